@@ -1,0 +1,95 @@
+// Files with Windows paths inside and host paths at the edge.
+//
+// A Windows path ("C:\PawlgGT\Borlex2026\Ztmp0.tmp") is CP932; it maps to a
+// host path (UTF-8) like Wine does: drive C is the folder BORLEX_DRIVE_C
+// (default ~/.local/share/borlex/drive_c), drive Z is the host root "/".
+// Components that do not exist as written are matched without regard to case.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace plat::fs {
+
+// Host folder standing for drive C.
+std::string DriveCRoot();
+// Windows path -> host path. A path without drive is taken relative to the
+// current folder; one starting with "\" to the current drive's root. '/' is
+// accepted as separator too. Empty result for a drive other than C or Z.
+std::string ToHostPath(const std::string& winPath);
+// Host path (absolute or relative to the process's folder) -> Windows path:
+// under drive C's root it reads "C:\...", anywhere else "Z:\...".
+std::string ToWindowsPath(const std::string& hostPath);
+
+// The process's current folder as a Windows path ("Z:\home\..." or "C:\...").
+std::string CurrentFolder();
+bool SetCurrentFolder(const std::string& winPath);
+// The Windows folder: "C:\WINDOWS".
+std::string WindowsFolder();
+
+bool Exists(const std::string& winPath);        // file or folder
+bool IsFolder(const std::string& winPath);
+bool Remove(const std::string& winPath);        // a file; false on failure
+bool Rename(const std::string& from, const std::string& to);
+bool MakeFolders(const std::string& winPath);   // with every missing parent
+
+// Names (CP932) of the entries of a folder matching pattern: "*" and "?"
+// wildcards, several patterns separated by ";", compared without regard to
+// case. Folders are listed only when withFolders is set. Sorted by name.
+std::vector<std::string> ListFolder(const std::string& winFolder, const std::string& pattern,
+                                    bool withFolders = false);
+bool MatchPattern(const std::string& name, const std::string& pattern);
+
+// Whole-file access, bytes as they are.
+bool ReadWholeFile(const std::string& winPath, std::string& out);
+bool WriteWholeFile(const std::string& winPath, const std::string& bytes);
+
+// A file opened for reading line by line, with the buffer semantics of the
+// framework's text-file class: ReadString(out, n) returns at most n-1 bytes,
+// up to and including the first '\n'; a longer line arrives in pieces. In text
+// mode CR LF reads as the single character '\n'; in binary mode bytes are
+// returned as they are.
+class LineReader {
+ public:
+  enum Mode { kText, kBinary };
+  LineReader() = default;
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  bool Open(const std::string& winPath, Mode mode);
+  bool IsOpen() const { return file_ != nullptr; }
+  void Close();
+  // False at end of file when nothing was read.
+  bool ReadString(std::string& out, std::size_t bufferSize);
+  // The whole line, whatever its length, without its line end (CR LF, LF or a
+  // lone CR before LF). False at end of file when nothing was read.
+  bool ReadLine(std::string& out);
+
+ private:
+  int Get();  // next character after text-mode translation, EOF at the end
+  std::FILE* file_ = nullptr;
+  Mode mode_ = kText;
+};
+
+// A file created whole ("create, write, binary"). Write failures are kept and
+// reported by Close, so a failed save is never taken for a good one.
+class FileWriter {
+ public:
+  FileWriter() = default;
+  ~FileWriter();
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+
+  bool Create(const std::string& winPath);
+  bool IsOpen() const { return file_ != nullptr; }
+  bool Write(const std::string& bytes);
+  bool Close();  // true when every write and the close succeeded
+
+ private:
+  std::FILE* file_ = nullptr;
+  bool ok_ = false;
+};
+
+}  // namespace plat::fs

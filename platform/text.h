@@ -1,0 +1,54 @@
+// CP932 text helpers. Every text inside the programs is a std::string of CP932
+// bytes; conversion to UTF-8 happens only at the screen, in scripts and in host
+// file names.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// A CP932 lead byte: 0x81-0x9F or 0xE0-0xFC.
+bool IsLeadByte(unsigned char c);
+// A byte that can follow a lead byte: 0x40-0x7E or 0x80-0xFC.
+bool IsTrailByte(unsigned char c);
+// Length in bytes of the character starting at pos (1 or 2; 1 for a lead byte
+// at the end of the text).
+std::size_t CharLength(std::string_view s, std::size_t pos);
+// True when pos is the first byte of a character (scanning from the start).
+bool IsCharBoundary(std::string_view s, std::size_t pos);
+
+// Character-aware searches: a delimiter is only found where a character starts,
+// so the 0x5C trail byte of "表" is never taken for "\". npos when absent.
+std::size_t FindText(std::string_view s, std::string_view delim, std::size_t from = 0);
+std::size_t FindChar(std::string_view s, char c, std::size_t from = 0);
+// Last occurrence starting at a character boundary.
+std::size_t ReverseFindText(std::string_view s, std::string_view delim);
+std::size_t ReverseFindChar(std::string_view s, char c);
+
+// Largest character boundary <= limit: the length to keep when a text is cut at
+// limit bytes without splitting a double-byte character.
+std::size_t CharBoundaryAtOrBefore(std::string_view s, std::size_t limit);
+// The first whole characters of s that fit in limit bytes.
+std::string CutAtCharBoundary(std::string_view s, std::size_t limit);
+
+// printf-style formatting into a std::string (no length limit, C locale).
+std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string FormatV(const char* fmt, va_list ap);
+
+// CP932 <-> UTF-8 (iconv). Bytes that cannot be converted become "?" in
+// Cp932ToUtf8. Utf8ToCp932 returns false (and leaves out unconvertible
+// characters) when the text holds a character CP932 cannot hold.
+std::string Cp932ToUtf8(std::string_view s);
+bool Utf8ToCp932(std::string_view s, std::string& out);
+std::string Utf8ToCp932(std::string_view s);  // unconvertible characters dropped
+
+// XML text escaping: & < > always, " in attributes. Unescape turns the five
+// predefined entities and decimal/hex character references below 0x80 back
+// into bytes; other references are left as they stand.
+std::string XmlEscape(std::string_view s, bool attribute = false);
+std::string XmlUnescape(std::string_view s);
+
+}  // namespace plat
