@@ -1,0 +1,553 @@
+#include "platform/ui/dialog.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/text.h"
+#include "platform/ui/cursor.h"
+#include "platform/ui/frontend.h"
+#include "platform/ui/msgbox.h"
+
+namespace ui {
+
+namespace {
+std::vector<Dialog*>& Stack() {
+  static std::vector<Dialog*> stack;
+  return stack;
+}
+
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 1024;
+
+std::unique_ptr<Control> MakeControl(Dialog* owner, const ControlTemplate& t) {
+  switch (t.cls) {
+    case CtlClass::Button:
+    case CtlClass::CheckBox:
+    case CtlClass::RadioButton:
+    case CtlClass::GroupBox:
+      return std::make_unique<ButtonCtl>(owner, t);
+    case CtlClass::Edit:
+      return std::make_unique<EditCtl>(owner, t);
+    case CtlClass::ComboBox:
+      return std::make_unique<ComboCtl>(owner, t);
+    case CtlClass::ListBox:
+      return std::make_unique<ListBoxCtl>(owner, t);
+    case CtlClass::ListView:
+      return std::make_unique<ListViewCtl>(owner, t);
+    case CtlClass::Canvas:
+      return std::make_unique<CanvasCtl>(owner, t);
+    default:
+      return std::make_unique<StaticCtl>(owner, t);
+  }
+}
+
+bool ParseInt(const std::string& s, int& out) {
+  // Blanks around the number are allowed; anything else is not an integer.
+  std::size_t a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return false;
+  std::size_t b = s.find_last_not_of(" \t");
+  std::string t = s.substr(a, b - a + 1);
+  char* end = nullptr;
+  long v = std::strtol(t.c_str(), &end, 10);
+  if (end == t.c_str() || *end != '\0' || v < INT32_MIN || v > INT32_MAX) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+}  // namespace
+
+Dialog* ActiveDialog() { return Stack().empty() ? nullptr : Stack().back(); }
+const std::vector<Dialog*>& OpenDialogs() { return Stack(); }
+
+// ---------------------------------------------------------------- DataExchange
+
+void DataExchange::Text(int id, std::string& value) {
+  if (failed_) return;
+  if (save_) value = dlg_.GetDlgItemText(id);
+  else dlg_.SetDlgItemText(id, value);
+}
+
+void DataExchange::Text(int id, int& value) {
+  if (failed_) return;
+  if (!save_) {
+    dlg_.SetDlgItemText(id, std::to_string(value));
+    return;
+  }
+  if (!ParseInt(dlg_.GetDlgItemText(id), value)) {
+    MessageBoxText("整数を入力してください。");
+    dlg_.GotoDlgCtrl(id);
+    failed_ = true;
+  }
+}
+
+void DataExchange::Text(int id, double& value) {
+  if (failed_) return;
+  if (!save_) {
+    dlg_.SetDlgItemText(id, plat::Format("%g", value));
+    return;
+  }
+  std::string s = dlg_.GetDlgItemText(id);
+  char* end = nullptr;
+  double v = std::strtod(s.c_str(), &end);
+  while (end && (*end == ' ' || *end == '\t')) ++end;
+  if (s.find_first_not_of(" \t") == std::string::npos || (end && *end != '\0')) {
+    MessageBoxText("数値を入力してください。");
+    dlg_.GotoDlgCtrl(id);
+    failed_ = true;
+    return;
+  }
+  value = v;
+}
+
+void DataExchange::Check(int id, int& value) {
+  if (failed_) return;
+  if (save_) value = dlg_.IsDlgButtonChecked(id);
+  else dlg_.CheckDlgButton(id, value);
+}
+
+void DataExchange::Radio(int firstId, int& value) {
+  if (failed_) return;
+  const auto& ctls = dlg_.Controls();
+  auto it = std::find_if(ctls.begin(), ctls.end(), [&](const auto& c) { return c->Id() == firstId; });
+  if (it == ctls.end()) return;
+  if (save_) value = -1;
+  int index = 0;
+  for (auto i = it; i != ctls.end(); ++i) {
+    if (i != it && ((*i)->GetStyle() & kGroup)) break;
+    auto* b = dynamic_cast<ButtonCtl*>(i->get());
+    if (!b || b->Class() != CtlClass::RadioButton) break;
+    if (save_) {
+      if (b->GetCheck() && value < 0) value = index;
+    } else {
+      b->SetCheck(index == value ? 1 : 0);
+    }
+    ++index;
+  }
+}
+
+// ---------------------------------------------------------------- Dialog
+
+Dialog::Dialog(const DialogTemplate& tmpl) : tmpl_(tmpl), caption_(tmpl.caption) {}
+
+Dialog::~Dialog() {
+  auto& st = Stack();
+  st.erase(std::remove(st.begin(), st.end(), this), st.end());
+}
+
+void Dialog::CreateControls() {
+  controls_.clear();
+  focus_ = nullptr;
+  for (const auto& t : tmpl_.controls) controls_.push_back(MakeControl(this, t));
+}
+
+void CloseEndedModeless() {
+  for (bool again = true; again;) {
+    again = false;
+    for (Dialog* d : Stack()) {
+      if (d->IsEnded() && !d->IsModal() && !d->IsChildForm()) {
+        d->Destroy();
+        again = true;
+        break;
+      }
+    }
+  }
+}
+
+bool Dialog::Create() {
+  CreateControls();
+  caption_ = tmpl_.caption;
+  open_ = true;
+  ended_ = false;
+  result_ = 0;
+  composition_.clear();
+  origin_ = {std::max(0, (kScreenWidth - tmpl_.rect.Width()) / 2), std::max(0, (kScreenHeight - tmpl_.rect.Height()) / 2)};
+  Stack().push_back(this);
+  CurrentFrontEnd().WindowOpened(*this);
+  bool defaultFocus = OnInitDialog();
+  if (defaultFocus && !focus_ && !ended_) {
+    auto order = TabOrder();
+    if (!order.empty()) {
+      SetFocus(order.front());
+      if (auto* e = dynamic_cast<EditCtl*>(order.front())) e->SetSel(0, -1);
+    }
+  }
+  return true;
+}
+
+int Dialog::DoModal() {
+  modal_ = true;
+  Create();
+  if (!ended_) CurrentFrontEnd().RunModalLoop(*this);
+  modal_ = false;
+  if (!ended_) EndDialog(IDCANCEL);
+  Destroy();
+  return result_;
+}
+
+void Dialog::EndDialog(int result) {
+  if (ended_) return;
+  ended_ = true;
+  result_ = result;
+}
+
+void Dialog::Destroy() {
+  if (!open_) return;
+  Fire(0, Notify::Destroy);
+  open_ = false;
+  auto& st = Stack();
+  st.erase(std::remove(st.begin(), st.end(), this), st.end());
+  CurrentFrontEnd().WindowClosed(*this, result_);
+}
+
+bool Dialog::OnInitDialog() {
+  UpdateData(false);
+  return true;
+}
+
+void Dialog::OnOK() {
+  if (!UpdateData(true)) return;
+  EndDialog(IDOK);
+}
+
+void Dialog::OnCancel() { EndDialog(IDCANCEL); }
+
+bool Dialog::PreTranslateMessage(Msg&) { return false; }
+
+bool Dialog::UpdateData(bool save) {
+  DataExchange dx(*this, save);
+  DoDataExchange(dx);
+  return !dx.Failed();
+}
+
+Control* Dialog::GetDlgItem(int id) const {
+  for (const auto& c : controls_)
+    if (c->Id() == id) return c.get();
+  return nullptr;
+}
+
+std::string Dialog::GetDlgItemText(int id) const {
+  Control* c = GetDlgItem(id);
+  return c ? c->GetText() : std::string();
+}
+
+void Dialog::SetDlgItemText(int id, const std::string& text) {
+  if (Control* c = GetDlgItem(id)) c->SetText(text);
+}
+
+void Dialog::EnableItem(int id, bool on) {
+  if (Control* c = GetDlgItem(id)) c->Enable(on);
+}
+
+void Dialog::ShowItem(int id, bool on) {
+  if (Control* c = GetDlgItem(id)) {
+    c->Show(on);
+  }
+}
+
+int Dialog::IsDlgButtonChecked(int id) const {
+  auto* b = Button(id);
+  return b ? b->GetCheck() : 0;
+}
+
+void Dialog::CheckDlgButton(int id, int state) {
+  if (auto* b = Button(id)) b->SetCheck(state);
+}
+
+void Dialog::CheckRadioButton(int first, int last, int id) {
+  for (const auto& c : controls_) {
+    if (c->Id() < first || c->Id() > last) continue;
+    if (auto* b = dynamic_cast<ButtonCtl*>(c.get())) b->SetCheck(c->Id() == id ? 1 : 0);
+  }
+}
+
+// Focus moves first, then the old control hears of the loss and the new one of
+// the gain; a handler that moves the focus again wins.
+void Dialog::SetFocus(Control* c) {
+  if (c == focus_) return;
+  Control* old = focus_;
+  focus_ = c;
+  unsigned serial = ++focusSerial_;
+  if (old) {
+    old->OnFocus(false);
+    Fire(old->Id(), Notify::KillFocus);
+  }
+  if (serial != focusSerial_ || !c) return;
+  c->OnFocus(true);
+  Fire(c->Id(), Notify::SetFocus);
+}
+
+void Dialog::GotoDlgCtrl(int id) {
+  Control* c = GetDlgItem(id);
+  if (!c) return;
+  SetFocus(c);
+  if (auto* e = dynamic_cast<EditCtl*>(c); e && focus_ == e) e->SetSel(0, -1);
+}
+
+std::vector<Control*> Dialog::TabOrder() const {
+  std::vector<Control*> order;
+  for (const auto& c : controls_)
+    if (c->IsTabStop() && c->CanFocus()) order.push_back(c.get());
+  return order;
+}
+
+void Dialog::NextDlgCtrl(bool previous) {
+  auto order = TabOrder();
+  if (order.empty()) return;
+  auto it = std::find(order.begin(), order.end(), focus_);
+  Control* next;
+  if (it == order.end()) {
+    // From a control outside the Tab order, go on from its place in the template.
+    next = previous ? order.back() : order.front();
+    if (focus_) {
+      auto pos = std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c.get() == focus_; });
+      if (!previous) {
+        for (auto i = pos; i != controls_.end(); ++i)
+          if (std::find(order.begin(), order.end(), i->get()) != order.end()) { next = i->get(); break; }
+      } else {
+        for (auto i = pos; i != controls_.begin();) {
+          --i;
+          if (std::find(order.begin(), order.end(), i->get()) != order.end()) { next = i->get(); break; }
+        }
+      }
+    }
+  } else {
+    std::size_t k = static_cast<std::size_t>(it - order.begin());
+    next = previous ? order[(k + order.size() - 1) % order.size()] : order[(k + 1) % order.size()];
+  }
+  SetFocus(next);
+  if (auto* e = dynamic_cast<EditCtl*>(next); e && focus_ == e) e->SetSel(0, -1);
+}
+
+void Dialog::MoveInGroup(Control* from, int step) {
+  // Arrow keys move among the buttons of one group (and check a radio button).
+  auto pos = std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c.get() == from; });
+  if (pos == controls_.end()) return;
+  auto first = pos;
+  while (first != controls_.begin() && !((*first)->GetStyle() & kGroup)) --first;
+  auto last = pos + 1;
+  while (last != controls_.end() && !((*last)->GetStyle() & kGroup)) ++last;
+  std::vector<Control*> group;
+  for (auto i = first; i != last; ++i)
+    if ((*i)->CanFocus()) group.push_back(i->get());
+  auto it = std::find(group.begin(), group.end(), from);
+  if (group.size() < 2 || it == group.end()) return;
+  std::size_t k = static_cast<std::size_t>(it - group.begin());
+  Control* next = group[(k + group.size() + step) % group.size()];
+  SetFocus(next);
+  if (next->Class() == CtlClass::RadioButton && next->HasStyle(kAuto)) next->OnClick({});
+}
+
+void Dialog::Bind(int id, Notify code, std::function<void()> handler) {
+  handlers_[{id, code}] = [h = std::move(handler)](const NotifyInfo&) { h(); };
+}
+
+void Dialog::Bind(int id, Notify code, std::function<void(const NotifyInfo&)> handler) {
+  handlers_[{id, code}] = std::move(handler);
+}
+
+bool Dialog::Fire(const NotifyInfo& info) {
+  auto it = handlers_.find({info.id, info.code});
+  if (it == handlers_.end()) return false;
+  auto handler = it->second;  // the handler may rebind itself
+  handler(info);
+  return true;
+}
+
+bool Dialog::Fire(int id, Notify code) {
+  NotifyInfo info;
+  info.id = id;
+  info.code = code;
+  info.pt = GetCursorPos();
+  return Fire(info);
+}
+
+void Dialog::Command(int id) {
+  if (Fire(id, Notify::Clicked)) return;
+  if (id == IDOK) OnOK();
+  else if (id == IDCANCEL) OnCancel();
+}
+
+int Dialog::DefaultButtonId() const {
+  for (const auto& c : controls_)
+    if (c->Class() == CtlClass::Button && c->HasStyle(kDefPush)) return c->Id();
+  return IDOK;
+}
+
+Control* Dialog::ControlAt(Point p) const {
+  for (const auto& c : controls_) {
+    if (!c->IsVisible()) continue;
+    CtlClass k = c->Class();
+    if (k == CtlClass::GroupBox || k == CtlClass::Static || k == CtlClass::Picture) continue;
+    if (c->GetRect().Contains(p)) return c.get();
+  }
+  return nullptr;
+}
+
+void Dialog::AfterInput() {
+  // A pointer moved by the program is reported to the dialog under it, as the
+  // next mouse message would.
+  if (TakeCursorMoved()) {
+    if (Dialog* d = ActiveDialog()) {
+      NotifyInfo info{0, Notify::SetCursor};
+      info.pt = GetCursorPos();
+      d->Fire(info);
+    }
+  }
+}
+
+void Dialog::KeyDown(int vk, bool shift) {
+  if (!composition_.empty()) {
+    // The input method has the keyboard: Enter commits, Esc drops the text.
+    if (vk == VK_RETURN) {
+      std::string text = composition_;
+      composition_.clear();
+      if (focus_) focus_->OnChars(text);
+    } else if (vk == VK_ESCAPE) {
+      composition_.clear();
+    }
+    AfterInput();
+    return;
+  }
+  if (auto* cb = dynamic_cast<ComboCtl*>(focus_); cb && cb->GetDroppedState() && (vk == VK_RETURN || vk == VK_ESCAPE)) {
+    // An open drop-down list takes Enter and Esc; the page never sees them.
+    cb->OnKey(vk, shift);
+    AfterInput();
+    return;
+  }
+  Msg m;
+  m.message = WM_KEYDOWN;
+  m.target = GetFocusId();
+  m.wParam = vk;
+  m.pt = GetCursorPos();
+  m.shift = shift;
+  if (!PreTranslateMessage(m)) DefaultKey(vk, shift);
+  AfterInput();
+}
+
+void Dialog::DefaultKey(int vk, bool shift) {
+  if (ended_) return;
+  Control* f = focus_;
+  switch (vk) {
+    case VK_TAB:
+      NextDlgCtrl(shift);
+      return;
+    case VK_ESCAPE:
+      Command(IDCANCEL);
+      return;
+    case VK_RETURN: {
+      if (auto* e = dynamic_cast<EditCtl*>(f); e && e->IsMultiLine() && e->HasStyle(kWantReturn)) {
+        e->OnKey(vk, shift);
+        return;
+      }
+      if (f && f->Class() == CtlClass::Button) {
+        Command(f->Id());
+        return;
+      }
+      int id = DefaultButtonId();
+      Control* b = GetDlgItem(id);
+      if (b && (!b->IsEnabled() || !b->IsVisible())) return;
+      Command(id);
+      return;
+    }
+    default:
+      break;
+  }
+  if (!f) return;
+  if (f->Class() == CtlClass::ListView) {
+    NotifyInfo info{f->Id(), Notify::KeyDown};
+    info.vk = vk;
+    Fire(info);
+    if (focus_ == f) f->OnKey(vk, shift);
+    return;
+  }
+  bool arrow = vk == VK_UP || vk == VK_DOWN || vk == VK_LEFT || vk == VK_RIGHT;
+  CtlClass k = f->Class();
+  if (arrow && (k == CtlClass::Button || k == CtlClass::CheckBox || k == CtlClass::RadioButton)) {
+    MoveInGroup(f, (vk == VK_UP || vk == VK_LEFT) ? -1 : 1);
+    return;
+  }
+  f->OnKey(vk, shift);
+}
+
+void Dialog::Chars(const std::string& cp932) {
+  Msg m;
+  m.message = WM_CHAR;
+  m.target = GetFocusId();
+  m.chars = cp932;
+  m.pt = GetCursorPos();
+  if (!PreTranslateMessage(m) && focus_ && !ended_) focus_->OnChars(cp932);
+  AfterInput();
+}
+
+void Dialog::MouseMove(Point clientPt) {
+  Point screen = ClientToScreen(clientPt);
+  SetCursorPos(screen.x, screen.y);
+  TakeCursorMoved();
+  Msg m;
+  m.message = WM_MOUSEMOVE;
+  Control* c = ControlAt(clientPt);
+  m.target = c ? c->Id() : 0;
+  m.pt = screen;
+  if (!PreTranslateMessage(m)) {
+    NotifyInfo info{0, Notify::SetCursor};
+    info.pt = screen;
+    Fire(info);
+    if (!c) {
+      NotifyInfo mv{0, Notify::MouseMove};
+      mv.pt = clientPt;
+      Fire(mv);
+    }
+  }
+  AfterInput();
+}
+
+void Dialog::MouseDown(Point clientPt, bool doubleClick) {
+  Point screen = ClientToScreen(clientPt);
+  SetCursorPos(screen.x, screen.y);
+  TakeCursorMoved();
+  NotifyInfo sc{0, Notify::SetCursor};
+  sc.pt = screen;
+  Fire(sc);
+  if (ended_) return AfterInput();
+  Control* c = ControlAt(clientPt);
+  Msg m;
+  m.message = doubleClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+  m.target = c ? c->Id() : 0;
+  m.pt = screen;
+  if (PreTranslateMessage(m) || ended_) return AfterInput();
+  if (!c) {
+    if (!doubleClick) {
+      NotifyInfo info{0, Notify::LButtonDown};
+      info.pt = clientPt;
+      Fire(info);
+    }
+    return AfterInput();
+  }
+  if (!c->IsEnabled()) return AfterInput();
+  // The focus moves on the press, so the old control's kill-focus handler runs
+  // before the click is acted on.
+  if (c->CanFocus() && focus_ != c) SetFocus(c);
+  if (ended_ || !c->IsEnabled() || !c->IsVisible()) return AfterInput();
+  if (doubleClick) c->OnDblClick(clientPt);
+  else c->OnClick(clientPt);
+  AfterInput();
+}
+
+void Dialog::CloseBox() {
+  Command(IDCANCEL);
+  AfterInput();
+}
+
+std::vector<std::string> Dialog::Dump() const {
+  std::vector<std::string> lines;
+  lines.push_back("dialog " + std::to_string(tmpl_.id) + " " + Quote(caption_));
+  for (const auto& c : controls_) c->Dump(lines, c.get() == focus_);
+  return lines;
+}
+
+std::vector<std::string> Dialog::DumpControl(int id) const {
+  std::vector<std::string> lines;
+  if (Control* c = GetDlgItem(id)) c->Dump(lines, c == focus_);
+  return lines;
+}
+
+}  // namespace ui

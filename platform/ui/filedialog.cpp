@@ -1,0 +1,79 @@
+#include "platform/ui/filedialog.h"
+
+#include "platform/text.h"
+#include "platform/ui/frontend.h"
+#include "platform/ui/types.h"
+
+namespace ui {
+
+FileDialog::FileDialog(bool open, const std::string& defaultExt, const std::string& fileName,
+                       const std::string& filter)
+    : open_(open), defaultExt_(defaultExt), fileName_(fileName), filter_(filter) {}
+
+int FileDialog::DoModal() {
+  FileDialogRequest req;
+  req.open = open_;
+  req.filter = filter_;
+  req.defaultExt = defaultExt_;
+  req.folder = folder_;
+  req.name = fileName_;
+  if (!CurrentFrontEnd().ShowFileDialog(req) || req.path.empty()) {
+    path_.clear();
+    return IDCANCEL;
+  }
+  path_ = req.path;
+  // A name typed without extension gets the default one, as the platform's dialog does.
+  if (!defaultExt_.empty()) {
+    std::string name = GetFileName();
+    if (!name.empty() && plat::FindChar(name, '.') == std::string::npos) path_ += "." + defaultExt_;
+  }
+  return IDOK;
+}
+
+std::string FileDialog::GetFileName() const {
+  std::size_t p = plat::ReverseFindChar(path_, '\\');
+  std::size_t q = plat::ReverseFindChar(path_, '/');
+  if (q != std::string::npos && (p == std::string::npos || q > p)) p = q;
+  return p == std::string::npos ? path_ : path_.substr(p + 1);
+}
+
+std::string FileDialog::GetFileExt() const {
+  std::string name = GetFileName();
+  std::size_t p = plat::ReverseFindChar(name, '.');
+  return p == std::string::npos ? std::string() : name.substr(p + 1);
+}
+
+std::string FileDialog::GetFileTitle() const {
+  std::string name = GetFileName();
+  std::size_t p = plat::ReverseFindChar(name, '.');
+  return p == std::string::npos ? name : name.substr(0, p);
+}
+
+std::string FileDialog::GetFolderPath() const {
+  std::string name = GetFileName();
+  std::string folder = path_.substr(0, path_.size() - name.size());
+  if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/') && folder.size() > 3) folder.pop_back();
+  return folder;
+}
+
+std::vector<std::pair<std::string, std::string>> FileDialog::ParseFilter(const std::string& filter) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t p = plat::FindChar(filter, '|', start);
+    if (p == std::string::npos) {
+      if (start < filter.size()) parts.push_back(filter.substr(start));
+      break;
+    }
+    parts.push_back(filter.substr(start, p - start));
+    start = p + 1;
+  }
+  std::vector<std::pair<std::string, std::string>> out;
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].empty() && parts[i + 1].empty()) break;  // the closing "||"
+    out.emplace_back(parts[i], parts[i + 1]);
+  }
+  return out;
+}
+
+}  // namespace ui

@@ -1,0 +1,37 @@
+// The file open and save dialog: filter strings "desc|pattern|...||", default
+// extension, initial folder and name; the answer as path, name, extension,
+// title and folder (Windows paths, CP932).
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ui {
+
+class FileDialog {
+ public:
+  FileDialog(bool open, const std::string& defaultExt, const std::string& fileName,
+             const std::string& filter);
+  void SetInitialFolder(const std::string& folder) { folder_ = folder; }
+  int DoModal();  // IDOK or IDCANCEL
+
+  std::string GetPathName() const { return path_; }
+  std::string GetFileName() const;   // name with extension
+  std::string GetFileExt() const;    // after the last ".", empty when none
+  std::string GetFileTitle() const;  // name without extension
+  std::string GetFolderPath() const; // the folder, without a trailing "\"
+
+  // The (description, pattern) pairs of a filter string.
+  static std::vector<std::pair<std::string, std::string>> ParseFilter(const std::string& filter);
+
+ private:
+  bool open_;
+  std::string defaultExt_;
+  std::string fileName_;
+  std::string filter_;
+  std::string folder_;
+  std::string path_;
+};
+
+}  // namespace ui

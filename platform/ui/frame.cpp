@@ -1,0 +1,42 @@
+#include "platform/ui/frame.h"
+
+#include "platform/ui/frontend.h"
+
+namespace ui {
+
+Frame::Frame(std::string title, std::vector<MenuItem> menu) : title_(std::move(title)), menu_(std::move(menu)) {}
+
+namespace {
+bool Contains(const std::vector<MenuItem>& items, int id) {
+  for (const auto& m : items)
+    if ((m.id == id && !m.caption.empty()) || Contains(m.items, id)) return true;
+  return false;
+}
+}  // namespace
+
+bool Frame::HasCommand(int id) const { return id != 0 && Contains(menu_, id); }
+
+void Frame::BindCommand(int id, std::function<void()> handler) { handlers_[id] = std::move(handler); }
+
+bool Frame::OnCommand(int id) {
+  if (!HasCommand(id)) return false;
+  auto it = handlers_.find(id);
+  if (it != handlers_.end()) {
+    auto handler = it->second;
+    handler();
+  } else if (id == kExitCommand) {
+    Close();
+  }
+  return true;
+}
+
+void Frame::Run() {
+  closed_ = false;
+  CurrentFrontEnd().FrameOpened(*this);
+  if (form_) form_->Create();
+  CurrentFrontEnd().RunMainLoop(*this);
+  if (form_) form_->Destroy();
+  CurrentFrontEnd().FrameClosed(*this);
+}
+
+}  // namespace ui

@@ -1,0 +1,58 @@
+// The main window: a title, a menu bar with drop-down menus, and a form view
+// (a dialog opened modelessly inside it). Menu commands go to handlers bound
+// by command id.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/ui/dialog.h"
+
+namespace ui {
+
+struct MenuItem {
+  int id = 0;                    // 0 for a popup or a separator
+  std::string caption;           // with "&" before the mnemonic; empty: separator
+  std::vector<MenuItem> items;   // a popup's entries
+};
+
+class Frame {
+ public:
+  Frame(std::string title, std::vector<MenuItem> menu);
+  virtual ~Frame() = default;
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& t) { title_ = t; }
+  const std::vector<MenuItem>& Menu() const { return menu_; }
+  bool HasCommand(int id) const;
+
+  // The form shown in the window; opened by Run.
+  void SetForm(Dialog* form) {
+    form_ = form;
+    if (form_) form_->SetChildForm(true);
+  }
+  Dialog* Form() const { return form_; }
+
+  void BindCommand(int id, std::function<void()> handler);
+  // Runs the command's handler; false when the menu has no such command.
+  bool OnCommand(int id);
+
+  // Opens the form, runs the main loop of the current front end, then
+  // destroys the form. Returns when the window has closed.
+  void Run();
+  void Close() { closed_ = true; }
+  bool IsClosed() const { return closed_; }
+
+  static constexpr int kExitCommand = 57665;
+
+ private:
+  std::string title_;
+  std::vector<MenuItem> menu_;
+  Dialog* form_ = nullptr;
+  std::map<int, std::function<void()>> handlers_;
+  bool closed_ = false;
+};
+
+}  // namespace ui

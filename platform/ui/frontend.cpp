@@ -1,0 +1,259 @@
+#include "platform/ui/frontend.h"
+
+#include <algorithm>
+
+#include "platform/shell.h"
+#include "platform/text.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/headless.h"
+
+namespace ui {
+
+namespace {
+FrontEnd*& Current() {
+  static FrontEnd* current = nullptr;
+  return current;
+}
+
+void WatchShell() {
+  plat::shell::SetOpenObserver([](const std::string& file, const std::string& params, const std::string& folder,
+                                  int result) { CurrentFrontEnd().ShellOpened(file, params, folder, result); });
+}
+}  // namespace
+
+FrontEnd& CurrentFrontEnd() {
+  if (!Current()) {
+    static Headless builtIn;
+    Current() = &builtIn;
+    WatchShell();
+  }
+  return *Current();
+}
+
+void SetFrontEnd(FrontEnd* fe) {
+  Current() = fe;
+  WatchShell();
+}
+
+int DefaultAnswer(MbButtons buttons) {
+  switch (buttons) {
+    case MbButtons::Ok:
+    case MbButtons::OkCancel: return IDOK;
+    case MbButtons::YesNo:
+    case MbButtons::YesNoCancel: return IDYES;
+    case MbButtons::RetryCancel: return IDRETRY;
+    case MbButtons::AbortRetryIgnore: return IDABORT;
+  }
+  return IDOK;
+}
+
+bool AnswerFits(MbButtons buttons, int a) {
+  switch (buttons) {
+    case MbButtons::Ok: return a == IDOK;
+    case MbButtons::OkCancel: return a == IDOK || a == IDCANCEL;
+    case MbButtons::YesNo: return a == IDYES || a == IDNO;
+    case MbButtons::YesNoCancel: return a == IDYES || a == IDNO || a == IDCANCEL;
+    case MbButtons::RetryCancel: return a == IDRETRY || a == IDCANCEL;
+    case MbButtons::AbortRetryIgnore: return a == IDABORT || a == IDRETRY || a == IDIGNORE;
+  }
+  return false;
+}
+
+const char* ButtonsName(MbButtons buttons) {
+  switch (buttons) {
+    case MbButtons::Ok: return "OK";
+    case MbButtons::OkCancel: return "OKCANCEL";
+    case MbButtons::YesNo: return "YESNO";
+    case MbButtons::YesNoCancel: return "YESNOCANCEL";
+    case MbButtons::RetryCancel: return "RETRYCANCEL";
+    case MbButtons::AbortRetryIgnore: return "ABORTRETRYIGNORE";
+  }
+  return "?";
+}
+
+const char* AnswerName(int a) {
+  switch (a) {
+    case IDOK: return "OK";
+    case IDCANCEL: return "CANCEL";
+    case IDABORT: return "ABORT";
+    case IDRETRY: return "RETRY";
+    case IDIGNORE: return "IGNORE";
+    case IDYES: return "YES";
+    case IDNO: return "NO";
+  }
+  return "?";
+}
+
+int AnswerFromName(const std::string& name) {
+  for (int a = IDOK; a <= IDNO; ++a)
+    if (name == AnswerName(a)) return a;
+  return 0;
+}
+
+std::string Quote(const std::string& cp932) {
+  std::string utf8 = plat::Cp932ToUtf8(cp932);
+  std::string out = "\"";
+  for (char c : utf8) {
+    if (c == '"') out += "\\\"";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else out += c;
+  }
+  return out + "\"";
+}
+
+std::string ResultName(int result) {
+  switch (result) {
+    case IDOK: return "IDOK";
+    case IDCANCEL: return "IDCANCEL";
+    case IDABORT: return "IDABORT";
+    case IDRETRY: return "IDRETRY";
+    case IDIGNORE: return "IDIGNORE";
+    case IDYES: return "IDYES";
+    case IDNO: return "IDNO";
+  }
+  return std::to_string(result);
+}
+
+// ---------------------------------------------------------------- Headless
+
+Headless::~Headless() {
+  if (Current() == this) Current() = nullptr;
+}
+
+std::string Headless::TranscriptText() const {
+  std::string s;
+  for (const auto& l : transcript_) s += l + "\n";
+  return s;
+}
+
+void Headless::Reset() {
+  steps_.clear();
+  answers_.clear();
+  files_.clear();
+  transcript_.clear();
+  messages_.clear();
+  fileDialogs_.clear();
+  errors_ = 0;
+  exhausted_ = false;
+}
+
+void Headless::Write(const std::string& utf8Line) {
+  transcript_.push_back(utf8Line);
+  if (echo_) {
+    std::fputs(utf8Line.c_str(), echo_);
+    std::fputc('\n', echo_);
+    std::fflush(echo_);
+  }
+}
+
+void Headless::Log(const std::string& utf8Line) {
+  if (!exhausted_) Write(utf8Line);
+}
+
+void Headless::Error(int line, const std::string& what) {
+  ++errors_;
+  Write("error " + std::to_string(line) + ": " + what);
+}
+
+bool Headless::Step() {
+  if (steps_.empty()) return false;
+  auto step = std::move(steps_.front());
+  steps_.pop_front();
+  step();
+  CloseEndedModeless();
+  return true;
+}
+
+void Headless::InputExhausted() {
+  std::string ids;
+  for (Dialog* d : OpenDialogs())
+    if (!d->IsChildForm()) ids += " " + std::to_string(d->TemplateId());
+  if (!ids.empty()) Log("open at end:" + ids);
+  exhausted_ = true;
+}
+
+void Headless::RunUntil(const std::function<bool()>& done) {
+  while (!done()) {
+    if (exhausted_ || !Step()) {
+      if (!exhausted_) InputExhausted();
+      return;
+    }
+  }
+}
+
+void Headless::RunModalLoop(Dialog& dlg) {
+  RunUntil([&] { return dlg.IsEnded(); });
+  if (!dlg.IsEnded()) dlg.EndDialog(IDCANCEL);
+}
+
+void Headless::RunMainLoop(Frame& frame) {
+  Frame* outer = frame_;
+  frame_ = &frame;
+  RunUntil([&] { return frame.IsClosed(); });
+  frame.Close();
+  frame_ = outer;
+}
+
+int Headless::ShowMessageBox(const MessageBoxRequest& req) {
+  messages_.push_back(req);
+  int answer = DefaultAnswer(req.buttons);
+  bool queued = false;
+  if (!exhausted_ && !answers_.empty()) {
+    Answer a = answers_.front();
+    answers_.pop_front();
+    if (AnswerFits(req.buttons, a.answer)) {
+      answer = a.answer;
+      queued = true;
+    } else {
+      Error(a.line, std::string("answer ") + AnswerName(a.answer) + " does not fit the message box's buttons " +
+                        ButtonsName(req.buttons));
+    }
+  }
+  std::string id = req.id < 0 ? std::string("-") : std::to_string(req.id);
+  Log("message " + id + " " + Quote(req.text) + " " + ButtonsName(req.buttons) + " -> " + AnswerName(answer) +
+      (queued ? "" : " (default)"));
+  return answer;
+}
+
+bool Headless::ShowFileDialog(FileDialogRequest& req) {
+  std::string head = std::string("filedialog ") + (req.open ? "open " : "save ") + Quote(req.filter) + " folder " +
+                     Quote(req.folder) + " name " + Quote(req.name) + " -> ";
+  bool chosen = false;
+  if (!exhausted_ && !files_.empty()) {
+    FileAnswer a = files_.front();
+    files_.pop_front();
+    if (a.path) {
+      req.path = *a.path;
+      chosen = true;
+      Log(head + Quote(req.path));
+    } else {
+      Log(head + "cancel");
+    }
+  } else {
+    Log(head + "cancel (default)");
+  }
+  fileDialogs_.push_back(req);
+  return chosen;
+}
+
+void Headless::WindowOpened(Dialog& dlg) {
+  if (!dlg.IsChildForm()) Log("open " + std::to_string(dlg.TemplateId()) + " " + Quote(dlg.GetWindowText()));
+}
+
+void Headless::WindowClosed(Dialog& dlg, int result) {
+  if (!dlg.IsChildForm()) Log("close " + std::to_string(dlg.TemplateId()) + " " + ResultName(result));
+}
+
+void Headless::FrameOpened(Frame& frame) { Log("open main " + Quote(frame.Title())); }
+
+void Headless::FrameClosed(Frame&) { Log("close main"); }
+
+void Headless::ShellOpened(const std::string& file, const std::string& params, const std::string& folder,
+                           int result) {
+  Log("shell open " + Quote(file) + " params " + Quote(params) + " dir " + Quote(folder) + " -> " +
+      std::to_string(result));
+}
+
+}  // namespace ui

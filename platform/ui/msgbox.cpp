@@ -1,0 +1,55 @@
+#include "platform/ui/msgbox.h"
+
+#include <map>
+
+#include "platform/text.h"
+#include "platform/ui/frontend.h"
+
+namespace ui {
+
+namespace {
+std::map<int, std::string>& Table() {
+  static std::map<int, std::string> table;
+  return table;
+}
+}  // namespace
+
+void RegisterString(int id, const std::string& text) { Table()[id] = text; }
+
+std::string LoadString(int id) {
+  auto it = Table().find(id);
+  return it == Table().end() ? std::string() : it->second;
+}
+
+std::string FormatString1(int id, const std::string& arg) {
+  std::string text = LoadString(id);
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, 2, "%1") == 0) {
+      out += arg;
+      i += 2;
+      continue;
+    }
+    std::size_t n = plat::CharLength(text, i);
+    out.append(text, i, n);
+    i += n;
+  }
+  return out;
+}
+
+int MessageBoxId(int id, MbButtons buttons, const std::string& arg) {
+  MessageBoxRequest req;
+  req.id = id;
+  req.text = FormatString1(id, arg);
+  req.buttons = buttons;
+  return CurrentFrontEnd().ShowMessageBox(req);
+}
+
+int MessageBoxText(const std::string& text, MbButtons buttons) {
+  MessageBoxRequest req;
+  req.text = text;
+  req.buttons = buttons;
+  return CurrentFrontEnd().ShowMessageBox(req);
+}
+
+}  // namespace ui

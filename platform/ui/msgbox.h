@@ -1,0 +1,20 @@
+// Message boxes with texts from the string table or literal texts.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/types.h"
+
+namespace ui {
+
+// The program's string table: id -> text (CP932).
+void RegisterString(int id, const std::string& text);
+std::string LoadString(int id);  // empty when unknown
+// The text of id with "%1" replaced by arg.
+std::string FormatString1(int id, const std::string& arg);
+
+// Shows the string-table text of id (with %1 filled by arg when given).
+int MessageBoxId(int id, MbButtons buttons = MbButtons::Ok, const std::string& arg = {});
+int MessageBoxText(const std::string& text, MbButtons buttons = MbButtons::Ok);
+
+}  // namespace ui
