@@ -31,7 +31,7 @@ std::string WindowsFolder();
 bool Exists(const std::string& winPath);        // file or folder
 bool IsFolder(const std::string& winPath);
 bool Remove(const std::string& winPath);        // a file; false on failure
-bool Rename(const std::string& from, const std::string& to);
+bool Rename(const std::string& from, const std::string& to);  // false when to exists
 bool MakeFolders(const std::string& winPath);   // with every missing parent
 
 // Names (CP932) of the entries of a folder matching pattern: "*" and "?"
@@ -61,7 +61,8 @@ class LineReader {
   bool Open(const std::string& winPath, Mode mode);
   bool IsOpen() const { return file_ != nullptr; }
   void Close();
-  // False at end of file when nothing was read.
+  // False at end of file when nothing was read. A bufferSize below 2 is taken
+  // as 2: one byte per call, so a reading loop still moves on.
   bool ReadString(std::string& out, std::size_t bufferSize);
   // The whole line, whatever its length, without its line end (CR LF, LF or a
   // lone CR before LF). False at end of file when nothing was read.

@@ -15,7 +15,8 @@ bool IsLeadByte(unsigned char c);
 // A byte that can follow a lead byte: 0x40-0x7E or 0x80-0xFC.
 bool IsTrailByte(unsigned char c);
 // Length in bytes of the character starting at pos (1 or 2; 1 for a lead byte
-// at the end of the text).
+// at the end of the text or before a byte that cannot be a trail byte; 0 at or
+// past the end).
 std::size_t CharLength(std::string_view s, std::size_t pos);
 // True when pos is the first byte of a character (scanning from the start).
 bool IsCharBoundary(std::string_view s, std::size_t pos);
@@ -44,6 +45,8 @@ std::string FormatV(const char* fmt, va_list ap);
 std::string Cp932ToUtf8(std::string_view s);
 bool Utf8ToCp932(std::string_view s, std::string& out);
 std::string Utf8ToCp932(std::string_view s);  // unconvertible characters dropped
+// Each character (or malformed byte) CP932 cannot hold becomes replacement.
+std::string Utf8ToCp932Replacing(std::string_view s, char replacement = '?');
 
 // XML text escaping: & < > always, " in attributes. Unescape turns the five
 // predefined entities and decimal/hex character references below 0x80 back

@@ -1,0 +1,526 @@
+#include "platform/fs.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace plat::fs {
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Host names are UTF-8, where every byte of a non-ASCII character is 0x80 or
+// above, so folding ASCII letters byte by byte is safe.
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+  return true;
+}
+
+// Components of a Windows path (CP932); a 0x5C trail byte is not a separator.
+std::vector<std::string> SplitWindowsPath(std::string_view s) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (std::size_t p = 0; p < s.size();) {
+    const std::size_t len = CharLength(s, p);
+    if (len == 1 && IsSeparator(s[p])) {
+      if (!cur.empty()) parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur.append(s.substr(p, len));
+    }
+    p += len;
+  }
+  if (!cur.empty()) parts.push_back(cur);
+  return parts;
+}
+
+// Applies one component to a stack of components: "." stays, ".." goes up but
+// never above the root.
+void Push(std::vector<std::string>& parts, std::string part) {
+  if (part.empty() || part == ".") return;
+  if (part == "..") {
+    if (!parts.empty()) parts.pop_back();
+    return;
+  }
+  parts.push_back(std::move(part));
+}
+
+// Components of an absolute host path, "." and ".." applied.
+std::vector<std::string> HostParts(std::string_view path) {
+  std::vector<std::string> parts;
+  std::size_t p = 0;
+  while (p <= path.size()) {
+    std::size_t slash = path.find('/', p);
+    if (slash == std::string_view::npos) slash = path.size();
+    Push(parts, std::string(path.substr(p, slash - p)));
+    p = slash + 1;
+  }
+  return parts;
+}
+
+std::string JoinHost(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const std::string& part : parts) out += "/" + part;
+  return out.empty() ? "/" : out;
+}
+
+std::string CurrentHostFolder() {
+  char* cwd = getcwd(nullptr, 0);
+  if (cwd == nullptr) return std::string();
+  std::string out(cwd);
+  std::free(cwd);
+  return out;
+}
+
+// hostPath made absolute against the process's folder; empty when that fails.
+std::string AbsoluteHost(const std::string& hostPath) {
+  if (!hostPath.empty() && hostPath[0] == '/') return hostPath;
+  const std::string cwd = CurrentHostFolder();
+  if (cwd.empty()) return std::string();
+  return hostPath.empty() ? cwd : cwd + "/" + hostPath;
+}
+
+// A host place seen from the Windows side: a drive and the UTF-8 components
+// below its root.
+struct Location {
+  char drive = 0;
+  std::vector<std::string> parts;
+};
+
+bool StartsWith(const std::vector<std::string>& parts, const std::vector<std::string>& prefix) {
+  return parts.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), parts.begin());
+}
+
+std::string Canonical(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::weakly_canonical(path, ec);
+  return ec ? path : p.string();
+}
+
+// Drive C when the path lies under its root, written as given or with links
+// resolved on both sides; drive Z otherwise.
+Location Locate(const std::string& absHost) {
+  const std::vector<std::string> parts = HostParts(absHost);
+  const std::string root = DriveCRoot();
+  std::vector<std::string> rootParts = HostParts(root);
+  if (StartsWith(parts, rootParts))
+    return {'C', std::vector<std::string>(parts.begin() + static_cast<std::ptrdiff_t>(rootParts.size()), parts.end())};
+  const std::vector<std::string> realParts = HostParts(Canonical(JoinHost(parts)));
+  rootParts = HostParts(Canonical(root));
+  if (StartsWith(realParts, rootParts))
+    return {'C', std::vector<std::string>(realParts.begin() + static_cast<std::ptrdiff_t>(rootParts.size()),
+                                          realParts.end())};
+  return {'Z', parts};
+}
+
+std::string ToWindows(const Location& loc) {
+  std::string out{loc.drive, ':', '\\'};
+  for (std::size_t i = 0; i < loc.parts.size(); ++i) {
+    if (i > 0) out += '\\';
+    out += Utf8ToCp932Replacing(loc.parts[i]);
+  }
+  return out;
+}
+
+bool CurrentLocation(Location& loc) {
+  const std::string cwd = CurrentHostFolder();
+  if (cwd.empty()) return false;
+  loc = Locate(cwd);
+  return true;
+}
+
+std::string DriveRoot(char drive) {
+  if (drive == 'C') return DriveCRoot();
+  if (drive == 'Z') return "/";
+  return std::string();
+}
+
+std::string JoinOne(const std::string& folder, const std::string& name) {
+  return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// The entry of folder whose name equals name without regard to ASCII case;
+// the smallest such name when there are several, empty when none.
+std::string FindIgnoringCase(const std::string& folder, const std::string& name) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return std::string();
+  std::string best;
+  while (const dirent* e = readdir(dir)) {
+    const std::string_view entry(e->d_name);
+    if (entry == "." || entry == "..") continue;
+    if (EqualsIgnoringAsciiCase(entry, name) && (best.empty() || entry < best)) best = entry;
+  }
+  closedir(dir);
+  return best;
+}
+
+// root + parts, each component taken as it exists, else as it exists in
+// another case, else as written (from there on nothing below can exist).
+std::string Resolve(const std::string& root, const std::vector<std::string>& parts) {
+  std::string cur = root;
+  bool exists = true;
+  for (const std::string& part : parts) {
+    if (exists) {
+      struct stat st;
+      if (lstat(JoinOne(cur, part).c_str(), &st) != 0) {
+        const std::string match = FindIgnoringCase(cur, part);
+        if (!match.empty()) {
+          cur = JoinOne(cur, match);
+          continue;
+        }
+        exists = false;
+      }
+    }
+    cur = JoinOne(cur, part);
+  }
+  return cur;
+}
+
+bool StatHost(const std::string& host, struct stat& st) {
+  return !host.empty() && stat(host.c_str(), &st) == 0;
+}
+
+// A pattern piece's characters; single-byte ones compare without regard to
+// ASCII case, double-byte ones exactly (their trail byte may look like a
+// letter).
+std::vector<std::string_view> Chars(std::string_view s) {
+  std::vector<std::string_view> out;
+  for (std::size_t p = 0; p < s.size();) {
+    const std::size_t len = CharLength(s, p);
+    out.push_back(s.substr(p, len));
+    p += len;
+  }
+  return out;
+}
+
+bool SameChar(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() == 1) return UpperAscii(a[0]) == UpperAscii(b[0]);
+  return a == b;
+}
+
+bool MatchPiece(std::string_view name, std::string_view piece) {
+  if (piece == "*.*") return true;  // as on Windows, also names without a dot
+  const std::vector<std::string_view> n = Chars(name);
+  const std::vector<std::string_view> p = Chars(piece);
+  std::size_t i = 0, j = 0;
+  std::size_t star = std::string_view::npos, mark = 0;
+  while (i < n.size()) {
+    if (j < p.size() && p[j] == "*") {
+      star = j++;
+      mark = i;
+    } else if (j < p.size() && (p[j] == "?" || SameChar(p[j], n[i]))) {
+      ++i;
+      ++j;
+    } else if (star != std::string_view::npos) {
+      j = star + 1;
+      i = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (j < p.size() && p[j] == "*") ++j;
+  return j == p.size();
+}
+
+// Sort key: single-byte letters upper-cased (the order Windows lists in).
+std::string SortKey(std::string_view s) {
+  std::string key;
+  for (std::size_t p = 0; p < s.size();) {
+    const std::size_t len = CharLength(s, p);
+    if (len == 1)
+      key += UpperAscii(s[p]);
+    else
+      key.append(s.substr(p, len));
+    p += len;
+  }
+  return key;
+}
+
+}  // namespace
+
+std::string DriveCRoot() {
+  std::string root;
+  if (const char* env = std::getenv("BORLEX_DRIVE_C"); env != nullptr && *env != '\0') {
+    root = env;
+  } else {
+    std::string home;
+    if (const char* h = std::getenv("HOME"); h != nullptr && *h != '\0') {
+      home = h;
+    } else if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) {
+      home = pw->pw_dir;
+    } else {
+      home = "/tmp";
+    }
+    root = home + "/.local/share/borlex/drive_c";
+  }
+  const std::string abs = AbsoluteHost(root);
+  return JoinHost(HostParts(abs.empty() ? root : abs));
+}
+
+std::string ToHostPath(const std::string& winPath) {
+  if (winPath.empty() || winPath.find('\0') != std::string::npos) return std::string();
+  Location loc;
+  std::string_view rest = winPath;
+  if (winPath.size() >= 2 && IsAsciiLetter(winPath[0]) && winPath[1] == ':') {
+    loc.drive = UpperAscii(winPath[0]);
+    rest.remove_prefix(2);
+    // "C:name" is relative to the current folder when that is on drive C.
+    Location cur;
+    if ((rest.empty() || !IsSeparator(rest[0])) && CurrentLocation(cur) && cur.drive == loc.drive)
+      loc.parts = cur.parts;
+  } else if (IsSeparator(winPath[0])) {
+    if (winPath.size() >= 2 && IsSeparator(winPath[1])) return std::string();  // network names
+    Location cur;
+    if (!CurrentLocation(cur)) return std::string();
+    loc.drive = cur.drive;
+  } else if (!CurrentLocation(loc)) {
+    return std::string();
+  }
+  const std::string root = DriveRoot(loc.drive);
+  if (root.empty()) return std::string();
+  for (const std::string& part : SplitWindowsPath(rest)) Push(loc.parts, Cp932ToUtf8(part));
+  return Resolve(root, loc.parts);
+}
+
+std::string ToWindowsPath(const std::string& hostPath) {
+  if (hostPath.empty() || hostPath.find('\0') != std::string::npos) return std::string();
+  const std::string abs = AbsoluteHost(hostPath);
+  if (abs.empty()) return std::string();
+  return ToWindows(Locate(abs));
+}
+
+std::string CurrentFolder() {
+  Location loc;
+  return CurrentLocation(loc) ? ToWindows(loc) : std::string();
+}
+
+bool SetCurrentFolder(const std::string& winPath) {
+  const std::string host = ToHostPath(winPath);
+  return !host.empty() && chdir(host.c_str()) == 0;
+}
+
+std::string WindowsFolder() { return "C:\\WINDOWS"; }
+
+bool Exists(const std::string& winPath) {
+  struct stat st;
+  return StatHost(ToHostPath(winPath), st);
+}
+
+bool IsFolder(const std::string& winPath) {
+  struct stat st;
+  return StatHost(ToHostPath(winPath), st) && S_ISDIR(st.st_mode);
+}
+
+bool Remove(const std::string& winPath) {
+  const std::string host = ToHostPath(winPath);
+  struct stat st;
+  if (host.empty() || lstat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return unlink(host.c_str()) == 0;
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+  const std::string hostFrom = ToHostPath(from);
+  const std::string hostTo = ToHostPath(to);
+  struct stat st;
+  if (hostFrom.empty() || hostTo.empty() || lstat(hostFrom.c_str(), &st) != 0) return false;
+  if (hostFrom == hostTo) return true;  // the same entry, perhaps written in another case
+  if (renameat2(AT_FDCWD, hostFrom.c_str(), AT_FDCWD, hostTo.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without no-replace renames.
+  if (lstat(hostTo.c_str(), &st) == 0) return false;
+  return rename(hostFrom.c_str(), hostTo.c_str()) == 0;
+}
+
+bool MakeFolders(const std::string& winPath) {
+  const std::string host = ToHostPath(winPath);
+  if (host.empty()) return false;
+  std::string cur;
+  for (const std::string& part : HostParts(host)) {
+    cur += "/" + part;
+    struct stat st;
+    if (stat(cur.c_str(), &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) return false;
+      continue;
+    }
+    if (mkdir(cur.c_str(), 0777) != 0 && errno != EEXIST) return false;
+  }
+  struct stat st;
+  return StatHost(host, st) && S_ISDIR(st.st_mode);
+}
+
+bool MatchPattern(const std::string& name, const std::string& pattern) {
+  // ';' and blanks are below 0x40 and so never trail bytes.
+  std::size_t p = 0;
+  while (p <= pattern.size()) {
+    std::size_t end = pattern.find(';', p);
+    if (end == std::string::npos) end = pattern.size();
+    std::string_view piece(pattern.data() + p, end - p);
+    while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
+    while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
+    if (!piece.empty() && MatchPiece(name, piece)) return true;
+    p = end + 1;
+  }
+  return false;
+}
+
+// Names that CP932 cannot hold are left out: no Windows path could reach them.
+std::vector<std::string> ListFolder(const std::string& winFolder, const std::string& pattern,
+                                    bool withFolders) {
+  std::vector<std::string> names;
+  const std::string host = ToHostPath(winFolder);
+  if (host.empty()) return names;
+  DIR* dir = opendir(host.c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* e = readdir(dir)) {
+    const std::string entry(e->d_name);
+    if (entry == "." || entry == "..") continue;
+    std::string name;
+    if (!Utf8ToCp932(entry, name) || !MatchPattern(name, pattern)) continue;
+    struct stat st;
+    if (stat(JoinOne(host, entry).c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode) && !withFolders) continue;
+    names.push_back(std::move(name));
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const std::string ka = SortKey(a), kb = SortKey(b);
+    return ka != kb ? ka < kb : a < b;
+  });
+  return names;
+}
+
+namespace {
+
+// Opens a file for reading; folders are refused (fopen would accept them).
+std::FILE* OpenForReading(const std::string& winPath) {
+  const std::string host = ToHostPath(winPath);
+  if (host.empty()) return nullptr;
+  std::FILE* f = std::fopen(host.c_str(), "rb");
+  if (f == nullptr) return nullptr;
+  struct stat st;
+  if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
+    std::fclose(f);
+    return nullptr;
+  }
+  return f;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& winPath, std::string& out) {
+  std::FILE* f = OpenForReading(winPath);
+  if (f == nullptr) return false;
+  std::string bytes;
+  char buf[65536];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  if (ok) out = std::move(bytes);
+  return ok;
+}
+
+bool WriteWholeFile(const std::string& winPath, const std::string& bytes) {
+  FileWriter w;
+  if (!w.Create(winPath)) return false;
+  w.Write(bytes);
+  return w.Close();
+}
+
+LineReader::~LineReader() { Close(); }
+
+bool LineReader::Open(const std::string& winPath, Mode mode) {
+  Close();
+  file_ = OpenForReading(winPath);
+  mode_ = mode;
+  return file_ != nullptr;
+}
+
+void LineReader::Close() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+}
+
+int LineReader::Get() {
+  const int c = std::getc(file_);
+  if (c == '\r' && mode_ == kText) {
+    const int next = std::getc(file_);
+    if (next == '\n') return '\n';
+    if (next != EOF) std::ungetc(next, file_);
+  }
+  return c;
+}
+
+bool LineReader::ReadString(std::string& out, std::size_t bufferSize) {
+  out.clear();
+  if (file_ == nullptr) return false;
+  const std::size_t limit = bufferSize < 2 ? 1 : bufferSize - 1;
+  while (out.size() < limit) {
+    const int c = Get();
+    if (c == EOF) break;
+    out += static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  return !out.empty();
+}
+
+bool LineReader::ReadLine(std::string& out) {
+  out.clear();
+  if (file_ == nullptr) return false;
+  bool any = false;
+  for (int c; (c = Get()) != EOF;) {
+    any = true;
+    if (c == '\n') {
+      // Text mode has already made CR LF a single '\n'.
+      if (mode_ == kBinary && !out.empty() && out.back() == '\r') out.pop_back();
+      return true;
+    }
+    out += static_cast<char>(c);
+  }
+  return any;
+}
+
+FileWriter::~FileWriter() { Close(); }
+
+bool FileWriter::Create(const std::string& winPath) {
+  Close();
+  const std::string host = ToHostPath(winPath);
+  file_ = host.empty() ? nullptr : std::fopen(host.c_str(), "wb");
+  ok_ = file_ != nullptr;
+  return ok_;
+}
+
+bool FileWriter::Write(const std::string& bytes) {
+  if (file_ == nullptr) return false;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ok_ = false;
+  return ok_;
+}
+
+bool FileWriter::Close() {
+  if (file_ == nullptr) return false;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  const bool ok = ok_ && closed;
+  ok_ = false;
+  return ok;
+}
+
+}  // namespace plat::fs

@@ -1,0 +1,337 @@
+#include "platform/text.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <iconv.h>
+#include <locale.h>
+
+namespace plat {
+
+bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+
+// A lead byte followed by something that cannot be a trail byte is taken as a
+// character of its own, so a damaged text never swallows the "\n" or "\" after
+// it. Past the end the length is 0.
+std::size_t CharLength(std::string_view s, std::size_t pos) {
+  if (pos >= s.size()) return 0;
+  if (IsLeadByte(static_cast<unsigned char>(s[pos])) && pos + 1 < s.size() &&
+      IsTrailByte(static_cast<unsigned char>(s[pos + 1])))
+    return 2;
+  return 1;
+}
+
+bool IsCharBoundary(std::string_view s, std::size_t pos) {
+  if (pos > s.size()) return false;
+  std::size_t p = 0;
+  while (p < pos) p += CharLength(s, p);
+  return p == pos;
+}
+
+namespace {
+
+// True when delim lies at p and ends on a character boundary of s (p itself is
+// known to be one).
+bool MatchesAt(std::string_view s, std::size_t p, std::string_view delim) {
+  if (s.substr(p, delim.size()) != delim) return false;
+  const std::size_t end = p + delim.size();
+  while (p < end) p += CharLength(s, p);
+  return p == end;
+}
+
+}  // namespace
+
+std::size_t FindText(std::string_view s, std::string_view delim, std::size_t from) {
+  for (std::size_t p = 0; p <= s.size(); p += CharLength(s, p)) {
+    if (p >= from && MatchesAt(s, p, delim)) return p;
+    if (p == s.size()) break;
+  }
+  return std::string_view::npos;
+}
+
+std::size_t FindChar(std::string_view s, char c, std::size_t from) {
+  return FindText(s, std::string_view(&c, 1), from);
+}
+
+std::size_t ReverseFindText(std::string_view s, std::string_view delim) {
+  std::size_t found = std::string_view::npos;
+  for (std::size_t p = 0; p <= s.size(); p += CharLength(s, p)) {
+    if (MatchesAt(s, p, delim)) found = p;
+    if (p == s.size()) break;
+  }
+  return found;
+}
+
+std::size_t ReverseFindChar(std::string_view s, char c) {
+  return ReverseFindText(s, std::string_view(&c, 1));
+}
+
+std::size_t CharBoundaryAtOrBefore(std::string_view s, std::size_t limit) {
+  if (limit >= s.size()) return s.size();
+  std::size_t p = 0;
+  while (true) {
+    const std::size_t next = p + CharLength(s, p);
+    if (next > limit) return p;
+    p = next;
+  }
+}
+
+std::string CutAtCharBoundary(std::string_view s, std::size_t limit) {
+  return std::string(s.substr(0, CharBoundaryAtOrBefore(s, limit)));
+}
+
+namespace {
+
+// Formatting runs in the C locale whatever the process has set, so numbers
+// written to files always use '.'.
+class CLocaleScope {
+ public:
+  CLocaleScope() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    if (c != static_cast<locale_t>(0)) previous_ = uselocale(c);
+  }
+  ~CLocaleScope() {
+    if (previous_ != static_cast<locale_t>(0)) uselocale(previous_);
+  }
+  CLocaleScope(const CLocaleScope&) = delete;
+  CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+ private:
+  locale_t previous_ = static_cast<locale_t>(0);
+};
+
+}  // namespace
+
+std::string FormatV(const char* fmt, va_list ap) {
+  CLocaleScope cLocale;
+  char small[256];
+  va_list copy;
+  va_copy(copy, ap);
+  const int n = std::vsnprintf(small, sizeof small, fmt, copy);
+  va_end(copy);
+  if (n < 0) return std::string();
+  if (static_cast<std::size_t>(n) < sizeof small) return std::string(small, static_cast<std::size_t>(n));
+  std::string out(static_cast<std::size_t>(n) + 1, '\0');
+  va_copy(copy, ap);
+  std::vsnprintf(out.data(), out.size(), fmt, copy);
+  va_end(copy);
+  out.resize(static_cast<std::size_t>(n));
+  return out;
+}
+
+std::string Format(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::string out = FormatV(fmt, ap);
+  va_end(ap);
+  return out;
+}
+
+namespace {
+
+// One conversion descriptor per thread and direction, opened on first use.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (ok()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts s; skipLength(s, pos) tells how many bytes to drop at an input
+  // position iconv refuses, and the replacement (possibly empty) is written
+  // instead. Returns false when anything was dropped.
+  template <typename Skip>
+  bool Convert(std::string_view s, std::string& out, Skip skipLength, std::string_view replacement) {
+    out.clear();
+    if (!ok()) return Fallback(s, out, replacement);
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    bool clean = true;
+    char* in = const_cast<char*>(s.data());
+    std::size_t inLeft = s.size();
+    char buf[1024];
+    while (inLeft > 0) {
+      char* o = buf;
+      std::size_t oLeft = sizeof buf;
+      const std::size_t r = iconv(cd_, &in, &inLeft, &o, &oLeft);
+      const int err = errno;
+      out.append(buf, static_cast<std::size_t>(o - buf));
+      if (r != static_cast<std::size_t>(-1) || err == E2BIG) continue;
+      // EILSEQ or EINVAL: drop the offending character and go on.
+      const std::size_t pos = static_cast<std::size_t>(in - s.data());
+      const std::size_t skip = skipLength(s, pos);
+      in += skip;
+      inLeft -= skip;
+      out += replacement;
+      clean = false;
+      iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    }
+    char* o = buf;
+    std::size_t oLeft = sizeof buf;
+    iconv(cd_, nullptr, nullptr, &o, &oLeft);
+    out.append(buf, static_cast<std::size_t>(o - buf));
+    return clean;
+  }
+
+ private:
+  // Without iconv only ASCII passes.
+  static bool Fallback(std::string_view s, std::string& out, std::string_view replacement) {
+    bool clean = true;
+    for (char c : s) {
+      if (static_cast<unsigned char>(c) < 0x80) {
+        out += c;
+      } else {
+        out += replacement;
+        clean = false;
+      }
+    }
+    return clean;
+  }
+
+  iconv_t cd_;
+};
+
+Converter& FromCp932() {
+  thread_local Converter c("UTF-8", "CP932");
+  return c;
+}
+
+Converter& ToCp932() {
+  thread_local Converter c("CP932", "UTF-8");
+  return c;
+}
+
+// A refused CP932 input drops one character: lead and trail together when the
+// pair is well formed but unmapped, else the single byte.
+std::size_t Cp932SkipLength(std::string_view s, std::size_t pos) { return CharLength(s, pos); }
+
+// A refused UTF-8 input drops a whole well-formed sequence (a character CP932
+// cannot hold) or a single byte of a malformed one.
+std::size_t Utf8SkipLength(std::string_view s, std::size_t pos) {
+  const unsigned char c = static_cast<unsigned char>(s[pos]);
+  std::size_t len = 1;
+  if (c >= 0xC2 && c <= 0xDF)
+    len = 2;
+  else if (c >= 0xE0 && c <= 0xEF)
+    len = 3;
+  else if (c >= 0xF0 && c <= 0xF4)
+    len = 4;
+  if (pos + len > s.size()) return 1;
+  for (std::size_t i = 1; i < len; ++i) {
+    const unsigned char t = static_cast<unsigned char>(s[pos + i]);
+    if (t < 0x80 || t > 0xBF) return 1;
+  }
+  return len;
+}
+
+}  // namespace
+
+std::string Cp932ToUtf8(std::string_view s) {
+  std::string out;
+  FromCp932().Convert(s, out, Cp932SkipLength, "?");
+  return out;
+}
+
+bool Utf8ToCp932(std::string_view s, std::string& out) {
+  return ToCp932().Convert(s, out, Utf8SkipLength, "");
+}
+
+std::string Utf8ToCp932(std::string_view s) {
+  std::string out;
+  Utf8ToCp932(s, out);
+  return out;
+}
+
+std::string Utf8ToCp932Replacing(std::string_view s, char replacement) {
+  std::string out;
+  ToCp932().Convert(s, out, Utf8SkipLength, std::string_view(&replacement, 1));
+  return out;
+}
+
+// & < > " ; and the digits and letters of a reference are all below 0x40 or are
+// read only right after '&' (itself below 0x40), so none of them can be a trail
+// byte: a plain byte scan is safe on CP932 text.
+std::string XmlEscape(std::string_view s, bool attribute) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"':
+        if (attribute)
+          out += "&quot;";
+        else
+          out += c;
+        break;
+      default: out += c; break;
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// The reference starting at s[pos] == '&': its byte and its length, or 0 when
+// it is not one we turn back into a byte. Character references must name a
+// value from 1 to 0x7F (a NUL byte never comes out of a text).
+std::size_t ParseReference(std::string_view s, std::size_t pos, char& byte) {
+  static const struct {
+    std::string_view name;
+    char byte;
+  } kEntities[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+  const std::string_view rest = s.substr(pos);
+  for (const auto& e : kEntities) {
+    if (rest.substr(0, e.name.size()) == e.name) {
+      byte = e.byte;
+      return e.name.size();
+    }
+  }
+  if (rest.size() < 4 || rest[1] != '#') return 0;
+  const bool hex = rest[2] == 'x';
+  std::size_t i = hex ? 3 : 2;
+  const std::size_t firstDigit = i;
+  unsigned value = 0;
+  for (; i < rest.size() && rest[i] != ';'; ++i) {
+    const char c = rest[i];
+    unsigned digit;
+    if (c >= '0' && c <= '9')
+      digit = static_cast<unsigned>(c - '0');
+    else if (hex && c >= 'a' && c <= 'f')
+      digit = static_cast<unsigned>(c - 'a' + 10);
+    else if (hex && c >= 'A' && c <= 'F')
+      digit = static_cast<unsigned>(c - 'A' + 10);
+    else
+      return 0;
+    value = value * (hex ? 16 : 10) + digit;
+    if (value >= 0x80) return 0;  // also keeps the value from overflowing
+  }
+  if (i == rest.size() || i == firstDigit || value == 0) return 0;
+  byte = static_cast<char>(value);
+  return i + 1;
+}
+
+}  // namespace
+
+std::string XmlUnescape(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    char byte;
+    const std::size_t len = s[i] == '&' ? ParseReference(s, i, byte) : 0;
+    if (len != 0) {
+      out += byte;
+      i += len;
+    } else {
+      out += s[i++];
+    }
+  }
+  return out;
+}
+
+}  // namespace plat

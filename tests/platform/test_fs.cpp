@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/fs.h"
+
+namespace {
+
+namespace fs = plat::fs;
+namespace sfs = std::filesystem;
+
+std::string U8(const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); }
+
+// An absolute ASCII host path as drive Z reads it.
+std::string OnDriveZ(std::string host) {
+  for (char& ch : host)
+    if (ch == '/') ch = '\\';
+  return "Z:" + host;
+}
+
+// A fresh scratch folder for one test, with drive C inside it. The process's
+// folder starts in drive C's "work" folder and is put back afterwards.
+class FsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* tmp = std::getenv("BORLEX_TEST_TMP");
+    const sfs::path base = sfs::path(tmp != nullptr && *tmp != '\0' ? tmp : sfs::temp_directory_path().string()) /
+                           "platform_core";
+    sfs::create_directories(base);
+    std::string pattern = (base / "fs-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    scratch_ = sfs::canonical(pattern).string();  // as the process's folder will read
+    driveC_ = scratch_ + "/drive_c";
+    sfs::create_directories(driveC_ + "/work");
+    if (const char* old = std::getenv("BORLEX_DRIVE_C")) oldDriveC_ = old, hadDriveC_ = true;
+    setenv("BORLEX_DRIVE_C", driveC_.c_str(), 1);
+    oldCwd_ = sfs::current_path().string();
+    ASSERT_EQ(chdir((driveC_ + "/work").c_str()), 0);
+  }
+
+  void TearDown() override {
+    EXPECT_EQ(chdir(oldCwd_.c_str()), 0);
+    if (hadDriveC_)
+      setenv("BORLEX_DRIVE_C", oldDriveC_.c_str(), 1);
+    else
+      unsetenv("BORLEX_DRIVE_C");
+    std::error_code ec;
+    sfs::remove_all(scratch_, ec);
+  }
+
+  // Writes a file through the host, creating its folders.
+  static void Put(const std::string& host, const std::string& bytes) {
+    sfs::create_directories(sfs::path(host).parent_path());
+    std::ofstream(host, std::ios::binary) << bytes;
+  }
+
+  static std::string Get(const std::string& host) {
+    std::ifstream in(host, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  std::string scratch_, driveC_, oldCwd_, oldDriveC_;
+  bool hadDriveC_ = false;
+};
+
+TEST_F(FsTest, WindowsPathsMapToHostPaths) {
+  const std::string c = driveC_;
+  struct Case {
+    std::string win;
+    std::string host;
+  } cases[] = {
+      {"C:\\a\\b.txt", c + "/a/b.txt"},
+      {"c:\\a\\b.txt", c + "/a/b.txt"},
+      {"C:/a/b.txt", c + "/a/b.txt"},
+      {"C:\\", c},
+      {"C:\\..\\..\\x", c + "/x"},  // never above the root
+      {"C:\\a\\.\\b\\..\\c", c + "/a/c"},
+      {"C:\\表\\ソ.txt", c + "/" + U8(u8"表/ソ.txt")},  // 0x5C trail bytes are no separators
+      {"Z:\\", "/"},
+      {"z:\\no_such_top_folder\\f", "/no_such_top_folder/f"},
+      {"D:\\a", ""},
+      {"", ""},
+      {"\\\\server\\share\\x", ""},
+      {"rel\\x.txt", c + "/work/rel/x.txt"},
+      {".\\a\\..\\b", c + "/work/b"},
+      {"..\\up", c + "/up"},
+      {"\\top.txt", c + "/top.txt"},  // the current drive's root
+      {"C:rel", c + "/work/rel"},     // drive C's current folder
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.win);
+    EXPECT_EQ(fs::ToHostPath(k.win), k.host);
+  }
+}
+
+TEST_F(FsTest, CurrentFolderOnEitherDrive) {
+  EXPECT_EQ(fs::CurrentFolder(), "C:\\work");
+  EXPECT_EQ(fs::WindowsFolder(), "C:\\WINDOWS");
+
+  ASSERT_EQ(chdir(scratch_.c_str()), 0);
+  EXPECT_EQ(fs::CurrentFolder(), OnDriveZ(scratch_));
+  EXPECT_EQ(fs::ToHostPath("\\etc"), "/etc");
+  EXPECT_EQ(fs::ToHostPath("x.txt"), scratch_ + "/x.txt");
+
+  EXPECT_TRUE(fs::SetCurrentFolder("c:\\WORK"));
+  EXPECT_EQ(fs::CurrentFolder(), "C:\\work");
+  EXPECT_FALSE(fs::SetCurrentFolder("C:\\missing"));
+  EXPECT_FALSE(fs::SetCurrentFolder("D:\\"));
+}
+
+TEST_F(FsTest, HostPathsMapToWindowsPaths) {
+  struct Case {
+    std::string host;
+    std::string win;
+  } cases[] = {
+      {driveC_, "C:\\"},
+      {driveC_ + "/", "C:\\"},
+      {driveC_ + "/work/" + U8(u8"表.txt"), "C:\\work\\表.txt"},
+      {driveC_ + "/work/../x", "C:\\x"},
+      {"x", "C:\\work\\x"},
+      {"/", "Z:\\"},
+      {"/usr/bin", "Z:\\usr\\bin"},
+      {driveC_ + "_other/a", OnDriveZ(driveC_ + "_other/a")},
+      {"/a/" + U8(u8"😀"), "Z:\\a\\?"},  // a name CP932 cannot hold
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.host);
+    EXPECT_EQ(fs::ToWindowsPath(k.host), k.win);
+  }
+}
+
+// Drive C reached through a link still reads as drive C from the real folders.
+TEST_F(FsTest, DriveCThroughALink) {
+  sfs::create_symlink(driveC_, scratch_ + "/link");
+  setenv("BORLEX_DRIVE_C", (scratch_ + "/link").c_str(), 1);
+  EXPECT_EQ(fs::CurrentFolder(), "C:\\work");
+  EXPECT_EQ(fs::ToHostPath("C:\\work\\a"), scratch_ + "/link/work/a");
+}
+
+TEST_F(FsTest, DefaultDriveCUnderHome) {
+  const std::string oldHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+  unsetenv("BORLEX_DRIVE_C");
+  setenv("HOME", "/home/someone", 1);
+  EXPECT_EQ(fs::DriveCRoot(), "/home/someone/.local/share/borlex/drive_c");
+  setenv("HOME", oldHome.c_str(), 1);
+}
+
+TEST_F(FsTest, NamesMatchWithoutRegardToCase) {
+  Put(driveC_ + "/mst/O1.cde", "x");
+  struct Case {
+    std::string win;
+    std::string host;
+  } cases[] = {
+      {"\\Mst\\o1.CDE", driveC_ + "/mst/O1.cde"},
+      {"C:\\MST\\New.txt", driveC_ + "/mst/New.txt"},   // missing: kept as written
+      {"C:\\Nope\\O1.CDE", driveC_ + "/Nope/O1.CDE"},
+      {"C:\\mst\\O1.cde", driveC_ + "/mst/O1.cde"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.win);
+    EXPECT_EQ(fs::ToHostPath(k.win), k.host);
+  }
+  EXPECT_TRUE(fs::Exists("c:\\MST\\o1.cde"));
+  EXPECT_TRUE(fs::IsFolder("C:\\mSt"));
+  EXPECT_FALSE(fs::IsFolder("C:\\mst\\o1.cde"));
+  std::string bytes;
+  EXPECT_TRUE(fs::ReadWholeFile("C:\\MST\\O1.CDE", bytes));
+  EXPECT_EQ(bytes, "x");
+}
+
+TEST_F(FsTest, ListFolderWithPatterns) {
+  for (const char* name : {"a.xml", "B.XML", "c.zqw", "d.txt", "noext", "_u.xml"})
+    Put(driveC_ + "/list/" + name, "");
+  Put(driveC_ + "/list/" + U8(u8"表.xml"), "");
+  sfs::create_directories(driveC_ + "/list/sub.xml");
+  using Names = std::vector<std::string>;
+  struct Case {
+    std::string pattern;
+    bool withFolders;
+    Names names;
+  } cases[] = {
+      {"*.xml;*.zqw;", false, {"a.xml", "B.XML", "c.zqw", "_u.xml", "表.xml"}},
+      {"*.XML", true, {"a.xml", "B.XML", "sub.xml", "_u.xml", "表.xml"}},
+      {"?.xml", false, {"a.xml", "B.XML", "表.xml"}},  // "?" is one character, 表 too
+      {"*.*", false, {"a.xml", "B.XML", "c.zqw", "d.txt", "noext", "_u.xml", "表.xml"}},
+      {"noext; *.txt", false, {"d.txt", "noext"}},
+      {"", false, {}},
+      {";", false, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.pattern);
+    EXPECT_EQ(fs::ListFolder("C:\\LIST", k.pattern, k.withFolders), k.names);
+  }
+  EXPECT_EQ(fs::ListFolder("C:\\missing", "*"), Names{});
+  EXPECT_EQ(fs::ListFolder("C:\\list\\a.xml", "*"), Names{});
+}
+
+// Paths and patterns of any bytes are taken apart without harm.
+TEST_F(FsTest, AnyBytesInPathsAndPatterns) {
+  const char pieces[] = {'\\', '/', ':', '.', '*', '?', ';', 'C', 'z', '@', '\x95', '\x81', '\xFF', '\0'};
+  std::mt19937 rng(11);
+  for (int i = 0; i < 3000; ++i) {
+    std::string path, pattern;
+    for (unsigned n = rng() % 12; n > 0; --n) path += pieces[rng() % sizeof pieces];
+    for (unsigned n = rng() % 8; n > 0; --n) pattern += pieces[rng() % sizeof pieces];
+    const std::string host = fs::ToHostPath(path);
+    if (!host.empty()) {
+      EXPECT_EQ(host[0], '/');
+    }
+    fs::MatchPattern(path, pattern);
+    fs::ToWindowsPath(host);
+  }
+}
+
+TEST(FsPattern, DoubleByteCharactersCompareExactly) {
+  // ア is 0x83 0x41 and ヂ 0x83 0x61: their trail bytes look like 'A' and 'a'.
+  EXPECT_TRUE(fs::MatchPattern("ア.txt", "ア*"));
+  EXPECT_FALSE(fs::MatchPattern("ヂ.txt", "ア*"));
+  EXPECT_FALSE(fs::MatchPattern("表.txt", "??.txt"));
+  EXPECT_TRUE(fs::MatchPattern("ABC.Txt", "a*c.t?T"));
+  EXPECT_TRUE(fs::MatchPattern("abcabd", "*abd"));
+  EXPECT_FALSE(fs::MatchPattern("abc", "abc?"));
+}
+
+// Writes bytes into C:\in.txt and reads them back piece by piece.
+class LineReaderTest : public FsTest {
+ protected:
+  std::vector<std::string> Pieces(const std::string& bytes, fs::LineReader::Mode mode, std::size_t n) {
+    Put(driveC_ + "/in.txt", bytes);
+    fs::LineReader r;
+    EXPECT_TRUE(r.Open("C:\\in.txt", mode));
+    std::vector<std::string> out;
+    std::string piece = "stale";
+    while (r.ReadString(piece, n)) out.push_back(piece);
+    EXPECT_EQ(piece, "");
+    return out;
+  }
+
+  std::vector<std::string> Lines(const std::string& bytes, fs::LineReader::Mode mode) {
+    Put(driveC_ + "/in.txt", bytes);
+    fs::LineReader r;
+    EXPECT_TRUE(r.Open("C:\\in.txt", mode));
+    std::vector<std::string> out;
+    std::string line;
+    while (r.ReadLine(line)) out.push_back(line);
+    return out;
+  }
+};
+
+using Strings = std::vector<std::string>;
+constexpr auto kText = fs::LineReader::kText;
+constexpr auto kBinary = fs::LineReader::kBinary;
+
+TEST_F(LineReaderTest, LongLineArrivesInBufferPieces) {
+  const std::string x1999(1999, 'x');
+  const std::string bytes = x1999 + "\r\ntail";
+  const std::string x799(799, 'x'), x401(401, 'x');
+  EXPECT_EQ(Pieces(bytes, kText, 800), (Strings{x799, x799, x401 + "\n", "tail"}));
+  EXPECT_EQ(Pieces(bytes, kBinary, 800), (Strings{x799, x799, x401 + "\r\n", "tail"}));
+}
+
+TEST_F(LineReaderTest, ReadStringCases) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    fs::LineReader::Mode mode;
+    std::size_t n;
+    Strings pieces;
+  } cases[] = {
+      {"CR LF is one character in text mode", "ab\r\ncd", kText, 4, {"ab\n", "cd"}},
+      {"and two in binary mode", "ab\r\ncd", kBinary, 4, {"ab\r", "\n", "cd"}},
+      {"a full buffer before CR LF", "abc\r\n", kText, 4, {"abc", "\n"}},
+      {"a lone CR stays", "a\rb\r", kText, 80, {"a\rb\r"}},
+      {"0x1A is no end of file", "a\x1A" "b\nc", kText, 80, {"a\x1A" "b\n", "c"}},
+      {"empty lines", "\n\r\n\n", kText, 80, {"\n", "\n", "\n"}},
+      {"empty file", "", kText, 80, {}},
+      {"buffer of 1: one byte a call", "ab\n", kText, 1, {"a", "b", "\n"}},
+      {"buffer of 0: the same", "a\r\n", kText, 0, {"a", "\n"}},
+      {"buffer of 2", "ab", kBinary, 2, {"a", "b"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(Pieces(k.bytes, k.mode, k.n), k.pieces);
+  }
+}
+
+TEST_F(LineReaderTest, ReadLineWholeLines) {
+  const std::string x5000(5000, 'x');
+  struct Case {
+    std::string bytes;
+    fs::LineReader::Mode mode;
+    Strings lines;
+  } cases[] = {
+      {x5000 + "\r\nlast", kText, {x5000, "last"}},
+      {x5000 + "\r\nlast", kBinary, {x5000, "last"}},
+      {"a\n\r\nb\n", kBinary, {"a", "", "b"}},
+      {"a\rb\r\r\n", kText, {"a\rb\r"}},
+      {"a\rb\r\r\n", kBinary, {"a\rb\r"}},
+      {"", kText, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::PrintToString(k.bytes.substr(0, 20)));
+    EXPECT_EQ(Lines(k.bytes, k.mode), k.lines);
+  }
+}
+
+// Random bytes, random buffers: the pieces put together are the file itself
+// (binary) or the file with CR LF made LF (text), and no piece is too long.
+TEST_F(LineReaderTest, AnyBytesReadBackWhole) {
+  std::mt19937 rng(7);
+  std::string bytes;
+  for (int i = 0; i < 20000; ++i) {
+    const unsigned r = rng() % 10;
+    bytes += r < 2 ? '\r' : r < 4 ? '\n' : static_cast<char>(rng());
+  }
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) text += bytes[i];
+  for (std::size_t n : {2u, 3u, 17u, 4096u}) {
+    for (auto mode : {kText, kBinary}) {
+      std::string joined;
+      for (const std::string& p : Pieces(bytes, mode, n)) {
+        EXPECT_LE(p.size(), n - 1);
+        joined += p;
+      }
+      EXPECT_EQ(joined, mode == kText ? text : bytes);
+    }
+  }
+}
+
+TEST_F(FsTest, ReaderRefusesWhatIsNoFile) {
+  fs::LineReader r;
+  std::string s;
+  EXPECT_FALSE(r.ReadString(s, 80));
+  EXPECT_FALSE(r.ReadLine(s));
+  EXPECT_FALSE(r.Open("C:\\work", kText));
+  EXPECT_FALSE(r.Open("C:\\missing.txt", kText));
+  EXPECT_FALSE(r.IsOpen());
+  EXPECT_FALSE(fs::ReadWholeFile("C:\\work", s));
+}
+
+TEST_F(FsTest, WriterCreatesWritesAndReports) {
+  Put(driveC_ + "/out.bin", "old content that is longer");
+  std::string all;
+  for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
+  {
+    fs::FileWriter w;
+    ASSERT_TRUE(w.Create("C:\\OUT.BIN"));
+    EXPECT_TRUE(w.Write("ab\r\n"));
+    EXPECT_TRUE(w.Write(all));
+    EXPECT_TRUE(w.Close());
+    EXPECT_FALSE(w.IsOpen());
+  }
+  EXPECT_EQ(Get(driveC_ + "/out.bin"), "ab\r\n" + all);
+  {
+    fs::FileWriter w;  // closed by its destructor
+    ASSERT_TRUE(w.Create("C:\\new.bin"));
+    w.Write("x");
+  }
+  EXPECT_EQ(Get(driveC_ + "/new.bin"), "x");
+  EXPECT_TRUE(fs::WriteWholeFile("C:\\whole.bin", all));
+  std::string back;
+  EXPECT_TRUE(fs::ReadWholeFile("c:\\WHOLE.BIN", back));
+  EXPECT_EQ(back, all);
+}
+
+TEST_F(FsTest, WriterFailuresAreReported) {
+  Put(driveC_ + "/file.txt", "x");
+  for (const char* path : {"D:\\x.txt", "C:\\file.txt\\x.txt", "C:\\work", "C:\\no\\such\\folder\\x.txt"}) {
+    SCOPED_TRACE(path);
+    fs::FileWriter w;
+    EXPECT_FALSE(w.Create(path));
+    EXPECT_FALSE(w.Write("x"));
+    EXPECT_FALSE(w.Close());
+    EXPECT_FALSE(fs::WriteWholeFile(path, "x"));
+  }
+  if (access("/dev/full", W_OK) == 0) {  // every write there fails for want of space
+    fs::FileWriter w;
+    ASSERT_TRUE(w.Create("Z:\\dev\\full"));
+    w.Write("x");
+    EXPECT_FALSE(w.Close());
+  }
+}
+
+TEST_F(FsTest, RemoveRenameMakeFolders) {
+  Put(driveC_ + "/f.txt", "1");
+  Put(driveC_ + "/g.txt", "2");
+  EXPECT_FALSE(fs::Remove("C:\\work"));  // files only
+  EXPECT_TRUE(fs::IsFolder("C:\\work"));
+  EXPECT_FALSE(fs::Remove("C:\\missing.txt"));
+
+  EXPECT_FALSE(fs::Rename("C:\\f.txt", "C:\\G.TXT"));  // the target exists
+  EXPECT_TRUE(fs::Rename("C:\\F.TXT", "C:\\h.txt"));
+  EXPECT_FALSE(fs::Exists("C:\\f.txt"));
+  EXPECT_EQ(Get(driveC_ + "/h.txt"), "1");
+  EXPECT_FALSE(fs::Rename("C:\\missing.txt", "C:\\x.txt"));
+
+  EXPECT_TRUE(fs::Remove("C:\\H.txt"));
+  EXPECT_FALSE(fs::Exists("C:\\h.txt"));
+
+  EXPECT_TRUE(fs::MakeFolders("C:\\Work\\a\\b\\c"));
+  EXPECT_TRUE(sfs::is_directory(driveC_ + "/work/a/b/c"));
+  EXPECT_TRUE(fs::MakeFolders("C:\\work\\a"));
+  EXPECT_FALSE(fs::MakeFolders("C:\\g.txt\\sub"));
+}
+
+TEST_F(FsTest, EveryOperationFailsOnAnUnknownDrive) {
+  std::string s;
+  fs::LineReader r;
+  EXPECT_EQ(fs::ToHostPath("Q:\\x"), "");
+  EXPECT_FALSE(fs::Exists("Q:\\"));
+  EXPECT_FALSE(fs::IsFolder("Q:\\"));
+  EXPECT_FALSE(fs::Remove("Q:\\x"));
+  EXPECT_FALSE(fs::Rename("Q:\\x", "C:\\y"));
+  EXPECT_FALSE(fs::MakeFolders("Q:\\x"));
+  EXPECT_FALSE(fs::ReadWholeFile("Q:\\x", s));
+  EXPECT_FALSE(r.Open("Q:\\x", kBinary));
+  EXPECT_TRUE(fs::ListFolder("Q:\\", "*").empty());
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/text.h"
+
+namespace {
+
+using plat::CutAtCharBoundary;
+using plat::FindChar;
+using plat::FindText;
+using plat::ReverseFindChar;
+using plat::ReverseFindText;
+
+constexpr std::size_t npos = std::string::npos;
+
+// UTF-8 bytes of a u8 literal (the ordinary literals here are CP932).
+std::string U8(const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); }
+
+// "表" and "能" are 0x95 0x5C and 0x94 0x5C: their trail byte is '\'.
+TEST(TextSearch, DelimiterOnlyAtCharacterBoundaries) {
+  struct Case {
+    std::string text;
+    std::string delim;
+    std::size_t from;
+    std::size_t first;
+    std::size_t last;
+  } cases[] = {
+      {"C:\\表\\a", "\\", 0, 2, 5},
+      {"C:\\表\\a", "\\", 3, 5, 5},
+      {"表能", "\\", 0, npos, npos},
+      {"a\\能", "\\", 0, 1, 1},
+      {"表表", "\x5C\x95", 0, npos, npos},  // trail of one and lead of the next
+      {"表", "\x95", 0, npos, npos},        // a lead byte alone is not a character here
+      {"x表\\表\\", "表\\", 0, 1, 4},
+      {"\x95\n", "\n", 0, 1, 1},  // a lead byte before a non-trail byte stands alone
+      {"", "\\", 0, npos, npos},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text) + " / " + testing::PrintToString(c.delim));
+    EXPECT_EQ(FindText(c.text, c.delim, c.from), c.first);
+    EXPECT_EQ(ReverseFindText(c.text, c.delim), c.last);
+    if (c.delim.size() == 1) {
+      EXPECT_EQ(FindChar(c.text, c.delim[0], c.from), c.first);
+      EXPECT_EQ(ReverseFindChar(c.text, c.delim[0]), c.last);
+    }
+  }
+}
+
+TEST(TextSearch, CharLengthAndBoundaries) {
+  const std::string s = "a表\x95";  // a, 表, a lead byte cut off at the end
+  EXPECT_EQ(plat::CharLength(s, 0), 1u);
+  EXPECT_EQ(plat::CharLength(s, 1), 2u);
+  EXPECT_EQ(plat::CharLength(s, 3), 1u);
+  EXPECT_EQ(plat::CharLength(s, 4), 0u);
+  EXPECT_TRUE(plat::IsCharBoundary(s, 1));
+  EXPECT_FALSE(plat::IsCharBoundary(s, 2));
+  EXPECT_TRUE(plat::IsCharBoundary(s, 4));
+  EXPECT_FALSE(plat::IsCharBoundary(s, 5));
+}
+
+TEST(TextCut, NeverSplitsADoubleByteCharacter) {
+  const std::string s = "ab表c";  // a b 0x95 0x5C c
+  struct Case {
+    const char* what;
+    std::size_t limit;
+    std::string kept;
+  } cases[] = {
+      {"zero", 0, ""},
+      {"inside ASCII", 1, "a"},
+      {"on the lead byte", 2, "ab"},
+      {"on the trail byte", 3, "ab"},
+      {"right after the character", 4, "ab表"},
+      {"the whole length", 5, "ab表c"},
+      {"beyond the length", 100, "ab表c"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(CutAtCharBoundary(s, c.limit), c.kept);
+    EXPECT_EQ(plat::CharBoundaryAtOrBefore(s, c.limit), c.kept.size());
+  }
+}
+
+std::string CallFormatV(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string CallFormatV(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::string out = plat::FormatV(fmt, ap);
+  va_end(ap);
+  return out;
+}
+
+TEST(TextFormat, OutputOfAnyLength) {
+  const std::string longText(5000, 'x');
+  const std::string out = plat::Format("[%s]%05d/%.2f", longText.c_str(), 42, 1.5);
+  EXPECT_EQ(out, "[" + longText + "]00042/1.50");
+  EXPECT_EQ(CallFormatV("%s=%d", "表", -7), "表=-7");
+  EXPECT_EQ(CallFormatV("%s", longText.c_str()), longText);
+  EXPECT_EQ(plat::Format("%s", ""), "");
+}
+
+TEST(TextConvert, RoundTripThroughUtf8) {
+  const std::string cp932 = "表示ファイル C:\\能\\a.txt";
+  const std::string utf8 = U8(u8"表示ファイル C:\\能\\a.txt");
+  EXPECT_EQ(plat::Cp932ToUtf8(cp932), utf8);
+  std::string back;
+  EXPECT_TRUE(plat::Utf8ToCp932(utf8, back));
+  EXPECT_EQ(back, cp932);
+}
+
+TEST(TextConvert, Utf8ThatCp932CannotHold) {
+  struct Case {
+    const char* what;
+    std::string utf8;
+    std::string kept;
+    std::string replaced;
+  } cases[] = {
+      {"emoji", U8(u8"a😀b"), "ab", "a?b"},
+      {"invalid byte", "a\xFF" "b", "ab", "a?b"},
+      {"cut-off sequence", "a\xE8\xA1", "a", "a??"},
+      {"lone continuation byte", "\x80x", "x", "?x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string out = "stale";
+    EXPECT_FALSE(plat::Utf8ToCp932(c.utf8, out));
+    EXPECT_EQ(out, c.kept);
+    EXPECT_EQ(plat::Utf8ToCp932(c.utf8), c.kept);
+    EXPECT_EQ(plat::Utf8ToCp932Replacing(c.utf8), c.replaced);
+  }
+}
+
+TEST(TextConvert, Cp932BytesThatCannotBeConverted) {
+  struct Case {
+    std::string cp932;
+    std::string utf8;
+  } cases[] = {
+      {"a\xA0" "b", "a?b"},        // no character at 0xA0
+      {"a\x85\x40" "b", "a?b"},    // a well-formed pair that stands for nothing: one "?"
+      {"\x81 x", "? x"},           // a lead byte before a blank
+      {"a\x95", "a?"},             // a lead byte cut off at the end
+      {"\xFF\xFD", "??"},
+      {"\xB1", U8(u8"ｱ")},         // half-width katakana pass
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.cp932));
+    EXPECT_EQ(plat::Cp932ToUtf8(c.cp932), c.utf8);
+  }
+}
+
+// Whatever the bytes, the UTF-8 that comes out holds only characters CP932 has.
+TEST(TextConvert, AnyBytesGiveConvertibleUtf8) {
+  std::string all;
+  for (int i = 0; i < 256; ++i)
+    for (int j = 0; j < 256; ++j) all += {static_cast<char>(i), static_cast<char>(j), ' '};
+  std::string back;
+  EXPECT_TRUE(plat::Utf8ToCp932(plat::Cp932ToUtf8(all), back));
+  EXPECT_FALSE(plat::Utf8ToCp932(all, back));
+}
+
+TEST(TextXml, Escape) {
+  struct Case {
+    std::string text;
+    bool attribute;
+    std::string escaped;
+  } cases[] = {
+      {"a<b>&c\"d'", false, "a&lt;b&gt;&amp;c\"d'"},
+      {"a<b>&c\"d'", true, "a&lt;b&gt;&amp;c&quot;d'"},
+      {"表\\ソ", true, "表\\ソ"},
+      {"", true, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(plat::XmlEscape(c.text, c.attribute), c.escaped);
+    EXPECT_EQ(plat::XmlUnescape(c.escaped), c.text);
+  }
+}
+
+TEST(TextXml, Unescape) {
+  struct Case {
+    std::string escaped;
+    std::string text;
+  } cases[] = {
+      {"&amp;&lt;&gt;&quot;&apos;", "&<>\"'"},
+      {"&#65;&#x41;&#x4a;&#127;", "AAJ\x7F"},
+      {"&amp;lt;", "&lt;"},  // one pass only
+      // Left as they stand:
+      {"&copy; &nbsp;", "&copy; &nbsp;"},
+      {"&#128;&#x80;&#xFFFFFFFFFF;&#0;", "&#128;&#x80;&#xFFFFFFFFFF;&#0;"},
+      {"a & b &", "a & b &"},
+      {"&#; &#x; &#65 &amp &#x4G; &#X41;", "&#; &#x; &#65 &amp &#x4G; &#X41;"},
+      {"表&amp;能", "表&能"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.escaped);
+    EXPECT_EQ(plat::XmlUnescape(c.escaped), c.text);
+  }
+}
+
+}  // namespace

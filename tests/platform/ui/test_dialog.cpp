@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/cursor.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/input.h"
+#include "platform/ui/msgbox.h"
+#include "tests/platform/ui/headless_fixture.h"
+
+using namespace demo;
+using ui::InputResult;
+
+class DialogTest : public HeadlessTest {};
+
+TEST_F(DialogTest, EnterReachesTheDefaultButtonAndSavesTheExchangedData) {
+  DemoDialog dlg(0);
+  dlg.Create();
+  ASSERT_EQ(ui::TypeText(kName, "砂礫"), InputResult::Ok);
+  ui::TypeText(kCount, " 42 ");
+  ui::PressKey(ui::VK_RETURN);
+  EXPECT_TRUE(dlg.IsEnded());
+  EXPECT_FALSE(dlg.IsOpen());
+  EXPECT_EQ(dlg.Result(), ui::IDOK);
+  EXPECT_EQ(dlg.name, "砂礫");
+  EXPECT_EQ(dlg.count, 42);
+  EXPECT_EQ(dlg.enterSeen, 1);
+}
+
+TEST_F(DialogTest, EnterModesOfTheDialog) {
+  {
+    DemoDialog swallow(2);
+    swallow.Create();
+    ui::FocusControl(kName);
+    ui::PressKey(ui::VK_RETURN);
+    EXPECT_FALSE(swallow.IsEnded());
+    EXPECT_EQ(swallow.GetFocusId(), kName);
+    EXPECT_EQ(swallow.enterSeen, 1);
+    swallow.EndDialog(ui::IDCANCEL);
+    ui::CloseEndedModeless();
+  }
+  {
+    DemoDialog next(1);
+    next.Create();
+    ui::FocusControl(kName);
+    ui::PressKey(ui::VK_RETURN);
+    EXPECT_FALSE(next.IsEnded());
+    EXPECT_EQ(next.GetFocusId(), kKind);  // as Tab does
+  }
+}
+
+TEST_F(DialogTest, EnterOnAFocusedButtonClicksItAndAMultiLineEditTakesIt) {
+  DemoDialog dlg(0);
+  dlg.Create();
+  ui::FocusControl(kAsk);
+  fe.QueueAnswer(ui::IDNO);
+  ui::PressKey(ui::VK_RETURN);
+  EXPECT_FALSE(dlg.IsEnded());
+  ASSERT_EQ(dlg.events.back(), "no");
+
+  ui::FocusControl(kNote);
+  ui::TypeChars("一行");
+  ui::PressKey(ui::VK_RETURN);
+  ui::TypeChars("二行");
+  EXPECT_FALSE(dlg.IsEnded());
+  EXPECT_EQ(dlg.GetDlgItemText(kNote), "一行\r\n二行");
+}
+
+TEST_F(DialogTest, EscapeAndTheCloseBoxCancel) {
+  DemoDialog dlg;
+  dlg.Create();
+  ui::PressKey(ui::VK_ESCAPE);
+  EXPECT_EQ(dlg.Result(), ui::IDCANCEL);
+  DemoDialog again;
+  again.Create();
+  ui::CloseActive();
+  EXPECT_EQ(again.Result(), ui::IDCANCEL);
+}
+
+TEST_F(DialogTest, EnterDuringCompositionOrAnOpenDropDownNeverReachesThePage) {
+  DemoDialog dlg(2);
+  dlg.Create();
+  ui::FocusControl(kName);
+  dlg.SetComposition("地層");
+  ui::PressKey(ui::VK_RETURN);  // commits the composition
+  EXPECT_EQ(dlg.GetDlgItemText(kName), "地層");
+  EXPECT_EQ(dlg.enterSeen, 0);
+
+  ui::FocusControl(kKind);
+  ui::PressKey(ui::VK_F4);
+  ASSERT_TRUE(dlg.Combo(kKind)->GetDroppedState());
+  ui::PressKey(ui::VK_DOWN);
+  ui::PressKey(ui::VK_RETURN);
+  EXPECT_FALSE(dlg.Combo(kKind)->GetDroppedState());
+  EXPECT_EQ(dlg.enterSeen, 0);
+  EXPECT_EQ(dlg.GetDlgItemText(kKind), "01 道路");
+
+  ui::PressKey(ui::VK_RETURN);  // list closed: now the page sees it
+  EXPECT_EQ(dlg.enterSeen, 1);
+}
+
+TEST_F(DialogTest, TabOrderWrapsSkipsDisabledAndHiddenAndGoesBackWithShift) {
+  DemoDialog dlg;
+  dlg.Create();
+  EXPECT_EQ(dlg.GetFocusId(), kName);  // the first tab stop
+  dlg.EnableItem(kKind, false);
+  dlg.ShowItem(kGrid, false);
+  ui::PressKey(ui::VK_TAB);
+  EXPECT_EQ(dlg.GetFocusId(), kConfirm);
+  ui::PressKey(ui::VK_TAB);
+  EXPECT_EQ(dlg.GetFocusId(), kRadioA);  // first of its group
+  ui::PressKey(ui::VK_TAB);
+  EXPECT_EQ(dlg.GetFocusId(), kSave);
+  ui::PressKey(ui::VK_TAB, true);
+  ui::PressKey(ui::VK_TAB, true);
+  ui::PressKey(ui::VK_TAB, true);
+  EXPECT_EQ(dlg.GetFocusId(), kName);
+  ui::PressKey(ui::VK_TAB, true);
+  EXPECT_EQ(dlg.GetFocusId(), ui::IDCANCEL);  // wraps to the last
+  ui::PressKey(ui::VK_TAB);
+  EXPECT_EQ(dlg.GetFocusId(), kName);
+}
+
+TEST_F(DialogTest, TabIntoAnEditSelectsItsText) {
+  DemoDialog dlg;
+  dlg.Create();
+  dlg.SetDlgItemText(kCount, "12");
+  dlg.GotoDlgCtrl(kCount);
+  ui::TypeChars("7");
+  EXPECT_EQ(dlg.GetDlgItemText(kCount), "7");
+}
+
+TEST_F(DialogTest, KillFocusArrivesBeforeTheClickThatTookTheFocus) {
+  DemoDialog dlg;
+  dlg.Create();
+  ui::FocusControl(kName);
+  dlg.events.clear();
+  fe.QueueFileCancel();
+  ui::ClickControl(kSave);
+  ASSERT_EQ(dlg.events.size(), 2u);
+  EXPECT_EQ(dlg.events[0], "kill 1001");
+  EXPECT_EQ(dlg.events[1], "click 1007");
+  EXPECT_EQ(dlg.GetFocusId(), kSave);
+}
+
+TEST_F(DialogTest, AButtonDisabledByTheKillFocusHandlerIsNotClicked) {
+  DemoDialog dlg;
+  dlg.disableSaveOnKill = true;
+  dlg.Create();
+  ui::FocusControl(kName);
+  dlg.events.clear();
+  ui::ClickControl(kSave);
+  ASSERT_EQ(dlg.events.size(), 1u);
+  EXPECT_EQ(dlg.events[0], "kill 1001");
+  EXPECT_EQ(ui::ClickControl(kSave), InputResult::Disabled);
+}
+
+TEST_F(DialogTest, MessageBoxesTakeQueuedAnswersOrTheirDefault) {
+  DemoDialog dlg;
+  dlg.Create();
+  fe.QueueAnswer(ui::IDNO);
+  ui::ClickControl(kAsk);
+  ui::ClickControl(kAsk);
+  ui::ClickControl(kInfo);
+  std::vector<std::string> answers;
+  for (const auto& e : dlg.events)
+    if (e == "yes" || e == "no") answers.push_back(e);
+  EXPECT_EQ(answers, (std::vector<std::string>{"no", "yes"}));
+  ASSERT_EQ(fe.Messages().size(), 3u);
+  EXPECT_EQ(fe.Messages()[2].text, "ファイルが見つかりません\n（C:\\表\\x.txt）");
+  auto t = fe.Transcript();
+  EXPECT_EQ(t[1], U8("message 130 \"データが変更されましたが、終了してよいのですか？\" YESNO -> NO"));
+  EXPECT_EQ(t[2], U8("message 130 \"データが変更されましたが、終了してよいのですか？\" YESNO -> YES (default)"));
+  EXPECT_EQ(t[3], U8("message 4006 \"ファイルが見つかりません\\n（C:\\表\\x.txt）\" OK -> OK (default)"));
+}
+
+TEST_F(DialogTest, AnAnswerThatDoesNotFitIsAnErrorAndTheDefaultIsTaken) {
+  EXPECT_EQ(fe.Errors(), 0);
+  fe.QueueAnswer(ui::IDYES, 7);
+  EXPECT_EQ(ui::MessageBoxText("IDER_CANT_DO"), ui::IDOK);
+  EXPECT_EQ(fe.Errors(), 1);
+  EXPECT_EQ(fe.Transcript()[0], "error 7: answer YES does not fit the message box's buttons OK");
+}
+
+TEST_F(DialogTest, FileDialogAnswerWithDefaultExtensionAndItsParts) {
+  struct Case {
+    const char* answer;
+    const char* ext;
+    const char* path;
+    const char* name;
+    const char* fileExt;
+    const char* title;
+    const char* folder;
+  } cases[] = {
+      {"C:\\work\\BED0001", "xml", "C:\\work\\BED0001.xml", "BED0001.xml", "xml", "BED0001", "C:\\work"},
+      {"C:\\work\\BED0001.XML", "", "C:\\work\\BED0001.XML", "BED0001.XML", "XML", "BED0001", "C:\\work"},
+      {"C:\\表\\BED0001.", "", "C:\\表\\BED0001.", "BED0001.", "", "BED0001", "C:\\表"},
+      {"C:\\a.b\\log", "", "C:\\a.b\\log", "log", "", "log", "C:\\a.b"},
+      {"C:\\x.zqw", "zqw", "C:\\x.zqw", "x.zqw", "zqw", "x", "C:\\"},
+  };
+  for (const auto& c : cases) {
+    fe.QueueFile(c.answer);
+    ui::FileDialog fd(true, c.ext, "", "Tivra柱状図(.zqw)|*.zqw|すべて(*.*)|*.*||");
+    ASSERT_EQ(fd.DoModal(), ui::IDOK) << c.answer;
+    EXPECT_EQ(fd.GetPathName(), c.path);
+    EXPECT_EQ(fd.GetFileName(), c.name);
+    EXPECT_EQ(fd.GetFileExt(), c.fileExt);
+    EXPECT_EQ(fd.GetFileTitle(), c.title);
+    EXPECT_EQ(fd.GetFolderPath(), c.folder);
+  }
+  ui::FileDialog none(true, "xml", "", "");
+  EXPECT_EQ(none.DoModal(), ui::IDCANCEL);  // nothing queued: cancelled
+}
+
+TEST_F(DialogTest, FilterStringsSplitIntoDescriptionAndPattern) {
+  auto f = ui::FileDialog::ParseFilter(
+      "Tivra柱状図(.zqw)|*.zqw|JACIC版 岩盤 地すべり 港湾 柱状図(.jdw .gdw .bdw .hdw)|*.jdw;*.gdw;*.bdw;*.hdw;|すべて(*.*)|*.*||");
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_EQ(f[1].first, "JACIC版 岩盤 地すべり 港湾 柱状図(.jdw .gdw .bdw .hdw)");
+  EXPECT_EQ(f[1].second, "*.jdw;*.gdw;*.bdw;*.hdw;");
+  EXPECT_EQ(f[2].second, "*.*");
+}
+
+TEST_F(DialogTest, NestedModalRunsTakeTheQueuedInputInOrder) {
+  DemoDialog dlg;
+  fe.Queue([] { ui::ClickControl(kChild); });   // opens the child, which runs the next steps
+  fe.Queue([] { ui::TypeText(kChildEdit, "値"); });
+  fe.Queue([] { ui::PressKey(ui::VK_RETURN); });  // child's OK
+  fe.Queue([] { ui::FocusControl(kName); });
+  fe.Queue([] { ui::PressKey(ui::VK_RETURN); });  // parent's OK
+  EXPECT_EQ(dlg.DoModal(), ui::IDOK);
+  bool found = false;
+  for (const auto& e : dlg.events) found |= e == "child 1 値";
+  EXPECT_TRUE(found);
+  std::vector<std::string> want = {U8("open 900 \"テスト ダイアログ\""), U8("open 901 \"子\""), "close 901 IDOK",
+                                   "close 900 IDOK"};
+  EXPECT_EQ(fe.Transcript(), want);
+}
+
+TEST_F(DialogTest, RunningOutOfInputClosesTheOpenDialogsWithoutSaving) {
+  DemoDialog dlg;
+  fe.Queue([] { ui::ClickControl(kChild); });
+  EXPECT_EQ(dlg.DoModal(), ui::IDCANCEL);
+  EXPECT_EQ(fe.Transcript().back(), "open at end: 900 901");
+}
+
+TEST_F(DialogTest, DataExchangeRefusesANonInteger) {
+  DemoDialog dlg;
+  dlg.Create();
+  ui::TypeText(kCount, "3.5");
+  ui::ClickControl(ui::IDOK);
+  EXPECT_FALSE(dlg.IsEnded());
+  EXPECT_EQ(dlg.GetFocusId(), kCount);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text, "整数を入力してください。");
+}
+
+TEST_F(DialogTest, ReadOnlyTogglesAtRunTimeAndEditingIsCharacterAware) {
+  DemoDialog dlg;
+  dlg.Create();
+  auto* e = dlg.Edit(kName);
+  ui::TypeText(kName, "A表");
+  e->SetReadOnly(true);
+  EXPECT_EQ(ui::TypeText(kName, "x"), InputResult::ReadOnly);
+  ui::PressKey(ui::VK_BACK);
+  EXPECT_EQ(e->GetText(), "A表");
+  e->SetReadOnly(false);
+  ui::PressKey(ui::VK_END);
+  ui::PressKey(ui::VK_BACK);  // both bytes of 表 go
+  EXPECT_EQ(e->GetText(), "A");
+  ui::TypeChars("表");
+  ui::PressKey(ui::VK_LEFT);
+  ui::TypeChars("b");
+  EXPECT_EQ(e->GetText(), "Ab表");
+}
+
+TEST_F(DialogTest, AutomaticRadioButtonsAndCheckBoxes) {
+  DemoDialog dlg;
+  dlg.Create();
+  ui::ClickControl(kRadioB);
+  EXPECT_EQ(dlg.IsDlgButtonChecked(kRadioB), 1);
+  ui::ClickControl(kRadioA);
+  EXPECT_EQ(dlg.IsDlgButtonChecked(kRadioA), 1);
+  EXPECT_EQ(dlg.IsDlgButtonChecked(kRadioB), 0);
+  ui::PressKey(ui::VK_DOWN);  // arrows move within the group and check
+  EXPECT_EQ(dlg.GetFocusId(), kRadioB);
+  EXPECT_EQ(dlg.IsDlgButtonChecked(kRadioB), 1);
+  ui::ClickControl(kConfirm);
+  ui::ClickControl(kConfirm);
+  ui::ClickControl(kConfirm);
+  EXPECT_EQ(dlg.IsDlgButtonChecked(kConfirm), 1);
+  dlg.CheckRadioButton(kRadioA, kRadioB, kRadioA);
+  EXPECT_EQ(dlg.IsDlgButtonChecked(kRadioB), 0);
+}
+
+TEST_F(DialogTest, ComboBoxesPickEntriesAndCanRefuseNewOnes) {
+  DemoDialog dlg;
+  dlg.Create();
+  auto* cb = dlg.Combo(kKind);
+  EXPECT_EQ(cb->GetCount(), 3);  // the template's list, with its trailing empty entry
+  ui::SelectEntry(kKind, 1);
+  EXPECT_EQ(dlg.events.back(), "kind 02 河川");  // the text is the new one when the handler runs
+  cb->SetCapacity(4);
+  EXPECT_EQ(cb->AddString("03 港湾"), 3);
+  EXPECT_EQ(cb->AddString("04 空港"), ui::CB_ERRSPACE);
+  EXPECT_EQ(ui::SelectEntry(kKind, 9), InputResult::BadArgument);
+}
+
+TEST_F(DialogTest, APointerMovedByTheProgramIsReportedAfterTheInput) {
+  DemoDialog dlg;
+  std::vector<ui::Point> seen;
+  dlg.Bind(0, ui::Notify::SetCursor, [&](const ui::NotifyInfo& n) { seen.push_back(n.pt); });
+  dlg.Bind(kInfo, ui::Notify::Clicked, [&] { ui::SetCursorPos(5, 6); });
+  dlg.Create();
+  ui::ClickControl(kInfo);
+  ASSERT_EQ(seen.size(), 2u);  // the click's own, then the moved pointer
+  EXPECT_EQ(seen[1], (ui::Point{5, 6}));
+  EXPECT_EQ(dlg.ScreenToClient(seen[0]), dlg.GetDlgItem(kInfo)->GetRect().Center());
+}
+
+TEST_F(DialogTest, CursorDisplayCounter) {
+  EXPECT_TRUE(ui::IsCursorVisible());
+  EXPECT_EQ(ui::ShowCursor(false), -1);
+  EXPECT_FALSE(ui::IsCursorVisible());
+  EXPECT_EQ(ui::ShowCursor(true), 0);
+  EXPECT_EQ(ui::ShowCursor(true), 1);
+}
+
+TEST_F(DialogTest, ClicksOnTheDialogSurfaceReachItsHandler) {
+  DemoDialog dlg;
+  ui::Point at;
+  dlg.Bind(0, ui::Notify::LButtonDown, [&](const ui::NotifyInfo& n) { at = n.pt; });
+  dlg.Create();
+  dlg.MouseDown({395, 5});
+  EXPECT_EQ(at, (ui::Point{395, 5}));
+}

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/input.h"
+#include "platform/text.h"
+#include "platform/ui/script.h"
+
+TEST(ScriptParse, ArgumentsQuotesAndSkippedLines) {
+  std::vector<int> bad;
+  // Scripts are UTF-8: a 0x5C byte is always a backslash there.
+  auto cmds = ui::ParseScript(plat::Cp932ToUtf8(
+      "# comment\n\n  type 1001 \"a \\\"b\\\" \\\\ c\"\r\nfile C:\\work\\x.xml\nfile \"C:\\表\"\nchars \"open\n"), &bad);
+  ASSERT_EQ(cmds.size(), 3u);
+  EXPECT_EQ(cmds[0].line, 3);
+  EXPECT_EQ(cmds[0].args, (std::vector<std::string>{"type", "1001", "a \"b\" \\ c"}));
+  EXPECT_EQ(cmds[1].args[1], "C:\\work\\x.xml");
+  EXPECT_EQ(plat::Utf8ToCp932(cmds[2].args[1]), "C:\\表");
+  EXPECT_EQ(bad, std::vector<int>{6});
+}
+
+TEST(ScriptParse, KeyNames) {
+  struct Case {
+    const char* name;
+    int vk;
+    bool shift;
+  } cases[] = {{"RETURN", ui::VK_RETURN, false}, {"SHIFT+TAB", ui::VK_TAB, true}, {"F1", ui::VK_F1, false},
+               {"F12", ui::VK_F12, false},       {"BACK", ui::VK_BACK, false},    {"DELETE", ui::VK_DELETE, false}};
+  for (const auto& c : cases) {
+    int vk = 0;
+    bool shift = true;
+    ASSERT_TRUE(ui::KeyFromName(c.name, vk, shift)) << c.name;
+    EXPECT_EQ(vk, c.vk);
+    EXPECT_EQ(shift, c.shift);
+  }
+  int vk;
+  bool shift;
+  EXPECT_FALSE(ui::KeyFromName("F13", vk, shift));
+  EXPECT_FALSE(ui::KeyFromName("return", vk, shift));
+}
