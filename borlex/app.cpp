@@ -1,24 +1,162 @@
 #include "borlex/app.h"
 
-#include "platform/ui/dialog.h"
-#include "platform/ui/frame.h"
+#include "borlex/help_dialogs.h"
+#include "borlex/options.h"
+#include "borlex/settings_dialogs.h"
+#include "borlex/strings.h"
+#include "platform/fs.h"
+#include "platform/shell.h"
+#include "platform/text.h"
+#include "platform/ui/frontend.h"
+#include "platform/ui/msgbox.h"
 
 namespace borlex {
 
+using ui::CtlClass;
+using ui::XYWH;
+
 namespace {
 const ui::DialogTemplate kFormTemplate{
-    101, "", ui::XYWH(0, 0, 360, 200),
+    101, "", XYWH(0, 0, 420, 260),
     {
-        {1000, ui::CtlClass::Static, "Borlex2026 Version12", ui::XYWH(20, 20, 320, 20)},
-        {1001, ui::CtlClass::Static, "", ui::XYWH(20, 50, 320, 20)},
-        {128, ui::CtlClass::Picture, "", ui::XYWH(20, 80, 320, 100)},
+        {1000, CtlClass::Static, "Borlex2026 Version12", XYWH(20, 20, 380, 20)},
+        {1001, CtlClass::Static, "", XYWH(20, 46, 380, 20)},
+        {128, CtlClass::Picture, "", XYWH(20, 76, 380, 164)},
     }};
+
+constexpr const char* kConverterExeName = "Dravix.exe";
+
+bool CanOpen(const std::string& path) {
+  plat::fs::LineReader probe;
+  return probe.Open(path, plat::fs::LineReader::kBinary);
+}
 }  // namespace
 
+std::vector<ui::MenuItem> MainMenu() {
+  return {
+      {0, "ﾌｧｲﾙ(&F)", {{kCmdAppExit, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", {}}}},
+      {kCmdBoringXml, "ボーリングXML(&B)", {}},
+      {0,
+       "土質試験地盤XML(&D)",
+       {{kCmdDataSheet, "データシート(&D)", {}}, {kCmdSoilTestList, "試験結果一覧表(&S)", {}}}},
+      {0,
+       "管理XML(&A)",
+       {{kCmdMgmtBoring, "地質情報(&B)", {}},
+        {kCmdMgmtCorePic, "コア写真(&C)", {}},
+        {kCmdMgmtGrndTest, "土質試験 地盤調査(&D)", {}},
+        {kCmdMgmtOtherFiles, "その他資料(&O)", {}}}},
+      {kCmdDataConvert, "データ変換(&C)", {}},
+      {0,
+       "設定(&S)",
+       {{kCmdDxfLogPattern, "DXF柱状図模様(&1)", {}},
+        {kCmdGeologyMaster, "地質名マスタファイル(&2)", {}},
+        {kCmdRefDictionary, "参考データ辞書編集(&3)", {}},
+        {kCmdOptions, "オプション(&O)", {}},
+        {kCmdKeyBehaviour, "キーの動作(&E)", {}}}},
+      {0, "ﾍﾙﾌﾟ(&H)", {{kCmdAppAbout, "ﾊﾞｰｼﾞｮﾝ情報(&A)", {}}, {kCmdHelpOperation, "操作＆ヘルプ(&H)", {}}}},
+  };
+}
+
+void RemoveLeftoverWorkFiles() {
+  for (int i = 1; i <= 54; ++i) {
+    std::string path = DataFolder() + plat::Format("\\Ztmp%d.tmp", i * 10);
+    if (CanOpen(path)) plat::fs::Remove(path);  // a failure is left as it is
+  }
+}
+
+CBorlexView::CBorlexView() : ui::Dialog(kFormTemplate) { SetDefaultOptions(); }
+
+bool CBorlexView::OnInitDialog() {
+  ui::Dialog::OnInitDialog();
+  InitFoldersAndOptions();
+  RemoveLeftoverWorkFiles();
+  return true;
+}
+
+void CBorlexView::BindCommands(ui::Frame& frame) {
+  frame.BindCommand(kCmdDataConvert, [this] { OnDataConvert(); });
+  frame.BindCommand(kCmdGeologyMaster, [this] { OnGeologyMaster(); });
+  frame.BindCommand(kCmdOptions, [this] { OnOptions(); });
+  frame.BindCommand(kCmdKeyBehaviour, [this] { OnKeyBehaviour(); });
+  frame.BindCommand(kCmdMgmtCorePic, [this] { OnMgmtCorePic(); });
+  frame.BindCommand(kCmdHelpOperation, [this] { OnHelpOperation(); });
+  frame.BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
+  // Commands whose dialogs come later do nothing yet.
+  for (int id : {kCmdBoringXml, kCmdMgmtBoring, kCmdMgmtGrndTest, kCmdMgmtOtherFiles, kCmdSoilTestList,
+                 kCmdDataSheet, kCmdDxfLogPattern, kCmdRefDictionary})
+    frame.BindCommand(id, [] {});
+}
+
+void CBorlexView::Repaint() { ui::CurrentFrontEnd().Invalidate(*this); }
+
+void CBorlexView::OnDataConvert() {
+  std::string marker = DataFolder() + "\\DravixRun.tmp";
+  std::string program = DataFolder() + "\\" + kConverterExeName;
+  if (CanOpen(marker)) {
+    ui::MessageBoxText("IDER_CANT_DO");
+    return;
+  }
+  if (plat::shell::Open(kConverterExeName, "", DataFolder()) <= 32) ui::MessageBoxId(4028, ui::MbButtons::Ok, program);
+}
+
+void CBorlexView::OnGeologyMaster() {
+  CGeoMasterDlg dlg;
+  dlg.path = GeologyMasterPath();
+  if (dlg.DoModal() == ui::IDOK) {
+    TheOptions().texts[kGeologyMasterPathLine] = dlg.path;
+    SaveOptions(ThePaths().optionsPath);
+  }
+  Repaint();
+}
+
+void CBorlexView::OnOptions() {
+  CBoringXmlOptionsDlg dlg;
+  dlg.bits = BedXmlOptionBits();
+  if (dlg.DoModal() == ui::IDOK) {
+    TheOptions().texts[kBedXmlOptionBitsLine] = dlg.bits;
+    SaveOptions(ThePaths().optionsPath);
+  }
+  Repaint();
+}
+
+void CBorlexView::OnKeyBehaviour() {
+  CKeyBehaviorDlg dlg;
+  dlg.mode = EnterKeyMode();
+  if (dlg.DoModal() == ui::IDOK) {
+    TheOptions().ints[kEnterKeyModeLine] = dlg.mode;
+    SaveOptions(ThePaths().optionsPath);
+  }
+  Repaint();
+}
+
+void CBorlexView::OnMgmtCorePic() {
+  if (!runCorePicDialog) return;
+  std::string text = TheOptions().texts[kCorePhotoTextLine];
+  if (runCorePicDialog(text) == ui::IDOK && text.size() >= 2) {
+    TheOptions().texts[kCorePhotoTextLine] = text;
+    SaveOptions(ThePaths().optionsPath);
+  }
+  Repaint();
+}
+
+void CBorlexView::OnHelpOperation() {
+  CHelpDlg dlg;
+  dlg.DoModal();
+  Repaint();
+}
+
+void CBorlexView::OnAppAbout() {
+  CBorlexAboutDlg dlg;
+  dlg.DoModal();
+  Repaint();
+}
+
 void RunApplication() {
-  ui::Frame frame("Borlex2026", {{0, "ﾌｧｲﾙ(&F)", {{ui::Frame::kExitCommand, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", {}}}}});
-  ui::Dialog form(kFormTemplate);
-  frame.SetForm(&form);
+  RegisterStrings();
+  ui::Frame frame("Borlex2026", MainMenu());
+  CBorlexView view;
+  view.BindCommands(frame);
+  frame.SetForm(&view);
   frame.Run();
 }
 

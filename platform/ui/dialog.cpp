@@ -113,8 +113,9 @@ void DataExchange::Radio(int firstId, int& value) {
   int index = 0;
   for (auto i = it; i != ctls.end(); ++i) {
     if (i != it && ((*i)->GetStyle() & kGroup)) break;
+    // Other controls inside the group (labels) are passed over.
     auto* b = dynamic_cast<ButtonCtl*>(i->get());
-    if (!b || b->Class() != CtlClass::RadioButton) break;
+    if (!b || b->Class() != CtlClass::RadioButton) continue;
     if (save_) {
       if (b->GetCheck() && value < 0) value = index;
     } else {

@@ -34,6 +34,8 @@ class Headless : public FrontEnd {
   int Errors() const { return errors_; }
   // Forget everything queued and written.
   void Reset();
+  // More input is coming after the input ran out (a test running the program again).
+  void Resume() { exhausted_ = false; }
 
   void RunModalLoop(Dialog& dlg) override;
   void RunMainLoop(Frame& frame) override;

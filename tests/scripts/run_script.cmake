@@ -1,8 +1,15 @@
 # Runs PROGRAM --script SCRIPT with a fresh drive C under WORK and compares the
 # transcript with EXPECTED. The expected file's first line "# exit N" gives the
-# exit status.
+# exit status. A folder <stem>.before/ beside the script is copied into drive C
+# first; every file of a folder <stem>.after/ must then equal, byte for byte,
+# the file at the same place in drive C.
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(stem ${SCRIPT} NAME_WE)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/drive_c/PawlgGT/Borlex2026)
+if(EXISTS ${dir}/${stem}.before)
+  file(COPY ${dir}/${stem}.before/ DESTINATION ${WORK}/drive_c)
+endif()
 set(ENV{BORLEX_DRIVE_C} ${WORK}/drive_c)
 execute_process(COMMAND ${PROGRAM} --script ${SCRIPT}
                 WORKING_DIRECTORY ${WORK}
@@ -17,4 +24,15 @@ if(NOT "${out}" STREQUAL "${expected}")
 endif()
 if(NOT "${rc}" STREQUAL "${want_rc}")
   message(FATAL_ERROR "exit status ${rc}, expected ${want_rc}")
+endif()
+
+if(EXISTS ${dir}/${stem}.after)
+  file(GLOB_RECURSE wanted RELATIVE ${dir}/${stem}.after ${dir}/${stem}.after/*)
+  foreach(rel ${wanted})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${dir}/${stem}.after/${rel} ${WORK}/drive_c/${rel}
+                    RESULT_VARIABLE differs)
+    if(differs)
+      message(FATAL_ERROR "drive C file ${rel} differs from ${dir}/${stem}.after/${rel}")
+    endif()
+  endforeach()
 endif()

@@ -1,0 +1,31 @@
+#include "borlex/core/index_file.h"
+
+#include "platform/fs.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+std::string ReadIndexFile(const std::string& winPath) {
+  plat::fs::LineReader reader;
+  if (!reader.Open(winPath, plat::fs::LineReader::kText)) return {};
+  std::string line;
+  if (!reader.ReadString(line, 510)) return {};
+  // The last character is taken for the line end. A line read without one loses
+  // its last whole character, never half of a double-byte one.
+  if (line.back() == '\n')
+    line.pop_back();
+  else
+    line.resize(plat::CharBoundaryAtOrBefore(line, line.size() - 1));
+  // The second line (the file name) is not needed by anyone.
+  return line;
+}
+
+void WriteIndexFile(const std::string& winPath, const std::string& folder, const std::string& fileName) {
+  plat::fs::FileWriter writer;
+  if (!writer.Create(winPath)) return;
+  writer.Write(folder + "\r\n");
+  writer.Write(fileName + "\r\n");
+  writer.Close();
+}
+
+}  // namespace borlex

@@ -1,0 +1,255 @@
+#include "borlex/core/strings.h"
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <climits>
+#include <cmath>
+#include <string_view>
+
+#include "platform/text.h"
+#include "platform/ui/msgbox.h"
+
+namespace borlex {
+
+namespace {
+
+// String-table ids of the exponent-form messages.
+constexpr int kMsgNotExponentForm = 4017;
+constexpr int kMsgMantissaRange = 4016;
+
+bool IsWhiteSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// atoi, but a value beyond int saturates instead of being undefined.
+int Atoi(const std::string& text) {
+  const long v = std::strtol(text.c_str(), nullptr, 10);
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+// atof in the C locale: the screen front end may set a locale whose decimal
+// point is not '.'.
+double Atof(const std::string& text) {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  if (c == static_cast<locale_t>(0)) return std::strtod(text.c_str(), nullptr);
+  return strtod_l(text.c_str(), nullptr, c);
+}
+
+// A double result as int, saturated at the limits; NaN gives 0.
+int ToIntSaturated(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+bool IsDoubleByteAt(std::string_view s, std::size_t pos) { return plat::CharLength(s, pos) == 2; }
+
+// The first field of text; see SplitCsvField.
+std::size_t SplitField(std::string& out, std::string_view text) {
+  out.clear();
+  int quotes = 0;
+  for (std::size_t p = 0; p < text.size();) {
+    const char c = text[p];
+    if (c == '\n') return 0;
+    if (c == ',' && quotes % 2 == 0) return p + 1;
+    if (c == '"') {
+      ++quotes;
+      ++p;
+      continue;
+    }
+    const std::size_t n = plat::CharLength(text, p);
+    out.append(text.substr(p, n));
+    p += n;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int IsNumericText(const std::string& text) {
+  std::size_t p = 0;
+  while (p < text.size() && IsWhiteSpace(text[p])) ++p;
+  if (p == text.size()) return -1;
+  return std::string_view("1234567890.+-").find(text[p]) != std::string_view::npos ? 1 : 0;
+}
+
+int FloorToStep(double value, int step) {
+  if (step == 0) return 0;
+  return ToIntSaturated(step * std::floor(value / step + 0.0000001));
+}
+
+int GetDecimalDigit(double value, int place) {
+  if (value <= 0 || value > 99999.9) return 0;
+  switch (place) {
+    case 1:
+    case 10:
+    case 100:
+    case 1000: return FloorToStep(value, place) - FloorToStep(value, 10 * place);
+    case 10000: return FloorToStep(value, 10000);
+    default: return 0;
+  }
+}
+
+int ParseBlowCount(const std::string& text, int cap) {
+  std::string blows;
+  StrBeforeOrAll(blows, text, "/");
+  const int v = Atoi(blows);
+  return v > cap ? cap : v;
+}
+
+int ParsePenetration(const std::string& text, int defaultValue) {
+  std::string after;
+  if (StrAfter(after, text, "/") == 0 || IsNumericText(after) <= 0) return defaultValue;
+  return Atoi(after);
+}
+
+double ConvertToNValue(const std::string& text, int standard) {
+  constexpr double kCeiling = 2999.99;
+  const int blows = ParseBlowCount(text, 999);
+  const int penetration = ParsePenetration(text, standard);
+  if (penetration < 1) return kCeiling;
+  const double n = static_cast<double>(standard) / penetration * blows;
+  return n > kCeiling ? kCeiling : n;
+}
+
+int EraYearToAD(const std::string& text) {
+  if (IsNumericText(text) <= 0) return -99;
+  const int y = Atoi(text);
+  if (y <= 0) return -99;
+  if (y <= 28) return y + 2018;
+  if (y <= 31) return y + 1988;
+  if (y <= 68) return y + 1925;
+  return y;
+}
+
+int CheckExponentFormat(const std::string& text) {
+  if (text.empty()) return -1;
+  const std::size_t e = plat::FindChar(text, 'E');
+  if (e == std::string::npos || e < 3) {
+    ui::MessageBoxId(kMsgNotExponentForm, ui::MbButtons::Ok);
+    return 2;
+  }
+  const double mantissa = Atof(text.substr(0, e));
+  if (mantissa < 0.999999 || mantissa >= 10) {
+    ui::MessageBoxId(kMsgMantissaRange, ui::MbButtons::Ok);
+    return 1;
+  }
+  return 0;
+}
+
+int StrBefore(std::string& out, const std::string& text, const std::string& delim) {
+  const std::size_t p = plat::FindText(text, delim);
+  if (p == std::string::npos) {
+    out.clear();
+    return -1;
+  }
+  out = text.substr(0, p);
+  return static_cast<int>(p);
+}
+
+int StrBeforeOrAll(std::string& out, const std::string& text, const std::string& delim) {
+  const std::size_t p = plat::FindText(text, delim);
+  if (p == std::string::npos || p == 0) {
+    out = text;
+    return p == 0 ? 1 : 0;
+  }
+  out = text.substr(0, p);
+  return static_cast<int>(p) + 1;
+}
+
+int StrAfter(std::string& out, const std::string& text, const std::string& delim) {
+  const std::size_t p = plat::FindText(text, delim);
+  if (p == std::string::npos) {
+    out.clear();
+    return 0;
+  }
+  out = text.substr(p + delim.size());
+  return static_cast<int>(p) + 1;
+}
+
+std::string StrReplaceAll(const std::string& text, const std::string& find, const std::string& replacement) {
+  if (find.empty()) return text;
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t p; (p = plat::FindText(text, find, from)) != std::string::npos; from = p + find.size()) {
+    out.append(text, from, p - from);
+    out += replacement;
+  }
+  out.append(text, from, std::string::npos);
+  return out;
+}
+
+std::string GetElementText(const std::string& line, const std::string& open, const std::string& close) {
+  const std::size_t o = plat::FindText(line, open);
+  if (o == std::string::npos) return {};
+  const std::size_t start = o + open.size();
+  const std::size_t c = plat::FindText(line, close, start);
+  if (c == std::string::npos || c == start) return {};
+  std::size_t end = c;
+  while (end > start && IsWhiteSpace(line[end - 1])) --end;
+  return line.substr(start, end - start);
+}
+
+std::string ToUpperCp932(const std::string& text) {
+  std::string out = text;
+  for (std::size_t p = 0; p < out.size();) {
+    const std::size_t n = plat::CharLength(out, p);
+    const auto lead = static_cast<unsigned char>(out[p]);
+    if (n == 1 && lead >= 'a' && lead <= 'z') {
+      out[p] = static_cast<char>(lead - 'a' + 'A');
+    } else if (n == 2 && lead == 0x82) {
+      const auto trail = static_cast<unsigned char>(out[p + 1]);
+      if (trail >= 0x81 && trail <= 0x9A) out[p + 1] = static_cast<char>(trail - 0x21);  // ａ-ｚ -> Ａ-Ｚ
+    }
+    p += n;
+  }
+  return out;
+}
+
+std::string GetFullWidthAlnumTail(const std::string& text) {
+  static const std::string_view kDigitsAndUnits = "０１２３４５６７８９ｍ㎜㎝㎞㎎㎏㎡①②③④⑤⑥⑦⑧⑨⑩";
+  static const std::string_view kLetters = "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ";
+  if (text.size() < 2) return {};
+
+  // The first double-byte character of s that is one of set; npos when none.
+  const auto findAny = [](std::string_view s, std::string_view set) {
+    for (std::size_t p = 0; p < s.size(); p += plat::CharLength(s, p))
+      if (IsDoubleByteAt(s, p) && plat::FindText(set, s.substr(p, 2)) != std::string_view::npos) return p;
+    return std::string_view::npos;
+  };
+  std::size_t found = findAny(text, kDigitsAndUnits);
+  // Upper-casing keeps every character's length, so positions carry over.
+  if (found == std::string::npos) found = findAny(ToUpperCp932(text), kLetters);
+  if (found == std::string::npos) return {};
+  return (found > 0 ? "…" : "") + text.substr(found);
+}
+
+int SplitCsvField(std::string& out, const std::string& text) { return static_cast<int>(SplitField(out, text)); }
+
+int GetCsvField(std::string& out, const std::string& line, int n) {
+  out.clear();
+  if (line.empty()) return -1;
+  std::string_view rest = line;
+  if (rest.size() > kCsvLineLimit) {
+    ui::MessageBoxText("too many csv", ui::MbButtons::Ok);
+    rest = rest.substr(0, plat::CharBoundaryAtOrBefore(rest, kCsvLineLimit));
+  }
+  if (n < 1) return 0;
+  std::string field;
+  for (int i = 1;; ++i) {
+    const std::size_t next = SplitField(field, rest);
+    if (i == n) {
+      out = field;
+      return 1;
+    }
+    if (next == 0) return 0;
+    rest.remove_prefix(next);
+    if (rest.empty()) return 0;  // "a,b," has two fields
+  }
+}
+
+}  // namespace borlex

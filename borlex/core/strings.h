@@ -1,0 +1,79 @@
+// Text helpers shared by Borlex and Dravix: numeric tests, blow counts and
+// N values, era years, exponent-form checks, text before/after/between
+// delimiters, element values of XML lines and comma-separated fields.
+// Texts are CP932; positions and lengths are byte counts, and every delimiter
+// search is character-aware (a trail byte is never taken for a delimiter).
+#pragma once
+
+#include <string>
+
+namespace borlex {
+
+// -1 when the text is empty after its leading white space, 1 when its first
+// byte is one of "1234567890.+-", 0 otherwise. Only that byte is looked at.
+int IsNumericText(const std::string& text);
+
+// step * floor(value / step + 0.0000001); 0 when step is 0.
+int FloorToStep(double value, int step);
+// The digit of value at place (1, 10, 100, 1000 or 10000) times place; 0 for
+// any other place and for a value not in (0, 99999.9].
+int GetDecimalDigit(double value, int place);
+
+// "50/10": atoi of the part before the first "/" (of the whole text when there
+// is none or the text starts with it), at most cap.
+int ParseBlowCount(const std::string& text, int cap);
+// atoi of the part after the first "/"; defaultValue when there is no "/" or
+// that part does not start numerically.
+int ParsePenetration(const std::string& text, int defaultValue);
+// standard / penetration * blows, capped at 2999.99 (also for a penetration
+// below 1); a text without "/" counts as taken over the standard penetration.
+double ConvertToNValue(const std::string& text, int standard);
+
+// Western year of a Japanese era year: 1-28 Reiwa, 29-31 Heisei, 32-68 Showa,
+// 69 and above taken as Western already; -99 when not a positive number.
+int EraYearToAD(const std::string& text);
+
+// Checks a value typed as x.xxE-x and shows the message for a wrong one:
+// -1 empty; 2 no "E" or fewer than three bytes before it (message 4017);
+// 1 mantissa outside [0.999999, 10) (message 4016); 0 good.
+int CheckExponentFormat(const std::string& text);
+
+// The text before the first delim. Returns its position, -1 when absent; out
+// is "" when the delimiter is absent or at position 0.
+int StrBefore(std::string& out, const std::string& text, const std::string& delim);
+// Returns position + 1 (0 when absent); out is the text before the delimiter,
+// or the whole text when it is absent or at position 0.
+int StrBeforeOrAll(std::string& out, const std::string& text, const std::string& delim);
+// Returns position + 1 (0 when absent); out is the text after the delimiter,
+// "" when it is absent.
+int StrAfter(std::string& out, const std::string& text, const std::string& delim);
+// Every occurrence of find, left to right, replaced; replacements are not
+// scanned again. An empty find leaves the text as it is.
+std::string StrReplaceAll(const std::string& text, const std::string& find, const std::string& replacement);
+
+// The text after the first open up to the first close after it, trailing
+// white space removed; "" when either is missing or close follows directly.
+// ("<", ">") gives the tag name of an XML line, (">", "<") its value.
+std::string GetElementText(const std::string& line, const std::string& open, const std::string& close);
+
+// Multibyte upper case: a-z and full-width ａ-ｚ become A-Z and Ａ-Ｚ.
+std::string ToUpperCp932(const std::string& text);
+// The text from its first full-width digit, unit or circled number, else from
+// its first full-width letter (either case); prefixed with "…" when that is
+// not the first character. "" when there is none or the text is under 2 bytes.
+std::string GetFullWidthAlnumTail(const std::string& text);
+
+// Longest line GetCsvField takes; a longer one is cut to it.
+constexpr std::size_t kCsvLineLimit = 2600;
+
+// The first field of text into out (double quotes dropped; a comma inside an
+// odd number of quotes is part of the field). Returns the position after the
+// comma that ends it, 0 when it ends at the end of the text or at a line feed.
+int SplitCsvField(std::string& out, const std::string& text);
+// Field n (from 1) of a comma-separated line into out: 1 found, 0 not there
+// (out ""), -1 for an empty line. A line over kCsvLineLimit bytes shows
+// "too many csv" and is cut at a character boundary. An empty text after the
+// last comma is no field.
+int GetCsvField(std::string& out, const std::string& line, int n);
+
+}  // namespace borlex

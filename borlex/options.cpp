@@ -1,0 +1,175 @@
+#include "borlex/options.h"
+
+#include <cstdlib>
+
+#include "borlex/core/strings.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+#include "platform/ui/msgbox.h"
+
+namespace borlex {
+
+namespace {
+
+enum class Kind { None, Int, Real, Text };
+
+// How each line of the options file is read and written.
+Kind LineKind(int line) {
+  if (line == 1 || line == 2) return Kind::Int;
+  if (line == 3) return Kind::Text;
+  if (line >= 52 && line <= 54) return Kind::Int;
+  if (line >= 56 && line <= 58) return Kind::Int;
+  if (line == 59) return Kind::Text;
+  if (line >= 63 && line <= 67) return Kind::Int;
+  if (line == 71 || line == 72 || line == 74) return Kind::Int;
+  if (line == 75 || line == 76 || line == 81) return Kind::Real;
+  if (line == 77 || line == 78) return Kind::Int;
+  if (line >= 82 && line <= 85) return Kind::Int;
+  if (line == 86 || line == 89 || line == 90 || line == 91) return Kind::Text;
+  if (line >= 95 && line <= 96) return Kind::Text;
+  if (line == 98 || line == 99) return Kind::Text;
+  return Kind::None;
+}
+
+// The department text of line 98 (eight characters).
+constexpr const char* kDepartment = "地質調査技術部門";
+
+}  // namespace
+
+Options& TheOptions() {
+  static Options options;
+  return options;
+}
+
+Paths& ThePaths() {
+  static Paths paths;
+  return paths;
+}
+
+int EnterKeyMode() { return TheOptions().ints[kEnterKeyModeLine]; }
+const std::string& BedXmlOptionBits() { return TheOptions().texts[kBedXmlOptionBitsLine]; }
+const std::string& GeologyMasterPath() { return TheOptions().texts[kGeologyMasterPathLine]; }
+const std::string& DxfPatternMapPath() { return TheOptions().texts[kDxfPatternMapPathLine]; }
+
+std::string ReadFirstLine(const std::string& path) {
+  // The whole first line: a path longer than the old 79-character buffer is
+  // not cut into a wrong folder.
+  plat::fs::LineReader in;
+  if (!in.Open(path, plat::fs::LineReader::kText)) return {};
+  std::string line;
+  if (!in.ReadLine(line)) return {};
+  return line;
+}
+
+void SetDefaultOptions() {
+  Options& o = TheOptions();
+  o.ints[53] = 1;
+  o.ints[52] = 0;
+  o.ints[54] = 0;
+  o.reals[75] = 1.0;
+  o.reals[76] = 1.0;
+  o.ints[77] = 10;
+  o.ints[78] = 10;
+  o.texts[91] = "127";
+  o.texts[89] = "自沈";
+  o.texts[90] = "貫入不能";
+  o.texts[98] = kDepartment;
+  o.texts[99] = "-";
+}
+
+bool LoadOptions(const std::string& path) {
+  plat::fs::LineReader in;
+  if (!in.Open(path, plat::fs::LineReader::kText)) return false;
+  Options& o = TheOptions();
+  std::string text;
+  // Whole lines: an over-long line must not shift the lines after it.
+  for (int line = 0; line < kOptionLines - 1 && in.ReadLine(text); ++line) {
+    if (line == 0 || line == kDxfPatternMapPathLine) continue;
+    switch (LineKind(line)) {
+      case Kind::Int:
+        o.ints[line] = IsNumericText(text) >= 1 ? std::atoi(text.c_str()) : 0;
+        break;
+      case Kind::Real:
+        o.reals[line] = IsNumericText(text) >= 1 ? std::atof(text.c_str()) : 0.0;
+        break;
+      case Kind::Text:
+        o.texts[line] = text;
+        if (line == 86 && std::atoi(text.c_str()) < 100) o.texts[line] = "200";
+        break;
+      case Kind::None:
+        break;
+    }
+  }
+  return true;
+}
+
+bool SaveOptions(const std::string& path) {
+  const Options& o = TheOptions();
+  std::string out;
+  for (int line = 0; line < kOptionLines; ++line) {
+    std::string text;
+    if (line == 0) {
+      text = "610";
+    } else {
+      switch (LineKind(line)) {
+        case Kind::Int: text = plat::Format("%d", o.ints[line]); break;
+        case Kind::Real: text = plat::Format(line == 81 ? "%3.1f" : "%.4f", o.reals[line]); break;
+        case Kind::Text: text = o.texts[line]; break;
+        case Kind::None: break;
+      }
+    }
+    out += text + "\r\n";
+  }
+  plat::fs::FileWriter w;
+  if (!w.Create(path)) return false;
+  w.Write(out);
+  return w.Close();
+}
+
+void InitFoldersAndOptions() {
+  Paths& p = ThePaths();
+  if (!p.found) {
+    p.letter.clear();
+    p.folder.clear();
+    p.windowsDrive.clear();
+    std::string windows = plat::fs::WindowsFolder();
+    if (windows.size() >= 2) {
+      p.windowsDrive = windows.substr(0, 2);
+      std::string line = ReadFirstLine(p.windowsDrive + kLocatorFile);
+      if (line.size() < 3) {
+        std::string current = plat::fs::CurrentFolder();
+        line = current.size() >= 2 ? ReadFirstLine(current.substr(0, 2) + kLocatorFile) : std::string();
+      }
+      if (line.size() >= 3) {
+        p.letter = line.substr(0, 1);
+        p.folder = line.substr(2);
+      }
+    }
+    if (p.letter.empty() || p.folder.size() < 2) {
+      p.letter = p.windowsDrive.substr(0, 1);
+      p.folder = kDefaultDataFolder;
+    }
+    p.found = true;
+  }
+  p.dataFolder = p.letter + ":" + p.folder;
+  p.optionsPath = p.dataFolder + "\\Scs.ndx";
+  p.geologyMasterPath = p.dataFolder + "\\WdtvVKQ.mst";
+  p.dxfPatternMapPath = p.dataFolder + "\\DdxfA.mst";
+  p.groundTestCodePath = p.dataFolder + "\\GrndCode.ndx";
+
+  Options& o = TheOptions();
+  if (!LoadOptions(p.optionsPath)) {
+    SetDefaultOptions();
+    ui::MessageBoxId(4006, ui::MbButtons::Ok, p.optionsPath);
+  }
+  for (int line : {75, 76})
+    if (o.reals[line] < 0.00001) o.reals[line] = 1.0;
+  if (plat::FindText(o.texts[kGeologyMasterPathLine], "WdtvVKQ") == std::string::npos)
+    o.texts[kGeologyMasterPathLine] = p.geologyMasterPath;
+  o.texts[kDxfPatternMapPathLine] = p.dxfPatternMapPath;
+  // A stored one-digit bit set ("0" to "9") is a real choice and is kept; only
+  // an empty or non-numeric text takes the default.
+  if (IsNumericText(o.texts[kBedXmlOptionBitsLine]) < 1) o.texts[kBedXmlOptionBitsLine] = "127";
+}
+
+}  // namespace borlex

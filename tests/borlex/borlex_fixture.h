@@ -1,0 +1,51 @@
+// Each test gets a fresh drive C with the data folder C:\PawlgGT\Borlex2026,
+// fresh options and a headless front end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "borlex/options.h"
+#include "borlex/strings.h"
+#include "platform/fs.h"
+#include "platform/shell.h"
+#include "platform/text.h"
+#include "platform/ui/cursor.h"
+#include "platform/ui/headless.h"
+
+class BorlexTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* base = std::getenv("BORLEX_TEST_TMP");
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    root = std::filesystem::path(base ? base : "/tmp/borlex_test") / "borlex" / name;
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "PawlgGT" / "Borlex2026");
+    setenv("BORLEX_DRIVE_C", root.c_str(), 1);
+    borlex::ThePaths() = borlex::Paths{};
+    borlex::TheOptions() = borlex::Options{};
+    ui::SetFrontEnd(&fe);
+    ui::ResetCursor();
+    borlex::RegisterStrings();
+  }
+  void TearDown() override {
+    ui::SetFrontEnd(nullptr);
+    plat::shell::SetOpenHandler(nullptr);
+  }
+  // Bytes of a file of the data folder ("" when missing).
+  std::string ReadData(const std::string& name) {
+    std::string bytes;
+    plat::fs::ReadWholeFile("C:\\PawlgGT\\Borlex2026\\" + name, bytes);
+    return bytes;
+  }
+  void WriteData(const std::string& name, const std::string& bytes) {
+    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\PawlgGT\\Borlex2026\\" + name, bytes));
+  }
+  bool DataExists(const std::string& name) { return plat::fs::Exists("C:\\PawlgGT\\Borlex2026\\" + name); }
+
+  std::filesystem::path root;
+  ui::Headless fe;
+};

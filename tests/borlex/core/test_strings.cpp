@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "borlex/core/strings.h"
+#include "tests/borlex/core/message_fixture.h"
+
+namespace {
+
+using namespace borlex;
+
+TEST(IsNumericText, LooksAtTheFirstByteAfterWhiteSpace) {
+  const struct {
+    std::string text;
+    int expected;
+  } cases[] = {
+      {"", -1},       {" \t\r\n\v\f", -1}, {" 3.5", 1}, {"-", 1},  {"+", 1},
+      {".", 1},       {"12abc", 1},        {"a1", 0},   {"１２", 0},
+      {"　1", 0},  // a full-width space is no white space
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsNumericText(c.text), c.expected) << testing::PrintToString(c.text);
+}
+
+TEST(FloorToStep, ToleranceZeroStepAndLimits) {
+  const struct {
+    double value;
+    int step;
+    int expected;
+  } cases[] = {
+      {2.9999998, 1, 2}, {2.99999995, 1, 3}, {7.5, 0, 0},       {12345.6, 10, 12340},
+      {-0.5, 1, -1},     {1e300, 1, INT_MAX}, {-1e300, 1, INT_MIN}, {std::nan(""), 1, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FloorToStep(c.value, c.step), c.expected) << c.value << " / " << c.step;
+}
+
+TEST(GetDecimalDigit, DigitTimesPlaceWithinRange) {
+  const int places[] = {1, 10, 100, 1000, 10000};
+  const struct {
+    double value;
+    int expected[5];
+  } cases[] = {
+      {12345.6, {5, 40, 300, 2000, 10000}},
+      {99999.9, {9, 90, 900, 9000, 90000}},
+      {99999.95, {0, 0, 0, 0, 0}},  // above 99999.9
+      {0.0, {0, 0, 0, 0, 0}},
+      {-3.0, {0, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases)
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(GetDecimalDigit(c.value, places[i]), c.expected[i]) << c.value << " @ " << places[i];
+  EXPECT_EQ(GetDecimalDigit(12345.6, 5), 0);
+  EXPECT_EQ(GetDecimalDigit(12345.6, 100000), 0);
+}
+
+TEST(BlowCount, CountPenetrationAndNValue) {
+  const struct {
+    std::string text;
+    int blows;        // ParseBlowCount(text, 999)
+    int penetration;  // ParsePenetration(text, 30)
+    double n;         // ConvertToNValue(text, 30)
+  } cases[] = {
+      {"50/10", 50, 10, 150.0},  {"60/15", 60, 15, 120.0},  {"10", 10, 30, 10.0},
+      {"50/0", 50, 0, 2999.99},  {"1200/30", 999, 30, 999.0}, {"1200/1", 999, 1, 2999.99},
+      {"/30", 0, 30, 0.0},       {"50/", 50, 30, 50.0},      {"50/x", 50, 30, 50.0},
+      {"50/ 7", 50, 7, 50 * 30.0 / 7}, {"", 0, 30, 0.0},      {"abc", 0, 30, 0.0},
+      {"99999999999/10", 999, 10, 2997.0},  // beyond int: saturates, then the cap
+      {"5/-3", 5, -3, 2999.99},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseBlowCount(c.text, 999), c.blows);
+    EXPECT_EQ(ParsePenetration(c.text, 30), c.penetration);
+    EXPECT_DOUBLE_EQ(ConvertToNValue(c.text, 30), c.n);
+  }
+  EXPECT_EQ(ParseBlowCount("60/10", 50), 50);
+}
+
+TEST(EraYearToAD, EraRangesAndInvalidTexts) {
+  const struct {
+    std::string text;
+    int expected;
+  } cases[] = {
+      {"1", 2019},  {"28", 2046}, {"29", 2017}, {"30", 2018},   {"31", 2019}, {"32", 1957},
+      {"63", 1988}, {"68", 1993}, {"69", 69},   {"2005", 2005}, {" 7", 2025}, {"5年", 2023},
+      {"0", -99},   {"", -99},    {"-5", -99},  {"abc", -99},   {"７", -99},  {".5", -99},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EraYearToAD(c.text), c.expected) << c.text;
+}
+
+class CheckExponentFormatTest : public HeadlessCoreTest {};
+
+TEST_F(CheckExponentFormatTest, ResultAndMessage) {
+  const struct {
+    std::string text;
+    int expected;
+    int messageId;  // 0: no message
+  } cases[] = {
+      {"1.50E-3", 0, 0},    {"9.99E+2", 0, 0},    {"1.0E", 0, 0},       {"1.00Ex", 0, 0},
+      {"15E-3", 2, 4017},   {"1.50e-3", 2, 4017}, {"E-3", 2, 4017},     {"abc", 2, 4017},
+      {"10.0E-3", 1, 4016}, {"0.50E-3", 1, 4016}, {"abcE-3", 1, 4016}, {"-2.0E-3", 1, 4016},
+      {"", -1, 0},
+      {"1.ウ0", 2, 4017},  // ウ is 0x83 0x45: its trail byte is no "E"
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    fe.Reset();
+    EXPECT_EQ(CheckExponentFormat(c.text), c.expected);
+    if (c.messageId == 0) {
+      EXPECT_TRUE(fe.Messages().empty());
+    } else {
+      ASSERT_EQ(fe.Messages().size(), 1u);
+      EXPECT_EQ(fe.Messages()[0].id, c.messageId);
+      EXPECT_EQ(fe.Messages()[0].text, c.messageId == 4016 ? kText4016 : kText4017);
+      EXPECT_EQ(fe.Messages()[0].buttons, ui::MbButtons::Ok);
+    }
+  }
+}
+
+TEST(StrBeforeAfter, FirstDelimiterAtACharacterBoundary) {
+  const struct {
+    std::string text;
+    std::string delim;
+    int before;
+    std::string beforeOut;
+    int orAll;
+    std::string orAllOut;
+    int after;
+    std::string afterOut;
+  } cases[] = {
+      {"/30", "/", 0, "", 1, "/30", 1, "30"},
+      {"50/10/5", "/", 2, "50", 3, "50", 3, "10/5"},
+      {"50", "/", -1, "", 0, "50", 0, ""},
+      {"50/", "/", 2, "50", 3, "50", 3, ""},
+      {"", "/", -1, "", 0, "", 0, ""},
+      {"a<>b<>c", "<>", 1, "a", 2, "a", 2, "b<>c"},
+      // 表 is 0x95 0x5C: its trail byte is no "\".
+      {"表\\x", "\\", 2, "表", 3, "表", 3, "x"},
+      {"表x", "\\", -1, "", 0, "表x", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text + " / " + c.delim);
+    std::string out = "stale";
+    EXPECT_EQ(StrBefore(out, c.text, c.delim), c.before);
+    EXPECT_EQ(out, c.beforeOut);
+    out = "stale";
+    EXPECT_EQ(StrBeforeOrAll(out, c.text, c.delim), c.orAll);
+    EXPECT_EQ(out, c.orAllOut);
+    out = "stale";
+    EXPECT_EQ(StrAfter(out, c.text, c.delim), c.after);
+    EXPECT_EQ(out, c.afterOut);
+  }
+}
+
+TEST(StrReplaceAll, LeftToRightWithoutRescanning) {
+  const struct {
+    std::string text, find, replacement, expected;
+  } cases[] = {
+      {"a,b,c", ",", ";;", "a;;b;;c"},
+      {"aaa", "a", "aa", "aaaaaa"},
+      {"abab", "ab", "", ""},
+      {"aaa", "aa", "b", "ba"},
+      {"", "a", "b", ""},
+      {"abc", "", "x", "abc"},
+      {"表\\表", "\\", "/", "表/表"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StrReplaceAll(c.text, c.find, c.replacement), c.expected) << c.text;
+}
+
+TEST(GetElementText, TagNamesAndValues) {
+  const std::string line = "<地質時代_上端深度>1.50</地質時代_上端深度>";
+  const struct {
+    std::string line, open, close, expected;
+  } cases[] = {
+      {line, "<", ">", "地質時代_上端深度"},
+      {line, ">", "<", "1.50"},
+      {"<a/>", "<", ">", "a/"},
+      {"<a/>", "<", "/>", "a"},
+      {"<a></a>", ">", "<", ""},
+      {"<a>1.50 \t\r\n</a>", ">", "<", "1.50"},
+      {"<a>   </a>", ">", "<", ""},
+      {"<a>　x　</a>", ">", "<", "　x　"},  // full-width spaces stay
+      {"no tags", "<", ">", ""},
+      {"<a", "<", ">", ""},
+      {"a>b", "<", ">", ""},
+      {"<表>", "表", ">", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GetElementText(c.line, c.open, c.close), c.expected) << c.line << " " << c.open << c.close;
+}
+
+TEST(GetFullWidthAlnumTail, FromFirstDigitUnitOrLetter) {
+  const struct {
+    std::string text, expected;
+  } cases[] = {
+      {"砂礫３層", "…３層"},
+      {"３層", "３層"},
+      {"砂", ""},
+      {"", ""},
+      {"a", ""},
+      {"砂ab", ""},  // half-width letters do not count
+      {"シルトｂ混じり", "…ｂ混じり"},
+      {"砂Ａ", "…Ａ"},
+      {"Ｇ５層", "…５層"},  // digits and units before letters
+      {"厚さ１０㎝", "…１０㎝"},
+      {"粘土①", "…①"},
+      {"ｍ", "ｍ"},
+      {"砂\x87", ""},  // a lone lead byte is no ① (0x87 0x40)
+  };
+  for (const auto& c : cases) EXPECT_EQ(GetFullWidthAlnumTail(c.text), c.expected) << c.text;
+}
+
+TEST(ToUpperCp932, AsciiAndFullWidthLettersOnly) {
+  EXPECT_EQ(ToUpperCp932("abｚａ表Z1"), "ABＺＡ表Z1");
+  EXPECT_EQ(ToUpperCp932("\x83\x61\x95\x61"), "\x83\x61\x95\x61");  // trail bytes 'a' stay
+}
+
+TEST(SplitCsvField, QuotesAndLineEnd) {
+  const struct {
+    std::string text, field;
+    int next;
+  } cases[] = {
+      {"a,b", "a", 2},
+      {"a", "a", 0},
+      {"\"b,c\",d", "b,c", 6},
+      {"a\"b\"c,d", "abc", 6},
+      {"\"a,b", "a,b", 0},  // an odd quote count keeps the comma
+      {"a\nb,c", "a", 0},
+      {",x", "", 1},
+      {"", "", 0},
+      {"表,x", "表", 3},
+  };
+  for (const auto& c : cases) {
+    std::string out = "stale";
+    EXPECT_EQ(SplitCsvField(out, c.text), c.next) << c.text;
+    EXPECT_EQ(out, c.field) << c.text;
+  }
+}
+
+class GetCsvFieldTest : public HeadlessCoreTest {};
+
+TEST_F(GetCsvFieldTest, FieldsOfALine) {
+  const struct {
+    std::string line;
+    int n;
+    int expected;
+    std::string field;
+  } cases[] = {
+      {"a,\"b,c\",d", 1, 1, "a"}, {"a,\"b,c\",d", 2, 1, "b,c"}, {"a,\"b,c\",d", 3, 1, "d"},
+      {"a,\"b,c\",d", 4, 0, ""},  {"a,\"b,c\",d", 0, 0, ""},    {"a,\"b,c\",d", -1, 0, ""},
+      {"", 1, -1, ""},            {"a,b,", 2, 1, "b"},          {"a,b,", 3, 0, ""},
+      {"a,,b", 2, 1, ""},         {"a,,b", 3, 1, "b"},          {"a,b\n", 2, 1, "b"},
+      {"a\n,b", 2, 0, ""},        {"\n", 1, 1, ""},             {"表,能", 2, 1, "能"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line + " #" + std::to_string(c.n));
+    std::string out = "stale";
+    EXPECT_EQ(GetCsvField(out, c.line, c.n), c.expected);
+    EXPECT_EQ(out, c.field);
+  }
+  EXPECT_TRUE(fe.Messages().empty());
+}
+
+TEST_F(GetCsvFieldTest, LongLineIsReportedAndCutAtACharacterBoundary) {
+  // "a," then y's up to byte 2599, then 表 across the 2600-byte limit.
+  const std::string head = "a," + std::string(kCsvLineLimit - 3, 'y');
+  const std::string over = head + "表,z";
+  std::string out;
+  EXPECT_EQ(GetCsvField(out, over, 2), 1);
+  EXPECT_EQ(out, head.substr(2));  // 表 dropped whole, no lone lead byte
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].id, -1);
+  EXPECT_EQ(fe.Messages()[0].text, "too many csv");
+  EXPECT_EQ(fe.Messages()[0].buttons, ui::MbButtons::Ok);
+  EXPECT_EQ(GetCsvField(out, over, 3), 0);  // cut away
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(fe.Messages().size(), 2u);  // once per call
+
+  // Exactly at the limit: no message, nothing cut.
+  fe.Reset();
+  const std::string exact = head.substr(0, kCsvLineLimit - 2) + "表";
+  ASSERT_EQ(exact.size(), kCsvLineLimit);
+  EXPECT_EQ(GetCsvField(out, exact, 2), 1);
+  EXPECT_EQ(out, exact.substr(2));
+  EXPECT_TRUE(fe.Messages().empty());
+}
+
+// Lines of outside files reach these helpers: any bytes must be survived.
+TEST_F(GetCsvFieldTest, AnyBytesAreSurvived) {
+  std::mt19937 rng(1107);
+  const char kFavoured[] = ",\"\n\x81\x5C<>/E";
+  for (int i = 0; i < 500; ++i) {
+    std::string text(rng() % 3000, '\0');
+    for (char& b : text) b = static_cast<char>(rng() % 3 == 0 ? kFavoured[rng() % (sizeof kFavoured - 1)] : rng());
+    std::string out;
+    for (int n = 0; n < 4; ++n) {
+      GetCsvField(out, text, n);
+      EXPECT_LE(out.size(), kCsvLineLimit);
+    }
+    EXPECT_LE(GetElementText(text, "<", ">").size(), text.size());
+    EXPECT_LE(GetFullWidthAlnumTail(text).size(), text.size() + 2);
+    EXPECT_EQ(ToUpperCp932(text).size(), text.size());
+    StrBefore(out, text, "/");
+    StrAfter(out, text, "\\");
+    StrReplaceAll(text, ",", ";;");
+    ConvertToNValue(text, 30);
+    EraYearToAD(text);
+  }
+}
+
+}  // namespace
