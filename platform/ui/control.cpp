@@ -45,7 +45,11 @@ void Control::Enable(bool on) {
   if (!on && owner_ && owner_->GetFocus() == this) owner_->SetFocus(static_cast<Control*>(nullptr));
 }
 
-void Control::Show(bool on) { visible_ = on; }
+void Control::Show(bool on) {
+  visible_ = on;
+  // A hidden control loses the focus to the dialog itself.
+  if (!on && owner_ && owner_->GetFocus() == this) owner_->SetFocus(static_cast<Control*>(nullptr));
+}
 
 bool Control::CanFocus() const {
   switch (cls_) {
@@ -90,6 +94,7 @@ std::string Control::DumpFlags(bool focused) const {
   if (!enabled_) s += " disabled";
   if (!visible_) s += " hidden";
   if ((style_ & kReadOnly) && cls_ == CtlClass::Edit) s += " readonly";
+  if (DumpChecked()) s += " checked";
   if (focused) s += " focus";
   return s;
 }
@@ -133,11 +138,6 @@ bool ButtonCtl::OnKey(int vk, bool) {
   return false;
 }
 
-void ButtonCtl::Dump(std::vector<std::string>& lines, bool focused) const {
-  std::string s = DumpHead(focused);
-  if (check_) s += " checked";
-  lines.push_back(s);
-}
 
 // ---------------------------------------------------------------- TextEditState
 
@@ -239,10 +239,15 @@ EditCtl::EditCtl(Dialog* owner, const ControlTemplate& t) : Control(owner, t) { 
 void EditCtl::SetText(const std::string& text) {
   edit_.text = text;
   edit_.selStart = edit_.selEnd = 0;
-  Fire(Notify::Change);
+  // As on the platform, a multi-line edit does not report text set by the program.
+  if (!IsMultiLine()) Fire(Notify::Change);
 }
 
 void EditCtl::SetSel(int start, int end) {
+  if (start == -1) {  // no selection; the caret stays
+    edit_.selStart = edit_.selEnd;
+    return;
+  }
   std::size_t n = edit_.text.size();
   std::size_t s = start < 0 ? n : std::min<std::size_t>(start, n);
   std::size_t e = end < 0 ? n : std::min<std::size_t>(end, n);
@@ -251,8 +256,8 @@ void EditCtl::SetSel(int start, int end) {
 }
 
 void EditCtl::GetSel(int& start, int& end) const {
-  start = static_cast<int>(edit_.selStart);
-  end = static_cast<int>(edit_.selEnd);
+  start = static_cast<int>(std::min(edit_.selStart, edit_.selEnd));
+  end = static_cast<int>(std::max(edit_.selStart, edit_.selEnd));
 }
 
 void EditCtl::ReplaceSel(const std::string& text) {
@@ -288,7 +293,8 @@ void EditCtl::Dump(std::vector<std::string>& lines, bool focused) const { lines.
 
 // ---------------------------------------------------------------- ComboCtl
 
-ComboCtl::ComboCtl(Dialog* owner, const ControlTemplate& t) : Control(owner, t), items_(t.items) {
+ComboCtl::ComboCtl(Dialog* owner, const ControlTemplate& t)
+    : Control(owner, t), items_(t.items), data_(t.items.size()) {
   edit_.SetAll(IsDropListOnly() ? std::string() : t.text);
 }
 
@@ -304,6 +310,7 @@ void ComboCtl::SetText(const std::string& text) {
 int ComboCtl::AddString(const std::string& s) {
   if (capacity_ >= 0 && GetCount() >= capacity_) return CB_ERRSPACE;
   items_.push_back(s);
+  data_.emplace_back();
   return GetCount() - 1;
 }
 
@@ -311,6 +318,7 @@ int ComboCtl::InsertString(int index, const std::string& s) {
   if (capacity_ >= 0 && GetCount() >= capacity_) return CB_ERRSPACE;
   if (index < 0 || index > GetCount()) index = GetCount();
   items_.insert(items_.begin() + index, s);
+  data_.insert(data_.begin() + index, std::string());
   if (curSel_ >= index) ++curSel_;
   return index;
 }
@@ -318,6 +326,7 @@ int ComboCtl::InsertString(int index, const std::string& s) {
 int ComboCtl::DeleteString(int index) {
   if (index < 0 || index >= GetCount()) return CB_ERR;
   items_.erase(items_.begin() + index);
+  data_.erase(data_.begin() + index);
   if (curSel_ == index) curSel_ = -1;
   else if (curSel_ > index) --curSel_;
   return GetCount();
@@ -325,6 +334,7 @@ int ComboCtl::DeleteString(int index) {
 
 void ComboCtl::ResetContent() {
   items_.clear();
+  data_.clear();
   curSel_ = -1;
   if (IsDropListOnly()) edit_.SetAll("");
 }
@@ -348,6 +358,22 @@ int ComboCtl::FindStringExact(const std::string& s) const {
   for (int i = 0; i < GetCount(); ++i)
     if (items_[i] == s) return i;
   return CB_ERR;
+}
+
+bool ComboCtl::SetItemData(int index, const std::string& data) {
+  if (index < 0 || index >= GetCount()) return false;
+  data_[index] = data;
+  return true;
+}
+
+std::string ComboCtl::GetItemData(int index) const {
+  return index >= 0 && index < GetCount() ? data_[index] : std::string();
+}
+
+void ComboCtl::TypeText(const std::string& text) {
+  edit_.SetAll(text);
+  curSel_ = -1;
+  Fire(Notify::Change);
 }
 
 void ComboCtl::ShowDropDown(bool on) { dropped_ = on && !IsSimple(); }
@@ -495,9 +521,10 @@ bool ListBoxCtl::OnKey(int vk, bool) {
   return true;
 }
 
+// Every click on an entry notifies, also on the one already selected.
 void ListBoxCtl::OnClick(Point p) {
   int row = RowAt(p);
-  if (row >= 0 && row != curSel_) Pick(row);
+  if (row >= 0) Pick(row);
 }
 
 void ListBoxCtl::OnDblClick(Point p) {
@@ -579,6 +606,7 @@ bool ListViewCtl::SetItemState(int row, unsigned state, unsigned mask) {
   if (row < -1 || row >= GetItemCount()) return false;
   auto apply = [&](Row& r) { r.state = (r.state & ~mask) | (state & mask); };
   if (row == -1) {
+    mask &= ~kLvisFocused;  // one row at most holds the focus
     for (auto& r : rows_) apply(r);
     return true;
   }
@@ -611,11 +639,32 @@ void ListViewCtl::ClampTop() {
   top_ = std::clamp(top_, 0, maxTop);
 }
 
-void ListViewCtl::Scroll(int dy) {
+void ListViewCtl::Scroll(int dy, int dx) {
+  if (dx != 0) scrollX_ = std::clamp(scrollX_ + dx, 0, std::max(0, TotalWidth() - VisibleWidth()));
   if (dy == 0) return;
   int rows = dy > 0 ? (dy + kRowHeight - 1) / kRowHeight : -((-dy + kRowHeight - 1) / kRowHeight);
   top_ += rows;
   ClampTop();
+}
+
+int ListViewCtl::TotalWidth() const {
+  int w = 0;
+  for (const auto& c : columns_) w += c.width;
+  return w;
+}
+
+int ListViewCtl::VisibleWidth() const {
+  return std::max(0, rect_.Width() - 2 * kBorder - (HasVScrollBar() ? kScrollBarWidth : 0));
+}
+
+void ListViewCtl::EnsureColumnVisible(int col) {
+  if (col < 0 || col >= GetColumnCount()) return;
+  int left = 0;
+  for (int i = 0; i < col; ++i) left += columns_[i].width;
+  int right = left + columns_[col].width;
+  if (right - scrollX_ > VisibleWidth()) scrollX_ = right - VisibleWidth();
+  if (left < scrollX_) scrollX_ = left;
+  scrollX_ = std::clamp(scrollX_, 0, std::max(0, TotalWidth() - VisibleWidth()));
 }
 
 void ListViewCtl::EnsureVisible(int row) {
@@ -627,14 +676,12 @@ void ListViewCtl::EnsureVisible(int row) {
 }
 
 Rect ListViewCtl::GetItemRect(int row) const {
-  int width = 0;
-  for (const auto& c : columns_) width += c.width;
   int top = kHeaderHeight + (row - top_) * kRowHeight;
-  return {0, top, width, top + kRowHeight};
+  return {-scrollX_, top, TotalWidth() - scrollX_, top + kRowHeight};
 }
 
 Rect ListViewCtl::GetSubItemRect(int row, int col) const {
-  int left = 0;
+  int left = -scrollX_;
   for (int i = 0; i < col && i < GetColumnCount(); ++i) left += columns_[i].width;
   int top = kHeaderHeight + (row - top_) * kRowHeight;
   return {left, top, left + GetColumnWidth(col), top + kRowHeight};
@@ -644,10 +691,10 @@ void ListViewCtl::HitTest(Point p, int& row, int& col) const {
   row = col = -1;
   Point o = ClientOrigin();
   int x = p.x - o.x, y = p.y - o.y;
-  if (x < 0 || y < kHeaderHeight || x >= rect_.Width() - 2 * kBorder || y >= rect_.Height() - 2 * kBorder) return;
+  if (x < 0 || y < kHeaderHeight || x >= VisibleWidth() || y >= rect_.Height() - 2 * kBorder) return;
   int r = top_ + (y - kHeaderHeight) / kRowHeight;
   if (r >= GetItemCount()) return;
-  int left = 0;
+  int left = -scrollX_;
   for (int i = 0; i < GetColumnCount(); ++i) {
     if (x >= left && x < left + columns_[i].width) col = i;
     left += columns_[i].width;

@@ -67,6 +67,7 @@ class Control {
   void Fire(Notify code) const;
   std::string DumpHead(bool focused) const;
   std::string DumpFlags(bool focused) const;
+  virtual bool DumpChecked() const { return false; }
 
   Dialog* owner_;
   int id_;
@@ -93,9 +94,9 @@ class ButtonCtl : public Control {
   void OnClick(Point p) override;
   bool OnKey(int vk, bool shift) override;
   bool CanFocus() const override;
-  void Dump(std::vector<std::string>& lines, bool focused) const override;
 
  private:
+  bool DumpChecked() const override { return check_ != 0; }
   int check_ = 0;
 };
 
@@ -118,7 +119,7 @@ class EditCtl : public Control {
   std::string GetText() const override { return edit_.text; }
   void SetText(const std::string& text) override;  // EN_CHANGE follows, as on the platform
 
-  void SetSel(int start, int end);  // -1 as end: to the end of the text
+  void SetSel(int start, int end);  // -1 as end: to the end; -1 as start: no selection
   void GetSel(int& start, int& end) const;
   void ReplaceSel(const std::string& text);
   bool IsReadOnly() const { return HasStyle(kReadOnly); }
@@ -170,8 +171,13 @@ class ComboCtl : public Control {
   // Tests can make the list refuse entries beyond a count (as when memory runs out).
   void SetCapacity(int maxItems) { capacity_ = maxItems; }
 
+  bool SetItemData(int index, const std::string& data);
+  std::string GetItemData(int index) const;
+
   // A person picking entry n in the list: text, selection, CBN_SELCHANGE.
   void Pick(int n);
+  // A person typing text into the edit part: no entry is selected any more.
+  void TypeText(const std::string& text);
 
   bool OnKey(int vk, bool shift) override;
   void OnChars(const std::string& chars) override;
@@ -180,6 +186,7 @@ class ComboCtl : public Control {
 
  private:
   std::vector<std::string> items_;
+  std::vector<std::string> data_;  // item data, one per entry
   int curSel_ = -1;
   bool dropped_ = false;
   int capacity_ = -1;
@@ -252,8 +259,13 @@ class ListViewCtl : public Control {
   int GetTopIndex() const { return top_; }
   int GetCountPerPage() const;
   bool HasVScrollBar() const { return GetItemCount() > GetCountPerPage(); }
-  // Scrolls by dy pixels, whole rows only.
-  void Scroll(int dy);
+  // Scrolls by dy pixels, whole rows only, and by dx pixels sideways.
+  void Scroll(int dy, int dx = 0);
+  int GetScrollX() const { return scrollX_; }
+  // Width of the part of the rows that can be seen (less the scroll bar).
+  int VisibleWidth() const;
+  // Scrolls sideways so that as much of column col as fits can be seen.
+  void EnsureColumnVisible(int col);
   void EnsureVisible(int row);
   // Rectangles in the list's client coordinates, as the control reports them.
   Rect GetItemRect(int row) const;
@@ -282,9 +294,11 @@ class ListViewCtl : public Control {
   };
   void SelectOnly(int row);
   void ClampTop();
+  int TotalWidth() const;
   std::vector<Column> columns_;
   std::vector<Row> rows_;
   int top_ = 0;
+  int scrollX_ = 0;
   std::uint32_t exStyle_ = 0;
   std::function<bool(int)> insertFails_;
 };

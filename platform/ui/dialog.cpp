@@ -82,7 +82,7 @@ void DataExchange::Text(int id, int& value) {
 void DataExchange::Text(int id, double& value) {
   if (failed_) return;
   if (!save_) {
-    dlg_.SetDlgItemText(id, plat::Format("%g", value));
+    dlg_.SetDlgItemText(id, plat::Format("%.15g", value));
     return;
   }
   std::string s = dlg_.GetDlgItemText(id);
@@ -154,6 +154,7 @@ void CloseEndedModeless() {
 }
 
 bool Dialog::Create() {
+  if (open_) return false;
   CreateControls();
   caption_ = tmpl_.caption;
   open_ = true;
@@ -164,7 +165,10 @@ bool Dialog::Create() {
   Stack().push_back(this);
   CurrentFrontEnd().WindowOpened(*this);
   bool defaultFocus = OnInitDialog();
-  if (defaultFocus && !focus_ && !ended_) {
+  CurrentFrontEnd().WindowReady(*this);
+  // True from OnInitDialog puts the focus on the first tab stop, whatever the
+  // dialog did with it meanwhile.
+  if (defaultFocus && !ended_) {
     auto order = TabOrder();
     if (!order.empty()) {
       SetFocus(order.front());
@@ -175,6 +179,7 @@ bool Dialog::Create() {
 }
 
 int Dialog::DoModal() {
+  if (open_) return -1;
   modal_ = true;
   Create();
   if (!ended_) CurrentFrontEnd().RunModalLoop(*this);
@@ -187,6 +192,7 @@ int Dialog::DoModal() {
 void Dialog::EndDialog(int result) {
   if (ended_) return;
   ended_ = true;
+  composition_.clear();
   result_ = result;
 }
 
@@ -266,6 +272,7 @@ void Dialog::SetFocus(Control* c) {
   if (c == focus_) return;
   Control* old = focus_;
   focus_ = c;
+  composition_.clear();
   unsigned serial = ++focusSerial_;
   if (old) {
     old->OnFocus(false);
@@ -373,14 +380,26 @@ int Dialog::DefaultButtonId() const {
   return IDOK;
 }
 
+// The control a mouse message goes to. Labels, frames, pictures and drawing
+// surfaces let the mouse through, and so do disabled controls (the dialog gets
+// the click). Of overlapping controls the smallest wins, so an editor laid over
+// a grid cell takes the clicks on that cell.
 Control* Dialog::ControlAt(Point p) const {
+  Control* best = nullptr;
+  long bestArea = 0;
   for (const auto& c : controls_) {
-    if (!c->IsVisible()) continue;
+    if (!c->IsVisible() || !c->IsEnabled()) continue;
     CtlClass k = c->Class();
-    if (k == CtlClass::GroupBox || k == CtlClass::Static || k == CtlClass::Picture) continue;
-    if (c->GetRect().Contains(p)) return c.get();
+    if (k == CtlClass::GroupBox || k == CtlClass::Static || k == CtlClass::Picture || k == CtlClass::Canvas) continue;
+    Rect r = c->GetRect();
+    if (!r.Contains(p)) continue;
+    long area = static_cast<long>(r.Width()) * r.Height();
+    if (!best || area < bestArea) {
+      best = c.get();
+      bestArea = area;
+    }
   }
-  return nullptr;
+  return best;
 }
 
 void Dialog::AfterInput() {
@@ -401,7 +420,8 @@ void Dialog::KeyDown(int vk, bool shift) {
     if (vk == VK_RETURN) {
       std::string text = composition_;
       composition_.clear();
-      if (focus_) focus_->OnChars(text);
+      Chars(text);
+      return;
     } else if (vk == VK_ESCAPE) {
       composition_.clear();
     }
@@ -445,7 +465,7 @@ void Dialog::DefaultKey(int vk, bool shift) {
       }
       int id = DefaultButtonId();
       Control* b = GetDlgItem(id);
-      if (b && (!b->IsEnabled() || !b->IsVisible())) return;
+      if (b && !b->IsEnabled()) return;  // a hidden default button is still pressed
       Command(id);
       return;
     }
@@ -483,15 +503,16 @@ void Dialog::MouseMove(Point clientPt) {
   Point screen = ClientToScreen(clientPt);
   SetCursorPos(screen.x, screen.y);
   TakeCursorMoved();
+  NotifyInfo info{0, Notify::SetCursor};
+  info.pt = screen;
+  Fire(info);
+  if (ended_) return AfterInput();
   Msg m;
   m.message = WM_MOUSEMOVE;
   Control* c = ControlAt(clientPt);
   m.target = c ? c->Id() : 0;
   m.pt = screen;
   if (!PreTranslateMessage(m)) {
-    NotifyInfo info{0, Notify::SetCursor};
-    info.pt = screen;
-    Fire(info);
     if (!c) {
       NotifyInfo mv{0, Notify::MouseMove};
       mv.pt = clientPt;
@@ -523,11 +544,13 @@ void Dialog::MouseDown(Point clientPt, bool doubleClick) {
     }
     return AfterInput();
   }
-  if (!c->IsEnabled()) return AfterInput();
   // The focus moves on the press, so the old control's kill-focus handler runs
-  // before the click is acted on.
+  // before the click is acted on. The click is lost when that handler showed a
+  // message box, moved the focus elsewhere, or disabled or hid the control.
+  int boxes = MessageBoxesShown();
   if (c->CanFocus() && focus_ != c) SetFocus(c);
   if (ended_ || !c->IsEnabled() || !c->IsVisible()) return AfterInput();
+  if (MessageBoxesShown() != boxes || (c->CanFocus() && focus_ != c)) return AfterInput();
   if (doubleClick) c->OnDblClick(clientPt);
   else c->OnClick(clientPt);
   AfterInput();

@@ -51,7 +51,8 @@ class Dialog {
 
   // Opens the dialog and runs it until EndDialog; returns the result.
   int DoModal();
-  // Opens it without a modal run (the main window's form, tests).
+  // Opens it without a modal run (the main window's form, tests); false when
+  // it is open already.
   bool Create();
   void EndDialog(int result);
   // Destroys the controls' window state (Destroy notification first).
@@ -151,7 +152,7 @@ class Dialog {
   std::vector<Control*> TabOrder() const;
   void MoveInGroup(Control* from, int step);
 
-  const DialogTemplate& tmpl_;
+  const DialogTemplate tmpl_;  // a copy: a page may build its template on the fly
   std::string caption_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::map<std::pair<int, Notify>, std::function<void(const NotifyInfo&)>> handlers_;

@@ -7,8 +7,18 @@
 namespace ui {
 
 FileDialog::FileDialog(bool open, const std::string& defaultExt, const std::string& fileName,
-                       const std::string& filter)
-    : open_(open), defaultExt_(defaultExt), fileName_(fileName), filter_(filter) {}
+                       const std::string& filter, bool overwritePrompt)
+    : open_(open), overwritePrompt_(overwritePrompt), defaultExt_(defaultExt), fileName_(fileName), filter_(filter) {}
+
+std::string FileDialog::ApplyDefaultExtension(const std::string& path, const std::string& defaultExt) {
+  if (defaultExt.empty()) return path;
+  std::size_t sep = plat::ReverseFindChar(path, '\\');
+  std::size_t slash = plat::ReverseFindChar(path, '/');
+  if (slash != std::string::npos && (sep == std::string::npos || slash > sep)) sep = slash;
+  std::string name = sep == std::string::npos ? path : path.substr(sep + 1);
+  if (name.empty() || plat::FindChar(name, '.') != std::string::npos) return path;
+  return path + "." + defaultExt;
+}
 
 int FileDialog::DoModal() {
   FileDialogRequest req;
@@ -17,16 +27,12 @@ int FileDialog::DoModal() {
   req.defaultExt = defaultExt_;
   req.folder = folder_;
   req.name = fileName_;
+  req.overwritePrompt = !open_ && overwritePrompt_;
   if (!CurrentFrontEnd().ShowFileDialog(req) || req.path.empty()) {
     path_.clear();
     return IDCANCEL;
   }
   path_ = req.path;
-  // A name typed without extension gets the default one, as the platform's dialog does.
-  if (!defaultExt_.empty()) {
-    std::string name = GetFileName();
-    if (!name.empty() && plat::FindChar(name, '.') == std::string::npos) path_ += "." + defaultExt_;
-  }
   return IDOK;
 }
 

@@ -11,8 +11,9 @@ namespace ui {
 
 class FileDialog {
  public:
+  // Save dialogs ask before a chosen file is overwritten, unless told not to.
   FileDialog(bool open, const std::string& defaultExt, const std::string& fileName,
-             const std::string& filter);
+             const std::string& filter, bool overwritePrompt = true);
   void SetInitialFolder(const std::string& folder) { folder_ = folder; }
   int DoModal();  // IDOK or IDCANCEL
 
@@ -22,11 +23,16 @@ class FileDialog {
   std::string GetFileTitle() const;  // name without extension
   std::string GetFolderPath() const; // the folder, without a trailing "\"
 
+  // A chosen name without extension gets the default one, as the platform's
+  // dialog gives it; front ends call this before they answer.
+  static std::string ApplyDefaultExtension(const std::string& path, const std::string& defaultExt);
+
   // The (description, pattern) pairs of a filter string.
   static std::vector<std::pair<std::string, std::string>> ParseFilter(const std::string& filter);
 
  private:
   bool open_;
+  bool overwritePrompt_;
   std::string defaultExt_;
   std::string fileName_;
   std::string filter_;

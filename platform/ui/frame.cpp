@@ -30,6 +30,16 @@ bool Frame::OnCommand(int id) {
   return true;
 }
 
+void Frame::CloseBox() {
+  auto it = handlers_.find(kExitCommand);
+  if (it != handlers_.end()) {
+    auto handler = it->second;
+    handler();
+  } else {
+    Close();
+  }
+}
+
 void Frame::Run() {
   closed_ = false;
   CurrentFrontEnd().FrameOpened(*this);

@@ -43,6 +43,8 @@ class Frame {
   // destroys the form. Returns when the window has closed.
   void Run();
   void Close() { closed_ = true; }
+  // The caption's close box: the exit command's handler when one is bound.
+  void CloseBox();
   bool IsClosed() const { return closed_; }
 
   static constexpr int kExitCommand = 57665;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/fs.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/filedialog.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/msgbox.h"
 #include "platform/ui/headless.h"
 
 namespace ui {
@@ -139,7 +142,17 @@ void Headless::Reset() {
   exhausted_ = false;
 }
 
+// An open line is written once the dialog has set itself up (its caption may
+// change there), or earlier when something happens inside its set-up.
+void Headless::FlushOpen() {
+  auto pending = std::move(pendingOpen_);
+  pendingOpen_.clear();
+  for (Dialog* d : pending)
+    if (!exhausted_) Write("open " + std::to_string(d->TemplateId()) + " " + Quote(d->GetWindowText()));
+}
+
 void Headless::Write(const std::string& utf8Line) {
+  FlushOpen();
   transcript_.push_back(utf8Line);
   if (echo_) {
     std::fputs(utf8Line.c_str(), echo_);
@@ -221,28 +234,41 @@ bool Headless::ShowFileDialog(FileDialogRequest& req) {
   std::string head = std::string("filedialog ") + (req.open ? "open " : "save ") + Quote(req.filter) + " folder " +
                      Quote(req.folder) + " name " + Quote(req.name) + " -> ";
   bool chosen = false;
-  if (!exhausted_ && !files_.empty()) {
+  for (;;) {
+    if (exhausted_ || files_.empty()) {
+      Log(head + "cancel (default)");
+      break;
+    }
     FileAnswer a = files_.front();
     files_.pop_front();
-    if (a.path) {
-      req.path = *a.path;
-      chosen = true;
-      Log(head + Quote(req.path));
-    } else {
+    if (!a.path) {
       Log(head + "cancel");
+      break;
     }
-  } else {
-    Log(head + "cancel (default)");
+    req.path = FileDialog::ApplyDefaultExtension(*a.path, req.defaultExt);
+    Log(head + Quote(req.path));
+    // The platform's dialog asks before an existing file is overwritten; No
+    // goes back to the dialog for another choice.
+    if (req.overwritePrompt && plat::fs::Exists(req.path) &&
+        MessageBoxText(req.path + " は既に存在します。\n上書きしますか?", MbButtons::YesNo) != IDYES) {
+      req.path.clear();
+      continue;
+    }
+    chosen = true;
+    break;
   }
   fileDialogs_.push_back(req);
   return chosen;
 }
 
 void Headless::WindowOpened(Dialog& dlg) {
-  if (!dlg.IsChildForm()) Log("open " + std::to_string(dlg.TemplateId()) + " " + Quote(dlg.GetWindowText()));
+  if (!dlg.IsChildForm() && !exhausted_) pendingOpen_.push_back(&dlg);
 }
 
+void Headless::WindowReady(Dialog&) { FlushOpen(); }
+
 void Headless::WindowClosed(Dialog& dlg, int result) {
+  FlushOpen();
   if (!dlg.IsChildForm()) Log("close " + std::to_string(dlg.TemplateId()) + " " + ResultName(result));
 }
 

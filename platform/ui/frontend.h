@@ -25,7 +25,8 @@ struct FileDialogRequest {
   std::string defaultExt;    // without dot; empty for none
   std::string folder;        // initial folder (Windows path)
   std::string name;          // initial file name
-  // The answer: a Windows path (CP932).
+  bool overwritePrompt = false;  // ask before an existing file is chosen
+  // The answer: a Windows path (CP932), the default extension applied.
   std::string path;
 };
 
@@ -41,6 +42,8 @@ class FrontEnd {
   // True with req.path filled when a file was chosen.
   virtual bool ShowFileDialog(FileDialogRequest& req) = 0;
   virtual void WindowOpened(Dialog& dlg) {}
+  // After OnInitDialog: the dialog shows its caption and controls as set up.
+  virtual void WindowReady(Dialog& dlg) {}
   virtual void WindowClosed(Dialog& dlg, int result) {}
   virtual void FrameOpened(Frame& frame) {}
   virtual void FrameClosed(Frame& frame) {}

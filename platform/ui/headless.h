@@ -42,6 +42,7 @@ class Headless : public FrontEnd {
   int ShowMessageBox(const MessageBoxRequest& req) override;
   bool ShowFileDialog(FileDialogRequest& req) override;
   void WindowOpened(Dialog& dlg) override;
+  void WindowReady(Dialog& dlg) override;
   void WindowClosed(Dialog& dlg, int result) override;
   void FrameOpened(Frame& frame) override;
   void FrameClosed(Frame& frame) override;
@@ -82,9 +83,11 @@ class Headless : public FrontEnd {
   bool exhausted_ = false;
   Frame* frame_ = nullptr;
   std::FILE* echo_ = nullptr;
+  std::vector<Dialog*> pendingOpen_;  // opened, their line waits for OnInitDialog
 
  protected:
   void Write(const std::string& utf8Line);  // written even after the input ran out
+  void FlushOpen();
 };
 
 // The result name of a close line: IDOK, IDCANCEL, IDYES, ... or the number.

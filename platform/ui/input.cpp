@@ -65,8 +65,7 @@ InputResult TypeText(int id, const std::string& text) {
       cb->Pick(n);
       return Done();
     }
-    cb->SetText(text);
-    d->Fire(id, Notify::Change);
+    if (d->GetFocus() == cb) cb->TypeText(text);
     return Done();
   }
   return InputResult::BadArgument;
@@ -100,7 +99,7 @@ InputResult SelectEntry(int id, int n) {
   if (auto* lb = dynamic_cast<ListBoxCtl*>(c)) {
     if (n < 0 || n >= lb->GetCount()) return InputResult::BadArgument;
     d->SetFocus(lb);
-    if (d->GetFocus() == lb && lb->GetCurSel() != n) lb->Pick(n);
+    if (d->GetFocus() == lb) lb->Pick(n);
     return Done();
   }
   return InputResult::BadArgument;
@@ -115,10 +114,14 @@ InputResult ItemClick(int id, int row, int col, bool dbl) {
   auto* lv = dynamic_cast<ListViewCtl*>(c);
   if (!lv || row < 0 || row >= lv->GetItemCount() || col < 0 || col >= std::max(1, lv->GetColumnCount()))
     return InputResult::BadArgument;
+  // A person scrolls the cell into view first.
   lv->EnsureVisible(row);
+  lv->EnsureColumnVisible(col);
   Rect cell = lv->GetSubItemRect(row, col);
+  int left = std::max(cell.left, 0), right = std::min(cell.right, lv->VisibleWidth());
+  if (right <= left) return InputResult::BadArgument;
   Point o = lv->ClientOrigin();
-  Point p{o.x + cell.left + std::min(cell.Width() / 2, 20), o.y + cell.top + cell.Height() / 2};
+  Point p{o.x + left + std::min((right - left) / 2, 20), o.y + cell.top + cell.Height() / 2};
   d->MouseDown(p);
   if (dbl && ActiveDialog() == d && !d->IsEnded()) d->MouseDown(p, true);
   return Done();

@@ -37,7 +37,17 @@ std::string FormatString1(int id, const std::string& arg) {
   return out;
 }
 
+namespace {
+int& ShownCount() {
+  static int count = 0;
+  return count;
+}
+}  // namespace
+
+int MessageBoxesShown() { return ShownCount(); }
+
 int MessageBoxId(int id, MbButtons buttons, const std::string& arg) {
+  ++ShownCount();
   MessageBoxRequest req;
   req.id = id;
   req.text = FormatString1(id, arg);
@@ -46,6 +56,7 @@ int MessageBoxId(int id, MbButtons buttons, const std::string& arg) {
 }
 
 int MessageBoxText(const std::string& text, MbButtons buttons) {
+  ++ShownCount();
   MessageBoxRequest req;
   req.text = text;
   req.buttons = buttons;

@@ -17,4 +17,8 @@ std::string FormatString1(int id, const std::string& arg);
 int MessageBoxId(int id, MbButtons buttons = MbButtons::Ok, const std::string& arg = {});
 int MessageBoxText(const std::string& text, MbButtons buttons = MbButtons::Ok);
 
+// How many message boxes have been shown so far (a box shown while the mouse
+// button is down takes the click away).
+int MessageBoxesShown();
+
 }  // namespace ui

@@ -58,7 +58,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, std::vector<int>
     }
     if (bad) {
       if (badLines) badLines->push_back(number);
-      continue;
+      cmd.unclosedQuote = true;
     }
     out.push_back(std::move(cmd));
   }
@@ -92,7 +92,9 @@ class ScriptFrontEnd : public Headless {
   explicit ScriptFrontEnd(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
 
   void FinishAfterProgram() {
-    for (; next_ < commands_.size(); ++next_) Error(commands_[next_].line, "the program has ended");
+    // After wait-exit the rest of the script is not read.
+    if (!stopped_)
+      for (; next_ < commands_.size(); ++next_) Error(commands_[next_].line, "the program has ended");
     Write("end");
   }
 
@@ -132,6 +134,7 @@ class ScriptFrontEnd : public Headless {
   }
 
   void Execute(const ScriptCommand& cmd) {
+    if (cmd.unclosedQuote) return Error(cmd.line, "unclosed quote");
     const auto& a = cmd.args;
     const std::string& name = a[0];
     std::size_t n = a.size();
@@ -201,7 +204,11 @@ class ScriptFrontEnd : public Headless {
     if (name == "close") {
       if (n != 1) return bad();
       Dialog* d = ActiveDialog();
-      if (d && d->IsChildForm() && MainFrame()) return MainFrame()->Close();
+      // The main window's close box: as its exit command.
+      if (d && d->IsChildForm() && MainFrame()) {
+        MainFrame()->CloseBox();
+        return;
+      }
       if (CloseActive() == InputResult::NoWindow) Error(cmd.line, "no window open");
       return;
     }
@@ -242,10 +249,8 @@ int RunScript(const std::string& hostPath, const std::function<void()>& program)
   }
   std::ostringstream text;
   text << in.rdbuf();
-  std::vector<int> badLines;
-  ScriptFrontEnd fe(ParseScript(text.str(), &badLines));
+  ScriptFrontEnd fe(ParseScript(text.str()));
   fe.EchoTo(stdout);
-  for (int line : badLines) fe.Error(line, "unclosed quote");
   FrontEnd* previous = &CurrentFrontEnd();
   SetFrontEnd(&fe);
   ResetCursor();

@@ -12,6 +12,7 @@ namespace ui {
 struct ScriptCommand {
   int line = 0;
   std::vector<std::string> args;  // args[0] is the command; UTF-8
+  bool unclosedQuote = false;     // reported as an error when its turn comes
 };
 
 // Splits a script into commands: blanks separate arguments, double quotes

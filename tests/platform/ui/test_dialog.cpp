@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "platform/fs.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/input.h"
@@ -331,4 +334,116 @@ TEST_F(DialogTest, ClicksOnTheDialogSurfaceReachItsHandler) {
   dlg.Create();
   dlg.MouseDown({395, 5});
   EXPECT_EQ(at, (ui::Point{395, 5}));
+}
+
+TEST_F(DialogTest, HidingTheFocusedControlLeavesTheFocusWithTheDialog) {
+  DemoDialog dlg;
+  dlg.Create();
+  ui::FocusControl(kName);
+  dlg.events.clear();
+  dlg.ShowItem(kName, false);
+  EXPECT_EQ(dlg.GetFocusId(), 0);
+  EXPECT_EQ(dlg.events, std::vector<std::string>{"kill 1001"});
+  ui::PressKey(ui::VK_TAB);  // Tab starts again from the first tab stop
+  EXPECT_EQ(dlg.GetFocusId(), kKind);
+}
+
+TEST_F(DialogTest, ProgramTextInAMultiLineEditIsNotReportedAsAChange) {
+  DemoDialog dlg;
+  int changes = 0;
+  dlg.Bind(kNote, ui::Notify::Change, [&] { ++changes; });
+  dlg.Bind(kName, ui::Notify::Change, [&] { ++changes; });
+  dlg.Create();
+  changes = 0;  // the exchange of OnInitDialog set the single-line edit
+  dlg.SetDlgItemText(kNote, "a\r\nb");
+  EXPECT_EQ(changes, 0);
+  dlg.SetDlgItemText(kName, "a");
+  EXPECT_EQ(changes, 1);
+  ui::FocusControl(kNote);
+  ui::TypeChars("c");
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(DialogTest, AMessageBoxShownByTheKillFocusHandlerTakesTheClickAway) {
+  DemoDialog dlg;
+  dlg.Bind(kName, ui::Notify::KillFocus, [] { ui::MessageBoxText("年月日は、yyyy-mm-dd 形式にして下さい"); });
+  dlg.Create();
+  ui::FocusControl(kName);
+  ui::ClickControl(kAsk);
+  EXPECT_EQ(fe.Messages().size(), 1u);  // no question from 1008
+  EXPECT_EQ(dlg.GetFocusId(), kAsk);
+  ui::ClickControl(kAsk);  // now it is pressed
+  EXPECT_EQ(fe.Messages().size(), 2u);
+}
+
+TEST_F(DialogTest, AKillFocusHandlerThatTakesTheFocusBackKeepsTheClick) {
+  DemoDialog dlg;
+  dlg.Bind(kName, ui::Notify::KillFocus, [&] { dlg.SetFocus(kName); });
+  dlg.Create();
+  ui::FocusControl(kName);
+  ui::ClickControl(kAsk);
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(dlg.GetFocusId(), kName);
+}
+
+TEST_F(DialogTest, TheSmallestControlUnderThePointerTakesTheClick) {
+  const ui::DialogTemplate t{
+      950, "grid", ui::XYWH(0, 0, 300, 200),
+      {{1087, ui::CtlClass::ListView, "", ui::XYWH(10, 10, 280, 150)},
+       {1200, ui::CtlClass::Edit, "", ui::XYWH(40, 40, 60, 17), ui::kHidden}}};
+  ui::Dialog dlg(t);
+  dlg.Create();
+  dlg.ListView(1087)->InsertColumn(0, "a", 100);
+  dlg.ListView(1087)->InsertItem(0, "x");
+  dlg.ShowItem(1200, true);
+  dlg.MouseDown({50, 45});
+  EXPECT_EQ(dlg.GetFocusId(), 1200);
+  dlg.MouseDown({200, 45});
+  EXPECT_EQ(dlg.GetFocusId(), 1087);
+}
+
+TEST_F(DialogTest, SaveDialogAsksBeforeOverwritingAndNoGoesBackToTheDialog) {
+  const char* base = std::getenv("BORLEX_TEST_TMP");
+  std::string host = std::string(base ? base : "/tmp") + "/ui_overwrite";
+  ASSERT_EQ(std::system(("mkdir -p " + host + " && touch " + host + "/old.xml").c_str()), 0);
+  std::string folder = plat::fs::ToWindowsPath(host);
+  fe.QueueFile(folder + "\\old");
+  fe.QueueAnswer(ui::IDNO);
+  fe.QueueFile(folder + "\\new");
+  ui::FileDialog save(false, "xml", "", "x|*.xml||");
+  ASSERT_EQ(save.DoModal(), ui::IDOK);
+  EXPECT_EQ(save.GetPathName(), folder + "\\new.xml");
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].buttons, ui::MbButtons::YesNo);
+  fe.QueueFile(folder + "\\old.xml");
+  ui::FileDialog open(true, "xml", "", "x|*.xml||");
+  ASSERT_EQ(open.DoModal(), ui::IDOK);  // opening asks nothing
+  EXPECT_EQ(fe.Messages().size(), 1u);
+}
+
+TEST_F(DialogTest, SelectionRulesOfTheEdit) {
+  DemoDialog dlg;
+  dlg.Create();
+  auto* e = dlg.Edit(kName);
+  e->SetText("abcdef");
+  e->SetSel(4, 1);
+  int s, t;
+  e->GetSel(s, t);
+  EXPECT_EQ(s, 1);
+  EXPECT_EQ(t, 4);
+  e->SetSel(-1, 0);  // no selection, the caret stays
+  e->GetSel(s, t);
+  EXPECT_EQ(s, t);
+}
+
+TEST_F(DialogTest, TheOpenLineShowsTheCaptionSetDuringSetUp) {
+  struct Titled : DemoDialog {
+    bool OnInitDialog() override {
+      DemoDialog::OnInitDialog();
+      SetWindowText("C 色調");
+      return true;
+    }
+  } dlg;
+  dlg.Create();
+  EXPECT_EQ(fe.Transcript().back(), U8("open 900 \"C 色調\""));
 }

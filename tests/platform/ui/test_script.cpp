@@ -9,7 +9,9 @@ TEST(ScriptParse, ArgumentsQuotesAndSkippedLines) {
   // Scripts are UTF-8: a 0x5C byte is always a backslash there.
   auto cmds = ui::ParseScript(plat::Cp932ToUtf8(
       "# comment\n\n  type 1001 \"a \\\"b\\\" \\\\ c\"\r\nfile C:\\work\\x.xml\nfile \"C:\\表\"\nchars \"open\n"), &bad);
-  ASSERT_EQ(cmds.size(), 3u);
+  ASSERT_EQ(cmds.size(), 4u);
+  EXPECT_TRUE(cmds[3].unclosedQuote);
+  EXPECT_FALSE(cmds[0].unclosedQuote);
   EXPECT_EQ(cmds[0].line, 3);
   EXPECT_EQ(cmds[0].args, (std::vector<std::string>{"type", "1001", "a \"b\" \\ c"}));
   EXPECT_EQ(cmds[1].args[1], "C:\\work\\x.xml");
