@@ -1,5 +1,6 @@
 #include "borlex/app.h"
 
+#include "borlex/exchange_hub.h"
 #include "borlex/help_dialogs.h"
 #include "borlex/options.h"
 #include "borlex/settings_dialogs.h"
@@ -74,6 +75,7 @@ bool CBorlexView::OnInitDialog() {
 }
 
 void CBorlexView::BindCommands(ui::Frame& frame) {
+  frame.BindCommand(kCmdBoringXml, [this] { OnBoringXml(); });
   frame.BindCommand(kCmdDataConvert, [this] { OnDataConvert(); });
   frame.BindCommand(kCmdGeologyMaster, [this] { OnGeologyMaster(); });
   frame.BindCommand(kCmdOptions, [this] { OnOptions(); });
@@ -82,12 +84,18 @@ void CBorlexView::BindCommands(ui::Frame& frame) {
   frame.BindCommand(kCmdHelpOperation, [this] { OnHelpOperation(); });
   frame.BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
   // Commands whose dialogs come later do nothing yet.
-  for (int id : {kCmdBoringXml, kCmdMgmtBoring, kCmdMgmtGrndTest, kCmdMgmtOtherFiles, kCmdSoilTestList,
+  for (int id : {kCmdMgmtBoring, kCmdMgmtGrndTest, kCmdMgmtOtherFiles, kCmdSoilTestList,
                  kCmdDataSheet, kCmdDxfLogPattern, kCmdRefDictionary})
     frame.BindCommand(id, [] {});
 }
 
 void CBorlexView::Repaint() { ui::CurrentFrontEnd().Invalidate(*this); }
+
+void CBorlexView::OnBoringXml() {
+  CBoringExchangeDlg dlg;
+  dlg.DoModal();
+  Repaint();
+}
 
 void CBorlexView::OnDataConvert() {
   std::string marker = DataFolder() + "\\DravixRun.tmp";

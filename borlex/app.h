@@ -41,6 +41,7 @@ class CBorlexView : public ui::Dialog {
   // Binds every menu command of the frame to its handler.
   void BindCommands(ui::Frame& frame);
 
+  void OnBoringXml();
   void OnDataConvert();
   void OnGeologyMaster();
   void OnOptions();

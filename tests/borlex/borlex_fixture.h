@@ -42,6 +42,8 @@ class BorlexTest : public ::testing::Test {
     return bytes;
   }
   void WriteData(const std::string& name, const std::string& bytes) {
+    std::size_t sep = plat::ReverseFindChar(name, '\\');
+    if (sep != std::string::npos) plat::fs::MakeFolders("C:\\PawlgGT\\Borlex2026\\" + name.substr(0, sep));
     ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\PawlgGT\\Borlex2026\\" + name, bytes));
   }
   bool DataExists(const std::string& name) { return plat::fs::Exists("C:\\PawlgGT\\Borlex2026\\" + name); }

@@ -1,0 +1,49 @@
+#include "borlex/core/format_detect.h"
+
+namespace borlex {
+
+namespace {
+struct Signature {
+  const char* text;
+  int code;
+};
+
+// The order settles overlaps: a known version before the generic root tag,
+// "TPJ" anywhere before every later signature.
+const Signature kSignatures[] = {
+    {"DTD_version=\"5.00\"", kFormatBed500},
+    {"DTD_version=\"4.00\"", kFormatBed400},
+    {"DTD_version=\"3.00\"", kFormatBed300},
+    {"DTD_version=\"2.10\"", kFormatBed210},
+    {"DTD_version=\"2.01\"", kFormatBed201},
+    {"DTD_version=\"2.00\"", kFormatBed200},
+    {"ボーリング情報 DTD", kFormatBedOther},
+    {"$$_JAPAW1", kFormatTivra},
+    {"$$_JASTL1", kFormatJastl},
+    {"$$_JPAWLG5", kFormatJacicSoil},
+    {"$$_PGPAWLG5", kFormatJacicRock},
+    {"$$_BPAWLG1", kFormatJacicLandslide},
+    {"$$_HPAWLG1", kFormatJacicHarbour},
+    {"TPJ", kFormatTpj},
+    {"GTJ", kFormatGtj},
+    {"$$_SWJPAWLG3", kFormatSwedishJ},
+    {"$$_SWCPAWLG3", kFormatSwedishC},
+    {"$$_MIZPAWLG3", kFormatPermeabilityLog},
+    {"$$_LLPAWLG3", kFormatLateralLoadLog},
+    {"$$_PRPAWLG3", kFormatPressuremeterLog},
+    {"$$_PDCPAWLG1", kFormatConeLog},
+    {"$$_ZVKQZ", kFormatSectionTivra},
+    {"$$_ZJPAWLG", kFormatSectionJ},
+    {"$$_ZGPAWLG", kFormatSectionG},
+    {"$$_ZSPAWLG", kFormatSectionS},
+};
+}  // namespace
+
+int DetectDataFileFormat(std::string line) {
+  if (line.size() < 4 || line.size() > 127) return kFormatNone;
+  for (const auto& s : kSignatures)
+    if (line.find(s.text) != std::string::npos) return s.code;
+  return kFormatNone;
+}
+
+}  // namespace borlex

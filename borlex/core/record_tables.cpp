@@ -1,0 +1,124 @@
+#include "borlex/core/record_tables.h"
+
+#include <algorithm>
+
+#include "borlex/core/strings.h"
+
+namespace borlex {
+
+TextTable::TextTable(int rows, int cols)
+    : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols)) {}
+
+std::string& TextTable::operator()(int row, int col) {
+  if (!Contains(row, col)) {
+    scratch_.clear();
+    return scratch_;
+  }
+  return cells_[static_cast<std::size_t>(row) * cols_ + col];
+}
+
+const std::string& TextTable::operator()(int row, int col) const {
+  static const std::string empty;
+  if (!Contains(row, col)) return empty;
+  return cells_[static_cast<std::size_t>(row) * cols_ + col];
+}
+
+void TextTable::Clear(int r0, int r1, int c0, int c1) {
+  r0 = std::max(r0, 0);
+  c0 = std::max(c0, 0);
+  r1 = std::min(r1, rows_ - 1);
+  c1 = std::min(c1, cols_ - 1);
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) cells_[static_cast<std::size_t>(r) * cols_ + c].clear();
+}
+
+RecordTables::RecordTables(int casingRows) : T(casingRows, 3) {}
+
+ExchangeTables& BoringTables() {
+  static ExchangeTables tables;
+  return tables;
+}
+
+TextTable& BoringCodeTable() {
+  static TextTable table(402, 3);
+  return table;
+}
+
+void ClearBoringTable_Z(RecordTables& t) { t.Z.Clear(0, 120, 0, 0); }
+void ClearBoringTable_A(RecordTables& t) { t.A.Clear(1, 200, 1, 11); }
+void ClearBoringTable_C(RecordTables& t) { t.C.Clear(1, 300, 1, 7); }
+void ClearBoringTable_c(RecordTables& t) { t.c.Clear(1, 150, 1, 4); }
+void ClearBoringTable_E(RecordTables& t) { t.E.Clear(1, 200, 1, 6); }
+void ClearBoringTable_F(RecordTables& t) { t.F.Clear(0, 20, 1, 5); }
+void ClearBoringTable_G(RecordTables& t) { t.G.Clear(1, 100, 1, 8); }
+void ClearBoringTable_H(RecordTables& t) { t.H.Clear(1, 100, 1, 7); }
+void ClearBoringTables_V_v(RecordTables& t) {
+  t.V.Clear(1, 20, 1, 4);
+  t.v.Clear(1, 30, 1, 3);
+}
+void ClearBoringTable_I(RecordTables& t) { t.I.Clear(1, 25, 1, 2); }
+void ClearBoringTable_J(RecordTables& t) { t.J.Clear(1, 200, 1, 11); }
+void ClearBoringTable_K(RecordTables& t) { t.K.Clear(1, 200, 1, 5); }
+void ClearBoringTable_e(RecordTables& t) { t.e.Clear(1, 200, 1, 3); }
+void ClearBoringTables_N_n(RecordTables& t) {
+  t.N.Clear(1, 20, 1, 3);
+  t.n.Clear(1, 20, 1, 3);
+}
+void ClearBoringTables_O_o_m(RecordTables& t) {
+  t.O.Clear(1, 250, 1, 4);
+  t.m.Clear(1, 20, 1, 2);
+  t.o.Clear(1, 250, 1, 4);
+}
+void ClearBoringTable_P(RecordTables& t) { t.P.Clear(1, 30, 1, 10); }
+void ClearBoringTables_R_r(RecordTables& t) {
+  t.R.Clear(0, 40, 1, 3);
+  t.r.Clear(1, 40, 1, 3);
+}
+void ClearBoringTable_k(RecordTables& t) { t.k.Clear(1, 20, 1, 3); }
+void ClearBoringTable_S(RecordTables& t) { t.S.Clear(1, 300, 0, 9); }
+void ClearBoringTables_T_U(RecordTables& t) {
+  t.T.Clear(1, 20, 0, 2);
+  t.U.Clear(1, 20, 0, 3);
+}
+void ClearBoringTables_W_w(RecordTables& t) {
+  t.W.Clear(1, 50, 1, 8);
+  t.w.Clear(1, 50, 1, 8);
+}
+void ClearBoringTable_X(ExchangeTables& t) {
+  t.X(0, 1).clear();
+  t.X(1, 1).clear();
+}
+
+void ClearExchangeTables(ExchangeTables& t) {
+  ClearBoringTable_Z(t);
+  ClearBoringTable_A(t);
+  ClearBoringTable_C(t);
+  ClearBoringTable_c(t);
+  ClearBoringTable_E(t);
+  ClearBoringTable_F(t);
+  ClearBoringTable_G(t);
+  ClearBoringTable_H(t);
+  ClearBoringTables_V_v(t);
+  ClearBoringTable_I(t);
+  ClearBoringTable_J(t);
+  ClearBoringTable_K(t);
+  ClearBoringTable_e(t);
+  ClearBoringTables_N_n(t);
+  ClearBoringTables_O_o_m(t);
+  ClearBoringTable_P(t);
+  ClearBoringTables_R_r(t);
+  ClearBoringTable_k(t);
+  ClearBoringTable_S(t);
+  ClearBoringTables_R_r(t);
+  ClearBoringTables_T_U(t);
+  ClearBoringTables_W_w(t);
+  t.Y.Clear(1, 200, 1, 4);
+}
+
+int CountGeologyRows(const RecordTables& t) {
+  int n = 0;
+  while (n < 200 && IsNumericText(t.A(n + 1, 1)) == 1) ++n;
+  return n;
+}
+
+}  // namespace borlex

@@ -1,0 +1,119 @@
+// The record tables of one borehole while it is imported or converted: fixed
+// tables of text cells, one per record letter of the log formats. Rows and
+// columns count from 0; the readers fill from 1. A read outside a table gives
+// "", a write outside it is dropped, so no input can run past a table's end.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace borlex {
+
+class TextTable {
+ public:
+  TextTable(int rows, int cols);
+  int Rows() const { return rows_; }
+  int Cols() const { return cols_; }
+  bool Contains(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
+
+  // The cell, or a scratch cell (emptied at each use) when outside the table.
+  std::string& operator()(int row, int col);
+  const std::string& operator()(int row, int col) const;
+  // Cell n of a one-column table.
+  std::string& operator[](int n) { return (*this)(n, 0); }
+  const std::string& operator[](int n) const { return (*this)(n, 0); }
+
+  // Empties rows r0..r1 and columns c0..c1 (inclusive, clipped to the table).
+  void Clear(int r0, int r1, int c0, int c1);
+
+ private:
+  int rows_;
+  int cols_;
+  std::vector<std::string> cells_;
+  std::string scratch_;
+};
+
+// The tables both programs hold, by letter; letters are case-sensitive. The
+// casing table T has a different length in the two programs.
+struct RecordTables {
+  explicit RecordTables(int casingRows);
+
+  TextTable Z{122, 1};  // title lines, one cell each
+  TextTable A{202, 12}; // geology layers
+  TextTable C{302, 8};  // standard penetration tests
+  TextTable c{152, 5};  // sounding rows
+  TextTable E{202, 7};  // samples
+  TextTable F{22, 6};   // free information
+  TextTable G{102, 9};  // other in-situ and loading tests
+  TextTable H{102, 8};  // hole diameter, wall protection, core tube and bit
+  TextTable V{22, 5};   // fault and crush zones
+  TextTable v{32, 4};   // crush degree
+  TextTable I{27, 3};   // engineering soil classification
+  TextTable J{202, 12}; // drilling records
+  TextTable K{202, 6};  // observation notes
+  TextTable r{42, 4};   // tracer groundwater-flow logging
+  TextTable e{202, 4};  // relative density and consistency
+  TextTable N{22, 4};   // geologic ages
+  TextTable n{22, 4};   // strata and rock bodies
+  TextTable O{252, 5};  // core recovery
+  TextTable o{252, 5};  // maximum core length and RQD
+  TextTable m{22, 3};   // core mass
+  TextTable P{32, 11};  // Lugeon tests
+  TextTable Spare{126, 1};
+  TextTable k{22, 4};   // remark rows
+  TextTable R{42, 4};   // tracer-logging judgement results
+  TextTable S{302, 10}; // rock and core classifications
+  TextTable T;          // casing
+  TextTable U{22, 4};   // measuring instruments
+  TextTable W{52, 9};   // groundwater levels
+  TextTable w{52, 9};   // second water-level table
+  TextTable Y{202, 5};  // remarks
+};
+
+// Borlex's set: the shared tables with the casing table of 22 rows, and two
+// small tables of the editor's log files.
+struct ExchangeTables : RecordTables {
+  ExchangeTables() : RecordTables(22) {}
+  TextTable X{3, 2};
+  TextTable t{2, 2};
+};
+
+// Borlex's tables, one set for the whole run.
+ExchangeTables& BoringTables();
+
+// The per-table clears: each empties exactly its table's used region.
+void ClearBoringTable_Z(RecordTables& t);
+void ClearBoringTable_A(RecordTables& t);
+void ClearBoringTable_C(RecordTables& t);
+void ClearBoringTable_c(RecordTables& t);
+void ClearBoringTable_E(RecordTables& t);
+void ClearBoringTable_F(RecordTables& t);
+void ClearBoringTable_G(RecordTables& t);
+void ClearBoringTable_H(RecordTables& t);
+void ClearBoringTables_V_v(RecordTables& t);
+void ClearBoringTable_I(RecordTables& t);
+void ClearBoringTable_J(RecordTables& t);
+void ClearBoringTable_K(RecordTables& t);
+void ClearBoringTable_e(RecordTables& t);
+void ClearBoringTables_N_n(RecordTables& t);
+void ClearBoringTables_O_o_m(RecordTables& t);
+void ClearBoringTable_P(RecordTables& t);
+void ClearBoringTables_R_r(RecordTables& t);
+void ClearBoringTable_k(RecordTables& t);
+void ClearBoringTable_S(RecordTables& t);
+void ClearBoringTables_T_U(RecordTables& t);
+void ClearBoringTables_W_w(RecordTables& t);
+void ClearBoringTable_X(ExchangeTables& t);
+
+// Empties every region an importer fills (all but X, t and Spare).
+void ClearExchangeTables(ExchangeTables& t);
+
+// Consecutive rows of A from row 1 whose depth (column 1) starts like a
+// number; at most 200.
+int CountGeologyRows(const RecordTables& t);
+
+// The engineering-geology code list loaded from the four code masters: rows
+// 1..400 of (code or name, text, third field); row 0 stays empty.
+TextTable& BoringCodeTable();
+
+}  // namespace borlex

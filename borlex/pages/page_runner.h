@@ -1,0 +1,17 @@
+// How the hub runs the page of a section: by its section code.
+#pragma once
+
+#include <functional>
+
+namespace borlex {
+
+// Runs the page of sectionCode modally (0: the header page, 10: the title
+// page, ...). Returns the page's follow-on flag (1 when it asked for its
+// detail page, else 0), or -1 when the section has no page (yet).
+int RunSectionPage(int sectionCode);
+
+// Tests stand in for the pages; an empty runner restores the real ones.
+using PageRunner = std::function<int(int sectionCode)>;
+void SetPageRunner(PageRunner runner);
+
+}  // namespace borlex

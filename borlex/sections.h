@@ -1,0 +1,34 @@
+// The sections of the boring exchange data and their work files
+// "\Ztmp%d.tmp" in the data folder (code = section number x 10; 0 is the
+// header fragment).
+#pragma once
+
+#include <string>
+
+namespace ui {
+class Dialog;
+}
+
+namespace borlex {
+
+constexpr int kSectionCount = 54;
+
+// Start tags by section number: 0 and 56 empty, 3 the placeholder "xxxxxx",
+// 55 the end tag of コア情報.
+extern const char* const SectionStartTags[57];
+// The first line of section 2's work file, the element enclosing sections 2 to 54.
+extern const char* const kCoreInfoStartTag;
+
+// "C:\...\Ztmp310.tmp" for code 310.
+std::string SectionWorkFilePath(int sectionCode);
+
+// Recreates the work files of sections 1 to 54 empty (section 1 with its
+// start and end tag, section 2 with one empty record); Ztmp0.tmp is kept.
+void ResetSectionFiles();
+
+// The number of records in a section's work file (0 when it cannot be read).
+// For section 1 the values of 調査名, 調査位置住所 and ボーリング名 go into
+// edits 1050, 1052 and 1056 of hub, when given.
+int CountSectionRows(int section, ui::Dialog* hub = nullptr);
+
+}  // namespace borlex
