@@ -1,5 +1,7 @@
 #include "borlex/pages/page_runner.h"
 
+#include "borlex/pages/geologic_age_page.h"
+
 namespace borlex {
 
 namespace {
@@ -14,6 +16,12 @@ void SetPageRunner(PageRunner runner) { Override() = std::move(runner); }
 int RunSectionPage(int sectionCode) {
   if (Override()) return Override()(sectionCode);
   switch (sectionCode) {
+    case 310: {
+      CGeologicAgeDlg page;
+      page.sectionCode = sectionCode;
+      page.DoModal();
+      return 0;
+    }
     default:
       return -1;
   }

@@ -546,11 +546,11 @@ void Dialog::MouseDown(Point clientPt, bool doubleClick) {
   }
   // The focus moves on the press, so the old control's kill-focus handler runs
   // before the click is acted on. The click is lost when that handler showed a
-  // message box, moved the focus elsewhere, or disabled or hid the control.
+  // message box (it takes the mouse) or disabled or hid the control.
   int boxes = MessageBoxesShown();
   if (c->CanFocus() && focus_ != c) SetFocus(c);
   if (ended_ || !c->IsEnabled() || !c->IsVisible()) return AfterInput();
-  if (MessageBoxesShown() != boxes || (c->CanFocus() && focus_ != c)) return AfterInput();
+  if (MessageBoxesShown() != boxes) return AfterInput();
   if (doubleClick) c->OnDblClick(clientPt);
   else c->OnClick(clientPt);
   AfterInput();

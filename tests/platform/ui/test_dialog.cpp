@@ -376,14 +376,14 @@ TEST_F(DialogTest, AMessageBoxShownByTheKillFocusHandlerTakesTheClickAway) {
   EXPECT_EQ(fe.Messages().size(), 2u);
 }
 
-TEST_F(DialogTest, AKillFocusHandlerThatTakesTheFocusBackKeepsTheClick) {
+TEST_F(DialogTest, AKillFocusHandlerThatMovesTheFocusElsewhereKeepsTheClick) {
   DemoDialog dlg;
-  dlg.Bind(kName, ui::Notify::KillFocus, [&] { dlg.SetFocus(kName); });
+  dlg.Bind(kName, ui::Notify::KillFocus, [&] { dlg.SetFocus(kNote); });
   dlg.Create();
   ui::FocusControl(kName);
   ui::ClickControl(kAsk);
-  EXPECT_TRUE(fe.Messages().empty());
-  EXPECT_EQ(dlg.GetFocusId(), kName);
+  EXPECT_EQ(fe.Messages().size(), 1u);  // the question of 1008 was asked
+  EXPECT_EQ(dlg.GetFocusId(), kNote);
 }
 
 TEST_F(DialogTest, TheSmallestControlUnderThePointerTakesTheClick) {

@@ -1,0 +1,152 @@
+#include "borlex/pages/geologic_age_page.h"
+
+#include "borlex/core/list_helpers.h"
+#include "borlex/core/strings.h"
+#include "borlex/options.h"
+#include "platform/fs.h"
+#include "platform/ui/msgbox.h"
+
+namespace borlex {
+
+using ui::CtlClass;
+using ui::XYWH;
+
+namespace {
+
+enum : int {
+  kUpper = 1006,
+  kLower = 1010,
+  kName = 1011,
+  kFormationUpper = 1012,
+  kFormationLower = 1013,
+  kMetamorphicUpper = 1014,
+  kMetamorphicLower = 1000,
+  kPickedName = 1001,
+  kCodeList = 1023,
+  kCopyName = 1018,
+  kCopyFormation = 1038,
+  kCopyMetamorphic = 1039,
+};
+
+const int kAgeFields[4] = {kFormationUpper, kFormationLower, kMetamorphicUpper, kMetamorphicLower};
+
+const GridPageSpec kSpec{
+    {"<地質時代>", "<地質時代_上端深度>%s</地質時代_上端深度>", "<地質時代_下端深度>%s</地質時代_下端深度>",
+     "<地質時代_地質時代名>%s</地質時代_地質時代名>", "<地質時代_形成年代上限>%s</地質時代_形成年代上限>",
+     "<地質時代_形成年代下限>%s</地質時代_形成年代下限>", "<地質時代_変成年代上限>%s</地質時代_変成年代上限>",
+     "<地質時代_変成年代下限>%s</地質時代_変成年代下限>", "</地質時代>"},
+    {0, 1, 2, 3, 4, 5, 6, 7, 0},
+    {
+        {"上端 m", 56, kUpper, 1, SaveFormat::Fixed2},
+        {"下端 m", 56, kLower, 1, SaveFormat::Fixed2},
+        {"地質時代名", 188, kName, 1},
+        {"形成上限", 84, kFormationUpper, 1},
+        {"形成下限", 84, kFormationLower, 1},
+        {"変成上限", 84, kMetamorphicUpper, 1},
+        {"変成下限", 84, kMetamorphicLower, 2},
+    },
+    100,
+};
+
+const ui::DialogTemplate kTemplate{
+    163, "O1 地質時代", XYWH(0, 0, 720, 600),
+    {
+        {kPageFrameId, CtlClass::GroupBox, "", XYWH(0, 0, 720, 600), ui::kHidden},
+        {kSectionCodeEditId, CtlClass::Edit, "", XYWH(640, 8, 60, 22), ui::kHidden | ui::kNoTabStop},
+        {2001, CtlClass::Static, "上端 m", XYWH(10, 10, 70, 18)},
+        {kUpper, CtlClass::Edit, "", XYWH(10, 30, 70, 22)},
+        {2002, CtlClass::Static, "下端 m", XYWH(90, 10, 70, 18)},
+        {kLower, CtlClass::Edit, "", XYWH(90, 30, 70, 22)},
+        {2003, CtlClass::Static, "地質時代名", XYWH(170, 10, 200, 18)},
+        {kName, CtlClass::Edit, "", XYWH(170, 30, 240, 22)},
+        {2004, CtlClass::Static, "形成年代 上限", XYWH(10, 62, 120, 18)},
+        {kFormationUpper, CtlClass::Edit, "", XYWH(10, 82, 110, 22)},
+        {kCopyFormation, CtlClass::Button, "↓", XYWH(124, 82, 26, 22)},
+        {2005, CtlClass::Static, "形成年代 下限", XYWH(154, 62, 120, 18)},
+        {kFormationLower, CtlClass::Edit, "", XYWH(154, 82, 110, 22)},
+        {2006, CtlClass::Static, "変成年代 上限", XYWH(290, 62, 120, 18)},
+        {kMetamorphicUpper, CtlClass::Edit, "", XYWH(290, 82, 110, 22)},
+        {kCopyMetamorphic, CtlClass::Button, "↓", XYWH(404, 82, 26, 22)},
+        {2007, CtlClass::Static, "変成年代 下限", XYWH(434, 62, 120, 18)},
+        {kMetamorphicLower, CtlClass::Edit, "", XYWH(434, 82, 110, 22)},
+        {1024, CtlClass::Button, "追加", XYWH(10, 116, 80, 28)},
+        {1045, CtlClass::Button, "上書き", XYWH(100, 116, 80, 28)},
+        {1025, CtlClass::Button, "削除", XYWH(190, 116, 80, 28)},
+        {kCellEditorId, CtlClass::Edit, "", XYWH(0, 0, 10, 17), ui::kHidden | ui::kNoTabStop},
+        {kGridId, CtlClass::ListView, "", XYWH(10, 152, 700, 262), ui::kSingleSel},
+        {2008, CtlClass::Static, "地質時代 (コード表)", XYWH(10, 424, 200, 18)},
+        {kCodeList, CtlClass::ListView, "", XYWH(10, 444, 440, 146), ui::kSingleSel},
+        {kPickedName, CtlClass::Edit, "", XYWH(460, 444, 200, 22)},
+        {kCopyName, CtlClass::Button, "↑", XYWH(664, 444, 40, 22)},
+        {ui::IDOK, CtlClass::Button, "OK", XYWH(520, 556, 90, 30), ui::kDefPush},
+        {ui::IDCANCEL, CtlClass::Button, "ｷｬﾝｾﾙ", XYWH(620, 556, 90, 30)},
+    }};
+
+}  // namespace
+
+CGeologicAgeDlg::CGeologicAgeDlg() : GridPage(kTemplate, kSpec) {
+  for (int k = 0; k < 4; ++k) Bind(kAgeFields[k], ui::Notify::SetFocus, [this, k] { SetActiveAgeField(k + 1); });
+  Bind(kCodeList, ui::Notify::Clicked, [this] { OnClickCodeList(); });
+  Bind(kCodeList, ui::Notify::KillFocus, [this] {
+    if ((activeAgeField_ == 3 || activeAgeField_ == 4) && currentRow_ >= 1 && currentColumn_ >= 1)
+      UpdateRowFromFields();
+  });
+  Bind(kCopyFormation, ui::Notify::Clicked, [this] {
+    SetDlgItemText(kFormationLower, GetDlgItemText(kFormationUpper));
+    SetActiveAgeField(3);
+    GotoDlgCtrl(kMetamorphicUpper);
+  });
+  Bind(kCopyMetamorphic, ui::Notify::Clicked, [this] {
+    SetDlgItemText(kMetamorphicLower, GetDlgItemText(kMetamorphicUpper));
+    SetActiveAgeField(1);
+    GotoDlgCtrl(kUpper);
+  });
+  Bind(kCopyName, ui::Notify::Clicked, [this] { SetDlgItemText(kName, GetDlgItemText(kPickedName)); });
+}
+
+void CGeologicAgeDlg::OnInitPage() {
+  auto* list = ListView(kCodeList);
+  list->SetExtendedStyle(ui::kLvsExFullRowSelect);
+  InsertListColumn(*this, 0, 240, "地質時代名", kCodeList);
+  InsertListColumn(*this, 1, 170, "区分コード", kCodeList);
+  LoadCodeList(DataFolder() + "\\Mst\\O1.cde", kCodeList);
+  SetActiveAgeField(1);
+}
+
+void CGeologicAgeDlg::SetActiveAgeField(int k) {
+  activeAgeField_ = k;
+  for (int i = 0; i < 4; ++i)
+    if (auto* e = Edit(kAgeFields[i])) e->SetReadOnly(i + 1 != k);
+}
+
+void CGeologicAgeDlg::LoadCodeList(const std::string& path, int listId) {
+  plat::fs::LineReader in;
+  if (!in.Open(path, plat::fs::LineReader::kText)) {
+    ui::MessageBoxId(4006, ui::MbButtons::Ok, path);
+    return;
+  }
+  std::string line;
+  int row = ListView(listId)->GetItemCount();
+  // Whole lines: a long master line stays one entry.
+  while (in.ReadLine(line)) {
+    if (line.empty() || line.compare(0, 2, "//") == 0) continue;
+    std::string name, code;
+    GetCsvField(name, line, 1);
+    GetCsvField(code, line, 2);
+    if (!AddListCellText(*this, row, 0, name, listId)) continue;
+    AddListCellText(*this, row, 1, code, listId);
+    ++row;
+  }
+}
+
+void CGeologicAgeDlg::OnClickCodeList() {
+  int sel = GetSelectedListRow(*this, kCodeList);
+  if (sel < 0) return;
+  auto* list = ListView(kCodeList);
+  std::string name = list->GetItemText(sel, 0);
+  SetDlgItemText(kPickedName, name);
+  if (GetDlgItemText(kName).empty()) SetDlgItemText(kName, name);
+  SetDlgItemText(kAgeFields[activeAgeField_ - 1], list->GetItemText(sel, 1));
+}
+
+}  // namespace borlex
