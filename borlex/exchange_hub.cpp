@@ -1,5 +1,6 @@
 #include "borlex/exchange_hub.h"
 
+#include "borlex/bed_save.h"
 #include "borlex/core/record_tables.h"
 #include "borlex/core/strings.h"
 #include "borlex/options.h"
@@ -114,9 +115,7 @@ bool CBoringExchangeDlg::OnInitDialog() {
   return true;
 }
 
-// Saving the exchange file comes with its own dialog; until then 保存 keeps
-// the hub open rather than closing it as if something had been saved.
-void CBoringExchangeDlg::OnOK() {}
+void CBoringExchangeDlg::OnOK() { SaveBoringExchangeFile(*this); }
 
 int CBoringExchangeDlg::UpdateSectionCount(int box, int section) {
   int count = CountSectionRows(section, this);

@@ -1,5 +1,6 @@
 #include "borlex/pages/page_runner.h"
 
+#include "borlex/header_page.h"
 #include "borlex/pages/geologic_age_page.h"
 
 namespace borlex {
@@ -16,6 +17,11 @@ void SetPageRunner(PageRunner runner) { Override() = std::move(runner); }
 int RunSectionPage(int sectionCode) {
   if (Override()) return Override()(sectionCode);
   switch (sectionCode) {
+    case 0: {
+      CBasicInfoDlg page;
+      page.DoModal();
+      return 0;
+    }
     case 310: {
       CGeologicAgeDlg page;
       page.sectionCode = sectionCode;

@@ -1,0 +1,183 @@
+#include "borlex/bed_save.h"
+
+#include <cstdlib>
+
+#include "borlex/core/index_file.h"
+#include "borlex/core/strings.h"
+#include "borlex/options.h"
+#include "borlex/pages/geology_class_tags.h"
+#include "borlex/pages/title_tags.h"
+#include "borlex/sections.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/msgbox.h"
+
+namespace borlex {
+
+namespace {
+
+struct Switch {
+  int code;
+  int bit;
+};
+const Switch kSwitches[] = {{120, 1}, {140, 2}, {160, 4}, {180, 8}, {200, 16}, {220, 32}};
+
+constexpr const char* kFilter = "交換用ﾃﾞｰﾀﾌｧｲﾙ(BED*.XML)|*.xml|すべて(*.*)|*.*||";
+
+// The file's lines with their line ends, as read.
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t nl = bytes.find('\n', start);
+    std::size_t end = nl == std::string::npos ? bytes.size() : nl + 1;
+    lines.push_back(bytes.substr(start, end - start));
+    start = end;
+  }
+  return lines;
+}
+
+std::string TagName(const std::string& line) { return GetElementText(line, "<", ">"); }
+
+// The text between the first ">" and the next "<".
+std::string ValueOf(const std::string& line) { return GetElementText(line, ">", "<"); }
+
+// The free text of a line of section 54, for the full-width check.
+std::string FreeText(const std::string& piece) {
+  std::string text = piece;
+  std::size_t end = plat::FindText(text, "</フ", 1);
+  if (end != std::string::npos) text = text.substr(0, end);
+  std::size_t gt = plat::FindChar(text, '>');
+  if (gt != std::string::npos) text = text.substr(gt + 1);
+  for (char c : {'\r', '\n'}) {
+    std::size_t p = plat::FindChar(text, c, 1);
+    if (p != std::string::npos) text = text.substr(0, p);
+  }
+  return text;
+}
+
+bool EqualsNoCase(const std::string& a, const char* b) {
+  std::string u = ToUpperCp932(a);
+  return u == b;
+}
+
+}  // namespace
+
+std::string& ImportedFileName() {
+  static std::string name;
+  return name;
+}
+
+bool IncludeJudgeTable(int sectionCode, int optionBits) {
+  for (const auto& s : kSwitches) {
+    if (s.code != sectionCode) continue;
+    if (!(optionBits & s.bit)) return true;
+    plat::fs::LineReader in;
+    if (!in.Open(SectionWorkFilePath(sectionCode), plat::fs::LineReader::kBinary)) return false;
+    std::string line;
+    for (int n = 0; n < 49 && in.ReadLine(line); ++n)
+      if (plat::FindText(TagName(line), "表_コード") != std::string::npos) return std::atoi(ValueOf(line).c_str()) >= 900;
+    return false;
+  }
+  return true;
+}
+
+BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) {
+  BedWriteResult result;
+  bool excluded[55] = {};
+  for (const auto& s : kSwitches) excluded[s.code / 10] = !IncludeJudgeTable(s.code, optionBits);
+
+  int titleMessages = 0;
+  int fullWidthHits = 0;
+  bool copied2 = false, copied0 = false;
+  std::string out;
+  for (int i = 0; i <= kSectionCount; ++i) {
+    if (i == 3 || excluded[i]) continue;
+    std::string bytes;
+    if (!plat::fs::ReadWholeFile(SectionWorkFilePath(i * 10), bytes)) continue;
+    ++result.copied;
+    if (i == 0) copied0 = true;
+    if (i == 2) copied2 = true;
+    const char* codeTag = GeologyClassCodeTag(i);
+    bool codeReported = false;
+    for (const std::string& piece : Lines(bytes)) {
+      std::string tag = TagName(piece);
+      if (codeTag && !codeReported && tag == TagName(codeTag) && IsNumericText(ValueOf(piece)) <= 0) {
+        result.codeList += std::string(SectionStartTags[i]) + "\n";
+        codeReported = true;
+      }
+      if (i == 1 && titleMessages < 2) {
+        for (const char* name : {"ボーリング総数", "ボーリング連番"})
+          if (tag == name && IsNumericText(ValueOf(piece)) <= 0) {
+            result.titleList += plat::Format("　%sが異常または未記入です.\n", name);
+            ++titleMessages;
+          }
+      }
+      std::string value = i == 54 ? FreeText(piece) : ValueOf(piece);
+      std::string tail = GetFullWidthAlnumTail(value);
+      if (!tail.empty()) {
+        ++fullWidthHits;
+        if (fullWidthHits <= 8) {
+          std::string text = value.size() <= 30 ? value : tail;
+          result.fullWidth += std::string(SectionStartTags[i]) + " " + plat::CutAtCharBoundary(text, 30) + "  \r\n";
+        } else if (fullWidthHits == 9) {
+          result.fullWidth += "    - -\r\n";
+        }
+      }
+      out += piece;
+    }
+  }
+  if (copied2) out += "</コア情報>\r\n";
+  if (copied0) out += "</ボーリング情報>\r\n";
+  if (result.copied == 0) return result;
+  plat::fs::FileWriter w;
+  if (w.Create(path)) {
+    w.Write(out);
+    result.written = w.Close();
+  }
+  return result;
+}
+
+void SaveBoringExchangeFile(ui::Dialog& hub) {
+  int flags = std::atoi(BedXmlOptionBits().c_str());
+  std::string indexPath = DataFolder() + "\\FileBee.ndx";
+  std::string folder = ReadIndexFile(indexPath);
+  ui::FileDialog dlg(false, "", ImportedFileName() + ".XML", kFilter);
+  dlg.SetInitialFolder(folder);
+  if (dlg.DoModal() != ui::IDOK) {
+    hub.EndDialog(ui::IDOK);
+    return;
+  }
+  std::string path = dlg.GetPathName();
+  std::string ext = dlg.GetFileExt();
+  std::string name = dlg.GetFileName();
+  if (!path.empty() && path.back() == '.') path.pop_back();
+  if (ext.empty()) {
+    path += ".XML";
+  } else if (!EqualsNoCase(ext, "XML")) {
+    ui::MessageBoxId(4019);
+    return;
+  }
+  BedWriteResult r = WriteBoringExchangeFile(path, flags);
+  if (!r.written) {
+    // Nothing to save, or the file could not be written: reported, and the
+    // hub stays open so that the user can choose another place.
+    ui::MessageBoxId(4005);
+    return;
+  }
+  hub.SetDlgItemText(1006, path);
+  WriteIndexFile(indexPath, folder, name);
+  if (!r.fullWidth.empty()) ui::MessageBoxText("全角英数字があります \n" + r.fullWidth);
+  if (!r.titleList.empty() || !r.codeList.empty()) {
+    std::string text = std::string("<標題情報>") + "\n" + r.titleList;
+    if (!r.titleList.empty()) text += "\n";
+    text += r.codeList;
+    if (!r.codeList.empty()) text += " コードが未記入または異常です.\n";
+    ui::MessageBoxText(text);
+  }
+  hub.EndDialog(ui::IDOK);
+}
+
+}  // namespace borlex

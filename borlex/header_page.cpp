@@ -1,0 +1,77 @@
+#include "borlex/header_page.h"
+
+#include <vector>
+
+#include "borlex/element_walk.h"
+#include "borlex/sections.h"
+#include "platform/text.h"
+#include "platform/ui/msgbox.h"
+
+namespace borlex {
+
+using ui::CtlClass;
+using ui::XYWH;
+
+const char* const HeaderFragmentLines[13] = {
+    "",
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>",
+    "<!DOCTYPE ボーリング情報 SYSTEM \"BED0500.DTD\">",
+    "<ボーリング情報 DTD_version=\"5.00\">",
+    "<基礎情報>",
+    "<適用規格>JIS A 0205-2019</適用規格>",
+    "<適用規格>JIS A 0206-2023</適用規格>",
+    "<公開フラグ>",
+    "<公開フラグ_コード>%s</公開フラグ_コード>",
+    "<公開フラグ_備考>%s</公開フラグ_備考>",
+    "</公開フラグ>",
+    "</基礎情報>",
+    "",
+};
+
+namespace {
+enum : int { kCode = 1026, kRemark = 1006 };
+
+const ui::DialogTemplate kTemplate{
+    134, "0 基礎情報", XYWH(0, 0, 420, 230),
+    {
+        {2001, CtlClass::GroupBox, "公開フラグ", XYWH(10, 10, 400, 160)},
+        {2002, CtlClass::Static, "コード", XYWH(20, 32, 120, 18)},
+        {kCode, CtlClass::ComboBox, "", XYWH(20, 52, 140, 100), ui::kSimple, {"0 公開不可", "1 公開可"}},
+        {2003, CtlClass::Static, "備考 (理由)", XYWH(180, 32, 200, 18)},
+        {kRemark, CtlClass::Edit, "", XYWH(180, 52, 220, 22)},
+        {ui::IDOK, CtlClass::Button, "OK", XYWH(220, 186, 90, 30), ui::kDefPush},
+        {ui::IDCANCEL, CtlClass::Button, "キャンセル", XYWH(320, 186, 90, 30)},
+    }};
+}  // namespace
+
+CBasicInfoDlg::CBasicInfoDlg() : ui::Dialog(kTemplate) {
+  Bind(kCode, ui::Notify::KillFocus, [this] { OnKillFocusCode(); });
+}
+
+bool CBasicInfoDlg::OnInitDialog() {
+  ui::Dialog::OnInitDialog();
+  std::vector<std::string> values;
+  ReadElementFields(SectionWorkFilePath(0), HeaderFragmentLines, values);
+  SetDlgItemText(kCode, values[1]);
+  SetDlgItemText(kRemark, values[2]);
+  return true;
+}
+
+void CBasicInfoDlg::OnKillFocusCode() {
+  std::string text = GetDlgItemText(kCode);
+  std::size_t blank = plat::FindChar(text, ' ');
+  if (blank != std::string::npos && blank > 0) SetDlgItemText(kCode, text.substr(0, blank));
+}
+
+void CBasicInfoDlg::OnOK() {
+  std::vector<std::string> values = {"", GetDlgItemText(kCode), GetDlgItemText(kRemark)};
+  if (values[1].empty()) values[1] = "1";
+  // A fragment that cannot be written is reported and the page stays open.
+  if (!WriteElementFields(SectionWorkFilePath(0), HeaderFragmentLines, values)) {
+    ui::MessageBoxId(4005);
+    return;
+  }
+  EndDialog(ui::IDOK);
+}
+
+}  // namespace borlex

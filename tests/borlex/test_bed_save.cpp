@@ -1,0 +1,236 @@
+#include <cstdlib>
+#include <fstream>
+
+#include "borlex/bed_save.h"
+#include "borlex/element_walk.h"
+#include "borlex/exchange_hub.h"
+#include "borlex/header_page.h"
+#include "borlex/sections.h"
+#include "platform/ui/input.h"
+#include "tests/borlex/borlex_fixture.h"
+
+using namespace borlex;
+
+class BedSaveTest : public BorlexTest {
+ protected:
+  void SetUp() override {
+    BorlexTest::SetUp();
+    WriteData("Scs.ndx", "610\r\n");
+    InitFoldersAndOptions();
+    ImportedFileName() = "BED0001";
+    fe.Reset();
+  }
+  void WriteSection(int code, const std::string& bytes) { WriteData(plat::Format("Ztmp%d.tmp", code), bytes); }
+  std::string Header() {
+    return ComposeElementFields(HeaderFragmentLines, {"", "1", ""});
+  }
+  // Runs the hub's 保存 with the given file answer; true when the hub closed.
+  bool Save(const std::string& answer) {
+    CBoringExchangeDlg hub;
+    hub.Create();
+    fe.Reset();
+    fe.QueueFile(answer);
+    ui::ClickControl(ui::IDOK);
+    bool closed = hub.IsEnded();
+    lastPath = hub.GetDlgItemText(1006);
+    if (!closed) hub.EndDialog(ui::IDCANCEL);
+    ui::CloseEndedModeless();
+    return closed;
+  }
+  std::vector<std::string> Texts() {
+    std::vector<std::string> t;
+    for (const auto& m : fe.Messages()) t.push_back(m.id >= 0 ? std::to_string(m.id) : m.text);
+    return t;
+  }
+  std::string lastPath;
+};
+
+namespace {
+const std::string kTitle =
+    "<標題情報>\r\n<調査基本情報>\r\n<調査名>県道改良</調査名>\r\n<ボーリング総数>2</ボーリング総数>\r\n"
+    "<ボーリング連番>1</ボーリング連番>\r\n</調査基本情報>\r\n</標題情報>\r\n";
+const std::string kAge =
+    "<地質時代>\r\n<地質時代_上端深度>1.00</地質時代_上端深度>\r\n<地質時代_下端深度>2.00</地質時代_下端深度>\r\n"
+    "<地質時代_地質時代名>完新世 &amp; 更新世</地質時代_地質時代名>\r\n</地質時代>\r\n";
+std::string JudgeTable(const std::string& code) {
+  return "<硬軟区分判定表>\r\n<硬軟区分判定表_コード>" + code + "</硬軟区分判定表_コード>\r\n</硬軟区分判定表>\r\n";
+}
+const std::string kHardness =
+    "<硬軟区分>\r\n<硬軟区分_下端深度>3.00</硬軟区分_下端深度>\r\n<硬軟区分_硬軟区分>901</硬軟区分_硬軟区分>\r\n</硬軟区分>\r\n";
+}  // namespace
+
+TEST_F(BedSaveTest, TheFileIsTheWorkFilesInSectionOrderWithTheClosingTags) {
+  ResetSectionFiles();
+  WriteSection(0, Header());
+  WriteSection(10, kTitle);
+  WriteSection(310, kAge);
+  WriteSection(120, JudgeTable("901"));
+  WriteSection(130, kHardness);
+  WriteSection(460, "<岩級区分判定表>\r\n</岩級区分判定表>\r\n");
+  std::string twenty = ReadData("Ztmp20.tmp");
+  plat::fs::MakeFolders("C:\\PawlgGT\\out");
+  ASSERT_TRUE(Save("C:\\PawlgGT\\out\\BED0001"));
+  EXPECT_EQ(lastPath, "C:\\PawlgGT\\out\\BED0001.XML");
+  EXPECT_TRUE(fe.Messages().empty());
+  std::string bytes;
+  ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\PawlgGT\\out\\BED0001.XML", bytes));
+  EXPECT_EQ(bytes, Header() + kTitle + twenty + JudgeTable("901") + kHardness + kAge +
+                       "<岩級区分判定表>\r\n</岩級区分判定表>\r\n</コア情報>\r\n</ボーリング情報>\r\n");
+  // The folder read before is kept, the name as chosen in the dialog remembered.
+  EXPECT_EQ(ReadData("FileBee.ndx"), "\r\nBED0001\r\n");
+
+  // An independent parser reads it as well-formed XML.
+  std::string host = plat::fs::ToHostPath("C:\\PawlgGT\\out\\BED0001.XML");
+  if (std::system("command -v xmllint >/dev/null 2>&1") == 0) {
+    EXPECT_EQ(std::system(("xmllint --noout '" + host + "' 2>/dev/null").c_str()), 0);
+  } else {
+    ADD_FAILURE() << "xmllint is missing: ./run test installs libxml2-utils";
+  }
+}
+
+TEST_F(BedSaveTest, FileNamesAndTheirExtensions) {
+  WriteSection(0, Header());
+  struct Case {
+    const char* answer;
+    bool closes;
+    const char* saved;  // "" when nothing may be written
+  } cases[] = {
+      {"C:\\o\\BED0001", true, "C:\\o\\BED0001.XML"},
+      {"C:\\o\\BED0002.", true, "C:\\o\\BED0002.XML"},
+      {"C:\\o\\bed0003.xml", true, "C:\\o\\bed0003.xml"},
+      {"C:\\o\\BED0004.txt", false, ""},
+  };
+  plat::fs::MakeFolders("C:\\o");
+  for (const auto& c : cases) {
+    EXPECT_EQ(Save(c.answer), c.closes) << c.answer;
+    if (*c.saved) {
+      EXPECT_TRUE(plat::fs::Exists(c.saved)) << c.answer;
+      EXPECT_TRUE(fe.Messages().empty());
+    } else {
+      EXPECT_EQ(Texts(), std::vector<std::string>{"4019"});
+      EXPECT_FALSE(plat::fs::Exists(c.answer));
+      EXPECT_FALSE(plat::fs::Exists("C:\\o\\BED0004.txt.XML"));
+    }
+  }
+}
+
+TEST_F(BedSaveTest, CancellingTheFileDialogWritesNothingAndClosesTheHub) {
+  WriteSection(0, Header());
+  CBoringExchangeDlg hub;
+  hub.Create();
+  fe.QueueFileCancel();
+  ui::ClickControl(ui::IDOK);
+  EXPECT_TRUE(hub.IsEnded());
+  EXPECT_FALSE(DataExists("FileBee.ndx"));
+}
+
+TEST_F(BedSaveTest, SwitchedJudgementTables) {
+  struct Case {
+    int bits;
+    const char* code;
+    bool included;
+  } cases[] = {{127, "901", true}, {127, "101", false}, {126, "101", true}, {126, "901", true},
+               {1, "900", true},   {1, "899", false},   {1, "", false}};
+  for (const auto& c : cases) {
+    WriteSection(120, JudgeTable(c.code));
+    EXPECT_EQ(IncludeJudgeTable(120, c.bits), c.included) << c.bits << " " << c.code;
+  }
+  plat::fs::Remove("C:\\PawlgGT\\Borlex2026\\Ztmp120.tmp");
+  EXPECT_FALSE(IncludeJudgeTable(120, 127));
+  EXPECT_TRUE(IncludeJudgeTable(460, 127));  // the rock-class table is not switched
+}
+
+TEST_F(BedSaveTest, FullWidthValuesAreListedEightThenAnEllipsis) {
+  std::string notes;
+  for (int i = 0; i < 10; ++i)
+    notes += plat::Format("<観察記事_記事>砂礫%s層</観察記事_記事>\r\n", i == 0 ? "３" : "１２３４５６７８９０１２３４５６");
+  WriteSection(50, notes);
+  BedWriteResult r = WriteBoringExchangeFile("C:\\o\\x.xml", 127);
+  std::string want = "<観察記事> 砂礫３層  \r\n";
+  for (int i = 1; i < 8; ++i) want += "<観察記事> …１２３４５６７８９０１２３４  \r\n";  // 30 bytes, whole characters
+  want += "    - -\r\n";
+  EXPECT_EQ(r.fullWidth, want);
+}
+
+TEST_F(BedSaveTest, TitleNumbersAndClassificationCodesAreReported) {
+  WriteSection(10, "<標題情報>\r\n<ボーリング総数>2</ボーリング総数>\r\n<ボーリング連番></ボーリング連番>\r\n</標題情報>\r\n");
+  WriteSection(130,
+               "<硬軟区分_硬軟区分></硬軟区分_硬軟区分>\r\n<硬軟区分_硬軟区分>x</硬軟区分_硬軟区分>\r\n"
+               "<硬軟区分_硬軟区分>12</硬軟区分_硬軟区分>\r\n");
+  WriteSection(0, Header());
+  plat::fs::MakeFolders("C:\\o");
+  ASSERT_TRUE(Save("C:\\o\\BED0001.XML"));
+  EXPECT_EQ(Texts(), std::vector<std::string>{"<標題情報>\n　ボーリング連番が異常または未記入です.\n\n<硬軟区分>\n コードが未記入または異常です.\n"});
+  EXPECT_TRUE(plat::fs::Exists("C:\\o\\BED0001.XML"));  // the checks only report
+}
+
+TEST_F(BedSaveTest, AFileThatCannotBeWrittenIsReportedAndTheHubStaysOpen) {
+  WriteSection(0, Header());
+  EXPECT_FALSE(Save("D:\\nowhere\\BED0001.XML"));  // no drive D here
+  EXPECT_EQ(Texts(), std::vector<std::string>{"4005"});
+  EXPECT_EQ(lastPath, "");
+  EXPECT_FALSE(DataExists("FileBee.ndx"));
+  // Nothing at all to save: reported, and no empty file is left behind.
+  plat::fs::Remove("C:\\PawlgGT\\Borlex2026\\Ztmp0.tmp");
+  plat::fs::MakeFolders("C:\\o");
+  EXPECT_FALSE(Save("C:\\o\\BED0009.XML"));
+  EXPECT_EQ(Texts(), std::vector<std::string>{"4005"});
+  EXPECT_FALSE(plat::fs::Exists("C:\\o\\BED0009.XML"));
+}
+
+TEST_F(BedSaveTest, WithoutTheHeaderTheFileEndsWithTheCoreInfoEnd) {
+  ResetSectionFiles();
+  BedWriteResult r = WriteBoringExchangeFile("C:\\o.xml", 127);
+  ASSERT_TRUE(r.written);
+  std::string bytes;
+  plat::fs::ReadWholeFile("C:\\o.xml", bytes);
+  const std::string end = "\r\n</コア情報>\r\n";
+  ASSERT_GE(bytes.size(), end.size());
+  EXPECT_EQ(bytes.substr(bytes.size() - end.size()), end);
+}
+
+// ---------------------------------------------------------------- the header page
+
+class HeaderPageTest : public BedSaveTest {};
+
+TEST_F(HeaderPageTest, OkOnAFreshFolderWritesTheElevenLines) {
+  CBasicInfoDlg page;
+  page.Create();
+  EXPECT_EQ(page.GetDlgItemText(1026), "");
+  ui::TypeText(1006, "理由 A&B <社外>");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(page.IsEnded());
+  EXPECT_EQ(ReadData("Ztmp0.tmp"),
+            "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+            "<!DOCTYPE ボーリング情報 SYSTEM \"BED0500.DTD\">\r\n"
+            "<ボーリング情報 DTD_version=\"5.00\">\r\n<基礎情報>\r\n"
+            "<適用規格>JIS A 0205-2019</適用規格>\r\n<適用規格>JIS A 0206-2023</適用規格>\r\n<公開フラグ>\r\n"
+            "<公開フラグ_コード>1</公開フラグ_コード>\r\n<公開フラグ_備考>理由 A&amp;B &lt;社外&gt;</公開フラグ_備考>\r\n"
+            "</公開フラグ>\r\n</基礎情報>\r\n");
+}
+
+TEST_F(HeaderPageTest, ValuesAreReadBackAlsoWhenTheyStandOnOneLine) {
+  WriteSection(0,
+               "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<基礎情報>\r\n<公開フラグ>\r\n"
+               "<公開フラグ_コード>0</公開フラグ_コード><公開フラグ_備考>非公開 &amp; 試験</公開フラグ_備考>\r\n"
+               "</公開フラグ>\r\n");
+  CBasicInfoDlg page;
+  page.Create();
+  EXPECT_EQ(page.GetDlgItemText(1026), "0");
+  EXPECT_EQ(page.GetDlgItemText(1006), "非公開 & 試験");
+  ui::SelectEntry(1026, 1);
+  ui::FocusControl(1006);  // leaving the combo cuts its text to the code
+  EXPECT_EQ(page.GetDlgItemText(1026), "1");
+  ui::ClickControl(ui::IDCANCEL);
+  EXPECT_TRUE(page.IsEnded());
+  EXPECT_NE(ReadData("Ztmp0.tmp").find("<公開フラグ_コード>0</公開フラグ_コード><公開フラグ_備考>"), std::string::npos);
+}
+
+TEST_F(HeaderPageTest, AFragmentThatCannotBeWrittenKeepsThePageOpen) {
+  std::filesystem::create_directories(root / "PawlgGT" / "Borlex2026" / "Ztmp0.tmp");
+  CBasicInfoDlg page;
+  page.Create();
+  ui::ClickControl(ui::IDOK);
+  EXPECT_FALSE(page.IsEnded());
+  EXPECT_EQ(Texts(), std::vector<std::string>{"4005"});
+}
