@@ -43,13 +43,26 @@ int CountElementFields(const char* const* tags) {
 }
 
 bool ReadElementFields(const std::string& path, const char* const* tags, std::vector<std::string>& values) {
+  std::string text;
+  if (!plat::fs::ReadWholeFile(path, text)) {
+    values.assign(CountElementFields(tags) + 1, std::string());
+    return false;
+  }
+  ParseElementFields(text, tags, values);
+  return true;
+}
+
+void ParseElementFields(const std::string& text, const char* const* tags, std::vector<std::string>& values) {
   values.assign(CountElementFields(tags) + 1, std::string());
-  plat::fs::LineReader in;
-  if (!in.Open(path, plat::fs::LineReader::kBinary)) return false;
   int last = 0;  // the table line matched last in the file
-  std::string line;
   // Whole lines: an over-long value is not cut into two elements.
-  while (in.ReadLine(line)) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t nl = text.find('\n', start);
+    std::size_t end = nl == std::string::npos ? text.size() : nl;
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string rest = line;
     while (rest.size() > 1) {
       std::string tag = GetElementText(rest, "<", ">");
@@ -75,7 +88,6 @@ bool ReadElementFields(const std::string& path, const char* const* tags, std::ve
       if (!SkipElement(rest, isEmpty ? emptyTag : tag)) break;
     }
   }
-  return true;
 }
 
 std::string ComposeElementFields(const char* const* tags, const std::vector<std::string>& values) {

@@ -9,6 +9,9 @@
 
 namespace borlex {
 
+// Reads the field values from the lines of a text (CR LF or LF line ends).
+void ParseElementFields(const std::string& text, const char* const* tags, std::vector<std::string>& values);
+
 // Number of field lines of the table.
 int CountElementFields(const char* const* tags);
 
