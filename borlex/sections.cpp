@@ -124,9 +124,11 @@ int CountSectionRows(int section, ui::Dialog* hub) {
     std::string value = GetElementText(line, ">", "<");
     if (section == 1) {
       if (hub) {
-        if (ContainsAfterFirst(line, "調査名")) hub->SetDlgItemText(1050, value);
-        if (ContainsAfterFirst(line, "調査位置住所")) hub->SetDlgItemText(1052, value);
-        if (ContainsAfterFirst(line, "ボーリング名")) hub->SetDlgItemText(1056, value);
+        // Shown as typed: the work file holds the value escaped.
+        std::string shown = plat::XmlUnescape(value);
+        if (ContainsAfterFirst(line, "調査名")) hub->SetDlgItemText(1050, shown);
+        if (ContainsAfterFirst(line, "調査位置住所")) hub->SetDlgItemText(1052, shown);
+        if (ContainsAfterFirst(line, "ボーリング名")) hub->SetDlgItemText(1056, shown);
       }
       if (ContainsAfterFirst(line, "/標題情報")) break;
       if (!value.empty()) ++count;

@@ -2,6 +2,7 @@
 
 #include "borlex/header_page.h"
 #include "borlex/pages/geologic_age_page.h"
+#include "borlex/pages/title_page.h"
 
 namespace borlex {
 
@@ -19,6 +20,12 @@ int RunSectionPage(int sectionCode) {
   switch (sectionCode) {
     case 0: {
       CBasicInfoDlg page;
+      page.DoModal();
+      return 0;
+    }
+    case 10: {
+      CTitleInfoPageDlg page;
+      page.sectionCode = sectionCode;
       page.DoModal();
       return 0;
     }

@@ -94,11 +94,11 @@ TEST_F(HubTest, CountsOfWorkFiles) {
 
 TEST_F(HubTest, TitleValuesFillTheHubAndCountingStopsAtTheEndTag) {
   WriteData("Ztmp10.tmp",
-            "<標題情報>\r\n<調査基本情報>\r\n<調査名>県道改良工事</調査名>\r\n<調査位置住所>福井県</調査位置住所>\r\n"
+            "<標題情報>\r\n<調査基本情報>\r\n<調査名>県道改良工事 &amp; 橋</調査名>\r\n<調査位置住所>福井県</調査位置住所>\r\n"
             "<ボーリング名>No.1</ボーリング名>\r\n<空>\r\n</標題情報>\r\n<後>1</後>\r\n");
   CBoringExchangeDlg hub;
   hub.Create();
-  EXPECT_EQ(hub.GetDlgItemText(1050), "県道改良工事");
+  EXPECT_EQ(hub.GetDlgItemText(1050), "県道改良工事 & 橋");
   EXPECT_EQ(hub.GetDlgItemText(1052), "福井県");
   EXPECT_EQ(hub.GetDlgItemText(1056), "No.1");
   EXPECT_EQ(Box(hub, 1), "3");
