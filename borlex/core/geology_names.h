@@ -1,0 +1,62 @@
+// The geology-name tables and the composer that turns a layer's geology name
+// into a pattern code (major and minor) and a composed name. Borlex leaves the
+// tables empty; Dravix loads them from its name masters.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace borlex {
+
+// Entries 1..200 are used; entry 0 stays empty.
+constexpr int kGeologyNameEntries = 201;
+
+// A group of entries: first..last (empty when last < first).
+struct GeologyNameRange {
+  int first = 1;
+  int last = 0;
+};
+
+struct GeologyNameTables {
+  std::array<std::string, kGeologyNameEntries> names;  // lookup name of each entry
+  std::array<std::string, kGeologyNameEntries> texts;  // display (pattern) text of each entry
+  std::array<long, kGeologyNameEntries> codes{};       // major (pattern) code
+  std::array<int, kGeologyNameEntries> flags{};        // minor code (the digit after the point)
+  // Groups 1..4: 1 exact names, 2 admixture words ("...混じり"), 3 quality
+  // words ("...質"), 4 main names; index 0 unused.
+  std::array<GeologyNameRange, 5> ranges{};
+
+  void Clear();
+};
+
+// The program-wide tables; empty in Borlex.
+GeologyNameTables& GeologyNames();
+
+// Longest lookup name of group range (1 or 4 only) that occurs in text; among
+// equally long names the later entry wins; empty names never match. Returns
+// its code (0 when none matched) with flag, patternText (its display text) and
+// rest (the part of text before the name; the whole text when none matched).
+// Another range returns 0 and leaves the outputs untouched.
+long MatchGeologyName(int& flag, std::string& patternText, std::string& rest, const std::string& text, int range,
+                      const GeologyNameTables& tables = GeologyNames());
+
+// The special soil and rock names that are group-4 names: the first one (in
+// the fixed order) that text holds gives major, minor and display text, and
+// text is cut to what precedes it. Returns its entry, 0 when none is found
+// (text and the outputs untouched).
+int LookupSoilName(std::string& text, long& major, int& minor, std::string& display,
+                   const GeologyNameTables& tables = GeologyNames());
+
+struct ComposedGeologyName {
+  long major = 0;
+  int minor = 0;
+  std::string name;
+};
+
+// The pattern code and composed name of a geology name; codeText, when it
+// starts like a number, gives the minor code (the whole part of its absolute
+// value).
+ComposedGeologyName ComposeGeologyName(const std::string& name, const std::string& codeText,
+                                       const GeologyNameTables& tables = GeologyNames());
+
+}  // namespace borlex

@@ -1,0 +1,407 @@
+#include "borlex/core/import_post.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string_view>
+#include <vector>
+
+#include "borlex/core/hole_codes.h"
+#include "borlex/core/leading_number.h"
+#include "borlex/core/strings.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+namespace {
+
+// Row limits of the tables the fix-ups walk.
+constexpr int kGeologyRows = 200;
+constexpr int kSampleRows = 200;
+constexpr int kOtherTestRows = 100;
+constexpr int kHoleRows = 100;
+constexpr int kDrillingRows = 200;
+constexpr int kObservationRows = 200;
+constexpr int kCoreLengthRows = 250;
+constexpr int kClassificationRows = 300;
+constexpr int kWaterLevelRows = 50;
+
+constexpr double kNoDepthKey = 9999.9;
+constexpr double kSameDepth = 0.0001;
+
+bool Numeric(const std::string& text) { return IsNumericText(text) > 0; }
+
+// Rows from row 1 whose column col starts like a number, at most limit.
+int PresentRows(const TextTable& t, int limit, int col = 1) {
+  int n = 0;
+  while (n < limit && Numeric(t(n + 1, col))) ++n;
+  return n;
+}
+
+std::string FormatInt(long long v) { return std::to_string(v); }
+
+// The cell as an integer with bit set.
+void SetBit(std::string& cell, int bit) { cell = FormatInt(LeadingInt(cell) | bit); }
+
+double DepthKey(const std::string& text) {
+  if (!Numeric(text)) return kNoDepthKey;
+  const double v = LeadingNumber(text);
+  return std::isnan(v) ? kNoDepthKey : v;
+}
+
+// Rows 1..count ascending by the depth of column 1; columns 1..lastCol move
+// with the row, equal depths keep their order.
+void SortRows(TextTable& t, int count, int limit, int lastCol) {
+  if (count < 0) count = PresentRows(t, limit);
+  count = std::min(count, limit);
+  if (count < 2) return;
+  std::vector<int> order(count);
+  std::iota(order.begin(), order.end(), 1);
+  std::vector<double> keys(count + 1);
+  for (int r = 1; r <= count; ++r) keys[r] = DepthKey(t(r, 1));
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+  std::vector<std::string> moved(static_cast<std::size_t>(count) * lastCol);
+  for (int r = 1; r <= count; ++r)
+    for (int c = 1; c <= lastCol; ++c) moved[(r - 1) * lastCol + (c - 1)] = std::move(t(r, c));
+  for (int i = 0; i < count; ++i)
+    for (int c = 1; c <= lastCol; ++c) t(i + 1, c) = std::move(moved[(order[i] - 1) * lastCol + (c - 1)]);
+}
+
+// The first row j in 1..n of t whose depth is the same as depth; 0 when none.
+int RowOfDepth(const TextTable& t, int n, const std::string& depth) {
+  for (int j = 1; j <= n; ++j)
+    if (SameDepth(t(j, 1), depth)) return j;
+  return 0;
+}
+
+// An old numeric class code of S column col, "" when it has none.
+std::string ClassCode(int col, int n) {
+  static const char* const kRoman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII"};
+  switch (col) {
+    case 3:
+      if ((n >= 11 && n <= 15) || (n >= 21 && n <= 25)) return std::string(1, static_cast<char>('A' + n % 10 - 1));
+      return {};
+    case 4:
+      if (n >= 11 && n <= 18) return kRoman[n - 11];
+      if (n >= 31 && n <= 36) return kRoman[n - 31];
+      return {};
+    case 5:
+      if (n >= 11 && n <= 14) return std::string(1, static_cast<char>('a' + n - 11));
+      return {};
+    case 6:
+      if (n == 56) return "w6";
+      if (n % 10 >= 1 && n % 10 <= 5 && (n / 10 == 1 || n / 10 == 2 || n / 10 == 3 || n / 10 == 5))
+        return "w" + FormatInt(n % 10);
+      return {};
+    case 7:
+      if (n >= 11 && n <= 14) return "h" + FormatInt(n - 10);
+      if (n >= 21 && n <= 24) return "hm" + FormatInt(n - 20);
+      return {};
+    default: return {};
+  }
+}
+
+}  // namespace
+
+bool SameDepth(const std::string& a, const std::string& b) {
+  return std::fabs(LeadingNumber(a) - LeadingNumber(b)) < kSameDepth;
+}
+
+void SortGeologyRows(RecordTables& t, int count) { SortRows(t.A, count, kGeologyRows, 11); }
+void SortHoleRows(RecordTables& t, int count) { SortRows(t.H, count, kHoleRows, 7); }
+void SortDrillingRows(RecordTables& t, int count) { SortRows(t.J, count, kDrillingRows, 11); }
+void SortCoreLengthRows(RecordTables& t, int count) { SortRows(t.o, count, kCoreLengthRows, 4); }
+void SortClassificationRows(RecordTables& t, int count) { SortRows(t.S, count, kClassificationRows, 9); }
+
+int MergeClassificationIntoGeologyRows(RecordTables& t) {
+  int n = PresentRows(t.A, kGeologyRows);
+  const int rows = PresentRows(t.S, kClassificationRows);
+  for (int k = 1; k <= rows; ++k) {
+    if (t.S(k, 2).empty()) continue;
+    if (const int j = RowOfDepth(t.A, n, t.S(k, 1)); j != 0) {
+      t.A(j, 4) = t.S(k, 2);
+      SetBit(t.A(j, 7), 32);
+    } else if (n + 1 <= kGeologyRows) {
+      ++n;
+      t.A(n, 1) = t.S(k, 1);
+      t.A(n, 4) = t.S(k, 2);
+      t.A(n, 7).clear();
+    }
+  }
+  return n;
+}
+
+void MergeHoleRowsIntoDrillingRows(RecordTables& t) {
+  int n = PresentRows(t.J, kDrillingRows);
+  const int rows = PresentRows(t.H, kHoleRows);
+  for (int r = 1; r <= rows; ++r) {
+    if (t.H(r, 5).empty()) continue;
+    if (const int j = RowOfDepth(t.J, n, t.H(r, 1)); j != 0) {
+      t.J(j, 9) = t.H(r, 5);
+    } else if (n + 1 <= kDrillingRows) {
+      ++n;
+      t.J(n, 1) = t.H(r, 1);
+      t.J(n, 9) = t.H(r, 5);
+    }
+  }
+}
+
+void ShiftSampleColumns(RecordTables& t) {
+  const int rows = PresentRows(t.E, kSampleRows);
+  for (int r = 1; r <= rows; ++r) {
+    t.E(r, 6) = FormatInt(static_cast<long long>(LeadingInt(t.E(r, 5))) + 6);
+    t.E(r, 5) = std::move(t.E(r, 4));
+    t.E(r, 4).clear();
+  }
+}
+
+void MoveOtherTestColumns(RecordTables& t) {
+  const int rows = PresentRows(t.G, kOtherTestRows);
+  for (int r = 1; r <= rows; ++r) {
+    t.G(r, 8) = "85";
+    t.G(r, 7) = t.G(r, 5);
+    t.G(r, 6) = t.G(r, 4);
+    t.G(r, 5).clear();
+    t.G(r, 4).clear();
+  }
+}
+
+void RotateOtherTestColumns(RecordTables& t) {
+  const int rows = PresentRows(t.G, kOtherTestRows);
+  for (int r = 1; r <= rows; ++r) {
+    std::string old[9];
+    for (int c = 1; c <= 8; ++c) old[c] = t.G(r, c);
+    t.G(r, 8) = "85";
+    t.G(r, 4) = old[2];
+    t.G(r, 2) = old[7];
+    t.G(r, 7) = old[6];
+    t.G(r, 6) = old[5];
+    t.G(r, 5) = old[8];
+  }
+}
+
+void ConvertHoleCodesAndShiftTwo(RecordTables& t) {
+  const int rows = PresentRows(t.H, kHoleRows);
+  for (int r = 1; r <= rows; ++r) {
+    t.H(r, 3) = ConvertToBCode(t.H(r, 3));
+    t.H(r, 5) = ConvertToWCode(t.H(r, 5));
+    t.H(r, 7) = t.H(r, 6);
+    t.H(r, 6) = t.H(r, 4);
+    t.H(r, 4).clear();
+  }
+}
+
+void ConvertHoleCodesAndShiftOne(RecordTables& t) {
+  const int rows = PresentRows(t.H, kHoleRows);
+  for (int r = 1; r <= rows; ++r) {
+    t.H(r, 3) = ConvertToBCode(t.H(r, 3));
+    t.H(r, 5) = ConvertToWCode(t.H(r, 5));
+    t.H(r, 7) = t.H(r, 6);
+    t.H(r, 6).clear();
+  }
+}
+
+void ShiftDrillingColumns(RecordTables& t) {
+  const int rows = PresentRows(t.J, kDrillingRows);
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 3; c <= 8; ++c) t.J(r, c) = t.J(r, c + 2);
+    t.J(r, 9).clear();
+    t.J(r, 10) = t.J(r, 11);
+  }
+}
+
+void CopyHoleColumnsToDrillingRows(RecordTables& t) {
+  for (int r = 1; r <= kHoleRows && !t.H(r, 1).empty(); ++r) {
+    t.J(r, 1) = t.H(r, 1);
+    t.J(r, 2) = t.H(r, 2);
+    t.J(r, 10) = "1";
+    t.H(r, 2).clear();
+  }
+}
+
+void CopyWaterLevelRows(RecordTables& t) {
+  const int rows = PresentRows(t.W, kWaterLevelRows);
+  for (int r = 1; r <= rows; ++r)
+    for (int c = 1; c <= 8; ++c) t.w(r, c) = t.W(r, c);
+}
+
+void FormatWaterLevelDepths(RecordTables& t) {
+  const int rows = PresentRows(t.W, kWaterLevelRows);
+  for (int r = 1; r <= rows; ++r) {
+    t.W(r, 1) = Numeric(t.W(r, 3)) ? plat::Format("%.2f", 0.0 - LeadingNumber(t.W(r, 3))) : " ";
+    t.W(r, 3) = t.W(r, 5);
+    t.W(r, 4) = "7";
+  }
+}
+
+void ConvertRomanNumerals(RecordTables& t) {
+  // The NEC row and its IBM duplicates are the same characters.
+  static const struct {
+    std::string_view nec, ibm, latin;
+  } kNumerals[] = {{"Ⅰ", "\xFA\x4A", "I"},   {"Ⅱ", "\xFA\x4B", "II"},  {"Ⅲ", "\xFA\x4C", "III"},
+                   {"Ⅳ", "\xFA\x4D", "IV"},  {"Ⅴ", "\xFA\x4E", "V"},   {"Ⅵ", "\xFA\x4F", "VI"},
+                   {"Ⅶ", "\xFA\x50", "VII"}, {"Ⅷ", "\xFA\x51", "VIII"}, {"Ⅸ", "\xFA\x52", "IX"},
+                   {"Ⅹ", "\xFA\x53", "X"}};
+  const int rows = PresentRows(t.S, kClassificationRows);
+  for (int r = 1; r <= rows; ++r) {
+    std::string& cell = t.S(r, 4);
+    for (const auto& n : kNumerals) {
+      cell = StrReplaceAll(cell, std::string(n.nec), std::string(n.latin));
+      cell = StrReplaceAll(cell, std::string(n.ibm), std::string(n.latin));
+    }
+  }
+}
+
+void BuildHoleRowPresenceFlags(RecordTables& t, int limit) {
+  if (limit >= 1 && limit <= kHoleRows) return;
+  for (int r = 1; r <= kHoleRows && !t.H(r, 1).empty(); ++r) {
+    int bits = 0;
+    for (int c = 2; c <= 6; ++c)
+      if (!t.H(r, c).empty()) bits |= 1 << (c - 1);
+    t.H(r, 7) = FormatInt(bits);
+  }
+}
+
+void BuildDrillingRowPresenceFlags(RecordTables& t, int limit) {
+  if (limit >= 1 && limit <= kDrillingRows) return;
+  for (int r = 1; r <= kDrillingRows && !t.J(r, 1).empty(); ++r) {
+    int bits = 0;
+    for (int c = 2; c <= 9; ++c)
+      if (!t.J(r, c).empty()) bits |= 1 << (c - 2);
+    t.J(r, 10) = FormatInt(bits);
+  }
+}
+
+void MarkFirstAndLastCoreLengthRows(RecordTables& t) {
+  const auto qualifies = [&](int r) { return Numeric(t.o(r, 1)) && Numeric(t.o(r, 3)); };
+  int first = 0, last = 0;
+  for (int r = 1; r <= kCoreLengthRows && first == 0; ++r)
+    if (qualifies(r)) first = r;
+  for (int r = kCoreLengthRows; r >= 1 && last == 0; --r)
+    if (qualifies(r)) last = r;
+  if (first != 0) SetBit(t.o(first, 4), 8);
+  if (last != 0) SetBit(t.o(last, 4), 16);
+}
+
+void FillObservationStartDepths(RecordTables& t) {
+  const int rows = std::max(PresentRows(t.K, kObservationRows, 2), PresentRows(t.K, kObservationRows, 1));
+  std::string carried = "0.0";
+  for (int r = 1; r <= rows; ++r) {
+    if (!Numeric(t.K(r, 1))) t.K(r, 1) = carried;
+    if (Numeric(t.K(r, 2))) carried = t.K(r, 2);
+  }
+}
+
+void ConvertClassCodes(RecordTables& t) {
+  const int rows = PresentRows(t.S, kClassificationRows);
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 3; c <= 7; ++c) {
+      std::string& cell = t.S(r, c);
+      if (cell.empty() || !Numeric(cell)) continue;
+      const int n = LeadingInt(cell);
+      if (c == 7 && n < 7) continue;
+      std::string code = ClassCode(c, n);
+      if (!code.empty()) cell = std::move(code);
+    }
+  }
+}
+
+void ComposeAlternationNames(RecordTables& t) {
+  const int rows = PresentRows(t.A, kGeologyRows);
+  for (int r = 1; r <= rows; ++r) {
+    if (t.A(r, 3).empty()) t.A(r, 11).clear();
+    t.A(r, 10) = t.A(r, 11);
+    const std::string name = t.A(r, 2);
+    if (name.empty()) continue;
+    const std::string mark = t.A(r, 10);
+    const std::size_t alt = plat::FindText(name, "互層");
+    if (alt == std::string::npos) {
+      if (t.A(r, 3).empty()) continue;
+      if (mark == "(" || mark == "（") {
+        t.A(r, 11) = mark == "(" ? ")" : "）";
+        if (LeadingInt(t.A(r, 9)) < 1) t.A(r, 9) = "50";
+      } else {
+        if (LeadingInt(t.A(r, 9)) < 1) t.A(r, 9) = "52";
+        t.A(r, 11).clear();
+      }
+      continue;
+    }
+    const std::string head = name.substr(0, alt);
+    bool split = false;
+    for (const char* sep : {"・", "･"}) {
+      std::string before, after;
+      if (StrAfter(after, head, sep) == 0) continue;
+      StrBeforeOrAll(before, head, sep);
+      t.A(r, 2) = before;
+      t.A(r, 3) = after;
+      t.A(r, 10) = sep;
+      t.A(r, 11) = "互層";
+      if (LeadingInt(t.A(r, 9)) < 1) t.A(r, 9) = "49";
+      SetBit(t.A(r, 7), 256);
+      split = true;
+      break;
+    }
+    if (!split) {
+      t.A(r, 10) = " ";
+      t.A(r, 11).clear();
+    }
+  }
+}
+
+void ImportPostProcess(int formatCode, RecordTables& t, int& densityConsistencyKind) {
+  if (formatCode != 510) {
+    densityConsistencyKind = 1;
+    ComposeAlternationNames(t);
+    t.Z[71] = "1";
+    t.Z[72] = "1000";
+  }
+  const auto sortGeology = [&] { SortGeologyRows(t, CountGeologyRows(t)); };
+  switch (formatCode) {
+    case 500:
+      RotateOtherTestColumns(t);
+      CopyHoleColumnsToDrillingRows(t);
+      return;
+    case 480:
+    case 490:
+      MergeClassificationIntoGeologyRows(t);
+      sortGeology();
+      if (formatCode == 490) {
+        CopyWaterLevelRows(t);
+        FormatWaterLevelDepths(t);
+      }
+      MoveOtherTestColumns(t);
+      ShiftSampleColumns(t);
+      if (formatCode == 480)
+        ConvertHoleCodesAndShiftTwo(t);
+      else
+        ConvertHoleCodesAndShiftOne(t);
+      ShiftDrillingColumns(t);
+      MergeHoleRowsIntoDrillingRows(t);
+      SortDrillingRows(t);
+      BuildDrillingRowPresenceFlags(t, 0);
+      BuildHoleRowPresenceFlags(t, 0);
+      ConvertRomanNumerals(t);
+      return;
+    case 3:
+      BuildDrillingRowPresenceFlags(t, 0);
+      BuildHoleRowPresenceFlags(t, 0);
+      sortGeology();
+      SortHoleRows(t);
+      SortDrillingRows(t);
+      return;
+    default:
+      if (formatCode >= 110 && formatCode <= 209) {
+        sortGeology();
+        SortHoleRows(t);
+        SortDrillingRows(t);
+        SortCoreLengthRows(t);
+        SortClassificationRows(t);
+        MarkFirstAndLastCoreLengthRows(t);
+        ConvertClassCodes(t);
+        FillObservationStartDepths(t);
+      }
+      return;
+  }
+}
+
+}  // namespace borlex

@@ -1,0 +1,62 @@
+// Tidying the record tables once after a file has been read, before the
+// sections are written: merges by depth, depth sorts, column moves, code
+// rewrites and presence bit sets. Which run, and in which order, depends only
+// on the file's format code. Shared by Borlex and Dravix, so every fix-up
+// takes the table set it works on.
+#pragma once
+
+#include "borlex/core/record_tables.h"
+
+namespace borlex {
+
+// Runs the fix-ups of formatCode on tables. densityConsistencyKind is set to 1
+// for every format but the editor's log (510), which keeps what it read.
+void ImportPostProcess(int formatCode, RecordTables& tables, int& densityConsistencyKind);
+
+// Two depths (leading numbers of the texts) are the same within 0.0001.
+bool SameDepth(const std::string& a, const std::string& b);
+
+// Depth sorts: rows ascending by column 1 (a depth that does not start like a
+// number counts as 9999.9); rows of equal depth keep their order. A count
+// below 0 sorts the present rows (column 1 numeric) from row 1; counts are
+// clipped to the table's row limit.
+void SortGeologyRows(RecordTables& t, int count);              // A, columns 1..11, 200 rows
+void SortHoleRows(RecordTables& t, int count = -1);            // H, columns 1..7, 100 rows
+void SortDrillingRows(RecordTables& t, int count = -1);        // J, columns 1..11, 200 rows
+void SortCoreLengthRows(RecordTables& t, int count = -1);      // o, columns 1..4, 250 rows
+void SortClassificationRows(RecordTables& t, int count = -1);  // S, columns 1..9, 300 rows
+
+// Colours of S rows into the A row of the same depth (bit 32 of column 7), or
+// into a new A row while fewer than 200 are present. Returns the A row count.
+int MergeClassificationIntoGeologyRows(RecordTables& t);
+// Water-supply kinds of H rows (column 5) into column 9 of the J row of the
+// same depth, or of a new J row while fewer than 200 are present.
+void MergeHoleRowsIntoDrillingRows(RecordTables& t);
+
+void ShiftSampleColumns(RecordTables& t);
+void MoveOtherTestColumns(RecordTables& t);
+void RotateOtherTestColumns(RecordTables& t);
+void ConvertHoleCodesAndShiftTwo(RecordTables& t);
+void ConvertHoleCodesAndShiftOne(RecordTables& t);
+void ShiftDrillingColumns(RecordTables& t);
+void CopyHoleColumnsToDrillingRows(RecordTables& t);
+void CopyWaterLevelRows(RecordTables& t);
+void FormatWaterLevelDepths(RecordTables& t);
+void ConvertRomanNumerals(RecordTables& t);
+
+// Presence bits of the H rows (column 7) and J rows (column 10); a limit of
+// 1..100 (H) or 1..200 (J) does nothing, the post-processing passes 0.
+void BuildHoleRowPresenceFlags(RecordTables& t, int limit);
+void BuildDrillingRowPresenceFlags(RecordTables& t, int limit);
+
+// Bit 8 on the first and bit 16 on the last o row whose columns 1 and 3 are numeric.
+void MarkFirstAndLastCoreLengthRows(RecordTables& t);
+// An empty upper depth of a K row takes the lower depth of the row before ("0.0" for the first).
+void FillObservationStartDepths(RecordTables& t);
+// Old numeric class codes of S columns 3..7 to the current codes.
+void ConvertClassCodes(RecordTables& t);
+// Alternation and bracket marks of the A rows: "砂岩・泥岩互層" becomes the
+// parts 砂岩 and 泥岩 with bit 256 in column 7.
+void ComposeAlternationNames(RecordTables& t);
+
+}  // namespace borlex

@@ -1,0 +1,29 @@
+#include "borlex/import/import_dispatch.h"
+
+#include "borlex/core/import_post.h"
+#include "borlex/core/record_tables.h"
+#include "borlex/import/log_fields.h"
+#include "borlex/import/log_readers.h"
+#include "borlex/import/old_bed_reader.h"
+
+namespace borlex {
+
+void ImportParseLine(int formatCode, std::string line) {
+  line = WithoutLineEnd(std::move(line));
+  switch (formatCode) {
+    case 510:
+      if (const int kind = ImportTivraLine(line, BoringTables()); kind >= 1) DensityConsistencyKind() = kind;
+      return;
+    case 480:
+    case 490:
+    case 500:
+    case 600: ImportJacicLine(line, BoringTables()); return;
+    default:
+      if (formatCode >= 110 && formatCode <= 209) ImportOldBedLine(line, formatCode);
+      return;
+  }
+}
+
+void ImportPostProcess(int formatCode) { ImportPostProcess(formatCode, BoringTables(), DensityConsistencyKind()); }
+
+}  // namespace borlex

@@ -1,0 +1,18 @@
+// The import of one file's lines into Borlex's record tables: after the format
+// has been detected, every line from the detecting line on goes to
+// ImportParseLine, and after the last line ImportPostProcess tidies the tables.
+#pragma once
+
+#include <string>
+
+namespace borlex {
+
+// Cuts the line end (CR LF, or LF) and hands the line to the reader of
+// formatCode: 510 the editor's log, 480/490/500/600 the JACIC editions,
+// 110..209 older exchange files; other codes are ignored.
+void ImportParseLine(int formatCode, std::string line);
+
+// The post-processing of formatCode on Borlex's tables and layout kind.
+void ImportPostProcess(int formatCode);
+
+}  // namespace borlex

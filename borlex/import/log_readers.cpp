@@ -1,0 +1,279 @@
+#include "borlex/import/log_readers.h"
+
+#include <string_view>
+#include <vector>
+
+#include "borlex/core/geology_names.h"
+#include "borlex/core/leading_number.h"
+#include "borlex/core/strings.h"
+#include "borlex/import/log_fields.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+namespace {
+
+constexpr char kBell = 0x07;
+
+// Row limits of the records with their own handling.
+constexpr int kTitleRows = 120;
+constexpr int kGeologyRows = 200;
+constexpr int kFreeRows = 20;
+constexpr int kNoteRows = 200;
+constexpr int kLugeonRows = 30;
+constexpr int kTracerRows = 40;
+constexpr int kDensityItemRows = 50;
+constexpr int kAgeRows = 20;
+constexpr int kCoreRows = 250;
+
+// Title line 15 copies the first three fields of lines 14 and 15 here
+// (latitude and longitude as degree, minute, second).
+constexpr int kLatitudeCell = 51;
+constexpr int kLongitudeCell = 54;
+// Cells of the first line of a JACIC Q and R record.
+constexpr int kTracerValueCell = 73;
+constexpr int kTracerJudgementCell = 80;
+
+// X item codes that choose the density/consistency layout.
+int DensityLayoutOfItem(int item) {
+  if (item == 1021 || item == 1022) return 1;
+  if (item == 1019 || item == 1020) return 2;
+  return 0;
+}
+
+template <class Tables>
+struct PlainRecord {
+  char letter;
+  TextTable Tables::*table;
+  int limit;
+  int fields;
+};
+
+const PlainRecord<ExchangeTables> kTivraPlain[] = {
+    {'C', &ExchangeTables::C, 300, 7},  {'c', &ExchangeTables::c, 150, 4}, {'E', &ExchangeTables::E, 200, 6},
+    {'e', &ExchangeTables::e, 200, 3},  {'G', &ExchangeTables::G, 100, 8}, {'H', &ExchangeTables::H, 100, 7},
+    {'I', &ExchangeTables::I, 25, 2},   {'J', &ExchangeTables::J, 200, 11}, {'k', &ExchangeTables::k, 20, 3},
+    {'N', &ExchangeTables::N, 20, 3},   {'n', &ExchangeTables::n, 20, 3},  {'m', &ExchangeTables::m, 20, 2},
+    {'O', &ExchangeTables::O, 250, 4},  {'o', &ExchangeTables::o, 250, 4}, {'R', &ExchangeTables::R, 40, 3},
+    {'S', &ExchangeTables::S, 300, 9},  {'T', &ExchangeTables::T, 20, 2},  {'U', &ExchangeTables::U, 20, 3},
+    {'V', &ExchangeTables::V, 20, 4},   {'v', &ExchangeTables::v, 30, 3},  {'W', &ExchangeTables::W, 50, 8},
+    {'w', &ExchangeTables::w, 50, 8},   {'Y', &ExchangeTables::Y, 200, 4}, {'t', &ExchangeTables::t, 1, 1},
+};
+
+const PlainRecord<RecordTables> kJacicPlain[] = {
+    {'B', &RecordTables::J, 200, 11}, {'C', &RecordTables::C, 300, 7}, {'c', &RecordTables::c, 150, 4},
+    {'E', &RecordTables::E, 200, 6},  {'G', &RecordTables::G, 100, 8}, {'H', &RecordTables::H, 100, 7},
+    {'S', &RecordTables::S, 300, 9},  {'T', &RecordTables::T, 20, 2},  {'U', &RecordTables::U, 20, 3},
+    {'V', &RecordTables::V, 20, 4},   {'W', &RecordTables::W, 50, 8},  {'r', &RecordTables::k, 20, 3},
+};
+
+template <class Tables, std::size_t N>
+const PlainRecord<Tables>* FindPlain(const PlainRecord<Tables> (&records)[N], char letter) {
+  for (const auto& r : records)
+    if (r.letter == letter) return &r;
+  return nullptr;
+}
+
+// A marker line holds "$$"; from 3 bytes on it starts the record named by its
+// third byte. True when the line is a marker or a too short "$$" line, which
+// are never data.
+bool TakeMarker(LogReaderState& s, const std::string& line) {
+  if (line.find("$$") == std::string::npos) return false;
+  if (line.size() >= 3) {
+    s.letter = line[2];
+    s.row = 1;
+    s.column = 1;
+    s.freeHeadRead = false;
+  }
+  return true;
+}
+
+// Fields 1..fields into the current row while it is within limit. Returns the
+// row written, 0 when the line was dropped.
+int StorePlain(LogReaderState& s, TextTable& table, int limit, int fields, const std::string& line) {
+  if (s.row > limit) return 0;
+  const std::vector<std::string> f = LogLineFields(line, fields);
+  for (int c = 1; c <= fields; ++c) table(s.row, c) = f[c];
+  return s.row++;
+}
+
+void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line) {
+  if (s.row > kTitleRows) return;
+  t.Z[s.row] = line;
+  if (s.row == 15) {
+    const std::vector<std::string> latitude = LogLineFields(t.Z[14], 3);
+    const std::vector<std::string> longitude = LogLineFields(t.Z[15], 3);
+    for (int i = 0; i < 3; ++i) {
+      t.Z[kLatitudeCell + i] = latitude[i + 1];
+      t.Z[kLongitudeCell + i] = longitude[i + 1];
+    }
+  }
+  ++s.row;
+}
+
+// A geology layer; a layer with a name gets its code (when column 5 holds
+// none) and its composed name (when column 8 is empty).
+void StoreGeologyLine(LogReaderState& s, RecordTables& t, const std::string& line) {
+  const int row = StorePlain(s, t.A, kGeologyRows, 11, line);
+  if (row == 0 || t.A(row, 2).empty()) return;
+  const ComposedGeologyName g = ComposeGeologyName(t.A(row, 2), t.A(row, 5));
+  if (IsNumericText(t.A(row, 5)) < 1) t.A(row, 5) = plat::Format("%ld.%d", g.major, g.minor);
+  if (t.A(row, 8).empty()) t.A(row, 8) = g.name;
+}
+
+// Row 0 takes the record's head line, rows 1..20 its items.
+void StoreFreeLine(LogReaderState& s, RecordTables& t, const std::string& line) {
+  if (!s.freeHeadRead) {
+    const std::vector<std::string> f = LogLineFields(line, 5);
+    for (int c = 1; c <= 5; ++c) t.F(0, c) = f[c];
+    s.freeHeadRead = true;
+    return;
+  }
+  StorePlain(s, t.F, kFreeRows, 5, line);
+}
+
+// A note spans lines: three whole lines for columns 1..3, text lines joined
+// with CR LF in column 4 up to an end line, one whole line for column 5.
+void StoreNoteLine(LogReaderState& s, RecordTables& t, const std::string& line, bool atAlsoEnds) {
+  if (s.row > kNoteRows) return;
+  switch (s.column) {
+    case 4: {
+      const bool end = plat::FindChar(line, kBell) != std::string::npos ||
+                       (atAlsoEnds && plat::FindChar(line, '@') != std::string::npos);
+      if (end)
+        ++s.column;
+      else
+        t.K(s.row, 4) += line + "\r\n";
+      return;
+    }
+    case 5:
+      t.K(s.row, 5) = line;
+      s.column = 1;
+      ++s.row;
+      return;
+    default:
+      t.K(s.row, s.column) = line;
+      ++s.column;
+      return;
+  }
+}
+
+void StoreLugeonLine(LogReaderState& s, RecordTables& t, const std::string& line) {
+  constexpr int kListFrom = 10, kListMax = 80;
+  if (s.row > kLugeonRows) return;
+  const std::vector<std::string> f = LogLineFields(line, kListFrom + kListMax - 1);
+  for (int c = 1; c <= 10; ++c) t.P(s.row, c) = f[c];
+  t.P(s.row, 10) = NumericFieldList(f, kListFrom, kListMax);
+  ++s.row;
+}
+
+void StoreTivraTracerLine(LogReaderState& s, RecordTables& t, const std::string& line) {
+  constexpr int kListFrom = 3, kListMax = 25;
+  if (s.row > kTracerRows) return;
+  const std::vector<std::string> f = LogLineFields(line, kListFrom + kListMax - 1);
+  for (int c = 1; c <= 3; ++c) t.r(s.row, c) = f[c];
+  t.r(s.row, 3) = NumericFieldList(f, kListFrom, kListMax);
+  ++s.row;
+}
+
+}  // namespace
+
+ImportReaderStates& ImportReaders() {
+  static ImportReaderStates states;
+  return states;
+}
+
+int& DensityConsistencyKind() {
+  static int kind = 0;
+  return kind;
+}
+
+int ImportTivraLine(const std::string& line, ExchangeTables& t) {
+  LogReaderState& s = ImportReaders().tivra;
+  if (TakeMarker(s, line)) {
+    // The signature line starts a file: a layout found in an earlier file does not carry over.
+    if (line.size() >= 3 && line[2] == '_') s.densityCandidate = 0;
+    return s.densityCandidate;
+  }
+  switch (s.letter) {
+    case 'Z': StoreTitleLine(s, t, line); break;
+    case 'A': StoreGeologyLine(s, t, line); break;
+    case 'F': StoreFreeLine(s, t, line); break;
+    case 'K': StoreNoteLine(s, t, line, false); break;
+    case 'P': StoreLugeonLine(s, t, line); break;
+    case 'r': StoreTivraTracerLine(s, t, line); break;
+    case 'z':
+      if (s.row == 1) {
+        t.X(0, 1) = line;
+        s.densityCandidate = 0;
+        ++s.row;
+      }
+      break;
+    case 'X':
+      if (s.row <= kDensityItemRows) {
+        const std::vector<std::string> f = LogLineFields(line, 1);
+        if (s.densityCandidate == 0) s.densityCandidate = DensityLayoutOfItem(LeadingInt(f[1]));
+        if (s.row == 1) t.X(1, 1) = f[1];
+        ++s.row;
+      }
+      break;
+    default:
+      if (const auto* plain = FindPlain(kTivraPlain, s.letter))
+        StorePlain(s, t.*(plain->table), plain->limit, plain->fields, line);
+      break;
+  }
+  return s.densityCandidate;
+}
+
+void ImportJacicLine(const std::string& line, RecordTables& t) {
+  LogReaderState& s = ImportReaders().jacic;
+  if (TakeMarker(s, line)) return;
+  switch (s.letter) {
+    case 'Z': StoreTitleLine(s, t, line); break;
+    case 'A': StoreGeologyLine(s, t, line); break;
+    case 'F': StoreFreeLine(s, t, line); break;
+    case 'P': StoreLugeonLine(s, t, line); break;
+    case 'K': StoreNoteLine(s, t, line, true); break;
+    case 'N':
+      if (const int row = StorePlain(s, t.N, kAgeRows, 3, line); row != 0)
+        for (int c = 1; c <= 3; ++c) t.n(row, c) = t.N(row, c);
+      break;
+    case 'O':
+      if (const int row = StorePlain(s, t.O, kCoreRows, 4, line); row != 0 && IsNumericText(t.O(row, 3)) < 1)
+        t.O(row, 3) = "2";
+      break;
+    case 'o':
+      if (const int row = StorePlain(s, t.o, kCoreRows, 4, line); row != 0 && IsNumericText(t.o(row, 4)) < 1)
+        t.o(row, 4) = "1";
+      break;
+    case 'Q':
+      if (s.row > kTracerRows) break;
+      if (s.row == 1) {
+        t.Z[kTracerValueCell] = line;
+      } else {
+        constexpr int kListFrom = 2, kListMax = 25;
+        const std::vector<std::string> f = LogLineFields(line, kListFrom + kListMax - 1);
+        t.r(s.row - 1, 1) = f[1];
+        t.r(s.row - 1, 2) = "0";
+        t.r(s.row - 1, 3) = NumericFieldList(f, kListFrom, kListMax);
+      }
+      ++s.row;
+      break;
+    case 'R':
+      if (s.row > kTracerRows) break;
+      if (s.row == 1) {
+        t.Z[kTracerJudgementCell] = line;
+      } else {
+        const std::vector<std::string> f = LogLineFields(line, 3);
+        for (int c = 1; c <= 3; ++c) t.R(s.row - 1, c) = f[c];
+      }
+      ++s.row;
+      break;
+    default:
+      if (const auto* plain = FindPlain(kJacicPlain, s.letter))
+        StorePlain(s, t.*(plain->table), plain->limit, plain->fields, line);
+      break;
+  }
+}
+
+}  // namespace borlex

@@ -1,0 +1,56 @@
+// Line readers of the borehole-log files: the editor's own log (.zqw) and the
+// JACIC editions (.jdw, .gdw, .bdw, .hdw). They are state machines over lines
+// without their line end: a marker line ("$$" and at least 3 bytes) names the
+// record letter of the lines that follow, and each letter's lines fill its
+// record table row by row up to the table's row limit.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "borlex/core/record_tables.h"
+
+namespace borlex {
+
+// The state of one log reader, kept from line to line for the whole run;
+// only a marker line resets row, column and the free-information flag.
+struct LogReaderState {
+  char letter = 0;
+  int row = 1;
+  int column = 1;
+  bool freeHeadRead = false;
+  int densityCandidate = 0;  // editor log only: the density/consistency layout found so far
+};
+
+// The Swedish weight sounding reader: p counts the lines of a record, q the
+// geology rows of its sounding record; the header lines wait in header until
+// all 32 have come.
+struct SwedishReaderState {
+  static constexpr int kHeaderLines = 32;
+  char letter = 0;
+  int p = 1;
+  int q = 1;
+  std::array<std::string, kHeaderLines + 1> header;
+};
+
+struct ImportReaderStates {
+  LogReaderState tivra;
+  LogReaderState jacic;
+  SwedishReaderState swedish;
+};
+
+// The program-wide reader states.
+ImportReaderStates& ImportReaders();
+
+// The layout (1 or 2) in which section 11 is written from the tables; 0 while
+// none is known.
+int& DensityConsistencyKind();
+
+// One line of an editor log; returns the density/consistency layout found in
+// the file so far (0 while none is known). The signature line of a file
+// ("$$_...") starts that search afresh.
+int ImportTivraLine(const std::string& line, ExchangeTables& tables);
+// One line of a JACIC-edition log.
+void ImportJacicLine(const std::string& line, RecordTables& tables);
+
+}  // namespace borlex

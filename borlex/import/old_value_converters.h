@@ -1,0 +1,33 @@
+// Converters of element values of older boring exchange files to the values
+// the current version expects. All are pure functions of texts.
+#pragma once
+
+#include <string>
+
+#include "borlex/core/hole_codes.h"  // ConvertToBCode, ConvertToWCode
+
+namespace borlex {
+
+// "2003-04-05" gives "04/05": a date from the year 1900 on loses its first 5
+// characters, one starting "0000-" loses those; then "-" becomes "/".
+std::string NormalizeOldDate(const std::string& text);
+// Of a text of 10 bytes or more: part 1 bytes 0..3 (year), 2 bytes 5..6
+// (month), 3 bytes 8..9 (day); "" otherwise. Only whole characters are taken.
+std::string GetDatePart(const std::string& text, int part);
+std::string ConvertToEmpty(const std::string& text);
+// Sampling method number: 100 "-", 250 "T", 300 "D", 807 "F", other "A".
+std::string ConvertNumberToLetterCode(const std::string& text);
+// Water level kind: tens digit 1 "清水位", 2 "泥水位"; a units digit 1 adds
+// "無し" ("水位無し" alone).
+std::string ConvertWaterLevelKind(const std::string& text);
+// 10, 20, .. 50 give "rd1".."rd5" (relative density) or "rc1".."rc5" (consistency).
+std::string ConvertRdColumn(const std::string& text);
+std::string ConvertRcColumn(const std::string& text);
+// Core tube and bit: the tube before "コア" and the bit before "クラウン", joined by "/".
+std::string ConvertCoreBitKind(const std::string& tube, const std::string& bit);
+// Casing kind number 1..4, 9 to its name.
+std::string ConvertCasingKind(const std::string& text);
+// 2 gives "8", anything else "".
+std::string ConvertTwoToEight(const std::string& text);
+
+}  // namespace borlex

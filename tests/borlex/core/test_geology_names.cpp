@@ -1,0 +1,151 @@
+// The geology-name lookup and composer, on empty tables (Borlex) and on small
+// loaded ones (as Dravix loads them).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "borlex/core/geology_names.h"
+
+using namespace borlex;
+
+namespace {
+
+struct Entry {
+  const char* name;
+  const char* text;
+  long code;
+  int flag;
+};
+
+// Groups 1..4 in order, numbered from entry 1.
+GeologyNameTables MakeTables(const std::vector<std::vector<Entry>>& groups) {
+  GeologyNameTables t;
+  int n = 0;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    t.ranges[g + 1].first = n + 1;
+    for (const Entry& e : groups[g]) {
+      ++n;
+      t.names[n] = e.name;
+      t.texts[n] = e.text;
+      t.codes[n] = e.code;
+      t.flags[n] = e.flag;
+    }
+    t.ranges[g + 1].last = n;
+  }
+  return t;
+}
+
+const GeologyNameTables& Loaded() {
+  static const GeologyNameTables t = MakeTables({
+      // 1: whole names
+      {{"表土", "表土", 10010, 1}, {"埋土", "埋土", 10020, -1}},
+      // 2: admixture words
+      {{"礫混じり", "礫混り", 0, 2}, {"砂混じり", "砂混り", 0, 3}},
+      // 3: quality words
+      {{"シルト質", "シルト質", 0, 4}},
+      // 4: main names
+      {{"砂", "砂", 1100, 1}, {"砂岩", "砂岩", 5100, 2}, {"泥岩", "泥岩", 5200, 300}, {"粘土", "粘土", 1300, 0},
+       {"砂質土", "砂質土", 1150, 5}, {"", "空", 9999, 9}, {"岩", "岩1", 5000, 7}, {"岩", "岩2", 5001, 8}},
+  });
+  return t;
+}
+
+}  // namespace
+
+TEST(GeologyNames, EmptyTablesFindNothing) {
+  ASSERT_EQ(GeologyNames().ranges[4].last, 0);
+  struct Case {
+    std::string name, code;
+    long major;
+    int minor;
+    std::string composed;
+  } cases[] = {
+      {"表土", "", 0, 0, ""},
+      {"砂岩・泥岩互層", "", 0, 90000, "/"},
+      {"礫混じり砂", "", 0, 0, "-"},
+      {"礫混り砂", "12.7", 0, 12, "-"},
+      {"礫互層", "", 0, 0, ""},
+      {"粘土", "-3.9", 0, 3, ""},
+  };
+  for (const auto& c : cases) {
+    const ComposedGeologyName g = ComposeGeologyName(c.name, c.code);
+    EXPECT_EQ(g.major, c.major) << c.name;
+    EXPECT_EQ(g.minor, c.minor) << c.name;
+    EXPECT_EQ(g.name, c.composed) << c.name;
+  }
+}
+
+TEST(GeologyNames, MatchTakesTheLongestNameAndAmongEqualOnesTheLater) {
+  struct Case {
+    std::string text;
+    int range;
+    long code;
+    int flag;
+    std::string pattern, rest;
+  } cases[] = {
+      {"砂岩", 4, 5100, 2, "砂岩", ""},
+      {"細粒砂", 4, 1100, 1, "砂", "細粒"},
+      {"花崗岩", 4, 5001, 8, "岩2", "花崗"},   // two entries of one length: the later
+      {"礫", 4, 0, 0, "unchanged", "礫"},       // nothing matches; the empty name never does
+      {"表土", 1, 10010, 1, "表土", ""},
+      {"砂", 2, 0, -5, "unchanged", "unchanged"},  // ranges 2 and 3 are not served
+  };
+  for (const auto& c : cases) {
+    int flag = -5;
+    std::string pattern = "unchanged", rest = "unchanged";
+    EXPECT_EQ(MatchGeologyName(flag, pattern, rest, c.text, c.range, Loaded()), c.code) << c.text;
+    EXPECT_EQ(flag, c.flag) << c.text;
+    EXPECT_EQ(pattern, c.pattern) << c.text;
+    EXPECT_EQ(rest, c.rest) << c.text;
+  }
+}
+
+TEST(GeologyNames, RangesPastTheTablesAreClipped) {
+  GeologyNameTables t = Loaded();
+  t.ranges[4] = {-5, 1000};
+  int flag = 0;
+  std::string pattern, rest;
+  EXPECT_EQ(MatchGeologyName(flag, pattern, rest, "砂岩", 4, t), 5100);
+}
+
+TEST(GeologyNames, ComposerOnLoadedTables) {
+  struct Case {
+    std::string name, code;
+    long major;
+    int minor;
+    std::string composed;
+  } cases[] = {
+      {"表土", "", 10010, 1, "表土"},                      // whole name
+      {"表土", "7.2", 10010, 7, "表土"},                   // a code's whole part is the minor code
+      {"埋土", "", 0, 0, ""},                              // negative minor: composed instead
+      {"砂岩・泥岩互層", "", 3, 90005, "砂岩/泥岩"},       // 90000 + 2 + 300 / 100, majors differ
+      {"砂･砂岩互層", "", 3, 90001, "砂/砂岩"},
+      {"粘土・礫互層", "", 1300, 90000, "粘土/"},         // one part unknown: the other's major
+      {"礫混り砂", "", 1100, 3, "礫混り砂"},               // "混り" read as "混じり"
+      {"砂混じりシルト質粘土", "", 1300, 7, "砂混りシルト質粘土"},
+      {"礫混じり砂質土", "", 1150, 7, "礫混り砂質土"},     // a special name is the main word
+      {"シルト質砂質土", "", 1150, 9, "シルト質砂質土"},
+      {"木片混じり砂", "", 1100, 1, "-砂"},                // unknown admixture word
+  };
+  for (const auto& c : cases) {
+    const ComposedGeologyName g = ComposeGeologyName(c.name, c.code, Loaded());
+    EXPECT_EQ(g.major, c.major) << c.name;
+    EXPECT_EQ(g.minor, c.minor) << c.name;
+    EXPECT_EQ(g.name, c.composed) << c.name;
+  }
+}
+
+TEST(GeologyNames, SoilNameCutsTheTextBeforeIt) {
+  std::string text = "シルト質砂質土";
+  long major = 0;
+  int minor = 0;
+  std::string display;
+  EXPECT_NE(LookupSoilName(text, major, minor, display, Loaded()), 0);
+  EXPECT_EQ(text, "シルト質");
+  EXPECT_EQ(major, 1150);
+  EXPECT_EQ(display, "砂質土");
+
+  std::string none = "炭質頁岩";  // a special name that is not a group-4 name
+  EXPECT_EQ(LookupSoilName(none, major, minor, display, Loaded()), 0);
+  EXPECT_EQ(none, "炭質頁岩");
+}

@@ -1,0 +1,249 @@
+// The post-processing fix-ups on small hand-filled tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "borlex/core/import_post.h"
+
+using namespace borlex;
+
+namespace {
+
+// Rows from row 1: each a list of cells from column 1.
+void Fill(TextTable& t, const std::vector<std::vector<std::string>>& rows) {
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].size(); ++c) t(static_cast<int>(r) + 1, static_cast<int>(c) + 1) = rows[r][c];
+}
+
+// Column col of rows 1..n.
+std::vector<std::string> Column(const TextTable& t, int col, int n) {
+  std::vector<std::string> out;
+  for (int r = 1; r <= n; ++r) out.push_back(t(r, col));
+  return out;
+}
+
+using Strings = std::vector<std::string>;
+
+}  // namespace
+
+TEST(ImportPost, DepthSortKeepsEqualDepthsInOrderAndPutsNonNumbersLast) {
+  ExchangeTables t;
+  Fill(t.A, {{"5.0", "a"}, {"", "b"}, {"2.0", "c"}});
+  SortGeologyRows(t, 3);
+  EXPECT_EQ(Column(t.A, 1, 3), (Strings{"2.0", "5.0", ""}));
+  EXPECT_EQ(Column(t.A, 2, 3), (Strings{"c", "a", "b"}));
+
+  // A smaller depth after two equal ones: the equal rows stay in their order.
+  ExchangeTables u;
+  Fill(u.A, {{"3.0", "first"}, {"3.0", "second"}, {"1.0", "top"}, {"3.00", "third"}});
+  SortGeologyRows(u, CountGeologyRows(u));
+  EXPECT_EQ(Column(u.A, 2, 4), (Strings{"top", "first", "second", "third"}));
+}
+
+TEST(ImportPost, EachSortMovesItsColumnsOnly) {
+  struct Case {
+    const char* name;
+    void (*sort)(RecordTables&, int);
+    TextTable RecordTables::*table;
+    int lastMoved;
+  } cases[] = {{"H", SortHoleRows, &RecordTables::H, 7},
+               {"J", SortDrillingRows, &RecordTables::J, 11},
+               {"o", SortCoreLengthRows, &RecordTables::o, 4},
+               {"S", SortClassificationRows, &RecordTables::S, 9}};
+  for (const auto& c : cases) {
+    ExchangeTables t;
+    TextTable& table = t.*(c.table);
+    for (int col = 0; col < table.Cols(); ++col) {
+      table(1, col) = "9." + std::to_string(col);
+      table(2, col) = "1." + std::to_string(col);
+    }
+    table(3, 1) = "x";  // not present: not sorted
+    table(4, 1) = "0.5";
+    c.sort(t, -1);
+    for (int col = 0; col < table.Cols(); ++col) {
+      const bool moved = col >= 1 && col <= c.lastMoved;
+      EXPECT_EQ(table(1, col), (moved ? "1." : "9.") + std::to_string(col)) << c.name << " col " << col;
+    }
+    EXPECT_EQ(table(4, 1), "0.5") << c.name;
+  }
+}
+
+TEST(ImportPost, ClassificationMergesIntoGeologyRowsByDepth) {
+  ExchangeTables t;
+  Fill(t.A, {{"4.0", "砂", "", "", "", "", "1"}, {"6.0", "礫"}});
+  Fill(t.S, {{"4.00005", "灰"}, {"4.0002", "褐"}, {"5.0", ""}, {"x", "白"}});
+  EXPECT_EQ(MergeClassificationIntoGeologyRows(t), 3);
+  EXPECT_EQ(t.A(1, 4), "灰");
+  EXPECT_EQ(t.A(1, 7), "33");
+  EXPECT_EQ(t.A(3, 1), "4.0002");
+  EXPECT_EQ(t.A(3, 4), "褐");
+  EXPECT_EQ(t.A(4, 1), "");  // the empty colour and the row after the first non-number are not merged
+}
+
+TEST(ImportPost, UnmatchedClassificationIsDroppedWhenGeologyIsFull) {
+  ExchangeTables t;
+  for (int r = 1; r <= 200; ++r) t.A(r, 1) = std::to_string(r);
+  Fill(t.S, {{"0.5", "灰"}, {"7", "褐"}});
+  EXPECT_EQ(MergeClassificationIntoGeologyRows(t), 200);
+  EXPECT_EQ(t.A(7, 4), "褐");
+  EXPECT_EQ(t.A(201, 1), "");
+  EXPECT_EQ(t.A(201, 4), "");
+}
+
+TEST(ImportPost, HoleRowsMergeIntoDrillingRows) {
+  ExchangeTables t;
+  Fill(t.J, {{"1.0"}, {"2.0"}});
+  Fill(t.H, {{"2.00001", "", "", "", "w2"}, {"3.0", "", "", "", "w3"}, {"4.0", "66"}});
+  MergeHoleRowsIntoDrillingRows(t);
+  EXPECT_EQ(Column(t.J, 1, 4), (Strings{"1.0", "2.0", "3.0", ""}));
+  EXPECT_EQ(Column(t.J, 9, 4), (Strings{"", "w2", "w3", ""}));
+}
+
+TEST(ImportPost, WaterLevelDepths) {
+  ExchangeTables t;
+  Fill(t.W, {{"1.0", "4/1", "2.5", "", "清水"}, {"2.0", "4/2", "", "", "泥水"}, {"3.0", "", "0"}});
+  FormatWaterLevelDepths(t);
+  EXPECT_EQ(Column(t.W, 1, 3), (Strings{"-2.50", " ", "0.00"}));
+  EXPECT_EQ(Column(t.W, 3, 3), (Strings{"清水", "泥水", ""}));
+  EXPECT_EQ(Column(t.W, 4, 3), (Strings{"7", "7", "7"}));
+}
+
+TEST(ImportPost, ClassCodesOfOlderFiles) {
+  struct Case {
+    int col;
+    std::string old, now;
+  } cases[] = {
+      {3, "013", "C"},  {3, "025", "E"},  {3, "016", "016"}, {4, "013", "III"}, {4, "018", "VIII"},
+      {4, "036", "VI"}, {4, "019", "019"}, {5, "014", "d"},  {5, "015", "015"}, {6, "053", "w3"},
+      {6, "056", "w6"}, {6, "041", "041"}, {7, "5", "5"},    {7, "012", "h2"},  {7, "024", "hm4"},
+      {7, "A", "A"},    {3, "", ""},
+  };
+  for (const auto& c : cases) {
+    ExchangeTables t;
+    t.S(1, 1) = "1.0";
+    t.S(1, c.col) = c.old;
+    ConvertClassCodes(t);
+    EXPECT_EQ(t.S(1, c.col), c.now) << "column " << c.col << " " << c.old;
+  }
+}
+
+TEST(ImportPost, ObservationStartDepths) {
+  ExchangeTables t;
+  Fill(t.K, {{"", "2.0"}, {"", "5.0"}, {"6.0", "7.0"}, {"", "x"}});
+  FillObservationStartDepths(t);
+  EXPECT_EQ(Column(t.K, 1, 4), (Strings{"0.0", "2.0", "6.0", ""}));  // row 4 has no lower depth: not counted
+  EXPECT_EQ(Column(t.K, 2, 4), (Strings{"2.0", "5.0", "7.0", "x"}));
+}
+
+TEST(ImportPost, AlternationNames) {
+  struct Case {
+    std::vector<std::string> row;   // columns 1..11 as read
+    std::vector<std::string> after; // columns 1..11 after
+  } cases[] = {
+      {{"1", "砂岩・泥岩互層"}, {"1", "砂岩", "泥岩", "", "", "", "256", "", "49", "・", "互層"}},
+      {{"1", "砂岩･泥岩互層", "", "", "", "", "32", "", "3"}, {"1", "砂岩", "泥岩", "", "", "", "288", "", "3", "･", "互層"}},
+      {{"1", "・泥岩互層"}, {"1", "・泥岩", "泥岩", "", "", "", "256", "", "49", "・", "互層"}},
+      {{"1", "礫互層", "", "", "", "", "", "", "", "", "x"}, {"1", "礫互層", "", "", "", "", "", "", "", " ", ""}},
+      {{"1", "シルト", "砂", "", "", "", "", "", "", "", "（"}, {"1", "シルト", "砂", "", "", "", "", "", "50", "（", "）"}},
+      {{"1", "シルト", "砂", "", "", "", "", "", "", "", "、"}, {"1", "シルト", "砂", "", "", "", "", "", "52", "、", ""}},
+      {{"1", "シルト", "", "", "", "", "", "", "", "", "("}, {"1", "シルト", "", "", "", "", "", "", "", "", ""}},
+      {{"1", "", "砂", "", "", "", "", "", "", "", "("}, {"1", "", "砂", "", "", "", "", "", "", "(", "("}},
+  };
+  for (const auto& c : cases) {
+    ExchangeTables t;
+    Fill(t.A, {c.row});
+    ComposeAlternationNames(t);
+    std::vector<std::string> after;
+    for (int col = 1; col <= 11; ++col) after.push_back(t.A(1, col));
+    EXPECT_EQ(after, c.after) << c.row[1];
+  }
+}
+
+TEST(ImportPost, RomanNumeralsBecomeLatinLetters) {
+  ExchangeTables t;
+  Fill(t.S, {{"1", "", "", "Ⅰ～Ⅲ"}, {"2", "", "", "Ⅸ"}, {"3", "", "", "\xFA\x4D"}, {"4", "", "", "CM"}});
+  ConvertRomanNumerals(t);
+  EXPECT_EQ(Column(t.S, 4, 4), (Strings{"I～III", "IX", "IV", "CM"}));
+}
+
+TEST(ImportPost, PresenceBits) {
+  ExchangeTables t;
+  Fill(t.H, {{"1", "66", "", "", "w2", "x", "old"}, {"2"}, {"", "skip"}});
+  Fill(t.J, {{"1", "4/1", "", "", "", "", "", "", "w1", "old"}, {"2", "a", "b", "c", "d", "e", "f", "g"}});
+  BuildHoleRowPresenceFlags(t, 100);  // a limit in range does nothing
+  BuildDrillingRowPresenceFlags(t, 1);
+  EXPECT_EQ(t.H(1, 7), "old");
+  EXPECT_EQ(t.J(1, 10), "old");
+  BuildHoleRowPresenceFlags(t, 0);
+  BuildDrillingRowPresenceFlags(t, 0);
+  EXPECT_EQ(Column(t.H, 7, 3), (Strings{"50", "0", ""}));
+  EXPECT_EQ(Column(t.J, 10, 2), (Strings{"129", "127"}));
+}
+
+TEST(ImportPost, FirstAndLastCoreLengthRows) {
+  ExchangeTables t;
+  Fill(t.o, {{"1", "", "x", "4"}, {"2", "", "10", "4"}, {"3", "", "20", ""}, {"", "", "30", ""}});
+  t.o(250, 1) = "9";
+  t.o(250, 3) = "5";
+  MarkFirstAndLastCoreLengthRows(t);
+  EXPECT_EQ(Column(t.o, 4, 3), (Strings{"4", "12", ""}));
+  EXPECT_EQ(t.o(250, 4), "16");
+
+  ExchangeTables one;
+  Fill(one.o, {{"1", "", "10", "1"}});
+  MarkFirstAndLastCoreLengthRows(one);
+  EXPECT_EQ(one.o(1, 4), "25");
+}
+
+TEST(ImportPost, OrderOfTheFixUpsByFormat) {
+  // One set of rows through each format: which tables change tells which fix-ups ran.
+  struct Case {
+    int code;
+    const char* sortedA;  // A row 1 after
+    const char* kFill;    // K(1,1) after
+    const char* gTest;    // G(1,8) after
+    const char* hFlags;   // H(1,7) after
+    const char* title71;
+    int kind;
+  } cases[] = {
+      {510, "5.0", "", "8", "x", "", 9},
+      {600, "5.0", "", "8", "x", "1", 1},
+      {2, "5.0", "", "8", "x", "1", 1},
+      {500, "5.0", "", "85", "x", "1", 1},
+      {480, "2.0", "", "85", "2", "1", 1},
+      {205, "2.0", "0.0", "8", "x", "1", 1},
+      {110, "2.0", "0.0", "8", "x", "1", 1},
+      {3, "2.0", "", "8", "2", "1", 1},
+  };
+  for (const auto& c : cases) {
+    ExchangeTables t;
+    Fill(t.A, {{"5.0", "砂"}, {"2.0", "礫"}});
+    Fill(t.K, {{"", "1.0"}});
+    Fill(t.G, {{"1.0", "", "", "", "", "", "", "8"}});
+    Fill(t.H, {{"1.0", "66", "", "", "", "", "x"}});
+    int kind = 9;
+    ImportPostProcess(c.code, t, kind);
+    EXPECT_EQ(t.A(1, 1), c.sortedA) << c.code;
+    EXPECT_EQ(t.K(1, 1), c.kFill) << c.code;
+    EXPECT_EQ(t.G(1, 8), c.gTest) << c.code;
+    EXPECT_EQ(t.H(1, 7), c.hFlags) << c.code;
+    EXPECT_EQ(t.Z[71], c.title71) << c.code;
+    EXPECT_EQ(kind, c.kind) << c.code;
+  }
+}
+
+TEST(ImportPost, SampleKindOfAHugeNumberDoesNotOverflow) {
+  ExchangeTables t;
+  Fill(t.E, {{"1", "", "", "a", "99999999999"}});
+  ShiftSampleColumns(t);
+  EXPECT_EQ(t.E(1, 6), "2147483653");
+  EXPECT_EQ(t.E(1, 5), "a");
+}
+
+TEST(ImportPost, NanDepthsSortAsNoDepth) {
+  ExchangeTables t;
+  Fill(t.J, {{"-nan", "a"}, {"+inf", "b"}, {"1", "c"}});
+  SortDrillingRows(t);
+  EXPECT_EQ(Column(t.J, 2, 3), (Strings{"c", "a", "b"}));  // 1, 9999.9, inf
+}
