@@ -1,12 +1,11 @@
-#include <cstdio>
 #include <string>
 
 #include "borlex/app.h"
+#include "platform/screen/screen.h"
 #include "platform/ui/script.h"
 
 int main(int argc, char** argv) {
   std::string script;
   if (ui::ScriptArgument(argc, argv, script)) return ui::RunScript(script, [] { borlex::RunApplication(); });
-  std::fputs("Borlex2026: no window can be shown yet; run a session with --script FILE.\n", stderr);
-  return 0;
+  return screen::RunOnScreen("Borlex2026", argc, argv, [] { borlex::RunApplication(); });
 }

@@ -376,6 +376,11 @@ void ComboCtl::TypeText(const std::string& text) {
   Fire(Notify::Change);
 }
 
+Rect ComboCtl::HitRect() const {
+  if (IsSimple() || dropped_) return rect_;
+  return {rect_.left, rect_.top, rect_.right, rect_.top + std::min(rect_.Height(), kEditHeight)};
+}
+
 void ComboCtl::ShowDropDown(bool on) { dropped_ = on && !IsSimple(); }
 
 // The edit text is updated before CBN_SELCHANGE, so a handler reads the entry picked.
@@ -495,6 +500,11 @@ void ListBoxCtl::KeepVisible(int row) {
   int perPage = std::max(1, (rect_.Height() - 4) / RowHeight());
   if (row < top_) top_ = row;
   if (row >= top_ + perPage) top_ = row - perPage + 1;
+}
+
+void ListBoxCtl::Scroll(int rows) {
+  int perPage = std::max(1, (rect_.Height() - 4) / RowHeight());
+  top_ = std::clamp(top_ + rows, 0, std::max(0, GetCount() - perPage));
 }
 
 void ListBoxCtl::Pick(int n) {

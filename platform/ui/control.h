@@ -48,6 +48,8 @@ class Control {
   void Show(bool on);
   Rect GetRect() const { return rect_; }
   void Move(const Rect& r) { rect_ = r; }
+  // The part that takes the mouse (a closed drop-down combo: its edit only).
+  virtual Rect HitRect() const { return rect_; }
 
   // Whether Tab and clicks can give it the focus.
   virtual bool CanFocus() const;
@@ -170,6 +172,10 @@ class ComboCtl : public Control {
   bool GetDroppedState() const { return dropped_; }
   // Tests can make the list refuse entries beyond a count (as when memory runs out).
   void SetCapacity(int maxItems) { capacity_ = maxItems; }
+  // The edit part's caret and selection (byte offsets).
+  const TextEditState& EditState() const { return edit_; }
+  static constexpr int kEditHeight = 22;
+  Rect HitRect() const override;
 
   bool SetItemData(int index, const std::string& data);
   std::string GetItemData(int index) const;
@@ -206,6 +212,8 @@ class ListBoxCtl : public Control {
   std::string GetText(int index) const;
   int RowHeight() const { return 16; }
   int GetTopIndex() const { return top_; }
+  // Scrolls by whole rows (the wheel, the scroll bar).
+  void Scroll(int rows);
 
   void Pick(int n);  // a click on entry n: selection and LBN_SELCHANGE
   bool OnKey(int vk, bool shift) override;

@@ -391,7 +391,7 @@ Control* Dialog::ControlAt(Point p) const {
     if (!c->IsVisible() || !c->IsEnabled()) continue;
     CtlClass k = c->Class();
     if (k == CtlClass::GroupBox || k == CtlClass::Static || k == CtlClass::Picture || k == CtlClass::Canvas) continue;
-    Rect r = c->GetRect();
+    Rect r = c->HitRect();
     if (!r.Contains(p)) continue;
     long area = static_cast<long>(r.Width()) * r.Height();
     if (!best || area < bestArea) {

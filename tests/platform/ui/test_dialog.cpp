@@ -447,3 +447,14 @@ TEST_F(DialogTest, TheOpenLineShowsTheCaptionSetDuringSetUp) {
   dlg.Create();
   EXPECT_EQ(fe.Transcript().back(), U8("open 900 \"C 色調\""));
 }
+
+TEST_F(DialogTest, AClosedDropDownTakesClicksOnlyOnItsEditPart) {
+  DemoDialog dlg;
+  dlg.Create();
+  // The combo's template rectangle reaches over the list view below it.
+  ui::Point belowEdit{200, 50};
+  EXPECT_EQ(dlg.ControlAt(belowEdit), dlg.GetDlgItem(kGrid));
+  EXPECT_EQ(dlg.ControlAt({200, 20}), dlg.GetDlgItem(kKind));
+  dlg.Combo(kKind)->ShowDropDown(true);
+  EXPECT_EQ(dlg.ControlAt(belowEdit), dlg.GetDlgItem(kKind));
+}

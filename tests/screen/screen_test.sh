@@ -1,0 +1,227 @@
+#!/usr/bin/env bash
+# screen_test.sh CASE BORLEX CLOSE_WINDOW DATA WORK
+#
+# Runs the built Borlex on a virtual X display (Xvfb) and drives it with real
+# X input events (xdotool), as a person would:
+#   help    ﾍﾙﾌﾟ(&H) > 操作＆ヘルプ(&H) with the mouse; the help dialog must show
+#           its text; Esc closes it; the main window's close box ends the program
+#   typing  設定(&S) > 地質名マスタファイル(&2); a path typed into edit 1111 and
+#           Enter; the Scs.ndx written must equal, byte for byte, the one a
+#           --script run of the same steps writes
+set -euo pipefail
+
+case_name=$1 borlex=$2 close_window=$3 data=$4 work=$5
+
+rm -rf "$work"
+mkdir -p "$work"
+log="$work/borlex.log"
+app=""
+main=""
+found=""
+
+# Xvfb and the program go on every way out.
+pids=()
+cleanup() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
+
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  if [ -s "$log" ]; then
+    echo "--- program output:" >&2
+    cat "$log" >&2
+  fi
+  exit 1
+}
+
+# poll TRIES COMMAND...: runs COMMAND every 0.2 s until it succeeds.
+poll() {
+  local tries=$1 i
+  shift
+  for ((i = 0; i < tries; i++)); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (./run test installs it)"
+done
+# ImageMagick's convert from the distribution; another "convert" may come first on PATH.
+convert=/usr/bin/convert
+[ -x "$convert" ] || convert=convert
+
+# ---------------------------------------------------------------- the display
+
+# Xvfb takes a free display number and writes it once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=("$!")
+poll 150 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+display_ready() { xdotool getmouselocation >/dev/null 2>&1; }
+poll 50 display_ready || fail "display $DISPLAY does not answer"
+
+unset WAYLAND_DISPLAY
+export GDK_BACKEND=x11 NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory GTK_IM_MODULE=gtk-im-context-simple
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# ---------------------------------------------------------------- helpers
+
+# A fresh drive C whose data folder has the index and the help text, so the
+# program starts without a message.
+make_drive() {
+  mkdir -p "$1/PawlgGT/Borlex2026"
+  cp "$data/Scs.ndx" "$data/Help.txt" "$1/PawlgGT/Borlex2026/"
+}
+
+start_borlex() {
+  BORLEX_DRIVE_C="$1" "$borlex" >"$log" 2>&1 &
+  app=$!
+  pids+=("$app")
+}
+
+running() { kill -0 "$app" 2>/dev/null; }
+
+# Sets $found to the first shown window whose name matches $1.
+window_named() {
+  found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+  [ -n "$found" ]
+}
+gone() { ! window_named "$1"; }
+
+wait_window() {
+  local i
+  for ((i = 0; i < 150; i++)); do
+    window_named "$1" && return 0
+    running || fail "the program ended while waiting for window \"$1\""
+    sleep 0.2
+  done
+  fail "no window \"$1\" appeared"
+}
+
+focus_window() {
+  timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null || true
+  focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+  poll 50 focused "$1" || fail "window $1 does not take the keyboard"
+}
+
+shot() { import -window "$1" "$2"; }
+
+# The colour of pixel (x, y) of an image, as RRGGBB.
+pixel() { "$convert" "$1" -format "%[hex:p{$2,$3}]" info: | cut -c 1-6; }
+
+# Pixels darker than the dialog face in part GEOMETRY (WxH+X+Y) of an image.
+dark_pixels() {
+  "$convert" "$1" -crop "$2" +repage -colorspace Gray -threshold 50% -format '%[fx:round(w*h*(1-mean))]' info:
+}
+
+# The titles of the menu bar, one "left right" line each: runs of columns of
+# the bar holding text pixels, the gaps inside a title being narrower than
+# the space between titles.
+menu_titles() {
+  local width
+  width=$(xdotool getwindowgeometry "$main" | awk '/Geometry:/ { split($2, g, "x"); print g[1] }')
+  shot "$main" "$work/bar.png"
+  "$convert" "$work/bar.png" -crop "${width}x14+0+3" +repage -colorspace Gray -threshold 50% -negate \
+    -scale "${width}x1!" -depth 8 txt:- |
+    sed -n 's/^\([0-9]*\),0: *( *\([0-9.]*\).*/\1 \2/p' |
+    awk 'BEGIN { start = -1 }
+         $2 > 0 { if (start < 0) start = $1; else if ($1 - last > 6) { print start, last; start = $1 } last = $1 }
+         END { if (start >= 0) print start, last }'
+}
+
+# choose_menu TITLE ENTRY: clicks title TITLE (from 1) of the bar, then its
+# entry ENTRY (from 0). The drop-down hangs below the 20-pixel bar inside a
+# 3-pixel frame, 18 pixels an entry.
+choose_menu() {
+  local titles span left right
+  titles=$(menu_titles)
+  [ "$(printf '%s\n' "$titles" | wc -l)" -eq 7 ] || fail "expected 7 menu titles on the bar, found: $titles"
+  span=$(printf '%s\n' "$titles" | sed -n "$1p")
+  left=${span% *}
+  right=${span#* }
+  xdotool mousemove --window "$main" $(((left + right) / 2)) 10 click 1
+  xdotool mousemove --window "$main" $((left + 12)) $((20 + 3 + 18 * $2 + 9)) click 1
+}
+
+close_main_and_wait() {
+  "$close_window" "$main" || fail "could not ask the main window to close"
+  exited() { ! running; }
+  poll 100 exited || fail "the program did not end when its main window was closed"
+  local status=0
+  wait "$app" || status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+# ---------------------------------------------------------------- cases
+
+case "$case_name" in
+  help)
+    make_drive "$work/drive_c"
+    start_borlex "$work/drive_c"
+    wait_window '^Borlex2026$'
+    main=$found
+    choose_menu 7 1
+    wait_window '操作＆ヘルプ'
+    dialog=$found
+    # The list of the help text (control 1026 below its edit, less the
+    # scroll bar) must hold text on the face-coloured dialog; until the first
+    # drawing the window may still be blank.
+    drawn() {
+      shot "$dialog" "$work/help.png"
+      [ "$(pixel "$work/help.png" 5 395)" = "D4D0C8" ] || return 1
+      local dark
+      dark=$(dark_pixels "$work/help.png" 550x340+16+40)
+      [ "$dark" -gt 1000 ] && [ "$dark" -lt 93500 ]
+    }
+    poll 50 drawn || fail "the help dialog shows no text (face $(pixel "$work/help.png" 5 395), dark pixels $(dark_pixels "$work/help.png" 550x340+16+40))"
+    focus_window "$dialog"
+    xdotool key Escape
+    poll 100 gone '操作＆ヘルプ' || fail "Esc did not close the help dialog"
+    running || fail "the program ended with the help dialog"
+    close_main_and_wait
+    ;;
+
+  typing)
+    typed='C:\x\WdtvVKQ.mst'
+    # The same steps through a script on another fresh drive C.
+    make_drive "$work/script/drive_c"
+    cat >"$work/master.script" <<'EOF'
+menu 32780
+type 1111 "C:\x\WdtvVKQ.mst"
+key RETURN
+menu 57665
+EOF
+    BORLEX_DRIVE_C="$work/script/drive_c" "$borlex" --script "$work/master.script" >"$work/script.out" 2>&1 ||
+      fail "the script run failed: $(cat "$work/script.out")"
+    expected="$work/script/drive_c/PawlgGT/Borlex2026/Scs.ndx"
+    grep -qF "$typed" "$expected" || fail "the script run did not write the path into Scs.ndx"
+
+    make_drive "$work/screen/drive_c"
+    start_borlex "$work/screen/drive_c"
+    wait_window '^Borlex2026$'
+    main=$found
+    choose_menu 6 1
+    wait_window '地質マスタファイル'
+    dialog=$found
+    focus_window "$dialog"
+    # Edit 1111 has the focus with its text selected: typing replaces it.
+    xdotool type --delay 20 "$typed"
+    xdotool key Return
+    poll 100 gone '地質マスタファイル' || fail "Enter did not close the dialog"
+    close_main_and_wait
+    actual="$work/screen/drive_c/PawlgGT/Borlex2026/Scs.ndx"
+    cmp "$expected" "$actual" || fail "Scs.ndx differs from the script run's: $(diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$actual") | head -n 5)"
+    ;;
+
+  *)
+    fail "unknown case"
+    ;;
+esac
+echo "ok: $case_name"

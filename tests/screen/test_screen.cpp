@@ -1,0 +1,209 @@
+// The parts of the screen front end that need no display: keys, captions,
+// the menu bar, message boxes (run through the headless front end), file
+// filters and the parts of combo boxes.
+// This file is compiled for UTF-8 (it sees GTK's headers): CP932 texts are
+// made with plat::Utf8ToCp932.
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
+
+#include "platform/screen/file_chooser.h"
+#include "platform/screen/geometry.h"
+#include "platform/screen/keys.h"
+#include "platform/screen/menu_bar.h"
+#include "platform/screen/message_box.h"
+#include "platform/screen/paint.h"
+#include "platform/text.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/input.h"
+
+namespace {
+
+std::string Cp(const char* utf8) { return plat::Utf8ToCp932(utf8); }
+
+TEST(ScreenKeys, KeysTheModelKnowsAndKeysThatOnlyType) {
+  int vk = 0;
+  bool shift = false;
+  ASSERT_TRUE(screen::KeyToVk(GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK, vk, shift));
+  EXPECT_EQ(vk, ui::VK_TAB);
+  EXPECT_TRUE(shift);
+  ASSERT_TRUE(screen::KeyToVk(GDK_KEY_KP_Enter, 0, vk, shift));
+  EXPECT_EQ(vk, ui::VK_RETURN);
+  EXPECT_FALSE(shift);
+  ASSERT_TRUE(screen::KeyToVk(GDK_KEY_F12, 0, vk, shift));
+  EXPECT_EQ(vk, ui::VK_F12);
+  ASSERT_TRUE(screen::KeyToVk(GDK_KEY_Page_Down, 0, vk, shift));
+  EXPECT_EQ(vk, ui::VK_NEXT);
+  EXPECT_FALSE(screen::KeyToVk(GDK_KEY_a, 0, vk, shift));
+  EXPECT_FALSE(screen::KeyToVk(GDK_KEY_space, 0, vk, shift));  // typed, through the input method
+}
+
+TEST(ScreenCaptions, MarksAreDroppedAndTheirLetterUnderlined) {
+  int at = 0, end = 0;
+  EXPECT_EQ(screen::Text::Mnemonic("ﾍﾙﾌﾟ(&H)", &at, &end), "ﾍﾙﾌﾟ(H)");
+  EXPECT_EQ(std::string("ﾍﾙﾌﾟ(H)").substr(at, end - at), "H");
+  EXPECT_EQ(screen::Text::Mnemonic("操作＆ヘルプ", &at, &end), "操作＆ヘルプ");
+  EXPECT_EQ(at, -1);
+  EXPECT_EQ(screen::Text::Mnemonic("A&&B &x", &at, &end), "A&B x");
+  EXPECT_EQ(at, 4);
+}
+
+TEST(ScreenCaptions, OffsetsMapBetweenCp932AndUtf8AtCharacterBoundaries) {
+  const std::string text = Cp("表a\\ｱ");  // 2 + 1 + 1 + 1 bytes in CP932
+  EXPECT_EQ(screen::Utf8Index(text, 2), 3u);  // after "表" (3 bytes in UTF-8)
+  EXPECT_EQ(screen::Utf8Index(text, 4), 5u);
+  EXPECT_EQ(screen::Cp932Offset(text, 3), 2u);
+  EXPECT_EQ(screen::Cp932Offset(text, 2), 0u);  // inside "表": its start
+  EXPECT_EQ(screen::Cp932Offset(text, 99), text.size());
+}
+
+std::vector<ui::MenuItem> TestMenu() {
+  return {{0, Cp("ﾌｧｲﾙ(&F)"), {{57665, Cp("終了(&X)"), {}}}},
+          {32771, Cp("ボーリングXML(&B)"), {}},
+          {0, Cp("ﾍﾙﾌﾟ(&H)"), {{57664, Cp("ﾊﾞｰｼﾞｮﾝ情報(&A)"), {}}, {0, "", {}}, {57670, Cp("操作＆ヘルプ(&H)"), {}}}}};
+}
+
+TEST(ScreenMenuBar, TitlesAndEntriesAreFoundByPointAndByMark) {
+  screen::MenuBar bar;
+  bar.Layout(TestMenu());
+  ASSERT_EQ(bar.TitleCount(), 3);
+  EXPECT_EQ(bar.TitleForKey('h'), 2);
+  EXPECT_EQ(bar.TitleForKey('Q'), -1);
+  // Titles lie side by side on the bar.
+  int last = -1;
+  for (int x = 0; x < bar.Width(); ++x) {
+    const int t = bar.TitleAt({x, 10});
+    if (t >= 0) {
+      EXPECT_GE(t, last);
+      last = t;
+    }
+  }
+  EXPECT_EQ(last, 2);
+  EXPECT_EQ(bar.TitleAt({5, screen::kMenuBarHeight + 1}), -1);
+
+  bar.Open(2, true);
+  EXPECT_EQ(bar.Hot(), 0);
+  bar.MoveHot(1);  // over the separator
+  EXPECT_EQ(bar.Hot(), 2);
+  bar.MoveHot(1);  // round to the top
+  EXPECT_EQ(bar.Hot(), 0);
+  EXPECT_EQ(bar.EntryForKey('h'), 2);
+
+  const ui::Rect drop = bar.DropRect(1000);
+  ASSERT_GT(drop.Height(), 0);
+  EXPECT_EQ(drop.top, screen::kMenuBarHeight);
+  std::vector<int> found;
+  for (int y = drop.top; y < drop.bottom; ++y) {
+    const int e = bar.EntryAt({drop.left + 30, y}, 1000);
+    if (e >= 0 && (found.empty() || found.back() != e)) found.push_back(e);
+  }
+  EXPECT_EQ(found, (std::vector<int>{0, 2}));  // the separator is never an entry
+  EXPECT_EQ(bar.Entry(2)->id, 57670);
+  EXPECT_EQ(bar.Entry(1), nullptr);
+  // A drop-down that would leave the window moves left into it.
+  EXPECT_LE(bar.DropRect(bar.Width()).right, bar.Width());
+}
+
+class ScreenMessageBox : public ::testing::Test {
+ protected:
+  void SetUp() override { ui::SetFrontEnd(&fe); }
+  void TearDown() override { ui::SetFrontEnd(nullptr); }
+  int Run(ui::MbButtons buttons) {
+    ui::MessageBoxRequest req;
+    req.text = Cp("保存しますか?\n(A&B)");
+    req.buttons = buttons;
+    screen::MessageBoxDialog box(req, "Borlex2026");
+    return box.DoModal();
+  }
+  ui::Headless fe;
+};
+
+TEST_F(ScreenMessageBox, EscapeAnswersCancelOrOkAndIsIgnoredOtherwise) {
+  fe.Queue([] { ui::PressKey(ui::VK_ESCAPE); });
+  EXPECT_EQ(Run(ui::MbButtons::Ok), ui::IDOK);
+  fe.Queue([] { ui::PressKey(ui::VK_ESCAPE); });
+  EXPECT_EQ(Run(ui::MbButtons::YesNoCancel), ui::IDCANCEL);
+  // Yes/No has no answer for Esc: the box stays until a button is pressed.
+  fe.Queue([] { ui::PressKey(ui::VK_ESCAPE); });
+  fe.Queue([] { ui::TypeChars("n"); });
+  EXPECT_EQ(Run(ui::MbButtons::YesNo), ui::IDNO);
+  EXPECT_EQ(fe.PendingSteps(), 0u);
+}
+
+TEST_F(ScreenMessageBox, TheDefaultButtonHasTheFocusAndEnterPressesTheFocusedOne) {
+  fe.Queue([] { ui::PressKey(ui::VK_RETURN); });
+  EXPECT_EQ(Run(ui::MbButtons::YesNoCancel), ui::IDYES);
+  fe.Queue([] { ui::PressKey(ui::VK_TAB); });
+  fe.Queue([] { ui::PressKey(ui::VK_RETURN); });
+  EXPECT_EQ(Run(ui::MbButtons::OkCancel), ui::IDCANCEL);
+  fe.Queue([] { ui::ClickControl(ui::IDRETRY); });
+  EXPECT_EQ(Run(ui::MbButtons::AbortRetryIgnore), ui::IDRETRY);
+}
+
+TEST_F(ScreenMessageBox, TheTextShowsWholeAndTheButtonsFitSideBySide) {
+  ui::MessageBoxRequest req;
+  req.text = Cp("ファイルが見つかりません\n（C:\\PawlgGT\\Borlex2026\\Scs.ndx）");
+  req.buttons = ui::MbButtons::YesNoCancel;
+  screen::MessageBoxDialog box(req, "Borlex2026");
+  box.Create();
+  const ui::Control* text = box.GetDlgItem(screen::MessageBoxDialog::kTextId);
+  ASSERT_NE(text, nullptr);
+  screen::Text measured(plat::Cp932ToUtf8(req.text));
+  EXPECT_GE(text->GetRect().Width(), measured.Width());
+  EXPECT_GE(text->GetRect().Height(), measured.Height());
+  const ui::Rect yes = box.GetDlgItem(ui::IDYES)->GetRect(), no = box.GetDlgItem(ui::IDNO)->GetRect();
+  const ui::Rect cancel = box.GetDlgItem(ui::IDCANCEL)->GetRect();
+  EXPECT_LT(yes.right, no.left);
+  EXPECT_LT(no.right, cancel.left);
+  EXPECT_GT(yes.top, text->GetRect().bottom);
+  EXPECT_LE(cancel.right, box.ClientRect().right);
+  EXPECT_EQ(box.GetFocusId(), ui::IDYES);
+  box.EndDialog(ui::IDCANCEL);
+  box.Destroy();
+}
+
+TEST(ScreenFileFilter, PatternsMatchWithoutRegardToCaseAndRefuseNamesCp932CannotHold) {
+  const std::string logs = Cp("*.jdw;*.gdw;");
+  EXPECT_TRUE(screen::FilterAccepts("BORE01.JDW", logs));
+  EXPECT_TRUE(screen::FilterAccepts("柱状図.gdw", logs));
+  EXPECT_FALSE(screen::FilterAccepts("bore01.txt", logs));
+  EXPECT_FALSE(screen::FilterAccepts("\xF0\x9F\x98\x80.jdw", logs));  // an emoji
+  EXPECT_TRUE(screen::FilterAccepts("README", "*.*"));
+}
+
+TEST(ScreenComboParts, APointInTheListIsTheEntryDrawnThere) {
+  ui::DialogTemplate t{1, "", ui::XYWH(0, 0, 300, 200),
+                       {{10, ui::CtlClass::ComboBox, "", ui::XYWH(10, 10, 150, 120), ui::kDropDown,
+                         {"a", "b", "c", "d", "e", "f", "g", "h", "i"}},
+                        {11, ui::CtlClass::ComboBox, "", ui::XYWH(10, 150, 150, 22), ui::kDropDownList,
+                         {"x", "y"}}}};
+  ui::Dialog dlg(t);
+  dlg.Create();
+  ui::ComboCtl* tall = dlg.Combo(10);
+  screen::ComboParts closed = screen::ComboGeometry(*tall, 200);
+  EXPECT_EQ(closed.field.Height(), screen::kComboFieldHeight);
+  EXPECT_EQ(closed.list.Height(), 0);
+  EXPECT_TRUE(closed.field.Contains(closed.arrow.Center()));
+
+  tall->ShowDropDown(true);
+  const screen::ComboParts p = screen::ComboGeometry(*tall, 200);
+  EXPECT_EQ(p.list.top, p.field.bottom);
+  EXPECT_EQ(p.rows, (120 - screen::kComboFieldHeight - 2) / screen::kListRowHeight);
+  EXPECT_TRUE(p.scrollBar);
+  const ui::Rect rows = p.Rows();
+  EXPECT_EQ(screen::ComboEntryAt(p, 0, 9, {rows.left + 5, rows.top + 1}), 0);
+  EXPECT_EQ(screen::ComboEntryAt(p, 3, 9, {rows.left + 5, rows.top + screen::kListRowHeight + 1}), 4);
+  EXPECT_EQ(screen::ComboEntryAt(p, 0, 9, p.ScrollBar().Center()), -1);
+  EXPECT_EQ(screen::KeepRowVisible(0, 8, p.rows, 9), 9 - p.rows);
+
+  // A control no taller than its field drops its list below it, or above
+  // when the dialog ends first.
+  ui::ComboCtl* low = dlg.Combo(11);
+  low->ShowDropDown(true);
+  const screen::ComboParts q = screen::ComboGeometry(*low, 200);
+  EXPECT_EQ(q.rows, 2);
+  EXPECT_EQ(q.list.bottom, q.field.top);
+  dlg.EndDialog(ui::IDCANCEL);
+  dlg.Destroy();
+}
+
+}  // namespace
