@@ -1,8 +1,11 @@
 #include "borlex/pages/geologic_age_page.h"
 
+#include <iterator>
+
 #include "borlex/core/list_helpers.h"
 #include "borlex/core/strings.h"
 #include "borlex/options.h"
+#include "borlex/pages/geologic_age_tags.h"
 #include "platform/fs.h"
 #include "platform/ui/msgbox.h"
 
@@ -31,10 +34,7 @@ enum : int {
 const int kAgeFields[4] = {kFormationUpper, kFormationLower, kMetamorphicUpper, kMetamorphicLower};
 
 const GridPageSpec kSpec{
-    {"<地質時代>", "<地質時代_上端深度>%s</地質時代_上端深度>", "<地質時代_下端深度>%s</地質時代_下端深度>",
-     "<地質時代_地質時代名>%s</地質時代_地質時代名>", "<地質時代_形成年代上限>%s</地質時代_形成年代上限>",
-     "<地質時代_形成年代下限>%s</地質時代_形成年代下限>", "<地質時代_変成年代上限>%s</地質時代_変成年代上限>",
-     "<地質時代_変成年代下限>%s</地質時代_変成年代下限>", "</地質時代>"},
+    {std::begin(GeologicAgeTagTable), std::end(GeologicAgeTagTable)},
     {0, 1, 2, 3, 4, 5, 6, 7, 0},
     {
         {"上端 m", 56, kUpper, 1, SaveFormat::Fixed2},

@@ -1,0 +1,771 @@
+#include "borlex/import/section_writer.h"
+
+#include <climits>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "borlex/core/leading_number.h"
+#include "borlex/core/strings.h"
+#include "borlex/import/legacy_codes.h"
+#include "borlex/import/log_readers.h"
+#include "borlex/pages/casing_tags.h"
+#include "borlex/pages/color_class_tags.h"
+#include "borlex/pages/core_tube_bit_tags.h"
+#include "borlex/pages/density_consistency_tags.h"
+#include "borlex/pages/depth_value_tags.h"
+#include "borlex/pages/drilling_process_tags.h"
+#include "borlex/pages/eng_geo_name_tags.h"
+#include "borlex/pages/fault_zone_tags.h"
+#include "borlex/pages/geologic_age_tags.h"
+#include "borlex/pages/geology_class_tags.h"
+#include "borlex/pages/gw_logging_tags.h"
+#include "borlex/pages/hole_water_feed_tags.h"
+#include "borlex/pages/lugeon_detail_tags.h"
+#include "borlex/pages/lugeon_tags.h"
+#include "borlex/pages/multi_section_tags.h"
+#include "borlex/pages/obs_notes_tags.h"
+#include "borlex/pages/sampling_tags.h"
+#include "borlex/pages/spt_tags.h"
+#include "borlex/pages/title_tags.h"
+#include "borlex/pages/tracer_detail_tags.h"
+#include "borlex/pages/water_level_tags.h"
+#include "borlex/sections.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+namespace {
+
+// Depths of the import are compared within this.
+constexpr double kDepthTolerance = 0.0001;
+// Repeats of 測定時間 and 比抵抗値 per record; the tracer pages read 100.
+constexpr int kTimeStepLimit = 100;
+// Byte limit of a remark's content.
+constexpr std::size_t kRemarkLimit = 1600;
+
+bool Numeric(const std::string& text) { return IsNumericText(text) > 0; }
+
+std::string Real(const char* format, const std::string& text) { return plat::Format(format, LeadingNumber(text)); }
+std::string Depth(const std::string& text) { return Real("%.2f", text); }
+std::string Integer(const std::string& text) { return plat::Format("%d", LeadingInt(text)); }
+
+std::string Before(const std::string& text, const char* delim) {
+  std::string out;
+  StrBeforeOrAll(out, text, delim);
+  return out;
+}
+
+// The text after delim; found tells whether delim occurs.
+std::string After(const std::string& text, const char* delim, bool* found = nullptr) {
+  std::string out;
+  const int pos = StrAfter(out, text, delim);
+  if (found) *found = pos > 0;
+  return out;
+}
+
+// The fields of a comma-separated text, at most limit. An over-long text is
+// cut once (GetCsvField tells the user), not once per field.
+std::vector<std::string> CsvFields(const std::string& text, int limit) {
+  std::vector<std::string> fields;
+  std::string field;
+  GetCsvField(field, text, 1);
+  const std::string line = text.substr(0, plat::CharBoundaryAtOrBefore(text, kCsvLineLimit));
+  for (int k = 1; k <= limit && GetCsvField(field, line, k) == 1; ++k) fields.push_back(field);
+  return fields;
+}
+
+// The work file being composed: tag lines as they stand, element lines with
+// their value escaped in place of "%s", every line ended by CR LF.
+class WorkFile {
+ public:
+  void Line(const char* tag) {
+    bytes_ += tag;
+    bytes_ += "\r\n";
+  }
+  void Field(const char* tmpl, const std::string& value) {
+    Element(tmpl, value);
+    bytes_ += "\r\n";
+  }
+  // An element without its line end (several elements on one line).
+  void Element(const char* tmpl, const std::string& value) {
+    const std::string t = tmpl;
+    const std::size_t at = plat::FindText(t, "%s");
+    if (at == std::string::npos) {
+      bytes_ += t;
+      return;
+    }
+    bytes_ += t.substr(0, at) + plat::XmlEscape(value) + t.substr(at + 2);
+  }
+  // One record of a tag table laid out as start tag, the field lines, end tag:
+  // values fill tags[1], tags[2], ... in order.
+  void Record(const char* const* tags, std::initializer_list<std::string> values) {
+    Line(tags[0]);
+    int k = 1;
+    for (const std::string& v : values) Field(tags[k++], v);
+    Line(tags[k]);
+  }
+  std::string& Bytes() { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+// ---- Section 1 -------------------------------------------------------------
+
+// "yyyy-mm-dd" of a date whose year or month may be unknown (below 0): the
+// unknown parts are left out; an empty day gives "00".
+std::string TitleDate(int year, int month, const std::string& day) {
+  std::string s;
+  if (year >= 0) s += plat::Format("%04d-", year);
+  if (month >= 0) s += plat::Format("%02d-", month);
+  return s + plat::Format("%02d", LeadingInt(day));
+}
+
+int MonthOrUnknown(const std::string& text) { return Numeric(text) ? LeadingInt(text) : -99; }
+
+// Characters of a fixed byte range [from, to) of text, the ends moved back to
+// character boundaries so that no double-byte character is cut.
+std::string ByteRange(const std::string& text, std::size_t from, std::size_t to) {
+  const std::size_t b = plat::CharBoundaryAtOrBefore(text, from);
+  const std::size_t e = plat::CharBoundaryAtOrBefore(text, to);
+  return e > b ? text.substr(b, e - b) : std::string();
+}
+
+void WriteTitle(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& z = t.Z;
+  // Values by field number of TitleTagTable; fields filled from cell Z 0,
+  // which no reader fills, stay empty.
+  std::vector<std::string> v(kTitleFieldCount + 1);
+  v[1] = z[2];
+  v[2] = z[1];
+  v[3] = ConvertSurveyPurpose(z[74]);
+  v[4] = ConvertSurveyObject(z[75]);
+  v[5] = z[5];
+  v[8] = z[54];
+  v[9] = z[55];
+  v[10] = z[56];
+  v[11] = z[51];
+  v[12] = z[52];
+  v[13] = z[53];
+  v[26] = z[3];
+  const std::string codes = z[27] + "        ";
+  v[27] = ByteRange(codes, 0, 4);
+  v[28] = ByteRange(codes, 4, 6);
+  v[29] = ByteRange(codes, 6, 8);
+  v[30] = z[4];
+  v[32] = TitleDate(EraYearToAD(z[6]), MonthOrUnknown(z[7]), z[8]);
+  v[33] = TitleDate(EraYearToAD(z[9]), MonthOrUnknown(z[10]), z[11]);
+  const int company[] = {39, 40, 16, 76, 17, 77, 18, 78, 19, 79, 104, 105};
+  for (int i = 0; i < 12; ++i) v[34 + i] = z[company[i]];
+  if (Numeric(z[13])) v[46] = Depth(z[13]);
+  v[47] = Depth(z[37]);
+  v[48] = ConvertBoringKind(t.X(0, 1));
+  v[49] = Depth(z[24]);
+  const double angle = LeadingNumber(z[24]);
+  if (angle > 0.001 && angle < 179.99999) v[50] = Depth(z[25]);
+  v[51] = Depth(z[26]);
+  v[52] = z[20];
+  v[55] = z[22];
+  v[58] = z[23];
+
+  // The page's table holds four local coordinate blocks; the import writes the
+  // first. The three mesh codes share one line.
+  int field = 0;
+  int localBlock = 0;
+  bool inLocal = false;
+  for (int k = 1; TitleTagTable[k][0] != '\0'; ++k) {
+    const char* tag = TitleTagTable[k];
+    const std::string name = GetElementText(tag, "<", ">");
+    const bool isField = plat::FindText(tag, ">%s<") != std::string::npos;
+    if (isField) ++field;
+    if (name == "ローカル座標") {
+      inLocal = true;
+      ++localBlock;
+    }
+    const bool skip = inLocal && localBlock > 1;
+    if (name == "/ローカル座標") inLocal = false;
+    if (skip) continue;
+    static const std::string kNone;
+    const std::string& value = field < static_cast<int>(v.size()) ? v[field] : kNone;
+    if (!isField)
+      out.Line(tag);
+    else if (name == "コード1次" || name == "コード2次")
+      out.Element(tag, value);
+    else
+      out.Field(tag, value);
+  }
+}
+
+// ---- Section 2 -------------------------------------------------------------
+
+// The four code lines of a rock and soil code set, of which the group's one
+// (1 to 4) carries the code.
+void WriteCodeSet(WorkFile& out, int set, int group, const std::string& code) {
+  const char* const* tags = EngGeoNameTagTable + 6 + 6 * set;
+  out.Line(tags[0]);
+  for (int i = 1; i <= 4; ++i) out.Field(tags[i], i == group ? code : std::string());
+  out.Line(tags[5]);
+}
+
+void WriteEngGeoNames(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& a = t.A;
+  out.Line(kCoreInfoStartTag);
+  for (int r = 1; r <= 200 && Numeric(a(r, 1)); ++r) {
+    const std::string& name = a(r, 2);
+    if (name.empty()) continue;
+    std::string code, symbol;
+    int group = LookupGeologyNameCode(name, code, symbol);
+    int alternation = 1;
+    std::string remainder;
+    if (group == 0) {
+      const std::size_t dot = plat::FindText(name, "・");
+      if (dot != std::string::npos && dot >= 2) {
+        group = LookupGeologyNameCode(name.substr(0, dot), code, symbol);
+        remainder = name.substr(dot + 2);
+      }
+      const std::size_t alt = plat::FindText(name, "互層");
+      if (alt != std::string::npos && alt >= 2) alternation = 2;
+    }
+    std::string nameText = name;
+    if ((LeadingInt(a(r, 7)) & 0x100) && !a(r, 3).empty()) nameText += a(r, 3);
+
+    const char* const* tags = EngGeoNameTagTable;
+    out.Line(tags[0]);
+    out.Field(tags[1], Depth(a(r, 1)));
+    out.Field(tags[2], nameText);
+    out.Field(tags[3], symbol);
+    out.Line(tags[4]);
+    out.Field(tags[5], plat::Format("%d", alternation));
+    WriteCodeSet(out, 0, group, code);
+
+    std::string code2, symbol2;
+    int group2 = 0;
+    if (alternation == 2) {
+      const std::size_t alt = plat::FindText(remainder, "互層");
+      if (alt != std::string::npos && alt >= 2) group2 = LookupGeologyNameCode(remainder.substr(0, alt), code2, symbol2);
+    } else {
+      group2 = LookupGeologyNameCode(a(r, 3), code2, symbol2);
+    }
+    if (group2 >= 1) WriteCodeSet(out, 1, group2, code2);
+    out.Line(tags[24]);
+    out.Line(tags[25]);
+  }
+}
+
+// ---- Sections 4 to 10 -------------------------------------------------------
+
+void WriteColours(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& a = t.A;
+  for (int r = 1; r <= 200 && Numeric(a(r, 1)); ++r)
+    if (!a(r, 4).empty()) out.Record(ColorClassTagTable, {Depth(a(r, 1)), a(r, 4)});
+}
+
+// A note on one work-file line: its line breaks as the two characters "\n".
+std::string OneLine(const std::string& note) { return StrReplaceAll(note, "\r\n", "\\n"); }
+
+void WriteObservations(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& k = t.K;
+  for (int r = 1; r <= 200 && Numeric(k(r, 1)) && Numeric(k(r, 2)); ++r)
+    out.Record(ObsNotesTagTable, {Depth(k(r, 1)), Depth(k(r, 2)), OneLine(k(r, 4))});
+}
+
+void WriteObservationFrames(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& k = t.K;
+  for (int r = 1; r <= 200 && Numeric(k(r, 1)) && Numeric(k(r, 2)); ++r)
+    if (LeadingInt(k(r, 5)) == 1) out.Record(DepthValueTagTable, {Depth(k(r, 2))});
+}
+
+// Blows and penetration of a test or interval cell ("50/10"): the penetration
+// is ten times the centimetres after "/", else the full length in mm.
+void SptValues(const std::string& cell, int fullLength, bool zeroBlowsAsDoubleZero, std::string& blows,
+               std::string& penetration) {
+  blows.clear();
+  penetration.clear();
+  if (!Numeric(cell)) return;
+  const int b = LeadingInt(cell);
+  long long length = fullLength;
+  bool found = false;
+  const std::string cm = After(cell, "/", &found);
+  if (found && Numeric(cm)) length = 10LL * LeadingInt(cm);
+  blows = b == 0 && zeroBlowsAsDoubleZero ? "00" : plat::Format("%d", b);
+  penetration = plat::Format("%lld", length);
+}
+
+void WriteSpt(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& c = t.C;
+  const char* const* tags = SptTagTable;
+  for (int r = 1; r <= 300 && Numeric(c(r, 1)); ++r) {
+    if (c(r, 2).empty()) continue;
+    out.Line(tags[0]);
+    out.Field(tags[1], Depth(c(r, 1)));
+    std::string blows, penetration;
+    for (int i = 0; i < 3; ++i) {
+      SptValues(c(r, 3 + i), 100, true, blows, penetration);
+      out.Field(tags[2 + 2 * i], blows);
+      out.Field(tags[3 + 2 * i], penetration);
+    }
+    SptValues(c(r, 2), 300, false, blows, penetration);
+    out.Field(tags[8], blows);
+    out.Field(tags[9], penetration);
+    out.Field(tags[10], c(r, 7));
+    out.Line(tags[11]);
+  }
+}
+
+bool LugeonRow(const TextTable& p, int r) { return Numeric(p(r, 1)) && Numeric(p(r, 2)); }
+
+void WriteLugeon(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& p = t.P;
+  for (int r = 1, n = 1; r <= 30 && LugeonRow(p, r); ++r, ++n)
+    out.Record(LugeonTagTable, {plat::Format("%04d", n), Depth(p(r, 1)), Depth(p(r, 2)), "", "", p(r, 7), p(r, 8),
+                                Real("%.3f", p(r, 5)), Real("%.2f", p(r, 6)), "", Real("%.2f", p(r, 4)),
+                                Real("%.3f", p(r, 3))});
+}
+
+void WriteLugeonDetail(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& p = t.P;
+  for (int r = 1; r <= 30 && LugeonRow(p, r); ++r) {
+    // At most 60 (pressure, injection) pairs; the first incomplete pair ends
+    // the test, whose number is taken even when it yields no record.
+    const std::string number = plat::Format("%04d", r);
+    const std::vector<std::string> fields = CsvFields(p(r, 10), 120);
+    for (std::size_t k = 0; k + 1 < fields.size(); k += 2) {
+      if (!Numeric(fields[k]) || !Numeric(fields[k + 1])) break;
+      out.Record(LugeonDetailTagTable, {number, Real("%.3f", fields[k]), Real("%.2f", fields[k + 1])});
+    }
+  }
+}
+
+// ---- Section 11 ------------------------------------------------------------
+
+void DensityConsistencyBlock(WorkFile& out, const std::string& depth, const std::string& density,
+                             const std::string& consistency) {
+  out.Record(DensityConsistencyTagTable, {depth, density, "", consistency, ""});
+}
+
+void WriteDensityConsistencyRows(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& e = t.e;
+  for (int r = 1; r <= 200 && Numeric(e(r, 1)); ++r)
+    DensityConsistencyBlock(out, Depth(e(r, 1)), ConvertDensityColumn(e(r, 2)), ConvertConsistencyColumn(e(r, 3)));
+}
+
+// The two lists of the depth relation merged in depth order; entries within
+// the tolerance share one block.
+void WriteDensityConsistencyFromTests(WorkFile& out, const ExchangeTables& t) {
+  DepthRelation rel;
+  const int n = RelateGeologyToSpt(t, DepthRelation::kGeologyRows, rel);
+  int i = 1, j = 1;
+  while (i <= n || j <= n) {
+    if (i <= n && rel.density[i].depth < -9.0) i = n + 1;
+    if (j <= n && rel.consistency[j].depth < -9.0) j = n + 1;
+    if (i > n && j > n) break;
+    if (j > n || (i <= n && rel.density[i].depth < rel.consistency[j].depth - kDepthTolerance)) {
+      DensityConsistencyBlock(out, plat::Format("%.2f", rel.density[i].depth), ConvertDensityClass(rel.density[i].cls),
+                              "");
+      ++i;
+    } else if (i > n || rel.density[i].depth > rel.consistency[j].depth + kDepthTolerance) {
+      DensityConsistencyBlock(out, plat::Format("%.2f", rel.consistency[j].depth), "",
+                              ConvertConsistencyClass(rel.consistency[j].cls));
+      ++j;
+    } else {
+      DensityConsistencyBlock(out, plat::Format("%.2f", rel.density[i].depth), ConvertDensityClass(rel.density[i].cls),
+                              ConvertConsistencyClass(rel.consistency[j].cls));
+      ++i;
+      ++j;
+    }
+  }
+}
+
+// ---- Sections 13 to 54 -----------------------------------------------------
+
+struct ClassificationColumn {
+  int section;
+  int column;
+};
+const ClassificationColumn kClassificationColumns[] = {{13, 3}, {15, 4}, {17, 5}, {19, 6}, {21, 7}, {47, 8}};
+
+const GeologyClassItem* ClassItem(int section) {
+  for (const GeologyClassItem& item : GeologyClassTagTable)
+    if (item.sectionCode == section * 10) return &item;
+  return nullptr;
+}
+
+void WriteClassification(WorkFile& out, const ExchangeTables& t, int section) {
+  const GeologyClassItem* item = ClassItem(section);
+  int column = 0;
+  for (const auto& c : kClassificationColumns)
+    if (c.section == section) column = c.column;
+  if (!item || !column) return;
+  const TextTable& s = t.S;
+  for (int r = 1; r <= 300 && Numeric(s(r, 1)); ++r) {
+    if (s(r, column).empty()) continue;
+    out.Line(item->start);
+    out.Field(item->fields[0], Depth(s(r, 1)));
+    out.Field(item->fields[1], s(r, column));
+    out.Line(item->end);
+  }
+}
+
+void WriteCrushDegree(WorkFile& out, const ExchangeTables& t) {
+  const GeologyClassItem* item = ClassItem(23);
+  const TextTable& v = t.v;
+  for (int r = 1; item && r <= 30 && Numeric(v(r, 1)); ++r) {
+    if (v(r, 3).empty()) continue;
+    out.Line(item->start);
+    out.Field(item->fields[0], Depth(v(r, 1)));
+    out.Field(item->fields[1], Depth(v(r, 2)));
+    out.Field(item->fields[2], v(r, 3));
+    out.Line(item->end);
+  }
+}
+
+void WriteOtherTests(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& g = t.G;
+  for (int r = 1; r <= 100 && Numeric(g(r, 1)); ++r)
+    if (Numeric(g(r, 2))) out.Record(MultiSectionTagTable[2], {g(r, 3), Depth(g(r, 1)), Depth(g(r, 2)), g(r, 4)});
+}
+
+void WriteSamples(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& e = t.E;
+  for (int r = 1; r <= 200 && Numeric(e(r, 1)) && Numeric(e(r, 2)); ++r)
+    out.Record(SamplingTagTable, {Depth(e(r, 1)), Depth(e(r, 2)), e(r, 3), ConvertSamplingMethodCode(e(r, 4)), e(r, 4),
+                                  e(r, 5)});
+}
+
+void WriteSoilClasses(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& s = t.I;
+  for (int r = 1; r <= 25 && Numeric(s(r, 1)); ++r)
+    if (!s(r, 2).empty()) out.Record(ColorClassTagTable + 4, {Depth(s(r, 1)), s(r, 2)});
+}
+
+void WriteGeologicAges(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& a = t.N;
+  for (int r = 1; r <= 20 && Numeric(a(r, 1)) && Numeric(a(r, 2)); ++r)
+    out.Record(GeologicAgeTagTable, {Depth(a(r, 1)), Depth(a(r, 2)), a(r, 3), "", "", "", ""});
+}
+
+void WriteStrata(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& s = t.n;
+  for (int r = 1; r <= 20 && Numeric(s(r, 1)) && Numeric(s(r, 2)); ++r)
+    out.Record(MultiSectionTagTable[3], {Depth(s(r, 1)), Depth(s(r, 2)), s(r, 3)});
+}
+
+void WriteWaterLevels(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& w = t.W;
+  for (int r = 1; r <= 50 && Numeric(w(r, 1)); ++r) {
+    const std::string year = LeadingInt(w(r, 7)) >= 1900 ? w(r, 7) : "0000";
+    const std::string date = plat::Format("%s-%02d-%02d", year.c_str(), LeadingInt(Before(w(r, 2), "/")),
+                                          LeadingInt(After(w(r, 2), "/")));
+    out.Record(WaterLevelTagTable, {date, "", "", Depth(w(r, 1)), w(r, 3)});
+  }
+}
+
+void WriteDrillingProcess(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& j = t.J;
+  for (int r = 1; r <= 200 && Numeric(j(r, 1)); ++r) {
+    const int month = LeadingInt(Before(j(r, 2), "/"));
+    const int day = LeadingInt(After(j(r, 2), "/"));
+    if (month <= 0 && day <= 0) continue;
+    out.Record(DrillingProcessTagTable, {plat::Format("0000-%02d-%02d", month, day), Depth(j(r, 1)), ""});
+  }
+}
+
+void WriteHoleDiameters(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& h = t.H;
+  for (int r = 1; r <= 100 && Numeric(h(r, 1)); ++r)
+    out.Record(QxTagTable[0], {Depth(h(r, 1)), h(r, 2), ConvertWallProtectionCode(h(r, 3)), "", h(r, 4)});
+}
+
+// Sections of a lower depth and one value: rows with a depth, skipping those
+// whose value cell is empty. page is the index into DepthValueTagTable.
+struct DepthValueSection {
+  int page;
+  int column;
+  bool integer;  // "%d" of the integer value, else the text as it stands
+};
+
+void WriteDepthValues(WorkFile& out, const TextTable& table, int limit, const DepthValueSection& s) {
+  for (int r = 1; r <= limit && Numeric(table(r, 1)); ++r) {
+    const std::string& value = table(r, s.column);
+    if (!value.empty())
+      out.Record(DepthValueTagTable + 4 * s.page, {Depth(table(r, 1)), s.integer ? Integer(value) : value});
+  }
+}
+
+void WriteCoreTubes(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& h = t.H;
+  for (int r = 1; r <= 100 && Numeric(h(r, 1)); ++r) {
+    const std::string& cell = h(r, 6);
+    if (cell.empty()) continue;
+    bool halfWidth = false;
+    After(cell, "/", &halfWidth);
+    const char* slash = halfWidth ? "/" : "／";
+    out.Record(CoreTubeBitTagTable, {Depth(h(r, 1)), Before(cell, slash), After(cell, slash)});
+  }
+}
+
+void WriteWaterFeed(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& j = t.J;
+  for (int r = 1; r <= 200 && Numeric(j(r, 1)); ++r) {
+    if (j(r, 6).empty() && j(r, 7).empty() && j(r, 8).empty() && j(r, 9).empty()) continue;
+    out.Record(QxTagTable[1], {Depth(j(r, 1)), Numeric(j(r, 6)) ? Real("%.1f", j(r, 6)) : std::string(), j(r, 7),
+                               j(r, 8), ConvertWaterSupplyCode(j(r, 9)), ""});
+  }
+}
+
+void WriteFaultZones(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& v = t.V;
+  for (int r = 1; r <= 20 && Numeric(v(r, 1)) && Numeric(v(r, 2)); ++r)
+    out.Record(FaultZoneTagTable, {Depth(v(r, 1)), Depth(v(r, 2)), ConvertCrushNatureCode(v(r, 3)), "", ""});
+}
+
+// Core masses: only a numeric mass is a value of the section.
+void WriteCoreMasses(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& m = t.m;
+  for (int r = 1; r <= 20 && Numeric(m(r, 1)); ++r)
+    if (Numeric(m(r, 2))) out.Record(DepthValueTagTable + 4 * 7, {Depth(m(r, 1)), Real("%.1f", m(r, 2))});
+}
+
+void WriteCasing(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& c = t.T;
+  for (int r = 1; r <= 20 && Numeric(c(r, 1)); ++r)
+    out.Record(CasingTagTable, {Depth(c(r, 1)), ConvertCasingKindCode(c(r, 2)), ""});
+}
+
+void WriteInstruments(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& u = t.U;
+  for (int r = 1; r <= 20 && Numeric(u(r, 1)) && Numeric(u(r, 2)); ++r)
+    out.Record(MultiSectionTagTable[4], {Depth(u(r, 1)), Depth(u(r, 2)), u(r, 3), ""});
+}
+
+void WriteTracerLogging(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& r = t.r;
+  const std::string method = ConvertLoggingMethodCode(t.Z[80]);
+  const std::vector<std::string> times = CsvFields(t.Z[73], kTimeStepLimit);
+  const char* const* tags = GwLoggingTagTable;
+  for (int row = 1; row <= 40 && Numeric(r(row, 1)); ++row) {
+    const std::string depth = Depth(r(row, 1));
+    out.Line(tags[0]);
+    out.Field(tags[1], plat::Format("%04d", row));
+    out.Field(tags[2], depth);
+    out.Field(tags[3], depth);
+    out.Field(tags[4], "");
+    out.Field(tags[5], "");
+    out.Field(tags[6], method);
+    out.Field(tags[7], "");
+    for (const std::string& time : times) out.Field(tags[8], time);
+    out.Line(tags[9]);
+  }
+}
+
+void WriteTracerDetail(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& r = t.r;
+  const char* const* tags = TracerDetailTagTable;
+  for (int row = 1; row <= 40 && Numeric(r(row, 1)); ++row) {
+    out.Line(tags[0]);
+    out.Field(tags[1], plat::Format("%04d", row));
+    out.Field(tags[2], Depth(r(row, 1)));
+    for (const std::string& value : CsvFields(r(row, 3), kTimeStepLimit)) out.Field(tags[3], value);
+    out.Line(tags[4]);
+  }
+}
+
+void WriteTracerResults(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& r = t.R;
+  for (int row = 1; row <= 40 && Numeric(r(row, 1)) && Numeric(r(row, 2)); ++row)
+    out.Record(MultiSectionTagTable[5], {Depth(r(row, 1)), Depth(r(row, 2)), r(row, 3)});
+}
+
+// A remark's content: its first 1600 bytes (whole characters, never the CR of
+// a line break without its LF), one blank, line breaks as "\n".
+std::string RemarkContent(const std::string& text) {
+  std::string cut = plat::CutAtCharBoundary(text, kRemarkLimit);
+  if (cut.size() < text.size() && !cut.empty() && cut.back() == '\r' && text[cut.size()] == '\n') cut.pop_back();
+  return OneLine(cut + " ");
+}
+
+void WriteRemarks(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& y = t.Y;
+  for (int r = 1; r <= 200 && Numeric(y(r, 1)) && Numeric(y(r, 2)); ++r)
+    out.Record(ObsNotesTagTable + 6, {"", Depth(y(r, 1)), Depth(y(r, 2)), RemarkContent(y(r, 3))});
+}
+
+// Free information: comma-separated item lines, not elements.
+void WriteFreeInfo(WorkFile& out, const ExchangeTables& t) {
+  const TextTable& f = t.F;
+  out.Line(SectionStartTags[54]);
+  for (int r = 1; r <= 20; ++r) {
+    if (f(r, 1).empty()) continue;
+    std::string line;
+    for (int c = 1; c <= 5; ++c) line += plat::XmlEscape(f(r, c)) + ",";
+    out.Line(line.c_str());
+  }
+  out.Line("</フリー情報>");
+}
+
+double MidDepth(const TextTable& c, int row) {
+  return LeadingNumber(c(row, 1)) + ParsePenetration(c(row, 2), 30) * 0.01 * 0.5;
+}
+
+int DensityClass(double n) {
+  const double limits[] = {-999, 0, 4, 10, 30, 50};
+  int cls = 0;
+  for (int i = 0; i < 6; ++i)
+    if (n >= limits[i]) cls = i;
+  return cls;
+}
+
+int ConsistencyClass(double n) {
+  const double limits[] = {-999.0, 0.001, 2.0, 4.0, 8.0, 15.0, 30.0};
+  int cls = 0;
+  for (int i = 0; i < 7; ++i)
+    if (n > limits[i]) cls = i;
+  return cls;
+}
+
+// Adds a new entry when the class differs from the previous test's in the
+// layer, then sets the current entry to this test.
+void NoteClass(std::array<DepthClassEntry, DepthRelation::kEntries + 1>& list, int& count, int& previous, double depth,
+               int cls) {
+  if (cls != previous && count < DepthRelation::kEntries) ++count;
+  if (count >= 1) list[count] = {depth, cls};
+  previous = cls;
+}
+
+}  // namespace
+
+int LookupGeologyNameCode(const TextTable& codeTable, const std::string& name, std::string& code,
+                          std::string& symbol) {
+  code.clear();
+  symbol.clear();
+  if (name.empty()) return -1;
+  int group = 0;
+  for (int row = 1; row <= 400; ++row) {
+    const std::string& first = codeTable(row, 0);
+    if (plat::FindChar(first, '[') != std::string::npos) {
+      group = first.size() >= 2 && first[1] >= '0' && first[1] <= '9' ? first[1] - '0' : 0;
+    } else if (first == name) {
+      code = codeTable(row, 1);
+      symbol = codeTable(row, 2);
+      return group;
+    }
+  }
+  return 0;
+}
+
+int LookupGeologyNameCode(const std::string& name, std::string& code, std::string& symbol) {
+  return LookupGeologyNameCode(BoringCodeTable(), name, code, symbol);
+}
+
+int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation& rel) {
+  rel = DepthRelation{};
+  const TextTable& c = t.C;
+  const TextTable& a = t.A;
+  int n = 0;
+  while (n < DepthRelation::kEntries && Numeric(c(n + 1, 1))) ++n;
+
+  const int limit = geologyRowLimit < DepthRelation::kGeologyRows ? geologyRowLimit : DepthRelation::kGeologyRows;
+  int lastLayer = 0;
+  for (int r = 1; r <= limit && Numeric(a(r, 1)); ++r) {
+    if (a(r, 2).empty()) continue;
+    const double x = LeadingNumber(a(r, 5));
+    rel.geologyKind[r] = std::isfinite(x) ? static_cast<int>((x - std::floor(x)) * 10.1) : 0;
+    lastLayer = r;
+  }
+
+  int densityCount = 0, consistencyCount = 0;
+  double upper = 0.0;
+  int next = 1;
+  for (int r = 1; r <= lastLayer; ++r) {
+    if (a(r, 2).empty()) continue;
+    const double lower = LeadingNumber(a(r, 1));
+    int first = 0, last = 0;
+    for (; next <= n; ++next) {
+      if (!Numeric(c(next, 1)) || !Numeric(c(next, 2))) continue;
+      const double m = MidDepth(c, next);
+      if (m < upper - kDepthTolerance) continue;
+      if (m > lower + kDepthTolerance) break;
+      if (!first) first = next;
+      last = next;
+    }
+    const int kind = rel.geologyKind[r];
+    int previousDensity = -1, previousConsistency = -1;  // no class yet in this layer
+    for (int i = first; first >= 1 && i <= last; ++i) {
+      if (!Numeric(c(i, 2))) continue;
+      const double nValue = ConvertToNValue(c(i, 2), 30);
+      const double m = MidDepth(c, i);
+      if (kind == 1 || kind == 3)
+        NoteClass(rel.density, densityCount, previousDensity, m, DensityClass(nValue));
+      if (kind == 2 || kind == 3)
+        NoteClass(rel.consistency, consistencyCount, previousConsistency, m, ConsistencyClass(nValue));
+    }
+    upper = lower;
+  }
+  if (densityCount < DepthRelation::kEntries) rel.density[densityCount + 1].depth = -99.9;
+  if (consistencyCount < DepthRelation::kEntries) rel.consistency[consistencyCount + 1].depth = -99.9;
+  return n;
+}
+
+std::string ComposeImportedSection(int section, const ExchangeTables& t, int densityConsistencyKind) {
+  WorkFile out;
+  switch (section) {
+    case 1: WriteTitle(out, t); break;
+    case 2: WriteEngGeoNames(out, t); break;
+    case 4: WriteColours(out, t); break;
+    case 5: WriteObservations(out, t); break;
+    case 6: WriteObservationFrames(out, t); break;
+    case 7: WriteSpt(out, t); break;
+    case 9: WriteLugeon(out, t); break;
+    case 10: WriteLugeonDetail(out, t); break;
+    case 11:
+      if (densityConsistencyKind == 1) WriteDensityConsistencyRows(out, t);
+      if (densityConsistencyKind == 2) WriteDensityConsistencyFromTests(out, t);
+      break;
+    case 13: case 15: case 17: case 19: case 21: case 47: WriteClassification(out, t, section); break;
+    case 23: WriteCrushDegree(out, t); break;
+    case 28: WriteOtherTests(out, t); break;
+    case 29: WriteSamples(out, t); break;
+    case 30: WriteSoilClasses(out, t); break;
+    case 31: WriteGeologicAges(out, t); break;
+    case 32: WriteStrata(out, t); break;
+    case 33: WriteWaterLevels(out, t); break;
+    case 34: WriteDrillingProcess(out, t); break;
+    case 35: WriteHoleDiameters(out, t); break;
+    case 36: WriteDepthValues(out, t.J, 200, {1, 3, false}); break;
+    case 37: WriteCoreTubes(out, t); break;
+    case 38: WriteDepthValues(out, t.J, 200, {2, 4, false}); break;
+    case 39: WriteDepthValues(out, t.J, 200, {3, 5, false}); break;
+    case 40: WriteWaterFeed(out, t); break;
+    case 41: WriteFaultZones(out, t); break;
+    case 42: WriteDepthValues(out, t.O, 250, {4, 2, true}); break;
+    case 43: WriteDepthValues(out, t.o, 250, {5, 2, true}); break;
+    case 44: WriteDepthValues(out, t.o, 250, {6, 3, true}); break;
+    case 45: WriteCoreMasses(out, t); break;
+    case 48: WriteCasing(out, t); break;
+    case 49: WriteInstruments(out, t); break;
+    case 50: WriteTracerLogging(out, t); break;
+    case 51: WriteTracerDetail(out, t); break;
+    case 52: WriteTracerResults(out, t); break;
+    case 53: WriteRemarks(out, t); break;
+    case 54: WriteFreeInfo(out, t); break;
+    default: break;  // no writer: the file stays empty
+  }
+  return std::move(out.Bytes());
+}
+
+bool WriteImportedSection(int section, const ExchangeTables& tables, int densityConsistencyKind) {
+  if (section < 1 || section > INT_MAX / 10) return false;
+  plat::fs::FileWriter file;
+  if (!file.Create(SectionWorkFilePath(section * 10))) return false;
+  file.Write(ComposeImportedSection(section, tables, densityConsistencyKind));
+  return file.Close();
+}
+
+bool WriteImportedSection(int section) {
+  return WriteImportedSection(section, BoringTables(), DensityConsistencyKind());
+}
+
+}  // namespace borlex

@@ -1,0 +1,55 @@
+// Writing the section work files from the record tables after an import, so
+// that the section pages and Save read the imported data like their own. Each
+// section is written through its page's tag table; values are XML-escaped.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "borlex/core/record_tables.h"
+
+namespace borlex {
+
+// Rewrites the work file "\Ztmp<section x 10>.tmp" of a section 1..54 from
+// BoringTables(), section 11 in the layout DensityConsistencyKind(). Sections
+// without a writer (and numbers from 55 up) get an empty file. Below 1 no
+// file is touched (0 is the header fragment). Returns false when no file was
+// written, so that the caller can report a work file it could not create.
+bool WriteImportedSection(int section);
+bool WriteImportedSection(int section, const ExchangeTables& tables, int densityConsistencyKind);
+
+// The bytes of a section's work file (CP932, CR LF lines).
+std::string ComposeImportedSection(int section, const ExchangeTables& tables, int densityConsistencyKind);
+
+// Looks a geology name up in the engineering-geology code list (rows 1..400 of
+// name, code, symbol, in groups opened by marker rows "[g]"). Returns the
+// group of the first row named exactly so (code and symbol copied out), 0 when
+// none is, -1 for an empty name; code and symbol are "" unless found.
+int LookupGeologyNameCode(const std::string& name, std::string& code, std::string& symbol);
+int LookupGeologyNameCode(const TextTable& codeTable, const std::string& name, std::string& code,
+                          std::string& symbol);
+
+// The relative density and consistency classes that the standard penetration
+// tests give, per geology layer, for section 11 in layout 2.
+struct DepthClassEntry {
+  double depth = -1.0;
+  int cls = -1;
+};
+struct DepthRelation {
+  static constexpr int kEntries = 300;
+  static constexpr int kGeologyRows = 200;
+  // Entries from 1; the entry behind the last one has the depth -99.9 (when
+  // there is room for it).
+  std::array<DepthClassEntry, kEntries + 1> density{};
+  std::array<DepthClassEntry, kEntries + 1> consistency{};
+  // Per geology row: 1 density applies, 2 consistency, 3 both (the first
+  // decimal digit of the name code in column 5).
+  std::array<int, kGeologyRows + 1> geologyKind{};
+};
+
+// Relates the tests of C to the layers of A (rows up to geologyRowLimit):
+// within one layer, a run of tests of one class gives one entry at the mid
+// depth of the run's last test. Returns the number of test rows.
+int RelateGeologyToSpt(const RecordTables& tables, int geologyRowLimit, DepthRelation& relation);
+
+}  // namespace borlex
