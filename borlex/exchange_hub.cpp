@@ -1,5 +1,6 @@
 #include "borlex/exchange_hub.h"
 
+#include "borlex/bed_open.h"
 #include "borlex/bed_save.h"
 #include "borlex/core/record_tables.h"
 #include "borlex/core/strings.h"
@@ -103,6 +104,8 @@ int CBoringExchangeDlg::CountBoxId(int box) { return box >= 0 && box < 46 ? kCou
 CBoringExchangeDlg::CBoringExchangeDlg() : ui::Dialog(HubTemplate()) {
   for (const auto& b : kButtons) Bind(b.id, ui::Notify::Clicked, [this, id = b.id] { OnSectionButton(id); });
   Bind(1075, ui::Notify::Clicked, [this] { OnNew(); });
+  Bind(1034, ui::Notify::Clicked, [this] { OpenBoringExchangeFile(*this); });
+  Bind(1016, ui::Notify::Clicked, [this] { OpenLogFile(*this); });
 }
 
 bool CBoringExchangeDlg::OnInitDialog() {

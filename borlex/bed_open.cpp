@@ -1,0 +1,240 @@
+#include "borlex/bed_open.h"
+
+#include "borlex/bed_save.h"
+#include "borlex/core/format_detect.h"
+#include "borlex/core/index_file.h"
+#include "borlex/core/record_tables.h"
+#include "borlex/core/strings.h"
+#include "borlex/element_walk.h"
+#include "borlex/exchange_hub.h"
+#include "borlex/header_page.h"
+#include "borlex/import/import_dispatch.h"
+#include "borlex/import/log_readers.h"
+#include "borlex/import/section_writer.h"
+#include "borlex/options.h"
+#include "borlex/sections.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/msgbox.h"
+
+namespace borlex {
+
+namespace {
+
+constexpr const char* kBedFilter = "交換用ﾃﾞｰﾀﾌｧｲﾙ(BED*.XML)|*.xml|すべて(*.*)|*.*||";
+constexpr const char* kLogFilter =
+    "Tivra柱状図(.zqw)|*.zqw|JACIC版 岩盤 地すべり 港湾 柱状図(.jdw .gdw .bdw .hdw)|*.jdw;*.gdw;*.bdw;*.hdw;|"
+    "すべて(*.*)|*.*||";
+
+bool IsJudgeTableSection(int s) { return s == 12 || s == 14 || s == 16 || s == 18 || s == 20 || s == 22 || s == 46; }
+
+bool IsLogCode(int code) {
+  return code == kFormatJacicRock || code == kFormatJacicLandslide || code == kFormatJacicSoil ||
+         code == kFormatTivra || code == kFormatJacicHarbour;
+}
+
+// What the file dialog gave: the path, the name, the folder before the name.
+struct Chosen {
+  std::string path, name, folder, title;
+};
+
+bool ChooseFile(const char* defaultExt, const char* filter, const std::string& indexFile, Chosen& c) {
+  ui::FileDialog dlg(true, defaultExt, "", filter);
+  dlg.SetInitialFolder(ReadIndexFile(DataFolder() + indexFile));
+  if (dlg.DoModal() != ui::IDOK) return false;
+  c.path = dlg.GetPathName();
+  c.name = dlg.GetFileName();
+  c.title = dlg.GetFileTitle();
+  std::size_t p = plat::FindText(c.path, c.name);
+  c.folder = c.path.substr(0, p == std::string::npos ? 0 : p);
+  if (!c.folder.empty() && (c.folder.back() == '\\' || c.folder.back() == '/')) c.folder.pop_back();
+  return true;
+}
+
+void ResetWorkFiles() {
+  for (int i = 1; i <= kSectionCount; ++i) plat::fs::Remove(SectionWorkFilePath(i * 10));
+  ResetSectionFiles();
+}
+
+void ImportLines(int code, const std::vector<std::string>& lines, std::size_t first) {
+  for (std::size_t i = first; i < lines.size(); ++i) ImportParseLine(code, lines[i]);
+  ImportPostProcess(code);
+  std::string warning = TruncateLongObservations(1600);
+  if (warning.size() >= 2) ui::MessageBoxText(warning);
+  bool written = true;
+  for (int n = 1; n <= kSectionCount; ++n) written &= WriteImportedSection(n);
+  if (!written) ui::MessageBoxId(4005);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitLinesKeepingEnds(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t nl = bytes.find('\n', start);
+    std::size_t end = nl == std::string::npos ? bytes.size() : nl + 1;
+    lines.push_back(bytes.substr(start, end - start));
+    start = end;
+  }
+  return lines;
+}
+
+bool HasImportReader(int code) { return (code >= 110 && code <= 209) || IsLogCode(code); }
+
+void SplitCurrentBedFile(const std::vector<std::string>& lines) {
+  std::string names[56];
+  for (int k = 1; k <= 55; ++k) names[k] = GetElementText(SectionStartTags[k], "<", ">");
+  bool opened[56] = {};
+  int j = 1;
+  int current = 0;  // the section whose work file takes the lines; 0 none
+  std::string out;
+  auto flush = [&] {
+    if (current > 0) plat::fs::WriteWholeFile(SectionWorkFilePath(current * 10), out);
+    current = 0;
+    out.clear();
+  };
+  for (const std::string& line : lines) {
+    std::string tag = GetElementText(line, "<", ">");
+    int match = 0;
+    if (j <= 55) {
+      if (tag == names[j]) {
+        match = j;
+      } else {
+        for (int k = j + 1; k <= 55 && !match; ++k)
+          if (tag == names[k]) match = k;
+      }
+    }
+    if (match) {
+      flush();
+      j = match;
+      if (j == 55 || opened[j]) {
+        // The end of コア情報, or a section met a second time: dropped until
+        // a later section starts.
+        j = j == 55 ? 56 : j;
+      } else {
+        opened[j] = true;
+        current = j;
+        if (j == 2) out += std::string(kCoreInfoStartTag) + "\r\n";
+        ++j;
+      }
+    }
+    if (j <= 2 && plat::FindText(line, kCoreInfoStartTag) != std::string::npos) continue;
+    if (current == 0) continue;
+    out += IsJudgeTableSection(current) ? StrReplaceAll(line, ",", "、") : line;
+  }
+  flush();
+}
+
+void TakeHeaderFromFile(const std::vector<std::string>& lines) {
+  // The header lines stand before the first section's start tag.
+  std::string head;
+  std::string firstSection = GetElementText(SectionStartTags[1], "<", ">");
+  for (const std::string& line : lines) {
+    if (GetElementText(line, "<", ">") == firstSection) break;
+    head += line;
+  }
+  std::vector<std::string> values;
+  ParseElementFields(head, HeaderFragmentLines, values);
+  if (values[1].empty()) values[1] = "1";
+  WriteElementFields(SectionWorkFilePath(0), HeaderFragmentLines, values);
+}
+
+void OpenBoringExchangeFile(ui::Dialog& hub) {
+  auto* dlg = static_cast<CBoringExchangeDlg*>(&hub);
+  Chosen c;
+  if (!ChooseFile("xml", kBedFilter, "\\FileBed.ndx", c)) {
+    dlg->UpdateAllSectionCounts();
+    return;
+  }
+  ImportedFileName() = c.title;
+  std::string bytes;
+  int code = -1;
+  std::vector<std::string> lines;
+  std::size_t first = 0;
+  if (plat::fs::ReadWholeFile(c.path, bytes)) {
+    code = 0;
+    lines = SplitLinesKeepingEnds(bytes);
+    for (std::size_t i = 0; i < lines.size() && i < 10 && code <= 0; ++i) {
+      code = DetectDataFileFormat(lines[i]);
+      first = i;
+    }
+  }
+  hub.SetDlgItemText(1006, "");
+  // Only a file that was read and recognised replaces the borehole being entered.
+  if (code == kFormatBed500) {
+    ResetWorkFiles();
+    ClearExchangeTables(BoringTables());
+    ClearBoringTable_X(BoringTables());
+    SplitCurrentBedFile(lines);
+    TakeHeaderFromFile(lines);
+    WriteIndexFile(DataFolder() + "\\FileBed.ndx", c.folder, c.name);
+    hub.SetDlgItemText(1006, c.path);
+  } else if (code >= 1 && HasImportReader(code)) {
+    ResetWorkFiles();
+    ClearExchangeTables(BoringTables());
+    ClearBoringTable_X(BoringTables());
+    ImportLines(code, lines, first);
+    hub.SetDlgItemText(1006, c.path);
+    if (code == kFormatBedOther) ui::MessageBoxId(4009);
+    else if (IsLogCode(code)) ui::MessageBoxId(203);
+    else ui::MessageBoxId(4007);
+  } else if (code == -1) {
+    ui::MessageBoxId(201);
+  } else {
+    ui::MessageBoxId(4008);
+  }
+  dlg->UpdateAllSectionCounts();
+}
+
+void OpenLogFile(ui::Dialog& hub) {
+  auto* dlg = static_cast<CBoringExchangeDlg*>(&hub);
+  Chosen c;
+  if (!ChooseFile("zqw", kLogFilter, "\\FileBtk.ndx", c)) {
+    dlg->UpdateAllSectionCounts();
+    return;
+  }
+  ImportedFileName() = c.title;
+  std::string bytes;
+  int code = -1;
+  std::vector<std::string> lines;
+  std::size_t first = 0;
+  if (plat::fs::ReadWholeFile(c.path, bytes)) {
+    code = 0;
+    DensityConsistencyKind() = 0;
+    lines = SplitLinesKeepingEnds(bytes);
+    for (std::size_t i = 0; i < lines.size() && i < 7 && code < 1; ++i) {
+      code = DetectDataFileFormat(lines[i]);
+      first = i;
+    }
+  }
+  hub.SetDlgItemText(1006, "");
+  bool imported = code >= 10 && HasImportReader(code);
+  if (imported) {
+    ClearExchangeTables(BoringTables());
+    ClearBoringTable_X(BoringTables());
+    ImportLines(code, lines, first);
+  }
+  if (IsLogCode(code)) {
+    WriteIndexFile(DataFolder() + "\\FileBtk.ndx", c.folder, c.name);
+    hub.SetDlgItemText(1006, c.path);
+  } else if (code == kFormatBed500) {
+    hub.SetDlgItemText(1006, c.path);
+    ui::MessageBoxId(205, ui::MbButtons::Ok, "ボーリング交換用XMLファイルです.\n柱状図");
+  } else if (code >= 110 && code <= 204) {
+    ui::MessageBoxId(4007);
+  } else if (code == kFormatBedOther) {
+    // Imported by the older-file reader: said so, not called unreadable.
+    hub.SetDlgItemText(1006, c.path);
+    ui::MessageBoxId(4009);
+  } else if (code == -1) {
+    ui::MessageBoxId(201);
+  } else {
+    // Also a recognised log kind that no reader takes: nothing was imported.
+    ui::MessageBoxId(4008);
+  }
+  dlg->UpdateAllSectionCounts();
+}
+
+}  // namespace borlex

@@ -1,0 +1,34 @@
+// Opening a boring exchange file (開く) or another program's log file
+// (柱状図 開く) from the hub: a current-version file is split into the section
+// work files by start tags; an older version or a log file goes through the
+// import into the record tables and out as current-version work files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ui {
+class Dialog;
+}
+
+namespace borlex {
+
+// A file's lines, each with its line end as read.
+std::vector<std::string> SplitLinesKeepingEnds(const std::string& bytes);
+
+// Splits the lines of a current-version file into the section work files.
+// The sections were reset before.
+void SplitCurrentBedFile(const std::vector<std::string>& lines);
+
+// Takes the publication flag of a file's 基礎情報 block into the header
+// fragment, so that saving the file again keeps it.
+void TakeHeaderFromFile(const std::vector<std::string>& lines);
+
+// Whether the import has a reader for a format code.
+bool HasImportReader(int code);
+
+// The hub's two buttons.
+void OpenBoringExchangeFile(ui::Dialog& hub);
+void OpenLogFile(ui::Dialog& hub);
+
+}  // namespace borlex
