@@ -52,6 +52,22 @@ bool ChooseFile(const char* defaultExt, const char* filter, const std::string& i
   return true;
 }
 
+// Reads the chosen file and detects its format on its first lines. The code
+// is -1 when the file cannot be read, 0 when no line carried a signature;
+// first is the line that carried it.
+int ReadAndDetect(const std::string& path, std::size_t detectLines, std::vector<std::string>& lines,
+                  std::size_t& first) {
+  std::string bytes;
+  if (!plat::fs::ReadWholeFile(path, bytes)) return -1;
+  lines = SplitLinesKeepingEnds(bytes);
+  int code = 0;
+  for (std::size_t i = 0; i < lines.size() && i < detectLines && code < 1; ++i) {
+    code = DetectDataFileFormat(lines[i]);
+    first = i;
+  }
+  return code;
+}
+
 void ResetWorkFiles() {
   for (int i = 1; i <= kSectionCount; ++i) plat::fs::Remove(SectionWorkFilePath(i * 10));
   ResetSectionFiles();
@@ -149,18 +165,9 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
     return;
   }
   ImportedFileName() = c.title;
-  std::string bytes;
-  int code = -1;
   std::vector<std::string> lines;
   std::size_t first = 0;
-  if (plat::fs::ReadWholeFile(c.path, bytes)) {
-    code = 0;
-    lines = SplitLinesKeepingEnds(bytes);
-    for (std::size_t i = 0; i < lines.size() && i < 10 && code <= 0; ++i) {
-      code = DetectDataFileFormat(lines[i]);
-      first = i;
-    }
-  }
+  int code = ReadAndDetect(c.path, 10, lines, first);
   hub.SetDlgItemText(1006, "");
   // Only a file that was read and recognised replaces the borehole being entered.
   if (code == kFormatBed500) {
@@ -196,19 +203,10 @@ void OpenLogFile(ui::Dialog& hub) {
     return;
   }
   ImportedFileName() = c.title;
-  std::string bytes;
-  int code = -1;
   std::vector<std::string> lines;
   std::size_t first = 0;
-  if (plat::fs::ReadWholeFile(c.path, bytes)) {
-    code = 0;
-    DensityConsistencyKind() = 0;
-    lines = SplitLinesKeepingEnds(bytes);
-    for (std::size_t i = 0; i < lines.size() && i < 7 && code < 1; ++i) {
-      code = DetectDataFileFormat(lines[i]);
-      first = i;
-    }
-  }
+  int code = ReadAndDetect(c.path, 7, lines, first);
+  if (code >= 0) DensityConsistencyKind() = 0;
   hub.SetDlgItemText(1006, "");
   bool imported = code >= 10 && HasImportReader(code);
   if (imported) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "borlex/bed_open.h"
 #include "borlex/core/index_file.h"
 #include "borlex/core/strings.h"
 #include "borlex/options.h"
@@ -25,19 +26,6 @@ struct Switch {
 const Switch kSwitches[] = {{120, 1}, {140, 2}, {160, 4}, {180, 8}, {200, 16}, {220, 32}};
 
 constexpr const char* kFilter = "交換用ﾃﾞｰﾀﾌｧｲﾙ(BED*.XML)|*.xml|すべて(*.*)|*.*||";
-
-// The file's lines with their line ends, as read.
-std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t nl = bytes.find('\n', start);
-    std::size_t end = nl == std::string::npos ? bytes.size() : nl + 1;
-    lines.push_back(bytes.substr(start, end - start));
-    start = end;
-  }
-  return lines;
-}
 
 std::string TagName(const std::string& line) { return GetElementText(line, "<", ">"); }
 
@@ -102,7 +90,7 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
     if (i == 2) copied2 = true;
     const char* codeTag = GeologyClassCodeTag(i);
     bool codeReported = false;
-    for (const std::string& piece : Lines(bytes)) {
+    for (const std::string& piece : SplitLinesKeepingEnds(bytes)) {
       std::string tag = TagName(piece);
       if (codeTag && !codeReported && tag == TagName(codeTag) && IsNumericText(ValueOf(piece)) <= 0) {
         result.codeList += std::string(SectionStartTags[i]) + "\n";
