@@ -46,9 +46,7 @@ bool ChooseFile(const char* defaultExt, const char* filter, const std::string& i
   c.path = dlg.GetPathName();
   c.name = dlg.GetFileName();
   c.title = dlg.GetFileTitle();
-  std::size_t p = plat::FindText(c.path, c.name);
-  c.folder = c.path.substr(0, p == std::string::npos ? 0 : p);
-  if (!c.folder.empty() && (c.folder.back() == '\\' || c.folder.back() == '/')) c.folder.pop_back();
+  c.folder = dlg.GetFolderPath();
   return true;
 }
 
@@ -114,7 +112,9 @@ void SplitCurrentBedFile(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     std::string tag = GetElementText(line, "<", ">");
     int match = 0;
-    if (j <= 55) {
+    // Section 3's placeholder has no tag name: a line without one (a blank
+    // line, a value running over several lines) never starts a section.
+    if (j <= 55 && !tag.empty()) {
       if (tag == names[j]) {
         match = j;
       } else {

@@ -88,9 +88,9 @@ int GridPage::LoadSectionFile() {
   int matched = 0;
   int rows = 0;
   auto closeRecord = [&] {
-    if (matched > 0 && IsNumericText(rowBuffer_[1]) > 0) {
-      for (int c = 1; c <= ColumnCount(); ++c)
-        if (!AddListCellText(*this, rows, c - 1, rowBuffer_[c], kGridId)) break;
+    // A row the list refuses is not counted: its cells would go to the next one.
+    if (matched > 0 && IsNumericText(rowBuffer_[1]) > 0 && AddListCellText(*this, rows, 0, rowBuffer_[1], kGridId)) {
+      for (int c = 2; c <= ColumnCount(); ++c) AddListCellText(*this, rows, c - 1, rowBuffer_[c], kGridId);
       ++rows;
     }
     std::fill(rowBuffer_.begin(), rowBuffer_.end(), std::string());
@@ -224,7 +224,12 @@ int GridPage::InsertRowFromFields(int show) {
       return 0;
     }
   }
-  for (int c = 1; c <= ColumnCount(); ++c) SetListCellText(*this, n, c - 1, rowBuffer_[c], kGridId);
+  // A grid short of rows cannot take it: said so, and the fields keep the record.
+  if (!SetListCellText(*this, n, 0, rowBuffer_[1], kGridId)) {
+    if (show > 0) ui::MessageBoxId(901);
+    return 0;
+  }
+  for (int c = 2; c <= ColumnCount(); ++c) SetListCellText(*this, n, c - 1, rowBuffer_[c], kGridId);
   if (n + 1 >= grid->GetCountPerPage()) grid->EnsureVisible(n);
   currentRow_ = n + 1;
   return 1;

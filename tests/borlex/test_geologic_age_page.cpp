@@ -336,3 +336,22 @@ TEST_F(GeologicAgePageTest, AMissingCodeListIsReported) {
   ASSERT_EQ(MessageIds(), std::vector<int>{4006});
   EXPECT_EQ(fe.Messages()[0].text, "ファイルが見つかりません\n（C:\\PawlgGT\\Borlex2026\\Mst\\O1.cde）");
 }
+
+TEST_F(GeologicAgePageTest, ARowTheListRefusesIsNotCountedAndItsCellsStayTogether) {
+  WriteData("Ztmp310.tmp", Record("1.00", "2.00", "a") + Record("2.00", "3.00", "b") + Record("3.00", "4.00", "c"));
+  // The list control refuses its second insertion while the page loads.
+  struct Refusing : CGeologicAgeDlg {
+    bool OnInitDialog() override {
+      ListView(1087)->SetInsertFailure([n = 0](int) mutable { return ++n == 2; });
+      return CGeologicAgeDlg::OnInitDialog();
+    }
+  } refusing;
+  refusing.sectionCode = 310;
+  refusing.Create();
+  auto* grid = refusing.ListView(1087);
+  EXPECT_EQ(grid->GetItemText(0, 2), "a");
+  EXPECT_EQ(grid->GetItemText(1, 0), "3.00");
+  EXPECT_EQ(grid->GetItemText(1, 2), "c");  // c's cells stay in c's row
+  EXPECT_EQ(refusing.CurrentRow(), 3);
+  EXPECT_EQ(MessageIds(), std::vector<int>{901});
+}
