@@ -61,6 +61,9 @@ int ReadAndDetect(const std::string& path, std::size_t detectLines, std::vector<
   int code = 0;
   for (std::size_t i = 0; i < lines.size() && i < detectLines && code < 1; ++i) {
     code = DetectDataFileFormat(lines[i]);
+    // Some producers write the whole file after the root start tag on one
+    // line: the root tag's signature stands at the start of that long line.
+    if (code < 1 && lines[i].size() > 127) code = DetectDataFileFormat(plat::CutAtCharBoundary(lines[i], 127));
     first = i;
   }
   return code;

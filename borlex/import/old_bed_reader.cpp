@@ -1,8 +1,409 @@
 #include "borlex/import/old_bed_reader.h"
 
+#include <array>
+#include <climits>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "borlex/core/strings.h"
+#include "borlex/import/old_bed_close.h"
+#include "borlex/import/old_bed_tables.h"
+#include "borlex/import/old_value_converters.h"
+#include "platform/text.h"
+#include "platform/ui/msgbox.h"
+
 namespace borlex {
 
-// Reads nothing yet: older exchange files are not imported so far.
-int ImportOldBedLine(const std::string&, int) { return 0; }
+namespace {
+
+constexpr int kTitleState = 1000;
+constexpr int kSptMillimetreState = 1008;
+constexpr int kSptCentimetreState = 1009;
+constexpr int kWaterLevelState = 1023;
+constexpr int kWaterLevelWithKindState = 1024;
+constexpr int kCrushTableState = 1051;
+constexpr int kFirstClassState = 1040;
+constexpr int kLastClassState = 1050;
+constexpr int kClassRowLimit = 300;
+constexpr int kClassBufferWidth = 10;
+
+constexpr int kRootBufferWidth = 120;
+constexpr int kCursorLimit = 120;
+constexpr int kTitleElements = 9;
+constexpr int kTitleCellLimit = 120;
+
+// The missing-table count from which the end of the file shows the message;
+// rock-class data without their table count past it at once.
+constexpr int kMissingTableMessage = 500;
+constexpr int kMissingRockClassTable = 501;
+
+constexpr std::string_view kRootStart = "<ボーリング情報";
+constexpr std::string_view kRootEnd = "</ボーリング情報";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// White space at the end cut; a trail byte is never white space.
+std::string TrimEnd(std::string_view s) {
+  std::size_t n = s.size();
+  while (n > 0 && IsBlank(s[n - 1])) --n;
+  return std::string(s.substr(0, n));
+}
+
+// A plain byte search first: most lines hold none of the texts tested, and
+// only a text found as bytes can stand at a character boundary.
+bool Contains(std::string_view line, std::string_view text) {
+  return line.find(text) != std::string_view::npos && plat::FindText(line, text) != std::string_view::npos;
+}
+
+// Whether the line holds text as a start tag: a text listed without its "<"
+// ("孔内載荷試験>") is not taken from an end tag, whose line would otherwise
+// restart the record it closes.
+bool HoldsStartTag(std::string_view line, std::string_view text) {
+  if (line.find(text) == std::string_view::npos) return false;
+  const bool needsNoSlash = !text.starts_with('<');
+  for (std::size_t p = 0; p < line.size(); p += plat::CharLength(line, p))
+    if (line.substr(p).starts_with(text) && (!needsNoSlash || p == 0 || line[p - 1] != '/')) return true;
+  return false;
+}
+
+int Saturated(int value, int add) { return value > INT_MAX - add ? INT_MAX : value + add; }
+
+// ---- Start tags -------------------------------------------------------------
+
+// The water-level elements before 4.00 (掘削状況 and a kind code).
+bool WaterLevelsWithKindCode(int formatCode) { return formatCode == 110 || (formatCode >= 200 && formatCode <= 203); }
+
+bool MillimetrePenetrations(int formatCode) { return formatCode == 204 || formatCode == 205; }
+
+void EnterSection(OldBedReaderState& r, int state, int rowLimit, int bufferWidth, int rowCounter = 0) {
+  r.rowCounter = rowCounter;
+  r.state = state;
+  r.rowLimit = rowLimit;
+  r.bufferWidth = bufferWidth;
+}
+
+struct KindTags {
+  std::array<std::string, kOldBedClassKinds + 1> judgement;  // "<kind判定表>"
+  std::array<std::string, kOldBedClassKinds + 1> data;       // "<kind>"
+};
+
+const KindTags& ClassKindTags() {
+  static const KindTags tags = [] {
+    KindTags k;
+    for (int i = 1; i <= kOldBedClassKinds; ++i) {
+      const std::string name = OldBedKind(i).name;
+      k.judgement[i] = "<" + name + "判定表>";
+      k.data[i] = "<" + name + ">";
+    }
+    return k;
+  }();
+  return tags;
+}
+
+// The first kind whose tag the line holds; 0 when none.
+int FindKind(const std::string& line, const std::array<std::string, kOldBedClassKinds + 1>& tags) {
+  for (int i = 1; i <= kOldBedClassKinds; ++i)
+    if (Contains(line, tags[i])) return i;
+  return 0;
+}
+
+void TakeJudgementTable(OldBedReaderState& r, int kind) {
+  const int state = OldBedKind(kind).state;
+  if (r.state == state) return;
+  EnterSection(r, state, kClassRowLimit, kClassBufferWidth);
+  r.judgementKind = kind;
+  r.codes = {};
+}
+
+void TakeClassData(OldBedReaderState& r, int kind) {
+  if (kind != r.judgementKind) {
+    r.missingTables = Saturated(r.missingTables, kind == kRockClassKind ? kMissingRockClassTable : 1);
+    r.judgementKind = kind;
+    r.codes = {};
+  }
+  // Also when data of the kind come back after another section.
+  if (const int state = OldBedKind(kind).state; r.state != state) {
+    r.state = state;
+    r.rowLimit = kClassRowLimit;
+    r.bufferWidth = kClassBufferWidth;
+  }
+  if (kind != r.dataKind) {
+    r.dataKind = kind;
+    r.rowCounter = 0;
+    r.rowLimit = kClassRowLimit;
+    r.bufferWidth = kClassBufferWidth;
+  }
+}
+
+void TakeStartTag(OldBedReaderState& r, const OldBedStartTag& tag, int formatCode) {
+  int state = tag.state;
+  if (tag.rule == StartRule::kSpt)
+    state = MillimetrePenetrations(formatCode) ? kSptMillimetreState : kSptCentimetreState;
+  if (tag.rule == StartRule::kWaterLevel)
+    state = WaterLevelsWithKindCode(formatCode) ? kWaterLevelWithKindState : kWaterLevelState;
+  if (r.state == state) return;
+  const int previous = r.state;
+  EnterSection(r, state, tag.rowLimit, tag.bufferWidth,
+               tag.rule == StartRule::kAfterLoadingTests ? r.loadingTestRows : 0);
+  if (tag.rule == StartRule::kCrushTable || (tag.rule == StartRule::kCrushData && previous != kCrushTableState))
+    r.codes = {};
+}
+
+// Tests the line against every start tag in order; each match takes effect,
+// so the last one wins.
+void ApplyStartTags(const std::string& line, int formatCode, OldBedReaderState& r) {
+  for (const OldBedStartTag& tag : OldBedStartTags()) {
+    if (tag.rule == StartRule::kJudgementTable || tag.rule == StartRule::kClassData) {
+      const bool judgement = tag.rule == StartRule::kJudgementTable;
+      const int kind = FindKind(line, judgement ? ClassKindTags().judgement : ClassKindTags().data);
+      if (kind == 0) continue;
+      if (judgement)
+        TakeJudgementTable(r, kind);
+      else
+        TakeClassData(r, kind);
+    } else if (HoldsStartTag(line, tag.text)) {
+      TakeStartTag(r, tag, formatCode);
+    } else {
+      continue;
+    }
+    r.cursor = 0;
+    r.storedFields = 0;
+  }
+}
+
+// ---- Element scanning ----------------------------------------------------------
+
+// Moves L past the element whose tag name is tag (a "<tag>value</tag>" or an
+// empty "<tag/>"); false when the line is done.
+bool AdvancePastElement(std::string& L, const std::string& tag) {
+  std::string rest;
+  if (StrAfter(rest, L, tag) == 0) return false;
+  L = rest;
+  const std::size_t empty = plat::FindText(L, "/>");
+  std::size_t close = plat::FindChar(L, '>');
+  if (empty != std::string::npos && empty <= close) {
+    L.erase(0, empty + 2);
+    return true;
+  }
+  if (close == std::string::npos) return false;
+  L.erase(0, close + 1);
+  if (StrAfter(rest, L, tag) == 0) return false;
+  L = rest;
+  close = plat::FindChar(L, '>');
+  if (close == std::string::npos) return false;
+  L.erase(0, close + 1);
+  return true;
+}
+
+void EmptyBuffer(OldBedReaderState& r) {
+  for (int c = 0; c <= r.bufferWidth && c < kOldBedBufferCells; ++c) r.buffer[c].clear();
+}
+
+// Matches the elements of a line against a field table from the cursor on:
+// a value goes into its buffer cell, the record's start tag empties the
+// buffer, and an element that matches nothing up to the last entry closes the
+// record. Reads up to elementsPerLine elements.
+template <class Close>
+void ScanElements(std::string L, std::span<const OldBedField> fields, int elementsPerLine, bool skipsShortLines,
+                  OldBedReaderState& r, Close close) {
+  if (skipsShortLines && L.size() < 2) return;
+  for (int n = 0; n < elementsPerLine; ++n) {
+    if (n > 0 && L.size() < 2) return;
+    if (r.cursor > kCursorLimit) return;
+    std::string tag = GetElementText(L, "<", ">");
+    const std::string emptyTag = GetElementText(L, "<", "/>");
+    const OldBedField* matched = nullptr;
+    std::string value;
+    for (std::size_t i = static_cast<std::size_t>(r.cursor); i < fields.size(); ++i) {
+      const OldBedField& f = fields[i];
+      if (f.column == kRecordClose) {
+        close();
+        r.cursor = 0;
+        r.storedFields = 0;
+        break;
+      }
+      if (f.element == tag) {
+        if (f.column == kRecordStart) {
+          r.storedFields = 0;
+          EmptyBuffer(r);
+          break;
+        }
+        value = plat::XmlUnescape(GetElementText(L, ">", "<"));
+      } else if (!emptyTag.empty() && f.element == emptyTag) {
+        tag = emptyTag;
+      } else {
+        continue;
+      }
+      matched = &f;
+      r.cursor = static_cast<int>(f.repeated ? i : i + 1);
+      break;
+    }
+    if (matched != nullptr) {
+      if (matched->column == kIgnored) return;
+      if (!value.empty() && matched->column > 0 && matched->column < kOldBedBufferCells) {
+        r.storedFields = Saturated(r.storedFields, 1);
+        std::string& cell = r.buffer[matched->column];
+        if (matched->repeated)
+          cell += value + ",";
+        else
+          cell = value;
+      }
+    }
+    if (elementsPerLine == 1 || !AdvancePastElement(L, tag)) return;
+  }
+}
+
+// ---- Title --------------------------------------------------------------------
+
+// "90.0" and "90.00" become "90"; a fraction that is not zero stays.
+std::string WithoutZeroFraction(const std::string& value) {
+  const std::size_t p = plat::FindText(value, ".0");
+  if (p == std::string::npos || p == 0) return value;
+  if (value.find_first_not_of('0', p + 1) != std::string::npos) return value;
+  return value.substr(0, p);
+}
+
+void StoreTitleValue(const OldBedTitleField& f, const std::string& value, ExchangeTables& t) {
+  constexpr int kCodeCell = 27;
+  constexpr int kSecondCodeCell = 58;
+  constexpr int kThirdCodeCell = 59;
+  if (f.cell > kTitleCellLimit) return;
+  t.Z[f.cell] = value;
+  switch (f.rule) {
+    case TitleRule::kStore: break;
+    case TitleRule::kDateParts:
+      for (int part = 1; part <= 3; ++part) t.Z[f.cell + part - 1] = GetDatePart(value, part);
+      break;
+    case TitleRule::kNoValue: t.Z[f.cell].clear(); break;
+    case TitleRule::kWithoutZeroFraction: t.Z[f.cell] = WithoutZeroFraction(value); break;
+    case TitleRule::kAppendCodes: t.Z[kCodeCell] += t.Z[kSecondCodeCell] + t.Z[kThirdCodeCell]; break;
+  }
+}
+
+// Title elements go straight into their cells, empty values too; every
+// element is looked up in the whole table.
+void ReadTitle(std::string L, ExchangeTables& t) {
+  if (L.size() < 2) return;
+  for (int n = 0; n < kTitleElements && L.size() >= 2; ++n) {
+    std::string tag = GetElementText(L, "<", ">");
+    const std::string emptyTag = GetElementText(L, "<", "/>");
+    for (const OldBedTitleField& f : OldBedTitleFields()) {
+      if (f.element == tag) {
+        StoreTitleValue(f, plat::XmlUnescape(GetElementText(L, ">", "<")), t);
+        break;
+      }
+      if (!emptyTag.empty() && f.element == emptyTag) {
+        StoreTitleValue(f, std::string(), t);
+        tag = emptyTag;
+        break;
+      }
+    }
+    if (!AdvancePastElement(L, tag)) return;
+  }
+}
+
+// ---- Lines --------------------------------------------------------------------
+
+void ResetForFile(OldBedReaderState& r) {
+  r.state = kTitleState;
+  r.cursor = 0;
+  r.rowCounter = 0;
+  r.loadingTestRows = 0;
+  r.judgementKind = -1;
+  r.dataKind = -1;
+  r.bufferWidth = kRootBufferWidth;
+  r.missingTables = 0;
+}
+
+// Rows of the classification kind last seen: judgement rows while its data
+// have not begun, data rows after.
+void ReadClassification(const std::string& line, OldBedReaderState& r, ExchangeTables& t) {
+  const int kind = r.judgementKind;
+  if (kind < 1 || kind > kOldBedClassKinds) return;
+  if (kind != r.dataKind)
+    ScanElements(line, OldBedJudgementFields(kind), 1, true, r, [&] { CloseJudgementRow(r); });
+  else
+    ScanElements(line, OldBedClassDataFields(kind), 1, true, r, [&] { CloseClassificationData(kind, r, t); });
+}
+
+void ReadLine(std::string_view raw, int formatCode, OldBedReaderState& r, ExchangeTables& t) {
+  const std::string line = TrimEnd(raw);
+  if (Contains(line, kRootEnd)) {
+    r.state = 0;
+    if (r.missingTables >= kMissingTableMessage) ui::MessageBoxText("判定表データがありません", ui::MbButtons::Ok);
+    return;
+  }
+  if (Contains(line, kRootStart)) {
+    ResetForFile(r);
+    return;
+  }
+  ApplyStartTags(line, formatCode, r);
+  if (r.state == kTitleState) {
+    ReadTitle(line, t);
+  } else if (r.state >= kFirstClassState && r.state <= kLastClassState) {
+    ReadClassification(line, r, t);
+  } else if (const OldBedSection* s = FindOldBedSection(r.state)) {
+    ScanElements(line, s->fields, s->elementsPerLine, s->skipsShortLines, r,
+                 [&] { CloseOldBedRecord(r.state, r, t); });
+  }
+}
+
+// Positions of the "<" that begin the tags of a line.
+std::vector<std::size_t> TagStarts(std::string_view line) {
+  std::vector<std::size_t> starts;
+  for (std::size_t p = 0; p < line.size(); p += plat::CharLength(line, p))
+    if (line[p] == '<') starts.push_back(p);
+  return starts;
+}
+
+// A start tag followed by its value ("<a>value"), waiting for its end tag.
+bool IsOpenValue(std::string_view piece) {
+  if (piece.size() < 2 || piece[0] != '<' || piece[1] == '/' || piece[1] == '?' || piece[1] == '!') return false;
+  const std::size_t close = plat::FindChar(piece, '>');
+  if (close == std::string_view::npos || piece[close - 1] == '/') return false;
+  return plat::FindChar(piece, '<', close) == std::string_view::npos;
+}
+
+// The elements of a line as a file written one element per line has them:
+// "<a>", "<b>value</b>", "<c/>", "</a>".
+std::vector<std::string_view> ElementLines(std::string_view line, const std::vector<std::size_t>& starts) {
+  std::vector<std::string_view> pieces;
+  std::size_t from = starts.front();
+  for (std::size_t i = 1; i < starts.size(); ++i) {
+    const std::size_t at = starts[i];
+    const std::string_view piece = line.substr(from, at - from);
+    if (line.substr(at).starts_with("</") && IsOpenValue(piece)) continue;
+    pieces.push_back(piece);
+    from = at;
+  }
+  pieces.push_back(line.substr(from));
+  return pieces;
+}
+
+}  // namespace
+
+OldBedReaderState& OldBedReader() {
+  static OldBedReaderState reader;
+  return reader;
+}
+
+int ImportOldBedLine(const std::string& line, int formatCode) {
+  return ImportOldBedLine(line, formatCode, OldBedReader(), BoringTables());
+}
+
+int ImportOldBedLine(const std::string& line, int formatCode, OldBedReaderState& reader, ExchangeTables& tables) {
+  // A file written without line breaks holds the root element with all the
+  // others on one line; it is read element by element.
+  if (Contains(line, kRootStart) || Contains(line, kRootEnd)) {
+    const std::vector<std::size_t> starts = TagStarts(line);
+    if (starts.size() >= 2) {
+      for (std::string_view piece : ElementLines(line, starts)) ReadLine(piece, formatCode, reader, tables);
+      return 0;
+    }
+  }
+  ReadLine(line, formatCode, reader, tables);
+  return 0;
+}
 
 }  // namespace borlex

@@ -1,12 +1,56 @@
 // The line reader of older boring exchange files (DTD versions before the
-// current one, and the current one when the log-file import sends it).
+// current one, and the current one when the log-file import sends it). It is
+// a state machine over lines: a section's start tag selects the section and
+// its field table, the elements of the following lines are collected in a row
+// buffer, and the record's close writes the buffer into the record tables.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "borlex/core/record_tables.h"
 
 namespace borlex {
 
-// One line without its line end, of a file of formatCode (110..209). Always 0.
+// Cells of the row buffer that collects one record by buffer column.
+constexpr int kOldBedBufferCells = 124;
+using OldBedRowBuffer = std::array<std::string, kOldBedBufferCells>;
+
+// Pairs of a judgement table (code, symbol) that turn a numeric
+// classification code into its symbol; pairs 1..16, pair 0 unused.
+constexpr int kJudgementPairs = 16;
+struct JudgementPair {
+  std::string code;
+  std::string symbol;
+};
+using JudgementCodeBuffer = std::array<JudgementPair, kJudgementPairs + 1>;
+
+// The reader's state, shared by all calls for the whole run. The root line of
+// a file resets the counters and kinds but neither buffer.
+struct OldBedReaderState {
+  int state = 0;            // 1000 + n for the sections, 0 and 99 for ignored parts
+  int cursor = 0;           // field-table entry after the last matched one
+  int rowCounter = 0;       // records of the current section so far
+  int rowLimit = 0;         // highest row a record of the section may take
+  int bufferWidth = 120;    // highest buffer cell a record start empties
+  int storedFields = 0;     // non-empty values put into the buffer since the record began
+  int judgementKind = -1;   // classification kind whose judgement table came last
+  int dataKind = -1;        // classification kind whose data came last
+  int loadingTestRows = 0;  // rows the loading and other tests have put into G
+  int missingTables = 0;    // classification data met without their judgement table
+  OldBedRowBuffer buffer;
+  JudgementCodeBuffer codes;
+};
+
+// The program-wide reader state.
+OldBedReaderState& OldBedReader();
+
+// One line of a file of formatCode (110..209) without its line end, read into
+// BoringTables() with the program-wide state. Always 0.
 int ImportOldBedLine(const std::string& line, int formatCode);
+int ImportOldBedLine(const std::string& line, int formatCode, OldBedReaderState& reader, ExchangeTables& tables);
+
+// The name of a fault-zone property code 1..6; "" for any other value.
+std::string CrushTypeName(const std::string& code);
 
 }  // namespace borlex

@@ -187,3 +187,12 @@ TEST_F(BedOpenTest, LinesWithoutATagNeverStartSectionThree) {
   EXPECT_EQ(ReadData("Ztmp310.tmp"), kAge);
   EXPECT_EQ(ReadData("FileBed.ndx"), "C:\\in\r\nblank.xml\r\n");
 }
+
+TEST_F(BedOpenTest, AFileWrittenOnOneLineAfterItsRootTagIsRecognised) {
+  std::string src = std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/bed/BOREHOLE_KIK-NET_BED10121000020023.xml";
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\kik.xml", ReadHost(src)));
+  EXPECT_EQ(Press(1034, "C:\\in\\kik.xml"), "C:\\in\\kik.xml");
+  EXPECT_EQ(Ids(), std::vector<std::string>{"4007"});
+  EXPECT_NE(counts[2], "0");  // geology layers came in
+  EXPECT_NE(ReadData("Ztmp20.tmp").find("砂岩"), std::string::npos);
+}

@@ -1,0 +1,479 @@
+#include "borlex/import/old_bed_close.h"
+
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <span>
+
+#include "borlex/core/geology_names.h"
+#include "borlex/core/leading_number.h"
+#include "borlex/core/strings.h"
+#include "borlex/import/old_bed_tables.h"
+#include "borlex/import/old_value_converters.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+namespace {
+
+constexpr double kDepthTolerance = 0.001;
+// Decimal texts of depths differ from the exact tolerance in the last bits.
+constexpr double kDepthRounding = 1e-9;
+
+bool Numeric(const std::string& text) { return IsNumericText(text) == 1; }
+
+// Counters count on to the largest int, never past it.
+int NextCount(int& counter) { return counter = counter == INT_MAX ? INT_MAX : counter + 1; }
+
+// ---- Cell values ------------------------------------------------------------
+
+// What a cell rule reads: the row buffer and the row being written, which
+// already holds the cells written before in the same close.
+struct CloseRow {
+  const OldBedRowBuffer& b;
+  const TextTable& table;
+  int row;
+  int column;
+};
+// Sets out and returns true to write the cell, false to leave it as it is.
+using CellRule = bool (*)(std::string& out, const CloseRow& in);
+
+struct CellWrite {
+  TextTable RecordTables::*table;
+  int column;
+  CellRule rule;
+};
+
+template <std::size_t N>
+struct FixedText {
+  char text[N];
+  constexpr FixedText(const char (&s)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
+  }
+};
+
+// Buffer cell N.
+template <int N>
+bool Buf(std::string& out, const CloseRow& in) {
+  out = in.b[N];
+  return true;
+}
+
+template <FixedText S>
+bool Lit(std::string& out, const CloseRow&) {
+  out = S.text;
+  return true;
+}
+
+// Buffer cell N through a converter.
+template <std::string (*Convert)(const std::string&), int N>
+bool Conv(std::string& out, const CloseRow& in) {
+  out = Convert(in.b[N]);
+  return true;
+}
+
+// "A/B" of buffer cells A and B.
+template <int A, int B>
+bool Join(std::string& out, const CloseRow& in) {
+  out = in.b[A] + "/" + in.b[B];
+  return true;
+}
+
+// Likewise, written only when one of the two is not empty.
+template <int A, int B>
+bool Pair(std::string& out, const CloseRow& in) {
+  if (in.b[A].empty() && in.b[B].empty()) return false;
+  return Join<A, B>(out, in);
+}
+
+std::string Bits(int value) { return plat::Format("%d", value); }
+
+// The cell's flag word with Bit set.
+template <int Bit>
+bool OrBits(std::string& out, const CloseRow& in) {
+  out = Bits(LeadingInt(in.table(in.row, in.column)) | Bit);
+  return true;
+}
+
+// The sum of the bits of the filled cells of the row: pairs of column and bit.
+template <int... ColumnBit>
+int FilledBits(const CloseRow& in) {
+  constexpr int pairs[] = {ColumnBit...};
+  int bits = 0;
+  for (std::size_t i = 0; i + 1 < sizeof pairs / sizeof pairs[0]; i += 2)
+    if (!in.table(in.row, pairs[i]).empty()) bits |= pairs[i + 1];
+  return bits;
+}
+
+template <int... ColumnBit>
+bool PresenceBits(std::string& out, const CloseRow& in) {
+  out = Bits(FilledBits<ColumnBit...>(in));
+  return true;
+}
+
+template <int... ColumnBit>
+bool AddPresenceBits(std::string& out, const CloseRow& in) {
+  out = Bits(LeadingInt(in.table(in.row, in.column)) | FilledBits<ColumnBit...>(in));
+  return true;
+}
+
+// Bit 32 once a core tube or bit (column 6) has been merged in.
+bool CoreTubeBitFlag(std::string& out, const CloseRow& in) {
+  if (in.table(in.row, 6).empty()) return false;
+  return OrBits<32>(out, in);
+}
+
+// The major and minor code of the geology name in column NameColumn with the
+// symbol of column 8 ("%ld.%d"); the second name part only when there is one.
+template <int NameColumn>
+bool GeologyCode(std::string& out, const CloseRow& in) {
+  const std::string& name = in.table(in.row, NameColumn);
+  if (NameColumn != 2 && name.empty()) return false;
+  const ComposedGeologyName g = ComposeGeologyName(name, in.table(in.row, 8));
+  out = plat::Format("%ld.%d", g.major, g.minor);
+  return true;
+}
+
+bool CoreTubeAndBit(std::string& out, const CloseRow& in) {
+  out = ConvertCoreBitKind(in.b[2], in.b[3]);
+  return true;
+}
+
+// A water level below the surface as the negative level ("%+.2f"); a level
+// of 0 stays "+0.00".
+std::string NegatedLevel(const std::string& level) { return plat::Format("%+.2f", 0.0 - LeadingNumber(level) + 0.0); }
+
+std::string YearOf(const std::string& date) { return GetDatePart(date, 1); }
+
+// Density and consistency classes: the files before 4.00 number them 1..5,
+// those from 4.00 on 10..50.
+int ClassInTens(const std::string& code) {
+  const int n = LeadingInt(code);
+  return n >= 1 && n <= 5 ? n * 10 : n;
+}
+std::string RelativeDensity(const std::string& code) { return ConvertRdColumn(std::to_string(ClassInTens(code))); }
+std::string RelativeConsistency(const std::string& code) { return ConvertRcColumn(std::to_string(ClassInTens(code))); }
+
+// A note's line breaks are the two characters "\n" in the file.
+std::string NoteText(const std::string& text) { return StrReplaceAll(text, "\\n", "\r\n"); }
+
+// ---- Conditions and buffer conversions ---------------------------------------
+
+using CloseCondition = bool (*)(const OldBedReaderState&);
+
+bool B1Numeric(const OldBedReaderState& r) { return Numeric(r.buffer[1]); }
+bool B1OrB2Numeric(const OldBedReaderState& r) { return Numeric(r.buffer[1]) || Numeric(r.buffer[2]); }
+bool B1AndB2Numeric(const OldBedReaderState& r) { return Numeric(r.buffer[1]) && Numeric(r.buffer[2]); }
+bool B1AndB10Numeric(const OldBedReaderState& r) { return Numeric(r.buffer[1]) && Numeric(r.buffer[10]); }
+bool B1NumericB2Filled(const OldBedReaderState& r) { return Numeric(r.buffer[1]) && !r.buffer[2].empty(); }
+bool TwoValuesB1Numeric(const OldBedReaderState& r) { return r.storedFields >= 2 && Numeric(r.buffer[1]); }
+bool LugeonDetailNumeric(const OldBedReaderState& r) {
+  return Numeric(r.buffer[3]) && Numeric(r.buffer[1]) && Numeric(r.buffer[2]);
+}
+
+// Converts the buffer copy that the close writes from.
+using BufferPrep = void (*)(OldBedRowBuffer& b, const OldBedReaderState& r);
+
+// The symbol of the first judgement pair whose code equals a numeric code;
+// the code itself when none does.
+std::string SymbolOfCode(const std::string& code, const JudgementCodeBuffer& codes) {
+  if (!Numeric(code)) return code;
+  const int value = LeadingInt(code);
+  for (int i = 1; i <= kJudgementPairs && Numeric(codes[i].code); ++i)
+    if (LeadingInt(codes[i].code) == value) return codes[i].symbol;
+  return code;
+}
+
+// Penetrations in millimetres (4.00 on) to whole centimetres.
+void MillimetresToCentimetres(OldBedRowBuffer& b, const OldBedReaderState&) {
+  for (int n : {3, 5, 7, 9}) b[n] = plat::Format("%.0f", std::trunc(LeadingNumber(b[n]) * 0.1) + 0.0);
+}
+
+void CrushDegreeSymbol(OldBedRowBuffer& b, const OldBedReaderState& r) { b[3] = SymbolOfCode(b[3], r.codes); }
+
+// ---- Closes that are not a row of cells ---------------------------------------
+
+using CustomClose = void (*)(OldBedReaderState& r, ExchangeTables& t);
+
+// A frame line under the note whose lower depth is the frame's depth.
+void MarkNoteFrame(OldBedReaderState& r, ExchangeTables& t) {
+  for (int row = 1; row <= r.rowLimit && Numeric(t.K(row, 2)); ++row)
+    if (SameOldBedDepth(t.K(row, 2), r.buffer[1])) {
+      t.K(row, 5) = "1";
+      return;
+    }
+}
+
+// A pressure and injection pair appended to the list of its Lugeon test.
+void AddLugeonDetail(OldBedReaderState& r, ExchangeTables& t) {
+  constexpr int kLugeonRows = 30;
+  const int test = LeadingInt(r.buffer[3]);
+  for (int row = 1; row <= kLugeonRows && Numeric(t.P(row, 1)); ++row)
+    if (LeadingInt(t.P(row, 0)) == test) {
+      t.P(row, 10) += r.buffer[1] + "," + r.buffer[2] + ",";
+      return;
+    }
+}
+
+void AddJudgementPair(OldBedReaderState& r, ExchangeTables&) { CloseJudgementRow(r); }
+
+// Only the first logging record gives the measuring times.
+void StoreTracerTimes(OldBedReaderState& r, ExchangeTables& t) {
+  constexpr int kTracerTimesCell = 73;
+  if (NextCount(r.rowCounter) == 1) t.Z[kTracerTimesCell] = r.buffer[1];
+}
+
+// ---- The close of each section ------------------------------------------------
+
+enum class CloseMode : unsigned char { kAppend, kMergeByDepth, kCustom };
+
+struct CloseRule {
+  int state;
+  CloseMode mode;
+  TextTable RecordTables::*table;  // the table a merge searches by depth
+  std::span<const CellWrite> cells;
+  CloseCondition condition = B1Numeric;
+  BufferPrep prepare = nullptr;
+  CustomClose custom = nullptr;
+  bool loadingTest = false;  // a written row counts as a loading-test row of G
+};
+
+using RT = RecordTables;
+
+constexpr CellWrite kGeologyCells[] = {
+    {&RT::A, 1, Buf<1>},         {&RT::A, 2, Buf<2>},          {&RT::A, 3, Buf<3>},
+    {&RT::A, 8, Buf<8>},         {&RT::A, 7, Lit<"471">},      {&RT::A, 11, Lit<"・">},
+    {&RT::A, 5, GeologyCode<2>}, {&RT::A, 6, GeologyCode<3>},
+};
+
+constexpr CellWrite kColourCells[] = {{&RT::A, 4, Buf<2>}, {&RT::A, 7, OrBits<32>}};
+
+constexpr CellWrite kNoteCells[] = {
+    {&RT::K, 1, Buf<1>}, {&RT::K, 2, Buf<2>}, {&RT::K, 4, Conv<NoteText, 4>}, {&RT::K, 5, Lit<"0">}};
+
+constexpr CellWrite kSptCells[] = {
+    {&RT::C, 1, Buf<1>},     {&RT::C, 2, Join<8, 9>}, {&RT::C, 3, Pair<2, 3>},
+    {&RT::C, 4, Pair<4, 5>}, {&RT::C, 5, Pair<6, 7>}, {&RT::C, 6, Lit<"0">},
+};
+
+constexpr CellWrite kLugeonCells[] = {
+    {&RT::P, 0, Buf<10>}, {&RT::P, 1, Buf<1>}, {&RT::P, 2, Buf<2>}, {&RT::P, 3, Buf<3>},
+    {&RT::P, 4, Buf<4>},  {&RT::P, 5, Buf<5>}, {&RT::P, 6, Buf<6>}, {&RT::P, 7, Buf<7>},
+    {&RT::P, 8, Buf<8>},  {&RT::P, 9, Conv<ConvertTwoToEight, 9>},
+};
+
+constexpr CellWrite kDensityCells[] = {
+    {&RT::e, 1, Buf<1>}, {&RT::e, 2, Conv<RelativeDensity, 2>}, {&RT::e, 3, Conv<RelativeConsistency, 3>}};
+
+constexpr CellWrite kSampleCells[] = {
+    {&RT::E, 1, Buf<1>}, {&RT::E, 2, Buf<2>}, {&RT::E, 3, Buf<3>},
+    {&RT::E, 4, Conv<ConvertNumberToLetterCode, 4>}, {&RT::E, 5, Buf<6>}, {&RT::E, 6, Lit<"">},
+};
+
+constexpr CellWrite kSoilClassCells[] = {{&RT::I, 1, Buf<1>}, {&RT::I, 2, Buf<2>}};
+
+constexpr CellWrite kLoadingTestCells[] = {
+    {&RT::G, 1, Buf<1>},    {&RT::G, 2, Buf<1>},    {&RT::G, 3, Lit<"孔内載荷試験">}, {&RT::G, 4, Buf<3>},
+    {&RT::G, 5, Lit<"">}, {&RT::G, 6, Lit<"">}, {&RT::G, 7, Lit<"">},             {&RT::G, 8, Lit<"7">},
+};
+
+constexpr CellWrite kOtherTestCells[] = {
+    {&RT::G, 1, Buf<1>},    {&RT::G, 2, Buf<2>},    {&RT::G, 3, Buf<3>},  {&RT::G, 4, Buf<4>},
+    {&RT::G, 5, Lit<"">}, {&RT::G, 6, Lit<"">}, {&RT::G, 7, Lit<"">}, {&RT::G, 8, Lit<"7">},
+};
+
+constexpr CellWrite kAgeCells[] = {{&RT::N, 1, Buf<1>}, {&RT::N, 2, Buf<2>}, {&RT::N, 3, Buf<3>}};
+constexpr CellWrite kStratumCells[] = {{&RT::n, 1, Buf<1>}, {&RT::n, 2, Buf<2>}, {&RT::n, 3, Buf<3>}};
+
+// Both water-level tables; column 7 of W keeps the year the writer dates the
+// reading with.
+constexpr CellWrite kWaterLevelCells[] = {
+    {&RT::W, 1, Conv<NegatedLevel, 1>},
+    {&RT::W, 2, Conv<NormalizeOldDate, 2>},
+    {&RT::W, 3, Buf<3>},
+    {&RT::W, 4, Lit<"7">},
+    {&RT::W, 7, Conv<YearOf, 2>},
+    {&RT::w, 1, Buf<1>},
+    {&RT::w, 2, Conv<NormalizeOldDate, 2>},
+    {&RT::w, 3, Conv<NegatedLevel, 1>},
+    {&RT::w, 4, Conv<NegatedLevel, 1>},
+    {&RT::w, 5, Buf<3>},
+    {&RT::w, 6, Lit<"">},
+    {&RT::w, 7, Conv<YearOf, 2>},
+    {&RT::w, 8, Lit<"">},
+};
+
+constexpr CellWrite kWaterLevelWithKindCells[] = {
+    {&RT::W, 1, Conv<NegatedLevel, 1>}, {&RT::W, 2, Conv<NormalizeOldDate, 2>},
+    {&RT::W, 3, Conv<ConvertWaterLevelKind, 3>}, {&RT::W, 4, Lit<"7">}, {&RT::W, 7, Conv<YearOf, 2>},
+};
+
+constexpr CellWrite kDrillingCells[] = {
+    {&RT::J, 1, Buf<1>}, {&RT::J, 2, Conv<NormalizeOldDate, 2>}, {&RT::J, 10, Lit<"1">}};
+
+constexpr CellWrite kFaultZoneCells[] = {
+    {&RT::V, 1, Buf<1>}, {&RT::V, 2, Buf<2>}, {&RT::V, 3, Conv<CrushTypeName, 3>}, {&RT::V, 4, Lit<"48">}};
+
+constexpr CellWrite kHoleCells[] = {
+    {&RT::H, 1, Buf<1>}, {&RT::H, 2, Buf<2>}, {&RT::H, 3, Conv<ConvertToBCode, 3>}, {&RT::H, 4, Buf<4>},
+    {&RT::H, 7, PresenceBits<2, 2, 3, 4, 4, 8>},
+};
+
+constexpr CellWrite kCoreTubeCells[] = {{&RT::H, 6, CoreTubeAndBit}, {&RT::H, 7, CoreTubeBitFlag}};
+
+constexpr CellWrite kDrillingRateCells[] = {{&RT::J, 3, Buf<2>}, {&RT::J, 10, OrBits<2>}};
+constexpr CellWrite kFeedPressureCells[] = {{&RT::J, 4, Buf<2>}, {&RT::J, 10, OrBits<4>}};
+constexpr CellWrite kRotationCells[] = {{&RT::J, 5, Buf<2>}, {&RT::J, 10, OrBits<8>}};
+
+constexpr CellWrite kWaterFeedCells[] = {
+    {&RT::J, 6, Buf<2>}, {&RT::J, 7, Buf<3>}, {&RT::J, 8, Buf<4>}, {&RT::J, 9, Conv<ConvertToWCode, 5>},
+    {&RT::J, 10, AddPresenceBits<6, 16, 7, 32, 8, 64, 9, 128>},
+};
+
+constexpr CellWrite kCoreRecoveryCells[] = {
+    {&RT::O, 1, Buf<1>}, {&RT::O, 2, Buf<2>}, {&RT::O, 3, Lit<"2">}, {&RT::O, 4, Lit<"0">}};
+constexpr CellWrite kMaxCoreLengthCells[] = {{&RT::o, 1, Buf<1>}, {&RT::o, 2, Buf<2>}, {&RT::o, 4, Lit<"32">}};
+constexpr CellWrite kRqdCells[] = {{&RT::o, 3, Buf<2>}, {&RT::o, 4, Lit<"32">}};
+constexpr CellWrite kCoreMassCells[] = {{&RT::m, 1, Buf<1>}, {&RT::m, 2, Buf<2>}};
+constexpr CellWrite kCrushDegreeCells[] = {{&RT::v, 1, Buf<1>}, {&RT::v, 2, Buf<2>}, {&RT::v, 3, Buf<3>}};
+constexpr CellWrite kCasingCells[] = {{&RT::T, 1, Buf<1>}, {&RT::T, 2, Conv<ConvertCasingKind, 2>}};
+constexpr CellWrite kInstrumentCells[] = {{&RT::U, 1, Buf<1>}, {&RT::U, 2, Buf<2>}, {&RT::U, 3, Buf<3>}};
+constexpr CellWrite kTracerDetailCells[] = {{&RT::r, 1, Buf<1>}, {&RT::r, 2, Lit<"">}, {&RT::r, 3, Buf<2>}};
+constexpr CellWrite kTracerResultCells[] = {{&RT::R, 1, Buf<1>}, {&RT::R, 2, Buf<2>}, {&RT::R, 3, Buf<3>}};
+constexpr CellWrite kRemarkCells[] = {{&RT::k, 1, Buf<1>}, {&RT::k, 2, Buf<2>}, {&RT::k, 3, Lit<"1">}};
+
+using M = CloseMode;
+
+const CloseRule kCloseRules[] = {
+    {1001, M::kAppend, nullptr, kGeologyCells},
+    {1002, M::kAppend, nullptr, kGeologyCells},
+    {1003, M::kAppend, nullptr, kGeologyCells},
+    {1004, M::kAppend, nullptr, kGeologyCells},
+    {1005, M::kMergeByDepth, &RT::A, kColourCells},
+    {1006, M::kAppend, nullptr, kNoteCells, B1OrB2Numeric},
+    {1007, M::kCustom, nullptr, {}, B1Numeric, nullptr, MarkNoteFrame},
+    {1008, M::kAppend, nullptr, kSptCells, B1Numeric, MillimetresToCentimetres},
+    {1009, M::kAppend, nullptr, kSptCells},
+    {1010, M::kAppend, nullptr, kLugeonCells, B1AndB10Numeric},
+    {1011, M::kCustom, nullptr, {}, LugeonDetailNumeric, nullptr, AddLugeonDetail},
+    {1012, M::kAppend, nullptr, kDensityCells},
+    {1013, M::kAppend, nullptr, kSampleCells},
+    {1014, M::kAppend, nullptr, kSoilClassCells, B1NumericB2Filled},
+    {1015, M::kAppend, nullptr, kLoadingTestCells, B1Numeric, nullptr, nullptr, true},
+    {1016, M::kAppend, nullptr, kLoadingTestCells, B1Numeric, nullptr, nullptr, true},
+    {1020, M::kAppend, nullptr, kOtherTestCells, B1Numeric, nullptr, nullptr, true},
+    {1021, M::kAppend, nullptr, kAgeCells},
+    {1022, M::kAppend, nullptr, kStratumCells},
+    {1023, M::kAppend, nullptr, kWaterLevelCells},
+    {1024, M::kAppend, nullptr, kWaterLevelWithKindCells},
+    {1025, M::kAppend, nullptr, kDrillingCells, TwoValuesB1Numeric},
+    {1026, M::kAppend, nullptr, kDrillingCells, TwoValuesB1Numeric},
+    {1027, M::kAppend, nullptr, kFaultZoneCells},
+    {1028, M::kAppend, nullptr, kHoleCells},
+    {1029, M::kMergeByDepth, &RT::H, kCoreTubeCells},
+    {1030, M::kMergeByDepth, &RT::J, kDrillingRateCells, TwoValuesB1Numeric},
+    {1031, M::kMergeByDepth, &RT::J, kDrillingRateCells, TwoValuesB1Numeric},
+    {1032, M::kMergeByDepth, &RT::J, kFeedPressureCells, TwoValuesB1Numeric},
+    {1033, M::kMergeByDepth, &RT::J, kRotationCells, TwoValuesB1Numeric},
+    {1034, M::kMergeByDepth, &RT::J, kWaterFeedCells, TwoValuesB1Numeric},
+    {1035, M::kAppend, nullptr, kCoreRecoveryCells},
+    {1036, M::kAppend, nullptr, kMaxCoreLengthCells},
+    {1037, M::kMergeByDepth, &RT::o, kRqdCells, B1AndB2Numeric},
+    {1038, M::kAppend, nullptr, kCoreMassCells},
+    {1051, M::kCustom, nullptr, {}, B1NumericB2Filled, nullptr, AddJudgementPair},
+    {1052, M::kAppend, nullptr, kCrushDegreeCells, B1Numeric, CrushDegreeSymbol},
+    {1053, M::kAppend, nullptr, kCasingCells},
+    {1054, M::kAppend, nullptr, kInstrumentCells},
+    {1055, M::kCustom, nullptr, {}, B1Numeric, nullptr, StoreTracerTimes},
+    {1056, M::kAppend, nullptr, kTracerDetailCells},
+    {1057, M::kAppend, nullptr, kTracerResultCells},
+    {1058, M::kAppend, nullptr, kRemarkCells},
+};
+
+const CloseRule* FindCloseRule(int state) {
+  for (const CloseRule& rule : kCloseRules)
+    if (rule.state == state) return &rule;
+  return nullptr;
+}
+
+void WriteCells(std::span<const CellWrite> cells, const OldBedRowBuffer& b, ExchangeTables& t, int row) {
+  std::string value;
+  for (const CellWrite& c : cells) {
+    TextTable& table = t.*c.table;
+    if (c.rule(value, CloseRow{b, table, row, c.column})) table(row, c.column) = value;
+  }
+}
+
+}  // namespace
+
+std::string CrushTypeName(const std::string& code) {
+  static const char* const kNames[] = {"", "シュー", "マイロ", "カタク", "角礫状", "砂・礫混じり粘土状", "粘土状"};
+  const int n = LeadingInt(code);
+  return n >= 1 && n <= 6 ? kNames[n] : "";
+}
+
+bool SameOldBedDepth(const std::string& a, const std::string& b) {
+  return std::fabs(LeadingNumber(a) - LeadingNumber(b)) <= kDepthTolerance + kDepthRounding;
+}
+
+int OldBedRowByDepth(TextTable& table, const std::string& depth, int limit, bool* isNew) {
+  for (int row = 1; row <= limit && row < table.Rows(); ++row) {
+    if (!Numeric(table(row, 1))) {
+      table(row, 1) = depth;
+      if (isNew) *isNew = true;
+      return row;
+    }
+    if (SameOldBedDepth(table(row, 1), depth)) {
+      if (isNew) *isNew = false;
+      return row;
+    }
+  }
+  return 0;
+}
+
+void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
+  const CloseRule* rule = FindCloseRule(state);
+  if (rule == nullptr || r.storedFields == 0 || !rule->condition(r)) return;
+  if (rule->mode == CloseMode::kCustom) {
+    rule->custom(r, t);
+    return;
+  }
+  OldBedRowBuffer converted;
+  const OldBedRowBuffer* b = &r.buffer;
+  if (rule->prepare) {
+    converted = r.buffer;
+    rule->prepare(converted, r);
+    b = &converted;
+  }
+  int row;
+  if (rule->mode == CloseMode::kAppend) {
+    row = NextCount(r.rowCounter);
+    if (row > r.rowLimit) return;
+  } else {
+    row = OldBedRowByDepth(t.*rule->table, (*b)[1], r.rowLimit);
+    if (row == 0) return;
+  }
+  WriteCells(rule->cells, *b, t, row);
+  if (rule->loadingTest) NextCount(r.loadingTestRows);
+}
+
+void CloseJudgementRow(OldBedReaderState& r) {
+  if (r.storedFields == 0 || !B1NumericB2Filled(r)) return;
+  const int pair = NextCount(r.rowCounter);
+  if (pair <= kJudgementPairs) r.codes[pair] = {r.buffer[1], r.buffer[2]};
+}
+
+void CloseClassificationData(int kind, OldBedReaderState& r, ExchangeTables& t) {
+  constexpr int kPresenceColumn = 9;
+  if (r.storedFields == 0 || !B1Numeric(r)) return;
+  const std::string value = SymbolOfCode(r.buffer[2], r.codes);
+  const int column = OldBedKind(kind).sColumn;
+  bool isNew = false;
+  const int row = OldBedRowByDepth(t.S, r.buffer[1], r.rowLimit, &isNew);
+  if (row == 0) return;
+  t.S(row, column) = value;
+  const int bit = 1 << column;
+  t.S(row, kPresenceColumn) = Bits(isNew ? bit | 3 : LeadingInt(t.S(row, kPresenceColumn)) | bit);
+}
+
+}  // namespace borlex
