@@ -23,11 +23,11 @@ constexpr double kEqualDepth = 0.000001;
 bool IsValue(const char* tag) { return std::string(tag).find("%s") != std::string::npos; }
 }  // namespace
 
-GridPage::GridPage(const ui::DialogTemplate& tmpl, const GridPageSpec& spec)
-    : ui::Dialog(tmpl), spec_(spec), rowBuffer_(spec.columns.size() + 1) {
-  Bind(spec_.addButton, ui::Notify::Clicked, [this] { OnAdd(); });
-  Bind(spec_.deleteButton, ui::Notify::Clicked, [this] { OnDelete(); });
-  Bind(spec_.overwriteButton, ui::Notify::Clicked, [this] { OnOverwrite(); });
+GridPage::GridPage(const ui::DialogTemplate& tmpl, const GridPageConfig& config)
+    : ui::Dialog(tmpl), config_(config), rowBuffer_(config.columns.size() + 1) {
+  Bind(config_.addButton, ui::Notify::Clicked, [this] { OnAdd(); });
+  Bind(config_.deleteButton, ui::Notify::Clicked, [this] { OnDelete(); });
+  Bind(config_.overwriteButton, ui::Notify::Clicked, [this] { OnOverwrite(); });
   Bind(kGridId, ui::Notify::Clicked, [this](const ui::NotifyInfo& n) { OnClickGrid(n); });
   Bind(kGridId, ui::Notify::DblClk, [this](const ui::NotifyInfo& n) { OnDblClkGrid(n); });
   Bind(kGridId, ui::Notify::KeyDown, [this] { OnKeyDownGrid(); });
@@ -42,7 +42,7 @@ GridPage::GridPage(const ui::DialogTemplate& tmpl, const GridPageSpec& spec)
   Bind(0, ui::Notify::SetCursor, [this] { OnSetCursor(); });
   Bind(0, ui::Notify::LButtonDown, [this] { OnLButtonDown(); });
   for (int c = 1; c <= ColumnCount(); ++c)
-    Bind(spec_.columns[c - 1].fieldId, ui::Notify::KillFocus, [this, c] { OnKillFocusField(c); });
+    Bind(config_.columns[c - 1].fieldId, ui::Notify::KillFocus, [this, c] { OnKillFocusField(c); });
 }
 
 void GridPage::DoDataExchange(ui::DataExchange& dx) { ExchangeGridPageData(dx, sectionCode); }
@@ -54,9 +54,9 @@ bool GridPage::OnInitDialog() {
   changed_ = false;
   downKeyPending_ = false;
   for (int c = 0; c < ColumnCount(); ++c)
-    InsertListColumn(*this, c, spec_.columns[c].width, spec_.columns[c].heading, kGridId);
+    InsertListColumn(*this, c, config_.columns[c].width, config_.columns[c].heading, kGridId);
   int rows = LoadSectionFile();
-  for (int r = rows; r < spec_.rowLimit; ++r)
+  for (int r = rows; r < config_.rowLimit; ++r)
     for (int c = 0; c < ColumnCount(); ++c)
       if (!AddListCellText(*this, r, c, "", kGridId)) break;
   OnInitPage();
@@ -68,7 +68,7 @@ bool GridPage::OnInitDialog() {
   editorClosed_ = 1;
   editing_ = false;
   currentColumn_ = 1;
-  if (rows < spec_.rowLimit) {
+  if (rows < config_.rowLimit) {
     currentRow_ = rows + 1;
     grid->SetItemState(rows, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
   } else {
@@ -83,7 +83,7 @@ int GridPage::LoadSectionFile() {
   std::fill(rowBuffer_.begin(), rowBuffer_.end(), std::string());
   plat::fs::LineReader in;
   if (!in.Open(SectionWorkFilePath(sectionCode), plat::fs::LineReader::kBinary)) return 0;
-  const int tagCount = static_cast<int>(spec_.tags.size());
+  const int tagCount = static_cast<int>(config_.tags.size());
   int last = -1;  // the last field matched in this record
   int matched = 0;
   int rows = 0;
@@ -99,7 +99,7 @@ int GridPage::LoadSectionFile() {
   };
   int lastField = -1;
   for (int k = 0; k < tagCount; ++k)
-    if (spec_.tagColumn[k] > 0) lastField = k;
+    if (config_.tagColumn[k] > 0) lastField = k;
   std::string line;
   // Whole lines: a value longer than the old buffer is not cut into two records.
   while (in.ReadLine(line)) {
@@ -107,10 +107,10 @@ int GridPage::LoadSectionFile() {
     std::string emptyTag = GetElementText(line, "<", "/>");
     bool found = false;
     for (int k = last + 1; k < tagCount && !found; ++k) {
-      if (spec_.tagColumn[k] <= 0) continue;
-      std::string name = GetElementText(spec_.tags[k], "<", ">");
+      if (config_.tagColumn[k] <= 0) continue;
+      std::string name = GetElementText(config_.tags[k], "<", ">");
       if (name != tag && name != emptyTag) continue;
-      rowBuffer_[spec_.tagColumn[k]] = name == tag ? plat::XmlUnescape(GetElementText(line, ">", "<")) : "";
+      rowBuffer_[config_.tagColumn[k]] = name == tag ? plat::XmlUnescape(GetElementText(line, ">", "<")) : "";
       last = k;
       ++matched;
       found = true;
@@ -136,22 +136,22 @@ bool GridPage::SaveSectionFile() {
   std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
   std::string out;
   for (const auto& row : rows) {
-    for (std::size_t k = 0; k < spec_.tags.size(); ++k) {
-      int col = spec_.tagColumn[k];
-      if (col <= 0 || !IsValue(spec_.tags[k])) {
-        out += std::string(spec_.tags[k]) + "\r\n";
+    for (std::size_t k = 0; k < config_.tags.size(); ++k) {
+      int col = config_.tagColumn[k];
+      if (col <= 0 || !IsValue(config_.tags[k])) {
+        out += std::string(config_.tags[k]) + "\r\n";
         continue;
       }
       std::string cell = grid->GetItemText(row.index, col - 1);
       std::string value;
-      switch (spec_.columns[col - 1].save) {
+      switch (config_.columns[col - 1].save) {
         case SaveFormat::Fixed2: value = plat::Format("%.2f", std::atof(cell.c_str())); break;
         case SaveFormat::Fixed2IfNumeric:
           value = IsNumericText(cell) >= 1 ? plat::Format("%.2f", std::atof(cell.c_str())) : plat::XmlEscape(cell);
           break;
         case SaveFormat::AsTyped: value = plat::XmlEscape(cell); break;
       }
-      out += StrReplaceAll(spec_.tags[k], "%s", value) + "\r\n";
+      out += StrReplaceAll(config_.tags[k], "%s", value) + "\r\n";
     }
   }
   plat::fs::FileWriter w;
@@ -167,11 +167,11 @@ bool GridPage::SaveSectionFile() {
 // ---------------------------------------------------------------- fields and rows
 
 void GridPage::ReadFields() {
-  for (int c = 1; c <= ColumnCount(); ++c) rowBuffer_[c] = GetDlgItemText(spec_.columns[c - 1].fieldId);
+  for (int c = 1; c <= ColumnCount(); ++c) rowBuffer_[c] = GetDlgItemText(config_.columns[c - 1].fieldId);
 }
 
 void GridPage::ClearFields() {
-  for (const auto& col : spec_.columns) SetDlgItemText(col.fieldId, "");
+  for (const auto& col : config_.columns) SetDlgItemText(col.fieldId, "");
 }
 
 int GridPage::ValidateFields(int count, int show) {
@@ -182,7 +182,7 @@ int GridPage::ValidateFields(int count, int show) {
     return 0;
   }
   double key = std::atof(rowBuffer_[1].c_str());
-  if (key < spec_.keyMin || key > spec_.keyMax) {
+  if (key < config_.keyMin || key > config_.keyMax) {
     if (show > 0) ui::MessageBoxId(4012);
     return 0;
   }
@@ -198,11 +198,11 @@ int GridPage::GetLastFilledRow() const {
 }
 
 void GridPage::ShowRowInFields(int row, int column) {
-  if (row < 1 || row > spec_.rowLimit) return;
+  if (row < 1 || row > config_.rowLimit) return;
   auto* grid = Grid();
   for (int c = 1; c <= ColumnCount(); ++c)
     if (column < 1 || column > ColumnCount() || c == column)
-      SetDlgItemText(spec_.columns[c - 1].fieldId, grid->GetItemText(row - 1, c - 1));
+      SetDlgItemText(config_.columns[c - 1].fieldId, grid->GetItemText(row - 1, c - 1));
   grid->SetItemState(row - 1, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
 }
 
@@ -211,7 +211,7 @@ int GridPage::InsertRowFromFields(int show) {
   changed_ = true;
   if (!ValidateFields(ColumnCount(), show)) return 0;
   int n = GetLastFilledRow();
-  if (n >= spec_.rowLimit) {
+  if (n >= config_.rowLimit) {
     if (show > 0) ui::MessageBoxId(902);
     return 0;
   }
@@ -220,7 +220,7 @@ int GridPage::InsertRowFromFields(int show) {
   auto* grid = Grid();
   for (int r = 0; r < n && IsNumericText(grid->GetItemText(r, 0)) > 0; ++r) {
     if (std::fabs(std::atof(grid->GetItemText(r, 0).c_str()) - key) < kEqualDepth) {
-      if (show > 0) ui::MessageBoxId(908, ui::MbButtons::Ok, spec_.keyName);
+      if (show > 0) ui::MessageBoxId(908, ui::MbButtons::Ok, config_.keyName);
       return 0;
     }
   }
@@ -239,7 +239,7 @@ int GridPage::OverwriteRowFromFields(int row, int column, int mode) {
   editing_ = false;
   ReadFields();
   if (!ValidateFields(ColumnCount(), mode)) return 0;
-  if ((row == 0 && mode != 2) || row > spec_.rowLimit || row < 0) {
+  if ((row == 0 && mode != 2) || row > config_.rowLimit || row < 0) {
     if (mode == 1 || mode == 2) ui::MessageBoxId(905);
     return 0;
   }
@@ -257,10 +257,10 @@ int GridPage::OverwriteRowFromFields(int row, int column, int mode) {
       break;
     }
   if (target == 0) {
-    if (mode >= 1) ui::MessageBoxId(907, ui::MbButtons::Ok, spec_.keyName);
+    if (mode >= 1) ui::MessageBoxId(907, ui::MbButtons::Ok, config_.keyName);
     return 0;
   }
-  if (target < 1 || target > spec_.rowLimit) {
+  if (target < 1 || target > config_.rowLimit) {
     if (mode == 1 || mode == 2) ui::MessageBoxId(905);
     return 0;
   }
@@ -280,14 +280,14 @@ int GridPage::DeleteSelectedRow() {
   grid->SetItemState(sel, 0, ui::kLvisSelected);
   // The grid keeps its number of rows.
   for (int c = 0; c < ColumnCount(); ++c)
-    if (!AddListCellText(*this, spec_.rowLimit - 1, c, "", kGridId)) break;
+    if (!AddListCellText(*this, config_.rowLimit - 1, c, "", kGridId)) break;
   return 1;
 }
 
 void GridPage::UpdateRowFromFields() {
   ReadFields();
-  if (!ValidateFields(ColumnCount(), 0) || GetLastFilledRow() > spec_.rowLimit) return;
-  if (currentRow_ < 1 || currentRow_ > spec_.rowLimit) return;
+  if (!ValidateFields(ColumnCount(), 0) || GetLastFilledRow() > config_.rowLimit) return;
+  if (currentRow_ < 1 || currentRow_ > config_.rowLimit) return;
   auto* grid = Grid();
   std::string key = grid->GetItemText(currentRow_ - 1, 0);
   if (IsNumericText(key) > 0 &&
@@ -307,7 +307,7 @@ void GridPage::OnAdd() {
   if (currentRow_ > 0) Grid()->SetItemState(currentRow_ - 1, 0, ui::kLvisSelected);
   currentRow_ = 0;
   OnFieldsCleared();
-  GotoDlgCtrl(spec_.columns[0].fieldId);
+  GotoDlgCtrl(config_.columns[0].fieldId);
 }
 
 void GridPage::OnOverwrite() {
@@ -318,9 +318,9 @@ void GridPage::OnOverwrite() {
   SetFocus(kGridId);
   if (currentRow_ > 0) Grid()->SetItemState(currentRow_ - 1, 0, ui::kLvisSelected);
   currentRow_ = 0;
-  EnableItem(spec_.addButton, true);
+  EnableItem(config_.addButton, true);
   OnFieldsCleared();
-  GotoDlgCtrl(spec_.columns[0].fieldId);
+  GotoDlgCtrl(config_.columns[0].fieldId);
 }
 
 void GridPage::OnDelete() {
@@ -329,17 +329,17 @@ void GridPage::OnDelete() {
     OnFieldsCleared();
     changed_ = true;
   }
-  EnableItem(spec_.addButton, true);
-  GotoDlgCtrl(spec_.columns[0].fieldId);
+  EnableItem(config_.addButton, true);
+  GotoDlgCtrl(config_.columns[0].fieldId);
 }
 
 void GridPage::OnKillFocusField(int column) {
-  bool current = currentRow_ >= 1 && currentRow_ <= spec_.rowLimit && currentColumn_ >= 1 &&
+  bool current = currentRow_ >= 1 && currentRow_ <= config_.rowLimit && currentColumn_ >= 1 &&
                  currentColumn_ <= ColumnCount();
   if (column == 1) {
     // Leaving the key field of a row taken from the grid: that row is edited,
     // not a new one added.
-    EnableItem(spec_.addButton, !current);
+    EnableItem(config_.addButton, !current);
     if (current) UpdateRowFromFields();
   } else if (current) {
     UpdateRowFromFields();
@@ -353,7 +353,7 @@ void GridPage::OnClickGrid(const ui::NotifyInfo&) {
   if (editing_) editorClosed_ = 1;
   if (sel >= 0) {
     currentRow_ = sel + 1;
-    EnableItem(spec_.addButton, false);
+    EnableItem(config_.addButton, false);
     ShowRowInFields(currentRow_, 0);
   } else if (editing_ && currentRow_ >= 1) {
     Grid()->SetItemState(currentRow_ - 1, ui::kLvisSelected | ui::kLvisFocused,
@@ -386,7 +386,7 @@ void GridPage::OnKeyDownGrid() {
 std::string GridPage::CellEditText(int row, int column) { return Grid()->GetItemText(row - 1, column - 1); }
 
 int GridPage::BeginCellEdit(int row, int column) {
-  if (row < 1 || row > spec_.rowLimit || column < 1 || column > ColumnCount()) return 8;
+  if (row < 1 || row > config_.rowLimit || column < 1 || column > ColumnCount()) return 8;
   auto* grid = Grid();
   int r = row - 1;
   int top = grid->GetTopIndex(), page = grid->GetCountPerPage();
@@ -426,7 +426,7 @@ void GridPage::CommitCellEdit() {
   std::string text = editor->GetText();
   editor->SetText("");
   editor->Show(false);
-  if (currentRow_ >= 1 && currentRow_ <= spec_.rowLimit && currentColumn_ >= 1 && currentColumn_ <= ColumnCount()) {
+  if (currentRow_ >= 1 && currentRow_ <= config_.rowLimit && currentColumn_ >= 1 && currentColumn_ <= ColumnCount()) {
     SetListCellText(*this, currentRow_ - 1, currentColumn_ - 1, text, kGridId);
     ShowRowInFields(currentRow_, currentColumn_);
   }
@@ -457,7 +457,7 @@ bool GridPage::KeyInEditing(int vk) {
   CommitCellEdit();
   editorClosed_ = 1;
   keyState_ = 8;
-  const int rows = spec_.rowLimit;
+  const int rows = config_.rowLimit;
   auto endEditing = [this] {
     keyState_ = 4;
     editing_ = false;
@@ -465,7 +465,7 @@ bool GridPage::KeyInEditing(int vk) {
   if (vk == ui::VK_RETURN) {
     int next = 0;
     for (int c = currentColumn_ + 1; c <= ColumnCount(); ++c)
-      if (spec_.columns[c - 1].enterFlag != 0) {
+      if (config_.columns[c - 1].enterFlag != 0) {
         next = c;
         break;
       }
@@ -480,7 +480,7 @@ bool GridPage::KeyInEditing(int vk) {
       keyState_ = 8;
       return true;
     }
-    if (spec_.updateRowAtEndOfRow && currentRow_ >= 1) UpdateRowFromFields();
+    if (config_.updateRowAtEndOfRow && currentRow_ >= 1) UpdateRowFromFields();
     ClearFields();
     OnFieldsCleared();
     editorClosed_ = BeginCellEdit(currentRow_ + 1, 1);

@@ -3,7 +3,7 @@
 // 追加, 上書き and 削除 change the grid; cells are also edited in place by an
 // editor laid over the cell; OK writes the section's work file sorted by the
 // key (the first column). Each page of the family is this machine configured
-// by a GridPageSpec, with hooks where its behaviour differs.
+// by a GridPageConfig, with hooks where its behaviour differs.
 #pragma once
 
 #include <string>
@@ -28,7 +28,7 @@ struct GridColumn {
   SaveFormat save = SaveFormat::AsTyped;
 };
 
-struct GridPageSpec {
+struct GridPageConfig {
   // The record's lines in file order: the start tag, the field lines (a
   // "%s" for the value), any fixed lines, the end tag.
   std::vector<const char*> tags;
@@ -57,7 +57,7 @@ enum GridPageId : int {
 
 class GridPage : public ui::Dialog {
  public:
-  GridPage(const ui::DialogTemplate& tmpl, const GridPageSpec& spec);
+  GridPage(const ui::DialogTemplate& tmpl, const GridPageConfig& config);
 
   int sectionCode = 0;  // set by the hub before the page runs
 
@@ -93,7 +93,7 @@ class GridPage : public ui::Dialog {
   bool IsEditing() const { return editing_; }
   bool IsChanged() const { return changed_; }
   const std::vector<std::string>& RowBuffer() const { return rowBuffer_; }
-  const GridPageSpec& Spec() const { return spec_; }
+  const GridPageConfig& Config() const { return config_; }
 
  protected:
   // Hooks of the pages.
@@ -112,9 +112,9 @@ class GridPage : public ui::Dialog {
   void OnKillFocusField(int column);
 
   ui::ListViewCtl* Grid() const { return ListView(kGridId); }
-  int ColumnCount() const { return static_cast<int>(spec_.columns.size()); }
+  int ColumnCount() const { return static_cast<int>(config_.columns.size()); }
 
-  const GridPageSpec& spec_;
+  const GridPageConfig& config_;
   std::vector<std::string> rowBuffer_;  // index = column (0 unused)
   int currentRow_ = 0;
   int currentColumn_ = 1;

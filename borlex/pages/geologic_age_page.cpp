@@ -33,7 +33,7 @@ enum : int {
 
 const int kAgeFields[4] = {kFormationUpper, kFormationLower, kMetamorphicUpper, kMetamorphicLower};
 
-const GridPageSpec kSpec{
+const GridPageConfig kConfig{
     {std::begin(GeologicAgeTagTable), std::end(GeologicAgeTagTable)},
     {0, 1, 2, 3, 4, 5, 6, 7, 0},
     {
@@ -84,7 +84,7 @@ const ui::DialogTemplate kTemplate{
 
 }  // namespace
 
-CGeologicAgeDlg::CGeologicAgeDlg() : GridPage(kTemplate, kSpec) {
+CGeologicAgeDlg::CGeologicAgeDlg() : GridPage(kTemplate, kConfig) {
   for (int k = 0; k < 4; ++k) Bind(kAgeFields[k], ui::Notify::SetFocus, [this, k] { SetActiveAgeField(k + 1); });
   Bind(kCodeList, ui::Notify::Clicked, [this] { OnClickCodeList(); });
   Bind(kCodeList, ui::Notify::KillFocus, [this] {
