@@ -1,5 +1,7 @@
 #include "borlex/element_walk.h"
 
+#include <algorithm>
+
 #include "borlex/core/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -90,7 +92,8 @@ void ParseElementFields(const std::string& text, const char* const* tags, std::v
   }
 }
 
-std::string ComposeElementFields(const char* const* tags, const std::vector<std::string>& values) {
+std::string ComposeElementFields(const char* const* tags, const std::vector<std::string>& values,
+                                 const std::vector<int>& sameLine) {
   std::string out;
   int field = 0;
   for (int k = 1; tags[k][0] != '\0'; ++k) {
@@ -100,7 +103,8 @@ std::string ComposeElementFields(const char* const* tags, const std::vector<std:
     }
     ++field;
     std::string value = field < static_cast<int>(values.size()) ? values[field] : std::string();
-    out += StrReplaceAll(tags[k], "%s", plat::XmlEscape(value)) + "\r\n";
+    out += StrReplaceAll(tags[k], "%s", plat::XmlEscape(value));
+    if (std::find(sameLine.begin(), sameLine.end(), field) == sameLine.end()) out += "\r\n";
   }
   return out;
 }

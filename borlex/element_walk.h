@@ -21,8 +21,10 @@ int CountElementFields(const char* const* tags);
 // the values are then all empty.
 bool ReadElementFields(const std::string& path, const char* const* tags, std::vector<std::string>& values);
 
-// The file's bytes: every table line with its value (XML-escaped), CR LF each.
-std::string ComposeElementFields(const char* const* tags, const std::vector<std::string>& values);
+// The file's bytes: every table line with its value (XML-escaped), CR LF each;
+// the fields listed in sameLine share one line with the field after them.
+std::string ComposeElementFields(const char* const* tags, const std::vector<std::string>& values,
+                                 const std::vector<int>& sameLine = {});
 
 // Writes the work file; false when it cannot be written.
 bool WriteElementFields(const std::string& path, const char* const* tags, const std::vector<std::string>& values);

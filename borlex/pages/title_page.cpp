@@ -257,24 +257,9 @@ double Fraction(double x) { return x - std::floor(x); }
 // The work file's bytes for the 62 values (index = field number): the title
 // table line by line, values escaped, the three regional grid codes together
 // on one line.
+// The three regional grid codes share one line.
 std::string ComposeTitleFile(const std::vector<std::string>& values) {
-  std::string out;
-  int field = 0;
-  for (int k = 1; TitleTagTable[k][0] != '\0'; ++k) {
-    std::string line = TitleTagTable[k];
-    if (plat::FindText(line, "%s") != std::string::npos) {
-      ++field;
-      const std::string value = field < static_cast<int>(values.size()) ? values[field] : std::string();
-      line = StrReplaceAll(line, "%s", plat::XmlEscape(value));
-      // The three regional grid codes share one line.
-      if (field >= kGridCode1Field && field < kGridCode3Field) {
-        out += line;
-        continue;
-      }
-    }
-    out += line + "\r\n";
-  }
-  return out;
+  return ComposeElementFields(TitleTagTable, values, {kGridCode1Field, kGridCode1Field + 1});
 }
 
 }  // namespace
