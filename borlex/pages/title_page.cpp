@@ -58,7 +58,6 @@ enum : int {
   kLonMinField = 9,
   kLatMinField = 12,
   kGridCode1Field = 27,
-  kGridCode3Field = 29,
   kStartDateField = 32,
   kEndDateField = 33,
 };
