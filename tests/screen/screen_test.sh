@@ -8,6 +8,8 @@
 #   typing  設定(&S) > 地質名マスタファイル(&2); a path typed into edit 1111 and
 #           Enter; the Scs.ndx written must equal, byte for byte, the one a
 #           --script run of the same steps writes
+#   page    ボーリングXML(&B) > 地質時代 (the O1 page); "1.50" typed into the
+#           depth field, Tab, Enter; the work file must equal the script run's
 set -euo pipefail
 
 case_name=$1 borlex=$2 close_window=$3 data=$4 work=$5
@@ -73,11 +75,11 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # ---------------------------------------------------------------- helpers
 
-# A fresh drive C whose data folder has the index and the help text, so the
-# program starts without a message.
+# A fresh drive C with the shipped data folder (options, help, masters), so
+# the program and its pages start without a message.
 make_drive() {
   mkdir -p "$1/PawlgGT/Borlex2026"
-  cp "$data/Scs.ndx" "$data/Help.txt" "$1/PawlgGT/Borlex2026/"
+  cp -r "$data"/. "$1/PawlgGT/Borlex2026/"
 }
 
 start_borlex() {
@@ -220,6 +222,48 @@ EOF
     cmp "$expected" "$actual" || fail "Scs.ndx differs from the script run's: $(diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$actual") | head -n 5)"
     ;;
 
+  page)
+    make_drive "$work/script/drive_c"
+    cat >"$work/page.script" <<'EOF'
+menu 32771
+click 1037
+type 1006 "1.50"
+key TAB
+key RETURN
+close
+menu 57665
+EOF
+    BORLEX_DRIVE_C="$work/script/drive_c" "$borlex" --script "$work/page.script" >"$work/script.out" 2>&1 ||
+      fail "the script run failed: $(cat "$work/script.out")"
+    expected="$work/script/drive_c/PawlgGT/Borlex2026/Ztmp310.tmp"
+    grep -q "1.50" "$expected" || fail "the script run did not write the depth"
+
+    make_drive "$work/screen/drive_c"
+    start_borlex "$work/screen/drive_c"
+    wait_window '^Borlex2026$'
+    main=$found
+    # ボーリングXML(&B) is a command on the bar itself.
+    span=$(menu_titles | sed -n 2p)
+    xdotool mousemove --window "$main" $(((${span% *} + ${span#* }) / 2)) 10 click 1
+    wait_window 'ボーリング交換用データ'
+    hub=$found
+    # 地質時代 (button 1037): the 24th section button, column 2, row 12 of the hub.
+    xdotool mousemove --window "$hub" 262 464 click 1
+    wait_window 'O1 地質時代'
+    page=$found
+    focus_window "$page"
+    # The depth field has the focus with its text selected.
+    xdotool type --delay 20 "1.50"
+    xdotool key Tab
+    xdotool key Return
+    poll 100 gone 'O1 地質時代' || fail "Enter did not close the page"
+    focus_window "$hub"
+    xdotool key Escape
+    poll 100 gone 'ボーリング交換用データ' || fail "Esc did not close the hub"
+    close_main_and_wait
+    actual="$work/screen/drive_c/PawlgGT/Borlex2026/Ztmp310.tmp"
+    cmp "$expected" "$actual" || fail "Ztmp310.tmp differs from the script run's"
+    ;;
   *)
     fail "unknown case"
     ;;
