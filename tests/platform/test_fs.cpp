@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include "tests/platform/scratch.h"
 #include "platform/fs.h"
 
 namespace {
@@ -30,29 +33,17 @@ std::string OnDriveZ(std::string host) {
 class FsTest : public testing::Test {
  protected:
   void SetUp() override {
-    const char* tmp = std::getenv("BORLEX_TEST_TMP");
-    const sfs::path base = sfs::path(tmp != nullptr && *tmp != '\0' ? tmp : sfs::temp_directory_path().string()) /
-                           "platform_core";
-    sfs::create_directories(base);
-    std::string pattern = (base / "fs-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    scratch_ = sfs::canonical(pattern).string();  // as the process's folder will read
+    dir_ = std::make_unique<Scratch>("fs");
+    scratch_ = dir_->Path();
     driveC_ = scratch_ + "/drive_c";
     sfs::create_directories(driveC_ + "/work");
-    if (const char* old = std::getenv("BORLEX_DRIVE_C")) oldDriveC_ = old, hadDriveC_ = true;
-    setenv("BORLEX_DRIVE_C", driveC_.c_str(), 1);
     oldCwd_ = sfs::current_path().string();
     ASSERT_EQ(chdir((driveC_ + "/work").c_str()), 0);
   }
 
   void TearDown() override {
     EXPECT_EQ(chdir(oldCwd_.c_str()), 0);
-    if (hadDriveC_)
-      setenv("BORLEX_DRIVE_C", oldDriveC_.c_str(), 1);
-    else
-      unsetenv("BORLEX_DRIVE_C");
-    std::error_code ec;
-    sfs::remove_all(scratch_, ec);
+    dir_.reset();
   }
 
   // Writes a file through the host, creating its folders.
@@ -66,8 +57,8 @@ class FsTest : public testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
-  std::string scratch_, driveC_, oldCwd_, oldDriveC_;
-  bool hadDriveC_ = false;
+  std::unique_ptr<Scratch> dir_;
+  std::string scratch_, driveC_, oldCwd_;
 };
 
 TEST_F(FsTest, WindowsPathsMapToHostPaths) {

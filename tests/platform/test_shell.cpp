@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include "tests/platform/scratch.h"
 #include "platform/fs.h"
 #include "platform/shell.h"
 
@@ -23,19 +26,12 @@ using plat::shell::Open;
 class ShellTest : public testing::Test {
  protected:
   void SetUp() override {
-    const char* tmp = std::getenv("BORLEX_TEST_TMP");
-    const sfs::path base = sfs::path(tmp != nullptr && *tmp != '\0' ? tmp : sfs::temp_directory_path().string()) /
-                           "platform_core";
-    sfs::create_directories(base);
-    std::string pattern = (base / "shell-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    scratch_ = sfs::canonical(pattern).string();
+    dir_ = std::make_unique<Scratch>("shell");
+    scratch_ = dir_->Path();
     work_ = scratch_ + "/work";
     bin_ = scratch_ + "/bin";
     sfs::create_directories(work_);
     sfs::create_directories(bin_);
-    if (const char* old = std::getenv("BORLEX_DRIVE_C")) oldDriveC_ = old, hadDriveC_ = true;
-    setenv("BORLEX_DRIVE_C", (scratch_ + "/drive_c").c_str(), 1);
     oldPath_ = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin";
     winWork_ = plat::fs::ToWindowsPath(work_);
   }
@@ -44,12 +40,7 @@ class ShellTest : public testing::Test {
     plat::shell::SetOpenHandler(nullptr);
     plat::shell::SetOpenObserver(nullptr);
     setenv("PATH", oldPath_.c_str(), 1);
-    if (hadDriveC_)
-      setenv("BORLEX_DRIVE_C", oldDriveC_.c_str(), 1);
-    else
-      unsetenv("BORLEX_DRIVE_C");
-    std::error_code ec;
-    sfs::remove_all(scratch_, ec);
+    dir_.reset();
   }
 
   static void Put(const std::string& host, const std::string& bytes, bool executable) {
@@ -74,8 +65,8 @@ class ShellTest : public testing::Test {
            "mv '" + out + ".part' '" + out + "'\n";
   }
 
-  std::string scratch_, work_, bin_, winWork_, oldPath_, oldDriveC_;
-  bool hadDriveC_ = false;
+  std::unique_ptr<Scratch> dir_;
+  std::string scratch_, work_, bin_, winWork_, oldPath_;
 };
 
 TEST_F(ShellTest, ProgramInWorkFolderStartsThere) {
