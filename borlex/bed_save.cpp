@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "borlex/bed_open.h"
-#include "borlex/core/index_file.h"
-#include "borlex/core/strings.h"
+#include "common/index_file.h"
+#include "common/strings.h"
 #include "borlex/options.h"
 #include "borlex/pages/geology_class_tags.h"
 #include "borlex/pages/title_tags.h"
@@ -66,7 +66,7 @@ bool IncludeJudgeTable(int sectionCode, int optionBits) {
     if (!in.Open(SectionWorkFilePath(sectionCode), plat::fs::LineReader::kBinary)) return false;
     std::string line;
     for (int n = 0; n < 49 && in.ReadLine(line); ++n)
-      if (plat::FindText(TagName(line), "表_コード") != std::string::npos) return std::atoi(ValueOf(line).c_str()) >= 900;
+      if (plat::FindText(TagName(line), "表_コード") != std::string::npos) return plat::ParseInt(ValueOf(line)) >= 900;
     return false;
   }
   return true;
@@ -129,7 +129,7 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
 }
 
 void SaveBoringExchangeFile(ui::Dialog& hub) {
-  int flags = std::atoi(BedXmlOptionBits().c_str());
+  int flags = plat::ParseInt(BedXmlOptionBits());
   std::string indexPath = DataFolder() + "\\FileBee.ndx";
   std::string folder = ReadIndexFile(indexPath);
   ui::FileDialog dlg(false, "", ImportedFileName() + ".XML", kFilter);

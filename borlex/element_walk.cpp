@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "borlex/core/strings.h"
+#include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 

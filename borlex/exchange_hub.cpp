@@ -2,8 +2,8 @@
 
 #include "borlex/bed_open.h"
 #include "borlex/bed_save.h"
-#include "borlex/core/record_tables.h"
-#include "borlex/core/strings.h"
+#include "common/record_tables.h"
+#include "common/strings.h"
 #include "borlex/options.h"
 #include "borlex/pages/page_runner.h"
 #include "borlex/sections.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "borlex/core/cursor_helpers.h"
-#include "borlex/core/list_helpers.h"
-#include "borlex/core/strings.h"
+#include "common/cursor_helpers.h"
+#include "common/list_helpers.h"
+#include "common/strings.h"
 #include "borlex/options.h"
 #include "borlex/page_handlers.h"
 #include "borlex/sections.h"
@@ -131,7 +131,7 @@ bool GridPage::SaveSectionFile() {
   std::vector<Row> rows;
   for (int r = 0; r < grid->GetItemCount(); ++r) {
     std::string key = grid->GetItemText(r, 0);
-    if (IsNumericText(key) > 0) rows.push_back({r, std::atof(key.c_str())});
+    if (IsNumericText(key) > 0) rows.push_back({r, plat::ParseNumber(key)});
   }
   std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
   std::string out;
@@ -145,9 +145,9 @@ bool GridPage::SaveSectionFile() {
       std::string cell = grid->GetItemText(row.index, col - 1);
       std::string value;
       switch (config_.columns[col - 1].save) {
-        case SaveFormat::Fixed2: value = plat::Format("%.2f", std::atof(cell.c_str())); break;
+        case SaveFormat::Fixed2: value = plat::Format("%.2f", plat::ParseNumber(cell)); break;
         case SaveFormat::Fixed2IfNumeric:
-          value = IsNumericText(cell) >= 1 ? plat::Format("%.2f", std::atof(cell.c_str())) : plat::XmlEscape(cell);
+          value = IsNumericText(cell) >= 1 ? plat::Format("%.2f", plat::ParseNumber(cell)) : plat::XmlEscape(cell);
           break;
         case SaveFormat::AsTyped: value = plat::XmlEscape(cell); break;
       }
@@ -181,7 +181,7 @@ int GridPage::ValidateFields(int count, int show) {
     if (show > 0) ui::MessageBoxId(903);
     return 0;
   }
-  double key = std::atof(rowBuffer_[1].c_str());
+  double key = plat::ParseNumber(rowBuffer_[1]);
   if (key < config_.keyMin || key > config_.keyMax) {
     if (show > 0) ui::MessageBoxId(4012);
     return 0;
@@ -215,11 +215,11 @@ int GridPage::InsertRowFromFields(int show) {
     if (show > 0) ui::MessageBoxId(902);
     return 0;
   }
-  double key = std::atof(rowBuffer_[1].c_str());
+  double key = plat::ParseNumber(rowBuffer_[1]);
   rowBuffer_[1] = plat::Format("%.2f", key);
   auto* grid = Grid();
   for (int r = 0; r < n && IsNumericText(grid->GetItemText(r, 0)) > 0; ++r) {
-    if (std::fabs(std::atof(grid->GetItemText(r, 0).c_str()) - key) < kEqualDepth) {
+    if (std::fabs(plat::ParseNumber(grid->GetItemText(r, 0)) - key) < kEqualDepth) {
       if (show > 0) ui::MessageBoxId(908, ui::MbButtons::Ok, config_.keyName);
       return 0;
     }
@@ -249,10 +249,10 @@ int GridPage::OverwriteRowFromFields(int row, int column, int mode) {
     return 0;
   }
   auto* grid = Grid();
-  double key = std::atof(rowBuffer_[1].c_str());
+  double key = plat::ParseNumber(rowBuffer_[1]);
   int target = 0;
   for (int r = 0; r < n && IsNumericText(grid->GetItemText(r, 0)) > 0; ++r)
-    if (std::fabs(std::atof(grid->GetItemText(r, 0).c_str()) - key) < kEqualDepth) {
+    if (std::fabs(plat::ParseNumber(grid->GetItemText(r, 0)) - key) < kEqualDepth) {
       target = r + 1;
       break;
     }
@@ -291,7 +291,7 @@ void GridPage::UpdateRowFromFields() {
   auto* grid = Grid();
   std::string key = grid->GetItemText(currentRow_ - 1, 0);
   if (IsNumericText(key) > 0 &&
-      std::fabs(std::atof(key.c_str()) - std::atof(rowBuffer_[1].c_str())) >= kEqualDepth)
+      std::fabs(plat::ParseNumber(key) - plat::ParseNumber(rowBuffer_[1])) >= kEqualDepth)
     return;
   for (int c = 1; c <= ColumnCount(); ++c) SetListCellText(*this, currentRow_ - 1, c - 1, rowBuffer_[c], kGridId);
 }

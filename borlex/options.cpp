@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "borlex/core/strings.h"
+#include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"
@@ -87,14 +87,14 @@ bool LoadOptions(const std::string& path) {
     if (line == 0 || line == kDxfPatternMapPathLine) continue;
     switch (LineKind(line)) {
       case Kind::Int:
-        o.ints[line] = IsNumericText(text) >= 1 ? std::atoi(text.c_str()) : 0;
+        o.ints[line] = IsNumericText(text) >= 1 ? plat::ParseInt(text) : 0;
         break;
       case Kind::Real:
-        o.reals[line] = IsNumericText(text) >= 1 ? std::atof(text.c_str()) : 0.0;
+        o.reals[line] = IsNumericText(text) >= 1 ? plat::ParseNumber(text) : 0.0;
         break;
       case Kind::Text:
         o.texts[line] = text;
-        if (line == 86 && std::atoi(text.c_str()) < 100) o.texts[line] = "200";
+        if (line == 86 && plat::ParseInt(text) < 100) o.texts[line] = "200";
         break;
       case Kind::None:
         break;

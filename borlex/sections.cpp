@@ -1,6 +1,6 @@
 #include "borlex/sections.h"
 
-#include "borlex/core/strings.h"
+#include "common/strings.h"
 #include "borlex/options.h"
 #include "borlex/pages/eng_geo_name_tags.h"
 #include "platform/fs.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "borlex/core/strings.h"
+#include "common/strings.h"
 #include "borlex/options.h"
 #include "platform/text.h"
 
@@ -93,7 +93,7 @@ bool CBoringXmlOptionsDlg::OnInitDialog() {
   ui::Dialog::OnInitDialog();
   std::string text = GetDlgItemText(1006);
   int set = 127;
-  if (!text.empty() && IsNumericText(text) != 0) set = std::atoi(text.c_str());
+  if (!text.empty() && IsNumericText(text) != 0) set = plat::ParseInt(text);
   for (const auto& b : kOptionBits) CheckDlgButton(b.id, (set & b.bit) ? 1 : 0);
   CheckDlgButton(1073, 1);
   return true;

@@ -1,6 +1,9 @@
 #include "platform/text.h"
 
 #include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <iconv.h>
 #include <locale.h>
@@ -83,13 +86,55 @@ std::string CutAtCharBoundary(std::string_view s, std::size_t limit) {
 
 namespace {
 
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return c;
+}
+
+}  // namespace
+
+int ParseInt(std::string_view s) {
+  const std::string text(s);
+  const long long v = std::strtoll(text.c_str(), nullptr, 10);
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+double ParseNumber(std::string_view s) {
+  const std::string text(s);
+  if (CLocale() == static_cast<locale_t>(0)) return std::strtod(text.c_str(), nullptr);
+  return strtod_l(text.c_str(), nullptr, CLocale());
+}
+
+int SaturateToInt(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+bool ParseWholeInt(std::string_view s, int& out) {
+  const std::size_t a = s.find_first_not_of(" \t");
+  if (a == std::string_view::npos) return false;
+  const std::size_t b = s.find_last_not_of(" \t");
+  const std::string t(s.substr(a, b - a + 1));
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(t.c_str(), &end, 10);
+  if (end == t.c_str() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+namespace {
+
 // Formatting runs in the C locale whatever the process has set, so numbers
 // written to files always use '.'.
 class CLocaleScope {
  public:
   CLocaleScope() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    if (c != static_cast<locale_t>(0)) previous_ = uselocale(c);
+    if (CLocale() != static_cast<locale_t>(0)) previous_ = uselocale(CLocale());
   }
   ~CLocaleScope() {
     if (previous_ != static_cast<locale_t>(0)) uselocale(previous_);

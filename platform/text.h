@@ -35,6 +35,19 @@ std::size_t CharBoundaryAtOrBefore(std::string_view s, std::size_t limit);
 // The first whole characters of s that fit in limit bytes.
 std::string CutAtCharBoundary(std::string_view s, std::size_t limit);
 
+// The integer a text begins with after leading white space, as atoi reads it,
+// but held within int (saturating) instead of undefined; 0 when none.
+int ParseInt(std::string_view s);
+// The number a text begins with after leading white space, as atof reads it,
+// but always with '.' as the decimal point whatever locale the process has
+// set; 0 when none.
+double ParseNumber(std::string_view s);
+// A real value as int, saturated at the limits of int; NaN gives 0.
+int SaturateToInt(double v);
+// The whole text as an integer: blanks around it allowed, nothing else, and
+// within int. False (out unchanged) otherwise.
+bool ParseWholeInt(std::string_view s, int& out);
+
 // printf-style formatting into a std::string (no length limit, C locale).
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatV(const char* fmt, va_list ap);

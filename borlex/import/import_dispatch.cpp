@@ -1,9 +1,9 @@
 #include "borlex/import/import_dispatch.h"
 
-#include "borlex/core/import_post.h"
-#include "borlex/core/record_tables.h"
-#include "borlex/import/log_fields.h"
-#include "borlex/import/log_readers.h"
+#include "common/import_post.h"
+#include "common/record_tables.h"
+#include "common/log_fields.h"
+#include "common/log_readers.h"
 #include "borlex/import/old_bed_reader.h"
 
 namespace borlex {

@@ -5,9 +5,8 @@
 #include <cstddef>
 #include <span>
 
-#include "borlex/core/geology_names.h"
-#include "borlex/core/leading_number.h"
-#include "borlex/core/strings.h"
+#include "common/geology_names.h"
+#include "common/strings.h"
 #include "borlex/import/old_bed_tables.h"
 #include "borlex/import/old_value_converters.h"
 #include "platform/text.h"
@@ -91,7 +90,7 @@ std::string Bits(int value) { return plat::Format("%d", value); }
 // The cell's flag word with Bit set.
 template <int Bit>
 bool OrBits(std::string& out, const CloseRow& in) {
-  out = Bits(LeadingInt(in.table(in.row, in.column)) | Bit);
+  out = Bits(plat::ParseInt(in.table(in.row, in.column)) | Bit);
   return true;
 }
 
@@ -113,7 +112,7 @@ bool PresenceBits(std::string& out, const CloseRow& in) {
 
 template <int... ColumnBit>
 bool AddPresenceBits(std::string& out, const CloseRow& in) {
-  out = Bits(LeadingInt(in.table(in.row, in.column)) | FilledBits<ColumnBit...>(in));
+  out = Bits(plat::ParseInt(in.table(in.row, in.column)) | FilledBits<ColumnBit...>(in));
   return true;
 }
 
@@ -141,14 +140,14 @@ bool CoreTubeAndBit(std::string& out, const CloseRow& in) {
 
 // A water level below the surface as the negative level ("%+.2f"); a level
 // of 0 stays "+0.00".
-std::string NegatedLevel(const std::string& level) { return plat::Format("%+.2f", 0.0 - LeadingNumber(level) + 0.0); }
+std::string NegatedLevel(const std::string& level) { return plat::Format("%+.2f", 0.0 - plat::ParseNumber(level) + 0.0); }
 
 std::string YearOf(const std::string& date) { return GetDatePart(date, 1); }
 
 // Density and consistency classes: the files before 4.00 number them 1..5,
 // those from 4.00 on 10..50.
 int ClassInTens(const std::string& code) {
-  const int n = LeadingInt(code);
+  const int n = plat::ParseInt(code);
   return n >= 1 && n <= 5 ? n * 10 : n;
 }
 std::string RelativeDensity(const std::string& code) { return ConvertRdColumn(std::to_string(ClassInTens(code))); }
@@ -178,15 +177,15 @@ using BufferPrep = void (*)(OldBedRowBuffer& b, const OldBedReaderState& r);
 // the code itself when none does.
 std::string SymbolOfCode(const std::string& code, const JudgementCodeBuffer& codes) {
   if (!Numeric(code)) return code;
-  const int value = LeadingInt(code);
+  const int value = plat::ParseInt(code);
   for (int i = 1; i <= kJudgementPairs && Numeric(codes[i].code); ++i)
-    if (LeadingInt(codes[i].code) == value) return codes[i].symbol;
+    if (plat::ParseInt(codes[i].code) == value) return codes[i].symbol;
   return code;
 }
 
 // Penetrations in millimetres (4.00 on) to whole centimetres.
 void MillimetresToCentimetres(OldBedRowBuffer& b, const OldBedReaderState&) {
-  for (int n : {3, 5, 7, 9}) b[n] = plat::Format("%.0f", std::trunc(LeadingNumber(b[n]) * 0.1) + 0.0);
+  for (int n : {3, 5, 7, 9}) b[n] = plat::Format("%.0f", std::trunc(plat::ParseNumber(b[n]) * 0.1) + 0.0);
 }
 
 void CrushDegreeSymbol(OldBedRowBuffer& b, const OldBedReaderState& r) { b[3] = SymbolOfCode(b[3], r.codes); }
@@ -207,9 +206,9 @@ void MarkNoteFrame(OldBedReaderState& r, ExchangeTables& t) {
 // A pressure and injection pair appended to the list of its Lugeon test.
 void AddLugeonDetail(OldBedReaderState& r, ExchangeTables& t) {
   constexpr int kLugeonRows = 30;
-  const int test = LeadingInt(r.buffer[3]);
+  const int test = plat::ParseInt(r.buffer[3]);
   for (int row = 1; row <= kLugeonRows && Numeric(t.P(row, 1)); ++row)
-    if (LeadingInt(t.P(row, 0)) == test) {
+    if (plat::ParseInt(t.P(row, 0)) == test) {
       t.P(row, 10) += r.buffer[1] + "," + r.buffer[2] + ",";
       return;
     }
@@ -408,12 +407,12 @@ void WriteCells(std::span<const CellWrite> cells, const OldBedRowBuffer& b, Exch
 
 std::string CrushTypeName(const std::string& code) {
   static const char* const kNames[] = {"", "シュー", "マイロ", "カタク", "角礫状", "砂・礫混じり粘土状", "粘土状"};
-  const int n = LeadingInt(code);
+  const int n = plat::ParseInt(code);
   return n >= 1 && n <= 6 ? kNames[n] : "";
 }
 
 bool SameOldBedDepth(const std::string& a, const std::string& b) {
-  return std::fabs(LeadingNumber(a) - LeadingNumber(b)) <= kDepthTolerance + kDepthRounding;
+  return std::fabs(plat::ParseNumber(a) - plat::ParseNumber(b)) <= kDepthTolerance + kDepthRounding;
 }
 
 int OldBedRowByDepth(TextTable& table, const std::string& depth, int limit, bool* isNew) {
@@ -473,7 +472,7 @@ void CloseClassificationData(int kind, OldBedReaderState& r, ExchangeTables& t) 
   if (row == 0) return;
   t.S(row, column) = value;
   const int bit = 1 << column;
-  t.S(row, kPresenceColumn) = Bits(isNew ? bit | 3 : LeadingInt(t.S(row, kPresenceColumn)) | bit);
+  t.S(row, kPresenceColumn) = Bits(isNew ? bit | 3 : plat::ParseInt(t.S(row, kPresenceColumn)) | bit);
 }
 
 }  // namespace borlex

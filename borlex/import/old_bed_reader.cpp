@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "borlex/core/strings.h"
+#include "common/strings.h"
 #include "borlex/import/old_bed_close.h"
 #include "borlex/import/old_bed_tables.h"
 #include "borlex/import/old_value_converters.h"

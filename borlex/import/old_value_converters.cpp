@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "borlex/core/leading_number.h"
-#include "borlex/core/strings.h"
+#include "common/strings.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -28,7 +27,7 @@ std::string Before(const std::string& text, const char* delim) {
 
 std::string NormalizeOldDate(const std::string& text) {
   std::string date = text;
-  const int year = LeadingInt(text);
+  const int year = plat::ParseInt(text);
   if (year >= 1900) {
     if (text.size() >= 6) date = DropCharacters(text, 5);
   } else if (text.compare(0, 5, "0000-") == 0) {
@@ -56,7 +55,7 @@ std::string GetDatePart(const std::string& text, int part) {
 std::string ConvertToEmpty(const std::string&) { return {}; }
 
 std::string ConvertNumberToLetterCode(const std::string& text) {
-  switch (LeadingInt(text)) {
+  switch (plat::ParseInt(text)) {
     case 100: return "-";
     case 250: return "T";
     case 300: return "D";
@@ -66,7 +65,7 @@ std::string ConvertNumberToLetterCode(const std::string& text) {
 }
 
 std::string ConvertWaterLevelKind(const std::string& text) {
-  const double v = std::fabs(LeadingNumber(text));
+  const double v = std::fabs(plat::ParseNumber(text));
   const bool finite = std::isfinite(v);
   const int tens = finite ? static_cast<int>(std::fmod(std::floor(v / 10), 10)) : 0;
   const int units = finite ? static_cast<int>(std::fmod(std::floor(v), 10)) : 0;
@@ -78,12 +77,12 @@ std::string ConvertWaterLevelKind(const std::string& text) {
 }
 
 std::string ConvertRdColumn(const std::string& text) {
-  const int n = LeadingInt(text);
+  const int n = plat::ParseInt(text);
   return n % 10 == 0 && n >= 10 && n <= 50 ? "rd" + std::to_string(n / 10) : "";
 }
 
 std::string ConvertRcColumn(const std::string& text) {
-  const int n = LeadingInt(text);
+  const int n = plat::ParseInt(text);
   return n % 10 == 0 && n >= 10 && n <= 50 ? "rc" + std::to_string(n / 10) : "";
 }
 
@@ -94,7 +93,7 @@ std::string ConvertCoreBitKind(const std::string& tube, const std::string& bit) 
 }
 
 std::string ConvertCasingKind(const std::string& text) {
-  switch (LeadingInt(text)) {
+  switch (plat::ParseInt(text)) {
     case 1: return "保孔管なし";
     case 2: return "有孔区間";
     case 3: return "無孔区間";
@@ -104,6 +103,6 @@ std::string ConvertCasingKind(const std::string& text) {
   }
 }
 
-std::string ConvertTwoToEight(const std::string& text) { return LeadingInt(text) == 2 ? "8" : ""; }
+std::string ConvertTwoToEight(const std::string& text) { return plat::ParseInt(text) == 2 ? "8" : ""; }
 
 }  // namespace borlex

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "borlex/core/hole_codes.h"  // ConvertToBCode, ConvertToWCode
+#include "common/hole_codes.h"  // ConvertToBCode, ConvertToWCode
 
 namespace borlex {
 

@@ -6,10 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "borlex/core/leading_number.h"
-#include "borlex/core/strings.h"
+#include "common/strings.h"
 #include "borlex/import/legacy_codes.h"
-#include "borlex/import/log_readers.h"
+#include "common/log_readers.h"
 #include "borlex/pages/casing_tags.h"
 #include "borlex/pages/color_class_tags.h"
 #include "borlex/pages/core_tube_bit_tags.h"
@@ -48,9 +47,9 @@ constexpr std::size_t kRemarkLimit = 1600;
 
 bool Numeric(const std::string& text) { return IsNumericText(text) > 0; }
 
-std::string Real(const char* format, const std::string& text) { return plat::Format(format, LeadingNumber(text)); }
+std::string Real(const char* format, const std::string& text) { return plat::Format(format, plat::ParseNumber(text)); }
 std::string Depth(const std::string& text) { return Real("%.2f", text); }
-std::string Integer(const std::string& text) { return plat::Format("%d", LeadingInt(text)); }
+std::string Integer(const std::string& text) { return plat::Format("%d", plat::ParseInt(text)); }
 
 std::string Before(const std::string& text, const char* delim) {
   std::string out;
@@ -121,10 +120,10 @@ std::string TitleDate(int year, int month, const std::string& day) {
   std::string s;
   if (year >= 0) s += plat::Format("%04d-", year);
   if (month >= 0) s += plat::Format("%02d-", month);
-  return s + plat::Format("%02d", LeadingInt(day));
+  return s + plat::Format("%02d", plat::ParseInt(day));
 }
 
-int MonthOrUnknown(const std::string& text) { return Numeric(text) ? LeadingInt(text) : -99; }
+int MonthOrUnknown(const std::string& text) { return Numeric(text) ? plat::ParseInt(text) : -99; }
 
 // Characters of a fixed byte range [from, to) of text, the ends moved back to
 // character boundaries so that no double-byte character is cut.
@@ -164,7 +163,7 @@ void WriteTitle(WorkFile& out, const ExchangeTables& t) {
   v[47] = Depth(z[37]);
   v[48] = ConvertBoringKind(t.X(0, 1));
   v[49] = Depth(z[24]);
-  const double angle = LeadingNumber(z[24]);
+  const double angle = plat::ParseNumber(z[24]);
   if (angle > 0.001 && angle < 179.99999) v[50] = Depth(z[25]);
   v[51] = Depth(z[26]);
   v[52] = z[20];
@@ -230,7 +229,7 @@ void WriteEngGeoNames(WorkFile& out, const ExchangeTables& t) {
       if (alt != std::string::npos && alt >= 2) alternation = 2;
     }
     std::string nameText = name;
-    if ((LeadingInt(a(r, 7)) & 0x100) && !a(r, 3).empty()) nameText += a(r, 3);
+    if ((plat::ParseInt(a(r, 7)) & 0x100) && !a(r, 3).empty()) nameText += a(r, 3);
 
     const char* const* tags = EngGeoNameTagTable;
     out.Line(tags[0]);
@@ -275,7 +274,7 @@ void WriteObservations(WorkFile& out, const ExchangeTables& t) {
 void WriteObservationFrames(WorkFile& out, const ExchangeTables& t) {
   const TextTable& k = t.K;
   for (int r = 1; r <= 200 && Numeric(k(r, 1)) && Numeric(k(r, 2)); ++r)
-    if (LeadingInt(k(r, 5)) == 1) out.Record(DepthValueTagTable, {Depth(k(r, 2))});
+    if (plat::ParseInt(k(r, 5)) == 1) out.Record(DepthValueTagTable, {Depth(k(r, 2))});
 }
 
 // Blows and penetration of a test or interval cell ("50/10"): the penetration
@@ -285,11 +284,11 @@ void SptValues(const std::string& cell, int fullLength, bool zeroBlowsAsDoubleZe
   blows.clear();
   penetration.clear();
   if (!Numeric(cell)) return;
-  const int b = LeadingInt(cell);
+  const int b = plat::ParseInt(cell);
   long long length = fullLength;
   bool found = false;
   const std::string cm = After(cell, "/", &found);
-  if (found && Numeric(cm)) length = 10LL * LeadingInt(cm);
+  if (found && Numeric(cm)) length = 10LL * plat::ParseInt(cm);
   blows = b == 0 && zeroBlowsAsDoubleZero ? "00" : plat::Format("%d", b);
   penetration = plat::Format("%lld", length);
 }
@@ -456,9 +455,9 @@ void WriteStrata(WorkFile& out, const ExchangeTables& t) {
 void WriteWaterLevels(WorkFile& out, const ExchangeTables& t) {
   const TextTable& w = t.W;
   for (int r = 1; r <= 50 && Numeric(w(r, 1)); ++r) {
-    const std::string year = LeadingInt(w(r, 7)) >= 1900 ? w(r, 7) : "0000";
-    const std::string date = plat::Format("%s-%02d-%02d", year.c_str(), LeadingInt(Before(w(r, 2), "/")),
-                                          LeadingInt(After(w(r, 2), "/")));
+    const std::string year = plat::ParseInt(w(r, 7)) >= 1900 ? w(r, 7) : "0000";
+    const std::string date = plat::Format("%s-%02d-%02d", year.c_str(), plat::ParseInt(Before(w(r, 2), "/")),
+                                          plat::ParseInt(After(w(r, 2), "/")));
     out.Record(WaterLevelTagTable, {date, "", "", Depth(w(r, 1)), w(r, 3)});
   }
 }
@@ -466,8 +465,8 @@ void WriteWaterLevels(WorkFile& out, const ExchangeTables& t) {
 void WriteDrillingProcess(WorkFile& out, const ExchangeTables& t) {
   const TextTable& j = t.J;
   for (int r = 1; r <= 200 && Numeric(j(r, 1)); ++r) {
-    const int month = LeadingInt(Before(j(r, 2), "/"));
-    const int day = LeadingInt(After(j(r, 2), "/"));
+    const int month = plat::ParseInt(Before(j(r, 2), "/"));
+    const int day = plat::ParseInt(After(j(r, 2), "/"));
     if (month <= 0 && day <= 0) continue;
     out.Record(DrillingProcessTagTable, {plat::Format("0000-%02d-%02d", month, day), Depth(j(r, 1)), ""});
   }
@@ -607,7 +606,7 @@ void WriteFreeInfo(WorkFile& out, const ExchangeTables& t) {
 }
 
 double MidDepth(const TextTable& c, int row) {
-  return LeadingNumber(c(row, 1)) + ParsePenetration(c(row, 2), 30) * 0.01 * 0.5;
+  return plat::ParseNumber(c(row, 1)) + ParsePenetration(c(row, 2), 30) * 0.01 * 0.5;
 }
 
 int DensityClass(double n) {
@@ -671,7 +670,7 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
   int lastLayer = 0;
   for (int r = 1; r <= limit && Numeric(a(r, 1)); ++r) {
     if (a(r, 2).empty()) continue;
-    const double x = LeadingNumber(a(r, 5));
+    const double x = plat::ParseNumber(a(r, 5));
     rel.geologyKind[r] = std::isfinite(x) ? static_cast<int>((x - std::floor(x)) * 10.1) : 0;
     lastLayer = r;
   }
@@ -681,7 +680,7 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
   int next = 1;
   for (int r = 1; r <= lastLayer; ++r) {
     if (a(r, 2).empty()) continue;
-    const double lower = LeadingNumber(a(r, 1));
+    const double lower = plat::ParseNumber(a(r, 1));
     int first = 0, last = 0;
     for (; next <= n; ++next) {
       if (!Numeric(c(next, 1)) || !Numeric(c(next, 2))) continue;

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "borlex/core/record_tables.h"
+#include "common/record_tables.h"
 
 namespace borlex {
 

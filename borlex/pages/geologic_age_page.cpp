@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "borlex/core/list_helpers.h"
-#include "borlex/core/strings.h"
+#include "common/list_helpers.h"
+#include "common/strings.h"
 #include "borlex/options.h"
 #include "borlex/pages/geologic_age_tags.h"
 #include "platform/fs.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "borlex/core/record_tables.h"
-#include "borlex/core/strings.h"
+#include "common/record_tables.h"
+#include "common/strings.h"
 #include "borlex/element_walk.h"
 #include "borlex/form_enter.h"
 #include "borlex/page_handlers.h"
@@ -240,14 +240,6 @@ const ui::DialogTemplate kTemplate{
         {ui::IDCANCEL, CtlClass::Button, "キャンセル", XYWH(350, 612, 90, 30)},
     }};
 
-// The integer value of a text as atoi reads it, held within int.
-int IntValue(const std::string& text) {
-  long v = std::strtol(text.c_str(), nullptr, 10);
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
-
 bool StartsNumerically(const std::string& text) { return IsNumericText(text) == 1; }
 
 // The part of x above floor(x).
@@ -329,7 +321,7 @@ void CTitleInfoPageDlg::KeepCodeOnly(int comboId) {
 void CTitleInfoPageDlg::OnSeconds() {
   for (int id : {kLonSec, kLatSec}) {
     std::string text = GetDlgItemText(id);
-    if (StartsNumerically(text)) SetDlgItemText(id, plat::Format("%.4f", std::atof(text.c_str())));
+    if (StartsNumerically(text)) SetDlgItemText(id, plat::Format("%.4f", plat::ParseNumber(text)));
   }
 }
 
@@ -339,7 +331,7 @@ void CTitleInfoPageDlg::UpdateMeshCode() {
   for (int i = 0; i < 6; ++i) {
     std::string text = GetDlgItemText(ids[i]);
     if (!StartsNumerically(text)) return;
-    part[i] = std::atof(text.c_str());
+    part[i] = plat::ParseNumber(text);
   }
   const double latitude = part[0] + part[1] * 0.016666666666666666 + part[2] * 0.0002777777777777778;
   const double longitude = part[3] + part[4] * 0.016666666666666666 + part[5] * 0.0002777777777777778;
@@ -355,15 +347,15 @@ void CTitleInfoPageDlg::OnOK() {
   // Warnings only: the page is saved all the same.
   if (!StartsNumerically(values[kSerialField])) ui::MessageBoxId(4021);
   for (int k : {kLonMinField, kLatMinField})
-    if (StartsNumerically(values[k])) values[k] = plat::Format("%02d", IntValue(values[k]));
+    if (StartsNumerically(values[k])) values[k] = plat::Format("%02d", plat::ParseInt(values[k]));
   for (int k : {kStartDateField, kEndDateField}) {
     if (!StartsNumerically(values[k])) continue;
     std::string year;
     StrBeforeOrAll(year, values[k], "-");
-    if (IntValue(year) < 1900) ui::MessageBoxId(4023);
+    if (plat::ParseInt(year) < 1900) ui::MessageBoxId(4023);
   }
   for (int k : kTwoDecimalFields)
-    if (StartsNumerically(values[k])) values[k] = plat::Format("%.2f", std::atof(values[k].c_str()));
+    if (StartsNumerically(values[k])) values[k] = plat::Format("%.2f", plat::ParseNumber(values[k]));
 
   // A work file that cannot be written is reported and the page stays open.
   if (!plat::fs::WriteWholeFile(SectionWorkFilePath(sectionCode), ComposeTitleFile(values))) {

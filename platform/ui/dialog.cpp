@@ -41,18 +41,6 @@ std::unique_ptr<Control> MakeControl(Dialog* owner, const ControlTemplate& t) {
   }
 }
 
-bool ParseInt(const std::string& s, int& out) {
-  // Blanks around the number are allowed; anything else is not an integer.
-  std::size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return false;
-  std::size_t b = s.find_last_not_of(" \t");
-  std::string t = s.substr(a, b - a + 1);
-  char* end = nullptr;
-  long v = std::strtol(t.c_str(), &end, 10);
-  if (end == t.c_str() || *end != '\0' || v < INT32_MIN || v > INT32_MAX) return false;
-  out = static_cast<int>(v);
-  return true;
-}
 }  // namespace
 
 Dialog* ActiveDialog() { return Stack().empty() ? nullptr : Stack().back(); }
@@ -72,7 +60,7 @@ void DataExchange::Text(int id, int& value) {
     dlg_.SetDlgItemText(id, std::to_string(value));
     return;
   }
-  if (!ParseInt(dlg_.GetDlgItemText(id), value)) {
+  if (!plat::ParseWholeInt(dlg_.GetDlgItemText(id), value)) {
     MessageBoxText("整数を入力してください。");
     dlg_.GotoDlgCtrl(id);
     failed_ = true;

@@ -3,7 +3,7 @@
 
 #include "borlex/bed_open.h"
 #include "borlex/bed_save.h"
-#include "borlex/core/strings.h"
+#include "common/strings.h"
 #include "borlex/element_walk.h"
 #include "borlex/exchange_hub.h"
 #include "borlex/header_page.h"

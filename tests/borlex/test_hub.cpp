@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "borlex/core/record_tables.h"
+#include "common/record_tables.h"
 #include "borlex/exchange_hub.h"
 #include "borlex/pages/eng_geo_name_tags.h"
 #include "borlex/pages/page_runner.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "borlex/core/record_tables.h"
+#include "common/record_tables.h"
 #include "borlex/pages/title_page.h"
 #include "borlex/sections.h"
 #include "platform/ui/input.h"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <climits>
+#include <cmath>
 #include <string>
 
 #include "platform/text.h"
@@ -193,6 +196,53 @@ TEST(TextXml, Unescape) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.escaped);
     EXPECT_EQ(plat::XmlUnescape(c.escaped), c.text);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextNumbers, ParseIntReadsTheLeadingIntegerAndSaturates) {
+  struct Case {
+    const char* text;
+    int value;
+  } cases[] = {
+      {"42", 42},           {"  -7abc", -7},         {"+3", 3},   {"", 0},
+      {"abc", 0},           {"12.9", 12},            {"2147483647", INT_MAX},
+      {"2147483648", INT_MAX}, {"-99999999999999999999", INT_MIN}, {"\t\n 8", 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(plat::ParseInt(c.text), c.value);
+  }
+}
+
+TEST(TextNumbers, ParseNumberUsesThePointWhateverTheLocale) {
+  // A locale whose decimal mark is ',' must not change what a file says.
+  const char* previous = setlocale(LC_NUMERIC, nullptr);
+  std::string saved = previous ? previous : "C";
+  setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  EXPECT_DOUBLE_EQ(plat::ParseNumber("12.75m"), 12.75);
+  EXPECT_DOUBLE_EQ(plat::ParseNumber(" -0.5"), -0.5);
+  EXPECT_DOUBLE_EQ(plat::ParseNumber("x1.5"), 0.0);
+  EXPECT_DOUBLE_EQ(plat::ParseNumber(""), 0.0);
+  setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(TextNumbers, SaturateToIntAndWholeInt) {
+  EXPECT_EQ(plat::SaturateToInt(1e300), INT_MAX);
+  EXPECT_EQ(plat::SaturateToInt(-1e300), INT_MIN);
+  EXPECT_EQ(plat::SaturateToInt(std::nan("")), 0);
+  EXPECT_EQ(plat::SaturateToInt(-3.9), -3);
+  int v = 5;
+  EXPECT_TRUE(plat::ParseWholeInt(" 12 ", v));
+  EXPECT_EQ(v, 12);
+  for (const char* bad : {"", " ", "12a", "1 2", "99999999999", "-99999999999"}) {
+    SCOPED_TRACE(bad);
+    v = 5;
+    EXPECT_FALSE(plat::ParseWholeInt(bad, v));
+    EXPECT_EQ(v, 5);
   }
 }
 

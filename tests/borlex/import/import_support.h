@@ -12,10 +12,10 @@
 #include <tuple>
 #include <vector>
 
-#include "borlex/core/format_detect.h"
-#include "borlex/core/record_tables.h"
+#include "common/format_detect.h"
+#include "common/record_tables.h"
 #include "borlex/import/import_dispatch.h"
-#include "borlex/import/log_readers.h"
+#include "common/log_readers.h"
 #include "platform/text.h"
 #include "platform/ui/headless.h"
 

@@ -3,10 +3,10 @@
 // no table is written past its row limit.
 #include <random>
 
-#include "borlex/core/geology_names.h"
-#include "borlex/core/import_post.h"
+#include "common/geology_names.h"
+#include "common/import_post.h"
 #include "borlex/import/old_value_converters.h"
-#include "borlex/import/swedish_reader.h"
+#include "common/swedish_reader.h"
 #include "import_support.h"
 
 using namespace borlex;

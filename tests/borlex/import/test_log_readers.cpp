@@ -2,7 +2,7 @@
 // dispatch by format code.
 #include <functional>
 
-#include "borlex/import/swedish_reader.h"
+#include "common/swedish_reader.h"
 #include "import_support.h"
 
 using namespace borlex;

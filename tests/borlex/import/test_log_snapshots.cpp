@@ -2,8 +2,8 @@
 // cells of the tables after reading, and the changes the post-processing makes.
 #include "import_support.h"
 
-#include "borlex/core/import_post.h"
-#include "borlex/import/swedish_reader.h"
+#include "common/import_post.h"
+#include "common/swedish_reader.h"
 
 using namespace borlex;
 using namespace import_test;

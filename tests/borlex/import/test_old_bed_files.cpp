@@ -6,7 +6,7 @@
 #include <random>
 
 #include "borlex/bed_save.h"
-#include "borlex/core/import_post.h"
+#include "common/import_post.h"
 #include "borlex/element_walk.h"
 #include "borlex/exchange_hub.h"
 #include "borlex/header_page.h"

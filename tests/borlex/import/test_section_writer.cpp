@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "borlex/core/record_tables.h"
-#include "borlex/import/log_readers.h"
+#include "common/record_tables.h"
+#include "common/log_readers.h"
 #include "borlex/import/section_writer.h"
 #include "borlex/sections.h"
 #include "tests/borlex/borlex_fixture.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "borlex/core/list_helpers.h"
+#include "common/list_helpers.h"
 #include "platform/ui/dialog.h"
-#include "tests/borlex/core/message_fixture.h"
+#include "tests/common/message_fixture.h"
 
 namespace {
 

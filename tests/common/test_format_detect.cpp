@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "borlex/core/format_detect.h"
+#include "common/format_detect.h"
 
 using namespace borlex;
 

@@ -1,4 +1,4 @@
-#include "borlex/core/index_file.h"
+#include "common/index_file.h"
 
 #include "platform/fs.h"
 #include "platform/text.h"

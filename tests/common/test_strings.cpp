@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "borlex/core/strings.h"
-#include "tests/borlex/core/message_fixture.h"
+#include "common/strings.h"
+#include "tests/common/message_fixture.h"
 
 namespace {
 

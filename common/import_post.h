@@ -5,7 +5,7 @@
 // takes the table set it works on.
 #pragma once
 
-#include "borlex/core/record_tables.h"
+#include "common/record_tables.h"
 
 namespace borlex {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "borlex/core/import_post.h"
+#include "common/import_post.h"
 
 using namespace borlex;
 

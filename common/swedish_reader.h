@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "borlex/core/record_tables.h"
+#include "common/record_tables.h"
 
 namespace borlex {
 

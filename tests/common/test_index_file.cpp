@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "borlex/core/index_file.h"
+#include "common/index_file.h"
 #include "platform/fs.h"
 
 namespace {

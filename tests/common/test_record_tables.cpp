@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "borlex/core/record_tables.h"
+#include "common/record_tables.h"
 
 using namespace borlex;
 

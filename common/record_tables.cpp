@@ -1,8 +1,8 @@
-#include "borlex/core/record_tables.h"
+#include "common/record_tables.h"
 
 #include <algorithm>
 
-#include "borlex/core/strings.h"
+#include "common/strings.h"
 
 namespace borlex {
 

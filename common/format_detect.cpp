@@ -1,4 +1,4 @@
-#include "borlex/core/format_detect.h"
+#include "common/format_detect.h"
 
 namespace borlex {
 

@@ -1,9 +1,9 @@
-#include "borlex/import/swedish_reader.h"
+#include "common/swedish_reader.h"
 
 #include <vector>
 
-#include "borlex/import/log_fields.h"
-#include "borlex/import/log_readers.h"
+#include "common/log_fields.h"
+#include "common/log_readers.h"
 
 namespace borlex {
 

@@ -1,4 +1,4 @@
-#include "borlex/core/list_helpers.h"
+#include "common/list_helpers.h"
 
 #include "platform/ui/msgbox.h"
 

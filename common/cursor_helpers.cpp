@@ -1,4 +1,4 @@
-#include "borlex/core/cursor_helpers.h"
+#include "common/cursor_helpers.h"
 
 #include "platform/ui/cursor.h"
 

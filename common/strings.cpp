@@ -1,7 +1,4 @@
-#include "borlex/core/strings.h"
-
-#include <locale.h>
-#include <stdlib.h>
+#include "common/strings.h"
 
 #include <climits>
 #include <cmath>
@@ -20,30 +17,6 @@ constexpr int kMsgMantissaRange = 4016;
 
 bool IsWhiteSpace(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-// atoi, but a value beyond int saturates instead of being undefined.
-int Atoi(const std::string& text) {
-  const long v = std::strtol(text.c_str(), nullptr, 10);
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
-
-// atof in the C locale: the screen front end may set a locale whose decimal
-// point is not '.'.
-double Atof(const std::string& text) {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  if (c == static_cast<locale_t>(0)) return std::strtod(text.c_str(), nullptr);
-  return strtod_l(text.c_str(), nullptr, c);
-}
-
-// A double result as int, saturated at the limits; NaN gives 0.
-int ToIntSaturated(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(v);
 }
 
 bool IsDoubleByteAt(std::string_view s, std::size_t pos) { return plat::CharLength(s, pos) == 2; }
@@ -79,7 +52,7 @@ int IsNumericText(const std::string& text) {
 
 int FloorToStep(double value, int step) {
   if (step == 0) return 0;
-  return ToIntSaturated(step * std::floor(value / step + 0.0000001));
+  return plat::SaturateToInt(step * std::floor(value / step + 0.0000001));
 }
 
 int GetDecimalDigit(double value, int place) {
@@ -97,14 +70,14 @@ int GetDecimalDigit(double value, int place) {
 int ParseBlowCount(const std::string& text, int cap) {
   std::string blows;
   StrBeforeOrAll(blows, text, "/");
-  const int v = Atoi(blows);
+  const int v = plat::ParseInt(blows);
   return v > cap ? cap : v;
 }
 
 int ParsePenetration(const std::string& text, int defaultValue) {
   std::string after;
   if (StrAfter(after, text, "/") == 0 || IsNumericText(after) <= 0) return defaultValue;
-  return Atoi(after);
+  return plat::ParseInt(after);
 }
 
 double ConvertToNValue(const std::string& text, int standard) {
@@ -118,7 +91,7 @@ double ConvertToNValue(const std::string& text, int standard) {
 
 int EraYearToAD(const std::string& text) {
   if (IsNumericText(text) <= 0) return -99;
-  const int y = Atoi(text);
+  const int y = plat::ParseInt(text);
   if (y <= 0) return -99;
   if (y <= 28) return y + 2018;
   if (y <= 31) return y + 1988;
@@ -133,7 +106,7 @@ int CheckExponentFormat(const std::string& text) {
     ui::MessageBoxId(kMsgNotExponentForm, ui::MbButtons::Ok);
     return 2;
   }
-  const double mantissa = Atof(text.substr(0, e));
+  const double mantissa = plat::ParseNumber(text.substr(0, e));
   if (mantissa < 0.999999 || mantissa >= 10) {
     ui::MessageBoxId(kMsgMantissaRange, ui::MbButtons::Ok);
     return 1;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "borlex/core/geology_names.h"
+#include "common/geology_names.h"
 
 using namespace borlex;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "borlex/core/cursor_helpers.h"
+#include "common/cursor_helpers.h"
 #include "platform/ui/cursor.h"
 
 namespace {

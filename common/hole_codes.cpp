@@ -1,10 +1,9 @@
-#include "borlex/core/hole_codes.h"
+#include "common/hole_codes.h"
 
 #include <iterator>
 #include <string_view>
 
-#include "borlex/core/leading_number.h"
-#include "borlex/core/strings.h"
+#include "common/strings.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -29,7 +28,7 @@ const char* FirstKeywordCode(const std::string& text, const Keyword* keywords, s
 std::string ConvertToBCode(const std::string& text) {
   if (text.empty()) return {};
   if (IsNumericText(text) > 0) {
-    switch (LeadingInt(text)) {
+    switch (plat::ParseInt(text)) {
       case 1: return "B1";
       case 2: return "B2";
       case 3: return "B3";
@@ -44,7 +43,7 @@ std::string ConvertToBCode(const std::string& text) {
 std::string ConvertToWCode(const std::string& text) {
   if (text.empty()) return {};
   if (IsNumericText(text) > 0) {
-    const int n = LeadingInt(text);
+    const int n = plat::ParseInt(text);
     if (n >= 1 && n <= 5) return "w" + std::to_string(n);
     return n == 9 ? "w9" : "";
   }

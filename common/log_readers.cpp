@@ -1,12 +1,11 @@
-#include "borlex/import/log_readers.h"
+#include "common/log_readers.h"
 
 #include <string_view>
 #include <vector>
 
-#include "borlex/core/geology_names.h"
-#include "borlex/core/leading_number.h"
-#include "borlex/core/strings.h"
-#include "borlex/import/log_fields.h"
+#include "common/geology_names.h"
+#include "common/strings.h"
+#include "common/log_fields.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -212,7 +211,7 @@ int ImportTivraLine(const std::string& line, ExchangeTables& t) {
     case 'X':
       if (s.row <= kDensityItemRows) {
         const std::vector<std::string> f = LogLineFields(line, 1);
-        if (s.densityCandidate == 0) s.densityCandidate = DensityLayoutOfItem(LeadingInt(f[1]));
+        if (s.densityCandidate == 0) s.densityCandidate = DensityLayoutOfItem(plat::ParseInt(f[1]));
         if (s.row == 1) t.X(1, 1) = f[1];
         ++s.row;
       }

@@ -1,4 +1,4 @@
-#include "borlex/core/import_post.h"
+#include "common/import_post.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "borlex/core/hole_codes.h"
-#include "borlex/core/leading_number.h"
-#include "borlex/core/strings.h"
+#include "common/hole_codes.h"
+#include "common/strings.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -41,11 +40,11 @@ int PresentRows(const TextTable& t, int limit, int col = 1) {
 std::string FormatInt(long long v) { return std::to_string(v); }
 
 // The cell as an integer with bit set.
-void SetBit(std::string& cell, int bit) { cell = FormatInt(LeadingInt(cell) | bit); }
+void SetBit(std::string& cell, int bit) { cell = FormatInt(plat::ParseInt(cell) | bit); }
 
 double DepthKey(const std::string& text) {
   if (!Numeric(text)) return kNoDepthKey;
-  const double v = LeadingNumber(text);
+  const double v = plat::ParseNumber(text);
   return std::isnan(v) ? kNoDepthKey : v;
 }
 
@@ -104,7 +103,7 @@ std::string ClassCode(int col, int n) {
 }  // namespace
 
 bool SameDepth(const std::string& a, const std::string& b) {
-  return std::fabs(LeadingNumber(a) - LeadingNumber(b)) < kSameDepth;
+  return std::fabs(plat::ParseNumber(a) - plat::ParseNumber(b)) < kSameDepth;
 }
 
 void SortGeologyRows(RecordTables& t, int count) { SortRows(t.A, count, kGeologyRows, 11); }
@@ -149,7 +148,7 @@ void MergeHoleRowsIntoDrillingRows(RecordTables& t) {
 void ShiftSampleColumns(RecordTables& t) {
   const int rows = PresentRows(t.E, kSampleRows);
   for (int r = 1; r <= rows; ++r) {
-    t.E(r, 6) = FormatInt(static_cast<long long>(LeadingInt(t.E(r, 5))) + 6);
+    t.E(r, 6) = FormatInt(static_cast<long long>(plat::ParseInt(t.E(r, 5))) + 6);
     t.E(r, 5) = std::move(t.E(r, 4));
     t.E(r, 4).clear();
   }
@@ -228,7 +227,7 @@ void CopyWaterLevelRows(RecordTables& t) {
 void FormatWaterLevelDepths(RecordTables& t) {
   const int rows = PresentRows(t.W, kWaterLevelRows);
   for (int r = 1; r <= rows; ++r) {
-    t.W(r, 1) = Numeric(t.W(r, 3)) ? plat::Format("%.2f", 0.0 - LeadingNumber(t.W(r, 3))) : " ";
+    t.W(r, 1) = Numeric(t.W(r, 3)) ? plat::Format("%.2f", 0.0 - plat::ParseNumber(t.W(r, 3))) : " ";
     t.W(r, 3) = t.W(r, 5);
     t.W(r, 4) = "7";
   }
@@ -298,7 +297,7 @@ void ConvertClassCodes(RecordTables& t) {
     for (int c = 3; c <= 7; ++c) {
       std::string& cell = t.S(r, c);
       if (cell.empty() || !Numeric(cell)) continue;
-      const int n = LeadingInt(cell);
+      const int n = plat::ParseInt(cell);
       if (c == 7 && n < 7) continue;
       std::string code = ClassCode(c, n);
       if (!code.empty()) cell = std::move(code);
@@ -319,9 +318,9 @@ void ComposeAlternationNames(RecordTables& t) {
       if (t.A(r, 3).empty()) continue;
       if (mark == "(" || mark == "（") {
         t.A(r, 11) = mark == "(" ? ")" : "）";
-        if (LeadingInt(t.A(r, 9)) < 1) t.A(r, 9) = "50";
+        if (plat::ParseInt(t.A(r, 9)) < 1) t.A(r, 9) = "50";
       } else {
-        if (LeadingInt(t.A(r, 9)) < 1) t.A(r, 9) = "52";
+        if (plat::ParseInt(t.A(r, 9)) < 1) t.A(r, 9) = "52";
         t.A(r, 11).clear();
       }
       continue;
@@ -336,7 +335,7 @@ void ComposeAlternationNames(RecordTables& t) {
       t.A(r, 3) = after;
       t.A(r, 10) = sep;
       t.A(r, 11) = "互層";
-      if (LeadingInt(t.A(r, 9)) < 1) t.A(r, 9) = "49";
+      if (plat::ParseInt(t.A(r, 9)) < 1) t.A(r, 9) = "49";
       SetBit(t.A(r, 7), 256);
       split = true;
       break;

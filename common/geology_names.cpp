@@ -1,12 +1,11 @@
-#include "borlex/core/geology_names.h"
+#include "common/geology_names.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string_view>
 
-#include "borlex/core/leading_number.h"
-#include "borlex/core/strings.h"
+#include "common/strings.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -48,10 +47,7 @@ int FirstEqual(const GeologyNameTables& t, int group, const std::string& text) {
 // The whole part of |value| of a code text that starts like a number, else -1.
 int MinorFromCodeText(const std::string& codeText) {
   if (IsNumericText(codeText) <= 0) return -1;
-  const double v = std::fabs(LeadingNumber(codeText));
-  if (std::isnan(v)) return 0;
-  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-  return static_cast<int>(v);
+  return plat::SaturateToInt(std::fabs(plat::ParseNumber(codeText)));
 }
 
 // "砂岩・泥岩互層": the two parts around the first separator before "互層".

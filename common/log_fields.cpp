@@ -1,6 +1,6 @@
-#include "borlex/import/log_fields.h"
+#include "common/log_fields.h"
 
-#include "borlex/core/strings.h"
+#include "common/strings.h"
 #include "platform/text.h"
 
 namespace borlex {
