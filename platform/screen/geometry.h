@@ -3,7 +3,9 @@
 // hits use the same numbers. Model pixels, dialog client coordinates.
 #pragma once
 
-#include "platform/ui/control.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/types.h"
 
 namespace screen {

@@ -10,7 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/control.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/static.h"
 #include "platform/ui/types.h"
 
 namespace ui {

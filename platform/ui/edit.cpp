@@ -1,0 +1,160 @@
+#include "platform/ui/edit.h"
+
+#include <algorithm>
+
+#include "platform/text.h"
+#include "platform/ui/dialog.h"
+
+namespace ui {
+
+namespace {
+std::size_t PrevBoundary(const std::string& s, std::size_t pos) {
+  std::size_t i = 0, prev = 0;
+  while (i < pos && i < s.size()) {
+    prev = i;
+    i += plat::CharLength(s, i);
+  }
+  return prev;
+}
+std::size_t NextBoundary(const std::string& s, std::size_t pos) {
+  if (pos >= s.size()) return s.size();
+  return std::min(s.size(), pos + plat::CharLength(s, pos));
+}
+std::size_t LineStart(const std::string& s, std::size_t pos) {
+  std::size_t p = s.rfind('\n', pos == 0 ? 0 : pos - 1);
+  return (p == std::string::npos || p >= pos) ? 0 : p + 1;
+}
+std::size_t LineEnd(const std::string& s, std::size_t pos) {
+  std::size_t p = s.find("\r\n", pos);
+  return p == std::string::npos ? s.size() : p;
+}
+}  // namespace
+
+void TextEditState::SetAll(const std::string& t) {
+  text = t;
+  selStart = selEnd = text.size();
+}
+
+void TextEditState::ReplaceSelection(const std::string& s) {
+  std::size_t a = std::min(selStart, selEnd), b = std::max(selStart, selEnd);
+  a = std::min(a, text.size());
+  b = std::min(b, text.size());
+  text.replace(a, b - a, s);
+  selStart = selEnd = a + s.size();
+}
+
+bool TextEditState::Key(int vk, bool shift, bool multiLine, bool* used) {
+  *used = true;
+  std::size_t lo = std::min(selStart, selEnd), hi = std::max(selStart, selEnd);
+  auto moveTo = [&](std::size_t pos) {
+    selEnd = pos;
+    if (!shift) selStart = pos;
+  };
+  switch (vk) {
+    case VK_LEFT:
+      if (!shift && lo != hi) moveTo(lo);
+      else moveTo(PrevBoundary(text, selEnd));
+      return false;
+    case VK_RIGHT:
+      if (!shift && lo != hi) moveTo(hi);
+      else moveTo(NextBoundary(text, selEnd));
+      return false;
+    case VK_HOME:
+      moveTo(multiLine ? LineStart(text, selEnd) : 0);
+      return false;
+    case VK_END:
+      moveTo(multiLine ? LineEnd(text, selEnd) : text.size());
+      return false;
+    case VK_DELETE:
+      if (lo == hi) {
+        if (lo >= text.size()) return false;
+        // CR LF goes as one.
+        std::size_t n = text.compare(lo, 2, "\r\n") == 0 ? 2 : NextBoundary(text, lo) - lo;
+        text.erase(lo, n);
+      } else {
+        text.erase(lo, hi - lo);
+      }
+      selStart = selEnd = lo;
+      return true;
+    case VK_BACK:
+      if (lo == hi) {
+        if (lo == 0) return false;
+        std::size_t from = (lo >= 2 && text.compare(lo - 2, 2, "\r\n") == 0) ? lo - 2 : PrevBoundary(text, lo);
+        text.erase(from, lo - from);
+        selStart = selEnd = from;
+      } else {
+        text.erase(lo, hi - lo);
+        selStart = selEnd = lo;
+      }
+      return true;
+    case VK_RETURN:
+      if (!multiLine) break;
+      ReplaceSelection("\r\n");
+      return true;
+    default:
+      break;
+  }
+  *used = false;
+  return false;
+}
+
+// ---------------------------------------------------------------- EditCtl
+
+EditCtl::EditCtl(Dialog* owner, const ControlTemplate& t) : Control(owner, t) { edit_.SetAll(t.text); }
+
+void EditCtl::SetText(const std::string& text) {
+  edit_.text = text;
+  edit_.selStart = edit_.selEnd = 0;
+  // As on the platform, a multi-line edit does not report text set by the program.
+  if (!IsMultiLine()) Fire(Notify::Change);
+}
+
+void EditCtl::SetSel(int start, int end) {
+  if (start == -1) {  // no selection; the caret stays
+    edit_.selStart = edit_.selEnd;
+    return;
+  }
+  std::size_t n = edit_.text.size();
+  std::size_t s = start < 0 ? n : std::min<std::size_t>(start, n);
+  std::size_t e = end < 0 ? n : std::min<std::size_t>(end, n);
+  edit_.selStart = plat::CharBoundaryAtOrBefore(edit_.text, s);
+  edit_.selEnd = plat::CharBoundaryAtOrBefore(edit_.text, e);
+}
+
+void EditCtl::GetSel(int& start, int& end) const {
+  start = static_cast<int>(std::min(edit_.selStart, edit_.selEnd));
+  end = static_cast<int>(std::max(edit_.selStart, edit_.selEnd));
+}
+
+void EditCtl::ReplaceSel(const std::string& text) {
+  edit_.ReplaceSelection(text);
+  Fire(Notify::Change);
+}
+
+bool EditCtl::OnKey(int vk, bool shift) {
+  bool caretOnly = vk == VK_LEFT || vk == VK_RIGHT || vk == VK_HOME || vk == VK_END;
+  if (IsReadOnly() && !caretOnly) return vk == VK_DELETE || vk == VK_BACK;
+  if (vk == VK_RETURN && !(IsMultiLine() && HasStyle(kWantReturn))) return false;
+  bool used = false;
+  if (edit_.Key(vk, shift, IsMultiLine(), &used)) Fire(Notify::Change);
+  return used;
+}
+
+void EditCtl::OnChars(const std::string& chars) {
+  if (IsReadOnly()) return;
+  std::string s;
+  for (char c : chars) {
+    // A single-line edit takes no line breaks or control characters.
+    if (static_cast<unsigned char>(c) < 0x20 && !(IsMultiLine() && (c == '\r' || c == '\n' || c == '\t'))) continue;
+    s += c;
+  }
+  if (s.empty()) return;
+  edit_.ReplaceSelection(s);
+  Fire(Notify::Change);
+}
+
+void EditCtl::OnFocus(bool gained) {}
+
+void EditCtl::Dump(std::vector<std::string>& lines, bool focused) const { lines.push_back(DumpHead(focused)); }
+
+}  // namespace ui

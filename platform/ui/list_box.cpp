@@ -1,0 +1,104 @@
+#include "platform/ui/list_box.h"
+
+#include <algorithm>
+
+#include "platform/ui/dialog.h"
+#include "platform/ui/frontend.h"
+
+namespace ui {
+
+ListBoxCtl::ListBoxCtl(Dialog* owner, const ControlTemplate& t) : Control(owner, t), items_(t.items) {}
+
+int ListBoxCtl::AddString(const std::string& s) {
+  items_.push_back(s);
+  return GetCount() - 1;
+}
+
+int ListBoxCtl::InsertString(int index, const std::string& s) {
+  if (index < 0 || index > GetCount()) index = GetCount();
+  items_.insert(items_.begin() + index, s);
+  if (curSel_ >= index) ++curSel_;
+  return index;
+}
+
+int ListBoxCtl::DeleteString(int index) {
+  if (index < 0 || index >= GetCount()) return LB_ERR;
+  items_.erase(items_.begin() + index);
+  if (curSel_ == index) curSel_ = -1;
+  else if (curSel_ > index) --curSel_;
+  top_ = std::min(top_, std::max(0, GetCount() - 1));
+  return GetCount();
+}
+
+void ListBoxCtl::ResetContent() {
+  items_.clear();
+  curSel_ = -1;
+  top_ = 0;
+}
+
+int ListBoxCtl::SetCurSel(int index) {
+  if (index < 0 || index >= GetCount()) {
+    curSel_ = -1;
+    return index == -1 ? LB_ERR : LB_ERR;
+  }
+  curSel_ = index;
+  KeepVisible(index);
+  return index;
+}
+
+std::string ListBoxCtl::GetText(int index) const {
+  return index >= 0 && index < GetCount() ? items_[index] : std::string();
+}
+
+void ListBoxCtl::KeepVisible(int row) {
+  int perPage = std::max(1, (rect_.Height() - 4) / RowHeight());
+  if (row < top_) top_ = row;
+  if (row >= top_ + perPage) top_ = row - perPage + 1;
+}
+
+void ListBoxCtl::Scroll(int rows) {
+  int perPage = std::max(1, (rect_.Height() - 4) / RowHeight());
+  top_ = std::clamp(top_ + rows, 0, std::max(0, GetCount() - perPage));
+}
+
+void ListBoxCtl::Pick(int n) {
+  if (n < 0 || n >= GetCount()) return;
+  SetCurSel(n);
+  Fire(Notify::SelChange);
+}
+
+int ListBoxCtl::RowAt(Point p) const {
+  int row = top_ + (p.y - rect_.top - 2) / RowHeight();
+  return (p.y >= rect_.top + 2 && row < GetCount()) ? row : -1;
+}
+
+bool ListBoxCtl::OnKey(int vk, bool) {
+  int n = curSel_;
+  switch (vk) {
+    case VK_UP: n = std::max(0, curSel_ - 1); break;
+    case VK_DOWN: n = std::min(GetCount() - 1, curSel_ + 1); break;
+    case VK_HOME: n = 0; break;
+    case VK_END: n = GetCount() - 1; break;
+    default: return false;
+  }
+  if (n >= 0 && n != curSel_) Pick(n);
+  return true;
+}
+
+// Every click on an entry notifies, also on the one already selected.
+void ListBoxCtl::OnClick(Point p) {
+  int row = RowAt(p);
+  if (row >= 0) Pick(row);
+}
+
+void ListBoxCtl::OnDblClick(Point p) {
+  if (RowAt(p) >= 0) Fire(Notify::DblClk);
+}
+
+void ListBoxCtl::Dump(std::vector<std::string>& lines, bool focused) const {
+  lines.push_back(DumpHead(focused));
+  for (int i = 0; i < GetCount(); ++i)
+    lines.push_back("row " + std::to_string(i) + ": " + Quote(items_[i]) + (i == curSel_ ? " selected" : ""));
+}
+
+}  // namespace ui

@@ -1,0 +1,43 @@
+// The list box: one column of entries, one selected at most.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/control.h"
+
+namespace ui {
+
+constexpr int LB_ERR = -1;
+
+class ListBoxCtl : public Control {
+ public:
+  ListBoxCtl(Dialog* owner, const ControlTemplate& t);
+  int AddString(const std::string& s);
+  int InsertString(int index, const std::string& s);
+  int DeleteString(int index);
+  void ResetContent();
+  int GetCount() const { return static_cast<int>(items_.size()); }
+  int GetCurSel() const { return curSel_; }
+  int SetCurSel(int index);  // no notification
+  std::string GetText(int index) const;
+  int RowHeight() const { return 16; }
+  int GetTopIndex() const { return top_; }
+  // Scrolls by whole rows (the wheel, the scroll bar).
+  void Scroll(int rows);
+
+  void Pick(int n);  // a click on entry n: selection and LBN_SELCHANGE
+  bool OnKey(int vk, bool shift) override;
+  void OnClick(Point p) override;
+  void OnDblClick(Point p) override;
+  void Dump(std::vector<std::string>& lines, bool focused) const override;
+
+ private:
+  int RowAt(Point p) const;
+  void KeepVisible(int row);
+  std::vector<std::string> items_;
+  int curSel_ = -1;
+  int top_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,230 @@
+#include "platform/ui/list_view.h"
+
+#include <algorithm>
+
+#include "platform/ui/dialog.h"
+#include "platform/ui/frontend.h"
+
+namespace ui {
+
+int ListViewCtl::InsertColumn(int index, const std::string& heading, int width) {
+  if (index < 0 || index > GetColumnCount()) index = GetColumnCount();
+  columns_.insert(columns_.begin() + index, Column{heading, width});
+  for (auto& r : rows_)
+    if (static_cast<int>(r.cells.size()) > index) r.cells.insert(r.cells.begin() + index, std::string());
+  return index;
+}
+
+int ListViewCtl::GetColumnWidth(int col) const {
+  return col >= 0 && col < GetColumnCount() ? columns_[col].width : 0;
+}
+
+std::string ListViewCtl::GetColumnHeading(int col) const {
+  return col >= 0 && col < GetColumnCount() ? columns_[col].heading : std::string();
+}
+
+int ListViewCtl::InsertItem(int index, const std::string& text) {
+  if (index < 0) return -1;
+  if (index > GetItemCount()) index = GetItemCount();
+  if (insertFails_ && insertFails_(index)) return -1;
+  Row r;
+  r.cells.assign(std::max(1, GetColumnCount()), std::string());
+  r.cells[0] = text;
+  rows_.insert(rows_.begin() + index, std::move(r));
+  return index;
+}
+
+bool ListViewCtl::SetItemText(int row, int col, const std::string& text) {
+  if (row < 0 || row >= GetItemCount() || col < 0 || col >= std::max(1, GetColumnCount())) return false;
+  auto& cells = rows_[row].cells;
+  if (static_cast<int>(cells.size()) <= col) cells.resize(col + 1);
+  cells[col] = text;
+  return true;
+}
+
+std::string ListViewCtl::GetItemText(int row, int col) const {
+  if (row < 0 || row >= GetItemCount() || col < 0) return {};
+  const auto& cells = rows_[row].cells;
+  return col < static_cast<int>(cells.size()) ? cells[col] : std::string();
+}
+
+bool ListViewCtl::DeleteItem(int row) {
+  if (row < 0 || row >= GetItemCount()) return false;
+  rows_.erase(rows_.begin() + row);
+  ClampTop();
+  return true;
+}
+
+void ListViewCtl::DeleteAllItems() {
+  rows_.clear();
+  top_ = 0;
+}
+
+bool ListViewCtl::SetItemData(int row, const std::string& data) {
+  if (row < 0 || row >= GetItemCount()) return false;
+  rows_[row].data = data;
+  return true;
+}
+
+std::string ListViewCtl::GetItemData(int row) const {
+  return row >= 0 && row < GetItemCount() ? rows_[row].data : std::string();
+}
+
+bool ListViewCtl::SetItemState(int row, unsigned state, unsigned mask) {
+  if (row < -1 || row >= GetItemCount()) return false;
+  auto apply = [&](Row& r) { r.state = (r.state & ~mask) | (state & mask); };
+  if (row == -1) {
+    mask &= ~kLvisFocused;  // one row at most holds the focus
+    for (auto& r : rows_) apply(r);
+    return true;
+  }
+  // Only one row holds the focus.
+  if ((mask & kLvisFocused) && (state & kLvisFocused))
+    for (auto& r : rows_) r.state &= ~kLvisFocused;
+  if ((style_ & kSingleSel) && (mask & kLvisSelected) && (state & kLvisSelected))
+    for (auto& r : rows_) r.state &= ~kLvisSelected;
+  apply(rows_[row]);
+  return true;
+}
+
+unsigned ListViewCtl::GetItemState(int row, unsigned mask) const {
+  return row >= 0 && row < GetItemCount() ? rows_[row].state & mask : 0;
+}
+
+int ListViewCtl::GetNextItem(int start, unsigned mask) const {
+  for (int i = std::max(start + 1, 0); i < GetItemCount(); ++i)
+    if ((rows_[i].state & mask) == mask) return i;
+  return -1;
+}
+
+int ListViewCtl::GetCountPerPage() const {
+  int h = rect_.Height() - 2 * kBorder - kHeaderHeight;
+  return std::max(0, h / kRowHeight);
+}
+
+void ListViewCtl::ClampTop() {
+  int maxTop = std::max(0, GetItemCount() - GetCountPerPage());
+  top_ = std::clamp(top_, 0, maxTop);
+}
+
+void ListViewCtl::Scroll(int dy, int dx) {
+  if (dx != 0) scrollX_ = std::clamp(scrollX_ + dx, 0, std::max(0, TotalWidth() - VisibleWidth()));
+  if (dy == 0) return;
+  int rows = dy > 0 ? (dy + kRowHeight - 1) / kRowHeight : -((-dy + kRowHeight - 1) / kRowHeight);
+  top_ += rows;
+  ClampTop();
+}
+
+int ListViewCtl::TotalWidth() const {
+  int w = 0;
+  for (const auto& c : columns_) w += c.width;
+  return w;
+}
+
+int ListViewCtl::VisibleWidth() const {
+  return std::max(0, rect_.Width() - 2 * kBorder - (HasVScrollBar() ? kScrollBarWidth : 0));
+}
+
+void ListViewCtl::EnsureColumnVisible(int col) {
+  if (col < 0 || col >= GetColumnCount()) return;
+  int left = 0;
+  for (int i = 0; i < col; ++i) left += columns_[i].width;
+  int right = left + columns_[col].width;
+  if (right - scrollX_ > VisibleWidth()) scrollX_ = right - VisibleWidth();
+  if (left < scrollX_) scrollX_ = left;
+  scrollX_ = std::clamp(scrollX_, 0, std::max(0, TotalWidth() - VisibleWidth()));
+}
+
+void ListViewCtl::EnsureVisible(int row) {
+  if (row < 0 || row >= GetItemCount()) return;
+  int perPage = std::max(1, GetCountPerPage());
+  if (row < top_) top_ = row;
+  else if (row >= top_ + perPage) top_ = row - perPage + 1;
+  ClampTop();
+}
+
+Rect ListViewCtl::GetItemRect(int row) const {
+  int top = kHeaderHeight + (row - top_) * kRowHeight;
+  return {-scrollX_, top, TotalWidth() - scrollX_, top + kRowHeight};
+}
+
+Rect ListViewCtl::GetSubItemRect(int row, int col) const {
+  int left = -scrollX_;
+  for (int i = 0; i < col && i < GetColumnCount(); ++i) left += columns_[i].width;
+  int top = kHeaderHeight + (row - top_) * kRowHeight;
+  return {left, top, left + GetColumnWidth(col), top + kRowHeight};
+}
+
+void ListViewCtl::HitTest(Point p, int& row, int& col) const {
+  row = col = -1;
+  Point o = ClientOrigin();
+  int x = p.x - o.x, y = p.y - o.y;
+  if (x < 0 || y < kHeaderHeight || x >= VisibleWidth() || y >= rect_.Height() - 2 * kBorder) return;
+  int r = top_ + (y - kHeaderHeight) / kRowHeight;
+  if (r >= GetItemCount()) return;
+  int left = -scrollX_;
+  for (int i = 0; i < GetColumnCount(); ++i) {
+    if (x >= left && x < left + columns_[i].width) col = i;
+    left += columns_[i].width;
+  }
+  if (col < 0 && !(exStyle_ & kLvsExFullRowSelect)) return;
+  row = r;
+}
+
+void ListViewCtl::SelectOnly(int row) {
+  for (auto& r : rows_) r.state &= ~(kLvisSelected | kLvisFocused);
+  if (row >= 0 && row < GetItemCount()) {
+    rows_[row].state |= kLvisSelected | kLvisFocused;
+    EnsureVisible(row);
+  }
+}
+
+bool ListViewCtl::OnKey(int vk, bool) {
+  int cur = GetNextItem(-1, kLvisFocused);
+  int n = cur;
+  int perPage = std::max(1, GetCountPerPage());
+  switch (vk) {
+    case VK_UP: n = cur < 0 ? 0 : std::max(0, cur - 1); break;
+    case VK_DOWN: n = cur < 0 ? 0 : std::min(GetItemCount() - 1, cur + 1); break;
+    case VK_HOME: n = 0; break;
+    case VK_END: n = GetItemCount() - 1; break;
+    case VK_PRIOR: n = std::max(0, cur - perPage); break;
+    case VK_NEXT: n = std::min(GetItemCount() - 1, cur + perPage); break;
+    default: return false;
+  }
+  if (n >= 0) SelectOnly(n);
+  return true;
+}
+
+void ListViewCtl::OnClick(Point p) {
+  NotifyInfo info{id_, Notify::Clicked};
+  HitTest(p, info.item, info.subItem);
+  if (info.item >= 0) SelectOnly(info.item);
+  else
+    for (auto& r : rows_) r.state &= ~kLvisSelected;
+  info.pt = p;
+  owner_->Fire(info);
+}
+
+void ListViewCtl::OnDblClick(Point p) {
+  NotifyInfo info{id_, Notify::DblClk};
+  HitTest(p, info.item, info.subItem);
+  if (info.item >= 0) SelectOnly(info.item);
+  info.pt = p;
+  owner_->Fire(info);
+}
+
+void ListViewCtl::OnFocus(bool) {}
+
+void ListViewCtl::Dump(std::vector<std::string>& lines, bool focused) const {
+  lines.push_back(DumpHead(focused));
+  for (int i = 0; i < GetItemCount(); ++i) {
+    std::string s = "row " + std::to_string(i) + ":";
+    int n = std::max(1, GetColumnCount());
+    for (int c = 0; c < n; ++c) s += " " + Quote(GetItemText(i, c));
+    if (rows_[i].state & kLvisSelected) s += " selected";
+    lines.push_back(s);
+  }
+}
+
+}  // namespace ui

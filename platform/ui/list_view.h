@@ -1,0 +1,95 @@
+// The report list view: columns, rows, row states, scrolling and hit tests.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/control.h"
+
+namespace ui {
+
+// Report list view: columns, rows of cells, row states, item data, top row,
+// fixed row height and hit tests.
+class ListViewCtl : public Control {
+ public:
+  static constexpr int kRowHeight = 17;
+  static constexpr int kHeaderHeight = 20;
+  static constexpr int kBorder = 2;
+  static constexpr int kScrollBarWidth = 17;
+
+  using Control::Control;
+
+  void SetExtendedStyle(std::uint32_t ex) { exStyle_ = ex; }
+  std::uint32_t GetExtendedStyle() const { return exStyle_; }
+
+  int InsertColumn(int index, const std::string& heading, int width);
+  int GetColumnCount() const { return static_cast<int>(columns_.size()); }
+  int GetColumnWidth(int col) const;
+  std::string GetColumnHeading(int col) const;
+
+  // Insert a row at index (later rows move down); returns its index or -1.
+  int InsertItem(int index, const std::string& text);
+  bool SetItemText(int row, int col, const std::string& text);
+  std::string GetItemText(int row, int col) const;
+  bool DeleteItem(int row);
+  void DeleteAllItems();
+  int GetItemCount() const { return static_cast<int>(rows_.size()); }
+  bool SetItemData(int row, const std::string& data);
+  std::string GetItemData(int row) const;
+  bool SetItemState(int row, unsigned state, unsigned mask);
+  unsigned GetItemState(int row, unsigned mask) const;
+  // Next row after start (-1: from the top) having all states of mask; -1 when none.
+  int GetNextItem(int start, unsigned mask) const;
+  // Tests can make InsertItem fail (as the control does when it runs out of room).
+  void SetInsertFailure(std::function<bool(int index)> fails) { insertFails_ = std::move(fails); }
+
+  int GetTopIndex() const { return top_; }
+  int GetCountPerPage() const;
+  bool HasVScrollBar() const { return GetItemCount() > GetCountPerPage(); }
+  // Scrolls by dy pixels, whole rows only, and by dx pixels sideways.
+  void Scroll(int dy, int dx = 0);
+  int GetScrollX() const { return scrollX_; }
+  // Width of the part of the rows that can be seen (less the scroll bar).
+  int VisibleWidth() const;
+  // Scrolls sideways so that as much of column col as fits can be seen.
+  void EnsureColumnVisible(int col);
+  void EnsureVisible(int row);
+  // Rectangles in the list's client coordinates, as the control reports them.
+  Rect GetItemRect(int row) const;
+  Rect GetSubItemRect(int row, int col) const;
+  // The same moved into dialog client coordinates.
+  Point ClientOrigin() const { return {rect_.left + kBorder, rect_.top + kBorder}; }
+  // Row and column under a point in dialog client coordinates, -1 when none.
+  void HitTest(Point p, int& row, int& col) const;
+
+  bool OnKey(int vk, bool shift) override;
+  void OnClick(Point p) override;
+  void OnDblClick(Point p) override;
+  void OnFocus(bool gained) override;
+  bool CanFocus() const override { return Control::CanFocus(); }
+  void Dump(std::vector<std::string>& lines, bool focused) const override;
+
+ private:
+  struct Column {
+    std::string heading;
+    int width = 0;
+  };
+  struct Row {
+    std::vector<std::string> cells;
+    unsigned state = 0;
+    std::string data;
+  };
+  void SelectOnly(int row);
+  void ClampTop();
+  int TotalWidth() const;
+  std::vector<Column> columns_;
+  std::vector<Row> rows_;
+  int top_ = 0;
+  int scrollX_ = 0;
+  std::uint32_t exStyle_ = 0;
+  std::function<bool(int)> insertFails_;
+};
+
+}  // namespace ui
