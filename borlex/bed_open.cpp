@@ -5,14 +5,14 @@
 #include "common/index_file.h"
 #include "common/record_tables.h"
 #include "common/strings.h"
-#include "borlex/element_walk.h"
 #include "borlex/exchange_hub.h"
-#include "borlex/header_page.h"
+#include "borlex/sections/record_codec.h"
+#include "borlex/sections/record_formats.h"
 #include "borlex/import/import_dispatch.h"
 #include "common/log_readers.h"
 #include "borlex/import/section_writer.h"
 #include "borlex/options.h"
-#include "borlex/sections.h"
+#include "borlex/sections/work_files.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/filedialog.h"
@@ -154,10 +154,9 @@ void TakeHeaderFromFile(const std::vector<std::string>& lines) {
     if (GetElementText(line, "<", ">") == firstSection) break;
     head += line;
   }
-  std::vector<std::string> values;
-  ParseElementFields(head, HeaderFragmentLines, values);
-  if (values[1].empty()) values[1] = "1";
-  WriteElementFields(SectionWorkFilePath(0), HeaderFragmentLines, values);
+  RecordValues values = ParseSingleRecord(HeaderFragmentLines, head);
+  if (values[0].empty()) values[0] = "1";
+  plat::fs::WriteWholeFile(SectionWorkFilePath(0), ComposeRecord(HeaderFragmentLines, values));
 }
 
 void OpenBoringExchangeFile(ui::Dialog& hub) {

@@ -6,9 +6,8 @@
 #include "common/index_file.h"
 #include "common/strings.h"
 #include "borlex/options.h"
-#include "borlex/pages/geology_class_tags.h"
-#include "borlex/pages/title_tags.h"
-#include "borlex/sections.h"
+#include "borlex/sections/record_formats.h"
+#include "borlex/sections/work_files.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/dialog.h"
@@ -88,11 +87,13 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
     ++result.copied;
     if (i == 0) copied0 = true;
     if (i == 2) copied2 = true;
-    const char* codeTag = GeologyClassCodeTag(i);
+    // A classification section's item code (its last field) must be a number.
+    const GeologyClassItem* item = FindGeologyClassItem(i);
+    const char* codeTag = item ? item->format.FieldAt(item->format.FieldCount()).text : nullptr;
     bool codeReported = false;
     for (const std::string& piece : SplitLinesKeepingEnds(bytes)) {
       std::string tag = TagName(piece);
-      if (codeTag && !codeReported && tag == TagName(codeTag) && IsNumericText(ValueOf(piece)) <= 0) {
+      if (codeTag && !codeReported && tag == codeTag && IsNumericText(ValueOf(piece)) <= 0) {
         result.codeList += std::string(SectionStartTags[i]) + "\n";
         codeReported = true;
       }

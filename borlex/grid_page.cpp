@@ -9,7 +9,7 @@
 #include "common/strings.h"
 #include "borlex/options.h"
 #include "borlex/page_handlers.h"
-#include "borlex/sections.h"
+#include "borlex/sections/work_files.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/cursor.h"

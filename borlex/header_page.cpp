@@ -2,8 +2,10 @@
 
 #include <vector>
 
-#include "borlex/element_walk.h"
-#include "borlex/sections.h"
+#include "borlex/sections/record_codec.h"
+#include "borlex/sections/record_formats.h"
+#include "borlex/sections/work_files.h"
+#include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"
 
@@ -11,22 +13,6 @@ namespace borlex {
 
 using ui::CtlClass;
 using ui::XYWH;
-
-const char* const HeaderFragmentLines[13] = {
-    "",
-    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>",
-    "<!DOCTYPE ボーリング情報 SYSTEM \"BED0500.DTD\">",
-    "<ボーリング情報 DTD_version=\"5.00\">",
-    "<基礎情報>",
-    "<適用規格>JIS A 0205-2019</適用規格>",
-    "<適用規格>JIS A 0206-2023</適用規格>",
-    "<公開フラグ>",
-    "<公開フラグ_コード>%s</公開フラグ_コード>",
-    "<公開フラグ_備考>%s</公開フラグ_備考>",
-    "</公開フラグ>",
-    "</基礎情報>",
-    "",
-};
 
 namespace {
 enum : int { kCode = 1026, kRemark = 1006 };
@@ -50,10 +36,10 @@ CBasicInfoDlg::CBasicInfoDlg() : ui::Dialog(kTemplate) {
 
 bool CBasicInfoDlg::OnInitDialog() {
   ui::Dialog::OnInitDialog();
-  std::vector<std::string> values;
-  ReadElementFields(SectionWorkFilePath(0), HeaderFragmentLines, values);
-  SetDlgItemText(kCode, values[1]);
-  SetDlgItemText(kRemark, values[2]);
+  RecordValues values;
+  ReadSingleRecord(SectionWorkFilePath(0), HeaderFragmentLines, values);
+  SetDlgItemText(kCode, values[0]);
+  SetDlgItemText(kRemark, values[1]);
   return true;
 }
 
@@ -64,10 +50,10 @@ void CBasicInfoDlg::OnKillFocusCode() {
 }
 
 void CBasicInfoDlg::OnOK() {
-  std::vector<std::string> values = {"", GetDlgItemText(kCode), GetDlgItemText(kRemark)};
-  if (values[1].empty()) values[1] = "1";
+  RecordValues values = {GetDlgItemText(kCode), GetDlgItemText(kRemark)};
+  if (values[0].empty()) values[0] = "1";
   // A fragment that cannot be written is reported and the page stays open.
-  if (!WriteElementFields(SectionWorkFilePath(0), HeaderFragmentLines, values)) {
+  if (!plat::fs::WriteWholeFile(SectionWorkFilePath(0), ComposeRecord(HeaderFragmentLines, values))) {
     ui::MessageBoxId(4005);
     return;
   }

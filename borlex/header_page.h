@@ -7,9 +7,6 @@
 
 namespace borlex {
 
-// The header fragment's lines, empty first and last entries around eleven.
-extern const char* const HeaderFragmentLines[13];
-
 class CBasicInfoDlg : public ui::Dialog {
  public:
   CBasicInfoDlg();

@@ -9,28 +9,9 @@
 #include "common/strings.h"
 #include "borlex/import/legacy_codes.h"
 #include "common/log_readers.h"
-#include "borlex/pages/casing_tags.h"
-#include "borlex/pages/color_class_tags.h"
-#include "borlex/pages/core_tube_bit_tags.h"
-#include "borlex/pages/density_consistency_tags.h"
-#include "borlex/pages/depth_value_tags.h"
-#include "borlex/pages/drilling_process_tags.h"
-#include "borlex/pages/eng_geo_name_tags.h"
-#include "borlex/pages/fault_zone_tags.h"
-#include "borlex/pages/geologic_age_tags.h"
-#include "borlex/pages/geology_class_tags.h"
-#include "borlex/pages/gw_logging_tags.h"
-#include "borlex/pages/hole_water_feed_tags.h"
-#include "borlex/pages/lugeon_detail_tags.h"
-#include "borlex/pages/lugeon_tags.h"
-#include "borlex/pages/multi_section_tags.h"
-#include "borlex/pages/obs_notes_tags.h"
-#include "borlex/pages/sampling_tags.h"
-#include "borlex/pages/spt_tags.h"
-#include "borlex/pages/title_tags.h"
-#include "borlex/pages/tracer_detail_tags.h"
-#include "borlex/pages/water_level_tags.h"
-#include "borlex/sections.h"
+#include "borlex/sections/record_codec.h"
+#include "borlex/sections/record_formats.h"
+#include "borlex/sections/work_files.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 
@@ -76,36 +57,15 @@ std::vector<std::string> CsvFields(const std::string& text, int limit) {
   return fields;
 }
 
-// The work file being composed: tag lines as they stand, element lines with
-// their value escaped in place of "%s", every line ended by CR LF.
+// The work file being composed: records through the record codec, and the
+// free-information lines as they stand; every line ended by CR LF.
 class WorkFile {
  public:
-  void Line(const char* tag) {
-    bytes_ += tag;
+  void Line(const std::string& line) {
+    bytes_ += line;
     bytes_ += "\r\n";
   }
-  void Field(const char* tmpl, const std::string& value) {
-    Element(tmpl, value);
-    bytes_ += "\r\n";
-  }
-  // An element without its line end (several elements on one line).
-  void Element(const char* tmpl, const std::string& value) {
-    const std::string t = tmpl;
-    const std::size_t at = plat::FindText(t, "%s");
-    if (at == std::string::npos) {
-      bytes_ += t;
-      return;
-    }
-    bytes_ += t.substr(0, at) + plat::XmlEscape(value) + t.substr(at + 2);
-  }
-  // One record of a tag table laid out as start tag, the field lines, end tag:
-  // values fill tags[1], tags[2], ... in order.
-  void Record(const char* const* tags, std::initializer_list<std::string> values) {
-    Line(tags[0]);
-    int k = 1;
-    for (const std::string& v : values) Field(tags[k++], v);
-    Line(tags[k]);
-  }
+  void Record(const RecordFormat& format, const RecordValues& values) { AppendRecord(bytes_, format, values); }
   std::string& Bytes() { return bytes_; }
 
  private:
@@ -170,43 +130,31 @@ void WriteTitle(WorkFile& out, const ExchangeTables& t) {
   v[55] = z[22];
   v[58] = z[23];
 
-  // The page's table holds four local coordinate blocks; the import writes the
-  // first. The three mesh codes share one line.
-  int field = 0;
-  int localBlock = 0;
-  bool inLocal = false;
-  for (int k = 1; TitleTagTable[k][0] != '\0'; ++k) {
-    const char* tag = TitleTagTable[k];
-    const std::string name = GetElementText(tag, "<", ">");
-    const bool isField = plat::FindText(tag, ">%s<") != std::string::npos;
-    if (isField) ++field;
-    if (name == "ローカル座標") {
-      inLocal = true;
-      ++localBlock;
-    }
-    const bool skip = inLocal && localBlock > 1;
-    if (name == "/ローカル座標") inLocal = false;
-    if (skip) continue;
-    static const std::string kNone;
-    const std::string& value = field < static_cast<int>(v.size()) ? v[field] : kNone;
-    if (!isField)
-      out.Line(tag);
-    else if (name == "コード1次" || name == "コード2次")
-      out.Element(tag, value);
-    else
-      out.Field(tag, value);
-  }
+  // The page's format holds four local coordinate blocks (fields 18 to 25);
+  // the import writes the first.
+  static const RecordFormat kImportTitle = TitleTagTable.Omitting(
+      TitleTagTable.FindFixedLine("<ローカル座標>", 2), TitleTagTable.FindFixedLine("</ローカル座標>", 4) + 1);
+  RecordValues values(v.begin() + 1, v.end());
+  values.erase(values.begin() + 19, values.begin() + 25);
+  out.Record(kImportTitle, values);
 }
 
 // ---- Section 2 -------------------------------------------------------------
 
-// The four code lines of a rock and soil code set, of which the group's one
-// (1 to 4) carries the code.
-void WriteCodeSet(WorkFile& out, int set, int group, const std::string& code) {
-  const char* const* tags = EngGeoNameTagTable + 6 + 6 * set;
-  out.Line(tags[0]);
-  for (int i = 1; i <= 4; ++i) out.Field(tags[i], i == group ? code : std::string());
-  out.Line(tags[5]);
+// The four codes of a rock and soil code set, of which the group's one (1 to
+// 4) carries the code.
+void AddCodeSet(RecordValues& values, int group, const std::string& code) {
+  for (int i = 1; i <= 4; ++i) values.push_back(i == group ? code : std::string());
+}
+
+// A layer's record with its first one or two code sets (of the three the page holds).
+const RecordFormat& EngGeoNameRecord(int sets) {
+  const RecordFormat& f = EngGeoNameTagTable;
+  const std::size_t group = f.FindFixedLine("<工学的地質区分名現場土質名_岩石土コード>", 2);
+  const std::size_t end = f.FindFixedLine("</工学的地質区分名現場土質名_岩石群>");
+  static const RecordFormat kOneSet = f.Omitting(group, end);
+  static const RecordFormat kTwoSets = f.Omitting(f.FindFixedLine("<工学的地質区分名現場土質名_岩石土コード>", 3), end);
+  return sets == 1 ? kOneSet : kTwoSets;
 }
 
 void WriteEngGeoNames(WorkFile& out, const ExchangeTables& t) {
@@ -231,15 +179,8 @@ void WriteEngGeoNames(WorkFile& out, const ExchangeTables& t) {
     std::string nameText = name;
     if ((plat::ParseInt(a(r, 7)) & 0x100) && !a(r, 3).empty()) nameText += a(r, 3);
 
-    const char* const* tags = EngGeoNameTagTable;
-    out.Line(tags[0]);
-    out.Field(tags[1], Depth(a(r, 1)));
-    out.Field(tags[2], nameText);
-    out.Field(tags[3], symbol);
-    out.Line(tags[4]);
-    out.Field(tags[5], plat::Format("%d", alternation));
-    WriteCodeSet(out, 0, group, code);
-
+    RecordValues values{Depth(a(r, 1)), nameText, symbol, plat::Format("%d", alternation)};
+    AddCodeSet(values, group, code);
     std::string code2, symbol2;
     int group2 = 0;
     if (alternation == 2) {
@@ -248,9 +189,8 @@ void WriteEngGeoNames(WorkFile& out, const ExchangeTables& t) {
     } else {
       group2 = LookupGeologyNameCode(a(r, 3), code2, symbol2);
     }
-    if (group2 >= 1) WriteCodeSet(out, 1, group2, code2);
-    out.Line(tags[24]);
-    out.Line(tags[25]);
+    if (group2 >= 1) AddCodeSet(values, group2, code2);
+    out.Record(EngGeoNameRecord(group2 >= 1 ? 2 : 1), values);
   }
 }
 
@@ -259,7 +199,7 @@ void WriteEngGeoNames(WorkFile& out, const ExchangeTables& t) {
 void WriteColours(WorkFile& out, const ExchangeTables& t) {
   const TextTable& a = t.A;
   for (int r = 1; r <= 200 && Numeric(a(r, 1)); ++r)
-    if (!a(r, 4).empty()) out.Record(ColorClassTagTable, {Depth(a(r, 1)), a(r, 4)});
+    if (!a(r, 4).empty()) out.Record(ColorClassTagTable[0], {Depth(a(r, 1)), a(r, 4)});
 }
 
 // A note on one work-file line: its line breaks as the two characters "\n".
@@ -268,13 +208,13 @@ std::string OneLine(const std::string& note) { return StrReplaceAll(note, "\r\n"
 void WriteObservations(WorkFile& out, const ExchangeTables& t) {
   const TextTable& k = t.K;
   for (int r = 1; r <= 200 && Numeric(k(r, 1)) && Numeric(k(r, 2)); ++r)
-    out.Record(ObsNotesTagTable, {Depth(k(r, 1)), Depth(k(r, 2)), OneLine(k(r, 4))});
+    out.Record(ObsNotesTagTable[0], {Depth(k(r, 1)), Depth(k(r, 2)), OneLine(k(r, 4))});
 }
 
 void WriteObservationFrames(WorkFile& out, const ExchangeTables& t) {
   const TextTable& k = t.K;
   for (int r = 1; r <= 200 && Numeric(k(r, 1)) && Numeric(k(r, 2)); ++r)
-    if (plat::ParseInt(k(r, 5)) == 1) out.Record(DepthValueTagTable, {Depth(k(r, 2))});
+    if (plat::ParseInt(k(r, 5)) == 1) out.Record(DepthValueTagTable[0], {Depth(k(r, 2))});
 }
 
 // Blows and penetration of a test or interval cell ("50/10"): the penetration
@@ -295,22 +235,20 @@ void SptValues(const std::string& cell, int fullLength, bool zeroBlowsAsDoubleZe
 
 void WriteSpt(WorkFile& out, const ExchangeTables& t) {
   const TextTable& c = t.C;
-  const char* const* tags = SptTagTable;
   for (int r = 1; r <= 300 && Numeric(c(r, 1)); ++r) {
     if (c(r, 2).empty()) continue;
-    out.Line(tags[0]);
-    out.Field(tags[1], Depth(c(r, 1)));
+    RecordValues values{Depth(c(r, 1))};
     std::string blows, penetration;
     for (int i = 0; i < 3; ++i) {
       SptValues(c(r, 3 + i), 100, true, blows, penetration);
-      out.Field(tags[2 + 2 * i], blows);
-      out.Field(tags[3 + 2 * i], penetration);
+      values.push_back(blows);
+      values.push_back(penetration);
     }
     SptValues(c(r, 2), 300, false, blows, penetration);
-    out.Field(tags[8], blows);
-    out.Field(tags[9], penetration);
-    out.Field(tags[10], c(r, 7));
-    out.Line(tags[11]);
+    values.push_back(blows);
+    values.push_back(penetration);
+    values.push_back(c(r, 7));
+    out.Record(SptTagTable, values);
   }
 }
 
@@ -386,39 +324,22 @@ struct ClassificationColumn {
 };
 const ClassificationColumn kClassificationColumns[] = {{13, 3}, {15, 4}, {17, 5}, {19, 6}, {21, 7}, {47, 8}};
 
-const GeologyClassItem* ClassItem(int section) {
-  for (const GeologyClassItem& item : GeologyClassTagTable)
-    if (item.sectionCode == section * 10) return &item;
-  return nullptr;
-}
-
 void WriteClassification(WorkFile& out, const ExchangeTables& t, int section) {
-  const GeologyClassItem* item = ClassItem(section);
+  const GeologyClassItem* item = FindGeologyClassItem(section);
   int column = 0;
   for (const auto& c : kClassificationColumns)
     if (c.section == section) column = c.column;
   if (!item || !column) return;
   const TextTable& s = t.S;
-  for (int r = 1; r <= 300 && Numeric(s(r, 1)); ++r) {
-    if (s(r, column).empty()) continue;
-    out.Line(item->start);
-    out.Field(item->fields[0], Depth(s(r, 1)));
-    out.Field(item->fields[1], s(r, column));
-    out.Line(item->end);
-  }
+  for (int r = 1; r <= 300 && Numeric(s(r, 1)); ++r)
+    if (!s(r, column).empty()) out.Record(item->format, {Depth(s(r, 1)), s(r, column)});
 }
 
 void WriteCrushDegree(WorkFile& out, const ExchangeTables& t) {
-  const GeologyClassItem* item = ClassItem(23);
+  const GeologyClassItem* item = FindGeologyClassItem(23);
   const TextTable& v = t.v;
-  for (int r = 1; item && r <= 30 && Numeric(v(r, 1)); ++r) {
-    if (v(r, 3).empty()) continue;
-    out.Line(item->start);
-    out.Field(item->fields[0], Depth(v(r, 1)));
-    out.Field(item->fields[1], Depth(v(r, 2)));
-    out.Field(item->fields[2], v(r, 3));
-    out.Line(item->end);
-  }
+  for (int r = 1; item && r <= 30 && Numeric(v(r, 1)); ++r)
+    if (!v(r, 3).empty()) out.Record(item->format, {Depth(v(r, 1)), Depth(v(r, 2)), v(r, 3)});
 }
 
 void WriteOtherTests(WorkFile& out, const ExchangeTables& t) {
@@ -437,7 +358,7 @@ void WriteSamples(WorkFile& out, const ExchangeTables& t) {
 void WriteSoilClasses(WorkFile& out, const ExchangeTables& t) {
   const TextTable& s = t.I;
   for (int r = 1; r <= 25 && Numeric(s(r, 1)); ++r)
-    if (!s(r, 2).empty()) out.Record(ColorClassTagTable + 4, {Depth(s(r, 1)), s(r, 2)});
+    if (!s(r, 2).empty()) out.Record(ColorClassTagTable[1], {Depth(s(r, 1)), s(r, 2)});
 }
 
 void WriteGeologicAges(WorkFile& out, const ExchangeTables& t) {
@@ -490,7 +411,7 @@ void WriteDepthValues(WorkFile& out, const TextTable& table, int limit, const De
   for (int r = 1; r <= limit && Numeric(table(r, 1)); ++r) {
     const std::string& value = table(r, s.column);
     if (!value.empty())
-      out.Record(DepthValueTagTable + 4 * s.page, {Depth(table(r, 1)), s.integer ? Integer(value) : value});
+      out.Record(DepthValueTagTable[s.page], {Depth(table(r, 1)), s.integer ? Integer(value) : value});
   }
 }
 
@@ -525,7 +446,7 @@ void WriteFaultZones(WorkFile& out, const ExchangeTables& t) {
 void WriteCoreMasses(WorkFile& out, const ExchangeTables& t) {
   const TextTable& m = t.m;
   for (int r = 1; r <= 20 && Numeric(m(r, 1)); ++r)
-    if (Numeric(m(r, 2))) out.Record(DepthValueTagTable + 4 * 7, {Depth(m(r, 1)), Real("%.1f", m(r, 2))});
+    if (Numeric(m(r, 2))) out.Record(DepthValueTagTable[7], {Depth(m(r, 1)), Real("%.1f", m(r, 2))});
 }
 
 void WriteCasing(WorkFile& out, const ExchangeTables& t) {
@@ -544,31 +465,20 @@ void WriteTracerLogging(WorkFile& out, const ExchangeTables& t) {
   const TextTable& r = t.r;
   const std::string method = ConvertLoggingMethodCode(t.Z[80]);
   const std::vector<std::string> times = CsvFields(t.Z[73], kTimeStepLimit);
-  const char* const* tags = GwLoggingTagTable;
   for (int row = 1; row <= 40 && Numeric(r(row, 1)); ++row) {
     const std::string depth = Depth(r(row, 1));
-    out.Line(tags[0]);
-    out.Field(tags[1], plat::Format("%04d", row));
-    out.Field(tags[2], depth);
-    out.Field(tags[3], depth);
-    out.Field(tags[4], "");
-    out.Field(tags[5], "");
-    out.Field(tags[6], method);
-    out.Field(tags[7], "");
-    for (const std::string& time : times) out.Field(tags[8], time);
-    out.Line(tags[9]);
+    RecordValues values{plat::Format("%04d", row), depth, depth, "", "", method, ""};
+    values.insert(values.end(), times.begin(), times.end());
+    out.Record(GwLoggingTagTable, values);
   }
 }
 
 void WriteTracerDetail(WorkFile& out, const ExchangeTables& t) {
   const TextTable& r = t.r;
-  const char* const* tags = TracerDetailTagTable;
   for (int row = 1; row <= 40 && Numeric(r(row, 1)); ++row) {
-    out.Line(tags[0]);
-    out.Field(tags[1], plat::Format("%04d", row));
-    out.Field(tags[2], Depth(r(row, 1)));
-    for (const std::string& value : CsvFields(r(row, 3), kTimeStepLimit)) out.Field(tags[3], value);
-    out.Line(tags[4]);
+    RecordValues values{plat::Format("%04d", row), Depth(r(row, 1))};
+    for (std::string& value : CsvFields(r(row, 3), kTimeStepLimit)) values.push_back(std::move(value));
+    out.Record(TracerDetailTagTable, values);
   }
 }
 
@@ -589,7 +499,7 @@ std::string RemarkContent(const std::string& text) {
 void WriteRemarks(WorkFile& out, const ExchangeTables& t) {
   const TextTable& y = t.Y;
   for (int r = 1; r <= 200 && Numeric(y(r, 1)) && Numeric(y(r, 2)); ++r)
-    out.Record(ObsNotesTagTable + 6, {"", Depth(y(r, 1)), Depth(y(r, 2)), RemarkContent(y(r, 3))});
+    out.Record(ObsNotesTagTable[1], {"", Depth(y(r, 1)), Depth(y(r, 2)), RemarkContent(y(r, 3))});
 }
 
 // Free information: comma-separated item lines, not elements.
@@ -600,7 +510,7 @@ void WriteFreeInfo(WorkFile& out, const ExchangeTables& t) {
     if (f(r, 1).empty()) continue;
     std::string line;
     for (int c = 1; c <= 5; ++c) line += plat::XmlEscape(f(r, c)) + ",";
-    out.Line(line.c_str());
+    out.Line(line);
   }
   out.Line("</フリー情報>");
 }

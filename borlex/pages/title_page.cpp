@@ -10,11 +10,11 @@
 
 #include "common/record_tables.h"
 #include "common/strings.h"
-#include "borlex/element_walk.h"
 #include "borlex/form_enter.h"
 #include "borlex/page_handlers.h"
-#include "borlex/pages/title_tags.h"
-#include "borlex/sections.h"
+#include "borlex/sections/record_codec.h"
+#include "borlex/sections/record_formats.h"
+#include "borlex/sections/work_files.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"
@@ -57,7 +57,6 @@ enum : int {
   kSerialField = 7,
   kLonMinField = 9,
   kLatMinField = 12,
-  kGridCode1Field = 27,
   kStartDateField = 32,
   kEndDateField = 33,
 };
@@ -245,12 +244,9 @@ bool StartsNumerically(const std::string& text) { return IsNumericText(text) == 
 // The part of x above floor(x).
 double Fraction(double x) { return x - std::floor(x); }
 
-// The work file's bytes for the 62 values (index = field number): the title
-// table line by line, values escaped, the three regional grid codes together
-// on one line.
-// The three regional grid codes share one line.
+// The work file's bytes for the 62 values (index = field number).
 std::string ComposeTitleFile(const std::vector<std::string>& values) {
-  return ComposeElementFields(TitleTagTable, values, {kGridCode1Field, kGridCode1Field + 1});
+  return ComposeRecord(TitleTagTable, RecordValues(values.begin() + 1, values.end()));
 }
 
 }  // namespace
@@ -298,10 +294,10 @@ bool CTitleInfoPageDlg::PreTranslateMessage(ui::Msg& msg) {
 
 bool CTitleInfoPageDlg::OnInitDialog() {
   ui::Dialog::OnInitDialog();
-  std::vector<std::string> values;
+  RecordValues values;
   // A missing work file leaves every field empty, without a message.
-  ReadElementFields(SectionWorkFilePath(sectionCode), TitleTagTable, values);
-  for (int k = 1; k <= kTitleFieldCount; ++k) SetDlgItemText(TitleFieldControls[k], values[k]);
+  ReadSingleRecord(SectionWorkFilePath(sectionCode), TitleTagTable, values);
+  for (int k = 1; k <= kTitleFieldCount; ++k) SetDlgItemText(TitleFieldControls[k], values[k - 1]);
   // A bare imported code gets the description the import kept for it.
   const ExchangeTables& tables = BoringTables();
   const std::pair<int, int> described[] = {{kPurpose, kPurposeTextCell}, {kTarget, kTargetTextCell}};

@@ -4,10 +4,11 @@
 #include "borlex/bed_open.h"
 #include "borlex/bed_save.h"
 #include "common/strings.h"
-#include "borlex/element_walk.h"
+#include "borlex/sections/record_codec.h"
+#include "borlex/sections/record_formats.h"
 #include "borlex/exchange_hub.h"
 #include "borlex/header_page.h"
-#include "borlex/sections.h"
+#include "borlex/sections/work_files.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 
@@ -73,7 +74,7 @@ class BedOpenTest : public BorlexTest {
 
 TEST_F(BedOpenTest, ASavedFileOpenedAndSavedAgainIsTheSameBytes) {
   ResetSectionFiles();
-  WriteSection(0, ComposeElementFields(HeaderFragmentLines, {"", "0", "社内限り"}));
+  WriteSection(0, ComposeRecord(HeaderFragmentLines, {"0", "社内限り"}));
   WriteSection(10, kTitle);
   WriteSection(120, StrReplaceAll(kJudge, ",", "、"));
   WriteSection(310, kAge);
@@ -83,7 +84,7 @@ TEST_F(BedOpenTest, ASavedFileOpenedAndSavedAgainIsTheSameBytes) {
 
   // Start from something else, then open the saved file.
   ResetSectionFiles();
-  WriteSection(0, ComposeElementFields(HeaderFragmentLines, {"", "1", ""}));
+  WriteSection(0, ComposeRecord(HeaderFragmentLines, {"1", ""}));
   EXPECT_EQ(Press(1034, "C:\\in\\BED0001.XML"), "C:\\in\\BED0001.XML");
   EXPECT_TRUE(fe.Messages().empty());
   EXPECT_EQ(ImportedFileName(), "BED0001");
@@ -96,7 +97,7 @@ TEST_F(BedOpenTest, ASavedFileOpenedAndSavedAgainIsTheSameBytes) {
 }
 
 TEST_F(BedOpenTest, TheSplitFollowsTheStartTagsForwardOnly) {
-  std::string file = ComposeElementFields(HeaderFragmentLines, {"", "1", ""}) + kTitle + "<コア情報>\r\n" +
+  std::string file = ComposeRecord(HeaderFragmentLines, {"1", ""}) + kTitle + "<コア情報>\r\n" +
                      "<工学的地質区分名現場土質名>\r\n</工学的地質区分名現場土質名>\r\n" + kJudge + kAge +
                      "<色調>\r\n<色調_下端深度>1.00</色調_下端深度>\r\n</色調>\r\n"  // after 31: into 31's file
                      + "</コア情報>\r\n</ボーリング情報>\r\n";
@@ -177,7 +178,7 @@ TEST_F(BedOpenTest, LogFilesOfEachKindGiveTheirWorkFiles) {
 }
 
 TEST_F(BedOpenTest, LinesWithoutATagNeverStartSectionThree) {
-  std::string file = ComposeElementFields(HeaderFragmentLines, {"", "1", ""}) + "\r\n" +
+  std::string file = ComposeRecord(HeaderFragmentLines, {"1", ""}) + "\r\n" +
                      "<標題情報>\r\n<調査名>一行目\r\n\r\n三行目</調査名>\r\n</標題情報>\r\n<コア情報>\r\n" + kAge +
                      "</コア情報>\r\n</ボーリング情報>\r\n";
   ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\blank.xml", file));

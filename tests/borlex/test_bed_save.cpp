@@ -2,10 +2,11 @@
 #include <fstream>
 
 #include "borlex/bed_save.h"
-#include "borlex/element_walk.h"
+#include "borlex/sections/record_codec.h"
+#include "borlex/sections/record_formats.h"
 #include "borlex/exchange_hub.h"
 #include "borlex/header_page.h"
-#include "borlex/sections.h"
+#include "borlex/sections/work_files.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 
@@ -22,7 +23,7 @@ class BedSaveTest : public BorlexTest {
   }
   void WriteSection(int code, const std::string& bytes) { WriteData(plat::Format("Ztmp%d.tmp", code), bytes); }
   std::string Header() {
-    return ComposeElementFields(HeaderFragmentLines, {"", "1", ""});
+    return ComposeRecord(HeaderFragmentLines, {"1", ""});
   }
   // Runs the hub's 保存 with the given file answer; true when the hub closed.
   bool Save(const std::string& answer) {

@@ -1,7 +1,7 @@
 #include <filesystem>
 
 #include "borlex/pages/geologic_age_page.h"
-#include "borlex/sections.h"
+#include "borlex/sections/work_files.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 

@@ -2,9 +2,8 @@
 
 #include "common/record_tables.h"
 #include "borlex/exchange_hub.h"
-#include "borlex/pages/eng_geo_name_tags.h"
 #include "borlex/pages/page_runner.h"
-#include "borlex/sections.h"
+#include "borlex/sections/work_files.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/record_tables.h"
 #include "borlex/pages/title_page.h"
-#include "borlex/sections.h"
+#include "borlex/sections/work_files.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "borlex/header_page.h"
 #include "borlex/pages/geologic_age_page.h"
 #include "borlex/pages/title_page.h"
-#include "borlex/sections.h"
+#include "borlex/sections/work_files.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 

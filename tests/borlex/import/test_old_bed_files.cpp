@@ -7,7 +7,8 @@
 
 #include "borlex/bed_save.h"
 #include "common/import_post.h"
-#include "borlex/element_walk.h"
+#include "borlex/sections/record_codec.h"
+#include "borlex/sections/record_formats.h"
 #include "borlex/exchange_hub.h"
 #include "borlex/header_page.h"
 #include "borlex/import/old_bed_reader.h"
@@ -129,7 +130,7 @@ class OldBedFileTest : public BorlexTest {
     ImportPostProcess(code);
     TruncateLongObservations(1600);
     for (int section = 1; section <= 54; ++section) EXPECT_TRUE(WriteImportedSection(section)) << section;
-    WriteData("Ztmp0.tmp", ComposeElementFields(HeaderFragmentLines, {"", "1", ""}));
+    WriteData("Ztmp0.tmp", ComposeRecord(HeaderFragmentLines, {"1", ""}));
     const BedWriteResult r = WriteBoringExchangeFile("C:\\PawlgGT\\Borlex2026\\BED9999.XML", 127);
     EXPECT_TRUE(r.written);
     return ReadData("BED9999.XML");

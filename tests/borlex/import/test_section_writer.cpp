@@ -8,7 +8,7 @@
 #include "common/record_tables.h"
 #include "common/log_readers.h"
 #include "borlex/import/section_writer.h"
-#include "borlex/sections.h"
+#include "borlex/sections/work_files.h"
 #include "tests/borlex/borlex_fixture.h"
 
 using namespace borlex;

@@ -1,8 +1,9 @@
-#include "borlex/sections.h"
+#include "borlex/sections/work_files.h"
 
 #include "common/strings.h"
 #include "borlex/options.h"
-#include "borlex/pages/eng_geo_name_tags.h"
+#include "borlex/sections/record_codec.h"
+#include "borlex/sections/record_formats.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/dialog.h"
@@ -79,12 +80,9 @@ void ResetSectionFiles() {
     if (i == 1) {
       content = "<標題情報>\r\n</標題情報>\r\n";
     } else if (i == 2) {
-      content = std::string(kCoreInfoStartTag) + "\r\n";
-      for (int k = 0; k <= 25; ++k) {
-        std::string entry = EngGeoNameTagTable[k];
-        if (entry.size() < 2) break;
-        content += StrReplaceAll(entry, "%s", "") + "\r\n";
-      }
+      // One empty record of the engineering-geology section.
+      content = std::string(kCoreInfoStartTag) + "\r\n" +
+                ComposeRecord(EngGeoNameTagTable, RecordValues(EngGeoNameTagTable.FieldCount()));
     }
     plat::fs::FileWriter w;
     if (!w.Create(SectionWorkFilePath(i * 10))) continue;

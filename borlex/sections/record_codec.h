@@ -1,0 +1,49 @@
+// The one reader and composer of work-file records. A record is written as
+// its format says: the start tag, one line per field line or fixed line, the
+// end tag, each line ended by CR LF; values are formatted by their field's
+// ValueFormat and XML-escaped. Reading walks the elements of any layout and
+// matches them against the format's fields in order.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "borlex/sections/record_format.h"
+
+namespace borlex {
+
+// The values of one record: element n - 1 is field n. A repeating last field
+// holds its values from its own place to the end.
+using RecordValues = std::vector<std::string>;
+
+// The text a value is written as, before escaping.
+std::string FormatValue(ValueFormat format, const std::string& text);
+
+// Whether values fit the format: exactly one per field, or, when the last
+// field repeats, one per other field and any number for it.
+bool ValuesFit(const RecordFormat& format, std::size_t valueCount);
+
+// Appends one record to out. Values that do not fit the format are a
+// programming error: asserted, and in a release build a missing value is
+// written empty and an extra one dropped.
+void AppendRecord(std::string& out, const RecordFormat& format, const RecordValues& values);
+std::string ComposeRecord(const RecordFormat& format, const RecordValues& values);
+
+// Every record of a work file's text, in file order. A record ends after its
+// last field, or at an element that is none of its fields after the one
+// matched last (its end tag, the next start tag, stray text). Records in
+// which no field was found are left out. Values are unescaped.
+std::vector<RecordValues> ParseRecords(const RecordFormat& format, std::string_view text);
+
+// The one record of a form's work file: each element is matched against the
+// fields after the one matched last, other elements are passed over. Fields
+// not found are empty.
+RecordValues ParseSingleRecord(const RecordFormat& format, std::string_view text);
+
+// Reads a work file; false (and no records, or empty values) when it cannot be
+// read.
+bool ReadRecords(const std::string& path, const RecordFormat& format, std::vector<RecordValues>& records);
+bool ReadSingleRecord(const std::string& path, const RecordFormat& format, RecordValues& values);
+
+}  // namespace borlex
