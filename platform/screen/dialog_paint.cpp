@@ -51,79 +51,51 @@ void DrawCaption(cairo_t* cr, Text& t, const Caption& c, int x, int y, bool enab
   else t.DrawDisabled(cr, x, y);
 }
 
-// Places laid-out text in an edit's text area: multi-line text wraps, and the
-// view scrolls to keep the caret (a UTF-8 index) in sight when it has moved.
-void PlaceText(Text& t, const Rect& area, bool multiLine, int caret, ControlView& v, bool follow, int& x0,
-               int& y0) {
-  const Rect c = t.CursorAt(caret);
-  if (multiLine) {
-    if (follow) {
-      if (c.top < v.scrollY) v.scrollY = c.top;
-      else if (c.bottom - v.scrollY > area.Height()) v.scrollY = c.bottom - area.Height();
-    }
-    v.scrollY = std::clamp(v.scrollY, 0, std::max(0, t.Height() - area.Height()));
-    x0 = area.left;
-    y0 = area.top - v.scrollY;
-    return;
-  }
-  const int w = std::max(1, area.Width());
-  if (follow) {
-    if (c.left < v.scrollX) v.scrollX = std::max(0, c.left - w / 4);
-    else if (c.left > v.scrollX + w - 1) v.scrollX = c.left - w + 1 + w / 4;
-  }
-  v.scrollX = std::clamp(v.scrollX, 0, std::max(0, t.Width() + 1 - w));
-  x0 = area.left - v.scrollX;
-  y0 = area.top + (area.Height() - t.Height()) / 2;
-}
-
-Rect EditTextArea(const ui::EditCtl& e) {
-  Rect inner = Deflate(e.GetRect(), 2);
-  if (e.IsMultiLine() && e.HasStyle(ui::kVScroll)) inner.right -= kScrollBarWidth;
-  return {inner.left + 1 + e.MarginLeft(), inner.top + 1, inner.right - 1 - e.MarginRight(), inner.bottom - 1};
-}
-
 struct FieldText {
-  std::string cp932;            // the model's text
-  std::size_t selStart = 0;     // CP932 offsets
-  std::size_t selEnd = 0;       // the caret
+  ui::TextEditState state;  // the model's text, selection and caret (CP932 offsets)
+  ui::TextView view;        // how far the model has scrolled it
   bool multiLine = false;
-  std::string composition;      // input under way, shown at the caret
+  std::string composition;  // input under way, shown at the caret
 };
 
-// Draws editable text with selection, composition and caret into area.
+// Draws editable text with selection, composition and caret into area, placed
+// where the model has scrolled it.
 void PaintFieldText(cairo_t* cr, const Rect& area, const FieldText& f, bool focused, bool enabled, bool active,
-                    ControlView& v, PaintResult& out) {
-  std::size_t lo = std::min(f.selStart, f.selEnd), hi = std::max(f.selStart, f.selEnd);
-  lo = std::min(lo, f.cp932.size());
-  hi = std::min(hi, f.cp932.size());
-  std::string shown = f.cp932;
-  std::size_t caret = std::min(f.selEnd, f.cp932.size());
+                    PaintResult& out) {
+  const std::string& text = f.state.text;
+  std::size_t lo = std::min(f.state.selStart, f.state.selEnd), hi = std::max(f.state.selStart, f.state.selEnd);
+  lo = std::min(lo, text.size());
+  hi = std::min(hi, text.size());
+  ui::TextEditState shown = f.state;
+  ui::TextView view = f.view;
+  std::size_t caret = std::min(f.state.selEnd, text.size());
   std::size_t compStart = 0, compEnd = 0;
   const bool composing = focused && !f.composition.empty();
   if (composing) {
-    // The composition stands where the selection will be replaced.
-    shown = f.cp932.substr(0, lo) + f.composition + f.cp932.substr(hi);
+    // The composition stands where the selection will be replaced; a copy of
+    // the view follows its end, the model's stays as it is.
+    shown.text = text.substr(0, lo) + f.composition + text.substr(hi);
     compStart = lo;
     compEnd = lo + f.composition.size();
     caret = compEnd;
+    shown.selStart = shown.selEnd = caret;
+    view.FollowCaret(shown, area, f.multiLine);
   }
-  Text t(cr, plat::Cp932ToUtf8(shown));
-  if (f.multiLine) t.Wrap(area.Width());
-  const int caretIndex = static_cast<int>(Utf8Index(shown, caret));
-  int x0 = 0, y0 = 0;
-  const bool follow = v.lastCaret != caret;
-  v.lastCaret = caret;
-  PlaceText(t, area, f.multiLine, caretIndex, v, follow, x0, y0);
+  Text t(cr, plat::Cp932ToUtf8(shown.text));
+  if (f.multiLine) t.Wrap(std::max(1, area.Width()));
+  const int caretIndex = static_cast<int>(Utf8Index(shown.text, caret));
+  const ui::Point o = view.TextOrigin(shown, area, f.multiLine);
   if (composing) {
-    t.UnderlineRange(static_cast<int>(Utf8Index(shown, compStart)), static_cast<int>(Utf8Index(shown, compEnd)));
+    t.UnderlineRange(static_cast<int>(Utf8Index(shown.text, compStart)),
+                     static_cast<int>(Utf8Index(shown.text, compEnd)));
   } else if (focused && lo < hi) {
-    t.HighlightRange(static_cast<int>(Utf8Index(shown, lo)), static_cast<int>(Utf8Index(shown, hi)),
+    t.HighlightRange(static_cast<int>(Utf8Index(shown.text, lo)), static_cast<int>(Utf8Index(shown.text, hi)),
                      colour::kSelection, colour::kSelectionText);
   }
   Clip clip(cr, area);
-  t.Draw(cr, x0, y0, enabled ? colour::kText : colour::kGrayText);
+  t.Draw(cr, o.x, o.y, enabled ? colour::kText : colour::kGrayText);
   if (focused && active && enabled) {
-    const Rect c = t.CursorAt(caretIndex).Offset(x0, y0);
+    const Rect c = t.CursorAt(caretIndex).Offset(o.x, o.y);
     FillRect(cr, {c.left, c.top, c.left + 1, c.bottom}, colour::kText);
     out.hasCaret = true;
     out.caret = c;
@@ -242,7 +214,7 @@ void PaintGroup(cairo_t* cr, const ui::Control& c) {
   DrawCaption(cr, t, cap, x, r.top, c.IsEnabled());
 }
 
-void PaintEdit(cairo_t* cr, const ui::Dialog& dlg, const ui::EditCtl& e, bool focused, bool active, ControlView& v,
+void PaintEdit(cairo_t* cr, const ui::Dialog& dlg, const ui::EditCtl& e, bool focused, bool active,
                PaintResult& out) {
   const Rect r = e.GetRect();
   const bool plain = e.IsEnabled() && !e.IsReadOnly();
@@ -253,26 +225,24 @@ void PaintEdit(cairo_t* cr, const ui::Dialog& dlg, const ui::EditCtl& e, bool fo
     PaintScrollBar(cr, {inner.right - kScrollBarWidth, inner.top, inner.right, inner.bottom}, 0, 0, 0);
   }
   FieldText f;
-  const ui::TextEditState& st = e.State();
-  f.cp932 = st.text;
-  f.selStart = st.selStart;
-  f.selEnd = st.selEnd;
+  f.state = e.State();
+  f.view = e.View();
   f.multiLine = e.IsMultiLine();
   f.composition = dlg.Composition();
-  PaintFieldText(cr, EditTextArea(e), f, focused, e.IsEnabled(), active, v, out);
+  PaintFieldText(cr, e.TextArea(), f, focused, e.IsEnabled(), active, out);
 }
 
-void PaintComboList(cairo_t* cr, const ui::ComboCtl& c, const ComboParts& p, bool focused, ControlView& v) {
+void PaintComboList(cairo_t* cr, const ui::ComboCtl& c, const ComboParts& p, bool focused) {
   if (p.list.Height() <= 0) return;
   FillRect(cr, p.list, colour::kWindow);
   if (p.border == 2) Frame3D(cr, p.list, Bevel::Sunken);
   else Edge(cr, p.list, colour::kText, colour::kText);
   const int count = c.GetCount();
-  v.top = std::clamp(v.top, 0, std::max(0, count - p.rows));
+  const int top = c.ListTop();
   const Rect rows = p.Rows();
   {
     Clip clip(cr, rows);
-    for (int i = v.top, y = rows.top; i < count && y < rows.bottom; ++i, y += kListRowHeight) {
+    for (int i = top, y = rows.top; i < count && y < rows.bottom; ++i, y += kListRowHeight) {
       const Rect row{rows.left, y, rows.right, y + kListRowHeight};
       const bool sel = i == c.GetCurSel();
       Text t(cr, plat::Cp932ToUtf8(c.GetLBText(i)));
@@ -282,18 +252,13 @@ void PaintComboList(cairo_t* cr, const ui::ComboCtl& c, const ComboParts& p, boo
       if (sel && focused && p.border == 2) FocusRect(cr, row);
     }
   }
-  if (p.scrollBar) PaintScrollBar(cr, p.ScrollBar(), count, p.rows, v.top);
+  if (p.scrollBar) PaintScrollBar(cr, p.ScrollBar(), count, p.rows, top);
 }
 
 void PaintCombo(cairo_t* cr, const ui::Dialog& dlg, const ui::ComboCtl& c, bool focused, bool active,
-                ControlView& v, PaintResult& out) {
-  const ComboParts p = ComboGeometry(c, dlg.ClientRect().Height());
-  // The list follows the selection when it changes or opens.
-  const int sel = c.GetCurSel();
+                PaintResult& out) {
+  const ComboParts p = c.Parts();
   const bool dropped = c.GetDroppedState();
-  if (sel != v.lastSel || (dropped && !v.wasDropped)) v.top = KeepRowVisible(v.top, sel, p.rows, c.GetCount());
-  v.lastSel = sel;
-  v.wasDropped = dropped;
 
   const bool enabled = c.IsEnabled();
   FillRect(cr, p.field, enabled ? colour::kWindow : colour::kFace);
@@ -315,21 +280,20 @@ void PaintCombo(cairo_t* cr, const ui::Dialog& dlg, const ui::ComboCtl& c, bool 
            !enabled ? colour::kGrayText : mark ? colour::kSelectionText : colour::kText);
     if (mark && active) FocusRect(cr, hl);
   } else {
-    // The model keeps the combo box's caret to itself: it is shown after the text.
     FieldText f;
-    f.cp932 = c.GetText();
-    f.selStart = f.selEnd = f.cp932.size();
+    f.state = c.EditState();
+    f.view = c.View();
     f.composition = dlg.Composition();
-    PaintFieldText(cr, {area.left + 1, area.top, area.right - 1, area.bottom}, f, focused, enabled, active, v, out);
+    PaintFieldText(cr, c.EditArea(), f, focused, enabled, active, out);
   }
-  if (c.IsSimple()) PaintComboList(cr, c, p, focused, v);
+  if (c.IsSimple()) PaintComboList(cr, c, p, focused);
 }
 
 void PaintListBox(cairo_t* cr, const ui::ListBoxCtl& lb, bool focused, bool active) {
   const Rect r = lb.GetRect();
   FillRect(cr, r, colour::kWindow);
   Frame3D(cr, r, Bevel::Sunken);
-  const Rect bar = ListBoxScrollBar(lb);
+  const Rect bar = lb.ScrollBarRect();
   Rect rows = Deflate(r, 2);
   if (bar.Width() > 0) rows.right = bar.left;
   {
@@ -345,7 +309,7 @@ void PaintListBox(cairo_t* cr, const ui::ListBoxCtl& lb, bool focused, bool acti
       if (focused && active && (sel || (lb.GetCurSel() < 0 && i == lb.GetTopIndex()))) FocusRect(cr, row);
     }
   }
-  if (bar.Width() > 0) PaintScrollBar(cr, bar, lb.GetCount(), ListBoxRowsPerPage(lb), lb.GetTopIndex());
+  if (bar.Width() > 0) PaintScrollBar(cr, bar, lb.GetCount(), lb.RowsPerPage(), lb.GetTopIndex());
 }
 
 void PaintListView(cairo_t* cr, const ui::ListViewCtl& lv, bool focused, bool active) {
@@ -412,7 +376,7 @@ void PaintListView(cairo_t* cr, const ui::ListViewCtl& lv, bool focused, bool ac
       }
     }
   }
-  const Rect bar = ListViewScrollBar(lv);
+  const Rect bar = lv.ScrollBarRect();
   if (bar.Width() > 0) PaintScrollBar(cr, bar, lv.GetItemCount(), lv.GetCountPerPage(), lv.GetTopIndex());
 }
 
@@ -439,7 +403,7 @@ void PaintCanvas(cairo_t* cr, const ui::CanvasCtl& c) {
 
 // ---------------------------------------------------------------- dialog
 
-PaintResult PaintDialog(cairo_t* cr, const ui::Dialog& dlg, ControlViews& views, bool active) {
+PaintResult PaintDialog(cairo_t* cr, const ui::Dialog& dlg, bool active) {
   PaintResult out;
   FillRect(cr, dlg.ClientRect(), colour::kFace);
   const ui::Control* focus = dlg.GetFocus();
@@ -462,7 +426,6 @@ PaintResult PaintDialog(cairo_t* cr, const ui::Dialog& dlg, ControlViews& views,
 
   for (const ui::Control* c : order) {
     const bool focused = c == focus;
-    ControlView& v = views[c->Id()];
     switch (c->Class()) {
       case ui::CtlClass::Static:
         PaintStatic(cr, *c);
@@ -481,10 +444,10 @@ PaintResult PaintDialog(cairo_t* cr, const ui::Dialog& dlg, ControlViews& views,
         if (auto* b = dynamic_cast<const ui::ButtonCtl*>(c)) PaintCheck(cr, *b, focused, active);
         break;
       case ui::CtlClass::Edit:
-        if (auto* e = dynamic_cast<const ui::EditCtl*>(c)) PaintEdit(cr, dlg, *e, focused, active, v, out);
+        if (auto* e = dynamic_cast<const ui::EditCtl*>(c)) PaintEdit(cr, dlg, *e, focused, active, out);
         break;
       case ui::CtlClass::ComboBox:
-        if (auto* cb = dynamic_cast<const ui::ComboCtl*>(c)) PaintCombo(cr, dlg, *cb, focused, active, v, out);
+        if (auto* cb = dynamic_cast<const ui::ComboCtl*>(c)) PaintCombo(cr, dlg, *cb, focused, active, out);
         break;
       case ui::CtlClass::ListBox:
         if (auto* lb = dynamic_cast<const ui::ListBoxCtl*>(c)) PaintListBox(cr, *lb, focused, active);
@@ -501,28 +464,9 @@ PaintResult PaintDialog(cairo_t* cr, const ui::Dialog& dlg, ControlViews& views,
   for (const ui::Control* c : order) {
     auto* cb = dynamic_cast<const ui::ComboCtl*>(c);
     if (!cb || cb->IsSimple() || !cb->GetDroppedState()) continue;
-    PaintComboList(cr, *cb, ComboGeometry(*cb, dlg.ClientRect().Height()), c == focus, views[c->Id()]);
+    PaintComboList(cr, *cb, cb->Parts(), c == focus);
   }
   return out;
-}
-
-std::size_t EditOffsetAt(const ui::EditCtl& edit, const ControlView& view, ui::Point p) {
-  const std::string& text = edit.State().text;
-  Text t(plat::Cp932ToUtf8(text));
-  const Rect area = EditTextArea(edit);
-  int x0 = area.left - view.scrollX, y0 = area.top - view.scrollY;
-  if (edit.IsMultiLine()) {
-    t.Wrap(area.Width());
-  } else {
-    y0 = area.top + (area.Height() - t.Height()) / 2;
-    p.y = std::clamp(p.y, y0, y0 + t.Height() - 1);
-  }
-  return Cp932Offset(text, static_cast<std::size_t>(t.IndexAt(p.x - x0, p.y - y0)));
-}
-
-int EditLineHeight() {
-  static const int h = Text("Ag").Height();
-  return h;
 }
 
 }  // namespace screen

@@ -1,7 +1,6 @@
 #include "platform/screen/menu_bar.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/screen/paint.h"
 #include "platform/text.h"
@@ -15,23 +14,27 @@ constexpr int kSeparatorHeight = 8;
 constexpr int kDropBorder = 3;
 constexpr int kEntryIndent = 20;
 
-char KeyOf(const std::string& text, int underline) {
-  if (underline < 0 || underline >= static_cast<int>(text.size())) return 0;
-  const unsigned char c = static_cast<unsigned char>(text[underline]);
-  return c < 0x80 ? static_cast<char>(std::toupper(c)) : 0;
-}
 }  // namespace
 
 void MenuBar::Layout(const std::vector<ui::MenuItem>& menu) {
-  menu_ = menu;
+  own_ = ui::MenuState(menu);
+  state_ = &own_;
+  LayOut(menu);
+}
+
+void MenuBar::Follow(const ui::MenuState& state) {
+  state_ = &state;
+  LayOut(state.Items());
+}
+
+void MenuBar::LayOut(const std::vector<ui::MenuItem>& menu) {
   titles_.clear();
   entries_.clear();
   dropWidths_.clear();
   int x = 2;
-  for (const auto& m : menu_) {
+  for (const auto& m : menu) {
     TitleBox t;
     t.text = Text::Mnemonic(plat::Cp932ToUtf8(m.caption), &t.underline, &t.underlineEnd);
-    t.key = KeyOf(t.text, t.underline);
     const int w = Text(t.text).Width() + 2 * kTitlePad;
     t.rect = {x, 1, x + w, kMenuBarHeight - 1};
     x += w;
@@ -45,7 +48,6 @@ void MenuBar::Layout(const std::vector<ui::MenuItem>& menu) {
       e.height = e.separator ? kSeparatorHeight : kEntryHeight;
       if (!e.separator) {
         e.text = Text::Mnemonic(plat::Cp932ToUtf8(item.caption), &e.underline, &e.underlineEnd);
-        e.key = KeyOf(e.text, e.underline);
         width = std::max(width, Text(e.text).Width() + kEntryIndent + 24 + 2 * kDropBorder);
       }
       entries.push_back(e);
@@ -57,55 +59,18 @@ void MenuBar::Layout(const std::vector<ui::MenuItem>& menu) {
 
 int MenuBar::Width() const { return titles_.empty() ? 0 : titles_.back().rect.right + 2; }
 
-void MenuBar::Open(int title, bool selectFirst) {
-  open_ = (title >= 0 && title < TitleCount()) ? title : -1;
-  hot_ = -1;
-  if (open_ >= 0 && selectFirst) MoveHot(1);
-}
-
-void MenuBar::MoveHot(int step) {
-  if (open_ < 0) return;
-  const auto& entries = entries_[open_];
-  const int n = static_cast<int>(entries.size());
-  if (n == 0) return;
-  int i = hot_;
-  for (int k = 0; k < n; ++k) {
-    i = i < 0 ? (step > 0 ? 0 : n - 1) : (i + step + n) % n;
-    if (!entries[i].separator) {
-      hot_ = i;
-      return;
-    }
-  }
-}
-
 int MenuBar::TitleAt(ui::Point p) const {
   for (int i = 0; i < TitleCount(); ++i)
     if (p.y >= 0 && p.y < kMenuBarHeight && p.x >= titles_[i].rect.left && p.x < titles_[i].rect.right) return i;
   return -1;
 }
 
-int MenuBar::TitleForKey(char key) const {
-  key = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
-  for (int i = 0; i < TitleCount(); ++i)
-    if (key != 0 && titles_[i].key == key) return i;
-  return -1;
-}
-
-int MenuBar::EntryForKey(char key) const {
-  if (open_ < 0) return -1;
-  key = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
-  const auto& entries = entries_[open_];
-  for (int i = 0; i < static_cast<int>(entries.size()); ++i)
-    if (key != 0 && entries[i].key == key) return i;
-  return -1;
-}
-
 ui::Rect MenuBar::DropRect(int windowWidth) const {
-  if (open_ < 0 || entries_[open_].empty()) return {};
+  if (OpenTitle() < 0 || entries_[OpenTitle()].empty()) return {};
   int h = 2 * kDropBorder;
-  for (const auto& e : entries_[open_]) h += e.height;
-  const int w = dropWidths_[open_];
-  int x = titles_[open_].rect.left;
+  for (const auto& e : entries_[OpenTitle()]) h += e.height;
+  const int w = dropWidths_[OpenTitle()];
+  int x = titles_[OpenTitle()].rect.left;
   if (x + w > windowWidth) x = std::max(0, windowWidth - w);
   return ui::XYWH(x, kMenuBarHeight, w, h);
 }
@@ -115,7 +80,7 @@ std::vector<ui::Rect> MenuBar::EntryRects(int windowWidth) const {
   const ui::Rect drop = DropRect(windowWidth);
   if (drop.Width() <= 0) return rects;
   int y = drop.top + kDropBorder;
-  for (const auto& e : entries_[open_]) {
+  for (const auto& e : entries_[OpenTitle()]) {
     rects.push_back({drop.left + kDropBorder, y, drop.right - kDropBorder, y + e.height});
     y += e.height;
   }
@@ -125,18 +90,8 @@ std::vector<ui::Rect> MenuBar::EntryRects(int windowWidth) const {
 int MenuBar::EntryAt(ui::Point p, int windowWidth) const {
   const auto rects = EntryRects(windowWidth);
   for (int i = 0; i < static_cast<int>(rects.size()); ++i)
-    if (rects[i].Contains(p) && !entries_[open_][i].separator) return i;
+    if (rects[i].Contains(p) && !entries_[OpenTitle()][i].separator) return i;
   return -1;
-}
-
-const ui::MenuItem* MenuBar::Entry(int index) const {
-  if (open_ < 0 || index < 0 || index >= static_cast<int>(menu_[open_].items.size())) return nullptr;
-  const ui::MenuItem& item = menu_[open_].items[index];
-  return item.caption.empty() ? nullptr : &item;
-}
-
-const ui::MenuItem* MenuBar::Title(int index) const {
-  return index >= 0 && index < TitleCount() ? &menu_[index] : nullptr;
 }
 
 void MenuBar::Paint(cairo_t* cr, int windowWidth) const {
@@ -146,7 +101,7 @@ void MenuBar::Paint(cairo_t* cr, int windowWidth) const {
     Text text(cr, t.text);
     text.UnderlineRange(t.underline, t.underlineEnd);
     const int y = t.rect.top + (t.rect.Height() - text.Height()) / 2;
-    if (i == open_) {
+    if (i == OpenTitle()) {
       FillRect(cr, t.rect, colour::kSelection);
       text.Draw(cr, t.rect.left + kTitlePad, y, colour::kSelectionText);
     } else {
@@ -159,7 +114,7 @@ void MenuBar::Paint(cairo_t* cr, int windowWidth) const {
   Frame3D(cr, drop, Bevel::Raised);
   const auto rects = EntryRects(windowWidth);
   for (int i = 0; i < static_cast<int>(rects.size()); ++i) {
-    const EntryBox& e = entries_[open_][i];
+    const EntryBox& e = entries_[OpenTitle()][i];
     const ui::Rect& r = rects[i];
     if (e.separator) {
       const int y = r.top + r.Height() / 2 - 1;
@@ -170,7 +125,7 @@ void MenuBar::Paint(cairo_t* cr, int windowWidth) const {
     Text text(cr, e.text);
     text.UnderlineRange(e.underline, e.underlineEnd);
     const int y = r.top + (r.Height() - text.Height()) / 2;
-    if (i == hot_) {
+    if (i == Hot()) {
       FillRect(cr, r, colour::kSelection);
       text.Draw(cr, r.left + kEntryIndent, y, colour::kSelectionText);
     } else {

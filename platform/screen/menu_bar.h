@@ -1,5 +1,7 @@
-// The main window's menu bar and its drop-down menus, drawn from the frame's
-// menu. The bar only shows and picks; the frame runs the command.
+// The main window's menu bar drawn: where its titles and drop-down entries
+// lie and how they look. Which menu is open and what input does to it is the
+// model's (ui::MenuState); the bar shows the state it follows and tells the
+// model which title or entry lies under the pointer.
 #pragma once
 
 #include <cairo.h>
@@ -7,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/frame.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/types.h"
 
 namespace screen {
 
@@ -15,28 +18,34 @@ constexpr int kMenuBarHeight = 20;
 
 class MenuBar {
  public:
-  // Lays the titles out for menu (CP932 captions).
+  MenuBar() = default;
+  MenuBar(const MenuBar&) = delete;
+  MenuBar& operator=(const MenuBar&) = delete;
+
+  // Lays the titles out for menu (CP932 captions), with a state of its own.
   void Layout(const std::vector<ui::MenuItem>& menu);
+  // Lays out a frame's menu and shows the frame's state from now on.
+  void Follow(const ui::MenuState& state);
   int Width() const;  // the bar's natural width
 
-  bool IsOpen() const { return open_ >= 0; }
-  int OpenTitle() const { return open_; }
-  int Hot() const { return hot_; }
-  void Open(int title, bool selectFirst);
-  void Close() { open_ = hot_ = -1; }
-  void SetHot(int entry) { hot_ = entry; }
-  // Moves the chosen entry by step, passing over separators.
-  void MoveHot(int step);
+  bool IsOpen() const { return state_->IsOpen(); }
+  int OpenTitle() const { return state_->OpenTitle(); }
+  int Hot() const { return state_->Hot(); }
   int TitleCount() const { return static_cast<int>(titles_.size()); }
+  // The bar's own state, when it follows no frame.
+  void Open(int title, bool selectFirst) { own_.Open(title, selectFirst); }
+  void Close() { own_.Close(); }
+  void SetHot(int entry) { own_.SetHot(entry); }
+  void MoveHot(int step) { own_.MoveHot(step); }
 
   int TitleAt(ui::Point p) const;                      // -1 when none
-  int TitleForKey(char key) const;                     // by mnemonic, -1 when none
-  int EntryForKey(char key) const;                     // in the open menu
+  int TitleForKey(char key) const { return state_->TitleForKey(key); }
+  int EntryForKey(char key) const { return state_->EntryForKey(key); }
   ui::Rect DropRect(int windowWidth) const;            // the open drop-down; empty when closed
   int EntryAt(ui::Point p, int windowWidth) const;     // entry of the open menu under p, -1 when none
   // The open menu's entry, null for none or a separator.
-  const ui::MenuItem* Entry(int index) const;
-  const ui::MenuItem* Title(int index) const;
+  const ui::MenuItem* Entry(int index) const { return state_->Entry(index); }
+  const ui::MenuItem* Title(int index) const { return state_->Title(index); }
 
   void Paint(cairo_t* cr, int windowWidth) const;
 
@@ -45,22 +54,20 @@ class MenuBar {
     ui::Rect rect;
     std::string text;  // UTF-8 without marks
     int underline = -1, underlineEnd = -1;
-    char key = 0;
   };
   struct EntryBox {
     int height = 0;
     bool separator = false;
     std::string text;
     int underline = -1, underlineEnd = -1;
-    char key = 0;
   };
+  void LayOut(const std::vector<ui::MenuItem>& menu);
   std::vector<ui::Rect> EntryRects(int windowWidth) const;
-  std::vector<ui::MenuItem> menu_;
+  ui::MenuState own_;
+  const ui::MenuState* state_ = &own_;
   std::vector<TitleBox> titles_;
   std::vector<std::vector<EntryBox>> entries_;
   std::vector<int> dropWidths_;
-  int open_ = -1;
-  int hot_ = -1;
 };
 
 }  // namespace screen

@@ -8,7 +8,7 @@ namespace ui {
 
 bool ButtonCtl::CanFocus() const { return cls_ != CtlClass::GroupBox && Control::CanFocus(); }
 
-void ButtonCtl::OnClick(Point) {
+void ButtonCtl::OnClick(Point, bool) {
   if (cls_ == CtlClass::GroupBox) return;
   if (style_ & kAuto) {
     if (cls_ == CtlClass::CheckBox) {
@@ -33,7 +33,7 @@ void ButtonCtl::OnClick(Point) {
 bool ButtonCtl::OnKey(int vk, bool) {
   // Space presses the focused button, as a click.
   if (vk == ' ') {
-    OnClick({});
+    OnClick({}, false);
     return true;
   }
   return false;

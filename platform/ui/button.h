@@ -12,7 +12,7 @@ class ButtonCtl : public Control {
   int GetCheck() const { return check_; }
   void SetCheck(int state) { check_ = state; }
   bool IsPush() const { return cls_ == CtlClass::Button; }
-  void OnClick(Point p) override;
+  void OnClick(Point p, bool shift) override;
   bool OnKey(int vk, bool shift) override;
   bool CanFocus() const override;
 

@@ -7,6 +7,69 @@
 
 namespace ui {
 
+// ---------------------------------------------------------------- geometry
+
+Rect ComboParts::Rows() const {
+  Rect r{list.left + border, list.top + border, list.right - border, list.bottom - border};
+  if (scrollBar) r.right -= kScrollBarWidth;
+  return r;
+}
+
+Rect ComboParts::ScrollBar() const {
+  if (!scrollBar) return {};
+  return {list.right - border - kScrollBarWidth, list.top + border, list.right - border, list.bottom - border};
+}
+
+ComboParts ComboGeometry(const ComboCtl& c, int dialogHeight) {
+  ComboParts p;
+  const Rect r = c.GetRect();
+  const int fieldH = std::min(r.Height(), kComboFieldHeight);
+  p.field = {r.left, r.top, r.right, r.top + fieldH};
+  const int count = c.GetCount();
+  if (c.IsSimple()) {
+    // The list fills the rest of the control, below the edit.
+    p.border = 2;
+    p.list = {r.left, p.field.bottom, r.right, std::max(p.field.bottom, r.bottom)};
+    p.rows = std::max(0, (p.list.Height() - 2 * p.border) / kListRowHeight);
+    p.scrollBar = count > p.rows;
+    return p;
+  }
+  p.arrow = {r.right - 2 - kScrollBarWidth, r.top + 2, r.right - 2, p.field.bottom - 2};
+  if (!c.GetDroppedState()) return p;
+  // The control's own height beyond the field is the list's, as the template
+  // gives it; a control no taller than its field drops a list of ten at most.
+  p.border = 1;
+  const int room = r.Height() - fieldH - 2 * p.border;
+  int rows = room >= kListRowHeight ? room / kListRowHeight : kDropRowsAtMost;
+  rows = std::clamp(std::min(rows, count), 1, std::max(1, rows));
+  p.rows = rows;
+  p.scrollBar = count > rows;
+  const int h = rows * kListRowHeight + 2 * p.border;
+  p.list = {r.left, p.field.bottom, r.right, p.field.bottom + h};
+  if (p.list.bottom > dialogHeight && p.field.top - h >= 0) p.list = {r.left, p.field.top - h, r.right, p.field.top};
+  return p;
+}
+
+int ComboEntryAt(const ComboParts& parts, int top, int count, Point p) {
+  const Rect rows = parts.Rows();
+  if (!rows.Contains(p)) return -1;
+  const int row = (p.y - rows.top) / kListRowHeight;
+  if (row >= parts.rows) return -1;
+  const int n = top + row;
+  return n < count ? n : -1;
+}
+
+int KeepRowVisible(int top, int sel, int rows, int count) {
+  rows = std::max(1, rows);
+  if (sel >= 0) {
+    if (sel < top) top = sel;
+    else if (sel >= top + rows) top = sel - rows + 1;
+  }
+  return std::clamp(top, 0, std::max(0, count - rows));
+}
+
+// ---------------------------------------------------------------- ComboCtl
+
 ComboCtl::ComboCtl(Dialog* owner, const ControlTemplate& t)
     : Control(owner, t), items_(t.items), data_(t.items.size()) {
   edit_.SetAll(IsDropListOnly() ? std::string() : t.text);
@@ -16,9 +79,11 @@ void ComboCtl::SetText(const std::string& text) {
   if (IsDropListOnly()) {
     curSel_ = FindStringExact(text);
     edit_.SetAll(curSel_ >= 0 ? items_[curSel_] : std::string());
+    FollowSelection();
     return;
   }
   edit_.SetAll(text);
+  EditChanged();
 }
 
 int ComboCtl::AddString(const std::string& s) {
@@ -43,6 +108,7 @@ int ComboCtl::DeleteString(int index) {
   data_.erase(data_.begin() + index);
   if (curSel_ == index) curSel_ = -1;
   else if (curSel_ > index) --curSel_;
+  ClampListTop();
   return GetCount();
 }
 
@@ -50,17 +116,22 @@ void ComboCtl::ResetContent() {
   items_.clear();
   data_.clear();
   curSel_ = -1;
+  listTop_ = 0;
   if (IsDropListOnly()) edit_.SetAll("");
+  EditChanged();
 }
 
 int ComboCtl::SetCurSel(int index) {
   if (index < 0 || index >= GetCount()) {
     curSel_ = -1;
     if (IsDropListOnly()) edit_.SetAll("");
+    EditChanged();
     return CB_ERR;
   }
   curSel_ = index;
   edit_.SetAll(items_[index]);
+  EditChanged();
+  FollowSelection();
   return index;
 }
 
@@ -87,6 +158,7 @@ std::string ComboCtl::GetItemData(int index) const {
 void ComboCtl::TypeText(const std::string& text) {
   edit_.SetAll(text);
   curSel_ = -1;
+  EditChanged();
   Fire(Notify::Change);
 }
 
@@ -95,23 +167,52 @@ Rect ComboCtl::HitRect() const {
   return {rect_.left, rect_.top, rect_.right, rect_.top + std::min(rect_.Height(), kEditHeight)};
 }
 
-void ComboCtl::ShowDropDown(bool on) { dropped_ = on && !IsSimple(); }
+ComboParts ComboCtl::Parts() const { return ComboGeometry(*this, owner_ ? owner_->ClientRect().Height() : 0); }
+
+Rect ComboCtl::EditArea() const {
+  const ComboParts p = Parts();
+  Rect area{p.field.left + 2, p.field.top + 2, p.field.right - 2, p.field.bottom - 2};
+  if (!IsSimple()) area.right = p.arrow.left;
+  return {area.left + 1, area.top, area.right - 1, area.bottom};
+}
+
+void ComboCtl::ClampListTop() {
+  listTop_ = std::clamp(listTop_, 0, std::max(0, GetCount() - std::max(1, Parts().rows)));
+}
+
+void ComboCtl::FollowSelection() { listTop_ = KeepRowVisible(listTop_, curSel_, Parts().rows, GetCount()); }
+
+void ComboCtl::ScrollList(int rows) {
+  listTop_ += rows;
+  ClampListTop();
+}
+
+void ComboCtl::EditChanged() {
+  if (!IsDropListOnly()) view_.FollowCaret(edit_, EditArea(), false);
+}
+
+void ComboCtl::ShowDropDown(bool on) {
+  const bool was = dropped_;
+  dropped_ = on && !IsSimple();
+  if (dropped_ && !was) FollowSelection();
+  if (!dropped_) thumb_.Release();
+}
 
 // The edit text is updated before CBN_SELCHANGE, so a handler reads the entry picked.
 void ComboCtl::Pick(int n) {
   if (n < 0 || n >= GetCount()) return;
   SetCurSel(n);
-  dropped_ = false;
+  ShowDropDown(false);
   Fire(Notify::SelChange);
 }
 
 bool ComboCtl::OnKey(int vk, bool shift) {
   if (vk == VK_F4 && !IsSimple()) {
-    dropped_ = !dropped_;
+    ShowDropDown(!dropped_);
     return true;
   }
   if (dropped_ && (vk == VK_RETURN || vk == VK_ESCAPE)) {
-    dropped_ = false;
+    ShowDropDown(false);
     return true;
   }
   if (vk == VK_UP || vk == VK_DOWN) {
@@ -124,7 +225,9 @@ bool ComboCtl::OnKey(int vk, bool shift) {
   }
   if (IsDropListOnly()) return false;
   bool used = false;
-  if (edit_.Key(vk, shift, false, &used)) Fire(Notify::Change);
+  const bool changed = edit_.Key(vk, shift, false, &used);
+  if (used) EditChanged();
+  if (changed) Fire(Notify::Change);
   return used;
 }
 
@@ -150,11 +253,76 @@ void ComboCtl::OnChars(const std::string& chars) {
   if (s.empty()) return;
   edit_.ReplaceSelection(s);
   curSel_ = -1;
+  EditChanged();
   Fire(Notify::Change);
 }
 
 void ComboCtl::OnFocus(bool gained) {
-  if (!gained) dropped_ = false;
+  if (!gained) ShowDropDown(false);
+}
+
+void ComboCtl::ListScrollBarPress(const ComboParts& parts, Point p) {
+  ScrollList(thumb_.Press(parts.ScrollBar(), GetCount(), parts.rows, listTop_, p));
+  if (thumb_.Holding()) owner_->SetCapture(this);
+}
+
+void ComboCtl::DroppedListPress(Point p) {
+  const ComboParts parts = Parts();
+  if (!parts.list.Contains(p)) {
+    ShowDropDown(false);
+  } else if (parts.ScrollBar().Contains(p)) {
+    ListScrollBarPress(parts, p);
+  } else if (const int n = ComboEntryAt(parts, listTop_, GetCount(), p); n >= 0) {
+    Pick(n);
+  }
+}
+
+bool ComboCtl::OnScrollBarPress(Point p) {
+  if (!IsSimple()) return false;
+  const ComboParts parts = Parts();
+  if (!parts.ScrollBar().Contains(p)) return false;
+  ListScrollBarPress(parts, p);
+  return true;
+}
+
+// Once the click gave the combo box the focus: an entry of a simple combo's
+// list is picked, the arrow (or the field of a drop-down list) opens the list
+// as F4 does, and in the edit part the caret goes where the text was clicked.
+void ComboCtl::OnClick(Point p, bool shift) {
+  if (owner_->GetFocus() != this) return;
+  const ComboParts parts = Parts();
+  if (IsSimple() && parts.list.Contains(p)) {
+    if (const int n = ComboEntryAt(parts, listTop_, GetCount(), p); n >= 0) Pick(n);
+    return;
+  }
+  if (!IsSimple() && (parts.arrow.Contains(p) || (IsDropListOnly() && parts.field.Contains(p)))) {
+    ShowDropDown(true);
+    return;
+  }
+  if (IsDropListOnly() || !parts.field.Contains(p)) return;
+  view_.Press(edit_, EditArea(), false, p, shift);
+  selecting_ = true;
+  owner_->SetCapture(this);
+}
+
+void ComboCtl::OnDrag(Point p) {
+  if (thumb_.Holding()) {
+    const ComboParts parts = Parts();
+    listTop_ = thumb_.Drag(parts.ScrollBar(), GetCount(), parts.rows, listTop_, p);
+    ClampListTop();
+  } else if (selecting_ && owner_->GetFocus() == this) {
+    view_.Drag(edit_, EditArea(), false, p);
+  }
+}
+
+void ComboCtl::OnRelease() {
+  thumb_.Release();
+  selecting_ = false;
+}
+
+void ComboCtl::OnWheel(Point p, int, int dy) {
+  constexpr int kNotchRows = 3;
+  if ((IsSimple() || dropped_) && Parts().list.Contains(p)) ScrollList(kNotchRows * dy);
 }
 
 void ComboCtl::Dump(std::vector<std::string>& lines, bool focused) const {

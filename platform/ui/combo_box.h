@@ -7,11 +7,37 @@
 
 #include "platform/ui/control.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/scroll_bar.h"
 
 namespace ui {
 
 constexpr int CB_ERR = -1;
 constexpr int CB_ERRSPACE = -2;
+
+class ComboCtl;
+
+constexpr int kComboFieldHeight = 22;  // the edit part of a combo box
+constexpr int kListRowHeight = 16;     // rows of list boxes and combo lists
+constexpr int kDropRowsAtMost = 10;    // a drop-down list taller than its control
+
+// Where the parts of a combo box lie, dialog client coordinates.
+struct ComboParts {
+  Rect field;      // edit part, or the closed field of a drop-down list
+  Rect arrow;      // drop-down button; empty for a simple combo box
+  Rect list;       // the list with its border: always for a simple combo, when dropped otherwise
+  int border = 0;  // width of the list's border
+  int rows = 0;    // rows the list shows
+  bool scrollBar = false;
+  Rect Rows() const;       // inside the border, less the scroll bar
+  Rect ScrollBar() const;  // empty without one
+};
+
+// dialogHeight: the list opens upwards when it would leave the dialog.
+ComboParts ComboGeometry(const ComboCtl& c, int dialogHeight);
+// The entry under p given the first entry shown, -1 for none.
+int ComboEntryAt(const ComboParts& parts, int top, int count, Point p);
+// The first entry to show so that sel is visible (top kept when it is).
+int KeepRowVisible(int top, int sel, int rows, int count);
 
 class ComboCtl : public Control {
  public:
@@ -36,8 +62,15 @@ class ComboCtl : public Control {
   void SetCapacity(int maxItems) { capacity_ = maxItems; }
   // The edit part's caret and selection (byte offsets).
   const TextEditState& EditState() const { return edit_; }
-  static constexpr int kEditHeight = 22;
+  static constexpr int kEditHeight = kComboFieldHeight;
   Rect HitRect() const override;
+  ComboParts Parts() const;
+  // The first entry its list shows; the list follows the selection.
+  int ListTop() const { return listTop_; }
+  void ScrollList(int rows);
+  // Where the edit part's text shows, and how it has scrolled.
+  Rect EditArea() const;
+  const TextView& View() const { return view_; }
 
   bool SetItemData(int index, const std::string& data);
   std::string GetItemData(int index) const;
@@ -47,12 +80,29 @@ class ComboCtl : public Control {
   // A person typing text into the edit part: no entry is selected any more.
   void TypeText(const std::string& text);
 
+  // A press while the drop-down list is open, wherever it lands: an entry is
+  // picked, the scroll bar scrolls, anywhere else the list closes.
+  void DroppedListPress(Point p);
+
   bool OnKey(int vk, bool shift) override;
   void OnChars(const std::string& chars) override;
   void OnFocus(bool gained) override;
+  void OnClick(Point p, bool shift) override;
+  bool OnScrollBarPress(Point p) override;
+  void OnDrag(Point p) override;
+  void OnRelease() override;
+  void OnWheel(Point p, int dx, int dy) override;
   void Dump(std::vector<std::string>& lines, bool focused) const override;
 
  private:
+  void ListScrollBarPress(const ComboParts& parts, Point p);
+  void ClampListTop();
+  void FollowSelection();
+  void EditChanged();
+  int listTop_ = 0;
+  ScrollBarDrag thumb_;
+  bool selecting_ = false;
+  TextView view_;
   std::vector<std::string> items_;
   std::vector<std::string> data_;  // item data, one per entry
   int curSel_ = -1;

@@ -57,9 +57,18 @@ class Control {
   // Input routed by the dialog. OnKey returns true when the key was used.
   virtual bool OnKey(int vk, bool shift) { return false; }
   virtual void OnChars(const std::string& chars) {}
-  virtual void OnClick(Point p) {}      // p in dialog client coordinates
+  virtual void OnClick(Point p, bool shift) {}  // p in dialog client coordinates
   virtual void OnDblClick(Point p) {}
   virtual void OnFocus(bool gained) {}
+  // A press on the control's own scroll bar scrolls and does nothing else (the
+  // focus stays where it is); false when p is not on one.
+  virtual bool OnScrollBarPress(Point p) { return false; }
+  // The pointer moved with the button held, after the control took the mouse
+  // (Dialog::SetCapture); the button came up.
+  virtual void OnDrag(Point p) {}
+  virtual void OnRelease() {}
+  // Wheel notches over the control (dy above 0: down, dx above 0: right).
+  virtual void OnWheel(Point p, int dx, int dy) {}
 
   // Lines of a dump (script transcript).
   virtual void Dump(std::vector<std::string>& lines, bool focused) const;

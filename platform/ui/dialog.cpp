@@ -125,6 +125,7 @@ Dialog::~Dialog() {
 void Dialog::CreateControls() {
   controls_.clear();
   focus_ = nullptr;
+  capture_ = nullptr;
   for (const auto& t : tmpl_.controls) controls_.push_back(MakeControl(this, t));
 }
 
@@ -329,7 +330,7 @@ void Dialog::MoveInGroup(Control* from, int step) {
   std::size_t k = static_cast<std::size_t>(it - group.begin());
   Control* next = group[(k + group.size() + step) % group.size()];
   SetFocus(next);
-  if (next->Class() == CtlClass::RadioButton && next->HasStyle(kAuto)) next->OnClick({});
+  if (next->Class() == CtlClass::RadioButton && next->HasStyle(kAuto)) next->OnClick({}, false);
 }
 
 void Dialog::Bind(int id, Notify code, std::function<void()> handler) {
@@ -488,6 +489,7 @@ void Dialog::Chars(const std::string& cp932) {
 }
 
 void Dialog::MouseMove(Point clientPt) {
+  if (capture_) capture_->OnDrag(clientPt);
   Point screen = ClientToScreen(clientPt);
   SetCursorPos(screen.x, screen.y);
   TakeCursorMoved();
@@ -510,7 +512,21 @@ void Dialog::MouseMove(Point clientPt) {
   AfterInput();
 }
 
-void Dialog::MouseDown(Point clientPt, bool doubleClick) {
+ComboCtl* Dialog::DroppedCombo() const {
+  for (const auto& c : controls_)
+    if (auto* cb = dynamic_cast<ComboCtl*>(c.get()); cb && cb->GetDroppedState() && cb->IsVisible()) return cb;
+  return nullptr;
+}
+
+void Dialog::MouseDown(Point clientPt, bool doubleClick, bool shift) {
+  ReleaseCapture();
+  // An open drop-down list takes the press wherever it lands.
+  if (ComboCtl* cb = DroppedCombo()) {
+    cb->DroppedListPress(clientPt);
+    return AfterInput();
+  }
+  // Scroll bars scroll and do nothing else.
+  if (Control* c = ControlAt(clientPt); c && c->OnScrollBarPress(clientPt)) return AfterInput();
   Point screen = ClientToScreen(clientPt);
   SetCursorPos(screen.x, screen.y);
   TakeCursorMoved();
@@ -540,8 +556,29 @@ void Dialog::MouseDown(Point clientPt, bool doubleClick) {
   if (ended_ || !c->IsEnabled() || !c->IsVisible()) return AfterInput();
   if (MessageBoxesShown() != boxes) return AfterInput();
   if (doubleClick) c->OnDblClick(clientPt);
-  else c->OnClick(clientPt);
+  else c->OnClick(clientPt, shift);
   AfterInput();
+}
+
+void Dialog::MouseUp(Point) { ReleaseCapture(); }
+
+void Dialog::ReleaseCapture() {
+  if (Control* c = capture_) {
+    capture_ = nullptr;
+    c->OnRelease();
+  }
+}
+
+void Dialog::MouseWheel(Point clientPt, int dx, int dy) {
+  // An open drop-down list scrolls under the pointer, whatever lies beneath it.
+  if (ComboCtl* cb = DroppedCombo(); cb && cb->Parts().list.Contains(clientPt)) return cb->OnWheel(clientPt, dx, dy);
+  if (Control* c = ControlAt(clientPt)) c->OnWheel(clientPt, dx, dy);
+}
+
+void Dialog::Deactivate() {
+  ReleaseCapture();
+  for (const auto& c : controls_)
+    if (auto* cb = dynamic_cast<ComboCtl*>(c.get()); cb && cb->GetDroppedState()) cb->ShowDropDown(false);
 }
 
 void Dialog::CloseBox() {

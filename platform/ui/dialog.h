@@ -136,9 +136,21 @@ class Dialog {
   // Input, as the front ends deliver it to the active dialog.
   void KeyDown(int vk, bool shift = false);
   void Chars(const std::string& cp932);
+  // The pointer moved; with the button held after a control took the mouse,
+  // that control follows it first (a thumb or a selection dragged).
   void MouseMove(Point clientPt);
-  void MouseDown(Point clientPt, bool doubleClick = false);
+  // The button went down; shift extends an edit's selection.
+  void MouseDown(Point clientPt, bool doubleClick = false, bool shift = false);
+  void MouseUp(Point clientPt);
+  // Wheel notches at a point (dy above 0: down, dx above 0: right).
+  void MouseWheel(Point clientPt, int dx, int dy);
+  // The window lost the keyboard: an open drop-down list closes, a drag ends.
+  void Deactivate();
   void CloseBox();  // the caption's close box: as Esc
+  // The control that has the mouse until the button comes up, or null.
+  void SetCapture(Control* c) { capture_ = c; }
+  Control* GetCapture() const { return capture_; }
+  void ReleaseCapture();
   // Input-method composition under way: Enter and Esc go to the input method.
   void SetComposition(const std::string& cp932) { composition_ = cp932; }
   const std::string& Composition() const { return composition_; }
@@ -158,12 +170,14 @@ class Dialog {
   void AfterInput();
   std::vector<Control*> TabOrder() const;
   void MoveInGroup(Control* from, int step);
+  ComboCtl* DroppedCombo() const;
 
   const DialogTemplate tmpl_;  // a copy: a page may build its template on the fly
   std::string caption_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::map<std::pair<int, Notify>, std::function<void(const NotifyInfo&)>> handlers_;
   Control* focus_ = nullptr;
+  Control* capture_ = nullptr;
   unsigned focusSerial_ = 0;
   bool open_ = false;
   bool modal_ = false;

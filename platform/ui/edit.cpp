@@ -4,6 +4,8 @@
 
 #include "platform/text.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/text_metrics.h"
 
 namespace ui {
 
@@ -98,6 +100,62 @@ bool TextEditState::Key(int vk, bool shift, bool multiLine, bool* used) {
   return false;
 }
 
+// ---------------------------------------------------------------- TextView
+
+void TextView::FollowCaret(const TextEditState& st, const Rect& area, bool multiLine) {
+  const TextMetrics& m = CurrentTextMetrics();
+  const int wrap = multiLine ? std::max(1, area.Width()) : 0;
+  const Rect c = m.CaretAt(st.text, wrap, std::min(st.selEnd, st.text.size()));
+  const Point extent = m.Extent(st.text, wrap);
+  if (multiLine) {
+    if (c.top < scrollY_) scrollY_ = c.top;
+    else if (c.bottom - scrollY_ > area.Height()) scrollY_ = c.bottom - area.Height();
+    scrollY_ = std::clamp(scrollY_, 0, std::max(0, extent.y - area.Height()));
+    scrollX_ = 0;
+    return;
+  }
+  const int w = std::max(1, area.Width());
+  if (c.left < scrollX_) scrollX_ = std::max(0, c.left - w / 4);
+  else if (c.left > scrollX_ + w - 1) scrollX_ = c.left - w + 1 + w / 4;
+  scrollX_ = std::clamp(scrollX_, 0, std::max(0, extent.x + 1 - w));
+  scrollY_ = 0;
+}
+
+void TextView::ScrollBy(int dy, const TextEditState& st, const Rect& area) {
+  const Point extent = CurrentTextMetrics().Extent(st.text, std::max(1, area.Width()));
+  scrollY_ = std::clamp(scrollY_ + dy, 0, std::max(0, extent.y - area.Height()));
+}
+
+Point TextView::TextOrigin(const TextEditState& st, const Rect& area, bool multiLine) const {
+  if (multiLine) return {area.left, area.top - scrollY_};
+  const int h = CurrentTextMetrics().Extent(st.text, 0).y;
+  return {area.left - scrollX_, area.top + (area.Height() - h) / 2};
+}
+
+std::size_t TextView::OffsetAt(const TextEditState& st, const Rect& area, bool multiLine, Point p) const {
+  const TextMetrics& m = CurrentTextMetrics();
+  const Point o = TextOrigin(st, area, multiLine);
+  Point at{p.x - o.x, p.y - o.y};
+  // A single line takes clicks above and below it as on it.
+  if (!multiLine) at.y = std::clamp(at.y, 0, m.Extent(st.text, 0).y - 1);
+  const std::size_t pos = m.OffsetAt(st.text, multiLine ? std::max(1, area.Width()) : 0, at);
+  return plat::CharBoundaryAtOrBefore(st.text, std::min(pos, st.text.size()));
+}
+
+void TextView::Press(TextEditState& st, const Rect& area, bool multiLine, Point p, bool shift) {
+  const std::size_t pos = OffsetAt(st, area, multiLine, p);
+  anchor_ = shift ? std::min(st.selStart, st.text.size()) : pos;
+  st.selStart = anchor_;
+  st.selEnd = pos;
+  FollowCaret(st, area, multiLine);
+}
+
+void TextView::Drag(TextEditState& st, const Rect& area, bool multiLine, Point p) {
+  st.selStart = std::min(anchor_, st.text.size());
+  st.selEnd = OffsetAt(st, area, multiLine, p);
+  FollowCaret(st, area, multiLine);
+}
+
 // ---------------------------------------------------------------- EditCtl
 
 EditCtl::EditCtl(Dialog* owner, const ControlTemplate& t) : Control(owner, t) { edit_.SetAll(t.text); }
@@ -105,6 +163,7 @@ EditCtl::EditCtl(Dialog* owner, const ControlTemplate& t) : Control(owner, t) { 
 void EditCtl::SetText(const std::string& text) {
   edit_.text = text;
   edit_.selStart = edit_.selEnd = 0;
+  Changed();
   // As on the platform, a multi-line edit does not report text set by the program.
   if (!IsMultiLine()) Fire(Notify::Change);
 }
@@ -112,6 +171,7 @@ void EditCtl::SetText(const std::string& text) {
 void EditCtl::SetSel(int start, int end) {
   if (start == -1) {  // no selection; the caret stays
     edit_.selStart = edit_.selEnd;
+    Changed();
     return;
   }
   std::size_t n = edit_.text.size();
@@ -119,6 +179,7 @@ void EditCtl::SetSel(int start, int end) {
   std::size_t e = end < 0 ? n : std::min<std::size_t>(end, n);
   edit_.selStart = plat::CharBoundaryAtOrBefore(edit_.text, s);
   edit_.selEnd = plat::CharBoundaryAtOrBefore(edit_.text, e);
+  Changed();
 }
 
 void EditCtl::GetSel(int& start, int& end) const {
@@ -128,6 +189,7 @@ void EditCtl::GetSel(int& start, int& end) const {
 
 void EditCtl::ReplaceSel(const std::string& text) {
   edit_.ReplaceSelection(text);
+  Changed();
   Fire(Notify::Change);
 }
 
@@ -136,7 +198,9 @@ bool EditCtl::OnKey(int vk, bool shift) {
   if (IsReadOnly() && !caretOnly) return vk == VK_DELETE || vk == VK_BACK;
   if (vk == VK_RETURN && !(IsMultiLine() && HasStyle(kWantReturn))) return false;
   bool used = false;
-  if (edit_.Key(vk, shift, IsMultiLine(), &used)) Fire(Notify::Change);
+  const bool changed = edit_.Key(vk, shift, IsMultiLine(), &used);
+  if (used) Changed();
+  if (changed) Fire(Notify::Change);
   return used;
 }
 
@@ -150,10 +214,36 @@ void EditCtl::OnChars(const std::string& chars) {
   }
   if (s.empty()) return;
   edit_.ReplaceSelection(s);
+  Changed();
   Fire(Notify::Change);
 }
 
 void EditCtl::OnFocus(bool gained) {}
+
+Rect EditCtl::TextArea() const {
+  Rect inner{rect_.left + 2, rect_.top + 2, rect_.right - 2, rect_.bottom - 2};
+  if (IsMultiLine() && HasStyle(kVScroll)) inner.right -= kScrollBarWidth;
+  return {inner.left + 1 + marginLeft_, inner.top + 1, inner.right - 1 - marginRight_, inner.bottom - 1};
+}
+
+void EditCtl::Changed() { view_.FollowCaret(edit_, TextArea(), IsMultiLine()); }
+
+// The caret goes where the text was clicked, once the click gave the edit the focus.
+void EditCtl::OnClick(Point p, bool shift) {
+  if (owner_->GetFocus() != this) return;
+  view_.Press(edit_, TextArea(), IsMultiLine(), p, shift);
+  owner_->SetCapture(this);
+}
+
+void EditCtl::OnDrag(Point p) {
+  if (owner_->GetFocus() == this) view_.Drag(edit_, TextArea(), IsMultiLine(), p);
+}
+
+void EditCtl::OnWheel(Point, int, int dy) {
+  constexpr int kNotchLines = 3;
+  if (IsMultiLine())
+    view_.ScrollBy(dy * kNotchLines * CurrentTextMetrics().CaretAt("", 0, 0).Height(), edit_, TextArea());
+}
 
 void EditCtl::Dump(std::vector<std::string>& lines, bool focused) const { lines.push_back(DumpHead(focused)); }
 

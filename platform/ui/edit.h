@@ -22,6 +22,33 @@ struct TextEditState {
   bool Key(int vk, bool shift, bool multiLine, bool* used);
 };
 
+// Where the text of an edit or a combo box's edit part shows in its area:
+// how far it has scrolled to keep the caret in view, and the caret a click or
+// a drag of the mouse puts. Measured with CurrentTextMetrics().
+class TextView {
+ public:
+  int ScrollX() const { return scrollX_; }
+  int ScrollY() const { return scrollY_; }
+  // Scrolls so that the caret shows: a single line sideways by a quarter of
+  // the area beyond it, several lines by as many lines as needed.
+  void FollowCaret(const TextEditState& st, const Rect& area, bool multiLine);
+  // Scrolls a multi-line text by pixels (the wheel), within the text.
+  void ScrollBy(int dy, const TextEditState& st, const Rect& area);
+  // The origin of the text (its first line's left) for the scroll position.
+  Point TextOrigin(const TextEditState& st, const Rect& area, bool multiLine) const;
+  // The character boundary nearest to p (dialog client coordinates).
+  std::size_t OffsetAt(const TextEditState& st, const Rect& area, bool multiLine, Point p) const;
+  // A press puts the caret at p; with shift the selection reaches from its
+  // start to p. A drag moves the caret, the press's anchor staying.
+  void Press(TextEditState& st, const Rect& area, bool multiLine, Point p, bool shift);
+  void Drag(TextEditState& st, const Rect& area, bool multiLine, Point p);
+
+ private:
+  int scrollX_ = 0;
+  int scrollY_ = 0;
+  std::size_t anchor_ = 0;
+};
+
 class EditCtl : public Control {
  public:
   EditCtl(Dialog* owner, const ControlTemplate& t);
@@ -44,12 +71,20 @@ class EditCtl : public Control {
   bool OnKey(int vk, bool shift) override;
   void OnChars(const std::string& chars) override;
   void OnFocus(bool gained) override;
+  void OnClick(Point p, bool shift) override;
+  void OnDrag(Point p) override;
+  void OnWheel(Point p, int dx, int dy) override;
   void Dump(std::vector<std::string>& lines, bool focused) const override;
 
   const TextEditState& State() const { return edit_; }
+  // Where the text shows (inside the border, margins and scroll bar).
+  Rect TextArea() const;
+  const TextView& View() const { return view_; }
 
  private:
+  void Changed();  // the caret or text moved: keep the caret in view
   TextEditState edit_;
+  TextView view_;
   int marginLeft_ = 0;
   int marginRight_ = 0;
 };

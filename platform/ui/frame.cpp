@@ -4,7 +4,7 @@
 
 namespace ui {
 
-Frame::Frame(std::string title, std::vector<MenuItem> menu) : title_(std::move(title)), menu_(std::move(menu)) {}
+Frame::Frame(std::string title, std::vector<MenuItem> menu) : title_(std::move(title)), menuBar_(std::move(menu)) {}
 
 namespace {
 bool Contains(const std::vector<MenuItem>& items, int id) {
@@ -14,7 +14,19 @@ bool Contains(const std::vector<MenuItem>& items, int id) {
 }
 }  // namespace
 
-bool Frame::HasCommand(int id) const { return id != 0 && Contains(menu_, id); }
+bool Frame::HasCommand(int id) const { return id != 0 && Contains(Menu(), id); }
+
+bool Frame::MenuKey(int vk, char letter, unsigned mods) {
+  bool used = false;
+  if (const int id = menuBar_.Key(vk, letter, mods, used)) OnCommand(id);
+  return used;
+}
+
+bool Frame::MenuPress(int title, bool inDrop, int entry) {
+  bool used = false;
+  if (const int id = menuBar_.Press(title, inDrop, entry, used)) OnCommand(id);
+  return used;
+}
 
 void Frame::BindCommand(int id, std::function<void()> handler) { handlers_[id] = std::move(handler); }
 

@@ -9,14 +9,9 @@
 #include <vector>
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/menu.h"
 
 namespace ui {
-
-struct MenuItem {
-  int id = 0;                    // 0 for a popup or a separator
-  std::string caption;           // with "&" before the mnemonic; empty: separator
-  std::vector<MenuItem> items;   // a popup's entries
-};
 
 class Frame {
  public:
@@ -25,8 +20,17 @@ class Frame {
 
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& t) { title_ = t; }
-  const std::vector<MenuItem>& Menu() const { return menu_; }
+  const std::vector<MenuItem>& Menu() const { return menuBar_.Items(); }
   bool HasCommand(int id) const;
+  // The menu bar's open menu and marked entry.
+  const MenuState& MenuBar() const { return menuBar_; }
+  // Input on the menu bar (see MenuState); a command chosen runs. The key
+  // and the press return whether the menu took them.
+  bool MenuKey(int vk, char letter, unsigned mods);
+  bool MenuPress(int title, bool inDrop, int entry);
+  void MenuHover(int title, bool inDrop, int entry) { menuBar_.Hover(title, inDrop, entry); }
+  void MenuRelease(int entry) { OnCommand(menuBar_.Release(entry)); }
+  void CloseMenu() { menuBar_.Close(); }
 
   // The form shown in the window; opened by Run.
   void SetForm(Dialog* form) {
@@ -51,7 +55,7 @@ class Frame {
 
  private:
   std::string title_;
-  std::vector<MenuItem> menu_;
+  MenuState menuBar_;
   Dialog* form_ = nullptr;
   std::map<int, std::function<void()>> handlers_;
   bool closed_ = false;

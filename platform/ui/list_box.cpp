@@ -50,14 +50,21 @@ std::string ListBoxCtl::GetText(int index) const {
   return index >= 0 && index < GetCount() ? items_[index] : std::string();
 }
 
+int ListBoxCtl::RowsPerPage() const { return std::max(1, (rect_.Height() - 4) / RowHeight()); }
+
+Rect ListBoxCtl::ScrollBarRect() const {
+  if (GetCount() <= RowsPerPage()) return {};
+  return {rect_.right - 2 - kScrollBarWidth, rect_.top + 2, rect_.right - 2, rect_.bottom - 2};
+}
+
 void ListBoxCtl::KeepVisible(int row) {
-  int perPage = std::max(1, (rect_.Height() - 4) / RowHeight());
+  int perPage = RowsPerPage();
   if (row < top_) top_ = row;
   if (row >= top_ + perPage) top_ = row - perPage + 1;
 }
 
 void ListBoxCtl::Scroll(int rows) {
-  int perPage = std::max(1, (rect_.Height() - 4) / RowHeight());
+  int perPage = RowsPerPage();
   top_ = std::clamp(top_ + rows, 0, std::max(0, GetCount() - perPage));
 }
 
@@ -86,13 +93,30 @@ bool ListBoxCtl::OnKey(int vk, bool) {
 }
 
 // Every click on an entry notifies, also on the one already selected.
-void ListBoxCtl::OnClick(Point p) {
+void ListBoxCtl::OnClick(Point p, bool) {
   int row = RowAt(p);
   if (row >= 0) Pick(row);
 }
 
 void ListBoxCtl::OnDblClick(Point p) {
   if (RowAt(p) >= 0) Fire(Notify::DblClk);
+}
+
+bool ListBoxCtl::OnScrollBarPress(Point p) {
+  const Rect bar = ScrollBarRect();
+  if (!bar.Contains(p)) return false;
+  Scroll(thumb_.Press(bar, GetCount(), RowsPerPage(), top_, p));
+  if (thumb_.Holding()) owner_->SetCapture(this);
+  return true;
+}
+
+void ListBoxCtl::OnDrag(Point p) {
+  if (thumb_.Holding()) Scroll(thumb_.Drag(ScrollBarRect(), GetCount(), RowsPerPage(), top_, p) - top_);
+}
+
+void ListBoxCtl::OnWheel(Point, int, int dy) {
+  constexpr int kNotchRows = 3;
+  Scroll(kNotchRows * dy);
 }
 
 void ListBoxCtl::Dump(std::vector<std::string>& lines, bool focused) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/control.h"
+#include "platform/ui/scroll_bar.h"
 
 namespace ui {
 
@@ -23,16 +24,24 @@ class ListBoxCtl : public Control {
   std::string GetText(int index) const;
   int RowHeight() const { return 16; }
   int GetTopIndex() const { return top_; }
+  int RowsPerPage() const;
   // Scrolls by whole rows (the wheel, the scroll bar).
   void Scroll(int rows);
+  // The scroll bar, shown when not every entry fits; empty otherwise.
+  Rect ScrollBarRect() const;
 
   void Pick(int n);  // a click on entry n: selection and LBN_SELCHANGE
   bool OnKey(int vk, bool shift) override;
-  void OnClick(Point p) override;
+  void OnClick(Point p, bool shift) override;
   void OnDblClick(Point p) override;
+  bool OnScrollBarPress(Point p) override;
+  void OnDrag(Point p) override;
+  void OnRelease() override { thumb_.Release(); }
+  void OnWheel(Point p, int dx, int dy) override;
   void Dump(std::vector<std::string>& lines, bool focused) const override;
 
  private:
+  ScrollBarDrag thumb_;
   int RowAt(Point p) const;
   void KeepVisible(int row);
   std::vector<std::string> items_;

@@ -196,7 +196,7 @@ bool ListViewCtl::OnKey(int vk, bool) {
   return true;
 }
 
-void ListViewCtl::OnClick(Point p) {
+void ListViewCtl::OnClick(Point p, bool) {
   NotifyInfo info{id_, Notify::Clicked};
   HitTest(p, info.item, info.subItem);
   if (info.item >= 0) SelectOnly(info.item);
@@ -215,6 +215,27 @@ void ListViewCtl::OnDblClick(Point p) {
 }
 
 void ListViewCtl::OnFocus(bool) {}
+
+Rect ListViewCtl::ScrollBarRect() const {
+  if (!HasVScrollBar()) return {};
+  return {rect_.right - kBorder - kScrollBarWidth, rect_.top + kBorder, rect_.right - kBorder, rect_.bottom - kBorder};
+}
+
+bool ListViewCtl::OnScrollBarPress(Point p) {
+  const Rect bar = ScrollBarRect();
+  if (!bar.Contains(p)) return false;
+  Scroll(thumb_.Press(bar, GetItemCount(), GetCountPerPage(), top_, p) * kRowHeight);
+  if (thumb_.Holding()) owner_->SetCapture(this);
+  return true;
+}
+
+void ListViewCtl::OnDrag(Point p) {
+  if (!thumb_.Holding()) return;
+  Scroll((thumb_.Drag(ScrollBarRect(), GetItemCount(), GetCountPerPage(), top_, p) - top_) * kRowHeight);
+}
+
+// A notch scrolls three rows, or 40 pixels sideways.
+void ListViewCtl::OnWheel(Point, int dx, int dy) { Scroll(dy * 3 * kRowHeight, dx * 40); }
 
 void ListViewCtl::Dump(std::vector<std::string>& lines, bool focused) const {
   lines.push_back(DumpHead(focused));

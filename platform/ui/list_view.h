@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/control.h"
+#include "platform/ui/scroll_bar.h"
 
 namespace ui {
 
@@ -17,7 +18,7 @@ class ListViewCtl : public Control {
   static constexpr int kRowHeight = 17;
   static constexpr int kHeaderHeight = 20;
   static constexpr int kBorder = 2;
-  static constexpr int kScrollBarWidth = 17;
+  static constexpr int kScrollBarWidth = ui::kScrollBarWidth;
 
   using Control::Control;
 
@@ -53,6 +54,8 @@ class ListViewCtl : public Control {
   int GetScrollX() const { return scrollX_; }
   // Width of the part of the rows that can be seen (less the scroll bar).
   int VisibleWidth() const;
+  // The vertical scroll bar in dialog client coordinates; empty when none.
+  Rect ScrollBarRect() const;
   // Scrolls sideways so that as much of column col as fits can be seen.
   void EnsureColumnVisible(int col);
   void EnsureVisible(int row);
@@ -65,9 +68,13 @@ class ListViewCtl : public Control {
   void HitTest(Point p, int& row, int& col) const;
 
   bool OnKey(int vk, bool shift) override;
-  void OnClick(Point p) override;
+  void OnClick(Point p, bool shift) override;
   void OnDblClick(Point p) override;
   void OnFocus(bool gained) override;
+  bool OnScrollBarPress(Point p) override;
+  void OnDrag(Point p) override;
+  void OnRelease() override { thumb_.Release(); }
+  void OnWheel(Point p, int dx, int dy) override;
   bool CanFocus() const override { return Control::CanFocus(); }
   void Dump(std::vector<std::string>& lines, bool focused) const override;
 
@@ -90,6 +97,7 @@ class ListViewCtl : public Control {
   int scrollX_ = 0;
   std::uint32_t exStyle_ = 0;
   std::function<bool(int)> insertFails_;
+  ScrollBarDrag thumb_;
 };
 
 }  // namespace ui

@@ -1,0 +1,135 @@
+// The screen front end's inside: one GTK window per dialog of the model (and
+// one for the main window), and the front end that keeps them. Shared by the
+// sources that each handle one concern: the model's calls (screen.cpp), the
+// windows and GTK's signals (windows.cpp), the mouse (mouse.cpp), the keyboard
+// and input method (keyboard.cpp), and the main window's menu bar
+// (main_window.cpp).
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/screen/menu_bar.h"
+#include "platform/screen/text_metrics.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/frontend.h"
+
+namespace screen {
+
+class Screen;
+
+// One top-level window: a drawing area showing a dialog, or the main window
+// showing the menu bar and the form.
+struct Window {
+  Screen* owner = nullptr;
+  GtkWidget* top = nullptr;
+  GtkWidget* area = nullptr;
+  GtkIMContext* im = nullptr;
+  ui::Dialog* dlg = nullptr;   // the dialog shown; the form in the main window
+  ui::Frame* frame = nullptr;  // set for the main window
+  MenuBar menu;
+  std::string title;  // UTF-8, as last set
+  bool shown = false;
+  bool dead = false;
+  bool active = false;  // has the keyboard
+  bool cursorHidden = false;
+  guint filteringKey = 0;  // the key the input method is looking at
+  bool filteringShift = false;
+
+  Window() = default;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window() {
+    if (im) g_object_unref(im);
+  }
+  int Offset() const { return frame ? kMenuBarHeight : 0; }
+};
+
+class Screen final : public ui::FrontEnd {
+ public:
+  explicit Screen(std::string name);
+  ~Screen() override;
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  // The model's calls.
+  void RunModalLoop(ui::Dialog& dlg) override;
+  void RunMainLoop(ui::Frame& frame) override;
+  int ShowMessageBox(const ui::MessageBoxRequest& req) override;
+  bool ShowFileDialog(ui::FileDialogRequest& req) override;
+  void WindowOpened(ui::Dialog& dlg) override;
+  void WindowReady(ui::Dialog& dlg) override;
+  void WindowClosed(ui::Dialog& dlg, int result) override;
+  void FrameOpened(ui::Frame& frame) override;
+  void FrameClosed(ui::Frame& frame) override;
+  void Invalidate(ui::Dialog&) override { Refresh(); }
+
+  // GTK's calls, through the signal handlers of windows.cpp.
+  void Draw(Window* w, cairo_t* cr);
+  void ButtonPress(Window* w, GdkEventButton* ev);
+  void ButtonRelease(Window* w, GdkEventButton* ev);
+  void Motion(Window* w, GdkEventMotion* ev);
+  void Wheel(Window* w, GdkEventScroll* ev);
+  void KeyPress(Window* w, GdkEventKey* ev);
+  void KeyRelease(Window* w, GdkEventKey* ev);
+  void Commit(Window* w, const char* utf8);
+  void PreeditChanged(Window* w);
+  void Focus(Window* w, bool in);
+  void CloseBox(Window* w);  // the window manager's close button
+  void Realized(Window* w);
+
+ private:
+  // Windows closed while a handler runs are freed once none runs any more.
+  class Entry {
+   public:
+    explicit Entry(Screen* s) : s_(s) { ++s_->depth_; }
+    ~Entry() {
+      if (--s_->depth_ == 0) s_->closed_.clear();
+    }
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+
+   private:
+    Screen* s_;
+  };
+
+  // windows.cpp
+  Window* NewWindow(const std::string& titleCp932, int width, int height, bool resizable);
+  void SetAreaSize(Window* w, int width, int height);
+  void Show(Window* w);
+  void Kill(Window* w);
+  Window* WindowOf(const ui::Dialog* d) const;
+  // The shown window of the dialog on top, else the main window.
+  Window* TopWindow(const Window* except = nullptr) const;
+  ui::Dialog* DialogOf(const Window* w) const;
+  // Input reaches a window unless a modal dialog lies over it.
+  bool AcceptsInput(const Window* w) const;
+  int WidthOf(const Window* w) const;
+  ui::Point ToModel(double x, double y) const;
+  // Titles, the pointer's visibility, and a redraw of every window.
+  void Refresh();
+  void AfterEvent();
+
+  // main_window.cpp
+  void FitMainWindow();  // the main window fits the menu bar and the form
+  bool MenuPress(Window* w, ui::Point p);
+  void MenuMotion(Window* w, ui::Point p);
+  void MenuRelease(Window* w, ui::Point p);
+  bool MenuKey(Window* w, GdkEventKey* ev);
+
+  std::string name_;
+  double scale_;
+  PangoTextMetrics metrics_;
+  std::vector<std::unique_ptr<Window>> windows_;
+  std::vector<std::unique_ptr<Window>> closed_;
+  int depth_ = 0;
+  Window* main_ = nullptr;
+};
+
+bool IsOpen(const ui::Dialog* d);
+
+}  // namespace screen
