@@ -1,23 +1,48 @@
 // The grid page: the data-entry page of one section of the exchange data that
 // edits a list of records. Field edits above a report grid take one record;
 // 追加, 上書き and 削除 change the grid; cells are also edited in place by an
-// editor laid over the cell; OK writes the section's work file sorted by the
-// key (the first column). Each page of the family is this machine configured
-// by a GridPageConfig, with hooks where its behaviour differs.
+// editor laid over the cell; OK writes the section's work file in the page's
+// save order. Each page of the family is this machine configured by a
+// GridPageConfig, with hooks where its behaviour differs.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "borlex/sections/record_format.h"
 #include "platform/ui/dialog.h"
 
 namespace borlex {
 
-// How a column's value goes into the work file.
-enum class SaveFormat {
-  AsTyped,          // the cell text, XML-escaped
-  Fixed2,           // "%.2f" of its number (an empty cell gives 0.00)
-  Fixed2IfNumeric,  // "%.2f" when it starts like a number, else as typed
+// What column 1, the key of a row, holds.
+enum class KeyKind {
+  Depth,    // a number within the key's range, written "%.2f"; equal within 1e-6
+  Integer,  // a number written as an integer with the key's format; equal as integers
+  Text,     // a text or a date, compared as text
+  None,     // no key: every row is kept, in grid order, and never compared
+};
+
+struct GridKey {
+  KeyKind kind = KeyKind::Depth;
+  const char* name = "深度";     // %1 of messages 907 and 908
+  const char* format = "%.2f";  // Depth, Integer: how a key is written
+  double min = -1;              // Depth, Integer: the accepted range (message
+  double max = 3000;            // 4012), checked when min <= max
+};
+
+constexpr GridKey DepthKey(const char* name = "深度") { return {KeyKind::Depth, name, "%.2f", -1, 3000}; }
+constexpr GridKey IntegerKey(const char* name, const char* format, double min = 1, double max = 0) {
+  return {KeyKind::Integer, name, format, min, max};
+}
+constexpr GridKey TextKey(const char* name) { return {KeyKind::Text, name, "", 1, 0}; }
+constexpr GridKey NoKey() { return {KeyKind::None, "", "", 1, 0}; }
+
+// The order in which OK writes the rows.
+enum class SaveOrder {
+  ByKey,      // ascending key, equal keys in grid order
+  Grouped,    // ascending group column, then ascending key, then grid order
+  GridOrder,  // as the rows stand in the grid
 };
 
 struct GridColumn {
@@ -25,21 +50,32 @@ struct GridColumn {
   int width;        // pixels
   int fieldId;      // the field edit that shows this column
   int enterFlag;    // non-zero: Enter may move the cell editor into this column
-  SaveFormat save = SaveFormat::AsTyped;
+  // A note: the field is a multi-line edit showing line breaks as CR LF; the
+  // cell and the work file hold them as the two characters "\n".
+  bool note = false;
+  std::size_t noteLimit = 0;  // bytes a note keeps (0: no limit)
+};
+
+// A code list view filled from a code master of the data folder: CSV field 1
+// the name, field 2 the code. A click on an entry goes to OnCodePicked.
+struct CodeListSpec {
+  int listId;
+  const char* file;  // below the data folder: "\\Mst\\O1.cde"
+  const char* nameHeading;
+  int nameWidth;
+  const char* codeHeading;
+  int codeWidth;
 };
 
 struct GridPageConfig {
-  // The record's lines in file order: the start tag, the field lines (a
-  // "%s" for the value), any fixed lines, the end tag.
-  std::vector<const char*> tags;
-  // For each entry of tags, the grid column (from 1) its value fills; 0 for a
-  // line without a value.
-  std::vector<int> tagColumn;
+  // The record of the work file; each field line names the grid column it fills.
+  const RecordFormat* record = nullptr;
   std::vector<GridColumn> columns;
   int rowLimit = 100;
-  const char* keyName = "深度";  // %1 of messages 907 and 908
-  double keyMin = -1;
-  double keyMax = 3000;
+  GridKey key;
+  SaveOrder order = SaveOrder::ByKey;
+  int groupColumn = 0;  // SaveOrder::Grouped
+  std::vector<CodeListSpec> codeLists;
   int addButton = 1024;
   int deleteButton = 1025;
   int overwriteButton = 1045;
@@ -53,13 +89,34 @@ enum GridPageId : int {
   kCellEditorId = 1200,
   kPageFrameId = 1181,
   kSectionCodeEditId = 1076,
+  kDetailFlagEditId = 1003,  // only on pages with a detail page
+};
+
+// Where the Enter key goes next.
+enum class KeyState {
+  EditorFocused = 1,     // the editor has just received the focus
+  Initial = 2,
+  EnterMayClose = 4,
+  EnterMovesEditor = 8,
+};
+
+enum class CellEditResult {
+  Placed,
+  RowOutOfView,   // more than one row outside the visible rows
+  CellTooNarrow,  // under 5 pixels of the cell can be seen
+  OutOfRange,     // row or column out of range
+};
+
+// How an operation reports what it refuses.
+enum class MessageMode {
+  Silent,
+  Show,    // every message; an overwrite needs a current row
+  Button,  // as the 上書き button: every message, no current row needed
 };
 
 class GridPage : public ui::Dialog {
  public:
-  GridPage(const ui::DialogTemplate& tmpl, const GridPageConfig& config);
-
-  int sectionCode = 0;  // set by the hub before the page runs
+  GridPage(const ui::DialogTemplate& tmpl, const GridPageConfig& config, int sectionCode);
 
   // ui::Dialog
   bool OnInitDialog() override;
@@ -70,66 +127,86 @@ class GridPage : public ui::Dialog {
 
   // The family's operations. Rows and columns count from 1.
   int LoadSectionFile();
-  // Writes every row with a valid key, in ascending key order (equal keys in
-  // grid order); false after message 4005 when the file cannot be written.
+  // Writes every row with a valid key in the save order; false after message
+  // 4005 when the file cannot be written.
   bool SaveSectionFile();
-  int InsertRowFromFields(int show);
-  int OverwriteRowFromFields(int row, int column, int mode);
-  int DeleteSelectedRow();
+  bool InsertRowFromFields(MessageMode mode);
+  bool OverwriteRowFromFields(int row, int column, MessageMode mode);
+  bool DeleteSelectedRow();
   void UpdateRowFromFields();
-  virtual int ValidateFields(int count, int show);
+  virtual bool ValidateFields(int count, MessageMode mode);
   void ReadFields();
   void ClearFields();
   void ShowRowInFields(int row, int column);
   int GetLastFilledRow() const;
-  // 0 placed, 2 the row is too far outside the visible rows, 4 under 5 pixels
-  // of the cell can be seen, 8 row or column out of range.
-  int BeginCellEdit(int row, int column);
+  CellEditResult BeginCellEdit(int row, int column);
   void CommitCellEdit();
+  // Fills code list view listId from a code master; message 4006 when it
+  // cannot be opened.
+  void LoadCodeList(const std::string& path, int listId);
+  // Asks the hub for the detail page: edit 1003 := "1", then the page's OK.
+  void RequestDetailPage();
 
-  // State, readable by tests and pages.
+  int SectionCode() const { return sectionCode_; }
   int CurrentRow() const { return currentRow_; }
   int CurrentColumn() const { return currentColumn_; }
+  bool HasCurrentCell() const;
   bool IsEditing() const { return editing_; }
   bool IsChanged() const { return changed_; }
+  KeyState GetKeyState() const { return keyState_; }
+  // Read by the hub after the page closed with OK.
+  bool DetailRequested() const { return detailRequested_ == 1; }
   const std::vector<std::string>& RowBuffer() const { return rowBuffer_; }
   const GridPageConfig& Config() const { return config_; }
 
  protected:
   // Hooks of the pages.
   virtual void OnInitPage() {}
-  virtual void OnFieldsCleared() {}  // after the fields were emptied by an operation
+  // The field edits were emptied by an operation.
+  virtual void OnFieldsCleared() {}
+  // 追加 or 上書き is done, whether or not it took the row: no row is current
+  // and the focus goes back to the key field.
+  virtual void OnEntryFinished() {}
+  virtual void OnCodePicked(int listId, const std::string& name, const std::string& code) {}
+  // The text the cell editor starts with.
   virtual std::string CellEditText(int row, int column);
 
+  ui::ListViewCtl* Grid() const { return ListView(kGridId); }
+  int ColumnCount() const { return static_cast<int>(config_.columns.size()); }
+
+ private:
   void OnAdd();
   void OnDelete();
   void OnOverwrite();
-  void OnClickGrid(const ui::NotifyInfo& info);
+  void OnClickGrid();
   void OnDblClkGrid(const ui::NotifyInfo& info);
   void OnKeyDownGrid();
   void OnSetCursor();
   void OnLButtonDown();
   void OnKillFocusField(int column);
-
-  ui::ListViewCtl* Grid() const { return ListView(kGridId); }
-  int ColumnCount() const { return static_cast<int>(config_.columns.size()); }
+  void OnClickCodeList(int listId);
+  bool KeyInEditing(int vk);
+  bool EnterInEditing();
+  bool IsNoteField(int id) const;
+  int FindKeyRow(const std::string& key, int lastRow) const;
+  void SetRowCells(int row, const std::vector<std::string>& cells);
+  void PlaceEditorResult(CellEditResult r);
 
   const GridPageConfig& config_;
+  int sectionCode_;
+  int detailRequested_ = 0;
   std::vector<std::string> rowBuffer_;  // index = column (0 unused)
   int currentRow_ = 0;
   int currentColumn_ = 1;
   bool editing_ = false;
-  int editorClosed_ = 1;  // 0 while the editor stands over a cell
-  int keyState_ = 2;      // 1 editor focused, 2 initial, 4 Enter may close, 8 Enter moves the editor
+  bool editorOverCell_ = false;  // the last BeginCellEdit placed it, no commit since
+  KeyState keyState_ = KeyState::Initial;
   bool downKeyPending_ = false;
   bool changed_ = false;
+  bool committing_ = false;
   int savedTop_ = 0;
   ui::Rect gridRect_, editorRect_, frameRect_;
   int gridWidth_ = 0;
-
- private:
-  bool KeyInEditing(int vk);
-  bool committing_ = false;
 };
 
 }  // namespace borlex

@@ -1,13 +1,6 @@
 #include "borlex/pages/geologic_age_page.h"
 
-#include <iterator>
-
-#include "common/list_helpers.h"
-#include "common/strings.h"
-#include "borlex/options.h"
-#include "borlex/pages/geologic_age_tags.h"
-#include "platform/fs.h"
-#include "platform/ui/msgbox.h"
+#include "borlex/sections/record_formats.h"
 
 namespace borlex {
 
@@ -34,18 +27,20 @@ enum : int {
 const int kAgeFields[4] = {kFormationUpper, kFormationLower, kMetamorphicUpper, kMetamorphicLower};
 
 const GridPageConfig kConfig{
-    {std::begin(GeologicAgeTagTable), std::end(GeologicAgeTagTable)},
-    {0, 1, 2, 3, 4, 5, 6, 7, 0},
-    {
-        {"上端 m", 56, kUpper, 1, SaveFormat::Fixed2},
-        {"下端 m", 56, kLower, 1, SaveFormat::Fixed2},
+    .record = &GeologicAgeTagTable,
+    .columns = {
+        {"上端 m", 56, kUpper, 1},
+        {"下端 m", 56, kLower, 1},
         {"地質時代名", 188, kName, 1},
         {"形成上限", 84, kFormationUpper, 1},
         {"形成下限", 84, kFormationLower, 1},
         {"変成上限", 84, kMetamorphicUpper, 1},
         {"変成下限", 84, kMetamorphicLower, 2},
     },
-    100,
+    .rowLimit = CGeologicAgeDlg::kRowLimit,
+    .key = DepthKey(),
+    .order = SaveOrder::ByKey,
+    .codeLists = {{kCodeList, "\\Mst\\O1.cde", "地質時代名", 240, "区分コード", 170}},
 };
 
 const ui::DialogTemplate kTemplate{
@@ -84,11 +79,10 @@ const ui::DialogTemplate kTemplate{
 
 }  // namespace
 
-CGeologicAgeDlg::CGeologicAgeDlg() : GridPage(kTemplate, kConfig) {
+CGeologicAgeDlg::CGeologicAgeDlg(int sectionCode) : GridPage(kTemplate, kConfig, sectionCode) {
   for (int k = 0; k < 4; ++k) Bind(kAgeFields[k], ui::Notify::SetFocus, [this, k] { SetActiveAgeField(k + 1); });
-  Bind(kCodeList, ui::Notify::Clicked, [this] { OnClickCodeList(); });
   Bind(kCodeList, ui::Notify::KillFocus, [this] {
-    if ((activeAgeField_ == 3 || activeAgeField_ == 4) && currentRow_ >= 1 && currentColumn_ >= 1)
+    if ((activeAgeField_ == 3 || activeAgeField_ == 4) && CurrentRow() >= 1 && CurrentColumn() >= 1)
       UpdateRowFromFields();
   });
   Bind(kCopyFormation, ui::Notify::Clicked, [this] {
@@ -104,49 +98,18 @@ CGeologicAgeDlg::CGeologicAgeDlg() : GridPage(kTemplate, kConfig) {
   Bind(kCopyName, ui::Notify::Clicked, [this] { SetDlgItemText(kName, GetDlgItemText(kPickedName)); });
 }
 
-void CGeologicAgeDlg::OnInitPage() {
-  auto* list = ListView(kCodeList);
-  list->SetExtendedStyle(ui::kLvsExFullRowSelect);
-  InsertListColumn(*this, 0, 240, "地質時代名", kCodeList);
-  InsertListColumn(*this, 1, 170, "区分コード", kCodeList);
-  LoadCodeList(DataFolder() + "\\Mst\\O1.cde", kCodeList);
-  SetActiveAgeField(1);
-}
-
 void CGeologicAgeDlg::SetActiveAgeField(int k) {
   activeAgeField_ = k;
   for (int i = 0; i < 4; ++i)
     if (auto* e = Edit(kAgeFields[i])) e->SetReadOnly(i + 1 != k);
 }
 
-void CGeologicAgeDlg::LoadCodeList(const std::string& path, int listId) {
-  plat::fs::LineReader in;
-  if (!in.Open(path, plat::fs::LineReader::kText)) {
-    ui::MessageBoxId(4006, ui::MbButtons::Ok, path);
-    return;
-  }
-  std::string line;
-  int row = ListView(listId)->GetItemCount();
-  // Whole lines: a long master line stays one entry.
-  while (in.ReadLine(line)) {
-    if (line.empty() || line.compare(0, 2, "//") == 0) continue;
-    std::string name, code;
-    GetCsvField(name, line, 1);
-    GetCsvField(code, line, 2);
-    if (!AddListCellText(*this, row, 0, name, listId)) continue;
-    AddListCellText(*this, row, 1, code, listId);
-    ++row;
-  }
-}
-
-void CGeologicAgeDlg::OnClickCodeList() {
-  int sel = GetSelectedListRow(*this, kCodeList);
-  if (sel < 0) return;
-  auto* list = ListView(kCodeList);
-  std::string name = list->GetItemText(sel, 0);
+// The name goes into the picked-name edit, and into the name field when that
+// is empty; the code into the active age field.
+void CGeologicAgeDlg::OnCodePicked(int, const std::string& name, const std::string& code) {
   SetDlgItemText(kPickedName, name);
   if (GetDlgItemText(kName).empty()) SetDlgItemText(kName, name);
-  SetDlgItemText(kAgeFields[activeAgeField_ - 1], list->GetItemText(sel, 1));
+  SetDlgItemText(kAgeFields[activeAgeField_ - 1], code);
 }
 
 }  // namespace borlex

@@ -10,20 +10,21 @@ namespace borlex {
 
 class CGeologicAgeDlg : public GridPage {
  public:
-  CGeologicAgeDlg();
+  static constexpr int kRowLimit = 100;
 
-  // Fills a code list view from a code master: field 1 the name, field 2 the code.
-  void LoadCodeList(const std::string& path, int listId);
+  explicit CGeologicAgeDlg(int sectionCode = 310);
+
   // Makes age field k (1 to 4) editable and the other three read-only.
   void SetActiveAgeField(int k);
   int ActiveAgeField() const { return activeAgeField_; }
 
  protected:
-  void OnInitPage() override;
+  void OnInitPage() override { SetActiveAgeField(1); }
   void OnFieldsCleared() override { SetActiveAgeField(1); }
+  void OnEntryFinished() override { SetActiveAgeField(1); }
+  void OnCodePicked(int listId, const std::string& name, const std::string& code) override;
 
  private:
-  void OnClickCodeList();
   int activeAgeField_ = 1;
 };
 

@@ -30,8 +30,7 @@ int RunSectionPage(int sectionCode) {
       return 0;
     }
     case 310: {
-      CGeologicAgeDlg page;
-      page.sectionCode = sectionCode;
+      CGeologicAgeDlg page(sectionCode);
       page.DoModal();
       return 0;
     }

@@ -31,8 +31,7 @@ class GeologicAgePageTest : public BorlexTest {
     fe.Reset();
   }
   void Open() {
-    page = std::make_unique<CGeologicAgeDlg>();
-    page->sectionCode = 310;
+    page = std::make_unique<CGeologicAgeDlg>(310);
     page->Create();
   }
   // At opening the first empty row is current: fields typed then fill it as
@@ -346,7 +345,6 @@ TEST_F(GeologicAgePageTest, ARowTheListRefusesIsNotCountedAndItsCellsStayTogethe
       return CGeologicAgeDlg::OnInitDialog();
     }
   } refusing;
-  refusing.sectionCode = 310;
   refusing.Create();
   auto* grid = refusing.ListView(1087);
   EXPECT_EQ(grid->GetItemText(0, 2), "a");

@@ -44,8 +44,7 @@ TEST_F(WorkFileFuzzTest, PagesCountsSaveAndOpenSurviveAnyBytes) {
     for (int code : {0, 10, 20, 120, 310, 540}) WriteData(plat::Format("Ztmp%d.tmp", code), RandomBytes(rng, n));
     fe.Reset();
     {
-      CGeologicAgeDlg page;
-      page.sectionCode = 310;
+      CGeologicAgeDlg page(310);
       page.Create();
       ui::ClickControl(ui::IDOK);
     }

@@ -1,0 +1,85 @@
+// The grid page's work file: records read into the grid and the grid written
+// back, both through the record codec.
+#include <algorithm>
+#include <cassert>
+
+#include "common/list_helpers.h"
+#include "borlex/grid_page.h"
+#include "borlex/grid_page_values.h"
+#include "borlex/sections/record_codec.h"
+#include "borlex/sections/work_files.h"
+#include "platform/fs.h"
+#include "platform/ui/msgbox.h"
+
+namespace borlex {
+
+int GridPage::LoadSectionFile() {
+  assert(config_.record && "a grid page needs its record format");
+  std::fill(rowBuffer_.begin(), rowBuffer_.end(), std::string());
+  std::vector<RecordValues> records;
+  if (!ReadRecords(SectionWorkFilePath(sectionCode_), *config_.record, records)) return 0;
+  const RecordFormat& format = *config_.record;
+  int rows = 0;
+  std::vector<std::string> cells(static_cast<std::size_t>(ColumnCount()) + 1);
+  for (const RecordValues& values : records) {
+    for (int c = 1; c <= ColumnCount(); ++c) {
+      const int field = format.FieldOfColumn(c);
+      const bool has = field > 0 && static_cast<std::size_t>(field) <= values.size();
+      const GridColumn& col = config_.columns[c - 1];
+      cells[c] = !has ? std::string() : col.note ? NoteFromEdit(values[field - 1], col.noteLimit) : values[field - 1];
+    }
+    if (!KeyIsValid(config_.key, cells[1])) continue;
+    // A row the list refuses is not counted: its cells would go to the next one.
+    if (!AddListCellText(*this, rows, 0, cells[1], kGridId)) continue;
+    for (int c = 2; c <= ColumnCount(); ++c) AddListCellText(*this, rows, c - 1, cells[c], kGridId);
+    ++rows;
+  }
+  return rows;
+}
+
+bool GridPage::SaveSectionFile() {
+  assert(config_.record && "a grid page needs its record format");
+  auto* grid = Grid();
+  const GridKey& key = config_.key;
+  // Every row with a valid key, also below an emptied row; without a key
+  // every row up to the last filled one, as it stands.
+  std::vector<int> rows;
+  const int count = key.kind == KeyKind::None ? GetLastFilledRow() : grid->GetItemCount();
+  for (int r = 0; r < count; ++r)
+    if (KeyIsValid(key, grid->GetItemText(r, 0))) rows.push_back(r);
+  auto keyOf = [&](int r) { return grid->GetItemText(r, 0); };
+  switch (config_.order) {
+    case SaveOrder::ByKey:
+      std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return KeyLess(key, keyOf(a), keyOf(b)); });
+      break;
+    case SaveOrder::Grouped: {
+      const int g = config_.groupColumn - 1;
+      std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        std::string ga = grid->GetItemText(a, g), gb = grid->GetItemText(b, g);
+        if (GroupLess(ga, gb)) return true;
+        if (GroupLess(gb, ga)) return false;
+        return KeyLess(key, keyOf(a), keyOf(b));
+      });
+      break;
+    }
+    case SaveOrder::GridOrder: break;
+  }
+  const RecordFormat& format = *config_.record;
+  std::string out;
+  RecordValues values(static_cast<std::size_t>(format.FieldCount()));
+  for (int r : rows) {
+    for (int n = 1; n <= format.FieldCount(); ++n) {
+      const int c = format.FieldAt(n).column;
+      std::string cell = c >= 1 && c <= ColumnCount() ? grid->GetItemText(r, c - 1) : std::string();
+      values[n - 1] = c == 1 ? NormalizeKey(key, cell) : cell;
+    }
+    AppendRecord(out, format, values);
+  }
+  if (!plat::fs::WriteWholeFile(SectionWorkFilePath(sectionCode_), out)) {
+    ui::MessageBoxId(4005);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace borlex

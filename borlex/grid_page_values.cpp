@@ -1,0 +1,83 @@
+#include "borlex/grid_page_values.h"
+
+#include <cmath>
+
+#include "common/strings.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+namespace {
+constexpr double kEqualDepth = 0.000001;
+}  // namespace
+
+bool KeyIsValid(const GridKey& key, const std::string& text) {
+  switch (key.kind) {
+    case KeyKind::Depth:
+    case KeyKind::Integer: return IsNumericText(text) > 0;
+    case KeyKind::Text: return !text.empty();
+    case KeyKind::None: break;
+  }
+  return true;
+}
+
+bool KeyOutOfRange(const GridKey& key, const std::string& text) {
+  if ((key.kind != KeyKind::Depth && key.kind != KeyKind::Integer) || key.min > key.max) return false;
+  const double v = key.kind == KeyKind::Depth ? plat::ParseNumber(text) : plat::ParseInt(text);
+  return v < key.min || v > key.max;
+}
+
+std::string NormalizeKey(const GridKey& key, const std::string& text) {
+  switch (key.kind) {
+    case KeyKind::Depth: return plat::Format(key.format, plat::ParseNumber(text));
+    case KeyKind::Integer: return plat::Format(key.format, plat::ParseInt(text));
+    case KeyKind::Text:
+    case KeyKind::None: break;
+  }
+  return text;
+}
+
+bool SameKey(const GridKey& key, const std::string& a, const std::string& b) {
+  switch (key.kind) {
+    case KeyKind::Depth: return std::fabs(plat::ParseNumber(a) - plat::ParseNumber(b)) < kEqualDepth;
+    case KeyKind::Integer: return plat::ParseInt(a) == plat::ParseInt(b);
+    case KeyKind::Text: return a == b;
+    case KeyKind::None: break;
+  }
+  return false;
+}
+
+bool KeyLess(const GridKey& key, const std::string& a, const std::string& b) {
+  switch (key.kind) {
+    case KeyKind::Depth: return plat::ParseNumber(a) < plat::ParseNumber(b);
+    case KeyKind::Integer: return plat::ParseInt(a) < plat::ParseInt(b);
+    case KeyKind::Text: return a < b;
+    case KeyKind::None: break;
+  }
+  return false;
+}
+
+bool GroupLess(const std::string& a, const std::string& b) {
+  const bool na = IsNumericText(a) > 0, nb = IsNumericText(b) > 0;
+  if (na && nb) return plat::ParseNumber(a) < plat::ParseNumber(b);
+  if (na != nb) return na;
+  return a < b;
+}
+
+std::string NoteFromEdit(const std::string& text, std::size_t limit) {
+  std::string note = StrReplaceAll(StrReplaceAll(text, "\r\n", "\\n"), "\n", "\\n");
+  return limit > 0 ? CutNote(note, limit) : note;
+}
+
+std::string NoteToEdit(const std::string& cell) { return StrReplaceAll(cell, "\\n", "\r\n"); }
+
+std::string CutNote(const std::string& note, std::size_t limit) {
+  if (note.size() <= limit) return note;
+  std::string cut = plat::CutAtCharBoundary(note, limit);
+  // Half a "\n" would read as a backslash.
+  if (!cut.empty() && cut.back() == '\\' && note[cut.size()] == 'n' && plat::IsCharBoundary(cut, cut.size() - 1))
+    cut.pop_back();
+  return cut;
+}
+
+}  // namespace borlex

@@ -1,0 +1,34 @@
+// The values of a grid page's cells: keys by their kind, and notes, whose
+// line breaks are CR LF in a multi-line edit and "\n" in cells and files.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "borlex/grid_page.h"
+
+namespace borlex {
+
+// A key the page takes: a depth or integer that starts like a number, a
+// text that is not empty; a page without a key takes anything.
+bool KeyIsValid(const GridKey& key, const std::string& text);
+// Whether a valid key lies outside the key's range (message 4012).
+bool KeyOutOfRange(const GridKey& key, const std::string& text);
+// The key as the grid and the file hold it: a depth "%.2f", an integer in
+// the key's format, anything else as typed.
+std::string NormalizeKey(const GridKey& key, const std::string& text);
+bool SameKey(const GridKey& key, const std::string& a, const std::string& b);
+bool KeyLess(const GridKey& key, const std::string& a, const std::string& b);
+// Group cells compare as numbers when both start like one; numbers come first.
+bool GroupLess(const std::string& a, const std::string& b);
+
+// The text of a note edit (or a value read from a file, line breaks of any
+// kind) as a cell holds it, cut to limit bytes (0: no limit).
+std::string NoteFromEdit(const std::string& text, std::size_t limit);
+// A cell's note as a multi-line edit shows it.
+std::string NoteToEdit(const std::string& cell);
+// The first whole characters of a note that fit in limit bytes; a "\n" is
+// never cut in half.
+std::string CutNote(const std::string& note, std::size_t limit);
+
+}  // namespace borlex
