@@ -1,11 +1,11 @@
 #include "borlex/bed_open.h"
 
 #include "borlex/bed_save.h"
+#include "borlex/exchange_hub.h"
 #include "common/format_detect.h"
 #include "common/index_file.h"
 #include "common/record_tables.h"
 #include "common/strings.h"
-#include "borlex/exchange_hub.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/import/import_dispatch.h"
@@ -26,8 +26,6 @@ constexpr const char* kBedFilter = "交換用ﾃﾞｰﾀﾌｧｲﾙ(BED*.XML)|
 constexpr const char* kLogFilter =
     "Tivra柱状図(.zqw)|*.zqw|JACIC版 岩盤 地すべり 港湾 柱状図(.jdw .gdw .bdw .hdw)|*.jdw;*.gdw;*.bdw;*.hdw;|"
     "すべて(*.*)|*.*||";
-
-bool IsJudgeTableSection(int s) { return s == 12 || s == 14 || s == 16 || s == 18 || s == 20 || s == 22 || s == 46; }
 
 bool IsLogCode(int code) {
   return code == kFormatJacicRock || code == kFormatJacicLandslide || code == kFormatJacicSoil ||
@@ -101,8 +99,8 @@ std::vector<std::string> SplitLinesKeepingEnds(const std::string& bytes) {
 bool HasImportReader(int code) { return (code >= 110 && code <= 209) || IsLogCode(code); }
 
 void SplitCurrentBedFile(const std::vector<std::string>& lines) {
-  std::string names[56];
-  for (int k = 1; k <= 55; ++k) names[k] = GetElementText(SectionStartTags[k], "<", ">");
+  std::string names[kSectionCount + 2];
+  for (int k = 1; k <= kSectionCount + 1; ++k) names[k] = GetElementText(SectionStartTags[k], "<", ">");
   bool opened[56] = {};
   int j = 1;
   int current = 0;  // the section whose work file takes the lines; 0 none
@@ -141,7 +139,7 @@ void SplitCurrentBedFile(const std::vector<std::string>& lines) {
     }
     if (j <= 2 && plat::FindText(line, kCoreInfoStartTag) != std::string::npos) continue;
     if (current == 0) continue;
-    out += IsJudgeTableSection(current) ? StrReplaceAll(line, ",", "、") : line;
+    out += SectionTable[current].judgeTable ? StrReplaceAll(line, ",", "、") : line;
   }
   flush();
 }
@@ -160,12 +158,8 @@ void TakeHeaderFromFile(const std::vector<std::string>& lines) {
 }
 
 void OpenBoringExchangeFile(ui::Dialog& hub) {
-  auto* dlg = static_cast<CBoringExchangeDlg*>(&hub);
   Chosen c;
-  if (!ChooseFile("xml", kBedFilter, "\\FileBed.ndx", c)) {
-    dlg->UpdateAllSectionCounts();
-    return;
-  }
+  if (!ChooseFile("xml", kBedFilter, "\\FileBed.ndx", c)) return;
   ImportedFileName() = c.title;
   std::vector<std::string> lines;
   std::size_t first = 0;
@@ -194,16 +188,11 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
   } else {
     ui::MessageBoxId(4008);
   }
-  dlg->UpdateAllSectionCounts();
 }
 
 void OpenLogFile(ui::Dialog& hub) {
-  auto* dlg = static_cast<CBoringExchangeDlg*>(&hub);
   Chosen c;
-  if (!ChooseFile("zqw", kLogFilter, "\\FileBtk.ndx", c)) {
-    dlg->UpdateAllSectionCounts();
-    return;
-  }
+  if (!ChooseFile("zqw", kLogFilter, "\\FileBtk.ndx", c)) return;
   ImportedFileName() = c.title;
   std::vector<std::string> lines;
   std::size_t first = 0;
@@ -234,7 +223,6 @@ void OpenLogFile(ui::Dialog& hub) {
     // Also a recognised log kind that no reader takes: nothing was imported.
     ui::MessageBoxId(4008);
   }
-  dlg->UpdateAllSectionCounts();
 }
 
 }  // namespace borlex

@@ -7,6 +7,7 @@
 #include "common/strings.h"
 #include "borlex/options.h"
 #include "borlex/sections/record_formats.h"
+#include "borlex/sections/section_table.h"
 #include "borlex/sections/work_files.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -17,12 +18,6 @@
 namespace borlex {
 
 namespace {
-
-struct Switch {
-  int code;
-  int bit;
-};
-const Switch kSwitches[] = {{120, 1}, {140, 2}, {160, 4}, {180, 8}, {200, 16}, {220, 32}};
 
 constexpr const char* kFilter = "交換用ﾃﾞｰﾀﾌｧｲﾙ(BED*.XML)|*.xml|すべて(*.*)|*.*||";
 
@@ -52,15 +47,10 @@ bool EqualsNoCase(const std::string& a, const char* b) {
 
 }  // namespace
 
-std::string& ImportedFileName() {
-  static std::string name;
-  return name;
-}
-
 bool IncludeJudgeTable(int sectionCode, int optionBits) {
-  for (const auto& s : kSwitches) {
-    if (s.code != sectionCode) continue;
-    if (!(optionBits & s.bit)) return true;
+  const SectionInfo* s = sectionCode % 10 == 0 ? FindSection(sectionCode / 10) : nullptr;
+  if (s && s->judgeSwitch) {
+    if (!(optionBits & s->judgeSwitch)) return true;
     plat::fs::LineReader in;
     if (!in.Open(SectionWorkFilePath(sectionCode), plat::fs::LineReader::kBinary)) return false;
     std::string line;
@@ -73,15 +63,13 @@ bool IncludeJudgeTable(int sectionCode, int optionBits) {
 
 BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) {
   BedWriteResult result;
-  bool excluded[55] = {};
-  for (const auto& s : kSwitches) excluded[s.code / 10] = !IncludeJudgeTable(s.code, optionBits);
 
   int titleMessages = 0;
   int fullWidthHits = 0;
   bool copied2 = false, copied0 = false;
   std::string out;
   for (int i = 0; i <= kSectionCount; ++i) {
-    if (i == 3 || excluded[i]) continue;
+    if (i == 3 || !IncludeJudgeTable(i * 10, optionBits)) continue;
     std::string bytes;
     if (!plat::fs::ReadWholeFile(SectionWorkFilePath(i * 10), bytes)) continue;
     ++result.copied;

@@ -6,6 +6,7 @@
 #include "common/strings.h"
 #include "borlex/options.h"
 #include "borlex/pages/page_runner.h"
+#include "borlex/sections/section_table.h"
 #include "borlex/sections/work_files.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -20,42 +21,6 @@ using ui::XYWH;
 
 namespace {
 
-const int kCountBoxIds[46] = {1083, 1119, 1120, 1121, 1123, 1126, 1128, 1129, 1130, 1131, 1132, 1133,
-                              1134, 1135, 1136, 1137, 1138, 1139, 1140, 1141, 1142, 1152, 1153, 1154,
-                              1155, 1111, 1112, 1115, 1116, 1117, 1118, 1059, 1060, 1160, 1061, 1069,
-                              1070, 1071, 1072, 1063, 1064, 1065, 1066, 1047, 1161, 1162};
-
-// A section button: the page it runs (by section code) and the count box it
-// refreshes afterwards.
-struct SectionButton {
-  int id;
-  const char* caption;
-  int code;
-  int box;
-  int section;
-};
-
-const SectionButton kButtons[] = {
-    {1127, "基礎情報", 0, 0, 0},         {1038, "標題情報", 10, 1, 1},       {1039, "地質土質名", 20, 2, 2},
-    {1018, "色調", 40, 3, 4},            {1019, "観察記事", 50, 4, 5},       {1020, "記事枠線", 60, 5, 6},
-    {1021, "標準貫入試験", 70, 6, 7},    {1044, "標準貫入詳細", 80, 7, 8},   {1022, "ルジオン", 90, 8, 9},
-    {1023, "密度稠度", 110, 9, 11},      {1024, "硬軟", 130, 10, 13},        {1025, "コア形状", 150, 11, 15},
-    {1026, "割れ目", 170, 12, 17},       {1027, "風化", 190, 13, 19},        {1028, "変質", 210, 14, 21},
-    {1045, "破砕度", 230, 44, 23},       {1029, "孔内載荷", 240, 15, 24},    {1030, "透水試験", 250, 16, 25},
-    {1031, "Ｐ波試験", 260, 17, 26},     {1032, "Ｓ波試験", 270, 18, 27},    {1033, "その他原位置", 280, 19, 28},
-    {1035, "試料採取", 290, 20, 29},     {1036, "工学的分類", 300, 21, 30},  {1037, "地質時代", 310, 22, 31},
-    {1043, "地層岩体", 320, 23, 32},     {1000, "孔内水位", 330, 24, 33},    {1001, "削孔工程", 340, 25, 34},
-    {1002, "孔径孔壁保護", 350, 26, 35}, {1003, "削孔速度", 360, 27, 36},    {1004, "チューブビット", 370, 28, 37},
-    {1005, "給圧", 380, 29, 38},         {1007, "回転数", 390, 30, 39},      {1008, "送水", 400, 31, 40},
-    {1009, "断層破砕帯", 410, 32, 41},   {1010, "コア採取率", 420, 33, 42},  {1011, "最大コア長", 430, 34, 43},
-    {1012, "RQD", 440, 35, 44},          {1046, "コア質量", 450, 45, 45},    {1013, "岩級", 470, 36, 47},
-    {1014, "保孔管", 480, 37, 48},       {1015, "計測機器", 490, 38, 49},    {1017, "地下水検層", 500, 39, 50},
-    {1040, "地下水判定", 520, 40, 52},   {1041, "備考", 530, 41, 53},        {1042, "フリー情報", 540, 42, 54},
-};
-
-constexpr int kLugeonButton = 1022;
-constexpr int kTracerButton = 1017;
-
 ui::DialogTemplate MakeTemplate() {
   ui::DialogTemplate t{133, "ボーリング交換用データ BED*.XML  [o5oo.dtd]", XYWH(0, 0, 780, 560), {}};
   auto add = [&t](int id, CtlClass cls, const char* text, ui::Rect r, std::uint32_t style = 0) {
@@ -69,13 +34,16 @@ ui::DialogTemplate MakeTemplate() {
   }
   // Section buttons in four columns, each with its count box.
   int i = 0;
-  for (const auto& b : kButtons) {
+  for (const SectionInfo& s : SectionTable) {
+    if (!s.button) continue;
     int col = i / 12, row = i % 12;
     int x = 10 + col * 192, y = 76 + row * 34;
-    add(b.id, CtlClass::Button, b.caption, XYWH(x, y, 120, 28));
-    add(kCountBoxIds[b.box], CtlClass::Edit, "", XYWH(x + 124, y + 3, 40, 22), ui::kReadOnly | ui::kNoTabStop);
-    if (b.id == kTracerButton)  // the detail section's count beside it
-      add(kCountBoxIds[43], CtlClass::Edit, "", XYWH(x + 166, y + 3, 22, 22), ui::kReadOnly | ui::kNoTabStop);
+    add(s.button, CtlClass::Button, s.caption, XYWH(x, y, 120, 28));
+    add(kCountBoxIds[s.countBox], CtlClass::Edit, "", XYWH(x + 124, y + 3, 40, 22), ui::kReadOnly | ui::kNoTabStop);
+    // A detail section with a count of its own shows it beside its button.
+    if (const SectionInfo* detail = FindSection(s.detailSection); detail && s.detailSection && detail->countBox >= 0)
+      add(kCountBoxIds[detail->countBox], CtlClass::Edit, "", XYWH(x + 166, y + 3, 22, 22),
+          ui::kReadOnly | ui::kNoTabStop);
     ++i;
   }
   add(1075, CtlClass::Button, "新規作成", XYWH(10, 516, 110, 32));
@@ -91,21 +59,22 @@ const ui::DialogTemplate& HubTemplate() {
   return t;
 }
 
-const SectionButton* FindButton(int id) {
-  for (const auto& b : kButtons)
-    if (b.id == id) return &b;
-  return nullptr;
-}
-
 }  // namespace
 
-int CBoringExchangeDlg::CountBoxId(int box) { return box >= 0 && box < 46 ? kCountBoxIds[box] : 0; }
+int CBoringExchangeDlg::CountBoxId(int box) { return box >= 0 && box < kCountBoxCount ? kCountBoxIds[box] : 0; }
 
 CBoringExchangeDlg::CBoringExchangeDlg() : ui::Dialog(HubTemplate()) {
-  for (const auto& b : kButtons) Bind(b.id, ui::Notify::Clicked, [this, id = b.id] { OnSectionButton(id); });
+  for (const SectionInfo& s : SectionTable)
+    if (s.button) Bind(s.button, ui::Notify::Clicked, [this, n = s.number] { OnSectionButton(n); });
   Bind(1075, ui::Notify::Clicked, [this] { OnNew(); });
-  Bind(1034, ui::Notify::Clicked, [this] { OpenBoringExchangeFile(*this); });
-  Bind(1016, ui::Notify::Clicked, [this] { OpenLogFile(*this); });
+  Bind(1034, ui::Notify::Clicked, [this] {
+    OpenBoringExchangeFile(*this);
+    UpdateAllSectionCounts();
+  });
+  Bind(1016, ui::Notify::Clicked, [this] {
+    OpenLogFile(*this);
+    UpdateAllSectionCounts();
+  });
 }
 
 bool CBoringExchangeDlg::OnInitDialog() {
@@ -122,7 +91,7 @@ void CBoringExchangeDlg::OnOK() { SaveBoringExchangeFile(*this); }
 
 int CBoringExchangeDlg::UpdateSectionCount(int box, int section) {
   int count = CountSectionRows(section, this);
-  if (box > 45 || box < 0) return -1;
+  if (box >= kCountBoxCount || box < 0) return -1;
   SetDlgItemText(kCountBoxIds[box], plat::Format("%d", count));
   // Make sure the pointer is shown.
   for (int i = 0; i < 998; ++i) {
@@ -138,30 +107,23 @@ int CBoringExchangeDlg::UpdateSectionCount(int box, int section) {
 }
 
 void CBoringExchangeDlg::UpdateAllSectionCounts() {
-  const int order[][2] = {{0, 0},   {1, 1},   {2, 2},   {3, 4},   {4, 5},   {5, 6},   {6, 7},   {7, 8},
-                          {8, 9},   {9, 11},  {10, 13}, {11, 15}, {12, 17}, {13, 19}, {14, 21}};
-  for (const auto& o : order) UpdateSectionCount(o[0], o[1]);
-  for (int box = 15; box <= 35; ++box) UpdateSectionCount(box, box + 9);
-  const int rest[][2] = {{36, 47}, {37, 48}, {38, 49}, {39, 50}, {40, 52}, {41, 53},
-                         {42, 54}, {43, 51}, {44, 23}, {45, 45}};
-  for (const auto& o : rest) UpdateSectionCount(o[0], o[1]);
+  for (const SectionInfo& s : SectionTable)
+    if (s.countBox >= 0) UpdateSectionCount(s.countBox, s.number);
 }
 
-void CBoringExchangeDlg::OnSectionButton(int id) {
-  const SectionButton* b = FindButton(id);
-  if (!b) return;
-  int flag = RunSectionPage(b->code);
+void CBoringExchangeDlg::OnSectionButton(int section) {
+  const SectionInfo& s = SectionTable[section];
+  int flag = RunSectionPage(s.number * 10);
   if (flag < 0) return;  // no page for this section yet
-  if (id == kLugeonButton) {
-    if (flag == 1) RunSectionPage(100);
-  } else if (id == kTracerButton) {
-    if (flag == 1) {
-      RunSectionPage(510);
-      UpdateSectionCount(43, 51);
-    }
+  // A page that asked for its details: the detail page follows, and its count
+  // is refreshed when it has one.
+  if (s.detailSection && flag == 1) {
+    RunSectionPage(s.detailSection * 10);
+    const SectionInfo& detail = SectionTable[s.detailSection];
+    if (detail.countBox >= 0) UpdateSectionCount(detail.countBox, detail.number);
   }
   ui::CurrentFrontEnd().Invalidate(*this);
-  UpdateSectionCount(b->box, b->section);
+  UpdateSectionCount(s.countBox, s.number);
 }
 
 void CBoringExchangeDlg::OnNew() {
@@ -198,7 +160,7 @@ void LoadBoringCodeTable() {
       table(row, 0) = f1;
       table(row, 1) = f2;
       table(row, 2) = f3;
-      if (row >= 400) return;
+      if (row >= table.RowLimit()) return;
     }
   }
 }

@@ -24,7 +24,7 @@ class CBoringExchangeDlg : public ui::Dialog {
   static int CountBoxId(int box);  // control id of count box 0..45, 0 otherwise
 
  private:
-  void OnSectionButton(int button);
+  void OnSectionButton(int section);
 };
 
 // Fills BoringCodeTable from the four B09 code masters in "\mst".

@@ -36,16 +36,6 @@ constexpr const char* kDepartment = "地質調査技術部門";
 
 }  // namespace
 
-Options& TheOptions() {
-  static Options options;
-  return options;
-}
-
-Paths& ThePaths() {
-  static Paths paths;
-  return paths;
-}
-
 int EnterKeyMode() { return TheOptions().ints[kEnterKeyModeLine]; }
 const std::string& BedXmlOptionBits() { return TheOptions().texts[kBedXmlOptionBitsLine]; }
 const std::string& GeologyMasterPath() { return TheOptions().texts[kGeologyMasterPathLine]; }

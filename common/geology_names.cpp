@@ -121,11 +121,6 @@ ComposedGeologyName ComposeAdmixture(const std::string& name, const GeologyNameT
 
 void GeologyNameTables::Clear() { *this = GeologyNameTables(); }
 
-GeologyNameTables& GeologyNames() {
-  static GeologyNameTables tables;
-  return tables;
-}
-
 long MatchGeologyName(int& flag, std::string& patternText, std::string& rest, const std::string& text, int range,
                       const GeologyNameTables& tables) {
   if (range != 1 && range != 4) return 0;

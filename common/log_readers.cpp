@@ -177,16 +177,6 @@ void StoreTivraTracerLine(LogReaderState& s, RecordTables& t, const std::string&
 
 }  // namespace
 
-ImportReaderStates& ImportReaders() {
-  static ImportReaderStates states;
-  return states;
-}
-
-int& DensityConsistencyKind() {
-  static int kind = 0;
-  return kind;
-}
-
 int ImportTivraLine(const std::string& line, ExchangeTables& t) {
   LogReaderState& s = ImportReaders().tivra;
   if (TakeMarker(s, line)) {

@@ -34,16 +34,6 @@ void TextTable::Clear(int r0, int r1, int c0, int c1) {
 
 RecordTables::RecordTables(int casingRows) : T(casingRows, 3) {}
 
-ExchangeTables& BoringTables() {
-  static ExchangeTables tables;
-  return tables;
-}
-
-TextTable& BoringCodeTable() {
-  static TextTable table(402, 3);
-  return table;
-}
-
 void ClearBoringTable_Z(RecordTables& t) { t.Z.Clear(0, 120, 0, 0); }
 void ClearBoringTable_A(RecordTables& t) { t.A.Clear(1, 200, 1, 11); }
 void ClearBoringTable_C(RecordTables& t) { t.C.Clear(1, 300, 1, 7); }

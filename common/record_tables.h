@@ -13,6 +13,9 @@ class TextTable {
  public:
   TextTable(int rows, int cols);
   int Rows() const { return rows_; }
+  // The last data row: data rows count from 1, and every table holds one
+  // spare row beyond them.
+  int RowLimit() const { return rows_ - 2; }
   int Cols() const { return cols_; }
   bool Contains(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
 

@@ -383,11 +383,6 @@ std::vector<std::string_view> ElementLines(std::string_view line, const std::vec
 
 }  // namespace
 
-OldBedReaderState& OldBedReader() {
-  static OldBedReaderState reader;
-  return reader;
-}
-
 int ImportOldBedLine(const std::string& line, int formatCode) {
   return ImportOldBedLine(line, formatCode, OldBedReader(), BoringTables());
 }

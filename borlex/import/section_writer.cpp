@@ -11,13 +11,14 @@
 #include "common/log_readers.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
+#include "borlex/sections/section_table.h"
 #include "borlex/sections/work_files.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 
 namespace borlex {
 
-namespace {
+namespace import_writers {
 
 // Depths of the import are compared within this.
 constexpr double kDepthTolerance = 0.0001;
@@ -57,21 +58,6 @@ std::vector<std::string> CsvFields(const std::string& text, int limit) {
   return fields;
 }
 
-// The work file being composed: records through the record codec, and the
-// free-information lines as they stand; every line ended by CR LF.
-class WorkFile {
- public:
-  void Line(const std::string& line) {
-    bytes_ += line;
-    bytes_ += "\r\n";
-  }
-  void Record(const RecordFormat& format, const RecordValues& values) { AppendRecord(bytes_, format, values); }
-  std::string& Bytes() { return bytes_; }
-
- private:
-  std::string bytes_;
-};
-
 // ---- Section 1 -------------------------------------------------------------
 
 // "yyyy-mm-dd" of a date whose year or month may be unknown (below 0): the
@@ -93,7 +79,8 @@ std::string ByteRange(const std::string& text, std::size_t from, std::size_t to)
   return e > b ? text.substr(b, e - b) : std::string();
 }
 
-void WriteTitle(WorkFile& out, const ExchangeTables& t) {
+void WriteTitle(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& z = t.Z;
   // Values by field number of TitleTagTable; fields filled from cell Z 0,
   // which no reader fills, stay empty.
@@ -157,10 +144,11 @@ const RecordFormat& EngGeoNameRecord(int sets) {
   return sets == 1 ? kOneSet : kTwoSets;
 }
 
-void WriteEngGeoNames(WorkFile& out, const ExchangeTables& t) {
+void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& a = t.A;
   out.Line(kCoreInfoStartTag);
-  for (int r = 1; r <= 200 && Numeric(a(r, 1)); ++r) {
+  for (int r = 1; r <= a.RowLimit() && Numeric(a(r, 1)); ++r) {
     const std::string& name = a(r, 2);
     if (name.empty()) continue;
     std::string code, symbol;
@@ -196,24 +184,27 @@ void WriteEngGeoNames(WorkFile& out, const ExchangeTables& t) {
 
 // ---- Sections 4 to 10 -------------------------------------------------------
 
-void WriteColours(WorkFile& out, const ExchangeTables& t) {
+void WriteColours(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& a = t.A;
-  for (int r = 1; r <= 200 && Numeric(a(r, 1)); ++r)
+  for (int r = 1; r <= a.RowLimit() && Numeric(a(r, 1)); ++r)
     if (!a(r, 4).empty()) out.Record(ColorClassTagTable[0], {Depth(a(r, 1)), a(r, 4)});
 }
 
 // A note on one work-file line: its line breaks as the two characters "\n".
 std::string OneLine(const std::string& note) { return StrReplaceAll(note, "\r\n", "\\n"); }
 
-void WriteObservations(WorkFile& out, const ExchangeTables& t) {
+void WriteObservations(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& k = t.K;
-  for (int r = 1; r <= 200 && Numeric(k(r, 1)) && Numeric(k(r, 2)); ++r)
+  for (int r = 1; r <= k.RowLimit() && Numeric(k(r, 1)) && Numeric(k(r, 2)); ++r)
     out.Record(ObsNotesTagTable[0], {Depth(k(r, 1)), Depth(k(r, 2)), OneLine(k(r, 4))});
 }
 
-void WriteObservationFrames(WorkFile& out, const ExchangeTables& t) {
+void WriteObservationFrames(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& k = t.K;
-  for (int r = 1; r <= 200 && Numeric(k(r, 1)) && Numeric(k(r, 2)); ++r)
+  for (int r = 1; r <= k.RowLimit() && Numeric(k(r, 1)) && Numeric(k(r, 2)); ++r)
     if (plat::ParseInt(k(r, 5)) == 1) out.Record(DepthValueTagTable[0], {Depth(k(r, 2))});
 }
 
@@ -233,9 +224,10 @@ void SptValues(const std::string& cell, int fullLength, bool zeroBlowsAsDoubleZe
   penetration = plat::Format("%lld", length);
 }
 
-void WriteSpt(WorkFile& out, const ExchangeTables& t) {
+void WriteSpt(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& c = t.C;
-  for (int r = 1; r <= 300 && Numeric(c(r, 1)); ++r) {
+  for (int r = 1; r <= c.RowLimit() && Numeric(c(r, 1)); ++r) {
     if (c(r, 2).empty()) continue;
     RecordValues values{Depth(c(r, 1))};
     std::string blows, penetration;
@@ -254,17 +246,19 @@ void WriteSpt(WorkFile& out, const ExchangeTables& t) {
 
 bool LugeonRow(const TextTable& p, int r) { return Numeric(p(r, 1)) && Numeric(p(r, 2)); }
 
-void WriteLugeon(WorkFile& out, const ExchangeTables& t) {
+void WriteLugeon(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& p = t.P;
-  for (int r = 1, n = 1; r <= 30 && LugeonRow(p, r); ++r, ++n)
+  for (int r = 1, n = 1; r <= p.RowLimit() && LugeonRow(p, r); ++r, ++n)
     out.Record(LugeonTagTable, {plat::Format("%04d", n), Depth(p(r, 1)), Depth(p(r, 2)), "", "", p(r, 7), p(r, 8),
                                 Real("%.3f", p(r, 5)), Real("%.2f", p(r, 6)), "", Real("%.2f", p(r, 4)),
                                 Real("%.3f", p(r, 3))});
 }
 
-void WriteLugeonDetail(WorkFile& out, const ExchangeTables& t) {
+void WriteLugeonDetail(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& p = t.P;
-  for (int r = 1; r <= 30 && LugeonRow(p, r); ++r) {
+  for (int r = 1; r <= p.RowLimit() && LugeonRow(p, r); ++r) {
     // At most 60 (pressure, injection) pairs; the first incomplete pair ends
     // the test, whose number is taken even when it yields no record.
     const std::string number = plat::Format("%04d", r);
@@ -283,15 +277,17 @@ void DensityConsistencyBlock(WorkFile& out, const std::string& depth, const std:
   out.Record(DensityConsistencyTagTable, {depth, density, "", consistency, ""});
 }
 
-void WriteDensityConsistencyRows(WorkFile& out, const ExchangeTables& t) {
+void WriteDensityConsistencyRows(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& e = t.e;
-  for (int r = 1; r <= 200 && Numeric(e(r, 1)); ++r)
+  for (int r = 1; r <= e.RowLimit() && Numeric(e(r, 1)); ++r)
     DensityConsistencyBlock(out, Depth(e(r, 1)), ConvertDensityColumn(e(r, 2)), ConvertConsistencyColumn(e(r, 3)));
 }
 
 // The two lists of the depth relation merged in depth order; entries within
 // the tolerance share one block.
-void WriteDensityConsistencyFromTests(WorkFile& out, const ExchangeTables& t) {
+void WriteDensityConsistencyFromTests(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   DepthRelation rel;
   const int n = RelateGeologyToSpt(t, DepthRelation::kGeologyRows, rel);
   int i = 1, j = 1;
@@ -316,6 +312,12 @@ void WriteDensityConsistencyFromTests(WorkFile& out, const ExchangeTables& t) {
   }
 }
 
+// Section 11 in the layout the import found.
+void WriteDensityConsistency(WorkFile& out, const ImportSource& source) {
+  if (source.densityConsistencyKind == 1) WriteDensityConsistencyRows(out, source);
+  if (source.densityConsistencyKind == 2) WriteDensityConsistencyFromTests(out, source);
+}
+
 // ---- Sections 13 to 54 -----------------------------------------------------
 
 struct ClassificationColumn {
@@ -324,58 +326,69 @@ struct ClassificationColumn {
 };
 const ClassificationColumn kClassificationColumns[] = {{13, 3}, {15, 4}, {17, 5}, {19, 6}, {21, 7}, {47, 8}};
 
-void WriteClassification(WorkFile& out, const ExchangeTables& t, int section) {
+void WriteClassificationOf(WorkFile& out, const ExchangeTables& t, int section) {
   const GeologyClassItem* item = FindGeologyClassItem(section);
   int column = 0;
   for (const auto& c : kClassificationColumns)
     if (c.section == section) column = c.column;
   if (!item || !column) return;
   const TextTable& s = t.S;
-  for (int r = 1; r <= 300 && Numeric(s(r, 1)); ++r)
+  for (int r = 1; r <= s.RowLimit() && Numeric(s(r, 1)); ++r)
     if (!s(r, column).empty()) out.Record(item->format, {Depth(s(r, 1)), s(r, column)});
 }
 
-void WriteCrushDegree(WorkFile& out, const ExchangeTables& t) {
+void WriteClassification(WorkFile& out, const ImportSource& source) {
+  WriteClassificationOf(out, source.tables, source.section);
+}
+
+void WriteCrushDegree(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const GeologyClassItem* item = FindGeologyClassItem(23);
   const TextTable& v = t.v;
-  for (int r = 1; item && r <= 30 && Numeric(v(r, 1)); ++r)
+  for (int r = 1; item && r <= v.RowLimit() && Numeric(v(r, 1)); ++r)
     if (!v(r, 3).empty()) out.Record(item->format, {Depth(v(r, 1)), Depth(v(r, 2)), v(r, 3)});
 }
 
-void WriteOtherTests(WorkFile& out, const ExchangeTables& t) {
+void WriteOtherTests(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& g = t.G;
-  for (int r = 1; r <= 100 && Numeric(g(r, 1)); ++r)
+  for (int r = 1; r <= g.RowLimit() && Numeric(g(r, 1)); ++r)
     if (Numeric(g(r, 2))) out.Record(MultiSectionTagTable[2], {g(r, 3), Depth(g(r, 1)), Depth(g(r, 2)), g(r, 4)});
 }
 
-void WriteSamples(WorkFile& out, const ExchangeTables& t) {
+void WriteSamples(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& e = t.E;
-  for (int r = 1; r <= 200 && Numeric(e(r, 1)) && Numeric(e(r, 2)); ++r)
+  for (int r = 1; r <= e.RowLimit() && Numeric(e(r, 1)) && Numeric(e(r, 2)); ++r)
     out.Record(SamplingTagTable, {Depth(e(r, 1)), Depth(e(r, 2)), e(r, 3), ConvertSamplingMethodCode(e(r, 4)), e(r, 4),
                                   e(r, 5)});
 }
 
-void WriteSoilClasses(WorkFile& out, const ExchangeTables& t) {
+void WriteSoilClasses(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& s = t.I;
-  for (int r = 1; r <= 25 && Numeric(s(r, 1)); ++r)
+  for (int r = 1; r <= s.RowLimit() && Numeric(s(r, 1)); ++r)
     if (!s(r, 2).empty()) out.Record(ColorClassTagTable[1], {Depth(s(r, 1)), s(r, 2)});
 }
 
-void WriteGeologicAges(WorkFile& out, const ExchangeTables& t) {
+void WriteGeologicAges(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& a = t.N;
-  for (int r = 1; r <= 20 && Numeric(a(r, 1)) && Numeric(a(r, 2)); ++r)
+  for (int r = 1; r <= a.RowLimit() && Numeric(a(r, 1)) && Numeric(a(r, 2)); ++r)
     out.Record(GeologicAgeTagTable, {Depth(a(r, 1)), Depth(a(r, 2)), a(r, 3), "", "", "", ""});
 }
 
-void WriteStrata(WorkFile& out, const ExchangeTables& t) {
+void WriteStrata(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& s = t.n;
-  for (int r = 1; r <= 20 && Numeric(s(r, 1)) && Numeric(s(r, 2)); ++r)
+  for (int r = 1; r <= s.RowLimit() && Numeric(s(r, 1)) && Numeric(s(r, 2)); ++r)
     out.Record(MultiSectionTagTable[3], {Depth(s(r, 1)), Depth(s(r, 2)), s(r, 3)});
 }
 
-void WriteWaterLevels(WorkFile& out, const ExchangeTables& t) {
+void WriteWaterLevels(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& w = t.W;
-  for (int r = 1; r <= 50 && Numeric(w(r, 1)); ++r) {
+  for (int r = 1; r <= w.RowLimit() && Numeric(w(r, 1)); ++r) {
     const std::string year = plat::ParseInt(w(r, 7)) >= 1900 ? w(r, 7) : "0000";
     const std::string date = plat::Format("%s-%02d-%02d", year.c_str(), plat::ParseInt(Before(w(r, 2), "/")),
                                           plat::ParseInt(After(w(r, 2), "/")));
@@ -383,9 +396,10 @@ void WriteWaterLevels(WorkFile& out, const ExchangeTables& t) {
   }
 }
 
-void WriteDrillingProcess(WorkFile& out, const ExchangeTables& t) {
+void WriteDrillingProcess(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& j = t.J;
-  for (int r = 1; r <= 200 && Numeric(j(r, 1)); ++r) {
+  for (int r = 1; r <= j.RowLimit() && Numeric(j(r, 1)); ++r) {
     const int month = plat::ParseInt(Before(j(r, 2), "/"));
     const int day = plat::ParseInt(After(j(r, 2), "/"));
     if (month <= 0 && day <= 0) continue;
@@ -393,9 +407,10 @@ void WriteDrillingProcess(WorkFile& out, const ExchangeTables& t) {
   }
 }
 
-void WriteHoleDiameters(WorkFile& out, const ExchangeTables& t) {
+void WriteHoleDiameters(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& h = t.H;
-  for (int r = 1; r <= 100 && Numeric(h(r, 1)); ++r)
+  for (int r = 1; r <= h.RowLimit() && Numeric(h(r, 1)); ++r)
     out.Record(QxTagTable[0], {Depth(h(r, 1)), h(r, 2), ConvertWallProtectionCode(h(r, 3)), "", h(r, 4)});
 }
 
@@ -407,7 +422,7 @@ struct DepthValueSection {
   bool integer;  // "%d" of the integer value, else the text as it stands
 };
 
-void WriteDepthValues(WorkFile& out, const TextTable& table, int limit, const DepthValueSection& s) {
+void WriteDepthValuesOf(WorkFile& out, const TextTable& table, int limit, const DepthValueSection& s) {
   for (int r = 1; r <= limit && Numeric(table(r, 1)); ++r) {
     const std::string& value = table(r, s.column);
     if (!value.empty())
@@ -415,9 +430,23 @@ void WriteDepthValues(WorkFile& out, const TextTable& table, int limit, const De
   }
 }
 
-void WriteCoreTubes(WorkFile& out, const ExchangeTables& t) {
+void WriteDepthValues(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
+  switch (source.section) {
+    case 36: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {1, 3, false}); break;
+    case 38: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {2, 4, false}); break;
+    case 39: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {3, 5, false}); break;
+    case 42: WriteDepthValuesOf(out, t.O, t.O.RowLimit(), {4, 2, true}); break;
+    case 43: WriteDepthValuesOf(out, t.o, t.o.RowLimit(), {5, 2, true}); break;
+    case 44: WriteDepthValuesOf(out, t.o, t.o.RowLimit(), {6, 3, true}); break;
+    default: break;
+  }
+}
+
+void WriteCoreTubes(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& h = t.H;
-  for (int r = 1; r <= 100 && Numeric(h(r, 1)); ++r) {
+  for (int r = 1; r <= h.RowLimit() && Numeric(h(r, 1)); ++r) {
     const std::string& cell = h(r, 6);
     if (cell.empty()) continue;
     bool halfWidth = false;
@@ -427,45 +456,51 @@ void WriteCoreTubes(WorkFile& out, const ExchangeTables& t) {
   }
 }
 
-void WriteWaterFeed(WorkFile& out, const ExchangeTables& t) {
+void WriteWaterFeed(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& j = t.J;
-  for (int r = 1; r <= 200 && Numeric(j(r, 1)); ++r) {
+  for (int r = 1; r <= j.RowLimit() && Numeric(j(r, 1)); ++r) {
     if (j(r, 6).empty() && j(r, 7).empty() && j(r, 8).empty() && j(r, 9).empty()) continue;
     out.Record(QxTagTable[1], {Depth(j(r, 1)), Numeric(j(r, 6)) ? Real("%.1f", j(r, 6)) : std::string(), j(r, 7),
                                j(r, 8), ConvertWaterSupplyCode(j(r, 9)), ""});
   }
 }
 
-void WriteFaultZones(WorkFile& out, const ExchangeTables& t) {
+void WriteFaultZones(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& v = t.V;
-  for (int r = 1; r <= 20 && Numeric(v(r, 1)) && Numeric(v(r, 2)); ++r)
+  for (int r = 1; r <= v.RowLimit() && Numeric(v(r, 1)) && Numeric(v(r, 2)); ++r)
     out.Record(FaultZoneTagTable, {Depth(v(r, 1)), Depth(v(r, 2)), ConvertCrushNatureCode(v(r, 3)), "", ""});
 }
 
 // Core masses: only a numeric mass is a value of the section.
-void WriteCoreMasses(WorkFile& out, const ExchangeTables& t) {
+void WriteCoreMasses(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& m = t.m;
-  for (int r = 1; r <= 20 && Numeric(m(r, 1)); ++r)
+  for (int r = 1; r <= m.RowLimit() && Numeric(m(r, 1)); ++r)
     if (Numeric(m(r, 2))) out.Record(DepthValueTagTable[7], {Depth(m(r, 1)), Real("%.1f", m(r, 2))});
 }
 
-void WriteCasing(WorkFile& out, const ExchangeTables& t) {
+void WriteCasing(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& c = t.T;
-  for (int r = 1; r <= 20 && Numeric(c(r, 1)); ++r)
+  for (int r = 1; r <= c.RowLimit() && Numeric(c(r, 1)); ++r)
     out.Record(CasingTagTable, {Depth(c(r, 1)), ConvertCasingKindCode(c(r, 2)), ""});
 }
 
-void WriteInstruments(WorkFile& out, const ExchangeTables& t) {
+void WriteInstruments(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& u = t.U;
-  for (int r = 1; r <= 20 && Numeric(u(r, 1)) && Numeric(u(r, 2)); ++r)
+  for (int r = 1; r <= u.RowLimit() && Numeric(u(r, 1)) && Numeric(u(r, 2)); ++r)
     out.Record(MultiSectionTagTable[4], {Depth(u(r, 1)), Depth(u(r, 2)), u(r, 3), ""});
 }
 
-void WriteTracerLogging(WorkFile& out, const ExchangeTables& t) {
+void WriteTracerLogging(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& r = t.r;
   const std::string method = ConvertLoggingMethodCode(t.Z[80]);
   const std::vector<std::string> times = CsvFields(t.Z[73], kTimeStepLimit);
-  for (int row = 1; row <= 40 && Numeric(r(row, 1)); ++row) {
+  for (int row = 1; row <= r.RowLimit() && Numeric(r(row, 1)); ++row) {
     const std::string depth = Depth(r(row, 1));
     RecordValues values{plat::Format("%04d", row), depth, depth, "", "", method, ""};
     values.insert(values.end(), times.begin(), times.end());
@@ -473,18 +508,20 @@ void WriteTracerLogging(WorkFile& out, const ExchangeTables& t) {
   }
 }
 
-void WriteTracerDetail(WorkFile& out, const ExchangeTables& t) {
+void WriteTracerDetail(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& r = t.r;
-  for (int row = 1; row <= 40 && Numeric(r(row, 1)); ++row) {
+  for (int row = 1; row <= r.RowLimit() && Numeric(r(row, 1)); ++row) {
     RecordValues values{plat::Format("%04d", row), Depth(r(row, 1))};
     for (std::string& value : CsvFields(r(row, 3), kTimeStepLimit)) values.push_back(std::move(value));
     out.Record(TracerDetailTagTable, values);
   }
 }
 
-void WriteTracerResults(WorkFile& out, const ExchangeTables& t) {
+void WriteTracerResults(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& r = t.R;
-  for (int row = 1; row <= 40 && Numeric(r(row, 1)) && Numeric(r(row, 2)); ++row)
+  for (int row = 1; row <= r.RowLimit() && Numeric(r(row, 1)) && Numeric(r(row, 2)); ++row)
     out.Record(MultiSectionTagTable[5], {Depth(r(row, 1)), Depth(r(row, 2)), r(row, 3)});
 }
 
@@ -496,17 +533,19 @@ std::string RemarkContent(const std::string& text) {
   return OneLine(cut + " ");
 }
 
-void WriteRemarks(WorkFile& out, const ExchangeTables& t) {
+void WriteRemarks(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& y = t.Y;
-  for (int r = 1; r <= 200 && Numeric(y(r, 1)) && Numeric(y(r, 2)); ++r)
+  for (int r = 1; r <= y.RowLimit() && Numeric(y(r, 1)) && Numeric(y(r, 2)); ++r)
     out.Record(ObsNotesTagTable[1], {"", Depth(y(r, 1)), Depth(y(r, 2)), RemarkContent(y(r, 3))});
 }
 
 // Free information: comma-separated item lines, not elements.
-void WriteFreeInfo(WorkFile& out, const ExchangeTables& t) {
+void WriteFreeInfo(WorkFile& out, const ImportSource& source) {
+  const ExchangeTables& t = source.tables;
   const TextTable& f = t.F;
   out.Line(SectionStartTags[54]);
-  for (int r = 1; r <= 20; ++r) {
+  for (int r = 1; r <= f.RowLimit(); ++r) {
     if (f(r, 1).empty()) continue;
     std::string line;
     for (int c = 1; c <= 5; ++c) line += plat::XmlEscape(f(r, c)) + ",";
@@ -544,7 +583,9 @@ void NoteClass(std::array<DepthClassEntry, DepthRelation::kEntries + 1>& list, i
   previous = cls;
 }
 
-}  // namespace
+}  // namespace import_writers
+
+using namespace import_writers;
 
 int LookupGeologyNameCode(const TextTable& codeTable, const std::string& name, std::string& code,
                           std::string& symbol) {
@@ -552,7 +593,7 @@ int LookupGeologyNameCode(const TextTable& codeTable, const std::string& name, s
   symbol.clear();
   if (name.empty()) return -1;
   int group = 0;
-  for (int row = 1; row <= 400; ++row) {
+  for (int row = 1; row <= codeTable.RowLimit(); ++row) {
     const std::string& first = codeTable(row, 0);
     if (plat::FindChar(first, '[') != std::string::npos) {
       group = first.size() >= 2 && first[1] >= '0' && first[1] <= '9' ? first[1] - '0' : 0;
@@ -620,48 +661,9 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
 
 std::string ComposeImportedSection(int section, const ExchangeTables& t, int densityConsistencyKind) {
   WorkFile out;
-  switch (section) {
-    case 1: WriteTitle(out, t); break;
-    case 2: WriteEngGeoNames(out, t); break;
-    case 4: WriteColours(out, t); break;
-    case 5: WriteObservations(out, t); break;
-    case 6: WriteObservationFrames(out, t); break;
-    case 7: WriteSpt(out, t); break;
-    case 9: WriteLugeon(out, t); break;
-    case 10: WriteLugeonDetail(out, t); break;
-    case 11:
-      if (densityConsistencyKind == 1) WriteDensityConsistencyRows(out, t);
-      if (densityConsistencyKind == 2) WriteDensityConsistencyFromTests(out, t);
-      break;
-    case 13: case 15: case 17: case 19: case 21: case 47: WriteClassification(out, t, section); break;
-    case 23: WriteCrushDegree(out, t); break;
-    case 28: WriteOtherTests(out, t); break;
-    case 29: WriteSamples(out, t); break;
-    case 30: WriteSoilClasses(out, t); break;
-    case 31: WriteGeologicAges(out, t); break;
-    case 32: WriteStrata(out, t); break;
-    case 33: WriteWaterLevels(out, t); break;
-    case 34: WriteDrillingProcess(out, t); break;
-    case 35: WriteHoleDiameters(out, t); break;
-    case 36: WriteDepthValues(out, t.J, 200, {1, 3, false}); break;
-    case 37: WriteCoreTubes(out, t); break;
-    case 38: WriteDepthValues(out, t.J, 200, {2, 4, false}); break;
-    case 39: WriteDepthValues(out, t.J, 200, {3, 5, false}); break;
-    case 40: WriteWaterFeed(out, t); break;
-    case 41: WriteFaultZones(out, t); break;
-    case 42: WriteDepthValues(out, t.O, 250, {4, 2, true}); break;
-    case 43: WriteDepthValues(out, t.o, 250, {5, 2, true}); break;
-    case 44: WriteDepthValues(out, t.o, 250, {6, 3, true}); break;
-    case 45: WriteCoreMasses(out, t); break;
-    case 48: WriteCasing(out, t); break;
-    case 49: WriteInstruments(out, t); break;
-    case 50: WriteTracerLogging(out, t); break;
-    case 51: WriteTracerDetail(out, t); break;
-    case 52: WriteTracerResults(out, t); break;
-    case 53: WriteRemarks(out, t); break;
-    case 54: WriteFreeInfo(out, t); break;
-    default: break;  // no writer: the file stays empty
-  }
+  const SectionInfo* info = FindSection(section);
+  // A section without a writer gets an empty file.
+  if (info && info->importWriter) info->importWriter(out, {t, section, densityConsistencyKind});
   return std::move(out.Bytes());
 }
 

@@ -6,9 +6,70 @@
 #include <array>
 #include <string>
 
+#include "borlex/sections/record_codec.h"
 #include "common/record_tables.h"
 
 namespace borlex {
+
+// What a section's import writer reads: the tables, the section, and the
+// layout of section 11 the import found.
+struct ImportSource {
+  const ExchangeTables& tables;
+  int section;
+  int densityConsistencyKind;
+};
+
+// The work file being composed: records through the record codec, and the
+// free-information lines as they stand; every line ended by CR LF.
+class WorkFile {
+ public:
+  void Line(const std::string& line) {
+    bytes_ += line;
+    bytes_ += "\r\n";
+  }
+  void Record(const RecordFormat& format, const RecordValues& values) { AppendRecord(bytes_, format, values); }
+  std::string& Bytes() { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+using ImportWriter = void (*)(WorkFile& out, const ImportSource& source);
+
+// The writers of the sections, named in the section table.
+namespace import_writers {
+void WriteTitle(WorkFile& out, const ImportSource& source);
+void WriteEngGeoNames(WorkFile& out, const ImportSource& source);
+void WriteColours(WorkFile& out, const ImportSource& source);
+void WriteObservations(WorkFile& out, const ImportSource& source);
+void WriteObservationFrames(WorkFile& out, const ImportSource& source);
+void WriteSpt(WorkFile& out, const ImportSource& source);
+void WriteLugeon(WorkFile& out, const ImportSource& source);
+void WriteLugeonDetail(WorkFile& out, const ImportSource& source);
+void WriteDensityConsistency(WorkFile& out, const ImportSource& source);
+void WriteClassification(WorkFile& out, const ImportSource& source);
+void WriteCrushDegree(WorkFile& out, const ImportSource& source);
+void WriteOtherTests(WorkFile& out, const ImportSource& source);
+void WriteSamples(WorkFile& out, const ImportSource& source);
+void WriteSoilClasses(WorkFile& out, const ImportSource& source);
+void WriteGeologicAges(WorkFile& out, const ImportSource& source);
+void WriteStrata(WorkFile& out, const ImportSource& source);
+void WriteWaterLevels(WorkFile& out, const ImportSource& source);
+void WriteDrillingProcess(WorkFile& out, const ImportSource& source);
+void WriteHoleDiameters(WorkFile& out, const ImportSource& source);
+void WriteDepthValues(WorkFile& out, const ImportSource& source);
+void WriteCoreTubes(WorkFile& out, const ImportSource& source);
+void WriteWaterFeed(WorkFile& out, const ImportSource& source);
+void WriteFaultZones(WorkFile& out, const ImportSource& source);
+void WriteCoreMasses(WorkFile& out, const ImportSource& source);
+void WriteCasing(WorkFile& out, const ImportSource& source);
+void WriteInstruments(WorkFile& out, const ImportSource& source);
+void WriteTracerLogging(WorkFile& out, const ImportSource& source);
+void WriteTracerDetail(WorkFile& out, const ImportSource& source);
+void WriteTracerResults(WorkFile& out, const ImportSource& source);
+void WriteRemarks(WorkFile& out, const ImportSource& source);
+void WriteFreeInfo(WorkFile& out, const ImportSource& source);
+}  // namespace import_writers
 
 // Rewrites the work file "\Ztmp<section x 10>.tmp" of a section 1..54 from
 // BoringTables(), section 11 in the layout DensityConsistencyKind(). Sections

@@ -3,40 +3,37 @@
 #include "borlex/header_page.h"
 #include "borlex/pages/geologic_age_page.h"
 #include "borlex/pages/title_page.h"
+#include "borlex/program_state.h"
+#include "borlex/sections/section_table.h"
 
 namespace borlex {
 
-namespace {
-PageRunner& Override() {
-  static PageRunner runner;
-  return runner;
-}
-}  // namespace
-
-void SetPageRunner(PageRunner runner) { Override() = std::move(runner); }
+void SetPageRunner(PageRunner runner) { ProgramState().pageRunner = std::move(runner); }
 
 int RunSectionPage(int sectionCode) {
-  if (Override()) return Override()(sectionCode);
-  switch (sectionCode) {
-    case 0: {
-      CBasicInfoDlg page;
-      page.DoModal();
-      return 0;
-    }
-    case 10: {
-      CTitleInfoPageDlg page;
-      page.sectionCode = sectionCode;
-      page.DoModal();
-      return 0;
-    }
-    case 310: {
-      CGeologicAgeDlg page(sectionCode);
-      page.DoModal();
-      return 0;
-    }
-    default:
-      return -1;
-  }
+  if (ProgramState().pageRunner) return ProgramState().pageRunner(sectionCode);
+  const SectionInfo* s = sectionCode % 10 == 0 ? FindSection(sectionCode / 10) : nullptr;
+  if (!s || !s->page) return -1;
+  return s->page(sectionCode);
+}
+
+int RunHeaderPage(int) {
+  CBasicInfoDlg page;
+  page.DoModal();
+  return 0;
+}
+
+int RunTitlePage(int sectionCode) {
+  CTitleInfoPageDlg page;
+  page.sectionCode = sectionCode;
+  page.DoModal();
+  return 0;
+}
+
+int RunGeologicAgePage(int sectionCode) {
+  CGeologicAgeDlg page(sectionCode);
+  page.DoModal();
+  return 0;
 }
 
 }  // namespace borlex

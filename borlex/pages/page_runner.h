@@ -1,4 +1,5 @@
-// How the hub runs the page of a section: by its section code.
+// How the hub runs the page of a section: by its section code, through the
+// section table.
 #pragma once
 
 #include <functional>
@@ -13,5 +14,10 @@ int RunSectionPage(int sectionCode);
 // Tests stand in for the pages; an empty runner restores the real ones.
 using PageRunner = std::function<int(int sectionCode)>;
 void SetPageRunner(PageRunner runner);
+
+// The pages as the section table runs them.
+int RunHeaderPage(int sectionCode);
+int RunTitlePage(int sectionCode);
+int RunGeologicAgePage(int sectionCode);
 
 }  // namespace borlex

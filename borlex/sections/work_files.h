@@ -5,19 +5,13 @@
 
 #include <string>
 
+#include "borlex/sections/section_table.h"
+
 namespace ui {
 class Dialog;
 }
 
 namespace borlex {
-
-constexpr int kSectionCount = 54;
-
-// Start tags by section number: 0 and 56 empty, 3 the placeholder "xxxxxx",
-// 55 the end tag of コア情報.
-extern const char* const SectionStartTags[57];
-// The first line of section 2's work file, the element enclosing sections 2 to 54.
-extern const char* const kCoreInfoStartTag;
 
 // "C:\...\Ztmp310.tmp" for code 310.
 std::string SectionWorkFilePath(int sectionCode);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "borlex/options.h"
+#include "borlex/program_state.h"
 #include "borlex/strings.h"
 #include "platform/fs.h"
 #include "platform/shell.h"
@@ -25,8 +26,7 @@ class BorlexTest : public ::testing::Test {
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "PawlgGT" / "Borlex2026");
     setenv("BORLEX_DRIVE_C", root.c_str(), 1);
-    borlex::ThePaths() = borlex::Paths{};
-    borlex::TheOptions() = borlex::Options{};
+    borlex::ResetProgramState();
     ui::SetFrontEnd(&fe);
     ui::ResetCursor();
     borlex::RegisterStrings();

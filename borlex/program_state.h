@@ -1,0 +1,28 @@
+// Borlex's program-wide state in one place: the options and paths, the title
+// of the file last opened through the hub, the older-file reader's state and
+// the page runner tests put in; with the shared code's state behind it.
+// Tests start each case from ResetProgramState.
+#pragma once
+
+#include <string>
+
+#include "borlex/import/old_bed_reader.h"
+#include "borlex/options.h"
+#include "borlex/pages/page_runner.h"
+#include "common/shared_state.h"
+
+namespace borlex {
+
+struct BorlexState {
+  Options options;
+  Paths paths;
+  std::string importedFileName;
+  OldBedReaderState oldBedReader;
+  PageRunner pageRunner;
+};
+
+BorlexState& ProgramState();
+// Borlex's state and the shared state back to their state at program start.
+void ResetProgramState();
+
+}  // namespace borlex
