@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "borlex/sections/record_codec.h"
+
+using namespace borlex;
+
+namespace {
+
+const RecordFormat kPair{"組", {Field("組_下端深度", 1, ValueFormat::Fixed2), Field("組_名前", 2)}};
+const RecordFormat kRun{"列", {Field("列_番号", 1), RepeatedField("列_値")}};
+const RecordFormat kForm{"", {Fixed("<?xml version=\"1.0\"?>"), Fixed("<枠>"), JoinedField("甲"), Field("乙"),
+                              Fixed("</枠>")}};
+
+TEST(RecordCodec, ComposesFormattedEscapedLinesWithCrLf) {
+  EXPECT_EQ(ComposeRecord(kPair, {"1.5", "砂&礫<表>"}),
+            "<組>\r\n<組_下端深度>1.50</組_下端深度>\r\n<組_名前>砂&amp;礫&lt;表&gt;</組_名前>\r\n</組>\r\n");
+  // A fragment without a record element; a joined field shares its line.
+  EXPECT_EQ(ComposeRecord(kForm, {"a", "b"}), "<?xml version=\"1.0\"?>\r\n<枠>\r\n<甲>a</甲><乙>b</乙>\r\n</枠>\r\n");
+}
+
+TEST(RecordCodec, ARepeatingFieldTakesEveryValueFromItsPlace) {
+  EXPECT_EQ(ComposeRecord(kRun, {"0001", "x", "y"}),
+            "<列>\r\n<列_番号>0001</列_番号>\r\n<列_値>x</列_値>\r\n<列_値>y</列_値>\r\n</列>\r\n");
+  EXPECT_EQ(ComposeRecord(kRun, {"0002"}), "<列>\r\n<列_番号>0002</列_番号>\r\n</列>\r\n");
+  const auto records = ParseRecords(kRun, ComposeRecord(kRun, {"0001", "x", "y"}) + ComposeRecord(kRun, {"0002"}));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0], (RecordValues{"0001", "x", "y"}));
+  EXPECT_EQ(records[1], (RecordValues{"0002"}));
+}
+
+TEST(RecordCodec, ValuesMustFitTheFormat) {
+  EXPECT_TRUE(ValuesFit(kPair, 2));
+  EXPECT_FALSE(ValuesFit(kPair, 1));
+  EXPECT_FALSE(ValuesFit(kPair, 3));
+  EXPECT_TRUE(ValuesFit(kRun, 1));
+  EXPECT_TRUE(ValuesFit(kRun, 5));
+  EXPECT_FALSE(ValuesFit(kRun, 0));
+#ifndef NDEBUG
+  EXPECT_DEATH(ComposeRecord(kPair, {"1.0"}), "do not fit");
+#endif
+}
+
+TEST(RecordCodec, ReadsRecordsInAnyLayout) {
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"crlf", "<組>\r\n<組_下端深度>1.00</組_下端深度>\r\n<組_名前>a</組_名前>\r\n</組>\r\n"
+               "<組>\r\n<組_下端深度>2.00</組_下端深度>\r\n<組_名前>b</組_名前>\r\n</組>\r\n"},
+      {"lf and indentation", "<組>\n  <組_下端深度>1.00</組_下端深度>\n  <組_名前>a</組_名前>\n</組>\n<組>\n"
+                             "  <組_下端深度>2.00</組_下端深度>\n  <組_名前>b</組_名前>\n</組>\n"},
+      {"cr", "<組>\r<組_下端深度>1.00</組_下端深度>\r<組_名前>a</組_名前>\r</組>\r<組>\r"
+             "<組_下端深度>2.00</組_下端深度>\r<組_名前>b</組_名前>\r</組>\r"},
+      {"one line", "<組><組_下端深度>1.00</組_下端深度><組_名前>a</組_名前></組><組><組_下端深度>2.00</組_下端深度>"
+                   "<組_名前>b</組_名前></組>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto records = ParseRecords(kPair, c.text);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0], (RecordValues{"1.00", "a"}));
+    EXPECT_EQ(records[1], (RecordValues{"2.00", "b"}));
+  }
+}
+
+TEST(RecordCodec, EmptyElementsUnescapingAndStrayText) {
+  // An empty element, also over two lines, reads empty; values are unescaped;
+  // a line of stray text ends the record before it.
+  const auto records = ParseRecords(
+      kPair, "<組>\r\n<組_下端深度/>\r\n<組_名前>\r\n</組_名前>\r\n</組>\r\n<組>\r\n<組_下端深度>3</組_下端深度>\r\n"
+             "garbage\r\n<組_名前>x&amp;y</組_名前>\r\n</組>\r\n");
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0], (RecordValues{"", ""}));
+  EXPECT_EQ(records[1], (RecordValues{"3", ""}));
+  EXPECT_EQ(records[2], (RecordValues{"", "x&y"}));
+}
+
+TEST(RecordCodec, AFormTakesItsFieldsForwardAndPassesOverTheRest) {
+  RecordValues v = ParseSingleRecord(kForm, "<?xml version=\"1.0\"?>\n<枠><甲>1</甲><他>z</他><乙>2</乙>\n<甲>late</甲></枠>");
+  EXPECT_EQ(v, (RecordValues{"1", "2"}));
+  EXPECT_EQ(ParseSingleRecord(kForm, ""), (RecordValues{"", ""}));
+  // Any bytes: a tag cut off by the end, a lone "<".
+  EXPECT_EQ(ParseSingleRecord(kForm, "<甲>v</甲><乙"), (RecordValues{"v", ""}));
+  EXPECT_EQ(ParseRecords(kPair, "<<<>>><").size(), 0u);
+}
+
+TEST(RecordCodec, ComposeThenParseGivesTheValuesBack) {
+  const RecordValues values{"12.35", "表\\n二行目 & <x>"};
+  const auto records = ParseRecords(kPair, ComposeRecord(kPair, values));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0], values);
+}
+
+}  // namespace
