@@ -1,5 +1,6 @@
 #include "borlex/app.h"
 
+#include "common/message_ids.h"
 #include "borlex/exchange_hub.h"
 #include "borlex/help_dialogs.h"
 #include "borlex/options.h"
@@ -104,7 +105,7 @@ void CBorlexView::OnDataConvert() {
     ui::MessageBoxText("IDER_CANT_DO");
     return;
   }
-  if (plat::shell::Open(kConverterExeName, "", DataFolder()) <= 32) ui::MessageBoxId(4028, ui::MbButtons::Ok, program);
+  if (plat::shell::Open(kConverterExeName, "", DataFolder()) <= 32) ui::MessageBoxId(kMsgProgramNotFound, ui::MbButtons::Ok, program);
 }
 
 void CBorlexView::OnGeologyMaster() {

@@ -1,5 +1,6 @@
 #include "borlex/bed_open.h"
 
+#include "common/message_ids.h"
 #include "borlex/bed_save.h"
 #include "borlex/exchange_hub.h"
 #include "common/format_detect.h"
@@ -79,7 +80,7 @@ void ImportLines(int code, const std::vector<std::string>& lines, std::size_t fi
   if (warning.size() >= 2) ui::MessageBoxText(warning);
   bool written = true;
   for (int n = 1; n <= kSectionCount; ++n) written &= WriteImportedSection(n);
-  if (!written) ui::MessageBoxId(4005);
+  if (!written) ui::MessageBoxId(kMsgCannotSave);
 }
 
 }  // namespace
@@ -180,13 +181,13 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
     ClearBoringTable_X(BoringTables());
     ImportLines(code, lines, first);
     hub.SetDlgItemText(1006, c.path);
-    if (code == kFormatBedOther) ui::MessageBoxId(4009);
-    else if (IsLogCode(code)) ui::MessageBoxId(203);
-    else ui::MessageBoxId(4007);
+    if (code == kFormatBedOther) ui::MessageBoxId(kMsgUnknownDtdVersion);
+    else if (IsLogCode(code)) ui::MessageBoxId(kMsgLogFileNotExchange);
+    else ui::MessageBoxId(kMsgOldDtdVersion);
   } else if (code == -1) {
-    ui::MessageBoxId(201);
+    ui::MessageBoxId(kMsgFileNotFound);
   } else {
-    ui::MessageBoxId(4008);
+    ui::MessageBoxId(kMsgUnreadableFile);
   }
 }
 
@@ -210,18 +211,18 @@ void OpenLogFile(ui::Dialog& hub) {
     hub.SetDlgItemText(1006, c.path);
   } else if (code == kFormatBed500) {
     hub.SetDlgItemText(1006, c.path);
-    ui::MessageBoxId(205, ui::MbButtons::Ok, "ボーリング交換用XMLファイルです.\n柱状図");
+    ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "ボーリング交換用XMLファイルです.\n柱状図");
   } else if (code >= 110 && code <= 204) {
-    ui::MessageBoxId(4007);
+    ui::MessageBoxId(kMsgOldDtdVersion);
   } else if (code == kFormatBedOther) {
     // Imported by the older-file reader: said so, not called unreadable.
     hub.SetDlgItemText(1006, c.path);
-    ui::MessageBoxId(4009);
+    ui::MessageBoxId(kMsgUnknownDtdVersion);
   } else if (code == -1) {
-    ui::MessageBoxId(201);
+    ui::MessageBoxId(kMsgFileNotFound);
   } else {
     // Also a recognised log kind that no reader takes: nothing was imported.
-    ui::MessageBoxId(4008);
+    ui::MessageBoxId(kMsgUnreadableFile);
   }
 }
 

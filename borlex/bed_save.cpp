@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/message_ids.h"
 #include "borlex/bed_open.h"
 #include "common/index_file.h"
 #include "common/strings.h"
@@ -134,14 +135,14 @@ void SaveBoringExchangeFile(ui::Dialog& hub) {
   if (ext.empty()) {
     path += ".XML";
   } else if (!EqualsNoCase(ext, "XML")) {
-    ui::MessageBoxId(4019);
+    ui::MessageBoxId(kMsgBadFileName);
     return;
   }
   BedWriteResult r = WriteBoringExchangeFile(path, flags);
   if (!r.written) {
     // Nothing to save, or the file could not be written: reported, and the
     // hub stays open so that the user can choose another place.
-    ui::MessageBoxId(4005);
+    ui::MessageBoxId(kMsgCannotSave);
     return;
   }
   hub.SetDlgItemText(1006, path);

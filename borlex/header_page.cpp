@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/message_ids.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/work_files.h"
@@ -54,7 +55,7 @@ void CBasicInfoDlg::OnOK() {
   if (values[0].empty()) values[0] = "1";
   // A fragment that cannot be written is reported and the page stays open.
   if (!plat::fs::WriteWholeFile(SectionWorkFilePath(0), ComposeRecord(HeaderFragmentLines, values))) {
-    ui::MessageBoxId(4005);
+    ui::MessageBoxId(kMsgCannotSave);
     return;
   }
   EndDialog(ui::IDOK);

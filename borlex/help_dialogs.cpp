@@ -1,5 +1,6 @@
 #include "borlex/help_dialogs.h"
 
+#include "common/message_ids.h"
 #include "borlex/options.h"
 #include "platform/fs.h"
 #include "platform/shell.h"
@@ -38,7 +39,7 @@ bool CHelpDlg::OnInitDialog() {
   ui::Dialog::OnInitDialog();
   plat::fs::LineReader in;
   if (!in.Open(HelpTextPath(), plat::fs::LineReader::kText)) {
-    ui::MessageBoxId(4006, ui::MbButtons::Ok, HelpTextPath());
+    ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, HelpTextPath());
     return true;
   }
   auto* list = Combo(1026);
@@ -49,7 +50,7 @@ bool CHelpDlg::OnInitDialog() {
     if (!piece.empty()) piece.pop_back();
     int r = list->AddString(piece);
     if (r == ui::CB_ERR || r == ui::CB_ERRSPACE) {
-      ui::MessageBoxId(4001);
+      ui::MessageBoxId(kMsgTooMuchData);
       break;
     }
   }
@@ -59,7 +60,7 @@ bool CHelpDlg::OnInitDialog() {
 // The help text opens with the desktop's text viewer; nothing to open it with
 // gives 4032.
 void CHelpDlg::OnOpenAndPrint() {
-  if (plat::shell::Open("Help.txt", "", DataFolder()) <= 32) ui::MessageBoxId(4032);
+  if (plat::shell::Open("Help.txt", "", DataFolder()) <= 32) ui::MessageBoxId(kMsgCannotRun);
 }
 
 CBorlexAboutDlg::CBorlexAboutDlg() : ui::Dialog(kAboutTemplate) {}

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/message_ids.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -150,7 +151,7 @@ void InitFoldersAndOptions() {
   Options& o = TheOptions();
   if (!LoadOptions(p.optionsPath)) {
     SetDefaultOptions();
-    ui::MessageBoxId(4006, ui::MbButtons::Ok, p.optionsPath);
+    ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, p.optionsPath);
   }
   for (int line : {75, 76})
     if (o.reals[line] < 0.00001) o.reals[line] = 1.0;

@@ -1,11 +1,11 @@
 #include "common/list_helpers.h"
 
+#include "common/message_ids.h"
 #include "platform/ui/msgbox.h"
 
 namespace borlex {
 
 namespace {
-constexpr int kMsgCannotAdd = 901;  // "追加できません."
 }  // namespace
 
 int SetListCellText(ui::Dialog& dlg, int row, int col, const std::string& text, int listId) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/message_ids.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"
 
@@ -11,9 +12,6 @@ namespace borlex {
 
 namespace {
 
-// String-table ids of the exponent-form messages.
-constexpr int kMsgNotExponentForm = 4017;
-constexpr int kMsgMantissaRange = 4016;
 
 bool IsWhiteSpace(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';

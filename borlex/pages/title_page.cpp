@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/message_ids.h"
 #include "common/record_tables.h"
 #include "common/strings.h"
 #include "borlex/form_enter.h"
@@ -341,21 +342,21 @@ void CTitleInfoPageDlg::OnOK() {
   for (int k = 1; k <= kTitleFieldCount; ++k) values[k] = GetDlgItemText(TitleFieldControls[k]);
 
   // Warnings only: the page is saved all the same.
-  if (!StartsNumerically(values[kSerialField])) ui::MessageBoxId(4021);
+  if (!StartsNumerically(values[kSerialField])) ui::MessageBoxId(kMsgNoSerialNumber);
   for (int k : {kLonMinField, kLatMinField})
     if (StartsNumerically(values[k])) values[k] = plat::Format("%02d", plat::ParseInt(values[k]));
   for (int k : {kStartDateField, kEndDateField}) {
     if (!StartsNumerically(values[k])) continue;
     std::string year;
     StrBeforeOrAll(year, values[k], "-");
-    if (plat::ParseInt(year) < 1900) ui::MessageBoxId(4023);
+    if (plat::ParseInt(year) < 1900) ui::MessageBoxId(kMsgDateFormat);
   }
   for (int k : kTwoDecimalFields)
     if (StartsNumerically(values[k])) values[k] = plat::Format("%.2f", plat::ParseNumber(values[k]));
 
   // A work file that cannot be written is reported and the page stays open.
   if (!plat::fs::WriteWholeFile(SectionWorkFilePath(sectionCode), ComposeTitleFile(values))) {
-    ui::MessageBoxId(4005);
+    ui::MessageBoxId(kMsgCannotSave);
     return;
   }
   EndDialog(ui::IDOK);

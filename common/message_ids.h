@@ -1,0 +1,35 @@
+// Ids of the messages of the string table that the code shows by id, named;
+// the numbers are the string table's own.
+#pragma once
+
+namespace borlex {
+
+enum MessageId : int {
+  kMsgDataChanged = 130,         // "データが変更されましたが、終了してよいのですか？"
+  kMsgFileNotFound = 201,        // "ファイルが見つかりません"
+  kMsgLogFileNotExchange = 203,  // "柱状図ファイルです. ..."
+  kMsgNotAFileOf = 205,          // "%1ファイルではありません"
+  kMsgCannotAdd = 901,           // "追加できません."
+  kMsgRowLimit = 902,            // "最大行数です. 追加できません."
+  kMsgNoOrBadData = 903,         // "データが無い、または不正です."
+  kMsgCannotOverwrite = 904,     // "上書きできません."
+  kMsgOverwriteOutOfRange = 905, // "上書きできません. 指定行が範囲外です."
+  kMsgNoSameKey = 907,           // "上書きできません、同じ %1 がありません."
+  kMsgSameKey = 908,             // "同じ %1データがあります. ..."
+  kMsgTooMuchData = 4001,        // "これ以上データを扱えません"
+  kMsgCannotSave = 4005,         // "保存できませんでした"
+  kMsgFileNotFoundPath = 4006,   // "ファイルが見つかりません\n（%1）"
+  kMsgOldDtdVersion = 4007,      // "古いDTDバージョンのデータです. ..."
+  kMsgUnreadableFile = 4008,     // "読み込み出来ないファイルです"
+  kMsgUnknownDtdVersion = 4009,  // "XMLのDTDバージョンが未対応または不明です."
+  kMsgBadNumber = 4012,          // "数値が異常です"
+  kMsgMantissaRange = 4016,      // "入力データ形式が不正です。\n仮数部の範囲は ..."
+  kMsgNotExponentForm = 4017,    // "入力データ形式が不正です。\n x．xxE-x 形式 ..."
+  kMsgBadFileName = 4019,        // "ファイル名が異常です。\n BEDnnnn.XML にして下さい"
+  kMsgNoSerialNumber = 4021,     // "通し番号（ボーリング連番）がありません。"
+  kMsgDateFormat = 4023,         // "年月日は、yyyy-mm-dd 形式にして下さい"
+  kMsgProgramNotFound = 4028,    // "次のプログラムが見つかりません、または実行できません ..."
+  kMsgCannotRun = 4032,          // "実行できませんでした"
+};
+
+}  // namespace borlex
