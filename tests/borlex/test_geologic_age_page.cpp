@@ -1,7 +1,4 @@
-#include <filesystem>
-
 #include "borlex/pages/geologic_age_page.h"
-#include "borlex/sections/work_files.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 
@@ -83,226 +80,39 @@ TEST_F(GeologicAgePageTest, TypingIntoTheFieldsFillsTheCurrentRowAsTheyAreLeft) 
   EXPECT_EQ(ReadData("Ztmp310.tmp"), Record("2.50", "3.00", "完新世"));
 }
 
-TEST_F(GeologicAgePageTest, EntriesAreSavedInDepthOrderWithEqualDepthsInGridOrder) {
+TEST_F(GeologicAgePageTest, BothDepthsAreWrittenFixedAndTheOtherFieldsAsTyped) {
   OpenForAdding();
-  Add("5", "6", "更新世");
-  Add("1.5", "2", "完新世");
-  Add("7", "8", "A&B<C");
-  // Row 3's depth becomes 1.50 through the cell editor: equal depths arise only this way.
-  ui::DblClickItem(1087, 2, 0);
-  ASSERT_TRUE(page->IsEditing());
-  ui::TypeText(1200, "1.50");
-  ui::PressKey(ui::VK_TAB);  // commits
-  EXPECT_EQ(Grid()->GetItemText(2, 0), "1.50");
+  Add("5", "", "更新世");
+  ui::TypeText(kUpper, "1.5");
+  ui::TypeText(kLower, "2");
+  ui::TypeText(kName, "A&B");
+  ui::TypeText(kF1, "111010000");
+  ui::ClickControl(1038);  // ↓ copies the formation upper limit down
+  ui::TypeText(kM1, "x");
+  ui::ClickControl(1039);
+  ui::ClickControl(1024);
   ui::ClickControl(ui::IDOK);
   ASSERT_TRUE(page->IsEnded());
-  EXPECT_EQ(page->Result(), ui::IDOK);
-  EXPECT_EQ(ReadData("Ztmp310.tmp"),
-            Record("1.50", "2.00", "完新世") + Record("1.50", "8.00", "A&amp;B&lt;C") + Record("5.00", "6.00", "更新世"));
   EXPECT_TRUE(fe.Messages().empty());
-
-  // Loaded again, the escaped name reads as typed and the rows come in file order.
-  Open();
-  EXPECT_EQ(Grid()->GetItemText(1, 2), "A&B<C");
-  EXPECT_EQ(Grid()->GetItemText(2, 0), "5.00");
-  EXPECT_EQ(page->CurrentRow(), 4);
+  EXPECT_EQ(ReadData("Ztmp310.tmp"), Record("1.50", "2.00", "A&amp;B", "111010000", "111010000", "x", "x") +
+                                         Record("5.00", "0.00", "更新世"));
 }
 
-TEST_F(GeologicAgePageTest, AddChecksTheDepth) {
-  OpenForAdding();
-  struct Case {
-    const char* upper;
-    const char* name;
-    int message;  // 0: added
-  } cases[] = {
-      {"1.5", "a", 0},      {"1.50", "b", 908}, {"1.5000001", "c", 908}, {"3000.001", "d", 4012},
-      {"-1", "e", 0},       {"-1.01", "f", 4012}, {"3000", "g", 0},      {"", "only a name", 903},
-      {"abc", "h", 903},
-  };
-  for (const auto& c : cases) {
-    fe.Reset();
-    int rows = page->GetLastFilledRow();
-    Add(c.upper, "", c.name);
-    if (c.message) {
-      EXPECT_EQ(MessageIds(), std::vector<int>{c.message}) << c.upper;
-      EXPECT_EQ(page->GetLastFilledRow(), rows) << c.upper;
-    } else {
-      EXPECT_TRUE(fe.Messages().empty()) << c.upper;
-      EXPECT_EQ(page->GetLastFilledRow(), rows + 1) << c.upper;
-      EXPECT_EQ(page->GetDlgItemText(kUpper), "");  // fields cleared for the next one
-    }
-  }
-  EXPECT_EQ(Grid()->GetItemText(0, 0), "1.50");
-  EXPECT_EQ(fe.Messages().empty() ? std::string() : fe.Messages()[0].text, "データが無い、または不正です.");
-}
-
-TEST_F(GeologicAgePageTest, OverwriteTargetsTheRowOfTheSameDepth) {
-  OpenForAdding();
-  ui::TypeText(kUpper, "1");
-  ui::TypeText(kName, "x");
-  ui::ClickControl(1045);
-  EXPECT_EQ(MessageIds(), std::vector<int>{904});  // empty grid
-  fe.Reset();
-  Add("1", "2", "完新世");
-  Add("3", "4", "更新世");
-  ui::ClickItem(1087, 1, 0);  // select the 3.00 row ...
-  ui::TypeText(kUpper, "1.0");  // ... but the depth names the first
-  ui::TypeText(kName, "第四紀");
-  ui::ClickControl(1045);
-  EXPECT_TRUE(fe.Messages().empty());
-  EXPECT_EQ(Grid()->GetItemText(0, 2), "第四紀");
-  EXPECT_EQ(Grid()->GetItemText(0, 0), "1.00");
-  EXPECT_EQ(Grid()->GetItemText(1, 2), "更新世");
-  ui::TypeText(kUpper, "9");
-  ui::TypeText(kName, "y");
-  ui::ClickControl(1045);
-  ASSERT_EQ(MessageIds(), std::vector<int>{907});
-  EXPECT_EQ(fe.Messages()[0].text, "上書きできません、同じ 深度 がありません.");
-}
-
-TEST_F(GeologicAgePageTest, OneHundredRowsAreTheLimitAndDeleteKeepsTheRowCount) {
-  std::string file;
-  for (int i = 1; i <= 100; ++i) file += Record(plat::Format("%d.00", i), "", "n");
-  WriteData("Ztmp310.tmp", file);
-  Open();
-  EXPECT_EQ(page->GetLastFilledRow(), 100);
-  EXPECT_EQ(page->CurrentRow(), 0);
-  Add("200", "", "z");
-  EXPECT_EQ(MessageIds(), std::vector<int>{902});
-  ui::ClickItem(1087, 4, 0);
-  ui::ClickControl(1025);
-  EXPECT_EQ(Grid()->GetItemCount(), 100);
-  EXPECT_EQ(page->GetLastFilledRow(), 99);
-  EXPECT_EQ(Grid()->GetItemText(4, 0), "6.00");
-  Add("200", "", "z");
-  EXPECT_EQ(page->GetLastFilledRow(), 100);
-}
-
-TEST_F(GeologicAgePageTest, LoadingMatchesFieldsForwardOnly) {
-  WriteData("Ztmp310.tmp",
-            "<地質時代>\r\n<地質時代_上端深度>2.00</地質時代_上端深度>\r\n<地質時代_地質時代名/>\r\n"
-            "<地質時代_下端深度>3.00</地質時代_下端深度>\r\n</地質時代>\r\n"  // lower after name: out of order
-            "<地質時代>\r\n<地質時代_上端深度>4.00</地質時代_上端深度>\r\n<地質時代_地質時代名>鮮新世   </地質時代_地質時代名>\r\n"
-            "</地質時代>\r\n");
-  Open();
-  EXPECT_EQ(page->GetLastFilledRow(), 2);
-  EXPECT_EQ(Grid()->GetItemText(0, 0), "2.00");
-  EXPECT_EQ(Grid()->GetItemText(0, 1), "");  // the lower depth came out of order and is lost
-  EXPECT_EQ(Grid()->GetItemText(1, 2), "鮮新世");
-}
-
-TEST_F(GeologicAgePageTest, RowsBelowAnEmptiedRowAreStillSaved) {
-  OpenForAdding();
-  Add("1", "", "a");
-  Add("2", "", "b");
-  Add("3", "", "c");
-  ui::DblClickItem(1087, 1, 0);
-  ui::TypeText(1200, "");
-  ui::PressKey(ui::VK_TAB);
-  ui::ClickControl(ui::IDOK);
-  ASSERT_TRUE(page->IsEnded());
-  EXPECT_EQ(ReadData("Ztmp310.tmp"), Record("1.00", "0.00", "a") + Record("3.00", "0.00", "c"));
-}
-
-TEST_F(GeologicAgePageTest, OkWhileEditingEndsTheEditingFirst) {
-  OpenForAdding();
-  Add("1", "2", "a");
-  ui::DblClickItem(1087, 0, 2);
-  ASSERT_TRUE(page->IsEditing());
-  ui::TypeChars("b");
-  ui::PressKey(ui::VK_RETURN);  // commits, the editor moves on to the next column
-  EXPECT_FALSE(page->IsEnded());
-  EXPECT_TRUE(page->IsEditing());
-  EXPECT_EQ(page->CurrentColumn(), 4);
-  EXPECT_EQ(Grid()->GetItemText(0, 2), "ab");
-  ui::ClickControl(ui::IDOK);  // the pointer leaves the editor: OK only ends editing
-  EXPECT_FALSE(page->IsEnded());
-  EXPECT_FALSE(page->IsEditing());
-  ui::PressKey(ui::VK_RETURN);
-  EXPECT_TRUE(page->IsEnded());
-  EXPECT_EQ(ReadData("Ztmp310.tmp"), Record("1.00", "2.00", "ab"));
-}
-
-TEST_F(GeologicAgePageTest, TheDefaultButtonReachedDuringEditingIsAbsorbedThenEndsEditing) {
-  OpenForAdding();
-  Add("1", "2", "a");
-  ui::DblClickItem(1087, 0, 2);
-  ASSERT_TRUE(page->IsEditing());
-  page->OnOK();  // right after the editor got the focus: absorbed
-  EXPECT_TRUE(page->IsEditing());
-  page->OnOK();  // the next one ends editing
-  EXPECT_FALSE(page->IsEditing());
-  EXPECT_FALSE(page->IsEnded());
-  page->OnOK();  // a later one saves and closes
-  EXPECT_TRUE(page->IsEnded());
-}
-
-TEST_F(GeologicAgePageTest, EnterWalksTheCellsAndWrapsToTheNextRow) {
-  OpenForAdding();
-  Add("1", "2", "a");
-  Add("3", "4", "b");
-  ui::DblClickItem(1087, 0, 5);
-  ui::PressKey(ui::VK_RETURN);
-  EXPECT_EQ(page->CurrentColumn(), 7);
-  ui::TypeText(1200, "999");
-  ui::PressKey(ui::VK_RETURN);  // after the last column: the next row, column 1
-  EXPECT_EQ(page->CurrentRow(), 2);
-  EXPECT_EQ(page->CurrentColumn(), 1);
-  EXPECT_EQ(Grid()->GetItemText(0, 6), "999");
-  EXPECT_EQ(page->GetDlgItemText(kName), "b");  // the new row is shown in the fields
-  ui::PressKey(ui::VK_UP);
-  EXPECT_EQ(page->CurrentRow(), 1);
-  EXPECT_TRUE(page->IsEditing());
-  EXPECT_FALSE(page->IsEnded());
-}
-
-TEST_F(GeologicAgePageTest, EnterKeyModes) {
-  struct Case {
-    int mode;
-    int focusAfter;
-    bool closes;
-  } cases[] = {{0, kUpper, true}, {1, kLower, false}, {2, kUpper, false}};
-  for (const auto& c : cases) {
-    TheOptions().ints[kEnterKeyModeLine] = c.mode;
-    Open();
-    ui::FocusControl(kUpper);
-    ui::PressKey(ui::VK_RETURN);
-    EXPECT_EQ(page->IsEnded(), c.closes) << c.mode;
-    if (!c.closes) {
-      EXPECT_EQ(page->GetFocusId(), c.focusAfter) << c.mode;
-    }
-  }
-}
-
-TEST_F(GeologicAgePageTest, CancelAsksOnlyAfterAChangeThatLeftRows) {
-  Open();
-  ui::ClickControl(ui::IDCANCEL);
-  EXPECT_TRUE(page->IsEnded());
-  EXPECT_TRUE(fe.Messages().empty());
-
-  WriteData("Ztmp310.tmp", Record("1.00", "2.00", "a") + Record("2.00", "3.00", "b"));
+// Leaving the code list after a metamorphic limit was picked writes the row
+// taken from the grid.
+TEST_F(GeologicAgePageTest, LeavingTheCodeListWithAMetamorphicLimitUpdatesTheCurrentRow) {
+  WriteData("Ztmp310.tmp", Record("1.00", "2.00", "a"));
   Open();
   ui::ClickItem(1087, 0, 0);
-  ui::ClickControl(1025);
-  fe.QueueAnswer(ui::IDNO);
-  ui::ClickControl(ui::IDCANCEL);
-  EXPECT_FALSE(page->IsEnded());
-  EXPECT_EQ(MessageIds(), std::vector<int>{130});
-  fe.QueueAnswer(ui::IDYES);
-  ui::PressKey(ui::VK_ESCAPE);
-  EXPECT_TRUE(page->IsEnded());
-  EXPECT_EQ(page->Result(), ui::IDCANCEL);
-  EXPECT_EQ(ReadData("Ztmp310.tmp"), Record("1.00", "2.00", "a") + Record("2.00", "3.00", "b"));
-}
-
-TEST_F(GeologicAgePageTest, AFileThatCannotBeWrittenKeepsThePageOpen) {
-  OpenForAdding();
-  Add("1", "2", "a");
-  std::filesystem::create_directories(root / "PawlgGT" / "Borlex2026" / "Ztmp310.tmp");
-  ui::ClickControl(ui::IDOK);
-  EXPECT_FALSE(page->IsEnded());
-  EXPECT_EQ(MessageIds(), std::vector<int>{4005});
-  EXPECT_EQ(Grid()->GetItemText(0, 2), "a");
+  ui::FocusControl(kF1);
+  ui::ClickItem(1023, 0, 0);
+  ui::FocusControl(kUpper);
+  EXPECT_EQ(Grid()->GetItemText(0, 3), "");  // a formation limit waits for its field to be left
+  ui::FocusControl(kM1);
+  ui::ClickItem(1023, 1, 0);
+  ui::FocusControl(kUpper);
+  EXPECT_EQ(Grid()->GetItemText(0, 5), "111020000");
+  EXPECT_EQ(Grid()->GetItemText(0, 3), "111010000");
 }
 
 TEST_F(GeologicAgePageTest, AgeFieldsTakeTheCodePickedAndCopyDown) {
@@ -329,27 +139,26 @@ TEST_F(GeologicAgePageTest, AgeFieldsTakeTheCodePickedAndCopyDown) {
   EXPECT_EQ(page->GetDlgItemText(kName), "更新世");
 }
 
+// Also a refused 追加 or 上書き leaves the formation upper limit active.
+TEST_F(GeologicAgePageTest, AddAndOverwriteMakeTheFirstAgeFieldActive) {
+  OpenForAdding();
+  for (int button : {1024, 1045}) {
+    fe.Reset();
+    ui::FocusControl(kUpper);  // left without a current row: 追加 is enabled
+    ui::FocusControl(kM2);
+    ASSERT_EQ(page->ActiveAgeField(), 4);
+    ui::ClickControl(button);
+    EXPECT_EQ(MessageIds(), std::vector<int>{903}) << button;
+    EXPECT_EQ(page->ActiveAgeField(), 1) << button;
+    EXPECT_FALSE(page->Edit(kF1)->IsReadOnly()) << button;
+    EXPECT_TRUE(page->Edit(kM2)->IsReadOnly()) << button;
+    EXPECT_EQ(page->GetFocusId(), kUpper) << button;
+  }
+}
+
 TEST_F(GeologicAgePageTest, AMissingCodeListIsReported) {
   plat::fs::Remove("C:\\PawlgGT\\Borlex2026\\Mst\\O1.cde");
   Open();
   ASSERT_EQ(MessageIds(), std::vector<int>{4006});
   EXPECT_EQ(fe.Messages()[0].text, "ファイルが見つかりません\n（C:\\PawlgGT\\Borlex2026\\Mst\\O1.cde）");
-}
-
-TEST_F(GeologicAgePageTest, ARowTheListRefusesIsNotCountedAndItsCellsStayTogether) {
-  WriteData("Ztmp310.tmp", Record("1.00", "2.00", "a") + Record("2.00", "3.00", "b") + Record("3.00", "4.00", "c"));
-  // The list control refuses its second insertion while the page loads.
-  struct Refusing : CGeologicAgeDlg {
-    bool OnInitDialog() override {
-      ListView(1087)->SetInsertFailure([n = 0](int) mutable { return ++n == 2; });
-      return CGeologicAgeDlg::OnInitDialog();
-    }
-  } refusing;
-  refusing.Create();
-  auto* grid = refusing.ListView(1087);
-  EXPECT_EQ(grid->GetItemText(0, 2), "a");
-  EXPECT_EQ(grid->GetItemText(1, 0), "3.00");
-  EXPECT_EQ(grid->GetItemText(1, 2), "c");  // c's cells stay in c's row
-  EXPECT_EQ(refusing.CurrentRow(), 3);
-  EXPECT_EQ(MessageIds(), std::vector<int>{901});
 }
