@@ -14,17 +14,6 @@ namespace borlex {
 
 namespace {
 
-// Row limits of the tables the fix-ups walk.
-constexpr int kGeologyRows = 200;
-constexpr int kSampleRows = 200;
-constexpr int kOtherTestRows = 100;
-constexpr int kHoleRows = 100;
-constexpr int kDrillingRows = 200;
-constexpr int kObservationRows = 200;
-constexpr int kCoreLengthRows = 250;
-constexpr int kClassificationRows = 300;
-constexpr int kWaterLevelRows = 50;
-
 constexpr double kNoDepthKey = 9999.9;
 constexpr double kSameDepth = 0.0001;
 

@@ -14,16 +14,8 @@ namespace {
 
 constexpr char kBell = 0x07;
 
-// Row limits of the records with their own handling.
-constexpr int kTitleRows = 120;
-constexpr int kGeologyRows = 200;
-constexpr int kFreeRows = 20;
-constexpr int kNoteRows = 200;
-constexpr int kLugeonRows = 30;
-constexpr int kTracerRows = 40;
+// Lines of the X record (layout items) read at the most.
 constexpr int kDensityItemRows = 50;
-constexpr int kAgeRows = 20;
-constexpr int kCoreRows = 250;
 
 // Title line 15 copies the first three fields of lines 14 and 15 here
 // (latitude and longitude as degree, minute, second).
@@ -134,7 +126,7 @@ void StoreFreeLine(LogReaderState& s, RecordTables& t, const std::string& line) 
 // A note spans lines: three whole lines for columns 1..3, text lines joined
 // with CR LF in column 4 up to an end line, one whole line for column 5.
 void StoreNoteLine(LogReaderState& s, RecordTables& t, const std::string& line, bool atAlsoEnds) {
-  if (s.row > kNoteRows) return;
+  if (s.row > kObservationRows) return;
   switch (s.column) {
     case 4: {
       const bool end = plat::FindChar(line, kBell) != std::string::npos ||
@@ -228,11 +220,11 @@ void ImportJacicLine(const std::string& line, RecordTables& t) {
         for (int c = 1; c <= 3; ++c) t.n(row, c) = t.N(row, c);
       break;
     case 'O':
-      if (const int row = StorePlain(s, t.O, kCoreRows, 4, line); row != 0 && IsNumericText(t.O(row, 3)) < 1)
+      if (const int row = StorePlain(s, t.O, kCoreLengthRows, 4, line); row != 0 && IsNumericText(t.O(row, 3)) < 1)
         t.O(row, 3) = "2";
       break;
     case 'o':
-      if (const int row = StorePlain(s, t.o, kCoreRows, 4, line); row != 0 && IsNumericText(t.o(row, 4)) < 1)
+      if (const int row = StorePlain(s, t.o, kCoreLengthRows, 4, line); row != 0 && IsNumericText(t.o(row, 4)) < 1)
         t.o(row, 4) = "1";
       break;
     case 'Q':

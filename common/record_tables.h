@@ -36,40 +36,58 @@ class TextTable {
   std::string scratch_;
 };
 
+// The data rows (from 1) of the record tables; each table holds two rows
+// more (row 0 and one spare), so that no input can run past its end.
+constexpr int kTitleRows = 120;          // Z, cells 1..120
+constexpr int kGeologyRows = 200;        // A
+constexpr int kSptRows = 300;            // C
+constexpr int kSampleRows = 200;         // E
+constexpr int kFreeRows = 20;            // F
+constexpr int kOtherTestRows = 100;      // G
+constexpr int kHoleRows = 100;           // H
+constexpr int kDrillingRows = 200;       // J
+constexpr int kObservationRows = 200;    // K
+constexpr int kTracerRows = 40;          // r and R
+constexpr int kAgeRows = 20;             // N and n
+constexpr int kCoreLengthRows = 250;     // O and o
+constexpr int kLugeonRows = 30;          // P
+constexpr int kClassificationRows = 300; // S
+constexpr int kWaterLevelRows = 50;      // W and w
+
 // The tables both programs hold, by letter; letters are case-sensitive. The
 // casing table T has a different length in the two programs.
 struct RecordTables {
   explicit RecordTables(int casingRows);
 
-  TextTable Z{122, 1};  // title lines, one cell each
-  TextTable A{202, 12}; // geology layers
-  TextTable C{302, 8};  // standard penetration tests
+  TextTable Z{kTitleRows + 2, 1};  // title lines, one cell each
+  TextTable A{kGeologyRows + 2, 12}; // geology layers
+  TextTable C{kSptRows + 2, 8};  // standard penetration tests
   TextTable c{152, 5};  // sounding rows
-  TextTable E{202, 7};  // samples
-  TextTable F{22, 6};   // free information
-  TextTable G{102, 9};  // other in-situ and loading tests
-  TextTable H{102, 8};  // hole diameter, wall protection, core tube and bit
+  TextTable E{kSampleRows + 2, 7};  // samples
+  TextTable F{kFreeRows + 2, 6};   // free information
+  TextTable G{kOtherTestRows + 2, 9};  // other in-situ and loading tests
+  TextTable H{kHoleRows + 2, 8};  // hole diameter, wall protection, core tube and bit
   TextTable V{22, 5};   // fault and crush zones
   TextTable v{32, 4};   // crush degree
   TextTable I{27, 3};   // engineering soil classification
-  TextTable J{202, 12}; // drilling records
-  TextTable K{202, 6};  // observation notes
-  TextTable r{42, 4};   // tracer groundwater-flow logging
+  TextTable J{kDrillingRows + 2, 12}; // drilling records
+  TextTable K{kObservationRows + 2, 6};  // observation notes
+  TextTable r{kTracerRows + 2, 4};   // tracer groundwater-flow logging
   TextTable e{202, 4};  // relative density and consistency
-  TextTable N{22, 4};   // geologic ages
-  TextTable n{22, 4};   // strata and rock bodies
-  TextTable O{252, 5};  // core recovery
-  TextTable o{252, 5};  // maximum core length and RQD
+  TextTable N{kAgeRows + 2, 4};   // geologic ages
+  TextTable n{kAgeRows + 2, 4};   // strata and rock bodies
+  TextTable O{kCoreLengthRows + 2, 5};  // core recovery
+  TextTable o{kCoreLengthRows + 2, 5};  // maximum core length and RQD
   TextTable m{22, 3};   // core mass
-  TextTable P{32, 11};  // Lugeon tests
+  TextTable P{kLugeonRows + 2, 11};  // Lugeon tests
   TextTable Spare{126, 1};
   TextTable k{22, 4};   // remark rows
-  TextTable R{42, 4};   // tracer-logging judgement results
-  TextTable S{302, 10}; // rock and core classifications
+  TextTable R{kTracerRows + 2, 4};   // tracer-logging judgement results
+  TextTable S{kClassificationRows + 2, 10}; // rock and core classifications
   TextTable T;          // casing
   TextTable U{22, 4};   // measuring instruments
-  TextTable W{52, 9};   // groundwater levels
-  TextTable w{52, 9};   // second water-level table
+  TextTable W{kWaterLevelRows + 2, 9};   // groundwater levels
+  TextTable w{kWaterLevelRows + 2, 9};   // second water-level table
   TextTable Y{202, 5};  // remarks
 };
 
