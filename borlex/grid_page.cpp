@@ -2,6 +2,7 @@
 
 #include "common/cursor_helpers.h"
 #include "common/list_helpers.h"
+#include "common/message_ids.h"
 #include "common/strings.h"
 #include "borlex/grid_page_values.h"
 #include "borlex/options.h"
@@ -105,11 +106,11 @@ bool GridPage::ValidateFields(int count, MessageMode mode) {
   bool any = false;
   for (int c = 1; c <= count && c < static_cast<int>(rowBuffer_.size()); ++c) any |= !rowBuffer_[c].empty();
   if (!any || !KeyIsValid(config_.key, rowBuffer_[1])) {
-    if (show) ui::MessageBoxId(903);
+    if (show) ui::MessageBoxId(kMsgNoOrBadData);
     return false;
   }
   if (KeyOutOfRange(config_.key, rowBuffer_[1])) {
-    if (show) ui::MessageBoxId(4012);
+    if (show) ui::MessageBoxId(kMsgBadNumber);
     return false;
   }
   return true;
@@ -159,17 +160,17 @@ bool GridPage::InsertRowFromFields(MessageMode mode) {
   if (!ValidateFields(ColumnCount(), mode)) return false;
   int n = GetLastFilledRow();
   if (n >= config_.rowLimit) {
-    if (show) ui::MessageBoxId(902);
+    if (show) ui::MessageBoxId(kMsgRowLimit);
     return false;
   }
   if (FindKeyRow(rowBuffer_[1], n) > 0) {
-    if (show) ui::MessageBoxId(908, ui::MbButtons::Ok, config_.key.name);
+    if (show) ui::MessageBoxId(kMsgSameKey, ui::MbButtons::Ok, config_.key.name);
     return false;
   }
   rowBuffer_[1] = NormalizeKey(config_.key, rowBuffer_[1]);
   // A grid short of rows cannot take it: said so, and the fields keep the record.
   if (!SetListCellText(*this, n, 0, rowBuffer_[1], kGridId)) {
-    if (show) ui::MessageBoxId(901);
+    if (show) ui::MessageBoxId(kMsgCannotAdd);
     return false;
   }
   for (int c = 2; c <= ColumnCount(); ++c) SetListCellText(*this, n, c - 1, rowBuffer_[c], kGridId);
@@ -185,12 +186,12 @@ bool GridPage::OverwriteRowFromFields(int row, int column, MessageMode mode) {
   ReadFields();
   if (!ValidateFields(ColumnCount(), mode)) return false;
   if ((row == 0 && !button) || row > config_.rowLimit || row < 0) {
-    if (mode != MessageMode::Silent) ui::MessageBoxId(905);
+    if (mode != MessageMode::Silent) ui::MessageBoxId(kMsgOverwriteOutOfRange);
     return false;
   }
   int n = GetLastFilledRow();
   if (n == 0) {
-    if (button) ui::MessageBoxId(904);
+    if (button) ui::MessageBoxId(kMsgCannotOverwrite);
     return false;
   }
   // A keyed row is found by its key, whichever row is current; without a key
@@ -198,11 +199,11 @@ bool GridPage::OverwriteRowFromFields(int row, int column, MessageMode mode) {
   const bool keyed = config_.key.kind != KeyKind::None;
   int target = keyed ? FindKeyRow(rowBuffer_[1], n) : row;
   if (keyed && target == 0) {
-    if (mode != MessageMode::Silent) ui::MessageBoxId(907, ui::MbButtons::Ok, config_.key.name);
+    if (mode != MessageMode::Silent) ui::MessageBoxId(kMsgNoSameKey, ui::MbButtons::Ok, config_.key.name);
     return false;
   }
   if (target < 1 || target > config_.rowLimit) {
-    if (mode != MessageMode::Silent) ui::MessageBoxId(905);
+    if (mode != MessageMode::Silent) ui::MessageBoxId(kMsgOverwriteOutOfRange);
     return false;
   }
   rowBuffer_[1] = NormalizeKey(config_.key, rowBuffer_[1]);
@@ -291,7 +292,7 @@ void GridPage::OnKillFocusField(int column) {
 void GridPage::LoadCodeList(const std::string& path, int listId) {
   plat::fs::LineReader in;
   if (!in.Open(path, plat::fs::LineReader::kText)) {
-    ui::MessageBoxId(4006, ui::MbButtons::Ok, path);
+    ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, path);
     return;
   }
   std::string line;

@@ -4,6 +4,7 @@
 
 #include "common/cursor_helpers.h"
 #include "common/list_helpers.h"
+#include "common/message_ids.h"
 #include "borlex/form_enter.h"
 #include "borlex/grid_page.h"
 #include "borlex/grid_page_values.h"
@@ -241,7 +242,8 @@ void GridPage::OnOK() {
 }
 
 void GridPage::OnCancel() {
-  if (changed_ && GetLastFilledRow() > 0 && ui::MessageBoxId(130, ui::MbButtons::YesNo) != ui::IDYES) return;
+  if (changed_ && GetLastFilledRow() > 0 && ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES)
+    return;
   EndDialog(ui::IDCANCEL);
 }
 

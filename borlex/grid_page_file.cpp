@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "common/list_helpers.h"
+#include "common/message_ids.h"
 #include "borlex/grid_page.h"
 #include "borlex/grid_page_values.h"
 #include "borlex/sections/record_codec.h"
@@ -76,7 +77,7 @@ bool GridPage::SaveSectionFile() {
     AppendRecord(out, format, values);
   }
   if (!plat::fs::WriteWholeFile(SectionWorkFilePath(sectionCode_), out)) {
-    ui::MessageBoxId(4005);
+    ui::MessageBoxId(kMsgCannotSave);
     return false;
   }
   return true;
