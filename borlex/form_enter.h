@@ -1,5 +1,6 @@
-// Enter-key handling of the form pages (fields rather than grids): the key
-// follows the Enter-key setting instead of pressing the default button.
+// Enter-key handling of the form pages (fields rather than grids), and of the
+// grid pages outside cell editing: the key follows the Enter-key setting
+// instead of pressing the default button.
 #pragma once
 
 #include "platform/ui/dialog.h"

@@ -190,7 +190,6 @@ class GridPage : public ui::Dialog {
   bool IsNoteField(int id) const;
   int FindKeyRow(const std::string& key, int lastRow) const;
   void SetRowCells(int row, const std::vector<std::string>& cells);
-  void PlaceEditorResult(CellEditResult r);
 
   const GridPageConfig& config_;
   int sectionCode_;
