@@ -1,7 +1,6 @@
 #include "borlex/pages/page_runner.h"
 
 #include "borlex/header_page.h"
-#include "borlex/pages/geologic_age_page.h"
 #include "borlex/pages/title_page.h"
 #include "borlex/program_state.h"
 #include "borlex/sections/section_table.h"
@@ -26,12 +25,6 @@ int RunHeaderPage(int) {
 int RunTitlePage(int sectionCode) {
   CTitleInfoPageDlg page;
   page.sectionCode = sectionCode;
-  page.DoModal();
-  return 0;
-}
-
-int RunGeologicAgePage(int sectionCode) {
-  CGeologicAgeDlg page(sectionCode);
   page.DoModal();
   return 0;
 }

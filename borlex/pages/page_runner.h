@@ -15,9 +15,15 @@ int RunSectionPage(int sectionCode);
 using PageRunner = std::function<int(int sectionCode)>;
 void SetPageRunner(PageRunner runner);
 
-// The pages as the section table runs them.
+// The pages as the section table runs them: a grid page is constructed with
+// its section code and tells whether it asked for its detail page.
 int RunHeaderPage(int sectionCode);
 int RunTitlePage(int sectionCode);
-int RunGeologicAgePage(int sectionCode);
+template <typename Page>
+int RunGridPage(int sectionCode) {
+  Page page(sectionCode);
+  page.DoModal();
+  return page.DetailRequested() ? 1 : 0;
+}
 
 }  // namespace borlex

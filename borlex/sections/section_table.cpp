@@ -1,5 +1,6 @@
 #include "borlex/sections/section_table.h"
 
+#include "borlex/pages/geologic_age_page.h"
 #include "borlex/pages/page_runner.h"
 #include "borlex/sections/record_formats.h"
 
@@ -61,7 +62,7 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
     Grid(28, "<その他原位置試験>", 1033, "その他原位置", 19, &MultiSectionTagTable[2], WriteOtherTests),
     Grid(29, "<試料採取>", 1035, "試料採取", 20, &SamplingTagTable, WriteSamples),
     Grid(30, "<地盤材料の工学的分類>", 1036, "工学的分類", 21, &ColorClassTagTable[1], WriteSoilClasses),
-    Grid(31, "<地質時代>", 1037, "地質時代", 22, &GeologicAgeTagTable, WriteGeologicAges, RunGeologicAgePage),
+    Grid(31, "<地質時代>", 1037, "地質時代", 22, &GeologicAgeTagTable, WriteGeologicAges, RunGridPage<CGeologicAgeDlg>),
     Grid(32, "<地層岩体区分>", 1043, "地層岩体", 23, &MultiSectionTagTable[3], WriteStrata),
     {33, "<孔内水位>", "_孔内水位", C::Lines, 1000, "孔内水位", 24, nullptr, 0, &WaterLevelTagTable, WriteWaterLevels,
      0},
