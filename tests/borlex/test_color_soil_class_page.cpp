@@ -122,3 +122,34 @@ TEST_F(ColorSoilClassPageTest, The301stRowIsRefused) {
   ASSERT_EQ(fe.Messages().size(), 1u);
   EXPECT_EQ(fe.Messages()[0].id, 902);
 }
+
+// The shipped word lists: whole CR LF lines that the list shows in full, one
+// word each.
+TEST_F(ColorSoilClassPageTest, TheShippedWordListsFitTheList) {
+  struct Case {
+    int code;
+    const char* file;
+    const char* first;
+  } cases[] = {{40, "C0.mst", "暗灰"}, {300, "N0.mst", "GS-F"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::string shipped;
+    ASSERT_TRUE(plat::fs::ReadWholeFile(
+        plat::fs::ToWindowsPath(std::string(TEST_SOURCE_DIR) + "/../data/Mst/" + c.file), shipped));
+    ASSERT_GE(shipped.size(), 2u);
+    EXPECT_EQ(shipped.substr(shipped.size() - 2), "\r\n");
+    int lines = 0;
+    for (std::size_t at = 0, end; (end = shipped.find("\r\n", at)) != std::string::npos; at = end + 2, ++lines) {
+      const std::string word = shipped.substr(at, end - at);
+      EXPECT_FALSE(word.empty());
+      EXPECT_LE(word.size(), 199u);
+      EXPECT_EQ(word.find_first_of(" \t\n\r"), std::string::npos) << lines;
+      EXPECT_NE(word.compare(0, 2, "//"), 0);
+    }
+    EXPECT_LE(lines, CColorSoilClassDlg::kWordLimit);
+    WriteData(std::string("Mst\\") + c.file, shipped);
+    OpenForAdding(c.code);
+    ASSERT_EQ(static_cast<int>(Words().size()), lines);
+    EXPECT_EQ(Words()[0], c.first);
+  }
+}
