@@ -54,6 +54,9 @@ struct GridColumn {
   // cell and the work file hold them as the two characters "\n".
   bool note = false;
   std::size_t noteLimit = 0;  // bytes a note keeps (0: no limit)
+  // How OK writes the cell, before the record format's own value format: a
+  // page can write a value its own way where the import writes it as read.
+  ValueFormat saveFormat = ValueFormat::AsTyped;
 };
 
 // A code list view filled from a code master of the data folder: CSV field 1

@@ -71,8 +71,12 @@ bool GridPage::SaveSectionFile() {
   for (int r : rows) {
     for (int n = 1; n <= format.FieldCount(); ++n) {
       const int c = format.FieldAt(n).column;
-      std::string cell = c >= 1 && c <= ColumnCount() ? grid->GetItemText(r, c - 1) : std::string();
-      values[n - 1] = c == 1 ? NormalizeKey(key, cell) : cell;
+      if (c < 1 || c > ColumnCount()) {
+        values[n - 1].clear();
+        continue;
+      }
+      const std::string cell = grid->GetItemText(r, c - 1);
+      values[n - 1] = c == 1 ? NormalizeKey(key, cell) : FormatValue(config_.columns[c - 1].saveFormat, cell);
     }
     AppendRecord(out, format, values);
   }

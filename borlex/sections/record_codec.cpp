@@ -55,6 +55,8 @@ std::string FormatValue(ValueFormat format, const std::string& text) {
     case ValueFormat::Fixed2: return plat::Format("%.2f", plat::ParseNumber(text));
     case ValueFormat::Fixed2IfNumeric:
       return IsNumericText(text) >= 1 ? plat::Format("%.2f", plat::ParseNumber(text)) : text;
+    case ValueFormat::Integer: return plat::Format("%d", plat::ParseInt(text));
+    case ValueFormat::Fixed1: return plat::Format("%.1f", plat::ParseNumber(text));
     case ValueFormat::AsTyped: break;
   }
   return text;

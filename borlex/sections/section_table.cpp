@@ -1,5 +1,8 @@
 #include "borlex/sections/section_table.h"
 
+#include "borlex/pages/casing_page.h"
+#include "borlex/pages/color_soil_class_page.h"
+#include "borlex/pages/depth_value_page.h"
 #include "borlex/pages/geologic_age_page.h"
 #include "borlex/pages/page_runner.h"
 #include "borlex/sections/record_formats.h"
@@ -34,9 +37,10 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
     {2, "<工学的地質区分名現場土質名>", kLower, C::FilledElements, 1039, "地質土質名", 2, nullptr, 0,
      &EngGeoNameTagTable, WriteEngGeoNames, 0},
     {3, "xxxxxx", kLower, C::Lines, 0, "", -1, nullptr, 0, nullptr, nullptr, 0},
-    Grid(4, "<色調>", 1018, "色調", 3, &ColorClassTagTable[0], WriteColours),
+    Grid(4, "<色調>", 1018, "色調", 3, &ColorClassTagTable[0], WriteColours, RunGridPage<CColorSoilClassDlg>),
     Grid(5, "<観察記事>", 1019, "観察記事", 4, &ObsNotesTagTable[0], WriteObservations),
-    Grid(6, "<観察記事枠線>", 1020, "記事枠線", 5, &DepthValueTagTable[0], WriteObservationFrames),
+    Grid(6, "<観察記事枠線>", 1020, "記事枠線", 5, &DepthValueTagTable[0], WriteObservationFrames,
+         RunGridPage<CDepthValuePageDlg>),
     {7, "<標準貫入試験>", "_開始深度", C::Lines, 1021, "標準貫入試験", 6, nullptr, 0, &SptTagTable, WriteSpt, 0},
     {8, "<標準貫入試験詳細データ>", "_打撃回数", C::Lines, 1044, "標準貫入詳細", 7, nullptr, 0, nullptr, nullptr, 0},
     {9, "<ルジオン試験>", kLower, C::Lines, 1022, "ルジオン", 8, nullptr, 10, &LugeonTagTable, WriteLugeon, 0},
@@ -61,7 +65,8 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
     Grid(27, "<S波試験>", 1032, "Ｓ波試験", 18, &MultiSectionTagTable[1], nullptr),
     Grid(28, "<その他原位置試験>", 1033, "その他原位置", 19, &MultiSectionTagTable[2], WriteOtherTests),
     Grid(29, "<試料採取>", 1035, "試料採取", 20, &SamplingTagTable, WriteSamples),
-    Grid(30, "<地盤材料の工学的分類>", 1036, "工学的分類", 21, &ColorClassTagTable[1], WriteSoilClasses),
+    Grid(30, "<地盤材料の工学的分類>", 1036, "工学的分類", 21, &ColorClassTagTable[1], WriteSoilClasses,
+         RunGridPage<CColorSoilClassDlg>),
     Grid(31, "<地質時代>", 1037, "地質時代", 22, &GeologicAgeTagTable, WriteGeologicAges, RunGridPage<CGeologicAgeDlg>),
     Grid(32, "<地層岩体区分>", 1043, "地層岩体", 23, &MultiSectionTagTable[3], WriteStrata),
     {33, "<孔内水位>", "_孔内水位", C::Lines, 1000, "孔内水位", 24, nullptr, 0, &WaterLevelTagTable, WriteWaterLevels,
@@ -69,19 +74,19 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
     {34, "<削孔工程>", "_削孔深度", C::Lines, 1001, "削孔工程", 25, nullptr, 0, &DrillingProcessTagTable,
      WriteDrillingProcess, 0},
     Grid(35, "<孔径孔壁保護>", 1002, "孔径孔壁保護", 26, &QxTagTable[0], WriteHoleDiameters),
-    Grid(36, "<削孔速度>", 1003, "削孔速度", 27, &DepthValueTagTable[1], WriteDepthValues),
+    Grid(36, "<削孔速度>", 1003, "削孔速度", 27, &DepthValueTagTable[1], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
     Grid(37, "<コアチューブビット>", 1004, "チューブビット", 28, &CoreTubeBitTagTable, WriteCoreTubes),
-    Grid(38, "<給圧条件>", 1005, "給圧", 29, &DepthValueTagTable[2], WriteDepthValues),
-    Grid(39, "<回転数>", 1007, "回転数", 30, &DepthValueTagTable[3], WriteDepthValues),
+    Grid(38, "<給圧条件>", 1005, "給圧", 29, &DepthValueTagTable[2], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
+    Grid(39, "<回転数>", 1007, "回転数", 30, &DepthValueTagTable[3], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
     Grid(40, "<送水条件>", 1008, "送水", 31, &QxTagTable[1], WriteWaterFeed),
     Grid(41, "<断層破砕帯区分>", 1009, "断層破砕帯", 32, &FaultZoneTagTable, WriteFaultZones),
-    Grid(42, "<コア採取率>", 1010, "コア採取率", 33, &DepthValueTagTable[4], WriteDepthValues),
-    Grid(43, "<最大コア長>", 1011, "最大コア長", 34, &DepthValueTagTable[5], WriteDepthValues),
-    Grid(44, "<RQD>", 1012, "RQD", 35, &DepthValueTagTable[6], WriteDepthValues),
-    Grid(45, "<コア質量>", 1046, "コア質量", 45, &DepthValueTagTable[7], WriteCoreMasses),
+    Grid(42, "<コア採取率>", 1010, "コア採取率", 33, &DepthValueTagTable[4], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
+    Grid(43, "<最大コア長>", 1011, "最大コア長", 34, &DepthValueTagTable[5], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
+    Grid(44, "<RQD>", 1012, "RQD", 35, &DepthValueTagTable[6], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
+    Grid(45, "<コア質量>", 1046, "コア質量", 45, &DepthValueTagTable[7], WriteCoreMasses, RunGridPage<CDepthValuePageDlg>),
     JudgeTable(46, "<岩級区分判定表>", 0),
     Grid(47, "<岩級区分>", 1013, "岩級", 36, ClassFormat(5), WriteClassification),
-    Grid(48, "<保孔管>", 1014, "保孔管", 37, &CasingTagTable, WriteCasing),
+    Grid(48, "<保孔管>", 1014, "保孔管", 37, &CasingTagTable, WriteCasing, RunGridPage<CCasingPageDlg>),
     Grid(49, "<計測機器>", 1015, "計測機器", 38, &MultiSectionTagTable[4], WriteInstruments),
     {50, "<トレーサーによる地下水流動層検層>", kLower, C::Lines, 1017, "地下水検層", 39, nullptr, 51,
      &GwLoggingTagTable, WriteTracerLogging, 0},

@@ -454,6 +454,26 @@ TEST_F(GridPageTest, OkWritesEveryRowWithAKeyInKeyOrderThroughTheRecordFormat) {
   EXPECT_EQ(page->CurrentRow(), 4);
 }
 
+// A column's save format goes first, the record's own after it; the cells keep
+// what was typed.
+TEST_F(GridPageTest, AColumnSaveFormatWritesTheCellItsWay) {
+  GridPageConfig c = PairConfig();
+  c.columns[1].saveFormat = ValueFormat::Integer;
+  OpenForAdding(c);
+  Add("2", "12.7");
+  Add("1", "");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(page->IsEnded());
+  EXPECT_EQ(WorkFile(), Rec("1.00", "0.00") + Rec("2.00", "12.00"));
+
+  WriteData("Ztmp990.tmp", "");
+  OpenForAdding();
+  Add("1", "12.7");
+  EXPECT_EQ(Cell(0, 1), "12.7");
+  ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(WorkFile(), Rec("1.00", "12.70"));
+}
+
 TEST_F(GridPageTest, AFileThatCannotBeWrittenKeepsThePageOpen) {
   OpenForAdding();
   Add("1", "a");

@@ -20,6 +20,32 @@ TEST(RecordCodec, ComposesFormattedEscapedLinesWithCrLf) {
   EXPECT_EQ(ComposeRecord(kForm, {"a", "b"}), "<?xml version=\"1.0\"?>\r\n<枠>\r\n<甲>a</甲><乙>b</乙>\r\n</枠>\r\n");
 }
 
+TEST(RecordCodec, ValueFormats) {
+  struct Case {
+    ValueFormat format;
+    const char* text;
+    const char* written;
+  } cases[] = {
+      {ValueFormat::AsTyped, " 12.7x", " 12.7x"},
+      {ValueFormat::Fixed2, "1.5", "1.50"},
+      {ValueFormat::Fixed2, "", "0.00"},
+      {ValueFormat::Fixed2IfNumeric, "2", "2.00"},
+      {ValueFormat::Fixed2IfNumeric, "砂", "砂"},
+      {ValueFormat::Integer, "12.7", "12"},
+      {ValueFormat::Integer, "-3.9", "-3"},
+      {ValueFormat::Integer, " 40", "40"},
+      {ValueFormat::Integer, "", "0"},
+      {ValueFormat::Integer, "abc", "0"},
+      {ValueFormat::Integer, "99999999999", "2147483647"},
+      {ValueFormat::Fixed1, "3", "3.0"},
+      {ValueFormat::Fixed1, "2.25", "2.2"},
+      {ValueFormat::Fixed1, "0.06", "0.1"},
+      {ValueFormat::Fixed1, "", "0.0"},
+      {ValueFormat::Fixed1, "kg", "0.0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatValue(c.format, c.text), c.written) << c.text;
+}
+
 TEST(RecordCodec, ARepeatingFieldTakesEveryValueFromItsPlace) {
   EXPECT_EQ(ComposeRecord(kRun, {"0001", "x", "y"}),
             "<列>\r\n<列_番号>0001</列_番号>\r\n<列_値>x</列_値>\r\n<列_値>y</列_値>\r\n</列>\r\n");
