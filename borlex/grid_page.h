@@ -54,6 +54,9 @@ struct GridColumn {
   // cell and the work file hold them as the two characters "\n".
   bool note = false;
   std::size_t noteLimit = 0;  // bytes a note keeps (0: no limit)
+  // false: the cell is edited in its field only; a double click on it shows
+  // message 134 instead of the cell editor.
+  bool editInPlace = true;
 };
 
 // A code list view filled from a code master of the data folder: CSV field 1
@@ -170,6 +173,10 @@ class GridPage : public ui::Dialog {
   virtual void OnCodePicked(int listId, const std::string& name, const std::string& code) {}
   // The text the cell editor starts with.
   virtual std::string CellEditText(int row, int column);
+  // A record read from the work file, as the cells of a row (index = column,
+  // 0 unused), in file order: true when it becomes a row. A page may fill in
+  // cells here. By default a row needs a valid key.
+  virtual bool TakeLoadedRow(std::vector<std::string>& cells);
 
   ui::ListViewCtl* Grid() const { return ListView(kGridId); }
   int ColumnCount() const { return static_cast<int>(config_.columns.size()); }
