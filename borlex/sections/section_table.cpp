@@ -92,7 +92,7 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
     Grid(52, "<トレーサーによる地下水流動層検層判定結果>", 1040, "地下水判定", 40, &MultiSectionTagTable[5],
          WriteTracerResults),
     Grid(53, "<備考>", 1041, "備考", 41, &ObsNotesTagTable[1], WriteRemarks, RunGridPage<CObsNotesPageDlg>),
-    {54, "<フリー情報>", "", C::FreeText, 1042, "フリー情報", 42, nullptr, 0, nullptr, WriteFreeInfo, 0},
+    {54, "<フリー情報>", "", C::FreeText, 1042, "フリー情報", 42, RunFreeInfoPage, 0, nullptr, WriteFreeInfo, 0},
 }};
 
 const SectionInfo* FindSection(int number) {
