@@ -72,8 +72,8 @@ std::string ReadFreeInfoText(std::string_view file) {
       content.assign(view);
     }
     const std::size_t end = plat::FindText(content, "</");
-    const std::string part = end == std::string::npos ? content : content.substr(0, end);
-    if (!part.empty()) text += plat::XmlUnescape(part) + "\r\n";
+    const std::string taken = end == std::string::npos ? content : content.substr(0, end);
+    if (!taken.empty()) text += plat::XmlUnescape(taken) + "\r\n";
     if (end != std::string::npos) break;
   }
   return text;
