@@ -57,6 +57,9 @@ struct GridColumn {
   // How OK writes the cell, before the record format's own value format: a
   // page can write a value its own way where the import writes it as read.
   ValueFormat saveFormat = ValueFormat::AsTyped;
+  // false: the cell is edited in its field only; a double click on it shows
+  // message 134 instead of the cell editor.
+  bool editInPlace = true;
 };
 
 // A code list view filled from a code master of the data folder: CSV field 1
@@ -173,6 +176,10 @@ class GridPage : public ui::Dialog {
   virtual void OnCodePicked(int listId, const std::string& name, const std::string& code) {}
   // The text the cell editor starts with.
   virtual std::string CellEditText(int row, int column);
+  // A record read from the work file, as the cells of a row (index = column,
+  // 0 unused), in file order: true when it becomes a row. A page may fill in
+  // cells here. By default a row needs a valid key.
+  virtual bool TakeLoadedRow(std::vector<std::string>& cells);
 
   ui::ListViewCtl* Grid() const { return ListView(kGridId); }
   int ColumnCount() const { return static_cast<int>(config_.columns.size()); }

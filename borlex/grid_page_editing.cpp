@@ -33,6 +33,11 @@ void GridPage::OnDblClkGrid(const ui::NotifyInfo& info) {
     OnFieldsCleared();
     return;
   }
+  const int column = info.subItem + 1;
+  if (column >= 1 && column <= ColumnCount() && !config_.columns[column - 1].editInPlace) {
+    ui::MessageBoxId(kMsgEditInField);
+    return;
+  }
   Grid()->SetItemState(info.item, 0, ui::kLvisSelected);
   currentRow_ = info.item + 1;
   currentColumn_ = info.subItem + 1;

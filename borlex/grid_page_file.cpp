@@ -29,7 +29,7 @@ int GridPage::LoadSectionFile() {
       const GridColumn& col = config_.columns[c - 1];
       cells[c] = !has ? std::string() : col.note ? NoteFromEdit(values[field - 1], col.noteLimit) : values[field - 1];
     }
-    if (!KeyIsValid(config_.key, cells[1])) continue;
+    if (!TakeLoadedRow(cells)) continue;
     // A row the list refuses is not counted: its cells would go to the next one.
     if (!AddListCellText(*this, rows, 0, cells[1], kGridId)) continue;
     for (int c = 2; c <= ColumnCount(); ++c) AddListCellText(*this, rows, c - 1, cells[c], kGridId);
@@ -37,6 +37,8 @@ int GridPage::LoadSectionFile() {
   }
   return rows;
 }
+
+bool GridPage::TakeLoadedRow(std::vector<std::string>& cells) { return KeyIsValid(config_.key, cells[1]); }
 
 bool GridPage::SaveSectionFile() {
   assert(config_.record && "a grid page needs its record format");

@@ -6,6 +6,7 @@ namespace borlex {
 
 enum MessageId : int {
   kMsgDataChanged = 130,         // "データが変更されましたが、終了してよいのですか？"
+  kMsgEditInField = 134,         // "エディットボックス内で編集してください\nリスト表内では編集できません."
   kMsgFileNotFound = 201,        // "ファイルが見つかりません"
   kMsgLogFileNotExchange = 203,  // "柱状図ファイルです. ..."
   kMsgNotAFileOf = 205,          // "%1ファイルではありません"

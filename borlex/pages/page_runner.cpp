@@ -1,6 +1,7 @@
 #include "borlex/pages/page_runner.h"
 
 #include "borlex/header_page.h"
+#include "borlex/pages/free_info_page.h"
 #include "borlex/pages/title_page.h"
 #include "borlex/program_state.h"
 #include "borlex/sections/section_table.h"
@@ -25,6 +26,12 @@ int RunHeaderPage(int) {
 int RunTitlePage(int sectionCode) {
   CTitleInfoPageDlg page;
   page.sectionCode = sectionCode;
+  page.DoModal();
+  return 0;
+}
+
+int RunFreeInfoPage(int sectionCode) {
+  CFreeInfoPageDlg page(sectionCode);
   page.DoModal();
   return 0;
 }

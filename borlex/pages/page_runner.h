@@ -19,6 +19,7 @@ void SetPageRunner(PageRunner runner);
 // its section code and tells whether it asked for its detail page.
 int RunHeaderPage(int sectionCode);
 int RunTitlePage(int sectionCode);
+int RunFreeInfoPage(int sectionCode);
 template <typename Page>
 int RunGridPage(int sectionCode) {
   Page page(sectionCode);

@@ -121,9 +121,10 @@ const RecordFormat ColorClassTagTable[2] = {
 const RecordFormat ObsNotesTagTable[2] = {
     {"観察記事",
      {Field("観察記事_上端深度", 1, kDepth), Field("観察記事_下端深度", 2, kDepth), Field("観察記事_記事", 3)}},
+    // The title comes first in the file but last in the grid.
     {"備考",
-     {Field("備考_タイトル", 1), Field("備考_上端深度", 2, kDepth), Field("備考_下端深度", 3, kDepth),
-      Field("備考_備考内容", 4)}},
+     {Field("備考_タイトル", 4), Field("備考_上端深度", 1, kDepth), Field("備考_下端深度", 2, kDepth),
+      Field("備考_備考内容", 3)}},
 };
 
 const RecordFormat DepthValueTagTable[kDepthValuePageCount] = {

@@ -4,6 +4,7 @@
 #include "borlex/pages/color_soil_class_page.h"
 #include "borlex/pages/depth_value_page.h"
 #include "borlex/pages/geologic_age_page.h"
+#include "borlex/pages/obs_notes_page.h"
 #include "borlex/pages/page_runner.h"
 #include "borlex/sections/record_formats.h"
 
@@ -38,7 +39,8 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
      &EngGeoNameTagTable, WriteEngGeoNames, 0},
     {3, "xxxxxx", kLower, C::Lines, 0, "", -1, nullptr, 0, nullptr, nullptr, 0},
     Grid(4, "<色調>", 1018, "色調", 3, &ColorClassTagTable[0], WriteColours, RunGridPage<CColorSoilClassDlg>),
-    Grid(5, "<観察記事>", 1019, "観察記事", 4, &ObsNotesTagTable[0], WriteObservations),
+    Grid(5, "<観察記事>", 1019, "観察記事", 4, &ObsNotesTagTable[0], WriteObservations,
+         RunGridPage<CObsNotesPageDlg>),
     Grid(6, "<観察記事枠線>", 1020, "記事枠線", 5, &DepthValueTagTable[0], WriteObservationFrames,
          RunGridPage<CDepthValuePageDlg>),
     {7, "<標準貫入試験>", "_開始深度", C::Lines, 1021, "標準貫入試験", 6, nullptr, 0, &SptTagTable, WriteSpt, 0},
@@ -94,8 +96,8 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
      &TracerDetailTagTable, WriteTracerDetail, 0},
     Grid(52, "<トレーサーによる地下水流動層検層判定結果>", 1040, "地下水判定", 40, &MultiSectionTagTable[5],
          WriteTracerResults),
-    Grid(53, "<備考>", 1041, "備考", 41, &ObsNotesTagTable[1], WriteRemarks),
-    {54, "<フリー情報>", "", C::FreeText, 1042, "フリー情報", 42, nullptr, 0, nullptr, WriteFreeInfo, 0},
+    Grid(53, "<備考>", 1041, "備考", 41, &ObsNotesTagTable[1], WriteRemarks, RunGridPage<CObsNotesPageDlg>),
+    {54, "<フリー情報>", "", C::FreeText, 1042, "フリー情報", 42, RunFreeInfoPage, 0, nullptr, WriteFreeInfo, 0},
 }};
 
 const SectionInfo* FindSection(int number) {

@@ -1,6 +1,7 @@
 // The grid page engine on a small page of its own: two columns (a key and a
 // value, or a note), five rows, record element 組.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -68,8 +69,13 @@ class PairPage : public GridPage {
   int cleared = 0;
   int finished = 0;
   std::vector<std::pair<std::string, std::string>> picked;
+  // Stands in for TakeLoadedRow when set.
+  std::function<bool(std::vector<std::string>&)> take;
 
  protected:
+  bool TakeLoadedRow(std::vector<std::string>& cells) override {
+    return take ? take(cells) : GridPage::TakeLoadedRow(cells);
+  }
   void OnFieldsCleared() override { ++cleared; }
   void OnEntryFinished() override { ++finished; }
   void OnCodePicked(int listId, const std::string& name, const std::string& code) override {
@@ -681,6 +687,40 @@ TEST_F(GridPageTest, ANoteIsCutAtItsLimitOnAWholeCharacter) {
   ui::TypeText(kCellEditorId, "abcdef表");
   ui::PressKey(ui::VK_TAB);
   EXPECT_EQ(Cell(0, 1), "abcdef");
+}
+
+TEST_F(GridPageTest, ACellEditedOnlyInItsFieldAnswersADoubleClickWithMessage134) {
+  GridPageConfig c = NoteConfig(0);
+  c.columns[1].editInPlace = false;
+  WriteData("Ztmp990.tmp", Rec("1.00", "x"));
+  Open(c);
+  ui::DblClickItem(kGridId, 0, 1);
+  EXPECT_EQ(MessageIds(), std::vector<int>{134});
+  EXPECT_FALSE(page->IsEditing());
+  EXPECT_FALSE(page->Edit(kCellEditorId)->IsVisible());
+  ui::DblClickItem(kGridId, 0, 0);  // the key cell still takes the editor
+  EXPECT_TRUE(page->IsEditing());
+  EXPECT_EQ(MessageIds(), std::vector<int>{134});
+}
+
+// ---------------------------------------------------------------- the loaded rows hook
+
+TEST_F(GridPageTest, APageMayFillInOrRefuseTheRecordsItLoads) {
+  WriteData("Ztmp990.tmp", Rec("1.00", "a") + Rec("", "b") + Rec("3.00", "c"));
+  config = PairConfig();
+  page = std::make_unique<PairPage>(config);
+  std::vector<std::string> seen;
+  page->take = [&](std::vector<std::string>& cells) {
+    seen.push_back(cells[2]);
+    if (cells[1].empty()) cells[1] = "2.00";  // filled in
+    return cells[2] != "c";                   // refused
+  };
+  page->Create();
+  EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(Cell(0, 0), "1.00");
+  EXPECT_EQ(Cell(1, 0), "2.00");
+  EXPECT_EQ(Cell(1, 1), "b");
+  EXPECT_EQ(Cell(2, 1), "");
 }
 
 // ---------------------------------------------------------------- the detail page

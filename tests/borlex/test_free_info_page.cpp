@@ -1,0 +1,173 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "borlex/pages/free_info_page.h"
+#include "platform/ui/input.h"
+#include "tests/borlex/borlex_fixture.h"
+
+using namespace borlex;
+
+namespace {
+constexpr int kText = 1011;
+constexpr int kCheck = 1038;
+constexpr int kEnterKeyMode = 1;  // option line
+}  // namespace
+
+class FreeInfoPageTest : public BorlexTest {
+ protected:
+  void SetUp() override {
+    BorlexTest::SetUp();
+    WriteData("Scs.ndx", "610\r\n");
+    InitFoldersAndOptions();
+    fe.Reset();
+  }
+  void Open() {
+    page = std::make_unique<CFreeInfoPageDlg>(540);
+    page->Create();
+  }
+  std::string Text() { return page->GetDlgItemText(kText); }
+  std::unique_ptr<CFreeInfoPageDlg> page;
+};
+
+TEST_F(FreeInfoPageTest, ReadingTakesTheNonEmptyLinesUpToTheEndTag) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string text;
+  } cases[] = {
+      {"own lines", "<フリー情報>\r\n一行目\r\nb,c,\r\n</フリー情報>\r\n", "一行目\r\nb,c,\r\n"},
+      {"one line", "<フリー情報>abc</フリー情報>\r\n", "abc\r\n"},
+      {"start line rest", "<フリー情報>abc\r\ndef</フリー情報>", "abc\r\ndef\r\n"},
+      {"empty lines dropped", "<フリー情報>\r\na\r\n\r\n\r\nb\r\n\r\n</フリー情報>\r\n", "a\r\nb\r\n"},
+      {"LF and CR line ends", "<フリー情報>\na\rb\n</フリー情報>", "a\r\nb\r\n"},
+      {"lines before the start tag", "x\r\n<他>y</他>\r\n<フリー情報>\r\na\r\n</フリー情報>", "a\r\n"},
+      {"nothing after the end tag", "<フリー情報>\r\na</フリー情報>\r\nb\r\n", "a\r\n"},
+      {"escaped text", "<フリー情報>\r\nx&amp;y &lt;/z&gt;\r\n</フリー情報>\r\n", "x&y </z>\r\n"},
+      {"empty element", "<フリー情報/>\r\n<フリー情報>a</フリー情報>\r\n", ""},
+      {"empty element with a blank", "<フリー情報 />\r\n", ""},
+      {"empty", "<フリー情報></フリー情報>\r\n", ""},
+      {"no start tag", "a\r\nb\r\n", ""},
+      {"no file content", "", ""},
+      {"no end tag", "<フリー情報>\r\na", "a\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadFreeInfoText(c.file), c.text) << c.name;
+}
+
+TEST_F(FreeInfoPageTest, AtMost988LinesAfterTheStartTagAreRead) {
+  std::string file = "<フリー情報>\r\n", lines;
+  for (int i = 1; i <= 1000; ++i) {
+    file += std::to_string(i) + "\r\n";
+    if (i <= 988) lines += std::to_string(i) + "\r\n";
+  }
+  file += "</フリー情報>\r\n";
+  EXPECT_EQ(ReadFreeInfoText(file), lines);
+  // The rest of the start-tag line is one line more.
+  EXPECT_EQ(ReadFreeInfoText("<フリー情報>" + file.substr(file.find('\n') + 1)), lines + "989\r\n");
+}
+
+TEST_F(FreeInfoPageTest, OkWritesTheTextBetweenTheTagsAndAReloadDropsEmptyLines) {
+  Open();
+  EXPECT_EQ(Text(), "");
+  EXPECT_EQ(page->GetDlgItemText(1076), "540");
+  ui::TypeText(kText, "第一段落");
+  ui::PressKey(ui::VK_RETURN);
+  ui::PressKey(ui::VK_RETURN);
+  ui::TypeChars("A&B <c>");
+  EXPECT_EQ(Text(), "第一段落\r\n\r\nA&B <c>");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(page->IsEnded());
+  EXPECT_EQ(page->Result(), ui::IDOK);
+  EXPECT_EQ(ReadData("Ztmp540.tmp"), "<フリー情報>\r\n第一段落\r\n\r\nA&amp;B &lt;c&gt;\r\n</フリー情報>\r\n");
+
+  Open();
+  EXPECT_EQ(Text(), "第一段落\r\nA&B <c>\r\n");
+  ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(ReadData("Ztmp540.tmp"), "<フリー情報>\r\n第一段落\r\nA&amp;B &lt;c&gt;\r\n\r\n</フリー情報>\r\n");
+  Open();
+  EXPECT_EQ(Text(), "第一段落\r\nA&B <c>\r\n");
+  EXPECT_TRUE(fe.Messages().empty());
+}
+
+// Whole lines, however long: no break inserted at a buffer's end.
+TEST_F(FreeInfoPageTest, ALongLineRoundTripsUnchanged) {
+  std::string line;
+  while (line.size() < 3000) line += "花崗岩,";
+  const std::string file = "<フリー情報>\r\n" + line + "\r\n\r\n</フリー情報>\r\n";
+  WriteData("Ztmp540.tmp", file);
+  Open();
+  EXPECT_EQ(Text(), line + "\r\n");
+  ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(ReadData("Ztmp540.tmp"), file);
+}
+
+TEST_F(FreeInfoPageTest, EnterInTheTextIsANewLineInEveryEnterKeyMode) {
+  for (int mode : {0, 1, 2}) {
+    TheOptions().ints[kEnterKeyMode] = mode;
+    Open();
+    ui::TypeText(kText, "a");
+    ui::PressKey(ui::VK_RETURN);
+    EXPECT_FALSE(page->IsEnded()) << mode;
+    EXPECT_EQ(Text(), "a\r\n") << mode;
+    EXPECT_EQ(page->GetFocusId(), kText) << mode;
+  }
+}
+
+TEST_F(FreeInfoPageTest, CancelAsksOnlyAfterTheTextChanged) {
+  WriteData("Ztmp540.tmp", "<フリー情報>\r\na\r\n</フリー情報>\r\n");
+  Open();
+  EXPECT_FALSE(page->IsChanged());
+  ui::ClickControl(ui::IDCANCEL);
+  EXPECT_TRUE(page->IsEnded());
+  EXPECT_TRUE(fe.Messages().empty());
+
+  Open();
+  ui::TypeText(kText, "b");
+  fe.QueueAnswer(ui::IDNO);
+  ui::ClickControl(ui::IDCANCEL);
+  EXPECT_FALSE(page->IsEnded());
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].id, 130);
+  fe.QueueAnswer(ui::IDYES);
+  ui::ClickControl(ui::IDCANCEL);
+  EXPECT_TRUE(page->IsEnded());
+  EXPECT_EQ(page->Result(), ui::IDCANCEL);
+  EXPECT_EQ(ReadData("Ztmp540.tmp"), "<フリー情報>\r\na\r\n</フリー情報>\r\n");
+}
+
+TEST_F(FreeInfoPageTest, AFileThatCannotBeWrittenKeepsThePageOpen) {
+  Open();
+  ui::TypeText(kText, "a");
+  std::filesystem::create_directories(root / "PawlgGT" / "Borlex2026" / "Ztmp540.tmp");
+  ui::ClickControl(ui::IDOK);
+  EXPECT_FALSE(page->IsEnded());
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].id, 4005);
+  EXPECT_EQ(Text(), "a");
+}
+
+TEST_F(FreeInfoPageTest, TheFullWidthCheckShowsTheTextFromItsFirstFullWidthLetterOrDigit) {
+  struct Case {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"abc\r\n漢字", " 全角英数字 無し　"},
+      {"", " 全角英数字 無し　"},
+      {"ＡＢ\r\ncd", " 全角英数字が含まれています.\r\nＡＢ, cd\r\n"},
+      // 62 bytes from the first full-width digit: cut at 60 on a whole character.
+      {"１２３４５６７８９０１２３４５６７８９０１２３４５６７８９０１", " 全角英数字が含まれています.\r\n"
+                                                                       "１２３４５６７８９０１２３４５６７８９０１２３４５６７８９０\r\n"},
+      {"x１２３４５６７８９０１２３４５６７８９０１２３４５６７８９０１",
+       " 全角英数字が含まれています.\r\n…１２３４５６７８９０１２３４５６７８９０１２３４５６７８９\r\n"},
+  };
+  for (const auto& c : cases) {
+    fe.Reset();
+    Open();
+    ui::TypeText(kText, c.text);
+    ui::ClickControl(kCheck);
+    ASSERT_EQ(fe.Messages().size(), 1u);
+    EXPECT_EQ(fe.Messages()[0].text, c.message) << c.text;
+    EXPECT_EQ(Text(), c.text);
+  }
+}
