@@ -126,3 +126,22 @@ TEST_F(ReferenceDictionaryTest, ADictionaryThatWasNotReadIsNeverWritten) {
   EXPECT_FALSE(dic.Load(ReferenceDictionaryPath()));
   EXPECT_FALSE(dic.Save());
 }
+
+// The shipped dictionary heads every list the pages and dialogs read (a list
+// whose heading is missing is never created by their rewrite) and ends with
+// "[END]"; the core tube and bit lists hold names.
+TEST_F(ReferenceDictionaryTest, TheShippedDictionaryHeadsEveryListThePagesRead) {
+  std::string shipped;
+  ASSERT_TRUE(plat::fs::ReadWholeFile(plat::fs::ToWindowsPath(std::string(TEST_SOURCE_DIR) + "/../data/CommonDic.txt"),
+                                      shipped));
+  ASSERT_TRUE(Load(shipped));
+  for (const char* item : {"コアチューブ", "ビット", "孔壁保護理由", "水位備考", "XML作成ソフト", "PDF作成ソフト",
+                           "P21作成ソフト", "データ説明書", "P波試験起振方式", "S波試験起振方式", "その他原位置試験",
+                           "地層岩体名", "計測機器", "流動層検層結果", "天候", "締固め試験方法", "CBR試験方法",
+                           "OTHRソフト"})
+    EXPECT_TRUE(dic.HasItem(item)) << item;
+  EXPECT_FALSE(dic.Words("コアチューブ").empty());
+  EXPECT_FALSE(dic.Words("ビット").empty());
+  EXPECT_EQ(dic.Lines().back(), "[END]");
+  EXPECT_EQ(dic.Compose(), shipped);  // CR LF lines, nothing after "[END]"
+}
