@@ -4,6 +4,7 @@
 #include "borlex/exchange_hub.h"
 #include "borlex/help_dialogs.h"
 #include "borlex/options.h"
+#include "borlex/ref_data_dialog.h"
 #include "borlex/settings_dialogs.h"
 #include "borlex/strings.h"
 #include "platform/fs.h"
@@ -82,11 +83,12 @@ void CBorlexView::BindCommands(ui::Frame& frame) {
   frame.BindCommand(kCmdOptions, [this] { OnOptions(); });
   frame.BindCommand(kCmdKeyBehaviour, [this] { OnKeyBehaviour(); });
   frame.BindCommand(kCmdMgmtCorePic, [this] { OnMgmtCorePic(); });
+  frame.BindCommand(kCmdRefDictionary, [this] { OnRefDictionary(); });
   frame.BindCommand(kCmdHelpOperation, [this] { OnHelpOperation(); });
   frame.BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
   // Commands whose dialogs come later do nothing yet.
   for (int id : {kCmdMgmtBoring, kCmdMgmtGrndTest, kCmdMgmtOtherFiles, kCmdSoilTestList,
-                 kCmdDataSheet, kCmdDxfLogPattern, kCmdRefDictionary})
+                 kCmdDataSheet, kCmdDxfLogPattern})
     frame.BindCommand(id, [] {});
 }
 
@@ -135,6 +137,13 @@ void CBorlexView::OnKeyBehaviour() {
     TheOptions().ints[kEnterKeyModeLine] = dlg.mode;
     SaveOptions(ThePaths().optionsPath);
   }
+  Repaint();
+}
+
+// The dialog reads and writes the dictionary itself.
+void CBorlexView::OnRefDictionary() {
+  CRefDataDlg dlg;
+  dlg.DoModal();
   Repaint();
 }
 

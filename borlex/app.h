@@ -47,6 +47,7 @@ class CBorlexView : public ui::Dialog {
   void OnOptions();
   void OnKeyBehaviour();
   void OnMgmtCorePic();
+  void OnRefDictionary();
   void OnHelpOperation();
   void OnAppAbout();
 

@@ -49,7 +49,7 @@ bool GridPage::OnInitDialog() {
   downKeyPending_ = false;
   for (int c = 0; c < ColumnCount(); ++c)
     InsertListColumn(*this, c, config_.columns[c].width, config_.columns[c].heading, kGridId);
-  int rows = LoadSectionFile();
+  int rows = config_.record ? LoadSectionFile() : 0;
   for (int r = rows; r < config_.rowLimit; ++r)
     for (int c = 0; c < ColumnCount(); ++c)
       if (!AddListCellText(*this, r, c, "", kGridId)) break;
@@ -95,6 +95,7 @@ void GridPage::ReadFields() {
     std::string text = GetDlgItemText(col.fieldId);
     rowBuffer_[c] = col.note ? NoteFromEdit(text, col.noteLimit) : text;
   }
+  OnFieldsRead();
 }
 
 void GridPage::ClearFields() {

@@ -75,6 +75,8 @@ struct CodeListSpec {
 
 struct GridPageConfig {
   // The record of the work file; each field line names the grid column it fills.
+  // A page without a work file (an editor of another file) leaves it null and
+  // gives OnConfirm of its own.
   const RecordFormat* record = nullptr;
   std::vector<GridColumn> columns;
   int rowLimit = 100;
@@ -174,6 +176,12 @@ class GridPage : public ui::Dialog {
   // and the focus goes back to the key field.
   virtual void OnEntryFinished() {}
   virtual void OnCodePicked(int listId, const std::string& name, const std::string& code) {}
+  // ReadFields has copied the field edits into the row buffer.
+  virtual void OnFieldsRead() {}
+  // OK when no cell is edited: true closes the page. The page's save: the
+  // work file, and whatever else the page keeps.
+  virtual bool OnConfirm() { return SaveSectionFile(); }
+  void SetChanged(bool changed) { changed_ = changed; }
   // The text the cell editor starts with.
   virtual std::string CellEditText(int row, int column);
   // A record read from the work file, as the cells of a row (index = column,

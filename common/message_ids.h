@@ -7,6 +7,7 @@ namespace borlex {
 enum MessageId : int {
   kMsgDataChanged = 130,         // "データが変更されましたが、終了してよいのですか？"
   kMsgEditInField = 134,         // "エディットボックス内で編集してください\nリスト表内では編集できません."
+  kMsgChangedSaveFirst = 135,    // "データが変更されました、保存するなら ... [保存] ボタンを..."
   kMsgFileNotFound = 201,        // "ファイルが見つかりません"
   kMsgLogFileNotExchange = 203,  // "柱状図ファイルです. ..."
   kMsgNotAFileOf = 205,          // "%1ファイルではありません"
@@ -24,6 +25,7 @@ enum MessageId : int {
   kMsgUnreadableFile = 4008,     // "読み込み出来ないファイルです"
   kMsgUnknownDtdVersion = 4009,  // "XMLのDTDバージョンが未対応または不明です."
   kMsgBadNumber = 4012,          // "数値が異常です"
+  kMsgNoData = 4013,             // "データがありません"
   kMsgMantissaRange = 4016,      // "入力データ形式が不正です。\n仮数部の範囲は ..."
   kMsgNotExponentForm = 4017,    // "入力データ形式が不正です。\n x．xxE-x 形式 ..."
   kMsgBadFileName = 4019,        // "ファイル名が異常です。\n BEDnnnn.XML にして下さい"

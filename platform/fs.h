@@ -41,7 +41,8 @@ std::vector<std::string> ListFolder(const std::string& winFolder, const std::str
                                     bool withFolders = false);
 bool MatchPattern(const std::string& name, const std::string& pattern);
 
-// Whole-file access, bytes as they are.
+// Whole-file access, bytes as they are. WriteWholeFile replaces the file
+// atomically: on failure the old file stays as it was.
 bool ReadWholeFile(const std::string& winPath, std::string& out);
 bool WriteWholeFile(const std::string& winPath, const std::string& bytes);
 

@@ -2,6 +2,7 @@
 
 #include "borlex/pages/casing_page.h"
 #include "borlex/pages/color_soil_class_page.h"
+#include "borlex/pages/core_tube_bit_page.h"
 #include "borlex/pages/depth_value_page.h"
 #include "borlex/pages/geologic_age_page.h"
 #include "borlex/pages/obs_notes_page.h"
@@ -77,7 +78,8 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
      WriteDrillingProcess, 0},
     Grid(35, "<孔径孔壁保護>", 1002, "孔径孔壁保護", 26, &QxTagTable[0], WriteHoleDiameters),
     Grid(36, "<削孔速度>", 1003, "削孔速度", 27, &DepthValueTagTable[1], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
-    Grid(37, "<コアチューブビット>", 1004, "チューブビット", 28, &CoreTubeBitTagTable, WriteCoreTubes),
+    Grid(37, "<コアチューブビット>", 1004, "チューブビット", 28, &CoreTubeBitTagTable, WriteCoreTubes,
+         RunGridPage<CCoreTubeBitDlg>),
     Grid(38, "<給圧条件>", 1005, "給圧", 29, &DepthValueTagTable[2], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
     Grid(39, "<回転数>", 1007, "回転数", 30, &DepthValueTagTable[3], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
     Grid(40, "<送水条件>", 1008, "送水", 31, &QxTagTable[1], WriteWaterFeed),

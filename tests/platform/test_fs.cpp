@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -360,6 +361,23 @@ TEST_F(FsTest, WriterCreatesWritesAndReports) {
   std::string back;
   EXPECT_TRUE(fs::ReadWholeFile("c:\\WHOLE.BIN", back));
   EXPECT_EQ(back, all);
+}
+
+// A whole file replaces the old one under its own name (whatever case the
+// path is written in) and leaves nothing else in the folder; a failed
+// replacement leaves the old file as it was.
+TEST_F(FsTest, WholeFileReplacesTheOldOneAtomically) {
+  Put(driveC_ + "/d/Dic.txt", "old\r\n");
+  EXPECT_TRUE(fs::WriteWholeFile("C:\\D\\DIC.TXT", "new\r\n"));
+  EXPECT_EQ(Get(driveC_ + "/d/Dic.txt"), "new\r\n");
+  EXPECT_TRUE(fs::WriteWholeFile("C:\\d\\empty.txt", ""));
+  EXPECT_EQ(Get(driveC_ + "/d/empty.txt"), "");
+  std::vector<std::string> names;
+  for (const auto& e : sfs::directory_iterator(driveC_ + "/d")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Dic.txt", "empty.txt"}));
+  EXPECT_FALSE(fs::WriteWholeFile("C:\\d\\Dic.txt\\x", "y"));
+  EXPECT_EQ(Get(driveC_ + "/d/Dic.txt"), "new\r\n");
 }
 
 TEST_F(FsTest, WriterFailuresAreReported) {
