@@ -49,7 +49,7 @@ bool GridPage::OnInitDialog() {
   downKeyPending_ = false;
   for (int c = 0; c < ColumnCount(); ++c)
     InsertListColumn(*this, c, config_.columns[c].width, config_.columns[c].heading, kGridId);
-  int rows = LoadSectionFile();
+  int rows = LoadRows();
   for (int r = rows; r < config_.rowLimit; ++r)
     for (int c = 0; c < ColumnCount(); ++c)
       if (!AddListCellText(*this, r, c, "", kGridId)) break;
@@ -282,7 +282,7 @@ void GridPage::OnKillFocusField(int column) {
     // not a new one added.
     EnableItem(config_.addButton, !current);
     if (current) UpdateRowFromFields();
-  } else if (current) {
+  } else if (current && config_.columns[column - 1].leaveUpdatesRow) {
     UpdateRowFromFields();
   }
 }

@@ -54,6 +54,10 @@ struct GridColumn {
   // cell and the work file hold them as the two characters "\n".
   bool note = false;
   std::size_t noteLimit = 0;  // bytes a note keeps (0: no limit)
+  // Leaving the field writes the fields into the current row. The key field
+  // (column 1) always does; a page whose other fields wait for 上書き turns
+  // this off for them.
+  bool leaveUpdatesRow = true;
 };
 
 // A code list view filled from a code master of the data folder: CSV field 1
@@ -170,6 +174,15 @@ class GridPage : public ui::Dialog {
   virtual void OnCodePicked(int listId, const std::string& name, const std::string& code) {}
   // The text the cell editor starts with.
   virtual std::string CellEditText(int row, int column);
+  // Where the rows come from when the page opens and where OK puts them: the
+  // section's work file, unless the page keeps its rows in another file.
+  // LoadRows returns the rows added (the engine pads the grid after them);
+  // SaveRows returns false when the page is to stay open.
+  virtual int LoadRows() { return LoadSectionFile(); }
+  virtual bool SaveRows() { return SaveSectionFile(); }
+  // The fields as the operation under way read them (index = column), for a
+  // page's own checks to mend before the row is stored.
+  std::string& FieldValue(int column) { return rowBuffer_[static_cast<std::size_t>(column)]; }
 
   ui::ListViewCtl* Grid() const { return ListView(kGridId); }
   int ColumnCount() const { return static_cast<int>(config_.columns.size()); }
