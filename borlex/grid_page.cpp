@@ -1,5 +1,7 @@
 #include "borlex/grid_page.h"
 
+#include <algorithm>
+
 #include "common/cursor_helpers.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
@@ -220,9 +222,11 @@ bool GridPage::DeleteSelectedRow() {
   auto* grid = Grid();
   grid->DeleteItem(sel);
   grid->SetItemState(sel, 0, ui::kLvisSelected);
-  // The grid keeps its number of rows.
+  // The grid keeps its number of rows. The empty row goes last: a grid
+  // loaded with more rows than the limit keeps its filled rows together.
+  const int last = std::max(config_.rowLimit - 1, grid->GetItemCount());
   for (int c = 0; c < ColumnCount(); ++c)
-    if (!AddListCellText(*this, config_.rowLimit - 1, c, "", kGridId)) break;
+    if (!AddListCellText(*this, last, c, "", kGridId)) break;
   return true;
 }
 
