@@ -101,3 +101,34 @@ TEST_F(JudgeTableMasterTest, ASingleDescriptionMasterMustStartWithCodes) {
   EXPECT_EQ(ReadJudgeTableMaster(Path("Mst\\none.mst"), JudgeTableLayout::SingleDescription, t),
             MasterReadResult::NotFound);
 }
+
+// The shipped masters and examples hold 9xx codes only and are in the layout
+// OK writes, so that loading one and confirming changes no byte.
+TEST_F(JudgeTableMasterTest, ShippedMastersHoldNineXxCodesInTheLayoutOkWrites) {
+  const std::string shipped = plat::fs::ToWindowsPath(std::string(TEST_SOURCE_DIR) + "/../data/Mst");
+  const std::pair<const char*, JudgeTableLayout> files[] = {
+      {"T1C9.mst", JudgeTableLayout::MultiItem},          {"T1C91_2026.mst", JudgeTableLayout::MultiItem},
+      {"T1C92_2026.mst", JudgeTableLayout::MultiItem},    {"G6C91_2026.mst", JudgeTableLayout::MultiItem},
+      {"G1C9_2026.mst", JudgeTableLayout::SingleDescription}, {"G2C9_2026.mst", JudgeTableLayout::SingleDescription},
+      {"G3C9_2026.mst", JudgeTableLayout::SingleDescription}, {"G4C9_2026.mst", JudgeTableLayout::SingleDescription},
+      {"G5C9_2026.mst", JudgeTableLayout::SingleDescription},
+  };
+  for (const auto& [name, layout] : files) {
+    const std::string path = shipped + "\\" + name;
+    std::string bytes;
+    ASSERT_TRUE(plat::fs::ReadWholeFile(path, bytes)) << name;
+    JudgeTable t;
+    ASSERT_EQ(ReadJudgeTableMaster(path, layout, t), MasterReadResult::Read) << name;
+    ASSERT_FALSE(t.rows.empty()) << name;
+    for (const auto& row : t.rows) {
+      EXPECT_GE(plat::ParseInt(row[0]), 900) << name;
+      EXPECT_LE(plat::ParseInt(row[0]), 999) << name;
+    }
+    EXPECT_EQ(ComposeJudgeTableMaster(t, layout), bytes) << name;
+  }
+  JudgeTable rock;
+  ReadJudgeTableMaster(shipped + "\\T1C9.mst", JudgeTableLayout::MultiItem, rock);
+  std::string classes;
+  for (const auto& row : rock.rows) classes += row[0] + row[1] + " ";
+  EXPECT_EQ(classes, "910A 920B 930CH 940CM 950CL 960D ");
+}
