@@ -1,5 +1,7 @@
 #include "borlex/grid_page.h"
 
+#include <algorithm>
+
 #include "common/cursor_helpers.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
@@ -49,7 +51,7 @@ bool GridPage::OnInitDialog() {
   downKeyPending_ = false;
   for (int c = 0; c < ColumnCount(); ++c)
     InsertListColumn(*this, c, config_.columns[c].width, config_.columns[c].heading, kGridId);
-  int rows = config_.record ? LoadSectionFile() : 0;
+  int rows = LoadRows();
   for (int r = rows; r < config_.rowLimit; ++r)
     for (int c = 0; c < ColumnCount(); ++c)
       if (!AddListCellText(*this, r, c, "", kGridId)) break;
@@ -221,9 +223,11 @@ bool GridPage::DeleteSelectedRow() {
   auto* grid = Grid();
   grid->DeleteItem(sel);
   grid->SetItemState(sel, 0, ui::kLvisSelected);
-  // The grid keeps its number of rows.
+  // The grid keeps its number of rows. The empty row goes last: a grid
+  // loaded with more rows than the limit keeps its filled rows together.
+  const int last = std::max(config_.rowLimit - 1, grid->GetItemCount());
   for (int c = 0; c < ColumnCount(); ++c)
-    if (!AddListCellText(*this, config_.rowLimit - 1, c, "", kGridId)) break;
+    if (!AddListCellText(*this, last, c, "", kGridId)) break;
   return true;
 }
 
@@ -283,7 +287,7 @@ void GridPage::OnKillFocusField(int column) {
     // not a new one added.
     EnableItem(config_.addButton, !current);
     if (current) UpdateRowFromFields();
-  } else if (current) {
+  } else if (current && config_.columns[column - 1].leaveUpdatesRow) {
     UpdateRowFromFields();
   }
 }

@@ -60,6 +60,10 @@ struct GridColumn {
   // false: the cell is edited in its field only; a double click on it shows
   // message 134 instead of the cell editor.
   bool editInPlace = true;
+  // Leaving the field writes the fields into the current row. The key field
+  // (column 1) always does; a page whose other fields wait for 上書き turns
+  // this off for them.
+  bool leaveUpdatesRow = true;
 };
 
 // A code list view filled from a code master of the data folder: CSV field 1
@@ -76,7 +80,7 @@ struct CodeListSpec {
 struct GridPageConfig {
   // The record of the work file; each field line names the grid column it fills.
   // A page without a work file (an editor of another file) leaves it null and
-  // gives OnConfirm of its own.
+  // gives SaveRows of its own.
   const RecordFormat* record = nullptr;
   std::vector<GridColumn> columns;
   int rowLimit = 100;
@@ -178,9 +182,6 @@ class GridPage : public ui::Dialog {
   virtual void OnCodePicked(int listId, const std::string& name, const std::string& code) {}
   // ReadFields has copied the field edits into the row buffer.
   virtual void OnFieldsRead() {}
-  // OK when no cell is edited: true closes the page. The page's save: the
-  // work file, and whatever else the page keeps.
-  virtual bool OnConfirm() { return SaveSectionFile(); }
   void SetChanged(bool changed) { changed_ = changed; }
   // The text the cell editor starts with.
   virtual std::string CellEditText(int row, int column);
@@ -188,6 +189,16 @@ class GridPage : public ui::Dialog {
   // 0 unused), in file order: true when it becomes a row. A page may fill in
   // cells here. By default a row needs a valid key.
   virtual bool TakeLoadedRow(std::vector<std::string>& cells);
+  // Where the rows come from when the page opens and where OK puts them: the
+  // section's work file, unless the page keeps its rows in another file.
+  // LoadRows returns the rows added (the engine pads the grid after them);
+  // SaveRows (OK when no cell is edited) returns false when the page is to
+  // stay open.
+  virtual int LoadRows() { return config_.record ? LoadSectionFile() : 0; }
+  virtual bool SaveRows() { return SaveSectionFile(); }
+  // The fields as the operation under way read them (index = column), for a
+  // page's own checks to mend before the row is stored.
+  std::string& FieldValue(int column) { return rowBuffer_[static_cast<std::size_t>(column)]; }
 
   ui::ListViewCtl* Grid() const { return ListView(kGridId); }
   int ColumnCount() const { return static_cast<int>(config_.columns.size()); }

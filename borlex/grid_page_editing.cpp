@@ -242,7 +242,7 @@ void GridPage::OnOK() {
     if (keyState_ == KeyState::EnterMayClose) editing_ = false;
     return;
   }
-  if (!OnConfirm()) return;  // 4005 shown; nothing typed is lost
+  if (!SaveRows()) return;  // 4005 shown; nothing typed is lost
   ui::Dialog::OnOK();
 }
 

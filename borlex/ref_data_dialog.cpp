@@ -162,7 +162,7 @@ void CRefDataDlg::OnSave() {
   dictionary_.Load(updated.Path());
 }
 
-bool CRefDataDlg::OnConfirm() {
+bool CRefDataDlg::SaveRows() {
   if (!IsChanged() || ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) == ui::IDYES) return true;
   SetChanged(false);
   return false;

@@ -23,7 +23,7 @@ class CRefDataDlg : public GridPage {
  protected:
   void OnInitPage() override;
   // "終了": never writes the file; asks first when something was changed.
-  bool OnConfirm() override;
+  bool SaveRows() override;
 
  private:
   void OnEditItem();

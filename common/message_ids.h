@@ -10,6 +10,7 @@ enum MessageId : int {
   kMsgChangedSaveFirst = 135,    // "データが変更されました、保存するなら ... [保存] ボタンを..."
   kMsgFileNotFound = 201,        // "ファイルが見つかりません"
   kMsgLogFileNotExchange = 203,  // "柱状図ファイルです. ..."
+  kMsgNotJudgeTable = 204,       // "判定表ファイルではありません"
   kMsgNotAFileOf = 205,          // "%1ファイルではありません"
   kMsgCannotAdd = 901,           // "追加できません."
   kMsgRowLimit = 902,            // "最大行数です. 追加できません."
@@ -32,7 +33,9 @@ enum MessageId : int {
   kMsgNoSerialNumber = 4021,     // "通し番号（ボーリング連番）がありません。"
   kMsgDateFormat = 4023,         // "年月日は、yyyy-mm-dd 形式にして下さい"
   kMsgProgramNotFound = 4028,    // "次のプログラムが見つかりません、または実行できません ..."
+  kMsgUnsuitableName = 4031,     // "このファイル名は不適当です"
   kMsgCannotRun = 4032,          // "実行できませんでした"
+  kMsgReduceText = 4033,         // "文字数を減らして下さい ( %1 )"
 };
 
 }  // namespace borlex

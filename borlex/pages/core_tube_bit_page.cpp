@@ -116,7 +116,7 @@ void CCoreTubeBitDlg::OnFieldsRead() {
   SetDlgItemText(kLastBit, RowBuffer()[3]);
 }
 
-bool CCoreTubeBitDlg::OnConfirm() {
+bool CCoreTubeBitDlg::SaveRows() {
   if (!SaveSectionFile()) return false;
   SetDlgItemText(kTube, GetDlgItemText(kLastTube));
   SetDlgItemText(kBit, GetDlgItemText(kLastBit));

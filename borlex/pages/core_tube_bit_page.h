@@ -21,7 +21,7 @@ class CCoreTubeBitDlg : public GridPage {
  protected:
   void OnInitPage() override;
   void OnFieldsRead() override;
-  bool OnConfirm() override;
+  bool SaveRows() override;
 
  private:
   void LoadReferenceDepths();

@@ -33,7 +33,7 @@ std::vector<GridColumn> Columns(bool remarks) {
       {"m 上", 48, kUpper, 1},
       {"m 下", 48, kLower, 1},
       // Edited in its multi-line field only; Enter in the cell editor passes it by.
-      {"記事", 340, kNote, 0, true, 0, ValueFormat::AsTyped, false},
+      {.heading = "記事", .width = 340, .fieldId = kNote, .enterFlag = 0, .note = true, .editInPlace = false},
   };
   if (remarks) columns.push_back({"タイトル", 110, kTitle, 1});
   return columns;

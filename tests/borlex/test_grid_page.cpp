@@ -325,6 +325,43 @@ TEST_F(GridPageTest, DeleteRemovesTheSelectedRowOnly) {
   EXPECT_TRUE(page->IsChanged());
 }
 
+// A grid loaded with more rows than its limit keeps its filled rows together
+// when one is deleted: the empty row goes last, and OK keeps every row.
+TEST_F(GridPageTest, DeleteInAGridOverItsLimitPutsTheEmptyRowLast) {
+  std::string file;
+  for (int i = 1; i <= kRows + 2; ++i) file += Rec(std::to_string(i) + ".00", "v");
+  WriteData("Ztmp990.tmp", file);
+  Open(PairConfig());
+  ASSERT_EQ(page->ListView(kGridId)->GetItemCount(), kRows + 2);
+  ui::ClickItem(kGridId, 0, 0);
+  ui::ClickControl(1025);
+  ASSERT_EQ(page->ListView(kGridId)->GetItemCount(), kRows + 2);
+  for (int r = 0; r < kRows + 1; ++r) EXPECT_EQ(Cell(r, 0), std::to_string(r + 2) + ".00") << r;
+  EXPECT_EQ(Cell(kRows + 1, 0), "");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(page->IsEnded());
+  std::string expected;
+  for (int i = 2; i <= kRows + 2; ++i) expected += Rec(std::to_string(i) + ".00", "v");
+  EXPECT_EQ(WorkFile(), expected);
+}
+
+// A field that does not update the row on leaving waits for 上書き; the key
+// field still does.
+TEST_F(GridPageTest, AFieldThatDoesNotUpdateOnLeavingWaitsForOverwrite) {
+  WriteData("Ztmp990.tmp", Rec("1.00", "a"));
+  GridPageConfig c = PairConfig();
+  c.columns[1].leaveUpdatesRow = false;
+  Open(c);
+  ui::ClickItem(kGridId, 0, 0);
+  ui::TypeText(kValue, "b");
+  ui::FocusControl(kKey);
+  EXPECT_EQ(Cell(0, 1), "a");
+  ui::FocusControl(kValue);
+  ui::FocusControl(kKey);
+  ui::FocusControl(kValue);  // leaving the key field writes every field
+  EXPECT_EQ(Cell(0, 1), "b");
+}
+
 // The fields-cleared hook runs when the fields were emptied; the entry hook
 // after every 追加 and 上書き.
 TEST_F(GridPageTest, HooksRunWhenTheirContractHolds) {

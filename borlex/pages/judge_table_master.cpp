@@ -1,0 +1,108 @@
+#include "borlex/pages/judge_table_master.h"
+
+#include <algorithm>
+
+#include "common/strings.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+namespace {
+
+// The first count fields of a line ("" for those it lacks), in one pass.
+std::vector<std::string> LineFields(const std::string& line, int count) {
+  std::vector<std::string> fields(static_cast<std::size_t>(count));
+  std::string rest = line;
+  for (auto& field : fields) {
+    const int next = SplitCsvField(field, rest);
+    if (next == 0) break;
+    rest.erase(0, static_cast<std::size_t>(next));
+  }
+  return fields;
+}
+
+// The fields that hold free text: all but the code.
+void AppendRow(std::string& out, const std::vector<std::string>& row, const std::string& code) {
+  out += code;
+  for (std::size_t f = 1; f < row.size(); ++f) out += "," + MasterFieldText(row[f]);
+  out += "\r\n";
+}
+
+void AppendHeader(std::string& out, const JudgeTable& table, JudgeTableLayout layout) {
+  if (layout != JudgeTableLayout::MultiItem) return;
+  for (int i = 0; i < kJudgeItemCount; ++i) {
+    if (i > 0) out += ",";
+    if (static_cast<std::size_t>(i) < table.itemNames.size()) out += MasterFieldText(table.itemNames[i]);
+  }
+  out += "\r\n";
+}
+
+std::vector<std::string> Padded(const std::vector<std::string>& row, JudgeTableLayout layout) {
+  std::vector<std::string> padded = row;
+  padded.resize(static_cast<std::size_t>(JudgeTableFieldCount(layout)));
+  return padded;
+}
+
+}  // namespace
+
+int JudgeTableFieldCount(JudgeTableLayout layout) { return layout == JudgeTableLayout::MultiItem ? 8 : 4; }
+
+std::string MasterFieldText(const std::string& text) {
+  std::string t = StrReplaceAll(StrReplaceAll(text, "\r\n", "\\n"), "\n", "\\n");
+  return StrReplaceAll(t, ",", "、");
+}
+
+MasterReadResult ReadJudgeTableMaster(const std::string& path, JudgeTableLayout layout, JudgeTable& table) {
+  table = {};
+  plat::fs::LineReader in;
+  if (!in.Open(path, plat::fs::LineReader::kText)) return MasterReadResult::NotFound;
+  const int count = JudgeTableFieldCount(layout);
+  std::string line;
+  bool first = true;
+  while (in.ReadLine(line)) {
+    if (layout == JudgeTableLayout::MultiItem && first) {
+      first = false;
+      table.itemNames = LineFields(line, kJudgeItemCount);
+      continue;
+    }
+    std::vector<std::string> fields = LineFields(line, count);
+    if (layout == JudgeTableLayout::SingleDescription && table.rows.empty()) {
+      const int code = plat::ParseInt(fields[0]);
+      if (code < 1 || code > 999) {
+        table.rows.clear();
+        return MasterReadResult::NotJudgeTable;
+      }
+    }
+    if (IsNumericText(fields[0]) > 0) table.rows.push_back(std::move(fields));
+  }
+  return MasterReadResult::Read;
+}
+
+std::string ComposeJudgeTableMaster(const JudgeTable& table, JudgeTableLayout layout) {
+  std::vector<std::size_t> order;
+  for (std::size_t r = 0; r < table.rows.size(); ++r)
+    if (!table.rows[r].empty() && IsNumericText(table.rows[r][0]) > 0) order.push_back(r);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return plat::ParseInt(table.rows[a][0]) < plat::ParseInt(table.rows[b][0]);
+  });
+  std::string out;
+  AppendHeader(out, table, layout);
+  for (std::size_t r : order) {
+    const std::vector<std::string> row = Padded(table.rows[r], layout);
+    AppendRow(out, row, plat::Format("%03d", plat::ParseInt(row[0])));
+  }
+  return out;
+}
+
+std::string ComposeJudgeTableSaveAs(const JudgeTable& table, JudgeTableLayout layout) {
+  std::string out;
+  AppendHeader(out, table, layout);
+  for (const auto& r : table.rows) {
+    const std::vector<std::string> row = Padded(r, layout);
+    AppendRow(out, row, MasterFieldText(row[0]));
+  }
+  return out;
+}
+
+}  // namespace borlex
