@@ -67,6 +67,14 @@ struct CodeListSpec {
   int codeWidth;
 };
 
+// How the keys Tab, Enter, Esc, Up and Down act while a cell is edited.
+enum class CellKeyRule {
+  Standard,  // each commits the editor; at the first and last row the editing ends
+  // They commit only while the editor holds the focus (else the key state
+  // stays), and at the first and last row the editing goes on.
+  EditorFocusOnly,
+};
+
 struct GridPageConfig {
   // The record of the work file; each field line names the grid column it fills.
   const RecordFormat* record = nullptr;
@@ -81,6 +89,7 @@ struct GridPageConfig {
   int overwriteButton = 1045;
   // Enter at the end of a row writes the row back before the editor moves on.
   bool updateRowAtEndOfRow = true;
+  CellKeyRule keyRule = CellKeyRule::Standard;
 };
 
 // Control ids every grid page has.
@@ -186,6 +195,7 @@ class GridPage : public ui::Dialog {
   void OnKillFocusField(int column);
   void OnClickCodeList(int listId);
   bool KeyInEditing(int vk);
+  bool KeepsEditingAtEdges() const { return config_.keyRule == CellKeyRule::EditorFocusOnly; }
   bool EnterInEditing();
   bool IsNoteField(int id) const;
   int FindKeyRow(const std::string& key, int lastRow) const;

@@ -377,6 +377,44 @@ TEST_F(GridPageTest, TheEditorWalksWithEnterUpAndDown) {
   EXPECT_FALSE(page->IsEnded());
 }
 
+// The second key rule commits only from the editor and keeps the editing on
+// at the first and last row; the standard one ends it there.
+TEST_F(GridPageTest, TheKeyRuleDecidesWhetherTheEditingOutlivesTheEdges) {
+  for (CellKeyRule rule : {CellKeyRule::Standard, CellKeyRule::EditorFocusOnly}) {
+    const bool keeps = rule == CellKeyRule::EditorFocusOnly;
+    GridPageConfig c = PairConfig();
+    c.keyRule = rule;
+    OpenForAdding(c);
+    Add("1", "a");
+    ui::DblClickItem(kGridId, 0, 1);
+    ui::TypeChars("b");
+    ui::PressKey(ui::VK_UP);  // the first row
+    EXPECT_EQ(Cell(0, 1), "ab");
+    EXPECT_EQ(page->IsEditing(), keeps);
+    EXPECT_EQ(page->GetKeyState(), KeyState::EnterMayClose);
+    EXPECT_FALSE(page->Edit(kCellEditorId)->IsVisible());
+    if (keeps) {
+      // The editor has not the focus: the key neither commits nor moves it.
+      ui::PressKey(ui::VK_DOWN);
+      EXPECT_EQ(page->CurrentRow(), 1);
+      EXPECT_TRUE(page->IsEditing());
+      EXPECT_EQ(page->GetKeyState(), KeyState::EnterMayClose);
+      EXPECT_FALSE(page->Edit(kCellEditorId)->IsVisible());
+    }
+    ui::DblClickItem(kGridId, kRows - 1, 1);
+    ui::TypeChars("z");
+    ui::PressKey(ui::VK_DOWN);  // the last row
+    EXPECT_EQ(Cell(kRows - 1, 1), "z");
+    EXPECT_EQ(page->IsEditing(), keeps);
+    ui::DblClickItem(kGridId, kRows - 1, 1);
+    ui::PressKey(ui::VK_RETURN);  // past the last column of the last row
+    EXPECT_EQ(page->IsEditing(), keeps);
+    EXPECT_EQ(page->GetKeyState(), KeyState::EnterMovesEditor);
+    EXPECT_FALSE(page->IsEnded());
+    page->EndDialog(ui::IDCANCEL);
+  }
+}
+
 TEST_F(GridPageTest, OkWhileEditingEndsTheEditingFirst) {
   OpenForAdding();
   Add("1", "a");
