@@ -54,6 +54,9 @@ struct GridColumn {
   // cell and the work file hold them as the two characters "\n".
   bool note = false;
   std::size_t noteLimit = 0;  // bytes a note keeps (0: no limit)
+  // A combo box whose entries are a code, a blank and a text: reading the
+  // field cuts it to its code (TrimComboToCode), so rows hold the code alone.
+  bool codeCombo = false;
 };
 
 // A code list view filled from a code master of the data folder: CSV field 1
@@ -153,6 +156,10 @@ class GridPage : public ui::Dialog {
   // Fills code list view listId from a code master; message 4006 when it
   // cannot be opened.
   void LoadCodeList(const std::string& path, int listId);
+  // Cuts the text of combo id before its first half-width blank when that
+  // stands after the first character, and writes it back; returns the
+  // integer value of what is left.
+  int TrimComboToCode(int id);
   // Asks the hub for the detail page: edit 1003 := "1", then the page's OK.
   void RequestDetailPage();
 
@@ -177,6 +184,11 @@ class GridPage : public ui::Dialog {
   // and the focus goes back to the key field.
   virtual void OnEntryFinished() {}
   virtual void OnCodePicked(int listId, const std::string& name, const std::string& code) {}
+  // 追加 took the row and emptied the fields; the new row is current.
+  virtual void OnRowAdded() {}
+  // The field of column lost the focus; false skips the family's handling
+  // (追加 enabled or the current row updated).
+  virtual bool OnLeaveField(int column) { return true; }
   // The text the cell editor starts with.
   virtual std::string CellEditText(int row, int column);
 
