@@ -53,6 +53,7 @@ void WalkFields(const RecordFormat& format, std::string_view text, int& last, On
 std::string FormatValue(ValueFormat format, const std::string& text) {
   switch (format) {
     case ValueFormat::Fixed2: return plat::Format("%.2f", plat::ParseNumber(text));
+    case ValueFormat::Fixed1Width3: return plat::Format("%3.1f", plat::ParseNumber(text));
     case ValueFormat::Fixed2IfNumeric:
       return IsNumericText(text) >= 1 ? plat::Format("%.2f", plat::ParseNumber(text)) : text;
     case ValueFormat::AsTyped: break;

@@ -19,6 +19,7 @@ enum class ValueFormat : unsigned char {
   AsTyped,          // the text itself (XML-escaped, as every value)
   Fixed2,           // "%.2f" of its number; an empty text gives 0.00
   Fixed2IfNumeric,  // "%.2f" when it starts like a number, else as typed
+  Fixed1Width3,     // "%3.1f" of its number; an empty text gives 0.0
 };
 
 struct RecordLine {
