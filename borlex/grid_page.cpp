@@ -10,6 +10,7 @@
 #include "borlex/options.h"
 #include "borlex/page_handlers.h"
 #include "platform/fs.h"
+#include "platform/text.h"
 #include "platform/ui/msgbox.h"
 
 namespace borlex {
@@ -91,9 +92,19 @@ bool GridPage::IsNoteField(int id) const {
   return false;
 }
 
+int GridPage::TrimComboToCode(int id) {
+  std::string text = GetDlgItemText(id), code;
+  if (StrBefore(code, text, " ") > 0) {
+    SetDlgItemText(id, code);
+    text = code;
+  }
+  return plat::ParseInt(text);
+}
+
 void GridPage::ReadFields() {
   for (int c = 1; c <= ColumnCount(); ++c) {
     const GridColumn& col = config_.columns[c - 1];
+    if (col.codeCombo) TrimComboToCode(col.fieldId);
     std::string text = GetDlgItemText(col.fieldId);
     rowBuffer_[c] = col.note ? NoteFromEdit(text, col.noteLimit) : text;
   }
@@ -250,6 +261,7 @@ void GridPage::OnAdd() {
   if (InsertRowFromFields(MessageMode::Show)) {
     ClearFields();
     OnFieldsCleared();
+    OnRowAdded();
   }
   if (currentRow_ > 0) Grid()->SetItemState(currentRow_ - 1, 0, ui::kLvisSelected);
   currentRow_ = 0;
@@ -281,6 +293,7 @@ void GridPage::OnDelete() {
 }
 
 void GridPage::OnKillFocusField(int column) {
+  if (!OnLeaveField(column)) return;
   const bool current = HasCurrentCell();
   if (column == 1) {
     // Leaving the key field of a row taken from the grid: that row is edited,

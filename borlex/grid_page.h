@@ -64,6 +64,9 @@ struct GridColumn {
   // (column 1) always does; a page whose other fields wait for 上書き turns
   // this off for them.
   bool leaveUpdatesRow = true;
+  // A combo box whose entries are a code, a blank and a text: reading the
+  // field cuts it to its code (TrimComboToCode), so rows hold the code alone.
+  bool codeCombo = false;
 };
 
 // A code list view filled from a code master of the data folder: CSV field 1
@@ -75,6 +78,14 @@ struct CodeListSpec {
   int nameWidth;
   const char* codeHeading;
   int codeWidth;
+};
+
+// How the keys Tab, Enter, Esc, Up and Down act while a cell is edited.
+enum class CellKeyRule {
+  Standard,  // each commits the editor; at the first and last row the editing ends
+  // They commit only while the editor holds the focus (else the key state
+  // stays), and at the first and last row the editing goes on.
+  EditorFocusOnly,
 };
 
 struct GridPageConfig {
@@ -93,6 +104,7 @@ struct GridPageConfig {
   int overwriteButton = 1045;
   // Enter at the end of a row writes the row back before the editor moves on.
   bool updateRowAtEndOfRow = true;
+  CellKeyRule keyRule = CellKeyRule::Standard;
 };
 
 // Control ids every grid page has.
@@ -156,6 +168,10 @@ class GridPage : public ui::Dialog {
   // Fills code list view listId from a code master; message 4006 when it
   // cannot be opened.
   void LoadCodeList(const std::string& path, int listId);
+  // Cuts the text of combo id before its first half-width blank when that
+  // stands after the first character, and writes it back; returns the
+  // integer value of what is left.
+  int TrimComboToCode(int id);
   // Asks the hub for the detail page: edit 1003 := "1", then the page's OK.
   void RequestDetailPage();
 
@@ -183,6 +199,11 @@ class GridPage : public ui::Dialog {
   // ReadFields has copied the field edits into the row buffer.
   virtual void OnFieldsRead() {}
   void SetChanged(bool changed) { changed_ = changed; }
+  // 追加 took the row and emptied the fields; the new row is current.
+  virtual void OnRowAdded() {}
+  // The field of column lost the focus; false skips the family's handling
+  // (追加 enabled or the current row updated).
+  virtual bool OnLeaveField(int column) { return true; }
   // The text the cell editor starts with.
   virtual std::string CellEditText(int row, int column);
   // A record read from the work file, as the cells of a row (index = column,
@@ -215,6 +236,7 @@ class GridPage : public ui::Dialog {
   void OnKillFocusField(int column);
   void OnClickCodeList(int listId);
   bool KeyInEditing(int vk);
+  bool KeepsEditingAtEdges() const { return config_.keyRule == CellKeyRule::EditorFocusOnly; }
   bool EnterInEditing();
   bool IsNoteField(int id) const;
   int FindKeyRow(const std::string& key, int lastRow) const;

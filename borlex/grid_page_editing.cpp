@@ -124,9 +124,12 @@ bool GridPage::PreTranslateMessage(ui::Msg& msg) {
 bool GridPage::KeyInEditing(int vk) {
   if (vk != ui::VK_TAB && vk != ui::VK_RETURN && vk != ui::VK_ESCAPE && vk != ui::VK_UP && vk != ui::VK_DOWN)
     return false;
-  CommitCellEdit();
-  editorOverCell_ = false;
-  keyState_ = KeyState::EnterMovesEditor;
+  if (config_.keyRule == CellKeyRule::Standard || GetFocusId() == kCellEditorId) {
+    CommitCellEdit();
+    editorOverCell_ = false;
+    keyState_ = KeyState::EnterMovesEditor;
+  }
+  if (keyState_ != KeyState::EnterMovesEditor) return false;
   if (vk == ui::VK_RETURN) return EnterInEditing();
   if (vk == ui::VK_UP || vk == ui::VK_DOWN) {
     const bool up = vk == ui::VK_UP;
@@ -140,7 +143,7 @@ bool GridPage::KeyInEditing(int vk) {
     }
     if (r != CellEditResult::Placed && r != CellEditResult::RowOutOfView) {
       keyState_ = KeyState::EnterMayClose;
-      editing_ = false;
+      if (!ends || !KeepsEditingAtEdges()) editing_ = false;
     }
     ClearFields();
     OnFieldsCleared();
@@ -162,7 +165,7 @@ bool GridPage::EnterInEditing() {
     return false;
   }
   if (currentRow_ >= config_.rowLimit) {
-    editing_ = false;
+    if (!KeepsEditingAtEdges()) editing_ = false;
     keyState_ = KeyState::EnterMovesEditor;
     return true;
   }

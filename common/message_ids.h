@@ -25,6 +25,7 @@ enum MessageId : int {
   kMsgOldDtdVersion = 4007,      // "古いDTDバージョンのデータです. ..."
   kMsgUnreadableFile = 4008,     // "読み込み出来ないファイルです"
   kMsgUnknownDtdVersion = 4009,  // "XMLのDTDバージョンが未対応または不明です."
+  kMsgUnsuitableData = 4011,     // "入力データが不適当です"
   kMsgBadNumber = 4012,          // "数値が異常です"
   kMsgNoData = 4013,             // "データがありません"
   kMsgMantissaRange = 4016,      // "入力データ形式が不正です。\n仮数部の範囲は ..."

@@ -189,6 +189,21 @@ const RecordFormat DensityConsistencyTagTable{
         Field("相対稠度_状態", 5),
     }};
 
+// The pressures "%3.1f" of their number, the moduli as typed.
+const RecordFormat LoadTestTagTable{
+    "孔内載荷試験",
+    {
+        Field("孔内載荷試験_試験深度", 1, kDepth),
+        Field("孔内載荷試験_試験方法コード", 2),
+        Field("孔内載荷試験_試験方法", 3),
+        Field("孔内載荷試験_載荷パターン", 4),
+        Field("孔内載荷試験_初期圧", 5, ValueFormat::Fixed1),
+        Field("孔内載荷試験_降伏圧", 6, ValueFormat::Fixed1),
+        Field("孔内載荷試験_変形係数", 7),
+        Field("孔内載荷試験_割線弾性係数", 8),
+        Field("孔内載荷試験_接線弾性係数", 9),
+    }};
+
 const GeologyClassItem GeologyClassTagTable[kGeologyClassItemCount] = {
     {"G1", 130, 120, {"硬軟区分", {Field("硬軟区分_下端深度", 1, kDepth), Field("硬軟区分_硬軟区分", 2)}}},
     {"G2", 150, 140,
@@ -270,12 +285,13 @@ const RecordFormat WaterLevelTagTable{
         Field("孔内水位_水位種別備考", 5),
     }};
 
+// The file holds date, depth, casing; the grid shows depth, casing, date.
 const RecordFormat DrillingProcessTagTable{
     "削孔工程",
     {
-        Field("削孔工程_測定年月日", 1),
-        Field("削孔工程_削孔深度", 2, kDepth),
-        Field("削孔工程_ケーシング下端深度", 3),
+        Field("削孔工程_測定年月日", 3),
+        Field("削孔工程_削孔深度", 1, kDepth),
+        Field("削孔工程_ケーシング下端深度", 2, ValueFormat::Fixed2IfNumeric),
     }};
 
 const RecordFormat QxTagTable[2] = {
@@ -293,6 +309,17 @@ const RecordFormat CoreTubeBitTagTable{
         Field("コアチューブビット_下端深度", 1, kDepth),
         Field("コアチューブビット_コアチューブ名", 2),
         Field("コアチューブビット_ビット名", 3),
+    }};
+
+// Section 25 透水試験; the fault zone section 41 shares its page.
+const RecordFormat PermeabilityTagTable{
+    "透水試験",
+    {
+        Field("透水試験_上端深度", 1, kDepth),
+        Field("透水試験_下端深度", 2, kDepth),
+        Field("透水試験_試験コード", 3),
+        Field("透水試験_試験方法", 4),
+        Field("透水試験_透水係数", 5),
     }};
 
 const RecordFormat FaultZoneTagTable{

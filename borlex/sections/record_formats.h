@@ -38,6 +38,8 @@ extern const RecordFormat SptTagTable;                 // section 7
 extern const RecordFormat LugeonTagTable;              // section 9
 extern const RecordFormat LugeonDetailTagTable;        // section 10
 extern const RecordFormat DensityConsistencyTagTable;  // section 11
+extern const RecordFormat LoadTestTagTable;            // section 24
+extern const RecordFormat PermeabilityTagTable;        // section 25
 
 // The geology classification sections G1 to G5, T1, G6, one record per grid
 // row, with the judgement-table section written beside each.

@@ -3,9 +3,13 @@
 #include "borlex/pages/casing_page.h"
 #include "borlex/pages/color_soil_class_page.h"
 #include "borlex/pages/core_tube_bit_page.h"
+#include "borlex/pages/density_consistency_page.h"
 #include "borlex/pages/depth_value_page.h"
+#include "borlex/pages/drilling_process_page.h"
 #include "borlex/pages/geologic_age_page.h"
+#include "borlex/pages/load_test_page.h"
 #include "borlex/pages/obs_notes_page.h"
+#include "borlex/pages/permeability_page.h"
 #include "borlex/pages/page_runner.h"
 #include "borlex/sections/record_formats.h"
 
@@ -49,7 +53,8 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
     {9, "<ルジオン試験>", kLower, C::Lines, 1022, "ルジオン", 8, nullptr, 10, &LugeonTagTable, WriteLugeon, 0},
     {10, "<ルジオン試験詳細データ>", kLower, C::Lines, 0, "", -1, nullptr, 0, &LugeonDetailTagTable,
      WriteLugeonDetail, 0},
-    Grid(11, "<相対密度稠度>", 1023, "密度稠度", 9, &DensityConsistencyTagTable, WriteDensityConsistency),
+    Grid(11, "<相対密度稠度>", 1023, "密度稠度", 9, &DensityConsistencyTagTable, WriteDensityConsistency,
+         RunGridPage<CDensityConsistencyPageDlg>),
     JudgeTable(12, "<硬軟区分判定表>", 1),
     Grid(13, "<硬軟区分>", 1024, "硬軟", 10, ClassFormat(0), WriteClassification),
     JudgeTable(14, "<ボーリングコアの形状区分判定表>", 2),
@@ -62,8 +67,9 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
     Grid(21, "<熱水変質の程度区分>", 1028, "変質", 14, ClassFormat(4), WriteClassification),
     JudgeTable(22, "<破砕度判定表>", 32),
     Grid(23, "<破砕度>", 1045, "破砕度", 44, ClassFormat(6), WriteCrushDegree),
-    {24, "<孔内載荷試験>", "_試験深度", C::Lines, 1029, "孔内載荷", 15, nullptr, 0, nullptr, nullptr, 0},
-    Grid(25, "<透水試験>", 1030, "透水試験", 16, nullptr, nullptr),
+    {24, "<孔内載荷試験>", "_試験深度", C::Lines, 1029, "孔内載荷", 15, RunGridPage<CLoadTestPageDlg>, 0,
+     &LoadTestTagTable, nullptr, 0},
+    Grid(25, "<透水試験>", 1030, "透水試験", 16, &PermeabilityTagTable, nullptr, RunGridPage<CPermeabilityPageDlg>),
     Grid(26, "<P波試験>", 1031, "Ｐ波試験", 17, &MultiSectionTagTable[0], nullptr),
     Grid(27, "<S波試験>", 1032, "Ｓ波試験", 18, &MultiSectionTagTable[1], nullptr),
     Grid(28, "<その他原位置試験>", 1033, "その他原位置", 19, &MultiSectionTagTable[2], WriteOtherTests),
@@ -74,8 +80,8 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
     Grid(32, "<地層岩体区分>", 1043, "地層岩体", 23, &MultiSectionTagTable[3], WriteStrata),
     {33, "<孔内水位>", "_孔内水位", C::Lines, 1000, "孔内水位", 24, nullptr, 0, &WaterLevelTagTable, WriteWaterLevels,
      0},
-    {34, "<削孔工程>", "_削孔深度", C::Lines, 1001, "削孔工程", 25, nullptr, 0, &DrillingProcessTagTable,
-     WriteDrillingProcess, 0},
+    {34, "<削孔工程>", "_削孔深度", C::Lines, 1001, "削孔工程", 25, RunGridPage<CDrillingProcessPageDlg>, 0,
+     &DrillingProcessTagTable, WriteDrillingProcess, 0},
     Grid(35, "<孔径孔壁保護>", 1002, "孔径孔壁保護", 26, &QxTagTable[0], WriteHoleDiameters),
     Grid(36, "<削孔速度>", 1003, "削孔速度", 27, &DepthValueTagTable[1], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
     Grid(37, "<コアチューブビット>", 1004, "チューブビット", 28, &CoreTubeBitTagTable, WriteCoreTubes,
@@ -83,7 +89,8 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
     Grid(38, "<給圧条件>", 1005, "給圧", 29, &DepthValueTagTable[2], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
     Grid(39, "<回転数>", 1007, "回転数", 30, &DepthValueTagTable[3], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
     Grid(40, "<送水条件>", 1008, "送水", 31, &QxTagTable[1], WriteWaterFeed),
-    Grid(41, "<断層破砕帯区分>", 1009, "断層破砕帯", 32, &FaultZoneTagTable, WriteFaultZones),
+    Grid(41, "<断層破砕帯区分>", 1009, "断層破砕帯", 32, &FaultZoneTagTable, WriteFaultZones,
+         RunGridPage<CPermeabilityPageDlg>),
     Grid(42, "<コア採取率>", 1010, "コア採取率", 33, &DepthValueTagTable[4], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
     Grid(43, "<最大コア長>", 1011, "最大コア長", 34, &DepthValueTagTable[5], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
     Grid(44, "<RQD>", 1012, "RQD", 35, &DepthValueTagTable[6], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),

@@ -17,7 +17,7 @@ using ui::XYWH;
 
 namespace {
 
-enum : int { kKey = 1006, kValue = 1010, kNote = 1011, kCodes = 1023, kDetail = 1084, kCode = 990 };
+enum : int { kKey = 1006, kValue = 1010, kNote = 1011, kCombo = 1026, kCodes = 1023, kDetail = 1084, kCode = 990 };
 constexpr int kRows = 5;
 
 const RecordFormat kPair{"組", {Field("組_キー", 1), Field("組_値", 2, ValueFormat::Fixed2IfNumeric)}};
@@ -31,6 +31,7 @@ const ui::DialogTemplate kTemplate{
         {kKey, CtlClass::Edit, "", XYWH(10, 10, 80, 22)},
         {kValue, CtlClass::Edit, "", XYWH(100, 10, 120, 22)},
         {kNote, CtlClass::Edit, "", XYWH(230, 10, 160, 44), ui::kMultiLine | ui::kWantReturn},
+        {kCombo, CtlClass::ComboBox, "", XYWH(400, 60, 90, 120), ui::kDropDown, {"00 ", "30 rd3 中ぐらい", ""}},
         {1024, CtlClass::Button, "追加", XYWH(10, 60, 60, 24)},
         {1045, CtlClass::Button, "上書き", XYWH(80, 60, 60, 24)},
         {1025, CtlClass::Button, "削除", XYWH(150, 60, 60, 24)},
@@ -68,6 +69,9 @@ class PairPage : public GridPage {
   }
   int cleared = 0;
   int finished = 0;
+  std::vector<int> addedRows;   // the current row at each OnRowAdded
+  std::vector<int> leftFields;  // the column of each OnLeaveField
+  bool familyOnLeave = true;
   std::vector<std::pair<std::string, std::string>> picked;
   // Stands in for TakeLoadedRow when set.
   std::function<bool(std::vector<std::string>&)> take;
@@ -78,6 +82,11 @@ class PairPage : public GridPage {
   }
   void OnFieldsCleared() override { ++cleared; }
   void OnEntryFinished() override { ++finished; }
+  void OnRowAdded() override { addedRows.push_back(CurrentRow()); }
+  bool OnLeaveField(int column) override {
+    leftFields.push_back(column);
+    return familyOnLeave;
+  }
   void OnCodePicked(int listId, const std::string& name, const std::string& code) override {
     EXPECT_EQ(listId, kCodes);
     picked.emplace_back(name, code);
@@ -387,6 +396,55 @@ TEST_F(GridPageTest, HooksRunWhenTheirContractHolds) {
   }
 }
 
+// The row-added hook runs after a 追加 that took the row, with the new row
+// current; the leave hook before the family's handling, which it may skip.
+TEST_F(GridPageTest, TheRowAddedAndLeaveHooksRunAtTheirPlaces) {
+  OpenForAdding();
+  Add("", "x");
+  Add("1", "x");
+  Add("2", "y");
+  EXPECT_EQ(page->addedRows, (std::vector<int>{1, 2}));
+  page->leftFields.clear();
+  ui::ClickItem(kGridId, 0, 0);
+  ui::TypeText(kValue, "changed");
+  page->familyOnLeave = false;
+  ui::FocusControl(kKey);
+  EXPECT_EQ(Cell(0, 1), "x");  // skipped: the row keeps its value
+  page->familyOnLeave = true;
+  ui::FocusControl(kValue);
+  ui::FocusControl(kKey);
+  EXPECT_EQ(Cell(0, 1), "changed");
+  EXPECT_EQ(page->leftFields, (std::vector<int>{1, 2, 1, 2}));
+}
+
+// A code combo's field is read as its code, which it then shows alone.
+TEST_F(GridPageTest, ACodeComboIsCutToItsCodeWhenItsFieldIsRead) {
+  struct Case {
+    std::string typed, stored;
+  } cases[] = {
+      {"30 rd3 中ぐらい", "30"}, {"00 ", "00"}, {"", ""}, {" 5 x", " 5 x"}, {"7", "7"}, {"12 a b", "12"},
+  };
+  GridPageConfig c = PairConfig();
+  c.columns[1] = {"コード", 60, kCombo, 1};
+  c.columns[1].codeCombo = true;
+  OpenForAdding(c);
+  int row = 0;
+  for (const auto& k : cases) {
+    ui::TypeText(kKey, std::to_string(row + 1));
+    ui::TypeText(kCombo, k.typed);
+    page->ReadFields();
+    EXPECT_EQ(page->GetDlgItemText(kCombo), k.stored) << k.typed;
+    EXPECT_EQ(page->RowBuffer()[2], k.stored) << k.typed;
+    ui::ClickControl(1024);
+    EXPECT_EQ(Cell(row, 1), k.stored) << k.typed;
+    EXPECT_EQ(page->GetDlgItemText(kCombo), "");  // emptied with the fields
+    if (++row == kRows) break;
+  }
+  ui::SelectEntry(kCombo, 1);
+  EXPECT_EQ(page->TrimComboToCode(kCombo), 30);
+  EXPECT_EQ(page->GetDlgItemText(kCombo), "30");
+}
+
 // ---------------------------------------------------------------- cell editing and keys
 
 TEST_F(GridPageTest, TheEditorWalksWithEnterUpAndDown) {
@@ -418,6 +476,44 @@ TEST_F(GridPageTest, TheEditorWalksWithEnterUpAndDown) {
   EXPECT_FALSE(page->IsEditing());
   EXPECT_EQ(page->GetKeyState(), KeyState::EnterMayClose);
   EXPECT_FALSE(page->IsEnded());
+}
+
+// The second key rule commits only from the editor and keeps the editing on
+// at the first and last row; the standard one ends it there.
+TEST_F(GridPageTest, TheKeyRuleDecidesWhetherTheEditingOutlivesTheEdges) {
+  for (CellKeyRule rule : {CellKeyRule::Standard, CellKeyRule::EditorFocusOnly}) {
+    const bool keeps = rule == CellKeyRule::EditorFocusOnly;
+    GridPageConfig c = PairConfig();
+    c.keyRule = rule;
+    OpenForAdding(c);
+    Add("1", "a");
+    ui::DblClickItem(kGridId, 0, 1);
+    ui::TypeChars("b");
+    ui::PressKey(ui::VK_UP);  // the first row
+    EXPECT_EQ(Cell(0, 1), "ab");
+    EXPECT_EQ(page->IsEditing(), keeps);
+    EXPECT_EQ(page->GetKeyState(), KeyState::EnterMayClose);
+    EXPECT_FALSE(page->Edit(kCellEditorId)->IsVisible());
+    if (keeps) {
+      // The editor has not the focus: the key neither commits nor moves it.
+      ui::PressKey(ui::VK_DOWN);
+      EXPECT_EQ(page->CurrentRow(), 1);
+      EXPECT_TRUE(page->IsEditing());
+      EXPECT_EQ(page->GetKeyState(), KeyState::EnterMayClose);
+      EXPECT_FALSE(page->Edit(kCellEditorId)->IsVisible());
+    }
+    ui::DblClickItem(kGridId, kRows - 1, 1);
+    ui::TypeChars("z");
+    ui::PressKey(ui::VK_DOWN);  // the last row
+    EXPECT_EQ(Cell(kRows - 1, 1), "z");
+    EXPECT_EQ(page->IsEditing(), keeps);
+    ui::DblClickItem(kGridId, kRows - 1, 1);
+    ui::PressKey(ui::VK_RETURN);  // past the last column of the last row
+    EXPECT_EQ(page->IsEditing(), keeps);
+    EXPECT_EQ(page->GetKeyState(), KeyState::EnterMovesEditor);
+    EXPECT_FALSE(page->IsEnded());
+    page->EndDialog(ui::IDCANCEL);
+  }
 }
 
 TEST_F(GridPageTest, OkWhileEditingEndsTheEditingFirst) {

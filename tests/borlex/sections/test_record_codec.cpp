@@ -120,3 +120,19 @@ TEST(RecordCodec, ComposeThenParseGivesTheValuesBack) {
 }
 
 }  // namespace
+
+TEST(RecordCodec, ValueFormatsOfNumbers) {
+  struct Case {
+    ValueFormat format;
+    const char* text;
+    const char* written;
+  } cases[] = {
+      {ValueFormat::Fixed2, "3", "3.00"},           {ValueFormat::Fixed2, "", "0.00"},
+      {ValueFormat::Fixed2, "abc", "0.00"},         {ValueFormat::Fixed2IfNumeric, "5", "5.00"},
+      {ValueFormat::Fixed2IfNumeric, "abc", "abc"}, {ValueFormat::Fixed2IfNumeric, "", ""},
+      {ValueFormat::Fixed1, "1234.56", "1234.6"}, {ValueFormat::Fixed1, "", "0.0"},
+      {ValueFormat::Fixed1, "-0.04", "-0.0"}, {ValueFormat::Fixed1, "x", "0.0"},
+      {ValueFormat::AsTyped, " 1 ", " 1 "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatValue(c.format, c.text), c.written) << c.text;
+}
