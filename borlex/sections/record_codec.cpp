@@ -41,7 +41,7 @@ void WalkFields(const RecordFormat& format, std::string_view text, int& last, On
     }
     if (found) {
       last = found;
-      field(found, t.kind == XmlToken::Kind::Element ? plat::XmlUnescape(t.value) : std::string());
+      field(found, t.kind == XmlToken::Kind::Element ? DecodeXmlValue(t.value) : std::string());
     } else {
       other();
     }
