@@ -276,7 +276,7 @@ std::string DecodeXmlValue(std::string_view raw) {
   return out;
 }
 
-std::string CleanEnteringText(std::string_view text) {
+std::string CleanEnteringText(std::string_view text, bool breaksAsStored) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
@@ -288,7 +288,7 @@ std::string CleanEnteringText(std::string_view text) {
         ++i;  // an incomplete or unknown character
       continue;
     }
-    if (c == '\r' || c == '\n') {
+    if (breaksAsStored && (c == '\r' || c == '\n')) {
       out += "\\n";
       i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
       continue;

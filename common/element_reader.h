@@ -48,8 +48,10 @@ std::string DecodeXmlValue(std::string_view raw);
 // A value entering from an outside file made valid text: an incomplete
 // double-byte character and control bytes other than tab are removed; a line
 // break (CR LF, LF or CR) becomes the two characters "\n", the stored form of
-// a line break, so that the value stays on one line of the files we write.
-std::string CleanEnteringText(std::string_view text);
+// a line break, so that the value stays on one line of the files we write
+// (with breaksAsStored false, line-end bytes are removed like other control
+// bytes: for a line already cut from its file).
+std::string CleanEnteringText(std::string_view text, bool breaksAsStored = true);
 
 // DecodeXmlValue, then CleanEnteringText.
 std::string XmlValueText(std::string_view raw);

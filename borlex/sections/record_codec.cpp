@@ -15,7 +15,8 @@ void AppendElement(std::string& out, std::string_view name, const std::string& v
   out += '<';
   out += name;
   out += '>';
-  out += plat::XmlEscape(value);
+  // Whatever a value holds, the file stays valid CP932 and well-formed XML.
+  out += plat::XmlEscape(CleanEnteringText(value));
   out += "</";
   out += name;
   out += '>';

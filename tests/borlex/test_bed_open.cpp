@@ -183,7 +183,8 @@ TEST_F(BedOpenTest, LinesWithoutATagNeverStartSectionThree) {
                      "</コア情報>\r\n</ボーリング情報>\r\n";
   ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\blank.xml", file));
   Press(1034, "C:\\in\\blank.xml");
-  EXPECT_EQ(ReadData("Ztmp10.tmp"), "<標題情報>\r\n<調査名>一行目\r\n\r\n三行目</調査名>\r\n</標題情報>\r\n");
+  // One element per line: the value's line breaks are stored as "\n".
+  EXPECT_EQ(ReadData("Ztmp10.tmp"), "<標題情報>\r\n<調査名>一行目\\n\\n三行目</調査名>\r\n</標題情報>\r\n");
   EXPECT_EQ(ReadData("Ztmp30.tmp"), "");
   EXPECT_EQ(ReadData("Ztmp310.tmp"), kAge);
   EXPECT_EQ(ReadData("FileBed.ndx"), "C:\\in\r\nblank.xml\r\n");
