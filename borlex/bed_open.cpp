@@ -90,12 +90,9 @@ int ReadAndDetect(const std::string& path, std::size_t detectLines, std::string&
   return code;
 }
 
-// Removes and resets the section work files; false when one could not be
-// written (the data folder cannot be written).
-bool ResetWorkFiles() {
-  for (int i = 1; i <= kSectionCount; ++i) plat::fs::Remove(SectionWorkFilePath(i * 10));
-  return ResetSectionFiles();
-}
+// Resets the section work files (each replaced whole); false when one could
+// not be written (the data folder cannot be written).
+bool ResetWorkFiles() { return ResetSectionFiles(); }
 
 // Reads the text into the tables and writes them out as work files; false
 // when a work file could not be written.
