@@ -1,5 +1,7 @@
 #include "borlex/bed_open.h"
 
+#include <algorithm>
+
 #include "common/message_ids.h"
 #include "borlex/bed_save.h"
 #include "borlex/exchange_hub.h"
@@ -10,6 +12,8 @@
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/import/import_dispatch.h"
+#include "borlex/import/old_bed_reader.h"
+#include "common/element_reader.h"
 #include "common/log_readers.h"
 #include "borlex/import/section_writer.h"
 #include "borlex/options.h"
@@ -49,38 +53,64 @@ bool ChooseFile(const char* defaultExt, const char* filter, const std::string& i
   return true;
 }
 
-// Reads the chosen file and detects its format on its first lines. The code
-// is -1 when the file cannot be read, 0 when no line carried a signature;
-// first is the line that carried it.
-int ReadAndDetect(const std::string& path, std::size_t detectLines, std::vector<std::string>& lines,
-                  std::size_t& first) {
-  std::string bytes;
+// The format of an exchange file from its root element, whatever the file's
+// layout (one line, CR line ends, single quotes, blanks in the tag); 0 when
+// the text does not begin like one. Only the first few tokens are looked at.
+int DetectExchangeFile(std::string_view bytes) {
+  ElementReader reader(bytes);
+  XmlToken t;
+  for (int n = 0; n < 8 && reader.Next(t); ++n) {
+    if (t.kind == XmlToken::Kind::Special) continue;
+    if (t.kind != XmlToken::Kind::Start || t.name != "ボーリング情報") return 0;
+    std::string version;
+    if (!XmlAttribute(t.attributes, "DTD_version", version)) return 0;
+    return DetectDataFileFormat("<ボーリング情報 DTD_version=\"" + plat::CutAtCharBoundary(version, 16) + "\">");
+  }
+  return 0;
+}
+
+// Reads the chosen file and detects its format: an exchange file by its root
+// element, other files on their first lines. The code is -1 when the file
+// cannot be read, 0 when nothing carried a signature; from is where the line
+// that carried it begins.
+int ReadAndDetect(const std::string& path, std::size_t detectLines, std::string& bytes, std::size_t& from) {
   if (!plat::fs::ReadWholeFile(path, bytes)) return -1;
-  lines = SplitLinesKeepingEnds(bytes);
+  from = 0;
+  if (const int code = DetectExchangeFile(bytes); code >= 1) return code;
   int code = 0;
-  for (std::size_t i = 0; i < lines.size() && i < detectLines && code < 1; ++i) {
-    code = DetectDataFileFormat(lines[i]);
-    // Some producers write the whole file after the root start tag on one
-    // line: the root tag's signature stands at the start of that long line.
-    if (code < 1 && lines[i].size() > 127) code = DetectDataFileFormat(plat::CutAtCharBoundary(lines[i], 127));
-    first = i;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < detectLines && start < bytes.size() && code < 1; ++i) {
+    std::size_t end = bytes.find_first_of("\r\n", start);
+    end = end == std::string::npos ? bytes.size() : end + 1;
+    if (end < bytes.size() && bytes[end - 1] == '\r' && bytes[end] == '\n') ++end;
+    code = DetectDataFileFormat(bytes.substr(start, std::min<std::size_t>(end - start, 128)));
+    from = start;
+    start = end;
   }
   return code;
 }
 
-void ResetWorkFiles() {
-  for (int i = 1; i <= kSectionCount; ++i) plat::fs::Remove(SectionWorkFilePath(i * 10));
-  ResetSectionFiles();
-}
+// Resets the section work files (each replaced whole); false when one could
+// not be written (the data folder cannot be written).
+bool ResetWorkFiles() { return ResetSectionFiles(); }
 
-void ImportLines(int code, const std::vector<std::string>& lines, std::size_t first) {
-  for (std::size_t i = first; i < lines.size(); ++i) ImportParseLine(code, lines[i]);
+// Reads the text into the tables and writes them out as work files; false
+// when a work file could not be written.
+bool ImportText(int code, std::string_view text) {
+  OldBedReader().leftOut.clear();
+  ImportParseText(code, text);
   ImportPostProcess(code);
   std::string warning = TruncateLongObservations(1600);
   if (warning.size() >= 2) ui::MessageBoxText(warning);
   bool written = true;
   for (int n = 1; n <= kSectionCount; ++n) written &= WriteImportedSection(n);
-  if (!written) ui::MessageBoxId(kMsgCannotSave);
+  return written;
+}
+
+// After an open: which kinds of records did not fit, once.
+void ReportLeftOut() {
+  const std::string text = OldBedLeftOutReport(OldBedReader());
+  if (!text.empty()) ui::MessageBoxText(text, ui::MbButtons::Ok);
 }
 
 }  // namespace
@@ -99,38 +129,100 @@ std::vector<std::string> SplitLinesKeepingEnds(const std::string& bytes) {
 
 bool HasImportReader(int code) { return (code >= 110 && code <= 209) || IsLogCode(code); }
 
-void SplitCurrentBedFile(const std::vector<std::string>& lines) {
+namespace {
+
+bool AllBlankValue(std::string_view v) { return XmlValueText(v).find_first_not_of(" \t") == std::string::npos; }
+
+// A token as a line of our own files: one element per line, CR LF, the value
+// cleaned and escaped; text outside elements (the free information items)
+// one line per line of text. Specials give nothing.
+// Whether name is the start tag of a section (and so of its records).
+bool IsSectionTagName(std::string_view name) {
+  for (int k = 1; k <= kSectionCount; ++k)
+    if (GetElementText(SectionStartTags[k], "<", ">") == name) return true;
+  return false;
+}
+
+void AppendTokenLines(std::string& out, const XmlToken& t) {
+  const std::string name(t.name);
+  // An empty record ("<a></a>", "<a/>", or over two lines) keeps the two
+  // lines of a record's start and end tags.
+  if ((t.kind == XmlToken::Kind::Empty || (t.kind == XmlToken::Kind::Element && AllBlankValue(t.value))) &&
+      IsSectionTagName(t.name)) {
+    out += "<" + name + ">\r\n</" + name + ">\r\n";
+    return;
+  }
+  switch (t.kind) {
+    case XmlToken::Kind::Element:
+      out += "<" + name + ">" + plat::XmlEscape(XmlValueText(t.value)) + "</" + name + ">\r\n";
+      return;
+    case XmlToken::Kind::Empty: out += "<" + name + "></" + name + ">\r\n"; return;
+    case XmlToken::Kind::Start: out += "<" + name + ">\r\n"; return;
+    case XmlToken::Kind::End: out += "</" + name + ">\r\n"; return;
+    case XmlToken::Kind::Special: return;
+    case XmlToken::Kind::Text: break;
+  }
+  const std::string text = DecodeXmlValue(t.value);
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + start, end - start);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    if (!line.empty()) out += plat::XmlEscape(CleanEnteringText(line)) + "\r\n";
+    start = end + 1;
+  }
+}
+
+// The name a token is compared with the sections' start tags by: a start
+// tag's name, "/name" for an end tag ("</コア情報>" ends the sections).
+std::string SectionKey(const XmlToken& t) {
+  switch (t.kind) {
+    case XmlToken::Kind::Start:
+    case XmlToken::Kind::Element:
+    case XmlToken::Kind::Empty: return std::string(t.name);
+    case XmlToken::Kind::End: return "/" + std::string(t.name);
+    default: return std::string();
+  }
+}
+
+}  // namespace
+
+bool SplitCurrentBedFile(std::string_view text) {
   std::string names[kSectionCount + 2];
   for (int k = 1; k <= kSectionCount + 1; ++k) names[k] = GetElementText(SectionStartTags[k], "<", ">");
-  bool opened[56] = {};
+  bool opened[kSectionCount + 2] = {};
   int j = 1;
-  int current = 0;  // the section whose work file takes the lines; 0 none
+  int current = 0;  // the section whose work file takes the elements; 0 none
+  bool written = true;
   std::string out;
   auto flush = [&] {
-    if (current > 0) plat::fs::WriteWholeFile(SectionWorkFilePath(current * 10), out);
+    if (current > 0) written &= plat::fs::WriteWholeFile(SectionWorkFilePath(current * 10), out);
     current = 0;
     out.clear();
   };
-  for (const std::string& line : lines) {
-    std::string tag = GetElementText(line, "<", ">");
+  ElementReader reader(text);
+  XmlToken t;
+  while (reader.Next(t)) {
+    const std::string key = SectionKey(t);
     int match = 0;
-    // Section 3's placeholder has no tag name: a line without one (a blank
-    // line, a value running over several lines) never starts a section.
-    if (j <= 55 && !tag.empty()) {
-      if (tag == names[j]) {
+    // Section 3's placeholder has no tag name: text never starts a section.
+    if (j <= kSectionCount + 1 && !key.empty()) {
+      if (key == names[j]) {
         match = j;
       } else {
-        for (int k = j + 1; k <= 55 && !match; ++k)
-          if (tag == names[k]) match = k;
+        for (int k = j + 1; k <= kSectionCount + 1 && !match; ++k)
+          if (key == names[k]) match = k;
       }
     }
     if (match) {
       flush();
       j = match;
-      if (j == 55 || opened[j]) {
+      if (j == kSectionCount + 1 || opened[j]) {
         // The end of コア情報, or a section met a second time: dropped until
         // a later section starts.
-        j = j == 55 ? 56 : j;
+        j = j == kSectionCount + 1 ? kSectionCount + 2 : j;
       } else {
         opened[j] = true;
         current = j;
@@ -138,52 +230,56 @@ void SplitCurrentBedFile(const std::vector<std::string>& lines) {
         ++j;
       }
     }
-    if (j <= 2 && plat::FindText(line, kCoreInfoStartTag) != std::string::npos) continue;
+    if (j <= 2 && t.kind == XmlToken::Kind::Start && t.name == GetElementText(kCoreInfoStartTag, "<", ">")) continue;
     if (current == 0) continue;
-    out += SectionTable[current].judgeTable ? StrReplaceAll(line, ",", "、") : line;
+    std::string lines;
+    AppendTokenLines(lines, t);
+    out += SectionTable[current].judgeTable ? StrReplaceAll(lines, ",", "、") : lines;
   }
   flush();
+  return written;
 }
 
-void TakeHeaderFromFile(const std::vector<std::string>& lines) {
-  // The header lines stand before the first section's start tag.
-  std::string head;
-  std::string firstSection = GetElementText(SectionStartTags[1], "<", ">");
-  for (const std::string& line : lines) {
-    if (GetElementText(line, "<", ">") == firstSection) break;
-    head += line;
-  }
-  RecordValues values = ParseSingleRecord(HeaderFragmentLines, head);
+bool TakeHeaderFromFile(std::string_view text) {
+  // The publication flag of the file's 基礎情報 block; the header's fields
+  // are the first elements of their names in the file.
+  RecordValues values = ParseSingleRecord(HeaderFragmentLines, text);
+  for (std::string& v : values) v = CleanEnteringText(v);
   if (values[0].empty()) values[0] = "1";
-  plat::fs::WriteWholeFile(SectionWorkFilePath(0), ComposeRecord(HeaderFragmentLines, values));
+  return plat::fs::WriteWholeFile(SectionWorkFilePath(0), ComposeRecord(HeaderFragmentLines, values));
 }
 
 void OpenBoringExchangeFile(ui::Dialog& hub) {
   Chosen c;
   if (!ChooseFile("xml", kBedFilter, "\\FileBed.ndx", c)) return;
+  const std::string previousName = ImportedFileName();
   ImportedFileName() = c.title;
-  std::vector<std::string> lines;
-  std::size_t first = 0;
-  int code = ReadAndDetect(c.path, 10, lines, first);
+  std::string bytes;
+  std::size_t from = 0;
+  int code = ReadAndDetect(c.path, 10, bytes, from);
   hub.SetDlgItemText(1006, "");
-  // Only a file that was read and recognised replaces the borehole being entered.
+  // Only a file that was read and recognised replaces the borehole being
+  // entered; when its work files cannot be written it is not shown as opened
+  // and the borehole keeps its name.
+  auto failed = [&] {
+    ImportedFileName() = previousName;
+    ui::MessageBoxId(kMsgCannotSave);
+  };
   if (code == kFormatBed500) {
-    ResetWorkFiles();
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
-    SplitCurrentBedFile(lines);
-    TakeHeaderFromFile(lines);
+    if (!ResetWorkFiles() || !SplitCurrentBedFile(bytes) || !TakeHeaderFromFile(bytes)) return failed();
     WriteIndexFile(DataFolder() + "\\FileBed.ndx", c.folder, c.name);
     hub.SetDlgItemText(1006, c.path);
   } else if (code >= 1 && HasImportReader(code)) {
-    ResetWorkFiles();
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
-    ImportLines(code, lines, first);
+    if (!ResetWorkFiles() || !ImportText(code, std::string_view(bytes).substr(from))) return failed();
     hub.SetDlgItemText(1006, c.path);
     if (code == kFormatBedOther) ui::MessageBoxId(kMsgUnknownDtdVersion);
     else if (IsLogCode(code)) ui::MessageBoxId(kMsgLogFileNotExchange);
     else ui::MessageBoxId(kMsgOldDtdVersion);
+    ReportLeftOut();
   } else if (code == -1) {
     ui::MessageBoxId(kMsgFileNotFound);
   } else {
@@ -195,16 +291,20 @@ void OpenLogFile(ui::Dialog& hub) {
   Chosen c;
   if (!ChooseFile("zqw", kLogFilter, "\\FileBtk.ndx", c)) return;
   ImportedFileName() = c.title;
-  std::vector<std::string> lines;
-  std::size_t first = 0;
-  int code = ReadAndDetect(c.path, 7, lines, first);
+  std::string bytes;
+  std::size_t from = 0;
+  int code = ReadAndDetect(c.path, 7, bytes, from);
   if (code >= 0) DensityConsistencyKind() = 0;
   hub.SetDlgItemText(1006, "");
   bool imported = code >= 10 && HasImportReader(code);
   if (imported) {
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
-    ImportLines(code, lines, first);
+    if (!ImportText(code, std::string_view(bytes).substr(from))) {
+      ui::MessageBoxId(kMsgCannotSave);
+      return;
+    }
+    ReportLeftOut();
   }
   if (IsLogCode(code)) {
     WriteIndexFile(DataFolder() + "\\FileBtk.ndx", c.folder, c.name);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -16,13 +17,16 @@ namespace borlex {
 // A file's lines, each with its line end as read.
 std::vector<std::string> SplitLinesKeepingEnds(const std::string& bytes);
 
-// Splits the lines of a current-version file into the section work files.
-// The sections were reset before.
-void SplitCurrentBedFile(const std::vector<std::string>& lines);
+// Splits a current-version file into the section work files by the sections'
+// start tags, element by element whatever the file's layout; each work file
+// gets one element per line, CR LF. The sections were reset before. False
+// when a work file could not be written.
+bool SplitCurrentBedFile(std::string_view text);
 
 // Takes the publication flag of a file's 基礎情報 block into the header
-// fragment, so that saving the file again keeps it.
-void TakeHeaderFromFile(const std::vector<std::string>& lines);
+// fragment, so that saving the file again keeps it. False when the fragment
+// could not be written.
+bool TakeHeaderFromFile(std::string_view text);
 
 // Whether the import has a reader for a format code.
 bool HasImportReader(int code);

@@ -4,6 +4,7 @@
 
 #include "common/message_ids.h"
 #include "borlex/bed_open.h"
+#include "borlex/header_page.h"
 #include "common/index_file.h"
 #include "common/strings.h"
 #include "borlex/options.h"
@@ -119,6 +120,15 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
 }
 
 void SaveBoringExchangeFile(ui::Dialog& hub) {
+  // A file without its declaration and root element is no exchange file:
+  // when the header fragment is missing (after New, or after opening an older
+  // file or a log) the header page runs first, and its Cancel cancels the save.
+  std::string header;
+  if (!plat::fs::ReadWholeFile(SectionWorkFilePath(0), header) ||
+      plat::FindText(header, "<ボーリング情報") == std::string::npos) {
+    CBasicInfoDlg page;
+    if (page.DoModal() != ui::IDOK) return;
+  }
   int flags = plat::ParseInt(BedXmlOptionBits());
   std::string indexPath = DataFolder() + "\\FileBee.ndx";
   std::string folder = ReadIndexFile(indexPath);

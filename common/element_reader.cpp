@@ -1,5 +1,11 @@
 #include "common/element_reader.h"
 
+#include <array>
+#include <bitset>
+#include <cstdint>
+
+#include "platform/text.h"
+
 namespace borlex {
 
 namespace {
@@ -11,10 +17,140 @@ std::string_view TrimEnd(std::string_view s) {
   return s;
 }
 
+std::string_view TrimStart(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  return s;
+}
+
 bool AllBlank(std::string_view s) {
   for (char c : s)
     if (!IsBlank(c)) return false;
   return true;
+}
+
+bool At(std::string_view s, std::size_t pos, std::string_view what) { return s.substr(pos, what.size()) == what; }
+
+// delim searched character by character from pos (a character boundary):
+// for delimiters that hold a byte that can be a trail byte ("]").
+std::size_t FindFrom(std::string_view s, std::size_t pos, std::string_view delim) {
+  for (std::size_t p = pos; p < s.size(); p += plat::CharLength(s, p))
+    if (At(s, p, delim)) return p;
+  return std::string_view::npos;
+}
+
+// Position after the end of the comment or CDATA section starting at pos;
+// the end of the text when it is not closed.
+std::size_t SkipComment(std::string_view s, std::size_t pos) {
+  const std::size_t end = s.find("-->", pos + 4);
+  return end == std::string_view::npos ? s.size() : end + 3;
+}
+
+std::size_t SkipCdata(std::string_view s, std::size_t pos) {
+  const std::size_t end = FindFrom(s, pos + 9, "]]>");
+  return end == std::string_view::npos ? s.size() : end + 3;
+}
+
+// A tag's name and the attribute text behind it.
+void SplitName(std::string_view inner, std::string_view& name, std::string_view& attributes) {
+  std::size_t n = 0;
+  while (n < inner.size() && !IsBlank(inner[n])) ++n;
+  name = inner.substr(0, n);
+  attributes = TrimEnd(TrimStart(inner.substr(n)));
+}
+
+std::string_view NameOf(std::string_view inner) {
+  std::string_view name, attributes;
+  SplitName(TrimStart(inner), name, attributes);
+  return name;
+}
+
+// The ">" that ends the tag starting at lt; quoted attribute values may hold
+// ">". npos when a "<" or the end of the text comes first (a broken tag).
+std::size_t TagEnd(std::string_view s, std::size_t lt) {
+  char quote = 0;
+  for (std::size_t p = lt + 1; p < s.size(); ++p) {
+    const char c = s[p];
+    if (c == '<') return std::string_view::npos;
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '>') {
+      return p;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Whether the CP932 pair (lead, trail) is a character of the code page.
+bool IsMappedPair(unsigned char lead, unsigned char trail) {
+  static const std::bitset<65536> mapped = [] {
+    std::bitset<65536> bits;
+    for (int l = 0x81; l <= 0xFC; ++l) {
+      if (!plat::IsLeadByte(static_cast<unsigned char>(l))) continue;
+      for (int t = 0x40; t <= 0xFC; ++t) {
+        if (!plat::IsTrailByte(static_cast<unsigned char>(t))) continue;
+        const char pair[2] = {static_cast<char>(l), static_cast<char>(t)};
+        if (plat::Cp932ToUtf8(std::string_view(pair, 2)) != "?") bits.set(static_cast<std::size_t>(l << 8 | t));
+      }
+    }
+    return bits;
+  }();
+  return mapped.test(static_cast<std::size_t>(lead << 8 | trail));
+}
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// Decodes the reference at s[pos] ("&amp;", "&#12354;", "&#x3042;") into out;
+// its length, 0 when it is not one we can turn into CP932.
+std::size_t DecodeReference(std::string_view s, std::size_t pos, std::string& out) {
+  static const struct {
+    std::string_view name;
+    char byte;
+  } kEntities[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+  for (const auto& e : kEntities)
+    if (At(s, pos, e.name)) {
+      out += e.byte;
+      return e.name.size();
+    }
+  if (!At(s, pos, "&#")) return 0;
+  std::size_t i = pos + 2;
+  const bool hex = i < s.size() && (s[i] == 'x' || s[i] == 'X');
+  if (hex) ++i;
+  const std::size_t first = i;
+  std::uint32_t cp = 0;
+  for (; i < s.size() && s[i] != ';'; ++i) {
+    const char c = s[i];
+    std::uint32_t digit;
+    if (c >= '0' && c <= '9') digit = static_cast<std::uint32_t>(c - '0');
+    else if (hex && c >= 'a' && c <= 'f') digit = static_cast<std::uint32_t>(c - 'a' + 10);
+    else if (hex && c >= 'A' && c <= 'F') digit = static_cast<std::uint32_t>(c - 'A' + 10);
+    else return 0;
+    cp = cp * (hex ? 16 : 10) + digit;
+    if (cp > 0x10FFFF) return 0;
+  }
+  if (i == first || i >= s.size() || cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  std::string utf8, cp932;
+  AppendUtf8(utf8, cp);
+  if (!plat::Utf8ToCp932(utf8, cp932) || cp932.empty()) return 0;
+  out += cp932;
+  return i + 1 - pos;
 }
 
 }  // namespace
@@ -28,43 +164,179 @@ bool ElementReader::Next(XmlToken& token) {
       const std::string_view text = text_.substr(pos_, end - pos_);
       pos_ = end;
       if (AllBlank(text)) continue;
-      token = {XmlToken::Kind::Text, {}, TrimEnd(text)};
+      token = {XmlToken::Kind::Text, {}, TrimEnd(text), {}};
       return true;
     }
-    const std::size_t gt = text_.find('>', lt + 1);
-    if (gt == std::string_view::npos) {
-      // A tag cut off by the end of the text: taken as text.
-      token = {XmlToken::Kind::Text, {}, TrimEnd(text_.substr(lt))};
-      pos_ = text_.size();
+    if (At(text_, lt, "<!--")) {
+      pos_ = SkipComment(text_, lt);
+      continue;
+    }
+    if (At(text_, lt, "<![CDATA[")) {
+      pos_ = SkipCdata(text_, lt);
+      token = {XmlToken::Kind::Text, {}, text_.substr(lt, pos_ - lt), {}};
       return true;
     }
-    const std::string_view inner = text_.substr(lt + 1, gt - lt - 1);
-    pos_ = gt + 1;
-    if (!inner.empty() && (inner.front() == '?' || inner.front() == '!')) {
-      token = {XmlToken::Kind::Special, TrimEnd(inner), {}};
+    if (At(text_, lt, "<?")) {
+      const std::size_t end = text_.find("?>", lt + 2);
+      const std::size_t gt = end == std::string_view::npos ? text_.size() : end + 1;
+      pos_ = end == std::string_view::npos ? text_.size() : end + 2;
+      token = {XmlToken::Kind::Special, TrimEnd(text_.substr(lt + 1, gt - lt - 1)), {}, {}};
       return true;
     }
-    if (!inner.empty() && inner.front() == '/') {
-      token = {XmlToken::Kind::End, TrimEnd(inner.substr(1)), {}};
-      return true;
-    }
-    if (!inner.empty() && inner.back() == '/') {
-      token = {XmlToken::Kind::Empty, TrimEnd(inner.substr(0, inner.size() - 1)), {}};
-      return true;
-    }
-    const std::string_view name = TrimEnd(inner);
-    // "<a>value</a>": the value runs to the next tag, which must end a.
-    const std::size_t next = text_.find('<', pos_);
-    if (next != std::string_view::npos && next + 1 < text_.size() && text_[next + 1] == '/') {
-      const std::size_t close = text_.find('>', next + 2);
-      if (close != std::string_view::npos && TrimEnd(text_.substr(next + 2, close - next - 2)) == name) {
-        token = {XmlToken::Kind::Element, name, TrimEnd(text_.substr(pos_, next - pos_))};
-        pos_ = close + 1;
-        return true;
+    if (At(text_, lt, "<!")) {
+      // A declaration; an internal subset in "[...]" may hold ">".
+      std::size_t p = lt + 2;
+      int depth = 0;
+      for (; p < text_.size(); p += plat::CharLength(text_, p)) {
+        const char c = text_[p];
+        if (c == '[') ++depth;
+        else if (c == ']' && depth > 0) --depth;
+        else if (c == '>' && depth == 0) break;
       }
+      const std::size_t gt = p < text_.size() ? p : text_.size();
+      pos_ = p < text_.size() ? p + 1 : text_.size();
+      token = {XmlToken::Kind::Special, TrimEnd(text_.substr(lt + 1, gt - lt - 1)), {}, {}};
+      return true;
     }
-    token = {XmlToken::Kind::Start, name, {}};
+    const std::size_t gt = TagEnd(text_, lt);
+    if (gt == std::string_view::npos) {
+      // A tag cut off by the next "<" or the end of the text: taken as text.
+      std::size_t next = text_.find('<', lt + 1);
+      if (next == std::string_view::npos) next = text_.size();
+      token = {XmlToken::Kind::Text, {}, TrimEnd(text_.substr(lt, next - lt)), {}};
+      pos_ = next;
+      return true;
+    }
+    std::string_view inner = text_.substr(lt + 1, gt - lt - 1);
+    pos_ = gt + 1;
+    if (!inner.empty() && inner.front() == '/') {
+      token = {XmlToken::Kind::End, NameOf(inner.substr(1)), {}, {}};
+      return true;
+    }
+    const bool empty = !inner.empty() && inner.back() == '/';
+    if (empty) inner.remove_suffix(1);
+    std::string_view name, attributes;
+    SplitName(inner, name, attributes);
+    if (empty) {
+      token = {XmlToken::Kind::Empty, name, {}, attributes};
+      return true;
+    }
+    // "<a>value</a>": the value runs, past comments and CDATA sections, to the
+    // next tag, which must end a.
+    std::size_t q = pos_;
+    while (true) {
+      const std::size_t next = text_.find('<', q);
+      if (next == std::string_view::npos) break;
+      if (At(text_, next, "<!--")) {
+        q = SkipComment(text_, next);
+        continue;
+      }
+      if (At(text_, next, "<![CDATA[")) {
+        q = SkipCdata(text_, next);
+        continue;
+      }
+      if (At(text_, next, "</")) {
+        const std::size_t close = TagEnd(text_, next);
+        if (close != std::string_view::npos && !name.empty() &&
+            NameOf(text_.substr(next + 2, close - next - 2)) == name) {
+          token = {XmlToken::Kind::Element, name, TrimEnd(text_.substr(pos_, next - pos_)), attributes};
+          pos_ = close + 1;
+          return true;
+        }
+      }
+      break;
+    }
+    token = {XmlToken::Kind::Start, name, {}, attributes};
     return true;
+  }
+  return false;
+}
+
+std::string DecodeXmlValue(std::string_view raw) {
+  std::string out;
+  out.reserve(raw.size());
+  for (std::size_t i = 0; i < raw.size();) {
+    if (raw[i] == '<' && At(raw, i, "<!--")) {
+      i = SkipComment(raw, i);
+    } else if (raw[i] == '<' && At(raw, i, "<![CDATA[")) {
+      const std::size_t end = SkipCdata(raw, i);
+      const std::size_t stop = end >= i + 12 && At(raw, end - 3, "]]>") ? end - 3 : end;
+      out.append(raw.substr(i + 9, stop > i + 9 ? stop - i - 9 : 0));
+      i = end;
+    } else if (raw[i] == '&') {
+      const std::size_t len = DecodeReference(raw, i, out);
+      if (len == 0) out += raw[i++];
+      else i += len;
+    } else {
+      const std::size_t len = plat::CharLength(raw, i);
+      out.append(raw.substr(i, len));
+      i += len;
+    }
+  }
+  return out;
+}
+
+std::string CleanEnteringText(std::string_view text, bool breaksAsStored) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (plat::IsLeadByte(c)) {
+      if (plat::CharLength(text, i) == 2 && IsMappedPair(c, static_cast<unsigned char>(text[i + 1])))
+        out.append(text.substr(i, 2)), i += 2;
+      else
+        ++i;  // an incomplete or unknown character
+      continue;
+    }
+    if (breaksAsStored && (c == '\r' || c == '\n')) {
+      out += "\\n";
+      i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+      continue;
+    }
+    // Control bytes but tab, DEL, and bytes no CP932 character begins with.
+    if ((c < 0x20 && c != '\t') || c == 0x7F || c == 0x80 || c == 0xA0 || c >= 0xFD) {
+      ++i;
+      continue;
+    }
+    out += static_cast<char>(c);
+    ++i;
+  }
+  return out;
+}
+
+std::string XmlValueText(std::string_view raw) { return CleanEnteringText(DecodeXmlValue(raw)); }
+
+bool XmlAttribute(std::string_view attributes, std::string_view name, std::string& value) {
+  std::size_t p = 0;
+  const std::size_t n = attributes.size();
+  while (p < n) {
+    while (p < n && IsBlank(attributes[p])) ++p;
+    const std::size_t start = p;
+    while (p < n && attributes[p] != '=' && !IsBlank(attributes[p])) ++p;
+    const std::string_view key = attributes.substr(start, p - start);
+    while (p < n && IsBlank(attributes[p])) ++p;
+    if (p >= n || attributes[p] != '=') {
+      if (p == start) ++p;  // a stray character
+      continue;
+    }
+    ++p;
+    while (p < n && IsBlank(attributes[p])) ++p;
+    if (p >= n) return false;
+    const char quote = attributes[p];
+    std::size_t end;
+    if (quote == '"' || quote == '\'') {
+      end = attributes.find(quote, p + 1);
+      if (end == std::string_view::npos) end = n;
+      ++p;
+    } else {
+      end = p;
+      while (end < n && !IsBlank(attributes[end])) ++end;
+    }
+    if (key == name) {
+      value = XmlValueText(attributes.substr(p, end - p));
+      return true;
+    }
+    p = end + 1;
   }
   return false;
 }

@@ -1,11 +1,15 @@
-// One walk over the elements of an XML text, whatever its line layout: CR LF,
-// LF or CR line ends, indentation, several elements on a line, an empty
-// element over two lines. Linear in the text; never reads past its end.
-// Texts are CP932: "<" and ">" are never trail bytes, so a byte search for
-// them is safe.
+// One walk over the elements of an XML text, whatever its layout: CR LF, LF
+// or CR line ends, indentation, several elements on a line or the whole file
+// on one, an empty element over two lines, blanks inside tags, attributes in
+// double or single quotes, comments, CDATA sections, entity and character
+// references. Linear in the text; never reads past its end.
+// Texts are CP932: "<", ">", "/", "=", quotes and blanks are never trail
+// bytes, so a byte search for them is safe; "]" can be one and is searched
+// for character by character.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace borlex {
@@ -16,23 +20,44 @@ struct XmlToken {
     Empty,     // "<a/>"
     Start,     // "<a>" not followed by its value and end tag
     End,       // "</a>"
-    Special,   // "<?...?>", "<!...>"
+    Special,   // "<?...?>", "<!DOCTYPE ...>"
     Text,      // text outside any element that is not only white space
   };
   Kind kind = Kind::Text;
-  std::string_view name;   // tag name, trailing blanks removed (Text: empty)
-  std::string_view value;  // Element: the raw value; Text: the text
+  std::string_view name;   // tag name, matched whole: up to the first blank (Text: empty)
+  std::string_view value;  // Element: the raw value; Text: the raw text
+  std::string_view attributes;  // Start, Empty, Element: the text after the name
 };
 
 class ElementReader {
  public:
   explicit ElementReader(std::string_view text) : text_(text) {}
-  // The next token; false at the end of the text.
+  // The next token; false at the end of the text. Comments are skipped.
   bool Next(XmlToken& token);
 
  private:
   std::string_view text_;
   std::size_t pos_ = 0;
 };
+
+// The text of a raw value or text token: comments dropped, CDATA sections
+// taken as they stand, entity and character references decoded (a character
+// that CP932 cannot hold keeps its reference).
+std::string DecodeXmlValue(std::string_view raw);
+
+// A value entering from an outside file made valid text: an incomplete
+// double-byte character and control bytes other than tab are removed; a line
+// break (CR LF, LF or CR) becomes the two characters "\n", the stored form of
+// a line break, so that the value stays on one line of the files we write
+// (with breaksAsStored false, line-end bytes are removed like other control
+// bytes: for a line already cut from its file).
+std::string CleanEnteringText(std::string_view text, bool breaksAsStored = true);
+
+// DecodeXmlValue, then CleanEnteringText.
+std::string XmlValueText(std::string_view raw);
+
+// The value of attribute name in a tag's attribute text (double or single
+// quotes, blanks around "="); false when it is not there.
+bool XmlAttribute(std::string_view attributes, std::string_view name, std::string& value);
 
 }  // namespace borlex

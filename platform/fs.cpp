@@ -517,29 +517,96 @@ bool LineReader::ReadLine(std::string& out) {
   return any;
 }
 
+namespace {
+
+WriteFault g_writeFault = nullptr;
+
+bool Faulted(const std::string& winPath, WriteStage stage) {
+  return g_writeFault != nullptr && g_writeFault(winPath, stage);
+}
+
+// A name beside the target that no other writer of this process or another
+// one uses: ".NAME.~PID-N".
+std::string TemporaryBeside(const std::string& host) {
+  static unsigned counter = 0;
+  const std::size_t slash = host.rfind('/');
+  const std::string folder = host.substr(0, slash + 1);
+  const std::string name = host.substr(slash + 1);
+  return folder + "." + name + ".~" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+}
+
+}  // namespace
+
+void SetWriteFault(WriteFault fault) { g_writeFault = fault; }
+
 FileWriter::~FileWriter() { Close(); }
 
 bool FileWriter::Create(const std::string& winPath) {
-  Close();
-  const std::string host = ToHostPath(winPath);
-  file_ = host.empty() ? nullptr : std::fopen(host.c_str(), "wb");
+  Discard();
+  winPath_ = winPath;
+  target_ = ToHostPath(winPath);
+  if (target_.empty() || target_.back() == '/' || Faulted(winPath, WriteStage::kCreate)) return false;
+  struct stat st;
+  const bool exists = stat(target_.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) return false;
+  if (exists && !S_ISREG(st.st_mode)) {
+    // A device or pipe is written in place; it cannot be replaced.
+    file_ = std::fopen(target_.c_str(), "wb");
+  } else {
+    // The folder must exist, as for a direct create.
+    const std::string folder = target_.substr(0, target_.rfind('/') + 1);
+    struct stat fst;
+    if (stat(folder.c_str(), &fst) != 0 || !S_ISDIR(fst.st_mode)) return false;
+    for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
+      temp_ = TemporaryBeside(target_);
+      const int fd = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? (st.st_mode & 07777) : 0666);
+      if (fd < 0) {
+        if (errno == EEXIST) continue;
+        break;
+      }
+      file_ = fdopen(fd, "wb");
+      if (file_ == nullptr) {
+        close(fd);
+        unlink(temp_.c_str());
+        break;
+      }
+    }
+    if (file_ == nullptr) temp_.clear();
+  }
   ok_ = file_ != nullptr;
   return ok_;
 }
 
 bool FileWriter::Write(const std::string& bytes) {
   if (file_ == nullptr) return false;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ok_ = false;
+  if (Faulted(winPath_, WriteStage::kWrite)) {
+    std::fwrite(bytes.data(), 1, bytes.size() / 2, file_);
+    ok_ = false;
+  }
+  if (ok_ && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ok_ = false;
   return ok_;
 }
 
 bool FileWriter::Close() {
   if (file_ == nullptr) return false;
-  const bool closed = std::fclose(file_) == 0;
+  bool ok = ok_ && std::fflush(file_) == 0;
+  ok = std::fclose(file_) == 0 && ok;
   file_ = nullptr;
-  const bool ok = ok_ && closed;
   ok_ = false;
+  if (!temp_.empty()) {
+    if (ok) ok = std::rename(temp_.c_str(), target_.c_str()) == 0;
+    if (!ok) unlink(temp_.c_str());
+    temp_.clear();
+  }
   return ok;
+}
+
+void FileWriter::Discard() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  ok_ = false;
+  if (!temp_.empty()) unlink(temp_.c_str());
+  temp_.clear();
 }
 
 }  // namespace plat::fs

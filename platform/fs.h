@@ -75,23 +75,39 @@ class LineReader {
   Mode mode_ = kText;
 };
 
-// A file created whole ("create, write, binary"). Write failures are kept and
-// reported by Close, so a failed save is never taken for a good one.
+// A file created whole ("create, write, binary"), replaced atomically: the
+// bytes go to a temporary file in the target's folder, which is renamed over
+// the target only when every write and the close succeeded. A failure leaves
+// the old file whole and no temporary file behind. Write failures are kept and
+// reported by Close, so a failed save is never taken for a good one. A target
+// that is not a regular file (a device) is written in place.
 class FileWriter {
  public:
   FileWriter() = default;
-  ~FileWriter();
+  ~FileWriter();  // closes (commits) a writer still open
   FileWriter(const FileWriter&) = delete;
   FileWriter& operator=(const FileWriter&) = delete;
 
   bool Create(const std::string& winPath);
   bool IsOpen() const { return file_ != nullptr; }
   bool Write(const std::string& bytes);
-  bool Close();  // true when every write and the close succeeded
+  bool Close();    // true when every write, the close and the replacement succeeded
+  void Discard();  // drops what was written; the target stays as it was
 
  private:
   std::FILE* file_ = nullptr;
   bool ok_ = false;
+  std::string winPath_;  // the target as the caller named it
+  std::string target_;   // host path of the target
+  std::string temp_;     // host path of the temporary file; empty when in place
 };
+
+// Test hook of the file layer: called with the target's Windows path before a
+// writer is created (stage kCreate) and before each write (stage kWrite);
+// returning true makes that step fail (a failed write stores half its bytes
+// first, as a full disk would). Null to remove.
+enum class WriteStage { kCreate, kWrite };
+using WriteFault = bool (*)(const std::string& winPath, WriteStage stage);
+void SetWriteFault(WriteFault fault);
 
 }  // namespace plat::fs

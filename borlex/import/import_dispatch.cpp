@@ -24,6 +24,20 @@ void ImportParseLine(int formatCode, std::string line) {
   }
 }
 
+void ImportParseText(int formatCode, std::string_view text) {
+  if (formatCode >= 110 && formatCode <= 209) {
+    ImportOldBedText(text, formatCode);
+    return;
+  }
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t nl = text.find('\n', start);
+    const std::size_t end = nl == std::string_view::npos ? text.size() : nl + 1;
+    ImportParseLine(formatCode, std::string(text.substr(start, end - start)));
+    start = end;
+  }
+}
+
 void ImportPostProcess(int formatCode) { ImportPostProcess(formatCode, BoringTables(), DensityConsistencyKind()); }
 
 }  // namespace borlex

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace borlex {
 
@@ -11,6 +12,11 @@ namespace borlex {
 // formatCode: 510 the editor's log, 480/490/500/600 the JACIC editions,
 // 110..209 older exchange files; other codes are ignored.
 void ImportParseLine(int formatCode, std::string line);
+
+// A file's text from the line that carried its signature: an older exchange
+// file is read element by element, whatever its layout; a log file line by
+// line through ImportParseLine.
+void ImportParseText(int formatCode, std::string_view text);
 
 // The post-processing of formatCode on Borlex's tables and layout kind.
 void ImportPostProcess(int formatCode);

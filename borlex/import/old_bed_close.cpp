@@ -447,10 +447,10 @@ void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
   int row;
   if (rule->mode == CloseMode::kAppend) {
     row = NextCount(r.rowCounter);
-    if (row > r.rowLimit) return;
+    if (row > r.rowLimit) return NoteLeftOut(r);
   } else {
     row = OldBedRowByDepth(t.*rule->table, (*b)[1], r.rowLimit);
-    if (row == 0) return;
+    if (row == 0) return NoteLeftOut(r);
   }
   WriteCells(rule->cells, *b, t, row);
   if (rule->loadingTest) NextCount(r.loadingTestRows);
@@ -469,7 +469,7 @@ void CloseClassificationData(int kind, OldBedReaderState& r, ExchangeTables& t) 
   const int column = OldBedKind(kind).sColumn;
   bool isNew = false;
   const int row = OldBedRowByDepth(t.S, r.buffer[1], r.rowLimit, &isNew);
-  if (row == 0) return;
+  if (row == 0) return NoteLeftOut(r);
   t.S(row, column) = value;
   const int bit = 1 << column;
   t.S(row, kPresenceColumn) = Bits(isNew ? bit | 3 : plat::ParseInt(t.S(row, kPresenceColumn)) | bit);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/element_reader.h"
 #include "common/strings.h"
 #include "borlex/import/old_bed_close.h"
 #include "borlex/import/old_bed_tables.h"
@@ -76,6 +77,13 @@ bool WaterLevelsWithKindCode(int formatCode) { return formatCode == 110 || (form
 
 bool MillimetrePenetrations(int formatCode) { return formatCode == 204 || formatCode == 205; }
 
+// A start tag's element name: "<色調>" and "孔内載荷試験>" give 色調, 孔内載荷試験.
+std::string TagName(std::string_view text) {
+  if (text.starts_with('<')) text.remove_prefix(1);
+  if (text.ends_with('>')) text.remove_suffix(1);
+  return std::string(text);
+}
+
 void EnterSection(OldBedReaderState& r, int state, int rowLimit, int bufferWidth, int rowCounter = 0) {
   r.rowCounter = rowCounter;
   r.state = state;
@@ -112,6 +120,7 @@ void TakeJudgementTable(OldBedReaderState& r, int kind) {
   const int state = OldBedKind(kind).state;
   if (r.state == state) return;
   EnterSection(r, state, kClassRowLimit, kClassBufferWidth);
+  r.sectionName = std::string(OldBedKind(kind).name) + "判定表";
   r.judgementKind = kind;
   r.codes = {};
 }
@@ -128,6 +137,7 @@ void TakeClassData(OldBedReaderState& r, int kind) {
     r.rowLimit = kClassRowLimit;
     r.bufferWidth = kClassBufferWidth;
   }
+  r.sectionName = OldBedKind(kind).name;
   if (kind != r.dataKind) {
     r.dataKind = kind;
     r.rowCounter = 0;
@@ -144,6 +154,7 @@ void TakeStartTag(OldBedReaderState& r, const OldBedStartTag& tag, int formatCod
     state = WaterLevelsWithKindCode(formatCode) ? kWaterLevelWithKindState : kWaterLevelState;
   if (r.state == state) return;
   const int previous = r.state;
+  r.sectionName = TagName(tag.text);
   EnterSection(r, state, tag.rowLimit, tag.bufferWidth,
                tag.rule == StartRule::kAfterLoadingTests ? r.loadingTestRows : 0);
   if (tag.rule == StartRule::kCrushTable || (tag.rule == StartRule::kCrushData && previous != kCrushTableState))
@@ -314,6 +325,7 @@ void ResetForFile(OldBedReaderState& r) {
   r.dataKind = -1;
   r.bufferWidth = kRootBufferWidth;
   r.missingTables = 0;
+  r.leftOut.clear();
 }
 
 // Rows of the classification kind last seen: judgement rows while its data
@@ -349,36 +361,19 @@ void ReadLine(std::string_view raw, int formatCode, OldBedReaderState& r, Exchan
   }
 }
 
-// Positions of the "<" that begin the tags of a line.
-std::vector<std::size_t> TagStarts(std::string_view line) {
-  std::vector<std::size_t> starts;
-  for (std::size_t p = 0; p < line.size(); p += plat::CharLength(line, p))
-    if (line[p] == '<') starts.push_back(p);
-  return starts;
-}
-
-// A start tag followed by its value ("<a>value"), waiting for its end tag.
-bool IsOpenValue(std::string_view piece) {
-  if (piece.size() < 2 || piece[0] != '<' || piece[1] == '/' || piece[1] == '?' || piece[1] == '!') return false;
-  const std::size_t close = plat::FindChar(piece, '>');
-  if (close == std::string_view::npos || piece[close - 1] == '/') return false;
-  return plat::FindChar(piece, '<', close) == std::string_view::npos;
-}
-
-// The elements of a line as a file written one element per line has them:
-// "<a>", "<b>value</b>", "<c/>", "</a>".
-std::vector<std::string_view> ElementLines(std::string_view line, const std::vector<std::size_t>& starts) {
-  std::vector<std::string_view> pieces;
-  std::size_t from = starts.front();
-  for (std::size_t i = 1; i < starts.size(); ++i) {
-    const std::size_t at = starts[i];
-    const std::string_view piece = line.substr(from, at - from);
-    if (line.substr(at).starts_with("</") && IsOpenValue(piece)) continue;
-    pieces.push_back(piece);
-    from = at;
+// A token as the one-element line of a file written one element per line:
+// "<a>", "<b>value</b>", "<c/>", "</a>"; empty for what is not an element.
+std::string ElementLine(const XmlToken& t) {
+  const std::string name(t.name);
+  switch (t.kind) {
+    case XmlToken::Kind::Element: return "<" + name + ">" + plat::XmlEscape(XmlValueText(t.value)) + "</" + name + ">";
+    case XmlToken::Kind::Empty: return "<" + name + "/>";
+    case XmlToken::Kind::Start: return "<" + name + ">";
+    case XmlToken::Kind::End: return "</" + name + ">";
+    case XmlToken::Kind::Special:
+    case XmlToken::Kind::Text: break;
   }
-  pieces.push_back(line.substr(from));
-  return pieces;
+  return std::string();
 }
 
 }  // namespace
@@ -388,17 +383,30 @@ int ImportOldBedLine(const std::string& line, int formatCode) {
 }
 
 int ImportOldBedLine(const std::string& line, int formatCode, OldBedReaderState& reader, ExchangeTables& tables) {
-  // A file written without line breaks holds the root element with all the
-  // others on one line; it is read element by element.
-  if (Contains(line, kRootStart) || Contains(line, kRootEnd)) {
-    const std::vector<std::size_t> starts = TagStarts(line);
-    if (starts.size() >= 2) {
-      for (std::string_view piece : ElementLines(line, starts)) ReadLine(piece, formatCode, reader, tables);
-      return 0;
-    }
-  }
-  ReadLine(line, formatCode, reader, tables);
+  ImportOldBedText(line, formatCode, reader, tables);
   return 0;
+}
+
+void ImportOldBedText(std::string_view text, int formatCode) {
+  ImportOldBedText(text, formatCode, OldBedReader(), BoringTables());
+}
+
+void ImportOldBedText(std::string_view text, int formatCode, OldBedReaderState& reader, ExchangeTables& tables) {
+  // Element by element, whatever the file's layout: each element is read as
+  // the line a file written one element per line would hold.
+  ElementReader elements(text);
+  XmlToken t;
+  while (elements.Next(t)) {
+    const std::string line = ElementLine(t);
+    if (!line.empty()) ReadLine(line, formatCode, reader, tables);
+  }
+}
+
+std::string OldBedLeftOutReport(const OldBedReaderState& reader) {
+  if (reader.leftOut.empty()) return std::string();
+  std::string text = "表に入りきらないため読み込めなかったデータがあります.\n";
+  for (const auto& [state, entry] : reader.leftOut) text += plat::Format("　%s %d件\n", entry.first.c_str(), entry.second);
+  return text;
 }
 
 }  // namespace borlex

@@ -6,7 +6,10 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "common/record_tables.h"
 
@@ -38,9 +41,19 @@ struct OldBedReaderState {
   int dataKind = -1;        // classification kind whose data came last
   int loadingTestRows = 0;  // rows the loading and other tests have put into G
   int missingTables = 0;    // classification data met without their judgement table
+  std::string sectionName;  // the element name of the current section
+  // Records that did not fit their table, by state: section name and count.
+  std::map<int, std::pair<std::string, int>> leftOut;
   OldBedRowBuffer buffer;
   JudgementCodeBuffer codes;
 };
+
+// Counts a record of the current section that its table could not take.
+inline void NoteLeftOut(OldBedReaderState& r) {
+  auto& entry = r.leftOut[r.state];
+  entry.first = r.sectionName;
+  ++entry.second;
+}
 
 // The program-wide reader state.
 OldBedReaderState& OldBedReader();
@@ -49,6 +62,15 @@ OldBedReaderState& OldBedReader();
 // BoringTables() with the program-wide state. Always 0.
 int ImportOldBedLine(const std::string& line, int formatCode);
 int ImportOldBedLine(const std::string& line, int formatCode, OldBedReaderState& reader, ExchangeTables& tables);
+
+// A whole file (or the part of it from the line that carried the format's
+// signature) read element by element, whatever its layout.
+void ImportOldBedText(std::string_view text, int formatCode);
+void ImportOldBedText(std::string_view text, int formatCode, OldBedReaderState& reader, ExchangeTables& tables);
+
+// After a file: which kinds of records did not fit their tables and how many;
+// "" when all fitted.
+std::string OldBedLeftOutReport(const OldBedReaderState& reader);
 
 // The name of a fault-zone property code 1..6; "" for any other value.
 std::string CrushTypeName(const std::string& code);

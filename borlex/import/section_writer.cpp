@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/element_reader.h"
 #include "common/strings.h"
 #include "borlex/import/legacy_codes.h"
 #include "common/log_readers.h"
@@ -548,7 +549,7 @@ void WriteFreeInfo(WorkFile& out, const ImportSource& source) {
   for (int r = 1; r <= f.RowLimit(); ++r) {
     if (f(r, 1).empty()) continue;
     std::string line;
-    for (int c = 1; c <= 5; ++c) line += plat::XmlEscape(f(r, c)) + ",";
+    for (int c = 1; c <= 5; ++c) line += plat::XmlEscape(CleanEnteringText(f(r, c))) + ",";
     out.Line(line);
   }
   out.Line("</フリー情報>");

@@ -15,7 +15,8 @@ void AppendElement(std::string& out, std::string_view name, const std::string& v
   out += '<';
   out += name;
   out += '>';
-  out += plat::XmlEscape(value);
+  // Whatever a value holds, the file stays valid CP932 and well-formed XML.
+  out += plat::XmlEscape(CleanEnteringText(value));
   out += "</";
   out += name;
   out += '>';
@@ -41,7 +42,7 @@ void WalkFields(const RecordFormat& format, std::string_view text, int& last, On
     }
     if (found) {
       last = found;
-      field(found, t.kind == XmlToken::Kind::Element ? plat::XmlUnescape(t.value) : std::string());
+      field(found, t.kind == XmlToken::Kind::Element ? DecodeXmlValue(t.value) : std::string());
     } else {
       other();
     }

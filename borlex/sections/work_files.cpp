@@ -12,7 +12,8 @@ namespace borlex {
 
 std::string SectionWorkFilePath(int sectionCode) { return DataFolder() + plat::Format("\\Ztmp%d.tmp", sectionCode); }
 
-void ResetSectionFiles() {
+bool ResetSectionFiles() {
+  bool written = true;
   for (int i = 1; i <= kSectionCount; ++i) {
     std::string content;
     if (i == 1) {
@@ -22,11 +23,9 @@ void ResetSectionFiles() {
       content = std::string(kCoreInfoStartTag) + "\r\n" +
                 ComposeRecord(EngGeoNameTagTable, RecordValues(EngGeoNameTagTable.FieldCount()));
     }
-    plat::fs::FileWriter w;
-    if (!w.Create(SectionWorkFilePath(i * 10))) continue;
-    w.Write(content);
-    w.Close();
+    written &= plat::fs::WriteWholeFile(SectionWorkFilePath(i * 10), content);
   }
+  return written;
 }
 
 namespace {

@@ -18,7 +18,8 @@ std::string SectionWorkFilePath(int sectionCode);
 
 // Recreates the work files of sections 1 to 54 empty (section 1 with its
 // start and end tag, section 2 with one empty record); Ztmp0.tmp is kept.
-void ResetSectionFiles();
+// False when a file could not be written.
+bool ResetSectionFiles();
 
 // The number of records in a section's work file (0 when it cannot be read).
 // For section 1 the values of 調査名, 調査位置住所 and ボーリング名 go into

@@ -1,3 +1,7 @@
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -183,7 +187,8 @@ TEST_F(BedOpenTest, LinesWithoutATagNeverStartSectionThree) {
                      "</コア情報>\r\n</ボーリング情報>\r\n";
   ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\blank.xml", file));
   Press(1034, "C:\\in\\blank.xml");
-  EXPECT_EQ(ReadData("Ztmp10.tmp"), "<標題情報>\r\n<調査名>一行目\r\n\r\n三行目</調査名>\r\n</標題情報>\r\n");
+  // One element per line: the value's line breaks are stored as "\n".
+  EXPECT_EQ(ReadData("Ztmp10.tmp"), "<標題情報>\r\n<調査名>一行目\\n\\n三行目</調査名>\r\n</標題情報>\r\n");
   EXPECT_EQ(ReadData("Ztmp30.tmp"), "");
   EXPECT_EQ(ReadData("Ztmp310.tmp"), kAge);
   EXPECT_EQ(ReadData("FileBed.ndx"), "C:\\in\r\nblank.xml\r\n");
@@ -196,4 +201,183 @@ TEST_F(BedOpenTest, AFileWrittenOnOneLineAfterItsRootTagIsRecognised) {
   EXPECT_EQ(Ids(), std::vector<std::string>{"4007"});
   EXPECT_NE(counts[2], "0");  // geology layers came in
   EXPECT_NE(ReadData("Ztmp20.tmp").find("砂岩"), std::string::npos);
+}
+
+namespace {
+std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
+  for (std::size_t p = 0; (p = s.find(from, p)) != std::string::npos; p += to.size()) s.replace(p, from.size(), to);
+  return s;
+}
+
+// A 4.00 file around the body (the elements of the core information).
+std::string OldFile(const std::string& body) {
+  return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<ボーリング情報 DTD_version=\"4.00\">\r\n<標題情報>\r\n"
+         "<ボーリング名>No.1</ボーリング名>\r\n</標題情報>\r\n<コア情報>\r\n" +
+         body + "</コア情報>\r\n</ボーリング情報>\r\n";
+}
+
+// Whether bytes are whole CP932 characters with no control byte but tab, CR, LF.
+bool ValidCp932(const std::string& bytes) {
+  for (std::size_t p = 0; p < bytes.size();) {
+    const std::size_t len = plat::CharLength(bytes, p);
+    const auto c = static_cast<unsigned char>(bytes[p]);
+    if (len == 1 && (plat::IsLeadByte(c) || (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F))
+      return false;
+    p += len;
+  }
+  return true;
+}
+
+bool XmllintAccepts(const std::string& winPath) {
+  const std::string host = plat::fs::ToHostPath(winPath);
+  return std::system(("xmllint --noout '" + host + "' 2>/dev/null").c_str()) == 0;
+}
+}  // namespace
+
+TEST_F(BedOpenTest, EveryLayoutOpensToTheSameWorkFilesAndSavesTheSameBytes) {
+  ResetSectionFiles();
+  WriteSection(0, ComposeRecord(HeaderFragmentLines, {"0", "社内 & 限り"}));
+  WriteSection(10, kTitle);
+  WriteSection(120, StrReplaceAll(kJudge, ",", "、"));
+  WriteSection(310, kAge);
+  ASSERT_TRUE(WriteBoringExchangeFile("C:\\in\\BED0001.XML", 127).written);
+  std::string canonical;
+  ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\in\\BED0001.XML", canonical));
+  ASSERT_TRUE(XmllintAccepts("C:\\in\\BED0001.XML"));
+  Press(1034, "C:\\in\\BED0001.XML");
+  const std::string sections = AllSections();
+
+  const std::string oneLine = ReplaceAll(canonical, "\r\n", "");
+  struct Variant {
+    const char* name;
+    std::string text;
+  } variants[] = {
+      {"LF", ReplaceAll(canonical, "\r\n", "\n")},
+      {"CR", ReplaceAll(canonical, "\r\n", "\r")},
+      {"one line", oneLine},
+      {"indented", ReplaceAll(canonical, "\r\n<", "\r\n\t  <")},
+      {"several per line", ReplaceAll(ReplaceAll(canonical, ">\r\n</", "></"), "</標題情報>\r\n<コア情報>", "</標題情報><コア情報>")},
+      {"blanks in tags", ReplaceAll(ReplaceAll(canonical, "<コア情報>", "<コア情報 >"), "</地質時代>", "</地質時代\r\n>")},
+      {"comments", ReplaceAll(canonical, "<標題情報>", "<!-- title <here> -->\r\n<標題情報><!---->")},
+      {"CDATA", ReplaceAll(canonical, ">完新世<", "><![CDATA[完新世]]><")},
+      {"references", ReplaceAll(ReplaceAll(canonical, ">完新世<", ">&#x5B8C;&#26032;世<"), "社内 &amp; 限り", "社内 &#38; 限り")},
+      {"single quotes", ReplaceAll(ReplaceAll(canonical, "DTD_version=\"5.00\"", "DTD_version='5.00'"),
+                                   "version=\"1.0\" encoding=\"Shift_JIS\"", "version='1.0' encoding='Shift_JIS'")},
+      {"empty elements", ReplaceAll(canonical, "<公開フラグ_備考>社内 &amp; 限り</公開フラグ_備考>",
+                                    "<公開フラグ_備考>社内 &amp; 限り</公開フラグ_備考><X/>")},
+      {"flag and code on one line", ReplaceAll(canonical, "<公開フラグ>\r\n<公開フラグ_コード>", "<公開フラグ><公開フラグ_コード>")},
+  };
+  for (const auto& v : variants) {
+    SCOPED_TRACE(v.name);
+    ResetSectionFiles();
+    WriteSection(0, ComposeRecord(HeaderFragmentLines, {"1", ""}));
+    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\variant.xml", v.text));
+    EXPECT_EQ(Press(1034, "C:\\in\\variant.xml"), "C:\\in\\variant.xml");
+    EXPECT_TRUE(fe.Messages().empty());
+    EXPECT_EQ(AllSections(), sections);
+    ASSERT_TRUE(WriteBoringExchangeFile("C:\\in\\BED0002.XML", 127).written);
+    std::string saved;
+    ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\in\\BED0002.XML", saved));
+    EXPECT_EQ(saved, canonical);
+  }
+}
+
+TEST_F(BedOpenTest, AMegabyteOnOneLineOpensQuickly) {
+  // A benchmark case: the time is printed, not checked.
+  std::string records;
+  while (records.size() < (1u << 20))
+    records += "<地質時代><地質時代_上端深度>1.00</地質時代_上端深度><地質時代_下端深度>2.00</地質時代_下端深度>"
+               "<地質時代_地質時代名>完新世</地質時代_地質時代名></地質時代>";
+  const std::string file = ReplaceAll(ComposeRecord(HeaderFragmentLines, {"1", ""}), "\r\n", "") +
+                           "<標題情報></標題情報><コア情報>" + records + "</コア情報></ボーリング情報>";
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\big.xml", file));
+  timespec t0{}, t1{};
+  clock_gettime(CLOCK_MONOTONIC, &t0);
+  EXPECT_EQ(Press(1034, "C:\\in\\big.xml"), "C:\\in\\big.xml");
+  clock_gettime(CLOCK_MONOTONIC, &t1);
+  const double seconds = static_cast<double>(t1.tv_sec - t0.tv_sec) + static_cast<double>(t1.tv_nsec - t0.tv_nsec) * 1e-9;
+  RecordProperty("open_seconds", std::to_string(seconds));
+  std::printf("1 MB on one line opened in %.3f s\n", seconds);
+  EXPECT_GT(ReadData("Ztmp310.tmp").size(), file.size());
+}
+
+TEST_F(BedOpenTest, AnUnwritableDataFolderKeepsTheEarlierBoreholeAndShowsNoPath) {
+  ResetSectionFiles();
+  WriteSection(0, ComposeRecord(HeaderFragmentLines, {"0", ""}));
+  WriteSection(10, kTitle);
+  WriteSection(310, kAge);
+  ImportedFileName() = "BED0007";
+  const std::string before = AllSections();
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\new.xml", ComposeRecord(HeaderFragmentLines, {"1", ""}) +
+                                                             "<標題情報>\r\n</標題情報>\r\n</ボーリング情報>\r\n"));
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\old.xml", OldFile(kAge)));
+  plat::fs::SetWriteFault([](const std::string& path, plat::fs::WriteStage) {
+    return path.find("Borlex2026\\Ztmp") != std::string::npos;
+  });
+  for (const char* path : {"C:\\in\\new.xml", "C:\\in\\old.xml"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(Press(1034, path), "");
+    EXPECT_EQ(Ids(), std::vector<std::string>{"4005"});
+    EXPECT_EQ(ImportedFileName(), "BED0007");  // a later save does not take the new name
+    EXPECT_EQ(AllSections(), before);
+  }
+  plat::fs::SetWriteFault(nullptr);
+  EXPECT_FALSE(DataExists("FileBed.ndx"));
+}
+
+TEST_F(BedOpenTest, AnEmptyElementOverTwoLinesGivesOneRecord) {
+  const std::string spt =
+      "<標準貫入試験>\r\n<標準貫入試験_開始深度>1.15</標準貫入試験_開始深度>\r\n"
+      "<標準貫入試験_合計打撃回数>3</標準貫入試験_合計打撃回数>\r\n<標準貫入試験_合計貫入量>450</標準貫入試験_合計貫入量>\r\n"
+      "<標準貫入試験_備考>\r\n</標準貫入試験_備考>\r\n</標準貫入試験>\r\n";
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\spt.xml", OldFile(spt)));
+  Press(1034, "C:\\in\\spt.xml");
+  EXPECT_EQ(Ids(), std::vector<std::string>{"4007"});
+  const std::string work = ReadData("Ztmp70.tmp");
+  std::size_t n = 0;
+  for (std::size_t p = 0; (p = work.find("<標準貫入試験>", p)) != std::string::npos; ++p) ++n;
+  EXPECT_EQ(n, 1u);
+  EXPECT_NE(work.find("<標準貫入試験_合計打撃回数>3</標準貫入試験_合計打撃回数>"), std::string::npos);
+}
+
+TEST_F(BedOpenTest, RecordsThatDoNotFitAreNamedAfterTheOpen) {
+  std::string levels;
+  for (int i = 1; i <= 55; ++i)
+    levels += plat::Format("<孔内水位>\r\n<孔内水位_孔内水位>%d.00</孔内水位_孔内水位>\r\n"
+                           "<孔内水位_測定年月日>2019-04-%02d</孔内水位_測定年月日>\r\n</孔内水位>\r\n", i, i % 28 + 1);
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\levels.xml", OldFile(levels)));
+  Press(1034, "C:\\in\\levels.xml");
+  ASSERT_EQ(fe.Messages().size(), 2u);
+  EXPECT_EQ(fe.Messages()[0].id, 4007);
+  EXPECT_EQ(fe.Messages()[1].text, "表に入りきらないため読み込めなかったデータがあります.\n　孔内水位 5件\n");
+  const std::string work = ReadData("Ztmp330.tmp");
+  std::size_t n = 0;
+  for (std::size_t p = 0; (p = work.find("</孔内水位>", p)) != std::string::npos; ++p) ++n;
+  EXPECT_EQ(n, 50u);
+  EXPECT_NE(work.find(">-50.00<"), std::string::npos);  // the first 50 are kept
+  EXPECT_EQ(work.find(">-51.00<"), std::string::npos);
+}
+
+TEST_F(BedOpenTest, BrokenBytesOfALogNeverReachTheSavedFile) {
+  std::string log = ReadHost(std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/tivra.zqw");
+  // A lone lead byte at the end of the geology names' lines, a control byte inside.
+  log = ReplaceAll(log, ",表土,", ",表\x01土\x82,");
+  log = ReplaceAll(log, "北部地区地質調査\r\n", "北部地区\x02地質調査\x82\r\n");
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\broken.zqw", log));
+  EXPECT_EQ(Press(1016, "C:\\in\\broken.zqw"), "C:\\in\\broken.zqw");
+  // The save runs the header page first (none exists after a log).
+  {
+    CBoringExchangeDlg hub;
+    hub.Create();
+    fe.Reset();
+    fe.Queue([] { ui::ClickControl(ui::IDOK); });
+    fe.QueueFile("C:\\in\\BED0003.XML");
+    ui::ClickControl(ui::IDOK);
+    ui::CloseEndedModeless();
+  }
+  std::string saved;
+  ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\in\\BED0003.XML", saved));
+  EXPECT_TRUE(ValidCp932(saved));
+  EXPECT_NE(saved.find("表土"), std::string::npos);
+  EXPECT_TRUE(XmllintAccepts("C:\\in\\BED0003.XML"));
 }

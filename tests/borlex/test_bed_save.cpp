@@ -172,11 +172,65 @@ TEST_F(BedSaveTest, AFileThatCannotBeWrittenIsReportedAndTheHubStaysOpen) {
   EXPECT_EQ(lastPath, "");
   EXPECT_FALSE(DataExists("FileBee.ndx"));
   // Nothing at all to save: reported, and no empty file is left behind.
-  plat::fs::Remove("C:\\PawlgGT\\Borlex2026\\Ztmp0.tmp");
-  plat::fs::MakeFolders("C:\\o");
-  EXPECT_FALSE(Save("C:\\o\\BED0009.XML"));
-  EXPECT_EQ(Texts(), std::vector<std::string>{"4005"});
+  EXPECT_EQ(WriteBoringExchangeFile("C:\\o\\BED0009.XML", 127).written, false);
   EXPECT_FALSE(plat::fs::Exists("C:\\o\\BED0009.XML"));
+}
+
+TEST_F(BedSaveTest, WithoutAHeaderTheHeaderPageRunsFirstAndItsCancelCancelsTheSave) {
+  ResetSectionFiles();  // as after New: no header fragment
+  WriteSection(10, kTitle);
+  plat::fs::MakeFolders("C:\\o");
+  {
+    CBoringExchangeDlg hub;
+    hub.Create();
+    fe.Reset();
+    fe.Queue([] { ui::ClickControl(ui::IDCANCEL); });  // in the header page
+    ui::ClickControl(ui::IDOK);
+    EXPECT_FALSE(hub.IsEnded());
+    EXPECT_TRUE(fe.FileDialogs().empty());
+    EXPECT_TRUE(fe.Messages().empty());
+    EXPECT_FALSE(DataExists("Ztmp0.tmp"));
+    hub.EndDialog(ui::IDCANCEL);
+    ui::CloseEndedModeless();
+  }
+  {
+    CBoringExchangeDlg hub;
+    hub.Create();
+    fe.Reset();
+    fe.Queue([] { ui::ClickControl(ui::IDOK); });  // the header page with its defaults
+    fe.QueueFile("C:\\o\\BED0001.XML");
+    ui::ClickControl(ui::IDOK);
+    EXPECT_TRUE(hub.IsEnded());
+    ui::CloseEndedModeless();
+  }
+  std::string bytes;
+  ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\o\\BED0001.XML", bytes));
+  EXPECT_EQ(bytes.substr(0, Header().size()), Header());  // declaration, root, code 1
+  const std::string end = "</コア情報>\r\n</ボーリング情報>\r\n";
+  ASSERT_GE(bytes.size(), end.size());
+  EXPECT_EQ(bytes.substr(bytes.size() - end.size()), end);
+}
+
+TEST_F(BedSaveTest, AWriteFailingPartWayLeavesTheOldFileWhole) {
+  WriteSection(0, Header());
+  WriteSection(10, kTitle);
+  plat::fs::MakeFolders("C:\\o");
+  const std::string old = "old delivery\r\n";
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\o\\BED0001.XML", old));
+  plat::fs::SetWriteFault([](const std::string& path, plat::fs::WriteStage stage) {
+    return stage == plat::fs::WriteStage::kWrite && path.find("BED0001") != std::string::npos;
+  });
+  EXPECT_FALSE(Save("C:\\o\\BED0001.XML"));
+  plat::fs::SetWriteFault(nullptr);
+  ASSERT_FALSE(Texts().empty());
+  EXPECT_EQ(Texts().back(), "4005");  // after the overwrite prompt
+  std::string bytes;
+  ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\o\\BED0001.XML", bytes));
+  EXPECT_EQ(bytes, old);
+  EXPECT_EQ(plat::fs::ListFolder("C:\\o", "*.*"), std::vector<std::string>{"BED0001.XML"});
+  std::vector<std::string> hidden;
+  for (const auto& e : std::filesystem::directory_iterator(plat::fs::ToHostPath("C:\\o"))) hidden.push_back(e.path().filename());
+  EXPECT_EQ(hidden, std::vector<std::string>{"BED0001.XML"});  // no temporary file left
 }
 
 TEST_F(BedSaveTest, WithoutTheHeaderTheFileEndsWithTheCoreInfoEnd) {

@@ -72,8 +72,8 @@ TEST_F(WorkFileFuzzTest, PagesCountsSaveAndOpenSurviveAnyBytes) {
     if (WriteBoringExchangeFile("C:\\out\\BED0001.XML", 127).written) {
       std::string bytes;
       ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\out\\BED0001.XML", bytes));
-      SplitCurrentBedFile(SplitLinesKeepingEnds(bytes));
-      TakeHeaderFromFile(SplitLinesKeepingEnds(bytes));
+      SplitCurrentBedFile(bytes);
+      TakeHeaderFromFile(bytes);
     }
   }
 }

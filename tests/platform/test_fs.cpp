@@ -435,3 +435,61 @@ TEST_F(FsTest, EveryOperationFailsOnAnUnknownDrive) {
 }
 
 }  // namespace
+
+namespace {
+// Fails every write to a path holding "fail" part-way, and creates of paths
+// holding "nocreate".
+bool InjectedFault(const std::string& winPath, fs::WriteStage stage) {
+  if (stage == fs::WriteStage::kCreate) return winPath.find("nocreate") != std::string::npos;
+  return winPath.find("fail") != std::string::npos;
+}
+
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+}  // namespace
+
+TEST_F(FsTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
+  Put(driveC_ + "/fail.xml", "old bytes\r\n");
+  Put(driveC_ + "/nocreate.xml", "kept\r\n");
+  fs::SetWriteFault(InjectedFault);
+  {
+    fs::FileWriter w;
+    ASSERT_TRUE(w.Create("C:\\fail.xml"));
+    EXPECT_FALSE(w.Write(std::string(4096, 'x')));
+    EXPECT_FALSE(w.Write("more"));
+    EXPECT_FALSE(w.Close());
+  }
+  EXPECT_FALSE(fs::WriteWholeFile("C:\\fail.xml", "new"));
+  EXPECT_FALSE(fs::WriteWholeFile("C:\\nocreate.xml", "new"));
+  EXPECT_FALSE(fs::WriteWholeFile("C:\\work\\fail-new.xml", "new"));
+  fs::SetWriteFault(nullptr);
+  EXPECT_EQ(Get(driveC_ + "/fail.xml"), "old bytes\r\n");
+  EXPECT_EQ(Get(driveC_ + "/nocreate.xml"), "kept\r\n");
+  EXPECT_EQ(Entries(driveC_), (std::vector<std::string>{"fail.xml", "nocreate.xml", "work"}));
+  EXPECT_TRUE(Entries(driveC_ + "/work").empty());
+}
+
+TEST_F(FsTest, TheTargetChangesOnlyWhenTheWriterCloses) {
+  Put(driveC_ + "/t.txt", "old");
+  chmod((driveC_ + "/t.txt").c_str(), 0640);
+  {
+    fs::FileWriter w;
+    ASSERT_TRUE(w.Create("C:\\T.TXT"));  // the existing entry, in another case
+    w.Write("new content");
+    EXPECT_EQ(Get(driveC_ + "/t.txt"), "old");
+    EXPECT_EQ(Entries(driveC_).size(), 3u);  // the temporary file beside it
+    w.Discard();
+  }
+  EXPECT_EQ(Get(driveC_ + "/t.txt"), "old");
+  EXPECT_EQ(Entries(driveC_), (std::vector<std::string>{"t.txt", "work"}));
+  EXPECT_TRUE(fs::WriteWholeFile("C:\\t.txt", "new"));
+  EXPECT_EQ(Get(driveC_ + "/t.txt"), "new");
+  struct stat st;
+  ASSERT_EQ(stat((driveC_ + "/t.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);  // the replaced file keeps its permissions
+  EXPECT_EQ(Entries(driveC_), (std::vector<std::string>{"t.txt", "work"}));
+}

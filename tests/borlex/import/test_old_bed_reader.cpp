@@ -133,27 +133,25 @@ TEST_F(OldBedReaderTest, ASectionComingBackStartsAgainAtRowOne) {
 
 // ---- Element scanning ------------------------------------------------------------
 
-TEST_F(OldBedReaderTest, ElementsPerLineFollowTheSection) {
-  // filler elements that match nothing, then the depth element of the section
+TEST_F(OldBedReaderTest, EveryElementOfALineIsReadWhateverItsPlace) {
+  // Elements are read one by one, not by lines: however many stand before the
+  // depth element on its line, it is read.
   struct Case {
     const char* start;
     const char* depthElement;
     int fillers;
-    bool read;
   } cases[] = {
-      {"<色調>", "色調_下端深度", 8, true},  {"<色調>", "色調_下端深度", 9, false},
-      {"<標準貫入試験>", "標準貫入試験_開始深度", 248, true},
-      {"<標準貫入試験>", "標準貫入試験_開始深度", 249, false},
-      {"<観察記事>", "観察記事_上端深度", 0, true},  {"<観察記事>", "観察記事_上端深度", 1, false},
+      {"<色調>", "色調_下端深度", 9}, {"<標準貫入試験>", "標準貫入試験_開始深度", 249},
+      {"<観察記事>", "観察記事_上端深度", 1}, {"<孔内水位>", "孔内水位_孔内水位", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.depthElement) + " after " + std::to_string(c.fillers));
     R() = OldBedReaderState();
-    std::string line;
+    std::string line = c.start;
     for (int i = 0; i < c.fillers; ++i) line += "<zz>0</zz>";
     line += Element(c.depthElement, "7.5");
-    Read({c.start, line}, 203);
-    EXPECT_EQ(R().buffer[1], c.read ? "7.5" : "");
+    Read({line}, 203);
+    EXPECT_EQ(R().buffer[1], "7.5");
   }
 }
 
@@ -163,11 +161,11 @@ TEST_F(OldBedReaderTest, TwoColourElementsOnALineFillBothFields) {
   EXPECT_EQ(At(T().A, 1, 4), "赤");
 }
 
-TEST_F(OldBedReaderTest, ANoteLineReadsOnlyItsFirstElement) {
+TEST_F(OldBedReaderTest, ANoteLineReadsAllItsElements) {
   Read({"<観察記事>", Element("観察記事_上端深度", "1.0") + Element("観察記事_下端深度", "2.0"),
         Element("観察記事_記事", "メモ"), "</観察記事>"});
   EXPECT_EQ(At(T().K, 1, 1), "1.0");
-  EXPECT_EQ(At(T().K, 1, 2), "");
+  EXPECT_EQ(At(T().K, 1, 2), "2.0");
   EXPECT_EQ(At(T().K, 1, 4), "メモ");
 }
 
@@ -366,12 +364,12 @@ TEST_F(OldBedReaderTest, TitleElementsFillTheirCells) {
   }
 }
 
-TEST_F(OldBedReaderTest, TheTitleReadsNineElementsOfALine) {
+TEST_F(OldBedReaderTest, TheTitleReadsEveryElementOfALine) {
   std::string line;
   for (int i = 0; i < 8; ++i) line += Element("調査目的", "01");
   Read({"<標題情報>", line + Element("調査名", "九番目") + Element("ボーリング名", "十番目")});
   EXPECT_EQ(T().Z[1], "九番目");
-  EXPECT_EQ(T().Z[5], "");
+  EXPECT_EQ(T().Z[5], "十番目");
 }
 
 // ---- Closes of the sections ----------------------------------------------------------

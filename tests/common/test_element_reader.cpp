@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/element_reader.h"
+
+using namespace borlex;
+
+namespace {
+
+// Tokens as "E name=value", "S name", "/ name", "0 name", "? text", "T text".
+std::vector<std::string> Tokens(std::string_view text) {
+  std::vector<std::string> out;
+  ElementReader r(text);
+  XmlToken t;
+  while (r.Next(t)) {
+    switch (t.kind) {
+      case XmlToken::Kind::Element: out.push_back("E " + std::string(t.name) + "=" + DecodeXmlValue(t.value)); break;
+      case XmlToken::Kind::Start: out.push_back("S " + std::string(t.name)); break;
+      case XmlToken::Kind::End: out.push_back("/ " + std::string(t.name)); break;
+      case XmlToken::Kind::Empty: out.push_back("0 " + std::string(t.name)); break;
+      case XmlToken::Kind::Special: out.push_back("? " + std::string(t.name)); break;
+      case XmlToken::Kind::Text: out.push_back("T " + DecodeXmlValue(t.value)); break;
+    }
+  }
+  return out;
+}
+
+using V = std::vector<std::string>;
+
+}  // namespace
+
+TEST(ElementReader, TheSameElementsWhateverTheLayout) {
+  const V expected = {"S 公開フラグ", "E 公開フラグ_コード=0", "E 公開フラグ_備考=社内", "/ 公開フラグ"};
+  for (const char* text : {
+           "<公開フラグ>\r\n<公開フラグ_コード>0</公開フラグ_コード>\r\n<公開フラグ_備考>社内</公開フラグ_備考>\r\n</公開フラグ>\r\n",
+           "<公開フラグ>\n<公開フラグ_コード>0</公開フラグ_コード>\n<公開フラグ_備考>社内</公開フラグ_備考>\n</公開フラグ>",
+           "<公開フラグ>\r<公開フラグ_コード>0</公開フラグ_コード>\r<公開フラグ_備考>社内</公開フラグ_備考>\r</公開フラグ>\r",
+           "<公開フラグ><公開フラグ_コード>0</公開フラグ_コード><公開フラグ_備考>社内</公開フラグ_備考></公開フラグ>",
+           "  <公開フラグ >\r\n\t<公開フラグ_コード\t>0</公開フラグ_コード >\r\n    <公開フラグ_備考>社内</ 公開フラグ_備考>"
+           "</公開フラグ\r\n>",
+           "<!-- a comment <with> tags -->\r\n<公開フラグ><!-- -->\r\n<公開フラグ_コード><!-- why -->0</公開フラグ_コード>"
+           "<公開フラグ_備考><![CDATA[社内]]></公開フラグ_備考></公開フラグ>",
+           "<公開フラグ>\r\n<公開フラグ_コード>&#48;</公開フラグ_コード>\r\n<公開フラグ_備考>&#x793E;&#20869;</公開フラグ_備考>\r\n"
+           "</公開フラグ>\r\n",
+       }) {
+    EXPECT_EQ(Tokens(text), expected) << text;
+  }
+}
+
+TEST(ElementReader, NamesMatchWhole) {
+  // The end of 公開フラグ is not found inside 公開フラグ_コード.
+  EXPECT_EQ(Tokens("<公開フラグ><公開フラグ_コード>0</公開フラグ_コード></公開フラグ>"),
+            (V{"S 公開フラグ", "E 公開フラグ_コード=0", "/ 公開フラグ"}));
+  EXPECT_EQ(Tokens("<a>1</ab>"), (V{"S a", "T 1", "/ ab"}));
+  EXPECT_EQ(Tokens("<ab>1</a>"), (V{"S ab", "T 1", "/ a"}));
+}
+
+TEST(ElementReader, EmptyElementsInEveryForm) {
+  EXPECT_EQ(Tokens("<a/><b />\r\n<c>\r\n</c>\r\n<d></d>"), (V{"0 a", "0 b", "E c=", "E d="}));
+}
+
+TEST(ElementReader, SpecialsCdataAndReferences) {
+  EXPECT_EQ(Tokens("<?xml version='1.0' encoding='Shift_JIS'?>\r\n<!DOCTYPE r SYSTEM \"R.DTD\" [<!ENTITY e \"x\">]>"
+                   "<r a='1>2'><v><![CDATA[a<b & ]]]]>&amp;&lt;&#x3042;&#9999999;&bogus;</v></r>"),
+            (V{"? ?xml version='1.0' encoding='Shift_JIS'?", "? !DOCTYPE r SYSTEM \"R.DTD\" [<!ENTITY e \"x\">]",
+               "S r", "E v=a<b & ]]&<あ&#9999999;&bogus;", "/ r"}));
+}
+
+TEST(ElementReader, BrokenTextNeverReadsPastTheEnd) {
+  for (const char* text : {"<", "<a", "<a>", "<a>x</", "<a>x</a", "<!--", "<![CDATA[x", "<?x", "<!DOCTYPE [", "<a b='>",
+                           "&#", "<a>&#x;</a>", "\x82", "<a>\x82</a>", "<<<>>>"}) {
+    std::vector<std::string> t = Tokens(text);
+    (void)t;
+  }
+  EXPECT_EQ(Tokens("<a <b>1</b>"), (V{"T <a", "E b=1"}));
+}
+
+TEST(ElementReader, Attributes) {
+  ElementReader r("<ボーリング情報 DTD_version='5.00' other = \"x &amp; y\">");
+  XmlToken t;
+  ASSERT_TRUE(r.Next(t));
+  EXPECT_EQ(t.name, "ボーリング情報");
+  std::string v;
+  ASSERT_TRUE(XmlAttribute(t.attributes, "DTD_version", v));
+  EXPECT_EQ(v, "5.00");
+  ASSERT_TRUE(XmlAttribute(t.attributes, "other", v));
+  EXPECT_EQ(v, "x & y");
+  EXPECT_FALSE(XmlAttribute(t.attributes, "DTD", v));
+  EXPECT_FALSE(XmlAttribute("= x=", "x", v));
+}
+
+TEST(ElementReader, EnteringTextIsCleaned) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"砂\x82", "砂"},                  // a lone lead byte at the end
+      {"a\x01" "b\x7f" "c\td", "abc\td"},  // control bytes but tab
+      {"一\r\n二\n三\r四", "一\\n二\\n三\\n四"},
+      {"\x82 A", " A"},                  // a lead byte before a byte that cannot be a trail byte
+      {"\x82\x41", "A"},                // a pair that is no character: its lead byte goes
+      {"\xfd\xfe\xff\x80\xa0ｱ", "ｱ"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CleanEnteringText(c.in), c.out) << c.in;
+}
+
+TEST(ElementReader, LinearInItsInput) {
+  std::string line;
+  for (int i = 0; i < 20000; ++i) line += "<色調><色調_下端深度>1.00</色調_下端深度><色調_色調名>暗灰</色調_色調名></色調>";
+  ElementReader r(line);
+  XmlToken t;
+  int n = 0;
+  while (r.Next(t)) ++n;
+  EXPECT_EQ(n, 80000);
+}
