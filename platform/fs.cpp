@@ -438,30 +438,13 @@ bool ReadWholeFile(const std::string& winPath, std::string& out) {
   return ok;
 }
 
-// Written beside the target and renamed over it only when complete: a failure
-// leaves the old file whole, and no reader ever sees half a file.
+// Through FileWriter: written beside the target and renamed over it only when
+// complete, so a failure leaves the old file whole.
 bool WriteWholeFile(const std::string& winPath, const std::string& bytes) {
-  const std::string host = ToHostPath(winPath);
-  if (host.empty()) return false;
-  struct stat st;
-  if (stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
-  const std::size_t slash = host.rfind('/');
-  std::string temp = (slash == std::string::npos ? std::string(".") : host.substr(0, slash)) + "/.~wr.XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  const mode_t mask = umask(0);
-  umask(mask);
-  bool ok = fchmod(fd, 0666 & ~mask) == 0;
-  for (std::size_t done = 0; ok && done < bytes.size();) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-  }
-  ok = close(fd) == 0 && ok;
-  ok = ok && std::rename(temp.c_str(), host.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  FileWriter w;
+  if (!w.Create(winPath)) return false;
+  w.Write(bytes);
+  return w.Close();
 }
 
 LineReader::~LineReader() { Close(); }
