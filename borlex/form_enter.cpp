@@ -1,14 +1,10 @@
 #include "borlex/form_enter.h"
 
 #include "borlex/options.h"
+#include "common/enter_key.h"
 
 namespace borlex {
 
-bool PreTranslateFormEnterKey(ui::Dialog& dlg, const ui::Msg& msg) {
-  int mode = EnterKeyMode();
-  if (mode <= 0 || msg.message != ui::WM_KEYDOWN || msg.wParam != ui::VK_RETURN) return false;
-  if (mode == 1) dlg.NextDlgCtrl();
-  return true;
-}
+bool PreTranslateFormEnterKey(ui::Dialog& dlg, const ui::Msg& msg) { return HandleEnterKey(dlg, msg, EnterKeyMode()); }
 
 }  // namespace borlex

@@ -42,16 +42,6 @@ const std::string& BedXmlOptionBits() { return TheOptions().texts[kBedXmlOptionB
 const std::string& GeologyMasterPath() { return TheOptions().texts[kGeologyMasterPathLine]; }
 const std::string& DxfPatternMapPath() { return TheOptions().texts[kDxfPatternMapPathLine]; }
 
-std::string ReadFirstLine(const std::string& path) {
-  // The whole first line: a path longer than the old 79-character buffer is
-  // not cut into a wrong folder.
-  plat::fs::LineReader in;
-  if (!in.Open(path, plat::fs::LineReader::kText)) return {};
-  std::string line;
-  if (!in.ReadLine(line)) return {};
-  return line;
-}
-
 void SetDefaultOptions() {
   Options& o = TheOptions();
   o.ints[53] = 1;
@@ -120,26 +110,10 @@ bool SaveOptions(const std::string& path) {
 void InitFoldersAndOptions() {
   Paths& p = ThePaths();
   if (!p.found) {
-    p.letter.clear();
-    p.folder.clear();
-    p.windowsDrive.clear();
-    std::string windows = plat::fs::WindowsFolder();
-    if (windows.size() >= 2) {
-      p.windowsDrive = windows.substr(0, 2);
-      std::string line = ReadFirstLine(p.windowsDrive + kLocatorFile);
-      if (line.size() < 3) {
-        std::string current = plat::fs::CurrentFolder();
-        line = current.size() >= 2 ? ReadFirstLine(current.substr(0, 2) + kLocatorFile) : std::string();
-      }
-      if (line.size() >= 3) {
-        p.letter = line.substr(0, 1);
-        p.folder = line.substr(2);
-      }
-    }
-    if (p.letter.empty() || p.folder.size() < 2) {
-      p.letter = p.windowsDrive.substr(0, 1);
-      p.folder = kDefaultDataFolder;
-    }
+    const DataFolderLocation loc = FindDataFolder();
+    p.windowsDrive = loc.windowsDrive;
+    p.letter = loc.letter;
+    p.folder = loc.folder;
     p.found = true;
   }
   p.dataFolder = p.letter + ":" + p.folder;

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "common/data_folder.h"
+
 namespace borlex {
 
 constexpr int kOptionLines = 101;
@@ -43,8 +45,6 @@ struct Paths {
 Paths& ThePaths();
 inline const std::string& DataFolder() { return ThePaths().dataFolder; }
 
-constexpr const char* kDefaultDataFolder = "\\PawlgGT\\Borlex2026";
-constexpr const char* kLocatorFile = "\\PawlgGT\\KvhBX2026.whr";
 constexpr const char* kDataSheetProgramFolder = "\\A2026";
 
 // Accessors of the options other parts read.
@@ -52,10 +52,6 @@ int EnterKeyMode();
 const std::string& BedXmlOptionBits();
 const std::string& GeologyMasterPath();
 const std::string& DxfPatternMapPath();
-
-// The first line of a text file without its line end; "" when the file
-// cannot be opened or the line is empty.
-std::string ReadFirstLine(const std::string& path);
 
 void SetDefaultOptions();
 // Reads the options file; false when it cannot be opened.

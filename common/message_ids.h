@@ -5,6 +5,19 @@
 namespace borlex {
 
 enum MessageId : int {
+  // Dravix's string table.
+  kStrDxAboutMenu = 101,         // "データ変換Dravixのﾊﾞｰｼﾞｮﾝ情報(&A)" (system-menu item)
+  kMsgDxOpenSectionFile = 394,   // "断面図ファイルを開いてください."
+  kMsgDxWaterTextOverlap = 395,  // "水位表示文字が重なる可能性があります\n..."
+  kMsgDxSwedishMaximum = 396,    // "スウェーデン最大値Nswは 200、 400、800 ..."
+  kMsgDxGraphMaximum = 397,      // "グラフ最大値が[様式設定]のN値最大値より小です."
+  kMsgDxFileNotFound = 401,      // "ファイルが見つかりません.\n( %1 )"
+  kMsgDxUnreadableFile = 402,    // "読み込み出来ないファイルです"
+  kMsgDxNoSourceData = 403,      // "変換元ファイルを開いて下さい. データが空です\n..."
+  kMsgDxCannotSave = 404,        // "保存できませんでした."
+  kMsgDxScaleNotOne = 406,       // "倍率は1が標準です."
+  kMsgDxSaveItems = 800,         // "現在の作図項目の内容を保存します."
+  // Borlex's string table.
   kMsgDataChanged = 130,         // "データが変更されましたが、終了してよいのですか？"
   kMsgEditInField = 134,         // "エディットボックス内で編集してください\nリスト表内では編集できません."
   kMsgChangedSaveFirst = 135,    // "データが変更されました、保存するなら ... [保存] ボタンを..."

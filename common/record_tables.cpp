@@ -67,7 +67,8 @@ void ClearBoringTables_R_r(RecordTables& t) {
 void ClearBoringTable_k(RecordTables& t) { t.k.Clear(1, 20, 1, 3); }
 void ClearBoringTable_S(RecordTables& t) { t.S.Clear(1, 300, 0, 9); }
 void ClearBoringTables_T_U(RecordTables& t) {
-  t.T.Clear(1, 20, 0, 2);
+  // The casing table's rows differ between the programs: its own shape says.
+  t.T.Clear(1, t.T.RowLimit(), 0, 2);
   t.U.Clear(1, 20, 0, 3);
 }
 void ClearBoringTables_W_w(RecordTables& t) {

@@ -41,10 +41,11 @@ std::size_t SplitField(std::string& out, std::string_view text) {
 
 }  // namespace
 
-int IsNumericText(const std::string& text) {
+int IsNumericText(const std::string& text, BangMark bang) {
   std::size_t p = 0;
   while (p < text.size() && IsWhiteSpace(text[p])) ++p;
   if (p == text.size()) return -1;
+  if (text[p] == '!') return bang == BangMark::Accepted ? 1 : 0;
   return std::string_view("1234567890.+-").find(text[p]) != std::string_view::npos ? 1 : 0;
 }
 

@@ -9,9 +9,14 @@
 
 namespace borlex {
 
+// Whether a leading "!" counts as the start of a number: Dravix's table walks
+// accept it, the shared fix-ups and Borlex do not.
+enum class BangMark { Refused, Accepted };
+
 // -1 when the text is empty after its leading white space, 1 when its first
-// byte is one of "1234567890.+-", 0 otherwise. Only that byte is looked at.
-int IsNumericText(const std::string& text);
+// byte is one of "1234567890.+-" (or "!" when accepted), 0 otherwise. Only
+// that byte is looked at.
+int IsNumericText(const std::string& text, BangMark bang = BangMark::Refused);
 
 // step * floor(value / step + 0.0000001); 0 when step is 0.
 int FloorToStep(double value, int step);

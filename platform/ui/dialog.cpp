@@ -208,6 +208,15 @@ void Dialog::OnCancel() { EndDialog(IDCANCEL); }
 
 bool Dialog::PreTranslateMessage(Msg&) { return false; }
 
+bool Dialog::SysCommand(int id) {
+  for (const auto& item : systemMenu_)
+    if (item.first == id) {
+      OnSysCommand(id);
+      return true;
+    }
+  return false;
+}
+
 bool Dialog::UpdateData(bool save) {
   DataExchange dx(*this, save);
   DoDataExchange(dx);

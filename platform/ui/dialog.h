@@ -82,6 +82,13 @@ class Dialog {
   virtual void DoDataExchange(DataExchange& dx) {}
   bool UpdateData(bool save = true);
 
+  // The system menu's own commands (a dialog program's about item). A
+  // command the menu has goes to OnSysCommand; false when it has none.
+  void AppendSystemMenu(int id, const std::string& text) { systemMenu_.push_back({id, text}); }
+  const std::vector<std::pair<int, std::string>>& SystemMenu() const { return systemMenu_; }
+  bool SysCommand(int id);
+  virtual void OnSysCommand(int id) {}
+
   // Caption.
   std::string GetWindowText() const { return caption_; }
   void SetWindowText(const std::string& caption) { caption_ = caption; }
@@ -186,6 +193,7 @@ class Dialog {
   int result_ = 0;
   Point origin_;
   std::string composition_;
+  std::vector<std::pair<int, std::string>> systemMenu_;
 };
 
 // Closes the dialogs opened with Create that have ended (after an input).

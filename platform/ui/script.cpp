@@ -145,7 +145,11 @@ class ScriptFrontEnd : public Headless {
       if (n != 2 || !ParseNumber(a[1], id)) return bad();
       Frame* frame = MainFrame();
       Dialog* d = ActiveDialog();
-      if (!frame) return Error(cmd.line, "no main window");
+      if (!frame) {
+        // A dialog program: the command of the active dialog's system menu.
+        if (d && d->SysCommand(id)) return;
+        return Error(cmd.line, "no main window");
+      }
       if (d && !d->IsChildForm())
         return Error(cmd.line, "menu is not available while dialog " + std::to_string(d->TemplateId()) + " is open");
       if (!frame->OnCommand(id)) Error(cmd.line, "no menu command " + a[1]);

@@ -24,6 +24,17 @@ TEST(IsNumericText, LooksAtTheFirstByteAfterWhiteSpace) {
   for (const auto& c : cases) EXPECT_EQ(IsNumericText(c.text), c.expected) << testing::PrintToString(c.text);
 }
 
+TEST(IsNumericText, LeadingBangOnlyWhenAccepted) {
+  const struct {
+    std::string text;
+    int refused, accepted;
+  } cases[] = {{"!5", 0, 1}, {"  !", 0, 1}, {"5!", 1, 1}, {"a!", 0, 0}, {" ", -1, -1}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsNumericText(c.text), c.refused) << c.text;
+    EXPECT_EQ(IsNumericText(c.text, BangMark::Accepted), c.accepted) << c.text;
+  }
+}
+
 TEST(FloorToStep, ToleranceZeroStepAndLimits) {
   const struct {
     double value;

@@ -1,12 +1,17 @@
 # Runs PROGRAM --script SCRIPT with a fresh drive C under WORK and compares the
 # transcript with EXPECTED. The expected file's first line "# exit N" gives the
-# exit status. A folder <stem>.before/ beside the script is copied into drive C
-# first; every file of a folder <stem>.after/ must then equal, byte for byte,
-# the file at the same place in drive C.
+# exit status. Dravix's cases start with the shipped data folder DATA in place,
+# as an installation leaves it. A folder <stem>.before/ beside the script is
+# copied into drive C next; every file of a folder <stem>.after/ must then
+# equal, byte for byte, the file at the same place in drive C, and no path
+# listed in a file <stem>.gone (one a line, relative to drive C) may exist.
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(stem ${SCRIPT} NAME_WE)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/drive_c/PawlgGT/Borlex2026)
+if(stem MATCHES "^dravix" AND DATA)
+  file(COPY ${DATA}/ DESTINATION ${WORK}/drive_c/PawlgGT/Borlex2026)
+endif()
 if(EXISTS ${dir}/${stem}.before)
   file(COPY ${dir}/${stem}.before/ DESTINATION ${WORK}/drive_c)
 endif()
@@ -33,6 +38,15 @@ if(EXISTS ${dir}/${stem}.after)
                     RESULT_VARIABLE differs)
     if(differs)
       message(FATAL_ERROR "drive C file ${rel} differs from ${dir}/${stem}.after/${rel}")
+    endif()
+  endforeach()
+endif()
+
+if(EXISTS ${dir}/${stem}.gone)
+  file(STRINGS ${dir}/${stem}.gone gone)
+  foreach(rel ${gone})
+    if(EXISTS ${WORK}/drive_c/${rel})
+      message(FATAL_ERROR "drive C file ${rel} exists after the run")
     endif()
   endforeach()
 endif()

@@ -1,0 +1,61 @@
+// Each test gets a fresh drive C with the data folder C:\PawlgGT\Borlex2026,
+// fresh program state, Dravix's string table and a headless front end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "dravix/program_state.h"
+#include "dravix/strings.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+#include "platform/ui/cursor.h"
+#include "platform/ui/headless.h"
+
+class DravixTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kData = "C:\\PawlgGT\\Borlex2026\\";
+
+  void SetUp() override {
+    const char* base = std::getenv("BORLEX_TEST_TMP");
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    root = std::filesystem::path(base ? base : "/tmp/borlex_test") / "dravix" / name;
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "PawlgGT" / "Borlex2026");
+    setenv("BORLEX_DRIVE_C", root.c_str(), 1);
+    dravix::ResetProgramState();
+    ui::SetFrontEnd(&fe);
+    ui::ResetCursor();
+    dravix::RegisterStrings();
+  }
+  void TearDown() override { ui::SetFrontEnd(nullptr); }
+
+  std::string ReadData(const std::string& name) {
+    std::string bytes;
+    plat::fs::ReadWholeFile(kData + name, bytes);
+    return bytes;
+  }
+  void WriteData(const std::string& name, const std::string& bytes) {
+    ASSERT_TRUE(plat::fs::WriteWholeFile(kData + name, bytes));
+  }
+  bool DataExists(const std::string& name) { return plat::fs::Exists(kData + name); }
+  // A file of the shipped data folder, as its bytes.
+  static std::string Shipped(const std::string& name) {
+    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/../data/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // Lines joined with CR LF, each ended by one.
+  static std::string Lines(std::initializer_list<std::string> lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\r\n";
+    return s;
+  }
+
+  std::filesystem::path root;
+  ui::Headless fe;
+};
