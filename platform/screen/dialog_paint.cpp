@@ -95,10 +95,12 @@ void PaintFieldText(cairo_t* cr, const Rect& area, const FieldText& f, bool focu
   Clip clip(cr, area);
   t.Draw(cr, o.x, o.y, enabled ? colour::kText : colour::kGrayText);
   if (focused && active && enabled) {
+    // The caret itself is drawn by the window, as its blink has it.
     const Rect c = t.CursorAt(caretIndex).Offset(o.x, o.y);
-    FillRect(cr, {c.left, c.top, c.left + 1, c.bottom}, colour::kText);
     out.hasCaret = true;
     out.caret = c;
+    out.caretShown = {std::max(c.left, area.left), std::max(c.top, area.top), std::min(c.left + 1, area.right),
+                      std::min(c.bottom, area.bottom)};
   }
 }
 

@@ -67,6 +67,8 @@ class Screen final : public ui::FrontEnd {
   void FrameOpened(ui::Frame& frame) override;
   void FrameClosed(ui::Frame& frame) override;
   void Invalidate(ui::Dialog&) override { Refresh(); }
+  void SetClipboardText(const std::string& cp932) override;
+  std::string ClipboardText() override;
 
   // GTK's calls, through the signal handlers of windows.cpp.
   void Draw(Window* w, cairo_t* cr);
@@ -114,6 +116,11 @@ class Screen final : public ui::FrontEnd {
   void Refresh();
   void AfterEvent();
 
+  // The caret's blink (windows.cpp).
+  void RestartCaretBlink();
+  static gboolean BlinkTick(gpointer self);
+  static constexpr guint kCaretBlinkMs = 530;
+
   // main_window.cpp
   void FitMainWindow();  // the main window fits the menu bar and the form
   bool MenuPress(Window* w, ui::Point p);
@@ -128,6 +135,8 @@ class Screen final : public ui::FrontEnd {
   std::vector<std::unique_ptr<Window>> closed_;
   int depth_ = 0;
   Window* main_ = nullptr;
+  bool caretOn_ = true;
+  guint blinkTimer_ = 0;
 };
 
 bool IsOpen(const ui::Dialog* d);

@@ -39,9 +39,11 @@ bool IsOpen(const ui::Dialog* d) {
 // The model measures text as pango lays it out here.
 Screen::Screen(std::string name) : name_(std::move(name)), scale_(ScaleFromEnvironment()) {
   ui::SetTextMetrics(&metrics_);
+  RestartCaretBlink();
 }
 
 Screen::~Screen() {
+  if (blinkTimer_) g_source_remove(blinkTimer_);
   while (!windows_.empty()) Kill(windows_.back().get());
   closed_.clear();
   ui::SetTextMetrics(nullptr);
@@ -70,6 +72,19 @@ bool Screen::ShowFileDialog(ui::FileDialogRequest& req) {
   const bool chosen = RunFileChooser(parent ? GTK_WINDOW(parent->top) : nullptr, req);
   Refresh();
   return chosen;
+}
+
+// The desktop's clipboard, in UTF-8 there.
+void Screen::SetClipboardText(const std::string& cp932) {
+  const std::string utf8 = plat::Cp932ToUtf8(cp932);
+  gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.c_str(), static_cast<gint>(utf8.size()));
+}
+
+std::string Screen::ClipboardText() {
+  gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+  std::string cp932 = text ? plat::Utf8ToCp932Replacing(text) : std::string();
+  g_free(text);
+  return cp932;
 }
 
 void Screen::WindowOpened(ui::Dialog& dlg) {

@@ -118,10 +118,12 @@ void Screen::Draw(Window* w, cairo_t* cr) {
   if (ui::Dialog* d = DialogOf(w)) {
     cairo_save(cr);
     cairo_translate(cr, 0, w->Offset());
-    painted = PaintDialog(cr, *d, w->active && AcceptsInput(w) && !w->menu.IsOpen());
+    painted = PaintDialog(cr, *d, w->active && AcceptsInput(w) && !w->menu.HasKeyboard());
     cairo_restore(cr);
   }
   if (w->frame) w->menu.Paint(cr, width);
+  if (painted.hasCaret && caretOn_ && painted.caretShown.Width() > 0 && painted.caretShown.Height() > 0)
+    FillRect(cr, painted.caretShown.Offset(0, w->Offset()), colour::kText);
   if (painted.hasCaret) {
     // The input method's candidate window opens beside the caret.
     GdkRectangle caret{static_cast<int>(painted.caret.left * scale_),
@@ -129,6 +131,21 @@ void Screen::Draw(Window* w, cairo_t* cr) {
                        static_cast<int>(painted.caret.Height() * scale_)};
     gtk_im_context_set_cursor_location(w->im, &caret);
   }
+}
+
+// The caret blinks as on the desktop, and shows at once after any input.
+void Screen::RestartCaretBlink() {
+  caretOn_ = true;
+  if (blinkTimer_) g_source_remove(blinkTimer_);
+  blinkTimer_ = g_timeout_add(kCaretBlinkMs, &Screen::BlinkTick, this);
+}
+
+gboolean Screen::BlinkTick(gpointer self) {
+  auto* s = static_cast<Screen*>(self);
+  s->caretOn_ = !s->caretOn_;
+  for (const auto& w : s->windows_)
+    if (!w->dead && w->active) gtk_widget_queue_draw(w->area);
+  return G_SOURCE_CONTINUE;
 }
 
 void Screen::CloseBox(Window* w) {

@@ -194,7 +194,11 @@ void ComboCtl::EditChanged() {
 void ComboCtl::ShowDropDown(bool on) {
   const bool was = dropped_;
   dropped_ = on && !IsSimple();
-  if (dropped_ && !was) FollowSelection();
+  if (dropped_ && !was) {
+    selAtDrop_ = curSel_;
+    textAtDrop_ = edit_.text;
+    FollowSelection();
+  }
   if (!dropped_) thumb_.Release();
 }
 
@@ -211,8 +215,23 @@ bool ComboCtl::OnKey(int vk, bool shift) {
     ShowDropDown(!dropped_);
     return true;
   }
-  if (dropped_ && (vk == VK_RETURN || vk == VK_ESCAPE)) {
+  if (dropped_ && vk == VK_RETURN) {
     ShowDropDown(false);
+    return true;
+  }
+  if (dropped_ && vk == VK_ESCAPE) {
+    // Esc leaves the box as it was when the list opened.
+    ShowDropDown(false);
+    if (curSel_ != selAtDrop_ || edit_.text != textAtDrop_) {
+      if (selAtDrop_ >= 0) {
+        SetCurSel(selAtDrop_);
+      } else {
+        curSel_ = -1;
+        edit_.SetAll(IsDropListOnly() ? std::string() : textAtDrop_);
+        EditChanged();
+      }
+      Fire(Notify::SelChange);
+    }
     return true;
   }
   if (vk == VK_UP || vk == VK_DOWN) {
@@ -229,6 +248,27 @@ bool ComboCtl::OnKey(int vk, bool shift) {
   if (used) EditChanged();
   if (changed) Fire(Notify::Change);
   return used;
+}
+
+bool ComboCtl::OnCtrlKey(int vk, bool shift) {
+  if (IsDropListOnly()) return false;
+  bool used = false;
+  const bool changed = edit_.CtrlKey(vk, shift, false, &used);
+  if (used) EditChanged();
+  if (changed) {
+    curSel_ = -1;
+    Fire(Notify::Change);
+  }
+  return used;
+}
+
+void ComboCtl::OnDblClick(Point p) {
+  if (owner_->GetFocus() != this || IsDropListOnly()) return;
+  const ComboParts parts = Parts();
+  // In the list the first click of the two has picked the entry already.
+  if (!parts.field.Contains(p) || (!IsSimple() && parts.arrow.Contains(p))) return;
+  edit_.SelectWordAt(view_.CharAt(edit_, EditArea(), false, p));
+  EditChanged();
 }
 
 void ComboCtl::OnChars(const std::string& chars) {
@@ -251,7 +291,7 @@ void ComboCtl::OnChars(const std::string& chars) {
   for (char c : chars)
     if (static_cast<unsigned char>(c) >= 0x20) s += c;
   if (s.empty()) return;
-  edit_.ReplaceSelection(s);
+  edit_.Type(s);
   curSel_ = -1;
   EditChanged();
   Fire(Notify::Change);

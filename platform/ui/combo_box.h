@@ -85,6 +85,8 @@ class ComboCtl : public Control {
   void DroppedListPress(Point p);
 
   bool OnKey(int vk, bool shift) override;
+  bool OnCtrlKey(int vk, bool shift) override;
+  void OnDblClick(Point p) override;
   void OnChars(const std::string& chars) override;
   void OnFocus(bool gained) override;
   void OnClick(Point p, bool shift) override;
@@ -107,6 +109,9 @@ class ComboCtl : public Control {
   std::vector<std::string> data_;  // item data, one per entry
   int curSel_ = -1;
   bool dropped_ = false;
+  // What the list was opened on: Esc closes it back to that.
+  int selAtDrop_ = -1;
+  std::string textAtDrop_;
   int capacity_ = -1;
   TextEditState edit_;
 };
