@@ -27,6 +27,7 @@ class Screen;
 struct Window {
   Screen* owner = nullptr;
   GtkWidget* top = nullptr;
+  GtkWidget* scroller = nullptr;  // holds the area; scrolls when the screen is too small
   GtkWidget* area = nullptr;
   GtkIMContext* im = nullptr;
   ui::Dialog* dlg = nullptr;   // the dialog shown; the form in the main window
@@ -111,6 +112,8 @@ class Screen final : public ui::FrontEnd {
   // Input reaches a window unless a modal dialog lies over it.
   bool AcceptsInput(const Window* w) const;
   int WidthOf(const Window* w) const;
+  ui::Rect ScreenRoom() const;
+  void ScrollToFocus(Window* w);
   ui::Point ToModel(double x, double y) const;
   // Titles, the pointer's visibility, and a redraw of every window.
   void Refresh();

@@ -8,10 +8,12 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/screen/file_chooser.h"
 #include "platform/screen/front_end.h"
 #include "platform/screen/message_box.h"
+#include "platform/screen/pictures.h"
 #include "platform/text.h"
 #include "platform/ui/text_metrics.h"
 
@@ -26,6 +28,30 @@ double ScaleFromEnvironment() {
   char* end = nullptr;
   const double v = std::strtod(s, &end);
   return (end != s && v >= 0.5 && v <= 4.0) ? v : 1.0;
+}
+
+// GTK's own texts (the file chooser's labels, its places and columns) in
+// Japanese like the rest of the program, whatever the desktop's language.
+// ./run makes the Japanese locale available; without it, LANGUAGE still
+// picks GTK's Japanese catalogue under a UTF-8 locale.
+void UseJapaneseMessages() {
+  const char* now = std::setlocale(LC_MESSAGES, "");
+  if (now != nullptr && std::strncmp(now, "ja", 2) == 0) return;
+  if (std::setlocale(LC_MESSAGES, "ja_JP.UTF-8") == nullptr && std::setlocale(LC_MESSAGES, "ja_JP.utf8") == nullptr &&
+      std::setlocale(LC_MESSAGES, "C.UTF-8") == nullptr)
+    return;
+  setenv("LANGUAGE", "ja", 1);
+}
+
+// Without a desktop session, GTK's settings store (dconf) and the
+// accessibility bus fill the console with warnings whenever a file chooser
+// opens. Settings kept in memory and no accessibility bridge, unless the
+// session has chosen otherwise.
+void QuietDesktopServices() {
+  const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (bus != nullptr && *bus != '\0') return;
+  setenv("GSETTINGS_BACKEND", "memory", 0);
+  setenv("NO_AT_BRIDGE", "1", 0);
 }
 
 }  // namespace
@@ -130,7 +156,8 @@ int RunOnScreen(const std::string& name, int& argc, char**& argv, const std::fun
   // character type (for the input method) and messages follow it.
   gtk_disable_setlocale();
   std::setlocale(LC_CTYPE, "");
-  std::setlocale(LC_MESSAGES, "");
+  UseJapaneseMessages();
+  QuietDesktopServices();
   if (!gtk_init_check(&argc, &argv)) {
     const char* display = std::getenv("DISPLAY");
     const bool set = display != nullptr && *display != '\0';
@@ -140,6 +167,11 @@ int RunOnScreen(const std::string& name, int& argc, char**& argv, const std::fun
                  plat::Cp932ToUtf8(name).c_str(), set ? "DISPLAY=" : "DISPLAY is not set", set ? display : "");
     return 1;
   }
+  // Every window carries the program's icon.
+  GList* icons = nullptr;
+  for (int size : {16, 32, 48, 64}) icons = g_list_append(icons, ProgramIconPixbuf(size));
+  gtk_window_set_default_icon_list(icons);
+  g_list_free_full(icons, g_object_unref);
   {
     Screen screen(name);
     ui::SetFrontEnd(&screen);

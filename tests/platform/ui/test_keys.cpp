@@ -224,3 +224,36 @@ TEST_F(KeysTest, TheWheelScrollsAListBoxAndAListView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeadlessTest, ALongEntryOfASimpleComboListIsReachedByItsSidewaysScrollBarAndTheWheel) {
+  constexpr int kHelp = 20;
+  ui::Dialog dlg({802, "help", ui::XYWH(0, 0, 300, 200),
+                  {{kHelp, ui::CtlClass::ComboBox, "", ui::XYWH(10, 10, 200, 150), ui::kSimple | ui::kVScroll,
+                    {"short", std::string(60, 'x') + "END"}}}});
+  dlg.Create();
+  ui::ComboCtl* cb = dlg.Combo(kHelp);
+  const ui::ComboParts p = cb->Parts();
+  ASSERT_TRUE(p.hScrollBar);
+  EXPECT_FALSE(p.scrollBar);  // two entries fit
+  EXPECT_EQ(p.columns, (63 * kW + 4 + ui::kListColumn - 1) / ui::kListColumn);
+  EXPECT_LE(p.Rows().bottom, p.HScrollBar().top);
+  // The right arrow, then the track beyond the thumb, then the wheel sideways.
+  const ui::ScrollParts bar = ui::VScrollGeometry(ui::Transposed(p.HScrollBar()), p.columns, p.columnsShown, 0);
+  dlg.MouseDown(ui::Transposed(bar.down.Center()));
+  dlg.MouseUp({0, 0});
+  EXPECT_EQ(cb->ListLeft(), 1);
+  for (int page = 0; page < 2; ++page) {  // a page each
+    dlg.MouseDown(ui::Transposed(ui::Point{bar.track.left + 2, bar.track.bottom - 1}));
+    dlg.MouseUp({0, 0});
+  }
+  EXPECT_EQ(cb->ListLeft(), p.columns - p.columnsShown);  // the end of the long line shows
+  dlg.MouseWheel(p.Rows().Center(), -1, 0);
+  EXPECT_EQ(cb->ListLeft(), p.columns - p.columnsShown - 5);
+  EXPECT_EQ(cb->GetCurSel(), -1);  // scrolling picks nothing
+  dlg.EndDialog(ui::IDCANCEL);
+  dlg.Destroy();
+}
+
+}  // namespace
