@@ -214,7 +214,9 @@ void PaintEdit(cairo_t* cr, const ui::Dialog& dlg, const ui::EditCtl& e, bool fo
   f.view = e.View();
   f.multiLine = e.IsMultiLine();
   f.composition = dlg.Composition();
-  PaintFieldText(cr, e.TextArea(), f, focused, e.IsEnabled(), active, out);
+  // A read-only field shows its selection but no caret to type at.
+  PaintResult field;
+  PaintFieldText(cr, e.TextArea(), f, focused, e.IsEnabled(), active, e.IsReadOnly() ? field : out);
 }
 
 void PaintComboList(cairo_t* cr, const ui::ComboCtl& c, const ComboParts& p, bool focused) {

@@ -265,6 +265,8 @@ Window* Screen::NewWindow(const std::string& titleCp932, int width, int height, 
   // A window never grows past the screen: a dialog larger than it scrolls.
   raw->scroller = gtk_scrolled_window_new(nullptr, nullptr);
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(raw->scroller), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
+  // Classic bars that always show, not indicators that appear on hover.
+  gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(raw->scroller), FALSE);
   gtk_scrolled_window_set_propagate_natural_width(GTK_SCROLLED_WINDOW(raw->scroller), TRUE);
   gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(raw->scroller), TRUE);
   const ui::Rect room = ScreenRoom();
