@@ -39,10 +39,14 @@ ui::DialogTemplate MakeTemplate() {
     int col = i / 12, row = i % 12;
     int x = 10 + col * 192, y = 76 + row * 34;
     add(s.button, CtlClass::Button, s.caption, XYWH(x, y, 120, 28));
-    add(kCountBoxIds[s.countBox], CtlClass::Edit, "", XYWH(x + 124, y + 3, 40, 22), ui::kReadOnly | ui::kNoTabStop);
-    // A detail section with a count of its own shows it beside its button.
-    if (const SectionInfo* detail = FindSection(s.detailSection); detail && s.detailSection && detail->countBox >= 0)
-      add(kCountBoxIds[detail->countBox], CtlClass::Edit, "", XYWH(x + 166, y + 3, 22, 22),
+    // A detail section with a count of its own shows it beside its button;
+    // both boxes share the column's width, within the path field's margin.
+    const SectionInfo* detail = s.detailSection ? FindSection(s.detailSection) : nullptr;
+    const bool twoBoxes = detail && detail->countBox >= 0;
+    add(kCountBoxIds[s.countBox], CtlClass::Edit, "", XYWH(x + 124, y + 3, twoBoxes ? 28 : 40, 22),
+        ui::kReadOnly | ui::kNoTabStop);
+    if (twoBoxes)
+      add(kCountBoxIds[detail->countBox], CtlClass::Edit, "", XYWH(x + 154, y + 3, 22, 22),
           ui::kReadOnly | ui::kNoTabStop);
     ++i;
   }

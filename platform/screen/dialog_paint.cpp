@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/screen/geometry.h"
+#include "platform/screen/pictures.h"
 #include "platform/screen/paint.h"
 #include "platform/text.h"
 
@@ -95,10 +96,12 @@ void PaintFieldText(cairo_t* cr, const Rect& area, const FieldText& f, bool focu
   Clip clip(cr, area);
   t.Draw(cr, o.x, o.y, enabled ? colour::kText : colour::kGrayText);
   if (focused && active && enabled) {
+    // The caret itself is drawn by the window, as its blink has it.
     const Rect c = t.CursorAt(caretIndex).Offset(o.x, o.y);
-    FillRect(cr, {c.left, c.top, c.left + 1, c.bottom}, colour::kText);
     out.hasCaret = true;
     out.caret = c;
+    out.caretShown = {std::max(c.left, area.left), std::max(c.top, area.top), std::min(c.left + 1, area.right),
+                      std::min(c.bottom, area.bottom)};
   }
 }
 
@@ -113,26 +116,8 @@ void PaintStatic(cairo_t* cr, const ui::Control& c) {
   DrawCaption(cr, t, cap, r.left, r.top, c.IsEnabled());
 }
 
-void PaintPicture(cairo_t* cr, const ui::Control& c) {
-  // No image is loaded: a framed placeholder with a small landscape sign.
-  const Rect r = c.GetRect();
-  FillRect(cr, r, 0xE4E1DA);
-  Frame3D(cr, r, Bevel::Etched);
-  const int s = std::min({r.Width(), r.Height(), 40}) - 8;
-  if (s < 8) return;
-  const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
-  Clip clip(cr, Deflate(r, 2));
-  SetColour(cr, 0xA8A49C);
-  cairo_move_to(cr, cx - s / 2.0, cy + s / 3.0);
-  cairo_line_to(cr, cx - s / 8.0, cy - s / 4.0);
-  cairo_line_to(cr, cx + s / 8.0, cy + s / 12.0);
-  cairo_line_to(cr, cx + s / 4.0, cy - s / 12.0);
-  cairo_line_to(cr, cx + s / 2.0, cy + s / 3.0);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-  cairo_arc(cr, cx + s / 4.0, cy - s / 3.0, s / 10.0, 0, 2 * kPi);
-  cairo_fill(cr);
-}
+// Our own pictures: the icon, or the main window's ground section.
+void PaintPicture(cairo_t* cr, const ui::Control& c) { DrawPictureControl(cr, c.GetRect()); }
 
 void PaintPushButton(cairo_t* cr, const ui::ButtonCtl& b, bool focused, bool isDefault, bool active) {
   Rect r = b.GetRect();
@@ -229,7 +214,9 @@ void PaintEdit(cairo_t* cr, const ui::Dialog& dlg, const ui::EditCtl& e, bool fo
   f.view = e.View();
   f.multiLine = e.IsMultiLine();
   f.composition = dlg.Composition();
-  PaintFieldText(cr, e.TextArea(), f, focused, e.IsEnabled(), active, out);
+  // A read-only field shows its selection but no caret to type at.
+  PaintResult field;
+  PaintFieldText(cr, e.TextArea(), f, focused, e.IsEnabled(), active, e.IsReadOnly() ? field : out);
 }
 
 void PaintComboList(cairo_t* cr, const ui::ComboCtl& c, const ComboParts& p, bool focused) {
@@ -248,11 +235,21 @@ void PaintComboList(cairo_t* cr, const ui::ComboCtl& c, const ComboParts& p, boo
       Text t(cr, plat::Cp932ToUtf8(c.GetLBText(i)));
       if (sel) FillRect(cr, row, colour::kSelection);
       const std::uint32_t rgb = !c.IsEnabled() ? colour::kGrayText : sel ? colour::kSelectionText : colour::kText;
-      t.Draw(cr, row.left + 2, row.top + (kListRowHeight - t.Height()) / 2, rgb);
+      t.Draw(cr, row.left + 2 - c.ListLeft() * ui::kListColumn, row.top + (kListRowHeight - t.Height()) / 2, rgb);
       if (sel && focused && p.border == 2) FocusRect(cr, row);
     }
   }
   if (p.scrollBar) PaintScrollBar(cr, p.ScrollBar(), count, p.rows, top);
+  if (p.hScrollBar) {
+    // The vertical bar drawn with x and y exchanged.
+    const Rect bar = p.HScrollBar();
+    cairo_save(cr);
+    cairo_matrix_t swap;
+    cairo_matrix_init(&swap, 0, 1, 1, 0, 0, 0);
+    cairo_transform(cr, &swap);
+    PaintScrollBar(cr, ui::Transposed(bar), p.columns, p.columnsShown, c.ListLeft());
+    cairo_restore(cr);
+  }
 }
 
 void PaintCombo(cairo_t* cr, const ui::Dialog& dlg, const ui::ComboCtl& c, bool focused, bool active,

@@ -10,7 +10,8 @@ namespace screen {
 
 struct PaintResult {
   bool hasCaret = false;
-  ui::Rect caret;  // dialog client coordinates
+  ui::Rect caret;       // dialog client coordinates
+  ui::Rect caretShown;  // the caret's bar within its field (empty: outside)
 };
 
 // active: the window has the keyboard (caret, focus marks and selection show).

@@ -41,11 +41,14 @@ bool RunFileChooser(GtkWindow* parent, ui::FileDialogRequest& req) {
   gtk_dialog_set_default_response(GTK_DIALOG(dlg), GTK_RESPONSE_ACCEPT);
   gtk_file_chooser_set_local_only(chooser, TRUE);
   AddFilters(chooser, req.filter);
-  if (!req.folder.empty()) {
-    const std::string host = plat::fs::ToHostPath(req.folder);
-    if (!host.empty() && g_file_test(host.c_str(), G_FILE_TEST_IS_DIR))
-      gtk_file_chooser_set_current_folder(chooser, host.c_str());
+  // The folder asked for, else the current one: never the recent files.
+  std::string start = req.folder.empty() ? std::string() : plat::fs::ToHostPath(req.folder);
+  if (start.empty() || !g_file_test(start.c_str(), G_FILE_TEST_IS_DIR)) {
+    gchar* cwd = g_get_current_dir();
+    start = cwd ? cwd : "";
+    g_free(cwd);
   }
+  if (!start.empty()) gtk_file_chooser_set_current_folder(chooser, start.c_str());
   if (!req.name.empty()) {
     const std::string name = plat::Cp932ToUtf8(req.name);
     if (!req.open) {

@@ -27,6 +27,7 @@ class Screen;
 struct Window {
   Screen* owner = nullptr;
   GtkWidget* top = nullptr;
+  GtkWidget* scroller = nullptr;  // holds the area; scrolls when the screen is too small
   GtkWidget* area = nullptr;
   GtkIMContext* im = nullptr;
   ui::Dialog* dlg = nullptr;   // the dialog shown; the form in the main window
@@ -67,6 +68,8 @@ class Screen final : public ui::FrontEnd {
   void FrameOpened(ui::Frame& frame) override;
   void FrameClosed(ui::Frame& frame) override;
   void Invalidate(ui::Dialog&) override { Refresh(); }
+  void SetClipboardText(const std::string& cp932) override;
+  std::string ClipboardText() override;
 
   // GTK's calls, through the signal handlers of windows.cpp.
   void Draw(Window* w, cairo_t* cr);
@@ -109,10 +112,17 @@ class Screen final : public ui::FrontEnd {
   // Input reaches a window unless a modal dialog lies over it.
   bool AcceptsInput(const Window* w) const;
   int WidthOf(const Window* w) const;
+  ui::Rect ScreenRoom() const;
+  void ScrollToFocus(Window* w);
   ui::Point ToModel(double x, double y) const;
   // Titles, the pointer's visibility, and a redraw of every window.
   void Refresh();
   void AfterEvent();
+
+  // The caret's blink (windows.cpp).
+  void RestartCaretBlink();
+  static gboolean BlinkTick(gpointer self);
+  static constexpr guint kCaretBlinkMs = 530;
 
   // main_window.cpp
   void FitMainWindow();  // the main window fits the menu bar and the form
@@ -128,6 +138,8 @@ class Screen final : public ui::FrontEnd {
   std::vector<std::unique_ptr<Window>> closed_;
   int depth_ = 0;
   Window* main_ = nullptr;
+  bool caretOn_ = true;
+  guint blinkTimer_ = 0;
 };
 
 bool IsOpen(const ui::Dialog* d);

@@ -15,6 +15,18 @@ void Screen::KeyPress(Window* w, GdkEventKey* ev) {
   Entry entry(this);
   if (w->dead || !AcceptsInput(w)) return;
   if (w->frame && MenuKey(w, ev)) return AfterEvent();
+  RestartCaretBlink();
+  // Keys with Ctrl or Alt are commands, never text: they pass the input
+  // method (unless a composition is under way) and go to the model whole.
+  int modVk = 0;
+  unsigned mods = 0;
+  if (ModifiedKeyToVk(ev->keyval, ev->state, modVk, mods)) {
+    ui::Dialog* d = DialogOf(w);
+    if (d && d->Composition().empty()) {
+      d->KeyDown(modVk, false, mods);
+      return AfterEvent();
+    }
+  }
   // The input method sees every key first; what it takes the model never sees.
   w->filteringKey = ev->keyval;
   w->filteringShift = (ev->state & GDK_SHIFT_MASK) != 0;

@@ -36,10 +36,32 @@ bool KeyToVk(unsigned keyval, unsigned state, int& vk, bool& shift) {
     case GDK_KEY_Delete:
     case GDK_KEY_KP_Delete: vk = ui::VK_DELETE; return true;
     case GDK_KEY_BackSpace: vk = ui::VK_BACK; return true;
+    case GDK_KEY_Insert:
+    case GDK_KEY_KP_Insert: vk = ui::VK_INSERT; return true;
     default: break;
   }
   if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F12) {
     vk = ui::VK_F1 + static_cast<int>(keyval - GDK_KEY_F1);
+    return true;
+  }
+  return false;
+}
+
+bool ModifiedKeyToVk(unsigned keyval, unsigned state, int& vk, unsigned& mods) {
+  mods = 0;
+  if (state & GDK_CONTROL_MASK) mods |= ui::kModCtrl;
+  if (state & GDK_MOD1_MASK) mods |= ui::kModAlt;
+  if (mods == 0) return false;
+  bool shift = false;
+  if (KeyToVk(keyval, state, vk, shift)) {
+    if (shift) mods |= ui::kModShift;
+    return true;
+  }
+  if (state & GDK_SHIFT_MASK) mods |= ui::kModShift;
+  // Letters and digits by the key's own value: Ctrl+A whatever the layout's case.
+  const guint32 u = gdk_keyval_to_unicode(gdk_keyval_to_upper(keyval));
+  if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')) {
+    vk = static_cast<int>(u);
     return true;
   }
   return false;

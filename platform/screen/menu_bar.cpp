@@ -101,7 +101,7 @@ void MenuBar::Paint(cairo_t* cr, int windowWidth) const {
     Text text(cr, t.text);
     text.UnderlineRange(t.underline, t.underlineEnd);
     const int y = t.rect.top + (t.rect.Height() - text.Height()) / 2;
-    if (i == OpenTitle()) {
+    if (i == OpenTitle() || i == state_->MarkedTitle()) {
       FillRect(cr, t.rect, colour::kSelection);
       text.Draw(cr, t.rect.left + kTitlePad, y, colour::kSelectionText);
     } else {

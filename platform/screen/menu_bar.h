@@ -29,6 +29,8 @@ class MenuBar {
   int Width() const;  // the bar's natural width
 
   bool IsOpen() const { return state_->IsOpen(); }
+  // A menu is open or a title marked: the bar has the keyboard.
+  bool HasKeyboard() const { return state_->IsOpen() || state_->MarkedTitle() >= 0; }
   int OpenTitle() const { return state_->OpenTitle(); }
   int Hot() const { return state_->Hot(); }
   int TitleCount() const { return static_cast<int>(titles_.size()); }

@@ -28,6 +28,7 @@ void Screen::ButtonPress(Window* w, GdkEventButton* ev) {
   const bool dbl = ev->type == GDK_2BUTTON_PRESS;
   if (!dbl && DoubleClickFollows()) return;
   gtk_widget_grab_focus(w->area);
+  RestartCaretBlink();
   ui::Point p = ToModel(ev->x, ev->y);
   if (w->frame) {
     if (dbl && (w->menu.IsOpen() || p.y < kMenuBarHeight)) return;

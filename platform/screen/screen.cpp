@@ -8,10 +8,12 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/screen/file_chooser.h"
 #include "platform/screen/front_end.h"
 #include "platform/screen/message_box.h"
+#include "platform/screen/pictures.h"
 #include "platform/text.h"
 #include "platform/ui/text_metrics.h"
 
@@ -28,6 +30,30 @@ double ScaleFromEnvironment() {
   return (end != s && v >= 0.5 && v <= 4.0) ? v : 1.0;
 }
 
+// GTK's own texts (the file chooser's labels, its places and columns) in
+// Japanese like the rest of the program, whatever the desktop's language.
+// ./run makes the Japanese locale available; without it, LANGUAGE still
+// picks GTK's Japanese catalogue under a UTF-8 locale.
+void UseJapaneseMessages() {
+  const char* now = std::setlocale(LC_MESSAGES, "");
+  if (now != nullptr && std::strncmp(now, "ja", 2) == 0) return;
+  if (std::setlocale(LC_MESSAGES, "ja_JP.UTF-8") == nullptr && std::setlocale(LC_MESSAGES, "ja_JP.utf8") == nullptr &&
+      std::setlocale(LC_MESSAGES, "C.UTF-8") == nullptr)
+    return;
+  setenv("LANGUAGE", "ja", 1);
+}
+
+// Without a desktop session, GTK's settings store (dconf) and the
+// accessibility bus fill the console with warnings whenever a file chooser
+// opens. Settings kept in memory and no accessibility bridge, unless the
+// session has chosen otherwise.
+void QuietDesktopServices() {
+  const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (bus != nullptr && *bus != '\0') return;
+  setenv("GSETTINGS_BACKEND", "memory", 0);
+  setenv("NO_AT_BRIDGE", "1", 0);
+}
+
 }  // namespace
 
 bool IsOpen(const ui::Dialog* d) {
@@ -39,9 +65,11 @@ bool IsOpen(const ui::Dialog* d) {
 // The model measures text as pango lays it out here.
 Screen::Screen(std::string name) : name_(std::move(name)), scale_(ScaleFromEnvironment()) {
   ui::SetTextMetrics(&metrics_);
+  RestartCaretBlink();
 }
 
 Screen::~Screen() {
+  if (blinkTimer_) g_source_remove(blinkTimer_);
   while (!windows_.empty()) Kill(windows_.back().get());
   closed_.clear();
   ui::SetTextMetrics(nullptr);
@@ -70,6 +98,19 @@ bool Screen::ShowFileDialog(ui::FileDialogRequest& req) {
   const bool chosen = RunFileChooser(parent ? GTK_WINDOW(parent->top) : nullptr, req);
   Refresh();
   return chosen;
+}
+
+// The desktop's clipboard, in UTF-8 there.
+void Screen::SetClipboardText(const std::string& cp932) {
+  const std::string utf8 = plat::Cp932ToUtf8(cp932);
+  gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.c_str(), static_cast<gint>(utf8.size()));
+}
+
+std::string Screen::ClipboardText() {
+  gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+  std::string cp932 = text ? plat::Utf8ToCp932Replacing(text) : std::string();
+  g_free(text);
+  return cp932;
 }
 
 void Screen::WindowOpened(ui::Dialog& dlg) {
@@ -115,7 +156,8 @@ int RunOnScreen(const std::string& name, int& argc, char**& argv, const std::fun
   // character type (for the input method) and messages follow it.
   gtk_disable_setlocale();
   std::setlocale(LC_CTYPE, "");
-  std::setlocale(LC_MESSAGES, "");
+  UseJapaneseMessages();
+  QuietDesktopServices();
   if (!gtk_init_check(&argc, &argv)) {
     const char* display = std::getenv("DISPLAY");
     const bool set = display != nullptr && *display != '\0';
@@ -125,6 +167,11 @@ int RunOnScreen(const std::string& name, int& argc, char**& argv, const std::fun
                  plat::Cp932ToUtf8(name).c_str(), set ? "DISPLAY=" : "DISPLAY is not set", set ? display : "");
     return 1;
   }
+  // Every window carries the program's icon.
+  GList* icons = nullptr;
+  for (int size : {16, 32, 48, 64}) icons = g_list_append(icons, ProgramIconPixbuf(size));
+  gtk_window_set_default_icon_list(icons);
+  g_list_free_full(icons, g_object_unref);
   {
     Screen screen(name);
     ui::SetFrontEnd(&screen);

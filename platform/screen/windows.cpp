@@ -18,6 +18,35 @@ void Screen::SetAreaSize(Window* w, int width, int height) {
                               static_cast<int>(std::ceil(height * scale_)));
 }
 
+// The room a window's content has on the screen: the monitor's work area
+// less the window frame's title bar and borders.
+ui::Rect Screen::ScreenRoom() const {
+  constexpr int kFrameWidth = 16, kFrameHeight = 48;
+  GdkDisplay* display = gdk_display_get_default();
+  GdkMonitor* monitor = display ? gdk_display_get_primary_monitor(display) : nullptr;
+  if (!monitor && display) monitor = gdk_display_get_monitor(display, 0);
+  GdkRectangle area{0, 0, 1280, 1024};
+  if (monitor) gdk_monitor_get_workarea(monitor, &area);
+  return {0, 0, std::max(200, area.width - kFrameWidth), std::max(150, area.height - kFrameHeight)};
+}
+
+// The focused control is scrolled into view in a window smaller than its dialog.
+void Screen::ScrollToFocus(Window* w) {
+  ui::Dialog* d = DialogOf(w);
+  const ui::Control* f = d ? d->GetFocus() : nullptr;
+  if (!f || !w->scroller) return;
+  const ui::Rect r = f->GetRect().Offset(0, w->Offset());
+  auto follow = [](GtkAdjustment* adj, double lo, double hi) {
+    const double value = gtk_adjustment_get_value(adj), page = gtk_adjustment_get_page_size(adj);
+    if (page <= 0 || gtk_adjustment_get_upper(adj) <= page) return;
+    if (lo < value) gtk_adjustment_set_value(adj, lo);
+    else if (hi > value + page) gtk_adjustment_set_value(adj, std::min(lo, hi - page));
+  };
+  GtkScrolledWindow* sw = GTK_SCROLLED_WINDOW(w->scroller);
+  follow(gtk_scrolled_window_get_hadjustment(sw), r.left * scale_ - 8, r.right * scale_ + 8);
+  follow(gtk_scrolled_window_get_vadjustment(sw), r.top * scale_ - 8, r.bottom * scale_ + 8);
+}
+
 void Screen::Show(Window* w) {
   if (w->dead) return;
   if (!w->shown) {
@@ -94,6 +123,7 @@ void Screen::Refresh() {
       if (blank) g_object_unref(blank);
       w->cursorHidden = hide;
     }
+    if (w->shown && w->active) ScrollToFocus(w.get());
     gtk_widget_queue_draw(w->area);
   }
 }
@@ -118,10 +148,12 @@ void Screen::Draw(Window* w, cairo_t* cr) {
   if (ui::Dialog* d = DialogOf(w)) {
     cairo_save(cr);
     cairo_translate(cr, 0, w->Offset());
-    painted = PaintDialog(cr, *d, w->active && AcceptsInput(w) && !w->menu.IsOpen());
+    painted = PaintDialog(cr, *d, w->active && AcceptsInput(w) && !w->menu.HasKeyboard());
     cairo_restore(cr);
   }
   if (w->frame) w->menu.Paint(cr, width);
+  if (painted.hasCaret && caretOn_ && painted.caretShown.Width() > 0 && painted.caretShown.Height() > 0)
+    FillRect(cr, painted.caretShown.Offset(0, w->Offset()), colour::kText);
   if (painted.hasCaret) {
     // The input method's candidate window opens beside the caret.
     GdkRectangle caret{static_cast<int>(painted.caret.left * scale_),
@@ -129,6 +161,21 @@ void Screen::Draw(Window* w, cairo_t* cr) {
                        static_cast<int>(painted.caret.Height() * scale_)};
     gtk_im_context_set_cursor_location(w->im, &caret);
   }
+}
+
+// The caret blinks as on the desktop, and shows at once after any input.
+void Screen::RestartCaretBlink() {
+  caretOn_ = true;
+  if (blinkTimer_) g_source_remove(blinkTimer_);
+  blinkTimer_ = g_timeout_add(kCaretBlinkMs, &Screen::BlinkTick, this);
+}
+
+gboolean Screen::BlinkTick(gpointer self) {
+  auto* s = static_cast<Screen*>(self);
+  s->caretOn_ = !s->caretOn_;
+  for (const auto& w : s->windows_)
+    if (!w->dead && w->active) gtk_widget_queue_draw(w->area);
+  return G_SOURCE_CONTINUE;
 }
 
 void Screen::CloseBox(Window* w) {
@@ -215,7 +262,18 @@ Window* Screen::NewWindow(const std::string& titleCp932, int width, int height, 
   gtk_widget_add_events(raw->area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
                                        GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
                                        GDK_FOCUS_CHANGE_MASK);
-  gtk_container_add(GTK_CONTAINER(raw->top), raw->area);
+  // A window never grows past the screen: a dialog larger than it scrolls.
+  raw->scroller = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(raw->scroller), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
+  // Classic bars that always show, not indicators that appear on hover.
+  gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(raw->scroller), FALSE);
+  gtk_scrolled_window_set_propagate_natural_width(GTK_SCROLLED_WINDOW(raw->scroller), TRUE);
+  gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(raw->scroller), TRUE);
+  const ui::Rect room = ScreenRoom();
+  gtk_scrolled_window_set_max_content_width(GTK_SCROLLED_WINDOW(raw->scroller), room.Width());
+  gtk_scrolled_window_set_max_content_height(GTK_SCROLLED_WINDOW(raw->scroller), room.Height());
+  gtk_container_add(GTK_CONTAINER(raw->scroller), raw->area);
+  gtk_container_add(GTK_CONTAINER(raw->top), raw->scroller);
 
   g_signal_connect(raw->area, "draw", G_CALLBACK(OnDraw), raw);
   g_signal_connect(raw->area, "button-press-event", G_CALLBACK(OnButtonPress), raw);

@@ -4,6 +4,7 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/frontend.h"
+#include "platform/ui/text_metrics.h"
 
 namespace ui {
 
@@ -12,12 +13,20 @@ namespace ui {
 Rect ComboParts::Rows() const {
   Rect r{list.left + border, list.top + border, list.right - border, list.bottom - border};
   if (scrollBar) r.right -= kScrollBarWidth;
+  if (hScrollBar) r.bottom -= kScrollBarWidth;
   return r;
 }
 
 Rect ComboParts::ScrollBar() const {
   if (!scrollBar) return {};
-  return {list.right - border - kScrollBarWidth, list.top + border, list.right - border, list.bottom - border};
+  return {list.right - border - kScrollBarWidth, list.top + border, list.right - border,
+          list.bottom - border - (hScrollBar ? kScrollBarWidth : 0)};
+}
+
+Rect ComboParts::HScrollBar() const {
+  if (!hScrollBar) return {};
+  return {list.left + border, list.bottom - border - kScrollBarWidth,
+          list.right - border - (scrollBar ? kScrollBarWidth : 0), list.bottom - border};
 }
 
 ComboParts ComboGeometry(const ComboCtl& c, int dialogHeight) {
@@ -30,8 +39,18 @@ ComboParts ComboGeometry(const ComboCtl& c, int dialogHeight) {
     // The list fills the rest of the control, below the edit.
     p.border = 2;
     p.list = {r.left, p.field.bottom, r.right, std::max(p.field.bottom, r.bottom)};
-    p.rows = std::max(0, (p.list.Height() - 2 * p.border) / kListRowHeight);
+    const int inside = p.list.Height() - 2 * p.border;
+    p.rows = std::max(0, inside / kListRowHeight);
     p.scrollBar = count > p.rows;
+    // Entries drawn 2 pixels in from the left, with as much room on the right.
+    p.columns = (c.WidestEntry() + 4 + kListColumn - 1) / kListColumn;
+    const int width = p.list.Width() - 2 * p.border - (p.scrollBar ? kScrollBarWidth : 0);
+    if (p.columns * kListColumn > width && inside >= 2 * kScrollBarWidth) {
+      p.hScrollBar = true;
+      p.rows = std::max(0, (inside - kScrollBarWidth) / kListRowHeight);
+      p.scrollBar = count > p.rows;
+    }
+    p.columnsShown = std::max(1, p.Rows().Width() / kListColumn);
     return p;
   }
   p.arrow = {r.right - 2 - kScrollBarWidth, r.top + 2, r.right - 2, p.field.bottom - 2};
@@ -90,6 +109,7 @@ int ComboCtl::AddString(const std::string& s) {
   if (capacity_ >= 0 && GetCount() >= capacity_) return CB_ERRSPACE;
   items_.push_back(s);
   data_.emplace_back();
+  widest_ = -1;
   return GetCount() - 1;
 }
 
@@ -97,6 +117,7 @@ int ComboCtl::InsertString(int index, const std::string& s) {
   if (capacity_ >= 0 && GetCount() >= capacity_) return CB_ERRSPACE;
   if (index < 0 || index > GetCount()) index = GetCount();
   items_.insert(items_.begin() + index, s);
+  widest_ = -1;
   data_.insert(data_.begin() + index, std::string());
   if (curSel_ >= index) ++curSel_;
   return index;
@@ -105,6 +126,7 @@ int ComboCtl::InsertString(int index, const std::string& s) {
 int ComboCtl::DeleteString(int index) {
   if (index < 0 || index >= GetCount()) return CB_ERR;
   items_.erase(items_.begin() + index);
+  widest_ = -1;
   data_.erase(data_.begin() + index);
   if (curSel_ == index) curSel_ = -1;
   else if (curSel_ > index) --curSel_;
@@ -115,8 +137,9 @@ int ComboCtl::DeleteString(int index) {
 void ComboCtl::ResetContent() {
   items_.clear();
   data_.clear();
+  widest_ = -1;
   curSel_ = -1;
-  listTop_ = 0;
+  listTop_ = listLeft_ = 0;
   if (IsDropListOnly()) edit_.SetAll("");
   EditChanged();
 }
@@ -187,6 +210,19 @@ void ComboCtl::ScrollList(int rows) {
   ClampListTop();
 }
 
+void ComboCtl::ScrollListSideways(int columns) {
+  const ComboParts p = Parts();
+  listLeft_ = std::clamp(listLeft_ + columns, 0, std::max(0, p.columns - p.columnsShown));
+}
+
+int ComboCtl::WidestEntry() const {
+  if (widest_ < 0) {
+    widest_ = 0;
+    for (const auto& item : items_) widest_ = std::max(widest_, CurrentTextMetrics().Extent(item, 0).x);
+  }
+  return widest_;
+}
+
 void ComboCtl::EditChanged() {
   if (!IsDropListOnly()) view_.FollowCaret(edit_, EditArea(), false);
 }
@@ -194,7 +230,11 @@ void ComboCtl::EditChanged() {
 void ComboCtl::ShowDropDown(bool on) {
   const bool was = dropped_;
   dropped_ = on && !IsSimple();
-  if (dropped_ && !was) FollowSelection();
+  if (dropped_ && !was) {
+    selAtDrop_ = curSel_;
+    textAtDrop_ = edit_.text;
+    FollowSelection();
+  }
   if (!dropped_) thumb_.Release();
 }
 
@@ -211,8 +251,23 @@ bool ComboCtl::OnKey(int vk, bool shift) {
     ShowDropDown(!dropped_);
     return true;
   }
-  if (dropped_ && (vk == VK_RETURN || vk == VK_ESCAPE)) {
+  if (dropped_ && vk == VK_RETURN) {
     ShowDropDown(false);
+    return true;
+  }
+  if (dropped_ && vk == VK_ESCAPE) {
+    // Esc leaves the box as it was when the list opened.
+    ShowDropDown(false);
+    if (curSel_ != selAtDrop_ || edit_.text != textAtDrop_) {
+      if (selAtDrop_ >= 0) {
+        SetCurSel(selAtDrop_);
+      } else {
+        curSel_ = -1;
+        edit_.SetAll(IsDropListOnly() ? std::string() : textAtDrop_);
+        EditChanged();
+      }
+      Fire(Notify::SelChange);
+    }
     return true;
   }
   if (vk == VK_UP || vk == VK_DOWN) {
@@ -229,6 +284,27 @@ bool ComboCtl::OnKey(int vk, bool shift) {
   if (used) EditChanged();
   if (changed) Fire(Notify::Change);
   return used;
+}
+
+bool ComboCtl::OnCtrlKey(int vk, bool shift) {
+  if (IsDropListOnly()) return false;
+  bool used = false;
+  const bool changed = edit_.CtrlKey(vk, shift, false, &used);
+  if (used) EditChanged();
+  if (changed) {
+    curSel_ = -1;
+    Fire(Notify::Change);
+  }
+  return used;
+}
+
+void ComboCtl::OnDblClick(Point p) {
+  if (owner_->GetFocus() != this || IsDropListOnly()) return;
+  const ComboParts parts = Parts();
+  // In the list the first click of the two has picked the entry already.
+  if (!parts.field.Contains(p) || (!IsSimple() && parts.arrow.Contains(p))) return;
+  edit_.SelectWordAt(view_.CharAt(edit_, EditArea(), false, p));
+  EditChanged();
 }
 
 void ComboCtl::OnChars(const std::string& chars) {
@@ -251,7 +327,7 @@ void ComboCtl::OnChars(const std::string& chars) {
   for (char c : chars)
     if (static_cast<unsigned char>(c) >= 0x20) s += c;
   if (s.empty()) return;
-  edit_.ReplaceSelection(s);
+  edit_.Type(s);
   curSel_ = -1;
   EditChanged();
   Fire(Notify::Change);
@@ -280,6 +356,12 @@ void ComboCtl::DroppedListPress(Point p) {
 bool ComboCtl::OnScrollBarPress(Point p) {
   if (!IsSimple()) return false;
   const ComboParts parts = Parts();
+  if (parts.HScrollBar().Contains(p)) {
+    ScrollListSideways(hThumb_.Press(Transposed(parts.HScrollBar()), parts.columns, parts.columnsShown, listLeft_,
+                                     Transposed(p)));
+    if (hThumb_.Holding()) owner_->SetCapture(this);
+    return true;
+  }
   if (!parts.ScrollBar().Contains(p)) return false;
   ListScrollBarPress(parts, p);
   return true;
@@ -306,7 +388,12 @@ void ComboCtl::OnClick(Point p, bool shift) {
 }
 
 void ComboCtl::OnDrag(Point p) {
-  if (thumb_.Holding()) {
+  if (hThumb_.Holding()) {
+    const ComboParts parts = Parts();
+    listLeft_ = hThumb_.Drag(Transposed(parts.HScrollBar()), parts.columns, parts.columnsShown, listLeft_,
+                             Transposed(p));
+    ScrollListSideways(0);
+  } else if (thumb_.Holding()) {
     const ComboParts parts = Parts();
     listTop_ = thumb_.Drag(parts.ScrollBar(), GetCount(), parts.rows, listTop_, p);
     ClampListTop();
@@ -317,12 +404,16 @@ void ComboCtl::OnDrag(Point p) {
 
 void ComboCtl::OnRelease() {
   thumb_.Release();
+  hThumb_.Release();
   selecting_ = false;
 }
 
-void ComboCtl::OnWheel(Point p, int, int dy) {
-  constexpr int kNotchRows = 3;
-  if ((IsSimple() || dropped_) && Parts().list.Contains(p)) ScrollList(kNotchRows * dy);
+void ComboCtl::OnWheel(Point p, int dx, int dy) {
+  constexpr int kNotchRows = 3, kNotchColumns = 5;
+  if ((IsSimple() || dropped_) && Parts().list.Contains(p)) {
+    ScrollList(kNotchRows * dy);
+    if (IsSimple()) ScrollListSideways(kNotchColumns * dx);
+  }
 }
 
 void ComboCtl::Dump(std::vector<std::string>& lines, bool focused) const {

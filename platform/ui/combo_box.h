@@ -28,9 +28,17 @@ struct ComboParts {
   int border = 0;  // width of the list's border
   int rows = 0;    // rows the list shows
   bool scrollBar = false;
-  Rect Rows() const;       // inside the border, less the scroll bar
+  // A simple combo's list whose widest entry is wider than the list scrolls
+  // sideways by columns (kListColumn pixels).
+  bool hScrollBar = false;
+  int columns = 0;       // columns the widest entry takes
+  int columnsShown = 0;  // columns the list shows
+  Rect Rows() const;       // inside the border, less the scroll bars
   Rect ScrollBar() const;  // empty without one
+  Rect HScrollBar() const; // empty without one
 };
+
+constexpr int kListColumn = 8;
 
 // dialogHeight: the list opens upwards when it would leave the dialog.
 ComboParts ComboGeometry(const ComboCtl& c, int dialogHeight);
@@ -68,6 +76,11 @@ class ComboCtl : public Control {
   // The first entry its list shows; the list follows the selection.
   int ListTop() const { return listTop_; }
   void ScrollList(int rows);
+  // The first column a simple combo's list shows (scrolled sideways).
+  int ListLeft() const { return listLeft_; }
+  void ScrollListSideways(int columns);
+  // The widest entry's width in pixels, as the current text metrics measure it.
+  int WidestEntry() const;
   // Where the edit part's text shows, and how it has scrolled.
   Rect EditArea() const;
   const TextView& View() const { return view_; }
@@ -85,6 +98,8 @@ class ComboCtl : public Control {
   void DroppedListPress(Point p);
 
   bool OnKey(int vk, bool shift) override;
+  bool OnCtrlKey(int vk, bool shift) override;
+  void OnDblClick(Point p) override;
   void OnChars(const std::string& chars) override;
   void OnFocus(bool gained) override;
   void OnClick(Point p, bool shift) override;
@@ -100,13 +115,19 @@ class ComboCtl : public Control {
   void FollowSelection();
   void EditChanged();
   int listTop_ = 0;
+  int listLeft_ = 0;
+  mutable int widest_ = -1;  // measured on demand; -1 after a change of the entries
   ScrollBarDrag thumb_;
+  ScrollBarDrag hThumb_;
   bool selecting_ = false;
   TextView view_;
   std::vector<std::string> items_;
   std::vector<std::string> data_;  // item data, one per entry
   int curSel_ = -1;
   bool dropped_ = false;
+  // What the list was opened on: Esc closes it back to that.
+  int selAtDrop_ = -1;
+  std::string textAtDrop_;
   int capacity_ = -1;
   TextEditState edit_;
 };

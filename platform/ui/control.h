@@ -56,6 +56,8 @@ class Control {
 
   // Input routed by the dialog. OnKey returns true when the key was used.
   virtual bool OnKey(int vk, bool shift) { return false; }
+  // A key held with Ctrl (editing commands: select all, copy, paste, ...).
+  virtual bool OnCtrlKey(int vk, bool shift) { return false; }
   virtual void OnChars(const std::string& chars) {}
   virtual void OnClick(Point p, bool shift) {}  // p in dialog client coordinates
   virtual void OnDblClick(Point p) {}

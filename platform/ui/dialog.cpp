@@ -412,7 +412,9 @@ void Dialog::AfterInput() {
   }
 }
 
-void Dialog::KeyDown(int vk, bool shift) {
+void Dialog::KeyDown(int vk, bool shift, unsigned mods) {
+  if (shift) mods |= kModShift;
+  shift = (mods & kModShift) != 0;
   if (!composition_.empty()) {
     // The input method has the keyboard: Enter commits, Esc drops the text.
     if (vk == VK_RETURN) {
@@ -426,7 +428,8 @@ void Dialog::KeyDown(int vk, bool shift) {
     AfterInput();
     return;
   }
-  if (auto* cb = dynamic_cast<ComboCtl*>(focus_); cb && cb->GetDroppedState() && (vk == VK_RETURN || vk == VK_ESCAPE)) {
+  if (auto* cb = dynamic_cast<ComboCtl*>(focus_); cb && cb->GetDroppedState() && (vk == VK_RETURN || vk == VK_ESCAPE) &&
+                                                   !(mods & (kModCtrl | kModAlt))) {
     // An open drop-down list takes Enter and Esc; the page never sees them.
     cb->OnKey(vk, shift);
     AfterInput();
@@ -438,13 +441,26 @@ void Dialog::KeyDown(int vk, bool shift) {
   m.wParam = vk;
   m.pt = GetCursorPos();
   m.shift = shift;
-  if (!PreTranslateMessage(m)) DefaultKey(vk, shift);
+  m.mods = mods;
+  if (!PreTranslateMessage(m)) DefaultKey(vk, shift, mods);
   AfterInput();
 }
 
-void Dialog::DefaultKey(int vk, bool shift) {
+void Dialog::DefaultKey(int vk, bool shift, unsigned mods) {
   if (ended_) return;
   Control* f = focus_;
+  if (mods & kModAlt) {
+    // Alt+Down and Alt+Up open and close a drop-down list, as F4 does; other
+    // Alt keys are the menus' and mnemonics'.
+    if (auto* cb = dynamic_cast<ComboCtl*>(f); cb && !cb->IsSimple() && (vk == VK_DOWN || vk == VK_UP))
+      cb->OnKey(VK_F4, false);
+    return;
+  }
+  if (mods & kModCtrl) {
+    if (vk == VK_TAB) NextDlgCtrl(shift);  // Ctrl+Tab moves on as Tab
+    else if (f && vk != VK_RETURN && vk != VK_ESCAPE) f->OnCtrlKey(vk, shift);
+    return;
+  }
   switch (vk) {
     case VK_TAB:
       NextDlgCtrl(shift);

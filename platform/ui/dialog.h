@@ -141,7 +141,8 @@ class Dialog {
   Control* ControlAt(Point clientPt) const;
 
   // Input, as the front ends deliver it to the active dialog.
-  void KeyDown(int vk, bool shift = false);
+  // mods: KeyMods held besides shift (Ctrl, Alt).
+  void KeyDown(int vk, bool shift = false, unsigned mods = 0);
   void Chars(const std::string& cp932);
   // The pointer moved; with the button held after a control took the mouse,
   // that control follows it first (a thumb or a selection dragged).
@@ -168,7 +169,7 @@ class Dialog {
 
  protected:
   // Default handling of a key the page did not consume.
-  void DefaultKey(int vk, bool shift);
+  void DefaultKey(int vk, bool shift, unsigned mods = 0);
 
  private:
   friend class DataExchange;

@@ -4,6 +4,7 @@
 
 #include "platform/text.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/frontend.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/text_metrics.h"
 
@@ -30,11 +31,165 @@ std::size_t LineEnd(const std::string& s, std::size_t pos) {
   std::size_t p = s.find("\r\n", pos);
   return p == std::string::npos ? s.size() : p;
 }
+
+// What a double click or a Ctrl+arrow takes as one word: a run of characters
+// of one kind (blanks, letters and digits, other signs, full-width
+// characters, half-width katakana); a line break stands alone.
+enum class CharKind { Blank, Word, Sign, Wide, WideSign, HalfKana, Break };
+CharKind KindAt(const std::string& s, std::size_t pos) {
+  const unsigned char c = static_cast<unsigned char>(s[pos]);
+  if (plat::CharLength(s, pos) >= 2) {
+    const unsigned char t = pos + 1 < s.size() ? static_cast<unsigned char>(s[pos + 1]) : 0;
+    if (c == 0x81 && t == 0x40) return CharKind::Blank;  // the full-width space
+    if (c == 0x81) return CharKind::WideSign;
+    return CharKind::Wide;
+  }
+  if (c == ' ' || c == '\t') return CharKind::Blank;
+  if (c == '\r' || c == '\n') return CharKind::Break;
+  if (c >= 0xA1 && c <= 0xDF) return CharKind::HalfKana;
+  if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '.')
+    return CharKind::Word;
+  return CharKind::Sign;
+}
+std::size_t WordEnd(const std::string& s, std::size_t pos) {
+  if (pos >= s.size()) return s.size();
+  const CharKind k = KindAt(s, pos);
+  if (k == CharKind::Break) return NextBoundary(s, pos);
+  std::size_t e = pos;
+  while (e < s.size() && KindAt(s, e) == k) e = NextBoundary(s, e);
+  return e;
+}
+std::size_t WordStart(const std::string& s, std::size_t pos) {
+  if (pos == 0) return 0;
+  const CharKind k = KindAt(s, PrevBoundary(s, pos));
+  if (k == CharKind::Break) return PrevBoundary(s, pos);
+  std::size_t b = pos;
+  while (b > 0) {
+    const std::size_t p = PrevBoundary(s, b);
+    if (KindAt(s, p) != k) break;
+    b = p;
+  }
+  return b;
+}
+// Ctrl+Right: past this word and the blanks after it; Ctrl+Left: to the
+// start of the word before the caret, blanks passed over.
+std::size_t NextWord(const std::string& s, std::size_t pos) {
+  std::size_t e = WordEnd(s, pos);
+  while (e < s.size() && KindAt(s, e) == CharKind::Blank) e = NextBoundary(s, e);
+  return e;
+}
+std::size_t PrevWord(const std::string& s, std::size_t pos) {
+  while (pos > 0 && KindAt(s, PrevBoundary(s, pos)) == CharKind::Blank) pos = PrevBoundary(s, pos);
+  return WordStart(s, pos);
+}
+// A single line takes the clipboard's first line, without control characters.
+std::string ForOneLine(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); i += std::max<std::size_t>(1, plat::CharLength(s, i))) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c == '\r' || c == '\n') break;
+    if (c < 0x20 && plat::CharLength(s, i) == 1) continue;
+    out.append(s, i, plat::CharLength(s, i));
+  }
+  return out;
+}
 }  // namespace
 
 void TextEditState::SetAll(const std::string& t) {
   text = t;
   selStart = selEnd = text.size();
+  canUndo_ = typing_ = false;
+}
+
+void TextEditState::Remember(bool typing) {
+  if (typing && typing_ && canUndo_) return;
+  undoText_ = text;
+  undoStart_ = selStart;
+  undoEnd_ = selEnd;
+  canUndo_ = true;
+  typing_ = typing;
+}
+
+void TextEditState::Type(const std::string& s) {
+  Remember(true);
+  ReplaceSelection(s);
+}
+
+void TextEditState::Cut() {
+  if (selStart == selEnd) return;
+  Remember(false);
+  ReplaceSelection("");
+}
+
+void TextEditState::Paste(bool multiLine) {
+  const std::string clip = CurrentFrontEnd().ClipboardText();
+  const std::string s = multiLine ? clip : ForOneLine(clip);
+  if (s.empty() && selStart == selEnd) return;
+  Remember(false);
+  ReplaceSelection(s);
+}
+
+void TextEditState::SelectWordAt(std::size_t pos) {
+  pos = plat::CharBoundaryAtOrBefore(text, std::min(pos, text.size()));
+  typing_ = false;
+  if (pos >= text.size() && pos > 0) pos = PrevBoundary(text, pos);
+  selStart = WordStart(text, pos < text.size() ? NextBoundary(text, pos) : pos);
+  selEnd = WordEnd(text, pos);
+}
+
+bool TextEditState::CtrlKey(int vk, bool shift, bool multiLine, bool* used, bool readOnly) {
+  *used = true;
+  const std::size_t lo = std::min(selStart, selEnd), hi = std::max(selStart, selEnd);
+  auto moveTo = [&](std::size_t pos) {
+    typing_ = false;
+    selEnd = pos;
+    if (!shift) selStart = pos;
+  };
+  switch (vk) {
+    case 'A':
+      typing_ = false;
+      selStart = 0;
+      selEnd = text.size();
+      return false;
+    case 'C':
+    case VK_INSERT:
+      if (lo != hi) CurrentFrontEnd().SetClipboardText(text.substr(lo, hi - lo));
+      return false;
+    case 'X':
+      if (lo == hi) return false;
+      CurrentFrontEnd().SetClipboardText(text.substr(lo, hi - lo));
+      if (readOnly) return false;
+      Cut();
+      return true;
+    case 'V':
+      if (readOnly) return false;
+      Paste(multiLine);
+      return true;
+    case 'Z': {
+      if (readOnly || !canUndo_) return false;
+      std::swap(text, undoText_);
+      std::swap(selStart, undoStart_);
+      std::swap(selEnd, undoEnd_);
+      typing_ = false;
+      return true;
+    }
+    case VK_LEFT:
+      moveTo(PrevWord(text, selEnd));
+      return false;
+    case VK_RIGHT:
+      moveTo(NextWord(text, selEnd));
+      return false;
+    case VK_HOME:
+      moveTo(0);
+      return false;
+    case VK_END:
+      moveTo(text.size());
+      return false;
+    default:
+      break;
+  }
+  *used = false;
+  return false;
 }
 
 void TextEditState::ReplaceSelection(const std::string& s) {
@@ -45,13 +200,35 @@ void TextEditState::ReplaceSelection(const std::string& s) {
   selStart = selEnd = a + s.size();
 }
 
-bool TextEditState::Key(int vk, bool shift, bool multiLine, bool* used) {
+bool TextEditState::Key(int vk, bool shift, bool multiLine, bool* used, bool readOnly) {
   *used = true;
   std::size_t lo = std::min(selStart, selEnd), hi = std::max(selStart, selEnd);
   auto moveTo = [&](std::size_t pos) {
+    typing_ = false;
     selEnd = pos;
     if (!shift) selStart = pos;
   };
+  const bool edits = vk == VK_DELETE || vk == VK_BACK || (vk == VK_RETURN && multiLine) || vk == VK_INSERT;
+  if (readOnly && edits) {
+    // Shift+Delete still copies what it would cut.
+    if (vk == VK_DELETE && shift && lo != hi) CurrentFrontEnd().SetClipboardText(text.substr(lo, hi - lo));
+    return false;
+  }
+  if (vk == VK_DELETE && shift) {  // cut
+    if (lo == hi) return false;
+    CurrentFrontEnd().SetClipboardText(text.substr(lo, hi - lo));
+    Cut();
+    return true;
+  }
+  if (vk == VK_INSERT) {
+    if (!shift) {
+      *used = false;
+      return false;
+    }
+    Paste(multiLine);  // Shift+Insert
+    return true;
+  }
+  if (vk == VK_DELETE || vk == VK_BACK || vk == VK_RETURN) Remember(false);
   switch (vk) {
     case VK_LEFT:
       if (!shift && lo != hi) moveTo(lo);
@@ -142,6 +319,15 @@ std::size_t TextView::OffsetAt(const TextEditState& st, const Rect& area, bool m
   return plat::CharBoundaryAtOrBefore(st.text, std::min(pos, st.text.size()));
 }
 
+std::size_t TextView::CharAt(const TextEditState& st, const Rect& area, bool multiLine, Point p) const {
+  const std::size_t pos = OffsetAt(st, area, multiLine, p);
+  if (pos == 0) return pos;
+  const Point o = TextOrigin(st, area, multiLine);
+  const Rect c = CurrentTextMetrics().CaretAt(st.text, multiLine ? std::max(1, area.Width()) : 0, pos);
+  // The nearest boundary right of the pointer on its line: the character before it is under the pointer.
+  return c.left + o.x > p.x && c.top + o.y <= p.y ? PrevBoundary(st.text, pos) : pos;
+}
+
 void TextView::Press(TextEditState& st, const Rect& area, bool multiLine, Point p, bool shift) {
   const std::size_t pos = OffsetAt(st, area, multiLine, p);
   anchor_ = shift ? std::min(st.selStart, st.text.size()) : pos;
@@ -194,14 +380,26 @@ void EditCtl::ReplaceSel(const std::string& text) {
 }
 
 bool EditCtl::OnKey(int vk, bool shift) {
-  bool caretOnly = vk == VK_LEFT || vk == VK_RIGHT || vk == VK_HOME || vk == VK_END;
-  if (IsReadOnly() && !caretOnly) return vk == VK_DELETE || vk == VK_BACK;
   if (vk == VK_RETURN && !(IsMultiLine() && HasStyle(kWantReturn))) return false;
   bool used = false;
-  const bool changed = edit_.Key(vk, shift, IsMultiLine(), &used);
+  const bool changed = edit_.Key(vk, shift, IsMultiLine(), &used, IsReadOnly());
+  if (used) Changed();
+  if (changed) Fire(Notify::Change);
+  return used || (IsReadOnly() && (vk == VK_DELETE || vk == VK_BACK));
+}
+
+bool EditCtl::OnCtrlKey(int vk, bool shift) {
+  bool used = false;
+  const bool changed = edit_.CtrlKey(vk, shift, IsMultiLine(), &used, IsReadOnly());
   if (used) Changed();
   if (changed) Fire(Notify::Change);
   return used;
+}
+
+void EditCtl::OnDblClick(Point p) {
+  if (owner_->GetFocus() != this) return;
+  edit_.SelectWordAt(view_.CharAt(edit_, TextArea(), IsMultiLine(), p));
+  Changed();
 }
 
 void EditCtl::OnChars(const std::string& chars) {
@@ -213,7 +411,7 @@ void EditCtl::OnChars(const std::string& chars) {
     s += c;
   }
   if (s.empty()) return;
-  edit_.ReplaceSelection(s);
+  edit_.Type(s);
   Changed();
   Fire(Notify::Change);
 }

@@ -16,10 +16,30 @@ struct TextEditState {
   std::size_t selStart = 0;
   std::size_t selEnd = 0;  // the caret
 
-  void SetAll(const std::string& t);  // caret after the last character
+  void SetAll(const std::string& t);  // caret after the last character; nothing to undo
   void ReplaceSelection(const std::string& s);
-  // Editing and caret keys; returns true when the text changed.
-  bool Key(int vk, bool shift, bool multiLine, bool* used);
+  // Characters typed over the selection; a run of typing is undone as one.
+  void Type(const std::string& s);
+  // Editing and caret keys; returns true when the text changed. readOnly
+  // keeps the text: only the caret and the selection move.
+  bool Key(int vk, bool shift, bool multiLine, bool* used, bool readOnly = false);
+  // Keys with Ctrl: A selects all, C (or Insert) copies, X cuts, V pastes
+  // (a single line takes the clipboard's first line), Z undoes the last
+  // change (again: redoes it), Left and Right go by words, Home and End to
+  // the ends of the text. Returns true when the text changed.
+  bool CtrlKey(int vk, bool shift, bool multiLine, bool* used, bool readOnly = false);
+  // A double click: the word (or the run of blanks) around pos.
+  void SelectWordAt(std::size_t pos);
+
+ private:
+  void Remember(bool typing);  // the state before a change, for undo
+  void Paste(bool multiLine);
+  void Cut();
+  std::string undoText_;
+  std::size_t undoStart_ = 0;
+  std::size_t undoEnd_ = 0;
+  bool canUndo_ = false;
+  bool typing_ = false;  // the last change was typing: more typing joins it
 };
 
 // Where the text of an edit or a combo box's edit part shows in its area:
@@ -36,6 +56,8 @@ class TextView {
   void ScrollBy(int dy, const TextEditState& st, const Rect& area);
   // The origin of the text (its first line's left) for the scroll position.
   Point TextOrigin(const TextEditState& st, const Rect& area, bool multiLine) const;
+  // The start of the character under p (a double click's word is around it).
+  std::size_t CharAt(const TextEditState& st, const Rect& area, bool multiLine, Point p) const;
   // The character boundary nearest to p (dialog client coordinates).
   std::size_t OffsetAt(const TextEditState& st, const Rect& area, bool multiLine, Point p) const;
   // A press puts the caret at p; with shift the selection reaches from its
@@ -71,7 +93,9 @@ class EditCtl : public Control {
   bool OnKey(int vk, bool shift) override;
   void OnChars(const std::string& chars) override;
   void OnFocus(bool gained) override;
+  bool OnCtrlKey(int vk, bool shift) override;
   void OnClick(Point p, bool shift) override;
+  void OnDblClick(Point p) override;
   void OnDrag(Point p) override;
   void OnWheel(Point p, int dx, int dy) override;
   void Dump(std::vector<std::string>& lines, bool focused) const override;

@@ -48,9 +48,15 @@ class FrontEnd {
   virtual void FrameOpened(Frame& frame) {}
   virtual void FrameClosed(Frame& frame) {}
   virtual void Invalidate(Dialog& dlg) {}
+  // The clipboard's text (CP932). The headless front end keeps its own.
+  virtual void SetClipboardText(const std::string& cp932) { clipboard_ = cp932; }
+  virtual std::string ClipboardText() { return clipboard_; }
   // Told of every start through the shell's "open" verb.
   virtual void ShellOpened(const std::string& file, const std::string& params, const std::string& folder,
                            int result) {}
+
+ private:
+  std::string clipboard_;
 };
 
 FrontEnd& CurrentFrontEnd();

@@ -1,6 +1,7 @@
 #include "platform/ui/input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/dialog.h"
 
@@ -71,10 +72,10 @@ InputResult TypeText(int id, const std::string& text) {
   return InputResult::BadArgument;
 }
 
-InputResult PressKey(int vk, bool shift) {
+InputResult PressKey(int vk, bool shift, unsigned mods) {
   Dialog* d = ActiveDialog();
   if (!d) return InputResult::NoWindow;
-  d->KeyDown(vk, shift);
+  d->KeyDown(vk, shift, mods);
   return Done();
 }
 
@@ -147,6 +148,17 @@ InputResult MovePointerTo(Point clientPt) {
   return Done();
 }
 
+InputResult TurnWheel(int id, int notches) {
+  Dialog* d;
+  Control* c;
+  InputResult r = Find(id, d, c);
+  if (r != InputResult::Ok) return r;
+  const Point p = c->GetRect().Center();
+  d->MouseMove(p);
+  if (ActiveDialog() == d && !d->IsEnded()) d->MouseWheel(p, 0, notches);
+  return Done();
+}
+
 InputResult CloseActive() {
   Dialog* d = ActiveDialog();
   if (!d) return InputResult::NoWindow;
@@ -154,12 +166,24 @@ InputResult CloseActive() {
   return Done();
 }
 
-bool KeyFromName(const std::string& name, int& vk, bool& shift) {
-  shift = false;
+bool KeyFromName(const std::string& name, int& vk, unsigned& mods) {
+  mods = 0;
   std::string n = name;
-  if (n.rfind("SHIFT+", 0) == 0) {
-    shift = true;
-    n = n.substr(6);
+  for (bool again = true; again;) {
+    again = false;
+    for (const auto& [prefix, mod] : {std::pair<const char*, unsigned>{"SHIFT+", kModShift}, {"CTRL+", kModCtrl},
+                                      {"ALT+", kModAlt}}) {
+      const std::string p = prefix;
+      if (n.size() > p.size() && n.rfind(p, 0) == 0) {
+        mods |= mod;
+        n = n.substr(p.size());
+        again = true;
+      }
+    }
+  }
+  if (n.size() == 1 && ((n[0] >= 'A' && n[0] <= 'Z') || (n[0] >= '0' && n[0] <= '9'))) {
+    vk = n[0];
+    return true;
   }
   static const struct {
     const char* name;
@@ -167,7 +191,7 @@ bool KeyFromName(const std::string& name, int& vk, bool& shift) {
   } keys[] = {{"RETURN", VK_RETURN}, {"ENTER", VK_RETURN}, {"TAB", VK_TAB},      {"ESCAPE", VK_ESCAPE},
               {"UP", VK_UP},         {"DOWN", VK_DOWN},    {"LEFT", VK_LEFT},    {"RIGHT", VK_RIGHT},
               {"HOME", VK_HOME},     {"END", VK_END},      {"DELETE", VK_DELETE}, {"BACK", VK_BACK},
-              {"PRIOR", VK_PRIOR},   {"NEXT", VK_NEXT},    {"SPACE", ' '}};
+              {"PRIOR", VK_PRIOR},   {"NEXT", VK_NEXT},    {"SPACE", ' '},       {"INSERT", VK_INSERT}};
   for (const auto& k : keys)
     if (n == k.name) {
       vk = k.vk;

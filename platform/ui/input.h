@@ -17,8 +17,8 @@ InputResult ClickControl(int id);
 InputResult FocusControl(int id);
 // Focuses the control and replaces its text by text, as typed (CP932).
 InputResult TypeText(int id, const std::string& text);
-// Presses a key on the focused control.
-InputResult PressKey(int vk, bool shift = false);
+// Presses a key on the focused control; mods: KeyMods held besides shift.
+InputResult PressKey(int vk, bool shift = false, unsigned mods = 0);
 // Types characters at the caret of the focused control.
 InputResult TypeChars(const std::string& text);
 // Picks entry n of a combo box or list box, as a click in its list does.
@@ -29,10 +29,14 @@ InputResult DblClickItem(int id, int row, int col);
 // Moves the pointer over a control, or to a point of the dialog's client area.
 InputResult MovePointer(int id);
 InputResult MovePointerTo(Point clientPt);
+// Turns the wheel by notches (above 0: down) with the pointer on control id.
+InputResult TurnWheel(int id, int notches);
 // The active dialog's close box.
 InputResult CloseActive();
 
-// Parses a key name of the scripts ("RETURN", "SHIFT+TAB", "F5", ...).
-bool KeyFromName(const std::string& name, int& vk, bool& shift);
+// Parses a key name of the scripts ("RETURN", "SHIFT+TAB", "F5", "CTRL+A",
+// "ALT+DOWN", ...): modifiers SHIFT+, CTRL+ and ALT+ in any order before the
+// key; a letter or digit is a key of its own.
+bool KeyFromName(const std::string& name, int& vk, unsigned& mods);
 
 }  // namespace ui

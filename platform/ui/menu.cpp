@@ -32,7 +32,7 @@ const MenuItem* MenuState::Entry(int index) const {
 
 void MenuState::Open(int title, bool selectFirst) {
   open_ = (title >= 0 && title < TitleCount()) ? title : -1;
-  hot_ = -1;
+  hot_ = marked_ = -1;
   if (open_ >= 0 && selectFirst) MoveHot(1);
 }
 
@@ -89,6 +89,29 @@ int MenuState::Key(int vk, char letter, unsigned mods, bool& used) {
   used = true;
   const bool alt = (mods & kModAlt) != 0;
   const int n = TitleCount();
+  if (!IsOpen() && marked_ >= 0 && n > 0) {
+    switch (vk) {
+      case VK_ESCAPE:
+      case VK_F10:
+        marked_ = -1;
+        return 0;
+      case VK_LEFT:
+        marked_ = (marked_ + n - 1) % n;
+        return 0;
+      case VK_RIGHT:
+        marked_ = (marked_ + 1) % n;
+        return 0;
+      case VK_DOWN:
+      case VK_UP:
+      case VK_RETURN:
+        return OpenTitle(marked_, true, vk != VK_RETURN);
+      default:
+        break;
+    }
+    if (letter)
+      if (const int t = TitleForKey(letter); t >= 0) return OpenTitle(t, true, false);
+    return 0;  // the bar keeps the keyboard until Esc
+  }
   if (!IsOpen()) {
     if (n > 0 && vk == VK_F10 && !(mods & (kModShift | kModCtrl))) return OpenTitle(0, true, true);
     if (alt && letter)
@@ -97,9 +120,12 @@ int MenuState::Key(int vk, char letter, unsigned mods, bool& used) {
     return 0;
   }
   switch (vk) {
-    case VK_ESCAPE:
+    case VK_ESCAPE: {
+      const int title = open_;
       Close();
+      marked_ = title;
       return 0;
+    }
     case VK_LEFT:
       return OpenTitle((open_ + n - 1) % n, true, true);
     case VK_RIGHT:
@@ -125,6 +151,13 @@ int MenuState::Key(int vk, char letter, unsigned mods, bool& used) {
 
 int MenuState::Press(int title, bool inDrop, int entry, bool& used) {
   used = true;
+  if (marked_ >= 0) {
+    marked_ = -1;
+    if (title < 0) {
+      used = false;  // a press off the bar leaves it and goes where it lands
+      return 0;
+    }
+  }
   if (IsOpen()) {
     if (inDrop) {
       SetHot(entry);

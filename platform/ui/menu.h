@@ -1,12 +1,14 @@
 // The main window's menu bar as a person works it: which menu is open, which
 // entry is marked, and what the mouse and the keyboard do to them (Alt with a
 // mnemonic or F10 opens, the arrows move, a letter or Enter chooses, Esc
-// closes). Where titles and entries lie on the screen is the front end's;
+// goes back to the marked title, a second Esc leaves the bar). Where titles and entries lie on the screen is the front end's;
 // it tells the menu which title or entry the pointer is on.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "platform/ui/types.h"
 
 namespace ui {
 
@@ -19,9 +21,6 @@ struct MenuItem {
 // The mnemonic of a caption (the character after a single "&"), upper case;
 // 0 when it has none or it is not ASCII.
 char MnemonicOf(const std::string& caption);
-
-// Modifier keys held with a key.
-enum KeyMods : unsigned { kModShift = 1, kModCtrl = 2, kModAlt = 4 };
 
 class MenuState {
  public:
@@ -36,9 +35,12 @@ class MenuState {
 
   bool IsOpen() const { return open_ >= 0; }
   int OpenTitle() const { return open_; }
+  // The title marked on the bar with no menu open (Esc closed its menu):
+  // the arrows move the mark, Down or Enter opens it, Esc leaves the bar.
+  int MarkedTitle() const { return marked_; }
   int Hot() const { return hot_; }
   void Open(int title, bool selectFirst);
-  void Close() { open_ = hot_ = -1; }
+  void Close() { open_ = hot_ = marked_ = -1; }
   void SetHot(int entry);  // a separator marks nothing
   // Moves the marked entry by step, passing over separators, round the ends.
   void MoveHot(int step);
@@ -64,6 +66,7 @@ class MenuState {
   std::vector<MenuItem> menu_;
   int open_ = -1;
   int hot_ = -1;
+  int marked_ = -1;
 };
 
 }  // namespace ui

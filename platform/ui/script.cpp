@@ -167,10 +167,10 @@ class ScriptFrontEnd : public Headless {
     }
     if (name == "key") {
       int vk = 0;
-      bool shift = false;
+      unsigned mods = 0;
       if (n != 2) return bad();
-      if (!KeyFromName(a[1], vk, shift)) return Error(cmd.line, "unknown key " + a[1]);
-      if (PressKey(vk, shift) == InputResult::NoWindow) Error(cmd.line, "no dialog open");
+      if (!KeyFromName(a[1], vk, mods)) return Error(cmd.line, "unknown key " + a[1]);
+      if (PressKey(vk, false, mods) == InputResult::NoWindow) Error(cmd.line, "no dialog open");
       return;
     }
     if (name == "chars") {
@@ -190,6 +190,12 @@ class ScriptFrontEnd : public Headless {
           (n == 4 && !ParseNumber(a[3], col)))
         return bad();
       return Report(cmd, dbl ? DblClickItem(id, row, col) : ClickItem(id, row, col), id);
+    }
+    if (name == "wheel") {
+      // Notches down; with "-" up.
+      const bool up = n == 3 && a[2].size() > 1 && a[2][0] == '-';
+      if (n != 3 || !ParseNumber(a[1], id) || !ParseNumber(up ? a[2].substr(1) : a[2], row)) return bad();
+      return Report(cmd, TurnWheel(id, up ? -row : row), id);
     }
     if (name == "answer") {
       int answer = n == 2 ? AnswerFromName(a[1]) : 0;

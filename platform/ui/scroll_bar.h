@@ -12,6 +12,11 @@ struct ScrollParts {
   Rect up, down, track, thumb;  // thumb empty when nothing scrolls
 };
 
+// A horizontal bar is a vertical one with x and y exchanged: its geometry and
+// presses go through these.
+inline Rect Transposed(const Rect& r) { return {r.top, r.left, r.bottom, r.right}; }
+inline Point Transposed(Point p) { return {p.y, p.x}; }
+
 // A vertical scroll bar over total rows of which perPage show from top.
 ScrollParts VScrollGeometry(const Rect& bar, int total, int perPage, int top);
 // The first row shown when the thumb is dragged to thumbTop.

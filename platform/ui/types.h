@@ -84,11 +84,16 @@ constexpr int VK_LEFT = 0x25;
 constexpr int VK_UP = 0x26;
 constexpr int VK_RIGHT = 0x27;
 constexpr int VK_DOWN = 0x28;
+constexpr int VK_INSERT = 0x2D;
 constexpr int VK_DELETE = 0x2E;
 constexpr int VK_F1 = 0x70;
 constexpr int VK_F4 = 0x73;
 constexpr int VK_F10 = 0x79;
 constexpr int VK_F12 = 0x7B;
+
+// Modifier keys held with a key. Letter keys are their upper-case ASCII
+// code ('A' for Ctrl+A), as on the platform.
+enum KeyMods : unsigned { kModShift = 1, kModCtrl = 2, kModAlt = 4 };
 
 // Messages a dialog's PreTranslateMessage sees.
 constexpr int WM_MOUSEMOVE = 0x0200;
@@ -104,6 +109,7 @@ struct Msg {
   std::string chars;     // the characters of WM_CHAR (CP932)
   Point pt;              // pointer position, screen coordinates
   bool shift = false;
+  unsigned mods = 0;     // KeyMods of WM_KEYDOWN (shift included)
 };
 
 // Notifications and commands bound to handlers by control id (0: the dialog).

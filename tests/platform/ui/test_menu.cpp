@@ -68,6 +68,41 @@ TEST_F(MenuTest, KeysOpenMoveAndRunCommands) {
   }
 }
 
+TEST_F(MenuTest, EscInAnOpenMenuGoesBackToItsTitleAndASecondEscLeavesTheBar) {
+  const struct {
+    const char* what;
+    std::vector<Press> keys;
+    int open, marked;
+    std::vector<int> ran;
+  } cases[] = {
+      {"Esc closes the menu and marks its title", {Alt('h'), Esc}, -1, 2, {}},
+      {"a second Esc leaves the bar", {Alt('h'), Esc, Esc}, -1, -1, {}},
+      {"the arrows move the mark", {Alt('h'), Esc, Right}, -1, 0, {}},
+      {"Left goes round", {Alt('f'), Esc, Left}, -1, 2, {}},
+      {"Down opens the marked menu on its first entry", {Alt('h'), Esc, Down}, 2, -1, {}},
+      {"Enter on a marked command runs it", {Alt('f'), Esc, Right, Enter}, -1, -1, {32771}},
+      {"a mnemonic without Alt opens its menu", {Alt('f'), Esc, Letter('h')}, 2, -1, {}},
+      {"other keys stay with the bar", {Alt('f'), Esc, Letter('q'), {ui::VK_TAB}}, -1, 0, {}},
+  };
+  for (const auto& c : cases) {
+    ui::Frame f{"main", TestMenu()};
+    std::vector<int> got;
+    for (int id : {57665, 32771, 57664, 57670}) f.BindCommand(id, [&got, id] { got.push_back(id); });
+    bool used = true;
+    for (const Press& k : c.keys) used = f.MenuKey(k.vk, k.letter, k.mods) && used;
+    EXPECT_TRUE(used) << c.what;
+    EXPECT_EQ(f.MenuBar().OpenTitle(), c.open) << c.what;
+    EXPECT_EQ(f.MenuBar().MarkedTitle(), c.marked) << c.what;
+    EXPECT_EQ(got, c.ran) << c.what;
+  }
+  // Once the bar is left, keys are the form's again; a press off the bar leaves it too.
+  frame.MenuKey(0, 'h', ui::kModAlt);
+  frame.MenuKey(ui::VK_ESCAPE, 0, 0);
+  EXPECT_FALSE(frame.MenuPress(-1, false, -1));
+  EXPECT_EQ(frame.MenuBar().MarkedTitle(), -1);
+  EXPECT_FALSE(frame.MenuKey(ui::VK_DOWN, 0, 0));
+}
+
 TEST_F(MenuTest, AClosedMenuLeavesKeysToTheFormAndAnOpenOneTakesThemAll) {
   EXPECT_FALSE(frame.MenuKey(0, 'x', 0));
   EXPECT_FALSE(frame.MenuKey(ui::VK_DOWN, 0, 0));

@@ -23,18 +23,25 @@ TEST(ScriptParse, KeyNames) {
   struct Case {
     const char* name;
     int vk;
-    bool shift;
-  } cases[] = {{"RETURN", ui::VK_RETURN, false}, {"SHIFT+TAB", ui::VK_TAB, true}, {"F1", ui::VK_F1, false},
-               {"F12", ui::VK_F12, false},       {"BACK", ui::VK_BACK, false},    {"DELETE", ui::VK_DELETE, false}};
+    unsigned mods;
+  } cases[] = {{"RETURN", ui::VK_RETURN, 0},
+               {"SHIFT+TAB", ui::VK_TAB, ui::kModShift},
+               {"F1", ui::VK_F1, 0},
+               {"F12", ui::VK_F12, 0},
+               {"BACK", ui::VK_BACK, 0},
+               {"DELETE", ui::VK_DELETE, 0},
+               {"CTRL+A", 'A', ui::kModCtrl},
+               {"ALT+DOWN", ui::VK_DOWN, ui::kModAlt},
+               {"CTRL+SHIFT+END", ui::VK_END, ui::kModCtrl | ui::kModShift},
+               {"SHIFT+INSERT", ui::VK_INSERT, ui::kModShift}};
   for (const auto& c : cases) {
     int vk = 0;
-    bool shift = true;
-    ASSERT_TRUE(ui::KeyFromName(c.name, vk, shift)) << c.name;
-    EXPECT_EQ(vk, c.vk);
-    EXPECT_EQ(shift, c.shift);
+    unsigned mods = 99;
+    ASSERT_TRUE(ui::KeyFromName(c.name, vk, mods)) << c.name;
+    EXPECT_EQ(vk, c.vk) << c.name;
+    EXPECT_EQ(mods, c.mods) << c.name;
   }
   int vk;
-  bool shift;
-  EXPECT_FALSE(ui::KeyFromName("F13", vk, shift));
-  EXPECT_FALSE(ui::KeyFromName("return", vk, shift));
+  unsigned mods;
+  for (const char* bad : {"F13", "return", "CTRL+", "CTRL+a", "AB"}) EXPECT_FALSE(ui::KeyFromName(bad, vk, mods)) << bad;
 }
