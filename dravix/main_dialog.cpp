@@ -103,6 +103,8 @@ CDravixDlg::CDravixDlg() : ui::Dialog(kMainTemplate) {
     Bind(radio, ui::Notify::Clicked, [this, k] { OnKind(k); });
   }
   Bind(kIdVersion, ui::Notify::Clicked, [this] { OnVersion(); });
+  Bind(kIdOpen, ui::Notify::Clicked, [this] { OnOpen(); });
+  Bind(kIdSaveAs, ui::Notify::Clicked, [this] { OnSaveAs(); });
   Bind(1009, ui::Notify::Clicked, [] {});
   Bind(0, ui::Notify::Destroy, [this] { OnDestroy(); });
 }
