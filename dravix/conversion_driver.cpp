@@ -33,6 +33,7 @@ constexpr const char* kFilterO = "その他の柱状図(bor gan db) |*.bor;*.gan
 constexpr const char* kFilterD = "DXF形式(*.dxf)|*.dxf|";
 constexpr const char* kFilterZ = "すべて (*.*)|*.*||";
 
+// The kind's filter piece; every filter ends with piece Z.
 struct KindFiles {
   const char* openIndex;
   const char* openFilter;
@@ -158,7 +159,7 @@ void CDravixDlg::OnOpen() {
   const KindFiles& files = FilesOf(st.conversionKind);
   const std::string indexPath = st.paths.dataFolder + files.openIndex;
   const IndexLines index = ReadIndexLines(indexPath);
-  ui::FileDialog dlg(true, "zqw", "", files.openFilter);
+  ui::FileDialog dlg(true, "zqw", "", std::string(files.openFilter) + kFilterZ);
   dlg.SetInitialFolder(index.folder);
   // A cancelled Open leaves everything as it was.
   if (dlg.DoModal() != ui::IDOK) return;
@@ -235,7 +236,7 @@ void CDravixDlg::OnSaveAs() {
   const std::string indexPath = st.paths.dataFolder + files.saveIndex;
   const IndexLines index = ReadIndexLines(indexPath);
   const std::string name = IsDlgButtonChecked(kIdAutoFileName) ? st.source.fileTitle + extension : "";
-  ui::FileDialog dlg(false, "", name, files.saveFilter);
+  ui::FileDialog dlg(false, "", name, std::string(files.saveFilter) + kFilterZ);
   dlg.SetInitialFolder(index.folder);
   if (dlg.DoModal() == ui::IDOK) {
     std::string path = dlg.GetPathName();
