@@ -78,7 +78,7 @@ TEST_F(ConversionTest, ACancelledOpenAndARefusedFileLeaveTheLoadedSourceAsItWas)
   WriteIn("tivra.zqw", Fixture("borlex/import/fixtures/tivra.zqw"));
   WriteIn("late.zqw", Lines({"1", "2", "3", "4", "5", "6", "$$_JAPAW100"}));
   WriteIn("stl.txt", Lines({"$$_JASTL100", "$$Z", "x"}));
-  WriteIn("bed.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<ボーリング情報 DTD_version=\"4.00\">\r\n");
+  WriteIn("bed.xml", Fixture("borlex/import/fixtures/bed/BED0400.XML"));
   Run([&](ui::Dialog& d) {
     ui::ClickControl(kIdKindTivraFile);
     Open("C:\\in\\tivra.zqw");
