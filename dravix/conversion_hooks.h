@@ -1,7 +1,7 @@
 // The steps of Open and Save As that other parts of the converter provide:
 // the post-processing of a loaded log, the editor-log defaults and style
 // file, and the writers of the drawing kinds and of the other log format.
-// Each is empty until its part is built; an empty one does nothing.
+// Each is empty until the code that provides it is built; an empty one does nothing.
 #pragma once
 
 #include <functional>
