@@ -2,6 +2,7 @@
 
 #include "borlex/bed_open.h"
 #include "borlex/bed_save.h"
+#include "common/observation_notes.h"
 #include "common/record_tables.h"
 #include "common/strings.h"
 #include "borlex/options.h"
@@ -169,18 +170,6 @@ void LoadBoringCodeTable() {
   }
 }
 
-std::string TruncateLongObservations(int limit) {
-  TextTable& k = BoringTables().K;
-  int lastCut = 0;
-  for (int row = 1; row <= 200 && IsNumericText(k(row, 1)) >= 1; ++row) {
-    std::string& note = k(row, 4);
-    if (static_cast<int>(note.size()) >= limit) {
-      note = plat::CutAtCharBoundary(note, static_cast<std::size_t>(limit)) + " ";
-      lastCut = row;
-    }
-  }
-  if (!lastCut) return {};
-  return plat::Format("許容長さ=約%d字を越えた観察記事がありました.（ %sm～）", limit, k(lastCut, 1).c_str());
-}
+std::string TruncateLongObservations(int limit) { return TruncateLongObservations(BoringTables(), limit); }
 
 }  // namespace borlex

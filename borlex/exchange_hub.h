@@ -30,9 +30,7 @@ class CBoringExchangeDlg : public ui::Dialog {
 // Fills BoringCodeTable from the four B09 code masters in "\mst".
 void LoadBoringCodeTable();
 
-// Cuts observation notes of BoringTable_K of limit bytes or more to their
-// first whole characters within limit bytes plus a blank; returns the
-// warning naming the last note cut, or "" when none was cut.
+// The shared cut of long observation notes on Borlex's tables.
 std::string TruncateLongObservations(int limit);
 
 }  // namespace borlex

@@ -3,14 +3,10 @@
 namespace borlex {
 
 namespace {
-struct Signature {
-  const char* text;
-  int code;
-};
 
 // The order settles overlaps: a known version before the generic root tag,
 // "TPJ" anywhere before every later signature.
-const Signature kSignatures[] = {
+const FormatSignature kSignatures[] = {
     {"DTD_version=\"5.00\"", kFormatBed500},
     {"DTD_version=\"4.00\"", kFormatBed400},
     {"DTD_version=\"3.00\"", kFormatBed300},
@@ -39,11 +35,13 @@ const Signature kSignatures[] = {
 };
 }  // namespace
 
-int DetectDataFileFormat(std::string line) {
+int DetectFormat(const std::string& line, const FormatSignature* signatures, std::size_t count) {
   if (line.size() < 4 || line.size() > 127) return kFormatNone;
-  for (const auto& s : kSignatures)
-    if (line.find(s.text) != std::string::npos) return s.code;
+  for (std::size_t i = 0; i < count; ++i)
+    if (line.find(signatures[i].text) != std::string::npos) return signatures[i].code;
   return kFormatNone;
 }
+
+int DetectDataFileFormat(std::string line) { return DetectFormat(line, kSignatures); }
 
 }  // namespace borlex

@@ -2,6 +2,7 @@
 // DTD version, the editor's and other programs' log files.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace borlex {
@@ -36,8 +37,22 @@ enum DataFileFormat : int {
   kFormatJacicHarbour = 600,
 };
 
-// The code of the first signature found in line (plain substrings, tried in a
-// fixed order); only lines of 4 to 127 bytes are examined.
+// A signature text and the code it gives.
+struct FormatSignature {
+  const char* text;
+  int code;
+};
+
+// The code of the first signature of the list found in line (plain
+// substrings, tried in the list's order); only lines of 4 to 127 bytes are
+// examined; 0 when none is found.
+int DetectFormat(const std::string& line, const FormatSignature* signatures, std::size_t count);
+template <std::size_t N>
+int DetectFormat(const std::string& line, const FormatSignature (&signatures)[N]) {
+  return DetectFormat(line, signatures, N);
+}
+
+// Borlex's list: every exchange-file version it knows and the log files.
 int DetectDataFileFormat(std::string line);
 
 }  // namespace borlex

@@ -40,15 +40,17 @@ struct PlainRecord {
   int fields;
 };
 
-const PlainRecord<ExchangeTables> kTivraPlain[] = {
-    {'C', &ExchangeTables::C, 300, 7},  {'c', &ExchangeTables::c, 150, 4}, {'E', &ExchangeTables::E, 200, 6},
-    {'e', &ExchangeTables::e, 200, 3},  {'G', &ExchangeTables::G, 100, 8}, {'H', &ExchangeTables::H, 100, 7},
-    {'I', &ExchangeTables::I, 25, 2},   {'J', &ExchangeTables::J, 200, 11}, {'k', &ExchangeTables::k, 20, 3},
-    {'N', &ExchangeTables::N, 20, 3},   {'n', &ExchangeTables::n, 20, 3},  {'m', &ExchangeTables::m, 20, 2},
-    {'O', &ExchangeTables::O, 250, 4},  {'o', &ExchangeTables::o, 250, 4}, {'R', &ExchangeTables::R, 40, 3},
-    {'S', &ExchangeTables::S, 300, 9},  {'T', &ExchangeTables::T, 20, 2},  {'U', &ExchangeTables::U, 20, 3},
-    {'V', &ExchangeTables::V, 20, 4},   {'v', &ExchangeTables::v, 30, 3},  {'W', &ExchangeTables::W, 50, 8},
-    {'w', &ExchangeTables::w, 50, 8},   {'Y', &ExchangeTables::Y, 200, 4}, {'t', &ExchangeTables::t, 1, 1},
+// The editor log's records that are plain rows of the shared tables; T, t
+// and the X records depend on the program (TivraTargets).
+const PlainRecord<RecordTables> kTivraPlain[] = {
+    {'C', &RecordTables::C, 300, 7},  {'c', &RecordTables::c, 150, 4}, {'E', &RecordTables::E, 200, 6},
+    {'e', &RecordTables::e, 200, 3},  {'G', &RecordTables::G, 100, 8}, {'H', &RecordTables::H, 100, 7},
+    {'I', &RecordTables::I, 25, 2},   {'J', &RecordTables::J, 200, 11}, {'k', &RecordTables::k, 20, 3},
+    {'N', &RecordTables::N, 20, 3},   {'n', &RecordTables::n, 20, 3},  {'m', &RecordTables::m, 20, 2},
+    {'O', &RecordTables::O, 250, 4},  {'o', &RecordTables::o, 250, 4}, {'R', &RecordTables::R, 40, 3},
+    {'S', &RecordTables::S, 300, 9},  {'U', &RecordTables::U, 20, 3},
+    {'V', &RecordTables::V, 20, 4},   {'v', &RecordTables::v, 30, 3},  {'W', &RecordTables::W, 50, 8},
+    {'w', &RecordTables::w, 50, 8},   {'Y', &RecordTables::Y, 200, 4},
 };
 
 const PlainRecord<RecordTables> kJacicPlain[] = {
@@ -103,13 +105,24 @@ void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line)
 }
 
 // A geology layer; a layer with a name gets its code (when column 5 holds
-// none) and its composed name (when column 8 is empty).
-void StoreGeologyLine(LogReaderState& s, RecordTables& t, const std::string& line) {
+// none) and its composed name (when column 8 is empty). With patternUpdate
+// set the name decides both, and a second name (column 3) its second code.
+void StoreGeologyLine(LogReaderState& s, RecordTables& t, const std::string& line, int patternUpdate = 0) {
   const int row = StorePlain(s, t.A, kGeologyRows, 11, line);
-  if (row == 0 || t.A(row, 2).empty()) return;
-  const ComposedGeologyName g = ComposeGeologyName(t.A(row, 2), t.A(row, 5));
-  if (IsNumericText(t.A(row, 5)) < 1) t.A(row, 5) = plat::Format("%ld.%d", g.major, g.minor);
-  if (t.A(row, 8).empty()) t.A(row, 8) = g.name;
+  if (row == 0) return;
+  if (!t.A(row, 2).empty()) {
+    if (patternUpdate == 0) {
+      const ComposedGeologyName g = ComposeGeologyName(t.A(row, 2), t.A(row, 5));
+      if (IsNumericText(t.A(row, 5)) < 1) t.A(row, 5) = plat::Format("%ld.%d", g.major, g.minor);
+      if (t.A(row, 8).empty()) t.A(row, 8) = g.name;
+    } else {
+      const ComposedGeologyName g = ComposeGeologyName(t.A(row, 2), "");
+      t.A(row, 8) = g.name;
+      t.A(row, 5) = plat::Format("%ld.%d", g.major, g.minor);
+    }
+  }
+  if (patternUpdate != 0 && !t.A(row, 3).empty())
+    t.A(row, 6) = plat::Format("%ld", ComposeGeologyName(t.A(row, 3), "").major);
 }
 
 // Row 0 takes the record's head line, rows 1..20 its items.
@@ -169,8 +182,11 @@ void StoreTivraTracerLine(LogReaderState& s, RecordTables& t, const std::string&
 
 }  // namespace
 
-int ImportTivraLine(const std::string& line, ExchangeTables& t) {
+TivraTargets BorlexTivraTargets(ExchangeTables& t) { return {t, t.X, 1, 1, t.t, 1, 1, 20}; }
+
+int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTargets& to) {
   LogReaderState& s = ImportReaders().tivra;
+  RecordTables& t = to.tables;
   if (TakeMarker(s, line)) {
     // The signature line starts a file: a layout found in an earlier file does not carry over.
     if (line.size() >= 3 && line[2] == '_') s.densityCandidate = 0;
@@ -178,23 +194,26 @@ int ImportTivraLine(const std::string& line, ExchangeTables& t) {
   }
   switch (s.letter) {
     case 'Z': StoreTitleLine(s, t, line); break;
-    case 'A': StoreGeologyLine(s, t, line); break;
+    case 'A': StoreGeologyLine(s, t, line, patternUpdate); break;
     case 'F': StoreFreeLine(s, t, line); break;
     case 'K': StoreNoteLine(s, t, line, false); break;
     case 'P': StoreLugeonLine(s, t, line); break;
     case 'r': StoreTivraTracerLine(s, t, line); break;
+    case 'T': StorePlain(s, t.T, to.casingRows, 2, line); break;
+    case 't': StorePlain(s, to.legend, to.legendRows, to.legendFields, line); break;
     case 'z':
       if (s.row == 1) {
-        t.X(0, 1) = line;
+        to.styleItems(0, 1) = line;
         s.densityCandidate = 0;
         ++s.row;
       }
       break;
     case 'X':
       if (s.row <= kDensityItemRows) {
-        const std::vector<std::string> f = LogLineFields(line, 1);
+        const std::vector<std::string> f = LogLineFields(line, to.styleFields);
         if (s.densityCandidate == 0) s.densityCandidate = DensityLayoutOfItem(plat::ParseInt(f[1]));
-        if (s.row == 1) t.X(1, 1) = f[1];
+        if (s.row <= to.styleRows)
+          for (int c = 1; c <= to.styleFields; ++c) to.styleItems(s.row, c) = f[c];
         ++s.row;
       }
       break;
@@ -205,6 +224,8 @@ int ImportTivraLine(const std::string& line, ExchangeTables& t) {
   }
   return s.densityCandidate;
 }
+
+int ImportTivraLine(const std::string& line, ExchangeTables& t) { return ParseTivraLine(line, 0, BorlexTivraTargets(t)); }
 
 void ImportJacicLine(const std::string& line, RecordTables& t) {
   LogReaderState& s = ImportReaders().jacic;

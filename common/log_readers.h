@@ -46,9 +46,31 @@ ImportReaderStates& ImportReaders();
 // none is known.
 int& DensityConsistencyKind();
 
-// One line of an editor log; returns the density/consistency layout found in
-// the file so far (0 while none is known). The signature line of a file
-// ("$$_...") starts that search afresh.
+// Where a program keeps what only the editor log holds, and how much of it:
+// the style header (the first line of the z record, row 0 column 1) and the
+// X rows, the legend rows of the t record, and the casing rows of T.
+struct TivraTargets {
+  RecordTables& tables;
+  TextTable& styleItems;
+  int styleRows;    // X rows stored from row 1 (every X line up to 50 is looked at for the layout)
+  int styleFields;  // fields of an X row
+  TextTable& legend;
+  int legendRows;
+  int legendFields;
+  int casingRows;
+};
+
+// Borlex's targets: X row 1 column 1, t row 1 column 1, 20 casing rows.
+TivraTargets BorlexTivraTargets(ExchangeTables& tables);
+
+// One line of an editor log (without its line end); returns the
+// density/consistency layout found in the file so far (0 while none is
+// known). The signature line of a file ("$$_...") and the first line of the z
+// record start that search afresh. With patternUpdate set, every named
+// geology layer takes the code and composed name of its name (the file's own
+// are replaced) and a second name gives the second code.
+int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTargets& to);
+// Borlex's use: into its tables, the file's own codes kept.
 int ImportTivraLine(const std::string& line, ExchangeTables& tables);
 // One line of a JACIC-edition log.
 void ImportJacicLine(const std::string& line, RecordTables& tables);

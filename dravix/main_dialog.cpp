@@ -5,6 +5,7 @@
 #include "dravix/about_dialog.h"
 #include "dravix/data_folder.h"
 #include "dravix/item_table_file.h"
+#include "dravix/pattern_map.h"
 #include "dravix/program_state.h"
 #include "platform/fs.h"
 #include "platform/ui/msgbox.h"
@@ -103,6 +104,8 @@ CDravixDlg::CDravixDlg() : ui::Dialog(kMainTemplate) {
     Bind(radio, ui::Notify::Clicked, [this, k] { OnKind(k); });
   }
   Bind(kIdVersion, ui::Notify::Clicked, [this] { OnVersion(); });
+  Bind(kIdOpen, ui::Notify::Clicked, [this] { OnOpen(); });
+  Bind(kIdSaveAs, ui::Notify::Clicked, [this] { OnSaveAs(); });
   Bind(1009, ui::Notify::Clicked, [] {});
   Bind(0, ui::Notify::Destroy, [this] { OnDestroy(); });
 }
@@ -130,6 +133,7 @@ bool CDravixDlg::OnInitDialog() {
   st.conversionKind = 2;
   CheckKindRadio(2);
   EnableKindButtons(2);
+  LoadDxfPatternMap(st.settings.texts[kDxfPatternMapPathLine], 0);
   LoadItemTable(p.itemTable);
   CopyKindItemColumn(2);
   LoadSettingsFile(2, false);
@@ -167,7 +171,10 @@ void CDravixDlg::OnKind(int kind) {
   DravixState& st = ProgramState();
   const int before = st.conversionKind;
   // Between the drawing kinds (2..8) and the data-file kinds (9, 10) the
-  // geology-name map changes too; it is loaded here once its reader exists.
+  // geology-name map changes too.
+  const bool dataFileKind = before == 9 || before == 10;
+  if (kind <= 8 && dataFileKind) LoadDxfPatternMap(st.settings.texts[kDxfPatternMapPathLine], 0);
+  if (kind >= 9 && !dataFileKind) LoadDxfPatternMap(st.settings.texts[kGeologyMasterPathLine], 1);
   if (kind <= 6) {
     if (before != kind) {
       CopyKindItemColumn(kind);

@@ -48,6 +48,10 @@ class CDravixDlg : public ui::Dialog {
   void ClearSource();
   // 1 "距離 標高 1st", else "総削孔長 m".
   void SetSourceCaption(int mode, int controlId);
+  // Button 1022: reads a source log into the tables.
+  void OnOpen();
+  // Button 1023: writes the loaded source in the form of the current kind.
+  void OnSaveAs();
 
   // Set by every confirmed drawing-item dialog.
   int ItemsChanged() const { return itemsChanged_; }

@@ -9,6 +9,7 @@
 
 #include "common/data_folder.h"
 #include "dravix/log_tables.h"
+#include "dravix/opened_source.h"
 #include "dravix/settings.h"
 
 namespace dravix {
@@ -43,6 +44,7 @@ struct DravixState {
   int logKind = 0;            // 0..4, stored as 1..5
   std::array<std::string, kStelvoTexts> stelvoExport;
   std::array<int, kTitleLineEntries + 1> titleLineList{};  // entries 1..20
+  OpenedSource source;
 };
 
 DravixState& ProgramState();

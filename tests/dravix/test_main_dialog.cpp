@@ -11,7 +11,7 @@ class MainDialogTest : public DravixTest {
   void SetUp() override {
     DravixTest::SetUp();
     for (const char* name : {"Scs.ndx", "Sys.ndx", "Sy1.ndx", "Sy2.ndx", "Sy3.ndx", "Sy4.ndx", "Sy5.ndx", "Ty2.ndx",
-                             "Syx.ndx", "GrndCode.ndx"})
+                             "Syx.ndx", "GrndCode.ndx", "DdxfA.mst", "WdtvVKQ.mst"})
       WriteData(name, Shipped(name));
   }
   // Runs the dialog with the queued steps; returns its result.

@@ -1,0 +1,273 @@
+// Open and Save As of the main dialog: one source log in, one converted file out.
+#include <array>
+
+#include "common/index_file.h"
+#include "common/log_readers.h"
+#include "common/message_ids.h"
+#include "common/observation_notes.h"
+#include "common/strings.h"
+#include "dravix/conversion_hooks.h"
+#include "dravix/main_dialog.h"
+#include "dravix/program_state.h"
+#include "dravix/settings.h"
+#include "dravix/source_kind.h"
+#include "dravix/tivra_file.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/msgbox.h"
+
+namespace dravix {
+
+namespace {
+
+// Filter pieces of the file dialogs.
+constexpr const char* kFilterA = "Tivra(zqw)|*.zqw|JACIC版 岩盤 地すべり柱状図(jdw gdw bdw)|*.jdw;*.gdw;*.bdw;|";
+constexpr const char* kFilterS = "スウェ-デン(sdw)|*.sdw|";
+constexpr const char* kFilterP = "簡易動的コーン貫入(pdw)|*.pdw|";
+constexpr const char* kFilterX =
+    "Tivra断面図(azw)|*.azw|JACIC版v7 岩盤v7 スウェ-デンv5断面図(jzw gzw szw)|*.jzw;*.gzw;*.szw|";
+constexpr const char* kFilterJ =
+    "JACIC版 岩盤 地すべり柱状図(jdw gdw bdw)|*.jdw;*.gdw;*.bdw;|その他の柱状図(bor gan db) |*.bor;*.gan;*.db|";
+constexpr const char* kFilterO = "その他の柱状図(bor gan db) |*.bor;*.gan;*.db|";
+constexpr const char* kFilterD = "DXF形式(*.dxf)|*.dxf|";
+constexpr const char* kFilterZ = "すべて (*.*)|*.*||";
+
+// The kind's filter piece; every filter ends with piece Z.
+struct KindFiles {
+  const char* openIndex;
+  const char* openFilter;
+  const char* saveIndex;
+  const char* saveFilter;
+  const char* extension;
+};
+
+// Conversion kinds 2..10.
+const KindFiles kKindFiles[] = {
+    {"\\FileVJ.ndx", kFilterA, "\\FileVJ2.ndx", kFilterD, ".dxf"},
+    {"\\FileVG.ndx", kFilterA, "\\FileVG2.ndx", kFilterD, ".dxf"},
+    {"\\FileVB.ndx", kFilterA, "\\FileVB2.ndx", kFilterD, ".dxf"},
+    {"\\FileVS.ndx", kFilterS, "\\FileVS2.ndx", kFilterD, ".dxf"},
+    {"\\FileVP.ndx", kFilterP, "\\FileVP2.ndx", kFilterD, ".dxf"},
+    {"\\FileU.ndx", kFilterX, "\\FileU2.ndx", kFilterD, ".dxf"},
+    {"\\FileW.ndx", kFilterA, "\\FileW2.ndx", kFilterD, ".dxf"},
+    {"\\FileA.ndx", kFilterJ, "\\FileA2.ndx", kFilterA, ".zqw"},
+    {"\\FileN.ndx", kFilterA, "\\FileN2.ndx", kFilterO, ".bor"},
+};
+
+const KindFiles& FilesOf(int kind) { return kKindFiles[kind >= 2 && kind <= 10 ? kind - 2 : 0]; }
+
+// An index file's two lines, read whole.
+struct IndexLines {
+  std::string folder, second;
+};
+
+IndexLines ReadIndexLines(const std::string& path) {
+  IndexLines lines;
+  plat::fs::LineReader in;
+  if (!in.Open(path, plat::fs::LineReader::kBinary)) return lines;
+  if (in.ReadLine(lines.folder)) in.ReadLine(lines.second);
+  return lines;
+}
+
+void RewriteIndexFile(const std::string& path, const std::string& folder, const IndexLines& old) {
+  borlex::WriteIndexFile(path, folder, old.second);
+}
+
+bool IsSectionKind(int kind) { return kind >= kSourceSectionJacic && kind <= kSourceSectionTivra; }
+bool IsAccepted(int kind) {
+  // 509 is recognised but has no reader: refused like the unknown ones.
+  return kind == kSourceTpj || kind == kSourceGtj || IsSectionKind(kind) ||
+         (kind >= 300 && kind <= 799 && kind != kSourceJastl);
+}
+bool TakesTitleTexts(int kind) {
+  switch (kind) {
+    case 2: case 3: case 300: case 302: case 350: case 480: case 490: case 500: case 510: return true;
+    default: return false;
+  }
+}
+bool HasEditorLogKind(int kind) { return kind == 2 || kind == 3 || kind == 480 || kind == 490 || kind == 500; }
+
+constexpr std::size_t kFirstPassLines = 200;
+constexpr std::size_t kSignatureLines = 6;
+
+// What the first pass found.
+struct FirstPass {
+  int kind = 0;
+  std::string signature;
+  std::array<std::string, 4> info;
+  std::string lastDistance;
+  OpenedSource section;  // header values of a cross-section file
+};
+
+// The header record of a cross-section file: scales, levels, tick step, caption.
+void ReadSectionHeader(const std::string& line, OpenedSource& s) {
+  std::string f;
+  double* values[] = {&s.horizontalScale, &s.verticalScale, &s.sectionTopLevel, &s.sectionBottomLevel,
+                      &s.sectionTickStep};
+  for (int n = 1; n <= 5; ++n) {
+    borlex::GetCsvField(f, line, n);
+    *values[n - 1] = plat::ParseNumber(f);
+  }
+  borlex::GetCsvField(s.sectionCaption, line, 12);
+}
+
+// Reads the signature and what the dialog shows; false when the file cannot be opened.
+bool RunFirstPass(const std::string& path, FirstPass& p) {
+  plat::fs::LineReader in;
+  if (!in.Open(path, plat::fs::LineReader::kBinary)) return false;
+  borlex::ImportReaders().tivra = {};
+  std::string line;
+  std::size_t counter = 0;  // lines of the pass; a block of a section file starts it again
+  std::size_t lineNo = 0;
+  int blocks = 0;
+  while (counter < kFirstPassLines && in.ReadLine(line)) {
+    ++counter;
+    ++lineNo;
+    if (p.kind == 0 && lineNo <= kSignatureLines) {
+      p.kind = DetectSourceFileKind(line);
+      p.signature = line;
+      // Tables are cleared only for a file that will be taken.
+      if (p.kind > 0 && IsAccepted(p.kind)) ClearBoringTables(Tables());
+    }
+    if (p.kind > 0 && IsAccepted(p.kind)) DispatchSourceLine(p.kind, line, 0);
+    if (!IsSectionKind(p.kind)) continue;
+    if (line.rfind("$$Z END", 0) == 0) break;
+    if (line.rfind("$$Z", 0) == 0) {
+      ++blocks;
+      counter = 2;
+      continue;
+    }
+    if (blocks == 0) {
+      if (lineNo == 2) ReadSectionHeader(line, p.section);
+      continue;
+    }
+    if (counter == 3) p.lastDistance = line;
+    if (blocks == 2) {
+      if (counter == 3) p.info[3] = line + "m  ";
+      if (counter == 5) p.info[1] = line;
+      if (counter == 9) p.info[2] = p.info[3] + line + "m";
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void CDravixDlg::OnOpen() {
+  DravixState& st = ProgramState();
+  const KindFiles& files = FilesOf(st.conversionKind);
+  const std::string indexPath = st.paths.dataFolder + files.openIndex;
+  const IndexLines index = ReadIndexLines(indexPath);
+  ui::FileDialog dlg(true, "zqw", "", std::string(files.openFilter) + kFilterZ);
+  dlg.SetInitialFolder(index.folder);
+  // A cancelled Open leaves everything as it was.
+  if (dlg.DoModal() != ui::IDOK) return;
+  SetDlgItemText(kIdWriterText, "");
+  const std::string path = dlg.GetPathName();
+  const std::string folder = dlg.GetFolderPath();
+
+  FirstPass first;
+  if (!RunFirstPass(path, first)) {
+    ui::MessageBoxId(borlex::kMsgDxFileNotFound, ui::MbButtons::Ok, path);
+    return;
+  }
+  const int kind = first.kind;
+  if (!IsAccepted(kind)) {
+    ui::MessageBoxId(borlex::kMsgDxUnreadableFile, ui::MbButtons::Ok);
+    return;
+  }
+
+  // Taken: the values of the last source give way to this one's.
+  OpenedSource& src = st.source;
+  src = IsSectionKind(kind) ? first.section : OpenedSource();
+  src.fileTitle = dlg.GetFileTitle();
+  st.patternUpdateFlag = IsDlgButtonChecked(kIdPatternUpdate);
+  SetSourceCaption(0, kIdSourceCaption);
+  std::array<std::string, 4> info = first.info;
+  if (TakesTitleTexts(kind)) {
+    const LogTables& t = Tables();
+    info = {t.Z[1], t.Z[5], t.Z[37], t.Z[33]};
+  } else if (IsSectionKind(kind)) {
+    static const char* const kSectionNames[] = {" JACIC版断面図", " 岩盤断面図", " スゥエーデン断面図", " Tivra断面図"};
+    info[0] = kSectionNames[kind - kSourceSectionJacic];
+    info[3] = " 0.0 ～ " + first.lastDistance + "m";
+    SetSourceCaption(1, kIdSourceCaption);
+  } else {
+    info = {};
+  }
+  SetDlgItemText(kIdSourcePath, path);
+  SetDlgItemText(kIdSourcePath + 1, first.signature);
+  for (int i = 0; i < 4; ++i) SetDlgItemText(kIdSourcePath + 2 + i, info[i]);
+
+  if (IsSectionKind(kind)) {
+    src.sectionPath = path;
+    const double length = plat::ParseNumber(first.lastDistance);
+    src.sectionLength = length >= 10 ? length : 10.0;
+  } else {
+    plat::fs::LineReader in;
+    if (in.Open(path, plat::fs::LineReader::kBinary)) {
+      ClearBoringTables(Tables());
+      borlex::ImportReaders().tivra = {};
+      borlex::DensityConsistencyKind() = 0;
+      std::string line;
+      while (in.ReadLine(line)) DispatchSourceLine(kind, line, st.patternUpdateFlag);
+    }
+    if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(kind);
+    const std::string warning = borlex::TruncateLongObservations(Tables(), 1600, borlex::BangMark::Accepted);
+    if (!warning.empty()) ui::MessageBoxText(warning);
+  }
+
+  RewriteIndexFile(indexPath, folder, index);
+  if (st.conversionKind == 7 && !IsSectionKind(kind)) ui::MessageBoxId(borlex::kMsgDxOpenSectionFile);
+  EnableItem(kIdLogKind, (st.conversionKind == 8 || st.conversionKind == 9) && HasEditorLogKind(kind));
+  SetDlgItemText(kIdSavedPath, " - ");
+  st.sourceFileKind = kind;
+}
+
+void CDravixDlg::OnSaveAs() {
+  DravixState& st = ProgramState();
+  if (GetDlgItemText(kIdSourcePath).size() <= 1 &&
+      ui::MessageBoxId(borlex::kMsgDxNoSourceData, ui::MbButtons::YesNo) == ui::IDYES)
+    return;
+  const int kind = st.conversionKind;
+  const KindFiles& files = FilesOf(kind);
+  const std::string extension = kind >= 2 && kind <= 10 ? files.extension : ".txt";
+  const std::string indexPath = st.paths.dataFolder + files.saveIndex;
+  const IndexLines index = ReadIndexLines(indexPath);
+  const std::string name = IsDlgButtonChecked(kIdAutoFileName) ? st.source.fileTitle + extension : "";
+  ui::FileDialog dlg(false, "", name, std::string(files.saveFilter) + kFilterZ);
+  dlg.SetInitialFolder(index.folder);
+  if (dlg.DoModal() == ui::IDOK) {
+    std::string path = dlg.GetPathName();
+    const std::string folder = dlg.GetFolderPath();
+    if (!path.empty() && path.back() == '.') path.pop_back();
+    if (dlg.GetFileExt().empty()) path += extension;
+    if ((kind == 8 || kind == 9) && HasEditorLogKind(st.sourceFileKind) && TheConversionHooks().editorLogDefaults)
+      TheConversionHooks().editorLogDefaults(st.sourceFileKind);
+    plat::fs::FileWriter out;
+    bool written = false;
+    std::string text;
+    if (kind == 9) {
+      written = out.Create(path);
+      if (written) text = WriteTivraFile(out);
+    } else if (TheConversionHooks().writeOther) {
+      written = out.Create(path);
+      if (written) text = TheConversionHooks().writeOther(kind, out);
+    }
+    // A save counts once the file is whole on disk.
+    if (out.IsOpen()) written = out.Close();
+    if (!written && (kind == 9 || TheConversionHooks().writeOther)) {
+      ui::MessageBoxId(borlex::kMsgDxCannotSave);
+    } else if (written) {
+      SetDlgItemText(kIdWriterText, text);
+      SetDlgItemText(kIdSavedPath, path);
+      RewriteIndexFile(indexPath, folder, index);
+    }
+  }
+  // A source is converted once: it has to be opened again.
+  ClearSource();
+  if (kind == 7) LoadSettingsFile(kSystemSettingsKind, true);
+}
+
+}  // namespace dravix

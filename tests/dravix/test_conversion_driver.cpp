@@ -1,0 +1,172 @@
+#include <string>
+
+#include "common/geology_names.h"
+#include "dravix/conversion_hooks.h"
+#include "dravix/main_dialog.h"
+#include "dravix/tivra_file.h"
+#include "platform/ui/input.h"
+#include "tests/dravix/dravix_fixture.h"
+
+using namespace dravix;
+
+namespace {
+std::string Fixture(const std::string& path) {
+  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/" + path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+}  // namespace
+
+class ConversionTest : public DravixTest {
+ protected:
+  void SetUp() override {
+    DravixTest::SetUp();
+    for (const char* name : {"Scs.ndx", "Sys.ndx", "Sy1.ndx", "Sy2.ndx", "Sy3.ndx", "Sy4.ndx", "Sy5.ndx", "Ty2.ndx",
+                             "Syx.ndx", "GrndCode.ndx", "DdxfA.mst", "WdtvVKQ.mst"})
+      WriteData(name, Shipped(name));
+    std::filesystem::create_directories(root / "in");
+  }
+  void WriteIn(const std::string& name, const std::string& bytes) {
+    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\" + name, bytes));
+  }
+  std::string ReadIn(const std::string& name) {
+    std::string bytes;
+    plat::fs::ReadWholeFile("C:\\in\\" + name, bytes);
+    return bytes;
+  }
+  // Runs the dialog: the steps run inside it, then Cancel.
+  void Run(std::function<void(ui::Dialog&)> steps) {
+    fe.Queue([&] {
+      steps(*ui::ActiveDialog());
+      ui::ClickControl(ui::IDCANCEL);
+    });
+    CDravixDlg dlg;
+    dlg.DoModal();
+  }
+  void Open(const std::string& path) {
+    fe.QueueFile(path);
+    ui::ClickControl(kIdOpen);
+  }
+  void SaveAs(const std::string& path) {
+    fe.QueueFile(path);
+    ui::ClickControl(kIdSaveAs);
+  }
+};
+
+TEST_F(ConversionTest, AnEditorLogSavedAndItsCopySavedAgainGiveTheGoldenBytes) {
+  WriteIn("tivra.zqw", Fixture("borlex/import/fixtures/tivra.zqw"));
+  const std::string golden = Fixture("dravix/fixtures/tivra_saved.zqw");
+  Run([&](ui::Dialog& d) {
+    ui::ClickControl(kIdKindTivraFile);
+    Open("C:\\in\\tivra.zqw");
+    EXPECT_EQ(ProgramState().sourceFileKind, 510);
+    EXPECT_EQ(d.GetDlgItemText(kIdSourcePath), "C:\\in\\tivra.zqw");
+    EXPECT_EQ(d.GetDlgItemText(kIdSourcePath + 1), "$$_JAPAW100");
+    SaveAs("C:\\in\\first.zqw");
+    EXPECT_EQ(d.GetDlgItemText(kIdSavedPath), "C:\\in\\first.zqw");
+    EXPECT_EQ(d.GetDlgItemText(kIdSourcePath), "");  // the source is cleared after a save
+    Open("C:\\in\\first.zqw");
+    SaveAs("C:\\in\\second.zqw");
+  });
+  EXPECT_EQ(ReadIn("first.zqw"), golden);
+  EXPECT_EQ(ReadIn("second.zqw"), golden);
+  EXPECT_EQ(ReadData("FileA.ndx"), "C:\\in\r\n\r\n");
+  EXPECT_EQ(ReadData("FileA2.ndx"), "C:\\in\r\n\r\n");
+  EXPECT_TRUE(fe.Messages().empty());
+}
+
+TEST_F(ConversionTest, ACancelledOpenAndARefusedFileLeaveTheLoadedSourceAsItWas) {
+  WriteIn("tivra.zqw", Fixture("borlex/import/fixtures/tivra.zqw"));
+  WriteIn("late.zqw", Lines({"1", "2", "3", "4", "5", "6", "$$_JAPAW100"}));
+  WriteIn("stl.txt", Lines({"$$_JASTL100", "$$Z", "x"}));
+  WriteIn("bed.xml", Fixture("borlex/import/fixtures/bed/BED0400.XML"));
+  Run([&](ui::Dialog& d) {
+    ui::ClickControl(kIdKindTivraFile);
+    Open("C:\\in\\tivra.zqw");
+    ProgramState().source.horizontalScale = 250.0;  // as a section file would have set it
+    fe.QueueFileCancel();
+    ui::ClickControl(kIdOpen);
+    for (const char* refused : {"C:\\in\\late.zqw", "C:\\in\\stl.txt", "C:\\in\\bed.xml"}) Open(refused);
+    EXPECT_EQ(ProgramState().sourceFileKind, 510);
+    EXPECT_EQ(ProgramState().source.horizontalScale, 250.0);
+    EXPECT_EQ(ProgramState().source.fileTitle, "tivra");
+    EXPECT_EQ(d.GetDlgItemText(kIdSourcePath), "C:\\in\\tivra.zqw");
+    EXPECT_EQ(Tables().A(1, 1), "1.50");
+    Open("C:\\in\\missing.zqw");
+    EXPECT_EQ(Tables().A(1, 1), "1.50");
+  });
+  ASSERT_EQ(fe.Messages().size(), 4u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(fe.Messages()[i].text, "読み込み出来ないファイルです");
+  EXPECT_EQ(fe.Messages()[3].text, "ファイルが見つかりません.\n( C:\\in\\missing.zqw )");
+}
+
+TEST_F(ConversionTest, SaveAsNamesTheTargetAsTyped) {
+  WriteIn("tivra.zqw", Fixture("borlex/import/fixtures/tivra.zqw"));
+  const struct {
+    std::string typed, written;
+  } cases[] = {
+      {"C:\\in\\a.", "C:\\in\\a.zqw"},
+      {"C:\\in\\b.txt", "C:\\in\\b.txt"},
+      {"C:\\in\\c", "C:\\in\\c.zqw"},
+  };
+  Run([&](ui::Dialog& d) {
+    ui::ClickControl(kIdKindTivraFile);
+    for (const auto& c : cases) {
+      Open("C:\\in\\tivra.zqw");
+      SaveAs(c.typed);
+      EXPECT_EQ(d.GetDlgItemText(kIdSavedPath), c.written) << c.typed;
+      EXPECT_TRUE(plat::fs::Exists(c.written)) << c.typed;
+    }
+    Open("C:\\in\\tivra.zqw");
+    ui::ClickControl(kIdAutoFileName);  // unchecked: no name proposed
+    SaveAs("C:\\in\\d.zqw");
+  });
+  ASSERT_GE(fe.FileDialogs().size(), 8u);
+  EXPECT_EQ(fe.FileDialogs()[1].name, "tivra.zqw");
+  EXPECT_EQ(fe.FileDialogs()[7].name, "");
+  EXPECT_EQ(fe.FileDialogs()[0].filter,
+            "JACIC版 岩盤 地すべり柱状図(jdw gdw bdw)|*.jdw;*.gdw;*.bdw;|その他の柱状図(bor gan db) "
+            "|*.bor;*.gan;*.db|すべて (*.*)|*.*||");
+  EXPECT_EQ(fe.FileDialogs()[1].filter,
+            "Tivra(zqw)|*.zqw|JACIC版 岩盤 地すべり柱状図(jdw gdw bdw)|*.jdw;*.gdw;*.bdw;|すべて (*.*)|*.*||");
+}
+
+TEST_F(ConversionTest, AFailedWriteSaysSoAndKeepsTheIndexFile) {
+  WriteIn("tivra.zqw", Fixture("borlex/import/fixtures/tivra.zqw"));
+  WriteData("FileA2.ndx", "C:\\old\r\nkept\r\n");
+  plat::fs::SetWriteFault([](const std::string& path, plat::fs::WriteStage stage) {
+    return path == "C:\\in\\out.zqw" && stage == plat::fs::WriteStage::kWrite;
+  });
+  Run([&](ui::Dialog& d) {
+    ui::ClickControl(kIdKindTivraFile);
+    Open("C:\\in\\tivra.zqw");
+    SaveAs("C:\\in\\out.zqw");
+    EXPECT_EQ(d.GetDlgItemText(kIdSavedPath), " - ");
+    EXPECT_EQ(d.GetDlgItemText(kIdSourcePath), "");
+  });
+  plat::fs::SetWriteFault(nullptr);
+  EXPECT_FALSE(plat::fs::Exists("C:\\in\\out.zqw"));
+  EXPECT_EQ(ReadData("FileA2.ndx"), "C:\\old\r\nkept\r\n");
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text, "保存できませんでした.");
+}
+
+TEST_F(ConversionTest, TheIndexFileKeepsItsSecondLineWhole) {
+  WriteIn("tivra.zqw", Fixture("borlex/import/fixtures/tivra.zqw"));
+  const std::string longLine(300, 'n');
+  WriteData("FileA.ndx", "C:\\old\r\n" + longLine + "\r\n");
+  Run([&](ui::Dialog&) {
+    ui::ClickControl(kIdKindTivraFile);
+    Open("C:\\in\\tivra.zqw");
+  });
+  EXPECT_EQ(fe.FileDialogs()[0].folder, "C:\\old");
+  EXPECT_EQ(ReadData("FileA.ndx"), "C:\\in\r\n" + longLine + "\r\n");
+}
+
+TEST_F(ConversionTest, WithoutSptRowsTheEndDepthIsThirtyCentimetres) {
+  LogTables& t = Tables();
+  const std::string out = ComposeTivraFile(t);
+  EXPECT_EQ(t.Z[46], "0.30");
+  EXPECT_EQ(t.Z[45], "");
+  EXPECT_NE(out.find("\r\n$$A_\r\n$$C_\r\n$$c_\r\n"), std::string::npos);
+  EXPECT_EQ(out.substr(out.size() - 13), "$$F_\r\n,,,,,\r\n");
+}
