@@ -41,7 +41,7 @@ GridPage::GridPage(const ui::DialogTemplate& tmpl, const GridPageConfig& config,
 
 void GridPage::DoDataExchange(ui::DataExchange& dx) {
   ExchangeGridPageData(dx, sectionCode_);
-  if (GetDlgItem(kDetailFlagEditId)) dx.Text(kDetailFlagEditId, detailRequested_);
+  if (config_.detailFlag && GetDlgItem(kDetailFlagEditId)) dx.Text(kDetailFlagEditId, detailRequested_);
 }
 
 bool GridPage::OnInitDialog() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_format.h"
 #include "platform/ui/dialog.h"
 
@@ -105,6 +106,9 @@ struct GridPageConfig {
   // Enter at the end of a row writes the row back before the editor moves on.
   bool updateRowAtEndOfRow = true;
   CellKeyRule keyRule = CellKeyRule::Standard;
+  // Hidden edit 1003, where the page has one, carries the request for the
+  // detail page; false where control 1003 is a field of the page.
+  bool detailFlag = true;
 };
 
 // Control ids every grid page has.
@@ -217,6 +221,13 @@ class GridPage : public ui::Dialog {
   // stay open.
   virtual int LoadRows() { return config_.record ? LoadSectionFile() : 0; }
   virtual bool SaveRows() { return SaveSectionFile(); }
+  // The work file's text from the records of the rows, in save order (values
+  // in the record format's field order): by default the records one after
+  // another.
+  virtual std::string ComposeSectionFile(const std::vector<RecordValues>& records) const;
+  // A click in the grid was handled: row (from 1) became current, or 0 when
+  // the click selected none.
+  virtual void OnGridClicked(int row) {}
   // The fields as the operation under way read them (index = column), for a
   // page's own checks to mend before the row is stored.
   std::string& FieldValue(int column) { return rowBuffer_[static_cast<std::size_t>(column)]; }

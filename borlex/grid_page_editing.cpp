@@ -25,6 +25,7 @@ void GridPage::OnClickGrid() {
                          ui::kLvisSelected | ui::kLvisFocused);
   }
   editing_ = false;
+  OnGridClicked(sel >= 0 ? sel + 1 : 0);
 }
 
 void GridPage::OnDblClkGrid(const ui::NotifyInfo& info) {

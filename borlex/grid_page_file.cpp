@@ -38,6 +38,12 @@ int GridPage::LoadSectionFile() {
   return rows;
 }
 
+std::string GridPage::ComposeSectionFile(const std::vector<RecordValues>& records) const {
+  std::string out;
+  for (const RecordValues& values : records) AppendRecord(out, *config_.record, values);
+  return out;
+}
+
 bool GridPage::TakeLoadedRow(std::vector<std::string>& cells) { return KeyIsValid(config_.key, cells[1]); }
 
 bool GridPage::SaveSectionFile() {
@@ -68,7 +74,7 @@ bool GridPage::SaveSectionFile() {
     case SaveOrder::GridOrder: break;
   }
   const RecordFormat& format = *config_.record;
-  std::string out;
+  std::vector<RecordValues> records;
   RecordValues values(static_cast<std::size_t>(format.FieldCount()));
   for (int r : rows) {
     for (int n = 1; n <= format.FieldCount(); ++n) {
@@ -80,9 +86,9 @@ bool GridPage::SaveSectionFile() {
       const std::string cell = grid->GetItemText(r, c - 1);
       values[n - 1] = c == 1 ? NormalizeKey(key, cell) : FormatValue(config_.columns[c - 1].saveFormat, cell);
     }
-    AppendRecord(out, format, values);
+    records.push_back(values);
   }
-  if (!plat::fs::WriteWholeFile(SectionWorkFilePath(sectionCode_), out)) {
+  if (!plat::fs::WriteWholeFile(SectionWorkFilePath(sectionCode_), ComposeSectionFile(records))) {
     ui::MessageBoxId(kMsgCannotSave);
     return false;
   }

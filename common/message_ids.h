@@ -46,6 +46,7 @@ enum MessageId : int {
   kMsgBadFileName = 4019,        // "ファイル名が異常です。\n BEDnnnn.XML にして下さい"
   kMsgNoSerialNumber = 4021,     // "通し番号（ボーリング連番）がありません。"
   kMsgDateFormat = 4023,         // "年月日は、yyyy-mm-dd 形式にして下さい"
+  kMsgCannotSpecify = 4026,      // "指定できません"
   kMsgProgramNotFound = 4028,    // "次のプログラムが見つかりません、または実行できません ..."
   kMsgUnsuitableName = 4031,     // "このファイル名は不適当です"
   kMsgCannotRun = 4032,          // "実行できませんでした"

@@ -135,16 +135,6 @@ void AddCodeSet(RecordValues& values, int group, const std::string& code) {
   for (int i = 1; i <= 4; ++i) values.push_back(i == group ? code : std::string());
 }
 
-// A layer's record with its first one or two code sets (of the three the page holds).
-const RecordFormat& EngGeoNameRecord(int sets) {
-  const RecordFormat& f = EngGeoNameTagTable;
-  const std::size_t group = f.FindFixedLine("<工学的地質区分名現場土質名_岩石土コード>", 2);
-  const std::size_t end = f.FindFixedLine("</工学的地質区分名現場土質名_岩石群>");
-  static const RecordFormat kOneSet = f.Omitting(group, end);
-  static const RecordFormat kTwoSets = f.Omitting(f.FindFixedLine("<工学的地質区分名現場土質名_岩石土コード>", 3), end);
-  return sets == 1 ? kOneSet : kTwoSets;
-}
-
 void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& a = t.A;
@@ -179,7 +169,7 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
       group2 = LookupGeologyNameCode(a(r, 3), code2, symbol2);
     }
     if (group2 >= 1) AddCodeSet(values, group2, code2);
-    out.Record(EngGeoNameRecord(group2 >= 1 ? 2 : 1), values);
+    out.Record(EngGeoNameRecord(group2 >= 1, false), values);
   }
 }
 

@@ -22,15 +22,32 @@ void AppendElement(std::string& out, std::string_view name, const std::string& v
   out += '>';
 }
 
+// Whether a start or end tag is one of the format's fixed lines: a nested
+// block's own tag, which belongs to the record.
+bool IsFixedTag(const RecordFormat& format, const XmlToken& t) {
+  if (t.kind != XmlToken::Kind::Start && t.kind != XmlToken::Kind::End) return false;
+  const std::size_t open = t.kind == XmlToken::Kind::End ? 2 : 1;
+  for (const RecordLine& line : format.Lines()) {
+    if (line.IsField()) continue;
+    const std::string_view fixed = line.text;
+    if (fixed.size() == t.name.size() + open + 1 && fixed.substr(open, t.name.size()) == t.name &&
+        fixed.substr(0, open) == std::string_view("</", open) && fixed.back() == '>')
+      return true;
+  }
+  return false;
+}
+
 // Walks the field candidates of a text: elements, empty elements and start
 // tags (a start tag without its value reads as empty). Calls field(number,
-// value) for a match after the last one, other() for anything else.
+// value) for a match after the last one, other() for anything else but the
+// tags of the format's nested blocks, which are passed over.
 template <typename OnField, typename OnOther>
 void WalkFields(const RecordFormat& format, std::string_view text, int& last, OnField field, OnOther other) {
   ElementReader reader(text);
   XmlToken t;
   const int count = format.FieldCount();
   while (reader.Next(t)) {
+    if (IsFixedTag(format, t)) continue;
     const bool candidate =
         t.kind == XmlToken::Kind::Element || t.kind == XmlToken::Kind::Empty || t.kind == XmlToken::Kind::Start;
     int found = 0;

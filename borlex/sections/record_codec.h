@@ -32,8 +32,11 @@ std::string ComposeRecord(const RecordFormat& format, const RecordValues& values
 
 // Every record of a work file's text, in file order. A record ends after its
 // last field, or at an element that is none of its fields after the one
-// matched last (its end tag, the next start tag, stray text). Records in
-// which no field was found are left out. Values are unescaped.
+// matched last (its end tag, the next start tag, stray text). The start and
+// end tags of the format's nested blocks (its fixed lines) belong to the
+// record and are passed over; fields of the same name in several blocks are
+// taken in the order they stand. Records in which no field was found are left
+// out. Values are unescaped.
 std::vector<RecordValues> ParseRecords(const RecordFormat& format, std::string_view text);
 
 // The one record of a form's work file: each element is matched against the

@@ -92,24 +92,38 @@ const int TitleFieldControls[kTitleFieldCount + 1] = {
     1049, 1069,                                            // 61-62 櫓種類
 };
 
-#define ROCK_SOIL_CODE_SET                                                                        \
-  Fixed("<工学的地質区分名現場土質名_岩石土コード>"), Field("工学的地質区分名現場土質名_岩相"),    \
-      Field("工学的地質区分名現場土質名_岩石"), Field("工学的地質区分名現場土質名_変成岩岩相"),    \
-      Field("工学的地質区分名現場土質名_変成岩岩石"), Fixed("</工学的地質区分名現場土質名_岩石土コード>")
+// A rock and soil code set: 岩相, 岩石, 変成岩岩相, 変成岩岩石 in grid columns
+// c to c + 3.
+#define ROCK_SOIL_CODE_SET(c)                                                                            \
+  Fixed("<工学的地質区分名現場土質名_岩石土コード>"), Field("工学的地質区分名現場土質名_岩相", c),       \
+      Field("工学的地質区分名現場土質名_岩石", c + 1), Field("工学的地質区分名現場土質名_変成岩岩相", c + 2), \
+      Field("工学的地質区分名現場土質名_変成岩岩石", c + 3), Fixed("</工学的地質区分名現場土質名_岩石土コード>")
 
 const RecordFormat EngGeoNameTagTable{
     "工学的地質区分名現場土質名",
     {
-        Field("工学的地質区分名現場土質名_下端深度"),
-        Field("工学的地質区分名現場土質名_工学的地質区分名現場土質名"),
-        Field("工学的地質区分名現場土質名_工学的地質区分名現場土質名記号"),
+        Field("工学的地質区分名現場土質名_下端深度", 1),
+        Field("工学的地質区分名現場土質名_工学的地質区分名現場土質名", 2),
+        Field("工学的地質区分名現場土質名_工学的地質区分名現場土質名記号", 3),
         Fixed("<工学的地質区分名現場土質名_岩石群>"),
-        Field("工学的地質区分名現場土質名_岩石群コード"),
-        ROCK_SOIL_CODE_SET,  // set 1
-        ROCK_SOIL_CODE_SET,  // set 2
-        ROCK_SOIL_CODE_SET,  // set 3
+        Field("工学的地質区分名現場土質名_岩石群コード", 4),
+        ROCK_SOIL_CODE_SET(5),   // set 1
+        ROCK_SOIL_CODE_SET(9),   // set 2
+        ROCK_SOIL_CODE_SET(13),  // set 3
         Fixed("</工学的地質区分名現場土質名_岩石群>"),
     }};
+
+const RecordFormat& EngGeoNameRecord(bool set2, bool set3) {
+  const RecordFormat& f = EngGeoNameTagTable;
+  const char* setStart = "<工学的地質区分名現場土質名_岩石土コード>";
+  const std::size_t second = f.FindFixedLine(setStart, 2), third = f.FindFixedLine(setStart, 3);
+  const std::size_t end = f.FindFixedLine("</工学的地質区分名現場土質名_岩石群>");
+  static const RecordFormat kWithoutSet3 = f.Omitting(third, end);
+  static const RecordFormat kWithoutSet2 = f.Omitting(second, third);
+  static const RecordFormat kSetOneOnly = f.Omitting(second, end);
+  if (set2) return set3 ? f : kWithoutSet3;
+  return set3 ? kWithoutSet2 : kSetOneOnly;
+}
 
 #undef ROCK_SOIL_CODE_SET
 

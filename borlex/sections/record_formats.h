@@ -21,8 +21,11 @@ constexpr int kTitleFieldCount = 62;
 extern const int TitleFieldControls[kTitleFieldCount + 1];
 
 // Section 2: one layer with its rock group and three rock and soil code sets
-// of four codes each (fields 5-8, 9-12, 13-16).
+// of four codes each (fields and grid columns 5-8, 9-12, 13-16).
 extern const RecordFormat EngGeoNameTagTable;
+// The same record with or without its code sets 2 and 3 (set 1 always): the
+// values of an omitted set are left out too.
+const RecordFormat& EngGeoNameRecord(bool set2, bool set3);
 
 // Index 0 section 4 色調, 1 section 30 地盤材料の工学的分類.
 extern const RecordFormat ColorClassTagTable[2];

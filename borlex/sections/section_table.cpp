@@ -6,6 +6,7 @@
 #include "borlex/pages/density_consistency_page.h"
 #include "borlex/pages/depth_value_page.h"
 #include "borlex/pages/drilling_process_page.h"
+#include "borlex/pages/eng_geo_name_page.h"
 #include "borlex/pages/geologic_age_page.h"
 #include "borlex/pages/load_test_page.h"
 #include "borlex/pages/obs_notes_page.h"
@@ -40,8 +41,8 @@ constexpr const RecordFormat* ClassFormat(int item) { return &GeologyClassTagTab
 constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
     {0, "", "公開フラグ_", C::FilledElements, 1127, "基礎情報", 0, RunHeaderPage, 0, &HeaderFragmentLines, nullptr, 0},
     {1, "<標題情報>", "", C::TitleValues, 1038, "標題情報", 1, RunTitlePage, 0, &TitleTagTable, WriteTitle, 0},
-    {2, "<工学的地質区分名現場土質名>", kLower, C::FilledElements, 1039, "地質土質名", 2, nullptr, 0,
-     &EngGeoNameTagTable, WriteEngGeoNames, 0},
+    {2, "<工学的地質区分名現場土質名>", kLower, C::FilledElements, 1039, "地質土質名", 2,
+     RunGridPage<CEngGeoNamePageDlg>, 0, &EngGeoNameTagTable, WriteEngGeoNames, 0},
     {3, "xxxxxx", kLower, C::Lines, 0, "", -1, nullptr, 0, nullptr, nullptr, 0},
     Grid(4, "<色調>", 1018, "色調", 3, &ColorClassTagTable[0], WriteColours, RunGridPage<CColorSoilClassDlg>),
     Grid(5, "<観察記事>", 1019, "観察記事", 4, &ObsNotesTagTable[0], WriteObservations,

@@ -112,6 +112,28 @@ TEST(RecordCodec, AFormTakesItsFieldsForwardAndPassesOverTheRest) {
   EXPECT_EQ(ParseRecords(kPair, "<<<>>><").size(), 0u);
 }
 
+// Two nested blocks of the same fields: their tags belong to the record, and
+// the fields are taken block by block in the order they stand; a record
+// written without its second block ends at its own end tag.
+TEST(RecordCodec, NestedBlocksStayInTheirRecord) {
+  const RecordFormat nested{"層", {Field("層_深度", 1), Fixed("<層_群>"), Fixed("<層_組>"), Field("層_値", 2),
+                                   Fixed("</層_組>"), Fixed("<層_組>"), Field("層_値", 3), Fixed("</層_組>"),
+                                   Fixed("</層_群>")}};
+  const RecordFormat oneBlock = nested.Omitting(nested.FindFixedLine("<層_組>", 2), nested.FindFixedLine("</層_群>"));
+  const std::string text = "<前>\r\n" + ComposeRecord(nested, {"1.00", "a", "b"}) + ComposeRecord(oneBlock, {"2.00", "c"}) +
+                           "<層>\n<層_深度>3.00</層_深度>\n<層_群>\n<層_組>\n<層_値/>\n</層_組>\n<層_組><層_値>d</層_値>"
+                           "</層_組></層_群></層>";
+  EXPECT_EQ(ComposeRecord(oneBlock, {"2.00", "c"}),
+            "<層>\r\n<層_深度>2.00</層_深度>\r\n<層_群>\r\n<層_組>\r\n<層_値>c</層_値>\r\n</層_組>\r\n</層_群>\r\n</層>\r\n");
+  const auto records = ParseRecords(nested, text);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0], (RecordValues{"1.00", "a", "b"}));
+  EXPECT_EQ(records[1], (RecordValues{"2.00", "c", ""}));
+  EXPECT_EQ(records[2], (RecordValues{"3.00", "", "d"}));
+  // A format without nested blocks still ends a record at a stray start tag.
+  EXPECT_EQ(ParseRecords(kPair, "<組><組_下端深度>1</組_下端深度><層_組><組_名前>x</組_名前></組>").size(), 2u);
+}
+
 TEST(RecordCodec, ComposeThenParseGivesTheValuesBack) {
   const RecordValues values{"12.35", "表\\n二行目 & <x>"};
   const auto records = ParseRecords(kPair, ComposeRecord(kPair, values));
