@@ -913,7 +913,9 @@ TEST_F(GridPageTest, ASecondKeyColumnMakesTheKeyAPairAndOrdersTheSave) {
     fe.Reset();
     Add(c.key, c.value);
     EXPECT_EQ(MessageIds(), c.message ? std::vector<int>{c.message} : std::vector<int>{});
-    if (c.message == 908) EXPECT_EQ(fe.Messages()[0].text.find("キーと値がデータ") != std::string::npos, true);
+    if (c.message == 908) {
+      EXPECT_NE(fe.Messages()[0].text.find("キーと値がデータ"), std::string::npos);
+    }
   }
   EXPECT_EQ(page->GetLastFilledRow(), 4);
   // 上書き finds the row of the pair, whichever row is current.
