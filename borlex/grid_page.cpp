@@ -111,19 +111,24 @@ void GridPage::ReadFields() {
   OnFieldsRead();
 }
 
-void GridPage::ClearFields() {
-  for (const auto& col : config_.columns) SetDlgItemText(col.fieldId, "");
+void GridPage::ClearFields() { ClearFieldsFrom(1); }
+
+void GridPage::ClearFieldsFrom(int column) {
+  for (int c = std::max(column, 1); c <= ColumnCount(); ++c) SetDlgItemText(config_.columns[c - 1].fieldId, "");
 }
 
 bool GridPage::ValidateFields(int count, MessageMode mode) {
   const bool show = mode != MessageMode::Silent;
   bool any = false;
   for (int c = 1; c <= count && c < static_cast<int>(rowBuffer_.size()); ++c) any |= !rowBuffer_[c].empty();
-  if (!any || !KeyIsValid(config_.key, rowBuffer_[1])) {
+  const int second = config_.key.secondColumn;
+  if (!any || !KeyIsValid(config_.key, rowBuffer_[1]) ||
+      (second > 0 && IsNumericText(rowBuffer_[static_cast<std::size_t>(second)]) <= 0)) {
     if (show) ui::MessageBoxId(kMsgNoOrBadData);
     return false;
   }
-  if (KeyOutOfRange(config_.key, rowBuffer_[1])) {
+  if (KeyOutOfRange(config_.key, rowBuffer_[1]) ||
+      (second > 0 && SecondKeyOutOfRange(config_.key, rowBuffer_[static_cast<std::size_t>(second)]))) {
     if (show) ui::MessageBoxId(kMsgBadNumber);
     return false;
   }
@@ -148,17 +153,35 @@ void GridPage::ShowRowInFields(int row, int column) {
     SetDlgItemText(col.fieldId, col.note ? NoteToEdit(cell) : cell);
   }
   grid->SetItemState(row - 1, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
+  OnRowShown(row, column);
 }
 
-// The first of rows 1..lastRow whose key equals key, 0 when none. The scan
-// stops at the first row without a valid key.
-int GridPage::FindKeyRow(const std::string& key, int lastRow) const {
+// Whether row holds the key of the fields: column 1 and, with a second key
+// column, the integer value of that column.
+bool GridPage::RowHasFieldKey(int row) const {
+  auto* grid = Grid();
+  if (!SameKey(config_.key, grid->GetItemText(row - 1, 0), rowBuffer_[1])) return false;
+  const int second = config_.key.secondColumn;
+  return second == 0 || plat::ParseInt(grid->GetItemText(row - 1, second - 1)) ==
+                            plat::ParseInt(rowBuffer_[static_cast<std::size_t>(second)]);
+}
+
+// The order of two rows (counted from 0) by their keys.
+bool GridPage::RowKeyLess(int a, int b) const {
+  auto* grid = Grid();
+  const std::string ka = grid->GetItemText(a, 0), kb = grid->GetItemText(b, 0);
+  const int second = config_.key.secondColumn;
+  if (second == 0 || !SameKey(config_.key, ka, kb)) return KeyLess(config_.key, ka, kb);
+  return plat::ParseInt(grid->GetItemText(a, second - 1)) < plat::ParseInt(grid->GetItemText(b, second - 1));
+}
+
+// The scan stops at the first row without a valid key.
+int GridPage::FindKeyRow(int lastRow) const {
   if (config_.key.kind == KeyKind::None) return 0;
   auto* grid = Grid();
   for (int r = 0; r < lastRow; ++r) {
-    std::string cell = grid->GetItemText(r, 0);
-    if (!KeyIsValid(config_.key, cell)) break;
-    if (SameKey(config_.key, cell, key)) return r + 1;
+    if (!KeyIsValid(config_.key, grid->GetItemText(r, 0))) break;
+    if (RowHasFieldKey(r + 1)) return r + 1;
   }
   return 0;
 }
@@ -177,10 +200,11 @@ bool GridPage::InsertRowFromFields(MessageMode mode) {
     if (show) ui::MessageBoxId(kMsgRowLimit);
     return false;
   }
-  if (FindKeyRow(rowBuffer_[1], n) > 0) {
+  if (FindKeyRow(n) > 0) {
     if (show) ui::MessageBoxId(kMsgSameKey, ui::MbButtons::Ok, config_.key.name);
     return false;
   }
+  OnRowStoring();
   rowBuffer_[1] = NormalizeKey(config_.key, rowBuffer_[1]);
   // A grid short of rows cannot take it: said so, and the fields keep the record.
   if (!SetListCellText(*this, n, 0, rowBuffer_[1], kGridId)) {
@@ -211,15 +235,18 @@ bool GridPage::OverwriteRowFromFields(int row, int column, MessageMode mode) {
   // A keyed row is found by its key, whichever row is current; without a key
   // the current row is the one.
   const bool keyed = config_.key.kind != KeyKind::None;
-  int target = keyed ? FindKeyRow(rowBuffer_[1], n) : row;
+  int target = keyed ? FindKeyRow(n) : row;
   if (keyed && target == 0) {
-    if (mode != MessageMode::Silent) ui::MessageBoxId(kMsgNoSameKey, ui::MbButtons::Ok, config_.key.name);
+    if (mode != MessageMode::Silent)
+      ui::MessageBoxId(kMsgNoSameKey, ui::MbButtons::Ok,
+                       config_.key.missingName ? config_.key.missingName : config_.key.name);
     return false;
   }
   if (target < 1 || target > config_.rowLimit) {
     if (mode != MessageMode::Silent) ui::MessageBoxId(kMsgOverwriteOutOfRange);
     return false;
   }
+  OnRowStoring();
   rowBuffer_[1] = NormalizeKey(config_.key, rowBuffer_[1]);
   SetRowCells(target, rowBuffer_);
   Grid()->EnsureVisible(target - 1);
@@ -248,8 +275,10 @@ void GridPage::UpdateRowFromFields() {
   if (!ValidateFields(ColumnCount(), MessageMode::Silent) || GetLastFilledRow() > config_.rowLimit) return;
   if (currentRow_ < 1 || currentRow_ > config_.rowLimit) return;
   if (config_.key.kind != KeyKind::None) {
-    std::string key = Grid()->GetItemText(currentRow_ - 1, 0);
-    if (KeyIsValid(config_.key, key) && !SameKey(config_.key, key, rowBuffer_[1])) return;
+    const int second = config_.key.secondColumn;
+    const bool keyed = KeyIsValid(config_.key, Grid()->GetItemText(currentRow_ - 1, 0)) ||
+                       (second > 0 && IsNumericText(Grid()->GetItemText(currentRow_ - 1, second - 1)) > 0);
+    if (keyed && !RowHasFieldKey(currentRow_)) return;
   }
   SetRowCells(currentRow_, rowBuffer_);
 }
@@ -258,20 +287,22 @@ void GridPage::UpdateRowFromFields() {
 
 void GridPage::OnAdd() {
   editing_ = false;
-  if (InsertRowFromFields(MessageMode::Show)) {
-    ClearFields();
+  const bool added = InsertRowFromFields(MessageMode::Show);
+  if (added) {
+    ClearFieldsFrom(config_.fieldsKeptAfterAdd + 1);
     OnFieldsCleared();
     OnRowAdded();
   }
   if (currentRow_ > 0) Grid()->SetItemState(currentRow_ - 1, 0, ui::kLvisSelected);
   currentRow_ = 0;
   OnEntryFinished();
-  GotoDlgCtrl(config_.columns[0].fieldId);
+  GotoDlgCtrl(FocusAfterAdd(added));
 }
 
 void GridPage::OnOverwrite() {
-  if (OverwriteRowFromFields(currentRow_, currentColumn_, MessageMode::Button)) {
-    ClearFields();
+  const bool done = OverwriteRowFromFields(currentRow_, currentColumn_, MessageMode::Button);
+  if (done) {
+    ClearFieldsFrom(config_.fieldsKeptAfterOverwrite + 1);
     OnFieldsCleared();
   }
   SetFocus(kGridId);
@@ -279,7 +310,7 @@ void GridPage::OnOverwrite() {
   currentRow_ = 0;
   EnableItem(config_.addButton, true);
   OnEntryFinished();
-  GotoDlgCtrl(config_.columns[0].fieldId);
+  GotoDlgCtrl(FocusAfterOverwrite(done));
 }
 
 void GridPage::OnDelete() {

@@ -30,6 +30,13 @@ struct GridKey {
   const char* format = "%.2f";  // Depth, Integer: how a key is written
   double min = -1;              // Depth, Integer: the accepted range (message
   double max = 3000;            // 4012), checked when min <= max
+  // A second key column (0: none): a row's key is column 1 together with the
+  // integer value of this column, which must be numeric and, when
+  // secondMin <= secondMax, within that range (message 4012).
+  int secondColumn = 0;
+  double secondMin = 1;
+  double secondMax = 0;
+  const char* missingName = nullptr;  // %1 of message 907 when it differs from name
 };
 
 constexpr GridKey DepthKey(const char* name = "深度") { return {KeyKind::Depth, name, "%.2f", -1, 3000}; }
@@ -109,6 +116,10 @@ struct GridPageConfig {
   // Hidden edit 1003, where the page has one, carries the request for the
   // detail page; false where control 1003 is a field of the page.
   bool detailFlag = true;
+  // The leading fields that a successful 追加 or 上書き leaves as they are
+  // (0: every field is emptied).
+  int fieldsKeptAfterAdd = 0;
+  int fieldsKeptAfterOverwrite = 0;
 };
 
 // Control ids every grid page has.
@@ -208,6 +219,16 @@ class GridPage : public ui::Dialog {
   // The field of column lost the focus; false skips the family's handling
   // (追加 enabled or the current row updated).
   virtual bool OnLeaveField(int column) { return true; }
+  // 追加 or 上書き is about to write the checked fields (FieldValue) into a row.
+  virtual void OnRowStoring() {}
+  // ShowRowInFields has shown row (column 0: every column).
+  virtual void OnRowShown(int row, int column) {}
+  // Whether Enter moves the cell editor into column: by default its enterFlag.
+  virtual bool EnterVisits(int column) const { return config_.columns[column - 1].enterFlag != 0; }
+  // The control that has the focus after 追加 (added: the row was taken) and
+  // after 上書き; by default the key field.
+  virtual int FocusAfterAdd(bool added) { return config_.columns[0].fieldId; }
+  virtual int FocusAfterOverwrite(bool done) { return config_.columns[0].fieldId; }
   // The text the cell editor starts with.
   virtual std::string CellEditText(int row, int column);
   // A record read from the work file, as the cells of a row (index = column,
@@ -250,7 +271,11 @@ class GridPage : public ui::Dialog {
   bool KeepsEditingAtEdges() const { return config_.keyRule == CellKeyRule::EditorFocusOnly; }
   bool EnterInEditing();
   bool IsNoteField(int id) const;
-  int FindKeyRow(const std::string& key, int lastRow) const;
+  // The first of rows 1..lastRow holding the key of the fields, 0 when none.
+  int FindKeyRow(int lastRow) const;
+  bool RowHasFieldKey(int row) const;
+  bool RowKeyLess(int a, int b) const;
+  void ClearFieldsFrom(int column);
   void SetRowCells(int row, const std::vector<std::string>& cells);
 
   const GridPageConfig& config_;

@@ -158,7 +158,7 @@ bool GridPage::KeyInEditing(int vk) {
 // of the next row.
 bool GridPage::EnterInEditing() {
   for (int c = currentColumn_ + 1; c <= ColumnCount(); ++c) {
-    if (config_.columns[c - 1].enterFlag == 0) continue;
+    if (!EnterVisits(c)) continue;
     CellEditResult r = BeginCellEdit(currentRow_, c);
     editorOverCell_ = r == CellEditResult::Placed;
     if (r == CellEditResult::Placed) currentColumn_ = c;

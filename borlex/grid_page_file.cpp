@@ -56,10 +56,9 @@ bool GridPage::SaveSectionFile() {
   const int count = key.kind == KeyKind::None ? GetLastFilledRow() : grid->GetItemCount();
   for (int r = 0; r < count; ++r)
     if (KeyIsValid(key, grid->GetItemText(r, 0))) rows.push_back(r);
-  auto keyOf = [&](int r) { return grid->GetItemText(r, 0); };
   switch (config_.order) {
     case SaveOrder::ByKey:
-      std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return KeyLess(key, keyOf(a), keyOf(b)); });
+      std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return RowKeyLess(a, b); });
       break;
     case SaveOrder::Grouped: {
       const int g = config_.groupColumn - 1;
@@ -67,7 +66,7 @@ bool GridPage::SaveSectionFile() {
         std::string ga = grid->GetItemText(a, g), gb = grid->GetItemText(b, g);
         if (GroupLess(ga, gb)) return true;
         if (GroupLess(gb, ga)) return false;
-        return KeyLess(key, keyOf(a), keyOf(b));
+        return RowKeyLess(a, b);
       });
       break;
     }

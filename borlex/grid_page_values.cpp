@@ -27,6 +27,12 @@ bool KeyOutOfRange(const GridKey& key, const std::string& text) {
   return v < key.min || v > key.max;
 }
 
+bool SecondKeyOutOfRange(const GridKey& key, const std::string& text) {
+  if (key.secondMin > key.secondMax) return false;
+  const int v = plat::ParseInt(text);
+  return v < key.secondMin || v > key.secondMax;
+}
+
 std::string NormalizeKey(const GridKey& key, const std::string& text) {
   switch (key.kind) {
     case KeyKind::Depth: return plat::Format(key.format, plat::ParseNumber(text));

@@ -14,6 +14,8 @@ namespace borlex {
 bool KeyIsValid(const GridKey& key, const std::string& text);
 // Whether a valid key lies outside the key's range (message 4012).
 bool KeyOutOfRange(const GridKey& key, const std::string& text);
+// Whether the integer of a second key column lies outside its range.
+bool SecondKeyOutOfRange(const GridKey& key, const std::string& text);
 // The key as the grid and the file hold it: a depth "%.2f", an integer in
 // the key's format, anything else as typed.
 std::string NormalizeKey(const GridKey& key, const std::string& text);

@@ -25,6 +25,7 @@ enum MessageId : int {
   kMsgLogFileNotExchange = 203,  // "柱状図ファイルです. ..."
   kMsgNotJudgeTable = 204,       // "判定表ファイルではありません"
   kMsgNotAFileOf = 205,          // "%1ファイルではありません"
+  kMsgMillimetres = 209,         // "単位はmmです. 確認してください."
   kMsgCannotAdd = 901,           // "追加できません."
   kMsgRowLimit = 902,            // "最大行数です. 追加できません."
   kMsgNoOrBadData = 903,         // "データが無い、または不正です."

@@ -86,13 +86,11 @@ bool ValuesFit(const RecordFormat& format, std::size_t valueCount) {
   return valueCount == fields;
 }
 
-void AppendRecord(std::string& out, const RecordFormat& format, const RecordValues& values) {
-  assert(ValuesFit(format, values.size()) && "values do not fit the record format");
+namespace {
+
+// The lines of a record between its start and end tag.
+void AppendLines(std::string& out, const RecordFormat& format, const RecordValues& values) {
   static const std::string kNone;
-  if (!format.StartTag().empty()) {
-    out += format.StartTag();
-    out += "\r\n";
-  }
   std::size_t next = 0;  // the next value
   for (const RecordLine& line : format.Lines()) {
     if (!line.IsField()) {
@@ -111,10 +109,30 @@ void AppendRecord(std::string& out, const RecordFormat& format, const RecordValu
     }
     if (!line.joinNext) out += "\r\n";
   }
-  if (!format.EndTag().empty()) {
-    out += format.EndTag();
-    out += "\r\n";
-  }
+}
+
+void AppendTag(std::string& out, std::string_view tag) {
+  if (tag.empty()) return;
+  out += tag;
+  out += "\r\n";
+}
+
+}  // namespace
+
+void AppendRecord(std::string& out, const RecordFormat& format, const RecordValues& values) {
+  assert(ValuesFit(format, values.size()) && "values do not fit the record format");
+  AppendTag(out, format.StartTag());
+  AppendLines(out, format, values);
+  AppendTag(out, format.EndTag());
+}
+
+void AppendNestedRecord(std::string& out, const RecordFormat& block, const RecordValues& blockValues,
+                        const RecordFormat& item, const std::vector<RecordValues>& items) {
+  assert(ValuesFit(block, blockValues.size()) && "values do not fit the record format");
+  AppendTag(out, block.StartTag());
+  AppendLines(out, block, blockValues);
+  for (const RecordValues& values : items) AppendRecord(out, item, values);
+  AppendTag(out, block.EndTag());
 }
 
 std::string ComposeRecord(const RecordFormat& format, const RecordValues& values) {
@@ -158,6 +176,53 @@ std::vector<RecordValues> ParseRecords(const RecordFormat& format, std::string_v
   return records;
 }
 
+std::vector<RecordValues> ParseNestedRecords(const RecordFormat& block, const RecordFormat& item,
+                                             std::string_view text) {
+  std::vector<RecordValues> records;
+  const std::size_t blockCount = static_cast<std::size_t>(block.FieldCount());
+  const int itemCount = item.FieldCount();
+  RecordValues blockValues(blockCount), itemValues(static_cast<std::size_t>(itemCount));
+  int last = 0;  // the item field matched last
+  auto finishItem = [&] {
+    if (last > 0) {
+      RecordValues values = blockValues;
+      values.insert(values.end(), itemValues.begin(), itemValues.end());
+      records.push_back(std::move(values));
+    }
+    itemValues.assign(static_cast<std::size_t>(itemCount), std::string());
+    last = 0;
+  };
+  auto fieldOf = [](const RecordFormat& format, std::string_view name) {
+    for (int k = 1; k <= format.FieldCount(); ++k)
+      if (name == format.FieldAt(k).text) return k;
+    return 0;
+  };
+  ElementReader reader(text);
+  XmlToken t;
+  while (reader.Next(t)) {
+    using Kind = XmlToken::Kind;
+    const bool tag = t.kind == Kind::Start || t.kind == Kind::End;
+    if (tag && (t.name == block.Element() || t.name == item.Element())) {
+      finishItem();
+      if (t.kind == Kind::Start && t.name == block.Element()) blockValues.assign(blockCount, std::string());
+      continue;
+    }
+    if (t.kind != Kind::Element && t.kind != Kind::Empty && t.kind != Kind::Start) continue;
+    std::string value = t.kind == Kind::Element ? DecodeXmlValue(t.value) : std::string();
+    if (const int b = fieldOf(block, t.name)) {
+      finishItem();
+      blockValues[static_cast<std::size_t>(b - 1)] = std::move(value);
+    } else if (const int k = fieldOf(item, t.name)) {
+      if (k <= last) finishItem();
+      itemValues[static_cast<std::size_t>(k - 1)] = std::move(value);
+      last = k;
+      if (k == itemCount) finishItem();
+    }
+  }
+  finishItem();
+  return records;
+}
+
 RecordValues ParseSingleRecord(const RecordFormat& format, std::string_view text) {
   RecordValues values(static_cast<std::size_t>(format.FieldCount()));
   int last = 0;
@@ -171,6 +236,15 @@ bool ReadRecords(const std::string& path, const RecordFormat& format, std::vecto
   std::string text;
   if (!plat::fs::ReadWholeFile(path, text)) return false;
   records = ParseRecords(format, text);
+  return true;
+}
+
+bool ReadNestedRecords(const std::string& path, const RecordFormat& block, const RecordFormat& item,
+                       std::vector<RecordValues>& records) {
+  records.clear();
+  std::string text;
+  if (!plat::fs::ReadWholeFile(path, text)) return false;
+  records = ParseNestedRecords(block, item, text);
   return true;
 }
 

@@ -30,6 +30,11 @@ bool ValuesFit(const RecordFormat& format, std::size_t valueCount);
 void AppendRecord(std::string& out, const RecordFormat& format, const RecordValues& values);
 std::string ComposeRecord(const RecordFormat& format, const RecordValues& values);
 
+// Appends one block record whose fields are followed by item records nested
+// in it (the blow groups of one test depth), then the block's end tag.
+void AppendNestedRecord(std::string& out, const RecordFormat& block, const RecordValues& blockValues,
+                        const RecordFormat& item, const std::vector<RecordValues>& items);
+
 // Every record of a work file's text, in file order. A record ends after its
 // last field, or at an element that is none of its fields after the one
 // matched last (its end tag, the next start tag, stray text). The start and
@@ -38,6 +43,17 @@ std::string ComposeRecord(const RecordFormat& format, const RecordValues& values
 // taken in the order they stand. Records in which no field was found are left
 // out. Values are unescaped.
 std::vector<RecordValues> ParseRecords(const RecordFormat& format, std::string_view text);
+
+// Every item record of a text of nested records, in file order, each with
+// the values of the block that holds it: the block's fields, then the item's.
+// A block's values hold for its items and are emptied when the next block
+// starts. An item ends at its last field, at its end tag, at the next item or
+// block, at a field it has had already and at a block field; an item without
+// a field is left out. Other elements are passed over. Values are unescaped.
+std::vector<RecordValues> ParseNestedRecords(const RecordFormat& block, const RecordFormat& item,
+                                             std::string_view text);
+bool ReadNestedRecords(const std::string& path, const RecordFormat& block, const RecordFormat& item,
+                       std::vector<RecordValues>& records);
 
 // The one record of a form's work file: each element is matched against the
 // fields after the one matched last, other elements are passed over. Fields

@@ -167,6 +167,17 @@ const RecordFormat SptTagTable{
         Field("標準貫入試験_備考", 10),
     }};
 
+const RecordFormat SptDetailTagTable{"標準貫入試験詳細データ", {Field("標準貫入試験詳細データ_開始深度", 1, kDepth)}};
+
+const RecordFormat SptBlowTagTable{
+    "標準貫入試験詳細データ_打撃",
+    {
+        Field("標準貫入試験詳細データ_打撃回数", 2),
+        Field("標準貫入試験詳細データ_貫入量", 3),
+        Field("標準貫入試験詳細データ_累積貫入量", 4),
+        Field("標準貫入試験詳細データ_備考", 5),
+    }};
+
 const RecordFormat LugeonTagTable{
     "ルジオン試験",
     {

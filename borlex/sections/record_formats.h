@@ -38,6 +38,10 @@ constexpr int kDepthValuePageCount = 8;
 extern const RecordFormat DepthValueTagTable[kDepthValuePageCount];
 
 extern const RecordFormat SptTagTable;                 // section 7
+// Section 8: one block per test depth (SptDetailTagTable, the depth in grid
+// column 1) holding one blow group per blow (SptBlowTagTable, columns 2 to 5).
+extern const RecordFormat SptDetailTagTable;
+extern const RecordFormat SptBlowTagTable;
 extern const RecordFormat LugeonTagTable;              // section 9
 extern const RecordFormat LugeonDetailTagTable;        // section 10
 extern const RecordFormat DensityConsistencyTagTable;  // section 11

@@ -12,6 +12,8 @@
 #include "borlex/pages/obs_notes_page.h"
 #include "borlex/pages/permeability_page.h"
 #include "borlex/pages/page_runner.h"
+#include "borlex/pages/spt_detail_page.h"
+#include "borlex/pages/spt_page.h"
 #include "borlex/sections/record_formats.h"
 
 namespace borlex {
@@ -49,8 +51,10 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
          RunGridPage<CObsNotesPageDlg>),
     Grid(6, "<観察記事枠線>", 1020, "記事枠線", 5, &DepthValueTagTable[0], WriteObservationFrames,
          RunGridPage<CDepthValuePageDlg>),
-    {7, "<標準貫入試験>", "_開始深度", C::Lines, 1021, "標準貫入試験", 6, nullptr, 0, &SptTagTable, WriteSpt, 0},
-    {8, "<標準貫入試験詳細データ>", "_打撃回数", C::Lines, 1044, "標準貫入詳細", 7, nullptr, 0, nullptr, nullptr, 0},
+    {7, "<標準貫入試験>", "_開始深度", C::Lines, 1021, "標準貫入試験", 6, RunGridPage<CSptPageDlg>, 0, &SptTagTable,
+     WriteSpt, 0},
+    {8, "<標準貫入試験詳細データ>", "_打撃回数", C::Lines, 1044, "標準貫入詳細", 7, RunGridPage<CSptDetailPageDlg>, 0,
+     &SptDetailTagTable, nullptr, 0},
     {9, "<ルジオン試験>", kLower, C::Lines, 1022, "ルジオン", 8, nullptr, 10, &LugeonTagTable, WriteLugeon, 0},
     {10, "<ルジオン試験詳細データ>", kLower, C::Lines, 0, "", -1, nullptr, 0, &LugeonDetailTagTable,
      WriteLugeonDetail, 0},

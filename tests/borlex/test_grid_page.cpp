@@ -888,3 +888,50 @@ TEST_F(GridPageTest, ADetailRequestSavesClosesAndIsReadAfterwards) {
   ASSERT_TRUE(page->IsEnded());
   EXPECT_FALSE(page->DetailRequested());
 }
+
+// ---------------------------------------------------------------- a key of two columns
+
+TEST_F(GridPageTest, ASecondKeyColumnMakesTheKeyAPairAndOrdersTheSave) {
+  GridKey key = DepthKey("キーと値が");
+  key.secondColumn = 2;
+  key.secondMin = 0;
+  key.secondMax = 99;
+  key.missingName = "キーと値";
+  OpenForAdding(PairConfig(key));
+  Add("1", "2");
+  Add("1", "1");
+  Add("0.5", "7");
+  EXPECT_TRUE(fe.Messages().empty());
+  struct Case {
+    const char* key;
+    const char* value;
+    int message;  // 0: added
+  } cases[] = {{"1", "2", 908}, {"1.0000001", "2.9", 908}, {"1", "", 903}, {"1", "x", 903},
+               {"1", "100", 4012}, {"1", "-1", 4012}, {"1", "3", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "/" + c.value);
+    fe.Reset();
+    Add(c.key, c.value);
+    EXPECT_EQ(MessageIds(), c.message ? std::vector<int>{c.message} : std::vector<int>{});
+    if (c.message == 908) {
+      EXPECT_NE(fe.Messages()[0].text.find("キーと値がデータ"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(page->GetLastFilledRow(), 4);
+  // 上書き finds the row of the pair, whichever row is current.
+  fe.Reset();
+  ui::TypeText(kKey, "1");
+  ui::TypeText(kValue, "4");
+  ui::ClickControl(1045);
+  ASSERT_EQ(MessageIds(), std::vector<int>{907});
+  EXPECT_NE(fe.Messages()[0].text.find("キーと値 が"), std::string::npos);
+  // A row taken into the fields is updated only while the pair stays.
+  ui::ClickItem(kGridId, 0, 0);
+  ui::TypeText(kValue, "5");
+  ui::FocusControl(kKey);
+  ui::FocusControl(kValue);
+  ui::FocusControl(1024);
+  EXPECT_EQ(Cell(0, 1), "2");
+  ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(WorkFile(), Rec("0.50", "7.00") + Rec("1.00", "1.00") + Rec("1.00", "2.00") + Rec("1.00", "3.00"));
+}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "borlex/sections/record_codec.h"
+#include "borlex/sections/record_formats.h"
 
 using namespace borlex;
 
@@ -157,4 +158,49 @@ TEST(RecordCodec, ValueFormatsOfNumbers) {
       {ValueFormat::AsTyped, " 1 ", " 1 "},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatValue(c.format, c.text), c.written) << c.text;
+}
+
+// ---------------------------------------------------------------- nested records
+
+namespace {
+const char kSptDetailBlock[] =
+    "<標準貫入試験詳細データ>\r\n<標準貫入試験詳細データ_開始深度>1.00</標準貫入試験詳細データ_開始深度>\r\n"
+    "<標準貫入試験詳細データ_打撃>\r\n<標準貫入試験詳細データ_打撃回数>1</標準貫入試験詳細データ_打撃回数>\r\n"
+    "<標準貫入試験詳細データ_貫入量>100</標準貫入試験詳細データ_貫入量>\r\n"
+    "<標準貫入試験詳細データ_累積貫入量>100</標準貫入試験詳細データ_累積貫入量>\r\n"
+    "<標準貫入試験詳細データ_備考>a&amp;b</標準貫入試験詳細データ_備考>\r\n</標準貫入試験詳細データ_打撃>\r\n"
+    "<標準貫入試験詳細データ_打撃>\r\n<標準貫入試験詳細データ_打撃回数>2</標準貫入試験詳細データ_打撃回数>\r\n"
+    "<標準貫入試験詳細データ_貫入量></標準貫入試験詳細データ_貫入量>\r\n"
+    "<標準貫入試験詳細データ_累積貫入量></標準貫入試験詳細データ_累積貫入量>\r\n"
+    "<標準貫入試験詳細データ_備考></標準貫入試験詳細データ_備考>\r\n</標準貫入試験詳細データ_打撃>\r\n"
+    "</標準貫入試験詳細データ>\r\n";
+}  // namespace
+
+TEST(NestedRecords, ABlockIsWrittenWithItsItemsAndReadBackAsOneRowPerItem) {
+  std::string out;
+  AppendNestedRecord(out, SptDetailTagTable, {"1"}, SptBlowTagTable, {{"1", "100", "100", "a&b"}, {"2", "", "", ""}});
+  EXPECT_EQ(out, kSptDetailBlock);
+  std::vector<RecordValues> rows = ParseNestedRecords(SptDetailTagTable, SptBlowTagTable, out);
+  EXPECT_EQ(rows, (std::vector<RecordValues>{{"1.00", "1", "100", "100", "a&b"}, {"1.00", "2", "", "", ""}}));
+}
+
+TEST(NestedRecords, ItemsEndAtTheirLastFieldTheirEndTagOrARepeatedFieldAndBlocksStartEmpty) {
+  const std::string text =
+      // A blow without its remark ends at its group's end tag.
+      "<標準貫入試験詳細データ><標準貫入試験詳細データ_開始深度>2.00</標準貫入試験詳細データ_開始深度>"
+      "<標準貫入試験詳細データ_打撃><標準貫入試験詳細データ_打撃回数>1</標準貫入試験詳細データ_打撃回数>"
+      "</標準貫入試験詳細データ_打撃>"
+      // Without group tags a field seen already starts the next blow.
+      "<標準貫入試験詳細データ_打撃回数>2</標準貫入試験詳細データ_打撃回数><x>stray</x>"
+      "<標準貫入試験詳細データ_打撃回数>3</標準貫入試験詳細データ_打撃回数>"
+      "<標準貫入試験詳細データ_備考/></標準貫入試験詳細データ>"
+      // A block without a depth does not take the depth of the one before.
+      "<標準貫入試験詳細データ><標準貫入試験詳細データ_打撃><標準貫入試験詳細データ_打撃回数>9"
+      "</標準貫入試験詳細データ_打撃回数></標準貫入試験詳細データ_打撃></標準貫入試験詳細データ>";
+  std::vector<RecordValues> rows = ParseNestedRecords(SptDetailTagTable, SptBlowTagTable, text);
+  EXPECT_EQ(rows, (std::vector<RecordValues>{{"2.00", "1", "", "", ""},
+                                              {"2.00", "2", "", "", ""},
+                                              {"2.00", "3", "", "", ""},
+                                              {"", "9", "", "", ""}}));
+  EXPECT_TRUE(ParseNestedRecords(SptDetailTagTable, SptBlowTagTable, "").empty());
 }
