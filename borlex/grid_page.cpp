@@ -112,7 +112,8 @@ void GridPage::ReadFields() {
 }
 
 void GridPage::ClearFields() {
-  for (const auto& col : config_.columns) SetDlgItemText(col.fieldId, "");
+  for (std::size_t c = config_.clearKeepsKey ? 1 : 0; c < config_.columns.size(); ++c)
+    SetDlgItemText(config_.columns[c].fieldId, "");
 }
 
 bool GridPage::ValidateFields(int count, MessageMode mode) {
@@ -163,6 +164,10 @@ int GridPage::FindKeyRow(const std::string& key, int lastRow) const {
   return 0;
 }
 
+int GridPage::FindSameRecord(int lastRow) const { return FindKeyRow(rowBuffer_[1], lastRow); }
+
+int GridPage::FocusAfterEntry(bool) const { return config_.columns[0].fieldId; }
+
 void GridPage::SetRowCells(int row, const std::vector<std::string>& cells) {
   for (int c = 1; c <= ColumnCount(); ++c) SetListCellText(*this, row - 1, c - 1, cells[c], kGridId);
 }
@@ -177,7 +182,7 @@ bool GridPage::InsertRowFromFields(MessageMode mode) {
     if (show) ui::MessageBoxId(kMsgRowLimit);
     return false;
   }
-  if (FindKeyRow(rowBuffer_[1], n) > 0) {
+  if (FindSameRecord(n) > 0) {
     if (show) ui::MessageBoxId(kMsgSameKey, ui::MbButtons::Ok, config_.key.name);
     return false;
   }
@@ -209,9 +214,17 @@ bool GridPage::OverwriteRowFromFields(int row, int column, MessageMode mode) {
     return false;
   }
   // A keyed row is found by its key, whichever row is current; without a key
-  // the current row is the one.
-  const bool keyed = config_.key.kind != KeyKind::None;
+  // the current row is the one; on a page that says so, the selected row.
+  const bool keyed = config_.key.kind != KeyKind::None && !config_.overwriteSelectedRow;
   int target = keyed ? FindKeyRow(rowBuffer_[1], n) : row;
+  if (config_.overwriteSelectedRow) {
+    target = GetSelectedListRow(*this, kGridId) + 1;
+    if (target == 0) {
+      if (mode != MessageMode::Silent) ui::MessageBoxId(kMsgOverwriteRowUnknown);
+      return false;
+    }
+    if (target <= config_.rowLimit) currentRow_ = target;
+  }
   if (keyed && target == 0) {
     if (mode != MessageMode::Silent) ui::MessageBoxId(kMsgNoSameKey, ui::MbButtons::Ok, config_.key.name);
     return false;
@@ -258,7 +271,8 @@ void GridPage::UpdateRowFromFields() {
 
 void GridPage::OnAdd() {
   editing_ = false;
-  if (InsertRowFromFields(MessageMode::Show)) {
+  const bool added = InsertRowFromFields(MessageMode::Show);
+  if (added) {
     ClearFields();
     OnFieldsCleared();
     OnRowAdded();
@@ -266,7 +280,7 @@ void GridPage::OnAdd() {
   if (currentRow_ > 0) Grid()->SetItemState(currentRow_ - 1, 0, ui::kLvisSelected);
   currentRow_ = 0;
   OnEntryFinished();
-  GotoDlgCtrl(config_.columns[0].fieldId);
+  GotoDlgCtrl(FocusAfterEntry(added));
 }
 
 void GridPage::OnOverwrite() {
@@ -279,7 +293,7 @@ void GridPage::OnOverwrite() {
   currentRow_ = 0;
   EnableItem(config_.addButton, true);
   OnEntryFinished();
-  GotoDlgCtrl(config_.columns[0].fieldId);
+  GotoDlgCtrl(FocusAfterEntry(false));
 }
 
 void GridPage::OnDelete() {
@@ -289,7 +303,7 @@ void GridPage::OnDelete() {
     changed_ = true;
   }
   EnableItem(config_.addButton, true);
-  GotoDlgCtrl(config_.columns[0].fieldId);
+  GotoDlgCtrl(FocusAfterEntry(false));
 }
 
 void GridPage::OnKillFocusField(int column) {

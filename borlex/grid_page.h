@@ -105,6 +105,12 @@ struct GridPageConfig {
   // Enter at the end of a row writes the row back before the editor moves on.
   bool updateRowAtEndOfRow = true;
   CellKeyRule keyRule = CellKeyRule::Standard;
+  // ClearFields leaves the key field as it stands: a page that takes many
+  // rows of one key (the points of one test) keeps typing under it.
+  bool clearKeepsKey = false;
+  // 上書き writes the fields into the grid's selected row (message 906 when
+  // none is selected) instead of the row holding their key.
+  bool overwriteSelectedRow = false;
 };
 
 // Control ids every grid page has.
@@ -199,6 +205,8 @@ class GridPage : public ui::Dialog {
   // ReadFields has copied the field edits into the row buffer.
   virtual void OnFieldsRead() {}
   void SetChanged(bool changed) { changed_ = changed; }
+  // A page's own row operations (moving, inserting rows) make a row current.
+  void SetCurrentRow(int row) { currentRow_ = row; }
   // 追加 took the row and emptied the fields; the new row is current.
   virtual void OnRowAdded() {}
   // The field of column lost the focus; false skips the family's handling
@@ -210,6 +218,15 @@ class GridPage : public ui::Dialog {
   // 0 unused), in file order: true when it becomes a row. A page may fill in
   // cells here. By default a row needs a valid key.
   virtual bool TakeLoadedRow(std::vector<std::string>& cells);
+  // The first of rows 1..lastRow that the fields read would duplicate
+  // (追加 refuses it with message 908), 0 when none. By default the first
+  // row with the same key.
+  virtual int FindSameRecord(int lastRow) const;
+  // The field that takes the focus after 追加 (added: it took the row),
+  // 上書き and 削除. By default the key field.
+  virtual int FocusAfterEntry(bool added) const;
+  // A click on the grid took row into the field edits.
+  virtual void OnRowClicked(int row) {}
   // Where the rows come from when the page opens and where OK puts them: the
   // section's work file, unless the page keeps its rows in another file.
   // LoadRows returns the rows added (the engine pads the grid after them);

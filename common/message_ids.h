@@ -30,6 +30,7 @@ enum MessageId : int {
   kMsgNoOrBadData = 903,         // "データが無い、または不正です."
   kMsgCannotOverwrite = 904,     // "上書きできません."
   kMsgOverwriteOutOfRange = 905, // "上書きできません. 指定行が範囲外です."
+  kMsgOverwriteRowUnknown = 906, // "上書きできません、行が不明でした."
   kMsgNoSameKey = 907,           // "上書きできません、同じ %1 がありません."
   kMsgSameKey = 908,             // "同じ %1データがあります. ..."
   kMsgTooMuchData = 4001,        // "これ以上データを扱えません"
