@@ -8,6 +8,8 @@
 #include "borlex/pages/drilling_process_page.h"
 #include "borlex/pages/geologic_age_page.h"
 #include "borlex/pages/load_test_page.h"
+#include "borlex/pages/lugeon_detail_page.h"
+#include "borlex/pages/lugeon_page.h"
 #include "borlex/pages/obs_notes_page.h"
 #include "borlex/pages/permeability_page.h"
 #include "borlex/pages/page_runner.h"
@@ -50,9 +52,10 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
          RunGridPage<CDepthValuePageDlg>),
     {7, "<標準貫入試験>", "_開始深度", C::Lines, 1021, "標準貫入試験", 6, nullptr, 0, &SptTagTable, WriteSpt, 0},
     {8, "<標準貫入試験詳細データ>", "_打撃回数", C::Lines, 1044, "標準貫入詳細", 7, nullptr, 0, nullptr, nullptr, 0},
-    {9, "<ルジオン試験>", kLower, C::Lines, 1022, "ルジオン", 8, nullptr, 10, &LugeonTagTable, WriteLugeon, 0},
-    {10, "<ルジオン試験詳細データ>", kLower, C::Lines, 0, "", -1, nullptr, 0, &LugeonDetailTagTable,
-     WriteLugeonDetail, 0},
+    {9, "<ルジオン試験>", kLower, C::Lines, 1022, "ルジオン", 8, RunGridPage<CLugeonPageDlg>, 10, &LugeonTagTable,
+     WriteLugeon, 0},
+    {10, "<ルジオン試験詳細データ>", kLower, C::Lines, 0, "", -1, RunGridPage<CLugeonDetailPageDlg>, 0,
+     &LugeonDetailTagTable, WriteLugeonDetail, 0},
     Grid(11, "<相対密度稠度>", 1023, "密度稠度", 9, &DensityConsistencyTagTable, WriteDensityConsistency,
          RunGridPage<CDensityConsistencyPageDlg>),
     JudgeTable(12, "<硬軟区分判定表>", 1),
