@@ -278,7 +278,7 @@ void CLugeonDetailPageDlg::OnRowAdded() {
 
 int CLugeonDetailPageDlg::FocusAfterEntry(bool) const { return kPressure; }
 
-// The number field has no handler of its own; P takes the key field's part.
+// The number field has no handler of its own; leaving P acts as leaving a key field does.
 bool CLugeonDetailPageDlg::OnLeaveField(int column) {
   if (column == 1) return false;
   if (column != kPressureColumn) return true;
