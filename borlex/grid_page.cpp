@@ -111,7 +111,7 @@ void GridPage::ReadFields() {
   OnFieldsRead();
 }
 
-void GridPage::ClearFields() { ClearFieldsFrom(1); }
+void GridPage::ClearFields() { ClearFieldsFrom(config_.clearKeepsKey ? 2 : 1); }
 
 void GridPage::ClearFieldsFrom(int column) {
   for (int c = std::max(column, 1); c <= ColumnCount(); ++c) SetDlgItemText(config_.columns[c - 1].fieldId, "");
@@ -186,6 +186,10 @@ int GridPage::FindKeyRow(int lastRow) const {
   return 0;
 }
 
+int GridPage::FindSameRecord(int lastRow) const { return FindKeyRow(lastRow); }
+
+int GridPage::FocusAfterEntry(bool) const { return config_.columns[0].fieldId; }
+
 void GridPage::SetRowCells(int row, const std::vector<std::string>& cells) {
   for (int c = 1; c <= ColumnCount(); ++c) SetListCellText(*this, row - 1, c - 1, cells[c], kGridId);
 }
@@ -200,7 +204,7 @@ bool GridPage::InsertRowFromFields(MessageMode mode) {
     if (show) ui::MessageBoxId(kMsgRowLimit);
     return false;
   }
-  if (FindKeyRow(n) > 0) {
+  if (FindSameRecord(n) > 0) {
     if (show) ui::MessageBoxId(kMsgSameKey, ui::MbButtons::Ok, config_.key.name);
     return false;
   }
@@ -233,9 +237,17 @@ bool GridPage::OverwriteRowFromFields(int row, int column, MessageMode mode) {
     return false;
   }
   // A keyed row is found by its key, whichever row is current; without a key
-  // the current row is the one.
-  const bool keyed = config_.key.kind != KeyKind::None;
+  // the current row is the one; on a page that says so, the selected row.
+  const bool keyed = config_.key.kind != KeyKind::None && !config_.overwriteSelectedRow;
   int target = keyed ? FindKeyRow(n) : row;
+  if (config_.overwriteSelectedRow) {
+    target = GetSelectedListRow(*this, kGridId) + 1;
+    if (target == 0) {
+      if (mode != MessageMode::Silent) ui::MessageBoxId(kMsgOverwriteRowUnknown);
+      return false;
+    }
+    if (target <= config_.rowLimit) currentRow_ = target;
+  }
   if (keyed && target == 0) {
     if (mode != MessageMode::Silent)
       ui::MessageBoxId(kMsgNoSameKey, ui::MbButtons::Ok,
@@ -289,7 +301,7 @@ void GridPage::OnAdd() {
   editing_ = false;
   const bool added = InsertRowFromFields(MessageMode::Show);
   if (added) {
-    ClearFieldsFrom(config_.fieldsKeptAfterAdd + 1);
+    ClearFieldsFrom(std::max(config_.fieldsKeptAfterAdd + 1, config_.clearKeepsKey ? 2 : 1));
     OnFieldsCleared();
     OnRowAdded();
   }
@@ -302,7 +314,7 @@ void GridPage::OnAdd() {
 void GridPage::OnOverwrite() {
   const bool done = OverwriteRowFromFields(currentRow_, currentColumn_, MessageMode::Button);
   if (done) {
-    ClearFieldsFrom(config_.fieldsKeptAfterOverwrite + 1);
+    ClearFieldsFrom(std::max(config_.fieldsKeptAfterOverwrite + 1, config_.clearKeepsKey ? 2 : 1));
     OnFieldsCleared();
   }
   SetFocus(kGridId);
@@ -320,7 +332,7 @@ void GridPage::OnDelete() {
     changed_ = true;
   }
   EnableItem(config_.addButton, true);
-  GotoDlgCtrl(config_.columns[0].fieldId);
+  GotoDlgCtrl(FocusAfterEntry(false));
 }
 
 void GridPage::OnKillFocusField(int column) {

@@ -120,6 +120,12 @@ struct GridPageConfig {
   // (0: every field is emptied).
   int fieldsKeptAfterAdd = 0;
   int fieldsKeptAfterOverwrite = 0;
+  // ClearFields leaves the key field as it stands: a page that takes many
+  // rows of one key (the points of one test) keeps typing under it.
+  bool clearKeepsKey = false;
+  // 上書き writes the fields into the grid's selected row (message 906 when
+  // none is selected) instead of the row holding their key.
+  bool overwriteSelectedRow = false;
 };
 
 // Control ids every grid page has.
@@ -214,6 +220,8 @@ class GridPage : public ui::Dialog {
   // ReadFields has copied the field edits into the row buffer.
   virtual void OnFieldsRead() {}
   void SetChanged(bool changed) { changed_ = changed; }
+  // A page's own row operations (moving, inserting rows) make a row current.
+  void SetCurrentRow(int row) { currentRow_ = row; }
   // 追加 took the row and emptied the fields; the new row is current.
   virtual void OnRowAdded() {}
   // The field of column lost the focus; false skips the family's handling
@@ -226,15 +234,25 @@ class GridPage : public ui::Dialog {
   // Whether Enter moves the cell editor into column: by default its enterFlag.
   virtual bool EnterVisits(int column) const { return config_.columns[column - 1].enterFlag != 0; }
   // The control that has the focus after 追加 (added: the row was taken) and
-  // after 上書き; by default the key field.
-  virtual int FocusAfterAdd(bool added) { return config_.columns[0].fieldId; }
-  virtual int FocusAfterOverwrite(bool done) { return config_.columns[0].fieldId; }
+  // after 上書き (done: the row was written); by default FocusAfterEntry.
+  virtual int FocusAfterAdd(bool added) { return FocusAfterEntry(added); }
+  virtual int FocusAfterOverwrite(bool done) { return FocusAfterEntry(false); }
   // The text the cell editor starts with.
   virtual std::string CellEditText(int row, int column);
   // A record read from the work file, as the cells of a row (index = column,
   // 0 unused), in file order: true when it becomes a row. A page may fill in
   // cells here. By default a row needs a valid key.
   virtual bool TakeLoadedRow(std::vector<std::string>& cells);
+  // The first of rows 1..lastRow that the fields read would duplicate
+  // (追加 refuses it with message 908), 0 when none. By default the first
+  // row with the same key.
+  virtual int FindSameRecord(int lastRow) const;
+  // The field that takes the focus after 追加 (added: it took the row),
+  // 上書き and 削除, unless FocusAfterAdd or FocusAfterOverwrite says
+  // otherwise. By default the key field.
+  virtual int FocusAfterEntry(bool added) const;
+  // A click on the grid took row into the field edits.
+  virtual void OnRowClicked(int row) {}
   // Where the rows come from when the page opens and where OK puts them: the
   // section's work file, unless the page keeps its rows in another file.
   // LoadRows returns the rows added (the engine pads the grid after them);

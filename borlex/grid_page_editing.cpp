@@ -20,6 +20,7 @@ void GridPage::OnClickGrid() {
     currentRow_ = sel + 1;
     EnableItem(config_.addButton, false);
     ShowRowInFields(currentRow_, 0);
+    OnRowClicked(currentRow_);
   } else if (editing_ && currentRow_ >= 1) {
     Grid()->SetItemState(currentRow_ - 1, ui::kLvisSelected | ui::kLvisFocused,
                          ui::kLvisSelected | ui::kLvisFocused);

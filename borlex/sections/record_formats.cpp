@@ -178,12 +178,13 @@ const RecordFormat SptBlowTagTable{
         Field("標準貫入試験詳細データ_備考", 5),
     }};
 
+// A depth that is not a number stays as typed.
 const RecordFormat LugeonTagTable{
     "ルジオン試験",
     {
         Field("ルジオン試験_試験番号", 1),
-        Field("ルジオン試験_上端深度", 2, kDepth),
-        Field("ルジオン試験_下端深度", 3, kDepth),
+        Field("ルジオン試験_上端深度", 2, ValueFormat::Fixed2IfNumeric),
+        Field("ルジオン試験_下端深度", 3, ValueFormat::Fixed2IfNumeric),
         Field("ルジオン試験_圧力管理方法コード", 4),
         Field("ルジオン試験_圧力管理方法", 5),
         Field("ルジオン試験_圧力最大スケール", 6),

@@ -9,6 +9,8 @@
 #include "borlex/pages/eng_geo_name_page.h"
 #include "borlex/pages/geologic_age_page.h"
 #include "borlex/pages/load_test_page.h"
+#include "borlex/pages/lugeon_detail_page.h"
+#include "borlex/pages/lugeon_page.h"
 #include "borlex/pages/obs_notes_page.h"
 #include "borlex/pages/permeability_page.h"
 #include "borlex/pages/page_runner.h"
@@ -55,9 +57,10 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
      WriteSpt, 0},
     {8, "<標準貫入試験詳細データ>", "_打撃回数", C::Lines, 1044, "標準貫入詳細", 7, RunGridPage<CSptDetailPageDlg>, 0,
      &SptDetailTagTable, nullptr, 0},
-    {9, "<ルジオン試験>", kLower, C::Lines, 1022, "ルジオン", 8, nullptr, 10, &LugeonTagTable, WriteLugeon, 0},
-    {10, "<ルジオン試験詳細データ>", kLower, C::Lines, 0, "", -1, nullptr, 0, &LugeonDetailTagTable,
-     WriteLugeonDetail, 0},
+    {9, "<ルジオン試験>", kLower, C::Lines, 1022, "ルジオン", 8, RunGridPage<CLugeonPageDlg>, 10, &LugeonTagTable,
+     WriteLugeon, 0},
+    {10, "<ルジオン試験詳細データ>", kLower, C::Lines, 0, "", -1, RunGridPage<CLugeonDetailPageDlg>, 0,
+     &LugeonDetailTagTable, WriteLugeonDetail, 0},
     Grid(11, "<相対密度稠度>", 1023, "密度稠度", 9, &DensityConsistencyTagTable, WriteDensityConsistency,
          RunGridPage<CDensityConsistencyPageDlg>),
     JudgeTable(12, "<硬軟区分判定表>", 1),

@@ -71,6 +71,7 @@ class PairPage : public GridPage {
   int finished = 0;
   std::vector<int> addedRows;   // the current row at each OnRowAdded
   std::vector<int> leftFields;  // the column of each OnLeaveField
+  std::vector<int> clickedRows;  // the row of each OnRowClicked
   bool familyOnLeave = true;
   std::vector<std::pair<std::string, std::string>> picked;
   // Stands in for TakeLoadedRow when set.
@@ -83,6 +84,7 @@ class PairPage : public GridPage {
   void OnFieldsCleared() override { ++cleared; }
   void OnEntryFinished() override { ++finished; }
   void OnRowAdded() override { addedRows.push_back(CurrentRow()); }
+  void OnRowClicked(int row) override { clickedRows.push_back(row); }
   bool OnLeaveField(int column) override {
     leftFields.push_back(column);
     return familyOnLeave;
@@ -311,6 +313,40 @@ TEST_F(GridPageTest, OverwriteTargetsTheRowOfTheSameKey) {
   EXPECT_FALSE(page->OverwriteRowFromFields(kRows + 1, 1, MessageMode::Show));
   EXPECT_FALSE(page->OverwriteRowFromFields(kRows + 1, 1, MessageMode::Silent));
   EXPECT_EQ(MessageIds(), (std::vector<int>{905, 905}));
+}
+
+// A page of many rows per key keeps the key in its field, and 上書き writes
+// the selected row whatever key it holds.
+TEST_F(GridPageTest, TheKeyCanStayInItsFieldAndOverwriteCanTargetTheSelectedRow) {
+  GridPageConfig c = PairConfig(IntegerKey("番号", "%04d", 1, 9999));
+  c.clearKeepsKey = true;
+  c.overwriteSelectedRow = true;
+  OpenForAdding(c);
+  Add("1", "a");
+  EXPECT_EQ(page->GetDlgItemText(kKey), "1");
+  EXPECT_EQ(page->GetDlgItemText(kValue), "");
+  EXPECT_EQ(page->GetFocusId(), kKey);
+  ui::TypeText(kValue, "b");
+  ui::ClickControl(1024);
+  EXPECT_EQ(MessageIds(), std::vector<int>{908});  // the key alone makes the duplicate by default
+  fe.Reset();
+  Add("2", "b");
+  DeselectAll();
+  ui::TypeText(kKey, "7");
+  ui::ClickControl(1045);
+  EXPECT_EQ(MessageIds(), std::vector<int>{906});
+  fe.Reset();
+  ui::ClickItem(kGridId, 0, 0);
+  EXPECT_EQ(page->clickedRows, std::vector<int>{1});
+  ui::TypeText(kKey, "5");
+  ui::TypeText(kValue, "z");
+  ui::ClickControl(1045);
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(Cell(0, 0), "0005");
+  EXPECT_EQ(Cell(0, 1), "z");
+  EXPECT_EQ(Cell(1, 0), "0002");
+  EXPECT_EQ(page->GetDlgItemText(kKey), "5");
+  EXPECT_EQ(page->CurrentRow(), 0);
 }
 
 TEST_F(GridPageTest, DeleteRemovesTheSelectedRowOnly) {

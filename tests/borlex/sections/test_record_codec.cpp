@@ -43,6 +43,16 @@ TEST(RecordCodec, ValueFormats) {
       {ValueFormat::Fixed1, "0.06", "0.1"},
       {ValueFormat::Fixed1, "", "0.0"},
       {ValueFormat::Fixed1, "kg", "0.0"},
+      {ValueFormat::Fixed3, "0.1", "0.100"},
+      {ValueFormat::Fixed3, "12.34567", "12.346"},
+      {ValueFormat::Fixed3, "", "0.000"},
+      {ValueFormat::Fixed3, "-0.5", "-0.500"},
+      {ValueFormat::Fixed3IfNotNegative, "0.5", "0.500"},
+      {ValueFormat::Fixed3IfNotNegative, "0", "0.000"},
+      {ValueFormat::Fixed3IfNotNegative, "-1", "-1"},
+      {ValueFormat::Fixed3IfNotNegative, "-0.25", "-0.25"},
+      {ValueFormat::Fixed3IfNotNegative, "", ""},
+      {ValueFormat::Fixed3IfNotNegative, "不明", "不明"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatValue(c.format, c.text), c.written) << c.text;
 }
