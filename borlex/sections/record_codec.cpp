@@ -58,6 +58,8 @@ std::string FormatValue(ValueFormat format, const std::string& text) {
       return IsNumericText(text) >= 1 ? plat::Format("%.2f", plat::ParseNumber(text)) : text;
     case ValueFormat::Integer: return plat::Format("%d", plat::ParseInt(text));
     case ValueFormat::Fixed1: return plat::Format("%.1f", plat::ParseNumber(text));
+    case ValueFormat::Code3IfNumeric:
+      return IsNumericText(text) >= 1 ? plat::Format("%03d", plat::ParseInt(text)) : text;
     case ValueFormat::AsTyped: break;
   }
   return text;

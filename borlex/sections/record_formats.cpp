@@ -92,9 +92,9 @@ const int TitleFieldControls[kTitleFieldCount + 1] = {
     1049, 1069,                                            // 61-62 櫓種類
 };
 
-#define ROCK_SOIL_CODE_SET                                                                        \
-  Fixed("<工学的地質区分名現場土質名_岩石土コード>"), Field("工学的地質区分名現場土質名_岩相"),    \
-      Field("工学的地質区分名現場土質名_岩石"), Field("工学的地質区分名現場土質名_変成岩岩相"),    \
+#define ROCK_SOIL_CODE_SET \
+  Fixed("<工学的地質区分名現場土質名_岩石土コード>"), Field("工学的地質区分名現場土質名_岩相"), \
+      Field("工学的地質区分名現場土質名_岩石"), Field("工学的地質区分名現場土質名_変成岩岩相"), \
       Field("工学的地質区分名現場土質名_変成岩岩石"), Fixed("</工学的地質区分名現場土質名_岩石土コード>")
 
 const RecordFormat EngGeoNameTagTable{
@@ -229,6 +229,29 @@ const GeologyClassItem* FindGeologyClassItem(int section) {
     if (item.sectionCode == section * 10) return &item;
   return nullptr;
 }
+
+#define JUDGE_TABLE(n) \
+  {n "区分判定表", \
+   {Field(n "区分判定表_コード"), Field(n "区分判定表_記号"), Field(n "区分判定表_区分"), \
+    Field(n "区分判定表_説明")}}
+
+const RecordFormat JudgeTableTagTemplates[kJudgeTableItemCount] = {
+    JUDGE_TABLE("硬軟"),     JUDGE_TABLE("ボーリングコアの形状"), JUDGE_TABLE("割れ目の状態"),
+    JUDGE_TABLE("風化の程度"), JUDGE_TABLE("熱水変質の程度"),
+};
+#undef JUDGE_TABLE
+
+#define SIX(f) f, f, f, f, f, f
+#define ITEM_JUDGE_TABLE(t) \
+  {t, {"", {Fixed("<" t ">"), SIX(Field(t "_項目名"))}}, \
+   {t "_判定", {Field(t "_コード"), Field(t "_記号"), SIX(Field(t "_説明"))}}, "</" t ">"}
+
+const ItemJudgeTableFormat ItemJudgeTableTagTemplates[2] = {
+    ITEM_JUDGE_TABLE("岩級区分判定表"),
+    ITEM_JUDGE_TABLE("破砕度判定表"),
+};
+#undef ITEM_JUDGE_TABLE
+#undef SIX
 
 const RecordFormat MultiSectionTagTable[kMultiSectionModeCount] = {
     {"P波試験",
