@@ -3,6 +3,7 @@
 // and the export of a 9xx judgement table into the user's master.
 #include <memory>
 
+#include "borlex/bed_save.h"
 #include "borlex/pages/geology_class_page.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
@@ -329,4 +330,17 @@ TEST_F(GeologyClassPageTest, TheEditorButtonRunsThe9xxEditorAndSwitchesTo9xx) {
   fe.Queue([] { ui::ClickControl(ui::IDCANCEL); });
   ui::ClickControl(kEdit9xx);
   EXPECT_NE(fe.TranscriptText().find(plat::Cp932ToUtf8("open 141 \"T1S 岩級区分判定表\"")), std::string::npos);
+}
+
+TEST_F(GeologyClassPageTest, TheSaveTakesTheWrittenJudgementTableOnlyFor9xxCodesWhenItsSwitchIsOn) {
+  WriteData("Mst\\G1C9.mst", "901,X,Y,Z\r\n");
+  Open(130);
+  ui::ClickControl(ui::IDOK);
+  EXPECT_FALSE(IncludeJudgeTable(120, 127));  // 011 is a standard code
+  EXPECT_TRUE(IncludeJudgeTable(120, 126));   // switch off: always taken
+  Open(130);
+  ui::ClickControl(kGroupButtons[9]);
+  ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(ReadData("Ztmp120.tmp"), HardnessTable("901", "X", "Y", "Z"));
+  EXPECT_TRUE(IncludeJudgeTable(120, 127));
 }
