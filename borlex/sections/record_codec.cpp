@@ -79,6 +79,8 @@ std::string FormatValue(ValueFormat format, const std::string& text) {
     case ValueFormat::Fixed3IfNotNegative:
       return IsNumericText(text) >= 1 && plat::ParseNumber(text) >= 0 ? plat::Format("%.3f", plat::ParseNumber(text))
                                                                        : text;
+    case ValueFormat::Code3IfNumeric:
+      return IsNumericText(text) >= 1 ? plat::Format("%03d", plat::ParseInt(text)) : text;
     case ValueFormat::AsTyped: break;
   }
   return text;

@@ -23,6 +23,7 @@ enum class ValueFormat : unsigned char {
   Fixed1,           // "%.1f" (also "%3.1f": never narrower) of its number; an empty text gives 0.0
   Fixed3,           // "%.3f" (also "%5.3f": never narrower) of its number; an empty text gives 0.000
   Fixed3IfNotNegative,  // "%.3f" when it starts like a number of at least 0, else as typed
+  Code3IfNumeric,   // "%03d" of its integer value when it starts like a number, else as typed
 };
 
 struct RecordLine {

@@ -256,6 +256,29 @@ const GeologyClassItem* FindGeologyClassItem(int section) {
   return nullptr;
 }
 
+#define JUDGE_TABLE(n) \
+  {n "区分判定表", \
+   {Field(n "区分判定表_コード"), Field(n "区分判定表_記号"), Field(n "区分判定表_区分"), \
+    Field(n "区分判定表_説明")}}
+
+const RecordFormat JudgeTableTagTemplates[kJudgeTableItemCount] = {
+    JUDGE_TABLE("硬軟"),     JUDGE_TABLE("ボーリングコアの形状"), JUDGE_TABLE("割れ目の状態"),
+    JUDGE_TABLE("風化の程度"), JUDGE_TABLE("熱水変質の程度"),
+};
+#undef JUDGE_TABLE
+
+#define SIX(f) f, f, f, f, f, f
+#define ITEM_JUDGE_TABLE(t) \
+  {t, {"", {Fixed("<" t ">"), SIX(Field(t "_項目名"))}}, \
+   {t "_判定", {Field(t "_コード"), Field(t "_記号"), SIX(Field(t "_説明"))}}, "</" t ">"}
+
+const ItemJudgeTableFormat ItemJudgeTableTagTemplates[2] = {
+    ITEM_JUDGE_TABLE("岩級区分判定表"),
+    ITEM_JUDGE_TABLE("破砕度判定表"),
+};
+#undef ITEM_JUDGE_TABLE
+#undef SIX
+
 const RecordFormat MultiSectionTagTable[kMultiSectionModeCount] = {
     {"P波試験",
      {Field("P波試験_上端深度", 1, kDepth), Field("P波試験_下端深度", 2, kDepth), Field("P波試験_起振方式", 3),

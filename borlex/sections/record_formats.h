@@ -61,6 +61,21 @@ extern const GeologyClassItem GeologyClassTagTable[kGeologyClassItemCount];
 // The item of a classification section (13, 15, ... 23, 47), or null.
 const GeologyClassItem* FindGeologyClassItem(int section);
 
+// The judgement-table sections the classification page writes beside its
+// section, by item index (G1 to G5, T1, G6). G1 to G5: one record per code,
+// "<硬軟区分判定表>" with コード, 記号, 区分 and 説明. T1 and G6: the whole
+// section is one element ("<岩級区分判定表>") holding the six item names and
+// then one "<岩級区分判定表_判定>" record per code with コード, 記号 and six 説明.
+constexpr int kJudgeTableItemCount = 5;  // G1 to G5
+extern const RecordFormat JudgeTableTagTemplates[kJudgeTableItemCount];
+struct ItemJudgeTableFormat {
+  const char* name;    // "岩級区分判定表", "破砕度判定表"
+  RecordFormat head;   // the table's start tag and its six item-name lines
+  RecordFormat row;    // one code
+  const char* endTag;  // the table's end tag
+};
+extern const ItemJudgeTableFormat ItemJudgeTableTagTemplates[2];  // T1, G6
+
 // Modes 0 P波試験 (26), 1 S波試験 (27), 2 その他原位置試験 (28), 3 地層岩体区分
 // (32), 4 計測機器 (49), 5 トレーサーによる地下水流動層検層判定結果 (52).
 constexpr int kMultiSectionModeCount = 6;

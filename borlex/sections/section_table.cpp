@@ -8,6 +8,7 @@
 #include "borlex/pages/drilling_process_page.h"
 #include "borlex/pages/eng_geo_name_page.h"
 #include "borlex/pages/geologic_age_page.h"
+#include "borlex/pages/geology_class_page.h"
 #include "borlex/pages/load_test_page.h"
 #include "borlex/pages/lugeon_detail_page.h"
 #include "borlex/pages/lugeon_page.h"
@@ -64,17 +65,23 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
     Grid(11, "<相対密度稠度>", 1023, "密度稠度", 9, &DensityConsistencyTagTable, WriteDensityConsistency,
          RunGridPage<CDensityConsistencyPageDlg>),
     JudgeTable(12, "<硬軟区分判定表>", 1),
-    Grid(13, "<硬軟区分>", 1024, "硬軟", 10, ClassFormat(0), WriteClassification),
+    Grid(13, "<硬軟区分>", 1024, "硬軟", 10, ClassFormat(0), WriteClassification,
+         RunGridPage<CGeologyClassPageDlg>),
     JudgeTable(14, "<ボーリングコアの形状区分判定表>", 2),
-    Grid(15, "<ボーリングコアの形状区分>", 1025, "コア形状", 11, ClassFormat(1), WriteClassification),
+    Grid(15, "<ボーリングコアの形状区分>", 1025, "コア形状", 11, ClassFormat(1), WriteClassification,
+         RunGridPage<CGeologyClassPageDlg>),
     JudgeTable(16, "<割れ目の状態区分判定表>", 4),
-    Grid(17, "<割れ目の状態区分>", 1026, "割れ目", 12, ClassFormat(2), WriteClassification),
+    Grid(17, "<割れ目の状態区分>", 1026, "割れ目", 12, ClassFormat(2), WriteClassification,
+         RunGridPage<CGeologyClassPageDlg>),
     JudgeTable(18, "<風化の程度区分判定表>", 8),
-    Grid(19, "<風化の程度区分>", 1027, "風化", 13, ClassFormat(3), WriteClassification),
+    Grid(19, "<風化の程度区分>", 1027, "風化", 13, ClassFormat(3), WriteClassification,
+         RunGridPage<CGeologyClassPageDlg>),
     JudgeTable(20, "<熱水変質の程度区分判定表>", 16),
-    Grid(21, "<熱水変質の程度区分>", 1028, "変質", 14, ClassFormat(4), WriteClassification),
+    Grid(21, "<熱水変質の程度区分>", 1028, "変質", 14, ClassFormat(4), WriteClassification,
+         RunGridPage<CGeologyClassPageDlg>),
     JudgeTable(22, "<破砕度判定表>", 32),
-    Grid(23, "<破砕度>", 1045, "破砕度", 44, ClassFormat(6), WriteCrushDegree),
+    Grid(23, "<破砕度>", 1045, "破砕度", 44, ClassFormat(6), WriteCrushDegree,
+         RunGridPage<CGeologyClassPageDlg>),
     {24, "<孔内載荷試験>", "_試験深度", C::Lines, 1029, "孔内載荷", 15, RunGridPage<CLoadTestPageDlg>, 0,
      &LoadTestTagTable, nullptr, 0},
     Grid(25, "<透水試験>", 1030, "透水試験", 16, &PermeabilityTagTable, nullptr, RunGridPage<CPermeabilityPageDlg>),
@@ -104,7 +111,8 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
     Grid(44, "<RQD>", 1012, "RQD", 35, &DepthValueTagTable[6], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
     Grid(45, "<コア質量>", 1046, "コア質量", 45, &DepthValueTagTable[7], WriteCoreMasses, RunGridPage<CDepthValuePageDlg>),
     JudgeTable(46, "<岩級区分判定表>", 0),
-    Grid(47, "<岩級区分>", 1013, "岩級", 36, ClassFormat(5), WriteClassification),
+    Grid(47, "<岩級区分>", 1013, "岩級", 36, ClassFormat(5), WriteClassification,
+         RunGridPage<CGeologyClassPageDlg>),
     Grid(48, "<保孔管>", 1014, "保孔管", 37, &CasingTagTable, WriteCasing, RunGridPage<CCasingPageDlg>),
     Grid(49, "<計測機器>", 1015, "計測機器", 38, &MultiSectionTagTable[4], WriteInstruments),
     {50, "<トレーサーによる地下水流動層検層>", kLower, C::Lines, 1017, "地下水検層", 39, nullptr, 51,

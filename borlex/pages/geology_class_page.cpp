@@ -1,0 +1,282 @@
+#include "borlex/pages/geology_class_page.h"
+
+#include <array>
+
+#include "common/message_ids.h"
+#include "common/strings.h"
+#include "borlex/options.h"
+#include "borlex/page_handlers.h"
+#include "borlex/pages/judge_table_9xx_dlg.h"
+#include "borlex/pages/judge_table_dlg.h"
+#include "borlex/pages/judge_table_section.h"
+#include "borlex/sections/record_formats.h"
+#include "borlex/sections/work_files.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+#include "platform/ui/msgbox.h"
+
+namespace borlex {
+
+using ui::CtlClass;
+using ui::XYWH;
+
+namespace {
+
+enum : int {
+  kUpper = 1006,  // the first depth: the lower depth, for G6 the upper one
+  kLower = 1010,  // G6 only
+  kCode = 1011,
+  kLowerLabel = 1159,
+  kLowerUnit = 1150,
+  kCodeList = 1023,
+  kEditJudgeTable = 1038,
+};
+
+// The group buttons of groups 1 (01x) to 9 (9xx).
+constexpr std::array<int, 10> kGroupButtons = {0, 1055, 1001, 1002, 1003, 1004, 1005, 1110, 1047, 1019};
+constexpr const char* kGroupCaptions[10] = {"", "01x", "02x", "03x", "04x", "05x", "06x", "07x", "08x", "9xx"};
+
+struct ClassItemLayout {
+  const char* title;
+  const char* prefix;  // below the data folder
+  unsigned groups;     // bit n: group n allowed
+};
+
+constexpr unsigned Groups(std::initializer_list<int> list) {
+  unsigned bits = 0;
+  for (int g : list) bits |= 1u << g;
+  return bits;
+}
+
+// By item, as GeologyClassTagTable: G1 to G5, T1, G6.
+const ClassItemLayout kItems[kGeologyClassItemCount] = {
+    {"G1 硬軟", "\\Mst\\G1C", Groups({1, 2, 3, 4, 5, 6, 9})},
+    {"G2 ボーリングコアの形状", "\\Mst\\G2C", Groups({1, 3, 9})},
+    {"G3 割れ目の状態", "\\Mst\\G3C", Groups({1, 2, 3, 4, 5, 6, 7, 9})},
+    {"G4 風化の程度", "\\Mst\\G4C", Groups({1, 2, 3, 5, 6, 7, 8, 9})},
+    {"G5 熱水変質の程度", "\\Mst\\G5C", Groups({1, 2, 3, 9})},
+    {"T1 岩級", "\\Mst\\T1C", Groups({9})},
+    {"G6 破砕度", "\\Mst\\G6C", Groups({9})},
+};
+
+int ItemOf(int sectionCode) {
+  for (int i = 0; i < kGeologyClassItemCount; ++i)
+    if (GeologyClassTagTable[i].sectionCode == sectionCode) return i;
+  return -1;
+}
+
+GridPageConfig MakeConfig(int item) {
+  const bool crush = item == kCrushDegreeItem;
+  const int width = crush ? 45 : 56;
+  GridColumn code{"コード", width, kCode, 2};
+  code.saveFormat = ValueFormat::Code3IfNumeric;
+  code.codeCombo = true;  // an entry taken from the list is cut to its code
+  GridPageConfig config{
+      .record = &GeologyClassTagTable[item].format,
+      .columns = {{" m", width, kUpper, 1}},
+      .rowLimit = CGeologyClassPageDlg::kRowLimit,
+      .key = DepthKey(),
+      .order = SaveOrder::ByKey,
+  };
+  if (crush) config.columns.push_back({" m", width, kLower, 1});
+  config.columns.push_back(code);
+  return config;
+}
+
+std::array<GridPageConfig, kGeologyClassItemCount> MakeConfigs() {
+  std::array<GridPageConfig, kGeologyClassItemCount> configs;
+  for (int i = 0; i < kGeologyClassItemCount; ++i) configs[i] = MakeConfig(i);
+  return configs;
+}
+
+const std::array<GridPageConfig, kGeologyClassItemCount> kConfigs = MakeConfigs();
+
+const ui::DialogTemplate kTemplate{
+    218, "G", XYWH(0, 0, 560, 600),
+    {
+        {kPageFrameId, CtlClass::GroupBox, "", XYWH(0, 0, 560, 600), ui::kHidden},
+        {kSectionCodeEditId, CtlClass::Edit, "", XYWH(480, 8, 60, 22), ui::kHidden | ui::kNoTabStop},
+        {2001, CtlClass::Static, "深度", XYWH(10, 10, 70, 18)},
+        {kUpper, CtlClass::Edit, "", XYWH(10, 30, 70, 22)},
+        {2002, CtlClass::Static, "m", XYWH(84, 32, 16, 18)},
+        {kLowerLabel, CtlClass::Static, "深度下", XYWH(104, 10, 70, 18)},
+        {kLower, CtlClass::Edit, "", XYWH(104, 30, 70, 22)},
+        {kLowerUnit, CtlClass::Static, "m", XYWH(178, 32, 16, 18)},
+        {2003, CtlClass::Static, "コード", XYWH(200, 10, 80, 18)},
+        {kCode, CtlClass::Edit, "", XYWH(200, 30, 80, 22)},
+        {1024, CtlClass::Button, "追加", XYWH(10, 62, 70, 28)},
+        {1045, CtlClass::Button, "上書き", XYWH(90, 62, 70, 28)},
+        {1025, CtlClass::Button, "削除", XYWH(170, 62, 70, 28)},
+        {kCellEditorId, CtlClass::Edit, "", XYWH(0, 0, 10, 17), ui::kHidden | ui::kNoTabStop},
+        {kGridId, CtlClass::ListView, "", XYWH(10, 100, 190, 450), ui::kSingleSel},
+        {1055, CtlClass::RadioButton, "01x", XYWH(220, 100, 50, 20), ui::kAuto | ui::kGroup},
+        {1001, CtlClass::RadioButton, "02x", XYWH(275, 100, 50, 20), ui::kAuto},
+        {1002, CtlClass::RadioButton, "03x", XYWH(330, 100, 50, 20), ui::kAuto},
+        {1003, CtlClass::RadioButton, "04x", XYWH(385, 100, 50, 20), ui::kAuto},
+        {1004, CtlClass::RadioButton, "05x", XYWH(440, 100, 50, 20), ui::kAuto},
+        {1005, CtlClass::RadioButton, "06x", XYWH(220, 124, 50, 20), ui::kAuto},
+        {1110, CtlClass::RadioButton, "07x", XYWH(275, 124, 50, 20), ui::kAuto},
+        {1047, CtlClass::RadioButton, "08x", XYWH(330, 124, 50, 20), ui::kAuto},
+        {1019, CtlClass::RadioButton, "9xx", XYWH(385, 124, 50, 20), ui::kAuto},
+        {2004, CtlClass::Static, "クリックでコード選択", XYWH(220, 152, 200, 18), ui::kGroup},
+        {kCodeList, CtlClass::ListBox, "", XYWH(220, 172, 330, 340), ui::kVScroll},
+        {kEditJudgeTable, CtlClass::Button, "9xx判定表 編集", XYWH(220, 520, 140, 28)},
+        {ui::IDOK, CtlClass::Button, "OK", XYWH(360, 560, 90, 30), ui::kDefPush},
+        {ui::IDCANCEL, CtlClass::Button, "ｷｬﾝｾﾙ", XYWH(460, 560, 90, 30)},
+    }};
+
+}  // namespace
+
+CGeologyClassPageDlg::CGeologyClassPageDlg(int sectionCode)
+    : GridPage(kTemplate, kConfigs[ItemOf(sectionCode) < 0 ? 0 : ItemOf(sectionCode)], sectionCode),
+      item_(ItemOf(sectionCode) < 0 ? 0 : ItemOf(sectionCode)) {
+  for (int g = 1; g <= 9; ++g) Bind(kGroupButtons[g], ui::Notify::Clicked, [this, g] { OnCodeListGroup(g); });
+  Bind(kCodeList, ui::Notify::SelChange, [this] { OnSelChangeCodeList(); });
+  Bind(kEditJudgeTable, ui::Notify::Clicked, [this] { OnEditJudgeTable9xx(); });
+}
+
+void CGeologyClassPageDlg::DoDataExchange(ui::DataExchange& dx) {
+  int code = SectionCode();
+  ExchangeGridPageData(dx, code);
+}
+
+std::string CGeologyClassPageDlg::GroupListPath(int group) const { return stem_ + plat::Format("%d.mst", group); }
+
+bool CGeologyClassPageDlg::TakeLoadedRow(std::vector<std::string>& cells) {
+  if (!GridPage::TakeLoadedRow(cells)) return false;
+  if (!firstRowRead_) {
+    // Codes 9 to 18 give 1, 19 gives 2, 899 to 998 give 90 to 99.
+    firstRowRead_ = true;
+    dataGroup_ = plat::SaturateToInt((plat::ParseNumber(cells.back()) + 1.0) * 0.1);
+  }
+  return true;
+}
+
+void CGeologyClassPageDlg::OnInitPage() {
+  stem_ = DataFolder() + kItems[item_].prefix;
+  SetWindowText(kItems[item_].title);
+  if (item_ != kCrushDegreeItem)
+    for (int id : {kLower, kLowerLabel, kLowerUnit}) ShowItem(id, false);
+  if (dataGroup_ >= 90 && dataGroup_ <= 99) dataGroup_ = 9;
+  currentGroup_ = ApplyAllowedGroups(SectionCode());
+  codeListPath_ = GroupListPath(currentGroup_);
+  if (dataGroup_ >= 1 && currentGroup_ == 9) ExportJudgeTable(codeListPath_);
+  CheckDlgButton(kGroupButtons[currentGroup_], 1);
+  const bool example = IsMultiItemTable(item_) && dataGroup_ == 0;
+  LoadCodeList(example ? stem_ + "91_2026.mst" : codeListPath_, 0);
+}
+
+int CGeologyClassPageDlg::ApplyAllowedGroups(int sectionCode) {
+  const int item = ItemOf(sectionCode);
+  if (item < 0) return 1;
+  const unsigned allowed = kItems[item].groups;
+  for (int g = 1; g <= 9; ++g)
+    SetDlgItemText(kGroupButtons[g], (allowed & (1u << g)) ? kGroupCaptions[g] : "");
+  if (IsMultiItemTable(item)) return 9;
+  return dataGroup_ >= 1 && dataGroup_ <= 9 && (allowed & (1u << dataGroup_)) ? dataGroup_ : 1;
+}
+
+int CGeologyClassPageDlg::LoadCodeList(const std::string& path, int group) {
+  plat::fs::LineReader in;
+  if (!in.Open(path, plat::fs::LineReader::kText)) {
+    if (group == 9)
+      ui::MessageBoxId(kMsgMake9xxTable);
+    else
+      ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, path);
+    return 1;
+  }
+  auto* list = ListBox(kCodeList);
+  list->ResetContent();
+  std::string line, code, rest;
+  for (int n = 0; n < kListLines && in.ReadLine(line); ++n) {
+    if (n == 0 && IsMultiItemTable(item_)) continue;  // the item names
+    line = plat::CutAtCharBoundary(line, kListLineCut);
+    GetCsvField(code, line, 1);
+    StrAfter(rest, line, ",");
+    list->AddString(code + "  ," + rest);
+  }
+  return 0;
+}
+
+bool CGeologyClassPageDlg::WriteJudgeTableSection(const std::string& listPath) {
+  std::vector<std::string> lines;
+  ReadCodeListLines(listPath, lines);  // a list that cannot be read leaves the section empty
+  const std::string text = ComposeJudgeTableSection(item_, lines);
+  if (!plat::fs::WriteWholeFile(SectionWorkFilePath(GeologyClassTagTable[item_].judgeTableCode), text)) {
+    ui::MessageBoxId(kMsgCannotSave);
+    return false;
+  }
+  return true;
+}
+
+// The master is written only from a section that holds a code: a missing or
+// empty judgement table never empties the user's own table.
+void CGeologyClassPageDlg::ExportJudgeTable(const std::string& masterPath) {
+  std::string text;
+  if (!plat::fs::ReadWholeFile(SectionWorkFilePath(GeologyClassTagTable[item_].judgeTableCode), text)) return;
+  int records = 0;
+  const std::string master = ComposeExportedMaster(item_, text, records);
+  if (records > 0) plat::fs::WriteWholeFile(masterPath, master);
+}
+
+void CGeologyClassPageDlg::MoveGroupCheck(int newButton, int oldButton) {
+  CheckDlgButton(oldButton, 0);
+  CheckDlgButton(newButton, 1);
+}
+
+void CGeologyClassPageDlg::OnCodeListGroup(int group) {
+  if (group == currentGroup_) return;
+  if (GetDlgItemText(kGroupButtons[group]).empty()) {
+    ui::MessageBoxId(kMsgCannotSpecify);
+    MoveGroupCheck(kGroupButtons[currentGroup_], kGroupButtons[group]);
+    return;
+  }
+  const std::string path = GroupListPath(group);
+  if (LoadCodeList(path, group) != 0) {
+    MoveGroupCheck(kGroupButtons[currentGroup_], kGroupButtons[group]);
+    return;
+  }
+  currentGroup_ = group;
+  codeListPath_ = path;
+}
+
+void CGeologyClassPageDlg::OnSelChangeCodeList() {
+  auto* list = ListBox(kCodeList);
+  const int sel = list->GetCurSel();
+  if (sel < 0) return;
+  SetDlgItemText(kCode, list->GetText(sel));
+  TrimCodeField(kCode);
+  if (HasCurrentCell()) UpdateRowFromFields();
+}
+
+void CGeologyClassPageDlg::OnEditJudgeTable9xx() {
+  if (IsMultiItemTable(item_)) {
+    CJudgeTableDlg dlg(item_ == kRockClassItem ? 5 : 6);
+    dlg.DoModal();
+  } else {
+    CJudgeTable9xxDlg dlg(item_);
+    dlg.DoModal();
+  }
+  codeListPath_ = GroupListPath(9);
+  LoadCodeList(codeListPath_, 0);
+  MoveGroupCheck(kGroupButtons[9], kGroupButtons[currentGroup_]);
+  currentGroup_ = 9;
+}
+
+// Only the first row's code is checked against the current group; Yes to
+// 4025 goes back to editing with nothing written.
+bool CGeologyClassPageDlg::SaveRows() {
+  auto* grid = Grid();
+  const int codeColumn = ColumnCount() - 1;
+  const std::string code = grid->GetItemCount() > 0 ? grid->GetItemText(0, codeColumn) : std::string();
+  if (grid->GetItemCount() > 0 && IsNumericText(grid->GetItemText(0, 0)) > 0 && !code.empty()) {
+    const int c = plat::ParseInt(code);
+    if (c / 10 != currentGroup_ && !(currentGroup_ == 9 && c >= 900 && c <= 999) &&
+        ui::MessageBoxId(kMsgCodeGroupMismatch, ui::MbButtons::YesNo) == ui::IDYES)
+      return false;
+  }
+  if (!SaveSectionFile()) return false;
+  return WriteJudgeTableSection(codeListPath_);
+}
+
+}  // namespace borlex

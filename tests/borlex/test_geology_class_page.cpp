@@ -1,0 +1,346 @@
+// The geology classification page G1 to G6 and T1, headless: the code groups,
+// the code lists, the section and its judgement-table section byte for byte,
+// and the export of a 9xx judgement table into the user's master.
+#include <memory>
+
+#include "borlex/bed_save.h"
+#include "borlex/pages/geology_class_page.h"
+#include "platform/ui/input.h"
+#include "tests/borlex/borlex_fixture.h"
+
+using namespace borlex;
+
+namespace {
+enum : int { kDepth = 1006, kLower = 1010, kCode = 1011, kList = 1023, kEdit9xx = 1038 };
+const int kGroupButtons[10] = {0, 1055, 1001, 1002, 1003, 1004, 1005, 1110, 1047, 1019};
+const char* const kData = "C:\\PawlgGT\\Borlex2026\\";
+
+std::string HardnessRow(const std::string& depth, const std::string& code) {
+  return "<硬軟区分>\r\n<硬軟区分_下端深度>" + depth + "</硬軟区分_下端深度>\r\n<硬軟区分_硬軟区分>" + code +
+         "</硬軟区分_硬軟区分>\r\n</硬軟区分>\r\n";
+}
+std::string HardnessTable(const std::string& code, const std::string& symbol, const std::string& cls,
+                          const std::string& text) {
+  return "<硬軟区分判定表>\r\n<硬軟区分判定表_コード>" + code + "</硬軟区分判定表_コード>\r\n<硬軟区分判定表_記号>" +
+         symbol + "</硬軟区分判定表_記号>\r\n<硬軟区分判定表_区分>" + cls + "</硬軟区分判定表_区分>\r\n<硬軟区分判定表_説明>" +
+         text + "</硬軟区分判定表_説明>\r\n</硬軟区分判定表>\r\n";
+}
+std::string RockClassRow(const std::vector<std::string>& f) {
+  std::string s = "<岩級区分判定表_判定>\r\n<岩級区分判定表_コード>" + f[0] + "</岩級区分判定表_コード>\r\n<岩級区分判定表_記号>" +
+                  f[1] + "</岩級区分判定表_記号>\r\n";
+  for (int i = 2; i < 8; ++i) s += "<岩級区分判定表_説明>" + f[i] + "</岩級区分判定表_説明>\r\n";
+  return s + "</岩級区分判定表_判定>\r\n";
+}
+std::string RockClassHead(const std::vector<std::string>& names) {
+  std::string s = "<岩級区分判定表>\r\n";
+  for (const auto& n : names) s += "<岩級区分判定表_項目名>" + n + "</岩級区分判定表_項目名>\r\n";
+  return s;
+}
+
+const char* const kG1C1 = "011,A,極硬,ハンマーで容易に割れない。\r\n012,B,硬,ハンマーで金属音。\r\n";
+}  // namespace
+
+class GeologyClassPageTest : public BorlexTest {
+ protected:
+  void SetUp() override {
+    BorlexTest::SetUp();
+    WriteData("Scs.ndx", "610\r\n");
+    InitFoldersAndOptions();
+    WriteData("Mst\\G1C1.mst", kG1C1);
+    fe.Reset();
+  }
+  void Open(int sectionCode) {
+    page = std::make_unique<CGeologyClassPageDlg>(sectionCode);
+    page->Create();
+  }
+  void OpenForAdding(int sectionCode) {
+    Open(sectionCode);
+    ui::FocusControl(1087);
+    ui::PressKey(ui::VK_DOWN);
+    ASSERT_EQ(page->CurrentRow(), 0);
+  }
+  void Add(const std::string& depth, const std::string& code) {
+    ui::TypeText(kDepth, depth);
+    ui::TypeText(kCode, code);
+    ui::ClickControl(1024);
+  }
+  std::vector<int> MessageIds() {
+    std::vector<int> ids;
+    for (const auto& m : fe.Messages()) ids.push_back(m.id);
+    return ids;
+  }
+  std::vector<std::string> ListEntries() {
+    std::vector<std::string> entries;
+    auto* list = page->ListBox(kList);
+    for (int i = 0; i < list->GetCount(); ++i) entries.push_back(list->GetText(i));
+    return entries;
+  }
+  int CheckedGroup() {
+    int checked = 0;
+    for (int g = 1; g <= 9; ++g)
+      if (page->IsDlgButtonChecked(kGroupButtons[g])) checked = checked ? -1 : g;
+    return checked;
+  }
+  std::unique_ptr<CGeologyClassPageDlg> page;
+};
+
+TEST_F(GeologyClassPageTest, AnUnchangedPageConfirmedAtOnceAsksNothingAndWritesBothSections) {
+  WriteData("Ztmp130.tmp", HardnessRow("2.00", "012") + HardnessRow("1.00", "011"));
+  Open(130);
+  EXPECT_EQ(page->GetWindowText(), "G1 硬軟");
+  EXPECT_EQ(page->ListView(1087)->GetItemCount(), 300);
+  EXPECT_EQ(page->ListView(1087)->GetColumnHeading(1), "コード");
+  EXPECT_FALSE(page->GetDlgItem(kLower)->IsVisible());
+  EXPECT_FALSE(page->GetDlgItem(1159)->IsVisible());
+  EXPECT_EQ(page->CurrentGroup(), 1);
+  EXPECT_EQ(CheckedGroup(), 1);
+  EXPECT_EQ(page->CodeListPath(), std::string(kData) + "Mst\\G1C1.mst");
+  EXPECT_EQ(ListEntries(), (std::vector<std::string>{"011  ,A,極硬,ハンマーで容易に割れない。", "012  ,B,硬,ハンマーで金属音。"}));
+  ui::ClickControl(ui::IDOK);
+  EXPECT_TRUE(fe.Messages().empty());
+  ASSERT_TRUE(page->IsEnded());
+  EXPECT_EQ(page->Result(), ui::IDOK);
+  EXPECT_EQ(ReadData("Ztmp130.tmp"), HardnessRow("1.00", "011") + HardnessRow("2.00", "012"));
+  EXPECT_EQ(ReadData("Ztmp120.tmp"), HardnessTable("011", "A", "極硬", "ハンマーで容易に割れない。") +
+                                         HardnessTable("012", "B", "硬", "ハンマーで金属音。"));
+}
+
+TEST_F(GeologyClassPageTest, NumericCodesAreWrittenWithThreeDigitsOthersAsTyped) {
+  OpenForAdding(130);
+  Add("3", "1");
+  Add("1.5", "A1");
+  Add("2", "12.7");
+  EXPECT_TRUE(fe.Messages().empty());
+  // The first row's code A1 counts as group 0: answer No and save.
+  fe.QueueAnswer(ui::IDNO);
+  ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(MessageIds(), (std::vector<int>{4025}));
+  EXPECT_EQ(ReadData("Ztmp130.tmp"),
+            HardnessRow("1.50", "A1") + HardnessRow("2.00", "012") + HardnessRow("3.00", "001"));
+}
+
+TEST_F(GeologyClassPageTest, CodeGroupsFollowTheFirstCodeOnOpeningAndOnSaving) {
+  WriteData("Mst\\G1C2.mst", "021,A,x,y\r\n");
+  WriteData("Mst\\G2C1.mst", "011,I,棒状,z\r\n");
+  struct Case {
+    int section;
+    const char* code;
+    int group;         // after opening
+    bool asksOnSave;   // confirming at once asks 4025
+  } cases[] = {
+      {130, "011", 1, false}, {130, "9", 1, true},    {130, "18", 1, false}, {130, "19", 2, true},
+      {130, "999", 1, true},  {130, "-5", 1, true},   {150, "25", 1, true},  {150, "015", 1, false},
+      {130, "1e300", 1, true},
+  };
+  for (const Case& c : cases) {
+    WriteData(plat::Format("Ztmp%d.tmp", c.section),
+              c.section == 130 ? HardnessRow("1.00", c.code)
+                               : "<ボーリングコアの形状区分>\r\n<ボーリングコアの形状区分_下端深度>1.00</ボーリングコアの形状区分_下端深度>\r\n"
+                                 "<ボーリングコアの形状区分_ボーリングコアの形状区分>" + std::string(c.code) +
+                                     "</ボーリングコアの形状区分_ボーリングコアの形状区分>\r\n</ボーリングコアの形状区分>\r\n");
+    fe.Reset();
+    Open(c.section);
+    EXPECT_EQ(page->CurrentGroup(), c.group) << c.section << " " << c.code;
+    EXPECT_EQ(CheckedGroup(), c.group) << c.code;
+    fe.QueueAnswer(ui::IDYES);
+    ui::ClickControl(ui::IDOK);
+    EXPECT_EQ(MessageIds(), c.asksOnSave ? std::vector<int>{4025} : std::vector<int>{}) << c.code;
+    // Yes to 4025 goes back to editing.
+    EXPECT_EQ(page->IsEnded(), !c.asksOnSave) << c.code;
+  }
+}
+
+TEST_F(GeologyClassPageTest, GroupsTheItemDoesNotAllowHaveEmptyCaptionsAndCannotBeChosen) {
+  struct Case {
+    int section;
+    const char* captions;  // groups 1 to 9: 1 shown, 0 empty
+  } cases[] = {{130, "111111001"}, {150, "101000001"}, {170, "111111101"}, {190, "111011111"},
+               {210, "111000001"}, {470, "000000001"}, {230, "000000001"}};
+  for (const Case& c : cases) {
+    Open(c.section);
+    for (int g = 1; g <= 9; ++g)
+      EXPECT_EQ(page->GetDlgItemText(kGroupButtons[g]).empty(), c.captions[g - 1] == '0') << c.section << " " << g;
+  }
+  Open(150);
+  fe.Reset();
+  ui::ClickControl(kGroupButtons[2]);
+  EXPECT_EQ(MessageIds(), (std::vector<int>{4026}));
+  EXPECT_EQ(fe.Messages()[0].text, "指定できません");
+  EXPECT_EQ(CheckedGroup(), 1);
+  EXPECT_EQ(page->CurrentGroup(), 1);
+}
+
+TEST_F(GeologyClassPageTest, AMissingListKeepsTheGroupWith4006Or208) {
+  Open(130);
+  ASSERT_EQ(ListEntries().size(), 2u);
+  ui::ClickControl(kGroupButtons[3]);
+  ASSERT_EQ(MessageIds(), (std::vector<int>{4006}));
+  EXPECT_EQ(fe.Messages()[0].text, std::string("ファイルが見つかりません\n（") + kData + "Mst\\G1C3.mst）");
+  ui::ClickControl(kGroupButtons[9]);
+  EXPECT_EQ(MessageIds(), (std::vector<int>{4006, 208}));
+  EXPECT_EQ(fe.Messages()[1].text, "[9xx区分作成編集]をクリックして下さい　");
+  EXPECT_EQ(CheckedGroup(), 1);
+  EXPECT_EQ(page->CurrentGroup(), 1);
+  EXPECT_EQ(ListEntries().size(), 2u);  // the list box keeps its entries
+  WriteData("Mst\\G1C3.mst", "031,C,中硬,x\r\n");
+  ui::ClickControl(kGroupButtons[3]);
+  EXPECT_EQ(page->CurrentGroup(), 3);
+  EXPECT_EQ(ListEntries(), (std::vector<std::string>{"031  ,C,中硬,x"}));
+}
+
+TEST_F(GeologyClassPageTest, ASixtyLineListShows49EntriesAndTheSectionGetsEveryLine) {
+  std::string list, expected;
+  for (int i = 0; i < 60; ++i) {
+    list += plat::Format("%03d,S%d,K,t&%d\r\n", 100 + i, i, i);
+    expected += HardnessTable(plat::Format("%03d", 100 + i), plat::Format("S%d", i), "K", plat::Format("t&amp;%d", i));
+  }
+  WriteData("Mst\\G1C1.mst", list);
+  Open(130);
+  ASSERT_EQ(ListEntries().size(), 49u);
+  EXPECT_EQ(ListEntries()[48], "148  ,S48,K,t&48");
+  ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(ReadData("Ztmp120.tmp"), expected);
+}
+
+TEST_F(GeologyClassPageTest, ListLinesAreCutAt640BytesOnACharacterBoundary) {
+  std::string line = "011,A," + std::string(633, 'x') + "極";  // the double-byte character spans bytes 639-640
+  WriteData("Mst\\G1C1.mst", line + "\r\n");
+  Open(130);
+  ASSERT_EQ(ListEntries().size(), 1u);
+  EXPECT_EQ(ListEntries()[0], "011  ,A," + std::string(633, 'x'));
+}
+
+TEST_F(GeologyClassPageTest, TakingAnEntryPutsItsCodeIntoTheFieldAndTheCurrentRow) {
+  WriteData("Ztmp130.tmp", HardnessRow("1.00", "011"));
+  Open(130);
+  ui::ClickItem(1087, 0, 0);
+  ui::SelectEntry(kList, 1);
+  EXPECT_EQ(page->GetDlgItemText(kCode), "012");
+  EXPECT_EQ(page->ListView(1087)->GetItemText(0, 1), "012");
+  // A code typed with its text is cut when the field is left.
+  ui::TypeText(kCode, "011  ,A,極硬");
+  ui::FocusControl(kDepth);
+  EXPECT_EQ(page->GetDlgItemText(kCode), "011");
+  EXPECT_EQ(page->ListView(1087)->GetItemText(0, 1), "011");
+}
+
+TEST_F(GeologyClassPageTest, First9xxCodeExportsTheSectionsTableIntoTheMaster) {
+  WriteData("Ztmp130.tmp", HardnessRow("1.00", "899") + HardnessRow("2.00", "901"));
+  WriteData("Ztmp120.tmp", HardnessTable("901", "A", "硬い", "二行の\r\n説明, 続き") +
+                               "<硬軟区分判定表>\r\n<硬軟区分判定表_コード>902</硬軟区分判定表_コード>\r\n"
+                               "<硬軟区分判定表_記号/>\r\n<硬軟区分判定表_区分>R&amp;D</硬軟区分判定表_区分>\r\n"
+                               "<硬軟区分判定表_説明></硬軟区分判定表_説明>\r\n</硬軟区分判定表>\r\n" +
+                               HardnessTable("x", "B", "c", "d"));
+  Open(130);
+  EXPECT_EQ(page->CurrentGroup(), 9);
+  EXPECT_EQ(CheckedGroup(), 9);
+  EXPECT_EQ(ReadData("Mst\\G1C9.mst"), "901,A,硬い,二行の 説明、 続き,\r\n902, ,R&D,,\r\n");
+  EXPECT_EQ(ListEntries(), (std::vector<std::string>{"901  ,A,硬い,二行の 説明、 続き,", "902  , ,R&D,,"}));
+  EXPECT_TRUE(fe.Messages().empty());
+  fe.QueueAnswer(ui::IDNO);  // 899 / 10 is 89, and 899 lies outside 900 to 999
+  ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(MessageIds(), (std::vector<int>{4025}));
+  EXPECT_EQ(ReadData("Ztmp120.tmp"), HardnessTable("901", "A", "硬い", "二行の 説明、 続き") +
+                                         HardnessTable("902", " ", "R&amp;D", ""));
+}
+
+TEST_F(GeologyClassPageTest, TheExportNeverEmptiesTheMaster) {
+  const std::string master = "905,M,手作り,消さない\r\n";
+  WriteData("Mst\\G1C9.mst", master);
+  WriteData("Ztmp130.tmp", HardnessRow("1.00", "905"));
+  const char* const tables[] = {"", "<硬軟区分判定表>\r\n</硬軟区分判定表>\r\n", "\x81", nullptr};
+  for (const char* table : tables) {
+    if (table)
+      WriteData("Ztmp120.tmp", table);
+    else
+      plat::fs::Remove(std::string(kData) + "Ztmp120.tmp");
+    Open(130);
+    EXPECT_EQ(page->CurrentGroup(), 9);
+    EXPECT_EQ(ReadData("Mst\\G1C9.mst"), master);
+  }
+}
+
+TEST_F(GeologyClassPageTest, RockClassWithoutRowsShowsTheExampleAndWritesItsMaster) {
+  WriteData("Mst\\T1C91_2026.mst", "色調,硬軟,,,,備考\r\n910,A,a,b,c,d,e,f\r\n");
+  WriteData("Mst\\T1C9.mst", "色調,硬軟,風化,割れ目,コア,備考\r\n930,CH,青灰,硬,,,,\r\n940,CM,,,,,,\r\n");
+  Open(470);
+  EXPECT_EQ(page->GetWindowText(), "T1 岩級");
+  EXPECT_EQ(page->CurrentGroup(), 9);
+  EXPECT_EQ(ListEntries(), (std::vector<std::string>{"910  ,A,a,b,c,d,e,f"}));
+  ui::ClickControl(ui::IDOK);
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(ReadData("Ztmp470.tmp"), "");
+  EXPECT_EQ(ReadData("Ztmp460.tmp"), RockClassHead({"色調", "硬軟", "風化", "割れ目", "コア", "備考"}) +
+                                         RockClassRow({"930", "CH", "青灰", "硬", "", "", "", ""}) +
+                                         RockClassRow({"940", "CM", "", "", "", "", "", ""}) + "</岩級区分判定表>\r\n");
+}
+
+TEST_F(GeologyClassPageTest, ARockClassListOfSixtyLinesGives48EntriesAnd48Records) {
+  std::string list = "1,2,3,4,5,6\r\n", expected = RockClassHead({"1", "2", "3", "4", "5", "6"});
+  for (int i = 0; i < 59; ++i) {
+    list += plat::Format("%d,C,,,,,,\r\n", 900 + i);
+    if (i < 48) expected += RockClassRow({std::to_string(900 + i), "C", "", "", "", "", "", ""});
+  }
+  WriteData("Mst\\T1C9.mst", list);
+  WriteData("Ztmp470.tmp", "<岩級区分>\r\n<岩級区分_下端深度>1.00</岩級区分_下端深度>\r\n<岩級区分_岩級区分>930</岩級区分_岩級区分>\r\n</岩級区分>\r\n");
+  Open(470);
+  EXPECT_EQ(ListEntries().size(), 48u);
+  ui::ClickControl(ui::IDOK);
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(ReadData("Ztmp460.tmp"), expected + "</岩級区分判定表>\r\n");
+}
+
+TEST_F(GeologyClassPageTest, RockClassExportWritesItemNamesAndEightFields) {
+  WriteData("Ztmp470.tmp", "<岩級区分>\r\n<岩級区分_下端深度>1.00</岩級区分_下端深度>\r\n<岩級区分_岩級区分>930</岩級区分_岩級区分>\r\n</岩級区分>\r\n");
+  WriteData("Ztmp460.tmp", RockClassHead({"色調", "硬軟", "", "割れ目", "コア", "備考"}) +
+                               "<岩級区分判定表_項目名/>\r\n" +
+                               RockClassRow({"930", "CH", "a", "b", "c", "d", "e", "f"}) + "</岩級区分判定表>\r\n");
+  Open(470);
+  EXPECT_EQ(ReadData("Mst\\T1C9.mst"), "色調,硬軟,,割れ目,コア,備考,\r\n930,CH,a,b,c,d,e,f,\r\n");
+  EXPECT_EQ(ListEntries(), (std::vector<std::string>{"930  ,CH,a,b,c,d,e,f,"}));
+}
+
+TEST_F(GeologyClassPageTest, CrushDegreeHasThreeColumnsAndWritesBothDepths) {
+  OpenForAdding(230);
+  EXPECT_EQ(page->GetWindowText(), "G6 破砕度");
+  EXPECT_TRUE(page->GetDlgItem(kLower)->IsVisible());
+  EXPECT_EQ(page->ListView(1087)->GetColumnHeading(2), "コード");
+  EXPECT_EQ(page->ListView(1087)->GetColumnWidth(0), 45);
+  ui::TypeText(kDepth, "1");
+  ui::TypeText(kLower, "2.5");
+  ui::TypeText(kCode, "910");
+  ui::ClickControl(1024);
+  ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(MessageIds(), (std::vector<int>{4006}));  // no G6C91_2026.mst at opening
+  EXPECT_EQ(ReadData("Ztmp230.tmp"), "<破砕度>\r\n<破砕度_上端深度>1.00</破砕度_上端深度>\r\n<破砕度_下端深度>2.50</破砕度_下端深度>\r\n"
+                                     "<破砕度_破砕度>910</破砕度_破砕度>\r\n</破砕度>\r\n");
+  EXPECT_EQ(ReadData("Ztmp220.tmp"), "");
+}
+
+TEST_F(GeologyClassPageTest, TheEditorButtonRunsThe9xxEditorAndSwitchesTo9xx) {
+  WriteData("Mst\\G1C9.mst", "901,X,Y,Z\r\n");
+  Open(130);
+  fe.Queue([] { ui::ClickControl(ui::IDCANCEL); });
+  ui::ClickControl(kEdit9xx);
+  EXPECT_EQ(page->CurrentGroup(), 9);
+  EXPECT_EQ(CheckedGroup(), 9);
+  EXPECT_EQ(ListEntries(), (std::vector<std::string>{"901  ,X,Y,Z"}));
+  EXPECT_NE(fe.TranscriptText().find("open 169"), std::string::npos);
+  Open(470);
+  fe.Queue([] { ui::ClickControl(ui::IDCANCEL); });
+  ui::ClickControl(kEdit9xx);
+  EXPECT_NE(fe.TranscriptText().find(plat::Cp932ToUtf8("open 141 \"T1S 岩級区分判定表\"")), std::string::npos);
+}
+
+TEST_F(GeologyClassPageTest, TheSaveTakesTheWrittenJudgementTableOnlyFor9xxCodesWhenItsSwitchIsOn) {
+  WriteData("Mst\\G1C9.mst", "901,X,Y,Z\r\n");
+  Open(130);
+  ui::ClickControl(ui::IDOK);
+  EXPECT_FALSE(IncludeJudgeTable(120, 127));  // 011 is a standard code
+  EXPECT_TRUE(IncludeJudgeTable(120, 126));   // switch off: always taken
+  Open(130);
+  ui::ClickControl(kGroupButtons[9]);
+  ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(ReadData("Ztmp120.tmp"), HardnessTable("901", "X", "Y", "Z"));
+  EXPECT_TRUE(IncludeJudgeTable(120, 127));
+}
