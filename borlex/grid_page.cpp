@@ -88,7 +88,7 @@ bool GridPage::HasCurrentCell() const {
 
 bool GridPage::IsNoteField(int id) const {
   for (const auto& col : config_.columns)
-    if (col.note && col.fieldId == id) return true;
+    if ((col.note || col.IsList()) && col.fieldId == id) return true;
   return false;
 }
 
@@ -106,7 +106,9 @@ void GridPage::ReadFields() {
     const GridColumn& col = config_.columns[c - 1];
     if (col.codeCombo) TrimComboToCode(col.fieldId);
     std::string text = GetDlgItemText(col.fieldId);
-    rowBuffer_[c] = col.note ? NoteFromEdit(text, col.noteLimit) : text;
+    if (col.note) text = NoteFromEdit(text, col.noteLimit);
+    else if (col.IsList()) text = StrReplaceAll(text, "\r\n", col.listSeparator);
+    rowBuffer_[c] = std::move(text);
   }
   OnFieldsRead();
 }
@@ -150,7 +152,9 @@ void GridPage::ShowRowInFields(int row, int column) {
     if (column >= 1 && column <= ColumnCount() && c != column) continue;
     const GridColumn& col = config_.columns[c - 1];
     std::string cell = grid->GetItemText(row - 1, c - 1);
-    SetDlgItemText(col.fieldId, col.note ? NoteToEdit(cell) : cell);
+    if (col.note) cell = NoteToEdit(cell);
+    else if (col.IsList()) cell = StrReplaceAll(cell, col.listSeparator, "\r\n");
+    SetDlgItemText(col.fieldId, cell);
   }
   grid->SetItemState(row - 1, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
   OnRowShown(row, column);

@@ -75,6 +75,14 @@ struct GridColumn {
   // A combo box whose entries are a code, a blank and a text: reading the
   // field cuts it to its code (TrimComboToCode), so rows hold the code alone.
   bool codeCombo = false;
+  // A list of values: the field is a multi-line edit with one value a line,
+  // the cell holds the values joined by listSeparator, and the column's
+  // field of the work file, a repeating one, holds one value per element.
+  // Empty values are neither read nor written; at most listLimit values are
+  // taken both ways (0: no limit).
+  const char* listSeparator = nullptr;
+  std::size_t listLimit = 0;
+  bool IsList() const { return listSeparator != nullptr; }
 };
 
 // A code list view filled from a code master of the data folder: CSV field 1

@@ -27,7 +27,11 @@ int GridPage::LoadSectionFile() {
       const int field = format.FieldOfColumn(c);
       const bool has = field > 0 && static_cast<std::size_t>(field) <= values.size();
       const GridColumn& col = config_.columns[c - 1];
-      cells[c] = !has ? std::string() : col.note ? NoteFromEdit(values[field - 1], col.noteLimit) : values[field - 1];
+      if (!has) cells[c].clear();
+      else if (col.note) cells[c] = NoteFromEdit(values[field - 1], col.noteLimit);
+      else if (col.IsList() && format.FieldAt(field).repeats)
+        cells[c] = ListCellFromValues(col, RecordValues(values.begin() + (field - 1), values.end()));
+      else cells[c] = values[field - 1];
     }
     if (!TakeLoadedRow(cells)) continue;
     // A row the list refuses is not counted: its cells would go to the next one.
@@ -74,16 +78,21 @@ bool GridPage::SaveSectionFile() {
   }
   const RecordFormat& format = *config_.record;
   std::vector<RecordValues> records;
-  RecordValues values(static_cast<std::size_t>(format.FieldCount()));
+  RecordValues values;
   for (int r : rows) {
+    values.assign(static_cast<std::size_t>(format.FieldCount()), std::string());
     for (int n = 1; n <= format.FieldCount(); ++n) {
       const int c = format.FieldAt(n).column;
-      if (c < 1 || c > ColumnCount()) {
-        values[n - 1].clear();
+      if (c < 1 || c > ColumnCount()) continue;
+      const std::string cell = grid->GetItemText(r, c - 1);
+      const GridColumn& col = config_.columns[c - 1];
+      if (format.FieldAt(n).repeats && col.IsList()) {
+        // One element per value of the list, none for an empty one.
+        values.pop_back();
+        for (std::string& v : ListValuesOfCell(col, cell)) values.push_back(FormatValue(col.saveFormat, v));
         continue;
       }
-      const std::string cell = grid->GetItemText(r, c - 1);
-      values[n - 1] = c == 1 ? NormalizeKey(key, cell) : FormatValue(config_.columns[c - 1].saveFormat, cell);
+      values[n - 1] = c == 1 ? NormalizeKey(key, cell) : FormatValue(col.saveFormat, cell);
     }
     records.push_back(values);
   }

@@ -86,4 +86,36 @@ std::string CutNote(const std::string& note, std::size_t limit) {
   return cut;
 }
 
+std::string ListCellFromValues(const GridColumn& column, const std::vector<std::string>& values) {
+  std::string cell;
+  std::size_t taken = 0;
+  for (const std::string& value : values) {
+    if (value.empty()) continue;
+    if (column.listLimit > 0 && taken == column.listLimit) break;
+    cell += value;
+    cell += column.listSeparator;
+    ++taken;
+  }
+  return cell;
+}
+
+std::vector<std::string> ListValuesOfCell(const GridColumn& column, const std::string& cell) {
+  std::vector<std::string> values;
+  const std::string_view sep = column.listSeparator;
+  auto full = [&] { return column.listLimit > 0 && values.size() >= column.listLimit; };
+  // One walk over the characters: a separator counts only where a character starts.
+  std::size_t from = 0, p = 0;
+  while (p < cell.size() && !full()) {
+    if (!sep.empty() && cell.compare(p, sep.size(), sep) == 0) {
+      if (p > from) values.push_back(cell.substr(from, p - from));
+      p += sep.size();
+      from = p;
+    } else {
+      p += plat::CharLength(cell, p);
+    }
+  }
+  if (from < cell.size() && !full()) values.push_back(cell.substr(from));
+  return values;
+}
+
 }  // namespace borlex

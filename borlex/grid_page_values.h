@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "borlex/grid_page.h"
 
@@ -32,5 +33,11 @@ std::string NoteToEdit(const std::string& cell);
 // The first whole characters of a note that fit in limit bytes; a "\n" is
 // never cut in half.
 std::string CutNote(const std::string& note, std::size_t limit);
+
+// A list cell from the values of a repeating field: each non-empty value
+// followed by the column's separator, at most its limit of them.
+std::string ListCellFromValues(const GridColumn& column, const std::vector<std::string>& values);
+// The non-empty values of a list cell, at most the column's limit of them.
+std::vector<std::string> ListValuesOfCell(const GridColumn& column, const std::string& cell);
 
 }  // namespace borlex

@@ -35,6 +35,7 @@ enum MessageId : int {
   kMsgOverwriteRowUnknown = 906, // "上書きできません、行が不明でした."
   kMsgNoSameKey = 907,           // "上書きできません、同じ %1 がありません."
   kMsgSameKey = 908,             // "同じ %1データがあります. ..."
+  kMsgSameDepthAsk = 3998,       // "同じ深度データがあります。（%1） \n追加しますか？"
   kMsgTooMuchData = 4001,        // "これ以上データを扱えません"
   kMsgCannotSave = 4005,         // "保存できませんでした"
   kMsgFileNotFoundPath = 4006,   // "ファイルが見つかりません\n（%1）"

@@ -42,9 +42,10 @@ struct RecordLine {
 constexpr RecordLine Field(const char* name, int column = 0, ValueFormat format = ValueFormat::AsTyped) {
   return {RecordLine::Kind::Field, name, column, format, false, false};
 }
-// A field line that occurs once per value (time steps of the tracer logging).
-constexpr RecordLine RepeatedField(const char* name) {
-  return {RecordLine::Kind::Field, name, 0, ValueFormat::AsTyped, true, false};
+// A field line that occurs once per value (time steps of the tracer logging),
+// filling grid column column with all its values.
+constexpr RecordLine RepeatedField(const char* name, int column = 0) {
+  return {RecordLine::Kind::Field, name, column, ValueFormat::AsTyped, true, false};
 }
 // A field line followed, on the same line, by the next line.
 constexpr RecordLine JoinedField(const char* name) {

@@ -309,7 +309,7 @@ const RecordFormat SamplingTagTable{
         Field("試料採取_試料番号", 3),
         Field("試料採取_採取方法コード", 4),
         Field("試料採取_採取方法", 5),
-        Field("試料採取_試験名", 6),
+        RepeatedField("試料採取_試験名", 6),
     }};
 
 const RecordFormat GeologicAgeTagTable{

@@ -81,7 +81,8 @@ extern const ItemJudgeTableFormat ItemJudgeTableTagTemplates[2];  // T1, G6
 constexpr int kMultiSectionModeCount = 6;
 extern const RecordFormat MultiSectionTagTable[kMultiSectionModeCount];
 
-extern const RecordFormat SamplingTagTable;         // section 29
+// Section 29: 試験名 repeats once per test of the sample.
+extern const RecordFormat SamplingTagTable;
 extern const RecordFormat GeologicAgeTagTable;      // section 31
 extern const RecordFormat WaterLevelTagTable;       // section 33
 extern const RecordFormat DrillingProcessTagTable;  // section 34

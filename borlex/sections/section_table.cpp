@@ -15,6 +15,7 @@
 #include "borlex/pages/obs_notes_page.h"
 #include "borlex/pages/permeability_page.h"
 #include "borlex/pages/page_runner.h"
+#include "borlex/pages/sampling_page.h"
 #include "borlex/pages/spt_detail_page.h"
 #include "borlex/pages/spt_page.h"
 #include "borlex/sections/record_formats.h"
@@ -88,7 +89,7 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
     Grid(26, "<P波試験>", 1031, "Ｐ波試験", 17, &MultiSectionTagTable[0], nullptr),
     Grid(27, "<S波試験>", 1032, "Ｓ波試験", 18, &MultiSectionTagTable[1], nullptr),
     Grid(28, "<その他原位置試験>", 1033, "その他原位置", 19, &MultiSectionTagTable[2], WriteOtherTests),
-    Grid(29, "<試料採取>", 1035, "試料採取", 20, &SamplingTagTable, WriteSamples),
+    Grid(29, "<試料採取>", 1035, "試料採取", 20, &SamplingTagTable, WriteSamples, RunGridPage<CSamplingPageDlg>),
     Grid(30, "<地盤材料の工学的分類>", 1036, "工学的分類", 21, &ColorClassTagTable[1], WriteSoilClasses,
          RunGridPage<CColorSoilClassDlg>),
     Grid(31, "<地質時代>", 1037, "地質時代", 22, &GeologicAgeTagTable, WriteGeologicAges, RunGridPage<CGeologicAgeDlg>),

@@ -872,6 +872,68 @@ TEST_F(GridPageTest, ACellEditedOnlyInItsFieldAnswersADoubleClickWithMessage134)
   EXPECT_EQ(MessageIds(), std::vector<int>{134});
 }
 
+// ---------------------------------------------------------------- lists
+
+const RecordFormat kTagged{"組", {Field("組_キー", 1), RepeatedField("組_名", 2)}};
+
+// The value column as a list of at most limit names, one a line in multi-line edit 1011.
+GridPageConfig ListConfig(std::size_t limit) {
+  GridPageConfig config = PairConfig();
+  config.record = &kTagged;
+  config.columns[1] = {.heading = "名", .width = 100, .fieldId = kNote, .enterFlag = 0, .listSeparator = ",",
+                       .listLimit = limit};
+  return config;
+}
+
+std::string Tagged(const std::string& key, const std::vector<std::string>& names) {
+  std::string out = "<組>\r\n<組_キー>" + key + "</組_キー>\r\n";
+  for (const auto& n : names) out += "<組_名>" + n + "</組_名>\r\n";
+  return out + "</組>\r\n";
+}
+
+TEST_F(GridPageTest, AListColumnHoldsTheValuesOfARepeatingField) {
+  TheOptions().ints[kEnterKeyModeLine] = 1;  // a list takes Enter whatever the mode
+  WriteData("Ztmp990.tmp", Tagged("1.00", {"a", "", "表"}) + Tagged("2.00", {}) + Tagged("3.00", {""}));
+  OpenForAdding(ListConfig(0));
+  EXPECT_EQ(Cell(0, 1), "a,表,");  // each value followed by the separator; empty ones left out
+  EXPECT_EQ(Cell(1, 1), "");
+  EXPECT_EQ(Cell(2, 1), "");
+  ui::ClickItem(kGridId, 0, 0);
+  EXPECT_EQ(page->GetDlgItemText(kNote), "a\r\n表\r\n");
+  ui::ClickItem(kGridId, 1, 0);
+  ui::FocusControl(kNote);
+  ui::TypeChars("x");
+  ui::PressKey(ui::VK_RETURN);
+  ui::PressKey(ui::VK_RETURN);  // a blank line is no value
+  ui::TypeChars("y");
+  EXPECT_EQ(page->GetFocusId(), kNote);
+  ui::FocusControl(kKey);
+  EXPECT_EQ(Cell(1, 1), "x,,y");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(page->IsEnded());
+  EXPECT_EQ(WorkFile(), Tagged("1.00", {"a", "表"}) + Tagged("2.00", {"x", "y"}) + Tagged("3.00", {}));
+}
+
+TEST_F(GridPageTest, AListTakesAsManyValuesAsItWrites) {
+  struct Case {
+    std::string cell;
+    std::vector<std::string> values;
+  } cases[] = {
+      {"", {}}, {",", {}}, {"a", {"a"}}, {"a,b,", {"a", "b"}}, {",a,,b", {"a", "b"}},
+      {"a,b,c,d", {"a", "b", "c"}}, {"\x95\x5c,x", {"\x95\x5c", "x"}},
+  };
+  GridColumn column{.heading = "名", .width = 1, .fieldId = kNote, .enterFlag = 0, .listSeparator = ",",
+                    .listLimit = 3};
+  for (const Case& c : cases) EXPECT_EQ(ListValuesOfCell(column, c.cell), c.values) << c.cell;
+  EXPECT_EQ(ListCellFromValues(column, {"a", "", "b", "c", "d"}), "a,b,c,");
+  // Four values read, three kept and written back.
+  WriteData("Ztmp990.tmp", Tagged("1.00", {"a", "b", "c", "d"}));
+  Open(ListConfig(3));
+  EXPECT_EQ(Cell(0, 1), "a,b,c,");
+  ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(WorkFile(), Tagged("1.00", {"a", "b", "c"}));
+}
+
 // ---------------------------------------------------------------- the loaded rows hook
 
 TEST_F(GridPageTest, APageMayFillInOrRefuseTheRecordsItLoads) {
