@@ -344,7 +344,8 @@ void PaintListView(cairo_t* cr, const ui::ListViewCtl& lv, bool focused, bool ac
       if (item.top >= view.bottom) break;
       const bool sel = lv.GetItemState(row, ui::kLvisSelected) != 0;
       const Rect label = lv.GetSubItemRect(row, 0).Offset(o.x, o.y);
-      const Rect mark = fullRow ? item : label;
+      // A full-row selection reaches across the filler past the last column.
+      const Rect mark = fullRow ? Rect{item.left, item.top, std::max(item.right, view.right), item.bottom} : label;
       const std::uint32_t selBack = focused ? colour::kSelection : colour::kFace;
       const std::uint32_t selText = focused ? colour::kSelectionText : colour::kText;
       if (sel) FillRect(cr, {mark.left, mark.top, mark.right, mark.bottom - (grid ? 1 : 0)}, selBack);

@@ -33,11 +33,19 @@ struct Window {
   ui::Dialog* dlg = nullptr;   // the dialog shown; the form in the main window
   ui::Frame* frame = nullptr;  // set for the main window
   MenuBar menu;
+  // The main window's open menu, shown in a popup window of its own so that
+  // it is whole past the main window's edge; where it lies on the screen
+  // (pixels; width 0 while hidden) and the title it hangs from.
+  GtkWidget* popup = nullptr;
+  GtkWidget* popupArea = nullptr;
+  GdkRectangle popupAt{0, 0, 0, 0};
+  int popupTitle = -1;
   std::string title;  // UTF-8, as last set
   bool shown = false;
   bool dead = false;
   bool active = false;  // has the keyboard
   bool cursorHidden = false;
+  double wheelX = 0, wheelY = 0;  // smooth scrolling not yet a whole notch
   guint filteringKey = 0;  // the key the input method is looking at
   bool filteringShift = false;
 
@@ -84,6 +92,11 @@ class Screen final : public ui::FrontEnd {
   void Focus(Window* w, bool in);
   void CloseBox(Window* w);  // the window manager's close button
   void Realized(Window* w);
+  // The open menu's popup window (main_window.cpp).
+  void DrawMenuPopup(Window* w, cairo_t* cr);
+  void MenuPopupPress(Window* w, GdkEventButton* ev);
+  void MenuPopupRelease(Window* w, GdkEventButton* ev);
+  void MenuPopupMotion(Window* w, GdkEventMotion* ev);
 
  private:
   // Windows closed while a handler runs are freed once none runs any more.
@@ -126,10 +139,20 @@ class Screen final : public ui::FrontEnd {
 
   // main_window.cpp
   void FitMainWindow();  // the main window fits the menu bar and the form
-  bool MenuPress(Window* w, ui::Point p);
-  void MenuMotion(Window* w, ui::Point p);
-  void MenuRelease(Window* w, ui::Point p);
+  // The title, or the open menu's entry, at a point of the screen (pixels).
+  struct MenuHit {
+    int title = -1;
+    bool inDrop = false;
+    int entry = -1;
+  };
+  MenuHit MenuHitAt(const Window* w, double rootX, double rootY) const;
+  bool MenuPress(Window* w, double rootX, double rootY);
+  void MenuMotion(Window* w, double rootX, double rootY);
+  void MenuRelease(Window* w, double rootX, double rootY);
   bool MenuKey(Window* w, GdkEventKey* ev);
+  // Shows, moves or hides the popup window of the main window's open menu.
+  void UpdateMenuPopup(Window* w);
+  void DestroyMenuPopup(Window* w);
 
   std::string name_;
   double scale_;
@@ -143,5 +166,10 @@ class Screen final : public ui::FrontEnd {
 };
 
 bool IsOpen(const ui::Dialog* d);
+
+// Smooth scrolling (a touchpad's) arrives in fractions of a notch: they add
+// up in pending, and the whole notches are taken out; a turn the other way
+// starts afresh.
+int TakeWheelNotches(double& pending, double delta);
 
 }  // namespace screen

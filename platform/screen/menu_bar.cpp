@@ -65,19 +65,16 @@ int MenuBar::TitleAt(ui::Point p) const {
   return -1;
 }
 
-ui::Rect MenuBar::DropRect(int windowWidth) const {
+ui::Rect MenuBar::DropRect() const {
   if (OpenTitle() < 0 || entries_[OpenTitle()].empty()) return {};
   int h = 2 * kDropBorder;
   for (const auto& e : entries_[OpenTitle()]) h += e.height;
-  const int w = dropWidths_[OpenTitle()];
-  int x = titles_[OpenTitle()].rect.left;
-  if (x + w > windowWidth) x = std::max(0, windowWidth - w);
-  return ui::XYWH(x, kMenuBarHeight, w, h);
+  return ui::XYWH(titles_[OpenTitle()].rect.left, kMenuBarHeight, dropWidths_[OpenTitle()], h);
 }
 
-std::vector<ui::Rect> MenuBar::EntryRects(int windowWidth) const {
+std::vector<ui::Rect> MenuBar::EntryRects() const {
   std::vector<ui::Rect> rects;
-  const ui::Rect drop = DropRect(windowWidth);
+  const ui::Rect drop = DropRect();
   if (drop.Width() <= 0) return rects;
   int y = drop.top + kDropBorder;
   for (const auto& e : entries_[OpenTitle()]) {
@@ -87,14 +84,14 @@ std::vector<ui::Rect> MenuBar::EntryRects(int windowWidth) const {
   return rects;
 }
 
-int MenuBar::EntryAt(ui::Point p, int windowWidth) const {
-  const auto rects = EntryRects(windowWidth);
+int MenuBar::EntryAt(ui::Point p) const {
+  const auto rects = EntryRects();
   for (int i = 0; i < static_cast<int>(rects.size()); ++i)
     if (rects[i].Contains(p) && !entries_[OpenTitle()][i].separator) return i;
   return -1;
 }
 
-void MenuBar::Paint(cairo_t* cr, int windowWidth) const {
+void MenuBar::PaintBar(cairo_t* cr, int windowWidth) const {
   FillRect(cr, {0, 0, windowWidth, kMenuBarHeight}, colour::kFace);
   for (int i = 0; i < TitleCount(); ++i) {
     const TitleBox& t = titles_[i];
@@ -108,11 +105,16 @@ void MenuBar::Paint(cairo_t* cr, int windowWidth) const {
       text.Draw(cr, t.rect.left + kTitlePad, y, colour::kText);
     }
   }
-  const ui::Rect drop = DropRect(windowWidth);
+}
+
+void MenuBar::PaintDrop(cairo_t* cr) const {
+  const ui::Rect drop = DropRect();
   if (drop.Width() <= 0) return;
+  cairo_save(cr);
+  cairo_translate(cr, -drop.left, -drop.top);
   FillRect(cr, drop, colour::kFace);
   Frame3D(cr, drop, Bevel::Raised);
-  const auto rects = EntryRects(windowWidth);
+  const auto rects = EntryRects();
   for (int i = 0; i < static_cast<int>(rects.size()); ++i) {
     const EntryBox& e = entries_[OpenTitle()][i];
     const ui::Rect& r = rects[i];
@@ -132,6 +134,7 @@ void MenuBar::Paint(cairo_t* cr, int windowWidth) const {
       text.Draw(cr, r.left + kEntryIndent, y, colour::kText);
     }
   }
+  cairo_restore(cr);
 }
 
 }  // namespace screen

@@ -43,13 +43,18 @@ class MenuBar {
   int TitleAt(ui::Point p) const;                      // -1 when none
   int TitleForKey(char key) const { return state_->TitleForKey(key); }
   int EntryForKey(char key) const { return state_->EntryForKey(key); }
-  ui::Rect DropRect(int windowWidth) const;            // the open drop-down; empty when closed
-  int EntryAt(ui::Point p, int windowWidth) const;     // entry of the open menu under p, -1 when none
+  // The open drop-down, hanging below its title in the bar's coordinates
+  // (it may reach past the main window: it is shown in a window of its
+  // own); empty when closed.
+  ui::Rect DropRect() const;
+  int EntryAt(ui::Point p) const;  // entry of the open menu under p, -1 when none
   // The open menu's entry, null for none or a separator.
   const ui::MenuItem* Entry(int index) const { return state_->Entry(index); }
   const ui::MenuItem* Title(int index) const { return state_->Title(index); }
 
-  void Paint(cairo_t* cr, int windowWidth) const;
+  void PaintBar(cairo_t* cr, int windowWidth) const;
+  // The open drop-down with its top left corner at the origin.
+  void PaintDrop(cairo_t* cr) const;
 
  private:
   struct TitleBox {
@@ -64,7 +69,7 @@ class MenuBar {
     int underline = -1, underlineEnd = -1;
   };
   void LayOut(const std::vector<ui::MenuItem>& menu);
-  std::vector<ui::Rect> EntryRects(int windowWidth) const;
+  std::vector<ui::Rect> EntryRects() const;
   ui::MenuState own_;
   const ui::MenuState* state_ = &own_;
   std::vector<TitleBox> titles_;

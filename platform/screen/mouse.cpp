@@ -2,6 +2,7 @@
 // the model's mouse events (the menu bar's part in main_window.cpp).
 #include <gtk/gtk.h>
 
+#include <cmath>
 #include <utility>
 
 #include "platform/screen/front_end.h"
@@ -32,7 +33,7 @@ void Screen::ButtonPress(Window* w, GdkEventButton* ev) {
   ui::Point p = ToModel(ev->x, ev->y);
   if (w->frame) {
     if (dbl && (w->menu.IsOpen() || p.y < kMenuBarHeight)) return;
-    if (MenuPress(w, p)) return AfterEvent();
+    if (MenuPress(w, ev->x_root, ev->y_root)) return AfterEvent();
     if (p.y < kMenuBarHeight) return;
     p.y -= kMenuBarHeight;
   }
@@ -45,7 +46,7 @@ void Screen::ButtonRelease(Window* w, GdkEventButton* ev) {
   if (w->dead || ev->button != 1) return;
   ui::Point p = ToModel(ev->x, ev->y);
   if (ui::Dialog* d = DialogOf(w)) d->MouseUp({p.x, p.y - w->Offset()});
-  if (AcceptsInput(w) && w->frame && w->menu.IsOpen()) MenuRelease(w, p);
+  if (AcceptsInput(w) && w->frame && w->menu.IsOpen()) MenuRelease(w, ev->x_root, ev->y_root);
   AfterEvent();
 }
 
@@ -54,7 +55,7 @@ void Screen::Motion(Window* w, GdkEventMotion* ev) {
   if (w->dead || !AcceptsInput(w)) return;
   ui::Point p = ToModel(ev->x, ev->y);
   if (w->frame && w->menu.IsOpen()) {
-    MenuMotion(w, p);
+    MenuMotion(w, ev->x_root, ev->y_root);
     return AfterEvent();
   }
   ui::Dialog* d = DialogOf(w);
@@ -67,6 +68,14 @@ void Screen::Motion(Window* w, GdkEventMotion* ev) {
   AfterEvent();
 }
 
+int TakeWheelNotches(double& pending, double delta) {
+  if ((pending > 0 && delta < 0) || (pending < 0 && delta > 0)) pending = 0;
+  pending += delta;
+  const double whole = std::trunc(pending);
+  pending -= whole;
+  return static_cast<int>(whole);
+}
+
 void Screen::Wheel(Window* w, GdkEventScroll* ev) {
   Entry entry(this);
   if (w->dead || !AcceptsInput(w) || (w->frame && w->menu.IsOpen())) return;
@@ -76,8 +85,16 @@ void Screen::Wheel(Window* w, GdkEventScroll* ev) {
     case GDK_SCROLL_DOWN: dy = 1; break;
     case GDK_SCROLL_LEFT: dx = -1; break;
     case GDK_SCROLL_RIGHT: dx = 1; break;
+    case GDK_SCROLL_SMOOTH: {
+      double x = 0, y = 0;
+      gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(ev), &x, &y);
+      dx = TakeWheelNotches(w->wheelX, x);
+      dy = TakeWheelNotches(w->wheelY, y);
+      break;
+    }
     default: return;
   }
+  if (dx == 0 && dy == 0) return;
   if (ev->state & GDK_SHIFT_MASK) std::swap(dx, dy);
   ui::Point p = ToModel(ev->x, ev->y);
   p.y -= w->Offset();

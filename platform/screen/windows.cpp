@@ -14,8 +14,16 @@
 namespace screen {
 
 void Screen::SetAreaSize(Window* w, int width, int height) {
-  gtk_widget_set_size_request(w->area, static_cast<int>(std::ceil(width * scale_)),
-                              static_cast<int>(std::ceil(height * scale_)));
+  const int pw = static_cast<int>(std::ceil(width * scale_)), ph = static_cast<int>(std::ceil(height * scale_));
+  gtk_widget_set_size_request(w->area, pw, ph);
+  // A scroll bar only where the dialog is larger than the screen: one that
+  // may show keeps its room, a strip beyond the dialog's edge.
+  if (w->scroller) {
+    const ui::Rect room = ScreenRoom();
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(w->scroller),
+                                   pw > room.Width() ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER,
+                                   ph > room.Height() ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER);
+  }
 }
 
 // The room a window's content has on the screen: the monitor's work area
@@ -66,6 +74,7 @@ void Screen::Kill(Window* w) {
   g_signal_handlers_disconnect_by_data(w->area, w);
   g_signal_handlers_disconnect_by_data(w->top, w);
   gtk_im_context_set_client_window(w->im, nullptr);
+  DestroyMenuPopup(w);
   gtk_widget_destroy(w->top);
   if (main_ == w) main_ = nullptr;
   auto it = std::find_if(windows_.begin(), windows_.end(), [w](const auto& p) { return p.get() == w; });
@@ -126,6 +135,7 @@ void Screen::Refresh() {
     if (w->shown && w->active) ScrollToFocus(w.get());
     gtk_widget_queue_draw(w->area);
   }
+  if (main_) UpdateMenuPopup(main_);
 }
 
 void Screen::AfterEvent() {
@@ -151,7 +161,7 @@ void Screen::Draw(Window* w, cairo_t* cr) {
     painted = PaintDialog(cr, *d, w->active && AcceptsInput(w) && !w->menu.HasKeyboard());
     cairo_restore(cr);
   }
-  if (w->frame) w->menu.Paint(cr, width);
+  if (w->frame) w->menu.PaintBar(cr, width);
   if (painted.hasCaret && caretOn_ && painted.caretShown.Width() > 0 && painted.caretShown.Height() > 0)
     FillRect(cr, painted.caretShown.Offset(0, w->Offset()), colour::kText);
   if (painted.hasCaret) {
@@ -257,14 +267,12 @@ Window* Screen::NewWindow(const std::string& titleCp932, int width, int height, 
   gtk_window_set_title(GTK_WINDOW(raw->top), raw->title.c_str());
   gtk_window_set_resizable(GTK_WINDOW(raw->top), resizable);
   raw->area = gtk_drawing_area_new();
-  SetAreaSize(raw, width, height);
   gtk_widget_set_can_focus(raw->area, TRUE);
   gtk_widget_add_events(raw->area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
                                        GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
                                        GDK_FOCUS_CHANGE_MASK);
   // A window never grows past the screen: a dialog larger than it scrolls.
   raw->scroller = gtk_scrolled_window_new(nullptr, nullptr);
-  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(raw->scroller), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
   // Classic bars that always show, not indicators that appear on hover.
   gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(raw->scroller), FALSE);
   gtk_scrolled_window_set_propagate_natural_width(GTK_SCROLLED_WINDOW(raw->scroller), TRUE);
@@ -273,6 +281,7 @@ Window* Screen::NewWindow(const std::string& titleCp932, int width, int height, 
   gtk_scrolled_window_set_max_content_width(GTK_SCROLLED_WINDOW(raw->scroller), room.Width());
   gtk_scrolled_window_set_max_content_height(GTK_SCROLLED_WINDOW(raw->scroller), room.Height());
   gtk_container_add(GTK_CONTAINER(raw->scroller), raw->area);
+  SetAreaSize(raw, width, height);
   gtk_container_add(GTK_CONTAINER(raw->top), raw->scroller);
 
   g_signal_connect(raw->area, "draw", G_CALLBACK(OnDraw), raw);

@@ -10,6 +10,10 @@
 #           --script run of the same steps writes
 #   page    ボーリングXML(&B) > 地質時代 (the O1 page); "1.50" typed into the
 #           depth field, Tab, Enter; the work file must equal the script run's
+#   wheel   the wheel (buttons 5 and 4) over the O1 page's code list (a list
+#           view) scrolls it down and back up
+#   dropdown  the title page: Alt+Down on the closed drop-down 調査目的 opens
+#           its list and enters nothing; Esc closes the list only
 set -euo pipefail
 
 case_name=$1 borlex=$2 close_window=$3 data=$4 work=$5
@@ -161,6 +165,31 @@ close_main_and_wait() {
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
+# same_pixels A B GEOMETRY: part GEOMETRY of images A and B is alike.
+same_pixels() {
+  [ "$("$convert" "$1" "$2" -crop "$3" +repage -compose difference -composite -format '%[fx:maxima]' info: 2>/dev/null)" = 0 ]
+}
+
+# The hub: ボーリングXML(&B), a command on the bar itself.
+open_hub() {
+  local span
+  span=$(menu_titles | sed -n 2p)
+  xdotool mousemove --window "$main" $(((${span% *} + ${span#* }) / 2)) 10 click 1
+  wait_window 'ボーリング交換用データ'
+  hub=$found
+}
+
+# Esc closes the page named $1, then the hub; the main window's close box ends the program.
+close_page_hub_main() {
+  focus_window "$page"
+  xdotool key Escape
+  poll 100 gone "$1" || fail "Esc did not close the page"
+  focus_window "$hub"
+  xdotool key Escape
+  poll 100 gone 'ボーリング交換用データ' || fail "Esc did not close the hub"
+  close_main_and_wait
+}
+
 # ---------------------------------------------------------------- cases
 
 case "$case_name" in
@@ -183,6 +212,10 @@ case "$case_name" in
       [ "$dark" -gt 1000 ] && [ "$dark" -lt 93500 ]
     }
     poll 50 drawn || fail "the help dialog shows no text (face $(pixel "$work/help.png" 5 395), dark pixels $(dark_pixels "$work/help.png" 550x340+16+40))"
+    # The wheel over the help text's list scrolls it.
+    xdotool mousemove --window "$dialog" 300 200 click 5 click 5
+    scrolled() { shot "$dialog" "$work/help_wheel.png"; ! same_pixels "$work/help.png" "$work/help_wheel.png" 570x370+12+12; }
+    poll 25 scrolled || fail "the wheel did not scroll the help text"
     focus_window "$dialog"
     xdotool key Escape
     poll 100 gone '操作＆ヘルプ' || fail "Esc did not close the help dialog"
@@ -242,11 +275,7 @@ EOF
     start_borlex "$work/screen/drive_c"
     wait_window '^Borlex2026$'
     main=$found
-    # ボーリングXML(&B) is a command on the bar itself.
-    span=$(menu_titles | sed -n 2p)
-    xdotool mousemove --window "$main" $(((${span% *} + ${span#* }) / 2)) 10 click 1
-    wait_window 'ボーリング交換用データ'
-    hub=$found
+    open_hub
     # 地質時代 (button 1037): the 24th section button, column 2, row 12 of the hub.
     xdotool mousemove --window "$hub" 262 464 click 1
     wait_window 'O1 地質時代'
@@ -264,6 +293,63 @@ EOF
     actual="$work/screen/drive_c/PawlgGT/Borlex2026/Ztmp310.tmp"
     cmp "$expected" "$actual" || fail "Ztmp310.tmp differs from the script run's"
     ;;
+  wheel)
+    make_drive "$work/drive_c"
+    start_borlex "$work/drive_c"
+    wait_window '^Borlex2026$'
+    main=$found
+    open_hub
+    # 地質時代 (button 1037): the 24th section button, column 2, row 12 of the hub.
+    xdotool mousemove --window "$hub" 262 464 click 1
+    wait_window 'O1 地質時代'
+    page=$found
+    # The code list (control 1023, at 10,444 440x146) holds its first codes.
+    list=436x142+12+446
+    listed() { shot "$page" "$work/top.png"; [ "$(dark_pixels "$work/top.png" "$list")" -gt 1500 ]; }
+    poll 50 listed || fail "the code list shows no codes"
+    xdotool mousemove --window "$page" 200 520 click 5 click 5
+    down() { shot "$page" "$work/down.png"; ! same_pixels "$work/top.png" "$work/down.png" "$list"; }
+    poll 25 down || fail "the wheel turned down did not scroll the code list"
+    xdotool click 4 click 4
+    up() { shot "$page" "$work/up.png"; same_pixels "$work/top.png" "$work/up.png" "$list"; }
+    poll 25 up || fail "the wheel turned back up did not bring the code list back to its top"
+    close_page_hub_main 'O1 地質時代'
+    ;;
+
+  dropdown)
+    make_drive "$work/drive_c"
+    start_borlex "$work/drive_c"
+    wait_window '^Borlex2026$'
+    main=$found
+    open_hub
+    # 標題情報 (button 1038): the 2nd section button, column 1.
+    xdotool mousemove --window "$hub" 70 124 click 1
+    wait_window 'A 標題情報'
+    page=$found
+    focus_window "$page"
+    # 調査目的 (combo 1026 at 118,76 220x22) without the focus; below it the
+    # place its list drops into.
+    field=196x16+121+79
+    below=216x150+120+100
+    ready() { shot "$page" "$work/closed.png"; [ "$(pixel "$work/closed.png" 5 640)" = "D4D0C8" ]; }
+    poll 50 ready || fail "the title page is not drawn"
+    # Tab twice from the first field reaches 調査目的.
+    xdotool key Tab Tab
+    xdotool key alt+Down
+    dropped() { shot "$page" "$work/dropped.png"; ! same_pixels "$work/closed.png" "$work/dropped.png" "$below"; }
+    poll 25 dropped || fail "Alt+Down did not open the list of 調査目的"
+    [ "$(pixel "$work/dropped.png" 200 150)" = "FFFFFF" ] || fail "no list below 調査目的 after Alt+Down"
+    xdotool key Escape
+    closed() { shot "$page" "$work/esc.png"; same_pixels "$work/closed.png" "$work/esc.png" "$below"; }
+    poll 25 closed || fail "Esc did not close the list"
+    running && window_named 'A 標題情報' || fail "Esc closed more than the list"
+    # The focus moves on to 調査対象: the field of 調査目的 is as it was, empty.
+    xdotool key Tab
+    unchanged() { shot "$page" "$work/after.png"; same_pixels "$work/closed.png" "$work/after.png" "$field"; }
+    poll 25 unchanged || fail "Alt+Down and Esc entered something into 調査目的"
+    close_page_hub_main 'A 標題情報'
+    ;;
+
   *)
     fail "unknown case"
     ;;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/screen/file_chooser.h"
+#include "platform/screen/front_end.h"
 #include "platform/screen/geometry.h"
 #include "platform/screen/keys.h"
 #include "platform/screen/menu_bar.h"
@@ -88,19 +89,21 @@ TEST(ScreenMenuBar, TitlesAndEntriesAreFoundByPointAndByMark) {
   EXPECT_EQ(bar.Hot(), 0);
   EXPECT_EQ(bar.EntryForKey('h'), 2);
 
-  const ui::Rect drop = bar.DropRect(1000);
+  const ui::Rect drop = bar.DropRect();
   ASSERT_GT(drop.Height(), 0);
   EXPECT_EQ(drop.top, screen::kMenuBarHeight);
   std::vector<int> found;
   for (int y = drop.top; y < drop.bottom; ++y) {
-    const int e = bar.EntryAt({drop.left + 30, y}, 1000);
+    const int e = bar.EntryAt({drop.left + 30, y});
     if (e >= 0 && (found.empty() || found.back() != e)) found.push_back(e);
   }
   EXPECT_EQ(found, (std::vector<int>{0, 2}));  // the separator is never an entry
   EXPECT_EQ(bar.Entry(2)->id, 57670);
   EXPECT_EQ(bar.Entry(1), nullptr);
-  // A drop-down that would leave the window moves left into it.
-  EXPECT_LE(bar.DropRect(bar.Width()).right, bar.Width());
+  // The drop-down hangs below its title, even where it reaches past the bar:
+  // it has a window of its own.
+  EXPECT_EQ(bar.TitleAt({drop.left, 10}), 2);
+  EXPECT_GT(drop.right, bar.Width());
 }
 
 class ScreenMessageBox : public ::testing::Test {
@@ -207,3 +210,14 @@ TEST(ScreenComboParts, APointInTheListIsTheEntryDrawnThere) {
 }
 
 }  // namespace
+
+TEST(ScreenWheel, SmoothScrollingAddsUpToWholeNotches) {
+  double pending = 0;
+  EXPECT_EQ(screen::TakeWheelNotches(pending, 0.4), 0);
+  EXPECT_EQ(screen::TakeWheelNotches(pending, 0.4), 0);
+  EXPECT_EQ(screen::TakeWheelNotches(pending, 0.4), 1);  // 1.2: one notch, 0.2 kept
+  EXPECT_EQ(screen::TakeWheelNotches(pending, 2.0), 2);
+  EXPECT_EQ(screen::TakeWheelNotches(pending, -0.5), 0);  // the other way starts afresh
+  EXPECT_EQ(screen::TakeWheelNotches(pending, -0.6), -1);
+  EXPECT_EQ(screen::TakeWheelNotches(pending, 1.0), 1);  // a wheel's notch as a smooth event
+}
