@@ -116,7 +116,8 @@ void GridPage::ReadFields() {
 void GridPage::ClearFields() { ClearFieldsFrom(config_.clearKeepsKey ? 2 : 1); }
 
 void GridPage::ClearFieldsFrom(int column) {
-  for (int c = std::max(column, 1); c <= ColumnCount(); ++c) SetDlgItemText(config_.columns[c - 1].fieldId, "");
+  for (int c = std::max(column, 1); c <= ColumnCount(); ++c)
+    if (!config_.columns[c - 1].keptByClear) SetDlgItemText(config_.columns[c - 1].fieldId, "");
 }
 
 bool GridPage::ValidateFields(int count, MessageMode mode) {
@@ -282,6 +283,28 @@ bool GridPage::DeleteSelectedRow() {
   const int last = std::max(config_.rowLimit - 1, grid->GetItemCount());
   for (int c = 0; c < ColumnCount(); ++c)
     if (!AddListCellText(*this, last, c, "", kGridId)) break;
+  return true;
+}
+
+void GridPage::MoveRow(int from, int to) {
+  auto* grid = Grid();
+  std::vector<std::string> cells(static_cast<std::size_t>(ColumnCount()));
+  for (int c = 0; c < ColumnCount(); ++c) cells[c] = grid->GetItemText(from, c);
+  grid->DeleteItem(from);
+  grid->InsertItem(to, cells[0]);
+  for (int c = 1; c < ColumnCount(); ++c) grid->SetItemText(to, c, cells[c]);
+  grid->EnsureVisible(to);
+  grid->SetItemState(to, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
+}
+
+bool GridPage::InsertEmptyRow(int at) {
+  auto* grid = Grid();
+  if (grid->InsertItem(at, "") != at) return false;
+  for (int c = 1; c < ColumnCount(); ++c) grid->SetItemText(at, c, "");
+  const int count = grid->GetItemCount();
+  if (count > config_.rowLimit && GetLastFilledRow() < count) grid->DeleteItem(count - 1);
+  grid->SetItemState(at + 1, 0, ui::kLvisSelected);
+  grid->SetItemState(at, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
   return true;
 }
 

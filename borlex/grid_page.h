@@ -75,6 +75,9 @@ struct GridColumn {
   // A combo box whose entries are a code, a blank and a text: reading the
   // field cuts it to its code (TrimComboToCode), so rows hold the code alone.
   bool codeCombo = false;
+  // Emptying the fields (after 追加, 上書き, 削除) leaves this one as it stands:
+  // a value that usually holds for the next rows too.
+  bool keptByClear = false;
   // A list of values: the field is a multi-line edit with one value a line,
   // the cell holds the values joined by listSeparator, and the column's
   // field of the work file, a repeating one, holds one value per element.
@@ -134,6 +137,9 @@ struct GridPageConfig {
   // 上書き writes the fields into the grid's selected row (message 906 when
   // none is selected) instead of the row holding their key.
   bool overwriteSelectedRow = false;
+  // SaveOrder::GridOrder: every row up to the last filled one is written,
+  // also one whose key is empty or invalid (user-ordered rows).
+  bool saveEveryRow = false;
 };
 
 // Control ids every grid page has.
@@ -230,6 +236,12 @@ class GridPage : public ui::Dialog {
   void SetChanged(bool changed) { changed_ = changed; }
   // A page's own row operations (moving, inserting rows) make a row current.
   void SetCurrentRow(int row) { currentRow_ = row; }
+  // Rows the user orders (indexes from 0). MoveRow: the cells of row from go
+  // to index to, the row is shown, selected and focused. InsertEmptyRow: an
+  // empty row at index at, the rows below it moving down; an empty row at the
+  // bottom goes so that the grid keeps rowLimit rows; the new row is selected.
+  void MoveRow(int from, int to);
+  bool InsertEmptyRow(int at);
   // 追加 took the row and emptied the fields; the new row is current.
   virtual void OnRowAdded() {}
   // The field of column lost the focus; false skips the family's handling

@@ -57,9 +57,10 @@ bool GridPage::SaveSectionFile() {
   // Every row with a valid key, also below an emptied row; without a key
   // every row up to the last filled one, as it stands.
   std::vector<int> rows;
-  const int count = key.kind == KeyKind::None ? GetLastFilledRow() : grid->GetItemCount();
+  const bool every = config_.saveEveryRow && config_.order == SaveOrder::GridOrder;
+  const int count = key.kind == KeyKind::None || every ? GetLastFilledRow() : grid->GetItemCount();
   for (int r = 0; r < count; ++r)
-    if (KeyIsValid(key, grid->GetItemText(r, 0))) rows.push_back(r);
+    if (every || KeyIsValid(key, grid->GetItemText(r, 0))) rows.push_back(r);
   switch (config_.order) {
     case SaveOrder::ByKey:
       std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return RowKeyLess(a, b); });

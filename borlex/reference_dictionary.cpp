@@ -149,4 +149,15 @@ int FillDictionaryCombo(ui::Dialog& dlg, int comboId, const ReferenceDictionary&
   return added;
 }
 
+bool SaveDictionaryCombos(ui::Dialog& dlg, ReferenceDictionary& dictionary, const std::vector<DictionaryCombo>& combos) {
+  if (!dictionary.IsLoaded()) return true;
+  for (const DictionaryCombo& c : combos) {
+    const std::string word = dlg.GetDlgItemText(c.comboId);
+    if (!word.empty()) dictionary.PutWordFirst(c.item, word);
+  }
+  if (dictionary.Save()) return true;
+  ui::MessageBoxId(kMsgCannotSave);
+  return false;
+}
+
 }  // namespace borlex

@@ -75,5 +75,14 @@ bool LoadReferenceDictionary(ReferenceDictionary& dictionary);
 // Adds the item's words to the list of combo comboId; message 4001 and no more
 // when the combo refuses one. Returns the number added.
 int FillDictionaryCombo(ui::Dialog& dlg, int comboId, const ReferenceDictionary& dictionary, const std::string& item);
+// What OK does with the lists a page offers: the text of each combo goes first
+// in its item (an empty text changes nothing), and the file is rewritten. A
+// dictionary that was not read is left alone; one that cannot be rewritten
+// gives message 4005 and false.
+struct DictionaryCombo {
+  int comboId;
+  const char* item;
+};
+bool SaveDictionaryCombos(ui::Dialog& dlg, ReferenceDictionary& dictionary, const std::vector<DictionaryCombo>& combos);
 
 }  // namespace borlex

@@ -1,12 +1,7 @@
 #include "borlex/pages/drilling_process_page.h"
 
-#include <ctime>
-
-#include "common/message_ids.h"
-#include "common/strings.h"
+#include "borlex/pages/date_column.h"
 #include "borlex/sections/record_formats.h"
-#include "platform/text.h"
-#include "platform/ui/msgbox.h"
 
 namespace borlex {
 
@@ -75,12 +70,7 @@ CDrillingProcessPageDlg::CDrillingProcessPageDlg(int sectionCode) : GridPage(kTe
   Bind(kOverwriteYear, ui::Notify::Clicked, [this] { OnOverwriteYear(); });
 }
 
-std::string CDrillingProcessPageDlg::GetCurrentYearText() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return plat::Format("%d", local.tm_year + 1900);
-}
+std::string CDrillingProcessPageDlg::GetCurrentYearText() { return CurrentYearText(); }
 
 void CDrillingProcessPageDlg::OnInitPage() {
   SetDlgItemText(kYear, GetCurrentYearText());
@@ -88,9 +78,8 @@ void CDrillingProcessPageDlg::OnInitPage() {
 }
 
 std::string CDrillingProcessPageDlg::GetKeptYearMonth(int row) const {
-  if (row < 1 || row > kRowLimit || !IsDlgButtonChecked(kKeepYearMonth)) return "";
-  std::string date = Grid()->GetItemText(row - 1, kDateColumn - 1);
-  return date.size() > 7 ? date.substr(0, 8) : std::string();
+  if (row > kRowLimit) return "";
+  return KeptYearMonth(*Grid(), row, kDateColumn, IsDlgButtonChecked(kKeepYearMonth));
 }
 
 // After 追加 the date field keeps the year and month of the row just added.
@@ -107,27 +96,10 @@ std::string CDrillingProcessPageDlg::CellEditText(int row, int column) {
 // The date field is checked for its year, and never updates the row.
 bool CDrillingProcessPageDlg::OnLeaveField(int column) {
   if (column != kDateColumn) return true;
-  std::string text = GetDlgItemText(kDate), year;
-  if (IsNumericText(text) >= 1) {
-    StrBeforeOrAll(year, text, "-");
-    if (plat::ParseNumber(year) < 1900) ui::MessageBoxId(kMsgDateFormat);
-  }
+  WarnEarlyYear(GetDlgItemText(kDate));
   return false;
 }
 
-void CDrillingProcessPageDlg::OnOverwriteYear() {
-  const std::string year = GetDlgItemText(kYear);
-  if (plat::ParseNumber(year) < 1900) {
-    ui::MessageBoxId(kMsgUnsuitableData);
-    return;
-  }
-  const int last = GetLastFilledRow();
-  for (int r = 0; r < last; ++r) {
-    std::string date = Grid()->GetItemText(r, kDateColumn - 1), rest;
-    if (date.size() <= 5 || date.find('-') == std::string::npos) continue;
-    StrAfter(rest, date, "-");
-    Grid()->SetItemText(r, kDateColumn - 1, year + "-" + rest);
-  }
-}
+void CDrillingProcessPageDlg::OnOverwriteYear() { OverwriteYear(*this, kYear, *Grid(), kDateColumn, GetLastFilledRow()); }
 
 }  // namespace borlex

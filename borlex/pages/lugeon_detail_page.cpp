@@ -317,22 +317,11 @@ void CLugeonDetailPageDlg::OnInsertRow() {
   GotoDlgCtrl(kPressure);
 }
 
-void CLugeonDetailPageDlg::MoveRow(int from, int to) {
-  auto* grid = Grid();
-  const std::string cells[3] = {grid->GetItemText(from, 0), grid->GetItemText(from, 1), grid->GetItemText(from, 2)};
-  grid->DeleteItem(from);
-  grid->InsertItem(to, cells[0]);
-  grid->SetItemText(to, 1, cells[1]);
-  grid->SetItemText(to, 2, cells[2]);
-  grid->EnsureVisible(to);
-  grid->SetItemState(to, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
-  SetChanged(true);
-}
-
 void CLugeonDetailPageDlg::MoveRowUp() {
   const int sel = GetSelectedListRow(*this, kGridId);
   if (sel <= 0) return;
   MoveRow(sel, sel - 1);
+  SetChanged(true);
   SetCurrentRow(sel);
   OnPqGraph();
 }
@@ -341,6 +330,7 @@ void CLugeonDetailPageDlg::MoveRowDown() {
   const int sel = GetSelectedListRow(*this, kGridId);
   if (sel < 0 || sel >= GetLastFilledRow() - 1) return;
   MoveRow(sel, sel + 1);
+  SetChanged(true);
   SetCurrentRow(sel + 2);
   OnPqGraph();
 }

@@ -56,7 +56,6 @@ class CLugeonDetailPageDlg : public GridPage {
   void LoadTestList();
   void OnSelchangeTestList();
   void PaintGraph();
-  void MoveRow(int from, int to);
 
   std::vector<TestEntry> tests_;
   double pressureScaleMax_ = 5;

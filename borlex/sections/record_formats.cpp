@@ -4,6 +4,7 @@ namespace borlex {
 
 namespace {
 constexpr ValueFormat kDepth = ValueFormat::Fixed2;
+constexpr ValueFormat kLowerDepth = ValueFormat::Fixed2IfNumeric;
 }  // namespace
 
 const RecordFormat HeaderFragmentLines{
@@ -279,25 +280,28 @@ const ItemJudgeTableFormat ItemJudgeTableTagTemplates[2] = {
 #undef ITEM_JUDGE_TABLE
 #undef SIX
 
+// The lower depth of the four-field modes (and of 地層岩体区分 and the tracer
+// judgement) is "%.2f" when numeric and else kept as typed; 試験名 stands first
+// in the file and third in the grid, and its lower depth is always a number.
 const RecordFormat MultiSectionTagTable[kMultiSectionModeCount] = {
     {"P波試験",
-     {Field("P波試験_上端深度", 1, kDepth), Field("P波試験_下端深度", 2, kDepth), Field("P波試験_起振方式", 3),
+     {Field("P波試験_上端深度", 1, kDepth), Field("P波試験_下端深度", 2, kLowerDepth), Field("P波試験_起振方式", 3),
       Field("P波試験_速度", 4)}},
     {"S波試験",
-     {Field("S波試験_上端深度", 1, kDepth), Field("S波試験_下端深度", 2, kDepth), Field("S波試験_起振方式", 3),
+     {Field("S波試験_上端深度", 1, kDepth), Field("S波試験_下端深度", 2, kLowerDepth), Field("S波試験_起振方式", 3),
       Field("S波試験_速度", 4)}},
     {"その他原位置試験",
-     {Field("その他原位置試験_試験名", 1), Field("その他原位置試験_上端深度", 2, kDepth),
-      Field("その他原位置試験_下端深度", 3, kDepth), Field("その他原位置試験_試験結果", 4)}},
+     {Field("その他原位置試験_試験名", 3), Field("その他原位置試験_上端深度", 1, kDepth),
+      Field("その他原位置試験_下端深度", 2, kDepth), Field("その他原位置試験_試験結果", 4)}},
     {"地層岩体区分",
-     {Field("地層岩体区分_上端深度", 1, kDepth), Field("地層岩体区分_下端深度", 2, kDepth),
+     {Field("地層岩体区分_上端深度", 1, kDepth), Field("地層岩体区分_下端深度", 2, kLowerDepth),
       Field("地層岩体区分_地層岩体名", 3)}},
     {"計測機器",
-     {Field("計測機器_上端深度", 1, kDepth), Field("計測機器_下端深度", 2, kDepth), Field("計測機器_機器種別", 3),
+     {Field("計測機器_上端深度", 1, kDepth), Field("計測機器_下端深度", 2, kLowerDepth), Field("計測機器_機器種別", 3),
       Field("計測機器_備考", 4)}},
     {"トレーサーによる地下水流動層検層判定結果",
      {Field("トレーサーによる地下水流動層検層判定結果_上端深度", 1, kDepth),
-      Field("トレーサーによる地下水流動層検層判定結果_下端深度", 2, kDepth),
+      Field("トレーサーによる地下水流動層検層判定結果_下端深度", 2, kLowerDepth),
       Field("トレーサーによる地下水流動層検層判定結果_地下水流動層検層結果", 3)}},
 };
 
@@ -330,7 +334,7 @@ const RecordFormat WaterLevelTagTable{
         Field("孔内水位_測定年月日", 1),
         Field("孔内水位_削孔状況コード", 2),
         Field("孔内水位_削孔状況", 3),
-        Field("孔内水位_孔内水位", 4, kDepth),
+        Field("孔内水位_孔内水位", 4),  // as typed
         Field("孔内水位_水位種別備考", 5),
     }};
 

@@ -12,12 +12,15 @@
 #include "borlex/pages/load_test_page.h"
 #include "borlex/pages/lugeon_detail_page.h"
 #include "borlex/pages/lugeon_page.h"
+#include "borlex/pages/multi_section_page.h"
 #include "borlex/pages/obs_notes_page.h"
 #include "borlex/pages/permeability_page.h"
+#include "borlex/pages/qx_page.h"
 #include "borlex/pages/page_runner.h"
 #include "borlex/pages/sampling_page.h"
 #include "borlex/pages/spt_detail_page.h"
 #include "borlex/pages/spt_page.h"
+#include "borlex/pages/water_level_page.h"
 #include "borlex/sections/record_formats.h"
 
 namespace borlex {
@@ -86,25 +89,30 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
     {24, "<孔内載荷試験>", "_試験深度", C::Lines, 1029, "孔内載荷", 15, RunGridPage<CLoadTestPageDlg>, 0,
      &LoadTestTagTable, nullptr, 0},
     Grid(25, "<透水試験>", 1030, "透水試験", 16, &PermeabilityTagTable, nullptr, RunGridPage<CPermeabilityPageDlg>),
-    Grid(26, "<P波試験>", 1031, "Ｐ波試験", 17, &MultiSectionTagTable[0], nullptr),
-    Grid(27, "<S波試験>", 1032, "Ｓ波試験", 18, &MultiSectionTagTable[1], nullptr),
-    Grid(28, "<その他原位置試験>", 1033, "その他原位置", 19, &MultiSectionTagTable[2], WriteOtherTests),
+    Grid(26, "<P波試験>", 1031, "Ｐ波試験", 17, &MultiSectionTagTable[0], nullptr,
+         RunGridPage<CMultiSectionPageDlg>),
+    Grid(27, "<S波試験>", 1032, "Ｓ波試験", 18, &MultiSectionTagTable[1], nullptr,
+         RunGridPage<CMultiSectionPageDlg>),
+    Grid(28, "<その他原位置試験>", 1033, "その他原位置", 19, &MultiSectionTagTable[2], WriteOtherTests,
+         RunGridPage<CMultiSectionPageDlg>),
     Grid(29, "<試料採取>", 1035, "試料採取", 20, &SamplingTagTable, WriteSamples, RunGridPage<CSamplingPageDlg>),
     Grid(30, "<地盤材料の工学的分類>", 1036, "工学的分類", 21, &ColorClassTagTable[1], WriteSoilClasses,
          RunGridPage<CColorSoilClassDlg>),
     Grid(31, "<地質時代>", 1037, "地質時代", 22, &GeologicAgeTagTable, WriteGeologicAges, RunGridPage<CGeologicAgeDlg>),
-    Grid(32, "<地層岩体区分>", 1043, "地層岩体", 23, &MultiSectionTagTable[3], WriteStrata),
-    {33, "<孔内水位>", "_孔内水位", C::Lines, 1000, "孔内水位", 24, nullptr, 0, &WaterLevelTagTable, WriteWaterLevels,
-     0},
+    Grid(32, "<地層岩体区分>", 1043, "地層岩体", 23, &MultiSectionTagTable[3], WriteStrata,
+         RunGridPage<CMultiSectionPageDlg>),
+    {33, "<孔内水位>", "_孔内水位", C::Lines, 1000, "孔内水位", 24, RunGridPage<CWaterLevelPageDlg>, 0,
+     &WaterLevelTagTable, WriteWaterLevels, 0},
     {34, "<削孔工程>", "_削孔深度", C::Lines, 1001, "削孔工程", 25, RunGridPage<CDrillingProcessPageDlg>, 0,
      &DrillingProcessTagTable, WriteDrillingProcess, 0},
-    Grid(35, "<孔径孔壁保護>", 1002, "孔径孔壁保護", 26, &QxTagTable[0], WriteHoleDiameters),
+    Grid(35, "<孔径孔壁保護>", 1002, "孔径孔壁保護", 26, &QxTagTable[0], WriteHoleDiameters,
+         RunGridPage<CQxPageDlg>),
     Grid(36, "<削孔速度>", 1003, "削孔速度", 27, &DepthValueTagTable[1], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
     Grid(37, "<コアチューブビット>", 1004, "チューブビット", 28, &CoreTubeBitTagTable, WriteCoreTubes,
          RunGridPage<CCoreTubeBitDlg>),
     Grid(38, "<給圧条件>", 1005, "給圧", 29, &DepthValueTagTable[2], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
     Grid(39, "<回転数>", 1007, "回転数", 30, &DepthValueTagTable[3], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
-    Grid(40, "<送水条件>", 1008, "送水", 31, &QxTagTable[1], WriteWaterFeed),
+    Grid(40, "<送水条件>", 1008, "送水", 31, &QxTagTable[1], WriteWaterFeed, RunGridPage<CQxPageDlg>),
     Grid(41, "<断層破砕帯区分>", 1009, "断層破砕帯", 32, &FaultZoneTagTable, WriteFaultZones,
          RunGridPage<CPermeabilityPageDlg>),
     Grid(42, "<コア採取率>", 1010, "コア採取率", 33, &DepthValueTagTable[4], WriteDepthValues, RunGridPage<CDepthValuePageDlg>),
@@ -115,13 +123,14 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
     Grid(47, "<岩級区分>", 1013, "岩級", 36, ClassFormat(5), WriteClassification,
          RunGridPage<CGeologyClassPageDlg>),
     Grid(48, "<保孔管>", 1014, "保孔管", 37, &CasingTagTable, WriteCasing, RunGridPage<CCasingPageDlg>),
-    Grid(49, "<計測機器>", 1015, "計測機器", 38, &MultiSectionTagTable[4], WriteInstruments),
+    Grid(49, "<計測機器>", 1015, "計測機器", 38, &MultiSectionTagTable[4], WriteInstruments,
+         RunGridPage<CMultiSectionPageDlg>),
     {50, "<トレーサーによる地下水流動層検層>", kLower, C::Lines, 1017, "地下水検層", 39, nullptr, 51,
      &GwLoggingTagTable, WriteTracerLogging, 0},
     {51, "<トレーサーによる地下水流動層検層詳細データ>", "_測定深度", C::Lines, 0, "", 43, nullptr, 0,
      &TracerDetailTagTable, WriteTracerDetail, 0},
     Grid(52, "<トレーサーによる地下水流動層検層判定結果>", 1040, "地下水判定", 40, &MultiSectionTagTable[5],
-         WriteTracerResults),
+         WriteTracerResults, RunGridPage<CMultiSectionPageDlg>),
     Grid(53, "<備考>", 1041, "備考", 41, &ObsNotesTagTable[1], WriteRemarks, RunGridPage<CObsNotesPageDlg>),
     {54, "<フリー情報>", "", C::FreeText, 1042, "フリー情報", 42, RunFreeInfoPage, 0, nullptr, WriteFreeInfo, 0},
 }};
