@@ -1,6 +1,7 @@
 #include "borlex/app.h"
 
 #include "common/message_ids.h"
+#include "borlex/dxf_pattern_dialog.h"
 #include "borlex/exchange_hub.h"
 #include "borlex/help_dialogs.h"
 #include "borlex/options.h"
@@ -79,6 +80,7 @@ bool CBorlexView::OnInitDialog() {
 void CBorlexView::BindCommands(ui::Frame& frame) {
   frame.BindCommand(kCmdBoringXml, [this] { OnBoringXml(); });
   frame.BindCommand(kCmdDataConvert, [this] { OnDataConvert(); });
+  frame.BindCommand(kCmdDxfLogPattern, [this] { OnDxfLogPattern(); });
   frame.BindCommand(kCmdGeologyMaster, [this] { OnGeologyMaster(); });
   frame.BindCommand(kCmdOptions, [this] { OnOptions(); });
   frame.BindCommand(kCmdKeyBehaviour, [this] { OnKeyBehaviour(); });
@@ -88,7 +90,7 @@ void CBorlexView::BindCommands(ui::Frame& frame) {
   frame.BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
   // Commands whose dialogs come later do nothing yet.
   for (int id : {kCmdMgmtBoring, kCmdMgmtGrndTest, kCmdMgmtOtherFiles, kCmdSoilTestList,
-                 kCmdDataSheet, kCmdDxfLogPattern})
+                 kCmdDataSheet})
     frame.BindCommand(id, [] {});
 }
 
@@ -108,6 +110,14 @@ void CBorlexView::OnDataConvert() {
     return;
   }
   if (plat::shell::Open(kConverterExeName, "", DataFolder()) <= 32) ui::MessageBoxId(kMsgProgramNotFound, ui::MbButtons::Ok, program);
+}
+
+// The dialog rewrites the map itself; nothing comes back.
+void CBorlexView::OnDxfLogPattern() {
+  CDxfPatternDlg dlg;
+  dlg.path = DxfPatternMapPath();
+  dlg.DoModal();
+  Repaint();
 }
 
 void CBorlexView::OnGeologyMaster() {

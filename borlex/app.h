@@ -43,6 +43,7 @@ class CBorlexView : public ui::Dialog {
 
   void OnBoringXml();
   void OnDataConvert();
+  void OnDxfLogPattern();
   void OnGeologyMaster();
   void OnOptions();
   void OnKeyBehaviour();

@@ -28,6 +28,7 @@ enum MessageId : int {
   kMsgMillimetres = 209,         // "単位はmmです. 確認してください."
   kMsgMake9xxTable = 208,        // "[9xx区分作成編集]をクリックして下さい　"
   kMsgCannotAdd = 901,           // "追加できません."
+  kMsgDeleteMarkedRow = 911,     // "反転データの行を削除します"
   kMsgRowLimit = 902,            // "最大行数です. 追加できません."
   kMsgNoOrBadData = 903,         // "データが無い、または不正です."
   kMsgCannotOverwrite = 904,     // "上書きできません."
@@ -49,6 +50,7 @@ enum MessageId : int {
   kMsgNotExponentForm = 4017,    // "入力データ形式が不正です。\n x．xxE-x 形式 ..."
   kMsgBadFileName = 4019,        // "ファイル名が異常です。\n BEDnnnn.XML にして下さい"
   kMsgNoSerialNumber = 4021,     // "通し番号（ボーリング連番）がありません。"
+  kMsgSameName = 4014,           // "同じ登録名があります"
   kMsgSpecifyPosition = 4015,    // "データの位置を指定して下さい"
   kMsgDateFormat = 4023,         // "年月日は、yyyy-mm-dd 形式にして下さい"
   kMsgGraphScale = 4024,         // "グラフ目盛りが異常です"
@@ -58,6 +60,7 @@ enum MessageId : int {
   kMsgUnsuitableName = 4031,     // "このファイル名は不適当です"
   kMsgCannotRun = 4032,          // "実行できませんでした"
   kMsgReduceText = 4033,         // "文字数を減らして下さい ( %1 )"
+  kMsgGroupPatternPlace = 4038,  // "このパターンNoは 「第1分類 岩石材料その他」 表土など\nの中に..."
 };
 
 }  // namespace borlex
