@@ -7,6 +7,7 @@
 #include "common/observation_notes.h"
 #include "common/strings.h"
 #include "dravix/conversion_hooks.h"
+#include "dravix/dxf/dxf_file.h"
 #include "dravix/main_dialog.h"
 #include "dravix/program_state.h"
 #include "dravix/settings.h"
@@ -152,6 +153,15 @@ bool RunFirstPass(const std::string& path, FirstPass& p) {
   return true;
 }
 
+// The writers of the drawing kinds and of the editor's log file.
+std::string WriteKind(int kind, plat::fs::FileWriter& out) {
+  DravixState& st = ProgramState();
+  if (kind == 9) return WriteTivraFile(out);
+  if (kind == 7) return WriteSectionDxfFile(out, st.source.sectionPath);
+  if (kind != 8) st.tables.SectionHeader[17] = st.tables.Z[49];
+  return WriteLogDxfFile(out, kind);
+}
+
 }  // namespace
 
 void CDravixDlg::OnOpen() {
@@ -248,16 +258,15 @@ void CDravixDlg::OnSaveAs() {
     plat::fs::FileWriter out;
     bool written = false;
     std::string text;
-    if (kind == 9) {
+    const bool ownWriter = kind >= 2 && kind <= 9;
+    const bool hasWriter = ownWriter || TheConversionHooks().writeOther;
+    if (hasWriter) {
       written = out.Create(path);
-      if (written) text = WriteTivraFile(out);
-    } else if (TheConversionHooks().writeOther) {
-      written = out.Create(path);
-      if (written) text = TheConversionHooks().writeOther(kind, out);
+      if (written) text = ownWriter ? WriteKind(kind, out) : TheConversionHooks().writeOther(kind, out);
     }
     // A save counts once the file is whole on disk.
     if (out.IsOpen()) written = out.Close();
-    if (!written && (kind == 9 || TheConversionHooks().writeOther)) {
+    if (!written && hasWriter) {
       ui::MessageBoxId(borlex::kMsgDxCannotSave);
     } else if (written) {
       SetDlgItemText(kIdWriterText, text);

@@ -17,7 +17,7 @@ struct ConversionHooks {
   // Before a save of kind 8 or 9 from source kinds 2, 3, 480, 490, 500: the
   // editor-log defaults of the source kind and its style file.
   std::function<void(int sourceKind)> editorLogDefaults;
-  // The writer of a conversion kind other than 9; returns the text shown
+  // The writer of a conversion kind other than 2..9; returns the text shown
   // after the save. None: nothing is written.
   std::function<std::string(int conversionKind, plat::fs::FileWriter& out)> writeOther;
 };

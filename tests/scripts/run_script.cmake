@@ -5,6 +5,7 @@
 # copied into drive C next; every file of a folder <stem>.after/ must then
 # equal, byte for byte, the file at the same place in drive C, and no path
 # listed in a file <stem>.gone (one a line, relative to drive C) may exist.
+# Every DXF file left in drive C must pass DXF_CHECKER (ezdxf's audit).
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(stem ${SCRIPT} NAME_WE)
 file(REMOVE_RECURSE ${WORK})
@@ -47,6 +48,17 @@ if(EXISTS ${dir}/${stem}.gone)
   foreach(rel ${gone})
     if(EXISTS ${WORK}/drive_c/${rel})
       message(FATAL_ERROR "drive C file ${rel} exists after the run")
+    endif()
+  endforeach()
+endif()
+
+if(DXF_CHECKER)
+  file(GLOB_RECURSE dxf_files ${WORK}/drive_c/*.dxf)
+  foreach(dxf ${dxf_files})
+    execute_process(COMMAND /usr/bin/python3 ${DXF_CHECKER} ${dxf} --png ${dxf}.png
+                    OUTPUT_VARIABLE report RESULT_VARIABLE bad)
+    if(bad)
+      message(FATAL_ERROR "DXF ${dxf} fails the check:\n${report}")
     endif()
   endforeach()
 endif()
