@@ -37,6 +37,13 @@ GridPage::GridPage(const ui::DialogTemplate& tmpl, const GridPageConfig& config,
     Bind(config_.columns[c - 1].fieldId, ui::Notify::KillFocus, [this, c] { OnKillFocusField(c); });
   for (const auto& list : config_.codeLists)
     Bind(list.listId, ui::Notify::Clicked, [this, id = list.listId] { OnClickCodeList(id); });
+  if (HasSecondGrid()) {
+    const int id = config_.second.gridId;
+    Bind(id, ui::Notify::Clicked, [this] { OnClickSecondGrid(); });
+    Bind(id, ui::Notify::DblClk, [this](const ui::NotifyInfo& n) { OnDblClkSecondGrid(n); });
+    for (int c = 1; c <= static_cast<int>(config_.second.columns.size()); ++c)
+      Bind(config_.second.columns[c - 1].fieldId, ui::Notify::KillFocus, [this, c] { OnKillFocusSecondField(c); });
+  }
 }
 
 void GridPage::DoDataExchange(ui::DataExchange& dx) {
@@ -62,6 +69,18 @@ bool GridPage::OnInitDialog() {
     InsertListColumn(*this, 1, list.codeWidth, list.codeHeading, list.listId);
     LoadCodeList(DataFolder() + list.file, list.listId);
   }
+  if (HasSecondGrid()) {
+    auto* second = SecondGridCtl();
+    second->SetExtendedStyle(ui::kLvsExGridLines | ui::kLvsExFullRowSelect);
+    for (int c = 0; c < static_cast<int>(config_.second.columns.size()); ++c)
+      InsertListColumn(*this, c, config_.second.columns[c].width, config_.second.columns[c].heading,
+                       config_.second.gridId);
+    secondRect_ = second->GetRect();
+    secondWidth_ = secondRect_.Width();
+  }
+  secondEditing_ = false;
+  editorInSecond_ = false;
+  secondRow_ = 0;
   OnInitPage();
   gridRect_ = grid->GetRect();
   gridWidth_ = gridRect_.Width();
@@ -88,7 +107,7 @@ bool GridPage::HasCurrentCell() const {
 
 bool GridPage::IsNoteField(int id) const {
   for (const auto& col : config_.columns)
-    if ((col.note || col.IsList()) && col.fieldId == id) return true;
+    if ((col.note || (col.IsList() && !col.listKeepsPlaces)) && col.fieldId == id) return true;
   return false;
 }
 
@@ -107,7 +126,7 @@ void GridPage::ReadFields() {
     if (col.codeCombo) TrimComboToCode(col.fieldId);
     std::string text = GetDlgItemText(col.fieldId);
     if (col.note) text = NoteFromEdit(text, col.noteLimit);
-    else if (col.IsList()) text = StrReplaceAll(text, "\r\n", col.listSeparator);
+    else if (col.IsList() && !col.listKeepsPlaces) text = StrReplaceAll(text, "\r\n", col.listSeparator);
     rowBuffer_[c] = std::move(text);
   }
   OnFieldsRead();
@@ -154,7 +173,7 @@ void GridPage::ShowRowInFields(int row, int column) {
     const GridColumn& col = config_.columns[c - 1];
     std::string cell = grid->GetItemText(row - 1, c - 1);
     if (col.note) cell = NoteToEdit(cell);
-    else if (col.IsList()) cell = StrReplaceAll(cell, col.listSeparator, "\r\n");
+    else if (col.IsList() && !col.listKeepsPlaces) cell = StrReplaceAll(cell, col.listSeparator, "\r\n");
     SetDlgItemText(col.fieldId, cell);
   }
   grid->SetItemState(row - 1, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
@@ -229,7 +248,7 @@ bool GridPage::InsertRowFromFields(MessageMode mode) {
 
 bool GridPage::OverwriteRowFromFields(int row, int column, MessageMode mode) {
   const bool button = mode == MessageMode::Button;
-  editing_ = false;
+  EndEditing();
   ReadFields();
   if (!ValidateFields(ColumnCount(), mode)) return false;
   if ((row == 0 && !button) || row > config_.rowLimit || row < 0) {
@@ -244,7 +263,7 @@ bool GridPage::OverwriteRowFromFields(int row, int column, MessageMode mode) {
   // A keyed row is found by its key, whichever row is current; without a key
   // the current row is the one; on a page that says so, the selected row.
   const bool keyed = config_.key.kind != KeyKind::None && !config_.overwriteSelectedRow;
-  int target = keyed ? FindKeyRow(n) : row;
+  int target = keyed ? FindOverwriteRow(n) : row;
   if (config_.overwriteSelectedRow) {
     target = GetSelectedListRow(*this, kGridId) + 1;
     if (target == 0) {
@@ -325,7 +344,7 @@ void GridPage::UpdateRowFromFields() {
 // ---------------------------------------------------------------- buttons
 
 void GridPage::OnAdd() {
-  editing_ = false;
+  EndEditing();
   const bool added = InsertRowFromFields(MessageMode::Show);
   if (added) {
     ClearFieldsFrom(std::max(config_.fieldsKeptAfterAdd + 1, config_.clearKeepsKey ? 2 : 1));
@@ -334,6 +353,7 @@ void GridPage::OnAdd() {
   }
   if (currentRow_ > 0) Grid()->SetItemState(currentRow_ - 1, 0, ui::kLvisSelected);
   currentRow_ = 0;
+  LetGoOfSecondRow();
   OnEntryFinished();
   GotoDlgCtrl(FocusAfterAdd(added));
 }
@@ -348,11 +368,14 @@ void GridPage::OnOverwrite() {
   if (currentRow_ > 0) Grid()->SetItemState(currentRow_ - 1, 0, ui::kLvisSelected);
   currentRow_ = 0;
   EnableItem(config_.addButton, true);
+  LetGoOfSecondRow();
   OnEntryFinished();
   GotoDlgCtrl(FocusAfterOverwrite(done));
 }
 
 void GridPage::OnDelete() {
+  // With two grids, 削除 ends the editing of both, as 追加 and 上書き do.
+  if (HasSecondGrid()) EndEditing();
   if (DeleteSelectedRow()) {
     ClearFields();
     OnFieldsCleared();
@@ -373,6 +396,13 @@ void GridPage::OnKillFocusField(int column) {
   } else if (current && config_.columns[column - 1].leaveUpdatesRow) {
     UpdateRowFromFields();
   }
+}
+
+// After 追加 and 上書き no row of the second grid is current either.
+void GridPage::LetGoOfSecondRow() {
+  if (!HasSecondGrid()) return;
+  if (secondRow_ > 0) SecondGridCtl()->SetItemState(secondRow_ - 1, 0, ui::kLvisSelected);
+  secondRow_ = 0;
 }
 
 // ---------------------------------------------------------------- code lists and the detail page

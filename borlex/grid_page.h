@@ -51,6 +51,7 @@ enum class SaveOrder {
   ByKey,      // ascending key, equal keys in grid order
   Grouped,    // ascending group column, then ascending key, then grid order
   GridOrder,  // as the rows stand in the grid
+  ByPage,     // the page's RowSavesBefore, equal rows in grid order
 };
 
 struct GridColumn {
@@ -85,7 +86,23 @@ struct GridColumn {
   // taken both ways (0: no limit).
   const char* listSeparator = nullptr;
   std::size_t listLimit = 0;
+  // A list kept as the user types it ("5,,15"): the field is a one-line edit
+  // showing the cell as it stands, and every value keeps its place. Each
+  // element read adds its value and a separator to the cell, an empty one a
+  // separator alone; each value of the cell, empty ones included, is one
+  // element (a separator at the end adds none).
+  bool listKeepsPlaces = false;
   bool IsList() const { return listSeparator != nullptr; }
+};
+
+// A second grid beside the page's own, with rows the page puts in it: a
+// click shows a row in its columns' fields; the cell editor edits one of its
+// columns, where Enter goes on to the next row and Up and Down move.
+struct SecondGrid {
+  int gridId = 0;  // 0: the page has none
+  std::vector<GridColumn> columns;  // heading, width, fieldId
+  int rowLimit = 0;
+  int editColumn = 0;  // the one column (from 1) the cell editor edits
 };
 
 // A code list view filled from a code master of the data folder: CSV field 1
@@ -140,6 +157,7 @@ struct GridPageConfig {
   // SaveOrder::GridOrder: every row up to the last filled one is written,
   // also one whose key is empty or invalid (user-ordered rows).
   bool saveEveryRow = false;
+  SecondGrid second;
 };
 
 // Control ids every grid page has.
@@ -157,6 +175,8 @@ enum class KeyState {
   Initial = 2,
   EnterMayClose = 4,
   EnterMovesEditor = 8,
+  // The editor of the second grid took an Enter: the next one ends its editing.
+  SecondGridEditor = 16,
 };
 
 enum class CellEditResult {
@@ -215,6 +235,12 @@ class GridPage : public ui::Dialog {
   int CurrentColumn() const { return currentColumn_; }
   bool HasCurrentCell() const;
   bool IsEditing() const { return editing_; }
+  // The second grid: its current row (0: none) and whether a cell of it is edited.
+  int SecondRow() const { return secondRow_; }
+  bool IsEditingSecond() const { return secondEditing_; }
+  CellEditResult BeginSecondCellEdit(int row);
+  void ShowSecondRowInFields(int row);
+  void ClearSecondFields();
   bool IsChanged() const { return changed_; }
   KeyState GetKeyState() const { return keyState_; }
   // Read by the hub after the page closed with OK.
@@ -273,6 +299,14 @@ class GridPage : public ui::Dialog {
   virtual int FocusAfterEntry(bool added) const;
   // A click on the grid took row into the field edits.
   virtual void OnRowClicked(int row) {}
+  // A click on the grid, on row (0: none selected), before the engine takes
+  // it: false leaves the fields and the current row as they are.
+  virtual bool AcceptGridClick(int row) { return true; }
+  // The row 上書き writes, of rows 1..lastRow (0: none, message 907): by
+  // default the first row with the key of the fields.
+  virtual int FindOverwriteRow(int lastRow) const { return FindKeyRow(lastRow); }
+  // SaveOrder::ByPage: whether row a (from 0) is written before row b.
+  virtual bool RowSavesBefore(int a, int b) const { return RowKeyLess(a, b); }
   // Where the rows come from when the page opens and where OK puts them: the
   // section's work file, unless the page keeps its rows in another file.
   // LoadRows returns the rows added (the engine pads the grid after them);
@@ -292,6 +326,8 @@ class GridPage : public ui::Dialog {
   std::string& FieldValue(int column) { return rowBuffer_[static_cast<std::size_t>(column)]; }
 
   ui::ListViewCtl* Grid() const { return ListView(kGridId); }
+  ui::ListViewCtl* SecondGridCtl() const { return ListView(config_.second.gridId); }
+  bool HasSecondGrid() const { return config_.second.gridId != 0; }
   int ColumnCount() const { return static_cast<int>(config_.columns.size()); }
 
  private:
@@ -306,6 +342,16 @@ class GridPage : public ui::Dialog {
   void OnKillFocusField(int column);
   void OnClickCodeList(int listId);
   bool KeyInEditing(int vk);
+  bool KeyInSecondGrid(int vk);
+  void OnClickSecondGrid();
+  void OnDblClkSecondGrid(const ui::NotifyInfo& info);
+  void OnKillFocusSecondField(int column);
+  void LetGoOfSecondRow();
+  // Ends the editing of both grids.
+  void EndEditing() { editing_ = secondEditing_ = false; }
+  // The editor over a cell of grid (rows up to rowLimit and present).
+  CellEditResult PlaceEditor(ui::ListViewCtl* grid, const ui::Rect& rect, int width, int rowLimit, int columns,
+                             int row, int column, const std::string& text);
   bool KeepsEditingAtEdges() const { return config_.keyRule == CellKeyRule::EditorFocusOnly; }
   bool EnterInEditing();
   bool IsNoteField(int id) const;
@@ -331,6 +377,12 @@ class GridPage : public ui::Dialog {
   int savedTop_ = 0;
   ui::Rect gridRect_, editorRect_, frameRect_;
   int gridWidth_ = 0;
+  // The second grid.
+  bool secondEditing_ = false;
+  bool editorInSecond_ = false;  // the editor stands over its cell
+  int secondRow_ = 0;
+  ui::Rect secondRect_;
+  int secondWidth_ = 0;
 };
 
 }  // namespace borlex

@@ -75,6 +75,9 @@ bool GridPage::SaveSectionFile() {
       });
       break;
     }
+    case SaveOrder::ByPage:
+      std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return RowSavesBefore(a, b); });
+      break;
     case SaveOrder::GridOrder: break;
   }
   const RecordFormat& format = *config_.record;

@@ -90,7 +90,7 @@ std::string ListCellFromValues(const GridColumn& column, const std::vector<std::
   std::string cell;
   std::size_t taken = 0;
   for (const std::string& value : values) {
-    if (value.empty()) continue;
+    if (value.empty() && !column.listKeepsPlaces) continue;
     if (column.listLimit > 0 && taken == column.listLimit) break;
     cell += value;
     cell += column.listSeparator;
@@ -107,7 +107,7 @@ std::vector<std::string> ListValuesOfCell(const GridColumn& column, const std::s
   std::size_t from = 0, p = 0;
   while (p < cell.size() && !full()) {
     if (!sep.empty() && cell.compare(p, sep.size(), sep) == 0) {
-      if (p > from) values.push_back(cell.substr(from, p - from));
+      if (p > from || column.listKeepsPlaces) values.push_back(cell.substr(from, p - from));
       p += sep.size();
       from = p;
     } else {

@@ -35,9 +35,11 @@ std::string NoteToEdit(const std::string& cell);
 std::string CutNote(const std::string& note, std::size_t limit);
 
 // A list cell from the values of a repeating field: each non-empty value
-// followed by the column's separator, at most its limit of them.
+// (each value, where the list keeps places) followed by the column's
+// separator, at most its limit of them.
 std::string ListCellFromValues(const GridColumn& column, const std::vector<std::string>& values);
-// The non-empty values of a list cell, at most the column's limit of them.
+// The non-empty values of a list cell (every value, where the list keeps
+// places; a separator at the end adds none), at most the column's limit.
 std::vector<std::string> ListValuesOfCell(const GridColumn& column, const std::string& cell);
 
 }  // namespace borlex

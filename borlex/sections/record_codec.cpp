@@ -75,6 +75,8 @@ std::string FormatValue(ValueFormat format, const std::string& text) {
       return IsNumericText(text) >= 1 ? plat::Format("%.2f", plat::ParseNumber(text)) : text;
     case ValueFormat::Integer: return plat::Format("%d", plat::ParseInt(text));
     case ValueFormat::Fixed1: return plat::Format("%.1f", plat::ParseNumber(text));
+    case ValueFormat::Fixed1IfNumeric:
+      return IsNumericText(text) >= 1 ? plat::Format("%.1f", plat::ParseNumber(text)) : text;
     case ValueFormat::Fixed3: return plat::Format("%.3f", plat::ParseNumber(text));
     case ValueFormat::Fixed3IfNotNegative:
       return IsNumericText(text) >= 1 && plat::ParseNumber(text) >= 0 ? plat::Format("%.3f", plat::ParseNumber(text))

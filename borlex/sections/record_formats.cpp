@@ -397,21 +397,21 @@ const RecordFormat GwLoggingTagTable{
     "トレーサーによる地下水流動層検層",
     {
         Field("トレーサーによる地下水流動層検層_検層番号", 1),
-        Field("トレーサーによる地下水流動層検層_上端深度", 2, kDepth),
-        Field("トレーサーによる地下水流動層検層_下端深度", 3, kDepth),
+        Field("トレーサーによる地下水流動層検層_上端深度", 2, ValueFormat::Fixed2IfNumeric),
+        Field("トレーサーによる地下水流動層検層_下端深度", 3, ValueFormat::Fixed2IfNumeric),
         Field("トレーサーによる地下水流動層検層_削孔深度", 4),
         Field("トレーサーによる地下水流動層検層_孔内水位", 5),
         Field("トレーサーによる地下水流動層検層_検層方法コード", 6),
         Field("トレーサーによる地下水流動層検層_電解質溶液濃度", 7),
-        RepeatedField("トレーサーによる地下水流動層検層_測定時間"),
+        RepeatedField("トレーサーによる地下水流動層検層_測定時間", 8),
     }};
 
 const RecordFormat TracerDetailTagTable{
     "トレーサーによる地下水流動層検層詳細データ",
     {
         Field("トレーサーによる地下水流動層検層詳細データ_検層番号", 1),
-        Field("トレーサーによる地下水流動層検層詳細データ_測定深度", 2, kDepth),
-        RepeatedField("トレーサーによる地下水流動層検層詳細データ_比抵抗値"),
+        Field("トレーサーによる地下水流動層検層詳細データ_測定深度", 2),
+        RepeatedField("トレーサーによる地下水流動層検層詳細データ_比抵抗値", 3),
     }};
 
 }  // namespace borlex

@@ -9,6 +9,7 @@
 #include "borlex/pages/eng_geo_name_page.h"
 #include "borlex/pages/geologic_age_page.h"
 #include "borlex/pages/geology_class_page.h"
+#include "borlex/pages/gw_logging_page.h"
 #include "borlex/pages/load_test_page.h"
 #include "borlex/pages/lugeon_detail_page.h"
 #include "borlex/pages/lugeon_page.h"
@@ -20,6 +21,7 @@
 #include "borlex/pages/sampling_page.h"
 #include "borlex/pages/spt_detail_page.h"
 #include "borlex/pages/spt_page.h"
+#include "borlex/pages/tracer_detail_page.h"
 #include "borlex/pages/water_level_page.h"
 #include "borlex/sections/record_formats.h"
 
@@ -125,10 +127,10 @@ constexpr std::array<SectionInfo, kSectionCount + 1> SectionTable = {{
     Grid(48, "<保孔管>", 1014, "保孔管", 37, &CasingTagTable, WriteCasing, RunGridPage<CCasingPageDlg>),
     Grid(49, "<計測機器>", 1015, "計測機器", 38, &MultiSectionTagTable[4], WriteInstruments,
          RunGridPage<CMultiSectionPageDlg>),
-    {50, "<トレーサーによる地下水流動層検層>", kLower, C::Lines, 1017, "地下水検層", 39, nullptr, 51,
-     &GwLoggingTagTable, WriteTracerLogging, 0},
-    {51, "<トレーサーによる地下水流動層検層詳細データ>", "_測定深度", C::Lines, 0, "", 43, nullptr, 0,
-     &TracerDetailTagTable, WriteTracerDetail, 0},
+    {50, "<トレーサーによる地下水流動層検層>", kLower, C::Lines, 1017, "地下水検層", 39, RunGridPage<CGwLoggingPageDlg>,
+     51, &GwLoggingTagTable, WriteTracerLogging, 0},
+    {51, "<トレーサーによる地下水流動層検層詳細データ>", "_測定深度", C::Lines, 0, "", 43,
+     RunGridPage<CTracerDetailPageDlg>, 0, &TracerDetailTagTable, WriteTracerDetail, 0},
     Grid(52, "<トレーサーによる地下水流動層検層判定結果>", 1040, "地下水判定", 40, &MultiSectionTagTable[5],
          WriteTracerResults, RunGridPage<CMultiSectionPageDlg>),
     Grid(53, "<備考>", 1041, "備考", 41, &ObsNotesTagTable[1], WriteRemarks, RunGridPage<CObsNotesPageDlg>),
