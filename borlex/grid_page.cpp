@@ -116,7 +116,8 @@ void GridPage::ReadFields() {
 void GridPage::ClearFields() { ClearFieldsFrom(config_.clearKeepsKey ? 2 : 1); }
 
 void GridPage::ClearFieldsFrom(int column) {
-  for (int c = std::max(column, 1); c <= ColumnCount(); ++c) SetDlgItemText(config_.columns[c - 1].fieldId, "");
+  for (int c = std::max(column, 1); c <= ColumnCount(); ++c)
+    if (!config_.columns[c - 1].keptByClear) SetDlgItemText(config_.columns[c - 1].fieldId, "");
 }
 
 bool GridPage::ValidateFields(int count, MessageMode mode) {

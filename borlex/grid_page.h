@@ -27,7 +27,7 @@ enum class KeyKind {
 struct GridKey {
   KeyKind kind = KeyKind::Depth;
   const char* name = "深度";     // %1 of messages 907 and 908
-  const char* format = "%.2f";  // Depth, Integer: how a key is written
+  const char* format = "%.2f";  // Depth, Integer: how a key is written ("": as typed)
   double min = -1;              // Depth, Integer: the accepted range (message
   double max = 3000;            // 4012), checked when min <= max
   // A second key column (0: none): a row's key is column 1 together with the
@@ -75,6 +75,9 @@ struct GridColumn {
   // A combo box whose entries are a code, a blank and a text: reading the
   // field cuts it to its code (TrimComboToCode), so rows hold the code alone.
   bool codeCombo = false;
+  // ClearFields leaves the field as it stands (a choice that holds for every
+  // row, such as the software that made a file).
+  bool keptByClear = false;
   // A list of values: the field is a multi-line edit with one value a line,
   // the cell holds the values joined by listSeparator, and the column's
   // field of the work file, a repeating one, holds one value per element.
