@@ -46,6 +46,7 @@ class CBorlexView : public ui::Dialog {
   void OnGeologyMaster();
   void OnOptions();
   void OnKeyBehaviour();
+  void OnMgmtBoring();
   void OnMgmtCorePic();
   void OnRefDictionary();
   void OnHelpOperation();
