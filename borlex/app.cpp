@@ -1,6 +1,7 @@
 #include "borlex/app.h"
 
 #include "common/message_ids.h"
+#include "borlex/delivery/boring_mgmt_dlg.h"
 #include "borlex/dxf_pattern_dialog.h"
 #include "borlex/exchange_hub.h"
 #include "borlex/help_dialogs.h"
@@ -84,13 +85,13 @@ void CBorlexView::BindCommands(ui::Frame& frame) {
   frame.BindCommand(kCmdGeologyMaster, [this] { OnGeologyMaster(); });
   frame.BindCommand(kCmdOptions, [this] { OnOptions(); });
   frame.BindCommand(kCmdKeyBehaviour, [this] { OnKeyBehaviour(); });
+  frame.BindCommand(kCmdMgmtBoring, [this] { OnMgmtBoring(); });
   frame.BindCommand(kCmdMgmtCorePic, [this] { OnMgmtCorePic(); });
   frame.BindCommand(kCmdRefDictionary, [this] { OnRefDictionary(); });
   frame.BindCommand(kCmdHelpOperation, [this] { OnHelpOperation(); });
   frame.BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
   // Commands whose dialogs come later do nothing yet.
-  for (int id : {kCmdMgmtBoring, kCmdMgmtGrndTest, kCmdMgmtOtherFiles, kCmdSoilTestList,
-                 kCmdDataSheet})
+  for (int id : {kCmdMgmtGrndTest, kCmdMgmtOtherFiles, kCmdSoilTestList, kCmdDataSheet})
     frame.BindCommand(id, [] {});
 }
 
@@ -153,6 +154,12 @@ void CBorlexView::OnKeyBehaviour() {
 // The dialog reads and writes the dictionary itself.
 void CBorlexView::OnRefDictionary() {
   CRefDataDlg dlg;
+  dlg.DoModal();
+  Repaint();
+}
+
+void CBorlexView::OnMgmtBoring() {
+  CBoringMgmtDlg dlg;
   dlg.DoModal();
   Repaint();
 }

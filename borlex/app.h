@@ -47,6 +47,7 @@ class CBorlexView : public ui::Dialog {
   void OnGeologyMaster();
   void OnOptions();
   void OnKeyBehaviour();
+  void OnMgmtBoring();
   void OnMgmtCorePic();
   void OnRefDictionary();
   void OnHelpOperation();

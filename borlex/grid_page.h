@@ -27,7 +27,7 @@ enum class KeyKind {
 struct GridKey {
   KeyKind kind = KeyKind::Depth;
   const char* name = "深度";     // %1 of messages 907 and 908
-  const char* format = "%.2f";  // Depth, Integer: how a key is written
+  const char* format = "%.2f";  // Depth, Integer: how a key is written ("": as typed)
   double min = -1;              // Depth, Integer: the accepted range (message
   double max = 3000;            // 4012), checked when min <= max
   // A second key column (0: none): a row's key is column 1 together with the

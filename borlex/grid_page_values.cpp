@@ -34,6 +34,7 @@ bool SecondKeyOutOfRange(const GridKey& key, const std::string& text) {
 }
 
 std::string NormalizeKey(const GridKey& key, const std::string& text) {
+  if (key.format == nullptr || *key.format == '\0') return text;
   switch (key.kind) {
     case KeyKind::Depth: return plat::Format(key.format, plat::ParseNumber(text));
     case KeyKind::Integer: return plat::Format(key.format, plat::ParseInt(text));

@@ -160,4 +160,9 @@ bool SaveDictionaryCombos(ui::Dialog& dlg, ReferenceDictionary& dictionary, cons
   return false;
 }
 
+void FillDictionaryCombos(ui::Dialog& dlg, ReferenceDictionary& dictionary, const std::vector<DictionaryCombo>& combos) {
+  if (!LoadReferenceDictionary(dictionary)) return;
+  for (const DictionaryCombo& c : combos) FillDictionaryCombo(dlg, c.comboId, dictionary, c.item);
+}
+
 }  // namespace borlex

@@ -84,5 +84,8 @@ struct DictionaryCombo {
   const char* item;
 };
 bool SaveDictionaryCombos(ui::Dialog& dlg, ReferenceDictionary& dictionary, const std::vector<DictionaryCombo>& combos);
+// Loads the dictionary (message 4006 with its path when it cannot be read)
+// and fills each combo with its item's words (message 4001 when one is full).
+void FillDictionaryCombos(ui::Dialog& dlg, ReferenceDictionary& dictionary, const std::vector<DictionaryCombo>& combos);
 
 }  // namespace borlex

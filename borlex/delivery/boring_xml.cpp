@@ -1,0 +1,166 @@
+#include "borlex/delivery/boring_xml.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "borlex/delivery/mgmt_file.h"
+#include "common/strings.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+namespace {
+
+// Where each grid column goes in the file: the template index that takes it.
+// The record's templates are entries 7 to 37; the value templates among them
+// follow the file's element order, which differs from the grid's in the
+// first two (ボーリング名 comes before ボーリング連番).
+constexpr int kRecordFirst = 7, kRecordLast = 37;
+constexpr int kGuidelineLine = 5, kCommentLine = 38, kMakerTagLine = 39;
+
+std::vector<std::string> BuildTagTable() {
+  std::vector<std::string> t = {
+      "",
+      kXmlDeclarationLine,
+      "<!DOCTYPE BORING SYSTEM \"BRG0200.DTD\">",
+      "<BORING DTD_version=\"2.00\">",
+      "<基礎情報>",
+      "<適用要領基準>%s</適用要領基準>",
+      "</基礎情報>",
+      "<ボーリング情報>",
+      "<ボーリング名>%s</ボーリング名>",
+      "<ボーリング連番>%s</ボーリング連番>",
+  };
+  for (const char* line : kPositionLineTemplates) t.emplace_back(line);
+  for (const char* line : {
+           "<測地系>%s</測地系>",
+           "<孔口標高>%s</孔口標高>",
+           "<総削孔長>%s</総削孔長>",
+           "<柱状図区分>%s</柱状図区分>",
+           "<ボーリング交換用データ>",
+           "<ボーリング交換用データファイル名>%s</ボーリング交換用データファイル名>",
+           "<ボーリング交換用データ作成ソフトウェア名>%s</ボーリング交換用データ作成ソフトウェア名>",
+           "</ボーリング交換用データ>",
+           "<電子柱状図>",
+           "<電子柱状図ファイル名>%s</電子柱状図ファイル名>",
+           "<電子柱状図作成ソフトウェア名>%s</電子柱状図作成ソフトウェア名>",
+           "</電子柱状図>",
+           "<電子簡略柱状図>",
+           "<電子簡略柱状図ファイル名>%s</電子簡略柱状図ファイル名>",
+           "<電子簡略柱状図作成ソフトウェア名>%s</電子簡略柱状図作成ソフトウェア名>",
+           "</電子簡略柱状図>",
+           "<ボーリングコメント>%s</ボーリングコメント>",
+           "</ボーリング情報>",
+           "<コメント>%s</コメント>",
+           "<ソフトメーカ用TAG>%s</ソフトメーカ用TAG>",
+           "</BORING>",
+           "",
+       })
+    t.emplace_back(line);
+  return t;
+}
+
+bool TakesValue(const std::string& tmpl) { return tmpl.find("%s") != std::string::npos; }
+
+// The element name of a template line ("<a>%s</a>" gives "a").
+std::string TemplateName(const std::string& tmpl) { return GetElementText(tmpl, "<", ">"); }
+
+// The grid column of each value template of a record, in file order.
+constexpr int kFileOrderColumns[kBoringColumns] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+
+std::string TwoDecimals(const std::string& text) { return plat::Format("%.2f", plat::ParseNumber(text)); }
+
+}  // namespace
+
+const std::vector<std::string>& BoringTagTable() {
+  static const std::vector<std::string> table = BuildTagTable();
+  return table;
+}
+
+std::string ComposeBoringXml(const BoringFile& file) {
+  const auto& t = BoringTagTable();
+  std::string out;
+  for (int i = 1; i <= 6; ++i) out += TemplateLine(t[i], i == kGuidelineLine ? file.guideline : std::string());
+  std::vector<std::size_t> order(file.rows.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return plat::ParseInt(file.rows[a][kBrgSerial]) < plat::ParseInt(file.rows[b][kBrgSerial]);
+  });
+  for (std::size_t r : order) {
+    BoringRow row = file.rows[r];
+    row[kBrgElevation] = TwoDecimals(row[kBrgElevation]);
+    row[kBrgLength] = TwoDecimals(row[kBrgLength]);
+    int value = 0;
+    for (int i = kRecordFirst; i <= kRecordLast; ++i)
+      out += TakesValue(t[i]) ? TemplateLine(t[i], row[kFileOrderColumns[value++]]) : TemplateLine(t[i]);
+  }
+  out += TemplateLine(t[kCommentLine], file.comment);
+  out += TemplateLine(t[kMakerTagLine], kSoftwareMakerTag);
+  out += TemplateLine(t[40]);
+  return out;
+}
+
+BoringRead ReadBoringXml(std::string_view text) {
+  const ManagementXml xml = ReadManagementXml(text, {"BORING", "ボーリング情報", "コメント"});
+  BoringRead read;
+  read.marker = xml.marker;
+  read.file.guideline = xml.Outside("適用要領基準");
+  read.file.comment = xml.Outside("コメント");
+  const auto& t = BoringTagTable();
+  for (const auto& record : xml.records) {
+    BoringRow row;
+    int value = 0;
+    for (int i = kRecordFirst; i <= kRecordLast; ++i)
+      if (TakesValue(t[i])) row[kFileOrderColumns[value++]] = RecordValue(record, TemplateName(t[i]));
+    // A record without a numeric 連番 is no row; the next one starts afresh.
+    if (IsNumericText(row[kBrgSerial]) == 1) read.file.rows.push_back(std::move(row));
+  }
+  return read;
+}
+
+const std::array<const char*, kBedHeaderValues>& BoringBedTagTable() {
+  static const std::array<const char*, kBedHeaderValues> table = {
+      "ボーリング名", "ボーリング連番", "経度_度", "経度_分", "経度_秒", "緯度_度",
+      "緯度_分",     "緯度_秒",       "測地系",  "孔口標高", "総削孔長", "柱状図様式",
+  };
+  return table;
+}
+
+BedHeader ReadBedHeader(std::string_view text) {
+  const ManagementXml xml = ReadManagementXml(text, {"ボーリング情報", "", ""});
+  BedHeader header;
+  header.marker = xml.marker;
+  for (int i = 0; i < kBedHeaderValues; ++i) header.values[i] = xml.Outside(BoringBedTagTable()[i]);
+  return header;
+}
+
+std::string ConvertLogStyleCode(const std::string& code) {
+  if (code.empty()) return code;
+  switch (plat::ParseInt(code)) {
+    case 2:
+    case 21: return "岩盤";
+    case 11: return "土質（オールコア用）";
+    case 12: return "土質（標準貫入試験用）";
+    case 31: return "地すべり（オールコア用）";
+    case 32: return "地すべり（標準貫入試験用）";
+    case 99: return "その他";
+    default: return code;
+  }
+}
+
+std::string MakeFileName(const std::string& prefix, const std::string& serial, const std::string& current,
+                         bool& serialMissing) {
+  serialMissing = false;
+  std::string result = "X";
+  if (!current.empty()) {
+    std::string base;
+    StrBeforeOrAll(base, current, ".");
+    if (base.size() == 7 && IsNumericText(base.substr(3)) == 1) return base;
+    result = current;
+  }
+  if (!serial.empty() && IsNumericText(serial) == 1) return prefix + plat::Format("%04d", plat::ParseInt(serial));
+  serialMissing = true;
+  return result;
+}
+
+}  // namespace borlex

@@ -1,0 +1,148 @@
+#include "borlex/delivery/mgmt_file.h"
+
+#include "borlex/options.h"
+#include "borlex/reference_dictionary.h"
+#include "common/element_reader.h"
+#include "common/index_file.h"
+#include "common/message_ids.h"
+#include "common/strings.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/msgbox.h"
+
+namespace borlex {
+
+const char* const kGuidelineVersionLabel = "土木202602-01";
+const char* const kXmlDeclarationLine = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>";
+const char* const kPositionLineTemplates[10] = {
+    "<経度>",   "<経度_度>%s</経度_度>", "<経度_分>%s</経度_分>", "<経度_秒>%s</経度_秒>", "</経度>",
+    "<緯度>",   "<緯度_度>%s</緯度_度>", "<緯度_分>%s</緯度_分>", "<緯度_秒>%s</緯度_秒>", "</緯度>",
+};
+const char* const kSoftwareMakerTag = "2026";
+
+std::string TemplateLine(std::string_view tmpl, std::string_view value) {
+  std::string line;
+  const std::size_t at = tmpl.find("%s");
+  if (at == std::string_view::npos) {
+    line = tmpl;
+  } else {
+    line.reserve(tmpl.size() + value.size() + 2);
+    line.append(tmpl.substr(0, at));
+    // A value stays on its line: a line break becomes the stored "\n".
+    line += plat::XmlEscape(CleanEnteringText(value));
+    line.append(tmpl.substr(at + 2));
+  }
+  line += "\r\n";
+  return line;
+}
+
+std::string ManagementXml::Outside(const std::string& name) const {
+  for (const auto& [n, v] : outside)
+    if (n == name) return v;
+  return {};
+}
+
+std::string RecordValue(const std::map<std::string, std::string>& record, const std::string& name) {
+  auto it = record.find(name);
+  return it == record.end() ? std::string() : it->second;
+}
+
+ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlSpec& spec) {
+  ManagementXml out;
+  ElementReader reader(text);
+  XmlToken t;
+  std::map<std::string, std::string>* record = nullptr;
+  std::string attr;
+  while (reader.Next(t)) {
+    const bool tag = t.kind == XmlToken::Kind::Start || t.kind == XmlToken::Kind::Empty ||
+                     t.kind == XmlToken::Kind::Element;
+    if (tag && t.name == spec.markerElement && XmlAttribute(t.attributes, "DTD_version", attr)) out.marker = true;
+    if (!spec.recordElement.empty() && t.name == spec.recordElement) {
+      if (t.kind == XmlToken::Kind::Start) {
+        out.records.emplace_back();
+        record = &out.records.back();
+        continue;
+      }
+      if (t.kind == XmlToken::Kind::End) {
+        record = nullptr;
+        continue;
+      }
+    }
+    if (t.kind != XmlToken::Kind::Element && t.kind != XmlToken::Kind::Empty) continue;
+    std::string name(t.name);
+    std::string value = t.kind == XmlToken::Kind::Element ? XmlValueText(t.value) : std::string();
+    if (record) {
+      record->emplace(std::move(name), std::move(value));
+      continue;
+    }
+    const bool stop = !spec.stopElement.empty() && t.name == spec.stopElement;
+    out.outside.emplace_back(std::move(name), std::move(value));
+    if (stop) {
+      out.stopped = true;
+      break;
+    }
+  }
+  return out;
+}
+
+std::string FileNameOfPath(const std::string& path) {
+  const std::size_t p = plat::ReverseFindChar(path, '\\');
+  return p == std::string::npos ? path : path.substr(p + 1);
+}
+
+std::string FolderOfPath(const std::string& path) {
+  const std::size_t p = plat::ReverseFindChar(path, '\\');
+  if (p == std::string::npos || p == 0) return {};
+  return path.substr(0, p);
+}
+
+std::string ApplySaveAsRule(const std::string& path) {
+  std::string out = path;
+  if (!out.empty() && out.back() == '.' && plat::IsCharBoundary(out, out.size() - 1)) out.pop_back();
+  if (plat::ReverseFindChar(FileNameOfPath(out), '.') == std::string::npos) out += ".XML";
+  return out;
+}
+
+std::string ManagementIndex::Path() const { return DataFolder() + indexName_; }
+
+std::string ManagementIndex::ReadFolder() const { return ReadIndexFile(Path()); }
+
+void ManagementIndex::Write(const std::string& folder, const std::string& fileName) const {
+  WriteIndexFile(Path(), folder, fileName);
+}
+
+bool AskManagementSavePath(const ManagementIndex& index, const std::string& defaultName, const char* filter,
+                           std::string& path, std::string& folderRead) {
+  folderRead = index.ReadFolder();
+  ui::FileDialog dlg(false, "", defaultName, filter);
+  dlg.SetInitialFolder(folderRead);
+  if (dlg.DoModal() != ui::IDOK) return false;
+  path = ApplySaveAsRule(dlg.GetPathName());
+  return true;
+}
+
+bool AskManagementOpenPath(const ManagementIndex& index, const char* filter, std::string& path) {
+  ui::FileDialog dlg(true, "xml", "", filter);
+  dlg.SetInitialFolder(index.ReadFolder());
+  if (dlg.DoModal() != ui::IDOK) return false;
+  path = dlg.GetPathName();
+  return true;
+}
+
+bool WriteManagementFile(const std::string& path, const std::string& bytes) {
+  plat::fs::FileWriter out;
+  if (!out.Create(path)) return false;
+  if (!out.Write(bytes)) {
+    out.Discard();
+    return false;
+  }
+  return out.Close();
+}
+
+void WarnFullWidthAlnum(const std::string& text) {
+  if (!GetFullWidthAlnumTail(text).empty()) ui::MessageBoxId(kMsgFullWidthAlnum);
+}
+
+}  // namespace borlex

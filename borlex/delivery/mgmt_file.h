@@ -1,0 +1,102 @@
+// What the management files of the delivery (BORING.XML, COREPIC.XML,
+// GRNDTST.XML, OTHRFLS.XML) and their dialogs share: the fixed lines, the
+// writer of line templates, the reader of element values, the file-dialog
+// rules and the last-folder index files.
+//
+// Written: CP932, one element per line, every line ended by CR LF, values
+// XML-escaped, the file replaced atomically. Read: any layout, through the
+// element tokenizer, values unescaped and cleaned where they enter.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+class Dialog;
+}
+
+namespace borlex {
+
+class ReferenceDictionary;
+
+// The guideline version the dialogs put into their 適用要領基準 field.
+extern const char* const kGuidelineVersionLabel;
+// The first line of every management file.
+extern const char* const kXmlDeclarationLine;
+// The position block of a record: 経度 and 緯度 in degrees, minutes, seconds.
+extern const char* const kPositionLineTemplates[10];
+// The value written into ソフトメーカ用TAG.
+extern const char* const kSoftwareMakerTag;
+
+// One line from a template: "%s" (its first occurrence) replaced by the
+// escaped value, then CR LF. A template without "%s" is written as it stands.
+// Values of any length are written whole.
+std::string TemplateLine(std::string_view tmpl, std::string_view value = {});
+
+// The values read from a management file. A record runs from the start tag
+// of the record element to its end tag; inside it every element is taken by
+// its name (the first of a name wins), whatever the order, the indentation or
+// the elements missing. Elements outside the records are kept in order.
+struct ManagementXml {
+  bool marker = false;  // the marker element with its DTD_version attribute was seen
+  bool stopped = false; // the stop element was reached: nothing after it was read
+  std::vector<std::pair<std::string, std::string>> outside;
+  std::vector<std::map<std::string, std::string>> records;
+
+  // The first value of an element outside the records; "" when absent.
+  std::string Outside(const std::string& name) const;
+};
+
+struct ManagementXmlSpec {
+  std::string_view markerElement;  // "BORING": its tag holds the attribute DTD_version
+  std::string_view recordElement;  // "ボーリング情報"; empty: no records
+  std::string_view stopElement;    // "コメント": read, then the reading ends; empty: none
+};
+
+ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlSpec& spec);
+
+// The value of name in a record; "" when absent.
+std::string RecordValue(const std::map<std::string, std::string>& record, const std::string& name);
+
+// The Save-As rule: a trailing "." is cut; a file name without extension gets
+// ".XML"; another extension stays.
+std::string ApplySaveAsRule(const std::string& path);
+
+// The folder part of a path (before its file name, without a trailing "\").
+std::string FolderOfPath(const std::string& path);
+// The file name of a path (after its last "\").
+std::string FileNameOfPath(const std::string& path);
+
+// The last-folder index file DataFolder + indexName ("\FileBrg.ndx"): Save
+// runs in the folder read before its dialog and writes that folder back with
+// an empty name; Open runs there too and writes the chosen folder with an
+// empty name.
+class ManagementIndex {
+ public:
+  explicit ManagementIndex(const char* indexName) : indexName_(indexName) {}
+  std::string Path() const;
+  std::string ReadFolder() const;
+  void Write(const std::string& folder, const std::string& fileName = {}) const;
+
+ private:
+  const char* indexName_;
+};
+
+// The Save-As dialog of a management file: default name, the index file's
+// folder, overwrite prompt; the chosen path after the Save-As rule, or false
+// when cancelled. folderRead is the folder the index file gave.
+bool AskManagementSavePath(const ManagementIndex& index, const std::string& defaultName, const char* filter,
+                           std::string& path, std::string& folderRead);
+// The Open dialog (default extension "xml"); false when cancelled.
+bool AskManagementOpenPath(const ManagementIndex& index, const char* filter, std::string& path);
+
+// Writes bytes into path, replacing the file atomically; false (the old file
+// whole) when it cannot be created or written.
+bool WriteManagementFile(const std::string& path, const std::string& bytes);
+
+// Message 910 as a warning when text holds full-width alphanumerics.
+void WarnFullWidthAlnum(const std::string& text);
+
+}  // namespace borlex

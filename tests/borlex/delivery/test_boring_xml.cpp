@@ -1,0 +1,226 @@
+// BORING.XML: the file byte for byte (order, numbers, escaping), its reading
+// in any layout and the rules the management dialogs share.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <string>
+#include <vector>
+
+#include "borlex/delivery/boring_xml.h"
+#include "borlex/delivery/mgmt_file.h"
+
+using namespace borlex;
+
+namespace {
+
+const std::string kHead =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+    "<!DOCTYPE BORING SYSTEM \"BRG0200.DTD\">\r\n"
+    "<BORING DTD_version=\"2.00\">\r\n"
+    "<基礎情報>\r\n"
+    "<適用要領基準>土木202602-01</適用要領基準>\r\n"
+    "</基礎情報>\r\n";
+
+std::string Tail(const std::string& comment) {
+  return "<コメント>" + comment + "</コメント>\r\n<ソフトメーカ用TAG>2026</ソフトメーカ用TAG>\r\n</BORING>\r\n";
+}
+
+// One record as the file holds it, written out line by line.
+std::string Record(const std::string& serial, const std::string& name, const std::string& elevation,
+                   const std::string& length, const std::string& comment = "") {
+  return "<ボーリング情報>\r\n"
+         "<ボーリング名>" + name + "</ボーリング名>\r\n"
+         "<ボーリング連番>" + serial + "</ボーリング連番>\r\n"
+         "<経度>\r\n<経度_度>136</経度_度>\r\n<経度_分>23</経度_分>\r\n<経度_秒>53.13</経度_秒>\r\n</経度>\r\n"
+         "<緯度>\r\n<緯度_度>36</緯度_度>\r\n<緯度_分>00</緯度_分>\r\n<緯度_秒>19.83</緯度_秒>\r\n</緯度>\r\n"
+         "<測地系>02</測地系>\r\n"
+         "<孔口標高>" + elevation + "</孔口標高>\r\n"
+         "<総削孔長>" + length + "</総削孔長>\r\n"
+         "<柱状図区分>岩盤</柱状図区分>\r\n"
+         "<ボーリング交換用データ>\r\n"
+         "<ボーリング交換用データファイル名>BED0001.XML</ボーリング交換用データファイル名>\r\n"
+         "<ボーリング交換用データ作成ソフトウェア名>SoftA</ボーリング交換用データ作成ソフトウェア名>\r\n"
+         "</ボーリング交換用データ>\r\n"
+         "<電子柱状図>\r\n"
+         "<電子柱状図ファイル名>BRG0001.PDF</電子柱状図ファイル名>\r\n"
+         "<電子柱状図作成ソフトウェア名>SoftB</電子柱状図作成ソフトウェア名>\r\n"
+         "</電子柱状図>\r\n"
+         "<電子簡略柱状図>\r\n"
+         "<電子簡略柱状図ファイル名>BRG0001.P21</電子簡略柱状図ファイル名>\r\n"
+         "<電子簡略柱状図作成ソフトウェア名>SoftC</電子簡略柱状図作成ソフトウェア名>\r\n"
+         "</電子簡略柱状図>\r\n"
+         "<ボーリングコメント>" + comment + "</ボーリングコメント>\r\n"
+         "</ボーリング情報>\r\n";
+}
+
+BoringRow Row(const std::string& serial, const std::string& name, const std::string& elevation,
+              const std::string& length, const std::string& comment = "") {
+  return {serial, name, "136", "23", "53.13", "36", "00", "19.83", "02", elevation, length, "岩盤",
+          "BED0001.XML", "SoftA", "BRG0001.PDF", "SoftB", "BRG0001.P21", "SoftC", comment};
+}
+
+int Lines(const std::string& text) {
+  int n = 0;
+  for (std::size_t p = 0; (p = text.find("\r\n", p)) != std::string::npos; p += 2) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(BoringXml, RecordsInAscendingSerialWithTwoDecimalsAndEscapedValues) {
+  BoringFile file{"土木202602-01",
+                  {Row("3", "B-3", "7", "", "A&B<C>"), Row("1", "B-1", "3.14159", "12.5"), Row("2", "B-2", "", "abc"),
+                   Row("02", "B-02", "-1.005", "20")},
+                  "A&B<C>"};
+  const std::string expected = kHead + Record("1", "B-1", "3.14", "12.50") + Record("2", "B-2", "0.00", "0.00") +
+                               Record("02", "B-02", "-1.00", "20.00") +
+                               Record("3", "B-3", "7.00", "0.00", "A&amp;B&lt;C&gt;") + Tail("A&amp;B&lt;C&gt;");
+  const std::string bytes = ComposeBoringXml(file);
+  EXPECT_EQ(bytes, expected);
+  EXPECT_EQ(Lines(bytes), 6 + 4 * 31 + 3);
+}
+
+TEST(BoringXml, NoRecordGivesNineLines) {
+  const std::string bytes = ComposeBoringXml(BoringFile{"土木202602-01", {}, ""});
+  EXPECT_EQ(bytes, kHead + Tail(""));
+  EXPECT_EQ(Lines(bytes), 9);
+}
+
+TEST(BoringXml, ReadingBackGivesTheSameBytesAndTheValuesAsTyped) {
+  BoringFile file{"土木202602-01", {Row("1", "B-1", "3.00", "12.50", "A&B<C>"), Row("2", "ソ表", "1.00", "2.00")},
+                  "A&B<C>"};
+  const std::string bytes = ComposeBoringXml(file);
+  const BoringRead read = ReadBoringXml(bytes);
+  EXPECT_TRUE(read.marker);
+  EXPECT_EQ(read.file.guideline, "土木202602-01");
+  EXPECT_EQ(read.file.comment, "A&B<C>");
+  ASSERT_EQ(read.file.rows.size(), 2u);
+  EXPECT_EQ(read.file.rows[0], file.rows[0]);
+  EXPECT_EQ(read.file.rows[1], file.rows[1]);
+  EXPECT_EQ(ComposeBoringXml(read.file), bytes);
+}
+
+TEST(BoringXml, ARecordLackingAnElementLosesNothingAfterIt) {
+  std::string second = Record("2", "B-2", "2.00", "2.00");
+  const std::string gone = "<緯度_秒>19.83</緯度_秒>\r\n";
+  second.erase(second.find(gone), gone.size());
+  const std::string text = kHead + Record("1", "B-1", "1.00", "1.00") + second + Record("3", "B-3", "3.00", "3.00") +
+                           Tail("end") + "<ボーリング情報><ボーリング連番>9</ボーリング連番></ボーリング情報>";
+  const BoringRead read = ReadBoringXml(text);
+  ASSERT_EQ(read.file.rows.size(), 3u);
+  EXPECT_EQ(read.file.rows[1][kBrgSerial], "2");
+  EXPECT_EQ(read.file.rows[1][7], "");
+  EXPECT_EQ(read.file.rows[1][6], "00");
+  EXPECT_EQ(read.file.rows[2][kBrgName], "B-3");
+  EXPECT_EQ(read.file.comment, "end");  // reading ends at <コメント>
+}
+
+TEST(BoringXml, ReadsAnyLayoutAndSkipsRecordsWithoutNumericSerial) {
+  const std::string text =
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<BORING DTD_version=\"2.00\"><基礎情報>\n\t<適用要領基準>X</適用要領基準>"
+      "</基礎情報>\n\t<ボーリング情報><ボーリング連番>x</ボーリング連番><ボーリング名>bad</ボーリング名></ボーリング情報>"
+      "<ボーリング情報>\n\t\t<ボーリング名>good</ボーリング名><ボーリング連番>5</ボーリング連番><経度><経度_度/></経度>"
+      "<ボーリングコメント\n/></ボーリング情報>";
+  const BoringRead read = ReadBoringXml(text);
+  EXPECT_TRUE(read.marker);
+  EXPECT_EQ(read.file.guideline, "X");
+  ASSERT_EQ(read.file.rows.size(), 1u);
+  EXPECT_EQ(read.file.rows[0][kBrgName], "good");
+  EXPECT_FALSE(ReadBoringXml("<BORING><ボーリング情報/></BORING>").marker);
+}
+
+TEST(BoringXml, TheRealDeliveryReadsAndWritesItsRecords) {
+  std::string text;
+  FILE* f = std::fopen("/work/shared/fixtures/delivery/BORING/BORING.XML", "rb");
+  if (!f) GTEST_SKIP() << "no shared fixture";
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+  std::fclose(f);
+  const BoringRead read = ReadBoringXml(text);
+  EXPECT_TRUE(read.marker);
+  EXPECT_EQ(read.file.guideline, "土木201610-01");
+  ASSERT_GE(read.file.rows.size(), 2u);
+  EXPECT_EQ(read.file.rows[0][kBrgName], "R2 BV-1");
+  EXPECT_EQ(read.file.rows[0][4], "53.1311");
+  EXPECT_EQ(read.file.rows[0][kBrgElevation], "118.05");
+  EXPECT_EQ(read.file.rows[1][kBrgSerial], "2");
+}
+
+TEST(BoringBed, HeaderByNameWithMarker) {
+  const std::string text =
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<ボーリング情報 DTD_version=\"5.00\">\r\n<標題情報>\r\n"
+      "<ボーリング名>No.12</ボーリング名>\r\n<ボーリング連番>12</ボーリング連番>\r\n<経度_度>136</経度_度>\r\n"
+      "<経度_分/>\r\n<経度_秒>1.5</経度_秒>\r\n<緯度_度>36</緯度_度>\r\n<緯度_分>2</緯度_分>\r\n<緯度_秒>3</緯度_秒>\r\n"
+      "<測地系>01</測地系>\r\n<孔口標高>12.3</孔口標高>\r\n<総削孔長>20</総削孔長>\r\n<柱状図様式>21</柱状図様式>\r\n";
+  const BedHeader h = ReadBedHeader(text);
+  EXPECT_TRUE(h.marker);
+  const std::array<std::string, kBedHeaderValues> expected = {"No.12", "12", "136", "", "1.5", "36",
+                                                               "2",     "3",  "01",  "12.3", "20", "21"};
+  EXPECT_EQ(h.values, expected);
+  EXPECT_FALSE(ReadBedHeader("<ボーリング情報><ボーリング連番>1</ボーリング連番>").marker);
+}
+
+TEST(BoringBed, LogStyleCodes) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", ""}, {"21", "岩盤"}, {"2", "岩盤"}, {"11", "土質（オールコア用）"}, {"12", "土質（標準貫入試験用）"},
+      {"31", "地すべり（オールコア用）"}, {"32", "地すべり（標準貫入試験用）"}, {"99", "その他"}, {"45", "45"}, {"x", "x"}};
+  for (const auto& [code, name] : cases) EXPECT_EQ(ConvertLogStyleCode(code), name) << code;
+}
+
+TEST(BoringBed, MakeFileNameTable) {
+  struct Case {
+    const char* prefix;
+    const char* serial;
+    const char* current;
+    const char* result;
+    bool missing;
+  };
+  const Case cases[] = {
+      {"BED", "3", "BED0005.XML", "BED0005", false},  // kept: prefix and serial unused
+      {"BED", "7", "", "BED0007", false},
+      {"BRG", "12", "", "BRG0012", false},
+      {"BED", "", "", "X", true},
+      {"BED", "", "mine.XML", "mine.XML", true},
+      {"BED", "x", "", "X", true},
+      {"BRG", "8", "BRG12.PDF", "BRG0008", false},
+  };
+  for (const Case& c : cases) {
+    bool missing = false;
+    EXPECT_EQ(MakeFileName(c.prefix, c.serial, c.current, missing), c.result) << c.current << c.serial;
+    EXPECT_EQ(missing, c.missing) << c.current << c.serial;
+  }
+}
+
+TEST(ManagementFile, SaveAsRuleTable) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"C:\\x\\BORING.", "C:\\x\\BORING.XML"},  {"C:\\x\\BORING", "C:\\x\\BORING.XML"},
+      {"C:\\x\\BORING.TXT", "C:\\x\\BORING.TXT"}, {"C:\\x.y\\BORING", "C:\\x.y\\BORING.XML"},
+      {"C:\\x\\BORING.xml", "C:\\x\\BORING.xml"}, {"C:\\x\\表.", "C:\\x\\表.XML"}};
+  for (const auto& [in, out] : cases) EXPECT_EQ(ApplySaveAsRule(in), out) << in;
+}
+
+TEST(ManagementFile, TemplateLineEscapesAndKeepsLongValuesWhole) {
+  EXPECT_EQ(TemplateLine("<a>%s</a>", "x&y"), "<a>x&amp;y</a>\r\n");
+  EXPECT_EQ(TemplateLine("</a>"), "</a>\r\n");
+  const std::string longValue(5000, 'v');
+  EXPECT_EQ(TemplateLine("<a>%s</a>", longValue), "<a>" + longValue + "</a>\r\n");
+  EXPECT_EQ(TemplateLine("<a>%s</a>", "1\r\n2"), "<a>1\\n2</a>\r\n");
+}
+
+// Valid against the public DTD of the delivery (when xmllint is there).
+TEST(BoringXml, ValidAgainstThePublicDtd) {
+  const char* dtd = "/work/shared/dtd/delivery/BRG0200.DTD";
+  if (std::system("command -v xmllint >/dev/null 2>&1") != 0 || !std::fopen(dtd, "rb")) GTEST_SKIP();
+  const char* base = std::getenv("BORLEX_TEST_TMP");
+  const std::string path = std::string(base ? base : "/tmp") + "/boring_dtd_check.xml";
+  BoringFile file{"土木202602-01", {Row("2", "B-2", "1", "2", "A&B<C>"), Row("1", "表ソ", "3", "4")}, "A&B<C>"};
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  const std::string bytes = ComposeBoringXml(file);
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  const std::string cmd = std::string("xmllint --noout --dtdvalid ") + dtd + " " + path + " 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+}
