@@ -1,6 +1,6 @@
 #include "dravix/about_dialog.h"
 
-#include "platform/ui/dialog.h"
+#include "dravix/dialog_kit.h"
 
 namespace dravix {
 
@@ -18,7 +18,7 @@ const ui::DialogTemplate kAboutTemplate{100, "ﾊﾞｰｼﾞｮﾝ情報", XYWH
 }  // namespace
 
 void RunAboutDialog() {
-  ui::Dialog dlg(kAboutTemplate);
+  DravixDialog dlg(kAboutTemplate);
   dlg.DoModal();
 }
 
