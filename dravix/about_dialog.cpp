@@ -1,6 +1,6 @@
 #include "dravix/about_dialog.h"
 
-#include "dravix/dialog_kit.h"
+#include "platform/ui/dialog.h"
 
 namespace dravix {
 
@@ -18,7 +18,7 @@ const ui::DialogTemplate kAboutTemplate{100, "ﾊﾞｰｼﾞｮﾝ情報", XYWH
 }  // namespace
 
 void RunAboutDialog() {
-  DravixDialog dlg(kAboutTemplate);
+  ui::Dialog dlg(kAboutTemplate);
   dlg.DoModal();
 }
 

@@ -39,7 +39,7 @@ void FlowLayout::NewLine() {
 
 void FlowLayout::Label(const std::string& text, int w) {
   Place(w);
-  tmpl_.controls.push_back({nextLabel_++, CtlClass::Static, text, slot_, ui::kGroup});
+  tmpl_.controls.push_back({nextLabel_++, CtlClass::Static, text, slot_});
 }
 
 void FlowLayout::Heading(const std::string& text) {
@@ -59,7 +59,7 @@ void FlowLayout::Block(int id, CtlClass cls, int w, int h, std::vector<std::stri
 void FlowLayout::Add(int id, CtlClass cls, const std::string& text, int w, std::uint32_t style,
                      std::vector<std::string> items) {
   Place(w);
-  if (cls != CtlClass::RadioButton) style |= ui::kGroup;
+  if (cls != CtlClass::RadioButton && cls != CtlClass::Static) style |= ui::kGroup;
   if (cls == CtlClass::CheckBox || cls == CtlClass::RadioButton) style |= ui::kAuto;
   ui::ControlTemplate t{id, cls, text, slot_, style};
   t.items = std::move(items);

@@ -31,7 +31,7 @@ class FlowLayout {
  public:
   FlowLayout(int templateId, std::string caption, int width);
   void Label(const std::string& text, int w);
-  // Radio buttons: kGroup starts a group; every other control ends one.
+  // Radio buttons: kGroup starts a group; every control but a label ends one.
   void Add(int id, ui::CtlClass cls, const std::string& text, int w, std::uint32_t style = 0,
            std::vector<std::string> items = {});
   // Radio buttons of one group.
