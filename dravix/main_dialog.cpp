@@ -1,9 +1,9 @@
 #include "dravix/main_dialog.h"
 
-#include "common/enter_key.h"
 #include "common/message_ids.h"
 #include "dravix/about_dialog.h"
 #include "dravix/data_folder.h"
+#include "dravix/dialog_kit.h"
 #include "dravix/item_table_file.h"
 #include "dravix/pattern_map.h"
 #include "dravix/program_state.h"
@@ -107,6 +107,13 @@ CDravixDlg::CDravixDlg() : ui::Dialog(kMainTemplate) {
   Bind(kIdOpen, ui::Notify::Clicked, [this] { OnOpen(); });
   Bind(kIdSaveAs, ui::Notify::Clicked, [this] { OnSaveAs(); });
   Bind(1009, ui::Notify::Clicked, [] {});
+  for (int k = 2; k <= 6; ++k) Bind(kItemButtons[k - 2], ui::Notify::Clicked, [this, k] { OnKindItems(k); });
+  Bind(1028, ui::Notify::Clicked, [this] { OnSectionItems(); });
+  for (int k = 2; k <= 6; ++k) Bind(kStyleButtons[k - 2], ui::Notify::Clicked, [this] { OnSimpleLogStyle(); });
+  Bind(1049, ui::Notify::Clicked, [this] { OnSectionStyle(); });
+  Bind(1051, ui::Notify::Clicked, [this] { OnCadLogSettings(); });
+  Bind(kIdLogKind, ui::Notify::Clicked, [this] { OnLogKind(); });
+  Bind(kIdKeyOption, ui::Notify::Clicked, [this] { OnKeyOption(); });
   Bind(0, ui::Notify::Destroy, [this] { OnDestroy(); });
 }
 
@@ -210,7 +217,7 @@ void CDravixDlg::OnCancel() {
 }
 
 bool CDravixDlg::PreTranslateMessage(ui::Msg& msg) {
-  return borlex::HandleEnterKey(*this, msg, ProgramState().enterKeyMode);
+  return PreTranslateEnterKey(*this, msg);
 }
 
 void CDravixDlg::OnSysCommand(int id) {

@@ -53,6 +53,15 @@ class CDravixDlg : public ui::Dialog {
   // Button 1023: writes the loaded source in the form of the current kind.
   void OnSaveAs();
 
+  // The sub-dialogs of the item, style and option buttons.
+  void OnKindItems(int kind);  // 1024..1027, 1050: kinds 2..6
+  void OnSectionItems();       // 1028
+  void OnSimpleLogStyle();     // 1029, 1039, 1040, 1048, 1052
+  void OnSectionStyle();       // 1049
+  void OnCadLogSettings();     // 1051
+  void OnLogKind();            // 1053
+  void OnKeyOption();          // 1045
+
   // Set by every confirmed drawing-item dialog.
   int ItemsChanged() const { return itemsChanged_; }
   void SetItemsChanged(int on) { itemsChanged_ = on; }
@@ -63,6 +72,10 @@ class CDravixDlg : public ui::Dialog {
   void OnDestroy();
   // Saves the item file; 404 when it cannot be written.
   bool SaveItems();
+  // Saves a settings file by saver; 404 when it cannot be written.
+  void SaveSettingsOrSay(bool (*saver)(const std::string&), const std::string& path);
+  // Kind 4: message 395 when the scale text is above 2.01; Yes makes it 2.0.
+  void AskWaterTextSize();
 
   int itemsChanged_ = 0;
   bool markerWritten_ = false;
