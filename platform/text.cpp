@@ -43,13 +43,21 @@ bool MatchesAt(std::string_view s, std::size_t p, std::string_view delim) {
   return p == end;
 }
 
+// The first character boundary at or after from (from <= s.size()).
+std::size_t CharBoundaryAtOrAfter(std::string_view s, std::size_t from) {
+  std::size_t p = 0;
+  while (p < from) p += CharLength(s, p);
+  return p;
+}
+
 }  // namespace
 
 std::size_t FindText(std::string_view s, std::string_view delim, std::size_t from) {
-  for (std::size_t p = 0; p <= s.size(); p += CharLength(s, p)) {
-    if (p >= from && MatchesAt(s, p, delim)) return p;
-    if (p == s.size()) break;
-  }
+  if (delim.empty()) return from <= s.size() ? CharBoundaryAtOrAfter(s, from) : std::string_view::npos;
+  // Only where the first byte matches is the whole text compared.
+  const char first = delim[0];
+  for (std::size_t p = 0; p + delim.size() <= s.size(); p += CharLength(s, p))
+    if (p >= from && s[p] == first && MatchesAt(s, p, delim)) return p;
   return std::string_view::npos;
 }
 
@@ -58,11 +66,11 @@ std::size_t FindChar(std::string_view s, char c, std::size_t from) {
 }
 
 std::size_t ReverseFindText(std::string_view s, std::string_view delim) {
+  if (delim.empty()) return s.size();
   std::size_t found = std::string_view::npos;
-  for (std::size_t p = 0; p <= s.size(); p += CharLength(s, p)) {
-    if (MatchesAt(s, p, delim)) found = p;
-    if (p == s.size()) break;
-  }
+  const char first = delim[0];
+  for (std::size_t p = 0; p + delim.size() <= s.size(); p += CharLength(s, p))
+    if (s[p] == first && MatchesAt(s, p, delim)) found = p;
   return found;
 }
 
