@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
                 Ms(c.save.median).c_str(), Ms(c.lxml.best).c_str(), Ms(c.lxml.median).c_str(),
                 Ratio(c.ours.median, c.lxml.median).c_str(), peak, c.ok ? "" : "  FAILED");
   }
-  if (!lxml) std::printf("(lxml: /usr/bin/python3 with lxml is not installed; no ratios)\n");
+  if (!lxml && only.empty()) std::printf("(lxml: /usr/bin/python3 with lxml is not installed; no ratios)\n");
   std::printf("ratio: our median over lxml's median (parse+serialise); peak MB: peak resident size of a process\nthat only starts, opens and saves that file\n");
 
   if (!only.empty()) return 0;
