@@ -69,7 +69,10 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
   int titleMessages = 0;
   int fullWidthHits = 0;
   bool copied2 = false, copied0 = false;
-  std::string out;
+  // Written work file by work file, never gathered whole; the file replaces
+  // the target only when something was copied and every write succeeded.
+  plat::fs::FileWriter w;
+  const bool created = w.Create(path);
   for (int i = 0; i <= kSectionCount; ++i) {
     if (i == 3 || !IncludeJudgeTable(i * 10, optionBits)) continue;
     std::string bytes;
@@ -81,7 +84,11 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
     const GeologyClassItem* item = FindGeologyClassItem(i);
     const char* codeTag = item ? item->format.FieldAt(item->format.FieldCount()).text : nullptr;
     bool codeReported = false;
-    for (const std::string& piece : SplitLinesKeepingEnds(bytes)) {
+    for (std::size_t start = 0; start < bytes.size();) {
+      std::size_t end = bytes.find('\n', start);
+      end = end == std::string::npos ? bytes.size() : end + 1;
+      const std::string piece = bytes.substr(start, end - start);
+      start = end;
       std::string tag = TagName(piece);
       if (codeTag && !codeReported && tag == codeTag && IsNumericText(ValueOf(piece)) <= 0) {
         result.codeList += std::string(SectionStartTags[i]) + "\n";
@@ -105,17 +112,17 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
           result.fullWidth += "    - -\r\n";
         }
       }
-      out += piece;
     }
+    if (created) w.Write(bytes);
   }
-  if (copied2) out += "</コア情報>\r\n";
-  if (copied0) out += "</ボーリング情報>\r\n";
-  if (result.copied == 0) return result;
-  plat::fs::FileWriter w;
-  if (w.Create(path)) {
-    w.Write(out);
-    result.written = w.Close();
+  if (!created) return result;
+  if (result.copied == 0) {
+    w.Discard();
+    return result;
   }
+  if (copied2) w.Write("</コア情報>\r\n");
+  if (copied0) w.Write("</ボーリング情報>\r\n");
+  result.written = w.Close();
   return result;
 }
 
