@@ -68,6 +68,47 @@ bool HoldsStartTag(std::string_view line, std::string_view text) {
   return false;
 }
 
+// One line looked at for every start tag: the text from each "<" to the next
+// ">", and the places of ">". A text "<name>" (one "<", one ">") occurs in the
+// line exactly where it equals one of those pieces, and a "<" always stands at
+// a character boundary; a text "name>" can only end at a ">".
+class LineTags {
+ public:
+  explicit LineTags(std::string_view line) : line_(line) {
+    for (std::size_t p = 0; p < line.size(); ++p) {
+      if (line[p] == '>') {
+        closes_.push_back(p);
+      } else if (line[p] == '<') {
+        const std::size_t close = line.find('>', p + 1);
+        if (close != std::string_view::npos) tags_.push_back(line.substr(p, close - p + 1));
+      }
+    }
+  }
+
+  bool HoldsStartTag(std::string_view text) const {
+    if (text.size() < 2 || text.back() != '>' || text.find('>') != text.size() - 1)
+      return borlex::HoldsStartTag(line_, text);
+    if (text.front() == '<') {
+      if (text.find('<', 1) != std::string_view::npos) return borlex::HoldsStartTag(line_, text);
+      for (std::string_view tag : tags_)
+        if (tag == text) return true;
+      return false;
+    }
+    for (std::size_t close : closes_) {
+      if (close + 1 < text.size()) continue;
+      const std::size_t p = close + 1 - text.size();
+      if (line_.substr(p, text.size()) == text && plat::IsCharBoundary(line_, p) && (p == 0 || line_[p - 1] != '/'))
+        return true;
+    }
+    return false;
+  }
+
+ private:
+  std::string_view line_;
+  std::vector<std::string_view> tags_;
+  std::vector<std::size_t> closes_;
+};
+
 int Saturated(int value, int add) { return value > INT_MAX - add ? INT_MAX : value + add; }
 
 // ---- Start tags -------------------------------------------------------------
@@ -164,6 +205,7 @@ void TakeStartTag(OldBedReaderState& r, const OldBedStartTag& tag, int formatCod
 // Tests the line against every start tag in order; each match takes effect,
 // so the last one wins.
 void ApplyStartTags(const std::string& line, int formatCode, OldBedReaderState& r) {
+  const LineTags tags(line);
   for (const OldBedStartTag& tag : OldBedStartTags()) {
     if (tag.rule == StartRule::kJudgementTable || tag.rule == StartRule::kClassData) {
       const bool judgement = tag.rule == StartRule::kJudgementTable;
@@ -173,7 +215,7 @@ void ApplyStartTags(const std::string& line, int formatCode, OldBedReaderState& 
         TakeJudgementTable(r, kind);
       else
         TakeClassData(r, kind);
-    } else if (HoldsStartTag(line, tag.text)) {
+    } else if (tags.HoldsStartTag(tag.text)) {
       TakeStartTag(r, tag, formatCode);
     } else {
       continue;
