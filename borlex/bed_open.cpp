@@ -157,21 +157,28 @@ bool IsSectionTagName(std::string_view name) {
 }
 
 void AppendTokenLines(std::string& out, const XmlToken& t) {
-  const std::string name(t.name);
+  const std::string_view name = t.name;
+  auto tag = [&out, name](const char* open, const char* close) { out.append(open).append(name).append(close); };
   // An empty record ("<a></a>", "<a/>", or over two lines) keeps the two
   // lines of a record's start and end tags.
   if ((t.kind == XmlToken::Kind::Empty || (t.kind == XmlToken::Kind::Element && AllBlankValue(t.value))) &&
       IsSectionTagName(t.name)) {
-    out += "<" + name + ">\r\n</" + name + ">\r\n";
+    tag("<", ">\r\n");
+    tag("</", ">\r\n");
     return;
   }
   switch (t.kind) {
     case XmlToken::Kind::Element:
-      out += "<" + name + ">" + plat::XmlEscape(XmlValueText(t.value)) + "</" + name + ">\r\n";
+      tag("<", ">");
+      out += plat::XmlEscape(XmlValueText(t.value));
+      tag("</", ">\r\n");
       return;
-    case XmlToken::Kind::Empty: out += "<" + name + "></" + name + ">\r\n"; return;
-    case XmlToken::Kind::Start: out += "<" + name + ">\r\n"; return;
-    case XmlToken::Kind::End: out += "</" + name + ">\r\n"; return;
+    case XmlToken::Kind::Empty:
+      tag("<", ">");
+      tag("</", ">\r\n");
+      return;
+    case XmlToken::Kind::Start: tag("<", ">\r\n"); return;
+    case XmlToken::Kind::End: tag("</", ">\r\n"); return;
     case XmlToken::Kind::Special: return;
     case XmlToken::Kind::Text: break;
   }

@@ -23,14 +23,14 @@ namespace {
 
 constexpr const char* kFilter = "交換用ﾃﾞｰﾀﾌｧｲﾙ(BED*.XML)|*.xml|すべて(*.*)|*.*||";
 
-std::string TagName(const std::string& line) { return GetElementText(line, "<", ">"); }
+std::string TagName(std::string_view line) { return GetElementText(line, "<", ">"); }
 
 // The text between the first ">" and the next "<".
-std::string ValueOf(const std::string& line) { return GetElementText(line, ">", "<"); }
+std::string ValueOf(std::string_view line) { return GetElementText(line, ">", "<"); }
 
 // The free text of a line of section 54, for the full-width check.
-std::string FreeText(const std::string& piece) {
-  std::string text = piece;
+std::string FreeText(std::string_view piece) {
+  std::string text(piece);
   std::size_t end = plat::FindText(text, "</フ", 1);
   if (end != std::string::npos) text = text.substr(0, end);
   std::size_t gt = plat::FindChar(text, '>');
@@ -87,7 +87,7 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
     for (std::size_t start = 0; start < bytes.size();) {
       std::size_t end = bytes.find('\n', start);
       end = end == std::string::npos ? bytes.size() : end + 1;
-      const std::string piece = bytes.substr(start, end - start);
+      const std::string_view piece = std::string_view(bytes).substr(start, end - start);
       start = end;
       std::string tag = TagName(piece);
       if (codeTag && !codeReported && tag == codeTag && IsNumericText(ValueOf(piece)) <= 0) {

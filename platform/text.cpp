@@ -64,6 +64,10 @@ std::size_t FindText(std::string_view s, std::string_view delim, std::size_t fro
   // A match at a boundary is a match of the bytes: a plain search first.
   std::size_t q = FindBytes(s, delim, from);
   if (q == std::string_view::npos) return q;
+  // Bytes below 0x40 are whole characters wherever they stand.
+  bool allLow = true;
+  for (char c : delim) allLow = allLow && IsAlwaysBoundary(c);
+  if (allLow) return q;
   const char first = delim[0];
   if (IsAlwaysBoundary(first)) {
     // Every place of such a byte is a boundary: only the end is checked.

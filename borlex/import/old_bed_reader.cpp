@@ -226,9 +226,16 @@ void TakeStartTag(OldBedReaderState& r, const OldBedStartTag& tag, int formatCod
 // Tests the line against every start tag in order; each match takes effect,
 // so the last one wins.
 void ApplyStartTags(const std::string& line, int formatCode, OldBedReaderState& r) {
-  static const std::vector<TagShape> shapes = [] {
-    std::vector<TagShape> v;
-    for (const OldBedStartTag& tag : OldBedStartTags()) v.push_back(tag.text ? ShapeOf(tag.text) : TagShape::kOther);
+  struct Tested {
+    std::string_view text;
+    TagShape shape;
+  };
+  static const std::vector<Tested> tested = [] {
+    std::vector<Tested> v;
+    for (const OldBedStartTag& tag : OldBedStartTags()) {
+      const std::string_view text = tag.text ? tag.text : "";
+      v.push_back({text, tag.text ? ShapeOf(text) : TagShape::kOther});
+    }
     return v;
   }();
   const LineTags tags(line);
@@ -237,7 +244,7 @@ void ApplyStartTags(const std::string& line, int formatCode, OldBedReaderState& 
   int kinds[2] = {-1, -1};
   std::size_t index = 0;
   for (const OldBedStartTag& tag : OldBedStartTags()) {
-    const TagShape shape = shapes[index++];
+    const Tested& t = tested[index++];
     if (tag.rule == StartRule::kJudgementTable || tag.rule == StartRule::kClassData) {
       const bool judgement = tag.rule == StartRule::kJudgementTable;
       int& kind = kinds[judgement ? 0 : 1];
@@ -249,7 +256,7 @@ void ApplyStartTags(const std::string& line, int formatCode, OldBedReaderState& 
         TakeJudgementTable(r, kind);
       else
         TakeClassData(r, kind);
-    } else if (tags.HoldsStartTag(tag.text, shape)) {
+    } else if (tags.HoldsStartTag(t.text, t.shape)) {
       TakeStartTag(r, tag, formatCode);
     } else {
       continue;

@@ -26,11 +26,14 @@ void AppendElement(std::string& out, std::string_view name, const std::string& v
 // tags (a start tag without its value reads as empty). Calls field(number,
 // value) for a match after the last one, other() for anything else.
 template <typename OnField, typename OnOther>
-void WalkFields(const RecordFormat& format, std::string_view text, int& last, OnField field, OnOther other) {
+void WalkFields(const RecordFormat& format, std::string_view text, int& last, OnField field, OnOther other,
+                bool stopWhenComplete = false) {
   ElementReader reader(text);
   XmlToken t;
   const int count = format.FieldCount();
   while (reader.Next(t)) {
+    // Fields are taken forward only: after the last one nothing more can be.
+    if (stopWhenComplete && last == count && !format.LastFieldRepeats()) return;
     const bool candidate =
         t.kind == XmlToken::Kind::Element || t.kind == XmlToken::Kind::Empty || t.kind == XmlToken::Kind::Start;
     int found = 0;
@@ -145,7 +148,7 @@ RecordValues ParseSingleRecord(const RecordFormat& format, std::string_view text
   RecordValues values(static_cast<std::size_t>(format.FieldCount()));
   int last = 0;
   WalkFields(
-      format, text, last, [&](int k, std::string value) { values[k - 1] = std::move(value); }, [] {});
+      format, text, last, [&](int k, std::string value) { values[k - 1] = std::move(value); }, [] {}, true);
   return values;
 }
 
