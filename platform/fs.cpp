@@ -39,18 +39,16 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 // Components of a Windows path (CP932); a 0x5C trail byte is not a separator.
 std::vector<std::string> SplitWindowsPath(std::string_view s) {
   std::vector<std::string> parts;
-  std::string cur;
+  std::size_t start = 0;
   for (std::size_t p = 0; p < s.size();) {
     const std::size_t len = CharLength(s, p);
     if (len == 1 && IsSeparator(s[p])) {
-      if (!cur.empty()) parts.push_back(cur);
-      cur.clear();
-    } else {
-      cur.append(s.substr(p, len));
+      if (p > start) parts.emplace_back(s.substr(start, p - start));
+      start = p + 1;
     }
     p += len;
   }
-  if (!cur.empty()) parts.push_back(cur);
+  if (s.size() > start) parts.emplace_back(s.substr(start));
   return parts;
 }
 
@@ -217,7 +215,10 @@ std::string FindIgnoringCase(const std::string& folder, const std::string& name)
 // path as written is tried first; folders are listed only on a miss.
 std::string Resolve(const std::string& root, const std::vector<std::string>& parts) {
   std::string exact = root;
-  for (const std::string& part : parts) exact = JoinOne(exact, part);
+  for (const std::string& part : parts) {
+    if (exact != "/") exact += '/';
+    exact += part;
+  }
   struct stat exactSt;
   if (lstat(exact.c_str(), &exactSt) == 0) return exact;
   std::string cur = root;

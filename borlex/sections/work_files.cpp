@@ -12,7 +12,9 @@
 
 namespace borlex {
 
-std::string SectionWorkFilePath(int sectionCode) { return DataFolder() + plat::Format("\\Ztmp%d.tmp", sectionCode); }
+std::string SectionWorkFilePath(int sectionCode) {
+  return DataFolder() + "\\Ztmp" + std::to_string(sectionCode) + ".tmp";
+}
 
 std::string ResetSectionContent(int section) {
   if (section == 1)
