@@ -487,17 +487,39 @@ std::FILE* OpenForReading(const std::string& winPath) {
 
 }  // namespace
 
+// In blocks straight from the descriptor: the size known from fstat is read
+// in one go, and a file that grows meanwhile is read to its end.
 bool ReadWholeFile(const std::string& winPath, std::string& out) {
-  std::FILE* f = OpenForReading(winPath);
-  if (f == nullptr) return false;
+  const std::string host = ToHostPath(winPath);
+  if (host.empty()) return false;
+  const int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    close(fd);
+    return false;
+  }
   std::string bytes;
-  char buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  if (ok) out = std::move(bytes);
-  return ok;
+  std::size_t size = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  bytes.resize(size + 1);  // one byte more: the end is seen without another call
+  std::size_t used = 0;
+  bool ok = true;
+  while (true) {
+    if (used == bytes.size()) bytes.resize(bytes.size() < 65536 ? 65536 : bytes.size() * 2);
+    const ssize_t n = read(fd, bytes.data() + used, bytes.size() - used);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  if (!ok) return false;
+  bytes.resize(used);
+  out = std::move(bytes);
+  return true;
 }
 
 // Through FileWriter: written beside the target and renamed over it only when
@@ -620,10 +642,10 @@ bool FileWriter::Create(const std::string& winPath) {
     // A device or pipe is written in place; it cannot be replaced.
     file_ = std::fopen(target_.c_str(), "wb");
   } else {
-    // The folder must exist, as for a direct create.
+    // The folder must exist, as for a direct create (it does when the target does).
     const std::string folder = target_.substr(0, target_.rfind('/') + 1);
     struct stat fst;
-    if (stat(folder.c_str(), &fst) != 0 || !S_ISDIR(fst.st_mode)) return false;
+    if (!exists && (stat(folder.c_str(), &fst) != 0 || !S_ISDIR(fst.st_mode))) return false;
     for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
       temp_ = TemporaryBeside(target_);
       const int fd = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? (st.st_mode & 07777) : 0666);
