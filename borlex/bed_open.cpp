@@ -90,12 +90,8 @@ int ReadAndDetect(const std::string& path, std::size_t detectLines, std::string&
   return code;
 }
 
-// Resets the section work files (each replaced whole); false when one could
-// not be written (the data folder cannot be written).
-bool ResetWorkFiles() { return ResetSectionFiles(); }
-
-// Reads the text into the tables and writes them out as work files; false
-// when a work file could not be written.
+// Reads the text into the tables and writes them out as the work files of
+// every section; false when a work file could not be written.
 bool ImportText(int code, std::string_view text) {
   OldBedReader().leftOut.clear();
   ImportParseText(code, text);
@@ -136,29 +132,53 @@ bool AllBlankValue(std::string_view v) { return XmlValueText(v).find_first_not_o
 // A token as a line of our own files: one element per line, CR LF, the value
 // cleaned and escaped; text outside elements (the free information items)
 // one line per line of text. Specials give nothing.
+// The tag names of the sections 1 to 54 and of the end of the core
+// information (kSectionCount + 1), taken once.
+struct SectionNames {
+  std::string names[kSectionCount + 2];
+  std::string coreInfo;
+  SectionNames() {
+    for (int k = 1; k <= kSectionCount + 1; ++k) names[k] = GetElementText(SectionStartTags[k], "<", ">");
+    coreInfo = GetElementText(kCoreInfoStartTag, "<", ">");
+  }
+};
+
+const SectionNames& TheSectionNames() {
+  static const SectionNames names;
+  return names;
+}
+
 // Whether name is the start tag of a section (and so of its records).
 bool IsSectionTagName(std::string_view name) {
+  const SectionNames& n = TheSectionNames();
   for (int k = 1; k <= kSectionCount; ++k)
-    if (GetElementText(SectionStartTags[k], "<", ">") == name) return true;
+    if (n.names[k] == name) return true;
   return false;
 }
 
 void AppendTokenLines(std::string& out, const XmlToken& t) {
-  const std::string name(t.name);
+  const std::string_view name = t.name;
+  auto tag = [&out, name](const char* open, const char* close) { out.append(open).append(name).append(close); };
   // An empty record ("<a></a>", "<a/>", or over two lines) keeps the two
   // lines of a record's start and end tags.
   if ((t.kind == XmlToken::Kind::Empty || (t.kind == XmlToken::Kind::Element && AllBlankValue(t.value))) &&
       IsSectionTagName(t.name)) {
-    out += "<" + name + ">\r\n</" + name + ">\r\n";
+    tag("<", ">\r\n");
+    tag("</", ">\r\n");
     return;
   }
   switch (t.kind) {
     case XmlToken::Kind::Element:
-      out += "<" + name + ">" + plat::XmlEscape(XmlValueText(t.value)) + "</" + name + ">\r\n";
+      tag("<", ">");
+      out += plat::XmlEscape(XmlValueText(t.value));
+      tag("</", ">\r\n");
       return;
-    case XmlToken::Kind::Empty: out += "<" + name + "></" + name + ">\r\n"; return;
-    case XmlToken::Kind::Start: out += "<" + name + ">\r\n"; return;
-    case XmlToken::Kind::End: out += "</" + name + ">\r\n"; return;
+    case XmlToken::Kind::Empty:
+      tag("<", ">");
+      tag("</", ">\r\n");
+      return;
+    case XmlToken::Kind::Start: tag("<", ">\r\n"); return;
+    case XmlToken::Kind::End: tag("</", ">\r\n"); return;
     case XmlToken::Kind::Special: return;
     case XmlToken::Kind::Text: break;
   }
@@ -190,15 +210,17 @@ std::string SectionKey(const XmlToken& t) {
 }  // namespace
 
 bool SplitCurrentBedFile(std::string_view text) {
-  std::string names[kSectionCount + 2];
-  for (int k = 1; k <= kSectionCount + 1; ++k) names[k] = GetElementText(SectionStartTags[k], "<", ">");
+  const std::string* names = TheSectionNames().names;
+  const std::string& coreInfo = TheSectionNames().coreInfo;
   bool opened[kSectionCount + 2] = {};
   int j = 1;
   int current = 0;  // the section whose work file takes the elements; 0 none
-  bool written = true;
+  // Every work file is written once, at the end: a section the file does not
+  // hold as a reset leaves it.
+  std::string contents[kSectionCount + 1];
   std::string out;
   auto flush = [&] {
-    if (current > 0) written &= plat::fs::WriteWholeFile(SectionWorkFilePath(current * 10), out);
+    if (current > 0) contents[current] = std::move(out);
     current = 0;
     out.clear();
   };
@@ -230,13 +252,20 @@ bool SplitCurrentBedFile(std::string_view text) {
         ++j;
       }
     }
-    if (j <= 2 && t.kind == XmlToken::Kind::Start && t.name == GetElementText(kCoreInfoStartTag, "<", ">")) continue;
+    if (j <= 2 && t.kind == XmlToken::Kind::Start && t.name == coreInfo) continue;
     if (current == 0) continue;
-    std::string lines;
-    AppendTokenLines(lines, t);
-    out += SectionTable[current].judgeTable ? StrReplaceAll(lines, ",", "、") : lines;
+    if (SectionTable[current].judgeTable) {
+      std::string lines;
+      AppendTokenLines(lines, t);
+      out += StrReplaceAll(lines, ",", "、");
+    } else {
+      AppendTokenLines(out, t);
+    }
   }
   flush();
+  bool written = true;
+  for (int k = 1; k <= kSectionCount; ++k)
+    written &= WriteSectionFile(k * 10, opened[k] ? contents[k] : ResetSectionContent(k));
   return written;
 }
 
@@ -246,7 +275,7 @@ bool TakeHeaderFromFile(std::string_view text) {
   RecordValues values = ParseSingleRecord(HeaderFragmentLines, text);
   for (std::string& v : values) v = CleanEnteringText(v);
   if (values[0].empty()) values[0] = "1";
-  return plat::fs::WriteWholeFile(SectionWorkFilePath(0), ComposeRecord(HeaderFragmentLines, values));
+  return WriteSectionFile(0, ComposeRecord(HeaderFragmentLines, values));
 }
 
 void OpenBoringExchangeFile(ui::Dialog& hub) {
@@ -268,13 +297,15 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
   if (code == kFormatBed500) {
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
-    if (!ResetWorkFiles() || !SplitCurrentBedFile(bytes) || !TakeHeaderFromFile(bytes)) return failed();
+    // The split writes every section's work file, those the file lacks reset.
+    if (!SplitCurrentBedFile(bytes) || !TakeHeaderFromFile(bytes)) return failed();
     WriteIndexFile(DataFolder() + "\\FileBed.ndx", c.folder, c.name);
     hub.SetDlgItemText(1006, c.path);
   } else if (code >= 1 && HasImportReader(code)) {
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
-    if (!ResetWorkFiles() || !ImportText(code, std::string_view(bytes).substr(from))) return failed();
+    // The import writes every section's work file: no reset before it.
+    if (!ImportText(code, std::string_view(bytes).substr(from))) return failed();
     hub.SetDlgItemText(1006, c.path);
     if (code == kFormatBedOther) ui::MessageBoxId(kMsgUnknownDtdVersion);
     else if (IsLogCode(code)) ui::MessageBoxId(kMsgLogFileNotExchange);

@@ -19,7 +19,8 @@ std::vector<std::string> SplitLinesKeepingEnds(const std::string& bytes);
 
 // Splits a current-version file into the section work files by the sections'
 // start tags, element by element whatever the file's layout; each work file
-// gets one element per line, CR LF. The sections were reset before. False
+// gets one element per line, CR LF. Sections the file does not hold are left
+// as ResetSectionFiles leaves them; each work file is written once. False
 // when a work file could not be written.
 bool SplitCurrentBedFile(std::string_view text);
 

@@ -23,14 +23,14 @@ namespace {
 
 constexpr const char* kFilter = "交換用ﾃﾞｰﾀﾌｧｲﾙ(BED*.XML)|*.xml|すべて(*.*)|*.*||";
 
-std::string TagName(const std::string& line) { return GetElementText(line, "<", ">"); }
+std::string TagName(std::string_view line) { return GetElementText(line, "<", ">"); }
 
 // The text between the first ">" and the next "<".
-std::string ValueOf(const std::string& line) { return GetElementText(line, ">", "<"); }
+std::string ValueOf(std::string_view line) { return GetElementText(line, ">", "<"); }
 
 // The free text of a line of section 54, for the full-width check.
-std::string FreeText(const std::string& piece) {
-  std::string text = piece;
+std::string FreeText(std::string_view piece) {
+  std::string text(piece);
   std::size_t end = plat::FindText(text, "</フ", 1);
   if (end != std::string::npos) text = text.substr(0, end);
   std::size_t gt = plat::FindChar(text, '>');
@@ -69,7 +69,10 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
   int titleMessages = 0;
   int fullWidthHits = 0;
   bool copied2 = false, copied0 = false;
-  std::string out;
+  // Written work file by work file, never gathered whole; the file replaces
+  // the target only when something was copied and every write succeeded.
+  plat::fs::FileWriter w;
+  const bool created = w.Create(path);
   for (int i = 0; i <= kSectionCount; ++i) {
     if (i == 3 || !IncludeJudgeTable(i * 10, optionBits)) continue;
     std::string bytes;
@@ -81,7 +84,11 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
     const GeologyClassItem* item = FindGeologyClassItem(i);
     const char* codeTag = item ? item->format.FieldAt(item->format.FieldCount()).text : nullptr;
     bool codeReported = false;
-    for (const std::string& piece : SplitLinesKeepingEnds(bytes)) {
+    for (std::size_t start = 0; start < bytes.size();) {
+      std::size_t end = bytes.find('\n', start);
+      end = end == std::string::npos ? bytes.size() : end + 1;
+      const std::string_view piece = std::string_view(bytes).substr(start, end - start);
+      start = end;
       std::string tag = TagName(piece);
       if (codeTag && !codeReported && tag == codeTag && IsNumericText(ValueOf(piece)) <= 0) {
         result.codeList += std::string(SectionStartTags[i]) + "\n";
@@ -105,17 +112,17 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
           result.fullWidth += "    - -\r\n";
         }
       }
-      out += piece;
     }
+    if (created) w.Write(bytes);
   }
-  if (copied2) out += "</コア情報>\r\n";
-  if (copied0) out += "</ボーリング情報>\r\n";
-  if (result.copied == 0) return result;
-  plat::fs::FileWriter w;
-  if (w.Create(path)) {
-    w.Write(out);
-    result.written = w.Close();
+  if (!created) return result;
+  if (result.copied == 0) {
+    w.Discard();
+    return result;
   }
+  if (copied2) w.Write("</コア情報>\r\n");
+  if (copied0) w.Write("</ボーリング情報>\r\n");
+  result.written = w.Close();
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "common/message_ids.h"
 #include "platform/text.h"
@@ -155,7 +156,7 @@ std::string StrReplaceAll(const std::string& text, const std::string& find, cons
   return out;
 }
 
-std::string GetElementText(const std::string& line, const std::string& open, const std::string& close) {
+std::string GetElementText(std::string_view line, std::string_view open, std::string_view close) {
   const std::size_t o = plat::FindText(line, open);
   if (o == std::string::npos) return {};
   const std::size_t start = o + open.size();
@@ -163,7 +164,7 @@ std::string GetElementText(const std::string& line, const std::string& open, con
   if (c == std::string::npos || c == start) return {};
   std::size_t end = c;
   while (end > start && IsWhiteSpace(line[end - 1])) --end;
-  return line.substr(start, end - start);
+  return std::string(line.substr(start, end - start));
 }
 
 std::string ToUpperCp932(const std::string& text) {
@@ -187,15 +188,26 @@ std::string GetFullWidthAlnumTail(const std::string& text) {
   static const std::string_view kLetters = "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ";
   if (text.size() < 2) return {};
 
+  // The double-byte characters of a set, as a table of their codes.
+  using CodeTable = std::vector<bool>;
+  const auto tableOf = [](std::string_view set) {
+    CodeTable t(65536);
+    for (std::size_t p = 0; p + 1 < set.size(); p += plat::CharLength(set, p))
+      if (IsDoubleByteAt(set, p)) t[static_cast<unsigned char>(set[p]) * 256u + static_cast<unsigned char>(set[p + 1])] = true;
+    return t;
+  };
+  static const CodeTable kDigitsAndUnitsTable = tableOf(kDigitsAndUnits);
+  static const CodeTable kLettersTable = tableOf(kLetters);
   // The first double-byte character of s that is one of set; npos when none.
-  const auto findAny = [](std::string_view s, std::string_view set) {
+  const auto findAny = [](std::string_view s, const CodeTable& set) {
     for (std::size_t p = 0; p < s.size(); p += plat::CharLength(s, p))
-      if (IsDoubleByteAt(s, p) && plat::FindText(set, s.substr(p, 2)) != std::string_view::npos) return p;
+      if (IsDoubleByteAt(s, p) && set[static_cast<unsigned char>(s[p]) * 256u + static_cast<unsigned char>(s[p + 1])])
+        return p;
     return std::string_view::npos;
   };
-  std::size_t found = findAny(text, kDigitsAndUnits);
+  std::size_t found = findAny(text, kDigitsAndUnitsTable);
   // Upper-casing keeps every character's length, so positions carry over.
-  if (found == std::string::npos) found = findAny(ToUpperCp932(text), kLetters);
+  if (found == std::string::npos) found = findAny(ToUpperCp932(text), kLettersTable);
   if (found == std::string::npos) return {};
   return (found > 0 ? "…" : "") + text.substr(found);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace borlex {
 
@@ -59,7 +60,7 @@ std::string StrReplaceAll(const std::string& text, const std::string& find, cons
 // The text after the first open up to the first close after it, trailing
 // white space removed; "" when either is missing or close follows directly.
 // ("<", ">") gives the tag name of an XML line, (">", "<") its value.
-std::string GetElementText(const std::string& line, const std::string& open, const std::string& close);
+std::string GetElementText(std::string_view line, std::string_view open, std::string_view close);
 
 // Multibyte upper case: a-z and full-width ａ-ｚ become A-Z and Ａ-Ｚ.
 std::string ToUpperCp932(const std::string& text);

@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <string_view>
 
 #include "platform/text.h"
@@ -36,18 +39,16 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 // Components of a Windows path (CP932); a 0x5C trail byte is not a separator.
 std::vector<std::string> SplitWindowsPath(std::string_view s) {
   std::vector<std::string> parts;
-  std::string cur;
+  std::size_t start = 0;
   for (std::size_t p = 0; p < s.size();) {
     const std::size_t len = CharLength(s, p);
     if (len == 1 && IsSeparator(s[p])) {
-      if (!cur.empty()) parts.push_back(cur);
-      cur.clear();
-    } else {
-      cur.append(s.substr(p, len));
+      if (p > start) parts.emplace_back(s.substr(start, p - start));
+      start = p + 1;
     }
     p += len;
   }
-  if (!cur.empty()) parts.push_back(cur);
+  if (s.size() > start) parts.emplace_back(s.substr(start));
   return parts;
 }
 
@@ -156,24 +157,70 @@ std::string JoinOne(const std::string& folder, const std::string& name) {
   return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
+// Folders listed to match a name in another case, kept while the folder's
+// modification time stays the same. A listing is trusted only when the folder
+// had not changed just before it was taken: file systems stamp changes with a
+// coarse clock, so a change right after the listing could keep the same time.
+// This process's own changes drop every listing.
+struct Listing {
+  timespec modified{};
+  bool trusted = false;
+  std::vector<std::string> names;
+};
+
+std::mutex g_listingsMutex;
+std::map<std::string, Listing> g_listings;
+
+void ForgetListings() {
+  const std::lock_guard<std::mutex> lock(g_listingsMutex);
+  g_listings.clear();
+}
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
 // The entry of folder whose name equals name without regard to ASCII case;
 // the smallest such name when there are several, empty when none.
 std::string FindIgnoringCase(const std::string& folder, const std::string& name) {
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return std::string();
-  std::string best;
-  while (const dirent* e = readdir(dir)) {
-    const std::string_view entry(e->d_name);
-    if (entry == "." || entry == "..") continue;
-    if (EqualsIgnoringAsciiCase(entry, name) && (best.empty() || entry < best)) best = entry;
+  struct stat st;
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::string();
+  const std::lock_guard<std::mutex> lock(g_listingsMutex);
+  auto it = g_listings.find(folder);
+  if (it == g_listings.end() || !it->second.trusted || !SameTime(it->second.modified, st.st_mtim)) {
+    Listing listing;
+    listing.modified = st.st_mtim;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    constexpr long kCoarseNs = 100'000'000;  // well above any file system's clock step
+    const long long age = (static_cast<long long>(now.tv_sec) - st.st_mtim.tv_sec) * 1'000'000'000LL +
+                          (now.tv_nsec - st.st_mtim.tv_nsec);
+    listing.trusted = age > kCoarseNs;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return std::string();
+    while (const dirent* e = readdir(dir)) {
+      const std::string_view entry(e->d_name);
+      if (entry != "." && entry != "..") listing.names.emplace_back(entry);
+    }
+    closedir(dir);
+    if (g_listings.size() >= 64) g_listings.clear();
+    it = g_listings.insert_or_assign(folder, std::move(listing)).first;
   }
-  closedir(dir);
+  std::string best;
+  for (const std::string& entry : it->second.names)
+    if (EqualsIgnoringAsciiCase(entry, name) && (best.empty() || entry < best)) best = entry;
   return best;
 }
 
 // root + parts, each component taken as it exists, else as it exists in
-// another case, else as written (from there on nothing below can exist).
+// another case, else as written (from there on nothing below can exist). The
+// path as written is tried first; folders are listed only on a miss.
 std::string Resolve(const std::string& root, const std::vector<std::string>& parts) {
+  std::string exact = root;
+  for (const std::string& part : parts) {
+    if (exact != "/") exact += '/';
+    exact += part;
+  }
+  struct stat exactSt;
+  if (lstat(exact.c_str(), &exactSt) == 0) return exact;
   std::string cur = root;
   bool exists = true;
   for (const std::string& part : parts) {
@@ -257,6 +304,18 @@ std::string SortKey(std::string_view s) {
 }  // namespace
 
 std::string DriveCRoot() {
+  // Every path is mapped through here: an absolute root named by the
+  // environment is normalised once for as long as it stays the same.
+  static std::mutex cacheMutex;
+  static std::string cachedEnv, cachedRoot;
+  if (const char* env = std::getenv("BORLEX_DRIVE_C"); env != nullptr && env[0] == '/') {
+    const std::lock_guard<std::mutex> lock(cacheMutex);
+    if (cachedEnv != env) {
+      cachedEnv = env;
+      cachedRoot = JoinHost(HostParts(env));
+    }
+    return cachedRoot;
+  }
   std::string root;
   if (const char* env = std::getenv("BORLEX_DRIVE_C"); env != nullptr && *env != '\0') {
     root = env;
@@ -333,6 +392,7 @@ bool Remove(const std::string& winPath) {
   const std::string host = ToHostPath(winPath);
   struct stat st;
   if (host.empty() || lstat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  ForgetListings();
   return unlink(host.c_str()) == 0;
 }
 
@@ -342,6 +402,7 @@ bool Rename(const std::string& from, const std::string& to) {
   struct stat st;
   if (hostFrom.empty() || hostTo.empty() || lstat(hostFrom.c_str(), &st) != 0) return false;
   if (hostFrom == hostTo) return true;  // the same entry, perhaps written in another case
+  ForgetListings();
   if (renameat2(AT_FDCWD, hostFrom.c_str(), AT_FDCWD, hostTo.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system without no-replace renames.
@@ -360,6 +421,7 @@ bool MakeFolders(const std::string& winPath) {
       if (!S_ISDIR(st.st_mode)) return false;
       continue;
     }
+    ForgetListings();
     if (mkdir(cur.c_str(), 0777) != 0 && errno != EEXIST) return false;
   }
   struct stat st;
@@ -425,22 +487,65 @@ std::FILE* OpenForReading(const std::string& winPath) {
 
 }  // namespace
 
+// In blocks straight from the descriptor: the size known from fstat is read
+// in one go, and a file that grows meanwhile is read to its end.
 bool ReadWholeFile(const std::string& winPath, std::string& out) {
-  std::FILE* f = OpenForReading(winPath);
-  if (f == nullptr) return false;
+  const std::string host = ToHostPath(winPath);
+  if (host.empty()) return false;
+  const int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    close(fd);
+    return false;
+  }
   std::string bytes;
-  char buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  if (ok) out = std::move(bytes);
-  return ok;
+  std::size_t size = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  bytes.resize(size + 1);  // one byte more: the end is seen without another call
+  std::size_t used = 0;
+  bool ok = true;
+  while (true) {
+    if (used == bytes.size()) bytes.resize(bytes.size() < 65536 ? 65536 : bytes.size() * 2);
+    const ssize_t n = read(fd, bytes.data() + used, bytes.size() - used);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  if (!ok) return false;
+  bytes.resize(used);
+  out = std::move(bytes);
+  return true;
 }
 
 // Through FileWriter: written beside the target and renamed over it only when
 // complete, so a failure leaves the old file whole.
 bool WriteWholeFile(const std::string& winPath, const std::string& bytes) {
+  FileWriter w;
+  if (!w.Create(winPath)) return false;
+  w.Write(bytes);
+  return w.Close();
+}
+
+namespace {
+bool Faulted(const std::string& winPath, WriteStage stage);
+}  // namespace
+
+bool WriteWholeFileIfDifferent(const std::string& winPath, std::string_view bytes) {
+  const std::string host = ToHostPath(winPath);
+  struct stat st;
+  // A write the test hook fails is never skipped.
+  const bool faulted = Faulted(winPath, WriteStage::kCreate) || Faulted(winPath, WriteStage::kWrite);
+  if (!host.empty() && !faulted && stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+      static_cast<std::size_t>(st.st_size) == bytes.size()) {
+    if (bytes.empty()) return true;
+    std::string old;
+    if (ReadWholeFile(winPath, old) && old == bytes) return true;
+  }
   FileWriter w;
   if (!w.Create(winPath)) return false;
   w.Write(bytes);
@@ -461,10 +566,11 @@ void LineReader::Close() {
   file_ = nullptr;
 }
 
+// One reader per file and thread: the unlocked calls save a lock per byte.
 int LineReader::Get() {
-  const int c = std::getc(file_);
+  const int c = getc_unlocked(file_);
   if (c == '\r' && mode_ == kText) {
-    const int next = std::getc(file_);
+    const int next = getc_unlocked(file_);
     if (next == '\n') return '\n';
     if (next != EOF) std::ungetc(next, file_);
   }
@@ -536,10 +642,10 @@ bool FileWriter::Create(const std::string& winPath) {
     // A device or pipe is written in place; it cannot be replaced.
     file_ = std::fopen(target_.c_str(), "wb");
   } else {
-    // The folder must exist, as for a direct create.
+    // The folder must exist, as for a direct create (it does when the target does).
     const std::string folder = target_.substr(0, target_.rfind('/') + 1);
     struct stat fst;
-    if (stat(folder.c_str(), &fst) != 0 || !S_ISDIR(fst.st_mode)) return false;
+    if (!exists && (stat(folder.c_str(), &fst) != 0 || !S_ISDIR(fst.st_mode))) return false;
     for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
       temp_ = TemporaryBeside(target_);
       const int fd = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? (st.st_mode & 07777) : 0666);
@@ -560,7 +666,7 @@ bool FileWriter::Create(const std::string& winPath) {
   return ok_;
 }
 
-bool FileWriter::Write(const std::string& bytes) {
+bool FileWriter::Write(std::string_view bytes) {
   if (file_ == nullptr) return false;
   if (Faulted(winPath_, WriteStage::kWrite)) {
     std::fwrite(bytes.data(), 1, bytes.size() / 2, file_);
@@ -577,6 +683,7 @@ bool FileWriter::Close() {
   file_ = nullptr;
   ok_ = false;
   if (!temp_.empty()) {
+    ForgetListings();
     if (ok) ok = std::rename(temp_.c_str(), target_.c_str()) == 0;
     if (!ok) unlink(temp_.c_str());
     temp_.clear();

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat::fs {
@@ -45,6 +46,9 @@ bool MatchPattern(const std::string& name, const std::string& pattern);
 // atomically: on failure the old file stays as it was.
 bool ReadWholeFile(const std::string& winPath, std::string& out);
 bool WriteWholeFile(const std::string& winPath, const std::string& bytes);
+// WriteWholeFile, except that a file already holding exactly these bytes is
+// left as it is (no replacement: the rename over a file is what costs).
+bool WriteWholeFileIfDifferent(const std::string& winPath, std::string_view bytes);
 
 // A file opened for reading line by line, with the buffer semantics of the
 // framework's text-file class: ReadString(out, n) returns at most n-1 bytes,
@@ -90,7 +94,7 @@ class FileWriter {
 
   bool Create(const std::string& winPath);
   bool IsOpen() const { return file_ != nullptr; }
-  bool Write(const std::string& bytes);
+  bool Write(std::string_view bytes);
   bool Close();    // true when every write, the close and the replacement succeeded
   void Discard();  // drops what was written; the target stays as it was
 

@@ -43,13 +43,41 @@ bool MatchesAt(std::string_view s, std::size_t p, std::string_view delim) {
   return p == end;
 }
 
+// The first place of the bytes of d in s at or after from.
+std::size_t FindBytes(std::string_view s, std::string_view d, std::size_t from) { return s.find(d, from); }
+
+// A byte below 0x40 is never a trail byte, so wherever it stands a character
+// starts (a lead byte before it is a character of its own).
+bool IsAlwaysBoundary(char c) { return static_cast<unsigned char>(c) < 0x40; }
+
+// The first character boundary at or after from (from <= s.size()).
+std::size_t CharBoundaryAtOrAfter(std::string_view s, std::size_t from) {
+  std::size_t p = 0;
+  while (p < from) p += CharLength(s, p);
+  return p;
+}
+
 }  // namespace
 
 std::size_t FindText(std::string_view s, std::string_view delim, std::size_t from) {
-  for (std::size_t p = 0; p <= s.size(); p += CharLength(s, p)) {
-    if (p >= from && MatchesAt(s, p, delim)) return p;
-    if (p == s.size()) break;
+  if (delim.empty()) return from <= s.size() ? CharBoundaryAtOrAfter(s, from) : std::string_view::npos;
+  // A match at a boundary is a match of the bytes: a plain search first.
+  std::size_t q = FindBytes(s, delim, from);
+  if (q == std::string_view::npos) return q;
+  // Bytes below 0x40 are whole characters wherever they stand.
+  bool allLow = true;
+  for (char c : delim) allLow = allLow && IsAlwaysBoundary(c);
+  if (allLow) return q;
+  const char first = delim[0];
+  if (IsAlwaysBoundary(first)) {
+    // Every place of such a byte is a boundary: only the end is checked.
+    for (; q != std::string_view::npos; q = FindBytes(s, delim, q + 1))
+      if (MatchesAt(s, q, delim)) return q;
+    return std::string_view::npos;
   }
+  // Only where the first byte matches is the whole text compared.
+  for (std::size_t p = 0; p + delim.size() <= s.size(); p += CharLength(s, p))
+    if (p >= from && s[p] == first && MatchesAt(s, p, delim)) return p;
   return std::string_view::npos;
 }
 
@@ -58,11 +86,16 @@ std::size_t FindChar(std::string_view s, char c, std::size_t from) {
 }
 
 std::size_t ReverseFindText(std::string_view s, std::string_view delim) {
+  if (delim.empty()) return s.size();
   std::size_t found = std::string_view::npos;
-  for (std::size_t p = 0; p <= s.size(); p += CharLength(s, p)) {
-    if (MatchesAt(s, p, delim)) found = p;
-    if (p == s.size()) break;
+  const char first = delim[0];
+  if (IsAlwaysBoundary(first)) {
+    for (std::size_t q = s.rfind(delim); q != std::string_view::npos; q = q == 0 ? std::string_view::npos : s.rfind(delim, q - 1))
+      if (MatchesAt(s, q, delim)) return q;
+    return found;
   }
+  for (std::size_t p = 0; p + delim.size() <= s.size(); p += CharLength(s, p))
+    if (s[p] == first && MatchesAt(s, p, delim)) found = p;
   return found;
 }
 
@@ -275,13 +308,27 @@ std::size_t Utf8SkipLength(std::string_view s, std::size_t pos) {
 
 }  // namespace
 
+namespace {
+// ASCII is the same bytes in CP932 and UTF-8 (paths and tags mostly are).
+bool IsAscii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+}  // namespace
+
 std::string Cp932ToUtf8(std::string_view s) {
+  if (IsAscii(s)) return std::string(s);
   std::string out;
   FromCp932().Convert(s, out, Cp932SkipLength, "?");
   return out;
 }
 
 bool Utf8ToCp932(std::string_view s, std::string& out) {
+  if (IsAscii(s)) {
+    out.assign(s);
+    return true;
+  }
   return ToCp932().Convert(s, out, Utf8SkipLength, "");
 }
 
@@ -292,6 +339,7 @@ std::string Utf8ToCp932(std::string_view s) {
 }
 
 std::string Utf8ToCp932Replacing(std::string_view s, char replacement) {
+  if (IsAscii(s)) return std::string(s);
   std::string out;
   ToCp932().Convert(s, out, Utf8SkipLength, std::string_view(&replacement, 1));
   return out;

@@ -54,19 +54,77 @@ std::string TrimEnd(std::string_view s) {
 // A plain byte search first: most lines hold none of the texts tested, and
 // only a text found as bytes can stand at a character boundary.
 bool Contains(std::string_view line, std::string_view text) {
-  return line.find(text) != std::string_view::npos && plat::FindText(line, text) != std::string_view::npos;
+  return plat::FindText(line, text) != std::string_view::npos;
 }
 
 // Whether the line holds text as a start tag: a text listed without its "<"
 // ("孔内載荷試験>") is not taken from an end tag, whose line would otherwise
 // restart the record it closes.
 bool HoldsStartTag(std::string_view line, std::string_view text) {
-  if (line.find(text) == std::string_view::npos) return false;
+  if (plat::FindText(line, text) == std::string_view::npos) return false;
   const bool needsNoSlash = !text.starts_with('<');
   for (std::size_t p = 0; p < line.size(); p += plat::CharLength(line, p))
     if (line.substr(p).starts_with(text) && (!needsNoSlash || p == 0 || line[p - 1] != '/')) return true;
   return false;
 }
+
+// The shape of a tag text, taken once per text: "<name>" with no other "<"
+// or ">", "name>" with no other ">", or another text.
+enum class TagShape : unsigned char { kWhole, kOpenEnded, kOther };
+
+TagShape ShapeOf(std::string_view text) {
+  if (text.size() < 2 || text.back() != '>') return TagShape::kOther;
+  for (std::size_t i = 1; i + 1 < text.size(); ++i)
+    if (text[i] == '>' || (text[i] == '<' && text.front() == '<')) return TagShape::kOther;
+  return text.front() == '<' ? TagShape::kWhole : TagShape::kOpenEnded;
+}
+
+// One line looked at for every start tag: the text from each "<" to the next
+// ">", and the places of ">". A whole tag occurs in the line exactly where it
+// equals one of those pieces, and a "<" always stands at a character
+// boundary; an open-ended one can only end at a ">".
+class LineTags {
+ public:
+  explicit LineTags(std::string_view line) : line_(line) {
+    for (std::size_t p = 0; p < line.size(); ++p) {
+      if (line[p] == '>') {
+        closes_.push_back(p);
+      } else if (line[p] == '<') {
+        const std::size_t close = line.find('>', p + 1);
+        if (close != std::string_view::npos) tags_.push_back(line.substr(p, close - p + 1));
+      }
+    }
+  }
+
+  // Contains(line, text).
+  bool Contains(std::string_view text, TagShape shape) const {
+    return shape == TagShape::kWhole ? HoldsTag(text) : borlex::Contains(line_, text);
+  }
+
+  // HoldsStartTag(line, text).
+  bool HoldsStartTag(std::string_view text, TagShape shape) const {
+    if (shape == TagShape::kWhole) return HoldsTag(text);
+    if (shape == TagShape::kOther) return borlex::HoldsStartTag(line_, text);
+    for (std::size_t close : closes_) {
+      if (close + 1 < text.size()) continue;
+      const std::size_t p = close + 1 - text.size();
+      if (line_.substr(p, text.size()) == text && plat::IsCharBoundary(line_, p) && (p == 0 || line_[p - 1] != '/'))
+        return true;
+    }
+    return false;
+  }
+
+ private:
+  bool HoldsTag(std::string_view text) const {
+    for (std::string_view tag : tags_)
+      if (tag == text) return true;
+    return false;
+  }
+
+  std::string_view line_;
+  std::vector<std::string_view> tags_;
+  std::vector<std::size_t> closes_;
+};
 
 int Saturated(int value, int add) { return value > INT_MAX - add ? INT_MAX : value + add; }
 
@@ -94,6 +152,7 @@ void EnterSection(OldBedReaderState& r, int state, int rowLimit, int bufferWidth
 struct KindTags {
   std::array<std::string, kOldBedClassKinds + 1> judgement;  // "<kind判定表>"
   std::array<std::string, kOldBedClassKinds + 1> data;       // "<kind>"
+  std::array<TagShape, kOldBedClassKinds + 1> judgementShape, dataShape;
 };
 
 const KindTags& ClassKindTags() {
@@ -103,6 +162,8 @@ const KindTags& ClassKindTags() {
       const std::string name = OldBedKind(i).name;
       k.judgement[i] = "<" + name + "判定表>";
       k.data[i] = "<" + name + ">";
+      k.judgementShape[i] = ShapeOf(k.judgement[i]);
+      k.dataShape[i] = ShapeOf(k.data[i]);
     }
     return k;
   }();
@@ -110,9 +171,10 @@ const KindTags& ClassKindTags() {
 }
 
 // The first kind whose tag the line holds; 0 when none.
-int FindKind(const std::string& line, const std::array<std::string, kOldBedClassKinds + 1>& tags) {
+int FindKind(const LineTags& line, const std::array<std::string, kOldBedClassKinds + 1>& tags,
+             const std::array<TagShape, kOldBedClassKinds + 1>& shapes) {
   for (int i = 1; i <= kOldBedClassKinds; ++i)
-    if (Contains(line, tags[i])) return i;
+    if (line.Contains(tags[i], shapes[i])) return i;
   return 0;
 }
 
@@ -164,16 +226,37 @@ void TakeStartTag(OldBedReaderState& r, const OldBedStartTag& tag, int formatCod
 // Tests the line against every start tag in order; each match takes effect,
 // so the last one wins.
 void ApplyStartTags(const std::string& line, int formatCode, OldBedReaderState& r) {
+  struct Tested {
+    std::string_view text;
+    TagShape shape;
+  };
+  static const std::vector<Tested> tested = [] {
+    std::vector<Tested> v;
+    for (const OldBedStartTag& tag : OldBedStartTags()) {
+      const std::string_view text = tag.text ? tag.text : "";
+      v.push_back({text, tag.text ? ShapeOf(text) : TagShape::kOther});
+    }
+    return v;
+  }();
+  const LineTags tags(line);
+  const KindTags& kindTags = ClassKindTags();
+  // The kinds a line names, looked for once (-1: not yet).
+  int kinds[2] = {-1, -1};
+  std::size_t index = 0;
   for (const OldBedStartTag& tag : OldBedStartTags()) {
+    const Tested& t = tested[index++];
     if (tag.rule == StartRule::kJudgementTable || tag.rule == StartRule::kClassData) {
       const bool judgement = tag.rule == StartRule::kJudgementTable;
-      const int kind = FindKind(line, judgement ? ClassKindTags().judgement : ClassKindTags().data);
+      int& kind = kinds[judgement ? 0 : 1];
+      if (kind < 0)
+        kind = judgement ? FindKind(tags, kindTags.judgement, kindTags.judgementShape)
+                         : FindKind(tags, kindTags.data, kindTags.dataShape);
       if (kind == 0) continue;
       if (judgement)
         TakeJudgementTable(r, kind);
       else
         TakeClassData(r, kind);
-    } else if (HoldsStartTag(line, tag.text)) {
+    } else if (tags.HoldsStartTag(t.text, t.shape)) {
       TakeStartTag(r, tag, formatCode);
     } else {
       continue;

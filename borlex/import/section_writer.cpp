@@ -660,10 +660,7 @@ std::string ComposeImportedSection(int section, const ExchangeTables& t, int den
 
 bool WriteImportedSection(int section, const ExchangeTables& tables, int densityConsistencyKind) {
   if (section < 1 || section > INT_MAX / 10) return false;
-  plat::fs::FileWriter file;
-  if (!file.Create(SectionWorkFilePath(section * 10))) return false;
-  file.Write(ComposeImportedSection(section, tables, densityConsistencyKind));
-  return file.Close();
+  return WriteSectionFile(section * 10, ComposeImportedSection(section, tables, densityConsistencyKind));
 }
 
 bool WriteImportedSection(int section) {

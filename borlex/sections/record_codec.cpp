@@ -42,11 +42,14 @@ bool IsFixedTag(const RecordFormat& format, const XmlToken& t) {
 // value) for a match after the last one, other() for anything else but the
 // tags of the format's nested blocks, which are passed over.
 template <typename OnField, typename OnOther>
-void WalkFields(const RecordFormat& format, std::string_view text, int& last, OnField field, OnOther other) {
+void WalkFields(const RecordFormat& format, std::string_view text, int& last, OnField field, OnOther other,
+                bool stopWhenComplete = false) {
   ElementReader reader(text);
   XmlToken t;
   const int count = format.FieldCount();
   while (reader.Next(t)) {
+    // Fields are taken forward only: after the last one nothing more can be.
+    if (stopWhenComplete && last == count && !format.LastFieldRepeats()) return;
     if (IsFixedTag(format, t)) continue;
     const bool candidate =
         t.kind == XmlToken::Kind::Element || t.kind == XmlToken::Kind::Empty || t.kind == XmlToken::Kind::Start;
@@ -235,7 +238,7 @@ RecordValues ParseSingleRecord(const RecordFormat& format, std::string_view text
   RecordValues values(static_cast<std::size_t>(format.FieldCount()));
   int last = 0;
   WalkFields(
-      format, text, last, [&](int k, std::string value) { values[k - 1] = std::move(value); }, [] {});
+      format, text, last, [&](int k, std::string value) { values[k - 1] = std::move(value); }, [] {}, true);
   return values;
 }
 

@@ -1,5 +1,7 @@
 #include "borlex/sections/work_files.h"
 
+#include <algorithm>
+
 #include "common/strings.h"
 #include "borlex/options.h"
 #include "borlex/sections/record_codec.h"
@@ -10,29 +12,55 @@
 
 namespace borlex {
 
-std::string SectionWorkFilePath(int sectionCode) { return DataFolder() + plat::Format("\\Ztmp%d.tmp", sectionCode); }
+std::string SectionWorkFilePath(int sectionCode) {
+  return DataFolder() + "\\Ztmp" + std::to_string(sectionCode) + ".tmp";
+}
+
+std::string ResetSectionContent(int section) {
+  if (section == 1)
+    return std::string(TitleTagTable.StartTag()) + "\r\n" + std::string(TitleTagTable.EndTag()) + "\r\n";
+  // One empty record of the engineering-geology section.
+  if (section == 2)
+    return std::string(kCoreInfoStartTag) + "\r\n" +
+           ComposeRecord(EngGeoNameTagTable, RecordValues(EngGeoNameTagTable.FieldCount()));
+  return std::string();
+}
+
+bool WriteSectionFile(int sectionCode, std::string_view bytes) {
+  return plat::fs::WriteWholeFileIfDifferent(SectionWorkFilePath(sectionCode), bytes);
+}
 
 bool ResetSectionFiles() {
   bool written = true;
-  for (int i = 1; i <= kSectionCount; ++i) {
-    std::string content;
-    if (i == 1) {
-      content = std::string(TitleTagTable.StartTag()) + "\r\n" + std::string(TitleTagTable.EndTag()) + "\r\n";
-    } else if (i == 2) {
-      // One empty record of the engineering-geology section.
-      content = std::string(kCoreInfoStartTag) + "\r\n" +
-                ComposeRecord(EngGeoNameTagTable, RecordValues(EngGeoNameTagTable.FieldCount()));
-    }
-    written &= plat::fs::WriteWholeFile(SectionWorkFilePath(i * 10), content);
-  }
+  for (int i = 1; i <= kSectionCount; ++i) written &= WriteSectionFile(i * 10, ResetSectionContent(i));
   return written;
 }
 
 namespace {
 // Whether text occurs in line after its first character.
-bool ContainsAfterFirst(const std::string& line, const char* text) {
+bool ContainsAfterFirst(std::string_view line, const char* text) {
   return !line.empty() && plat::FindText(line, text, 1) != std::string::npos;
 }
+
+// The pieces a line reader with a buffer of 800 bytes returns: up to and
+// including the next "\n", at most 799 bytes.
+class Pieces {
+ public:
+  explicit Pieces(std::string_view bytes) : bytes_(bytes) {}
+  bool Next(std::string& piece) {
+    if (pos_ >= bytes_.size()) return false;
+    std::size_t end = bytes_.find('\n', pos_);
+    end = end == std::string_view::npos ? bytes_.size() : end + 1;
+    end = std::min(end, pos_ + 799);
+    piece.assign(bytes_.substr(pos_, end - pos_));
+    pos_ = end;
+    return true;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+};
 
 }  // namespace
 
@@ -40,12 +68,14 @@ int CountSectionRows(int section, ui::Dialog* hub) {
   const SectionInfo* info = FindSection(section);
   if (!info) return 0;
   const char* key = info->countingText;
-  plat::fs::LineReader in;
-  if (!in.Open(SectionWorkFilePath(section * 10), plat::fs::LineReader::kBinary)) return 0;
+  // Read whole, counted in memory.
+  std::string bytes;
+  if (!plat::fs::ReadWholeFile(SectionWorkFilePath(section * 10), bytes)) return 0;
+  Pieces in(bytes);
   int count = 0;
   bool lookingForText = true;  // section 54: waiting for a line that holds ">"
   std::string line;
-  while (in.ReadString(line, 800)) {
+  while (in.Next(line)) {
     std::string value = GetElementText(line, ">", "<");
     if (info->countRule == CountRule::TitleValues) {
       if (hub) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "borlex/sections/section_table.h"
 
@@ -15,6 +16,13 @@ namespace borlex {
 
 // "C:\...\Ztmp310.tmp" for code 310.
 std::string SectionWorkFilePath(int sectionCode);
+
+// What a section's work file holds after a reset (below).
+std::string ResetSectionContent(int section);
+
+// Replaces a section's work file with bytes (atomically); a file that already
+// holds them is left as it is. False when it could not be written.
+bool WriteSectionFile(int sectionCode, std::string_view bytes);
 
 // Recreates the work files of sections 1 to 54 empty (section 1 with its
 // start and end tag, section 2 with one empty record); Ztmp0.tmp is kept.

@@ -381,3 +381,30 @@ TEST_F(BedOpenTest, BrokenBytesOfALogNeverReachTheSavedFile) {
   EXPECT_NE(saved.find("表土"), std::string::npos);
   EXPECT_TRUE(XmllintAccepts("C:\\in\\BED0003.XML"));
 }
+
+// Opening one file after another: the sections the next file lacks are left
+// as a reset leaves them, whether it is split or imported.
+TEST_F(BedOpenTest, SectionsTheNextFileLacksAreReset) {
+  const std::string header = ComposeRecord(HeaderFragmentLines, {"1", ""});
+  ASSERT_TRUE(plat::fs::WriteWholeFile(
+      "C:\\in\\age.xml", header + kTitle + "<コア情報>\r\n" + kAge + "</コア情報>\r\n</ボーリング情報>\r\n"));
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\title.xml", header + kTitle + "<コア情報>\r\n</コア情報>\r\n</ボーリング情報>\r\n"));
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\old.xml", OldFile("")));
+  ResetSectionFiles();
+  std::string reset[55];
+  for (int i = 1; i <= 54; ++i) reset[i] = ReadData(plat::Format("Ztmp%d.tmp", i * 10));
+  for (const std::string next : {"C:\\in\\title.xml", "C:\\in\\old.xml"}) {
+    SCOPED_TRACE(next);
+    WriteSection(120, StrReplaceAll(kJudge, ",", "、"));
+    EXPECT_EQ(Press(1034, "C:\\in\\age.xml"), "C:\\in\\age.xml");
+    EXPECT_EQ(ReadData("Ztmp310.tmp"), kAge);
+    EXPECT_EQ(ReadData("Ztmp120.tmp"), reset[12]);
+    EXPECT_EQ(ReadData("Ztmp20.tmp"), reset[2]);
+    EXPECT_EQ(Press(1034, next), next);
+    EXPECT_EQ(ReadData("Ztmp310.tmp").find("完新世"), std::string::npos);
+    if (next.ends_with("title.xml")) {
+      EXPECT_EQ(ReadData("Ztmp10.tmp").substr(0, kTitle.size()), kTitle);
+      for (int i = 2; i <= 54; ++i) EXPECT_EQ(ReadData(plat::Format("Ztmp%d.tmp", i * 10)), reset[i]) << i;
+    }
+  }
+}

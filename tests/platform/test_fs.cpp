@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -492,4 +493,49 @@ TEST_F(FsTest, TheTargetChangesOnlyWhenTheWriterCloses) {
   ASSERT_EQ(stat((driveC_ + "/t.txt").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);  // the replaced file keeps its permissions
   EXPECT_EQ(Entries(driveC_), (std::vector<std::string>{"t.txt", "work"}));
+}
+
+// A folder listed to match a name in another case is listed again once it
+// changed, by this process or another one.
+TEST_F(FsTest, ACaseMatchSeesNamesMadeAfterTheFolderWasListed) {
+  Put(driveC_ + "/old/Early.txt", "e");
+  // The folder changed long ago: its listing is kept.
+  const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, (driveC_ + "/old").c_str(), past, 0), 0);
+  EXPECT_EQ(fs::ToHostPath("C:\\old\\EARLY.TXT"), driveC_ + "/old/Early.txt");
+  EXPECT_EQ(fs::ToHostPath("C:\\old\\late.txt"), driveC_ + "/old/late.txt");
+  Put(driveC_ + "/old/Late.txt", "l");  // by another program
+  EXPECT_EQ(fs::ToHostPath("C:\\old\\late.txt"), driveC_ + "/old/Late.txt");
+  // This process's own changes, even within the file system's clock step.
+  ASSERT_EQ(utimensat(AT_FDCWD, (driveC_ + "/old").c_str(), past, 0), 0);
+  EXPECT_EQ(fs::ToHostPath("C:\\old\\mine.txt"), driveC_ + "/old/mine.txt");
+  ASSERT_TRUE(fs::WriteWholeFile("C:\\old\\Mine.txt", "m"));
+  EXPECT_EQ(fs::ToHostPath("C:\\old\\MINE.TXT"), driveC_ + "/old/Mine.txt");
+  ASSERT_TRUE(fs::Remove("C:\\old\\mine.txt"));
+  EXPECT_EQ(fs::ToHostPath("C:\\old\\MINE.TXT"), driveC_ + "/old/MINE.TXT");
+  ASSERT_TRUE(fs::MakeFolders("C:\\old\\Sub"));
+  EXPECT_EQ(fs::ToHostPath("C:\\OLD\\sub\\x"), driveC_ + "/old/Sub/x");
+}
+
+TEST_F(FsTest, AFileHoldingTheSameBytesIsNotReplaced) {
+  Put(driveC_ + "/same.txt", "same\r\n");
+  Put(driveC_ + "/fail.txt", "same\r\n");
+  auto inode = [&](const std::string& name) {
+    struct stat st{};
+    stat((driveC_ + "/" + name).c_str(), &st);
+    return st.st_ino;
+  };
+  const auto before = inode("same.txt");
+  EXPECT_TRUE(fs::WriteWholeFileIfDifferent("C:\\same.txt", "same\r\n"));
+  EXPECT_EQ(inode("same.txt"), before);
+  EXPECT_TRUE(fs::WriteWholeFileIfDifferent("C:\\same.txt", "sane\r\n"));
+  EXPECT_NE(inode("same.txt"), before);
+  EXPECT_EQ(Get(driveC_ + "/same.txt"), "sane\r\n");
+  EXPECT_TRUE(fs::WriteWholeFileIfDifferent("C:\\new.txt", ""));
+  EXPECT_TRUE(sfs::exists(driveC_ + "/new.txt"));
+  // A write the test hook fails fails even with the same bytes.
+  fs::SetWriteFault(InjectedFault);
+  EXPECT_FALSE(fs::WriteWholeFileIfDifferent("C:\\fail.txt", "same\r\n"));
+  fs::SetWriteFault(nullptr);
+  EXPECT_EQ(Get(driveC_ + "/fail.txt"), "same\r\n");
 }

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <climits>
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "platform/text.h"
@@ -247,3 +248,37 @@ TEST(TextNumbers, SaturateToIntAndWholeInt) {
 }
 
 }  // namespace
+
+// The search compares only where the first byte matches; it must find what a
+// comparison at every character boundary finds, in damaged text too.
+TEST(TextSearch, SameAsComparingAtEveryBoundary) {
+  auto reference = [](std::string_view s, std::string_view d, std::size_t from, bool last) {
+    std::size_t found = std::string_view::npos;
+    for (std::size_t p = 0; p <= s.size(); p += plat::CharLength(s, p)) {
+      if (p >= from && s.substr(p, d.size()) == d) {
+        std::size_t q = p;
+        while (q < p + d.size()) q += plat::CharLength(s, q);
+        if (q == p + d.size()) {
+          found = p;
+          if (!last) return found;
+        }
+      }
+      if (p == s.size()) break;
+    }
+    return found;
+  };
+  // Bytes that make lead, trail and single-byte characters, and "\" (0x5C).
+  const char alphabet[] = {'a', '<', '>', '/', '\x5C', '\x81', '\x82', '\x40', '\x9F', '\xE0', '\xFC', '\xA0'};
+  std::mt19937 rng(17);
+  auto text = [&](std::size_t maxLen) {
+    std::string s(rng() % (maxLen + 1), ' ');
+    for (char& c : s) c = alphabet[rng() % sizeof alphabet];
+    return s;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const std::string s = text(12), d = text(3);
+    const std::size_t from = rng() % (s.size() + 2);
+    ASSERT_EQ(FindText(s, d, from), reference(s, d, from, false)) << i;
+    ASSERT_EQ(ReverseFindText(s, d), reference(s, d, 0, true)) << i;
+  }
+}

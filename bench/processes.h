@@ -1,0 +1,37 @@
+// Other processes the benchmark runs: the program with a script, lxml through
+// python3, and itself for one open+save whose peak memory is measured.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct RunResult {
+  bool started = false;
+  int status = -1;      // exit status
+  double wallMs = 0;    // from the spawn to the end of the wait
+  std::string output;   // standard output
+};
+
+// Runs argv[0] with argv (standard input and error closed, output captured).
+RunResult RunProgram(const std::vector<std::string>& argv);
+
+// Whether /usr/bin/python3 can import lxml.
+bool HaveLxml();
+
+// lxml's parse+serialise of each file: best and median ms (negative: n/a).
+struct Pair {
+  double best = -1, median = -1;
+};
+std::vector<Pair> LxmlTimes(const std::string& script, int repeats, const std::vector<std::string>& hostFiles);
+
+// Best and median of a list of times.
+Pair BestAndMedian(std::vector<double> ms);
+
+}  // namespace bench
+
+namespace bench {
+// Milliseconds on the monotonic clock (<chrono> does not build for CP932).
+double NowMs();
+}  // namespace bench
