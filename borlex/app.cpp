@@ -2,6 +2,8 @@
 
 #include "common/message_ids.h"
 #include "borlex/delivery/boring_mgmt_dlg.h"
+#include "borlex/delivery/corepic_dlg.h"
+#include "borlex/delivery/othrfls_mgmt_dlg.h"
 #include "borlex/dxf_pattern_dialog.h"
 #include "borlex/exchange_hub.h"
 #include "borlex/help_dialogs.h"
@@ -69,7 +71,10 @@ void RemoveLeftoverWorkFiles() {
   }
 }
 
-CBorlexView::CBorlexView() : ui::Dialog(kFormTemplate) { SetDefaultOptions(); }
+CBorlexView::CBorlexView() : ui::Dialog(kFormTemplate) {
+  SetDefaultOptions();
+  runCorePicDialog = RunCorePicDialog;
+}
 
 bool CBorlexView::OnInitDialog() {
   ui::Dialog::OnInitDialog();
@@ -87,11 +92,12 @@ void CBorlexView::BindCommands(ui::Frame& frame) {
   frame.BindCommand(kCmdKeyBehaviour, [this] { OnKeyBehaviour(); });
   frame.BindCommand(kCmdMgmtBoring, [this] { OnMgmtBoring(); });
   frame.BindCommand(kCmdMgmtCorePic, [this] { OnMgmtCorePic(); });
+  frame.BindCommand(kCmdMgmtOtherFiles, [this] { OnMgmtOtherFiles(); });
   frame.BindCommand(kCmdRefDictionary, [this] { OnRefDictionary(); });
   frame.BindCommand(kCmdHelpOperation, [this] { OnHelpOperation(); });
   frame.BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
   // Commands whose dialogs come later do nothing yet.
-  for (int id : {kCmdMgmtGrndTest, kCmdMgmtOtherFiles, kCmdSoilTestList, kCmdDataSheet})
+  for (int id : {kCmdMgmtGrndTest, kCmdSoilTestList, kCmdDataSheet})
     frame.BindCommand(id, [] {});
 }
 
@@ -171,6 +177,12 @@ void CBorlexView::OnMgmtCorePic() {
     TheOptions().texts[kCorePhotoTextLine] = text;
     SaveOptions(ThePaths().optionsPath);
   }
+  Repaint();
+}
+
+void CBorlexView::OnMgmtOtherFiles() {
+  COthrFlsMgmtDlg dlg;
+  dlg.DoModal();
   Repaint();
 }
 

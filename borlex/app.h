@@ -49,6 +49,7 @@ class CBorlexView : public ui::Dialog {
   void OnKeyBehaviour();
   void OnMgmtBoring();
   void OnMgmtCorePic();
+  void OnMgmtOtherFiles();
   void OnRefDictionary();
   void OnHelpOperation();
   void OnAppAbout();

@@ -39,6 +39,7 @@ enum MessageId : int {
   kMsgFullWidthAlnum = 910,      // "全角英数文字があります."
   kMsgSameDepthAsk = 3998,       // "同じ深度データがあります。（%1） \n追加しますか？"
   kMsgTooMuchData = 4001,        // "これ以上データを扱えません"
+  kMsgSameDataAsk = 4002,        // "%1同じデータがあります. ｢上書き｣を選択して下さい\n..." Yes/No
   kMsgCannotSave = 4005,         // "保存できませんでした"
   kMsgFileNotFoundPath = 4006,   // "ファイルが見つかりません\n（%1）"
   kMsgOldDtdVersion = 4007,      // "古いDTDバージョンのデータです. ..."
@@ -57,11 +58,13 @@ enum MessageId : int {
   kMsgDateFormat = 4023,         // "年月日は、yyyy-mm-dd 形式にして下さい"
   kMsgGraphScale = 4024,         // "グラフ目盛りが異常です"
   kMsgCannotSpecify = 4026,      // "指定できません"
+  kMsgBadName = 4027,            // "ファイル名が異常です"
   kMsgCodeGroupMismatch = 4025,  // "コードと区分表が対応していません. 修正、編集しますか?\n..."
   kMsgProgramNotFound = 4028,    // "次のプログラムが見つかりません、または実行できません ..."
   kMsgUnsuitableName = 4031,     // "このファイル名は不適当です"
   kMsgCannotRun = 4032,          // "実行できませんでした"
   kMsgReduceText = 4033,         // "文字数を減らして下さい ( %1 )"
+  kMsgBadExtension = 4034,       // "拡張子が不適当です. "
   kMsgGroupPatternPlace = 4038,  // "このパターンNoは 「第1分類 岩石材料その他」 表土など\nの中に..."
 };
 

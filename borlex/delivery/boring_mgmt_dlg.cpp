@@ -265,21 +265,28 @@ void CBoringMgmtDlg::OnOpenBoringXml() {
         plat::Format("表に入りきらないため読み込めなかったデータがあります.\n　ボーリング情報 %d件\n", left));
 }
 
-void CBoringMgmtDlg::OnImportBedXml() {
+bool AskBedHeader(BedHeader& bed, std::string& fileName) {
   std::string path;
-  if (!AskManagementOpenPath(kBedIndex, kBedFilter, path)) return;
+  if (!AskManagementOpenPath(kBedIndex, kBedFilter, path)) return false;
   std::string text;
   if (!plat::fs::ReadWholeFile(path, text)) {
     ui::MessageBoxId(kMsgFileNotFound);
-    return;
+    return false;
   }
-  const std::string name = FileNameOfPath(path);
-  kBedIndex.Write(FolderOfPath(path), name);
-  const BedHeader bed = ReadBedHeader(text);
+  fileName = FileNameOfPath(path);
+  kBedIndex.Write(FolderOfPath(path), fileName);
+  bed = ReadBedHeader(text);
   if (!bed.marker) {
     ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "ボーリング交換用BED_XML");
-    return;
+    return false;
   }
+  return true;
+}
+
+void CBoringMgmtDlg::OnImportBedXml() {
+  BedHeader bed;
+  std::string name;
+  if (!AskBedHeader(bed, name)) return;
   const auto& v = bed.values;
   ClearFields();
   SetDlgItemText(kSerial, v[1]);

@@ -13,6 +13,14 @@
 
 namespace borlex {
 
+struct BedHeader;
+
+// "BEDx．XML 開く" of the management dialogs: the Open dialog in the folder of
+// "\FileBed.ndx", the header of the chosen exchange file read, the index
+// written with its folder and name. False after a cancel, message 201 (no
+// file) or message 205 (no exchange file).
+bool AskBedHeader(BedHeader& bed, std::string& fileName);
+
 class CBoringMgmtDlg : public GridPage {
  public:
   static constexpr int kRowLimit = 200;

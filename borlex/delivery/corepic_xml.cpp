@@ -1,0 +1,115 @@
+#include "borlex/delivery/corepic_xml.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "borlex/delivery/mgmt_file.h"
+#include "common/strings.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+namespace {
+
+const char* const kHeadLines[] = {
+    "<!DOCTYPE COREPICTURE SYSTEM \"CPIC0200.DTD\">",
+    "<COREPICTURE DTD_version=\"2.00\">",
+    "<基礎情報>",
+};
+const char* const kGuidelineLine = "<適用要領基準>%s</適用要領基準>";
+const char* const kRecordElement = "ボーリングコア写真情報";
+
+// The value elements of a record in file order, each with its grid column.
+struct RecordElement {
+  const char* name;
+  int column;
+};
+constexpr RecordElement kRecordElements[] = {
+    {"写真ファイル名", kPicFile}, {"ボーリング名", kPicName},   {"ボーリング連番", kPicSerial},
+    {"コア上端深度", kPicTop},    {"コア下端深度", kPicBottom}, {"撮影年月日", kPicDate},
+    {"撮影時間", kPicDate + 1},   {"撮影日天候", kPicDate + 2}, {"撮影箇所", kPicDate + 3},
+    {"ボーリングコア写真コメント", kPicComment},
+};
+
+std::string Element(const std::string& name, const std::string& value) {
+  return TemplateLine("<" + name + ">%s</" + name + ">", value);
+}
+
+// The order of the file: serial, then "C" before "R", then photo serial.
+bool SavesBefore(const CorePicRow& a, const CorePicRow& b) {
+  const int sa = plat::ParseInt(a[kPicSerial]), sb = plat::ParseInt(b[kPicSerial]);
+  if (sa != sb) return sa < sb;
+  const bool ra = IsContinuousKind(a[kPicKind]), rb = IsContinuousKind(b[kPicKind]);
+  if (ra != rb) return rb;
+  return plat::ParseInt(a[kPicPhoto]) < plat::ParseInt(b[kPicPhoto]);
+}
+
+// Bytes [from, from + count) of text, widened so that no character is cut.
+std::string WholeChars(const std::string& text, std::size_t from, std::size_t count) {
+  std::size_t begin = 0;
+  while (begin < from && begin < text.size()) {
+    const std::size_t next = begin + plat::CharLength(text, begin);
+    if (next > from) break;
+    begin = next;
+  }
+  std::size_t end = begin;
+  while (end < text.size() && end < from + count) end += plat::CharLength(text, end);
+  return text.substr(begin, std::min(end, text.size()) - begin);
+}
+
+}  // namespace
+
+bool IsContinuousKind(const std::string& kind) { return kind.find('R') != std::string::npos; }
+
+std::string ComposeCorePicXml(const CorePicFile& file) {
+  std::string out = TemplateLine(kXmlDeclarationLine);
+  for (const char* line : kHeadLines) out += TemplateLine(line);
+  out += TemplateLine(kGuidelineLine, file.guideline);
+  out += TemplateLine("</基礎情報>");
+  std::vector<std::size_t> order(file.rows.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return SavesBefore(file.rows[a], file.rows[b]); });
+  for (std::size_t r : order) {
+    CorePicRow row = file.rows[r];
+    row[kPicSerial] = plat::Format("%04d", plat::ParseInt(row[kPicSerial]));
+    row[kPicTop] = plat::Format("%.2f", plat::ParseNumber(row[kPicTop]));
+    row[kPicBottom] = plat::Format("%.2f", plat::ParseNumber(row[kPicBottom]));
+    if (IsContinuousKind(row[kPicKind]))
+      for (int c = kPicDate; c <= kPicDate + 3; ++c) row[c].clear();
+    out += TemplateLine(std::string("<") + kRecordElement + ">");
+    for (const RecordElement& e : kRecordElements) out += Element(e.name, row[e.column]);
+    out += TemplateLine(std::string("</") + kRecordElement + ">");
+  }
+  out += TemplateLine("<コメント>%s</コメント>", file.comment);
+  out += TemplateLine("<ソフトメーカ用TAG>%s</ソフトメーカ用TAG>", kSoftwareMakerTag);
+  out += TemplateLine("</COREPICTURE>");
+  return out;
+}
+
+CorePicRead ReadCorePicXml(std::string_view text) {
+  const ManagementXml xml = ReadManagementXml(text, {"COREPICTURE", kRecordElement, "コメント"});
+  CorePicRead read;
+  read.marker = xml.marker;
+  read.file.guideline = xml.Outside("適用要領基準");
+  read.file.comment = xml.Outside("コメント");
+  for (const auto& record : xml.records) {
+    CorePicRow row;
+    for (const RecordElement& e : kRecordElements) row[e.column] = RecordValue(record, e.name);
+    const std::string& name = row[kPicFile];
+    // A name too short to hold kind, serial and photo serial is no photo.
+    if (name.size() < 6) continue;
+    row[kPicPhoto] = WholeChars(name, 5, 3);
+    row[kPicKind] = WholeChars(name, 0, 1);
+    read.file.rows.push_back(std::move(row));
+  }
+  return read;
+}
+
+std::string ProposedPhotoName(const std::string& kindLetter, const std::string& serial, const std::string& photo) {
+  return kindLetter + plat::Format("%04d", plat::ParseInt(serial)) + plat::Format("%03d", plat::ParseInt(photo));
+}
+
+bool IsPhotoExtension(const std::string& extension) { return extension.size() >= 2 && extension[0] == '.'; }
+
+}  // namespace borlex

@@ -1,0 +1,35 @@
+// The other documents management file OTHRFLS.XML: one record per document
+// of the delivery (file name, software, content, comment), in the order the
+// user gave the rows.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace borlex {
+
+constexpr int kOthrFlsColumns = 4;
+// ファイル名, ソフトウェア名, ファイル内容, その他コメント.
+using OthrFlsRow = std::array<std::string, kOthrFlsColumns>;
+
+struct OthrFlsFile {
+  std::string guideline;  // 適用要領基準
+  std::vector<OthrFlsRow> rows;
+  std::string comment;    // コメント
+};
+
+// The whole file: six head lines, 6 lines for each row that has a file name,
+// in the given order, then the three trailer lines.
+std::string ComposeOthrFlsXml(const OthrFlsFile& file);
+
+struct OthrFlsRead {
+  bool marker = false;  // "OTHERFILES DTD_version" was found
+  OthrFlsFile file;     // every record, in file order
+};
+// Reads any layout; each record's values by element name; the reading ends
+// at <コメント>.
+OthrFlsRead ReadOthrFlsXml(std::string_view text);
+
+}  // namespace borlex

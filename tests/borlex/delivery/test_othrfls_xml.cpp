@@ -1,0 +1,96 @@
+// OTHRFLS.XML: the file byte for byte in grid order, rows without a file
+// name skipped without losing the rows below, its reading, the real file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <string>
+
+#include "borlex/delivery/othrfls_xml.h"
+
+using namespace borlex;
+
+namespace {
+
+const std::string kHead =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+    "<!DOCTYPE OTHERFILES SYSTEM \"OTHR0110.DTD\">\r\n"
+    "<OTHERFILES DTD_version=\"1.10\">\r\n"
+    "<基礎情報>\r\n"
+    "<適用要領基準>土木202602-01</適用要領基準>\r\n"
+    "</基礎情報>\r\n";
+
+std::string Tail(const std::string& comment) {
+  return "<コメント>" + comment + "</コメント>\r\n<ソフトメーカ用TAG>2026</ソフトメーカ用TAG>\r\n</OTHERFILES>\r\n";
+}
+
+std::string Record(const std::string& file, const std::string& soft, const std::string& content,
+                   const std::string& comment) {
+  return "<その他電子情報>\r\n"
+         "<電子データファイル名>" + file + "</電子データファイル名>\r\n"
+         "<電子データ用ソフトウェア名>" + soft + "</電子データ用ソフトウェア名>\r\n"
+         "<電子データファイル内容>" + content + "</電子データファイル内容>\r\n"
+         "<その他コメント>" + comment + "</その他コメント>\r\n"
+         "</その他電子情報>\r\n";
+}
+
+std::string ReadFile(const char* path) {
+  std::string text;
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return text;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+  std::fclose(f);
+  return text;
+}
+
+}  // namespace
+
+TEST(OthrFlsXml, GridOrderAndAnEmptyFileNameDoesNotStopTheRowsBelow) {
+  OthrFlsFile file{"土木202602-01",
+                   {{"Z.PDF", "Acro", "結果", ""}, {"A.PDF", "", "", "c&d"}, {"", "lost?", "", ""},
+                    {"B.DOC", "Word", "報告", "表"}},
+                   "A&B<C>"};
+  EXPECT_EQ(ComposeOthrFlsXml(file), kHead + Record("Z.PDF", "Acro", "結果", "") + Record("A.PDF", "", "", "c&amp;d") +
+                                          Record("B.DOC", "Word", "報告", "表") + Tail("A&amp;B&lt;C&gt;"));
+  EXPECT_EQ(ComposeOthrFlsXml(OthrFlsFile{"土木202602-01", {}, ""}), kHead + Tail(""));
+}
+
+TEST(OthrFlsXml, ReadsRecordsByNameUpToTheComment) {
+  const std::string text = kHead + Record("A.PDF", "s", "c", "x&amp;y") +
+                           "<その他電子情報><電子データファイル名>B.PDF</電子データファイル名></その他電子情報>" +
+                           Tail("end") + Record("C.PDF", "", "", "");
+  const OthrFlsRead read = ReadOthrFlsXml(text);
+  EXPECT_TRUE(read.marker);
+  EXPECT_EQ(read.file.comment, "end");
+  ASSERT_EQ(read.file.rows.size(), 2u);
+  EXPECT_EQ(read.file.rows[0], (OthrFlsRow{"A.PDF", "s", "c", "x&y"}));
+  EXPECT_EQ(read.file.rows[1], (OthrFlsRow{"B.PDF", "", "", ""}));
+  EXPECT_FALSE(ReadOthrFlsXml("<OTHER><その他電子情報/></OTHER>").marker);
+}
+
+TEST(OthrFlsXml, TheRealDeliveryReadsItsRecords) {
+  const std::string text = ReadFile("/work/shared/fixtures/delivery/OTHRS/OTHRFLS.XML");
+  if (text.empty()) GTEST_SKIP() << "no shared fixture";
+  const OthrFlsRead read = ReadOthrFlsXml(text);
+  EXPECT_TRUE(read.marker);
+  EXPECT_EQ(read.file.guideline, "土木200406-01");
+  ASSERT_EQ(read.file.rows.size(), 3u);
+  EXPECT_EQ(read.file.rows[2], (OthrFlsRow{"D LIST3.PDF", "Adobe Acrobat7.0", "変状土室内CBR試験結果", ""}));
+}
+
+TEST(OthrFlsXml, ValidAgainstThePublicDtd) {
+  const char* dtd = "/work/shared/dtd/delivery/OTHR0110.DTD";
+  if (std::system("command -v xmllint >/dev/null 2>&1") != 0 || !std::fopen(dtd, "rb")) GTEST_SKIP();
+  const char* base = std::getenv("BORLEX_TEST_TMP");
+  const std::string path = std::string(base ? base : "/tmp") + "/othrfls_dtd_check.xml";
+  OthrFlsFile file{"土木202602-01", {{"A.PDF", "Acro", "結果&", ""}, {"", "", "", ""}, {"B.PDF", "", "", "c"}}, "x"};
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  const std::string bytes = ComposeOthrFlsXml(file);
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  const std::string cmd = std::string("xmllint --noout --dtdvalid ") + dtd + " " + path + " 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+}
