@@ -2,6 +2,7 @@
 
 #include "common/message_ids.h"
 #include "borlex/delivery/boring_mgmt_dlg.h"
+#include "borlex/delivery/soil_test_list_dlg.h"
 #include "borlex/dxf_pattern_dialog.h"
 #include "borlex/exchange_hub.h"
 #include "borlex/help_dialogs.h"
@@ -91,7 +92,12 @@ void CBorlexView::BindCommands(ui::Frame& frame) {
   frame.BindCommand(kCmdHelpOperation, [this] { OnHelpOperation(); });
   frame.BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
   // Commands whose dialogs come later do nothing yet.
-  for (int id : {kCmdMgmtGrndTest, kCmdMgmtOtherFiles, kCmdSoilTestList, kCmdDataSheet})
+  frame.BindCommand(kCmdSoilTestList, [this] {
+    CSoilTestListDlg dlg;
+    dlg.DoModal();
+    Repaint();
+  });
+  for (int id : {kCmdMgmtGrndTest, kCmdMgmtOtherFiles, kCmdDataSheet})
     frame.BindCommand(id, [] {});
 }
 
