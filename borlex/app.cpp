@@ -4,6 +4,7 @@
 #include "borlex/delivery/boring_mgmt_dlg.h"
 #include "borlex/delivery/corepic_dlg.h"
 #include "borlex/delivery/othrfls_mgmt_dlg.h"
+#include "borlex/delivery/soil_test_list_dlg.h"
 #include "borlex/dxf_pattern_dialog.h"
 #include "borlex/exchange_hub.h"
 #include "borlex/help_dialogs.h"
@@ -97,7 +98,12 @@ void CBorlexView::BindCommands(ui::Frame& frame) {
   frame.BindCommand(kCmdHelpOperation, [this] { OnHelpOperation(); });
   frame.BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
   // Commands whose dialogs come later do nothing yet.
-  for (int id : {kCmdMgmtGrndTest, kCmdSoilTestList, kCmdDataSheet})
+  frame.BindCommand(kCmdSoilTestList, [this] {
+    CSoilTestListDlg dlg;
+    dlg.DoModal();
+    Repaint();
+  });
+  for (int id : {kCmdMgmtGrndTest, kCmdDataSheet})
     frame.BindCommand(id, [] {});
 }
 

@@ -171,7 +171,7 @@ void GridPage::ShowRowInFields(int row, int column) {
   for (int c = 1; c <= ColumnCount(); ++c) {
     if (column >= 1 && column <= ColumnCount() && c != column) continue;
     const GridColumn& col = config_.columns[c - 1];
-    std::string cell = grid->GetItemText(row - 1, c - 1);
+    std::string cell = CellValue(row, c);
     if (col.note) cell = NoteToEdit(cell);
     else if (col.IsList() && !col.listKeepsPlaces) cell = StrReplaceAll(cell, col.listSeparator, "\r\n");
     SetDlgItemText(col.fieldId, cell);
@@ -215,7 +215,26 @@ int GridPage::FindSameRecord(int lastRow) const { return FindKeyRow(lastRow); }
 int GridPage::FocusAfterEntry(bool) const { return config_.columns[0].fieldId; }
 
 void GridPage::SetRowCells(int row, const std::vector<std::string>& cells) {
-  for (int c = 1; c <= ColumnCount(); ++c) SetListCellText(*this, row - 1, c - 1, cells[c], kGridId);
+  for (int c = 1; c <= ColumnCount(); ++c) PutCell(row, c, cells[c]);
+}
+
+std::string GridPage::CellTextOf(int column, const std::string& value) const {
+  const std::size_t limit = config_.columns[column - 1].itemDataPreview;
+  if (limit == 0 || value.size() <= limit) return value;
+  std::size_t cut = limit;
+  while (cut > 0 && !plat::IsCharBoundary(value, cut)) --cut;
+  return value.substr(0, cut) + " …";
+}
+
+bool GridPage::PutCell(int row, int column, const std::string& value) {
+  if (config_.columns[column - 1].HeldAsItemData() && row >= 1 && row <= Grid()->GetItemCount())
+    Grid()->SetItemData(row - 1, value);
+  return SetListCellText(*this, row - 1, column - 1, CellTextOf(column, value), kGridId) != 0;
+}
+
+std::string GridPage::CellValue(int row, int column) const {
+  if (config_.columns[column - 1].HeldAsItemData()) return Grid()->GetItemData(row - 1);
+  return Grid()->GetItemText(row - 1, column - 1);
 }
 
 bool GridPage::InsertRowFromFields(MessageMode mode) {
@@ -239,7 +258,7 @@ bool GridPage::InsertRowFromFields(MessageMode mode) {
     if (show) ui::MessageBoxId(kMsgCannotAdd);
     return false;
   }
-  for (int c = 2; c <= ColumnCount(); ++c) SetListCellText(*this, n, c - 1, rowBuffer_[c], kGridId);
+  for (int c = 2; c <= ColumnCount(); ++c) PutCell(n + 1, c, rowBuffer_[c]);
   auto* grid = Grid();
   if (n + 1 >= grid->GetCountPerPage()) grid->EnsureVisible(n);
   currentRow_ = n + 1;
@@ -309,9 +328,11 @@ void GridPage::MoveRow(int from, int to) {
   auto* grid = Grid();
   std::vector<std::string> cells(static_cast<std::size_t>(ColumnCount()));
   for (int c = 0; c < ColumnCount(); ++c) cells[c] = grid->GetItemText(from, c);
+  const std::string data = grid->GetItemData(from);
   grid->DeleteItem(from);
   grid->InsertItem(to, cells[0]);
   for (int c = 1; c < ColumnCount(); ++c) grid->SetItemText(to, c, cells[c]);
+  grid->SetItemData(to, data);
   grid->EnsureVisible(to);
   grid->SetItemState(to, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
 }

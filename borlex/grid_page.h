@@ -92,7 +92,13 @@ struct GridColumn {
   // separator alone; each value of the cell, empty ones included, is one
   // element (a separator at the end adds none).
   bool listKeepsPlaces = false;
+  // Non-zero: the column's value is held whole as the row's item data (one
+  // such column a grid) and the cell shows only its first previewBytes bytes,
+  // cut on a character boundary and marked " …" when cut. It is edited in its
+  // field only.
+  std::size_t itemDataPreview = 0;
   bool IsList() const { return listSeparator != nullptr; }
+  bool HeldAsItemData() const { return itemDataPreview != 0; }
 };
 
 // A second grid beside the page's own, with rows the page puts in it: a
@@ -299,6 +305,19 @@ class GridPage : public ui::Dialog {
   virtual int FocusAfterEntry(bool added) const;
   // A click on the grid took row into the field edits.
   virtual void OnRowClicked(int row) {}
+  // A double click on a cell edited in its field only (editInPlace false):
+  // by default message 134.
+  virtual void OnCellNotEditable(int column);
+  // The cell text that shows value in column (the preview of a column held
+  // as item data).
+  std::string CellTextOf(int column, const std::string& value) const;
+  // Puts value into the cell of row and column (both from 1), or into the
+  // row's item data and the preview for a column held so; false when the
+  // grid has no such row.
+  bool PutCell(int row, int column, const std::string& value);
+  // The value of the cell of row and column (both from 1): the item data of
+  // a column held so.
+  std::string CellValue(int row, int column) const;
   // A click on the grid, on row (0: none selected), before the engine takes
   // it: false leaves the fields and the current row as they are.
   virtual bool AcceptGridClick(int row) { return true; }

@@ -41,7 +41,7 @@ void GridPage::OnDblClkGrid(const ui::NotifyInfo& info) {
   }
   const int column = info.subItem + 1;
   if (column >= 1 && column <= ColumnCount() && !config_.columns[column - 1].editInPlace) {
-    ui::MessageBoxId(kMsgEditInField);
+    OnCellNotEditable(column);
     return;
   }
   Grid()->SetItemState(info.item, 0, ui::kLvisSelected);
@@ -59,6 +59,8 @@ void GridPage::OnKeyDownGrid() {
   currentRow_ = 0;
   downKeyPending_ = false;
 }
+
+void GridPage::OnCellNotEditable(int) { ui::MessageBoxId(kMsgEditInField); }
 
 std::string GridPage::CellEditText(int row, int column) { return Grid()->GetItemText(row - 1, column - 1); }
 

@@ -19,6 +19,8 @@ enum MessageId : int {
   kMsgDxSaveItems = 800,         // "現在の作図項目の内容を保存します."
   // Borlex's string table.
   kMsgDataChanged = 130,         // "データが変更されましたが、終了してよいのですか？"
+  kMsgNotYetAdded = 132,         // "データ（ %1 ）が変更されましたが、まだ追加または上書き\n..."
+  kMsgEditWithButton = 133,      // "リスト表内では編集できません.\n%1 で編集してください."
   kMsgEditInField = 134,         // "エディットボックス内で編集してください\nリスト表内では編集できません."
   kMsgChangedSaveFirst = 135,    // "データが変更されました、保存するなら ... [保存] ボタンを..."
   kMsgFileNotFound = 201,        // "ファイルが見つかりません"

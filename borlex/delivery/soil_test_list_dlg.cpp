@@ -1,0 +1,433 @@
+#include "borlex/delivery/soil_test_list_dlg.h"
+
+#include "borlex/delivery/mgmt_file.h"
+#include "borlex/delivery/soil_test_xml.h"
+#include "common/list_helpers.h"
+#include "common/message_ids.h"
+#include "common/strings.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+#include "platform/ui/msgbox.h"
+
+namespace borlex {
+
+using ui::CtlClass;
+using ui::XYWH;
+
+std::function<int(CSoilTestListDlg::LocalCoords&)> CSoilTestListDlg::runLocalCoord;
+std::function<int(SoilTestDataHandOver&)> CSoilTestListDlg::runSoilTestData;
+
+namespace {
+
+enum : int {
+  kNo = 1083, kSampleNo = 1011, kSerial = 1055, kTaking = 1050, kTop = 1006, kBottom = 1010, kState = 1077,
+  kRecord = 1063, kPublic = 1049, kMethodCode = 1005, kMethodText = 1146, kPrecision = 1007, kDatum = 1044,
+  kFileName = 1042, kLogSamples = 1046, kOpen = 1034, kOpenLog = 1018, kOpenChart = 1019, kLocalCoord = 1039,
+  kTestData = 1038, kUp = 1048, kDown = 1053, kAddAbove = 1024, kDelete = 1025, kOverwrite = 1045,
+};
+
+// Grid columns counted from 1, as the engine counts them.
+constexpr int kTakingColumn = 4, kStateColumn = 7, kRecordColumn = 8;
+constexpr int kLocalCoordIds[8] = {1031, 1032, 1040, 1041, 1119, 1120, 1133, 1134};
+
+constexpr const char* kStFilter = "試験結果一覧表(STx.XML)|st*.xml|すべて(*.*)|*.*||";
+const ManagementIndex kStIndex("\\FileSt.ndx");
+
+bool deleteConfirmed = false;  // for the rest of the program run
+
+GridPageConfig MakeConfig() {
+  GridPageConfig config{
+      .columns =
+          {
+              {"No", 26, kNo, 1},
+              {"試料番号", 48, kSampleNo, 1},
+              {"連番", 40, kSerial, 1},
+              {.heading = "採取", .width = 36, .fieldId = kTaking, .enterFlag = 1, .codeCombo = true},
+              {"上 m", 48, kTop, 1},
+              {"下 m", 48, kBottom, 1},
+              {.heading = "状態", .width = 36, .fieldId = kState, .enterFlag = 0, .editInPlace = false,
+               .codeCombo = true},
+              {.heading = "土質試験データ", .width = 250, .fieldId = kRecord, .enterFlag = 0, .editInPlace = false,
+               .leaveUpdatesRow = false, .itemDataPreview = 50},
+          },
+      .rowLimit = CSoilTestListDlg::kRowLimit,
+      .key = IntegerKey("No.", "", 1, 9999),
+      .order = SaveOrder::GridOrder,
+      .addButton = kAddAbove,
+      .deleteButton = kDelete,
+      .overwriteButton = kOverwrite,
+      .detailFlag = false,
+  };
+  return config;
+}
+
+const GridPageConfig kConfig = MakeConfig();
+
+ui::ControlTemplate Label(int id, const char* text, ui::Rect r) { return {id, CtlClass::Static, text, r}; }
+ui::ControlTemplate Field(int id, ui::Rect r) { return {id, CtlClass::Edit, "", r}; }
+ui::ControlTemplate Combo(int id, ui::Rect r, std::vector<std::string> items) {
+  return {id, CtlClass::ComboBox, "", r, ui::kDropDown | ui::kVScroll, std::move(items)};
+}
+ui::ControlTemplate Button(int id, const char* text, ui::Rect r) { return {id, CtlClass::Button, text, r}; }
+
+std::vector<ui::ControlTemplate> Controls() {
+  return {
+      {kPageFrameId, CtlClass::GroupBox, "", XYWH(0, 0, 1000, 720), ui::kHidden},
+      Label(2001, "公開フラグ", XYWH(10, 8, 70, 18)),
+      Combo(kPublic, XYWH(82, 4, 110, 80), {"0 公開不可", "1 公開可"}),
+      Label(2002, "備考", XYWH(200, 8, 36, 18)),
+      Field(1013, XYWH(238, 4, 200, 22)),
+      Label(2003, "調査名", XYWH(10, 34, 70, 18)),
+      Field(1000, XYWH(82, 30, 356, 22)),
+      Label(2004, "整理年月日", XYWH(446, 34, 70, 18)),
+      Field(1008, XYWH(518, 30, 90, 22)),
+      Label(2005, "土質試験責任者", XYWH(10, 60, 90, 18)),
+      Field(1003, XYWH(102, 56, 130, 22)),
+      Label(2006, "整理担当者", XYWH(240, 60, 70, 18)),
+      Field(1014, XYWH(312, 56, 126, 22)),
+      Label(2007, "調査業者名", XYWH(446, 60, 70, 18)),
+      Field(1057, XYWH(518, 56, 200, 22)),
+      Label(2008, "発注機関名称", XYWH(726, 60, 80, 18)),
+      Field(1073, XYWH(808, 56, 180, 22)),
+      Label(2009, "地点名", XYWH(10, 86, 70, 18)),
+      Field(1004, XYWH(82, 82, 150, 22)),
+      Label(2010, "フォルダ名", XYWH(240, 86, 70, 18)),
+      Field(1012, XYWH(312, 82, 126, 22)),
+      Label(2011, "経度 °′”", XYWH(446, 86, 70, 18)),
+      Field(1026, XYWH(518, 82, 40, 22)),
+      Field(1028, XYWH(560, 82, 36, 22)),
+      Field(1030, XYWH(598, 82, 70, 22)),
+      Label(2012, "緯度 °′”", XYWH(676, 86, 70, 18)),
+      Field(1056, XYWH(748, 82, 40, 22)),
+      Field(1023, XYWH(790, 82, 36, 22)),
+      Field(1027, XYWH(828, 82, 70, 22)),
+      Label(2013, "経緯度取得方法", XYWH(10, 112, 90, 18)),
+      Combo(kMethodCode, XYWH(102, 108, 180, 120),
+            {"01 測量(GNSS測量含む)", "02 地形図読み取り", "03 GNSSシステム", "09 その他の方法・不明", " "}),
+      Combo(kMethodText, XYWH(286, 108, 250, 120),
+            {"許容範囲30”", "1/1000地形図を0.1mm単位で読み取り", "RTK-GNSS位置情報サービス"}),
+      Label(2014, "読取精度", XYWH(544, 112, 60, 18)),
+      Combo(kPrecision, XYWH(606, 108, 150, 140),
+            {"0  整数部まで", "1  1/10秒(約3m)まで　（小数部1桁）", "2  1/100秒(約30cm)まで（小数部2桁）",
+             "3  1/1000秒(約3cm)まで（小数部3桁）", "4  1/10000秒(約3mm)まで（小数部4桁）"}),
+      Label(2015, "測地系", XYWH(764, 112, 50, 18)),
+      Combo(kDatum, XYWH(816, 108, 172, 120),
+            {"00  日本測地系(旧測地系)", "01  世界測地系(JGD2000)", "02  世界測地系(JGD2011)",
+             "03  世界測地系(JGD2024)"}),
+      Label(2016, "標高", XYWH(10, 138, 40, 18)),
+      Field(1051, XYWH(52, 134, 80, 22)),
+      Button(kLocalCoord, "ローカル座標", XYWH(140, 134, 100, 24)),
+      {1031, CtlClass::Edit, "", XYWH(250, 134, 10, 22), ui::kHidden | ui::kNoTabStop},
+      {1032, CtlClass::Edit, "", XYWH(262, 134, 10, 22), ui::kHidden | ui::kNoTabStop},
+      {1040, CtlClass::Edit, "", XYWH(274, 134, 10, 22), ui::kHidden | ui::kNoTabStop},
+      {1041, CtlClass::Edit, "", XYWH(286, 134, 10, 22), ui::kHidden | ui::kNoTabStop},
+      {1119, CtlClass::Edit, "", XYWH(298, 134, 10, 22), ui::kHidden | ui::kNoTabStop},
+      {1120, CtlClass::Edit, "", XYWH(310, 134, 10, 22), ui::kHidden | ui::kNoTabStop},
+      {1133, CtlClass::Edit, "", XYWH(322, 134, 10, 22), ui::kHidden | ui::kNoTabStop},
+      {1134, CtlClass::Edit, "", XYWH(334, 134, 10, 22), ui::kHidden | ui::kNoTabStop},
+      Button(kOpenLog, "柱状図 開く", XYWH(350, 134, 100, 24)),
+      Button(kOpenChart, "土性図 開く", XYWH(456, 134, 100, 24)),
+      Label(2017, "柱状図試料", XYWH(764, 138, 80, 18)),
+      {kLogSamples, CtlClass::ListBox, "", XYWH(764, 160, 224, 96), ui::kVScroll},
+      Label(2018, "No.", XYWH(10, 166, 40, 18)),
+      Field(kNo, XYWH(10, 186, 40, 22)),
+      Label(2019, "試料番号", XYWH(54, 166, 70, 18)),
+      Field(kSampleNo, XYWH(54, 186, 90, 22)),
+      Label(2020, "試料連番", XYWH(148, 166, 60, 18)),
+      Field(kSerial, XYWH(148, 186, 50, 22)),
+      Label(2021, "採取情報", XYWH(202, 166, 70, 18)),
+      Combo(kTaking, XYWH(202, 186, 130, 80), {"0 乱れの少ない試料", "1 乱した試料"}),
+      Label(2022, "上端深度", XYWH(336, 166, 60, 18)),
+      Field(kTop, XYWH(336, 186, 60, 22)),
+      Label(2023, "下端深度", XYWH(400, 166, 60, 18)),
+      Field(kBottom, XYWH(400, 186, 60, 22)),
+      Label(2024, "試料の状態", XYWH(464, 166, 80, 18)),
+      Combo(kState, XYWH(464, 186, 190, 160),
+            {"1 異常なし", "2 貝殻混じり（大きな貝殻）", "3 クラック", "4 礫混じり", "5 砂混じり", "6 シルト混じり",
+             "7 軟弱な部分あり", "8 木片、有機物混じり"}),
+      Button(kTestData, "土質試験データ入力", XYWH(10, 214, 140, 24)),
+      {kRecord, CtlClass::Edit, "", XYWH(156, 214, 498, 22), ui::kReadOnly},
+      Button(kOverwrite, "追加 上書き", XYWH(10, 246, 100, 28)),
+      Button(kAddAbove, "↑ 追加", XYWH(116, 246, 70, 28)),
+      Button(kDelete, "削除", XYWH(192, 246, 70, 28)),
+      Button(kUp, "↑", XYWH(268, 246, 40, 28)),
+      Button(kDown, "↓", XYWH(312, 246, 40, 28)),
+      Button(kOpen, "開く", XYWH(360, 246, 80, 28)),
+      {kCellEditorId, CtlClass::Edit, "", XYWH(0, 0, 10, 17), ui::kHidden | ui::kNoTabStop},
+      {kGridId, CtlClass::ListView, "", XYWH(10, 280, 978, 360), ui::kSingleSel},
+      Label(2025, "コメント", XYWH(10, 652, 60, 18)),
+      Field(kSoilTestCommentId, XYWH(72, 648, 400, 22)),
+      Label(2026, "ファイル名", XYWH(10, 680, 60, 18)),
+      {kFileName, CtlClass::Edit, "", XYWH(72, 676, 400, 22), ui::kReadOnly},
+      {ui::IDOK, CtlClass::Button, "保存", XYWH(700, 660, 130, 32), ui::kDefPush},
+      {ui::IDCANCEL, CtlClass::Button, "ｷｬﾝｾﾙ", XYWH(840, 660, 130, 32)},
+  };
+}
+
+const ui::DialogTemplate kTemplate{151, "土質試験結果一覧表 STxnnnn.XML  [o5oo.dtd]", XYWH(0, 0, 1000, 720),
+                                   Controls()};
+
+// The header controls the file names, in file order.
+std::vector<int> HeaderIds() {
+  std::vector<int> ids = {kPublic, 1013, 1000, 1008, 1003, 1014, 1057, 1073};
+  const auto& block = SoilTestLocationBlock();
+  for (int i = 0; i < kLocationLinesOfList; ++i)
+    if (block[static_cast<std::size_t>(i)].control) ids.push_back(block[static_cast<std::size_t>(i)].control);
+  ids.push_back(kSoilTestCommentId);
+  return ids;
+}
+
+// text cut to at most limit bytes, on a character boundary.
+std::string CutOnCharacter(const std::string& text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t cut = limit;
+  while (cut > 0 && !plat::IsCharBoundary(text, cut)) --cut;
+  return text.substr(0, cut);
+}
+
+}  // namespace
+
+CSoilTestListDlg::CSoilTestListDlg() : GridPage(kTemplate, kConfig, 0) {
+  Bind(kOpen, ui::Notify::Clicked, [this] { OnOpenXml(); });
+  Bind(kLocalCoord, ui::Notify::Clicked, [this] { OnLocalCoord(); });
+  Bind(kTestData, ui::Notify::Clicked, [this] { OnSoilTestData(); });
+  Bind(kDelete, ui::Notify::Clicked, [this] { OnDeleteRow(); });
+  Bind(kUp, ui::Notify::Clicked, [this] { OnMoveUp(); });
+  Bind(kDown, ui::Notify::Clicked, [this] { OnMoveDown(); });
+  // "↑ 追加" has no action; the imports come with their own handlers.
+  Bind(kAddAbove, ui::Notify::Clicked, [] {});
+  Bind(kOpenLog, ui::Notify::Clicked, [] {});
+  Bind(kOpenChart, ui::Notify::Clicked, [] {});
+  for (int id : {kPublic, kMethodCode, kPrecision, kDatum})
+    Bind(id, ui::Notify::KillFocus, [this, id] { TrimComboToCode(id); });
+}
+
+void CSoilTestListDlg::ForgetDeleteConfirmation() { deleteConfirmed = false; }
+
+void CSoilTestListDlg::OnInitPage() {
+  notYetAdded_ = false;
+  stored_ = false;
+  ResetRows();
+  SetDlgItemText(kNo, "1");
+}
+
+// Every row numbered, without text or record.
+void CSoilTestListDlg::ResetRows() {
+  auto* grid = Grid();
+  grid->DeleteAllItems();
+  for (int r = 0; r < kRowLimit; ++r) {
+    if (!AddListCellText(*this, r, 0, std::to_string(r + 1), kGridId)) break;
+    for (int c = 1; c < ColumnCount(); ++c) AddListCellText(*this, r, c, "", kGridId);
+  }
+}
+
+int CSoilTestListDlg::LastSampleRow() const {
+  auto* grid = Grid();
+  for (int r = grid->GetItemCount() - 1; r >= 0; --r)
+    for (int c = 1; c < ColumnCount(); ++c)
+      if (!grid->GetItemText(r, c).empty()) return r + 1;
+  return 0;
+}
+
+int CSoilTestListDlg::SampleRowCount() const {
+  auto* grid = Grid();
+  int count = 0;
+  for (int r = 0; r < grid->GetItemCount(); ++r)
+    for (int c = 1; c < ColumnCount(); ++c)
+      if (!grid->GetItemText(r, c).empty()) {
+        ++count;
+        break;
+      }
+  return count;
+}
+
+void CSoilTestListDlg::SetFieldNumberAfterRows() {
+  const int count = SampleRowCount();
+  if (count < kRowLimit) SetDlgItemText(kNo, std::to_string(count + 1));
+}
+
+bool CSoilTestListDlg::ValidateFields(int, MessageMode mode) {
+  const bool show = mode != MessageMode::Silent;
+  const auto& b = RowBuffer();
+  bool any = false;
+  for (std::size_t c = 1; c < b.size(); ++c) any |= !b[c].empty();
+  if (!any) {
+    if (show) ui::MessageBoxId(kMsgNoOrBadData);
+    return false;
+  }
+  if (b[2].empty()) {
+    if (show) ui::MessageBoxId(kMsgNoData);
+    return false;
+  }
+  for (std::size_t c : {1u, 3u, 5u, 6u})
+    if (IsNumericText(b[c]) < 1) {
+      if (show) ui::MessageBoxId(kMsgNoOrBadData);
+      return false;
+    }
+  const double no = plat::ParseNumber(b[1]);
+  if (no < 1 || no > 9999) {
+    if (show) ui::MessageBoxId(kMsgBadNumber);
+    return false;
+  }
+  return true;
+}
+
+// The row numbered as the fields say, among all rows.
+int CSoilTestListDlg::FindOverwriteRow(int) const {
+  const std::string& no = RowBuffer()[1];
+  if (IsNumericText(no) < 1) return 0;
+  const int n = plat::ParseInt(no);
+  auto* grid = Grid();
+  for (int r = 0; r < grid->GetItemCount() && r < kRowLimit; ++r) {
+    const std::string cell = grid->GetItemText(r, 0);
+    if (IsNumericText(cell) >= 1 && plat::ParseInt(cell) == n) return r + 1;
+  }
+  return 0;
+}
+
+bool CSoilTestListDlg::OnLeaveField(int column) {
+  if (column == kTakingColumn) TrimComboToCode(kTaking);
+  if (column == kStateColumn) TrimComboToCode(kState);
+  return column != kRecordColumn;
+}
+
+void CSoilTestListDlg::OnEntryFinished() {
+  if (!stored_) return;
+  stored_ = false;
+  notYetAdded_ = false;
+  SetFieldNumberAfterRows();
+}
+
+int CSoilTestListDlg::FocusAfterEntry(bool) const { return kSampleNo; }
+
+void CSoilTestListDlg::OnCellNotEditable(int column) {
+  if (column == kRecordColumn) ui::MessageBoxId(kMsgEditWithButton, ui::MbButtons::Ok, "「土質試験データ入力」ボタン");
+  else GridPage::OnCellNotEditable(column);
+}
+
+void CSoilTestListDlg::OnDeleteRow() {
+  const int sel = GetSelectedListRow(*this, kGridId);
+  if (sel < 0) return;
+  auto* grid = Grid();
+  const std::string number = grid->GetItemText(sel, 0), sample = grid->GetItemText(sel, 1);
+  if (!sample.empty() && !deleteConfirmed) {
+    const std::string question = "No." + number + " " + CutOnCharacter(sample, 40) + " … 削除します";
+    if (ui::MessageBoxText(question, ui::MbButtons::YesNo) != ui::IDYES) return;
+    deleteConfirmed = true;
+  }
+  for (int c = 2; c <= ColumnCount(); ++c) PutCell(sel + 1, c, "");
+  ClearFields();
+  SetChanged(true);
+  SetCurrentRow(0);
+  GotoDlgCtrl(kSampleNo);
+}
+
+void CSoilTestListDlg::OnMoveUp() {
+  const int sel = GetSelectedListRow(*this, kGridId);
+  if (sel < 1) return;
+  MoveRow(sel, sel - 1);
+  SetCurrentRow(sel);
+  SetChanged(true);
+  notYetAdded_ = false;
+}
+
+void CSoilTestListDlg::OnMoveDown() {
+  const int sel = GetSelectedListRow(*this, kGridId);
+  if (sel < 0 || sel >= kRowLimit - 1 || sel >= Grid()->GetItemCount() - 1) return;
+  MoveRow(sel, sel + 1);
+  SetCurrentRow(sel + 2);
+  SetChanged(true);
+  notYetAdded_ = false;
+}
+
+void CSoilTestListDlg::OnLocalCoord() {
+  if (!runLocalCoord) return;
+  LocalCoords texts;
+  for (int i = 0; i < 8; ++i) texts[static_cast<std::size_t>(i)] = GetDlgItemText(kLocalCoordIds[i]);
+  if (runLocalCoord(texts) != ui::IDOK) return;
+  for (int i = 0; i < 8; ++i) SetDlgItemText(kLocalCoordIds[i], texts[static_cast<std::size_t>(i)]);
+}
+
+// The grid row changes only through 追加 上書き.
+void CSoilTestListDlg::OnSoilTestData() {
+  if (!runSoilTestData) return;
+  SoilTestDataHandOver data{GetDlgItemText(kRecord), GetDlgItemText(kSampleNo), GetDlgItemText(kTop),
+                            GetDlgItemText(kBottom)};
+  if (runSoilTestData(data) != ui::IDOK) return;
+  SetDlgItemText(kRecord, data.record);
+  notYetAdded_ = true;
+}
+
+bool CSoilTestListDlg::SaveSoilTestListXml() {
+  if (notYetAdded_) {
+    const int answer = ui::MessageBoxId(kMsgNotYetAdded, ui::MbButtons::YesNo, "試験情報");
+    notYetAdded_ = false;
+    if (answer == ui::IDYES) return false;
+  }
+  SoilTestHeader header;
+  for (int id : HeaderIds()) header[id] = GetDlgItemText(id);
+  // Written from a copy: the grid keeps its rows whatever happens.
+  std::vector<SoilTestRow> rows;
+  const int last = LastSampleRow();
+  for (int r = 1; r <= last; ++r) {
+    SoilTestRow row;
+    for (int c = 0; c < kSampleValueCount; ++c) row.sample[static_cast<std::size_t>(c)] = CellValue(r, c + 2);
+    row.record = CellValue(r, kRecordColumn);
+    rows.push_back(std::move(row));
+  }
+  std::string path, folder;
+  if (!AskManagementSavePath(kStIndex, GetDlgItemText(kFileName), kStFilter, path, folder)) return false;
+  if (!WriteManagementFile(path, ComposeSoilTestList(header, rows))) {
+    ui::MessageBoxId(kMsgCannotSave);
+    return false;
+  }
+  kStIndex.Write(folder);
+  SetChanged(false);
+  return true;
+}
+
+void CSoilTestListDlg::OnCancel() {
+  if ((IsChanged() || notYetAdded_) && LastSampleRow() > 0 &&
+      ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES) {
+    notYetAdded_ = false;
+    return;
+  }
+  notYetAdded_ = false;
+  SetChanged(false);
+  EndDialog(ui::IDCANCEL);
+}
+
+void CSoilTestListDlg::OnOpenXml() {
+  if (IsChanged() && ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES) return;
+  std::string path;
+  if (!AskManagementOpenPath(kStIndex, kStFilter, path)) return;
+  std::string text;
+  // Nothing is emptied for a file that cannot be read.
+  if (!plat::fs::ReadWholeFile(path, text)) {
+    ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "試験結果");
+    return;
+  }
+  ListBox(kLogSamples)->ResetContent();
+  ResetRows();
+  ClearFields();
+  const SoilTestRead read = ReadSoilTestList(text);
+  for (const auto& [id, value] : read.header) SetDlgItemText(id, value);
+  int rows = 0;
+  for (const SoilTestRow& row : read.rows) {
+    if (rows >= kRowLimit) {
+      ui::MessageBoxId(kMsgTooMuchData);
+      break;
+    }
+    ++rows;
+    for (int c = 0; c < kSampleValueCount; ++c) PutCell(rows, c + 2, row.sample[static_cast<std::size_t>(c)]);
+    PutCell(rows, kRecordColumn, row.record);
+  }
+  kStIndex.Write(FolderOfPath(path), FileNameOfPath(path));
+  SetDlgItemText(kFileName, path);
+  SetDlgItemText(kNo, std::to_string(rows + 1));
+  SetCurrentRow(0);
+  SetChanged(false);
+  notYetAdded_ = false;
+}
+
+}  // namespace borlex

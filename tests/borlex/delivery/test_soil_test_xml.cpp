@@ -1,0 +1,208 @@
+// STxnnnn.XML: the line tables and the derived field numbers, the record
+// with values that hold commas, the writer against lines written out by
+// hand, the reader's forward search (two 圧密 blocks, a missing element, a
+// second 位置情報), a real delivery's list, and bytes of any kind.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "borlex/delivery/soil_test_xml.h"
+
+using namespace borlex;
+
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines) s += l + "\r\n";
+  return s;
+}
+
+int CountOf(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
+// The location block of a list file as the format describes it, written out by hand.
+const std::vector<std::string> kLocation = {
+    "<位置情報>", "<地点名>BV-1</地点名>", "<フォルダ名>BRG0001</フォルダ名>", "<経度>", "<経度_度>136</経度_度>",
+    "<経度_分>23</経度_分>", "<経度_秒>53.8572</経度_秒>", "</経度>", "<緯度>", "<緯度_度>36</緯度_度>",
+    "<緯度_分>0</緯度_分>", "<緯度_秒>20.6885</緯度_秒>", "</緯度>", "<経緯度取得方法>",
+    "<経緯度取得方法_コード>01</経緯度取得方法_コード>", "<経緯度取得方法_説明></経緯度取得方法_説明>",
+    "</経緯度取得方法>", "<経緯度読取精度>4</経緯度読取精度>", "<測地系>02</測地系>", "<標高>108.34</標高>",
+    "<ローカル座標>", "<座標定義>X</座標定義>", "<座標>1.5</座標>", "</ローカル座標>", "<ローカル座標>",
+    "<座標定義></座標定義>", "<座標></座標>", "</ローカル座標>", "<ローカル座標>", "<座標定義></座標定義>",
+    "<座標></座標>", "</ローカル座標>", "<ローカル座標>", "<座標定義></座標定義>", "<座標></座標>",
+    "</ローカル座標>", "</位置情報>"};
+
+SoilTestHeader Header() {
+  return {{1049, "1"},    {1013, ""},       {1000, "調査A&B"}, {1008, "2026-02-01"}, {1003, "責任者"},
+          {1014, "担当"}, {1057, "業者"},   {1073, "発注"},    {1004, "BV-1"},       {1012, "BRG0001"},
+          {1026, "136"},  {1028, "23"},     {1030, "53.8572"}, {1056, "36"},         {1023, "0"},
+          {1027, "20.6885"}, {1005, "01"},  {1146, ""},        {1007, "4"},          {1044, "02"},
+          {1051, "108.34"},  {1031, "X"},   {1032, "1.5"},     {1047, "コメント<1>"}};
+}
+
+}  // namespace
+
+TEST(SoilTestXml, TablesAndDerivedFieldNumbers) {
+  const auto& block = SoilTestLocationBlock();
+  ASSERT_EQ(block.size(), 42u);
+  EXPECT_STREQ(block[0].text, "<位置情報>");
+  EXPECT_STREQ(block[35].text, "</ローカル座標>");
+  EXPECT_STREQ(block[36].text, "<試料番号>%s</試料番号>");
+  EXPECT_EQ(block[40].control, 1010);
+  EXPECT_STREQ(block[41].text, "</位置情報>");
+  const auto& lines = SoilTestSampleLines();
+  ASSERT_EQ(lines.size(), 163u);
+  EXPECT_EQ(lines.front(), "<試料情報>");
+  EXPECT_EQ(lines.back(), "</その他>");
+  // Field numbers by element, as the format's element table gives them.
+  auto fieldOf = [&](const std::string& line, int occurrence) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i] == line && --occurrence == 0) return SoilTestFieldOfLine(i);
+    return -1;
+  };
+  EXPECT_EQ(fieldOf("<試料の状態>%s</試料の状態>", 1), 0);
+  EXPECT_EQ(fieldOf("<湿潤密度>%s</湿潤密度>", 1), 1);
+  EXPECT_EQ(fieldOf("<石分>%s</石分>", 1), 7);
+  EXPECT_EQ(fieldOf("<D10>%s</D10>", 1), 16);
+  EXPECT_EQ(fieldOf("<圧密試験方法コード>%s</圧密試験方法コード>", 2), 29);
+  EXPECT_EQ(fieldOf("<破壊ひずみ>%s</破壊ひずみ>", 4), 43);
+  EXPECT_EQ(fieldOf("<CBR試験方法>%s</CBR試験方法>", 1), 59);
+  EXPECT_EQ(fieldOf("<修正CBR>%s</修正CBR>", 2), 75);
+  EXPECT_EQ(fieldOf("<透水係数>%s</透水係数>", 2), 89);
+  EXPECT_EQ(fieldOf("<項目名>%s</項目名>", 1), 90);
+  EXPECT_EQ(fieldOf("<試験値>%s</試験値>", 4), 97);
+  EXPECT_EQ(fieldOf("<CBR>", 1), 0);
+}
+
+TEST(SoilTestXml, RecordValuesWithCommasAndQuotesKeepTheirPlaces) {
+  const std::vector<std::string> fields = {"1.5", "", "pH, EC", "a\"b", "\"", "ｿ,"};
+  const std::string record = JoinSoilTestRecord(fields);
+  EXPECT_EQ(record, "1.5,,\"pH, EC\",\"a\"\"b\",\"\"\"\",\"ｿ,\",");
+  EXPECT_EQ(SplitSoilTestRecord(record), fields);
+  EXPECT_EQ(SoilTestRecordField(record, 4), "a\"b");
+  EXPECT_EQ(SoilTestRecordField(record, 7), "");
+  EXPECT_EQ(SoilTestRecordField("1,2", 2), "2");  // the last comma may be missing
+  EXPECT_EQ(SplitSoilTestRecord("\"open").size(), 1u);  // an unclosed quote ends the record
+  // "ソ" has the trail byte 0x5C, never taken for a delimiter.
+  EXPECT_EQ(SplitSoilTestRecord("ソ,表")[1], "表");
+}
+
+TEST(SoilTestXml, WritesHeadLocationRowsAndComment) {
+  std::vector<SoilTestRow> rows(2);
+  rows[0].sample = {"S-1", "1", "0", "1.00", "1.45", "1"};
+  rows[0].record = "1.9,1.5,,,,,,69.3,";  // shorter than 97 values
+  const std::string text = ComposeSoilTestList(Header(), rows);
+  const std::string head = Lines({"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>",
+                                  "<!DOCTYPE SOILTESTLIST SYSTEM \"ST0500.DTD\">", "<SOILTESTLIST DTD_version=\"5.00\">",
+                                  "<基礎情報>", "<公開フラグ>", "<公開フラグ_コード>1</公開フラグ_コード>",
+                                  "<公開フラグ_備考></公開フラグ_備考>", "</公開フラグ>", "</基礎情報>", "<標題情報>",
+                                  "<調査名>調査A&amp;B</調査名>", "<整理年月日>2026-02-01</整理年月日>",
+                                  "<土質試験責任者>責任者</土質試験責任者>", "<整理担当者>担当</整理担当者>",
+                                  "<調査業者名>業者</調査業者名>", "<発注機関名称>発注</発注機関名称>"}) +
+                           Lines(kLocation) + "</標題情報>\r\n";
+  ASSERT_EQ(text.substr(0, head.size()), head);
+  const std::string block1 = Lines({"<試験情報>", "<試料情報>", "<試料番号>S-1</試料番号>", "<試料連番>1</試料連番>",
+                                    "<試料採取情報>0</試料採取情報>", "<上端深度>1.00</上端深度>",
+                                    "<下端深度>1.45</下端深度>", "<試料の状態>1</試料の状態>", "</試料情報>", "<一般>",
+                                    "<湿潤密度>1.9</湿潤密度>", "<乾燥密度>1.5</乾燥密度>", "<土粒子密度></土粒子密度>"});
+  EXPECT_EQ(text.substr(head.size(), block1.size()), block1);
+  EXPECT_NE(text.find("<石分></石分>\r\n<礫分>69.3</礫分>\r\n<砂分></砂分>\r\n"), std::string::npos);
+  // Two blocks of 165 lines, the second all empty.
+  EXPECT_EQ(CountOf(text, "\r\n"), static_cast<int>(16 + 37 + 1 + 2 * 165 + 2));
+  EXPECT_EQ(CountOf(text, "<試験情報>"), 2);
+  EXPECT_EQ(CountOf(text, "<圧密>"), 4);
+  EXPECT_EQ(CountOf(text, "<その他>"), 8);
+  EXPECT_EQ(CountOf(text, "ソフトメーカ用TAG"), 0);
+  EXPECT_EQ(CountOf(text, "<上端深度>"), 2);  // never in the location block
+  const std::string tail = "</試験情報>\r\n<コメント>コメント&lt;1&gt;</コメント>\r\n</SOILTESTLIST>\r\n";
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+TEST(SoilTestXml, ReadingWhatWasWrittenGivesTheSameBytes) {
+  std::vector<SoilTestRow> rows(3);
+  rows[0].sample = {"S-1", "1", "0", "1.00", "1.45", "1"};
+  std::vector<std::string> fields(97);
+  for (int i = 0; i < 97; ++i) fields[static_cast<std::size_t>(i)] = std::to_string(i + 1);
+  fields[89] = "pH, EC";
+  fields[90] = "\"7\"";
+  rows[0].record = JoinSoilTestRecord(fields);
+  rows[2].sample = {"S-3", "", "", "", "", ""};
+  rows[2].record = ",,x<y,";
+  const std::string text = ComposeSoilTestList(Header(), rows);
+  const SoilTestRead read = ReadSoilTestList(text);
+  ASSERT_EQ(read.rows.size(), 3u);
+  EXPECT_EQ(SoilTestRecordField(read.rows[0].record, 90), "pH, EC");
+  EXPECT_EQ(SoilTestRecordField(read.rows[0].record, 91), "\"7\"");
+  EXPECT_EQ(read.header.at(1000), "調査A&B");
+  EXPECT_EQ(ComposeSoilTestList(read.header, read.rows), text);
+}
+
+TEST(SoilTestXml, ForwardSearchFillsTheSecondConsolidationAndKeepsPlaces) {
+  const std::string text =
+      "<SOILTESTLIST DTD_version=\"5.00\"><試験情報><試料情報><試料番号>A</試料番号></試料情報>"
+      "<粒度><礫分>8</礫分><砂分>9</砂分></粒度>"  // no 石分
+      "<圧密><圧密試験方法コード>c1</圧密試験方法コード><圧力範囲>p1</圧力範囲></圧密>"
+      "<圧密><圧密試験方法コード>c2</圧密試験方法コード><圧力範囲>p2</圧力範囲></圧密>"
+      "<石分>late</石分>"  // before a field already read: ignored
+      "<試験値/></試験情報><コメント/><試験情報><試料情報><試料番号>B</試料番号></試料情報></試験情報>";
+  const SoilTestRead read = ReadSoilTestList(text);
+  ASSERT_EQ(read.rows.size(), 1u);  // nothing after コメント
+  const std::string& r = read.rows[0].record;
+  EXPECT_EQ(SoilTestRecordField(r, 7), "");
+  EXPECT_EQ(SoilTestRecordField(r, 8), "8");
+  EXPECT_EQ(SoilTestRecordField(r, 22), "c1");
+  EXPECT_EQ(SoilTestRecordField(r, 28), "p1");
+  EXPECT_EQ(SoilTestRecordField(r, 29), "c2");
+  EXPECT_EQ(SoilTestRecordField(r, 35), "p2");
+  EXPECT_EQ(SplitSoilTestRecord(r).size(), 91u);  // up to the first 試験値
+  EXPECT_EQ(read.header.at(1047), "");
+}
+
+TEST(SoilTestXml, OnlyTheFirstLocationBlockIsRead) {
+  const std::string text =
+      "<標題情報><調査名>N</調査名><位置情報><地点名>P1</地点名><標高>1</標高></位置情報>"
+      "<位置情報><地点名>P2</地点名><試料番号>x</試料番号></位置情報></標題情報>";
+  const SoilTestRead read = ReadSoilTestList(text);
+  EXPECT_EQ(read.header.at(1000), "N");
+  EXPECT_EQ(read.header.at(1004), "P1");
+  EXPECT_EQ(read.header.at(1051), "1");
+}
+
+TEST(SoilTestXml, ReadsARealDeliveryList) {
+  std::string text;
+  FILE* f = std::fopen("/work/shared/fixtures/delivery/TEST/STB0002.XML", "rb");
+  if (!f) GTEST_SKIP() << "no shared fixture";
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+  std::fclose(f);
+  const SoilTestRead read = ReadSoilTestList(text);
+  EXPECT_EQ(read.header.at(1049), "1");
+  EXPECT_EQ(read.header.at(1000), "道路改良工事 地質調査業務委託02-02-02-09");
+  EXPECT_EQ(read.header.count(1003), 0u);  // this version has no 土質試験責任者
+  EXPECT_EQ(read.header.at(1030), "53.8572");
+  EXPECT_EQ(read.header.at(1044), "02");
+  ASSERT_EQ(read.rows.size(), 2u);
+  EXPECT_EQ(read.rows[1].sample[0], "BV-2-2");
+  EXPECT_EQ(read.rows[1].sample[4], "3.25");
+  const std::string& r = read.rows[1].record;
+  EXPECT_EQ(SoilTestRecordField(r, 8), "67.9");
+  EXPECT_EQ(SoilTestRecordField(r, 12), "");  // 細粒分 absent
+  EXPECT_EQ(SoilTestRecordField(r, 13), "26.5");
+  EXPECT_EQ(SoilTestRecordField(r, 16), "0.088");
+  EXPECT_EQ(SoilTestRecordField(r, 20), "粘性土まじり砂質礫");
+  EXPECT_EQ(SoilTestRecordField(r, 21), "GS-Cs");
+}
+
+TEST(SoilTestXml, AnyBytesAreReadWithoutHarm) {
+  std::string bytes;
+  for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 131 + 7) % 256);
+  for (const std::string& text : {bytes, std::string("<試料番号>\x82"), std::string("<試験情報></試験情報>"),
+                                  std::string("<<<>>></></"), std::string(3000, '<')})
+    (void)ReadSoilTestList(text);
+}
