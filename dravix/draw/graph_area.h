@@ -1,0 +1,47 @@
+// What the column drawers of the simplified logs share: the graph area with
+// its start edge and unit, the table-walk test and one-call entity writers.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "dravix/dxf/entity_writer.h"
+#include "platform/fs.h"
+
+namespace dravix {
+
+// The area of one graph in drawing units: values grow from start towards
+// end, unit drawing units per value. A reversed column swaps its edges, so
+// that the start is the right edge and the unit negative.
+struct GraphArea {
+  double start = 0;
+  double end = 0;
+  double unit = 0;
+  bool reversed = false;
+  double At(double value) const { return start + value * unit; }
+};
+
+// The area from the edges x1 (left) and x2 (right), the full-scale value
+// (reaching the end edge) and the reversed flag (1). None when the full scale
+// is 0 or not a number: every position would be infinite.
+std::optional<GraphArea> MakeGraphArea(double x1, double x2, double fullScale, int reversed);
+
+// A table walk's key test: the text starts like a number ("!" included).
+bool StartsNumeric(const std::string& text);
+// Whether text holds what, found only where a character starts.
+bool HoldsText(const std::string& text, const char* what);
+
+// One LINE, one CIRCLE, one TEXT (both points at (x, y), rotation 0.0);
+// each returns the next free handle.
+EntityHandle PutLine(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1, double y1,
+                     double x2, double y2);
+EntityHandle PutCircle(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x, double y,
+                       double radius);
+EntityHandle PutText(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x, double y,
+                     double height, const std::string& text, double widthFactor, int alignH, int alignV);
+
+// DXF text alignments.
+enum : int { kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2 };
+enum : int { kAlignBaseline = 0, kAlignBottom = 1, kAlignMiddle = 2, kAlignTop = 3 };
+
+}  // namespace dravix
