@@ -1,0 +1,180 @@
+#include "dravix/draw/geology_column.h"
+
+#include "common/strings.h"
+#include "dravix/converter_strings.h"
+#include "dravix/draw/geology_symbol.h"
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/log_tables.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+constexpr int kBoundaryFlag = 0x04;       // the boundary line, or its left part when split
+constexpr int kRightBoundaryFlag = 0x10;  // the right part of a split boundary line
+constexpr int kNoMorePart = -1;
+
+// The percentage of the left part: 100 when column 9 is not numeric, 50 for
+// a number outside 1..99.
+double BandPercentage(const std::string& cell) {
+  if (borlex::IsNumericText(cell) < 1) return 100;
+  const double p = plat::ParseNumber(cell);
+  return p >= 1 && p <= 99 ? p : 50;
+}
+
+// The percentage of a split boundary line: 1..99, otherwise 50.
+double BoundaryPercentage(const std::string& cell) {
+  const double p = plat::ParseNumber(cell);
+  return p >= 1 && p <= 99 ? p : 50;
+}
+
+EntityHandle VerticalLine(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x,
+                          double bottom, double top) {
+  const double sx = ToSheetX(x);
+  out.Write(DxfLine(layer, handle, sx, LevelToSheetY(bottom), sx, LevelToSheetY(top)));
+  return handle + 1;
+}
+
+}  // namespace
+
+EntityHandle DrawBandSymbol(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, int code,
+                            double x1, double y1, double x2, double y2, double fill) {
+  if (code >= 10000 && code <= 10004) return DrawGroupSymbol(out, layer, handle, code, x1, y1, x2, y2);
+  return DrawGeologySymbol(out, layer, handle, code, x1, y1, x2, y2, fill);
+}
+
+int GetGeologyCodeCategory(int code) {
+  if (code < 0) return 0;
+  if (code >= 10000 && code <= 10004) return 7 + (code - 10000);
+  switch (FloorStepDifference(code, 10000)) {
+    case 10000:
+      return 4;
+    case 90000:
+      return 6;
+    default:
+      return 3;
+  }
+}
+
+EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, int row,
+                             double x1, double x2, double top, double bottom, int groupMode,
+                             const GeologySymbolDrawer& symbol) {
+  const LogTables& t = Tables();
+  const double w = x2 - x1;
+  double share = BandPercentage(t.A(row, 9)) * 0.01;
+  double rest = 1.0 - share;
+  const int code = plat::ParseInt(t.A(row, 5));
+  if (code < 1) return -1;
+  const int code2 = plat::ParseInt(t.A(row, 6));
+  const int passes = code2 >= 1 ? 2 : 1;
+  bool divider = true;
+  if (plat::ParseInt(t.Z[50]) <= 0 && (plat::FindText(t.A(row, 11), "互層") != std::string::npos || code >= 90001))
+    divider = false;
+  const int category = GetGeologyCodeCategory(code);
+  const bool group = category >= 7 && category <= 11;
+  EntityHandle h = handle;
+
+  if (group) {
+    share = rest = 0.5;
+    int first = 0, last = 0, kind = 0;
+    FindLayerGroupExtent(row, borlex::kGeologyRows, first, last, kind, groupMode);
+    if (kind == 1 || kind == 2) {
+      const double groupTop = plat::ParseNumber(t.A(first, 1));
+      const double groupBottom = plat::ParseNumber(t.A(last, 1));
+      double right = x2;
+      if (kind == 2) {
+        right = x1 + w / 2;
+        h = VerticalLine(out, layer, h, right, groupBottom, groupTop);
+      }
+      h = symbol(out, layer, h, code, ToSheetX(x1), LevelToSheetY(groupBottom), ToSheetX(right),
+                 LevelToSheetY(groupTop), 0.0);
+    }
+  }
+
+  double xs = x1 + share * w;
+  for (int pass = 1; pass <= passes; ++pass) {
+    if (pass == 1 && group) continue;  // the group symbol stands for the first pass
+    const int passCode = pass == 1 ? code : code2;
+    const double xa = pass == 1 ? x1 - rest * w : x1;
+    const double xb = pass == 1 ? xa + w : x2;
+    const double fill = pass == 1 ? share : rest;
+    if (pass == 1) xs = xb;
+    int cat = GetGeologyCodeCategory(passCode);
+    while (cat != kNoMorePart) {
+      int part = 0;
+      double pa = xa, pb = xb;
+      int next = kNoMorePart;
+      switch (cat) {
+        case 3:
+          part = FloorStepDifference(passCode, 1000) + FloorStepDifference(passCode, 100);
+          next = 2;
+          break;
+        case 2:
+          part = FloorStepDifference(passCode, 10);
+          next = 1;
+          break;
+        case 1:
+          part = FloorStepDifference(passCode, 1);
+          break;
+        case 4:
+          part = passCode;
+          break;
+        case 6:
+          part = FloorStepDifference(passCode, 1000) + FloorStepDifference(passCode, 100);
+          pa = x1 - rest * w;
+          pb = xs = pa + w;
+          next = 5;
+          break;
+        case 5:
+          part = (FloorStepDifference(passCode, 10) + FloorStepDifference(passCode, 1)) * 100;
+          pa = x1;
+          pb = x2;
+          break;
+        default:  // 0, and a group code as a second code: nothing
+          break;
+      }
+      if (cat == 0 || (cat >= 7 && cat <= 11)) break;
+      // A part of 0 draws nothing (no pattern has code 0) but still counts.
+      h = symbol(out, layer, h, part, ToSheetX(pa), LevelToSheetY(bottom), ToSheetX(pb), LevelToSheetY(top), fill);
+      if (x1 + 0.1 < xs && xs < x2 - 0.1 && divider) h = VerticalLine(out, layer, h, xs, bottom, top);
+      cat = next;
+    }
+  }
+  return h;
+}
+
+EntityHandle DrawGeologyColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
+                               double x2, int groupMode, const GeologySymbolDrawer& symbol) {
+  const LogTables& t = Tables();
+  const int rows = CountGeologyRows(t);
+  EntityHandle h = handle;
+  double top = 0.0;
+  for (int row = 1; row <= rows; ++row) {
+    const double bottom = plat::ParseNumber(t.A(row, 1));
+    const EntityHandle r = DrawGeologyBand(out, layer, h, row, x1, x2, top, bottom, groupMode, symbol);
+    if (r >= h) {
+      h = r;
+      top = bottom;
+    } else if (!t.A(row, 2).empty()) {
+      top = bottom;
+    }
+  }
+  for (int row = 1; row <= rows; ++row) {
+    const double y = LevelToSheetY(plat::ParseNumber(t.A(row, 1)));
+    const int flags = plat::ParseInt(t.A(row, 7));
+    if (t.A(row, 3).empty()) {
+      if (flags & kBoundaryFlag) {
+        out.Write(DxfLine(layer, h++, ToSheetX(x1), y, ToSheetX(x2), y));
+      }
+      continue;
+    }
+    const double xs = x1 + BoundaryPercentage(t.A(row, 9)) * (x2 - x1) * 0.01;
+    if (flags & kBoundaryFlag) out.Write(DxfLine(layer, h++, ToSheetX(x1), y, ToSheetX(xs), y));
+    if (flags & kRightBoundaryFlag) out.Write(DxfLine(layer, h++, ToSheetX(xs), y, ToSheetX(x2), y));
+  }
+  return h;
+}
+
+}  // namespace dravix

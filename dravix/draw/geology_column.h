@@ -1,0 +1,52 @@
+// The geology column of a log drawing: one band per layer row of table A,
+// filled with the patterns of its codes, with boundary lines under the
+// layers and dividers between the two parts of a band.
+//
+// Layer rows (A, from row 1 while column 1 is numeric): 1 bottom depth (m),
+// 2 name, 3 a text splitting the boundary line (and putting a group symbol in
+// the left half), 5 pattern code, 6 second code (right part), 7 flags (0x04
+// boundary line or its left part, 0x10 the right part of a split one), 9
+// percentage of the left part, 11 a text; "互層" there leaves the divider out
+// unless cell 50 of Z is above 0.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "dravix/dxf/entity_writer.h"
+#include "platform/fs.h"
+
+namespace dravix {
+
+// How a band draws one symbol: code, box in drawing units, fill fraction.
+using GeologySymbolDrawer = std::function<EntityHandle(plat::fs::FileWriter& out, const std::string& layer,
+                                                       EntityHandle handle, int code, double x1, double y1, double x2,
+                                                       double y2, double fill)>;
+// The band's own: group codes 10000..10004 by their group symbol, every other
+// code through the symbol dispatch.
+EntityHandle DrawBandSymbol(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, int code,
+                            double x1, double y1, double x2, double y2, double fill);
+
+// The column between x1 and x2 (sheet millimetres from the sheet origin);
+// returns the next handle (the one given when row 1 is not numeric).
+EntityHandle DrawGeologyColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
+                               double x2, int groupMode, const GeologySymbolDrawer& symbol = DrawBandSymbol);
+
+// The band of one row from top to bottom (metres); -1 when the row has no
+// pattern code.
+EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, int row,
+                             double x1, double x2, double top, double bottom, int groupMode,
+                             const GeologySymbolDrawer& symbol = DrawBandSymbol);
+
+// 7..11 group codes 10000..10004, 4 other codes 10005..19999, 6 codes
+// 90000..99999 (two patterns side by side), 0 negative codes, 3 any other
+// (composite of thousands-and-hundreds, tens and units).
+int GetGeologyCodeCategory(int code);
+
+// The layer group of row a (code 10000..10009): first and last row of the
+// group (its depth range runs from the bottom of first to the bottom of
+// last) and its kind (0 none, 1 over the band, 2 in the left half). Returns
+// the second code drawn in the right half, 0 when none.
+int FindLayerGroupExtent(int row, int lastRow, int& first, int& last, int& kind, int groupMode);
+
+}  // namespace dravix

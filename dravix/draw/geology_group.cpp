@@ -1,0 +1,67 @@
+#include <algorithm>
+
+#include "common/strings.h"
+#include "dravix/draw/geology_column.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+// The nearest row above a with a name; 0 when none.
+int NamedRowAbove(const TextTable& a, int row) {
+  for (int n = row - 1; n >= 1; --n)
+    if (!a(n, 2).empty()) return n;
+  return 0;
+}
+
+}  // namespace
+
+int FindLayerGroupExtent(int row, int lastRow, int& first, int& last, int& kind, int groupMode) {
+  const TextTable& a = Tables().A;
+  const int d = plat::ParseInt(a(row, 5));
+  first = row - 1;
+  last = row;
+  kind = 0;
+  if (d < 10000 || d > 10009) return 0;
+  if (a(row, 3).empty()) {
+    first = NamedRowAbove(a, row);
+    kind = 1;
+    return 0;
+  }
+  const std::string& name = a(row, 2);
+  if (d < 10006) {
+    if (groupMode < 1) {
+      // Up to the first row of another name, or of this name but not split.
+      first = 0;
+      for (int n = row - 1; n >= 1; --n) {
+        const std::string& other = a(n, 2);
+        if (!other.empty() && (other != name || a(n, 3).empty())) {
+          first = n;
+          break;
+        }
+      }
+      // Down over the split rows of this name; unnamed rows are passed over.
+      const int end = std::min(lastRow, a.RowLimit());
+      for (int n = row + 1; n <= end; ++n) {
+        const std::string& other = a(n, 2);
+        if (other.empty()) continue;
+        if (other != name || a(n, 3).empty()) break;
+        last = n;
+      }
+    } else {
+      first = NamedRowAbove(a, row);
+    }
+  }
+  kind = 2;
+  if (borlex::IsNumericText(a(row, 6)) < 1) return 0;
+  const int second = plat::ParseInt(a(row, 6));
+  if (second < 0) {
+    kind = 1;
+    return 0;
+  }
+  return second;
+}
+
+}  // namespace dravix

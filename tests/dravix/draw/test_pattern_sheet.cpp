@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dravix/draw/geology_column.h"
+#include "dravix/draw/pattern_codes.h"
+#include "dravix/draw/pattern_cores.h"
+#include "dravix/dxf/dxf_file.h"
+#include "dravix/settings.h"
+#include "tests/dravix/dravix_fixture.h"
+#include "tests/dravix/dxf/dxf_test_file.h"
+
+using namespace dravix;
+
+namespace {
+
+struct SheetBand {
+  const char* name;
+  PatternDrawer draw;
+  bool reachesBelow;  // the nested triangles: below the box by up to 0.9 w - w/8
+};
+
+const SheetBand kBands[] = {
+    {"chain code 1", DrawPattern1, false},
+    {"circles 200", DrawCirclePattern<200>, false},
+    {"rings 300", DrawCirclePattern<300>, false},
+    {"rings 1400", DrawCirclePattern<1400>, false},
+    {"circles 3500", DrawCirclePattern<3500>, false},
+    {"rings 3600", DrawCirclePattern<3600>, false},
+    {"rings 4400", DrawCirclePattern<4400>, false},
+    {"well fill", DrawWellFillPattern, false},
+    {"triangles 1100", DrawPattern1100, false},
+    {"crosses and dots 2200", DrawPattern2200, false},
+    {"strokes 4100", DrawPattern4100, false},
+    {"triangles and dots 5100", DrawPattern5100, false},
+    {"triangles and arcs 5200", DrawPattern5200, false},
+    {"triangles and strokes 5300", DrawPattern5300, false},
+    {"nested triangles 8300", DrawPattern5000, true},
+    {"nested triangles and strokes 5400", DrawPattern5400, true},
+};
+
+// Handles and boxes of the bands drawn.
+struct Drawn {
+  const char* name;
+  EntityHandle first, next;
+  double x1, y1, x2, y2;
+  bool reachesBelow;
+};
+
+// "HANDLE XMIN YMIN XMAX YMAX" lines of tests/tools/dxf_extents.py.
+std::string Extents(const std::filesystem::path& dxf) {
+  const std::string command =
+      "/usr/bin/python3 '" TEST_SOURCE_DIR "/tools/dxf_extents.py' '" + dxf.string() + "' 2>&1";
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+}  // namespace
+
+class PatternSheet : public DravixTest {
+ protected:
+  void SetUp() override {
+    DravixTest::SetUp();
+    ProgramState().paths.dataFolder = "C:\\PawlgGT\\Borlex2026";
+    SetDefaultSystemSettings();
+    for (const char* name : {"Hdr.ndx", "Cls.ndx", "Tbl.ndx", "Blk.ndx", "Obj.ndx"}) WriteData(name, Shipped(name));
+  }
+  void TearDown() override {
+    TheDxfEntityWriters() = {};
+    DravixTest::TearDown();
+  }
+};
+
+// One band per core, full and half filled, in a drawing composed with the
+// templates: a clean audit, every entity inside its band, and a PNG.
+TEST_F(PatternSheet, EveryCoreFullAndHalfFilledStaysInItsBand) {
+  Tables().Z[45] = "20";
+  std::vector<Drawn> drawn;
+  TheDxfEntityWriters().simpleLog = [&](plat::fs::FileWriter& out, int) {
+    out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
+    EntityHandle h = kFirstEntityHandle;
+    const double w = 12, height = 40;
+    int i = 0;
+    for (const SheetBand& b : kBands) {
+      for (double f : {1.0, 0.5}) {
+        const double x1 = 5 + i * 16, y1 = f == 1.0 ? 140 : 80;
+        // The frame of the band first.
+        h = WriteDxfDividedBox(out, "FRAME", h, x1, y1, x1 + w, y1 + height, 1);
+        const EntityHandle first = h;
+        h = b.draw(out, "S-BGD-BRG", h, x1, y1, x1 + w, y1 + height, f);
+        drawn.push_back({b.name, first, h, x1, y1, x1 + w, y1 + height, b.reachesBelow});
+      }
+      ++i;
+    }
+    out.Write("  0\r\nENDSEC\r\n");
+  };
+  plat::fs::FileWriter out;
+  ASSERT_TRUE(out.Create("C:\\sheet.dxf"));
+  WriteLogDxfFile(out, 2);
+  ASSERT_TRUE(out.Close());
+  const std::filesystem::path dxf = root / "sheet.dxf";
+  const std::filesystem::path png = root / "pattern_sheet.png";
+  const DxfCheck check = CheckDxf(dxf, png);
+  EXPECT_EQ(check.status, 0) << check.report;
+  EXPECT_TRUE(check.Has("audit clean")) << check.report;
+  EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0, 1000u);
+
+  std::istringstream lines(Extents(dxf));
+  std::string handle;
+  double x0, y0, x1, y1;
+  int checked = 0;
+  while (lines >> handle >> x0 >> y0 >> x1 >> y1) {
+    const EntityHandle h = static_cast<EntityHandle>(std::stoul(handle, nullptr, 16));
+    for (const Drawn& d : drawn) {
+      if (h < d.first || h >= d.next) continue;
+      const double tolerance = 1e-4;
+      const double below = d.reachesBelow ? 0.9 * (d.x2 - d.x1) - (d.x2 - d.x1) / 8 : 0;
+      EXPECT_GE(x0, d.x1 - tolerance) << d.name << " " << handle;
+      EXPECT_LE(x1, d.x2 + tolerance) << d.name << " " << handle;
+      EXPECT_GE(y0, d.y1 - below - tolerance) << d.name << " " << handle;
+      EXPECT_LE(y1, d.y2 + tolerance) << d.name << " " << handle;
+      ++checked;
+    }
+  }
+  int expected = 0;
+  for (const Drawn& d : drawn) expected += d.next - d.first;
+  EXPECT_EQ(checked, expected);
+  EXPECT_GT(expected, 500);
+}
+
+// A geology column of five layers in a composed drawing: one code, two codes
+// at 30 percent, two patterns side by side with a divider, a split boundary
+// and the circle chains; a clean audit, every entity within the column, and
+// a PNG.
+TEST_F(PatternSheet, AGeologyColumnAuditsCleanAndRenders) {
+  Tables().Z[45] = "11";
+  Tables().Z[50] = "1";
+  struct Row {
+    const char *depth, *name, *split, *code, *code2, *flags, *percent;
+  };
+  const Row rows[] = {{"2", "sand", "", "3300", "", "4", ""},
+                      {"5", "gravel", "", "2100", "4100", "4", "30"},
+                      {"7", "mixed", "", "93344", "", "4", "50"},
+                      {"8", "tuff", "x", "1100", "", "20", "40"},
+                      {"11", "clay", "", "1", "", "4", ""}};
+  int r = 1;
+  for (const Row& row : rows) {
+    TextTable& a = Tables().A;
+    a(r, 1) = row.depth, a(r, 2) = row.name, a(r, 3) = row.split, a(r, 5) = row.code, a(r, 6) = row.code2;
+    a(r, 7) = row.flags, a(r, 9) = row.percent;
+    ++r;
+  }
+  EntityHandle next = 0;
+  TheDxfEntityWriters().simpleLog = [&](plat::fs::FileWriter& out, int) {
+    out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
+    next = DrawGeologyColumn(out, "S-BGD-BRG", kFirstEntityHandle, 10, 30, 0);
+    out.Write("  0\r\nENDSEC\r\n");
+  };
+  plat::fs::FileWriter out;
+  ASSERT_TRUE(out.Create("C:\\column.dxf"));
+  WriteLogDxfFile(out, 2);
+  ASSERT_TRUE(out.Close());
+  const std::filesystem::path dxf = root / "column.dxf";
+  const std::filesystem::path png = root / "geology_column.png";
+  const DxfCheck check = CheckDxf(dxf, png);
+  EXPECT_EQ(check.status, 0) << check.report;
+  EXPECT_TRUE(check.Has("audit clean")) << check.report;
+  EXPECT_TRUE(check.Has(plat::Format("entities %d", next - kFirstEntityHandle))) << check.report;
+  EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0, 1000u);
+  // The column is 11 m deep at 1:100: y from 0 to 110, x from 10 to 30.
+  std::istringstream lines(Extents(dxf));
+  std::string handle;
+  double x0, y0, x1, y1;
+  int checked = 0;
+  while (lines >> handle >> x0 >> y0 >> x1 >> y1) {
+    EXPECT_GE(x0, 10 - 1e-4) << handle;
+    EXPECT_LE(x1, 30 + 1e-4) << handle;
+    EXPECT_GE(y0, -1e-4) << handle;
+    EXPECT_LE(y1, 110 + 1e-4) << handle;
+    ++checked;
+  }
+  EXPECT_EQ(checked, next - kFirstEntityHandle);
+}
