@@ -157,6 +157,21 @@ bool GridPage::ValidateFields(int count, MessageMode mode) {
   return true;
 }
 
+bool GridPage::AddRowCells(int row, const std::string* cells, std::size_t count) {
+  const std::size_t columns = std::min(count, static_cast<std::size_t>(ColumnCount()));
+  if (columns == 0 || !AddListCellText(*this, row, 0, cells[0], kGridId)) return false;
+  for (std::size_t c = 1; c < columns; ++c) AddListCellText(*this, row, static_cast<int>(c), cells[c], kGridId);
+  return true;
+}
+
+void GridPage::FinishReplacedRows(int taken) {
+  for (int r = taken; r < config_.rowLimit; ++r)
+    for (int c = 0; c < ColumnCount(); ++c)
+      if (!AddListCellText(*this, r, c, "", kGridId)) break;
+  currentRow_ = 0;
+  EnableItem(config_.addButton, true);
+}
+
 int GridPage::GetLastFilledRow() const {
   auto* grid = Grid();
   for (int r = grid->GetItemCount() - 1; r >= 0; --r)

@@ -268,6 +268,23 @@ class GridPage : public ui::Dialog {
   void SetChanged(bool changed) { changed_ = changed; }
   // A page's own row operations (moving, inserting rows) make a row current.
   void SetCurrentRow(int row) { currentRow_ = row; }
+  // Puts rows (cells by column from index 0) in place of every row of the
+  // grid, at most the row limit; a row the list refuses is left out (its
+  // cells would go to the next one). The grid is padded to its limit, no row
+  // is current and 追加 is enabled. Returns the rows taken.
+  template <typename Rows>
+  int ReplaceRows(const Rows& rows) {
+    Grid()->DeleteAllItems();
+    int taken = 0;
+    for (const auto& row : rows) {
+      if (taken >= config_.rowLimit) break;
+      if (AddRowCells(taken, row.data(), row.size())) ++taken;
+    }
+    FinishReplacedRows(taken);
+    return taken;
+  }
+  // Adds grid row `row` (from 0) with the cells; false when the list refuses it.
+  bool AddRowCells(int row, const std::string* cells, std::size_t count);
   // Rows the user orders (indexes from 0). MoveRow: the cells of row from go
   // to index to, the row is shown, selected and focused. InsertEmptyRow: an
   // empty row at index at, the rows below it moving down; an empty row at the
@@ -350,6 +367,7 @@ class GridPage : public ui::Dialog {
   int ColumnCount() const { return static_cast<int>(config_.columns.size()); }
 
  private:
+  void FinishReplacedRows(int taken);
   void OnAdd();
   void OnDelete();
   void OnOverwrite();

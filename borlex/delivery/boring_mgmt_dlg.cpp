@@ -212,14 +212,7 @@ bool CBoringMgmtDlg::SaveBoringXml() {
   file.comment = GetDlgItemText(kComment);
   // Written from a copy: the grid keeps its rows whatever happens.
   file.rows = RecordRows(*Grid());
-  std::string path, folder;
-  const bool chosen = AskManagementSavePath(kBoringIndex, lastPath_, kBoringFilter, path, folder);
-  bool written = false;
-  if (chosen) {
-    written = WriteManagementFile(path, ComposeBoringXml(file));
-    if (written) kBoringIndex.Write(folder);
-    else ui::MessageBoxId(kMsgCannotSave);
-  }
+  const bool written = SaveManagementFile(kBoringIndex, lastPath_, kBoringFilter, ComposeBoringXml(file));
   SaveSoftwareNames();
   return written;
 }
@@ -230,39 +223,16 @@ void CBoringMgmtDlg::OnOpenBoringXml() {
   if (IsChanged() && GetLastFilledRow() > 0 &&
       ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES)
     return;
-  std::string path;
-  if (!AskManagementOpenPath(kBoringIndex, kBoringFilter, path)) return;
-  std::string text;
-  if (!plat::fs::ReadWholeFile(path, text)) {
-    ui::MessageBoxId(kMsgFileNotFound);
-    return;
-  }
+  std::string path, text;
+  if (!OpenManagementFile(kBoringIndex, kBoringFilter, path, text)) return;
   const BoringRead read = ReadBoringXml(text);
-  kBoringIndex.Write(FolderOfPath(path));
-  auto* grid = Grid();
-  grid->DeleteAllItems();
-  int rows = 0;
-  for (const BoringRow& row : read.file.rows) {
-    if (rows >= kRowLimit) break;
-    // A row the list refuses is not counted: its cells would go to the next one.
-    if (!AddListCellText(*this, rows, 0, row[0], kGridId)) continue;
-    for (int c = 1; c < kBoringColumns; ++c) AddListCellText(*this, rows, c, row[c], kGridId);
-    ++rows;
-  }
-  for (int r = rows; r < kRowLimit; ++r)
-    for (int c = 0; c < kBoringColumns; ++c)
-      if (!AddListCellText(*this, r, c, "", kGridId)) break;
-  SetCurrentRow(0);
-  EnableItem(Config().addButton, true);
+  const int rows = ReplaceRows(read.file.rows);
   lastPath_.clear();
   if (!read.marker) ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "管理");
   else lastPath_ = path;
   SetDlgItemText(kGuideline, read.file.guideline);
   SetDlgItemText(kComment, read.file.comment);
-  const int left = static_cast<int>(read.file.rows.size()) - rows;
-  if (left > 0)
-    ui::MessageBoxText(
-        plat::Format("表に入りきらないため読み込めなかったデータがあります.\n　ボーリング情報 %d件\n", left));
+  ReportRecordsLeftOut("ボーリング情報", static_cast<int>(read.file.rows.size()) - rows);
 }
 
 bool AskBedHeader(BedHeader& bed, std::string& fileName) {

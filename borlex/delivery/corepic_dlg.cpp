@@ -279,14 +279,7 @@ bool CCorePicDlg::SaveCorePicXml() {
   file.comment = GetDlgItemText(kComment);
   // Written from a copy: the grid keeps its rows whatever happens.
   file.rows = RecordRows(*Grid());
-  std::string path, folder;
-  const bool chosen = AskManagementSavePath(kCorePicIndex, lastPath_, kSaveFilter, path, folder);
-  bool written = false;
-  if (chosen) {
-    written = WriteManagementFile(path, ComposeCorePicXml(file));
-    if (written) kCorePicIndex.Write(folder);
-    else ui::MessageBoxId(kMsgCannotSave);
-  }
+  const bool written = SaveManagementFile(kCorePicIndex, lastPath_, kSaveFilter, ComposeCorePicXml(file));
   SaveDictionaryCombos(*this, dictionary_, kWeatherCombo);
   return written;
 }
@@ -295,39 +288,16 @@ void CCorePicDlg::OnOpenCorePic() {
   if (IsChanged() && GetLastFilledRow() > 0 &&
       ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES)
     return;
-  std::string path;
-  if (!AskManagementOpenPath(kCorePicIndex, kOpenFilter, path)) return;
-  std::string text;
-  if (!plat::fs::ReadWholeFile(path, text)) {
-    ui::MessageBoxId(kMsgFileNotFound);
-    return;
-  }
+  std::string path, text;
+  if (!OpenManagementFile(kCorePicIndex, kOpenFilter, path, text)) return;
   const CorePicRead read = ReadCorePicXml(text);
-  kCorePicIndex.Write(FolderOfPath(path));
-  auto* grid = Grid();
-  grid->DeleteAllItems();
-  int rows = 0;
-  for (const CorePicRow& row : read.file.rows) {
-    if (rows >= kRowLimit) break;
-    // A row the list refuses is not counted: its cells would go to the next one.
-    if (!AddListCellText(*this, rows, 0, row[0], kGridId)) continue;
-    for (int c = 1; c < kCorePicColumns; ++c) AddListCellText(*this, rows, c, row[c], kGridId);
-    ++rows;
-  }
-  for (int r = rows; r < kRowLimit; ++r)
-    for (int c = 0; c < kCorePicColumns; ++c)
-      if (!AddListCellText(*this, r, c, "", kGridId)) break;
-  SetCurrentRow(0);
-  EnableItem(Config().addButton, true);
+  const int rows = ReplaceRows(read.file.rows);
   lastPath_.clear();
   if (!read.marker) ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "管理");
   else lastPath_ = path;
   SetDlgItemText(kGuideline, read.file.guideline);
   SetDlgItemText(kComment, read.file.comment);
-  const int left = static_cast<int>(read.file.rows.size()) - rows;
-  if (left > 0)
-    ui::MessageBoxText(
-        plat::Format("表に入りきらないため読み込めなかったデータがあります.\n　ボーリングコア写真情報 %d件\n", left));
+  ReportRecordsLeftOut("ボーリングコア写真情報", static_cast<int>(read.file.rows.size()) - rows);
 }
 
 // Only the boring name and serial are taken; nothing else changes.

@@ -141,6 +141,33 @@ bool WriteManagementFile(const std::string& path, const std::string& bytes) {
   return out.Close();
 }
 
+bool SaveManagementFile(const ManagementIndex& index, const std::string& defaultName, const char* filter,
+                        const std::string& bytes) {
+  std::string path, folder;
+  if (!AskManagementSavePath(index, defaultName, filter, path, folder)) return false;
+  if (!WriteManagementFile(path, bytes)) {
+    ui::MessageBoxId(kMsgCannotSave);
+    return false;
+  }
+  index.Write(folder);
+  return true;
+}
+
+bool OpenManagementFile(const ManagementIndex& index, const char* filter, std::string& path, std::string& text) {
+  if (!AskManagementOpenPath(index, filter, path)) return false;
+  if (!plat::fs::ReadWholeFile(path, text)) {
+    ui::MessageBoxId(kMsgFileNotFound);
+    return false;
+  }
+  index.Write(FolderOfPath(path));
+  return true;
+}
+
+void ReportRecordsLeftOut(const char* kind, int count) {
+  if (count > 0)
+    ui::MessageBoxText(plat::Format("表に入りきらないため読み込めなかったデータがあります.\n　%s %d件\n", kind, count));
+}
+
 void WarnFullWidthAlnum(const std::string& text) {
   if (!GetFullWidthAlnumTail(text).empty()) ui::MessageBoxId(kMsgFullWidthAlnum);
 }

@@ -92,6 +92,19 @@ bool AskManagementSavePath(const ManagementIndex& index, const std::string& defa
 // The Open dialog (default extension "xml"); false when cancelled.
 bool AskManagementOpenPath(const ManagementIndex& index, const char* filter, std::string& path);
 
+// 保存 of a management dialog: asks for the path (the Save-As and index
+// rules), writes bytes atomically and records the folder; message 4005 when
+// the file cannot be written. True when it was written.
+bool SaveManagementFile(const ManagementIndex& index, const std::string& defaultName, const char* filter,
+                        const std::string& bytes);
+// 開く of a management dialog: asks for the file (index rule) and reads it,
+// recording its folder; message 201 when it cannot be read. False when
+// cancelled or unread.
+bool OpenManagementFile(const ManagementIndex& index, const char* filter, std::string& path, std::string& text);
+// Says how many records of kind a file held beyond the grid's rows; nothing
+// when none were left out.
+void ReportRecordsLeftOut(const char* kind, int count);
+
 // Writes bytes into path, replacing the file atomically; false (the old file
 // whole) when it cannot be created or written.
 bool WriteManagementFile(const std::string& path, const std::string& bytes);

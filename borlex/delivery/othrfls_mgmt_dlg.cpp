@@ -175,14 +175,7 @@ bool COthrFlsMgmtDlg::SaveOthrFlsXml() {
     for (int c = 0; c < kOthrFlsColumns; ++c) row[c] = grid->GetItemText(r, c);
     file.rows.push_back(std::move(row));
   }
-  std::string path, folder;
-  const bool chosen = AskManagementSavePath(kOthrFlsIndex, lastPath_, kFilter, path, folder);
-  bool written = false;
-  if (chosen) {
-    written = WriteManagementFile(path, ComposeOthrFlsXml(file));
-    if (written) kOthrFlsIndex.Write(folder);
-    else ui::MessageBoxId(kMsgCannotSave);
-  }
+  const bool written = SaveManagementFile(kOthrFlsIndex, lastPath_, kFilter, ComposeOthrFlsXml(file));
   SaveDictionaryCombos(*this, dictionary_, kSoftwareCombo);
   return written;
 }
@@ -190,15 +183,9 @@ bool COthrFlsMgmtDlg::SaveOthrFlsXml() {
 // The rows read go in front of the rows there; the grid keeps 200 rows, so
 // rows that find no room are not read (said so).
 void COthrFlsMgmtDlg::OnOpenOthrFlsXml() {
-  std::string path;
-  if (!AskManagementOpenPath(kOthrFlsIndex, kFilter, path)) return;
-  std::string text;
-  if (!plat::fs::ReadWholeFile(path, text)) {
-    ui::MessageBoxId(kMsgFileNotFound);
-    return;
-  }
+  std::string path, text;
+  if (!OpenManagementFile(kOthrFlsIndex, kFilter, path, text)) return;
   const OthrFlsRead read = ReadOthrFlsXml(text);
-  kOthrFlsIndex.Write(FolderOfPath(path));
   auto* grid = Grid();
   const int room = kRowLimit - GetLastFilledRow();
   int rows = 0;
@@ -216,10 +203,7 @@ void COthrFlsMgmtDlg::OnOpenOthrFlsXml() {
   else lastPath_ = path;
   SetDlgItemText(kGuideline, read.file.guideline);
   SetDlgItemText(kComment, read.file.comment);
-  const int left = static_cast<int>(read.file.rows.size()) - rows;
-  if (left > 0)
-    ui::MessageBoxText(
-        plat::Format("表に入りきらないため読み込めなかったデータがあります.\n　その他電子情報 %d件\n", left));
+  ReportRecordsLeftOut("その他電子情報", static_cast<int>(read.file.rows.size()) - rows);
 }
 
 }  // namespace borlex

@@ -375,13 +375,7 @@ bool CSoilTestListDlg::SaveSoilTestListXml() {
     row.record = CellValue(r, kRecordColumn);
     rows.push_back(std::move(row));
   }
-  std::string path, folder;
-  if (!AskManagementSavePath(kStIndex, GetDlgItemText(kFileName), kStFilter, path, folder)) return false;
-  if (!WriteManagementFile(path, ComposeSoilTestList(header, rows))) {
-    ui::MessageBoxId(kMsgCannotSave);
-    return false;
-  }
-  kStIndex.Write(folder);
+  if (!SaveManagementFile(kStIndex, GetDlgItemText(kFileName), kStFilter, ComposeSoilTestList(header, rows))) return false;
   SetChanged(false);
   return true;
 }
