@@ -80,7 +80,7 @@ void ClearBoringTable_X(ExchangeTables& t) {
   t.X(1, 1).clear();
 }
 
-void ClearExchangeTables(ExchangeTables& t) {
+void ClearRecordTables(RecordTables& t) {
   ClearBoringTable_Z(t);
   ClearBoringTable_A(t);
   ClearBoringTable_C(t);
@@ -105,6 +105,8 @@ void ClearExchangeTables(ExchangeTables& t) {
   ClearBoringTables_W_w(t);
   t.Y.Clear(1, 200, 1, 4);
 }
+
+void ClearExchangeTables(ExchangeTables& t) { ClearRecordTables(t); }
 
 int CountGeologyRows(const RecordTables& t) {
   int n = 0;

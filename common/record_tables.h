@@ -126,6 +126,9 @@ void ClearBoringTables_T_U(RecordTables& t);
 void ClearBoringTables_W_w(RecordTables& t);
 void ClearBoringTable_X(ExchangeTables& t);
 
+// Empties every region a reader fills of the tables both programs hold, in
+// the order of the per-table clears (Y included).
+void ClearRecordTables(RecordTables& t);
 // Empties every region an importer fills (all but X, t and Spare).
 void ClearExchangeTables(ExchangeTables& t);
 

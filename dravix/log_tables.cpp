@@ -7,33 +7,11 @@ namespace dravix {
 using namespace borlex;
 
 void ClearBoringTables(LogTables& t) {
-  ClearBoringTable_Z(t);
-  ClearBoringTable_A(t);
-  ClearBoringTable_C(t);
-  ClearBoringTable_c(t);
-  ClearBoringTable_E(t);
-  ClearBoringTable_F(t);
-  ClearBoringTable_G(t);
-  ClearBoringTable_H(t);
-  ClearBoringTables_V_v(t);
-  ClearBoringTable_I(t);
-  ClearBoringTable_J(t);
-  ClearBoringTable_K(t);
-  ClearBoringTable_e(t);
-  ClearBoringTables_N_n(t);
-  ClearBoringTables_O_o_m(t);
-  ClearBoringTable_P(t);
-  ClearBoringTables_R_r(t);
-  ClearBoringTable_k(t);
-  ClearBoringTable_S(t);
-  ClearBoringTables_R_r(t);
-  ClearBoringTables_T_U(t);
-  ClearBoringTables_W_w(t);
+  ClearRecordTables(t);
   t.StyleItemTable.Clear(0, 50, 1, 21);
-  // Not in the original list: a legend or remarks of the last file would
-  // otherwise be drawn with the next one.
+  // Not in the original list: a legend of the last file would otherwise be
+  // drawn with the next one (the remarks Y are cleared with the record tables).
   t.LegendTable.Clear(1, 12, 1, 10);
-  t.Y.Clear(1, 200, 1, 4);
 }
 
 namespace {
