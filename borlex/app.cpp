@@ -3,6 +3,7 @@
 #include "common/message_ids.h"
 #include "borlex/delivery/boring_mgmt_dlg.h"
 #include "borlex/delivery/corepic_dlg.h"
+#include "borlex/delivery/grndtst_mgmt_dlg.h"
 #include "borlex/delivery/othrfls_mgmt_dlg.h"
 #include "borlex/delivery/soil_test_list_dlg.h"
 #include "borlex/dxf_pattern_dialog.h"
@@ -103,8 +104,12 @@ void CBorlexView::BindCommands(ui::Frame& frame) {
     dlg.DoModal();
     Repaint();
   });
-  for (int id : {kCmdMgmtGrndTest, kCmdDataSheet})
-    frame.BindCommand(id, [] {});
+  frame.BindCommand(kCmdMgmtGrndTest, [this] {
+    CGrndTstMgmtDlg dlg;
+    dlg.DoModal();
+    Repaint();
+  });
+  frame.BindCommand(kCmdDataSheet, [] {});
 }
 
 void CBorlexView::Repaint() { ui::CurrentFrontEnd().Invalidate(*this); }

@@ -47,6 +47,7 @@ enum MessageId : int {
   kMsgOldDtdVersion = 4007,      // "古いDTDバージョンのデータです. ..."
   kMsgUnreadableFile = 4008,     // "読み込み出来ないファイルです"
   kMsgUnknownDtdVersion = 4009,  // "XMLのDTDバージョンが未対応または不明です."
+  kMsgBadDataNamed = 4010,      // "データがありません、または異常です\n[%1]"
   kMsgUnsuitableData = 4011,     // "入力データが不適当です"
   kMsgBadNumber = 4012,          // "数値が異常です"
   kMsgNoData = 4013,             // "データがありません"

@@ -1,0 +1,281 @@
+#include "borlex/delivery/grndtst_xml.h"
+
+#include "borlex/delivery/mgmt_file.h"
+#include "common/element_reader.h"
+#include "common/strings.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+namespace {
+
+constexpr int kFirstSiteTemplate = 7, kFirstRecordTemplate = 28, kLastRecordTemplate = 62;
+constexpr int kSiteEndTemplate = 63, kCommentTemplate = 64, kTagTemplate = 65, kRootEndTemplate = 66;
+constexpr int kFirstRecordNumber = 15, kCommentNumber = 40;
+constexpr std::size_t kTempFileRecordLimit = 399;
+const char* const kGrndTstMakerTag = "bx2026";
+
+std::vector<std::string> BuildTemplates() {
+  std::vector<std::string> t = {
+      "",
+      kXmlDeclarationLine,
+      "<!DOCTYPE GRNDTEST SYSTEM \"GTST0300.DTD\">",
+      "<GRNDTEST DTD_version=\"3.00\">",
+      "<基礎情報>",
+      "<適用要領基準>%s</適用要領基準>",
+      "</基礎情報>",
+      "<試験情報>",
+      "<地点名>%s</地点名>",
+      "<フォルダ名>%s</フォルダ名>",
+      "<ボーリング交換用データファイル名>%s</ボーリング交換用データファイル名>",
+      "<電子土質試験結果一覧表ファイル名>%s</電子土質試験結果一覧表ファイル名>",
+      "<土質試験結果一覧表データファイル名>%s</土質試験結果一覧表データファイル名>",
+      "<位置情報>",
+  };
+  for (const char* line : kPositionLineTemplates) t.push_back(line);
+  for (const char* line : {
+           "<測地系>%s</測地系>",
+           "<標高>%s</標高>",
+           "<位置情報コメント>%s</位置情報コメント>",
+           "</位置情報>",
+           "<各種試験情報>",
+           "<電子データシートファイル名>%s</電子データシートファイル名>",
+           "<電子データシート作成ソフトウェア名>%s</電子データシート作成ソフトウェア名>",
+           "<データシート交換用データファイル名>%s</データシート交換用データファイル名>",
+           "<データシート交換用データ作成ソフトウェア名>%s</データシート交換用データ作成ソフトウェア名>",
+           "<データ説明書ファイル名>%s</データ説明書ファイル名>",
+           "<試験コード>%s</試験コード>",
+           "<規格番号>%s</規格番号>",
+           "<基準番号>%s</基準番号>",
+           "<試験名称>%s</試験名称>",
+           "<試料番号>%s</試料番号>",
+           "<試料採取情報>%s</試料採取情報>",
+           "<試験上端深度>%s</試験上端深度>",
+           "<試験下端深度>%s</試験下端深度>",
+           "<試験開始年月日>%s</試験開始年月日>",
+           "<試験終了年月日>%s</試験終了年月日>",
+           "<試験者>%s</試験者>",
+       })
+    t.push_back(line);
+  for (int photo = 0; photo < 4; ++photo)
+    for (const char* line : {"<試料供試体写真情報>",
+                             "<デジタル試料供試体写真ファイル名>%s</デジタル試料供試体写真ファイル名>",
+                             "<写真内容>%s</写真内容>", "</試料供試体写真情報>"})
+      t.push_back(line);
+  for (const char* line : {"<各種試験コメント>%s</各種試験コメント>", "</各種試験情報>", "</試験情報>",
+                           "<コメント>%s</コメント>", "<ソフトメーカ用TAG>%s</ソフトメーカ用TAG>", "</GRNDTEST>", ""})
+    t.push_back(line);
+  return t;
+}
+
+std::vector<int> BuildFieldMap() {
+  const auto& t = GrndTstTemplates();
+  std::vector<int> map(t.size(), 0);
+  int n = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (GetElementText(t[i], ">", "<").find("%s") == std::string::npos) continue;
+    map[i] = static_cast<int>(i) < kFirstSiteTemplate ? -1 : ++n;
+  }
+  return map;
+}
+
+std::string NameOf(const std::string& line) { return GetElementText(line, "<", ">"); }
+
+bool NeedsQuotes(std::string_view v) { return v.find_first_of(",\"$") != std::string_view::npos; }
+
+}  // namespace
+
+const std::vector<std::string>& GrndTstTemplates() {
+  static const std::vector<std::string> t = BuildTemplates();
+  return t;
+}
+
+const std::vector<int>& GrndTstFieldMap() {
+  static const std::vector<int> map = BuildFieldMap();
+  return map;
+}
+
+std::string JoinTestRecord(const TestRecord& fields) {
+  std::string out = "$";
+  for (const std::string& f : fields) {
+    if (NeedsQuotes(f)) out += "\"" + StrReplaceAll(f, "\"", "\"\"") + "\"";
+    else out += f;
+    out += ',';
+  }
+  return out;
+}
+
+// "$", "," and '"' are never trail bytes of CP932.
+std::vector<TestRecord> SplitSiteTestRecords(std::string_view text) {
+  std::vector<TestRecord> records;
+  std::size_t i = 0;
+  // Whatever stands before the first "$" belongs to no record.
+  while (i < text.size() && text[i] != '$') ++i;
+  while (i < text.size()) {
+    if (text[i] == '$') {
+      records.emplace_back();
+      ++i;
+      continue;
+    }
+    std::string field;
+    if (text[i] == '"') {
+      ++i;
+      while (i < text.size()) {
+        if (text[i] == '"') {
+          if (i + 1 < text.size() && text[i + 1] == '"') {
+            field += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        field += text[i++];
+      }
+    }
+    while (i < text.size() && text[i] != ',' && text[i] != '$') field += text[i++];
+    records.back().push_back(std::move(field));
+    if (i < text.size() && text[i] == ',') ++i;
+  }
+  return records;
+}
+
+std::string TestRecordField(const TestRecord& record, int n) {
+  if (n < 1 || n > static_cast<int>(record.size())) return {};
+  return record[static_cast<std::size_t>(n - 1)];
+}
+
+bool IsPresentRecord(const TestRecord& record) {
+  for (int n = 1; n <= 3; ++n)
+    if (!TestRecordField(record, n).empty()) return true;
+  return false;
+}
+
+std::vector<TestRecord> WrittenRecords(std::string_view siteText, std::size_t limit) {
+  std::vector<TestRecord> all = SplitSiteTestRecords(siteText);
+  std::vector<TestRecord> out;
+  for (std::size_t i = 0; i < all.size() && out.size() < limit; ++i) {
+    if (i > 0 && !IsPresentRecord(all[i])) break;
+    out.push_back(std::move(all[i]));
+  }
+  return out;
+}
+
+std::string ElevationText(const std::string& value) {
+  if (IsNumericText(value) >= 1) return plat::Format("%.2f", plat::ParseNumber(value));
+  return value;
+}
+
+std::string ComposeGrndTst(const GrndTstFile& file) {
+  const auto& t = GrndTstTemplates();
+  const auto& map = GrndTstFieldMap();
+  std::string out;
+  for (int i = 1; i <= 6; ++i) out += TemplateLine(t[static_cast<std::size_t>(i)], file.guideline);
+  for (const GrndTstSite& site : file.sites) {
+    bool any = !site.records.empty();
+    for (const std::string& v : site.values) any |= !v.empty();
+    if (!any) continue;
+    for (int i = kFirstSiteTemplate; i < kFirstRecordTemplate; ++i) {
+      const int n = map[static_cast<std::size_t>(i)];
+      std::string value;
+      if (n >= 1) value = site.values[static_cast<std::size_t>(n - 1)];
+      if (n == kElevationColumn) value = ElevationText(value);
+      out += TemplateLine(t[static_cast<std::size_t>(i)], value);
+    }
+    // A site without records has one empty block.
+    std::vector<TestRecord> records = WrittenRecords(site.records, SIZE_MAX);
+    if (records.empty()) records.emplace_back();
+    for (const TestRecord& record : records)
+      for (int i = kFirstRecordTemplate; i <= kLastRecordTemplate; ++i) {
+        const int n = map[static_cast<std::size_t>(i)];
+        out += TemplateLine(t[static_cast<std::size_t>(i)],
+                            n >= kFirstRecordNumber ? TestRecordField(record, n - kFirstRecordNumber + 1) : "");
+      }
+    out += TemplateLine(t[kSiteEndTemplate]);
+  }
+  out += TemplateLine(t[kCommentTemplate], file.comment);
+  out += TemplateLine(t[kTagTemplate], kGrndTstMakerTag);
+  out += TemplateLine(t[kRootEndTemplate]);
+  return out;
+}
+
+GrndTstRead ReadGrndTst(std::string_view text) {
+  const auto& t = GrndTstTemplates();
+  const auto& map = GrndTstFieldMap();
+  GrndTstRead out;
+  GrndTstSite site;
+  TestRecord record;
+  bool inRecord = false;
+  int sites = 0;
+  std::size_t position = 4;  // the search starts at 適用要領基準
+  ElementReader reader(text);
+  XmlToken tok;
+  std::string attr;
+  while (reader.Next(tok)) {
+    using Kind = XmlToken::Kind;
+    if (tok.name == "GRNDTEST" && tok.kind != Kind::End && XmlAttribute(tok.attributes, "DTD_version", attr))
+      out.marker = true;
+    if (tok.kind == Kind::Start && tok.name == "試験情報") {
+      ++sites;
+      site = GrndTstSite();
+      continue;
+    }
+    if (tok.kind == Kind::Start && tok.name == "各種試験情報") {
+      record.clear();
+      inRecord = true;
+      continue;
+    }
+    if (tok.kind == Kind::End && tok.name == "各種試験情報") {
+      if (inRecord) site.records += JoinTestRecord(record);
+      inRecord = false;
+      position = 6;
+      continue;
+    }
+    if (tok.kind == Kind::End && tok.name == "試験情報") {
+      if (sites <= kGrndTstSiteLimit) out.file.sites.push_back(std::move(site));
+      else ++out.sitesDropped;
+      site = GrndTstSite();
+      position = 6;
+      continue;
+    }
+    if (tok.kind != Kind::Element && tok.kind != Kind::Empty) continue;
+    for (std::size_t i = position + 1; i < t.size(); ++i) {
+      const int n = map[i];
+      if (n == 0 || NameOf(t[i]) != tok.name) continue;
+      position = i;
+      std::string value = tok.kind == Kind::Element ? XmlValueText(tok.value) : std::string();
+      if (n == -1) {
+        out.file.guideline = std::move(value);
+      } else if (n <= kGrndTstSiteValues) {
+        site.values[static_cast<std::size_t>(n - 1)] = std::move(value);
+      } else if (n < kCommentNumber) {
+        // Every field skipped keeps its place, empty.
+        record.resize(static_cast<std::size_t>(n - kFirstRecordNumber));
+        record.push_back(std::move(value));
+      } else if (n == kCommentNumber) {
+        out.file.comment = std::move(value);
+        return out;
+      }
+      break;
+    }
+  }
+  return out;
+}
+
+std::string ComposeTestInfoTempFromSite(std::string_view siteText) {
+  std::string out;
+  for (const TestRecord& record : WrittenRecords(siteText, kTempFileRecordLimit)) {
+    if (!IsPresentRecord(record)) break;
+    out += JoinTestRecord(record) + "\r\n";
+  }
+  return out;
+}
+
+std::string SiteTextFromTestInfoTemp(std::string_view fileText) {
+  std::string out;
+  for (char c : fileText)
+    if (c != '\r' && c != '\n') out += c;
+  return out;
+}
+
+}  // namespace borlex
