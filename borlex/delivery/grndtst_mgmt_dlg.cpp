@@ -205,7 +205,11 @@ void CGrndTstMgmtDlg::OnInitPage() {
   SetSampleListWhite(false);
 }
 
-void CGrndTstMgmtDlg::SetSampleListWhite(bool white) { listWhite_ = white; }
+// Grey until a list was read, white after.
+void CGrndTstMgmtDlg::SetSampleListWhite(bool white) {
+  listWhite_ = white;
+  if (auto* list = ListBox(kSamples)) list->SetBackground(white ? 0xFFFFFF : 0xD4D0C8);
+}
 
 // Every row numbered, without text or records.
 void CGrndTstMgmtDlg::ResetRows() {

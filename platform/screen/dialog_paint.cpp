@@ -288,7 +288,7 @@ void PaintCombo(cairo_t* cr, const ui::Dialog& dlg, const ui::ComboCtl& c, bool 
 
 void PaintListBox(cairo_t* cr, const ui::ListBoxCtl& lb, bool focused, bool active) {
   const Rect r = lb.GetRect();
-  FillRect(cr, r, colour::kWindow);
+  FillRect(cr, r, lb.HasBackground() ? lb.Background() : colour::kWindow);
   Frame3D(cr, r, Bevel::Sunken);
   const Rect bar = lb.ScrollBarRect();
   Rect rows = Deflate(r, 2);

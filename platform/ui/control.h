@@ -43,6 +43,12 @@ class Control {
 
   bool IsEnabled() const { return enabled_; }
   void Enable(bool on);
+  // A background colour of its own (0xRRGGBB) in place of the class's usual
+  // one; none by default.
+  void SetBackground(std::uint32_t rgb) { background_ = rgb; hasBackground_ = true; }
+  void ResetBackground() { hasBackground_ = false; }
+  bool HasBackground() const { return hasBackground_; }
+  std::uint32_t Background() const { return background_; }
   bool IsVisible() const { return visible_; }
   void Show(bool on);
   Rect GetRect() const { return rect_; }
@@ -89,6 +95,8 @@ class Control {
   bool enabled_;
   bool visible_;
   Rect rect_;
+  std::uint32_t background_ = 0;
+  bool hasBackground_ = false;
 };
 
 }  // namespace ui

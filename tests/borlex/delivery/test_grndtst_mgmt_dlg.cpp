@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "borlex/delivery/grndtst_mgmt_dlg.h"
+#include "borlex/delivery/soil_test_xml.h"
 #include "borlex/delivery/test_info_dlg.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
@@ -318,4 +319,24 @@ TEST_F(TestInfoDlgTest, TestKindsAndSampleLines) {
   EXPECT_EQ(dlg->GetDlgItemText(1014), "");  // "-" is under 2 bytes
   EXPECT_EQ(dlg->GetDlgItemText(1000), "JGS 0051");
   EXPECT_EQ(dlg->Combo(1026)->GetLBText(1), "1 乱した試料");
+}
+
+TEST_F(GrndTstDlgTest, TheSampleListTurnsWhiteOnceAListWasRead) {
+  SoilTestRow sample;
+  sample.sample[0] = "T-1";
+  sample.sample[3] = "1.00";
+  sample.sample[4] = "1.80";
+  SoilTestHeader header;
+  header[1004] = "地点A";
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\PawlgGT\\Borlex2026\\STB0001.XML", ComposeSoilTestList(header, {sample})));
+  Open();
+  auto* list = dlg->ListBox(1023);
+  ASSERT_TRUE(list->HasBackground());
+  EXPECT_EQ(list->Background(), 0xD4D0C8u);
+  fe.QueueFile("C:\\PawlgGT\\Borlex2026\\STB0001.XML");
+  ui::ClickControl(1018);
+  EXPECT_EQ(list->Background(), 0xFFFFFFu);
+  ASSERT_GE(list->GetCount(), 2);
+  EXPECT_EQ(list->GetText(0), "  [ 試料情報 ]");
+  EXPECT_EQ(list->GetText(1).substr(0, 4), "T-1,");
 }
