@@ -453,3 +453,36 @@ TEST_F(SoilTestSubDlgsTest, TypedValuesReachTheWrittenList) {
   EXPECT_EQ(xml.find(code), first + std::string("<圧密>\r\n").size());
   EXPECT_NE(xml.find("<圧密試験方法コード></圧密試験方法コード>\r\n"), std::string::npos);  // the second
 }
+
+// The forms: every shown control inside the dialog, none over another (a
+// combo counted by its field, group boxes around their members).
+TEST_F(SoilTestSubDlgsTest, FormsHoldTheirControlsWithoutOverlap) {
+  auto check = [](ui::Dialog& form) {
+    SCOPED_TRACE(form.TemplateId());
+    const ui::Rect client = form.ClientRect();
+    std::vector<std::pair<int, ui::Rect>> shown;
+    for (const auto& c : form.Controls()) {
+      if (c->HasStyle(ui::kHidden) || c->Class() == ui::CtlClass::GroupBox) continue;
+      ui::Rect r = c->GetRect();
+      if (c->Class() == ui::CtlClass::ComboBox) r.bottom = r.top + ui::kComboFieldHeight;
+      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom) << c->Id();
+      shown.push_back({c->Id(), r});
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const ui::Rect &a = shown[i].second, &b = shown[j].second;
+        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+            << shown[i].first << " over " << shown[j].first;
+      }
+  };
+  Open();
+  check(*dlg);
+  CSoilTestLocalCoordDlg local;
+  check(local);
+  CConsolidation2Dlg consolidation;
+  check(consolidation);
+  CShear2Dlg shear;
+  check(shear);
+  CPermeability2Dlg permeability;
+  check(permeability);
+}
