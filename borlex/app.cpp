@@ -5,6 +5,7 @@
 #include "borlex/delivery/corepic_dlg.h"
 #include "borlex/delivery/grndtst_mgmt_dlg.h"
 #include "borlex/delivery/othrfls_mgmt_dlg.h"
+#include "borlex/delivery/soil_test_data_dlg.h"
 #include "borlex/delivery/soil_test_list_dlg.h"
 #include "borlex/dxf_pattern_dialog.h"
 #include "borlex/exchange_hub.h"
@@ -100,6 +101,7 @@ void CBorlexView::BindCommands(ui::Frame& frame) {
   frame.BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
   // Commands whose dialogs come later do nothing yet.
   frame.BindCommand(kCmdSoilTestList, [this] {
+    InstallSoilTestSubDialogs();
     CSoilTestListDlg dlg;
     dlg.DoModal();
     Repaint();
