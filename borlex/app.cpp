@@ -4,6 +4,7 @@
 #include "borlex/delivery/boring_mgmt_dlg.h"
 #include "borlex/delivery/corepic_dlg.h"
 #include "borlex/delivery/othrfls_mgmt_dlg.h"
+#include "borlex/delivery/data_sheet_dlg.h"
 #include "borlex/delivery/soil_test_list_dlg.h"
 #include "borlex/dxf_pattern_dialog.h"
 #include "borlex/exchange_hub.h"
@@ -103,7 +104,12 @@ void CBorlexView::BindCommands(ui::Frame& frame) {
     dlg.DoModal();
     Repaint();
   });
-  for (int id : {kCmdMgmtGrndTest, kCmdDataSheet})
+  frame.BindCommand(kCmdDataSheet, [this] {
+    CDataSheetXmlDlg dlg;
+    dlg.DoModal();
+    Repaint();
+  });
+  for (int id : {kCmdMgmtGrndTest})
     frame.BindCommand(id, [] {});
 }
 
