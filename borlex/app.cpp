@@ -5,6 +5,7 @@
 #include "borlex/delivery/corepic_dlg.h"
 #include "borlex/delivery/grndtst_mgmt_dlg.h"
 #include "borlex/delivery/othrfls_mgmt_dlg.h"
+#include "borlex/delivery/data_sheet_dlg.h"
 #include "borlex/delivery/soil_test_data_dlg.h"
 #include "borlex/delivery/soil_test_list_dlg.h"
 #include "borlex/dxf_pattern_dialog.h"
@@ -99,7 +100,6 @@ void CBorlexView::BindCommands(ui::Frame& frame) {
   frame.BindCommand(kCmdRefDictionary, [this] { OnRefDictionary(); });
   frame.BindCommand(kCmdHelpOperation, [this] { OnHelpOperation(); });
   frame.BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
-  // Commands whose dialogs come later do nothing yet.
   frame.BindCommand(kCmdSoilTestList, [this] {
     InstallSoilTestSubDialogs();
     CSoilTestListDlg dlg;
@@ -111,7 +111,11 @@ void CBorlexView::BindCommands(ui::Frame& frame) {
     dlg.DoModal();
     Repaint();
   });
-  frame.BindCommand(kCmdDataSheet, [] {});
+  frame.BindCommand(kCmdDataSheet, [this] {
+    CDataSheetXmlDlg dlg;
+    dlg.DoModal();
+    Repaint();
+  });
 }
 
 void CBorlexView::Repaint() { ui::CurrentFrontEnd().Invalidate(*this); }

@@ -42,6 +42,7 @@ enum MessageId : int {
   kMsgSameDepthAsk = 3998,       // "同じ深度データがあります。（%1） \n追加しますか？"
   kMsgTooMuchData = 4001,        // "これ以上データを扱えません"
   kMsgSameDataAsk = 4002,        // "%1同じデータがあります. ｢上書き｣を選択して下さい\n..." Yes/No
+  kMsgSavedIncorrectly = 4004,   // "正しく保存できませんでした"
   kMsgCannotSave = 4005,         // "保存できませんでした"
   kMsgFileNotFoundPath = 4006,   // "ファイルが見つかりません\n（%1）"
   kMsgOldDtdVersion = 4007,      // "古いDTDバージョンのデータです. ..."
@@ -64,6 +65,7 @@ enum MessageId : int {
   kMsgBadName = 4027,            // "ファイル名が異常です"
   kMsgCodeGroupMismatch = 4025,  // "コードと区分表が対応していません. 修正、編集しますか?\n..."
   kMsgProgramNotFound = 4028,    // "次のプログラムが見つかりません、または実行できません ..."
+  kMsgDataSheetBusy = 4030,      // "現在データシート入力中です"
   kMsgUnsuitableName = 4031,     // "このファイル名は不適当です"
   kMsgCannotRun = 4032,          // "実行できませんでした"
   kMsgReduceText = 4033,         // "文字数を減らして下さい ( %1 )"

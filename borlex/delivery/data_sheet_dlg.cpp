@@ -1,0 +1,407 @@
+#include "borlex/delivery/data_sheet_dlg.h"
+
+#include <cstdio>
+
+#include "borlex/delivery/mgmt_file.h"
+#include "borlex/delivery/result_list_combos.h"
+#include "borlex/form_enter.h"
+#include "borlex/options.h"
+#include "common/list_helpers.h"
+#include "common/message_ids.h"
+#include "common/strings.h"
+#include "platform/fs.h"
+#include "platform/shell.h"
+#include "platform/text.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/msgbox.h"
+
+namespace borlex {
+
+using ui::CtlClass;
+using ui::XYWH;
+
+namespace {
+
+enum : int {
+  kTestList = 1087, kTestCode = 1039, kTestName = 1040, kJis = 1041, kJgs = 1042, kDtd = 1102, kSummary = 1015,
+  kFixedText = 1090, kDateFrom = 1008, kDateTo = 1013, kSite = 1004, kSamples = 1024, kSampleSerial = 1055,
+  kSampleNo = 1017, kTaking = 1050, kTop = 1006, kBottom = 1010, kMethodCode = 1005, kMethodText = 1146,
+  kPrecision = 1007, kDatum = 1044, kFileName = 1083, kOpenedName = 1159, kOpen = 1034, kOpenLogs = 1016,
+  kLaunch = 1038,
+};
+
+constexpr const char* kSaveFilter = "データシート交換用データ(TSnnnmmm.XML)|TS*.XML|すべて(*.*)|*.*||";
+constexpr const char* kOpenFilter = "データシート交換用データ(TSnnnmmm.XML)|*.XML|すべて(*.*)|*.*||";
+const ManagementIndex kTsIndex("\\FileTs.ndx");
+
+ui::ControlTemplate Label(int id, const char* text, ui::Rect r) { return {id, CtlClass::Static, text, r}; }
+ui::ControlTemplate Field(int id, ui::Rect r) { return {id, CtlClass::Edit, "", r}; }
+ui::ControlTemplate Combo(int id, ui::Rect r) {
+  return {id, CtlClass::ComboBox, "", r, ui::kDropDown | ui::kVScroll, ResultListComboItems(id)};
+}
+ui::ControlTemplate Button(int id, const char* text, ui::Rect r) { return {id, CtlClass::Button, text, r}; }
+
+std::vector<ui::ControlTemplate> Controls() {
+  return {
+      Label(2001, "↓クリックで選択", XYWH(10, 6, 200, 18)),
+      {kTestList, CtlClass::ListView, "", XYWH(10, 26, 460, 250), ui::kSingleSel},
+      Label(2002, "試験コード", XYWH(480, 30, 70, 18)),
+      Field(kTestCode, XYWH(552, 26, 80, 22)),
+      Label(2003, "DTD", XYWH(640, 30, 30, 18)),
+      Field(kDtd, XYWH(672, 26, 80, 22)),
+      Label(2004, "試験名称", XYWH(480, 56, 70, 18)),
+      Field(kTestName, XYWH(552, 52, 420, 22)),
+      Label(2005, "JIS番号", XYWH(480, 82, 70, 18)),
+      Field(kJis, XYWH(552, 78, 150, 22)),
+      Label(2006, "JGS番号", XYWH(710, 82, 60, 18)),
+      Field(kJgs, XYWH(772, 78, 150, 22)),
+      {kSummary, CtlClass::Edit, "", XYWH(480, 104, 492, 22), ui::kReadOnly},
+      Label(2007, "調査件名", XYWH(480, 134, 70, 18)),
+      Field(1000, XYWH(552, 130, 420, 22)),
+      Label(2008, "試験年月日", XYWH(480, 160, 70, 18)),
+      Field(kDateFrom, XYWH(552, 156, 100, 22)),
+      Label(2009, "～", XYWH(656, 160, 16, 18)),
+      Field(kDateTo, XYWH(674, 156, 100, 22)),
+      Label(2010, "試験者", XYWH(480, 186, 70, 18)),
+      Field(1003, XYWH(552, 182, 220, 22)),
+      Label(2011, "調査業者名", XYWH(480, 212, 70, 18)),
+      Field(1057, XYWH(552, 208, 420, 22)),
+      Label(2012, "発注機関", XYWH(480, 238, 70, 18)),
+      Field(1073, XYWH(552, 234, 420, 22)),
+      Label(2013, "地点名", XYWH(10, 290, 60, 18)),
+      Field(kSite, XYWH(72, 286, 180, 22)),
+      Label(2014, "フォルダ名", XYWH(260, 290, 70, 18)),
+      Field(1012, XYWH(332, 286, 120, 22)),
+      Label(2015, "経度 °′”", XYWH(10, 316, 60, 18)),
+      Field(1026, XYWH(72, 312, 40, 22)),
+      Field(1028, XYWH(114, 312, 36, 22)),
+      Field(1030, XYWH(152, 312, 80, 22)),
+      Label(2016, "緯度 °′”", XYWH(240, 316, 60, 18)),
+      Field(1056, XYWH(302, 312, 40, 22)),
+      Field(1023, XYWH(344, 312, 36, 22)),
+      Field(1027, XYWH(382, 312, 80, 22)),
+      Label(2017, "取得方法", XYWH(10, 342, 60, 18)),
+      Combo(kMethodCode, XYWH(72, 338, 180, 120)),
+      Label(2018, "補足説明", XYWH(260, 342, 60, 18)),
+      Combo(kMethodText, XYWH(322, 338, 250, 120)),
+      Label(2019, "読取精度", XYWH(10, 368, 60, 18)),
+      Combo(kPrecision, XYWH(72, 364, 180, 140)),
+      Label(2020, "測地系", XYWH(260, 368, 60, 18)),
+      Combo(kDatum, XYWH(322, 364, 180, 120)),
+      Label(2021, "標高", XYWH(510, 368, 40, 18)),
+      Field(1051, XYWH(552, 364, 80, 22)),
+      Label(2022, "ローカル座標 定義, 座標値", XYWH(10, 394, 200, 18)),
+      Field(1059, XYWH(10, 414, 150, 22)),
+      Field(1060, XYWH(162, 414, 90, 22)),
+      Field(1063, XYWH(260, 414, 150, 22)),
+      Field(1064, XYWH(412, 414, 90, 22)),
+      Field(1065, XYWH(510, 414, 150, 22)),
+      Field(1066, XYWH(662, 414, 90, 22)),
+      Field(1019, XYWH(760, 414, 150, 22)),
+      Field(1020, XYWH(912, 414, 60, 22)),
+      Label(2023, "試料連番 ←", XYWH(10, 446, 80, 18)),
+      {kSamples, CtlClass::ListBox, "", XYWH(10, 466, 240, 120), ui::kVScroll},
+      Label(2024, "試料連番", XYWH(260, 450, 60, 18)),
+      Field(kSampleSerial, XYWH(322, 446, 60, 22)),
+      Label(2025, "試料番号", XYWH(390, 450, 60, 18)),
+      Field(kSampleNo, XYWH(452, 446, 100, 22)),
+      Label(2026, "採取情報", XYWH(560, 450, 60, 18)),
+      Combo(kTaking, XYWH(622, 446, 150, 80)),
+      Label(2027, "上端深度", XYWH(260, 476, 60, 18)),
+      Field(kTop, XYWH(322, 472, 70, 22)),
+      Label(2028, "下端深度", XYWH(400, 476, 60, 18)),
+      Field(kBottom, XYWH(462, 472, 70, 22)),
+      {kFixedText, CtlClass::Edit, "", XYWH(260, 500, 420, 22), ui::kDisabled},
+      Button(kOpenLogs, "柱状図等 開く", XYWH(690, 498, 120, 26)),
+      Label(2029, "TSnnnmmm.XML ファイル名", XYWH(260, 530, 160, 18)),
+      Field(kFileName, XYWH(422, 526, 550, 22)),
+      Label(kOpenedName, "", XYWH(260, 556, 300, 18)),
+      Button(kOpen, "開く", XYWH(260, 590, 100, 30)),
+      Button(kLaunch, "データシート", XYWH(370, 590, 130, 30)),
+      {ui::IDOK, CtlClass::Button, "保存", XYWH(700, 590, 130, 30), ui::kDefPush},
+      {ui::IDCANCEL, CtlClass::Button, "ｷｬﾝｾﾙ", XYWH(840, 590, 130, 30)},
+  };
+}
+
+const ui::DialogTemplate kTemplate{177, "データシート交換用データXML   [2026]", XYWH(0, 0, 990, 630), Controls()};
+
+bool CanRead(const std::string& path) {
+  std::string bytes;
+  return plat::fs::Exists(path) && !plat::fs::IsFolder(path) && plat::fs::ReadWholeFile(path, bytes);
+}
+
+void RemoveFileQuietly(const std::string& path) { plat::fs::Remove(path); }
+
+std::string FormatDepth(const std::string& text) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", plat::ParseNumber(text));
+  return buf;
+}
+
+}  // namespace
+
+CDataSheetXmlDlg::CDataSheetXmlDlg() : ui::Dialog(kTemplate) {
+  Bind(kTestList, ui::Notify::Clicked, [this] { OnClickTestList(); });
+  Bind(kSamples, ui::Notify::SelChange, [this] { OnSelChangeSampleList(); });
+  for (int id : {kTaking, kMethodCode, kPrecision, kDatum})
+    Bind(id, ui::Notify::SelChange, [this, id] { TrimComboToCode(id); });
+  for (int id : {kDateFrom, kDateTo}) Bind(id, ui::Notify::KillFocus, [this, id] { CheckDateField(id); });
+  Bind(kLaunch, ui::Notify::Clicked, [this] { OnLaunchDataSheet(); });
+  Bind(kOpen, ui::Notify::Clicked, [this] { OnOpen(); });
+  Bind(kOpenLogs, ui::Notify::Clicked, [] {});  // the test log files come with their own handler
+}
+
+std::string CDataSheetXmlDlg::SheetFolder() { return DataFolder() + kDataSheetProgramFolder; }
+std::string CDataSheetXmlDlg::SiteFilePath() { return SheetFolder() + "\\GrndSiti.tmp"; }
+std::string CDataSheetXmlDlg::RunMarkerPath() { return SheetFolder() + "\\GrndRun.tmp"; }
+std::string CDataSheetXmlDlg::SheetFile(const std::string& name) const { return SheetFolder() + "\\" + name; }
+
+bool CDataSheetXmlDlg::PreTranslateMessage(ui::Msg& msg) {
+  if (PreTranslateFormEnterKey(*this, msg)) return true;
+  return ui::Dialog::PreTranslateMessage(msg);
+}
+
+bool CDataSheetXmlDlg::OnInitDialog() {
+  ui::Dialog::OnInitDialog();
+  auto* list = ListView(kTestList);
+  list->SetExtendedStyle(ui::kLvsExFullRowSelect);
+  const struct {
+    const char* heading;
+    int width;
+  } columns[] = {{"コード", 52}, {"試験名", 202}, {"JIS", 58}, {"JGS", 54}, {"DTD", 58}};
+  for (int c = 0; c < 5; ++c) InsertListColumn(*this, c, columns[c].width, columns[c].heading, kTestList);
+  const std::string codePath = ThePaths().groundTestCodePath;
+  std::string bytes;
+  if (!plat::fs::ReadWholeFile(codePath, bytes)) {
+    ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, codePath);
+  } else {
+    const auto rows = ReadTestKinds(bytes, [this](const std::string& code) {
+      return !code.empty() && plat::fs::Exists(SheetFile(code + ".exe"));
+    });
+    int r = 0;
+    for (const TestKind& row : rows) {
+      if (list->InsertItem(r, row.marked ? row.code + " o" : row.code) < 0) {
+        ui::MessageBoxId(kMsgTooMuchData);
+        break;
+      }
+      list->SetItemText(r, 1, row.name);
+      list->SetItemText(r, 2, row.jis);
+      list->SetItemText(r, 3, row.jgs);
+      list->SetItemText(r, 4, row.dtd);
+      ++r;
+    }
+  }
+  sampleListColour_ = kLightGrey;
+  SetDlgItemText(kFixedText, "ｽｳｪｰﾃﾞﾝ ｴﾙｴﾙﾃｨ ﾌﾟﾚｼｵ 現場透水 簡易動的ｺｰﾝ");
+  EnableItem(kFixedText, false);
+  return true;
+}
+
+bool CDataSheetXmlDlg::IsRunMarkerPresent() const { return CanRead(RunMarkerPath()); }
+
+void CDataSheetXmlDlg::SetTestFields(const std::string& code, const std::string& name, const std::string& jis,
+                                     const std::string& jgs) {
+  SetDlgItemText(kTestCode, code);
+  SetDlgItemText(kTestName, name);
+  SetDlgItemText(kJis, jis.size() >= 4 ? "JIS " + jis : "");
+  SetDlgItemText(kJgs, jgs.size() >= 4 ? "JGS " + jgs : "");
+}
+
+std::string CDataSheetXmlDlg::FindTestRow(const std::string& code, int fill) {
+  auto* list = ListView(kTestList);
+  for (int r = 0; r < list->GetItemCount(); ++r) {
+    if (list->GetItemText(r, 0).find(code) == std::string::npos) continue;
+    if (fill == 1) SetTestFields(code, list->GetItemText(r, 1), list->GetItemText(r, 2), list->GetItemText(r, 3));
+    return list->GetItemText(r, 4);
+  }
+  if (fill == 1) SetTestFields("", "", "", "");
+  return {};
+}
+
+void CDataSheetXmlDlg::ClearFields() {
+  for (int id : DataSheetFieldIds()) SetDlgItemText(id, "");
+}
+
+void CDataSheetXmlDlg::RemoveSheetTempFile(int id) {
+  const std::string text = GetDlgItemText(id);
+  if (text.size() < 3) return;
+  const std::string path = SheetFile(text + ".tmp");
+  if (CanRead(path)) RemoveFileQuietly(path);
+  SetDlgItemText(id, "");
+}
+
+void CDataSheetXmlDlg::OnClickTestList() {
+  if (IsRunMarkerPresent()) {
+    ui::MessageBoxId(kMsgDataSheetBusy);
+    return;
+  }
+  auto* list = ListView(kTestList);
+  const int row = GetSelectedListRow(*this, kTestList);
+  if (row < 0) return;
+  std::string code = list->GetItemText(row, 0);
+  std::size_t cut = std::min<std::size_t>(5, code.size());
+  while (cut > 0 && !plat::IsCharBoundary(code, cut)) --cut;
+  SetTestFields(code.substr(0, cut), list->GetItemText(row, 1), list->GetItemText(row, 2), list->GetItemText(row, 3));
+  const std::string dtd = list->GetItemText(row, 4);
+  if (dtd != GetDlgItemText(kDtd)) RemoveSheetTempFile(kDtd);
+  SetDlgItemText(kDtd, dtd);
+}
+
+void CDataSheetXmlDlg::OnSelChangeSampleList() {
+  auto* samples = ListBox(kSamples);
+  const int sel = samples->GetCurSel();
+  if (sel < 0) {
+    for (int id : {kTop, kBottom, kSampleNo, kTaking}) SetDlgItemText(id, "");
+    return;
+  }
+  const std::string item = samples->GetText(sel);
+  std::string top, bottom, number, taking;
+  GetCsvField(top, item, 1);
+  GetCsvField(bottom, item, 2);
+  GetCsvField(number, item, 3);
+  GetCsvField(taking, item, 4);
+  SetDlgItemText(kSampleSerial, std::to_string(sel + 1));
+  SetDlgItemText(kTop, FormatDepth(top));
+  SetDlgItemText(kBottom, FormatDepth(bottom));
+  SetDlgItemText(kSampleNo, number);
+  if (IsNumericText(taking) == 1) {
+    const int flag = plat::ParseInt(taking);
+    if (flag == 0 || flag == 1) SetDlgItemText(kTaking, std::to_string(flag));
+  }
+}
+
+int CDataSheetXmlDlg::TrimComboToCode(int id) {
+  std::string text = GetDlgItemText(id), code;
+  const std::size_t blank = text.find(' ');
+  if (blank != std::string::npos && blank >= 1 && StrBefore(code, text, " ") > 0) {
+    SetDlgItemText(id, code);
+    text = code;
+  }
+  return plat::ParseInt(text);
+}
+
+void CDataSheetXmlDlg::CheckDateField(int id) {
+  const std::string text = GetDlgItemText(id);
+  if (IsNumericText(text) != 1) return;
+  std::string year;
+  StrBeforeOrAll(year, text, "-");
+  if (plat::ParseInt(year) < 1900) ui::MessageBoxId(kMsgDateFormat);
+}
+
+void CDataSheetXmlDlg::OnLaunchDataSheet() {
+  if (IsRunMarkerPresent()) {
+    ui::MessageBoxId(kMsgDataSheetBusy);
+    return;
+  }
+  const std::string dtd = GetDlgItemText(kDtd);
+  if (dtd.size() <= 2) {
+    ui::MessageBoxId(kMsgBadDataNamed, ui::MbButtons::Ok, "DTD名");
+    return;
+  }
+  std::string head;
+  if (!CanRead(SheetFile(dtd + ".ndx")) || !plat::fs::ReadWholeFile(SheetFile(dtd + ".ndx"), head) ||
+      !HeadFileHasMarker(head)) {
+    ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, dtd + " 2026システム");
+    return;
+  }
+  // A site file that cannot be created is skipped: the program then finds none.
+  plat::fs::WriteWholeFile(SiteFilePath(),
+                           SiteFileBytes(GetDlgItemText(kSite), GetDlgItemText(kSampleNo), GetDlgItemText(kTop),
+                                         GetDlgItemText(kBottom), GetDlgItemText(kTestCode)));
+  if (GetDlgItemText(kTestCode).size() <= 2) {
+    ui::MessageBoxId(kMsgBadDataNamed, ui::MbButtons::Ok, "試験コード");
+    return;
+  }
+  if (GetDlgItemText(kTestName).size() <= 2) {
+    ui::MessageBoxId(kMsgBadDataNamed, ui::MbButtons::Ok, "試験名称");
+    return;
+  }
+  if (plat::shell::Open(dtd + ".exe", "", SheetFolder()) <= 32)
+    ui::MessageBoxId(kMsgProgramNotFound, ui::MbButtons::Ok,
+                     GetDlgItemText(kTestCode) + ":" + GetDlgItemText(kTestName) + "=" + dtd);
+}
+
+void CDataSheetXmlDlg::OnOK() {
+  const std::string dtd = GetDlgItemText(kDtd);
+  if (dtd.size() <= 2) {
+    ui::MessageBoxId(kMsgBadDataNamed, ui::MbButtons::Ok, "DTDコード");
+    return;
+  }
+  const std::string headPath = SheetFile(dtd + ".ndx"), bodyPath = SheetFile(dtd + ".tmp");
+  std::string proposed = GetDlgItemText(kFileName);
+  if (proposed.rfind("【", 0) == 0) proposed.clear();
+  std::string path, folderRead;
+  // Kept open with the body file when nothing could be written.
+  if (!AskManagementSavePath(kTsIndex, proposed, kSaveFilter, path, folderRead)) return;
+  std::string head, body;
+  const bool hasHead = CanRead(headPath) && plat::fs::ReadWholeFile(headPath, head);
+  const bool hasBody = CanRead(bodyPath) && plat::fs::ReadWholeFile(bodyPath, body);
+  DataSheetFields fields;
+  for (int id : DataSheetFieldIds()) fields[id] = GetDlgItemText(id);
+  if (!WriteManagementFile(path, ComposeDataSheetXml(hasHead ? &head : nullptr, fields, hasBody ? &body : nullptr))) {
+    ui::MessageBoxId(kMsgCannotSave);
+    return;
+  }
+  SetDlgItemText(kFileName, path);
+  kTsIndex.Write(folderRead, FileNameOfPath(path));
+  const int written = (hasHead ? 1 : 0) + (hasBody ? 2 : 0);
+  if (written == 0) ui::MessageBoxId(kMsgCannotSave);
+  else if (written < 3) ui::MessageBoxId(kMsgSavedIncorrectly);
+  if (hasBody) RemoveFileQuietly(bodyPath);
+  if (plat::fs::Exists(RunMarkerPath())) RemoveFileQuietly(RunMarkerPath());
+  EndDialog(ui::IDOK);
+}
+
+void CDataSheetXmlDlg::OnCancel() {
+  RemoveSheetTempFile(kDtd);
+  if (plat::fs::Exists(RunMarkerPath())) RemoveFileQuietly(RunMarkerPath());
+  EndDialog(ui::IDCANCEL);
+}
+
+void CDataSheetXmlDlg::OnOpen() {
+  if (IsRunMarkerPresent()) {
+    ui::MessageBoxId(kMsgDataSheetBusy);
+    return;
+  }
+  ListBox(kSamples)->ResetContent();
+  sampleListColour_ = kLightGrey;
+  ui::FileDialog dlg(true, "XML", "", kOpenFilter);
+  dlg.SetInitialFolder(kTsIndex.ReadFolder());
+  if (dlg.DoModal() != ui::IDOK) return;
+  const std::string path = dlg.GetPathName();
+  ClearFields();
+  SetDlgItemText(kSummary, "");
+  RemoveSheetTempFile(kDtd);
+  std::string text;
+  if (!CanRead(path) || !plat::fs::ReadWholeFile(path, text)) {
+    ui::MessageBoxId(kMsgFileNotFound);
+    SetDlgItemText(kFileName, "");
+    SetDlgItemText(kOpenedName, "");
+    return;
+  }
+  const DataSheetRead read = ReadDataSheetXml(text);
+  for (const auto& [id, value] : read.fields) SetDlgItemText(id, value);
+  if (read.sawLocation) {
+    std::string dtd = FindTestRow(read.codeAtLocation, 0);
+    if (dtd.size() <= 2) {
+      ui::MessageBoxId(kMsgBadDataNamed, ui::MbButtons::Ok, "DTDコード");
+      dtd = "x";
+    }
+    SetDlgItemText(kDtd, dtd);
+    if (read.hasBody) plat::fs::WriteWholeFile(SheetFile(dtd + ".tmp"), read.body);
+  }
+  SetDlgItemText(kSummary, read.summary);
+  kTsIndex.Write(FolderOfPath(path));
+  SetDlgItemText(kFileName, "");
+  SetDlgItemText(kOpenedName, "");
+  if (read.isDataSheet) {
+    SetDlgItemText(kFileName, path);
+    SetDlgItemText(kOpenedName, FileNameOfPath(path));
+  } else {
+    ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "データシート交換用データ");
+  }
+}
+
+}  // namespace borlex

@@ -1,0 +1,286 @@
+#include "borlex/delivery/data_sheet_files.h"
+
+#include "borlex/delivery/mgmt_file.h"
+#include "borlex/delivery/soil_test_xml.h"
+#include "common/element_reader.h"
+#include "common/strings.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+namespace {
+
+// The lines of a text, each without its CR LF (or LF), read whole.
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = next;
+  }
+  return lines;
+}
+
+// The text after the first "prefix" in field, or field when there is none.
+std::string AfterFirst(const std::string& field, const std::string& prefix) {
+  std::string out;
+  return StrAfter(out, field, prefix) > 0 ? out : field;
+}
+
+std::string FirstBytes(const std::string& text, std::size_t count) {
+  if (text.size() <= count) return text;
+  while (count > 0 && !plat::IsCharBoundary(text, count)) --count;
+  return text.substr(0, count);
+}
+
+bool IsBlankText(std::string_view s) {
+  for (char c : s)
+    if (c != ' ' && c != '\t') return false;
+  return true;
+}
+
+// The element name of a template line ("" for a line without a value).
+std::string_view TemplateName(const char* text) {
+  std::string_view t(text);
+  if (t.find("%s") == std::string_view::npos || t.size() < 2 || t[0] != '<') return {};
+  const std::size_t end = t.find('>');
+  return end == std::string_view::npos ? std::string_view{} : t.substr(1, end - 1);
+}
+
+// The first entry after last, up to the end, whose element is name.
+int FindForward(const std::vector<DataSheetLine>& lines, int last, int end, std::string_view name) {
+  for (int k = last + 1; k <= end; ++k)
+    if (lines[static_cast<std::size_t>(k)].control > 0 && TemplateName(lines[static_cast<std::size_t>(k)].text) == name)
+      return k;
+  return 0;
+}
+
+}  // namespace
+
+std::vector<TestKind> ReadTestKinds(std::string_view bytes, const std::function<bool(const std::string&)>& hasProgram) {
+  std::vector<TestKind> rows;
+  std::string lastWithProgram = "xx";
+  bool pastLastMarked = false;
+  for (std::string_view view : Lines(bytes)) {
+    if (static_cast<int>(rows.size()) >= kTestKindLimit) break;
+    if (view.empty()) continue;
+    const std::string line(view);
+    TestKind row;
+    std::string field;
+    GetCsvField(row.code, line, 1);
+    GetCsvField(row.name, line, 2);
+    GetCsvField(field, line, 3);
+    row.jis = AfterFirst(field, "JIS ");
+    GetCsvField(field, line, 4);
+    row.jgs = AfterFirst(field, "JGS ");
+    GetCsvField(field, line, 5);
+    row.dtd = FirstBytes(field, 5);
+    if (!pastLastMarked) {
+      if (hasProgram && hasProgram(row.code)) {
+        row.marked = true;
+        lastWithProgram = row.code;
+      } else if (row.dtd == lastWithProgram) {
+        row.marked = true;
+      }
+      if (row.code == kLastMarkedTestCode) pastLastMarked = true;
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+bool HeadFileHasMarker(std::string_view bytes) {
+  const auto lines = Lines(bytes);
+  for (std::size_t i = 0; i < lines.size() && i < 20; ++i)
+    if (lines[i].find("BORLEX2026") != std::string_view::npos || lines[i].find("BORLEX2017") != std::string_view::npos)
+      return true;
+  return false;
+}
+
+std::string SiteFileBytes(const std::string& site, const std::string& sampleNo, const std::string& top,
+                          const std::string& bottom, const std::string& testCode) {
+  return site + "\r\n" + sampleNo + "\r\n" + top + "\r\n" + bottom + "\r\n" + testCode + "\r\n";
+}
+
+const std::vector<DataSheetLine>& DataSheetTitleTemplate() {
+  static const std::vector<DataSheetLine> lines = {
+      {"<標題情報 DTD_version=\"04\">", 0},
+      {"<試験コード>%s</試験コード>", 1039},
+      {"<試験名称>%s</試験名称>", 1040},
+      {"<規格番号>%s</規格番号>", 1041},
+      {"<基準番号>%s</基準番号>", 1042},
+      {"<調査件名>%s</調査件名>", 1000},
+      {"<試験開始年月日>%s</試験開始年月日>", 1008},
+      {"<試験終了年月日>%s</試験終了年月日>", 1013},
+      {"<試験者>%s</試験者>", 1003},
+      {"<調査業者名>%s</調査業者名>", 1057},
+      {"<発注機関名称>%s</発注機関名称>", 1073},
+      {"</標題情報>", 0},
+  };
+  return lines;
+}
+
+// The lines are the result list's; the controls are this dialog's.
+const std::vector<DataSheetLine>& DataSheetLocationLines() {
+  static const std::vector<DataSheetLine> lines = [] {
+    const int controls[kLocationBlockLines] = {
+        0,    1004, 1012,                          // 位置情報, 地点名, フォルダ名
+        0,    1026, 1028, 1030, 0,                 // 経度
+        0,    1056, 1023, 1027, 0,                 // 緯度
+        0,    1005, 1146, 0,                       // 経緯度取得方法
+        1007, 1044, 1051,                          // 読取精度, 測地系, 標高
+        0,    1059, 1060, 0,    0, 1063, 1064, 0,  // ローカル座標 1, 2
+        0,    1065, 1066, 0,    0, 1019, 1020, 0,  // ローカル座標 3, 4
+        1017, 1055, 1050, 1006, 1010, 0,           // 試料, 深度, /位置情報
+    };
+    std::vector<DataSheetLine> t;
+    const auto& block = SoilTestLocationBlock();
+    for (int i = 0; i < kLocationBlockLines; ++i) t.push_back({block[static_cast<std::size_t>(i)].text, controls[i]});
+    return t;
+  }();
+  return lines;
+}
+
+std::vector<int> DataSheetFieldIds() {
+  std::vector<int> ids;
+  for (const auto* table : {&DataSheetTitleTemplate(), &DataSheetLocationLines()})
+    for (const DataSheetLine& line : *table)
+      if (line.control > 0) ids.push_back(line.control);
+  return ids;
+}
+
+std::string ComposeDataSheetXml(const std::string* head, const DataSheetFields& fields, const std::string* body) {
+  std::string out;
+  if (head) {
+    // Lines keep their own ends; the marker line and what follows are left.
+    std::size_t start = 0;
+    while (start < head->size()) {
+      std::size_t end = head->find('\n', start);
+      end = end == std::string::npos ? head->size() : end + 1;
+      const std::string_view line(head->data() + start, end - start);
+      if (line.find("BORLEX2017") != std::string_view::npos || line.find("BORLEX2026") != std::string_view::npos)
+        break;
+      out += line;
+      start = end;
+    }
+  }
+  auto put = [&](const DataSheetLine& line) {
+    const auto it = line.control > 0 ? fields.find(line.control) : fields.end();
+    out += TemplateLine(line.text, it == fields.end() ? std::string_view{} : std::string_view(it->second));
+  };
+  const auto& title = DataSheetTitleTemplate();
+  for (int k = 0; k <= 10; ++k) put(title[static_cast<std::size_t>(k)]);
+  for (const DataSheetLine& line : DataSheetLocationLines()) put(line);
+  put(title[11]);
+  if (body) out += *body;
+  return out;
+}
+
+std::vector<std::string> SplitBodyLine(std::string_view line) {
+  // The pieces as [begin, end) of the line.
+  std::vector<std::pair<std::size_t, std::size_t>> pieces;
+  std::size_t pos = 0;
+  while (pos < line.size()) {
+    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+    if (pos >= line.size()) break;
+    std::size_t end;
+    if (line[pos] != '<') {
+      end = line.find('<', pos);  // text outside a tag: up to the next tag
+      if (end == std::string_view::npos) end = line.size();
+    } else if (line.compare(pos, 4, "<!--") == 0) {
+      end = line.find("-->", pos + 4);
+      end = end == std::string_view::npos ? line.size() : end + 3;
+    } else {
+      end = line.find('>', pos);
+      end = end == std::string_view::npos ? line.size() : end + 1;
+      const std::string_view tag = line.substr(pos, end - pos);
+      const bool start = tag.size() > 2 && tag[1] != '/' && tag[1] != '?' && tag[1] != '!' && tag[tag.size() - 2] != '/';
+      if (start) {
+        // A value and the end tag of this element keep the start tag's line.
+        std::size_t n = 1;
+        while (n < tag.size() - 1 && tag[n] != ' ' && tag[n] != '\t' && tag[n] != '>') ++n;
+        const std::string endTag = "</" + std::string(tag.substr(1, n - 1)) + ">";
+        const std::size_t lt = line.find('<', end);
+        if (n > 1 && lt != std::string_view::npos && line.compare(lt, endTag.size(), endTag) == 0)
+          end = lt + endTag.size();
+      }
+    }
+    pieces.emplace_back(pos, end);
+    pos = end;
+  }
+  std::vector<std::string> out;
+  if (pieces.size() <= 1) {
+    out.emplace_back(line);
+    return out;
+  }
+  // The first piece keeps the line's indentation.
+  out.emplace_back(line.substr(0, pieces[0].second));
+  for (std::size_t i = 1; i < pieces.size(); ++i)
+    out.emplace_back(line.substr(pieces[i].first, pieces[i].second - pieces[i].first));
+  return out;
+}
+
+DataSheetRead ReadDataSheetXml(std::string_view text) {
+  DataSheetRead read;
+  enum class State { Title, Location } state = State::Title;
+  const auto& title = DataSheetTitleTemplate();
+  const auto& location = DataSheetLocationLines();
+  int last = 0, titleCount = 1;
+  std::size_t bodyStart = std::string_view::npos;
+  ElementReader reader(text);
+  XmlToken token;
+  while (reader.Next(token)) {
+    using Kind = XmlToken::Kind;
+    if (token.kind == Kind::Special || token.kind == Kind::Text || token.kind == Kind::End) continue;
+    std::string ignored;
+    if (titleCount <= 5 && token.name == "標題情報" && XmlAttribute(token.attributes, "DTD_version", ignored))
+      read.isDataSheet = true;
+    if (token.name == "位置情報" && token.kind == Kind::Start) {
+      state = State::Location;
+      last = 0;
+      read.sawLocation = true;
+      const auto it = read.fields.find(1039);
+      read.codeAtLocation = it == read.fields.end() ? std::string() : it->second;
+      continue;
+    }
+    if (token.name == "試験情報" && token.kind == Kind::Start && read.sawLocation) {
+      const std::size_t namePos = static_cast<std::size_t>(token.name.data() - text.data());
+      const std::size_t lt = text.rfind('<', namePos);
+      const std::size_t lineStart = text.rfind('\n', lt);
+      const std::size_t from = lineStart == std::string_view::npos ? 0 : lineStart + 1;
+      bodyStart = IsBlankText(text.substr(from, lt - from)) ? from : lt;
+      break;
+    }
+    if (token.kind != Kind::Element && token.kind != Kind::Empty) continue;
+    const auto& table = state == State::Title ? title : location;
+    const int end = state == State::Title ? 10 : kLocationBlockLines - 1;
+    const int k = FindForward(table, last, end, token.name);
+    if (k == 0) continue;
+    last = k;
+    if (state == State::Title && titleCount <= 5) ++titleCount;
+    read.fields[table[static_cast<std::size_t>(k)].control] =
+        token.kind == Kind::Empty ? std::string() : XmlValueText(token.value);
+  }
+  if (bodyStart == std::string_view::npos) return read;
+  read.hasBody = true;
+  int counted = 0;
+  for (std::string_view line : Lines(text.substr(bodyStart))) {
+    const std::size_t cr = line.find('\r');
+    if (cr != std::string_view::npos) line = line.substr(0, cr);
+    if (line.empty()) continue;
+    if (counted < 12 && read.summary.size() < 10) {
+      const std::string value = GetElementText(line, ">", "<");
+      if (!value.empty()) read.summary += "," + XmlValueText(value);
+    }
+    ++counted;
+    for (const std::string& piece : SplitBodyLine(line)) read.body += piece + "\r\n";
+  }
+  return read;
+}
+
+}  // namespace borlex

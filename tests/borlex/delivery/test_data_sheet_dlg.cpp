@@ -1,0 +1,314 @@
+// CDataSheetXmlDlg headless: the test list and its marks, the hand-off to a
+// data-sheet program through the shell (a fake that works as a program
+// does: marker, body, marker removed), 保存 of TSnnnmmm.XML from the head,
+// the fields and the body, and 開く of it back.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "borlex/delivery/data_sheet_dlg.h"
+#include "platform/ui/input.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/list_view.h"
+#include "tests/borlex/borlex_fixture.h"
+
+using namespace borlex;
+
+namespace {
+
+enum : int { kTestList = 1087, kTestCode = 1039, kTestName = 1040, kJis = 1041, kJgs = 1042, kDtd = 1102,
+             kSite = 1004, kSampleNo = 1017, kTop = 1006, kBottom = 1010, kTester = 1003, kFileName = 1083,
+             kOpened = 1159, kSummary = 1015, kLaunch = 1038, kOpen = 1034, kSamples = 1024, kSerial = 1055,
+             kTaking = 1050, kDateFrom = 1008, kDatum = 1044 };
+
+const char* kCodes =
+    "A1204,土の粒度試験,JIS A 1204,JGS 0131,A1204_04\r\n"
+    "P0001,P試験,,,P0001_04\r\n"
+    "X0001,X試験,,,P0001_04\r\n"
+    "B1314,単孔を利用した透水試験,,JGS 1314,B1314_04\r\n"
+    "B1315,同じDTD,,JGS 1315,B1314_04\r\n"
+    "B1931,環境,,JGS 1931,B1931_03\r\n"
+    "Q0001,Q試験,,,Q0001_04\r\n";
+
+const std::string kHead =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+    "<!DOCTYPE 単孔を利用した透水試験データシート情報 SYSTEM \"B1314_04.DTD\">\r\n"
+    "<単孔を利用した透水試験データシート情報 DTD_version=\"04\">\r\n"
+    "BORLEX2026\r\n";
+const std::string kBody = "<試験情報>\r\n<定常法>\r\n<値>1.5</値>\r\n</定常法>\r\n</試験情報>\r\n</単孔を利用した透水試験データシート情報>\r\n";
+
+struct Launch {
+  std::string file, params, folder;
+};
+
+}  // namespace
+
+class DataSheetDlgTest : public BorlexTest {
+ protected:
+  void SetUp() override {
+    BorlexTest::SetUp();
+    WriteData("GrndCode.ndx", kCodes);
+    WriteData("A2026\\B1314.ndx", kHead);
+    InitFoldersAndOptions();
+    plat::fs::MakeFolders("C:\\out");
+    fe.Reset();
+  }
+  void Open() {
+    dlg = std::make_unique<CDataSheetXmlDlg>();
+    dlg->Create();
+  }
+  // A data-sheet program: works with the marker, leaves the body.
+  void FakeProgram(int result = 42) {
+    plat::shell::SetOpenHandler([this, result](const std::string& f, const std::string& p, const std::string& w) {
+      launches.push_back({f, p, w});
+      if (result <= 32) return result;
+      WriteData("A2026\\GrndRun.tmp", "");
+      WriteData("A2026\\B1314.tmp", kBody);
+      plat::fs::Remove("C:\\PawlgGT\\Borlex2026\\A2026\\GrndRun.tmp");
+      return result;
+    });
+  }
+  void ChooseB1314() {
+    ui::ClickItem(kTestList, 3, 1);
+    ui::TypeText(kSite, "BV-3");
+    ui::TypeText(kSampleNo, "P-1");
+    ui::TypeText(kTop, "2.00");
+    ui::TypeText(kBottom, "2.50");
+  }
+  std::vector<int> MessageIds() {
+    std::vector<int> ids;
+    for (const auto& m : fe.Messages()) ids.push_back(m.id);
+    return ids;
+  }
+  std::string Read(const std::string& path) {
+    std::string bytes;
+    plat::fs::ReadWholeFile(path, bytes);
+    return bytes;
+  }
+  std::unique_ptr<CDataSheetXmlDlg> dlg;
+  std::vector<Launch> launches;
+};
+
+TEST_F(DataSheetDlgTest, TestListMarksFromTheProgramsOfTheFolder) {
+  for (const char* exe : {"P0001.exe", "B1314.exe", "Q0001.exe"}) WriteData(std::string("A2026\\") + exe, "");
+  Open();
+  auto* list = dlg->ListView(kTestList);
+  ASSERT_EQ(list->GetItemCount(), 7);
+  const char* col0[] = {"A1204", "P0001 o", "X0001 o", "B1314 o", "B1315 o", "B1931", "Q0001"};
+  for (int r = 0; r < 7; ++r) EXPECT_EQ(list->GetItemText(r, 0), col0[r]);
+  EXPECT_EQ(list->GetItemText(0, 2), "A 1204");
+  EXPECT_EQ(list->GetItemText(0, 3), "0131");
+  EXPECT_EQ(list->GetItemText(0, 4), "A1204");
+  ui::ClickItem(kTestList, 0, 1);
+  EXPECT_EQ(dlg->GetDlgItemText(kTestCode), "A1204");
+  EXPECT_EQ(dlg->GetDlgItemText(kJis), "JIS A 1204");
+  EXPECT_EQ(dlg->GetDlgItemText(kJgs), "JGS 0131");
+  EXPECT_EQ(dlg->GetDlgItemText(kDtd), "A1204");
+  ui::ClickItem(kTestList, 1, 1);
+  EXPECT_EQ(dlg->GetDlgItemText(kTestCode), "P0001");  // " o" left out
+  EXPECT_EQ(dlg->GetDlgItemText(kJis), "");
+}
+
+TEST_F(DataSheetDlgTest, MissingTestListGives4006AndAnEmptyList) {
+  plat::fs::Remove("C:\\PawlgGT\\Borlex2026\\GrndCode.ndx");
+  Open();
+  ASSERT_EQ(MessageIds(), std::vector<int>{4006});
+  EXPECT_EQ(dlg->ListView(kTestList)->GetItemCount(), 0);
+}
+
+TEST_F(DataSheetDlgTest, AnotherDtdRemovesTheBodyTheSameKeepsIt) {
+  Open();
+  ui::ClickItem(kTestList, 3, 1);
+  WriteData("A2026\\B1314.tmp", kBody);
+  ui::ClickItem(kTestList, 4, 1);  // same DTD
+  EXPECT_TRUE(DataExists("A2026\\B1314.tmp"));
+  ui::ClickItem(kTestList, 0, 1);
+  EXPECT_FALSE(DataExists("A2026\\B1314.tmp"));
+  EXPECT_EQ(dlg->GetDlgItemText(kDtd), "A1204");
+}
+
+TEST_F(DataSheetDlgTest, HandOffWritesTheSiteFileAndStartsTheProgramInItsFolder) {
+  FakeProgram();
+  Open();
+  ChooseB1314();
+  ui::ClickControl(kLaunch);
+  EXPECT_TRUE(MessageIds().empty());
+  EXPECT_EQ(ReadData("A2026\\GrndSiti.tmp"), "BV-3\r\nP-1\r\n2.00\r\n2.50\r\nB1314\r\n");
+  ASSERT_EQ(launches.size(), 1u);
+  EXPECT_EQ(launches[0].file, "B1314.exe");
+  EXPECT_EQ(launches[0].params, "");
+  EXPECT_EQ(launches[0].folder, "C:\\PawlgGT\\Borlex2026\\A2026");
+  EXPECT_EQ(ReadData("A2026\\B1314.tmp"), kBody);
+}
+
+TEST_F(DataSheetDlgTest, WithoutAProgram4028AndOnlyTheSiteFile) {
+  FakeProgram(2);
+  Open();
+  ChooseB1314();
+  ui::ClickControl(kLaunch);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text,
+            "次のプログラムが見つかりません、または実行できません\n[B1314:単孔を利用した透水試験=B1314]\n");
+  EXPECT_TRUE(DataExists("A2026\\GrndSiti.tmp"));
+  EXPECT_FALSE(DataExists("A2026\\B1314.tmp"));
+  EXPECT_TRUE(dlg->IsOpen() && !dlg->IsEnded());
+}
+
+TEST_F(DataSheetDlgTest, HandOffRefusals) {
+  FakeProgram();
+  Open();
+  // No DTD.
+  ui::ClickControl(kLaunch);
+  EXPECT_EQ(fe.Messages().back().text, "データがありません、または異常です\n[DTD名]");
+  // A program at work.
+  ChooseB1314();
+  WriteData("A2026\\GrndRun.tmp", "");
+  fe.Reset();
+  ui::ClickControl(kLaunch);
+  ui::ClickItem(kTestList, 0, 1);
+  EXPECT_EQ(MessageIds(), (std::vector<int>{4030, 4030}));
+  EXPECT_EQ(dlg->GetDlgItemText(kDtd), "B1314");  // the test stays
+  plat::fs::Remove("C:\\PawlgGT\\Borlex2026\\A2026\\GrndRun.tmp");
+  // The head's marker on line 21.
+  std::string head;
+  for (int i = 0; i < 20; ++i) head += "<!-- -->\r\n";
+  WriteData("A2026\\B1314.ndx", head + "BORLEX2026\r\n");
+  fe.Reset();
+  ui::ClickControl(kLaunch);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text, "ファイルが見つかりません\n（B1314 2026システム）");
+  EXPECT_TRUE(launches.empty());
+  EXPECT_FALSE(DataExists("A2026\\GrndSiti.tmp"));
+  // An empty 試験名称: the site file is written, nothing is started.
+  WriteData("A2026\\B1314.ndx", kHead);
+  ui::TypeText(kTestName, "");
+  fe.Reset();
+  ui::ClickControl(kLaunch);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text, "データがありません、または異常です\n[試験名称]");
+  EXPECT_EQ(ReadData("A2026\\GrndSiti.tmp"), "BV-3\r\nP-1\r\n2.00\r\n2.50\r\nB1314\r\n");
+  EXPECT_TRUE(launches.empty());
+}
+
+TEST_F(DataSheetDlgTest, SaveJoinsHeadFieldsAndBodyThenOpenRestoresThem) {
+  FakeProgram();
+  Open();
+  ChooseB1314();
+  ui::TypeText(kTester, "山本 & 外");
+  ui::ClickControl(kLaunch);
+  WriteData("A2026\\GrndRun.tmp", "");  // left behind
+  fe.QueueFile("C:\\out\\TS000001");
+  ui::ClickControl(ui::IDOK);
+  EXPECT_TRUE(MessageIds().empty());
+  ASSERT_TRUE(dlg->IsEnded());
+  EXPECT_EQ(dlg->Result(), ui::IDOK);
+  ASSERT_EQ(fe.FileDialogs().size(), 1u);
+  EXPECT_EQ(fe.FileDialogs()[0].filter, "データシート交換用データ(TSnnnmmm.XML)|TS*.XML|すべて(*.*)|*.*||");
+  const std::string written = Read("C:\\out\\TS000001.XML");
+  EXPECT_EQ(written.substr(0, kHead.size() - 12), kHead.substr(0, kHead.size() - 12));
+  EXPECT_NE(written.find("<試験者>山本 &amp; 外</試験者>\r\n"), std::string::npos);
+  EXPECT_NE(written.find("<地点名>BV-3</地点名>\r\n"), std::string::npos);
+  EXPECT_EQ(written.substr(written.size() - kBody.size()), kBody);
+  EXPECT_FALSE(DataExists("A2026\\B1314.tmp"));
+  EXPECT_FALSE(DataExists("A2026\\GrndRun.tmp"));
+  EXPECT_EQ(ReadData("FileTs.ndx").find("TS000001.XML") != std::string::npos, true);
+
+  // 開く in a new dialog.
+  Open();
+  fe.Reset();
+  fe.QueueFile("C:\\out\\TS000001.XML");
+  ui::ClickControl(kOpen);
+  EXPECT_TRUE(MessageIds().empty());
+  EXPECT_EQ(dlg->GetDlgItemText(kTestCode), "B1314");
+  EXPECT_EQ(dlg->GetDlgItemText(kTester), "山本 & 外");
+  EXPECT_EQ(dlg->GetDlgItemText(kSite), "BV-3");
+  EXPECT_EQ(dlg->GetDlgItemText(kBottom), "2.50");
+  EXPECT_EQ(dlg->GetDlgItemText(kDtd), "B1314");
+  EXPECT_EQ(dlg->GetDlgItemText(kFileName), "C:\\out\\TS000001.XML");
+  EXPECT_EQ(dlg->GetDlgItemText(kOpened), "TS000001.XML");
+  EXPECT_EQ(dlg->GetDlgItemText(kSummary), ",1.5");
+  EXPECT_EQ(ReadData("A2026\\B1314.tmp"), kBody);
+}
+
+TEST_F(DataSheetDlgTest, SaveWithoutHeadOrBody) {
+  WriteData("A2026\\B1314.ndx", "");
+  plat::fs::Remove("C:\\PawlgGT\\Borlex2026\\A2026\\B1314.ndx");
+  struct Case {
+    bool head, body;
+    std::vector<int> messages;
+  } cases[] = {{false, false, {4005}}, {true, false, {4004}}, {false, true, {4004}}};
+  int n = 0;
+  for (const Case& c : cases) {
+    if (c.head) WriteData("A2026\\B1314.ndx", kHead);
+    else plat::fs::Remove("C:\\PawlgGT\\Borlex2026\\A2026\\B1314.ndx");
+    if (c.body) WriteData("A2026\\B1314.tmp", kBody);
+    Open();
+    ui::ClickItem(kTestList, 3, 1);
+    fe.Reset();
+    const std::string path = "C:\\out\\TS00000" + std::to_string(++n) + ".XML";
+    fe.QueueFile(path);
+    ui::ClickControl(ui::IDOK);
+    EXPECT_EQ(MessageIds(), c.messages) << n;
+    EXPECT_TRUE(dlg->IsEnded());
+    const std::string written = Read(path);
+    EXPECT_EQ(written.rfind("<標題情報 DTD_version=\"04\">\r\n", 0) == 0, !c.head) << n;
+    EXPECT_EQ(written.find("<試験情報>") != std::string::npos, c.body) << n;
+    EXPECT_FALSE(DataExists("A2026\\B1314.tmp"));
+  }
+}
+
+TEST_F(DataSheetDlgTest, CancelledSaveKeepsTheDialogAndTheBody) {
+  Open();
+  ui::ClickItem(kTestList, 3, 1);
+  WriteData("A2026\\B1314.tmp", kBody);
+  fe.QueueFileCancel();
+  ui::ClickControl(ui::IDOK);
+  EXPECT_FALSE(dlg->IsEnded());
+  EXPECT_TRUE(DataExists("A2026\\B1314.tmp"));
+  // No DTD: 4010 and still open.
+  ui::TypeText(kDtd, "");
+  fe.Reset();
+  ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(fe.Messages().back().text, "データがありません、または異常です\n[DTDコード]");
+  EXPECT_FALSE(dlg->IsEnded());
+  // Cancel removes the body and a left marker.
+  ui::TypeText(kDtd, "B1314");
+  WriteData("A2026\\GrndRun.tmp", "");
+  ui::ClickControl(ui::IDCANCEL);
+  EXPECT_TRUE(dlg->IsEnded());
+  EXPECT_FALSE(DataExists("A2026\\B1314.tmp"));
+  EXPECT_FALSE(DataExists("A2026\\GrndRun.tmp"));
+}
+
+TEST_F(DataSheetDlgTest, OpenOfAnotherFileGives205) {
+  Open();
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\out\\ST.XML", "<SOILTESTLIST DTD_version=\"5.00\">\r\n<調査件名>x</調査件名>\r\n"));
+  fe.QueueFile("C:\\out\\ST.XML");
+  ui::ClickControl(kOpen);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text, "データシート交換用データファイルではありません");
+  EXPECT_EQ(dlg->GetDlgItemText(kFileName), "");
+}
+
+TEST_F(DataSheetDlgTest, SampleListDateAndCombos) {
+  Open();
+  auto* samples = dlg->ListBox(kSamples);
+  samples->AddString(" 1.5, 2.456,P-2,1");
+  samples->AddString("3,4,P-3,7");
+  samples->Pick(0);
+  EXPECT_EQ(dlg->GetDlgItemText(kSerial), "1");
+  EXPECT_EQ(dlg->GetDlgItemText(kTop), "1.50");
+  EXPECT_EQ(dlg->GetDlgItemText(kBottom), "2.46");
+  EXPECT_EQ(dlg->GetDlgItemText(kSampleNo), "P-2");
+  EXPECT_EQ(dlg->GetDlgItemText(kTaking), "1");
+  samples->Pick(1);
+  EXPECT_EQ(dlg->GetDlgItemText(kTaking), "1");  // 7 is no flag: unchanged
+  dlg->Combo(kDatum)->Pick(2);
+  EXPECT_EQ(dlg->GetDlgItemText(kDatum), "02");
+  for (const char* date : {"1899-12-31", "2024-01-01", "", "令和"}) {
+    fe.Reset();
+    ui::TypeText(kDateFrom, date);
+    dlg->CheckDateField(kDateFrom);
+    EXPECT_EQ(fe.Messages().size(), std::string(date) == "1899-12-31" ? 1u : 0u) << date;
+  }
+}

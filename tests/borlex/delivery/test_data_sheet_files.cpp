@@ -1,0 +1,222 @@
+// The files of the data-sheet exchange: the test-kind list and its marks, the
+// head file's marker, the site file, TSnnnmmm.XML written byte for byte and
+// read back, and the body split into element lines.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "borlex/delivery/data_sheet_files.h"
+
+using namespace borlex;
+
+namespace {
+
+std::string ReadHost(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The real delivery's permeability-test sheet (LF line ends, as published).
+const char* kRealSheet = "/work/shared/fixtures/delivery/TEST/TS000001.XML";
+
+// Its body: from the line of <試験情報> to the end.
+std::string RealBody() {
+  const std::string text = ReadHost(kRealSheet);
+  const std::size_t at = text.find("\t<試験情報>");
+  return at == std::string::npos ? std::string() : text.substr(at);
+}
+
+const std::string kHead =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+    "<!DOCTYPE 単孔を利用した透水試験データシート情報 SYSTEM \"B1314_04.DTD\">\r\n"
+    "<単孔を利用した透水試験データシート情報 DTD_version=\"04\">\r\n"
+    "BORLEX2026\r\n"
+    "never copied\r\n";
+
+DataSheetFields Fields() {
+  return {
+      {1039, "B1314"}, {1040, "単孔を利用した透水試験"}, {1041, ""}, {1042, "JGS 1314"}, {1000, "A&B <調査>"},
+      {1008, "2021-05-25"}, {1013, "2021-05-26"}, {1003, "山本"}, {1057, "業者"}, {1073, "発注"},
+      {1004, "BV-3"}, {1012, "BRG0004"}, {1026, "136"}, {1028, "23"}, {1030, "54.9593"}, {1056, "36"},
+      {1023, "00"}, {1027, "21.7854"}, {1005, "01"}, {1146, "説明"}, {1007, "4"}, {1044, "02"}, {1051, "108.36"},
+      {1059, "X1"}, {1060, "1.5"}, {1063, "X2"}, {1064, "2.5"}, {1065, "X3"}, {1066, "3.5"}, {1019, "X4"},
+      {1020, "4.5"}, {1017, "P-1"}, {1055, "1"}, {1050, "0"}, {1006, "2.00"}, {1010, "2.50"},
+  };
+}
+
+// The title and location blocks of Fields(), written out by hand.
+const std::string kBlocks =
+    "<標題情報 DTD_version=\"04\">\r\n"
+    "<試験コード>B1314</試験コード>\r\n"
+    "<試験名称>単孔を利用した透水試験</試験名称>\r\n"
+    "<規格番号></規格番号>\r\n"
+    "<基準番号>JGS 1314</基準番号>\r\n"
+    "<調査件名>A&amp;B &lt;調査&gt;</調査件名>\r\n"
+    "<試験開始年月日>2021-05-25</試験開始年月日>\r\n"
+    "<試験終了年月日>2021-05-26</試験終了年月日>\r\n"
+    "<試験者>山本</試験者>\r\n"
+    "<調査業者名>業者</調査業者名>\r\n"
+    "<発注機関名称>発注</発注機関名称>\r\n"
+    "<位置情報>\r\n<地点名>BV-3</地点名>\r\n<フォルダ名>BRG0004</フォルダ名>\r\n"
+    "<経度>\r\n<経度_度>136</経度_度>\r\n<経度_分>23</経度_分>\r\n<経度_秒>54.9593</経度_秒>\r\n</経度>\r\n"
+    "<緯度>\r\n<緯度_度>36</緯度_度>\r\n<緯度_分>00</緯度_分>\r\n<緯度_秒>21.7854</緯度_秒>\r\n</緯度>\r\n"
+    "<経緯度取得方法>\r\n<経緯度取得方法_コード>01</経緯度取得方法_コード>\r\n"
+    "<経緯度取得方法_説明>説明</経緯度取得方法_説明>\r\n</経緯度取得方法>\r\n"
+    "<経緯度読取精度>4</経緯度読取精度>\r\n<測地系>02</測地系>\r\n<標高>108.36</標高>\r\n"
+    "<ローカル座標>\r\n<座標定義>X1</座標定義>\r\n<座標>1.5</座標>\r\n</ローカル座標>\r\n"
+    "<ローカル座標>\r\n<座標定義>X2</座標定義>\r\n<座標>2.5</座標>\r\n</ローカル座標>\r\n"
+    "<ローカル座標>\r\n<座標定義>X3</座標定義>\r\n<座標>3.5</座標>\r\n</ローカル座標>\r\n"
+    "<ローカル座標>\r\n<座標定義>X4</座標定義>\r\n<座標>4.5</座標>\r\n</ローカル座標>\r\n"
+    "<試料番号>P-1</試料番号>\r\n<試料連番>1</試料連番>\r\n<試料採取情報>0</試料採取情報>\r\n"
+    "<上端深度>2.00</上端深度>\r\n<下端深度>2.50</下端深度>\r\n</位置情報>\r\n"
+    "</標題情報>\r\n";
+
+const std::string kHeadLines =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+    "<!DOCTYPE 単孔を利用した透水試験データシート情報 SYSTEM \"B1314_04.DTD\">\r\n"
+    "<単孔を利用した透水試験データシート情報 DTD_version=\"04\">\r\n";
+
+}  // namespace
+
+TEST(DataSheetFiles, TestListMarksProgramsAndTheirDtdUpToB1931) {
+  const std::string list =
+      "P0001,P,JIS A 1,JGS 0001,P0001_04\r\n"
+      "X0001,X,,,P0001_03\r\n"  // DTD of P, the last with a program: marked
+      "Q0001,Q,,,Q0001_04\r\n"
+      "X0002,X,,,P0001_03\r\n"  // P is no longer the last with a program
+      "X0003,X,,,Q0001_03\r\n"
+      "X0004,X,,,X0003_03\r\n"  // X0003 was marked by its DTD only: no reference
+      "B1931,B,,,B1931_03\r\n"
+      "R0001,R,,,Q0001_03\r\n"  // after B1931: never, even with a program
+      "Q0002,Q,,,Q0002_03\r\n";
+  const std::set<std::string> programs = {"P0001", "Q0001", "Q0002", "B1931"};
+  const auto rows = ReadTestKinds(list, [&](const std::string& c) { return programs.count(c) > 0; });
+  ASSERT_EQ(rows.size(), 9u);
+  const bool marks[] = {true, true, true, false, true, false, true, false, false};
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].marked, marks[i]) << rows[i].code;
+  EXPECT_EQ(rows[0].jis, "A 1");
+  EXPECT_EQ(rows[0].jgs, "0001");
+  EXPECT_EQ(rows[0].dtd, "P0001");
+}
+
+TEST(DataSheetFiles, TestListHoldsAt250RowsAndKeepsOtherTexts) {
+  std::string list;
+  for (int i = 0; i < 300; ++i) list += "C" + std::to_string(1000 + i) + ",name,1202 JIS 9,JGS,LONGDTDNAME\r\n";
+  const auto rows = ReadTestKinds(list, nullptr);
+  ASSERT_EQ(rows.size(), 250u);
+  EXPECT_EQ(rows[0].jis, "9");      // the text after the first "JIS "
+  EXPECT_EQ(rows[0].jgs, "JGS");    // no "JGS " in it: unchanged
+  EXPECT_EQ(rows[0].dtd, "LONGD");  // five bytes
+  EXPECT_EQ(rows[249].code, "C1249");
+}
+
+TEST(DataSheetFiles, HeadMarkerWithinTwentyLines) {
+  std::string head;
+  for (int i = 0; i < 19; ++i) head += "line\r\n";
+  EXPECT_TRUE(HeadFileHasMarker(head + "x BORLEX2017\r\n"));
+  EXPECT_TRUE(HeadFileHasMarker(head + "BORLEX2026"));
+  EXPECT_FALSE(HeadFileHasMarker(head + "line\r\nBORLEX2026\r\n"));  // line 21
+  EXPECT_FALSE(HeadFileHasMarker(""));
+}
+
+TEST(DataSheetFiles, SiteFileBytes) {
+  EXPECT_EQ(SiteFileBytes("地点", "P-1", "1.00", "", "B1314"), "地点\r\nP-1\r\n1.00\r\n\r\nB1314\r\n");
+}
+
+TEST(DataSheetFiles, WritesHeadBlocksAndBodyByteForByte) {
+  const std::string body = "<試験情報>\r\n<a>1</a>\r\n</試験情報>\r\n</root>\r\n";
+  EXPECT_EQ(ComposeDataSheetXml(&kHead, Fields(), &body), kHeadLines + kBlocks + body);
+  EXPECT_EQ(ComposeDataSheetXml(nullptr, Fields(), nullptr), kBlocks);
+  EXPECT_EQ(ComposeDataSheetXml(&kHead, Fields(), nullptr), kHeadLines + kBlocks);
+  EXPECT_EQ(ComposeDataSheetXml(nullptr, Fields(), &body), kBlocks + body);
+  // A head without a marker is copied whole, its own line ends kept.
+  const std::string bare = "<?xml version=\"1.0\"?>\n<r>";
+  EXPECT_EQ(ComposeDataSheetXml(&bare, Fields(), nullptr), bare + kBlocks);
+}
+
+TEST(DataSheetFiles, EmptyFieldsGiveEveryLineOfBothBlocks) {
+  const std::string out = ComposeDataSheetXml(nullptr, {}, nullptr);
+  std::size_t lines = 0;
+  for (std::size_t p = out.find("\r\n"); p != std::string::npos; p = out.find("\r\n", p + 2)) ++lines;
+  EXPECT_EQ(lines, 11u + 42u + 1u);
+  EXPECT_NE(out.find("<試験者></試験者>\r\n"), std::string::npos);
+  EXPECT_LT(out.find("</位置情報>"), out.find("</標題情報>"));
+}
+
+TEST(DataSheetFiles, ReadsBackEveryFieldAndTheBody) {
+  const std::string body = "\t<試験情報>\r\n<a>1</a><b/><c>x  </c>\r\n</試験情報>\r\n</root>\r\n";
+  const DataSheetRead read = ReadDataSheetXml(ComposeDataSheetXml(&kHead, Fields(), &body));
+  EXPECT_TRUE(read.isDataSheet);
+  EXPECT_EQ(read.fields, Fields());
+  EXPECT_TRUE(read.sawLocation);
+  EXPECT_EQ(read.codeAtLocation, "B1314");
+  ASSERT_TRUE(read.hasBody);
+  EXPECT_EQ(read.body, "\t<試験情報>\r\n<a>1</a>\r\n<b/>\r\n<c>x  </c>\r\n</試験情報>\r\n</root>\r\n");
+  EXPECT_EQ(read.summary, ",1");
+}
+
+TEST(DataSheetFiles, EmptyElementEmptiesAndOrderIsForwardOnly) {
+  const std::string text =
+      "<r>\r\n<標題情報 DTD_version=\"04\">\r\n<試験コード>A1204</試験コード>\r\n<試験者/>\r\n"
+      "<発注機関名称>発注</発注機関名称>\r\n<調査件名>late</調査件名>\r\n</標題情報>\r\n</r>\r\n";
+  const DataSheetRead read = ReadDataSheetXml(text);
+  EXPECT_TRUE(read.isDataSheet);
+  EXPECT_EQ(read.fields.at(1003), "");
+  EXPECT_EQ(read.fields.count(1000), 0u);  // after 発注機関名称: not read
+  EXPECT_FALSE(read.hasBody);
+}
+
+TEST(DataSheetFiles, AFileOfAnotherKindIsNoDataSheet) {
+  const DataSheetRead read = ReadDataSheetXml("<SOILTESTLIST DTD_version=\"5.00\">\r\n<標題情報>\r\n</SOILTESTLIST>");
+  EXPECT_FALSE(read.isDataSheet);
+  EXPECT_FALSE(ReadDataSheetXml("\x81\x82<<>>&&\0\xff").isDataSheet);
+}
+
+TEST(DataSheetFiles, BodyLinesSplitIntoElements) {
+  const struct {
+    std::string line;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {"\t\t<定常法>", {"\t\t<定常法>"}},
+      {"\t<a>1</a>", {"\t<a>1</a>"}},
+      {"<a>1</a><b>2</b>", {"<a>1</a>", "<b>2</b>"}},
+      {"\t<a>x  </a> <b>2</b>", {"\t<a>x  </a>", "<b>2</b>"}},  // trailing blanks kept
+      {"<e/><a>1</a>", {"<e/>", "<a>1</a>"}},
+      {"<g><a>1</a></g>", {"<g>", "<a>1</a>", "</g>"}},  // nested on one line
+      {"<試験情報><a>1</a></試験情報>", {"<試験情報>", "<a>1</a>", "</試験情報>"}},
+      {"<a k=\"v\">1</a><b>", {"<a k=\"v\">1</a>", "<b>"}},
+      {"plain text", {"plain text"}},
+      {"<a>1</b>", {"<a>", "1", "</b>"}},  // mismatched: nothing lost
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitBodyLine(c.line), c.pieces) << c.line;
+}
+
+// A real B1314 body after our blocks: well-formed and valid against the
+// public DTD (when xmllint is there), and read back whole.
+TEST(DataSheetFiles, RealBodyValidAgainstThePublicDtd) {
+  const char* dtd = "/work/shared/dtd/delivery/B1314_04.DTD";
+  const std::string body = RealBody();
+  if (body.empty() || std::system("command -v xmllint >/dev/null 2>&1") != 0 || !std::fopen(dtd, "rb"))
+    GTEST_SKIP();
+  const std::string bytes = ComposeDataSheetXml(&kHead, Fields(), &body);
+  const char* base = std::getenv("BORLEX_TEST_TMP");
+  const std::string path = std::string(base ? base : "/tmp") + "/ts_dtd_check.xml";
+  std::ofstream(path, std::ios::binary) << bytes;
+  const std::string cmd = std::string("xmllint --noout --dtdvalid ") + dtd + " " + path + " 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  const DataSheetRead read = ReadDataSheetXml(bytes);
+  EXPECT_EQ(read.fields, Fields());
+  // One element a line: the real body's lines with CR LF.
+  std::string expected;
+  std::istringstream in(body);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) expected += line + "\r\n";
+  EXPECT_EQ(read.body, expected);
+}
