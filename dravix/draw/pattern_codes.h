@@ -42,6 +42,63 @@ EntityHandle DrawPattern5300(plat::fs::FileWriter& out, const std::string& layer
 EntityHandle DrawPattern5400(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
                              double y1, double x2, double y2, double fill);
 
+// The diagonal chain codes 1..8 and 10, 20, 30, 40, 50 (pattern_chain).
+EntityHandle DrawChainCode(int code, plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
+                           double x1, double y1, double x2, double y2, double fill);
+template <int Code>
+EntityHandle DrawChainPattern(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
+                              double y1, double x2, double y2, double fill) {
+  return DrawChainCode(Code, out, layer, handle, x1, y1, x2, y2, fill);
+}
+
+// Codes 2300..3100 but 2600: crosses and strokes on the lattice of the crosses.
+EntityHandle DrawCrossCode(int code, plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
+                           double x1, double y1, double x2, double y2, double fill);
+template <int Code>
+EntityHandle DrawCrossPattern(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
+                              double y1, double x2, double y2, double fill) {
+  return DrawCrossCode(Code, out, layer, handle, x1, y1, x2, y2, fill);
+}
+
+// Codes drawn from one period of entities: 100, 500..800, 1200, 1300, 1500,
+// 1600, 1700, 2600, 4300, 4600, 4700, 4900, 6100..6400, 6800, 8200, 8600,
+// 8700, 9300, and the ticks of 9200 (pattern_period_codes).
+EntityHandle DrawPeriodCode(int code, plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
+                            double x1, double y1, double x2, double y2, double fill);
+template <int Code>
+EntityHandle DrawRowPattern(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
+                            double y1, double x2, double y2, double fill) {
+  return DrawPeriodCode(Code, out, layer, handle, x1, y1, x2, y2, fill);
+}
+
+// Forked strokes in rows of three (code 900).
+EntityHandle DrawPattern900(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
+                            double y1, double x2, double y2, double fill);
+// Brick bond (code 4200).
+EntityHandle DrawPattern4200(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
+                             double y1, double x2, double y2, double fill);
+// Seven full-height lines (code 9100).
+EntityHandle DrawPattern9100(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
+                             double y1, double x2, double y2, double fill);
+// Three full-height lines, then ticks (code 9200).
+EntityHandle DrawPattern9200(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
+                             double y1, double x2, double y2, double fill);
+
+// The figure of group code 10000..10004 over the box of a whole layer group;
+// any box, however small, gets its lines (pattern_group_symbols).
+EntityHandle DrawGroupSymbolFigure(int code, plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
+                                   double x1, double y1, double x2, double y2);
+template <int Code>
+EntityHandle DrawGroupSymbolCode(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
+                                 double y1, double x2, double y2) {
+  return DrawGroupSymbolFigure(Code, out, layer, handle, x1, y1, x2, y2);
+}
+inline constexpr auto DrawGroupSymbol10000 = DrawGroupSymbolCode<10000>;
+inline constexpr auto DrawGroupSymbol10001 = DrawGroupSymbolCode<10001>;
+inline constexpr auto DrawGroupSymbol10002 = DrawGroupSymbolCode<10002>;
+inline constexpr auto DrawGroupSymbol10003 = DrawGroupSymbolCode<10003>;
+inline constexpr auto DrawGroupSymbol10004 = DrawGroupSymbolCode<10004>;
+
 // Code 9900: writes nothing.
 EntityHandle DrawPatternNone(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
                              double y1, double x2, double y2, double fill);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "dravix/draw/pattern_pen.h"
@@ -66,18 +67,36 @@ EntityHandle DrawCircleOverlay(plat::fs::FileWriter& out, const std::string& lay
 EntityHandle DrawArcOverlay(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
                             double y1, double x2, double y2, double fill);
 
-// The diagonal chains: chain after chain 1.3 w apart from the first motif
-// (a, b) (in widths from the top right corner), each stepping s to the left
-// and s down for up to count motifs (count 0: until x reaches x1).
+// The diagonal chains: chain after chain pitch widths apart from the first
+// motif (a, b) (in widths from the top right corner), each stepping step to
+// the left and down (or down, when given) for up to count motifs (count 0:
+// while x stays right of x1). A chain may hold parallel lines, begun lower by
+// the offsets of lines (in widths) and walked one after another.
 struct DiagonalChain {
   double firstA, firstB;  // in widths
   double step;            // s, in widths
   int count;
-  double pitch = 1.3;     // in widths
+  double pitch = 1.3;  // in widths
+  double down = 0;     // the step down, in widths; 0: as step
+  int lineCount = 1;
+  double lines[3] = {0, 0, 0};
 };
-// Calls motif(x, y) along the chains: a chain is begun while its first
-// motif's y is at or above limit, and stops at its first motif below limit.
+// Calls motif(k, x, y) for the k-th motif of each line of each chain: a
+// chain is begun while its first motif's y is at or above limit, and a line
+// stops at its first motif below limit.
 void WalkDiagonalChains(const PatternBox& box, const DiagonalChain& chain, double limit,
-                        const std::function<void(double x, double y)>& motif);
+                        const std::function<void(int k, double x, double y)>& motif);
+
+// One stroke of a motif, its ends relative to the motif's anchor, in widths.
+struct MotifStroke {
+  double dx1, dy1, dx2, dy2;
+};
+// The lattice of the crosses (rows from y2 - w/16, w/4 apart, 3 motifs at
+// x1 + w/6 + k w/3 then 2 at x1 + w/3 + k w/3, a row while y - w/9 > y1, a
+// motif when x - w/18 is at the fill edge or right of it) with a motif of
+// strokes drawn in order.
+EntityHandle DrawCrossLatticeStrokes(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
+                                     double x1, double y1, double x2, double y2, double fill,
+                                     std::span<const MotifStroke> strokes);
 
 }  // namespace dravix

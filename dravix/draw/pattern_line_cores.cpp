@@ -95,6 +95,14 @@ EntityHandle DrawLinePatternCore4100(plat::fs::FileWriter& out, const std::strin
   });
 }
 
+EntityHandle DrawCrossLatticeStrokes(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
+                                     double x1, double y1, double x2, double y2, double fill,
+                                     std::span<const MotifStroke> strokes) {
+  return CrossLattice(out, layer, handle, {x1, y1, x2, y2, fill}, [&](PatternPen& pen, double x, double y, double w) {
+    for (const MotifStroke& s : strokes) pen.Line(x + s.dx1 * w, y + s.dy1 * w, x + s.dx2 * w, y + s.dy2 * w);
+  });
+}
+
 EntityHandle DrawHatchPatternCore8300(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
                                       double x1, double y1, double x2, double y2, double fill, int startFlag) {
   const PatternBox box{x1, y1, x2, y2, fill};

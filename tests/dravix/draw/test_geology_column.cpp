@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,95 @@ TEST_F(GeologyColumn, ACodeWithoutAPatternStillAdvancesTheBand) {
   Fill({{"4", "a", "", "1800", "", "4", "", ""}});
   EXPECT_EQ(Column(100, &next, DrawBandSymbol), Items{"LINE 0.000000 60.000000 20.000000 60.000000"});
   EXPECT_EQ(next, 101);
+}
+
+// Group codes: kind 2 (column 3 set) draws the half-width line, the symbol
+// in the left half over the group's rows and the second code in pass 2;
+// kind 1 draws the symbol over the whole width and nothing else. Group mode
+// 0 runs the group down over the split rows of the same name, mode 1 stops
+// at the row itself.
+TEST_F(GeologyColumn, GroupSymbolsByKindAndMode) {
+  struct Case {
+    const char* name;
+    std::vector<Layer> layers;
+    int mode;
+    Items expected;
+    int entities;
+  };
+  const std::vector<Layer> split = {{"1", "a", "", "3300", "", "", "", ""},
+                                    {"2", "b", "x", "10001", "2100", "", "", ""},
+                                    {"3", "b", "x", "", "", "", "", ""},
+                                    {"4", "c", "", "3300", "", "", "", ""}};
+  const Items secondCode = {"SYM 2100 0 80 20 90 0.5", "LINE 10.000000 80.000000 10.000000 90.000000",
+                            "SYM 0 0 80 20 90 0.5",    "LINE 10.000000 80.000000 10.000000 90.000000",
+                            "SYM 0 0 80 20 90 0.5",    "LINE 10.000000 80.000000 10.000000 90.000000"};
+  const auto join = [](Items a, const Items& b, const Items& c) {
+    a.insert(a.end(), b.begin(), b.end());
+    a.insert(a.end(), c.begin(), c.end());
+    return a;
+  };
+  const Items first = {"SYM 3300 0 90 20 100 1", "SYM 0 0 90 20 100 1", "SYM 0 0 90 20 100 1"};
+  const Items last = {"SYM 3300 0 60 20 70 1", "SYM 0 0 60 20 70 1", "SYM 0 0 60 20 70 1"};
+  const Case cases[] = {
+      {"kind 2, mode 0: the group runs over the split rows of its name",
+       split,
+       0,
+       join(join(first, {"LINE 10.000000 70.000000 10.000000 90.000000", "SYM 10001 0 70 10 90 0"}, secondCode), last,
+            {}),
+       4},
+      {"kind 2, mode 1: the group ends at its row",
+       split,
+       1,
+       join(join(first, {"LINE 10.000000 80.000000 10.000000 90.000000", "SYM 10001 0 80 10 90 0"}, secondCode), last,
+            {}),
+       4},
+      {"kind 1: over the whole width from the named row above",
+       {{"1", "a", "", "3300", "", "", "", ""},
+        {"2.5", "", "", "", "", "", "", ""},
+        {"3", "b", "", "10003", "", "", "", ""}},
+       0,
+       join(first, {"SYM 10003 0 70 20 90 0"}, {}),
+       0},
+      {"kind 1 with a second code: pass 2 still draws it in the right half",
+       {{"1", "a", "", "3300", "", "", "", ""}, {"2", "b", "", "10003", "2100", "", "", ""}},
+       1,
+       join(first, {"SYM 10003 0 80 20 90 0"}, secondCode),
+       3},
+      {"a negative second code gives kind 1",
+       {{"1", "a", "", "3300", "", "", "", ""}, {"2", "b", "x", "10002", "-5", "", "", ""}},
+       0,
+       join(first, {"SYM 10002 0 80 20 90 0"}, {}),
+       0},
+  };
+  for (const Case& c : cases) {
+    ResetProgramState();
+    SetDefaultSystemSettings();
+    TheSheetTransform() = {0.0, 10.0};
+    Fill(c.layers);
+    EntityHandle next = 0;
+    const std::string bytes = Written([&](plat::fs::FileWriter& out) {
+      next = DrawGeologyColumn(out, "S-BGD-BRG", 1000, 0, 20, c.mode, RecordSymbol);
+    });
+    Items items;
+    for (const WrittenEntity& e : ReadEntities(bytes)) items.push_back(e.type == "#" ? e.values[0].second : e.Text());
+    EXPECT_EQ(items, c.expected) << c.name;
+    EXPECT_EQ(next, 1000 + c.entities) << c.name;
+  }
+  // With the real drawers: the figure of 10000 over the group box, the
+  // second code's pattern in the right half only.
+  ResetProgramState();
+  SetDefaultSystemSettings();
+  TheSheetTransform() = {0.0, 10.0};
+  Fill({{"1", "a", "", "3300", "", "", "", ""}, {"2", "b", "x", "10000", "600", "", "", ""}});
+  EntityHandle next = 0;
+  const Items items = Column(1000, &next, DrawBandSymbol);
+  const auto at = std::find(items.begin(), items.end(), "LINE 10.000000 80.000000 10.000000 90.000000");
+  ASSERT_NE(at, items.end());
+  ASSERT_GE(items.end() - at, 4);
+  EXPECT_EQ(at[1], "LINE 0.000000 80.000000 10.000000 90.000000");
+  EXPECT_EQ(at[2], "LINE 0.000000 90.000000 10.000000 80.000000");
+  // Rules of 600 every 5 from 90, cut at the middle.
+  EXPECT_EQ(at[3], "LINE 10.000000 85.000000 20.000000 85.000000");
 }
 
 TEST(GeologyCodes, CategoriesAndDispatch) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "dravix/draw/geology_column.h"
+#include "dravix/draw/geology_symbol.h"
 #include "dravix/draw/pattern_codes.h"
 #include "dravix/draw/pattern_cores.h"
 #include "dravix/dxf/dxf_file.h"
@@ -135,6 +138,84 @@ TEST_F(PatternSheet, EveryCoreFullAndHalfFilledStaysInItsBand) {
   for (const Drawn& d : drawn) expected += d.next - d.first;
   EXPECT_EQ(checked, expected);
   EXPECT_GT(expected, 500);
+}
+
+// Every code in its own band of a 40 mm column, the group symbols and the
+// code that draws nothing included: a clean audit, every code but 9900
+// writes, every entity inside its band but those the geometry lets reach
+// below it, and a PNG.
+TEST_F(PatternSheet, EveryCodeInItsBandOfAColumn) {
+  const int kCodes[] = {1,     2,     3,     4,     5,     6,     7,     8,     10,    20,    30,    40,    50,
+                        100,   200,   300,   400,   500,   600,   700,   800,   900,   1100,  1200,  1300,  1400,
+                        1500,  1600,  1700,  2100,  2200,  2300,  2400,  2500,  2600,  2700,  2800,  2900,  3000,
+                        3100,  3300,  3400,  3500,  3600,  3800,  4100,  4200,  4300,  4400,  4500,  4600,  4700,
+                        4800,  4900,  5000,  5100,  5200,  5300,  5400,  6100,  6200,  6300,  6400,  6800,  6900,
+                        8100,  8200,  8300,  8400,  8500,  8600,  8700,  9100,  9200,  9300,  9900,  10000, 10001,
+                        10002, 10003, 10004, 10010, 10030, 10091, 10094};
+  // How far below its band a code may reach, in widths: the nested
+  // triangles, the arc rows of 6100..6300, the ellipses of code 8.
+  const auto below = [](int code) {
+    switch (code) {
+      case 5000: case 5400: case 8300: case 10030: return 0.9 - 1.0 / 8;
+      case 6100: case 6200: case 6300: return 1.0 / 7;
+      case 8: return 0.01;
+      default: return 0.0;
+    }
+  };
+  Tables().Z[45] = "20";
+  std::vector<Drawn> drawn;
+  std::vector<std::string> names;
+  names.reserve(std::size(kCodes));
+  TheDxfEntityWriters().simpleLog = [&](plat::fs::FileWriter& out, int) {
+    out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
+    EntityHandle h = kFirstEntityHandle;
+    const double w = 40, height = 30;
+    int i = 0;
+    for (int code : kCodes) {
+      const double x1 = 5 + (i / 18) * 50, y1 = 560 - (i % 18) * height;
+      ++i;
+      h = WriteDxfDividedBox(out, "FRAME", h, x1, y1, x1 + w, y1 + height, 1);
+      const EntityHandle first = h;
+      h = code >= 10000 && code <= 10004 ? DrawGroupSymbol(out, "S-BGD-BRG", h, code, x1, y1, x1 + w, y1 + height)
+                                         : DrawGeologySymbol(out, "S-BGD-BRG", h, code, x1, y1, x1 + w, y1 + height, 1.0);
+      names.push_back(std::to_string(code));
+      drawn.push_back({names.back().c_str(), first, h, x1, y1, x1 + w, y1 + height, false});
+      EXPECT_EQ(h > first, code != 9900) << code;
+    }
+    out.Write("  0\r\nENDSEC\r\n");
+  };
+  plat::fs::FileWriter out;
+  ASSERT_TRUE(out.Create("C:\\codes.dxf"));
+  WriteLogDxfFile(out, 2);
+  ASSERT_TRUE(out.Close());
+  const std::filesystem::path dxf = root / "codes.dxf";
+  const std::filesystem::path png = root / "pattern_codes.png";
+  const DxfCheck check = CheckDxf(dxf, png);
+  EXPECT_EQ(check.status, 0) << check.report;
+  EXPECT_TRUE(check.Has("audit clean")) << check.report;
+  EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0, 1000u);
+
+  std::istringstream lines(Extents(dxf));
+  std::string handle;
+  double x0, y0, x1, y1;
+  int checked = 0;
+  while (lines >> handle >> x0 >> y0 >> x1 >> y1) {
+    const EntityHandle h = static_cast<EntityHandle>(std::stoul(handle, nullptr, 16));
+    for (const Drawn& d : drawn) {
+      if (h < d.first || h >= d.next) continue;
+      const double tolerance = 1e-4;
+      const double reach = below(std::stoi(d.name)) * (d.x2 - d.x1);
+      EXPECT_GE(x0, d.x1 - tolerance) << d.name << " " << handle;
+      EXPECT_LE(x1, d.x2 + tolerance) << d.name << " " << handle;
+      EXPECT_GE(y0, d.y1 - reach - tolerance) << d.name << " " << handle;
+      EXPECT_LE(y1, d.y2 + tolerance) << d.name << " " << handle;
+      ++checked;
+    }
+  }
+  int expected = 0;
+  for (const Drawn& d : drawn) expected += d.next - d.first;
+  EXPECT_EQ(checked, expected);
+  if (const char* keep = std::getenv("PATTERN_SHEET_PNG")) std::filesystem::copy_file(png, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 // A geology column of five layers in a composed drawing: one code, two codes
