@@ -193,7 +193,7 @@ bool CDataSheetXmlDlg::OnInitDialog() {
       ++r;
     }
   }
-  sampleListColour_ = kLightGrey;
+  SetSampleListColour(kLightGrey);
   SetDlgItemText(kFixedText, "ｽｳｪｰﾃﾞﾝ ｴﾙｴﾙﾃｨ ﾌﾟﾚｼｵ 現場透水 簡易動的ｺｰﾝ");
   EnableItem(kFixedText, false);
   return true;
@@ -247,6 +247,12 @@ void CDataSheetXmlDlg::OnClickTestList() {
   const std::string dtd = list->GetItemText(row, 4);
   if (dtd != GetDlgItemText(kDtd)) RemoveSheetTempFile(kDtd);
   SetDlgItemText(kDtd, dtd);
+}
+
+// The sample list is painted in its own colour.
+void CDataSheetXmlDlg::SetSampleListColour(unsigned rgb) {
+  sampleListColour_ = rgb;
+  if (auto* list = ListBox(kSamples)) list->SetBackground(rgb);
 }
 
 void CDataSheetXmlDlg::OnSelChangeSampleList() {
@@ -366,7 +372,7 @@ void CDataSheetXmlDlg::OnOpen() {
     return;
   }
   ListBox(kSamples)->ResetContent();
-  sampleListColour_ = kLightGrey;
+  SetSampleListColour(kLightGrey);
   ui::FileDialog dlg(true, "XML", "", kOpenFilter);
   dlg.SetInitialFolder(kTsIndex.ReadFolder());
   if (dlg.DoModal() != ui::IDOK) return;

@@ -45,6 +45,7 @@ class CDataSheetXmlDlg : public ui::Dialog {
   static std::string SiteFilePath();
   static std::string RunMarkerPath();
   unsigned SampleListColour() const { return sampleListColour_; }
+  void SetSampleListColour(unsigned rgb);
 
  protected:
   void DoDataExchange(ui::DataExchange&) override {}

@@ -1,6 +1,7 @@
 #include "borlex/delivery/soil_test_list_dlg.h"
 
 #include "borlex/delivery/mgmt_file.h"
+#include "borlex/delivery/result_list_combos.h"
 #include "borlex/delivery/soil_test_xml.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
@@ -102,18 +103,12 @@ std::vector<ui::ControlTemplate> Controls() {
       Field(1023, XYWH(790, 82, 36, 22)),
       Field(1027, XYWH(828, 82, 70, 22)),
       Label(2013, "経緯度取得方法", XYWH(10, 112, 90, 18)),
-      Combo(kMethodCode, XYWH(102, 108, 180, 120),
-            {"01 測量(GNSS測量含む)", "02 地形図読み取り", "03 GNSSシステム", "09 その他の方法・不明", " "}),
-      Combo(kMethodText, XYWH(286, 108, 250, 120),
-            {"許容範囲30”", "1/1000地形図を0.1mm単位で読み取り", "RTK-GNSS位置情報サービス"}),
+      Combo(kMethodCode, XYWH(102, 108, 180, 120), ResultListComboItems(kMethodCode)),
+      Combo(kMethodText, XYWH(286, 108, 250, 120), ResultListComboItems(kMethodText)),
       Label(2014, "読取精度", XYWH(544, 112, 60, 18)),
-      Combo(kPrecision, XYWH(606, 108, 150, 140),
-            {"0  整数部まで", "1  1/10秒(約3m)まで　（小数部1桁）", "2  1/100秒(約30cm)まで（小数部2桁）",
-             "3  1/1000秒(約3cm)まで（小数部3桁）", "4  1/10000秒(約3mm)まで（小数部4桁）"}),
+      Combo(kPrecision, XYWH(606, 108, 150, 140), ResultListComboItems(kPrecision)),
       Label(2015, "測地系", XYWH(764, 112, 50, 18)),
-      Combo(kDatum, XYWH(816, 108, 172, 120),
-            {"00  日本測地系(旧測地系)", "01  世界測地系(JGD2000)", "02  世界測地系(JGD2011)",
-             "03  世界測地系(JGD2024)"}),
+      Combo(kDatum, XYWH(816, 108, 172, 120), ResultListComboItems(kDatum)),
       Label(2016, "標高", XYWH(10, 138, 40, 18)),
       Field(1051, XYWH(52, 134, 80, 22)),
       Button(kLocalCoord, "ローカル座標", XYWH(140, 134, 100, 24)),
@@ -136,7 +131,7 @@ std::vector<ui::ControlTemplate> Controls() {
       Label(2020, "試料連番", XYWH(148, 166, 60, 18)),
       Field(kSerial, XYWH(148, 186, 50, 22)),
       Label(2021, "採取情報", XYWH(202, 166, 70, 18)),
-      Combo(kTaking, XYWH(202, 186, 130, 80), {"0 乱れの少ない試料", "1 乱した試料"}),
+      Combo(kTaking, XYWH(202, 186, 130, 80), ResultListComboItems(kTaking)),
       Label(2022, "上端深度", XYWH(336, 166, 60, 18)),
       Field(kTop, XYWH(336, 186, 60, 22)),
       Label(2023, "下端深度", XYWH(400, 166, 60, 18)),
