@@ -38,7 +38,8 @@ void LayOutColumns(SimpleLogFrame& f, double chartWidth) {
   for (int i = 1; i <= 4; ++i) {
     int c = ClassifyColumnName(Item(0, i));
     if (c < 1) break;
-    if (c > 5 || (c == 5 && chartWidth < 0)) c = chartWidth < 0 ? 4 : 5;
+    // Without a chart a "水位" column counts as graph column 2.
+    if (c == 5 && chartWidth < 0) c = 4;
     const auto k = static_cast<std::size_t>(c);
     const double gap = c == 5 ? kChartGap : Real(5 + c);
     const double width = c == 5 ? chartWidth : Real(c);

@@ -87,6 +87,16 @@ TEST_F(SimpleLogTest, GridLinesByThePercentageOfTheColumnWidth) {
     const auto all = Simple();
     EXPECT_EQ(CountEntities(all, "LINE", "L25"), c.lines) << c.step;
   }
+  // Line 60 draws them dotted.
+  Item(1, 9) = "10";
+  Settings().ints[60] = 1;
+  const std::string dotted =
+      Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawSimpleLog(out, 0.0, h, 0, 0, 0, 0); });
+  std::size_t dots = 0;
+  for (std::size_t at = dotted.find("\r\nDOT\r\n"); at != std::string::npos; at = dotted.find("\r\nDOT\r\n", at + 1))
+    ++dots;
+  EXPECT_EQ(dots, 9u);
+  Settings().ints[60] = 0;
   // Frames: four lines per column on line 24's layer, with the two flag lines.
   Item(1, 9) = "";
   EXPECT_EQ(CountEntities(Simple(), "LINE", "L24"), 4 * 2 + 2);
