@@ -1,5 +1,6 @@
 #include "dravix/app.h"
 
+#include "dravix/draw/section.h"
 #include "dravix/main_dialog.h"
 #include "dravix/strings.h"
 
@@ -7,6 +8,7 @@ namespace dravix {
 
 void RunApplication() {
   RegisterStrings();
+  InstallDrawingWriters();
   CDravixDlg dlg;
   dlg.DoModal();
 }

@@ -1,5 +1,6 @@
 // Open and Save As of the main dialog: one source log in, one converted file out.
 #include <array>
+#include <cmath>
 
 #include "common/index_file.h"
 #include "common/log_readers.h"
@@ -81,6 +82,7 @@ bool IsAccepted(int kind) {
   return kind == kSourceTpj || kind == kSourceGtj || IsSectionKind(kind) ||
          (kind >= 300 && kind <= 799 && kind != kSourceJastl);
 }
+bool HasScale(double scale) { return scale > 0 && std::isfinite(scale); }
 bool TakesTitleTexts(int kind) {
   switch (kind) {
     case 2: case 3: case 300: case 302: case 350: case 480: case 490: case 500: case 510: return true;
@@ -187,6 +189,12 @@ void CDravixDlg::OnOpen() {
     ui::MessageBoxId(borlex::kMsgDxUnreadableFile, ui::MbButtons::Ok);
     return;
   }
+  // A scale that is not a positive number would put every coordinate at
+  // infinity.
+  if (IsSectionKind(kind) && !(HasScale(first.section.horizontalScale) && HasScale(first.section.verticalScale))) {
+    ui::MessageBoxId(borlex::kMsgDxUnreadableFile, ui::MbButtons::Ok);
+    return;
+  }
 
   // Taken: the values of the last source give way to this one's.
   OpenedSource& src = st.source;
@@ -241,6 +249,19 @@ void CDravixDlg::OnSaveAs() {
       ui::MessageBoxId(borlex::kMsgDxNoSourceData, ui::MbButtons::YesNo) == ui::IDYES)
     return;
   const int kind = st.conversionKind;
+  // A cross section is drawn from its file read again: without one there is
+  // nothing to draw, and one gone since Open leaves no file either.
+  if (kind == 7 && st.source.sectionPath.empty()) {
+    ui::MessageBoxId(borlex::kMsgDxOpenSectionFile);
+    return;
+  }
+  if (kind == 7) {
+    plat::fs::LineReader probe;
+    if (!probe.Open(st.source.sectionPath, plat::fs::LineReader::kBinary)) {
+      ui::MessageBoxId(borlex::kMsgDxFileNotFound, ui::MbButtons::Ok, st.source.sectionPath);
+      return;
+    }
+  }
   const KindFiles& files = FilesOf(kind);
   const std::string extension = kind >= 2 && kind <= 10 ? files.extension : ".txt";
   const std::string indexPath = st.paths.dataFolder + files.saveIndex;

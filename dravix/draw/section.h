@@ -1,0 +1,38 @@
+// Cross sections read from their section file boring by boring, each boring
+// drawn as a simplified log at its distance, with the elevation scales at
+// both ends; and the ENTITIES writer of the single simplified logs.
+#pragma once
+
+#include <string>
+
+#include "dravix/dxf/entity_writer.h"
+#include "platform/fs.h"
+
+namespace dravix {
+
+// Log kinds of an embedded log by its extension: "zqw" 510, "jdw" 500,
+// "bdw" 490, "gdw" 480, "sdw" 300, "pdw" 350, other 0; -1 for a name of two
+// characters or fewer.
+int ClassifyLogFile(const std::string& name);
+// The code in text to SectionHeader cell 14 and what it implies to cells 4
+// and 18, by log kind.
+void SplitBoringCodeValue(int logKind, const std::string& text);
+void ClearSectionHeader();     // cells 0..18
+void ClearActiveItemTable();   // columns 0..32 of rows 0..2
+// Back to the start of a file: no block, log kind 0.
+void ResetSectionBlockReader();
+// Files one line of a section file by its number in the current block;
+// returns the current log kind.
+int ParseSectionBlockLine(const std::string& line, int sectionKind);
+
+// Both write the whole section from "  0"/"SECTION" to "ENDSEC".
+void WriteSimpleLogEntities(plat::fs::FileWriter& out, int kind);
+void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path);
+EntityHandle DrawSectionElevationScales(plat::fs::FileWriter& out, const std::string& layer, double start,
+                                        double end, double top, double bottom, double step,
+                                        const std::string& caption, EntityHandle handle);
+
+// The writers above as the DXF file's ENTITIES writers.
+void InstallDrawingWriters();
+
+}  // namespace dravix

@@ -1,0 +1,91 @@
+// The simplified log of one boring ("断面用簡略柱状図"): up to four columns
+// side by side (log, rock class, two graph columns; the landslide log adds
+// its water-level chart), a header flag above them, depth ticks, boundary
+// depths, strips and water levels. Drawn alone (kinds 2..6) or once per
+// boring of a cross section at its distance along the section.
+//
+// Reads: the settings (lines 1-9 column widths and gaps, 14-16 text heights,
+// 21-26 layers, 27-37 ticks and header, 41-48 header rows, 60 dotted grid,
+// 68-69 strip widths), ActiveItemTable rows 0..2, SectionHeader, and the
+// tables the column drawers read.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "dravix/dxf/entity_writer.h"
+#include "platform/fs.h"
+
+namespace dravix {
+
+// Column codes: 1 log, 2 rock class, 3 graph column 1, 4 graph column 2,
+// 5 water-level chart (landslide log only); 0 none. First test wins.
+int ClassifyColumnName(const std::string& name);
+// Graph kinds: 1 N value, 2 RQD, 3 maximum core length, 4 Lugeon, 5 Swedish,
+// 6 qu, 7 mini-ram, 8 Nd; 0 none.
+int ClassifyGraphName(const std::string& name);
+
+// The geometry of one log, kept for the call: positions in sheet
+// millimetres before the transform; absent columns stay at 0.
+struct SimpleLogFrame {
+  std::array<double, 6> left{}, mid{}, right{};
+  std::array<bool, 6> present{};
+  int firstColumn = 0;   // the first listed column's code, 0 when none
+  double anchor = 0;     // the edge standing on the boring's position
+  double depth = 0;      // total depth (m)
+  double top = 0, bottom = 0;  // drawing units
+  bool flagPointsLeft = false;
+  double textRotation = 0;
+  int textAlign = 0;
+  // Mid of the first listed column (0 without one).
+  double FirstMid() const { return firstColumn ? mid[static_cast<std::size_t>(firstColumn)] : 0.0; }
+};
+
+// Settings line values the simplified logs pass on to the graph drawers.
+struct SimpleLogModes {
+  int geologyFlag = 0;      // to DrawGeologyColumn
+  int swedishMarkMode = 0;  // line 87
+  int swedishGapMode = 0;   // line 88
+  int nValueMode = 0;       // line 70
+};
+
+// Steps shared by both logs: layout (chartWidth >= 0 admits code 5 with that
+// width), origin, frames and grid lines, depth ticks, flag, header rows and
+// graph scales. Returns the next handle and fills frame.
+EntityHandle DrawSimpleLogFrame(plat::fs::FileWriter& out, double offset, EntityHandle handle, double chartWidth,
+                                SimpleLogFrame& frame);
+// The header row pitch of w rows: min(1.3 x line 14, (line 32 - 1) / w).
+double HeaderRowPitch(int rows);
+// The graph slots of graph column 1 and 2 (kinds allowed by maxKind).
+EntityHandle DrawGraphSlots(plat::fs::FileWriter& out, EntityHandle handle, const SimpleLogFrame& frame,
+                            const SimpleLogModes& modes, int maxKind);
+// The sample and in-situ test strips by row 0 cells 9 and 10.
+EntityHandle DrawSimpleLogStrips(plat::fs::FileWriter& out, EntityHandle handle, const SimpleLogFrame& frame);
+
+// The whole simplified log; returns the water-level column's handle + 10.
+EntityHandle DrawSimpleLog(plat::fs::FileWriter& out, double offset, EntityHandle handle, int geologyFlag,
+                           int swedishMarkMode, int swedishGapMode, int nValueMode);
+
+// The landslide log: returns the pipe column's handle + 10.
+EntityHandle DrawLandslideLog(plat::fs::FileWriter& out, double offset, EntityHandle handle);
+// Consecutive numeric rows from row 1 of w (columns 0..8, at most 50) and of
+// J (columns 1..11, at most 200); 0 for other columns.
+int CountFilledRowsW(int column);
+int CountFilledRowsJ(int column);
+// "1" な, "2" 有孔, "3" 無孔, "4" 遮, "9" そ or none; first contained word wins.
+std::string PipeKindCode(const std::string& text);
+// The chart of the dated readings from x0 (drawing units) between the
+// column's edges (sheet millimetres); returns the next handle.
+EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const std::string& textLayer,
+                                 const std::string& lineLayer, EntityHandle handle, double x0, double left,
+                                 double right);
+// One connecting line between levels y1 at x1 and y2 at x2 (drawing units):
+// through their middle depth when they are at most 2 x ScaleToSheetY(size)
+// apart, else a vertical run at the middle of x1..x2.
+EntityHandle DrawChartStep(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
+                           double y1, double x2, double y2, double size);
+// The observation pipe of T at x (drawing units).
+EntityHandle DrawPipeColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x,
+                            double halfWidth);
+
+}  // namespace dravix

@@ -1,0 +1,61 @@
+// The entities of written DXF bytes read back group by group, for tests
+// that count and place what a drawing wrote.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+struct DrawnEntity {
+  std::string type, layer, text;
+  double x = 0, y = 0, x2 = 0, y2 = 0, rotation = 0;
+  int alignH = 0;
+};
+
+// Every entity of bytes (pairs of lines ended by CR LF; an entity starts at
+// group 0).
+inline std::vector<DrawnEntity> ReadDrawnEntities(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t from = 0; from < bytes.size();) {
+    std::size_t end = bytes.find("\r\n", from);
+    if (end == std::string::npos) end = bytes.size();
+    lines.push_back(bytes.substr(from, end - from));
+    from = end + 2;
+  }
+  std::vector<DrawnEntity> out;
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+    const int code = std::atoi(lines[i].c_str());
+    const std::string& v = lines[i + 1];
+    if (code == 0) {
+      if (v == "LINE" || v == "TEXT" || v == "CIRCLE" || v == "ARC" || v == "ELLIPSE") out.push_back({v});
+      else out.push_back({"other"});
+      continue;
+    }
+    if (out.empty()) continue;
+    DrawnEntity& e = out.back();
+    switch (code) {
+      case 8: e.layer = v; break;
+      case 1: e.text = v; break;
+      case 10: e.x = std::atof(v.c_str()); break;
+      case 20: e.y = std::atof(v.c_str()); break;
+      case 11: e.x2 = std::atof(v.c_str()); break;
+      case 21: e.y2 = std::atof(v.c_str()); break;
+      case 50: e.rotation = std::atof(v.c_str()); break;
+      case 72: e.alignH = std::atoi(v.c_str()); break;
+      default: break;
+    }
+  }
+  return out;
+}
+
+inline int CountEntities(const std::vector<DrawnEntity>& all, const std::string& type, const std::string& layer) {
+  int n = 0;
+  for (const auto& e : all) n += e.type == type && e.layer == layer;
+  return n;
+}
+
+inline const DrawnEntity* FindDrawnText(const std::vector<DrawnEntity>& all, const std::string& text) {
+  for (const auto& e : all)
+    if (e.type == "TEXT" && e.text == text) return &e;
+  return nullptr;
+}
