@@ -9,9 +9,11 @@
 #include "dravix/draw/section.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/simple_log.h"
+#include "dravix/draw/styled_log.h"
 #include "dravix/dxf/dxf_file.h"
 #include "dravix/program_state.h"
 #include "dravix/source_kind.h"
+#include "dravix/style_file.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -193,6 +195,12 @@ void InstallDrawingWriters() {
   DxfEntityWriters& w = TheDxfEntityWriters();
   w.simpleLog = WriteSimpleLogEntities;
   w.section = WriteSectionEntities;
+  w.styledLog = WriteStyledLogEntities;
+  // Save As of kinds 8 and 9: the editor-log defaults, then the log kind's style.
+  TheConversionHooks().editorLogDefaults = [](int sourceKind) {
+    SetEditorLogDefaults(sourceKind);
+    LoadLogStyleFile(ProgramState().logKind + 1);
+  };
 }
 
 }  // namespace dravix

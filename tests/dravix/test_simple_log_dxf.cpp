@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "dravix/conversion_hooks.h"
 #include "dravix/draw/section.h"
 #include "dravix/dxf/dxf_file.h"
 #include "dravix/main_dialog.h"
@@ -55,6 +56,7 @@ class SimpleLogDxfTest : public DravixTest {
   }
   void TearDown() override {
     TheDxfEntityWriters() = {};
+    TheConversionHooks().editorLogDefaults = nullptr;
     DravixTest::TearDown();
   }
   void WriteIn(const std::string& name, const std::string& bytes) {
