@@ -336,10 +336,10 @@ void ComposeAlternationNames(RecordTables& t) {
   }
 }
 
-void ImportPostProcess(int formatCode, RecordTables& t, int& densityConsistencyKind) {
+void ImportPostProcess(int formatCode, RecordTables& t, int& densityConsistencyKind, const PostProcessSteps& steps) {
   if (formatCode != 510) {
     densityConsistencyKind = 1;
-    ComposeAlternationNames(t);
+    if (steps.alternationNames) steps.alternationNames(t);
     t.Z[71] = "1";
     t.Z[72] = "1000";
   }
@@ -378,7 +378,7 @@ void ImportPostProcess(int formatCode, RecordTables& t, int& densityConsistencyK
       SortDrillingRows(t);
       return;
     default:
-      if (formatCode >= 110 && formatCode <= 209) {
+      if (steps.olderExchangeFiles && formatCode >= 110 && formatCode <= 209) {
         sortGeology();
         SortHoleRows(t);
         SortDrillingRows(t);

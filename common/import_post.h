@@ -9,9 +9,23 @@
 
 namespace borlex {
 
-// Runs the fix-ups of formatCode on tables. densityConsistencyKind is set to 1
-// for every format but the editor's log (510), which keeps what it read.
-void ImportPostProcess(int formatCode, RecordTables& tables, int& densityConsistencyKind);
+// Alternation and bracket marks of the A rows: "砂岩・泥岩互層" becomes the
+// parts 砂岩 and 泥岩 with bit 256 in column 7.
+void ComposeAlternationNames(RecordTables& t);
+
+// What differs between the programs' post-processing: the first step on the
+// alternation names, and whether codes 110..209 (older exchange files) have
+// fix-ups of their own.
+struct PostProcessSteps {
+  void (*alternationNames)(RecordTables&) = ComposeAlternationNames;
+  bool olderExchangeFiles = true;
+};
+
+// Runs the fix-ups of formatCode on tables. For every format but the editor's
+// log (510), which keeps what it read, densityConsistencyKind is set to 1,
+// the alternation step runs and title cells 71 and 72 get "1" and "1000".
+void ImportPostProcess(int formatCode, RecordTables& tables, int& densityConsistencyKind,
+                       const PostProcessSteps& steps = {});
 
 // Two depths (leading numbers of the texts) are the same within 0.0001.
 bool SameDepth(const std::string& a, const std::string& b);
@@ -43,6 +57,8 @@ void CopyHoleColumnsToDrillingRows(RecordTables& t);
 void CopyWaterLevelRows(RecordTables& t);
 void FormatWaterLevelDepths(RecordTables& t);
 void ConvertRomanNumerals(RecordTables& t);
+// The converter's name of the same conversion.
+inline void ConvertFullWidthRomanNumerals(RecordTables& t) { ConvertRomanNumerals(t); }
 
 // Presence bits of the H rows (column 7) and J rows (column 10); a limit of
 // 1..100 (H) or 1..200 (J) does nothing, the post-processing passes 0.
@@ -55,8 +71,5 @@ void MarkFirstAndLastCoreLengthRows(RecordTables& t);
 void FillObservationStartDepths(RecordTables& t);
 // Old numeric class codes of S columns 3..7 to the current codes.
 void ConvertClassCodes(RecordTables& t);
-// Alternation and bracket marks of the A rows: "砂岩・泥岩互層" becomes the
-// parts 砂岩 and 泥岩 with bit 256 in column 7.
-void ComposeAlternationNames(RecordTables& t);
 
 }  // namespace borlex

@@ -56,8 +56,8 @@ const PlainRecord<RecordTables> kTivraPlain[] = {
 const PlainRecord<RecordTables> kJacicPlain[] = {
     {'B', &RecordTables::J, 200, 11}, {'C', &RecordTables::C, 300, 7}, {'c', &RecordTables::c, 150, 4},
     {'E', &RecordTables::E, 200, 6},  {'G', &RecordTables::G, 100, 8}, {'H', &RecordTables::H, 100, 7},
-    {'S', &RecordTables::S, 300, 9},  {'T', &RecordTables::T, 20, 2},  {'U', &RecordTables::U, 20, 3},
-    {'V', &RecordTables::V, 20, 4},   {'W', &RecordTables::W, 50, 8},  {'r', &RecordTables::k, 20, 3},
+    {'S', &RecordTables::S, 300, 9},  {'U', &RecordTables::U, 20, 3}, {'V', &RecordTables::V, 20, 4},
+    {'W', &RecordTables::W, 50, 8},   {'r', &RecordTables::k, 20, 3},
 };
 
 template <class Tables, std::size_t N>
@@ -227,12 +227,14 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
 
 int ImportTivraLine(const std::string& line, ExchangeTables& t) { return ParseTivraLine(line, 0, BorlexTivraTargets(t)); }
 
-void ImportJacicLine(const std::string& line, RecordTables& t) {
+void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t) {
   LogReaderState& s = ImportReaders().jacic;
   if (TakeMarker(s, line)) return;
   switch (s.letter) {
     case 'Z': StoreTitleLine(s, t, line); break;
-    case 'A': StoreGeologyLine(s, t, line); break;
+    case 'A': StoreGeologyLine(s, t, line, patternUpdate); break;
+    // The casing rows the program's table holds.
+    case 'T': StorePlain(s, t.T, t.T.RowLimit(), 2, line); break;
     case 'F': StoreFreeLine(s, t, line); break;
     case 'P': StoreLugeonLine(s, t, line); break;
     case 'K': StoreNoteLine(s, t, line, true); break;
@@ -275,6 +277,26 @@ void ImportJacicLine(const std::string& line, RecordTables& t) {
       if (const auto* plain = FindPlain(kJacicPlain, s.letter))
         StorePlain(s, t.*(plain->table), plain->limit, plain->fields, line);
       break;
+  }
+}
+
+void ImportJacicLine(const std::string& line, RecordTables& t) { ParseJacicLine(line, 0, t); }
+
+void ParseKind75Line(const std::string& line, RecordTables& t) {
+  LogReaderState& s = ImportReaders().kind75;
+  if (TakeMarker(s, line)) return;
+  switch (s.letter) {
+    case 'Z': StoreTitleLine(s, t, line); break;
+    case 'A': StoreGeologyLine(s, t, line, 1); break;
+    case 'C':
+      if (const int row = StorePlain(s, t.C, kSptRows, 7, line); row != 0 && row <= t.c.RowLimit()) {
+        t.c(row, 1) = t.C(row, 1);
+        t.c(row, 2) = t.C(row, 4);
+        t.c(row, 3) = t.C(row, 5);
+        t.c(row, 4) = t.C(row, 6);
+      }
+      break;
+    default: break;
   }
 }
 

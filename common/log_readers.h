@@ -22,21 +22,24 @@ struct LogReaderState {
   int densityCandidate = 0;  // editor log only: the density/consistency layout found so far
 };
 
-// The Swedish weight sounding reader: p counts the lines of a record, q the
-// geology rows of its sounding record; the header lines wait in header until
-// all 32 have come.
+// The sounding and cone readers: p counts the lines of a record, q the
+// geology rows of a sounding record; the header lines wait in header until
+// all of them (32 in Borlex's profile, at most kMaxHeaderLines) have come.
 struct SwedishReaderState {
   static constexpr int kHeaderLines = 32;
+  static constexpr int kMaxHeaderLines = 34;
   char letter = 0;
   int p = 1;
   int q = 1;
-  std::array<std::string, kHeaderLines + 1> header;
+  std::array<std::string, kMaxHeaderLines + 1> header;
 };
 
 struct ImportReaderStates {
   LogReaderState tivra;
   LogReaderState jacic;
+  LogReaderState kind75;
   SwedishReaderState swedish;
+  SwedishReaderState cone;
 };
 
 // The program-wide reader states.
@@ -72,7 +75,16 @@ TivraTargets BorlexTivraTargets(ExchangeTables& tables);
 int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTargets& to);
 // Borlex's use: into its tables, the file's own codes kept.
 int ImportTivraLine(const std::string& line, ExchangeTables& tables);
-// One line of a JACIC-edition log.
+// One line of a JACIC-edition log (or of a boring of its cross-section
+// files). The casing rows kept are those the tables' casing table holds; with
+// patternUpdate set the geology layers take the codes of their names, as in
+// the editor log.
+void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& tables);
+// Borlex's use: the file's own codes kept.
 void ImportJacicLine(const std::string& line, RecordTables& tables);
+// One line of a Swedish weight sounding boring of a cross section: the title
+// lines as in the editor log, the geology layers with their codes from their
+// names, the penetration rows, copied to the sounding rows up to 150.
+void ParseKind75Line(const std::string& line, RecordTables& tables);
 
 }  // namespace borlex

@@ -1,5 +1,6 @@
 #include "common/swedish_reader.h"
 
+#include <span>
 #include <vector>
 
 #include "common/log_fields.h"
@@ -10,40 +11,82 @@ namespace borlex {
 namespace {
 
 constexpr int kSoundingRows = 200;  // lines of a sounding record, and geology rows
-constexpr int kSoundingTableRows = 150;
 constexpr int kPenetrationRows = 300;
 
-// The title cells taken from the header lines once all 32 have come.
-void FillHeaderCells(SwedishReaderState& s, RecordTables& t) {
-  const auto& h = s.header;
-  t.Z[1] = h[1] + h[2];
-  t.Z[5] = h[5];
-  t.Z[6] = h[7];
-  t.Z[7] = h[8];
-  t.Z[8] = h[9];
-  t.Z[9] = h[7];
-  t.Z[10] = h[8];
-  t.Z[11] = h[9];
-  for (int n = 12; n <= 15; ++n) t.Z[n] = h[n];
-  t.Z[39] = h[29];
-  t.Z[45] = h[32];
-  s.header.fill({});
+// Title cell := header line (joined directly with a second line when given).
+struct HeaderCell {
+  int cell;
+  int line;
+  int secondLine = 0;
+};
+
+// How one kind of file is read: its header and the fields of a sounding line
+// that name a layer (0: the A record holds geology rows instead).
+struct SoundingProfile {
+  int headerLines;
+  std::span<const HeaderCell> cells;
+  int nameField;
+  int codeField;
+};
+
+constexpr HeaderCell kBorlexCells[] = {
+    {1, 1, 2}, {5, 5},   {6, 7},   {7, 8},   {8, 9},   {9, 7},
+    {10, 8},   {11, 9},  {12, 12}, {13, 13}, {14, 14}, {15, 15},
+    {39, 29},  {45, 32},
+};
+constexpr HeaderCell kSwedishCells[] = {
+    {1, 1, 2}, {5, 5},   {6, 7},   {7, 8},   {8, 9},   {9, 7},  {10, 8},  {11, 9},
+    {12, 12},  {13, 13}, {14, 14}, {15, 15}, {39, 29}, {45, 32}, {37, 32}, {33, 33},
+};
+constexpr HeaderCell kConeCells[] = {
+    {1, 1, 2}, {5, 5}, {12, 12}, {13, 13}, {14, 14}, {15, 15}, {45, 32}, {37, 16}, {33, 33},
+};
+
+constexpr SoundingProfile kBorlexProfile{SwedishReaderState::kHeaderLines, kBorlexCells, 9, 10};
+constexpr SoundingProfile kSwedishJProfile{34, kSwedishCells, 9, 10};
+constexpr SoundingProfile kSwedishCProfile{34, kSwedishCells, 7, 8};
+constexpr SoundingProfile kConeProfile{33, kConeCells, 0, 0};
+
+// A marker line ("$$", 3 bytes or more) names the record and resets the
+// counters; a shorter "$$" line is ignored. True for both.
+bool TakeMarker(SwedishReaderState& s, const std::string& line) {
+  if (line.find("$$") == std::string::npos) return false;
+  if (line.size() >= 3) {
+    s.letter = line[2];
+    s.p = 1;
+    s.q = 1;
+  }
+  return true;
 }
 
-void StoreSoundingLine(SwedishReaderState& s, RecordTables& t, const std::string& line) {
+// The header lines wait outside the tables, so a short header never leaves
+// its lines behind as geology rows; the last line fills the title cells.
+void StoreHeaderLine(SwedishReaderState& s, const SoundingProfile& profile, RecordTables& t, const std::string& line) {
+  if (s.p > profile.headerLines) return;
+  s.header[s.p] = line;
+  if (s.p == profile.headerLines) {
+    for (const HeaderCell& h : profile.cells)
+      t.Z[h.cell] = h.secondLine == 0 ? s.header[h.line] : s.header[h.line] + s.header[h.secondLine];
+    s.header.fill({});
+  }
+  ++s.p;
+}
+
+void StoreSoundingLine(SwedishReaderState& s, const SoundingProfile& profile, RecordTables& t,
+                       const std::string& line) {
   if (s.p > kSoundingRows || s.q > kSoundingRows) return;
   const std::vector<std::string> f = LogLineFields(line, 11);
   for (int c = 1; c <= 11; ++c) t.A(0, c) = f[c];
-  if (s.p <= kSoundingTableRows) {
+  if (s.p <= t.c.RowLimit()) {
     t.c(s.p, 1) = f[3];
     t.c(s.p, 2) = f[1];
     t.c(s.p, 3) = f[5];
     t.c(s.p, 4) = f[11];
   }
-  if (!f[9].empty()) {
+  if (!f[profile.nameField].empty()) {
     t.A(s.q, 1) = f[3];
-    t.A(s.q, 2) = f[9];
-    t.A(s.q, 5) = f[10];
+    t.A(s.q, 2) = f[profile.nameField];
+    t.A(s.q, 5) = f[profile.codeField];
     t.A(s.q, 7) = "4";
     ++s.q;
   }
@@ -51,39 +94,48 @@ void StoreSoundingLine(SwedishReaderState& s, RecordTables& t, const std::string
   ++s.p;
 }
 
-}  // namespace
+// Fields 1..fields into row p of table while p is within limit.
+void StoreRow(SwedishReaderState& s, TextTable& table, int limit, int fields, const std::string& line) {
+  if (s.p > limit) return;
+  const std::vector<std::string> f = LogLineFields(line, fields);
+  for (int c = 1; c <= fields; ++c) table(s.p, c) = f[c];
+  ++s.p;
+}
 
-void ImportSwedishLine(const std::string& rawLine, RecordTables& t) {
+void ReadSoundingLine(const std::string& rawLine, const SoundingProfile& profile, SwedishReaderState& s,
+                      RecordTables& t) {
   const std::string line = WithoutLineEnd(rawLine);
-  SwedishReaderState& s = ImportReaders().swedish;
-  if (line.find("$$") != std::string::npos) {
-    if (line.size() >= 3) {
-      s.letter = line[2];
-      s.p = 1;
-      s.q = 1;
-    }
-    return;
-  }
+  if (TakeMarker(s, line)) return;
   switch (s.letter) {
-    case 'Z':
-      // The header lines wait outside the tables, so a short header never
-      // leaves its lines behind as geology rows.
-      if (s.p > SwedishReaderState::kHeaderLines) return;
-      s.header[s.p] = line;
-      if (s.p == SwedishReaderState::kHeaderLines) FillHeaderCells(s, t);
-      ++s.p;
+    case 'Z': StoreHeaderLine(s, profile, t, line); return;
+    case 'A':
+      if (profile.nameField != 0)
+        StoreSoundingLine(s, profile, t, line);
+      else
+        StoreRow(s, t.A, kGeologyRows, 11, line);
       return;
-    case 'A': StoreSoundingLine(s, t, line); return;
     case 'C':
-      if (s.p > kPenetrationRows) return;
-      {
-        const std::vector<std::string> f = LogLineFields(line, 3);
-        for (int c = 1; c <= 3; ++c) t.C(s.p, c) = f[c];
-      }
-      ++s.p;
+      if (profile.nameField != 0) StoreRow(s, t.C, kPenetrationRows, 3, line);
+      return;
+    case 'c':
+      if (profile.nameField == 0) StoreRow(s, t.c, t.c.RowLimit(), 2, line);
       return;
     default: return;
   }
+}
+
+}  // namespace
+
+void ImportSwedishLine(const std::string& line, RecordTables& t) {
+  ReadSoundingLine(line, kBorlexProfile, ImportReaders().swedish, t);
+}
+
+void ParseSwedishLine(const std::string& line, char variant, RecordTables& t) {
+  ReadSoundingLine(line, variant == 'J' ? kSwedishJProfile : kSwedishCProfile, ImportReaders().swedish, t);
+}
+
+void ParseConeLine(const std::string& line, RecordTables& t) {
+  ReadSoundingLine(line, kConeProfile, ImportReaders().cone, t);
 }
 
 }  // namespace borlex

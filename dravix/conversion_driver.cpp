@@ -10,6 +10,7 @@
 #include "dravix/conversion_hooks.h"
 #include "dravix/dxf/dxf_file.h"
 #include "dravix/main_dialog.h"
+#include "dravix/post_process.h"
 #include "dravix/program_state.h"
 #include "dravix/settings.h"
 #include "dravix/source_kind.h"
@@ -226,13 +227,13 @@ void CDravixDlg::OnOpen() {
     plat::fs::LineReader in;
     if (in.Open(path, plat::fs::LineReader::kBinary)) {
       ClearBoringTables(Tables());
-      borlex::ImportReaders().tivra = {};
+      borlex::ImportReaders() = {};
       borlex::DensityConsistencyKind() = 0;
       std::string line;
       while (in.ReadLine(line)) DispatchSourceLine(kind, line, st.patternUpdateFlag);
     }
     if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(kind);
-    const std::string warning = borlex::TruncateLongObservations(Tables(), 1600, borlex::BangMark::Accepted);
+    const std::string warning = CheckObservationLength(1600);
     if (!warning.empty()) ui::MessageBoxText(warning);
   }
 

@@ -1,7 +1,9 @@
 // The steps of Open and Save As that other parts of the converter provide:
 // the post-processing of a loaded log, the editor-log defaults and style
 // file, and the writers of the drawing kinds and of the other log format.
-// Each is empty until the code that provides it is built; an empty one does nothing.
+// The post-processing is PostProcessBoring unless a test sets another; the
+// others are empty until the code that provides them is built. An empty one
+// does nothing.
 #pragma once
 
 #include <functional>

@@ -3,6 +3,8 @@
 #include "common/format_detect.h"
 #include "common/log_fields.h"
 #include "common/log_readers.h"
+#include "common/swedish_reader.h"
+#include "dravix/program_state.h"
 #include "dravix/tivra_file.h"
 
 namespace dravix {
@@ -52,10 +54,19 @@ void DispatchSourceLine(int kind, const std::string& line, int extra) {
     case kSourceTivra:
       if (const int density = ParseTivraLine(text, extra); density > 0) borlex::DensityConsistencyKind() = density;
       break;
-    default:
-      // The readers of the other kinds come with their own files; until then
-      // their lines are ignored, as those of a kind without a reader are.
-      break;
+    case kSourceJacicSoil:
+    case kSourceJacicRock:
+    case kSourceJacicLandslide:
+    case kSourceJacicOther:
+    case kSourceSectionJacic:
+    case kSourceSectionRock:
+    case kSourceSectionSwedish: borlex::ParseJacicLine(text, extra, Tables()); break;
+    case kSourceSwedishJ: borlex::ParseSwedishLine(text, 'J', Tables()); break;
+    case kSourceSwedishC: borlex::ParseSwedishLine(text, 'C', Tables()); break;
+    case kSourceSectionSwedishJ:
+    case kSourceSectionSwedishC: borlex::ParseKind75Line(text, Tables()); break;
+    case kSourceCone: borlex::ParseConeLine(text, Tables()); break;
+    default: break;
   }
 }
 

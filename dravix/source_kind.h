@@ -15,6 +15,8 @@ enum SourceFileKindCode : int {
   kSourceSectionRock = 71,
   kSourceSectionSwedish = 72,
   kSourceSectionTivra = 73,
+  kSourceSectionSwedishJ = 75,  // a Swedish weight sounding boring of a cross section
+  kSourceSectionSwedishC = 76,
   kSourceSwedishJ = 300,
   kSourceSwedishC = 302,
   kSourceCone = 350,

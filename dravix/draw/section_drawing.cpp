@@ -64,8 +64,8 @@ void DispatchEmbeddedLine(int L, const std::string& line) {
     case kSourceJacicSoil:
     case kSourceJacicRock:
     case kSourceJacicLandslide: DispatchSourceLine(L, line, ProgramState().patternUpdateFlag); break;
-    case kSourceSwedishJ: DispatchSourceLine(75, line, 1); break;
-    case kSourceSwedishC: DispatchSourceLine(76, line, 1); break;
+    case kSourceSwedishJ: DispatchSourceLine(kSourceSectionSwedishJ, line, 1); break;
+    case kSourceSwedishC: DispatchSourceLine(kSourceSectionSwedishC, line, 1); break;
     default: break;
   }
 }
