@@ -30,9 +30,7 @@ const char* kCodes =
     "B1314,単孔を利用した透水試験,,JGS 1314,B1314_04\r\n"
     "B1315,同じDTD,,JGS 1315,B1314_04\r\n"
     "B1931,環境,,JGS 1931,B1931_03\r\n"
-    "Q0001,Q試験,,,Q0001_04\r\n"
-    "A1221,スウェーデン式サウンディング試験,JIS A 1221,,A1221_04\r\n"
-    "B1433,簡易動的コーン貫入試験,,JGS 1433,B1433_04\r\n";
+    "Q0001,Q試験,,,Q0001_04\r\n";
 
 const std::string kHead =
     "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
@@ -330,6 +328,12 @@ std::string HostFixture(const std::string& relative) {
 
 class DataSheetLogOpenTest : public DataSheetDlgTest {
  protected:
+  void SetUp() override {
+    DataSheetDlgTest::SetUp();
+    WriteData("GrndCode.ndx", std::string(kCodes) +
+                                  "A1221,スウェーデン式サウンディング試験,JIS A 1221,,A1221_04\r\n"
+                                  "B1433,簡易動的コーン貫入試験,,JGS 1433,B1433_04\r\n");
+  }
   void OpenFile(const std::string& fixture, const std::string& name) {
     plat::fs::MakeFolders("C:\\in");
     const std::string bytes = HostFixture(fixture);
