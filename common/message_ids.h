@@ -68,6 +68,7 @@ enum MessageId : int {
   kMsgDataSheetBusy = 4030,      // "現在データシート入力中です"
   kMsgUnsuitableName = 4031,     // "このファイル名は不適当です"
   kMsgCannotRun = 4032,          // "実行できませんでした"
+  kMsgNotSoilChart = 4018,       // "土性図データではありません"
   kMsgReduceText = 4033,         // "文字数を減らして下さい ( %1 )"
   kMsgBadExtension = 4034,       // "拡張子が不適当です. "
   kMsgGroupPatternPlace = 4038,  // "このパターンNoは 「第1分類 岩石材料その他」 表土など\nの中に..."

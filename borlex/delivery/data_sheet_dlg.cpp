@@ -150,7 +150,7 @@ CDataSheetXmlDlg::CDataSheetXmlDlg() : ui::Dialog(kTemplate) {
   for (int id : {kDateFrom, kDateTo}) Bind(id, ui::Notify::KillFocus, [this, id] { CheckDateField(id); });
   Bind(kLaunch, ui::Notify::Clicked, [this] { OnLaunchDataSheet(); });
   Bind(kOpen, ui::Notify::Clicked, [this] { OnOpen(); });
-  Bind(kOpenLogs, ui::Notify::Clicked, [] {});  // the test log files come with their own handler
+  Bind(kOpenLogs, ui::Notify::Clicked, [this] { OnOpenLogFiles(); });
 }
 
 std::string CDataSheetXmlDlg::SheetFolder() { return DataFolder() + kDataSheetProgramFolder; }

@@ -29,6 +29,9 @@ class CDataSheetXmlDlg : public ui::Dialog {
   void OnSelChangeSampleList();
   void OnLaunchDataSheet();
   void OnOpen();
+  // 柱状図等 開く: a test file or borehole log into the fields; a test file
+  // becomes the body file of its kind.
+  void OnOpenLogFiles();
   int TrimComboToCode(int id);
   void CheckDateField(int id);
 

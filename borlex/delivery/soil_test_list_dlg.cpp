@@ -1,13 +1,24 @@
 #include "borlex/delivery/soil_test_list_dlg.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "borlex/delivery/imported_log_fields.h"
 #include "borlex/delivery/mgmt_file.h"
+#include "borlex/delivery/soil_chart_reader.h"
+#include "borlex/import/import_dispatch.h"
+#include "borlex/options.h"
 #include "borlex/delivery/result_list_combos.h"
 #include "borlex/delivery/soil_test_xml.h"
+#include "common/format_detect.h"
+#include "common/index_file.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/msgbox.h"
 
 namespace borlex {
@@ -33,6 +44,10 @@ constexpr int kLocalCoordIds[8] = {1031, 1032, 1040, 1041, 1119, 1120, 1133, 113
 
 constexpr const char* kStFilter = "試験結果一覧表(STx.XML)|st*.xml|すべて(*.*)|*.*||";
 const ManagementIndex kStIndex("\\FileSt.ndx");
+constexpr const char* kLogIndex = "\\FileJdw.ndx";
+constexpr const char* kChartIndex = "\\FileDow.ndx";
+constexpr const char* kLogFilter = "Tivra(.zqw)|*.zqw|すべて(*.*)|*.*||";
+constexpr const char* kChartFilter = "土性図Ver3,4,5,6(*.dow)|*.dow|すべて(*.*)|*.*||";
 
 bool deleteConfirmed = false;  // for the rest of the program run
 
@@ -189,10 +204,11 @@ CSoilTestListDlg::CSoilTestListDlg() : GridPage(kTemplate, kConfig, 0) {
   Bind(kDelete, ui::Notify::Clicked, [this] { OnDeleteRow(); });
   Bind(kUp, ui::Notify::Clicked, [this] { OnMoveUp(); });
   Bind(kDown, ui::Notify::Clicked, [this] { OnMoveDown(); });
-  // "↑ 追加" has no action; the imports come with their own handlers.
+  // "↑ 追加" has no action.
   Bind(kAddAbove, ui::Notify::Clicked, [] {});
-  Bind(kOpenLog, ui::Notify::Clicked, [] {});
-  Bind(kOpenChart, ui::Notify::Clicked, [] {});
+  Bind(kOpenLog, ui::Notify::Clicked, [this] { OnOpenLogFile(); });
+  Bind(kOpenChart, ui::Notify::Clicked, [this] { OnOpenSoilChart(); });
+  Bind(kLogSamples, ui::Notify::SelChange, [this] { OnLogSampleSelect(); });
   for (int id : {kPublic, kMethodCode, kPrecision, kDatum})
     Bind(id, ui::Notify::KillFocus, [this, id] { TrimComboToCode(id); });
 }
@@ -417,6 +433,136 @@ void CSoilTestListDlg::OnOpenXml() {
   SetCurrentRow(0);
   SetChanged(false);
   notYetAdded_ = false;
+}
+
+namespace {
+
+// The chosen file of an open dialog on the folder of indexName; false when cancelled.
+bool ChooseImportFile(const char* defaultExt, const char* filter, const char* indexName, std::string& path,
+                      std::string& folder, std::string& name) {
+  ui::FileDialog dlg(true, defaultExt, "", filter);
+  dlg.SetInitialFolder(ReadIndexFile(DataFolder() + indexName));
+  if (dlg.DoModal() != ui::IDOK) return false;
+  path = dlg.GetPathName();
+  folder = dlg.GetFolderPath();
+  name = dlg.GetFileName();
+  return true;
+}
+
+std::string FirstLine(const std::string& bytes) {
+  std::string line = bytes.substr(0, bytes.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+std::string TwoDecimals(const std::string& text) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", plat::ParseNumber(text));
+  return buf;
+}
+
+}  // namespace
+
+void CSoilTestListDlg::DeselectRow() {
+  const int sel = GetSelectedListRow(*this, kGridId);
+  if (sel >= 0) Grid()->SetItemState(sel, 0, ui::kLvisSelected);
+  SetCurrentRow(0);
+}
+
+// Only the borehole-log formats are taken: any other file leaves the tables
+// unread, and the fields as they were.
+void CSoilTestListDlg::OnOpenLogFile() {
+  std::string path, folder, name;
+  if (!ChooseImportFile("zqw", kLogFilter, kLogIndex, path, folder, name)) return;
+  ClearFields();
+  std::string bytes;
+  if (!plat::fs::ReadWholeFile(path, bytes)) {
+    ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, path);
+    return;
+  }
+  const int code = DetectDataFileFormat(FirstLine(bytes));
+  if (!IsLogFormat(code)) {
+    ui::MessageBoxId(kMsgUnreadableFile);
+    return;
+  }
+  ClearExchangeTables(BoringTables());
+  ImportParseText(code, bytes);
+  ImportPostProcess(code);
+  ShowImportedTitle(*this, BoringTables());
+  auto* picks = ListBox(kLogSamples);
+  picks->ResetContent();
+  for (const std::string& line : ImportedSampleLines(BoringTables(), false)) picks->AddString(line);
+  WriteIndexFile(DataFolder() + kLogIndex, folder, name);
+  SetDlgItemText(kFileName, "");
+  DeselectRow();
+  SetFieldNumberAfterRows();
+}
+
+// A pick fills the sample fields; the grid takes it only through 追加 上書き.
+void CSoilTestListDlg::OnLogSampleSelect() {
+  auto* picks = ListBox(kLogSamples);
+  const int sel = picks->GetCurSel();
+  if (sel < 0) {
+    for (int id : {kTop, kBottom, kSampleNo, kTaking}) SetDlgItemText(id, "");
+    return;
+  }
+  const std::string item = picks->GetText(sel);
+  std::string top, bottom, number, taking;
+  GetCsvField(top, item, 1);
+  GetCsvField(bottom, item, 2);
+  GetCsvField(number, item, 3);
+  GetCsvField(taking, item, 4);
+  SetDlgItemText(kSerial, std::to_string(sel + 1));
+  SetDlgItemText(kTop, TwoDecimals(top));
+  SetDlgItemText(kBottom, TwoDecimals(bottom));
+  SetDlgItemText(kSampleNo, number);
+  if (IsNumericText(taking) >= 1) {
+    const double flag = plat::ParseNumber(taking);
+    if (flag == 0 || flag == 1) SetDlgItemText(kTaking, flag == 0 ? "0" : "1");
+  }
+}
+
+// New rows go after the last row with text, so no row already keyed is
+// overwritten; a chart with more samples than rows left stops with 4001.
+void CSoilTestListDlg::OnOpenSoilChart() {
+  std::string path, folder, name;
+  if (!ChooseImportFile("dow", kChartFilter, kChartIndex, path, folder, name)) return;
+  ClearFields();
+  const std::string serialText = GetDlgItemText(kSerial);
+  const int startSerial = IsNumericText(serialText) >= 1 ? std::max(0, plat::ParseInt(serialText)) : 0;
+  ListBox(kLogSamples)->ResetContent();
+  std::string bytes;
+  if (!plat::fs::ReadWholeFile(path, bytes)) {
+    ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, path);
+    return;
+  }
+  const int before = LastSampleRow();
+  const SoilChartRead read = ReadSoilChart(bytes, kRowLimit - before);
+  for (const auto& [id, text] : read.title) SetDlgItemText(id, text);
+  int taken = 0;
+  for (const SoilChartSample& s : read.samples) {
+    const int row = before + taken + 1;
+    PutCell(row, 1, std::to_string(row));
+    PutCell(row, 2, s.sampleNumber);
+    PutCell(row, 3, std::to_string(startSerial + taken + 1));
+    PutCell(row, 4, "");
+    PutCell(row, 5, s.top);
+    PutCell(row, 6, s.bottom);
+    PutCell(row, 7, "");
+    PutCell(row, kRecordColumn, s.record);
+    ++taken;
+  }
+  if (taken > 0) {
+    Grid()->EnsureVisible(before + taken - 1);
+    SetChanged(true);
+  }
+  const std::string next = std::to_string(before + taken + 1);
+  SetDlgItemText(kNo, next);
+  SetDlgItemText(kSerial, next);
+  if (read.tooMany) ui::MessageBoxId(kMsgTooMuchData);
+  if (read.signature) WriteIndexFile(DataFolder() + kChartIndex, folder, name);
+  else ui::MessageBoxId(kMsgNotSoilChart);
+  DeselectRow();
 }
 
 }  // namespace borlex

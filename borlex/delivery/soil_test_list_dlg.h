@@ -3,7 +3,9 @@
 // (column 7 shows its start). 追加 上書き writes the fields into the row of
 // their number; ↑ and ↓ move a row with its record; 開く reads a list, 保存
 // writes one. The local coordinates and the record are edited in
-// sub-dialogs run through runLocalCoord and runSoilTestData.
+// sub-dialogs run through runLocalCoord and runSoilTestData. The title and
+// the samples can also be taken from the log editor's files: a borehole
+// log's title and sample pick list, a soil-property chart's samples as rows.
 #pragma once
 
 #include <array>
@@ -38,6 +40,11 @@ class CSoilTestListDlg : public GridPage {
   // the user goes back, Save dialog cancelled, 4005).
   bool SaveSoilTestListXml();
   void OnOpenXml();
+  // 柱状図 開く: the title fields and the pick list of a borehole log's samples.
+  void OnOpenLogFile();
+  // 土性図 開く: one row a sample of a soil-property chart, after the rows with text.
+  void OnOpenSoilChart();
+  void OnLogSampleSelect();
   void OnLocalCoord();
   void OnSoilTestData();
   void OnDeleteRow();
@@ -68,6 +75,7 @@ class CSoilTestListDlg : public GridPage {
   void ResetRows();
   int SampleRowCount() const;
   void SetFieldNumberAfterRows();
+  void DeselectRow();
 
   bool notYetAdded_ = false;
   bool stored_ = false;

@@ -2,7 +2,9 @@
 // data-sheet program through the shell (a fake that works as a program
 // does: marker, body, marker removed), 保存 of TSnnnmmm.XML from the head,
 // the fields and the body, and 開く of it back.
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -311,4 +313,115 @@ TEST_F(DataSheetDlgTest, SampleListDateAndCombos) {
     dlg->CheckDateField(kDateFrom);
     EXPECT_EQ(fe.Messages().size(), std::string(date) == "1899-12-31" ? 1u : 0u) << date;
   }
+}
+
+namespace {
+
+std::string HostFixture(const std::string& relative) {
+  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/borlex/" + relative, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace
+
+class DataSheetLogOpenTest : public DataSheetDlgTest {
+ protected:
+  void SetUp() override {
+    DataSheetDlgTest::SetUp();
+    WriteData("GrndCode.ndx", std::string(kCodes) +
+                                  "A1221,スウェーデン式サウンディング試験,JIS A 1221,,A1221_04\r\n"
+                                  "B1433,簡易動的コーン貫入試験,,JGS 1433,B1433_04\r\n");
+  }
+  void OpenFile(const std::string& fixture, const std::string& name) {
+    plat::fs::MakeFolders("C:\\in");
+    const std::string bytes = HostFixture(fixture);
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\" + name, bytes));
+    fe.QueueFile("C:\\in\\" + name);
+    ui::ClickControl(1016);
+  }
+  std::string Body(const std::string& code) {
+    std::string bytes;
+    plat::fs::ReadWholeFile("C:\\PawlgGT\\Borlex2026\\A2026\\" + code + ".tmp", bytes);
+    return bytes;
+  }
+};
+
+TEST_F(DataSheetLogOpenTest, SoundingFileGivesItsTestAndABodyCopy) {
+  Open();
+  OpenFile("import/fixtures/sounding.sdw", "sounding.sdw");
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(dlg->GetDlgItemText(kTestCode), "A1221");
+  EXPECT_EQ(dlg->GetDlgItemText(kDtd), "A1221");
+  EXPECT_EQ(dlg->GetDlgItemText(kJis), "JIS A 1221");
+  EXPECT_EQ(dlg->GetDlgItemText(kTop), "0.00");
+  EXPECT_EQ(dlg->GetDlgItemText(kBottom), "手動");  // header line 32, as the file holds it
+  EXPECT_EQ(dlg->GetDlgItemText(1000), "スウェーデン式サウンディング試験");
+  EXPECT_EQ(dlg->GetDlgItemText(kSite), "SW-1");
+  EXPECT_EQ(dlg->GetDlgItemText(kFileName), "【sounding.sdw】");
+  EXPECT_EQ(Body("A1221"), HostFixture("import/fixtures/sounding.sdw"));
+  EXPECT_EQ(dlg->SampleListColour(), CDataSheetXmlDlg::kWhite);
+  EXPECT_EQ(ReadData("FileJdw.ndx"), "C:\\in\r\nsounding.sdw\r\n");
+}
+
+TEST_F(DataSheetLogOpenTest, PermeabilityAndConeHeadersGiveTheDepths) {
+  Open();
+  OpenFile("delivery/fixtures/permeability.prw", "p.prw");
+  EXPECT_EQ(dlg->GetDlgItemText(kTestCode), "B1314");
+  EXPECT_EQ(dlg->GetDlgItemText(kTestName), "単孔を利用した透水試験");
+  EXPECT_EQ(dlg->GetDlgItemText(kDtd), "B1314");
+  EXPECT_EQ(dlg->GetDlgItemText(kTop), "12.50");
+  EXPECT_EQ(dlg->GetDlgItemText(kBottom), "13.00");
+  EXPECT_EQ(dlg->GetDlgItemText(kDateFrom), "2023-06-07");
+  EXPECT_EQ(dlg->GetDlgItemText(1013), "2023-06-07");
+  EXPECT_EQ(dlg->GetDlgItemText(1057), "透水会社");
+  EXPECT_EQ(Body("B1314"), HostFixture("delivery/fixtures/permeability.prw"));
+  OpenFile("delivery/fixtures/cone.mdw", "c.mdw");
+  EXPECT_EQ(dlg->GetDlgItemText(kTestCode), "B1433");
+  EXPECT_EQ(dlg->GetDlgItemText(kTop), "0.00");
+  EXPECT_EQ(dlg->GetDlgItemText(kBottom), "3.50");
+  EXPECT_EQ(dlg->GetDlgItemText(kTester), "コーン花子");
+  EXPECT_EQ(dlg->GetDlgItemText(kDateFrom), "2023-04-20");
+  // A short header shows no depths of the file before.
+  plat::fs::WriteWholeFile("C:\\in\\short.prw", "$$_MIZPAWLG3\r\n$$Z\r\n短い\r\n");
+  fe.QueueFile("C:\\in\\short.prw");
+  ui::ClickControl(1016);
+  EXPECT_EQ(dlg->GetDlgItemText(kTop), "");
+  EXPECT_EQ(dlg->GetDlgItemText(kBottom), "");
+  EXPECT_TRUE(fe.Messages().empty());
+}
+
+TEST_F(DataSheetLogOpenTest, LogsFillTheTitleWithoutATest) {
+  Open();
+  OpenFile("import/fixtures/tivra.zqw", "tivra.zqw");
+  EXPECT_EQ(dlg->GetDlgItemText(kTestCode), "");
+  EXPECT_EQ(dlg->GetDlgItemText(kDtd), "");
+  EXPECT_EQ(dlg->GetDlgItemText(1000), "北部地区地質調査");
+  EXPECT_EQ(dlg->GetDlgItemText(kDateFrom), "2023-04-10");
+  EXPECT_EQ(dlg->GetDlgItemText(kFileName), "【tivra.zqw】");
+  // An empty month: year, "-", day.
+  plat::fs::WriteWholeFile("C:\\in\\m.zqw", "$$_JAPAW100\r\n$$Z\r\na\r\nb\r\nc\r\nd\r\ne\r\n5\r\n\r\n7\r\n$$E\r\n1,2,P\r\nx\r\n3,4,Q\r\n");
+  fe.QueueFile("C:\\in\\m.zqw");
+  ui::ClickControl(1016);
+  EXPECT_EQ(dlg->GetDlgItemText(kDateFrom), "2023-07");
+  auto* samples = dlg->ListBox(kSamples);
+  ASSERT_EQ(samples->GetCount(), 1);  // the list ends at the first row without a depth
+  EXPECT_EQ(samples->GetText(0), " 1.00, 2.00,P,");
+}
+
+TEST_F(DataSheetLogOpenTest, OtherFilesGive4008AndChangeNothing) {
+  Open();
+  ui::TypeText(kSite, "kept");
+  plat::fs::MakeFolders("C:\\in");
+  plat::fs::WriteWholeFile("C:\\in\\BED0001.XML", "<ボーリング情報 DTD_version=\"5.00\">\r\n");
+  fe.QueueFile("C:\\in\\BED0001.XML");
+  ui::ClickControl(1016);
+  fe.QueueFile("C:\\in\\missing.sdw");
+  ui::ClickControl(1016);
+  EXPECT_EQ(MessageIds(), (std::vector<int>{4008, 4006}));
+  EXPECT_EQ(dlg->GetDlgItemText(kSite), "kept");
+  EXPECT_EQ(dlg->SampleListColour(), CDataSheetXmlDlg::kLightGrey);
+  EXPECT_FALSE(DataExists("FileJdw.ndx"));
 }

@@ -2,13 +2,17 @@
 // their number, records handed back by the data sheet, rows moved with their
 // records, the one-time delete question, Save kept open when nothing was
 // written, 開く of a written list, and the messages of the grid.
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "borlex/delivery/soil_test_list_dlg.h"
 #include "borlex/delivery/soil_test_xml.h"
 #include "platform/ui/input.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/list_view.h"
 #include "tests/borlex/borlex_fixture.h"
 
 using namespace borlex;
@@ -303,4 +307,105 @@ TEST_F(SoilTestListDlgTest, CancelWithChangesAsks) {
   fe.QueueAnswer(ui::IDYES);
   ui::ClickControl(ui::IDCANCEL);
   EXPECT_TRUE(dlg->IsEnded());
+}
+
+namespace {
+
+std::string HostFixture(const std::string& relative) {
+  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/borlex/" + relative, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace
+
+TEST_F(SoilTestListDlgTest, LogFileFillsTheTitleAndPickList) {
+  Open();
+  ASSERT_TRUE(plat::fs::MakeFolders("C:\\in"));
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\tivra.zqw", HostFixture("import/fixtures/tivra.zqw")));
+  fe.QueueFile("C:\\in\\tivra.zqw");
+  ui::ClickControl(1018);
+  EXPECT_TRUE(fe.Messages().empty());
+  const std::pair<int, const char*> expected[] = {
+      {1000, "北部地区地質調査"}, {1008, "2023-04-10"}, {1003, "山田太郎"}, {1073, "国土建設事務所"},
+      {1004, "No.1"}, {1026, "139"}, {1028, "45"}, {1030, "30.25"}, {1056, "35"}, {1023, "41"},
+      {1027, "12.5"}, {1051, "35.5"}};
+  for (const auto& [id, text] : expected) EXPECT_EQ(dlg->GetDlgItemText(id), text) << id;
+  EXPECT_EQ(ReadData("FileJdw.ndx"), "C:\\in\r\ntivra.zqw\r\n");
+  // A log with samples lists them; a pick fills the sample fields.
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\s.zqw", "$$_JAPAW100\r\n$$E\r\n1.5,2.25,P-1,,,1\r\n3,3.5,T-2,,,0\r\n"));
+  fe.QueueFile("C:\\in\\s.zqw");
+  ui::ClickControl(1018);
+  auto* picks = dlg->ListBox(1046);
+  ASSERT_EQ(picks->GetCount(), 2);
+  picks->Pick(1);
+  EXPECT_EQ(dlg->GetDlgItemText(kSerial), "2");
+  EXPECT_EQ(picks->GetText(0), " 1.50, 2.25,P-1,1");
+  EXPECT_EQ(dlg->GetDlgItemText(kTop), "3.00");
+  EXPECT_EQ(dlg->GetDlgItemText(kBottom), "3.50");
+  EXPECT_EQ(dlg->GetDlgItemText(kSampleNo), "T-2");
+  EXPECT_EQ(dlg->GetDlgItemText(kTaking), "0");
+  EXPECT_EQ(Cell(0, 1), "");  // taken only through 追加 上書き
+}
+
+TEST_F(SoilTestListDlgTest, OtherFilesThanLogsChangeNothing) {
+  Open();
+  ASSERT_TRUE(plat::fs::MakeFolders("C:\\in"));
+  dlg->SetDlgItemText(1000, "kept");
+  fe.QueueFile("C:\\in\\missing.zqw");
+  ui::ClickControl(1018);
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\b.xml", "<ボーリング情報 DTD_version=\"5.00\">\r\n"));
+  fe.QueueFile("C:\\in\\b.xml");
+  ui::ClickControl(1018);
+  EXPECT_EQ(MessageIds(), (std::vector<int>{4006, 4008}));
+  EXPECT_EQ(dlg->GetDlgItemText(1000), "kept");
+  EXPECT_FALSE(DataExists("FileJdw.ndx"));
+}
+
+TEST_F(SoilTestListDlgTest, SoilChartRowsAppendAfterTheRowsWithText) {
+  Open();
+  Add("2", "keyed", "r,");
+  ASSERT_TRUE(plat::fs::MakeFolders("C:\\in"));
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\chart.dow", HostFixture("delivery/fixtures/chart.dow")));
+  for (int n = 0; n < 2; ++n) {
+    fe.QueueFile("C:\\in\\chart.dow");
+    ui::ClickControl(1019);
+  }
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(dlg->GetDlgItemText(1000), "北部土性図調査");
+  EXPECT_EQ(dlg->GetDlgItemText(1008), "2023-4-10");
+  EXPECT_EQ(Cell(1, 1), "keyed");
+  const char* samples[] = {"S-1", "S-2", "S-3", "S-1", "S-2", "S-3"};
+  for (int r = 0; r < 6; ++r) {
+    EXPECT_EQ(Cell(r + 2, 0), std::to_string(r + 3));
+    EXPECT_EQ(Cell(r + 2, 1), samples[r]) << r;
+  }
+  EXPECT_EQ(Cell(2, 2), "1");
+  EXPECT_EQ(Cell(5, 2), "1");  // each import numbers its samples from 1
+  EXPECT_EQ(Cell(2, 4), "1.00");
+  EXPECT_EQ(SoilTestRecordField(Data(2), 38), "11");
+  EXPECT_EQ(dlg->GetDlgItemText(kNo), "9");
+  EXPECT_EQ(Cell(8, 1), "");
+  EXPECT_EQ(ReadData("FileDow.ndx"), "C:\\in\r\nchart.dow\r\n");
+  // The list written: the keyed row, then the six chart rows with their records.
+  fe.QueueFile("C:\\out\\st0001.XML");
+  ASSERT_TRUE(dlg->SaveSoilTestListXml());
+  const SoilTestRead read = ReadSoilTestList(Read("C:\\out\\st0001.XML"));
+  ASSERT_EQ(read.rows.size(), 8u);
+  EXPECT_EQ(read.rows[1].sample[0], "keyed");
+  EXPECT_EQ(read.rows[2].sample[0], "S-1");
+  EXPECT_EQ(read.rows[7].sample[0], "S-3");
+  EXPECT_EQ(SoilTestRecordField(read.rows[3].record, 17), "-1");
+}
+
+TEST_F(SoilTestListDlgTest, AChartWithoutItsSignatureGives4018) {
+  Open();
+  ASSERT_TRUE(plat::fs::MakeFolders("C:\\in"));
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\x.dow", "$$_NOTACHART\r\n$$D\r\n1,1.00,2.00\r\n"));
+  fe.QueueFile("C:\\in\\x.dow");
+  ui::ClickControl(1019);
+  EXPECT_EQ(MessageIds(), std::vector<int>{4018});
+  EXPECT_EQ(Cell(0, 1), "");
+  EXPECT_FALSE(DataExists("FileDow.ndx"));
 }

@@ -1,0 +1,131 @@
+// 柱状図等 開く of the data-sheet dialog: a field-data program's test file or
+// a borehole log read into Borlex's record tables, the test kind taken from
+// the file, the test file copied as the body file of its kind, and the
+// title, site, depth and sample fields shown from the tables.
+#include <cstdio>
+
+#include "borlex/delivery/data_sheet_dlg.h"
+#include "borlex/delivery/imported_log_fields.h"
+#include "borlex/import/field_test_readers.h"
+#include "borlex/import/import_dispatch.h"
+#include "borlex/options.h"
+#include "common/format_detect.h"
+#include "common/index_file.h"
+#include "common/message_ids.h"
+#include "common/record_tables.h"
+#include "common/swedish_reader.h"
+#include "platform/fs.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/msgbox.h"
+
+namespace borlex {
+
+namespace {
+
+enum : int { kDtd = 1102, kTop = 1006, kBottom = 1010, kDateTo = 1013, kSamples = 1024, kFileName = 1083,
+             kOpenedName = 1159 };
+
+constexpr const char* kLogIndex = "\\FileJdw.ndx";
+constexpr const char* kFilter =
+    "Tivra ｽｳｪｰﾃﾞﾝ (.zqw, .sdw)|*.zqw;*.sdw|JACIC版 岩盤(.jdw, .gdw)|*.jdw;*.gdw|"
+    "ｴﾙｴﾙﾃｨ ﾌﾟﾚｼｵ 透水 ｽｳｪｰﾃﾞﾝ 簡易動的ｺｰﾝ|*.ldw;*.prw;*.mdw;*.sdw;*.pdw|すべて(*.*)|*.*||";
+
+using LineReader = void (*)(const std::string&);
+
+void ReadSwedishLine(const std::string& line) { ImportSwedishLine(line, BoringTables()); }
+
+// The test code and line reader of a test file's format; none for others.
+struct TestFileKind {
+  int format;
+  const char* testCode;
+  LineReader reader;
+};
+
+constexpr TestFileKind kTestFileKinds[] = {
+    {kFormatPermeabilityLog, "B1314", ReadPermeabilityTestLogLine},
+    {kFormatLateralLoadLog, "B1531", ReadLoadTestLogLine},
+    {kFormatPressuremeterLog, "B1531", ReadLoadTestLogLine},
+    {kFormatConeLog, "B1433", ReadConeTestLogLine},
+    {kFormatSwedishJ, "A1221", ReadSwedishLine},
+    {kFormatSwedishC, "A1221", ReadSwedishLine},
+};
+
+const TestFileKind* FindTestFileKind(int code) {
+  for (const TestFileKind& k : kTestFileKinds)
+    if (k.format == code) return &k;
+  return nullptr;
+}
+
+void ForEachLine(const std::string& bytes, LineReader reader) {
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t nl = bytes.find('\n', start);
+    const std::size_t end = nl == std::string::npos ? bytes.size() : nl + 1;
+    reader(bytes.substr(start, end - start));
+    start = end;
+  }
+}
+
+std::string FirstLine(const std::string& bytes) {
+  std::string line = bytes.substr(0, bytes.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+// Only the test files and borehole logs are read; any other file (a boring
+// exchange file, a cross-section file) gives 4008 and changes nothing. Row 0
+// of the sample table is emptied too, so a short header shows no depths of
+// an earlier file.
+void CDataSheetXmlDlg::OnOpenLogFiles() {
+  ui::FileDialog dlg(true, "zqw", "", kFilter);
+  dlg.SetInitialFolder(ReadIndexFile(DataFolder() + kLogIndex));
+  if (dlg.DoModal() != ui::IDOK) return;
+  const std::string path = dlg.GetPathName();
+  std::string bytes;
+  if (!plat::fs::ReadWholeFile(path, bytes)) {
+    ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, path);
+    return;
+  }
+  const int code = DetectDataFileFormat(FirstLine(bytes));
+  const TestFileKind* kind = FindTestFileKind(code);
+  if (!kind && !IsLogFormat(code)) {
+    ui::MessageBoxId(kMsgUnreadableFile);
+    return;
+  }
+  SetSampleListColour(kWhite);
+  ClearFields();
+  ExchangeTables& t = BoringTables();
+  if (kind) {
+    FindTestRow(kind->testCode, 1);
+    SetDlgItemText(kDtd, kind->testCode);
+    if (!plat::fs::WriteWholeFile(SheetFile(std::string(kind->testCode) + ".tmp"), bytes)) {
+      ui::MessageBoxId(kMsgCannotRun);
+      return;
+    }
+  }
+  ClearExchangeTables(t);
+  t.E.Clear(0, 0, 0, t.E.Cols() - 1);
+  if (kind) ForEachLine(bytes, kind->reader);
+  else ImportParseText(code, bytes);
+  if (code == kFormatSwedishJ || code == kFormatSwedishC) {
+    SetDlgItemText(kTop, "0.00");
+    SetDlgItemText(kBottom, t.Z[45]);
+  } else if (kind) {
+    SetDlgItemText(kTop, t.E(0, 1));
+    SetDlgItemText(kBottom, t.E(0, 2));
+  }
+  ImportPostProcess(code);
+  ShowImportedTitle(*this, t);
+  SetDlgItemText(kDateTo, ImportedDate(t.Z[9], t.Z[10], t.Z[11]));
+  auto* samples = ListBox(kSamples);
+  samples->ResetContent();
+  for (const std::string& line : ImportedSampleLines(t, true)) samples->AddString(line);
+  WriteIndexFile(DataFolder() + kLogIndex, dlg.GetFolderPath(), dlg.GetFileName());
+  SetDlgItemText(kOpenedName, "");
+  SetDlgItemText(kFileName, "【" + dlg.GetFileName() + "】");
+}
+
+}  // namespace borlex

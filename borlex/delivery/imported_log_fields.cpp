@@ -1,0 +1,58 @@
+#include "borlex/delivery/imported_log_fields.h"
+
+#include <cstdio>
+
+#include "common/format_detect.h"
+#include "common/strings.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+bool IsLogFormat(int code) {
+  return code == kFormatJacicRock || code == kFormatJacicLandslide || code == kFormatJacicSoil ||
+         code == kFormatTivra || code == kFormatJacicHarbour;
+}
+
+std::string ImportedDate(const std::string& eraYear, const std::string& month, const std::string& day) {
+  char buf[64];
+  std::string date;
+  const int year = EraYearToAD(eraYear);
+  if (year < 0) {
+    date = "0000-";
+  } else {
+    std::snprintf(buf, sizeof buf, "%04d-", year);
+    date = buf;
+  }
+  if (IsNumericText(month) >= 1 && plat::ParseInt(month) >= 1) {
+    std::snprintf(buf, sizeof buf, "%02d-", plat::ParseInt(month));
+    date += buf;
+  }
+  std::snprintf(buf, sizeof buf, "%02d", plat::ParseInt(day));
+  return date + buf;
+}
+
+std::vector<std::string> ImportedSampleLines(const RecordTables& t, bool stopAtGap) {
+  std::vector<std::string> lines;
+  for (int r = 1; r <= kSampleRows; ++r) {
+    if (IsNumericText(t.E(r, 1)) < 1) {
+      if (stopAtGap) break;
+      continue;
+    }
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "%5.2f,%5.2f,", plat::ParseNumber(t.E(r, 1)), plat::ParseNumber(t.E(r, 2)));
+    lines.push_back(buf + t.E(r, 3) + "," + t.E(r, 6));
+  }
+  return lines;
+}
+
+void ShowImportedTitle(ui::Dialog& dlg, const RecordTables& t) {
+  const struct {
+    int id;
+    int cell;
+  } fields[] = {{1000, 1},  {1003, 16}, {1057, 39}, {1073, 4},  {1004, 5},  {1026, 54},
+                {1028, 55}, {1030, 56}, {1056, 51}, {1023, 52}, {1027, 53}, {1051, 13}};
+  for (const auto& f : fields) dlg.SetDlgItemText(f.id, t.Z[f.cell]);
+  dlg.SetDlgItemText(1008, ImportedDate(t.Z[6], t.Z[7], t.Z[8]));
+}
+
+}  // namespace borlex

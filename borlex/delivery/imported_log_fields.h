@@ -1,0 +1,32 @@
+// What the result list and the data-sheet dialog show of a file read into
+// Borlex's record tables: the title and site fields, the date from an era
+// year, month and day, and the lines of the sample pick lists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/record_tables.h"
+#include "platform/ui/dialog.h"
+
+namespace borlex {
+
+// The borehole-log formats both dialogs read through the import: the
+// editor's log and the JACIC editions.
+bool IsLogFormat(int code);
+
+// "yyyy-mm-dd" from title cells: the era year as the year ("0000" when it
+// is not a year), the month only when it is a number of 1 or more, the day.
+std::string ImportedDate(const std::string& eraYear, const std::string& month, const std::string& day);
+
+// "%5.2f,%5.2f,%s,%s" of top depth, bottom depth, sample number and
+// sampling kind of the sample rows 1..200 whose top depth is numeric; with
+// stopAtGap the list ends at the first row that is not.
+std::vector<std::string> ImportedSampleLines(const RecordTables& t, bool stopAtGap);
+
+// The title, date and site fields both dialogs hold (1000, 1008, 1003,
+// 1057, 1073, 1004, longitude 1026/1028/1030, latitude 1056/1023/1027,
+// 1051) from the title cells.
+void ShowImportedTitle(ui::Dialog& dlg, const RecordTables& t);
+
+}  // namespace borlex

@@ -1,0 +1,116 @@
+#include "borlex/import/field_test_readers.h"
+
+#include <cstdio>
+
+#include "common/log_fields.h"
+#include "common/strings.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+namespace {
+
+constexpr int kHeaderLineLimit = 200;
+constexpr int kPenetrationLineLimit = 1000;
+
+struct FieldTestReaderState {
+  char letter = 0;
+  int row = 1;
+};
+
+FieldTestReaderState permeability, load, cone;
+
+// The text of a depth with its sign turned, "%.2f"; never "-0.00".
+std::string NegatedDepth(const std::string& text) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", -plat::ParseNumber(text) + 0.0);
+  return buf;
+}
+
+using Transfer = void (*)(RecordTables&);
+
+void TransferLoadHeader(RecordTables& t) {
+  auto h = [&t](int n) -> const std::string& { return t.A(n, 1); };
+  t.Z[1] = h(1);
+  t.Z[5] = h(2);
+  for (int i = 0; i < 3; ++i) t.Z[6 + i] = t.Z[9 + i] = h(8 + i);
+  t.Z[16] = h(11);
+  t.Z[39] = h(24);
+  t.E(0, 1) = t.E(0, 2) = NegatedDepth(h(3));
+}
+
+void TransferPermeabilityHeader(RecordTables& t) {
+  auto h = [&t](int n) -> const std::string& { return t.A(n, 1); };
+  t.Z[1] = h(1);
+  t.Z[3] = h(2);
+  t.Z[5] = h(3);
+  for (int i = 0; i < 3; ++i) t.Z[6 + i] = t.Z[9 + i] = h(4 + i);
+  t.Z[12] = h(7);
+  t.Z[13] = h(8);
+  t.Z[39] = h(32);
+  t.E(0, 1) = NegatedDepth(h(25));
+  t.E(0, 2) = NegatedDepth(h(26));
+}
+
+void TransferConeHeader(RecordTables& t) {
+  auto h = [&t](int n) -> const std::string& { return t.A(n, 1); };
+  t.Z[1] = h(1) + h(2);
+  t.Z[5] = h(5);
+  for (int i = 0; i < 3; ++i) t.Z[6 + i] = t.Z[9 + i] = h(7 + i);
+  t.Z[12] = h(12);
+  t.Z[13] = h(13);
+  t.Z[16] = h(10);
+  t.Z[39] = h(29);
+  t.E(0, 1) = "0.00";
+}
+
+// A record line or a line of the header record; true when the line was
+// taken here (the cone reader goes on with its own record).
+bool ReadHeaderLine(FieldTestReaderState& s, const std::string& line, RecordTables& t, int transferLine,
+                    Transfer transfer) {
+  if (line.find("$$") != std::string::npos && line.size() > 2) {
+    s.letter = line[2];
+    s.row = 1;
+    return true;
+  }
+  if (s.letter != 'Z') return false;
+  if (s.row > kHeaderLineLimit) return true;
+  t.A(s.row, 1) = line;
+  if (s.row == transferLine) {
+    transfer(t);
+    s.row = kHeaderLineLimit + 1;
+  } else {
+    ++s.row;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ReadPermeabilityTestLogLine(const std::string& line, RecordTables& t) {
+  ReadHeaderLine(permeability, WithoutLineEnd(line), t, 32, TransferPermeabilityHeader);
+}
+
+void ReadLoadTestLogLine(const std::string& line, RecordTables& t) {
+  ReadHeaderLine(load, WithoutLineEnd(line), t, 26, TransferLoadHeader);
+}
+
+void ReadConeTestLogLine(const std::string& rawLine, RecordTables& t) {
+  const std::string line = WithoutLineEnd(rawLine);
+  if (ReadHeaderLine(cone, line, t, 32, TransferConeHeader) || cone.letter != 'C') return;
+  if (cone.row > kPenetrationLineLimit) return;
+  GetCsvField(t.C(1, 1), line, 1);
+  GetCsvField(t.C(1, 2), line, 2);
+  if (IsNumericText(t.C(1, 2)) >= 1) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", plat::ParseNumber(t.C(1, 2)) * 0.01);
+    t.E(0, 2) = buf;
+  }
+  ++cone.row;
+}
+
+void ReadPermeabilityTestLogLine(const std::string& line) { ReadPermeabilityTestLogLine(line, BoringTables()); }
+void ReadLoadTestLogLine(const std::string& line) { ReadLoadTestLogLine(line, BoringTables()); }
+void ReadConeTestLogLine(const std::string& line) { ReadConeTestLogLine(line, BoringTables()); }
+
+}  // namespace borlex
