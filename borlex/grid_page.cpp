@@ -157,6 +157,18 @@ bool GridPage::ValidateFields(int count, MessageMode mode) {
   return true;
 }
 
+int GridPage::RowNumberedAsKeyField() const {
+  const std::string& no = rowBuffer_[1];
+  if (IsNumericText(no) < 1) return 0;
+  const int n = plat::ParseInt(no);
+  auto* grid = Grid();
+  for (int r = 0; r < grid->GetItemCount() && r < config_.rowLimit; ++r) {
+    const std::string cell = grid->GetItemText(r, 0);
+    if (IsNumericText(cell) >= 1 && plat::ParseInt(cell) == n) return r + 1;
+  }
+  return 0;
+}
+
 bool GridPage::AddRowCells(int row, const std::string* cells, std::size_t count) {
   const std::size_t columns = std::min(count, static_cast<std::size_t>(ColumnCount()));
   if (columns == 0 || !AddListCellText(*this, row, 0, cells[0], kGridId)) return false;

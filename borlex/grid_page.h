@@ -283,6 +283,9 @@ class GridPage : public ui::Dialog {
     FinishReplacedRows(taken);
     return taken;
   }
+  // The row (from 1) whose first cell holds the number the key field read
+  // holds, among all rows within the limit; 0 when none (numbered rows).
+  int RowNumberedAsKeyField() const;
   // Adds grid row `row` (from 0) with the cells; false when the list refuses it.
   bool AddRowCells(int row, const std::string* cells, std::size_t count);
   // Rows the user orders (indexes from 0). MoveRow: the cells of row from go

@@ -244,15 +244,7 @@ bool CGrndTstMgmtDlg::ValidateFields(int, MessageMode mode) {
 
 // The row numbered as 表示No. says, among all rows.
 int CGrndTstMgmtDlg::FindOverwriteRow(int) const {
-  const std::string& no = RowBuffer()[1];
-  if (IsNumericText(no) < 1) return 0;
-  const int n = plat::ParseInt(no);
-  auto* grid = Grid();
-  for (int r = 0; r < grid->GetItemCount() && r < kRowLimit; ++r) {
-    const std::string cell = grid->GetItemText(r, 0);
-    if (IsNumericText(cell) >= 1 && plat::ParseInt(cell) == n) return r + 1;
-  }
-  return 0;
+  return RowNumberedAsKeyField();
 }
 
 bool CGrndTstMgmtDlg::OnLeaveField(int column) {
