@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "borlex/delivery/imported_log_fields.h"
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/result_list_combos.h"
 #include "borlex/form_enter.h"
@@ -134,12 +135,6 @@ bool CanRead(const std::string& path) {
 
 void RemoveFileQuietly(const std::string& path) { plat::fs::Remove(path); }
 
-std::string FormatDepth(const std::string& text) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", plat::ParseNumber(text));
-  return buf;
-}
-
 }  // namespace
 
 CDataSheetXmlDlg::CDataSheetXmlDlg() : ui::Dialog(kTemplate) {
@@ -256,26 +251,7 @@ void CDataSheetXmlDlg::SetSampleListColour(unsigned rgb) {
 }
 
 void CDataSheetXmlDlg::OnSelChangeSampleList() {
-  auto* samples = ListBox(kSamples);
-  const int sel = samples->GetCurSel();
-  if (sel < 0) {
-    for (int id : {kTop, kBottom, kSampleNo, kTaking}) SetDlgItemText(id, "");
-    return;
-  }
-  const std::string item = samples->GetText(sel);
-  std::string top, bottom, number, taking;
-  GetCsvField(top, item, 1);
-  GetCsvField(bottom, item, 2);
-  GetCsvField(number, item, 3);
-  GetCsvField(taking, item, 4);
-  SetDlgItemText(kSampleSerial, std::to_string(sel + 1));
-  SetDlgItemText(kTop, FormatDepth(top));
-  SetDlgItemText(kBottom, FormatDepth(bottom));
-  SetDlgItemText(kSampleNo, number);
-  if (IsNumericText(taking) == 1) {
-    const int flag = plat::ParseInt(taking);
-    if (flag == 0 || flag == 1) SetDlgItemText(kTaking, std::to_string(flag));
-  }
+  ShowPickedSample(*this, *ListBox(kSamples), {kSampleSerial, kTop, kBottom, kSampleNo, kTaking});
 }
 
 int CDataSheetXmlDlg::TrimComboToCode(int id) {

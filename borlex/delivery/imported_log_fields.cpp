@@ -55,4 +55,26 @@ void ShowImportedTitle(ui::Dialog& dlg, const RecordTables& t) {
   dlg.SetDlgItemText(1008, ImportedDate(t.Z[6], t.Z[7], t.Z[8]));
 }
 
+void ShowPickedSample(ui::Dialog& dlg, const ui::ListBoxCtl& list, const SampleFieldIds& ids) {
+  const int sel = list.GetCurSel();
+  if (sel < 0) {
+    for (int id : {ids.top, ids.bottom, ids.number, ids.taking}) dlg.SetDlgItemText(id, "");
+    return;
+  }
+  const std::string item = list.GetText(sel);
+  std::string top, bottom, number, taking;
+  GetCsvField(top, item, 1);
+  GetCsvField(bottom, item, 2);
+  GetCsvField(number, item, 3);
+  GetCsvField(taking, item, 4);
+  dlg.SetDlgItemText(ids.serial, std::to_string(sel + 1));
+  dlg.SetDlgItemText(ids.top, plat::Format("%.2f", plat::ParseNumber(top)));
+  dlg.SetDlgItemText(ids.bottom, plat::Format("%.2f", plat::ParseNumber(bottom)));
+  dlg.SetDlgItemText(ids.number, number);
+  if (IsNumericText(taking) >= 1) {
+    const double flag = plat::ParseNumber(taking);
+    if (flag == 0 || flag == 1) dlg.SetDlgItemText(ids.taking, flag == 0 ? "0" : "1");
+  }
+}
+
 }  // namespace borlex

@@ -29,4 +29,13 @@ std::vector<std::string> ImportedSampleLines(const RecordTables& t, bool stopAtG
 // 1051) from the title cells.
 void ShowImportedTitle(ui::Dialog& dlg, const RecordTables& t);
 
+// The sample edits a pick in a sample list fills.
+struct SampleFieldIds {
+  int serial, top, bottom, number, taking;
+};
+// A pick in a sample list: its index + 1 as serial, the depths "%.2f", the
+// sample number, and the taking flag only when it is 0 or 1; with no pick
+// the edits are emptied (the serial stays).
+void ShowPickedSample(ui::Dialog& dlg, const ui::ListBoxCtl& list, const SampleFieldIds& ids);
+
 }  // namespace borlex

@@ -447,12 +447,6 @@ std::string FirstLine(const std::string& bytes) {
   return line;
 }
 
-std::string TwoDecimals(const std::string& text) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", plat::ParseNumber(text));
-  return buf;
-}
-
 }  // namespace
 
 void CSoilTestListDlg::DeselectRow() {
@@ -492,26 +486,7 @@ void CSoilTestListDlg::OnOpenLogFile() {
 
 // A pick fills the sample fields; the grid takes it only through 追加 上書き.
 void CSoilTestListDlg::OnLogSampleSelect() {
-  auto* picks = ListBox(kLogSamples);
-  const int sel = picks->GetCurSel();
-  if (sel < 0) {
-    for (int id : {kTop, kBottom, kSampleNo, kTaking}) SetDlgItemText(id, "");
-    return;
-  }
-  const std::string item = picks->GetText(sel);
-  std::string top, bottom, number, taking;
-  GetCsvField(top, item, 1);
-  GetCsvField(bottom, item, 2);
-  GetCsvField(number, item, 3);
-  GetCsvField(taking, item, 4);
-  SetDlgItemText(kSerial, std::to_string(sel + 1));
-  SetDlgItemText(kTop, TwoDecimals(top));
-  SetDlgItemText(kBottom, TwoDecimals(bottom));
-  SetDlgItemText(kSampleNo, number);
-  if (IsNumericText(taking) >= 1) {
-    const double flag = plat::ParseNumber(taking);
-    if (flag == 0 || flag == 1) SetDlgItemText(kTaking, flag == 0 ? "0" : "1");
-  }
+  ShowPickedSample(*this, *ListBox(kLogSamples), {kSerial, kTop, kBottom, kSampleNo, kTaking});
 }
 
 // New rows go after the last row with text, so no row already keyed is
