@@ -1,11 +1,15 @@
 #include "dravix/conversion_hooks.h"
 
 #include "dravix/post_process.h"
+#include "dravix/stelvo_file.h"
 
 namespace dravix {
 
 ConversionHooks& TheConversionHooks() {
-  static ConversionHooks hooks{.postProcess = PostProcessBoring};
+  static ConversionHooks hooks{
+      .postProcess = PostProcessBoring,
+      .writeOther = [](int kind, plat::fs::FileWriter& out) { return kind == 10 ? WriteStelvoFile(out) : std::string(); },
+  };
   return hooks;
 }
 

@@ -4,8 +4,10 @@
 #include "common/log_fields.h"
 #include "common/log_readers.h"
 #include "common/swedish_reader.h"
+#include "dravix/gtj_reader.h"
 #include "dravix/program_state.h"
 #include "dravix/tivra_file.h"
+#include "dravix/tpj_reader.h"
 
 namespace dravix {
 
@@ -66,6 +68,8 @@ void DispatchSourceLine(int kind, const std::string& line, int extra) {
     case kSourceSectionSwedishJ:
     case kSourceSectionSwedishC: borlex::ParseKind75Line(text, Tables()); break;
     case kSourceCone: borlex::ParseConeLine(text, Tables()); break;
+    case kSourceTpj: ParseTpjLine(text); break;
+    case kSourceGtj: ParseGtjLine(text); break;
     default: break;
   }
 }
