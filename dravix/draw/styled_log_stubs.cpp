@@ -43,11 +43,6 @@ DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawFifthGrid) { return handle + 1; }
 DRAVIX_STYLED_DRAWER(DrawLogGraphGrid) { return handle + 1; }
 
-EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, EntityHandle handle, const std::string& textLayer,
-                               const std::string& lineLayer) {
-  return handle;
-}
-
 double FindNoteTextEndDepth(double height, double width) { return 0.0; }
 
 }  // namespace dravix

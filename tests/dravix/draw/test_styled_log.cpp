@@ -10,6 +10,7 @@
 #include "dravix/draw/section.h"
 #include "dravix/draw/style_items.h"
 #include "dravix/draw/styled_log.h"
+#include "dravix/draw/styled_log_drawers.h"
 #include "dravix/dxf/dxf_file.h"
 #include "dravix/program_state.h"
 #include "dravix/style_file.h"
@@ -112,6 +113,15 @@ class StyledLogTest : public DravixTest {
   }
 };
 
+// The number of entities the title block writes for the tables as they are.
+int TitleBlockEntities() {
+  plat::fs::FileWriter scratch;
+  EXPECT_TRUE(scratch.Create("C:\\title.bin"));
+  const int n = dravix::DrawLogTitleBlock(scratch, 0x3F2, "T", "L") - 0x3F2;
+  scratch.Discard();
+  return n;
+}
+
 TEST_F(StyledLogTest, LayoutValues) {
   LogTables& t = Tables();
   t.Z[81] = "11.0";
@@ -165,34 +175,42 @@ TEST_F(StyledLogTest, HeadingHandlesThenTitleBlockThenFrame) {
   EXPECT_EQ(e[0].groups.find(1)->second, "3 土質標準貫入試験");
   EXPECT_EQ(e[1].groups.find(1)->second, "調査名");
   EXPECT_EQ(e[6].groups.find(1)->second, "目的 対象");
+  // The title block from 0x3F2 on, then the frame.
+  const int f = 10 + TitleBlockEntities();
+  ASSERT_GT(f, 10);
+  ASSERT_GE(e.size(), static_cast<std::size_t>(f) + 21);
   EXPECT_EQ(e[10].handle, 0x3F2);
+  EXPECT_EQ(e[10].type, "LINE");
+  EXPECT_EQ(e[f].handle, 0x3E8 + f);
   // Six edges, two rules, three quarter lines of 3104, from depth 0 to 7.
   const double top = LevelToSheetY(0.0);
   const double bottom = LevelToSheetY(7.0);
   const double edges[] = {5, 13, 24, 44, 64, 84};
   for (int i = 0; i < 6; ++i) {
-    EXPECT_DOUBLE_EQ(e[10 + i].Real(10), edges[i]);
-    EXPECT_DOUBLE_EQ(e[10 + i].Real(20), top);
-    EXPECT_DOUBLE_EQ(e[10 + i].Real(21), bottom);
+    EXPECT_DOUBLE_EQ(e[f + i].Real(10), edges[i]);
+    EXPECT_DOUBLE_EQ(e[f + i].Real(20), top);
+    EXPECT_DOUBLE_EQ(e[f + i].Real(21), bottom);
   }
-  EXPECT_DOUBLE_EQ(e[17].Real(20), bottom);
-  for (int k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(e[17 + k].Real(10), 64 + 5 * k);
+  EXPECT_DOUBLE_EQ(e[f + 7].Real(20), bottom);
+  for (int k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(e[f + 7 + k].Real(10), 64 + 5 * k);
 }
 
 TEST_F(StyledLogTest, NoWidthsLeavesOneEdgeAndNoItems) {
   Style({{"1005", "x"}, {"1001", "8"}});
   const std::vector<Entity> e = EntitiesOf(Save("empty.dxf"));
-  ASSERT_EQ(e.size(), 13u);
-  EXPECT_DOUBLE_EQ(e[10].Real(10), 5.0);
-  EXPECT_DOUBLE_EQ(e[11].Real(10), e[11].Real(11));
-  EXPECT_DOUBLE_EQ(e[12].Real(10), e[12].Real(11));
+  const std::size_t t = TitleBlockEntities();
+  ASSERT_EQ(e.size(), 13u + t);
+  EXPECT_DOUBLE_EQ(e[10 + t].Real(10), 5.0);
+  EXPECT_DOUBLE_EQ(e[11 + t].Real(10), e[11 + t].Real(11));
+  EXPECT_DOUBLE_EQ(e[12 + t].Real(10), e[12 + t].Real(11));
 }
 
 TEST_F(StyledLogTest, GeologyColumnOnlyInTheFirstOfItsItems) {
   Style({{"1001", "8"}, {"1005", "20"}, {"1009", "30"}});
   const std::vector<Entity> e = EntitiesOf(Save("geology.dxf"));
-  ASSERT_GT(e.size(), 15u);  // heading, four edges, two rules, the column
-  for (std::size_t i = 16; i < e.size(); ++i)
+  const std::size_t t = TitleBlockEntities();
+  ASSERT_GT(e.size(), 15u + t);  // heading, title block, four edges, two rules, the column
+  for (std::size_t i = 16 + t; i < e.size(); ++i)
     for (int code : {10, 11}) {
       if (e[i].groups.count(code) == 0) continue;
       EXPECT_GE(e[i].Real(code), 13.0 - 1e-6) << e[i].handle;

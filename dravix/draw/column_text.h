@@ -1,0 +1,26 @@
+// One text of the styled log written into a style column between two depths:
+// as a boundary text at the lower depth (modes 0, 2, 3) or placed by the style
+// item's alignment code (bottom, middle, top, vertical, wrapped, rotated).
+#pragma once
+
+#include <string>
+
+#include "dravix/dxf/entity_writer.h"
+#include "platform/fs.h"
+
+namespace dravix {
+
+// Writes the text and returns the next free handle; outDepth: the depth below
+// which the next text may start. x values are sheet values, depths go through
+// LevelToSheetY. row and lineLayer are only passed on.
+EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, int row, EntityHandle handle,
+                            const std::string& textLayer, const std::string& lineLayer, double height, double leftX,
+                            double rightX, double anchorX, double upperDepth, double lowerDepth, int alignCode,
+                            int alignKind, int mode, const std::string& text);
+
+// The depth a wrapped text needs: 0.05 + lines * pitch, emptyValue for an
+// empty text. Lines hold width / charWidth bytes (charWidth 1.0 when 0.1 or
+// less), at most 250; a CR LF ends a line; at most 199 lines.
+double MeasureWrappedText(double width, double pitch, double charWidth, double emptyValue, const std::string& text);
+
+}  // namespace dravix

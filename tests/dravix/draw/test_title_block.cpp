@@ -1,0 +1,126 @@
+#include <string>
+#include <vector>
+
+#include "dravix/draw/styled_log_drawers.h"
+#include "dravix/draw/title_block.h"
+#include "tests/dravix/draw/column_drawer_fixture.h"
+#include "tests/dravix/draw/dxf_entities.h"
+
+using namespace dravix;
+
+// Levels 10 and 70 (cells 83 and 84): rows 10 levels apart, y1 = 0 down to
+// y7 = -600 on the test sheet (y = (10 - level) x 10).
+class TitleBlockTest : public ColumnDrawerTest {
+ protected:
+  void SetUp() override {
+    ColumnDrawerTest::SetUp();
+    TextTable& z = Tables().Z;
+    z[83] = "10", z[84] = "70";
+    z[5] = "B-1", z[3] = "東京都", z[4] = "国土局";
+    z[34] = "平成", z[6] = "0", z[7] = "4", z[8] = "1";
+    z[35] = "令和", z[9] = "H1", z[10] = "5", z[11] = "30";
+    z[41] = "主任技術者", z[42] = "ABCDEFG", z[43] = "現場代理人", z[44] = "ABCD";
+    z[13] = "12.5", z[37] = "20";
+    z[24] = "90", z[25] = "0", z[26] = "90";
+  }
+  std::vector<DrawnEntity> Block(EntityHandle* next = nullptr) {
+    return ReadDrawnEntities(Drawn(
+        [](plat::fs::FileWriter& out, EntityHandle h) { return DrawLogTitleBlock(out, h, "TX", "LN"); }, next));
+  }
+};
+
+TEST_F(TitleBlockTest, LinesThenTextsInOrder) {
+  EntityHandle next = 0;
+  const auto all = Block(&next);
+  EXPECT_EQ(next, 1000 + static_cast<int>(all.size()));
+  // 23 groups: 15 single lines, 8 strip lines, 4 single, 7 columns, 2 single.
+  const int lines = 15 + 8 + 4 + 7 + 2;
+  for (int i = 0; i < lines; ++i) {
+    EXPECT_EQ(all[i].type, "LINE") << i;
+    EXPECT_EQ(all[i].layer, "LN") << i;
+  }
+  EXPECT_EQ(all[lines].type, "TEXT");
+  // The rows: y1 = 0, y2 = -100, ..., y7 = -600.
+  EXPECT_DOUBLE_EQ(all[0].y, 0.0);
+  EXPECT_DOUBLE_EQ(all[1].y, -600.0);
+  EXPECT_DOUBLE_EQ(all[7].y, -300.0);  // line 8 at y4, from 86
+  EXPECT_DOUBLE_EQ(all[7].x, 86.0);
+  EXPECT_DOUBLE_EQ(all[17].x, 133.25);  // the strip of q1
+  EXPECT_DOUBLE_EQ(all[18].x, 149.25);
+  const std::vector<std::string> texts = {
+      "ボーリング名", "B-1", "調査位置", "東京都", " 北緯 ", "　　゜　’　”", "発注機関", "国土局", "調査期間",
+      "平成元年4月1日～令和H1年5月30日", " 東経 ", "　　゜　’　”", "調査業者名", "", "",
+      "主任", "技術者", "ABC", "DEFG", "現場", "代理人", "ABCD"};
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(all[lines + i].text, texts[i]) << i;
+  // The label style: fitted, height from the template; the engineer titles at
+  // the middle of y3 and y4 + 1 and at y4 + 1.
+  EXPECT_EQ(all[lines].alignH, 5);
+  EXPECT_DOUBLE_EQ(all[lines].y, -99.0);
+  EXPECT_DOUBLE_EQ(all[lines + 15].y, (-200.0 - 299.0) / 2);
+  EXPECT_DOUBLE_EQ(all[lines + 16].y, -299.0);
+  EXPECT_DOUBLE_EQ(all[lines + 21].y, -299.0);
+  EXPECT_NE(FindDrawnText(all, " 12.50 m"), nullptr);
+  EXPECT_NE(FindDrawnText(all, " 20.00 m"), nullptr);
+  EXPECT_NE(FindDrawnText(all, "使"), nullptr);
+  // The dials come last: the third angle's arrow is the final three lines.
+  EXPECT_EQ(all.back().type, "LINE");
+  EXPECT_EQ(all.back().layer, "LN");
+}
+
+TEST_F(TitleBlockTest, EqualLevelsPutEveryRowOnOneY) {
+  Tables().Z[84] = "10";
+  const auto all = Block();
+  for (int i = 0; i < 10; ++i) EXPECT_DOUBLE_EQ(all[i].y, 0.0) << i;
+}
+
+TEST_F(TitleBlockTest, CoordinatesFromTheirCells) {
+  TextTable& z = Tables().Z;
+  z[51] = "35", z[52] = "40", z[53] = "12.5";
+  EXPECT_NE(FindDrawnText(Block(), " 35ﾟ40'12.5\""), nullptr);
+}
+
+TEST(FormatEraDate, YearsMonthsAndDays) {
+  const struct {
+    const char *year, *month, *day, *expected;
+  } cases[] = {{"1", "4", "10", "平成1年4月10日"},
+               {"0", "4", "1", "平成元年4月1日"},
+               {"H1", "4", "1", "平成H1年4月1日"},
+               {"", "", "", "平成年月日"},
+               {"あい", "4", "1", "平成あ年4月1日"},
+               {"aあ", "4", "1", "平成a年4月1日"}};  // never half a character
+  for (const auto& c : cases) {
+    std::string out = "stale";
+    FormatEraDate(out, "平成", c.year, c.month, c.day);
+    EXPECT_EQ(out, c.expected) << c.year;
+  }
+}
+
+TEST_F(TitleBlockTest, EngineerTitlesSplitByTheirRules) {
+  const struct {
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {{"", {}},
+               {"ABCD", {"ABCD"}},
+               {"主任技術者", {"主任", "技術者"}},
+               {"ABCDEFG", {"ABC", "DEFG"}},
+               {"現場代理人", {"現場", "代理人"}},
+               {"ボーリング責任者", {"ボーリン", "グ責任者"}},
+               {"AB@CDEF", {"AB", "CDEF"}},
+               {"@ABCDE", {"@ABCDE", "ABCDE"}},
+               {"技術者です", {"技術者です", "技術者です"}}};
+  for (const auto& c : cases) {
+    EntityHandle next = 0;
+    const auto all = ReadDrawnEntities(Drawn(
+        [&](plat::fs::FileWriter& out, EntityHandle h) {
+          return DrawTitleCellText(out, "T", h, 10, 50, 20, 40, 2.4, c.text);
+        },
+        &next));
+    ASSERT_EQ(all.size(), c.lines.size()) << c.text;
+    EXPECT_EQ(next, 1000 + static_cast<int>(c.lines.size()));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      EXPECT_EQ(all[i].text, c.lines[i]) << c.text;
+      EXPECT_DOUBLE_EQ(all[i].y, all.size() == 2 && i == 0 ? 45.0 : 40.0) << c.text;
+      EXPECT_EQ(all[i].alignH, 5);
+    }
+  }
+}
