@@ -157,6 +157,22 @@ bool GridPage::ValidateFields(int count, MessageMode mode) {
   return true;
 }
 
+void GridPage::ResetNumberedRows() {
+  Grid()->DeleteAllItems();
+  for (int r = 0; r < config_.rowLimit; ++r) {
+    if (!AddListCellText(*this, r, 0, std::to_string(r + 1), kGridId)) break;
+    for (int c = 1; c < ColumnCount(); ++c) AddListCellText(*this, r, c, "", kGridId);
+  }
+}
+
+int GridPage::LastRowWithTextBesideKey() const {
+  auto* grid = Grid();
+  for (int r = grid->GetItemCount() - 1; r >= 0; --r)
+    for (int c = 1; c < ColumnCount(); ++c)
+      if (!grid->GetItemText(r, c).empty()) return r + 1;
+  return 0;
+}
+
 int GridPage::RowNumberedAsKeyField() const {
   const std::string& no = rowBuffer_[1];
   if (IsNumericText(no) < 1) return 0;

@@ -286,6 +286,11 @@ class GridPage : public ui::Dialog {
   // The row (from 1) whose first cell holds the number the key field read
   // holds, among all rows within the limit; 0 when none (numbered rows).
   int RowNumberedAsKeyField() const;
+  // Every row up to the limit numbered from 1 in column 1, the other cells
+  // empty (dialogs of numbered rows).
+  void ResetNumberedRows();
+  // The last row (from 1) with text in a column other than the first; 0 none.
+  int LastRowWithTextBesideKey() const;
   // Adds grid row `row` (from 0) with the cells; false when the list refuses it.
   bool AddRowCells(int row, const std::string* cells, std::size_t count);
   // Rows the user orders (indexes from 0). MoveRow: the cells of row from go

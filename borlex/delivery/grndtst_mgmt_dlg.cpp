@@ -212,22 +212,9 @@ void CGrndTstMgmtDlg::SetSampleListWhite(bool white) {
 }
 
 // Every row numbered, without text or records.
-void CGrndTstMgmtDlg::ResetRows() {
-  auto* grid = Grid();
-  grid->DeleteAllItems();
-  for (int r = 0; r < kRowLimit; ++r) {
-    if (!AddListCellText(*this, r, 0, std::to_string(r + 1), kGridId)) break;
-    for (int c = 1; c < ColumnCount(); ++c) AddListCellText(*this, r, c, "", kGridId);
-  }
-}
+void CGrndTstMgmtDlg::ResetRows() { ResetNumberedRows(); }
 
-int CGrndTstMgmtDlg::LastSiteRow() const {
-  auto* grid = Grid();
-  for (int r = grid->GetItemCount() - 1; r >= 0; --r)
-    for (int c = 1; c < ColumnCount(); ++c)
-      if (!grid->GetItemText(r, c).empty()) return r + 1;
-  return 0;
-}
+int CGrndTstMgmtDlg::LastSiteRow() const { return LastRowWithTextBesideKey(); }
 
 bool CGrndTstMgmtDlg::ValidateFields(int, MessageMode mode) {
   const bool show = mode != MessageMode::Silent;

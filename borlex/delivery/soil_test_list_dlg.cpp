@@ -223,22 +223,9 @@ void CSoilTestListDlg::OnInitPage() {
 }
 
 // Every row numbered, without text or record.
-void CSoilTestListDlg::ResetRows() {
-  auto* grid = Grid();
-  grid->DeleteAllItems();
-  for (int r = 0; r < kRowLimit; ++r) {
-    if (!AddListCellText(*this, r, 0, std::to_string(r + 1), kGridId)) break;
-    for (int c = 1; c < ColumnCount(); ++c) AddListCellText(*this, r, c, "", kGridId);
-  }
-}
+void CSoilTestListDlg::ResetRows() { ResetNumberedRows(); }
 
-int CSoilTestListDlg::LastSampleRow() const {
-  auto* grid = Grid();
-  for (int r = grid->GetItemCount() - 1; r >= 0; --r)
-    for (int c = 1; c < ColumnCount(); ++c)
-      if (!grid->GetItemText(r, c).empty()) return r + 1;
-  return 0;
-}
+int CSoilTestListDlg::LastSampleRow() const { return LastRowWithTextBesideKey(); }
 
 int CSoilTestListDlg::SampleRowCount() const {
   auto* grid = Grid();
