@@ -44,12 +44,12 @@ const ui::DialogTemplate kTemplate{
         {ui::IDCANCEL, CtlClass::Button, "Cancel", XYWH(720, 518, 90, 28), ui::kTabStop},
     }};
 
-struct ColumnSpec {
+struct ColumnHeading {
   const char* heading;
   int width;
 };
-const ColumnSpec kGridColumns[] = {{"地質名", 128}, {"印刷記号", 64}, {"密度", 26}, {"稠度", 26}, {"ﾊﾟﾀｰﾝNo", 64}};
-const ColumnSpec kCatalogueColumns[] = {{"ﾊﾟﾀｰﾝNo", 98}, {"略表示", 100}, {"地質名例", 220}};
+const ColumnHeading kGridColumns[] = {{"地質名", 128}, {"印刷記号", 64}, {"密度", 26}, {"稠度", 26}, {"ﾊﾟﾀｰﾝNo", 64}};
+const ColumnHeading kCatalogueColumns[] = {{"ﾊﾟﾀｰﾝNo", 98}, {"略表示", 100}, {"地質名例", 220}};
 
 // The last character of a CP932 text, "" for an empty one.
 std::string LastChar(const std::string& s) {
@@ -84,9 +84,9 @@ bool CDxfPatternDlg::OnInitDialog() {
   ListView(kGridId)->SetExtendedStyle(ui::kLvsExGridLines | ui::kLvsExFullRowSelect);
   ListView(kCatalogueId)->SetExtendedStyle(ui::kLvsExGridLines | ui::kLvsExFullRowSelect);
   int col = 0;
-  for (const ColumnSpec& c : kGridColumns) InsertListColumn(*this, col++, c.width, c.heading, kGridId);
+  for (const ColumnHeading& c : kGridColumns) InsertListColumn(*this, col++, c.width, c.heading, kGridId);
   col = 0;
-  for (const ColumnSpec& c : kCatalogueColumns) InsertListColumn(*this, col++, c.width, c.heading, kCatalogueId);
+  for (const ColumnHeading& c : kCatalogueColumns) InsertListColumn(*this, col++, c.width, c.heading, kCatalogueId);
   LoadMap(GetDlgItemText(kPath));
   LoadCatalogue(DataFolder() + "\\DxfPtn.ndx");
   return true;

@@ -113,7 +113,7 @@ struct SecondGrid {
 
 // A code list view filled from a code master of the data folder: CSV field 1
 // the name, field 2 the code. A click on an entry goes to OnCodePicked.
-struct CodeListSpec {
+struct CodeList {
   int listId;
   const char* file;  // below the data folder: "\\Mst\\O1.cde"
   const char* nameHeading;
@@ -140,7 +140,7 @@ struct GridPageConfig {
   GridKey key;
   SaveOrder order = SaveOrder::ByKey;
   int groupColumn = 0;  // SaveOrder::Grouped
-  std::vector<CodeListSpec> codeLists;
+  std::vector<CodeList> codeLists;
   int addButton = 1024;
   int deleteButton = 1025;
   int overwriteButton = 1045;

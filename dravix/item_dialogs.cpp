@@ -124,22 +124,22 @@ std::string& Cell(const ItemDialogKind& k, int block, int item) {
 }  // namespace
 
 CItemDlg::CItemDlg(int kind)
-    : DravixDialog(ItemTemplate(*FindItemDialogKind(kind))), spec_(*FindItemDialogKind(kind)) {
+    : DravixDialog(ItemTemplate(*FindItemDialogKind(kind))), kind_(*FindItemDialogKind(kind)) {
   for (int n = 1; n <= 4; ++n) {
     Bind(kFrameEdits[n - 1], ui::Notify::SetFocus, [this, n] { focusFrame_ = n; });
     Bind(kGraph1Items[n - 1], ui::Notify::SetFocus, [this, n] { focusGraph1_ = n; });
     Bind(kGraph2Items[n - 1], ui::Notify::SetFocus, [this, n] { focusGraph2_ = n; });
   }
-  for (const FrameButton& b : spec_.frameButtons) {
+  for (const FrameButton& b : kind_.frameButtons) {
     const char* text = b.text;
     Bind(b.id, ui::Notify::Clicked, [this, text] { OnFrameButton(text); });
   }
   for (int list : {1110, 1111}) Bind(list, ui::Notify::SelChange, [this, list] { OnGraphList(list); });
-  for (const ItemPreset& p : spec_.presets) {
+  for (const ItemPreset& p : kind_.presets) {
     const int id = p.id;
     Bind(id, ui::Notify::Clicked, [this, id] { RunPreset(id); });
   }
-  if (spec_.swedish) {
+  if (kind_.swedish) {
     for (int id : kSwedishTested) {
       Bind(id, ui::Notify::Change, [this, id] {
         if (!filling_ && std::find(changed_.begin(), changed_.end(), id) == changed_.end()) changed_.push_back(id);
@@ -154,16 +154,16 @@ CItemDlg::CItemDlg(int kind)
 bool CItemDlg::OnInitDialog() {
   DravixDialog::OnInitDialog();
   // Opening resets the two unused items of graph 1, Cancel or not.
-  Cell(spec_, 1, 19) = "0";
-  Cell(spec_, 1, 20) = "0";
+  Cell(kind_, 1, 19) = "0";
+  Cell(kind_, 1, 20) = "0";
   filling_ = true;
   for (const ItemEdit& e : ItemEditMap())
-    if (GetDlgItem(e.id)) SetDlgItemText(e.id, Cell(spec_, e.block, e.item));
+    if (GetDlgItem(e.id)) SetDlgItemText(e.id, Cell(kind_, e.block, e.item));
   const std::pair<int, int> checks[] = {{1030, 5}, {1031, 6}, {1047, 8}};
   for (const auto& [id, item] : checks)
-    if (GetDlgItem(id)) CheckDlgButton(id, plat::ParseInt(Cell(spec_, 0, item)) == 1 ? 1 : 0);
-  if (spec_.waterMark) SetDlgItemText(1032, plat::Format("%.1f", waterMark));
-  if (spec_.swedish) {
+    if (GetDlgItem(id)) CheckDlgButton(id, plat::ParseInt(Cell(kind_, 0, item)) == 1 ? 1 : 0);
+  if (kind_.waterMark) SetDlgItemText(1032, plat::Format("%.1f", waterMark));
+  if (kind_.swedish) {
     SetDlgItemText(kIdOverScale, overScale);
     SetRadioIndex(*this, kGapRadios, gapMode);
   }
@@ -185,13 +185,13 @@ void CItemDlg::OnOK() {
     break;
   }
   for (const ItemEdit& e : ItemEditMap())
-    if (GetDlgItem(e.id)) Cell(spec_, e.block, e.item) = GetDlgItemText(e.id);
+    if (GetDlgItem(e.id)) Cell(kind_, e.block, e.item) = GetDlgItemText(e.id);
   const std::pair<int, int> checks[] = {{1030, 5}, {1031, 6}, {1047, 8}};
   for (const auto& [id, item] : checks)
-    if (GetDlgItem(id)) Cell(spec_, 0, item) = IsDlgButtonChecked(id) ? "1" : "0";
-  if (spec_.waterMark) waterMark = plat::ParseNumber(GetDlgItemText(1032));
+    if (GetDlgItem(id)) Cell(kind_, 0, item) = IsDlgButtonChecked(id) ? "1" : "0";
+  if (kind_.waterMark) waterMark = plat::ParseNumber(GetDlgItemText(1032));
   if (GetDlgItem(1047)) flagReversed = IsDlgButtonChecked(1047) ? 1 : 0;
-  if (spec_.swedish) {
+  if (kind_.swedish) {
     overScale = GetDlgItemText(kIdOverScale);
     const int gap = RadioIndex(*this, kGapRadios);
     if (gap >= 0) gapMode = gap;
@@ -200,11 +200,11 @@ void CItemDlg::OnOK() {
 }
 
 void CItemDlg::RunPreset(int id) {
-  auto it = std::find_if(spec_.presets.begin(), spec_.presets.end(), [id](const ItemPreset& p) { return p.id == id; });
-  if (it == spec_.presets.end()) return;
+  auto it = std::find_if(kind_.presets.begin(), kind_.presets.end(), [id](const ItemPreset& p) { return p.id == id; });
+  if (it == kind_.presets.end()) return;
   filling_ = true;
   if (it->clears) {
-    for (int e : spec_.edits) SetDlgItemText(e, "");
+    for (int e : kind_.edits) SetDlgItemText(e, "");
     for (int c : {1030, 1031})
       if (GetDlgItem(c)) CheckDlgButton(c, 0);
   }

@@ -75,7 +75,7 @@ class CItemDlg : public DravixDialog {
   void TestSwedishMaximum(int id);
   void SetQuietly(int id, const std::string& text);
 
-  const ItemDialogKind& spec_;
+  const ItemDialogKind& kind_;
   int focusFrame_ = 1;
   int focusGraph1_ = 1;
   int focusGraph2_ = 1;

@@ -49,7 +49,7 @@ std::string RecordValue(const std::map<std::string, std::string>& record, const 
   return it == record.end() ? std::string() : it->second;
 }
 
-ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlSpec& spec) {
+ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout& layout) {
   ManagementXml out;
   ElementReader reader(text);
   XmlToken t;
@@ -58,8 +58,8 @@ ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlSpec& 
   while (reader.Next(t)) {
     const bool tag = t.kind == XmlToken::Kind::Start || t.kind == XmlToken::Kind::Empty ||
                      t.kind == XmlToken::Kind::Element;
-    if (tag && t.name == spec.markerElement && XmlAttribute(t.attributes, "DTD_version", attr)) out.marker = true;
-    if (!spec.recordElement.empty() && t.name == spec.recordElement) {
+    if (tag && t.name == layout.markerElement && XmlAttribute(t.attributes, "DTD_version", attr)) out.marker = true;
+    if (!layout.recordElement.empty() && t.name == layout.recordElement) {
       if (t.kind == XmlToken::Kind::Start) {
         out.records.emplace_back();
         record = &out.records.back();
@@ -77,7 +77,7 @@ ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlSpec& 
       record->emplace(std::move(name), std::move(value));
       continue;
     }
-    const bool stop = !spec.stopElement.empty() && t.name == spec.stopElement;
+    const bool stop = !layout.stopElement.empty() && t.name == layout.stopElement;
     out.outside.emplace_back(std::move(name), std::move(value));
     if (stop) {
       out.stopped = true;

@@ -49,13 +49,13 @@ struct ManagementXml {
   std::string Outside(const std::string& name) const;
 };
 
-struct ManagementXmlSpec {
+struct ManagementXmlLayout {
   std::string_view markerElement;  // "BORING": its tag holds the attribute DTD_version
   std::string_view recordElement;  // "ボーリング情報"; empty: no records
   std::string_view stopElement;    // "コメント": read, then the reading ends; empty: none
 };
 
-ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlSpec& spec);
+ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout& layout);
 
 // The value of name in a record; "" when absent.
 std::string RecordValue(const std::map<std::string, std::string>& record, const std::string& name);

@@ -219,7 +219,7 @@ void PaintEdit(cairo_t* cr, const ui::Dialog& dlg, const ui::EditCtl& e, bool fo
   PaintFieldText(cr, e.TextArea(), f, focused, e.IsEnabled(), active, e.IsReadOnly() ? field : out);
 }
 
-void PaintComboList(cairo_t* cr, const ui::ComboCtl& c, const ComboParts& p, bool focused) {
+void PaintComboList(cairo_t* cr, const ui::ComboCtl& c, const ComboLayout& p, bool focused) {
   if (p.list.Height() <= 0) return;
   FillRect(cr, p.list, colour::kWindow);
   if (p.border == 2) Frame3D(cr, p.list, Bevel::Sunken);
@@ -254,7 +254,7 @@ void PaintComboList(cairo_t* cr, const ui::ComboCtl& c, const ComboParts& p, boo
 
 void PaintCombo(cairo_t* cr, const ui::Dialog& dlg, const ui::ComboCtl& c, bool focused, bool active,
                 PaintResult& out) {
-  const ComboParts p = c.Parts();
+  const ComboLayout p = c.Layout();
   const bool dropped = c.GetDroppedState();
 
   const bool enabled = c.IsEnabled();
@@ -462,7 +462,7 @@ PaintResult PaintDialog(cairo_t* cr, const ui::Dialog& dlg, bool active) {
   for (const ui::Control* c : order) {
     auto* cb = dynamic_cast<const ui::ComboCtl*>(c);
     if (!cb || cb->IsSimple() || !cb->GetDroppedState()) continue;
-    PaintComboList(cr, *cb, cb->Parts(), c == focus);
+    PaintComboList(cr, *cb, cb->Layout(), c == focus);
   }
   return out;
 }

@@ -11,7 +11,7 @@ namespace screen {
 
 using ui::ComboEntryAt;
 using ui::ComboGeometry;
-using ui::ComboParts;
+using ui::ComboLayout;
 using ui::KeepRowVisible;
 using ui::kComboFieldHeight;
 using ui::kListRowHeight;

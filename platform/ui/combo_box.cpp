@@ -10,27 +10,27 @@ namespace ui {
 
 // ---------------------------------------------------------------- geometry
 
-Rect ComboParts::Rows() const {
+Rect ComboLayout::Rows() const {
   Rect r{list.left + border, list.top + border, list.right - border, list.bottom - border};
   if (scrollBar) r.right -= kScrollBarWidth;
   if (hScrollBar) r.bottom -= kScrollBarWidth;
   return r;
 }
 
-Rect ComboParts::ScrollBar() const {
+Rect ComboLayout::ScrollBar() const {
   if (!scrollBar) return {};
   return {list.right - border - kScrollBarWidth, list.top + border, list.right - border,
           list.bottom - border - (hScrollBar ? kScrollBarWidth : 0)};
 }
 
-Rect ComboParts::HScrollBar() const {
+Rect ComboLayout::HScrollBar() const {
   if (!hScrollBar) return {};
   return {list.left + border, list.bottom - border - kScrollBarWidth,
           list.right - border - (scrollBar ? kScrollBarWidth : 0), list.bottom - border};
 }
 
-ComboParts ComboGeometry(const ComboCtl& c, int dialogHeight) {
-  ComboParts p;
+ComboLayout ComboGeometry(const ComboCtl& c, int dialogHeight) {
+  ComboLayout p;
   const Rect r = c.GetRect();
   const int fieldH = std::min(r.Height(), kComboFieldHeight);
   p.field = {r.left, r.top, r.right, r.top + fieldH};
@@ -69,7 +69,7 @@ ComboParts ComboGeometry(const ComboCtl& c, int dialogHeight) {
   return p;
 }
 
-int ComboEntryAt(const ComboParts& parts, int top, int count, Point p) {
+int ComboEntryAt(const ComboLayout& parts, int top, int count, Point p) {
   const Rect rows = parts.Rows();
   if (!rows.Contains(p)) return -1;
   const int row = (p.y - rows.top) / kListRowHeight;
@@ -190,20 +190,20 @@ Rect ComboCtl::HitRect() const {
   return {rect_.left, rect_.top, rect_.right, rect_.top + std::min(rect_.Height(), kEditHeight)};
 }
 
-ComboParts ComboCtl::Parts() const { return ComboGeometry(*this, owner_ ? owner_->ClientRect().Height() : 0); }
+ComboLayout ComboCtl::Layout() const { return ComboGeometry(*this, owner_ ? owner_->ClientRect().Height() : 0); }
 
 Rect ComboCtl::EditArea() const {
-  const ComboParts p = Parts();
+  const ComboLayout p = Layout();
   Rect area{p.field.left + 2, p.field.top + 2, p.field.right - 2, p.field.bottom - 2};
   if (!IsSimple()) area.right = p.arrow.left;
   return {area.left + 1, area.top, area.right - 1, area.bottom};
 }
 
 void ComboCtl::ClampListTop() {
-  listTop_ = std::clamp(listTop_, 0, std::max(0, GetCount() - std::max(1, Parts().rows)));
+  listTop_ = std::clamp(listTop_, 0, std::max(0, GetCount() - std::max(1, Layout().rows)));
 }
 
-void ComboCtl::FollowSelection() { listTop_ = KeepRowVisible(listTop_, curSel_, Parts().rows, GetCount()); }
+void ComboCtl::FollowSelection() { listTop_ = KeepRowVisible(listTop_, curSel_, Layout().rows, GetCount()); }
 
 void ComboCtl::ScrollList(int rows) {
   listTop_ += rows;
@@ -211,7 +211,7 @@ void ComboCtl::ScrollList(int rows) {
 }
 
 void ComboCtl::ScrollListSideways(int columns) {
-  const ComboParts p = Parts();
+  const ComboLayout p = Layout();
   listLeft_ = std::clamp(listLeft_ + columns, 0, std::max(0, p.columns - p.columnsShown));
 }
 
@@ -300,7 +300,7 @@ bool ComboCtl::OnCtrlKey(int vk, bool shift) {
 
 void ComboCtl::OnDblClick(Point p) {
   if (owner_->GetFocus() != this || IsDropListOnly()) return;
-  const ComboParts parts = Parts();
+  const ComboLayout parts = Layout();
   // In the list the first click of the two has picked the entry already.
   if (!parts.field.Contains(p) || (!IsSimple() && parts.arrow.Contains(p))) return;
   edit_.SelectWordAt(view_.CharAt(edit_, EditArea(), false, p));
@@ -337,13 +337,13 @@ void ComboCtl::OnFocus(bool gained) {
   if (!gained) ShowDropDown(false);
 }
 
-void ComboCtl::ListScrollBarPress(const ComboParts& parts, Point p) {
+void ComboCtl::ListScrollBarPress(const ComboLayout& parts, Point p) {
   ScrollList(thumb_.Press(parts.ScrollBar(), GetCount(), parts.rows, listTop_, p));
   if (thumb_.Holding()) owner_->SetCapture(this);
 }
 
 void ComboCtl::DroppedListPress(Point p) {
-  const ComboParts parts = Parts();
+  const ComboLayout parts = Layout();
   if (!parts.list.Contains(p)) {
     ShowDropDown(false);
   } else if (parts.ScrollBar().Contains(p)) {
@@ -355,7 +355,7 @@ void ComboCtl::DroppedListPress(Point p) {
 
 bool ComboCtl::OnScrollBarPress(Point p) {
   if (!IsSimple()) return false;
-  const ComboParts parts = Parts();
+  const ComboLayout parts = Layout();
   if (parts.HScrollBar().Contains(p)) {
     ScrollListSideways(hThumb_.Press(Transposed(parts.HScrollBar()), parts.columns, parts.columnsShown, listLeft_,
                                      Transposed(p)));
@@ -372,7 +372,7 @@ bool ComboCtl::OnScrollBarPress(Point p) {
 // as F4 does, and in the edit part the caret goes where the text was clicked.
 void ComboCtl::OnClick(Point p, bool shift) {
   if (owner_->GetFocus() != this) return;
-  const ComboParts parts = Parts();
+  const ComboLayout parts = Layout();
   if (IsSimple() && parts.list.Contains(p)) {
     if (const int n = ComboEntryAt(parts, listTop_, GetCount(), p); n >= 0) Pick(n);
     return;
@@ -389,12 +389,12 @@ void ComboCtl::OnClick(Point p, bool shift) {
 
 void ComboCtl::OnDrag(Point p) {
   if (hThumb_.Holding()) {
-    const ComboParts parts = Parts();
+    const ComboLayout parts = Layout();
     listLeft_ = hThumb_.Drag(Transposed(parts.HScrollBar()), parts.columns, parts.columnsShown, listLeft_,
                              Transposed(p));
     ScrollListSideways(0);
   } else if (thumb_.Holding()) {
-    const ComboParts parts = Parts();
+    const ComboLayout parts = Layout();
     listTop_ = thumb_.Drag(parts.ScrollBar(), GetCount(), parts.rows, listTop_, p);
     ClampListTop();
   } else if (selecting_ && owner_->GetFocus() == this) {
@@ -410,7 +410,7 @@ void ComboCtl::OnRelease() {
 
 void ComboCtl::OnWheel(Point p, int dx, int dy) {
   constexpr int kNotchRows = 3, kNotchColumns = 5;
-  if ((IsSimple() || dropped_) && Parts().list.Contains(p)) {
+  if ((IsSimple() || dropped_) && Layout().list.Contains(p)) {
     ScrollList(kNotchRows * dy);
     if (IsSimple()) ScrollListSideways(kNotchColumns * dx);
   }

@@ -21,7 +21,7 @@ constexpr int kListRowHeight = 16;     // rows of list boxes and combo lists
 constexpr int kDropRowsAtMost = 10;    // a drop-down list taller than its control
 
 // Where the parts of a combo box lie, dialog client coordinates.
-struct ComboParts {
+struct ComboLayout {
   Rect field;      // edit part, or the closed field of a drop-down list
   Rect arrow;      // drop-down button; empty for a simple combo box
   Rect list;       // the list with its border: always for a simple combo, when dropped otherwise
@@ -41,9 +41,9 @@ struct ComboParts {
 constexpr int kListColumn = 8;
 
 // dialogHeight: the list opens upwards when it would leave the dialog.
-ComboParts ComboGeometry(const ComboCtl& c, int dialogHeight);
+ComboLayout ComboGeometry(const ComboCtl& c, int dialogHeight);
 // The entry under p given the first entry shown, -1 for none.
-int ComboEntryAt(const ComboParts& parts, int top, int count, Point p);
+int ComboEntryAt(const ComboLayout& parts, int top, int count, Point p);
 // The first entry to show so that sel is visible (top kept when it is).
 int KeepRowVisible(int top, int sel, int rows, int count);
 
@@ -72,7 +72,7 @@ class ComboCtl : public Control {
   const TextEditState& EditState() const { return edit_; }
   static constexpr int kEditHeight = kComboFieldHeight;
   Rect HitRect() const override;
-  ComboParts Parts() const;
+  ComboLayout Layout() const;
   // The first entry its list shows; the list follows the selection.
   int ListTop() const { return listTop_; }
   void ScrollList(int rows);
@@ -110,7 +110,7 @@ class ComboCtl : public Control {
   void Dump(std::vector<std::string>& lines, bool focused) const override;
 
  private:
-  void ListScrollBarPress(const ComboParts& parts, Point p);
+  void ListScrollBarPress(const ComboLayout& parts, Point p);
   void ClampListTop();
   void FollowSelection();
   void EditChanged();

@@ -596,7 +596,7 @@ void Dialog::ReleaseCapture() {
 
 void Dialog::MouseWheel(Point clientPt, int dx, int dy) {
   // An open drop-down list scrolls under the pointer, whatever lies beneath it.
-  if (ComboCtl* cb = DroppedCombo(); cb && cb->Parts().list.Contains(clientPt)) return cb->OnWheel(clientPt, dx, dy);
+  if (ComboCtl* cb = DroppedCombo(); cb && cb->Layout().list.Contains(clientPt)) return cb->OnWheel(clientPt, dx, dy);
   if (Control* c = ControlAt(clientPt)) c->OnWheel(clientPt, dx, dy);
 }
 

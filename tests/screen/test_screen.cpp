@@ -182,13 +182,13 @@ TEST(ScreenComboParts, APointInTheListIsTheEntryDrawnThere) {
   ui::Dialog dlg(t);
   dlg.Create();
   ui::ComboCtl* tall = dlg.Combo(10);
-  screen::ComboParts closed = screen::ComboGeometry(*tall, 200);
+  screen::ComboLayout closed = screen::ComboGeometry(*tall, 200);
   EXPECT_EQ(closed.field.Height(), screen::kComboFieldHeight);
   EXPECT_EQ(closed.list.Height(), 0);
   EXPECT_TRUE(closed.field.Contains(closed.arrow.Center()));
 
   tall->ShowDropDown(true);
-  const screen::ComboParts p = screen::ComboGeometry(*tall, 200);
+  const screen::ComboLayout p = screen::ComboGeometry(*tall, 200);
   EXPECT_EQ(p.list.top, p.field.bottom);
   EXPECT_EQ(p.rows, (120 - screen::kComboFieldHeight - 2) / screen::kListRowHeight);
   EXPECT_TRUE(p.scrollBar);
@@ -202,7 +202,7 @@ TEST(ScreenComboParts, APointInTheListIsTheEntryDrawnThere) {
   // when the dialog ends first.
   ui::ComboCtl* low = dlg.Combo(11);
   low->ShowDropDown(true);
-  const screen::ComboParts q = screen::ComboGeometry(*low, 200);
+  const screen::ComboLayout q = screen::ComboGeometry(*low, 200);
   EXPECT_EQ(q.rows, 2);
   EXPECT_EQ(q.list.bottom, q.field.top);
   dlg.EndDialog(ui::IDCANCEL);

@@ -234,7 +234,7 @@ TEST_F(HeadlessTest, ALongEntryOfASimpleComboListIsReachedByItsSidewaysScrollBar
                     {"short", std::string(60, 'x') + "END"}}}});
   dlg.Create();
   ui::ComboCtl* cb = dlg.Combo(kHelp);
-  const ui::ComboParts p = cb->Parts();
+  const ui::ComboLayout p = cb->Layout();
   ASSERT_TRUE(p.hScrollBar);
   EXPECT_FALSE(p.scrollBar);  // two entries fit
   EXPECT_EQ(p.columns, (63 * kW + 4 + ui::kListColumn - 1) / ui::kListColumn);

@@ -57,10 +57,10 @@ class MouseTest : public HeadlessTest {
 };
 
 TEST_F(MouseTest, TheArrowDropsTheListAndAClickOnAnEntryPicksIt) {
-  Click(combo()->Parts().arrow.Center());
+  Click(combo()->Layout().arrow.Center());
   ASSERT_TRUE(combo()->GetDroppedState());
   EXPECT_EQ(dlg.GetFocusId(), kCombo);
-  const ui::ComboParts parts = combo()->Parts();
+  const ui::ComboLayout parts = combo()->Layout();
   ASSERT_EQ(parts.rows, 6);
   Click({parts.Rows().left + 5, parts.Rows().top + 4 * ui::kListRowHeight + 3});
   EXPECT_FALSE(combo()->GetDroppedState());
@@ -68,28 +68,28 @@ TEST_F(MouseTest, TheArrowDropsTheListAndAClickOnAnEntryPicksIt) {
   EXPECT_EQ(changes, (std::vector<std::string>{"e"}));
 
   // A press outside the open list only closes it: the button beneath hears nothing.
-  Click(combo()->Parts().arrow.Center());
+  Click(combo()->Layout().arrow.Center());
   ASSERT_TRUE(combo()->GetDroppedState());
   Click({300, 280});
   EXPECT_FALSE(combo()->GetDroppedState());
-  Click(combo()->Parts().arrow.Center());
-  Click(combo()->Parts().arrow.Center());  // the arrow again closes it
+  Click(combo()->Layout().arrow.Center());
+  Click(combo()->Layout().arrow.Center());  // the arrow again closes it
   EXPECT_FALSE(combo()->GetDroppedState());
   EXPECT_EQ(changes, (std::vector<std::string>{"e"}));
 
   // A drop-down list opens from anywhere on its field; this one opens upwards
   // as the dialog ends below it.
   ui::ComboCtl* drop = dlg.Combo(kDropList);
-  Click(drop->Parts().field.Center());
+  Click(drop->Layout().field.Center());
   ASSERT_TRUE(drop->GetDroppedState());
-  EXPECT_EQ(drop->Parts().list.bottom, drop->Parts().field.top);
-  Click({drop->Parts().Rows().left + 5, drop->Parts().Rows().top + ui::kListRowHeight + 3});
+  EXPECT_EQ(drop->Layout().list.bottom, drop->Layout().field.top);
+  Click({drop->Layout().Rows().left + 5, drop->Layout().Rows().top + ui::kListRowHeight + 3});
   EXPECT_EQ(drop->GetText(), "y");
 }
 
 TEST_F(MouseTest, TheDroppedListScrollsByItsBarAndTheWheelAndFollowsTheSelection) {
-  Click(combo()->Parts().arrow.Center());
-  const ui::ComboParts parts = combo()->Parts();
+  Click(combo()->Layout().arrow.Center());
+  const ui::ComboLayout parts = combo()->Layout();
   const ui::ScrollParts bar = ui::VScrollGeometry(parts.ScrollBar(), 9, parts.rows, 0);
   Click(bar.down.Center());
   EXPECT_EQ(combo()->ListTop(), 1);
@@ -230,9 +230,9 @@ TEST_F(MouseTest, TheTextScrollsToKeepTheCaretInViewAndClicksFollowIt) {
 }
 
 TEST_F(MouseTest, LosingTheKeyboardClosesTheListAndEndsADrag) {
-  Click(combo()->Parts().arrow.Center());
+  Click(combo()->Layout().arrow.Center());
   ASSERT_TRUE(combo()->GetDroppedState());
-  const ui::ScrollParts bar = ui::VScrollGeometry(combo()->Parts().ScrollBar(), 9, 6, 0);
+  const ui::ScrollParts bar = ui::VScrollGeometry(combo()->Layout().ScrollBar(), 9, 6, 0);
   dlg.MouseDown(bar.thumb.Center());
   ASSERT_EQ(dlg.GetCapture(), combo());
   dlg.Deactivate();
