@@ -157,6 +157,18 @@ bool GridPage::ValidateFields(int count, MessageMode mode) {
   return true;
 }
 
+bool GridPage::MoveSelectedRow(int step) {
+  const int sel = GetSelectedListRow(*this, kGridId);
+  const int to = sel + step;
+  if (sel < 0 || to < 0 || to >= config_.rowLimit || to >= Grid()->GetItemCount()) return false;
+  MoveRow(sel, to);
+  SetCurrentRow(to + 1);
+  changed_ = true;
+  return true;
+}
+
+bool GridPage::IsNumericKeyText(const std::string& text) { return IsNumericText(text) == 1; }
+
 void GridPage::ResetNumberedRows() {
   Grid()->DeleteAllItems();
   for (int r = 0; r < config_.rowLimit; ++r) {
@@ -264,9 +276,7 @@ void GridPage::SetRowCells(int row, const std::vector<std::string>& cells) {
 std::string GridPage::CellTextOf(int column, const std::string& value) const {
   const std::size_t limit = config_.columns[column - 1].itemDataPreview;
   if (limit == 0 || value.size() <= limit) return value;
-  std::size_t cut = limit;
-  while (cut > 0 && !plat::IsCharBoundary(value, cut)) --cut;
-  return value.substr(0, cut) + " …";
+  return plat::CutAtCharBoundary(value, limit) + " …";
 }
 
 bool GridPage::PutCell(int row, int column, const std::string& value) {

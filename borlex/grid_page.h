@@ -6,6 +6,7 @@
 // GridPageConfig, with hooks where its behaviour differs.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -286,6 +287,26 @@ class GridPage : public ui::Dialog {
   // The row (from 1) whose first cell holds the number the key field read
   // holds, among all rows within the limit; 0 when none (numbered rows).
   int RowNumberedAsKeyField() const;
+  // ↑ / ↓ of a page of user-ordered rows: the selected row trades places with
+  // the one above (step -1) or below (+1) within the limit and stays current;
+  // false when there is none to move.
+  bool MoveSelectedRow(int step);
+  static bool IsNumericKeyText(const std::string& text);
+  // The rows whose first cell starts like a number, in grid order, as arrays
+  // of their first N cells (the records of a management file).
+  template <std::size_t N>
+  std::vector<std::array<std::string, N>> NumberedRows() const {
+    std::vector<std::array<std::string, N>> rows;
+    auto* grid = Grid();
+    for (int r = 0; r < grid->GetItemCount(); ++r) {
+      if (IsNumericKeyText(grid->GetItemText(r, 0))) {
+        std::array<std::string, N> row;
+        for (std::size_t c = 0; c < N; ++c) row[c] = grid->GetItemText(r, static_cast<int>(c));
+        rows.push_back(std::move(row));
+      }
+    }
+    return rows;
+  }
   // Every row up to the limit numbered from 1 in column 1, the other cells
   // empty (dialogs of numbered rows).
   void ResetNumberedRows();

@@ -145,18 +145,6 @@ std::vector<ui::ControlTemplate> Controls() {
 
 const ui::DialogTemplate kTemplate{131, "地質情報管理 BORING.XML  [o2oo.dtd]", XYWH(0, 0, 1000, 700), Controls()};
 
-// The rows of the grid that are records (a numeric 連番), in grid order.
-std::vector<BoringRow> RecordRows(const ui::ListViewCtl& grid) {
-  std::vector<BoringRow> rows;
-  for (int r = 0; r < grid.GetItemCount(); ++r) {
-    if (IsNumericText(grid.GetItemText(r, 0)) != 1) continue;
-    BoringRow row;
-    for (int c = 0; c < kBoringColumns; ++c) row[c] = grid.GetItemText(r, c);
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
 }  // namespace
 
 CBoringMgmtDlg::CBoringMgmtDlg() : GridPage(kTemplate, kConfig, 0) {
@@ -211,7 +199,7 @@ bool CBoringMgmtDlg::SaveBoringXml() {
   file.guideline = GetDlgItemText(kGuideline);
   file.comment = GetDlgItemText(kComment);
   // Written from a copy: the grid keeps its rows whatever happens.
-  file.rows = RecordRows(*Grid());
+  file.rows = NumberedRows<kBoringColumns>();
   const bool written = SaveManagementFile(kBoringIndex, lastPath_, kBoringFilter, ComposeBoringXml(file));
   SaveSoftwareNames();
   return written;

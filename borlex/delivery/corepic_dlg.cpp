@@ -136,18 +136,6 @@ std::vector<ui::ControlTemplate> Controls() {
 const ui::DialogTemplate kTemplate{157, "ボーリングコア写真管理 COREPIC.XML  [o2oo.dtd]", XYWH(0, 0, 1000, 700),
                                    Controls()};
 
-// The rows of the grid that are records (a numeric 連番), in grid order.
-std::vector<CorePicRow> RecordRows(const ui::ListViewCtl& grid) {
-  std::vector<CorePicRow> rows;
-  for (int r = 0; r < grid.GetItemCount(); ++r) {
-    if (IsNumericText(grid.GetItemText(r, 0)) != 1) continue;
-    CorePicRow row;
-    for (int c = 0; c < kCorePicColumns; ++c) row[c] = grid.GetItemText(r, c);
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
 }  // namespace
 
 CCorePicDlg::CCorePicDlg() : GridPage(kTemplate, kConfig, 0) {
@@ -278,7 +266,7 @@ bool CCorePicDlg::SaveCorePicXml() {
   file.guideline = GetDlgItemText(kGuideline);
   file.comment = GetDlgItemText(kComment);
   // Written from a copy: the grid keeps its rows whatever happens.
-  file.rows = RecordRows(*Grid());
+  file.rows = NumberedRows<kCorePicColumns>();
   const bool written = SaveManagementFile(kCorePicIndex, lastPath_, kSaveFilter, ComposeCorePicXml(file));
   SaveDictionaryCombos(*this, dictionary_, kWeatherCombo);
   return written;

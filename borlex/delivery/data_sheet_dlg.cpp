@@ -235,10 +235,8 @@ void CDataSheetXmlDlg::OnClickTestList() {
   auto* list = ListView(kTestList);
   const int row = GetSelectedListRow(*this, kTestList);
   if (row < 0) return;
-  std::string code = list->GetItemText(row, 0);
-  std::size_t cut = std::min<std::size_t>(5, code.size());
-  while (cut > 0 && !plat::IsCharBoundary(code, cut)) --cut;
-  SetTestFields(code.substr(0, cut), list->GetItemText(row, 1), list->GetItemText(row, 2), list->GetItemText(row, 3));
+  const std::string code = plat::CutAtCharBoundary(list->GetItemText(row, 0), 5);
+  SetTestFields(code, list->GetItemText(row, 1), list->GetItemText(row, 2), list->GetItemText(row, 3));
   const std::string dtd = list->GetItemText(row, 4);
   if (dtd != GetDlgItemText(kDtd)) RemoveSheetTempFile(kDtd);
   SetDlgItemText(kDtd, dtd);

@@ -146,21 +146,13 @@ std::vector<ui::ControlTemplate> Controls() {
 
 const ui::DialogTemplate kTemplate{170, kTitle, XYWH(0, 0, 1000, 700), Controls()};
 
-// text cut to at most limit bytes, on a character boundary.
-std::string CutOnCharacter(const std::string& text, std::size_t limit) {
-  if (text.size() <= limit) return text;
-  std::size_t cut = limit;
-  while (cut > 0 && !plat::IsCharBoundary(text, cut)) --cut;
-  return text.substr(0, cut);
-}
-
 // The 4 bytes after the first occurrence of mark in folder (longer than 3
 // bytes); false when it is not there.
 bool SerialAfter(const std::string& folder, const char* mark, std::string& serial) {
   if (folder.size() <= 3) return false;
   const std::size_t at = folder.find(mark);
   if (at == std::string::npos) return false;
-  serial = CutOnCharacter(folder.substr(at + 3), 4);
+  serial = plat::CutAtCharBoundary(folder.substr(at + 3), 4);
   return true;
 }
 
@@ -261,7 +253,7 @@ void CGrndTstMgmtDlg::OnDeleteRow() {
   const std::string number = grid->GetItemText(sel, 0), name = grid->GetItemText(sel, 1);
   if (name.empty()) return;
   if (!deleteConfirmed) {
-    const std::string question = "No." + number + " " + CutOnCharacter(name, 40) + " … 削除します ";
+    const std::string question = "No." + number + " " + plat::CutAtCharBoundary(name, 40) + " … 削除します ";
     if (ui::MessageBoxText(question, ui::MbButtons::YesNo) != ui::IDYES) return;
     deleteConfirmed = true;
   }
@@ -271,19 +263,11 @@ void CGrndTstMgmtDlg::OnDeleteRow() {
 }
 
 void CGrndTstMgmtDlg::OnMoveUp() {
-  const int sel = GetSelectedListRow(*this, kGridId);
-  if (sel < 1) return;
-  MoveRow(sel, sel - 1);
-  SetCurrentRow(sel);
-  SetChanged(true);
+  if (!MoveSelectedRow(-1)) return;
 }
 
 void CGrndTstMgmtDlg::OnMoveDown() {
-  const int sel = GetSelectedListRow(*this, kGridId);
-  if (sel < 0 || sel >= kRowLimit - 1 || sel >= Grid()->GetItemCount() - 1) return;
-  MoveRow(sel, sel + 1);
-  SetCurrentRow(sel + 2);
-  SetChanged(true);
+  if (!MoveSelectedRow(1)) return;
 }
 
 void CGrndTstMgmtDlg::MakeBedFileName() {

@@ -187,14 +187,6 @@ std::vector<int> HeaderIds() {
   return ids;
 }
 
-// text cut to at most limit bytes, on a character boundary.
-std::string CutOnCharacter(const std::string& text, std::size_t limit) {
-  if (text.size() <= limit) return text;
-  std::size_t cut = limit;
-  while (cut > 0 && !plat::IsCharBoundary(text, cut)) --cut;
-  return text.substr(0, cut);
-}
-
 }  // namespace
 
 CSoilTestListDlg::CSoilTestListDlg() : GridPage(kTemplate, kConfig, 0) {
@@ -301,7 +293,7 @@ void CSoilTestListDlg::OnDeleteRow() {
   auto* grid = Grid();
   const std::string number = grid->GetItemText(sel, 0), sample = grid->GetItemText(sel, 1);
   if (!sample.empty() && !deleteConfirmed) {
-    const std::string question = "No." + number + " " + CutOnCharacter(sample, 40) + " … 削除します";
+    const std::string question = "No." + number + " " + plat::CutAtCharBoundary(sample, 40) + " … 削除します";
     if (ui::MessageBoxText(question, ui::MbButtons::YesNo) != ui::IDYES) return;
     deleteConfirmed = true;
   }
@@ -313,20 +305,12 @@ void CSoilTestListDlg::OnDeleteRow() {
 }
 
 void CSoilTestListDlg::OnMoveUp() {
-  const int sel = GetSelectedListRow(*this, kGridId);
-  if (sel < 1) return;
-  MoveRow(sel, sel - 1);
-  SetCurrentRow(sel);
-  SetChanged(true);
+  if (!MoveSelectedRow(-1)) return;
   notYetAdded_ = false;
 }
 
 void CSoilTestListDlg::OnMoveDown() {
-  const int sel = GetSelectedListRow(*this, kGridId);
-  if (sel < 0 || sel >= kRowLimit - 1 || sel >= Grid()->GetItemCount() - 1) return;
-  MoveRow(sel, sel + 1);
-  SetCurrentRow(sel + 2);
-  SetChanged(true);
+  if (!MoveSelectedRow(1)) return;
   notYetAdded_ = false;
 }
 
