@@ -110,4 +110,12 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, int /*r
   return handle;
 }
 
+EntityHandle DrawBoundaryLeader(plat::fs::FileWriter& out, EntityHandle handle, const std::string& layer, double left,
+                                double right, double yLeft, double yShifted, double yRight, double d) {
+  out.Write(DxfLine(layer, handle++, left, yLeft, left + d, yShifted));
+  out.Write(DxfLine(layer, handle++, left + d, yShifted, right - d, yShifted));
+  out.Write(DxfLine(layer, handle++, right - d, yShifted, right, yRight));
+  return handle;
+}
+
 }  // namespace dravix

@@ -23,4 +23,10 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, int row
 // less), at most 250; a CR LF ends a line; at most 199 lines.
 double MeasureWrappedText(double width, double pitch, double charWidth, double emptyValue, const std::string& text);
 
+// A boundary led down to where a text pushed it: three LINEs on layer, from
+// (left, yLeft) to (left + d, yShifted), across to (right - d, yShifted) and up
+// to (right, yRight). Returns handle + 3.
+EntityHandle DrawBoundaryLeader(plat::fs::FileWriter& out, EntityHandle handle, const std::string& layer, double left,
+                                double right, double yLeft, double yShifted, double yRight, double d);
+
 }  // namespace dravix

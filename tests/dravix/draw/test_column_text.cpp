@@ -129,3 +129,16 @@ TEST(MeasureWrappedText, LinesTimesPitch) {
   EXPECT_DOUBLE_EQ(MeasureWrappedText(20, 0.2, 0.05, 0.1, std::string(21, 'A')), 0.05 + 2 * 0.2);
   EXPECT_DOUBLE_EQ(MeasureWrappedText(20, 0.2, 1.32, 0.1, "A\r\nB\r\nC"), 0.05 + 3 * 0.2);
 }
+
+TEST_F(ColumnTextTest, BoundaryLeaderKinksDownToTheShiftedLine) {
+  EntityHandle next = 0;
+  const std::string bytes = Drawn(
+      [&](plat::fs::FileWriter& out, EntityHandle h) {
+        return DrawBoundaryLeader(out, h, "L", 10.0, 30.0, 80.0, 76.0, 80.0, 0.6);
+      },
+      &next);
+  EXPECT_EQ(next, 1003);
+  EXPECT_EQ(bytes, Line("3E8", "L", "10.000000", "80.000000", "10.600000", "76.000000") +
+                       Line("3E9", "L", "10.600000", "76.000000", "29.400000", "76.000000") +
+                       Line("3EA", "L", "29.400000", "76.000000", "30.000000", "80.000000"));
+}
