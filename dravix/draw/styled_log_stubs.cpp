@@ -8,8 +8,6 @@ DRAVIX_STYLED_DRAWER(DrawColumnHeadings) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawGraphScaleLabels) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawDepthScale) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawGraphGrid) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawRdLabels) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawRcLabels) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawDepthColumns) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawClassificationColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawCrushDegreeColumn) { return handle; }
@@ -29,15 +27,11 @@ DRAVIX_STYLED_DRAWER(DrawCoreMassColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawDrillingColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawHoleColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawNValuePlot) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawSptColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawCoreRecoveryColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawWellColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawStyledTracerJudgementColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawFaultZoneDepths) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawGeologyNames) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn) { return handle; }
 // An absent grid item advances the handle by one.
 DRAVIX_STYLED_DRAWER(DrawFifthGrid) { return handle + 1; }
