@@ -134,7 +134,7 @@ void StoreLayerLine(TpjReaderState& s, LogTables& t, const std::string& line) {
       s.inLayer = false;
       return;
     }
-    if (s.layer > 0) StoreLayerNoteLine(s, t, line);
+    if (s.layer > 0 && s.layer <= kMaxLayers) StoreLayerNoteLine(s, t, line);
     return;
   }
   if (IsEndLine(line)) {
