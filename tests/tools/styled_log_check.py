@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Checks the fixed part of a styled borehole log (conversion kind 8).
+"""Checks the fixed top of a styled borehole log (conversion kind 8).
 
 Usage: styled_log_check.py FILE.dxf TITLE TEXT_LAYER LINE_LAYER
 
