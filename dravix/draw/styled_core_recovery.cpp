@@ -35,7 +35,7 @@ constexpr double kTextGap = 0.5;
 
 double Real(const std::string& text) { return plat::ParseNumber(text); }
 
-// The value's integer part in the quantity's brackets.
+// The value as a whole number in the quantity's brackets.
 std::string ValueText(const std::string& format, const std::string& cell) {
   return FillBracketFormat(format, plat::Format("%d", plat::ParseInt(cell)));
 }
