@@ -12,7 +12,6 @@ DRAVIX_STYLED_DRAWER(DrawDepthColumns) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawClassificationColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawCrushDegreeColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawSoilClassColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawStyledColumnA) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawStyledColumnB) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawStyledColumnC) { return handle; }
@@ -21,18 +20,10 @@ DRAVIX_STYLED_DRAWER(DrawStyledColumnE) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawStyledColumnF) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawDensityColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawDensityClassColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawStyledLugeonColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawCoreLengthColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawCoreMassColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawDrillingColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawHoleColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawCoreRecoveryColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawWellColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawStyledTracerJudgementColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn) { return handle; }
 // An absent grid item advances the handle by one.
 DRAVIX_STYLED_DRAWER(DrawFifthGrid) { return handle + 1; }
 DRAVIX_STYLED_DRAWER(DrawLogGraphGrid) { return handle + 1; }
