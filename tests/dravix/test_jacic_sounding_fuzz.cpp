@@ -1,34 +1,24 @@
 // JACIC-edition, sounding and cone logs are outside files: mutated copies of
 // real ones go through the dispatcher and the post-processing without a fault.
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "common/log_readers.h"
 #include "dravix/post_process.h"
 #include "dravix/source_kind.h"
+#include "tests/common/fuzz_mutate.h"
+#include "tests/common/source_fixture.h"
 #include "tests/dravix/dravix_fixture.h"
 
 using namespace dravix;
 
 namespace {
-std::string Fixture(const std::string& path) {
-  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/" + path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::string Mutate(std::mt19937& rng, std::string s) {
-  static const std::string pieces[] = {"\r\n", "\n", ",", "$$", "$$A", "$$Z", "$$K", "$$Q", "$$R", "$$C", "$$c",
+  static const std::vector<std::string> pieces = {"\r\n", "\n", ",", "$$", "$$A", "$$Z", "$$K", "$$Q", "$$R", "$$C", "$$c",
                                        "$$T", "@", "\x07", "互層", "･", "・", "(", "\x81", std::string(1, '\0'),
                                        std::string(3000, ',')};
-  const int edits = 1 + static_cast<int>(rng() % 12);
-  for (int i = 0; i < edits; ++i) {
-    const std::size_t at = s.empty() ? 0 : rng() % s.size();
-    switch (rng() % 3) {
-      case 0: s.insert(at, pieces[rng() % std::size(pieces)]); break;
-      case 1: if (!s.empty()) s.erase(at, 1 + rng() % 40); break;
-      default: if (!s.empty()) s[at] = static_cast<char>(rng() % 256); break;
-    }
-  }
-  return s;
+  return MutateBytes(rng, std::move(s), pieces, 12);
 }
 }  // namespace
 
@@ -48,7 +38,7 @@ TEST_F(JacicSoundingFuzzTest, MutatedLogsAreReadAndTidied) {
   for (int round = 0; round < 300; ++round) {
     const auto& src = sources[round % std::size(sources)];
     const int kind = src.kinds[rng() % 3];
-    const std::string bytes = Mutate(rng, Fixture(src.file));
+    const std::string bytes = Mutate(rng, ReadSourceFixture(src.file));
     ClearBoringTables(Tables());
     borlex::ImportReaders() = {};
     std::size_t start = 0;

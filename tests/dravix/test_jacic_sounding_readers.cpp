@@ -9,6 +9,7 @@
 #include "dravix/conversion_hooks.h"
 #include "dravix/post_process.h"
 #include "dravix/source_kind.h"
+#include "tests/common/source_fixture.h"
 #include "tests/dravix/dravix_fixture.h"
 #include "tests/dravix/log_snapshot.h"
 
@@ -16,11 +17,6 @@ using namespace dravix;
 using namespace log_snapshot;
 
 namespace {
-
-std::string Fixture(const std::string& path) {
-  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/" + path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<std::string> FileLines(const std::string& bytes) {
   std::vector<std::string> lines;
@@ -72,7 +68,7 @@ TEST_F(JacicSoundingReaderTest, FixtureLogsBeforeAndAfterPostProcessing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    const int kind = Load(FileLines(Fixture(c.file)));
+    const int kind = Load(FileLines(ReadSourceFixture(c.file)));
     ASSERT_EQ(kind, c.kind);
     const CellMap read = ToMap(c.read);
     EXPECT_EQ(Diff(read, Snapshot(Tables())), "") << "after reading";

@@ -6,16 +6,10 @@
 #include "dravix/pattern_map.h"
 #include "dravix/source_kind.h"
 #include "dravix/tivra_file.h"
+#include "tests/common/source_fixture.h"
 #include "tests/dravix/dravix_fixture.h"
 
 using namespace dravix;
-
-namespace {
-std::string Fixture(const std::string& path) {
-  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/" + path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-}  // namespace
 
 using SourceReaderTest = DravixTest;
 
@@ -48,7 +42,7 @@ TEST_F(SourceReaderTest, SignaturesGiveTheirKindsInOrder) {
 
 TEST_F(SourceReaderTest, AnExchangeFileCarriesARefusedKind) {
   // A public exchange file: its root tag names the DTD version.
-  const std::string bed = Fixture("borlex/import/fixtures/bed/BED0300.XML");
+  const std::string bed = ReadSourceFixture("borlex/import/fixtures/bed/BED0300.XML");
   ASSERT_FALSE(bed.empty());
   int kind = 0;
   std::size_t start = 0;

@@ -2,34 +2,24 @@
 // ones go through the readers, the writer and Open without a fault, and
 // what is written reads back to the same bytes.
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "dravix/pattern_map.h"
 #include "dravix/source_kind.h"
 #include "dravix/tivra_file.h"
+#include "tests/common/fuzz_mutate.h"
+#include "tests/common/source_fixture.h"
 #include "tests/dravix/dravix_fixture.h"
 
 using namespace dravix;
 
 namespace {
-std::string Fixture(const std::string& path) {
-  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/" + path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::string Mutate(std::mt19937& rng, std::string s) {
-  static const std::string pieces[] = {"\r\n", "\n", "\r", ",", "$$", "$$K", "$$A", "$$z", "$$X", "$$F", "$$Z",
+  static const std::vector<std::string> pieces = {"\r\n", "\n", "\r", ",", "$$", "$$K", "$$A", "$$z", "$$X", "$$F", "$$Z",
                                        "\"", "\x07", "1021", "!", "[", "{", "10010.1", "地質", "\x95",
                                        std::string(1, '\0'), std::string(3000, 'x')};
-  const int edits = 1 + static_cast<int>(rng() % 12);
-  for (int i = 0; i < edits; ++i) {
-    const std::size_t at = s.empty() ? 0 : rng() % s.size();
-    switch (rng() % 3) {
-      case 0: s.insert(at, pieces[rng() % (sizeof pieces / sizeof pieces[0])]); break;
-      case 1: if (!s.empty()) s.erase(at, 1 + rng() % 40); break;
-      default: if (!s.empty()) s[at] = static_cast<char>(rng() % 256); break;
-    }
-  }
-  return s;
+  return MutateBytes(rng, std::move(s), pieces, 12);
 }
 
 // Every line of bytes through the dispatcher, as Open's load pass gives them.
@@ -50,7 +40,7 @@ class SourceReadersFuzzTest : public DravixTest {};
 
 TEST_F(SourceReadersFuzzTest, MutatedLogsAndMastersAreReadWrittenAndReadBack) {
   std::mt19937 rng(20261214);
-  const std::string log = Fixture("borlex/import/fixtures/tivra.zqw");
+  const std::string log = ReadSourceFixture("borlex/import/fixtures/tivra.zqw");
   const std::string master = Shipped("DdxfA.mst");
   for (int round = 0; round < 150; ++round) {
     fe.Reset();

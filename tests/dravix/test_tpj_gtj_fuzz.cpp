@@ -3,6 +3,8 @@
 // the .bor writer without a fault; no table row is written past its limit,
 // and what the writer gives reads back and writes again to the same bytes.
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "common/geology_names.h"
 #include "common/log_readers.h"
@@ -13,44 +15,21 @@
 #include "dravix/source_kind.h"
 #include "dravix/stelvo_file.h"
 #include "dravix/tpj_reader.h"
+#include "tests/common/fuzz_mutate.h"
+#include "tests/common/source_fixture.h"
 #include "tests/dravix/dravix_fixture.h"
 
 using namespace dravix;
 
 namespace {
 
-std::string Fixture(const std::string& path) {
-  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/" + path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::string Mutate(std::mt19937& rng, std::string s) {
-  static const std::string pieces[] = {
+  static const std::vector<std::string> pieces = {
       "\r\n", "\n", "\r", " ", "-1", "-1\r\n", "\r\n-1\r\n", "[", "]", "[0.5]", "[2000]", "[-1]", "TPJ", "GTJ",
       "01009 ", "02000 ", "02001 9999 ", "02002 ", "03070 ", "04000 ", "04011 ", "04021 ", "05040 ", "05050 ",
       "06000 ", "1100 ", "1200 -9999 ", "1300 ", "1400 ", "@", "_", "･", "、", "(", "互層", "\x81", "\x81_",
       std::string(1, '\0'), std::string(3000, ' '), std::string(500, '_'), "99999999999999999999", "1e308"};
-  const int edits = 1 + static_cast<int>(rng() % 16);
-  for (int i = 0; i < edits; ++i) {
-    const std::size_t at = s.empty() ? 0 : rng() % s.size();
-    switch (rng() % 4) {
-      case 0: s.insert(at, pieces[rng() % std::size(pieces)]); break;
-      case 1: if (!s.empty()) s.erase(at, 1 + rng() % 40); break;
-      case 2: {
-        // a line repeated, so that lists run past their limits
-        const std::size_t start = s.rfind('\n', at);
-        const std::size_t from = start == std::string::npos ? 0 : start + 1;
-        const std::size_t end = s.find('\n', at);
-        const std::string line = s.substr(from, end == std::string::npos ? std::string::npos : end - from + 1);
-        std::string copies;
-        for (int n = 1 + static_cast<int>(rng() % 320); n > 0; --n) copies += line;
-        s.insert(from, copies);
-        break;
-      }
-      default: if (!s.empty()) s[at] = static_cast<char>(rng() % 256); break;
-    }
-  }
-  return s;
+  return MutateBytes(rng, std::move(s), pieces, 16, true);
 }
 
 std::string RandomBytes(std::mt19937& rng) {
@@ -116,8 +95,8 @@ TEST_F(TpjGtjFuzzTest, RandomAndMutatedLogsAreReadTidiedAndWritten) {
   WriteData("WdtvVKQ.mst", Shipped("WdtvVKQ.mst"));
   LoadDxfPatternMap(std::string(kData) + "WdtvVKQ.mst", 0);
   // The .bor of a real log, and a GTJ file of every code.
-  Load(kSourceTivra, Fixture("borlex/import/fixtures/tivra.zqw"));
-  const std::string seeds[] = {ComposeStelvoFile(Tables()), Fixture("dravix/fixtures/every_code.gtj")};
+  Load(kSourceTivra, ReadSourceFixture("borlex/import/fixtures/tivra.zqw"));
+  const std::string seeds[] = {ComposeStelvoFile(Tables()), ReadSourceFixture("dravix/fixtures/every_code.gtj")};
   ASSERT_NE(seeds[0].find("\r\n-1\r\n"), std::string::npos);
 
   std::mt19937 rng(20261216);

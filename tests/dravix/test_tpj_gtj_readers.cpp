@@ -13,6 +13,7 @@
 #include "dravix/source_kind.h"
 #include "dravix/tpj_reader.h"
 #include "platform/ui/input.h"
+#include "tests/common/source_fixture.h"
 #include "tests/dravix/dravix_fixture.h"
 #include "tests/dravix/log_snapshot.h"
 
@@ -20,11 +21,6 @@ using namespace dravix;
 using namespace log_snapshot;
 
 namespace {
-
-std::string Fixture(const std::string& path) {
-  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/" + path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Every line of bytes through the dispatcher, as Open's load pass gives them.
 int Load(const std::string& bytes) {
@@ -73,7 +69,7 @@ class TpjGtjReaderTest : public DravixTest {
 // Codes 5020, 5030, 5050 and 5060 start again at row 1 of the table an
 // earlier code filled; the fixture gives them the same depths.
 TEST_F(TpjGtjReaderTest, AGtjFileOfEveryCode) {
-  ASSERT_EQ(Load(Fixture("dravix/fixtures/every_code.gtj")), kSourceGtj);
+  ASSERT_EQ(Load(ReadSourceFixture("dravix/fixtures/every_code.gtj")), kSourceGtj);
   const CellMap read = ToMap({
       // title codes 1000..1018; 1017 is stored nowhere
       {"Z", 1, 0, "北部地区 地質調査(その2)"},
