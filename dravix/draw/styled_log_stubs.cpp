@@ -3,14 +3,8 @@
 
 namespace dravix {
 
-DRAVIX_STYLED_DRAWER(DrawHeaderBandLines) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawColumnHeadings) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawGraphScaleLabels) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawDepthScale) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawGraphGrid) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawRdLabels) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawRcLabels) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawDepthColumns) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawClassificationColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawCrushDegreeColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawSoilClassColumn) { return handle; }
@@ -39,9 +33,6 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawFaultZoneDepths) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawGeologyNames) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn) { return handle; }
-// An absent grid item advances the handle by one.
-DRAVIX_STYLED_DRAWER(DrawFifthGrid) { return handle + 1; }
-DRAVIX_STYLED_DRAWER(DrawLogGraphGrid) { return handle + 1; }
 
 double FindNoteTextEndDepth(double height, double width) { return 0.0; }
 
