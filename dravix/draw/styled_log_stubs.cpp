@@ -3,12 +3,6 @@
 
 namespace dravix {
 
-DRAVIX_STYLED_DRAWER(DrawHeaderBandLines) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawColumnHeadings) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawGraphScaleLabels) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawDepthScale) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawGraphGrid) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawDepthColumns) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawClassificationColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawCrushDegreeColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawSoilClassColumn) { return handle; }
@@ -24,9 +18,6 @@ DRAVIX_STYLED_DRAWER(DrawCoreLengthColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawCoreMassColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawDrillingColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawHoleColumn) { return handle; }
-// An absent grid item advances the handle by one.
-DRAVIX_STYLED_DRAWER(DrawFifthGrid) { return handle + 1; }
-DRAVIX_STYLED_DRAWER(DrawLogGraphGrid) { return handle + 1; }
 
 double FindNoteTextEndDepth(double height, double width) { return 0.0; }
 

@@ -122,6 +122,31 @@ int TitleBlockEntities() {
   return n;
 }
 
+// The number of entities the header band, its headings and scale labels
+// write for the style as the last drawing left it.
+int HeaderBandEntities() {
+  plat::fs::FileWriter scratch;
+  EXPECT_TRUE(scratch.Create("C:\\band.bin"));
+  const dravix::StyledLogValues values;
+  dravix::EntityHandle h = 0;
+  for (dravix::StyledDrawer drawer : {dravix::DrawHeaderBandLines, dravix::DrawColumnHeadings,
+                                      dravix::DrawGraphScaleLabels})
+    h = drawer(scratch, 0, 0, h, "T", "L", 0.0, values);
+  scratch.Discard();
+  return h;
+}
+
+// The number of entities the depth scale writes down to depth.
+int DepthScaleEntities(double depth) {
+  plat::fs::FileWriter scratch;
+  EXPECT_TRUE(scratch.Create("C:\\scale.bin"));
+  dravix::StyledLogValues values;
+  values.bottom = depth;
+  const int n = dravix::DrawDepthScale(scratch, 1001, 0, 0, "T", "L", 0.0, values);
+  scratch.Discard();
+  return n;
+}
+
 TEST_F(StyledLogTest, LayoutValues) {
   LogTables& t = Tables();
   t.Z[81] = "11.0";
@@ -176,7 +201,7 @@ TEST_F(StyledLogTest, HeadingHandlesThenTitleBlockThenFrame) {
   EXPECT_EQ(e[1].groups.find(1)->second, "調査名");
   EXPECT_EQ(e[6].groups.find(1)->second, "目的 対象");
   // The title block from 0x3F2 on, then the frame.
-  const int f = 10 + TitleBlockEntities();
+  const int f = 10 + TitleBlockEntities() + HeaderBandEntities();
   ASSERT_GT(f, 10);
   ASSERT_GE(e.size(), static_cast<std::size_t>(f) + 21);
   EXPECT_EQ(e[10].handle, 0x3F2);
@@ -198,7 +223,8 @@ TEST_F(StyledLogTest, HeadingHandlesThenTitleBlockThenFrame) {
 TEST_F(StyledLogTest, NoWidthsLeavesOneEdgeAndNoItems) {
   Style({{"1005", "x"}, {"1001", "8"}});
   const std::vector<Entity> e = EntitiesOf(Save("empty.dxf"));
-  const std::size_t t = TitleBlockEntities();
+  const std::size_t t = TitleBlockEntities() + HeaderBandEntities();
+  EXPECT_EQ(HeaderBandEntities(), 4);  // the band's frame alone
   ASSERT_EQ(e.size(), 13u + t);
   EXPECT_DOUBLE_EQ(e[10 + t].Real(10), 5.0);
   EXPECT_DOUBLE_EQ(e[11 + t].Real(10), e[11 + t].Real(11));
@@ -208,8 +234,8 @@ TEST_F(StyledLogTest, NoWidthsLeavesOneEdgeAndNoItems) {
 TEST_F(StyledLogTest, GeologyColumnOnlyInTheFirstOfItsItems) {
   Style({{"1001", "8"}, {"1005", "20"}, {"1009", "30"}});
   const std::vector<Entity> e = EntitiesOf(Save("geology.dxf"));
-  const std::size_t t = TitleBlockEntities();
-  ASSERT_GT(e.size(), 15u + t);  // heading, title block, four edges, two rules, the column
+  const std::size_t t = TitleBlockEntities() + HeaderBandEntities() + DepthScaleEntities(7.0);
+  ASSERT_GT(e.size(), 15u + t);  // heading, title block, band, four edges, two rules, scale, the column
   for (std::size_t i = 16 + t; i < e.size(); ++i)
     for (int code : {10, 11}) {
       if (e[i].groups.count(code) == 0) continue;
