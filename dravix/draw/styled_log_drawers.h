@@ -81,7 +81,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn);
 EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, EntityHandle handle, const std::string& textLayer,
                                const std::string& lineLayer);
 // The depth the observation notes of item 1024 need at text height h in a
-// column of width w (0 while the notes column is not built).
+// column of width w (0 when the column holds less than one byte).
 double FindNoteTextEndDepth(double height, double width);
 
 }  // namespace dravix

@@ -11,23 +11,8 @@ DRAVIX_STYLED_DRAWER(DrawGraphGrid) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawRdLabels) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawRcLabels) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawDepthColumns) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawClassificationColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawCrushDegreeColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawSoilClassColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawStyledColumnA) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawStyledColumnB) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawStyledColumnC) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawStyledColumnD) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawStyledColumnE) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawStyledColumnF) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawDensityColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawDensityClassColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawStyledLugeonColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawCoreLengthColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawCoreMassColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawDrillingColumn) { return handle; }
-DRAVIX_STYLED_DRAWER(DrawHoleColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawNValuePlot) { return handle; }
 DRAVIX_STYLED_DRAWER(DrawSptColumn) { return handle; }
@@ -42,7 +27,5 @@ DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn) { return handle; }
 // An absent grid item advances the handle by one.
 DRAVIX_STYLED_DRAWER(DrawFifthGrid) { return handle + 1; }
 DRAVIX_STYLED_DRAWER(DrawLogGraphGrid) { return handle + 1; }
-
-double FindNoteTextEndDepth(double height, double width) { return 0.0; }
 
 }  // namespace dravix
