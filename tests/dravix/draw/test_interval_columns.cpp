@@ -133,19 +133,22 @@ TEST_F(TextColumnTest, DensityRowsAfterTheTwentyFifthAreNeverDrawn) {
 }
 
 TEST_F(TextColumnTest, StyleRowsOutsideOneToFortyNineDrawNothing) {
-  const StyledDrawer drawers[] = {DrawStyledColumnA, DrawStyledColumnB, DrawStyledColumnC, DrawStyledColumnD,
-                                  DrawStyledColumnE, DrawStyledColumnF, DrawCoreMassColumn, DrawSoilClassColumn,
-                                  DrawCrushDegreeColumn, DrawDensityClassColumn};
+  const std::pair<StyledDrawer, int> drawers[] = {
+      {DrawStyledColumnA, 0},     {DrawStyledColumnB, 0},     {DrawStyledColumnC, 0},
+      {DrawStyledColumnD, 0},     {DrawStyledColumnE, 0},     {DrawStyledColumnF, 0},
+      {DrawCoreMassColumn, 0},    {DrawCoreLengthColumn, 1},  {DrawDensityColumn, 2},
+      {DrawSoilClassColumn, 0},   {DrawCrushDegreeColumn, 0}, {DrawDensityClassColumn, 0},
+      {DrawHoleColumn, 2},        {DrawDrillingColumn, 2},    {DrawClassificationColumn, 3}};
   LogTables& t = Tables();
-  for (borlex::TextTable* table : {&t.N, &t.n, &t.U, &t.k, &t.m, &t.I, &t.v, &t.A, &t.K, &t.S, &t.e})
-    Row(*table, 1, {"1.00", "2.00", "3", "x", "1", "1", "32", "", "256"});
+  for (borlex::TextTable* table : {&t.N, &t.n, &t.U, &t.k, &t.m, &t.O, &t.I, &t.v, &t.A, &t.K, &t.S, &t.e, &t.H, &t.J})
+    Row(*table, 1, {"1.00", "2.00", "3", "x", "1", "1", "32", "", "256", "2"});
   for (int row : {0, 49, 50, 51}) {
     Style(row < 1 ? 1 : row, 8);
-    for (StyledDrawer d : drawers) {
+    for (const auto& [d, variant] : drawers) {
       EntityHandle next = 0;
-      const V drawn = Draw(d, 0, 2.0, {}, row, &next);
-      EXPECT_EQ(drawn.empty(), row != 49) << row;
-      EXPECT_EQ(next == kFirstEntityHandle, row != 49) << row;
+      const V drawn = Draw(d, variant, 2.0, {}, row, &next);
+      EXPECT_EQ(drawn.empty(), row != 49) << row << " " << variant;
+      EXPECT_EQ(next == kFirstEntityHandle, row != 49) << row << " " << variant;
     }
   }
 }
