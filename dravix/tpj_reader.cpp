@@ -83,7 +83,9 @@ void StoreTitleLine(TpjReaderState& s, LogTables& t, const std::string& line) {
   ++s.line;
   const int p = s.line;
   const int cell = p <= kTitleLineEntries ? ProgramState().titleLineList[static_cast<std::size_t>(p)] : 0;
-  const bool converted = (cell >= 1 && cell <= 4) || (cell >= 20 && cell <= 23) || cell == 39 || cell == 40;
+  // The boring name (cell 5) is a text field like its neighbours: an empty
+  // name comes back empty, not as the "@" the writer puts for it.
+  const bool converted = (cell >= 1 && cell <= 5) || (cell >= 20 && cell <= 23) || cell == 39 || cell == 40;
   if (p == 2 || p == 4) {
     t.Z[p / 2] += ConvertBlankFieldText(line);
   } else if (cell > 0) {
@@ -134,7 +136,7 @@ void StoreLayerLine(TpjReaderState& s, LogTables& t, const std::string& line) {
       s.inLayer = false;
       return;
     }
-    if (s.layer > 0) StoreLayerNoteLine(s, t, line);
+    if (s.layer > 0 && s.layer <= kMaxLayers) StoreLayerNoteLine(s, t, line);
     return;
   }
   if (IsEndLine(line)) {

@@ -222,6 +222,19 @@ TEST_F(StelvoTest, WritesTheFileByteForByteAndReadsItBack) {
   EXPECT_EQ(dravix::ComposeStelvoFile(t), kExpected);
 }
 
+// The boring name goes out as a text field and comes back as it was: empty,
+// or with its blanks.
+TEST_F(StelvoTest, BoringNameReadsBackAsWritten) {
+  for (const char* name : {"", "No. 1", "B-1"}) {
+    LogTables& t = Tables();
+    Fill();
+    t.Z[5] = name;
+    ReadBack(dravix::ComposeStelvoFile(t));
+    EXPECT_EQ(t.Z[5], name);
+    EXPECT_EQ(t.Z[3], " ");
+  }
+}
+
 TEST_F(StelvoTest, ConvertsFieldsBothWays) {
   struct Case {
     const char* cell;

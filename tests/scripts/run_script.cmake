@@ -5,7 +5,9 @@
 # copied into drive C next; every file of a folder <stem>.after/ must then
 # equal, byte for byte, the file at the same place in drive C, and no path
 # listed in a file <stem>.gone (one a line, relative to drive C) may exist.
-# Every DXF file left in drive C must pass DXF_CHECKER (ezdxf's audit).
+# Every DXF file left in drive C must pass DXF_CHECKER (ezdxf's audit). Each
+# line of a file <stem>.check names a checker beside DXF_CHECKER and its
+# arguments (paths relative to drive C); every one must succeed.
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(stem ${SCRIPT} NAME_WE)
 file(REMOVE_RECURSE ${WORK})
@@ -59,6 +61,24 @@ if(DXF_CHECKER)
                     OUTPUT_VARIABLE report RESULT_VARIABLE bad)
     if(bad)
       message(FATAL_ERROR "DXF ${dxf} fails the check:\n${report}")
+    endif()
+  endforeach()
+endif()
+
+if(EXISTS ${dir}/${stem}.check)
+  get_filename_component(tools ${DXF_CHECKER} DIRECTORY)
+  file(STRINGS ${dir}/${stem}.check checks ENCODING UTF-8)
+  foreach(check ${checks})
+    if(check MATCHES "^#" OR check STREQUAL "")
+      continue()
+    endif()
+    separate_arguments(args UNIX_COMMAND "${check}")
+    list(POP_FRONT args tool)
+    execute_process(COMMAND /usr/bin/python3 ${tools}/${tool} ${args}
+                    WORKING_DIRECTORY ${WORK}/drive_c
+                    OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE bad)
+    if(bad)
+      message(FATAL_ERROR "check \"${check}\" fails:\n${report}")
     endif()
   endforeach()
 endif()

@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -123,4 +125,52 @@ TEST_F(TitleBlockTest, EngineerTitlesSplitByTheirRules) {
       EXPECT_EQ(all[i].alignH, 5);
     }
   }
+}
+
+// The whole block of a filled title table, byte for byte, against entities
+// written out by hand from the block's rules: levels -8.0 and -4.3 (rows that
+// do not fall on whole units), one engineer title for each split rule, a
+// latitude but no longitude, era years 30 and 0, an azimuth past its dial
+// (text, no arrow), from handle 1010 as in the drawing.
+TEST_F(ColumnDrawerTest, TitleBlockOfAFilledTableByteForByte) {
+  TextTable& z = Tables().Z;
+  const struct {
+    int cell;
+    const char* value;
+  } cells[] = {{83, "-8.0"},       {84, "-4.3"},        {5, "B-12"},          {3, "東京都千代田区"},
+               {51, "35"},         {52, "41"},          {53, "22.5"},         {4, "国土交通省"},
+               {34, "平成"},       {6, "30"},           {7, "4"},             {8, "1"},
+               {35, "令和"},       {9, "0"},            {10, "12"},           {11, "25"},
+               {39, "地質調査株式会社"}, {40, "東京支店"}, {41, "主任技術者"},   {42, "ボーリング責任者"},
+               {43, "現場@代理人"}, {44, "コア鑑定者"},  {16, "山田太郎"},      {17, "鈴木一郎"},
+               {18, "佐藤花子"},   {76, "第1234号"},    {12, "T.P."},         {13, "12.5"},
+               {20, "YBM-05"},     {37, "25.3"},        {22, "NFAD-6"},       {23, "MG-10"},
+               {24, "45"},         {25, "400"},         {26, "30"}};
+  for (const auto& c : cells) z[c.cell] = c.value;
+  plat::fs::FileWriter out;
+  ASSERT_TRUE(out.Create("C:\\block.bin"));
+  const EntityHandle next = DrawLogTitleBlock(out, 1010, "TX", "LN");
+  ASSERT_TRUE(out.Close());
+  std::string bytes;
+  plat::fs::ReadWholeFile("C:\\block.bin", bytes);
+  std::ifstream in(TEST_SOURCE_DIR "/dravix/draw/fixtures/title_block.dxf", std::ios::binary);
+  const std::string expected((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(next, 0x478);
+  // Compared entity by entity, so that a difference names its handle.
+  const auto split = [](const std::string& s) {
+    std::vector<std::string> entities;
+    for (std::size_t from = 0; from < s.size();) {
+      std::size_t end = s.find("\r\n  0\r\n", from + 1);
+      end = end == std::string::npos ? s.size() : end + 2;
+      entities.push_back(s.substr(from, end - from));
+      from = end;
+    }
+    return entities;
+  };
+  const auto got = split(bytes);
+  const auto want = split(expected);
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "entity " << i;
+  EXPECT_EQ(bytes, expected);
 }

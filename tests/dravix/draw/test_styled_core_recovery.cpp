@@ -1,0 +1,174 @@
+// The core recovery column of the styled log: RQD bars, the core recovery
+// line with crosses and the maximum core length line with circles on one
+// scale of 0 to 100 (sheet: depth d at y = 100 - 10 d; row 1 from x 5 to
+// 25, so a value v lies at x = 5 + 0.2 v).
+#include <string>
+
+#include "tests/dravix/draw/styled_column_fixture.h"
+
+using namespace dravix;
+
+class StyledCoreRecoveryTest : public StyledColumnTest {
+ protected:
+  void Length(int r, const char* depth, const char* length, const char* rqd, const char* flags = "") {
+    TextTable& o = Tables().o;
+    o(r, 1) = depth, o(r, 2) = length, o(r, 3) = rqd, o(r, 4) = flags;
+  }
+  void Recovery(int r, const char* depth, const char* value, const char* place = "", const char* flags = "") {
+    TextTable& O = Tables().O;
+    O(r, 1) = depth, O(r, 2) = value, O(r, 3) = place, O(r, 4) = flags;
+  }
+};
+
+TEST_F(StyledCoreRecoveryTest, OneRowOfEachAdvancesTheHandleByNineOrFive) {
+  Length(1, "2.0", "80", "60", "0");
+  Recovery(1, "2.0", "95");
+  EntityHandle next = 0;
+  const std::string bytes = Run(DrawCoreRecoveryColumn, 1, 3, 1.6, &next);
+  EXPECT_EQ(next, 1009);
+  EXPECT_EQ(bytes,
+            // RQD 60 from 1.0 to 2.0: the step of zero length, the bar's end and its twin, the value.
+            Line("3E8", "L", "17.000000", "90.000000", "17.000000", "90.000000") +
+                Line("3E9", "L", "17.000000", "90.000000", "17.000000", "80.000000") +
+                Line("3EA", "L", "17.100000", "90.000000", "17.100000", "80.000000") +
+                Text("3EB", "T", "17.500000", "85.250000", "1.6", "60", "0.8", "     0", "     0") +
+                // Recovery 95 at depth 1.5, written left of the point, and its cross.
+                Text("3EC", "T", "24.000000", "85.250000", "1.6", "95", "0.8", "     2", "     0") +
+                Line("3ED", "L", "23.600000", "84.600000", "24.400000", "85.400000") +
+                Line("3EE", "L", "23.600000", "85.400000", "24.400000", "84.600000") +
+                // Length 80 at depth 1.5, written left of the point, and its circle.
+                Text("3EF", "T", "20.500000", "85.250000", "1.6", "80", "0.8", "     2", "     0") +
+                Circle("3F0", "L", "21.000000", "85.000000", "0.400000"));
+  Run(DrawCoreRecoveryColumn, 1, 1, 1.6, &next);
+  EXPECT_EQ(next, 1005);
+  for (int variant : {0, 2, 4}) {
+    EXPECT_EQ(Run(DrawCoreRecoveryColumn, 1, variant, 1.6, &next), "");
+    EXPECT_EQ(next, 1000);
+  }
+  for (int row : {0, 50}) {
+    EXPECT_EQ(Run(DrawCoreRecoveryColumn, row, 3, 1.6, &next), "");
+    EXPECT_EQ(next, 1000);
+  }
+}
+
+TEST_F(StyledCoreRecoveryTest, RqdBarSpans) {
+  const struct {
+    const char* what;
+    const char* first;
+    const char* second;
+    double top;  // of the second bar
+  } cases[] = {{"a metre above its depth", "1.5", "4.0", 3.0},
+               {"never above the previous bottom", "1.5", "2.0", 1.5}};
+  for (const auto& c : cases) {
+    Length(1, c.first, "", "50");
+    Length(2, c.second, "", "80");
+    const auto all = Entities(DrawCoreRecoveryColumn, 1, 3, 1.6);
+    ASSERT_EQ(all.size(), 8u) << c.what;
+    // The second bar's step runs from the first bar's value at its top.
+    EXPECT_NEAR(all[4].x, 15.0, 1e-9) << c.what;
+    EXPECT_NEAR(all[4].x2, 21.0, 1e-9) << c.what;
+    EXPECT_NEAR(all[4].y, 100 - 10 * c.top, 1e-9) << c.what;
+  }
+  Length(1, "0.5", "", "50");
+  Length(2, "", "", "");
+  const auto first = Entities(DrawCoreRecoveryColumn, 1, 3, 1.6);
+  EXPECT_NEAR(first[1].y, 105.0, 1e-9);  // from -0.5
+  EXPECT_NEAR(first[1].y2, 95.0, 1e-9);
+}
+
+TEST_F(StyledCoreRecoveryTest, RqdStepFromTheLeftAndClosedBottom) {
+  const struct {
+    const char* flags;
+    int lines;
+    double stepFrom;
+  } cases[] = {{"0", 6, 15.0}, {"8", 6, 5.0}, {"16", 7, 15.0}, {"24", 7, 5.0}};
+  for (const auto& c : cases) {
+    Length(1, "1.0", "", "50");
+    Length(2, "2.0", "", "80", c.flags);
+    const auto all = Entities(DrawCoreRecoveryColumn, 1, 3, 1.6);
+    EXPECT_EQ(CountEntities(all, "LINE", "L"), c.lines) << c.flags;
+    EXPECT_NEAR(all[4].x, c.stepFrom, 1e-9) << c.flags;
+    if (c.lines == 7) {
+      EXPECT_NEAR(all[7].x, 5.0, 1e-9);  // along the bottom from the left edge
+      EXPECT_NEAR(all[7].x2, 21.0, 1e-9);
+      EXPECT_NEAR(all[7].y, 80.0, 1e-9);
+    }
+  }
+  // After a row without a value the next step starts at its own value.
+  Length(1, "1.0", "", "50");
+  Length(2, "2.0", "", "");
+  Length(3, "3.0", "", "80");
+  const auto all = Entities(DrawCoreRecoveryColumn, 1, 3, 1.6);
+  EXPECT_NEAR(all[4].x, 21.0, 1e-9);
+  EXPECT_NEAR(all[4].x2, 21.0, 1e-9);
+}
+
+TEST_F(StyledCoreRecoveryTest, RecoveryTextPlacement) {
+  const struct {
+    const char* value;
+    const char* place;
+    const char* cell97;
+    double x, y;
+    int alignH;
+  } cases[] = {
+      {"90", "", "", 23.0, 85.25, 0},     {"90.9", "", "", 23.18, 85.25, 0}, {"91", "", "", 23.2, 85.25, 2},
+      {"50", "1", "", 15.0, 85.0, 0},     {"50", "2", "", 15.0, 84.75, 0},   {"50", "0", "", 15.0, 85.25, 0},
+      {"50", "2", "1", 24.5, 85.25, 2},
+  };
+  for (const auto& c : cases) {
+    Recovery(1, "2.0", c.value, c.place);
+    Tables().Z[97] = c.cell97;
+    const auto all = Entities(DrawCoreRecoveryColumn, 1, 1, 1.6);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].text, plat::Format("%d", plat::ParseInt(c.value)));
+    EXPECT_NEAR(all[0].x, c.x, 1e-9) << c.value << " " << c.place;
+    EXPECT_NEAR(all[0].y, c.y, 1e-9) << c.value << " " << c.place;
+    EXPECT_EQ(all[0].alignH, c.alignH) << c.value << " " << c.place;
+  }
+}
+
+TEST_F(StyledCoreRecoveryTest, PointsAtMidRunOrRowDepthAndBrokenLines) {
+  const struct {
+    const char* flags;
+    double y1, y2;
+    int joins;
+  } cases[] = {{"", 85.0, 75.0, 1}, {"2", 80.0, 70.0, 1}, {"4", 85.0, 75.0, 0}};
+  for (const auto& c : cases) {
+    Recovery(1, "2.0", "50", "", c.flags);
+    Recovery(2, "3.0", "60", "", c.flags);
+    const auto all = Entities(DrawCoreRecoveryColumn, 1, 1, 1.6);
+    EXPECT_EQ(CountEntities(all, "LINE", "L"), 4 + c.joins) << c.flags;
+    EXPECT_NEAR(all[1].y, c.y1 - 0.4, 1e-9) << c.flags;  // the first cross
+    EXPECT_NEAR(all.back().y, c.y2 + 0.4, 1e-9) << c.flags;
+  }
+  // An empty value breaks the line; the next point starts a new one.
+  Recovery(1, "1.0", "50", "", "2");
+  Recovery(2, "2.0", "", "", "2");
+  Recovery(3, "3.0", "60", "", "2");
+  EXPECT_EQ(CountEntities(Entities(DrawCoreRecoveryColumn, 1, 1, 1.6), "LINE", "L"), 4);
+}
+
+TEST_F(StyledCoreRecoveryTest, LengthsOutsideTheColumnAndAtTheLeftEdge) {
+  Length(1, "2.0", "150", "", "2");
+  auto all = Entities(DrawCoreRecoveryColumn, 1, 1, 1.6);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].text, "150");
+  EXPECT_NEAR(all[1].x, 35.0, 1e-9);  // one and a half widths right of the left edge
+  EXPECT_NEAR(all[0].x, 34.5, 1e-9);
+  Tables().Z[98] = "1";
+  all = Entities(DrawCoreRecoveryColumn, 1, 1, 1.6);
+  EXPECT_NEAR(all[0].x, 5.5, 1e-9);
+  EXPECT_EQ(all[0].alignH, 0);
+}
+
+TEST_F(StyledCoreRecoveryTest, ValuesInTheirBracketStyles) {
+  Settings().texts[46] = "(　)";
+  Settings().texts[47] = "無";
+  Settings().texts[48] = "[　]";
+  Recovery(1, "2.0", "85.7", "", "2");
+  Length(1, "2.0", "85.7", "40", "2");
+  Tables().Z[98] = "1";  // RQD centred in the column
+  const auto all = Entities(DrawCoreRecoveryColumn, 1, 3, 1.6);
+  EXPECT_EQ(Texts(all), (std::vector<std::string>{"[40]", "(85)", "85"}));
+  EXPECT_NEAR(FindDrawnText(all, "[40]")->x, 15.0, 1e-9);
+}

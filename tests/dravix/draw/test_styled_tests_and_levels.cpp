@@ -1,0 +1,194 @@
+// The in-situ test, sample and water-level columns of the styled log
+// (sheet: depth d at y = 100 - 10 d; row 1 from x 5 to 25).
+#include <string>
+
+#include "tests/dravix/draw/styled_column_fixture.h"
+
+using namespace dravix;
+
+using StyledTestsAndLevelsTest = StyledColumnTest;
+
+TEST_F(StyledTestsAndLevelsTest, InSituDepthsByFlagsInVariantZero) {
+  Style(1, "20", "8");  // texts of an interval hang from its top
+  const struct {
+    const char* flags;
+    std::string expected;
+  } cases[] = {
+      {"33",  // 0x21: a line at the top, the top depth, the bottom depth
+       Line("3E8", "L", "5.000000", "85.000000", "25.000000", "85.000000") +
+           Text("3E9", "T", "15.000000", "85.250000", "2.0", " 1.50", "0.8", "     1", "     0") +
+           Text("3EA", "T", "15.000000", "84.750000", "2.0", " 2.00", "0.8", "     1", "     3")},
+      {"0", Text("3E8", "T", "15.000000", "85.250000", "2.0", " 1.50", "0.8", "     1", "     0")},
+      {"16",  // 0x10: a line at the bottom
+       Text("3E8", "T", "15.000000", "85.250000", "2.0", " 1.50", "0.8", "     1", "     0") +
+           Line("3E9", "L", "5.000000", "80.000000", "25.000000", "80.000000")},
+  };
+  for (const auto& c : cases) {
+    Tables().G(1, 1) = "1.50";
+    Tables().G(1, 2) = "2.00";
+    Tables().G(1, 8) = c.flags;
+    StyledLogValues values;
+    values.elevation = 12.0;  // depths, not levels, whatever the elevation
+    EXPECT_EQ(Run(DrawStyledInSituTestColumn, 1, 0, 2.0, nullptr, values), c.expected) << c.flags;
+  }
+}
+
+TEST_F(StyledTestsAndLevelsTest, InSituTextsWithLinesAndLeaders) {
+  TextTable& G = Tables().G;
+  G(1, 1) = "1.00", G(1, 2) = "2.00", G(1, 3) = "ab", G(1, 4) = "cd", G(1, 8) = "68";  // 0x44
+  G(2, 1) = "3.00", G(2, 2) = "", G(2, 3) = "skipped";
+  G(3, 1) = "4.00", G(3, 2) = "5.00", G(3, 3) = "ef", G(3, 4) = "gh";
+  G(4, 1) = "", G(5, 1) = "6.00", G(5, 2) = "7.00", G(5, 3) = "after the end";
+  const struct {
+    int variant;
+    std::vector<std::string> texts;
+    int lines;
+  } cases[] = {{1, {"ab", "ef"}, 4}, {2, {"cd", "gh"}, 4}, {3, {"cd", "ab", "gh", "ef"}, 4}, {4, {}, 0}};
+  for (const auto& c : cases) {
+    const auto all = Entities(DrawStyledInSituTestColumn, 1, c.variant, 2.0);
+    EXPECT_EQ(Texts(all), c.texts) << c.variant;
+    EXPECT_EQ(CountEntities(all, "LINE", "L"), c.lines) << c.variant;
+  }
+}
+
+TEST_F(StyledTestsAndLevelsTest, SampleTextAndCircleOfAShortSampleAtItsBottom) {
+  const struct {
+    const char* top;
+    const char* bottom;
+    double y;  // of the text's depth
+  } cases[] = {{"2.00", "2.10", 79.0}, {"2.00", "3.00", 100 - 10 * (2.0 + 3.0 + 0.18) / 2}};
+  for (const auto& c : cases) {
+    Tables().E(1, 1) = c.top;
+    Tables().E(1, 2) = c.bottom;
+    Tables().E(1, 4) = "S-1";
+    const auto all = Entities(DrawStyledSampleColumn, 1, 3, 1.8);
+    ASSERT_EQ(all.size(), 2u) << c.bottom;
+    EXPECT_EQ(all[0].text, "S-1");
+    EXPECT_NEAR(all[0].x, 15.0, 1e-9);
+    EXPECT_NEAR(all[0].y, c.y, 1e-9) << c.bottom;
+    EXPECT_EQ(all[1].type, "CIRCLE");
+    EXPECT_NEAR(all[1].y, c.y + 0.9, 1e-9) << c.bottom;
+  }
+  const std::string bytes = Run(DrawStyledSampleColumn, 1, 3, 1.8);
+  EXPECT_NE(bytes.find(" 40\r\n1.260000\r\n"), std::string::npos);  // radius 0.7 h
+}
+
+TEST_F(StyledTestsAndLevelsTest, SampleBottomDepthModeBySetting) {
+  Tables().E(1, 1) = "1.00";
+  Tables().E(1, 2) = "1.50";
+  const struct {
+    int setting;
+    double y;
+    const char* alignV;
+  } cases[] = {{0, 85.25, "     0"}, {1, 84.75, "     3"}, {2, 85.25, "     0"}, {-1, 85.25, "     0"}};
+  for (const auto& c : cases) {
+    Settings().ints[67] = c.setting;
+    const std::string bytes = Run(DrawStyledSampleColumn, 1, 1, 1.8);
+    const auto all = ReadDrawnEntities(bytes);
+    // Two depths, two lines across and the divided strip of 4 + 2 lines.
+    ASSERT_EQ(all.size(), 10u);
+    EXPECT_EQ(all[1].text, " 1.50");
+    EXPECT_NEAR(all[1].y, c.y, 1e-9) << c.setting;
+    const std::string second = bytes.substr(bytes.find(" 1.50"));
+    EXPECT_EQ(second.substr(second.find(" 73\r\n") + 5, 6), c.alignV) << c.setting;
+  }
+}
+
+TEST_F(StyledTestsAndLevelsTest, SampleLeadersOfVariantFour) {
+  TextTable& E = Tables().E;
+  E(1, 1) = "1.00", E(1, 2) = "1.20", E(1, 5) = "x", E(1, 6) = "6";  // both leaders
+  E(2, 1) = "3.00", E(2, 2) = "x";                                    // ends the samples
+  E(3, 1) = "5.00", E(3, 2) = "6.00", E(3, 5) = "y";
+  const auto all = Entities(DrawStyledSampleColumn, 1, 4, 1.8);
+  EXPECT_EQ(Texts(all), std::vector<std::string>{"x"});
+  EXPECT_EQ(CountEntities(all, "LINE", "L"), 6);
+}
+
+TEST_F(StyledTestsAndLevelsTest, GroundwaterLevelsAndTheirTexts) {
+  TextTable& W = Tables().W;
+  W(1, 1) = "9.5", W(1, 4) = "1";     // 9.5 m above the ground: left out
+  W(2, 1) = "-1.5", W(2, 4) = "1";    // 1.5 m deep
+  W(3, 1) = "0.35", W(3, 4) = "1";    // 0.35 m above the ground
+  W(4, 1) = "-3.0", W(4, 2) = "b", W(4, 3) = "c", W(4, 4) = "2";
+  const auto all = Entities(DrawStyledGroundwaterColumn, 1, 0, 1.8);
+  EXPECT_EQ(Texts(all), (std::vector<std::string>{"1.50", "", "+0.35", "", "b", "c"}));
+  // Each mark: a triangle of three lines and three short lines.
+  EXPECT_EQ(CountEntities(all, "LINE", "L"), 12);
+  // The level text 0.8 h/10 above the level, standing on its line.
+  EXPECT_NEAR(FindDrawnText(all, "1.50")->y, 100 - 10 * (1.5 - 0.8 * 0.18) + 0.25, 1e-9);
+}
+
+TEST_F(StyledTestsAndLevelsTest, GroundwaterMarkAndThirdTextPlacement) {
+  // Left-aligned items put the mark a quarter in, right-aligned three quarters.
+  const struct {
+    const char* align;
+    double x;
+  } marks[] = {{"7", 10.0}, {"9", 20.0}, {"8", 15.0}};
+  Tables().W(1, 1) = "-2.0";
+  Tables().W(1, 4) = "1";
+  for (const auto& m : marks) {
+    Style(1, "20", m.align);
+    const auto all = Entities(DrawStyledGroundwaterColumn, 1, 0, 1.8);
+    ASSERT_GE(all.size(), 4u);
+    EXPECT_NEAR(all[3].x, m.x - 2.0, 1e-9) << m.align;  // the long line under the mark
+    EXPECT_NEAR(all[3].y, 80.0, 1e-9);
+  }
+  const struct {
+    const char* flags;
+    double y;
+  } texts[] = {{"0", 100 - 10 * (2.0 - 0.18) + 0.25}, {"8", 80.25}, {"24", 80.25}, {"16", 100 - 10 * 2.18 - 0.25}};
+  for (const auto& t : texts) {
+    Tables().W(1, 3) = "c";
+    Tables().W(1, 4) = t.flags;
+    const auto all = Entities(DrawStyledGroundwaterColumn, 1, 0, 1.8);
+    ASSERT_NE(FindDrawnText(all, "c"), nullptr);
+    EXPECT_NEAR(FindDrawnText(all, "c")->y, t.y, 1e-9) << t.flags;
+  }
+}
+
+TEST_F(StyledTestsAndLevelsTest, SecondWaterLevelsFromAMetreAboveANegativeFirstDepth) {
+  Style(1, "20", "8");  // interval texts hang from the interval's top
+  TextTable& w = Tables().w;
+  w(1, 1) = "-0.50", w(1, 2) = "a", w(1, 6) = "1.5", w(1, 8) = "1";
+  w(2, 1) = "2.00", w(2, 2) = "b", w(2, 6) = "x";
+  // Variant 3: the first value hangs from -1.50.
+  auto all = Entities(DrawStyledWaterLevel2Column, 1, 3, 1.8);
+  ASSERT_EQ(Texts(all), std::vector<std::string>{" 1.50"});
+  EXPECT_NEAR(all[0].y, 115.0 - 0.25, 1e-9);
+  EXPECT_EQ(CountEntities(all, "LINE", "L"), 2);
+  // Variant 1: "b" from -0.50; the first boundary dashed, the second solid.
+  const std::string bytes = Run(DrawStyledWaterLevel2Column, 1, 1, 1.8);
+  all = ReadDrawnEntities(bytes);
+  EXPECT_EQ(Texts(all), (std::vector<std::string>{"a", "b"}));
+  EXPECT_NEAR(FindDrawnText(all, "a")->y, 115.0 - 0.25, 1e-9);
+  EXPECT_NEAR(FindDrawnText(all, "b")->y, 105.0 - 0.25, 1e-9);
+  EXPECT_GT(CountEntities(all, "LINE", "L"), 2);  // dashes of 0.8 over 20 mm
+  // A positive first depth starts at 0.0.
+  w(1, 1) = "0.50";
+  all = Entities(DrawStyledWaterLevel2Column, 1, 3, 1.8);
+  EXPECT_NEAR(all[0].y, 100.0 - 0.25, 1e-9);
+}
+
+TEST_F(StyledTestsAndLevelsTest, SecondWaterLevelValuesAroundTheBoundary) {
+  TextTable& w = Tables().w;
+  w(1, 1) = "1.00", w(1, 3) = "0.5", w(1, 4) = "2.25";
+  const auto all = Entities(DrawStyledWaterLevel2Column, 1, 2, 1.8);
+  ASSERT_EQ(Texts(all), (std::vector<std::string>{" 0.50", " 2.25"}));
+  EXPECT_NEAR(all[0].y, 100.0 - 0.25, 1e-9);  // under the previous boundary (0.0)
+  EXPECT_NEAR(all[1].y, 90.0 + 0.25, 1e-9);   // above its own
+  EXPECT_EQ(all[2].type, "LINE");
+}
+
+TEST_F(StyledTestsAndLevelsTest, AbsentRowsWriteNothing) {
+  Tables().G(1, 1) = "1", Tables().G(1, 2) = "2";
+  Tables().E(1, 1) = "1", Tables().E(1, 2) = "2";
+  Tables().W(1, 1) = "-1", Tables().W(1, 4) = "1";
+  Tables().w(1, 1) = "1";
+  for (StyledDrawer d : {DrawStyledInSituTestColumn, DrawStyledSampleColumn, DrawStyledGroundwaterColumn,
+                         DrawStyledWaterLevel2Column})
+    for (int row : {0, 50}) {
+      EntityHandle next = 0;
+      EXPECT_EQ(Run(d, row, 1, 1.8, &next), "");
+      EXPECT_EQ(next, 1000);
+    }
+}
