@@ -86,11 +86,26 @@ constexpr IntervalColumn kCrushDegrees {&RT::v, 30,  SkipWithoutBottom,      Int
 
 constexpr int kLayerBoundaryBit = 0x20;
 
-std::string CellText(TextFormat format, const std::string& cell) {
+// A note's lines end in CR LF. A column that wraps its texts breaks lines
+// there; one written whole gets the lines joined by a blank, so that no line
+// end reaches a TEXT entity (it would break the file's group structure).
+std::string NoteText(const std::string& cell, int alignCode) {
+  std::string text = RemoveTrailingBlanks(cell);
+  if (alignCode >= 21 && alignCode <= 23) return text;
+  while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  std::string joined;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    joined += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+  }
+  return joined;
+}
+
+std::string CellText(TextFormat format, const std::string& cell, int alignCode) {
   switch (format) {
     case OneDecimal: return plat::Format("%.1f", plat::ParseNumber(cell));
     case IntegerPart: return plat::Format("%d", plat::ParseInt(cell));
-    case TrailingBlanksRemoved: return RemoveTrailingBlanks(cell);
+    case TrailingBlanksRemoved: return NoteText(cell, alignCode);
     case Plain: break;
   }
   return cell;
@@ -128,7 +143,7 @@ EntityHandle DrawIntervalColumn(const IntervalColumn& c, plat::fs::FileWriter& o
       case FromZero: top = 0.0; break;
       case Notes: top = std::max(depth, e + kNoteGap); bottom = plat::ParseNumber(t(r, 2)); break;
     }
-    const double end = pen.Text(top, bottom, -1, CellText(c.format, t(r, c.textColumn)));
+    const double end = pen.Text(top, bottom, -1, CellText(c.format, t(r, c.textColumn), pen.column.code));
     const double n = c.running == TextEnd ? end : std::max(end, bottom);
     if (c.boundaries == TopAndBottom) pen.Boundary(depth, top);
     if (BottomDrawn(c.boundaries, t, r)) pen.Boundary(bottom, n);

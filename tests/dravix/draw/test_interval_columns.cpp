@@ -123,6 +123,25 @@ TEST_F(TextColumnTest, PointAndFromThePreviousDepthColumns) {
   }
 }
 
+TEST_F(TextColumnTest, NoteLineEndsNeverReachATextEntity) {
+  // Notes hold CR LF after every line: a wrapping code breaks lines there,
+  // a code writing one TEXT joins them by a blank.
+  struct Case {
+    int code;
+    V expected;
+  } cases[] = {
+      {21, {"TEXT 10.50 89.40 ab", "TEXT 10.50 87.40 cd"}},
+      {8, {"TEXT 20.00 89.75 ab cd"}},
+      {2, {"TEXT 20.00 80.25 ab cd"}},
+  };
+  for (const auto& c : cases) {
+    Fresh();
+    Style(3, c.code);
+    Row(Tables().K, 1, {"1.00", "2.00", "", "ab\r\ncd\r\n", "0"});
+    EXPECT_EQ(Draw(DrawStyledColumnF, 0, 2.0), c.expected) << c.code;
+  }
+}
+
 TEST_F(TextColumnTest, DensityRowsAfterTheTwentyFifthAreNeverDrawn) {
   Style(3, 8);
   for (int r = 1; r <= 27; ++r) Row(Tables().e, r, {plat::Format("%d.00", r).c_str(), plat::Format("d%d", r).c_str()});
