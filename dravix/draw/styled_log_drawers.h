@@ -2,10 +2,8 @@
 // the item's style row (or for the grids and the depth scale the item code),
 // a variant, the running handle, the text and line layers, a text height and
 // the further values of the drawing; each returns the next free handle. A
-// row of 0 (an item the style does not hold) writes nothing.
-//
-// The drawers not yet built write nothing and return the handle (the fifth
-// and log graph grids the handle + 1, as they do for an absent item).
+// row of 0 (an item the style does not hold) writes nothing (the fifth and
+// log graph grids still advance the handle by one).
 #pragma once
 
 #include <string>
@@ -81,7 +79,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn);
 EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, EntityHandle handle, const std::string& textLayer,
                                const std::string& lineLayer);
 // The depth the observation notes of item 1024 need at text height h in a
-// column of width w (0 while the notes column is not built).
+// column of width w (0 when the column holds less than one byte).
 double FindNoteTextEndDepth(double height, double width);
 
 }  // namespace dravix
