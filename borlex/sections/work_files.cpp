@@ -6,6 +6,7 @@
 #include "borlex/options.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
+#include "platform/file_set.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/dialog.h"
@@ -28,6 +29,13 @@ std::string ResetSectionContent(int section) {
 
 bool WriteSectionFile(int sectionCode, std::string_view bytes) {
   return plat::fs::WriteWholeFileIfDifferent(SectionWorkFilePath(sectionCode), bytes);
+}
+
+bool WriteAllSectionFiles(const std::function<std::string(int section)>& contentOf) {
+  plat::fs::FileSet set;
+  for (int n = 1; n <= kSectionCount; ++n)
+    if (!set.Add(SectionWorkFilePath(n * 10), contentOf(n))) return false;
+  return set.Commit();
 }
 
 bool ResetSectionFiles() {
