@@ -87,7 +87,13 @@ TagShape ShapeOf(std::string_view text) {
 // boundary; an open-ended one can only end at a ">".
 class LineTags {
  public:
-  explicit LineTags(std::string_view line) : line_(line) {
+  LineTags() = default;
+
+  // Looks at another line; the storage of the last one is reused.
+  void Assign(std::string_view line) {
+    line_ = line;
+    tags_.clear();
+    closes_.clear();
     for (std::size_t p = 0; p < line.size(); ++p) {
       if (line[p] == '>') {
         closes_.push_back(p);
@@ -263,11 +269,14 @@ struct StartTagIndex {
 void ApplyStartTags(const std::string& line, int formatCode, OldBedReaderState& r) {
   static const StartTagIndex index;
   const std::span<const OldBedStartTag> table = OldBedStartTags();
-  const LineTags tags(line);
+  // Storage kept from line to line: a file has thousands of lines.
+  static thread_local LineTags tags;
+  static thread_local std::vector<std::size_t> hits;
+  tags.Assign(line);
+  hits.clear();
   const KindTags& kindTags = ClassKindTags();
   // The start tags the line holds, and the kinds it names, before any takes
   // effect: what a line holds does not depend on the state.
-  std::vector<std::size_t> hits;
   for (std::string_view tag : tags.Tags())
     if (const auto it = index.whole.find(tag); it != index.whole.end())
       hits.insert(hits.end(), it->second.begin(), it->second.end());
