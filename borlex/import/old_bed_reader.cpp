@@ -499,17 +499,21 @@ void ReadLine(std::string_view raw, int formatCode, OldBedReaderState& r, Exchan
 
 // A token as the one-element line of a file written one element per line:
 // "<a>", "<b>value</b>", "<c/>", "</a>"; empty for what is not an element.
-std::string ElementLine(const XmlToken& t) {
-  const std::string name(t.name);
+// Built in out, whose storage serves the next token too.
+void ElementLine(const XmlToken& t, std::string& out) {
+  out.clear();
   switch (t.kind) {
-    case XmlToken::Kind::Element: return "<" + name + ">" + plat::XmlEscape(XmlValueText(t.value)) + "</" + name + ">";
-    case XmlToken::Kind::Empty: return "<" + name + "/>";
-    case XmlToken::Kind::Start: return "<" + name + ">";
-    case XmlToken::Kind::End: return "</" + name + ">";
+    case XmlToken::Kind::Element:
+      out.append("<").append(t.name).append(">");
+      out += plat::XmlEscape(XmlValueText(t.value));
+      out.append("</").append(t.name).append(">");
+      return;
+    case XmlToken::Kind::Empty: out.append("<").append(t.name).append("/>"); return;
+    case XmlToken::Kind::Start: out.append("<").append(t.name).append(">"); return;
+    case XmlToken::Kind::End: out.append("</").append(t.name).append(">"); return;
     case XmlToken::Kind::Special:
-    case XmlToken::Kind::Text: break;
+    case XmlToken::Kind::Text: return;
   }
-  return std::string();
 }
 
 }  // namespace
@@ -532,8 +536,9 @@ void ImportOldBedText(std::string_view text, int formatCode, OldBedReaderState& 
   // the line a file written one element per line would hold.
   ElementReader elements(text);
   XmlToken t;
+  std::string line;
   while (elements.Next(t)) {
-    const std::string line = ElementLine(t);
+    ElementLine(t, line);
     if (!line.empty()) ReadLine(line, formatCode, reader, tables);
   }
 }
