@@ -98,9 +98,8 @@ bool ImportText(int code, std::string_view text) {
   ImportPostProcess(code);
   std::string warning = TruncateLongObservations(1600);
   if (warning.size() >= 2) ui::MessageBoxText(warning);
-  bool written = true;
-  for (int n = 1; n <= kSectionCount; ++n) written &= WriteImportedSection(n);
-  return written;
+  return WriteAllSectionFiles(
+      [](int n) { return ComposeImportedSection(n, BoringTables(), DensityConsistencyKind()); });
 }
 
 // After an open: which kinds of records did not fit, once.
@@ -263,10 +262,7 @@ bool SplitCurrentBedFile(std::string_view text) {
     }
   }
   flush();
-  bool written = true;
-  for (int k = 1; k <= kSectionCount; ++k)
-    written &= WriteSectionFile(k * 10, opened[k] ? contents[k] : ResetSectionContent(k));
-  return written;
+  return WriteAllSectionFiles([&](int k) { return opened[k] ? std::move(contents[k]) : ResetSectionContent(k); });
 }
 
 bool TakeHeaderFromFile(std::string_view text) {

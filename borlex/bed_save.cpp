@@ -89,12 +89,14 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
       end = end == std::string::npos ? bytes.size() : end + 1;
       const std::string_view piece = std::string_view(bytes).substr(start, end - start);
       start = end;
-      std::string tag = TagName(piece);
+      // The tag name only where a check looks at it.
+      const bool checksTitle = i == 1 && titleMessages < 2;
+      const std::string tag = (codeTag && !codeReported) || checksTitle ? TagName(piece) : std::string();
       if (codeTag && !codeReported && tag == codeTag && IsNumericText(ValueOf(piece)) <= 0) {
         result.codeList += std::string(SectionStartTags[i]) + "\n";
         codeReported = true;
       }
-      if (i == 1 && titleMessages < 2) {
+      if (checksTitle) {
         for (const char* name : {"ボーリング総数", "ボーリング連番"})
           if (tag == name && IsNumericText(ValueOf(piece)) <= 0) {
             result.titleList += plat::Format("　%sが異常または未記入です.\n", name);

@@ -21,11 +21,8 @@ std::string ReadIndexFile(const std::string& winPath) {
 }
 
 void WriteIndexFile(const std::string& winPath, const std::string& folder, const std::string& fileName) {
-  plat::fs::FileWriter writer;
-  if (!writer.Create(winPath)) return;
-  writer.Write(folder + "\r\n");
-  writer.Write(fileName + "\r\n");
-  writer.Close();
+  // Replaced whole; left alone when it already says the same.
+  plat::fs::WriteWholeFileIfDifferent(winPath, folder + "\r\n" + fileName + "\r\n");
 }
 
 }  // namespace borlex

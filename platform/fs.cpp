@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "platform/fs_internal.h"
 #include "platform/text.h"
 
 namespace plat::fs {
@@ -700,3 +701,11 @@ void FileWriter::Discard() {
 }
 
 }  // namespace plat::fs
+
+namespace plat::fs::internal {
+
+void ForgetListings() { fs::ForgetListings(); }
+bool Faulted(const std::string& winPath, WriteStage stage) { return fs::Faulted(winPath, stage); }
+std::string TemporaryBeside(const std::string& host) { return fs::TemporaryBeside(host); }
+
+}  // namespace plat::fs::internal

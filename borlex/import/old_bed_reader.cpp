@@ -1,9 +1,11 @@
 #include "borlex/import/old_bed_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/element_reader.h"
@@ -85,7 +87,13 @@ TagShape ShapeOf(std::string_view text) {
 // boundary; an open-ended one can only end at a ">".
 class LineTags {
  public:
-  explicit LineTags(std::string_view line) : line_(line) {
+  LineTags() = default;
+
+  // Looks at another line; the storage of the last one is reused.
+  void Assign(std::string_view line) {
+    line_ = line;
+    tags_.clear();
+    closes_.clear();
     for (std::size_t p = 0; p < line.size(); ++p) {
       if (line[p] == '>') {
         closes_.push_back(p);
@@ -95,6 +103,9 @@ class LineTags {
       }
     }
   }
+
+  // The text from each "<" to the next ">", in order.
+  const std::vector<std::string_view>& Tags() const { return tags_; }
 
   // Contains(line, text).
   bool Contains(std::string_view text, TagShape shape) const {
@@ -223,44 +234,86 @@ void TakeStartTag(OldBedReaderState& r, const OldBedStartTag& tag, int formatCod
     r.codes = {};
 }
 
+// The start tags indexed once: a tag of whole shape is found by the line's
+// own tags (a lookup per tag of the line, not a comparison per start tag);
+// the others, and the classification rules, are tested one by one.
+struct StartTagIndex {
+  std::unordered_map<std::string_view, std::vector<std::size_t>> whole;  // in table order
+  std::vector<std::size_t> others;
+  std::vector<TagShape> shapes;
+  // The classification kinds by their tags, when every one is of whole shape.
+  std::unordered_map<std::string_view, int> judgementKinds, dataKinds;
+  bool kindsByTag = true;
+  StartTagIndex() {
+    const KindTags& k = ClassKindTags();
+    for (int i = kOldBedClassKinds; i >= 1; --i) {  // the first kind wins
+      kindsByTag = kindsByTag && k.judgementShape[i] == TagShape::kWhole && k.dataShape[i] == TagShape::kWhole;
+      judgementKinds[k.judgement[i]] = i;
+      dataKinds[k.data[i]] = i;
+    }
+    const std::span<const OldBedStartTag> table = OldBedStartTags();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const std::string_view text = table[i].text ? table[i].text : "";
+      shapes.push_back(table[i].text ? ShapeOf(text) : TagShape::kOther);
+      const bool classRule = table[i].rule == StartRule::kJudgementTable || table[i].rule == StartRule::kClassData;
+      if (!classRule && shapes[i] == TagShape::kWhole)
+        whole[text].push_back(i);
+      else
+        others.push_back(i);
+    }
+  }
+};
+
 // Tests the line against every start tag in order; each match takes effect,
 // so the last one wins.
 void ApplyStartTags(const std::string& line, int formatCode, OldBedReaderState& r) {
-  struct Tested {
-    std::string_view text;
-    TagShape shape;
-  };
-  static const std::vector<Tested> tested = [] {
-    std::vector<Tested> v;
-    for (const OldBedStartTag& tag : OldBedStartTags()) {
-      const std::string_view text = tag.text ? tag.text : "";
-      v.push_back({text, tag.text ? ShapeOf(text) : TagShape::kOther});
-    }
-    return v;
-  }();
-  const LineTags tags(line);
+  static const StartTagIndex index;
+  const std::span<const OldBedStartTag> table = OldBedStartTags();
+  // Storage kept from line to line: a file has thousands of lines.
+  static thread_local LineTags tags;
+  static thread_local std::vector<std::size_t> hits;
+  tags.Assign(line);
+  hits.clear();
   const KindTags& kindTags = ClassKindTags();
-  // The kinds a line names, looked for once (-1: not yet).
-  int kinds[2] = {-1, -1};
-  std::size_t index = 0;
-  for (const OldBedStartTag& tag : OldBedStartTags()) {
-    const Tested& t = tested[index++];
-    if (tag.rule == StartRule::kJudgementTable || tag.rule == StartRule::kClassData) {
-      const bool judgement = tag.rule == StartRule::kJudgementTable;
-      int& kind = kinds[judgement ? 0 : 1];
-      if (kind < 0)
-        kind = judgement ? FindKind(tags, kindTags.judgement, kindTags.judgementShape)
-                         : FindKind(tags, kindTags.data, kindTags.dataShape);
-      if (kind == 0) continue;
-      if (judgement)
-        TakeJudgementTable(r, kind);
-      else
-        TakeClassData(r, kind);
-    } else if (tags.HoldsStartTag(t.text, t.shape)) {
-      TakeStartTag(r, tag, formatCode);
-    } else {
-      continue;
+  // The start tags the line holds, and the kinds it names, before any takes
+  // effect: what a line holds does not depend on the state.
+  for (std::string_view tag : tags.Tags())
+    if (const auto it = index.whole.find(tag); it != index.whole.end())
+      hits.insert(hits.end(), it->second.begin(), it->second.end());
+  // The first kind whose tag the line holds; 0 when none.
+  auto kindOf = [&](const std::unordered_map<std::string_view, int>& byTag,
+                    const std::array<std::string, kOldBedClassKinds + 1>& kindTexts,
+                    const std::array<TagShape, kOldBedClassKinds + 1>& shapes) {
+    if (!index.kindsByTag) return FindKind(tags, kindTexts, shapes);
+    int kind = 0;
+    for (std::string_view tag : tags.Tags())
+      if (const auto it = byTag.find(tag); it != byTag.end() && (kind == 0 || it->second < kind)) kind = it->second;
+    return kind;
+  };
+  int kinds[2] = {0, 0};
+  for (std::size_t i : index.others) {
+    const OldBedStartTag& tag = table[i];
+    if (tag.rule == StartRule::kJudgementTable) {
+      kinds[0] = kindOf(index.judgementKinds, kindTags.judgement, kindTags.judgementShape);
+      if (kinds[0] != 0) hits.push_back(i);
+    } else if (tag.rule == StartRule::kClassData) {
+      kinds[1] = kindOf(index.dataKinds, kindTags.data, kindTags.dataShape);
+      if (kinds[1] != 0) hits.push_back(i);
+    } else if (tags.HoldsStartTag(tag.text, index.shapes[i])) {
+      hits.push_back(i);
     }
+  }
+  if (hits.empty()) return;
+  std::sort(hits.begin(), hits.end());
+  hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+  for (std::size_t i : hits) {
+    const OldBedStartTag& tag = table[i];
+    if (tag.rule == StartRule::kJudgementTable)
+      TakeJudgementTable(r, kinds[0]);
+    else if (tag.rule == StartRule::kClassData)
+      TakeClassData(r, kinds[1]);
+    else
+      TakeStartTag(r, tag, formatCode);
     r.cursor = 0;
     r.storedFields = 0;
   }
@@ -446,17 +499,21 @@ void ReadLine(std::string_view raw, int formatCode, OldBedReaderState& r, Exchan
 
 // A token as the one-element line of a file written one element per line:
 // "<a>", "<b>value</b>", "<c/>", "</a>"; empty for what is not an element.
-std::string ElementLine(const XmlToken& t) {
-  const std::string name(t.name);
+// Built in out, whose storage serves the next token too.
+void ElementLine(const XmlToken& t, std::string& out) {
+  out.clear();
   switch (t.kind) {
-    case XmlToken::Kind::Element: return "<" + name + ">" + plat::XmlEscape(XmlValueText(t.value)) + "</" + name + ">";
-    case XmlToken::Kind::Empty: return "<" + name + "/>";
-    case XmlToken::Kind::Start: return "<" + name + ">";
-    case XmlToken::Kind::End: return "</" + name + ">";
+    case XmlToken::Kind::Element:
+      out.append("<").append(t.name).append(">");
+      out += plat::XmlEscape(XmlValueText(t.value));
+      out.append("</").append(t.name).append(">");
+      return;
+    case XmlToken::Kind::Empty: out.append("<").append(t.name).append("/>"); return;
+    case XmlToken::Kind::Start: out.append("<").append(t.name).append(">"); return;
+    case XmlToken::Kind::End: out.append("</").append(t.name).append(">"); return;
     case XmlToken::Kind::Special:
-    case XmlToken::Kind::Text: break;
+    case XmlToken::Kind::Text: return;
   }
-  return std::string();
 }
 
 }  // namespace
@@ -479,8 +536,9 @@ void ImportOldBedText(std::string_view text, int formatCode, OldBedReaderState& 
   // the line a file written one element per line would hold.
   ElementReader elements(text);
   XmlToken t;
+  std::string line;
   while (elements.Next(t)) {
-    const std::string line = ElementLine(t);
+    ElementLine(t, line);
     if (!line.empty()) ReadLine(line, formatCode, reader, tables);
   }
 }

@@ -6,6 +6,7 @@
 #include "borlex/options.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
+#include "platform/file_set.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/dialog.h"
@@ -30,6 +31,13 @@ bool WriteSectionFile(int sectionCode, std::string_view bytes) {
   return plat::fs::WriteWholeFileIfDifferent(SectionWorkFilePath(sectionCode), bytes);
 }
 
+bool WriteAllSectionFiles(const std::function<std::string(int section)>& contentOf) {
+  plat::fs::FileSet set;
+  for (int n = 1; n <= kSectionCount; ++n)
+    if (!set.Add(SectionWorkFilePath(n * 10), contentOf(n))) return false;
+  return set.Commit();
+}
+
 bool ResetSectionFiles() {
   bool written = true;
   for (int i = 1; i <= kSectionCount; ++i) written &= WriteSectionFile(i * 10, ResetSectionContent(i));
@@ -47,12 +55,12 @@ bool ContainsAfterFirst(std::string_view line, const char* text) {
 class Pieces {
  public:
   explicit Pieces(std::string_view bytes) : bytes_(bytes) {}
-  bool Next(std::string& piece) {
+  bool Next(std::string_view& piece) {
     if (pos_ >= bytes_.size()) return false;
     std::size_t end = bytes_.find('\n', pos_);
     end = end == std::string_view::npos ? bytes_.size() : end + 1;
     end = std::min(end, pos_ + 799);
-    piece.assign(bytes_.substr(pos_, end - pos_));
+    piece = bytes_.substr(pos_, end - pos_);
     pos_ = end;
     return true;
   }
@@ -74,25 +82,27 @@ int CountSectionRows(int section, ui::Dialog* hub) {
   Pieces in(bytes);
   int count = 0;
   bool lookingForText = true;  // section 54: waiting for a line that holds ">"
-  std::string line;
+  std::string_view line;
   while (in.Next(line)) {
-    std::string value = GetElementText(line, ">", "<");
+    // The line's value, taken only by the rules that look at it.
+    auto value = [&line] { return GetElementText(line, ">", "<"); };
     if (info->countRule == CountRule::TitleValues) {
+      const std::string titleValue = value();
       if (hub) {
         // Shown as typed: the work file holds the value escaped.
-        std::string shown = plat::XmlUnescape(value);
+        std::string shown = plat::XmlUnescape(titleValue);
         if (ContainsAfterFirst(line, "調査名")) hub->SetDlgItemText(1050, shown);
         if (ContainsAfterFirst(line, "調査位置住所")) hub->SetDlgItemText(1052, shown);
         if (ContainsAfterFirst(line, "ボーリング名")) hub->SetDlgItemText(1056, shown);
       }
       if (ContainsAfterFirst(line, "/標題情報")) break;
-      if (!value.empty()) ++count;
+      if (!titleValue.empty()) ++count;
     } else if (info->countRule == CountRule::FilledElements) {
-      if (ContainsAfterFirst(line, key) && !value.empty()) ++count;
+      if (ContainsAfterFirst(line, key) && !value().empty()) ++count;
     } else if (info->countRule == CountRule::FreeText) {
       // Free text: from the first line holding ">" on, a line counts when it
       // holds text, an empty element starts the search again.
-      std::string text = line;
+      std::string_view text = line;
       if (lookingForText) {
         std::size_t gt = plat::FindChar(line, '>');
         if (gt == std::string::npos) continue;

@@ -3,6 +3,7 @@
 // header fragment).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,13 @@ std::string ResetSectionContent(int section);
 // Replaces a section's work file with bytes (atomically); a file that already
 // holds them is left as it is. False when it could not be written.
 bool WriteSectionFile(int sectionCode, std::string_view bytes);
+
+// Writes the work files of sections 1 to 54 at once, section n with
+// contentOf(n): either every one gets its new bytes or, after a failure, every
+// one stays as it was. Not atomic per file through a power cut, which needs
+// no guarding here: start-up removes every section work file of an earlier
+// run. False when a work file could not be written.
+bool WriteAllSectionFiles(const std::function<std::string(int section)>& contentOf);
 
 // Recreates the work files of sections 1 to 54 empty (section 1 with its
 // start and end tag, section 2 with one empty record); Ztmp0.tmp is kept.

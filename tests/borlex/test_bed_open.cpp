@@ -325,6 +325,34 @@ TEST_F(BedOpenTest, AnUnwritableDataFolderKeepsTheEarlierBoreholeAndShowsNoPath)
   EXPECT_FALSE(DataExists("FileBed.ndx"));
 }
 
+// A work file that fails part-way, after others were written: the open
+// changes none of them and leaves no temporary file behind.
+TEST_F(BedOpenTest, AWorkFileFailingPartWayKeepsTheEarlierBoreholeWhole) {
+  ResetSectionFiles();
+  WriteSection(0, ComposeRecord(HeaderFragmentLines, {"0", ""}));
+  WriteSection(10, kTitle);
+  WriteSection(310, kAge);
+  const std::string before = AllSections();
+  const std::vector<std::string> entries = plat::fs::ListFolder("C:\\PawlgGT\\Borlex2026", "*.*", true);
+  const std::string age = StrReplaceAll(kAge, "完新世", "更新世");
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\new.xml", ComposeRecord(HeaderFragmentLines, {"1", ""}) +
+                                                             "<標題情報>\r\n</標題情報>\r\n<コア情報>\r\n" + age +
+                                                             "</コア情報>\r\n</ボーリング情報>\r\n"));
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\old.xml", OldFile(age)));
+  // Section 31's file fails while it is written, after section 1's new one.
+  plat::fs::SetWriteFault([](const std::string& path, plat::fs::WriteStage stage) {
+    return stage == plat::fs::WriteStage::kWrite && path.find("Ztmp310.tmp") != std::string::npos;
+  });
+  for (const char* path : {"C:\\in\\new.xml", "C:\\in\\old.xml"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(Press(1034, path), "");
+    EXPECT_EQ(Ids(), std::vector<std::string>{"4005"});
+    EXPECT_EQ(AllSections(), before);
+    EXPECT_EQ(plat::fs::ListFolder("C:\\PawlgGT\\Borlex2026", "*.*", true), entries);
+  }
+  plat::fs::SetWriteFault(nullptr);
+}
+
 TEST_F(BedOpenTest, AnEmptyElementOverTwoLinesGivesOneRecord) {
   const std::string spt =
       "<標準貫入試験>\r\n<標準貫入試験_開始深度>1.15</標準貫入試験_開始深度>\r\n"
