@@ -15,8 +15,15 @@ file(MAKE_DIRECTORY ${WORK}/drive_c/PawlgGT/Borlex2026)
 if(stem MATCHES "^dravix" AND DATA)
   file(COPY ${DATA}/ DESTINATION ${WORK}/drive_c/PawlgGT/Borlex2026)
 endif()
+# File by file: file(COPY) skips a file whose copy has the same time stamp,
+# and a fresh clone gives the shipped file and its replacement the same one.
 if(EXISTS ${dir}/${stem}.before)
-  file(COPY ${dir}/${stem}.before/ DESTINATION ${WORK}/drive_c)
+  file(GLOB_RECURSE before_files RELATIVE ${dir}/${stem}.before ${dir}/${stem}.before/*)
+  foreach(f IN LISTS before_files)
+    get_filename_component(to_dir ${WORK}/drive_c/${f} DIRECTORY)
+    file(MAKE_DIRECTORY ${to_dir})
+    file(COPY_FILE ${dir}/${stem}.before/${f} ${WORK}/drive_c/${f})
+  endforeach()
 endif()
 set(ENV{BORLEX_DRIVE_C} ${WORK}/drive_c)
 execute_process(COMMAND ${PROGRAM} --script ${SCRIPT}
