@@ -53,7 +53,7 @@ void MarkClassificationDepths(ColumnPen& pen, int rows, const StyledLogValues& v
 DRAVIX_STYLED_DRAWER(DrawClassificationColumn) {
   if (!IsDrawnStyleRow(rowOrCode)) return handle;
   if (variant != 1 && (variant < 3 || variant > 8)) return handle;
-  ColumnPen pen{out, rowOrCode, handle, textLayer, lineLayer, height, StyleColumnOfRow(rowOrCode)};
+  ColumnPen pen(out, rowOrCode, handle, textLayer, lineLayer, height);
   const borlex::TextTable& t = Tables().S;
   int rows = 0;
   while (rows < borlex::kClassificationRows && StartsNumeric(t(rows + 1, 1))) ++rows;

@@ -7,6 +7,7 @@
 #include "common/strings.h"
 #include "dravix/draw/column_text.h"
 #include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/style_column.h"
 #include "dravix/draw/style_items.h"
 #include "dravix/draw/styled_grid_kit.h"
 #include "dravix/draw/styled_log_drawers.h"
@@ -17,7 +18,6 @@ namespace dravix {
 
 namespace {
 
-constexpr int kLastColumnRow = 49;  // a depth column in row 50 is not drawn
 constexpr int kLayerRows = 200;
 constexpr int kLineBit = 1;
 constexpr int kTextBit = 64;
@@ -28,25 +28,6 @@ EntityHandle Ticks(plat::fs::FileWriter& out, const std::string& layer, EntityHa
   out.Write(DxfLine(layer, h++, left, y, left + length, y));
   out.Write(DxfLine(layer, h++, last, y, last - length, y));
   return h;
-}
-
-// Where a boundary column writes its text: the row's column, alignment kind
-// and anchor.
-struct TextColumn {
-  int row = 0;
-  bool present = false;
-  double left = 0.0, right = 0.0, anchor = 0.0;
-  int kind = 1;
-};
-
-TextColumn TextColumnOf(int row) {
-  TextColumn c;
-  c.row = row;
-  if (row > kLastColumnRow || !StyledColumnEdges(row, c.left, c.right)) return c;
-  c.present = true;
-  c.kind = StyleItemAlignKind(row);
-  c.anchor = TextAnchorX(c.kind, c.left, c.right);
-  return c;
 }
 
 }  // namespace
@@ -68,20 +49,12 @@ DRAVIX_STYLED_DRAWER(DrawDepthScale) {
 }
 
 DRAVIX_STYLED_DRAWER(DrawDepthColumns) {
-  const TextColumn own = TextColumnOf(rowOrCode);
-  if (!own.present) return handle;
-  const TextColumn* column = nullptr;
-  TextColumn depthColumn, levelColumn;
-  if (variant == 1) {
-    levelColumn = TextColumnOf(values.row1002);
-    column = &levelColumn;
-  } else if (variant == 2) {
-    depthColumn = TextColumnOf(values.row1003);
-    column = &depthColumn;
-  } else if (variant == 6) {
-    column = &own;
-  }
-  const int alignCode = StyleItemAlignCode(own.row);
+  if (!IsDrawnStyleRow(rowOrCode)) return handle;
+  const StyleColumn own = StyleColumnOfRow(rowOrCode);
+  // The row whose column takes the texts: elevations, depths or this one.
+  const int textRow = variant == 1 ? values.row1002 : variant == 2 ? values.row1003 : variant == 6 ? rowOrCode : 0;
+  const bool texts = IsDrawnStyleRow(textRow);
+  const StyleColumn column = StyleColumnOfRow(textRow);
   const LogTables& t = Tables();
   double previous = 0.0;
   for (int i = 1; i <= kLayerRows && borlex::IsNumericText(t.A(i, 1)) >= 1; ++i) {
@@ -92,7 +65,7 @@ DRAVIX_STYLED_DRAWER(DrawDepthColumns) {
     if (!(flags & (kLineBit | kTextBit))) continue;
     const double thickness = depth - previous;
     previous = depth;
-    if (!(flags & kTextBit) || column == nullptr || !column->present) continue;
+    if (!(flags & kTextBit) || !texts) continue;
     std::string text;
     if (variant == 1) {
       if (FormatLevel(text, depth, values.elevation, values.angle, 1, "%7.2f") == 0) continue;
@@ -102,8 +75,8 @@ DRAVIX_STYLED_DRAWER(DrawDepthColumns) {
       text = plat::Format("%4.2f", thickness);
     }
     double below = 0.0;
-    handle = DrawColumnText(below, out, column->row, handle, textLayer, lineLayer, height, column->left,
-                            column->right, column->anchor, depth, depth, alignCode, column->kind, 0, text);
+    handle = DrawColumnText(below, out, textRow, handle, textLayer, lineLayer, height, column.left, column.right,
+                            column.anchor, depth, depth, own.code, column.kind, 0, text);
   }
   return handle;
 }

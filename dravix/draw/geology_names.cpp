@@ -5,6 +5,7 @@
 #include "common/strings.h"
 #include "dravix/draw/column_text.h"
 #include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/style_column.h"
 #include "dravix/draw/style_items.h"
 #include "dravix/draw/styled_log_drawers.h"
 #include "dravix/program_state.h"
@@ -18,11 +19,9 @@ constexpr int kNameFlagLeader = 2;
 constexpr int kNameFlagName = 128;
 constexpr int kNameFlagSecondName = 256;
 constexpr int kSymbolJoinLine = 50;  // how column 8 joins the name
-constexpr double kLeaderSlant = 0.6;
 constexpr int kFaultZoneRows = 20;
 
 bool Numeric(const std::string& text) { return borlex::IsNumericText(text) >= 1; }
-bool DrawnRow(int row) { return row >= 1 && row < kStyleRowsLooked; }
 
 // The text a layer row shows: its name, its second name between the joining
 // texts, and column 8 joined as setting line 50 says.
@@ -38,24 +37,12 @@ std::string LayerNameText(const TextTable& a, int i, int flags) {
   return text;
 }
 
-// One style column: its edges, alignment and anchor.
-struct Column {
-  double left, right, anchor;
-  int code, kind;
-};
-
-Column ColumnOf(int row) {
-  const auto& e = TheStyledLog().edges;
-  const int kind = StyleItemAlignKind(row);
-  return {e[row - 1], e[row], TextAnchorX(kind, e[row - 1], e[row]), StyleItemAlignCode(row), kind};
-}
-
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawGeologyNames) {
   const int row = rowOrCode;
-  if (!DrawnRow(row)) return handle;
-  const Column c = ColumnOf(row);
+  if (!IsDrawnStyleRow(row)) return handle;
+  const StyleColumn c = StyleColumnOfRow(row);
   const TextTable& a = Tables().A;
   double upper = 0.0;
   for (int i = 1; i <= borlex::kGeologyRows && Numeric(a(i, 1)); ++i) {
@@ -71,23 +58,23 @@ DRAVIX_STYLED_DRAWER(DrawGeologyNames) {
     }
     if (flags & kNameFlagLeader)
       handle = DrawBoundaryLeader(out, handle, lineLayer, c.left, c.right, LevelToSheetY(depth),
-                                  LevelToSheetY(next), LevelToSheetY(depth), kLeaderSlant);
+                                  LevelToSheetY(next), LevelToSheetY(depth), kBoundarySlant);
     upper = next;
   }
   return handle;
 }
 
 DRAVIX_STYLED_DRAWER(DrawFaultZoneDepths) {
-  if (!DrawnRow(rowOrCode)) return handle;
-  const bool hasDepth = DrawnRow(values.row1003);
-  const bool hasLevel = DrawnRow(values.row1002);
-  const Column depthColumn = hasDepth ? ColumnOf(values.row1003) : Column{};
-  const Column levelColumn = hasLevel ? ColumnOf(values.row1002) : Column{};
-  auto line = [&](const Column& c, double depth) {
+  if (!IsDrawnStyleRow(rowOrCode)) return handle;
+  const bool hasDepth = IsDrawnStyleRow(values.row1003);
+  const bool hasLevel = IsDrawnStyleRow(values.row1002);
+  const StyleColumn depthColumn = StyleColumnOfRow(values.row1003);
+  const StyleColumn levelColumn = StyleColumnOfRow(values.row1002);
+  auto line = [&](const StyleColumn& c, double depth) {
     const double y = LevelToSheetY(depth);
     out.Write(DxfLine(lineLayer, handle++, c.left, y, c.right, y));
   };
-  auto text = [&](const Column& c, double depth, const std::string& s) {
+  auto text = [&](const StyleColumn& c, double depth, const std::string& s) {
     double unused = 0.0;
     handle = DrawColumnText(unused, out, rowOrCode, handle, textLayer, lineLayer, height, c.left, c.right, c.anchor,
                             depth, depth, c.code, c.kind, 0, s);

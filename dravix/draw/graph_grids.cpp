@@ -5,6 +5,7 @@
 
 #include "dravix/draw/log_scale.h"
 #include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/style_column.h"
 #include "dravix/draw/style_items.h"
 #include "dravix/draw/styled_grid_kit.h"
 #include "dravix/draw/styled_log_drawers.h"
@@ -15,13 +16,12 @@ namespace dravix {
 
 namespace {
 
-constexpr int kLastGridRow = 49;  // a grid item in row 50 is not drawn
 constexpr double kTiny = 0.000001;
 
 // The column of a grid item: rows 1..49 with built edges.
 bool GridColumn(int code, double& left, double& right) {
   const int row = FindStyleItem(code);
-  return row <= kLastGridRow && StyledColumnEdges(row, left, right);
+  return IsDrawnStyleRow(row) && StyledColumnEdges(row, left, right);
 }
 
 // A line across the column at each whole metre, dotted by setting or not.

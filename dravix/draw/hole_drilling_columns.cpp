@@ -38,7 +38,7 @@ EntityHandle DrawFraction(ColumnPen& pen, double depth, const std::string& text,
 DRAVIX_STYLED_DRAWER(DrawHoleColumn) {
   if (!IsDrawnStyleRow(rowOrCode)) return handle;
   if (variant != 1 && variant != 2 && variant != 3 && variant != 4 && variant != 6) return handle;
-  ColumnPen pen{out, rowOrCode, handle, textLayer, lineLayer, height, StyleColumnOfRow(rowOrCode)};
+  ColumnPen pen(out, rowOrCode, handle, textLayer, lineLayer, height);
   const borlex::TextTable& t = Tables().H;
   double e = 0.0;
   for (int r = 1; r <= borlex::kHoleRows && StartsNumeric(t(r, 1)); ++r) {
@@ -63,7 +63,7 @@ DRAVIX_STYLED_DRAWER(DrawHoleColumn) {
 
 DRAVIX_STYLED_DRAWER(DrawDrillingColumn) {
   if (!IsDrawnStyleRow(rowOrCode) || variant < 1 || variant > 9) return handle;
-  ColumnPen pen{out, rowOrCode, handle, textLayer, lineLayer, height, StyleColumnOfRow(rowOrCode)};
+  ColumnPen pen(out, rowOrCode, handle, textLayer, lineLayer, height);
   const borlex::TextTable& t = Tables().J;
   const bool fractions = Settings().ints[kFractionLine] == 1;
   double e = 0.0;

@@ -124,7 +124,7 @@ bool BottomDrawn(Boundaries b, const borlex::TextTable& t, int r) {
 EntityHandle DrawIntervalColumn(const IntervalColumn& c, plat::fs::FileWriter& out, int row, EntityHandle handle,
                                 const std::string& textLayer, const std::string& lineLayer, double height) {
   if (!IsDrawnStyleRow(row)) return handle;
-  ColumnPen pen{out, row, handle, textLayer, lineLayer, height, StyleColumnOfRow(row)};
+  ColumnPen pen(out, row, handle, textLayer, lineLayer, height);
   const borlex::TextTable& t = Tables().*c.table;
   double e = 0.0;
   for (int r = 1; r <= c.rows; ++r) {

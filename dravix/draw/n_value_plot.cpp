@@ -5,7 +5,9 @@
 #include "common/strings.h"
 #include "dravix/draw/column_text.h"
 #include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/style_column.h"
 #include "dravix/draw/style_items.h"
+#include "dravix/draw/styled_grid_kit.h"
 #include "dravix/draw/styled_log_drawers.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -14,7 +16,6 @@ namespace dravix {
 
 namespace {
 
-constexpr int kMaximumLine = 51;
 constexpr int kSymbolLine = 57;  // the graph symbol the settings dialog edits
 constexpr double kMarkRadius = 0.4;
 constexpr double kOverLine = 4.0;
@@ -23,14 +24,6 @@ constexpr double kBeyondScale = 0.1;  // connectors meet an off-scale point this
 bool Numeric(const std::string& text) { return borlex::IsNumericText(text) >= 1; }
 
 }  // namespace
-
-double NValuePlotMaximum() {
-  switch (Settings().ints[kMaximumLine]) {
-    case 1: return 60.0;
-    case 2: return 100.0;
-    default: return 50.0;
-  }
-}
 
 EntityHandle DrawNValueMark(plat::fs::FileWriter& out, EntityHandle handle, const std::string& /*textLayer*/,
                             const std::string& lineLayer, double x, double depth, int testRow, double n,
@@ -55,10 +48,10 @@ EntityHandle DrawNValueMark(plat::fs::FileWriter& out, EntityHandle handle, cons
 
 DRAVIX_STYLED_DRAWER(DrawNValuePlot) {
   const int row = rowOrCode;
-  if (row < 1 || row >= kStyleEdges) return handle;
+  if (!IsDrawnStyleRow(row)) return handle;
   const TextTable& t = Tables().C;
-  const double left = TheStyledLog().edges[row - 1];
-  const double maximum = NValuePlotMaximum();
+  const double left = StyleColumnOfRow(row).left;
+  const double maximum = NValueGraphScaleOfSettings().maximum;
   int width = plat::ParseInt(Tables().StyleItemTable(row, 2));
   if (width < 1) width = 50;
   const double unit = width / maximum;

@@ -17,8 +17,4 @@ EntityHandle DrawNValueMark(plat::fs::FileWriter& out, EntityHandle handle, cons
                             const std::string& lineLayer, double x, double depth, int testRow, double n,
                             double maximum);
 
-// The plot's scale maximum by settings line 51: 1 gives 60, 2 gives 100,
-// any other value 50.
-double NValuePlotMaximum();
-
 }  // namespace dravix

@@ -58,7 +58,7 @@ enum Mark : int { kNotShown = 0, kShownBeside = 1, kEndOfTable = -1 };
 
 DRAVIX_STYLED_DRAWER(DrawDensityClassColumn) {
   if (!IsDrawnStyleRow(rowOrCode)) return handle;
-  ColumnPen pen{out, rowOrCode, handle, textLayer, lineLayer, height, StyleColumnOfRow(rowOrCode)};
+  ColumnPen pen(out, rowOrCode, handle, textLayer, lineLayer, height);
   const LogTables& t = Tables();
   std::array<int, kDensityRows + 1> marks{};
   double e = 0.0;

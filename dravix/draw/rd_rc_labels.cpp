@@ -3,6 +3,7 @@
 #include <array>
 
 #include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/style_column.h"
 #include "dravix/draw/style_items.h"
 #include "dravix/draw/styled_log_drawers.h"
 
@@ -14,10 +15,10 @@ namespace {
 // ends the list, one below 0.0 is passed over.
 EntityHandle DrawLabels(plat::fs::FileWriter& out, int row, EntityHandle handle, const std::string& textLayer,
                         double height, const LabelList& list, const std::array<const char*, 6>& texts) {
-  if (row < 1 || row + 1 > kStyleRowsLooked) return handle;
-  const auto& e = TheStyledLog().edges;
-  const int kind = StyleItemAlignKind(row);
-  const double x = TextAnchorX(kind, e[row - 1], e[row]);
+  if (!IsDrawnStyleRow(row)) return handle;
+  const StyleColumn column = StyleColumnOfRow(row);
+  const int kind = column.kind;
+  const double x = column.anchor;
   const int count = list.count < kLabelListCapacity ? list.count : kLabelListCapacity;
   for (int i = 1; i <= count; ++i) {
     const double d = list.depths[i];

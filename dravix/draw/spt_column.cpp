@@ -8,6 +8,7 @@
 #include "common/strings.h"
 #include "dravix/draw/column_text.h"
 #include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/style_column.h"
 #include "dravix/draw/style_items.h"
 #include "dravix/draw/styled_log_drawers.h"
 #include "dravix/program_state.h"
@@ -154,11 +155,9 @@ void DrawStoppedTest(SptCall& c, const Test& x, const std::string& blows, int st
 
 DRAVIX_STYLED_DRAWER(DrawSptColumn) {
   const int row = rowOrCode;
-  if (row < 1 || row >= kStyleRowsLooked) return handle;
-  const auto& edges = TheStyledLog().edges;
-  const int kind = StyleItemAlignKind(row);
-  SptCall c{out,   handle, textLayer, lineLayer, row, StyleItemAlignCode(row), kind, height, edges[row - 1],
-            edges[row], TextAnchorX(kind, edges[row - 1], edges[row])};
+  if (!IsDrawnStyleRow(row)) return handle;
+  const StyleColumn col = StyleColumnOfRow(row);
+  SptCall c{out, handle, textLayer, lineLayer, row, col.code, col.kind, height, col.left, col.right, col.anchor};
   const TextTable& t = Tables().C;
   for (int i = 1; i <= borlex::kSptRows && Numeric(t(i, 1)); ++i) {
     const std::string& blows = t(i, 2);

@@ -8,7 +8,7 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled_log_drawers.h"
-#include "dravix/draw/styled_record_column.h"
+#include "dravix/draw/text_columns.h"
 #include "dravix/post_process.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -51,20 +51,20 @@ struct Placement {
   int kind, mode;
 };
 
-void PutValue(RecordColumn& col, double depth, const Placement& at, const std::string& text) {
+void PutValue(ColumnPen& col, double depth, const Placement& at, const std::string& text) {
   double end = depth;
-  col.handle = DrawColumnText(end, col.out, col.Row(), col.handle, col.textLayer, col.lineLayer, col.height, at.left,
+  col.handle = DrawColumnText(end, col.out, col.row, col.handle, col.textLayer, col.lineLayer, col.height, at.left,
                               at.right, at.anchor, depth, depth, kFixedPlacement, at.kind, at.mode, text);
 }
 
-void PutLine(RecordColumn& col, double x1, double y1, double x2, double y2) {
+void PutLine(ColumnPen& col, double x1, double y1, double x2, double y2) {
   col.out.Write(DxfLine(col.lineLayer, col.handle++, x1, y1, x2, y2));
 }
 
 // The RQD bars: each reaches at most a metre above its depth and never above
 // the previous bar's bottom; the step at its top comes from the previous
 // bar's value (from the left edge after a gap in the values or by flag).
-void DrawRqdOutline(RecordColumn& col, const Scale& s) {
+void DrawRqdOutline(ColumnPen& col, const Scale& s) {
   const TextTable& o = Tables().o;
   const std::string format = GetBracketFormat(Settings().texts[kRqdBracketLine]);
   const bool centred = plat::ParseInt(Tables().Z[98]) != 0;
@@ -103,7 +103,7 @@ void DrawRqdOutline(RecordColumn& col, const Scale& s) {
 // the maximum core length).
 enum class Quantity { Recovery, Length };
 
-void DrawPointLine(RecordColumn& col, const Scale& s, Quantity what) {
+void DrawPointLine(ColumnPen& col, const Scale& s, Quantity what) {
   const bool recovery = what == Quantity::Recovery;
   const TextTable& table = recovery ? Tables().O : Tables().o;
   const std::string format =
@@ -151,9 +151,9 @@ void DrawPointLine(RecordColumn& col, const Scale& s, Quantity what) {
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawCoreRecoveryColumn) {
-  RecordColumn col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present() || (variant != 1 && variant != 3)) return handle;
-  const Scale s{col.Left(), col.Right(), (col.Right() - col.Left()) * 0.01};
+  const Scale s{col.column.left, col.column.right, (col.column.right - col.column.left) * 0.01};
   if (variant == 3) DrawRqdOutline(col, s);
   DrawPointLine(col, s, Quantity::Recovery);
   DrawPointLine(col, s, Quantity::Length);

@@ -5,24 +5,15 @@
 
 namespace dravix {
 
-int StyledLastEdgeNumber() {
-  const int n = TheStyledLog().edgeCount - 1;
-  if (n < 0) return 0;
-  return n > kStyleRowsLooked ? kStyleRowsLooked : n;
-}
+namespace {
 
-bool StyledColumnEdges(int row, double& left, double& right) {
-  if (row < 1 || row > kStyleRowsLooked || row > StyledLastEdgeNumber()) return false;
-  const auto& e = TheStyledLog().edges;
-  left = e[static_cast<std::size_t>(row - 1)];
-  right = e[static_cast<std::size_t>(row)];
-  return true;
-}
+constexpr int kNValueScaleLine = 51;  // 1: 60 by 10, 2: 100 by 20, else 50 by 10
+constexpr int kDottedGridLine = 60;   // 1: graph grids dotted
 
-double StyledLastEdge() { return TheStyledLog().edges[static_cast<std::size_t>(StyledLastEdgeNumber())]; }
+}  // namespace
 
 NValueGraphScale NValueGraphScaleOfSettings() {
-  switch (Settings().ints[51]) {
+  switch (Settings().ints[kNValueScaleLine]) {
     case 1: return {60, 10};
     case 2: return {100, 20};
     default: return {50, 10};
@@ -31,7 +22,7 @@ NValueGraphScale NValueGraphScaleOfSettings() {
 
 EntityHandle WriteGraphGridLine(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
                                 double y1, double x2, double y2) {
-  out.Write(Settings().ints[60] == 1 ? DxfDotLine(layer, handle, x1, y1, x2, y2)
+  out.Write(Settings().ints[kDottedGridLine] == 1 ? DxfDotLine(layer, handle, x1, y1, x2, y2)
                                      : DxfLine(layer, handle, x1, y1, x2, y2));
   return handle + 1;
 }

@@ -1,23 +1,15 @@
-// What the styled log's scale, grid and heading drawers share: the sheet x
-// of a style row's column, the whole metres of a depth range, the N-value
-// graph scale, and the grid line of the chosen line type.
+// What the styled log's scale, grid and heading drawers share: the whole
+// metres of a depth range, the N-value graph scale, and the grid line of the
+// chosen line type. A style row's column: style_column.h.
 #pragma once
 
 #include <string>
 
+#include "dravix/draw/style_column.h"
 #include "dravix/dxf/entity_writer.h"
 #include "platform/fs.h"
 
 namespace dravix {
-
-// The left and right edges of style row's column: true for rows 1..50 that
-// lie within the built edges (a row after the first non-numeric width has
-// no column and is drawn as absent).
-bool StyledColumnEdges(int row, double& left, double& right);
-// The right edge of the whole log: the last built edge (edge 0 when none).
-double StyledLastEdge();
-// The last built edge's number n, 0..50.
-int StyledLastEdgeNumber();
 
 // Whole metres k from the integer part of top to bottom inclusive; at most
 // 10000 of them.

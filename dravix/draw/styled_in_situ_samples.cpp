@@ -6,7 +6,7 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled_log_drawers.h"
-#include "dravix/draw/styled_record_column.h"
+#include "dravix/draw/text_columns.h"
 #include "dravix/draw/vertical_text.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -39,7 +39,7 @@ int SampleBottomMode() { return Settings().ints[kSampleBottomModeLine] == 1 ? 3 
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn) {
-  RecordColumn col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present() || variant < 0 || variant > 3) return handle;
   const TextTable& G = Tables().G;
   for (int r = 1; r <= kInSituRows && StartsNumeric(G(r, 1)); ++r) {
@@ -49,10 +49,10 @@ DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn) {
     double e = t;
     if (variant == 0) {
       if (flags & kTopLine) col.Across(t);
-      col.Text(t, t, 0, RecordColumn::DepthText(t, values.elevation, values.angle));
+      col.Text(t, t, 0, ColumnPen::DepthText(t, values.elevation, values.angle));
       if (flags & kBottomLine) col.Across(b);
       if (flags & kBottomDepthText)
-        e = std::max(col.Text(t, b, -1, RecordColumn::DepthText(b, values.elevation, values.angle)), b);
+        e = std::max(col.Text(t, b, -1, ColumnPen::DepthText(b, values.elevation, values.angle)), b);
       continue;
     }
     if (variant == 1) e = col.Text(t, b, -1, G(r, 3));
@@ -62,13 +62,13 @@ DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn) {
       e = col.Text(t, b, -1, G(r, 3));
     }
     if (flags & kTopLineOfText) col.Across(t);
-    if (flags & kBottomLeader) col.Leader(b, e);
+    if (flags & kBottomLeader) col.Boundary(b, e);
   }
   return col.handle;
 }
 
 DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) {
-  RecordColumn col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present()) return handle;
   const TextTable& E = Tables().E;
   int n = 0;
@@ -81,11 +81,11 @@ DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) {
     double end = b;
     switch (variant) {
       case 1:
-        col.Text(t, t, 0, RecordColumn::DepthText(t, values.elevation, values.angle));
-        col.Text(b, b, SampleBottomMode(), RecordColumn::DepthText(b, values.elevation, values.angle));
+        col.Text(t, t, 0, ColumnPen::DepthText(t, values.elevation, values.angle));
+        col.Text(b, b, SampleBottomMode(), ColumnPen::DepthText(b, values.elevation, values.angle));
         col.Across(t);
         col.Across(b);
-        col.handle = WriteDxfDividedBox(out, lineLayer, col.handle, col.Left(), LevelToSheetY(t), col.Left() + 0.4,
+        col.handle = WriteDxfDividedBox(out, lineLayer, col.handle, col.column.left, LevelToSheetY(t), col.column.left + 0.4,
                                         LevelToSheetY(b), 3);
         break;
       case 2:
@@ -95,16 +95,16 @@ DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) {
         // A sample too short for its text stands at its bottom.
         const double m = b - t < 0.1 * h ? b : (t + b + 0.1 * h) / 2;
         const double y = LevelToSheetY(m);
-        col.handle = DrawCentredText(out, textLayer, col.handle, col.Left(), y, col.Right(), y, h, 0.0, 0.6, 0,
+        col.handle = DrawCentredText(out, textLayer, col.handle, col.column.left, y, col.column.right, y, h, 0.0, 0.6, 0,
                                      E(r, 4));
-        out.Write(DxfCircle(lineLayer, col.handle++, (col.Left() + col.Right()) / 2, y + 0.5 * h, 0.7 * h));
+        out.Write(DxfCircle(lineLayer, col.handle++, (col.column.left + col.column.right) / 2, y + 0.5 * h, 0.7 * h));
         break;
       }
       case 4:
         p = std::max(p, t);
         end = col.Text(t, b, -1, E(r, 5));
-        if (flags & kSampleTopLeader) col.Leader(t, p);
-        if (flags & kSampleBottomLeader) col.Leader(b, end);
+        if (flags & kSampleTopLeader) col.Boundary(t, p);
+        if (flags & kSampleBottomLeader) col.Boundary(b, end);
         break;
       default:
         return handle;

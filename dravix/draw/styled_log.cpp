@@ -17,6 +17,10 @@ namespace dravix {
 
 namespace {
 
+constexpr int kTextLayerLine = 17;
+constexpr int kLineLayerLine = 18;
+constexpr int kNoteHeightLine = 59;
+
 double Real(const std::string& text) { return plat::ParseNumber(text); }
 
 // One entry of the item dispatch: the code, its variant, the drawer, the
@@ -136,8 +140,8 @@ StyledLogLayout ComputeStyledLogLayout() {
   const LogTables& t = Tables();
   const ConversionSettings& s = Settings();
   StyledLogLayout l;
-  l.textLayer = s.texts[17];
-  l.lineLayer = s.texts[18];
+  l.textLayer = s.texts[kTextLayerLine];
+  l.lineLayer = s.texts[kLineLayerLine];
   l.x0 = 0.2 - Real(t.Z[81]);
   l.captionBottom = Real(t.Z[82]);
   l.headerTop = Real(t.Z[85]);
@@ -191,7 +195,7 @@ void WriteStyledLogEntities(plat::fs::FileWriter& out) {
   run.Call(DrawColumnHeadings, 0, 0, 0.0);
   run.Call(DrawGraphScaleLabels, 0, 0, 0.0);
 
-  run.noteHeight = StyledNoteTextHeight(Settings().texts[59]);
+  run.noteHeight = StyledNoteTextHeight(Settings().texts[kNoteHeightLine]);
   const int notesRow = FindStyleItem(1024);
   const double notesWidth = notesRow >= 1 ? Real(t.StyleItemTable(notesRow, 2)) : 0.0;
   const double depth = StyledDrawingDepth(FindNoteTextEndDepth(run.noteHeight, notesWidth),

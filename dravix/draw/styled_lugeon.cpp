@@ -9,7 +9,7 @@
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/style_items.h"
 #include "dravix/draw/styled_log_drawers.h"
-#include "dravix/draw/styled_record_column.h"
+#include "dravix/draw/text_columns.h"
 #include "dravix/post_process.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -65,8 +65,8 @@ std::vector<Point> ReadPoints(const std::string& list) {
 
 // The diagram's axes, the line from the lower point to the reference
 // pressure and the axis labels of one test section.
-void DrawDiagramFrame(RecordColumn& col, const TextTable& P, int r, double t, double b, double width) {
-  const double L = col.Left(), R = col.Right();
+void DrawDiagramFrame(ColumnPen& col, const TextTable& P, int r, double t, double b, double width) {
+  const double L = col.column.left, R = col.column.right;
   const double Qr = Real(P(r, 4)), Pmax = Real(P(r, 7)), Qmax = Real(P(r, 8));
   if (StartsNumeric(P(r, 5)) && StartsNumeric(P(r, 6))) {
     const double y1 = PressureToSectionDepth(Real(P(r, 5)), t, b, Pmax);
@@ -98,7 +98,7 @@ void DrawDiagramFrame(RecordColumn& col, const TextTable& P, int r, double t, do
 
 // The measured points: solid up to the first highest pressure, dotted after
 // it, a circle at every point.
-void DrawMeasuredCurve(RecordColumn& col, const std::string& list, double t, double b, double Pmax, double Qmax,
+void DrawMeasuredCurve(ColumnPen& col, const std::string& list, double t, double b, double Pmax, double Qmax,
                        double width) {
   const std::vector<Point> points = ReadPoints(list);
   std::size_t peak = 0;
@@ -106,7 +106,7 @@ void DrawMeasuredCurve(RecordColumn& col, const std::string& list, double t, dou
     if (points[i].pressure > points[peak].pressure) peak = i;
   double px = 0.0, py = 0.0;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const double x = ToSheetX(col.Left() + ValueToColumnOffset(points[i].flow, Qmax, width));
+    const double x = ToSheetX(col.column.left + ValueToColumnOffset(points[i].flow, Qmax, width));
     const double y = LevelToSheetY(PressureToSectionDepth(points[i].pressure, t, b, Pmax));
     if (i > 0)
       col.out.Write(i <= peak ? DxfLine(col.lineLayer, col.handle++, px, py, x, y)
@@ -132,7 +132,7 @@ double ValueToColumnOffset(double value, double full, double width) {
 }
 
 DRAVIX_STYLED_DRAWER(DrawStyledLugeonColumn) {
-  RecordColumn col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present()) return handle;
   int width = col.WidthValue();
   if (width < 1) width = kDefaultGraphWidth;

@@ -10,7 +10,7 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled_log_drawers.h"
-#include "dravix/draw/styled_record_column.h"
+#include "dravix/draw/text_columns.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -48,7 +48,7 @@ int TracerJudgementKind(const std::string& judgement) {
 }
 
 DRAVIX_STYLED_DRAWER(DrawStyledTracerJudgementColumn) {
-  RecordColumn col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present()) return handle;
   const int strips = 2 * col.WidthValue();
   const TextTable& R = Tables().R;
@@ -58,9 +58,9 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerJudgementColumn) {
     if (kind >= 1 && kind <= 3) {
       const double e = std::max(col.Text(t, b, -1, kArrows[kind]), b);
       col.Across(t);
-      col.Leader(b, e);
+      col.Boundary(b, e);
     } else if (kind == kBoxed) {
-      col.handle = WriteDxfDividedBox(out, lineLayer, col.handle, col.Left(), LevelToSheetY(t), col.Right(),
+      col.handle = WriteDxfDividedBox(out, lineLayer, col.handle, col.column.left, LevelToSheetY(t), col.column.right,
                                       LevelToSheetY(b), strips);
     } else if (kind == kBounded) {
       col.Across(t);
@@ -71,13 +71,13 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerJudgementColumn) {
 }
 
 DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) {
-  RecordColumn col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present()) return handle;
   LogTables& tables = Tables();
   const double lo = Real(tables.Z[71]), hi = Real(tables.Z[72]);
   if (!(lo > kSmallestValue) || !(hi > kSmallestValue)) return handle;
   const double logLo = std::log10(lo), logHi = std::log10(hi);
-  auto at = [&](double v) { return Interpolate(std::log10(v), logLo, logHi, col.Left(), col.Right()); };
+  auto at = [&](double v) { return Interpolate(std::log10(v), logLo, logHi, col.column.left, col.column.right); };
   TextTable& rt = tables.r;
 
   // Runs: row 1 and every row after one marked 1 in column 2 start one;

@@ -4,7 +4,7 @@
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strip_drawers.h"
 #include "dravix/draw/styled_log_drawers.h"
-#include "dravix/draw/styled_record_column.h"
+#include "dravix/draw/text_columns.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -34,11 +34,11 @@ std::string LevelText(double v) { return v >= 0 ? plat::Format("%4.2f", v) : pla
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
-  RecordColumn col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present()) return handle;
-  const double L = col.Left(), R = col.Right();
-  const double x = col.AlignKind() == 0 ? 0.75 * L + 0.25 * R : col.AlignKind() == 2 ? 0.25 * L + 0.75 * R
-                                                                                        : col.AnchorX();
+  const double L = col.column.left, R = col.column.right;
+  const double x = col.column.kind == 0 ? 0.75 * L + 0.25 * R : col.column.kind == 2 ? 0.25 * L + 0.75 * R
+                                                                                        : col.column.anchor;
   const TextTable& W = Tables().W;
   const double h1 = 0.1 * height;
   for (int r = 1; r <= kWaterRows && StartsNumeric(W(r, 1)); ++r) {
@@ -63,7 +63,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
 }
 
 DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
-  RecordColumn col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present() || variant < 1 || variant > 3) return handle;
   const TextTable& w = Tables().w;
   // A first depth above the ground opens the column a metre higher.
@@ -76,7 +76,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
     if (variant == 1) {
       col.Text(p, d, -1, w(r, 2));
       if (flags & kDashed)
-        col.handle = WriteDxfDashedLineH(out, lineLayer, col.handle, col.Left(), LevelToSheetY(d), col.Right(),
+        col.handle = WriteDxfDashedLineH(out, lineLayer, col.handle, col.column.left, LevelToSheetY(d), col.column.right,
                                          LevelToSheetY(d), kDash, kDash);
       else
         col.Across(d);

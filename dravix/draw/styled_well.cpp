@@ -6,7 +6,7 @@
 #include "dravix/draw/pattern_cores.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled_log_drawers.h"
-#include "dravix/draw/styled_record_column.h"
+#include "dravix/draw/text_columns.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -23,12 +23,12 @@ constexpr double kLabelledAbove = 0.5 + 1e-9;
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawWellColumn) {
-  RecordColumn col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present()) return handle;
   const TextTable& T = Tables().T;
   const bool labelled = plat::ParseInt(Tables().Z[kLabelCell]) != 0;
   const int strips = 2 * col.WidthValue();
-  const double x1 = col.Left(), x2 = col.Right();
+  const double x1 = col.column.left, x2 = col.column.right;
   double previous = 0.0;
   for (int r = 1; r <= kWellRows && StartsNumeric(T(r, 1)); ++r) {
     const double depth = plat::ParseNumber(T(r, 1));

@@ -6,7 +6,7 @@
 
 #include "dravix/draw/column_headings.h"
 #include "dravix/program_state.h"
-#include "tests/dravix/draw/styled_items_fixture.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
 

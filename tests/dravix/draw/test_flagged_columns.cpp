@@ -5,7 +5,7 @@
 #include "dravix/draw/text_columns.h"
 #include "dravix/program_state.h"
 #include "dravix/settings.h"
-#include "tests/dravix/draw/text_column_kit.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
 using V = std::vector<std::string>;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dravix/program_state.h"
-#include "tests/dravix/draw/styled_item_fixture.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
 

@@ -5,7 +5,7 @@
 
 #include "dravix/draw/graph_legend.h"
 #include "dravix/program_state.h"
-#include "tests/dravix/draw/styled_items_fixture.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/dravix/draw/styled_items_fixture.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
 

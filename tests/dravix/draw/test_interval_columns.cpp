@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "dravix/program_state.h"
-#include "tests/dravix/draw/text_column_kit.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
 using V = std::vector<std::string>;
@@ -169,6 +169,27 @@ TEST_F(TextColumnTest, StyleRowsOutsideOneToFortyNineDrawNothing) {
       EXPECT_EQ(drawn.empty(), row != 49) << row << " " << variant;
       EXPECT_EQ(next == kFirstEntityHandle, row != 49) << row << " " << variant;
     }
+  }
+}
+
+TEST_F(TextColumnTest, StyleRowsPastTheBuiltEdgesDrawNothing) {
+  // Row 2's width is not a number: the edges end at row 1, so the item in
+  // row 3 has no column and is absent, not drawn at the sheet's left edge.
+  const std::pair<StyledDrawer, int> drawers[] = {
+      {DrawStyledColumnA, 0},     {DrawCoreMassColumn, 0},  {DrawDensityColumn, 2},
+      {DrawDensityClassColumn, 0}, {DrawHoleColumn, 2},      {DrawDrillingColumn, 2},
+      {DrawClassificationColumn, 3}};
+  LogTables& t = Tables();
+  for (borlex::TextTable* table : {&t.N, &t.m, &t.e, &t.S, &t.H, &t.J})
+    Row(*table, 1, {"1.00", "2.00", "3", "x", "1", "1", "32", "", "256", "2"});
+  Style(3, 8);
+  for (const auto& [d, variant] : drawers) EXPECT_FALSE(Draw(d, variant, 2.0).empty()) << variant;
+  Cell(2, 2) = "x";
+  BuildEdges();
+  for (const auto& [d, variant] : drawers) {
+    EntityHandle next = 0;
+    EXPECT_TRUE(Draw(d, variant, 2.0, {}, 3, &next).empty()) << variant;
+    EXPECT_EQ(next, kFirstEntityHandle) << variant;
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "dravix/draw/n_value_plot.h"
 #include "dravix/program_state.h"
-#include "tests/dravix/draw/styled_item_fixture.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "dravix/program_state.h"
-#include "tests/dravix/draw/styled_item_fixture.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
 
@@ -96,7 +96,7 @@ TEST_F(RdRcLabelsTest, RowFiftyDrawsNothingRowFortyNineDraws) {
     style(r, 2) = "4";
     style(r, 20) = "4";
   }
-  BuildStyleColumnEdges();
+  BuildEdges();
   EntityHandle next = 0;
   EXPECT_TRUE(Described(DrawRdLabels, 50, 0, 1.8, &next).empty());
   EXPECT_EQ(next, 1000);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dravix/program_state.h"
-#include "tests/dravix/draw/styled_item_fixture.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
 
@@ -236,7 +236,7 @@ TEST_F(SptColumnTest, RowsOutsideOneToFortyNineDrawNothing) {
     style(r, 1) = r == 50 ? "3104" : "1001";
     style(r, 2) = "4";
   }
-  BuildStyleColumnEdges();
+  BuildEdges();
   for (int row : {0, 50, -1}) {
     EntityHandle next = 0;
     EXPECT_TRUE(Described(DrawSptColumn, row, 3, 1.6, &next).empty()) << row;

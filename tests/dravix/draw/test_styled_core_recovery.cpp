@@ -4,7 +4,7 @@
 // 25, so a value v lies at x = 5 + 0.2 v).
 #include <string>
 
-#include "tests/dravix/draw/styled_column_fixture.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
 

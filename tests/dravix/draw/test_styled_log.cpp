@@ -15,7 +15,7 @@
 #include "dravix/program_state.h"
 #include "dravix/style_file.h"
 #include "platform/text.h"
-#include "tests/dravix/dravix_fixture.h"
+#include "tests/dravix/draw/styled_drawing_fixture.h"
 #include "tests/dravix/dxf/dxf_test_file.h"
 
 using namespace dravix;
@@ -60,32 +60,19 @@ std::vector<Entity> EntitiesOf(const std::string& dxf) {
 
 }  // namespace
 
-class StyledLogTest : public DravixTest {
+class StyledLogTest : public StyledDrawingTest {
  protected:
+  StyledLogTest() : StyledDrawingTest("S-BGD-BRG", "S-BGD-BRG") {}
   void SetUp() override {
-    DravixTest::SetUp();
-    for (const char* name : {"Hdr.ndx", "Cls.ndx", "Tbl.ndx", "Blk.ndx", "Obj.ndx", "DdxfA.mst", "WdtvVKQ.mst"})
-      WriteData(name, Shipped(name));
-    InstallDrawingWriters();
-    ProgramState().paths.dataFolder = "C:\\PawlgGT\\Borlex2026";
-    ConversionSettings& s = Settings();
-    s.texts[17] = s.texts[18] = "S-BGD-BRG";
-    s.texts[59] = "1.8";
-    s.reals[kUnitXLine] = s.reals[kUnitYLine] = 1.0;
+    StyledDrawingTest::SetUp();
     LogTables& t = Tables();
-    SetEditorLogDefaults(500);
     t.Z[1] = "調査A";
     t.Z[2] = "工事B";
     t.Z[74] = "目的";
     t.Z[75] = "対象";
-    t.Z[13] = "25.30";
     t.Z[45] = "6.00";
     t.A(1, 1) = "2.00"; t.A(1, 2) = "砂"; t.A(1, 5) = "1200";
     t.A(2, 1) = "6.00"; t.A(2, 2) = "粘土"; t.A(2, 5) = "1100";
-  }
-  void TearDown() override {
-    TheDxfEntityWriters() = {};
-    DravixTest::TearDown();
   }
   void Style(std::initializer_list<std::pair<const char*, const char*>> items) {
     TextTable& s = Tables().StyleItemTable;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dravix/draw/styled_lugeon.h"
-#include "tests/dravix/draw/styled_column_fixture.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
 

@@ -7,24 +7,11 @@
 
 #include "dravix/draw/log_scale.h"
 #include "dravix/program_state.h"
-#include "tests/dravix/draw/styled_items_fixture.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
 
 namespace {
-
-int CountOf(const std::string& bytes, const std::string& what) {
-  int n = 0;
-  for (std::size_t p = bytes.find(what); p != std::string::npos; p = bytes.find(what, p + 1)) ++n;
-  return n;
-}
-
-std::vector<std::string> Texts(const std::vector<DrawnEntity>& all) {
-  std::vector<std::string> out;
-  for (const auto& e : all)
-    if (e.type == "TEXT") out.push_back(e.text);
-  return out;
-}
 
 // Style rows 1..49 of filler columns 1 wide, then code in row 50.
 void FillTo49(std::vector<std::pair<const char*, const char*>>& rows) {
@@ -33,19 +20,7 @@ void FillTo49(std::vector<std::pair<const char*, const char*>>& rows) {
 
 }  // namespace
 
-class StyledScalesTest : public StyledItemsTest {
- protected:
-  // Style rows from a vector (for the long styles).
-  void StyleOf(const std::vector<std::pair<const char*, const char*>>& rows) {
-    TextTable& t = Tables().StyleItemTable;
-    t.Clear(0, 51, 0, 21);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      t(static_cast<int>(i) + 1, 1) = rows[i].first;
-      t(static_cast<int>(i) + 1, 2) = rows[i].second;
-    }
-    TheStyledLog().edgeCount = BuildStyleColumnEdges() + 1;
-  }
-};
+class StyledScalesTest : public StyledItemsTest {};
 
 TEST_F(StyledScalesTest, DepthScaleNumbersAndTicks) {
   Style({{"1001", "8"}, {"1003", "11"}});  // edges 5, 13, 24
@@ -99,7 +74,7 @@ TEST_F(StyledScalesTest, DepthScaleZeroOnlyBelowTheTopAndNothingWithoutItsColumn
   // Absent, or in a row past the last numeric width: nothing at all.
   for (auto rows : {std::vector<std::pair<const char*, const char*>>{{"1003", "11"}},
                     std::vector<std::pair<const char*, const char*>>{{"1003", "11"}, {"1002", "x"}, {"1001", "8"}}}) {
-    StyleOf(rows);
+    Style(rows);
     EntityHandle next = 0;
     EXPECT_TRUE(Draw(DrawDepthScale, 1001, 18.0, &next).empty());
     EXPECT_EQ(next, 1000);
@@ -155,12 +130,12 @@ TEST_F(StyledScalesTest, GridsDottedBySettingLine60) {
   for (int line60 : {0, 1, 2}) {
     Settings().ints[60] = line60;
     const int dotted = line60 == 1 ? 1 : 0;
-    EXPECT_EQ(CountOf(bytes(DrawGraphGrid, 3101), "DOT\r\n"), dotted * (5 + 3)) << line60;
-    EXPECT_EQ(CountOf(bytes(DrawFifthGrid, 2301), "DOT\r\n"), dotted * (4 + 3)) << line60;
+    EXPECT_EQ(Count(bytes(DrawGraphGrid, 3101), "DOT\r\n"), dotted * (5 + 3)) << line60;
+    EXPECT_EQ(Count(bytes(DrawFifthGrid, 2301), "DOT\r\n"), dotted * (4 + 3)) << line60;
     // The log grid's division lines are always dotted, its metre lines never.
     const std::string log = bytes(DrawLogGraphGrid, 3501);
-    EXPECT_EQ(CountOf(log, "DOT\r\n"), 17) << line60;
-    EXPECT_EQ(CountOf(log, "CONTINUOUS\r\n"), 3) << line60;
+    EXPECT_EQ(Count(log, "DOT\r\n"), 17) << line60;
+    EXPECT_EQ(Count(log, "CONTINUOUS\r\n"), 3) << line60;
   }
 }
 
@@ -191,7 +166,7 @@ TEST_F(StyledScalesTest, AbsentOrRowFiftyItemsDrawNothing) {
   for (const char* code : {"3101", "2301", "3501", "1004"}) {
     rows.resize(49);
     rows.push_back({code, "20"});
-    StyleOf(rows);
+    Style(rows);
     ASSERT_EQ(FindStyleItem(std::atoi(code)), 50);
     const struct {
       StyledDrawer drawer;

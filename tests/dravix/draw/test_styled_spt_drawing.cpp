@@ -9,28 +9,18 @@
 #include "dravix/dxf/dxf_file.h"
 #include "dravix/program_state.h"
 #include "dravix/style_file.h"
-#include "tests/dravix/dravix_fixture.h"
+#include "tests/dravix/draw/styled_drawing_fixture.h"
 #include "tests/dravix/draw/dxf_entities.h"
 #include "tests/dravix/dxf/dxf_test_file.h"
 
 using namespace dravix;
 
-class StyledSptDrawingTest : public DravixTest {
+class StyledSptDrawingTest : public StyledDrawingTest {
  protected:
+  StyledSptDrawingTest() : StyledDrawingTest("TXT", "LIN") {}
   void SetUp() override {
-    DravixTest::SetUp();
-    for (const char* name : {"Hdr.ndx", "Cls.ndx", "Tbl.ndx", "Blk.ndx", "Obj.ndx", "DdxfA.mst", "WdtvVKQ.mst"})
-      WriteData(name, Shipped(name));
-    InstallDrawingWriters();
-    ProgramState().paths.dataFolder = "C:\\PawlgGT\\Borlex2026";
-    ConversionSettings& s = Settings();
-    s.texts[17] = "TXT";
-    s.texts[18] = "LIN";
-    s.texts[59] = "1.8";
-    s.reals[kUnitXLine] = s.reals[kUnitYLine] = 1.0;
+    StyledDrawingTest::SetUp();
     LogTables& t = Tables();
-    SetEditorLogDefaults(500);
-    t.Z[13] = "25.30";
     t.Z[45] = "8.00";
     // Plot column from x 5 + 16 + 20 = 41 to 81.
     const char* style[][3] = {{"1005", "16", "5"}, {"1006", "20", "21"}, {"3101", "40", "5"},
@@ -50,10 +40,6 @@ class StyledSptDrawingTest : public DravixTest {
     t.V(1, 1) = "2.20";
     t.V(1, 2) = "2.60";
     t.V(1, 4) = "15";
-  }
-  void TearDown() override {
-    TheDxfEntityWriters() = {};
-    DravixTest::TearDown();
   }
   std::vector<DrawnEntity> Save() {
     {

@@ -2,7 +2,7 @@
 // (sheet: depth d at y = 100 - 10 d; row 1 from x 5 to 25).
 #include <string>
 
-#include "tests/dravix/draw/styled_column_fixture.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "dravix/draw/pattern_cores.h"
-#include "tests/dravix/draw/styled_column_fixture.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
 
@@ -79,4 +79,18 @@ TEST_F(StyledWellTest, EmptyTableOrAbsentRowWritesNothing) {
     EXPECT_EQ(Run(DrawWellColumn, row, 0, 1.8, &next), "");
     EXPECT_EQ(next, 1000);
   }
+}
+
+TEST_F(StyledWellTest, ARowPastTheBuiltEdgesWritesNothing) {
+  // Row 2's width is not a number: the well item in row 3 has no column and
+  // is absent rather than drawn from x 0.
+  Section(1, "1.00", "なし");
+  Section(2, "3.00", "遮水");
+  Style(3, "8");
+  ASSERT_FALSE(Run(DrawWellColumn, 3, 0, 1.8).empty());
+  Cell(2, 2) = "x";
+  BuildEdges();
+  EntityHandle next = 0;
+  EXPECT_EQ(Run(DrawWellColumn, 3, 0, 1.8, &next), "");
+  EXPECT_EQ(next, kFirstEntityHandle);
 }

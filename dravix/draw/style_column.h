@@ -1,0 +1,87 @@
+// The column of a style row as every styled-log drawer sees it: whether the
+// row has a drawable column, its edges, alignment and text anchor, and a pen
+// that writes into it (texts, lines across, boundary leaders, paired texts,
+// flagged cells) and keeps the running handle.
+#pragma once
+
+#include <string>
+
+#include "dravix/dxf/entity_writer.h"
+#include "platform/fs.h"
+
+namespace dravix {
+
+constexpr int kLastDrawnStyleRow = 49;  // an item in style row 50 is drawn as absent
+constexpr double kBoundarySlant = 0.6;  // slant width of a pushed boundary
+
+// The last built edge's number n, 0..50.
+int StyledLastEdgeNumber();
+// The right edge of the whole log: the last built edge (edge 0 when none).
+double StyledLastEdge();
+// The left and right edges of a style row's column: true for rows 1..50
+// that lie within the built edges (a row after the first non-numeric width
+// has no column). Headings, scale labels and the header band take row 50.
+bool StyledColumnEdges(int row, double& left, double& right);
+// The rule for an item's column: style rows 1..49 within the built edges.
+// Any other row is an absent item and its drawer writes nothing.
+bool IsDrawnStyleRow(int row);
+
+struct StyleColumn {
+  double left = 0.0;
+  double right = 0.0;
+  double anchor = 0.0;
+  int code = 0;  // StyleItemAlignCode
+  int kind = 1;  // StyleItemAlignKind
+};
+// The column of a drawn style row with the row's alignment; all zero (kind
+// 1) for a row that is not drawn.
+StyleColumn StyleColumnOfRow(int row);
+
+// Writes into the column of one style row with one text height and pair of
+// layers; handle is the running handle.
+class ColumnPen {
+ public:
+  ColumnPen(plat::fs::FileWriter& writer, int styleRow, EntityHandle first, const std::string& texts,
+            const std::string& lines, double textHeight);
+
+  // False for a row that is not drawn (IsDrawnStyleRow): write nothing.
+  bool Present() const { return IsDrawnStyleRow(row); }
+  // Column 2 of the item's style row as an integer.
+  int WidthValue() const;
+
+  // The text through DrawColumnText between the depths by mode; the depth
+  // at which the text ends.
+  double Text(double upper, double lower, int mode, const std::string& text);
+  // Two texts in one interval (DrawPairedColumnText); returns the end.
+  double Paired(double upper, double lower, const std::string& first, const std::string& second, int flag,
+                int secondFlag);
+  // One LINE on the line layer from the left to the right edge at depth.
+  void Across(double depth);
+  // The boundary at depth, led down to where a text pushed it (three LINEs).
+  void Boundary(double depth, double pushed);
+  // One cell of a column whose rows flag their boundary: write draws the
+  // text and returns its end; an empty flagged cell reaches from the running
+  // end to its depth; an empty cell without the flag leaves no trace. The
+  // flag draws the boundary at the depth. Returns the new running end.
+  template <class Write>
+  double FlaggedCell(double running, double depth, const std::string& text, bool flagged, Write write) {
+    double end = running;
+    if (!text.empty()) end = write();
+    else if (flagged) end = running > depth ? running : depth;
+    else return running;
+    if (flagged) Boundary(depth, end);
+    return end;
+  }
+  // "%5.2f" of the depth, through FormatLevel in depth mode.
+  static std::string DepthText(double depth, double elevation, double angle);
+
+  plat::fs::FileWriter& out;
+  int row;
+  EntityHandle handle;
+  const std::string& textLayer;
+  const std::string& lineLayer;
+  double height;
+  StyleColumn column;
+};
+
+}  // namespace dravix
