@@ -74,6 +74,20 @@ int PlaceholderGroup(const char* line) {
   return group;
 }
 
+// A value on its one line: a line end inside it (a CR LF, or a CR or LF
+// alone, as a cell of a damaged file can hold) becomes one blank, so that it
+// cannot split the value and put every later line out of step.
+void AppendValue(std::string& out, const std::string& value) {
+  if (value.find_first_of("\r\n") == std::string::npos) {
+    out += value;
+    return;
+  }
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+    out += value[i] == '\r' || value[i] == '\n' ? ' ' : value[i];
+  }
+}
+
 std::string BuildEntity(DxfEntityTemplate lines, std::initializer_list<GroupValue> values) {
   std::string out;
   out.reserve(320);
@@ -83,7 +97,7 @@ std::string BuildEntity(DxfEntityTemplate lines, std::initializer_list<GroupValu
       const int group = PlaceholderGroup(line);
       for (const GroupValue& v : values)
         if (v.group == group) {
-          out += v.text;
+          AppendValue(out, v.text);
           break;
         }
     } else {

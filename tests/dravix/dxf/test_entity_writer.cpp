@@ -65,6 +65,10 @@ TEST(DxfEntities, EveryKindByteForByte) {
           "0.000000", " 20", "0.000000", " 30", "0.0", " 40", "3.0", "  1", "\x92\x6e\x8e\xbf %s", "50", "0.0",
           " 41", "1.0", " 72", "     0", " 11", "0.000000", " 21", "0.000000", " 31", "0.0", "100", "AcDbText",
           " 73", "     0"})},
+      {"line ends inside a text or layer become blanks", DxfText("T\r", 1000, 0, 0, 0, 0, 3, "a\r\nb\rc\nd\r", 0, 1, 0, 0),
+       L({"  0", "TEXT", "  5", "3E8", "100", "AcDbEntity", "  8", "T ", " 62", "     0", "100", "AcDbText", " 10",
+          "0.000000", " 20", "0.000000", " 30", "0.0", " 40", "3.0", "  1", "a b c d ", "50", "0.0", " 41", "1.0",
+          " 72", "     0", " 11", "0.000000", " 21", "0.000000", " 31", "0.0", "100", "AcDbText", " 73", "     0"})},
   };
   for (const EntityCase& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
 }
