@@ -183,9 +183,10 @@ std::string DxfStructureFault(const std::string& dxf) {
   while (from < dxf.size()) {
     const std::size_t end = dxf.find('\n', from);
     if (end == std::string::npos) return "last line without a line end";
-    if (end == from || dxf[end - 1] != '\r') return "a line end without CR at byte " + std::to_string(end);
+    if (end == from || dxf[end - 1] != '\r')
+      return "a line end without CR after: " + dxf.substr(end > 160 ? end - 160 : 0, end > 160 ? 160 : end);
     std::string line = dxf.substr(from, end - from - 1);
-    if (line.find('\r') != std::string::npos) return "a CR inside line " + std::to_string(lines.size() + 1);
+    if (line.find('\r') != std::string::npos) return "a CR inside a line: " + line.substr(0, 160);
     lines.push_back(std::move(line));
     from = end + 1;
   }
@@ -301,10 +302,14 @@ TEST_F(DrawingsFuzzTest, EveryKindFromHostileLogsAndCellsIsDrawnSoundly) {
   const std::string shippedStyle5 = Shipped("Style05.jcs");
   const bool ezdxf = HaveEzdxf();
   std::vector<std::filesystem::path> samples;
-  std::mt19937 rng(20261220);
+  // DRAWINGS_FUZZ_SEED and DRAWINGS_FUZZ_ROUNDS run other and longer searches.
+  const char* seedText = std::getenv("DRAWINGS_FUZZ_SEED");
+  const char* roundsText = std::getenv("DRAWINGS_FUZZ_ROUNDS");
+  std::mt19937 rng(seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : 20261220u);
+  const int rounds = roundsText ? std::atoi(roundsText) : 48;
   const double started = Seconds();
   int saves = 0;
-  for (int round = 0; round < 48; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     const Source& src = kSources[round % std::size(kSources)];
     const std::string seed = src.path ? ReadSourceFixture(src.path) : borSeed;
     ASSERT_FALSE(seed.empty()) << (src.path ? src.path : "a.bor");

@@ -205,6 +205,17 @@ TEST_F(DxfComposites, DashedLines) {
     EXPECT_EQ(h.empty() ? std::vector<Seg>{} : Segments(h, 1000), wantH) << c.name;
     EXPECT_EQ(v.empty() ? std::vector<Seg>{} : Segments(v, 1000), wantV) << c.name;
   }
+  // A line of 1e10 (a level read as -2147483649): 4000 dashes, then the rest
+  // in one piece, rather than five billion entities.
+  int next = 0;
+  const std::string far = Written([&](plat::fs::FileWriter& out) {
+    next = WriteDxfDashedLineV(out, "D", 1000, 1.5, 0, 99, 1e10, 1, 1);
+  });
+  EXPECT_EQ(next, 1000 + 4001);
+  const std::vector<Seg> segs = Segments(far, 1000);
+  ASSERT_EQ(segs.size(), 4001u);
+  EXPECT_EQ(segs[3999], (Seg{"1.500000", "7998.000000", "1.500000", "7999.000000"}));
+  EXPECT_EQ(segs[4000], (Seg{"1.500000", "8000.000000", "1.500000", "10000000000.000000"}));
 }
 
 TEST(DxfHeader, ExtentMarkersReplaceTheirWholeLine) {
