@@ -119,7 +119,7 @@ void WriteGeology(std::string& out, const LogTables& t, int rows, int sptRows, i
   for (int r = 1; r <= rows; ++r) {
     const double bottom = StelvoReal(t.A(r, 1));
     const double code = plat::ParseNumber(t.A(r, 5));
-    const int sub = static_cast<int>((code - std::floor(code)) * 10.1);
+    const int sub = plat::SaturateToInt((code - std::floor(code)) * 10.1);  // a code read as nan: 0
     std::string density = "@", consistency = "@";
     if (sub == 1 || sub == 3)
       density = ClassField(FindClassRange(t, top, bottom, 1, sptRows, kDensity, 5, false), kDensityWords);

@@ -23,18 +23,23 @@ using PatternDrawer = EntityHandle (*)(plat::fs::FileWriter& out, const std::str
 
 // The tolerance of the size test and, in favour of drawing, of the fill edge.
 constexpr double kPatternTolerance = 1e-6;
+// The highest box filled, in box widths: far beyond any layer of a log, and
+// low enough that a depth read as 1e11 m cannot keep a drawing writing rows
+// for hours.
+constexpr double kMaxPatternHeightInWidths = 4000;
 
 struct PatternBox {
   double x1, y1, x2, y2, fill;
 
   double W() const { return x2 - x1; }
   double Edge() const { return x2 - W() * fill; }
-  // Narrower or lower than the tolerance, or not finite (rows would never
-  // end): nothing is drawn.
+  // Narrower or lower than the tolerance, not finite (rows would never
+  // end) or higher than any log's layer: nothing is drawn.
   bool TooSmall() const {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2) || !std::isfinite(fill))
       return true;
-    return !(W() >= kPatternTolerance) || !(y2 - y1 >= kPatternTolerance);
+    return !(W() >= kPatternTolerance) || !(y2 - y1 >= kPatternTolerance) ||
+           y2 - y1 > kMaxPatternHeightInWidths * W();
   }
   // The point (a, b) counted in widths leftwards from x2 and downwards from y2.
   double Ax(double a) const { return x2 - a * W(); }

@@ -20,7 +20,7 @@ bool Numeric(const std::string& text) { return borlex::IsNumericText(text) >= 1;
 // One part of a date: "%d" and the unit for a number, else the first two
 // bytes and the unit.
 std::string DatePart(const std::string& value, const char* unit) {
-  if (Numeric(value)) return plat::Format("%d", static_cast<int>(plat::ParseNumber(value))) + unit;
+  if (Numeric(value)) return plat::Format("%d", plat::SaturateToInt(plat::ParseNumber(value))) + unit;
   return plat::CutAtCharBoundary(value, 2) + unit;
 }
 
@@ -67,7 +67,7 @@ struct Block {
 void FormatEraDate(std::string& out, const std::string& era, const std::string& year, const std::string& month,
                    const std::string& day) {
   out = era;
-  if (Numeric(year) && static_cast<int>(plat::ParseNumber(year)) == 0) {
+  if (Numeric(year) && plat::SaturateToInt(plat::ParseNumber(year)) == 0) {
     out += "元年";
   } else {
     out += DatePart(year, "年");

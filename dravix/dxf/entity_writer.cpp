@@ -74,6 +74,20 @@ int PlaceholderGroup(const char* line) {
   return group;
 }
 
+// A value on its one line: a line end inside it (a CR LF, or a CR or LF
+// alone, as a cell of a damaged file can hold) becomes one blank, so that it
+// cannot split the value and put every later line out of step.
+void AppendValue(std::string& out, const std::string& value) {
+  if (value.find_first_of("\r\n") == std::string::npos) {
+    out += value;
+    return;
+  }
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+    out += value[i] == '\r' || value[i] == '\n' ? ' ' : value[i];
+  }
+}
+
 std::string BuildEntity(DxfEntityTemplate lines, std::initializer_list<GroupValue> values) {
   std::string out;
   out.reserve(320);
@@ -83,7 +97,7 @@ std::string BuildEntity(DxfEntityTemplate lines, std::initializer_list<GroupValu
       const int group = PlaceholderGroup(line);
       for (const GroupValue& v : values)
         if (v.group == group) {
-          out += v.text;
+          AppendValue(out, v.text);
           break;
         }
     } else {
@@ -106,9 +120,14 @@ EntityHandle PutLine(plat::fs::FileWriter& out, const std::string& layer, Entity
   return handle + 1;
 }
 
+// More dashes than any sheet holds: the rest of the line is one piece.
+constexpr int kMaxDashes = 4000;
+
 // The dashes from a to b: (from, to) pieces passed to put. A dash + gap that
 // is not positive, or a step that does not move on (a far coordinate), would
-// never end: the line is then drawn in one piece, or ends where it stood.
+// never end: the line is then drawn in one piece, or ends where it stood. A
+// line far longer than a sheet (a level read as -2147483649) ends in one
+// piece after kMaxDashes dashes.
 template <typename Put>
 EntityHandle WriteDashes(EntityHandle handle, double p, double q, double dash, double gap, Put put) {
   const double a = std::min(p, q);
@@ -116,7 +135,9 @@ EntityHandle WriteDashes(EntityHandle handle, double p, double q, double dash, d
   if (!(a < b)) return handle;
   if (!(dash + gap > 0)) return put(handle, a, b);
   double c = a;
+  int dashes = 0;
   do {
+    if (++dashes > kMaxDashes) return put(handle, c, b);
     const double e = c + dash > b ? b : c + dash;
     handle = put(handle, c, e);
     const double next = e + gap;

@@ -16,8 +16,9 @@ namespace dravix {
 using EntityHandle = int;
 constexpr EntityHandle kFirstEntityHandle = 1000;
 
-// Entity builders: the entity's text, every line ended by CR LF. The caller
-// writes it with one call and advances its handle by one.
+// Entity builders: the entity's text, every line ended by CR LF; a line end
+// inside a value (a text, a layer) is written as a blank. The caller writes
+// it with one call and advances its handle by one.
 std::string DxfLine(const std::string& layer, EntityHandle handle, double x1, double y1, double x2, double y2);
 std::string DxfDotLine(const std::string& layer, EntityHandle handle, double x1, double y1, double x2, double y2);
 std::string DxfCircle(const std::string& layer, EntityHandle handle, double x, double y, double radius);
@@ -26,7 +27,8 @@ std::string DxfArc(const std::string& layer, EntityHandle handle, double x, doub
 // (x1, y1) the centre, (x2, y2) the major-axis end point as given.
 std::string DxfEllipse(const std::string& layer, EntityHandle handle, double x1, double y1, double x2, double y2,
                        double ratio);
-// (x1, y1) the first, (x2, y2) the second alignment point; the text unchanged.
+// (x1, y1) the first, (x2, y2) the second alignment point; the text unchanged
+// but for its line ends.
 std::string DxfText(const std::string& layer, EntityHandle handle, double x1, double y1, double x2, double y2,
                     double height, const std::string& text, double rotation, double widthFactor, int alignH,
                     int alignV);

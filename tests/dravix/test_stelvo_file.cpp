@@ -286,6 +286,11 @@ TEST_F(StelvoTest, NoWaterLevelAndClassRanges) {
   EXPECT_NE(dravix::ComposeStelvoFile(t).find("4.00 砂 @ 非常に緩い～中位 @\r\n"), std::string::npos);
   t.A(1, 5) = "100.2";
   EXPECT_NE(dravix::ComposeStelvoFile(t).find("4.00 砂 @ @ 軟らかい～硬い\r\n"), std::string::npos);
+  // A code that is no number has no class.
+  for (const char* code : {"nan", "inf", "-inf", "1e308"}) {
+    t.A(1, 5) = code;
+    EXPECT_NE(dravix::ComposeStelvoFile(t).find("4.00 砂 @ @ @\r\n"), std::string::npos) << code;
+  }
 }
 
 TEST_F(StelvoTest, GtjIgnoresUnknownBlocksUntilTheNextCode) {

@@ -85,7 +85,7 @@ TEST_F(PatternCodes, EveryCodeOnTheUnitBoxAsReviewed) {
 }
 
 // The handle grows by the entities written; every code writes something on
-// a column band; a box too small writes nothing.
+// a column band; a box too small, or far too high, writes nothing.
 TEST_F(PatternCodes, EveryCodeWritesAndCountsItsEntities) {
   for (int code : kCodes) {
     for (double f : {1.0, 0.5, 0.2}) {
@@ -101,6 +101,9 @@ TEST_F(PatternCodes, EveryCodeWritesAndCountsItsEntities) {
     EXPECT_TRUE(Code(code, 0, 0, 5e-7, 10, 1.0, &next).empty()) << code;
     EXPECT_EQ(next, 1000) << code;
     EXPECT_TRUE(Code(code, 0, 0, 10, 5e-7, 1.0, &next).empty()) << code;
+    // A layer read as 1e11 m deep: nothing, at once, rather than rows for hours.
+    EXPECT_TRUE(Code(code, 45, -1e12, 61, -50, 1.0, &next).empty()) << code;
+    EXPECT_EQ(next, 1000) << code;
   }
   EntityHandle next = 0;
   EXPECT_TRUE(Code(9900, 3, 7, 15, 47, 1.0, &next).empty());

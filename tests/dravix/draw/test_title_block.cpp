@@ -89,7 +89,8 @@ TEST(FormatEraDate, YearsMonthsAndDays) {
                {"H1", "4", "1", "平成H1年4月1日"},
                {"", "", "", "平成年月日"},
                {"あい", "4", "1", "平成あ年4月1日"},
-               {"aあ", "4", "1", "平成a年4月1日"}};  // never half a character
+               {"aあ", "4", "1", "平成a年4月1日"},  // never half a character
+               {"1e20", "-1e20", "-inf", "平成2147483647年-2147483648月-2147483648日"}};  // held within int
   for (const auto& c : cases) {
     std::string out = "stale";
     FormatEraDate(out, "平成", c.year, c.month, c.day);

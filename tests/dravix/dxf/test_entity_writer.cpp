@@ -65,6 +65,10 @@ TEST(DxfEntities, EveryKindByteForByte) {
           "0.000000", " 20", "0.000000", " 30", "0.0", " 40", "3.0", "  1", "\x92\x6e\x8e\xbf %s", "50", "0.0",
           " 41", "1.0", " 72", "     0", " 11", "0.000000", " 21", "0.000000", " 31", "0.0", "100", "AcDbText",
           " 73", "     0"})},
+      {"line ends inside a text or layer become blanks", DxfText("T\r", 1000, 0, 0, 0, 0, 3, "a\r\nb\rc\nd\r", 0, 1, 0, 0),
+       L({"  0", "TEXT", "  5", "3E8", "100", "AcDbEntity", "  8", "T ", " 62", "     0", "100", "AcDbText", " 10",
+          "0.000000", " 20", "0.000000", " 30", "0.0", " 40", "3.0", "  1", "a b c d ", "50", "0.0", " 41", "1.0",
+          " 72", "     0", " 11", "0.000000", " 21", "0.000000", " 31", "0.0", "100", "AcDbText", " 73", "     0"})},
   };
   for (const EntityCase& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
 }
@@ -201,6 +205,17 @@ TEST_F(DxfComposites, DashedLines) {
     EXPECT_EQ(h.empty() ? std::vector<Seg>{} : Segments(h, 1000), wantH) << c.name;
     EXPECT_EQ(v.empty() ? std::vector<Seg>{} : Segments(v, 1000), wantV) << c.name;
   }
+  // A line of 1e10 (a level read as -2147483649): 4000 dashes, then the rest
+  // in one piece, rather than five billion entities.
+  int next = 0;
+  const std::string far = Written([&](plat::fs::FileWriter& out) {
+    next = WriteDxfDashedLineV(out, "D", 1000, 1.5, 0, 99, 1e10, 1, 1);
+  });
+  EXPECT_EQ(next, 1000 + 4001);
+  const std::vector<Seg> segs = Segments(far, 1000);
+  ASSERT_EQ(segs.size(), 4001u);
+  EXPECT_EQ(segs[3999], (Seg{"1.500000", "7998.000000", "1.500000", "7999.000000"}));
+  EXPECT_EQ(segs[4000], (Seg{"1.500000", "8000.000000", "1.500000", "10000000000.000000"}));
 }
 
 TEST(DxfHeader, ExtentMarkersReplaceTheirWholeLine) {
