@@ -71,13 +71,13 @@ StyledLogState& TheStyledLog() {
 int FindStyleItem(int code) {
   const TextTable& style = Tables().StyleItemTable;
   for (int row = 1; row <= kStyleRowsLooked; ++row)
-    if (Numeric(style(row, 1)) && std::atoi(style(row, 1).c_str()) == code) return row;
+    if (Numeric(style(row, 1)) && plat::ParseInt(style(row, 1)) == code) return row;
   return 0;
 }
 
 int StyleItemAlignCode(int row) {
   if (row < 1 || row > kStyleRowsLooked) return 0;
-  return std::atoi(Tables().StyleItemTable(row, 20).c_str());
+  return plat::ParseInt(Tables().StyleItemTable(row, 20));
 }
 
 int AlignKindOfCode(int code) {

@@ -231,7 +231,7 @@ void WriteStyledLogEntities(plat::fs::FileWriter& out) {
     const int r = FindStyleItem(code);
     if (r < 1) continue;
     if (r <= n) {
-      run.handle = DrawGeologyColumn(out, layout.lineLayer, run.handle, e[r - 1], e[r], std::atoi(t.Z[49].c_str()));
+      run.handle = DrawGeologyColumn(out, layout.lineLayer, run.handle, e[r - 1], e[r], plat::ParseInt(t.Z[49]));
       run.handle = DrawFaultZoneMarks(out, layout.lineLayer, run.handle, e[r - 1], e[r]);
     }
     run.Call(DrawFaultZoneDepths, r, 0, 1.6);

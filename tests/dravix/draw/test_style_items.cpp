@@ -31,6 +31,16 @@ TEST_F(StyleItemsTest, FindsTheFirstRowOfACode) {
   EXPECT_EQ(FindStyleItem(0), 0);  // empty rows hold no code
 }
 
+// A code or alignment beyond int is not taken for its low 32 bits:
+// 4294970397 is 2^32 + 3101, 4294967297 is 2^32 + 1.
+TEST_F(StyleItemsTest, CodesBeyondIntNameNoItem) {
+  Item(1, "4294970397", "8", "4294967297");
+  Item(2, "3101", "8");
+  EXPECT_EQ(FindStyleItem(3101), 2);
+  EXPECT_NE(StyleItemAlignCode(1), 1);
+  EXPECT_EQ(StyleItemAlignKind(1), 1);
+}
+
 TEST_F(StyleItemsTest, AlignmentKinds) {
   const struct {
     const char* code;
