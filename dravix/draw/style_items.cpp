@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kDegree = 0.01745327777777778;
 
-bool Numeric(const std::string& text) { return borlex::IsNumericText(text) >= 1; }
+bool Numeric(const std::string& text) { return borlex::IsNumericText(text, borlex::BangMark::Accepted) >= 1; }
 
 // printf of one real by a format the caller chose from its own fixed set.
 std::string FormatReal(const char* format, double value) {

@@ -154,8 +154,8 @@ StyledLogLayout ComputeStyledLogLayout() {
   l.v2 = Real(t.Z[89]) + 5.0;
   l.v3 = Real(t.Z[90]) + 5.0;
   l.v4 = 275.0 - Real(t.Z[88]);
-  l.elevation = borlex::IsNumericText(t.Z[13]) >= 1 ? Real(t.Z[13]) : kNoLevel;
-  const double angle = borlex::IsNumericText(t.Z[24]) >= 1 ? Real(t.Z[24]) : 0.0;
+  l.elevation = borlex::IsNumericText(t.Z[13], borlex::BangMark::Accepted) >= 1 ? Real(t.Z[13]) : kNoLevel;
+  const double angle = borlex::IsNumericText(t.Z[24], borlex::BangMark::Accepted) >= 1 ? Real(t.Z[24]) : 0.0;
   l.angle = angle > 0.1 && angle <= 180.0 ? angle : 0.0;
   return l;
 }
