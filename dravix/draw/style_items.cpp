@@ -138,7 +138,9 @@ int FormatLevel(std::string& out, double depth, double elevation, double angle, 
   return 1;
 }
 
-int LabelFlagOfCode(double code) { return static_cast<int>((code - std::floor(code)) * 10.1); }
+// Saturated: a code read as infinity or NaN gives flag 0, not a cast out of
+// the range of int.
+int LabelFlagOfCode(double code) { return plat::SaturateToInt((code - std::floor(code)) * 10.1); }
 
 int RelativeDensityClass(double n) {
   static const double kLimits[] = {-99, 4, 10, 30, 50};

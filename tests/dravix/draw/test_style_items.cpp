@@ -95,6 +95,13 @@ TEST(StyleFormats, ByPrecisionAndLevel) {
   EXPECT_EQ(out, "2.00");
 }
 
+// A pattern code cell read as infinity or NaN ("1e999", "+nan") has no
+// sub-number: flag 0, not a cast out of the range of int.
+TEST(StyleLabels, ACodeWithoutAFiniteValueHasNoFlag) {
+  EXPECT_EQ(LabelFlagOfCode(plat::ParseNumber("1e999")), 0);
+  EXPECT_EQ(LabelFlagOfCode(plat::ParseNumber("+nan")), 0);
+}
+
 TEST(StyleLabels, FlagsClassesAndTexts) {
   EXPECT_EQ(LabelFlagOfCode(1200.3), 3);
   EXPECT_EQ(LabelFlagOfCode(1200.0), 0);
