@@ -46,6 +46,7 @@ int ColumnPen::WidthValue() const { return plat::ParseInt(Tables().StyleItemTabl
 
 int ColumnPen::BoxStrips() const {
   const int width = WidthValue();
+  if (width < 0) return 0;  // no strips, and no overflow of twice a large negative
   return width > kMaxBoxStrips / 2 ? kMaxBoxStrips : 2 * width;
 }
 

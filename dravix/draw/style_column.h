@@ -49,7 +49,7 @@ class ColumnPen {
   bool Present() const { return IsDrawnStyleRow(row); }
   // Column 2 of the item's style row as an integer.
   int WidthValue() const;
-  // The strips of the column's finely divided box: twice WidthValue, at most
+  // The strips of the column's finely divided box: twice WidthValue, 0 to
   // kMaxBoxStrips (a width past any sheet would loop for ever and overflow).
   int BoxStrips() const;
 
