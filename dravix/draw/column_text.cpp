@@ -13,9 +13,12 @@ namespace {
 constexpr int kMaxLineBytes = 250;
 constexpr int kMaxLines = 199;
 
+// Bytes a line of the column holds, at most 250; compared as a real so that
+// a width past any sheet is not cast out of the range of int.
 int LineBytes(double width, double charWidth) {
-  const int c = static_cast<int>(width / charWidth);
-  return c > kMaxLineBytes ? kMaxLineBytes : c;
+  const double c = width / charWidth;
+  if (c >= kMaxLineBytes) return kMaxLineBytes;
+  return c > 0.0 ? static_cast<int>(c) : 0;
 }
 
 // The text cut into lines of at most c bytes: a CR LF ends a line and is

@@ -57,7 +57,7 @@ DRAVIX_STYLED_DRAWER(DrawDepthColumns) {
   const StyleColumn column = StyleColumnOfRow(textRow);
   const LogTables& t = Tables();
   double previous = 0.0;
-  for (int i = 1; i <= kLayerRows && borlex::IsNumericText(t.A(i, 1)) >= 1; ++i) {
+  for (int i = 1; i <= kLayerRows && borlex::IsNumericText(t.A(i, 1), borlex::BangMark::Accepted) >= 1; ++i) {
     const double depth = plat::ParseNumber(t.A(i, 1));
     const double y = LevelToSheetY(depth);
     const int flags = plat::ParseInt(t.A(i, 7));

@@ -21,7 +21,7 @@ constexpr int kNameFlagSecondName = 256;
 constexpr int kSymbolJoinLine = 50;  // how column 8 joins the name
 constexpr int kFaultZoneRows = 20;
 
-bool Numeric(const std::string& text) { return borlex::IsNumericText(text) >= 1; }
+bool Numeric(const std::string& text) { return borlex::IsNumericText(text, borlex::BangMark::Accepted) >= 1; }
 
 // The text a layer row shows: its name, its second name between the joining
 // texts, and column 8 joined as setting line 50 says.

@@ -22,7 +22,7 @@ constexpr Keyword kKeywords[] = {
     {"自/", Sample::PairSlash},    {"自／", Sample::PairWideSlash},
 };
 
-bool Numeric(const std::string& text) { return borlex::IsNumericText(text) >= 1; }
+bool Numeric(const std::string& text) { return borlex::IsNumericText(text, borlex::BangMark::Accepted) >= 1; }
 
 // The text after the first marker found (":凡例" before "：凡例"); false
 // when the entry holds neither.

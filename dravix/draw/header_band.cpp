@@ -50,7 +50,9 @@ DRAVIX_STYLED_DRAWER(DrawHeaderBandLines) {
     const int code = plat::ParseInt(style(k, 1));
     if (IsGroupCode(code)) {
       span = plat::ParseInt(style(k, 21));
-      groupEnd = k + span;
+      // A span past every edge ends no column; kept there so k + span
+      // cannot overflow.
+      groupEnd = span > kStyleEdges ? kStyleEdges : k + span;
     }
     if (IsGroupMember(code)) {
       top = GroupOf(code) == 3500 ? y[5] : y[3];

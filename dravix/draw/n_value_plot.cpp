@@ -21,7 +21,7 @@ constexpr double kMarkRadius = 0.4;
 constexpr double kOverLine = 4.0;
 constexpr double kBeyondScale = 0.1;  // connectors meet an off-scale point this far off its depth
 
-bool Numeric(const std::string& text) { return borlex::IsNumericText(text) >= 1; }
+bool Numeric(const std::string& text) { return borlex::IsNumericText(text, borlex::BangMark::Accepted) >= 1; }
 
 }  // namespace
 

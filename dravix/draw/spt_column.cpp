@@ -23,7 +23,7 @@ constexpr double kBarWidth = 0.4;
 constexpr double kCloseNextTest = 0.6;
 constexpr double kNeverClose = 9.0;
 
-bool Numeric(const std::string& text) { return borlex::IsNumericText(text) >= 1; }
+bool Numeric(const std::string& text) { return borlex::IsNumericText(text, borlex::BangMark::Accepted) >= 1; }
 
 // The integer before the first "/" (of the whole text without one).
 int BlowsOf(const std::string& cell) { return borlex::ParseBlowCount(cell, INT_MAX); }

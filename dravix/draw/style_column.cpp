@@ -44,6 +44,12 @@ ColumnPen::ColumnPen(plat::fs::FileWriter& writer, int styleRow, EntityHandle fi
 
 int ColumnPen::WidthValue() const { return plat::ParseInt(Tables().StyleItemTable(row, 2)); }
 
+int ColumnPen::BoxStrips() const {
+  const int width = WidthValue();
+  if (width < 0) return 0;  // no strips, and no overflow of twice a large negative
+  return width > kMaxBoxStrips / 2 ? kMaxBoxStrips : 2 * width;
+}
+
 double ColumnPen::Text(double upper, double lower, int mode, const std::string& text) {
   double end = lower;
   handle = DrawColumnText(end, out, row, handle, textLayer, lineLayer, height, column.left, column.right,

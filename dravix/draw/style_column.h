@@ -13,6 +13,7 @@ namespace dravix {
 
 constexpr int kLastDrawnStyleRow = 49;  // an item in style row 50 is drawn as absent
 constexpr double kBoundarySlant = 0.6;  // slant width of a pushed boundary
+constexpr int kMaxBoxStrips = 2000;     // a divided box of a 1000 mm column
 
 // The last built edge's number n, 0..50.
 int StyledLastEdgeNumber();
@@ -48,6 +49,9 @@ class ColumnPen {
   bool Present() const { return IsDrawnStyleRow(row); }
   // Column 2 of the item's style row as an integer.
   int WidthValue() const;
+  // The strips of the column's finely divided box: twice WidthValue, 0 to
+  // kMaxBoxStrips (a width past any sheet would loop for ever and overflow).
+  int BoxStrips() const;
 
   // The text through DrawColumnText between the depths by mode; the depth
   // at which the text ends.

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kDegree = 0.01745327777777778;
 
-bool Numeric(const std::string& text) { return borlex::IsNumericText(text) >= 1; }
+bool Numeric(const std::string& text) { return borlex::IsNumericText(text, borlex::BangMark::Accepted) >= 1; }
 
 // printf of one real by a format the caller chose from its own fixed set.
 std::string FormatReal(const char* format, double value) {
@@ -71,13 +71,13 @@ StyledLogState& TheStyledLog() {
 int FindStyleItem(int code) {
   const TextTable& style = Tables().StyleItemTable;
   for (int row = 1; row <= kStyleRowsLooked; ++row)
-    if (Numeric(style(row, 1)) && std::atoi(style(row, 1).c_str()) == code) return row;
+    if (Numeric(style(row, 1)) && plat::ParseInt(style(row, 1)) == code) return row;
   return 0;
 }
 
 int StyleItemAlignCode(int row) {
   if (row < 1 || row > kStyleRowsLooked) return 0;
-  return std::atoi(Tables().StyleItemTable(row, 20).c_str());
+  return plat::ParseInt(Tables().StyleItemTable(row, 20));
 }
 
 int AlignKindOfCode(int code) {
@@ -138,7 +138,9 @@ int FormatLevel(std::string& out, double depth, double elevation, double angle, 
   return 1;
 }
 
-int LabelFlagOfCode(double code) { return static_cast<int>((code - std::floor(code)) * 10.1); }
+// Saturated: a code read as infinity or NaN gives flag 0, not a cast out of
+// the range of int.
+int LabelFlagOfCode(double code) { return plat::SaturateToInt((code - std::floor(code)) * 10.1); }
 
 int RelativeDensityClass(double n) {
   static const double kLimits[] = {-99, 4, 10, 30, 50};

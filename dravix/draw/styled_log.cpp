@@ -154,8 +154,8 @@ StyledLogLayout ComputeStyledLogLayout() {
   l.v2 = Real(t.Z[89]) + 5.0;
   l.v3 = Real(t.Z[90]) + 5.0;
   l.v4 = 275.0 - Real(t.Z[88]);
-  l.elevation = borlex::IsNumericText(t.Z[13]) >= 1 ? Real(t.Z[13]) : kNoLevel;
-  const double angle = borlex::IsNumericText(t.Z[24]) >= 1 ? Real(t.Z[24]) : 0.0;
+  l.elevation = borlex::IsNumericText(t.Z[13], borlex::BangMark::Accepted) >= 1 ? Real(t.Z[13]) : kNoLevel;
+  const double angle = borlex::IsNumericText(t.Z[24], borlex::BangMark::Accepted) >= 1 ? Real(t.Z[24]) : 0.0;
   l.angle = angle > 0.1 && angle <= 180.0 ? angle : 0.0;
   return l;
 }
@@ -231,7 +231,7 @@ void WriteStyledLogEntities(plat::fs::FileWriter& out) {
     const int r = FindStyleItem(code);
     if (r < 1) continue;
     if (r <= n) {
-      run.handle = DrawGeologyColumn(out, layout.lineLayer, run.handle, e[r - 1], e[r], std::atoi(t.Z[49].c_str()));
+      run.handle = DrawGeologyColumn(out, layout.lineLayer, run.handle, e[r - 1], e[r], plat::ParseInt(t.Z[49]));
       run.handle = DrawFaultZoneMarks(out, layout.lineLayer, run.handle, e[r - 1], e[r]);
     }
     run.Call(DrawFaultZoneDepths, r, 0, 1.6);

@@ -50,7 +50,7 @@ int TracerJudgementKind(const std::string& judgement) {
 DRAVIX_STYLED_DRAWER(DrawStyledTracerJudgementColumn) {
   ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present()) return handle;
-  const int strips = 2 * col.WidthValue();
+  const int strips = col.BoxStrips();
   const TextTable& R = Tables().R;
   for (int r = 1; r <= kTracerRows && StartsNumeric(R(r, 1)) && StartsNumeric(R(r, 2)); ++r) {
     const double t = Real(R(r, 1)), b = Real(R(r, 2));

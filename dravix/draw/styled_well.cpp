@@ -27,7 +27,7 @@ DRAVIX_STYLED_DRAWER(DrawWellColumn) {
   if (!col.Present()) return handle;
   const TextTable& T = Tables().T;
   const bool labelled = plat::ParseInt(Tables().Z[kLabelCell]) != 0;
-  const int strips = 2 * col.WidthValue();
+  const int strips = col.BoxStrips();
   const double x1 = col.column.left, x2 = col.column.right;
   double previous = 0.0;
   for (int r = 1; r <= kWellRows && StartsNumeric(T(r, 1)); ++r) {

@@ -93,6 +93,16 @@ TEST_F(ColumnTextTest, WrappingNeverSplitsADoubleByteCharacter) {
   EXPECT_EQ(lines[1].text, "あB");
 }
 
+// A column wider than an int of characters still takes 250 bytes a line
+// (not one character, nor a cast out of range).
+TEST_F(ColumnTextTest, AColumnPastAnySheetWrapsAtTwoHundredFiftyBytes) {
+  const auto lines =
+      ReadDrawnEntities(Column(2.0, 1.0, 2.0, 21, 1, 1, std::string(300, 'A'), nullptr, nullptr, 1e300));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].text, std::string(250, 'A'));
+  EXPECT_DOUBLE_EQ(MeasureWrappedText(1e300, 0.2, 1.32, 0.1, std::string(300, 'A')), 0.05 + 2 * 0.2);
+}
+
 TEST_F(ColumnTextTest, CrLfBreaksAShortLine) {
   // Code 22: from the upper depth + 0.05 without offset.
   EXPECT_EQ(Column(2.0, 1.0, 2.0, 22, 1, 1, "AB\r\nCD"),

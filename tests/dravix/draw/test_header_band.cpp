@@ -71,6 +71,17 @@ TEST_F(HeaderBandTest, SlantWhileAGroupIsStillOpen) {
                {25, 152, 35, 152}, {25, 160, 35, 152}});
 }
 
+// A span beyond int (read as its largest value) reaches past the last
+// column like any long span: the group stays open to the end.
+TEST_F(HeaderBandTest, SpanBeyondIntKeepsTheGroupOpen) {
+  Style({{"3100", "0"}, {"3101", "10"}, {"1024", "10"}});
+  Cell(1, 21) = "99999999999";
+  ExpectLines({{5, 160, 5, 112}, {25, 160, 25, 112}, {5, 160, 25, 160}, {5, 112, 25, 112},
+               {5, 112, 5, 160},
+               {5, 152, 15, 152}, {15, 112, 15, 152},
+               {15, 160, 25, 152}});
+}
+
 TEST_F(HeaderBandTest, LugeonPressureSeparatorHasNoLength) {
   Style({{"3401", "10"}, {"3402", "10"}, {"3403", "10"}});
   ExpectLines({{5, 160, 5, 112}, {35, 160, 35, 112}, {5, 160, 35, 160}, {5, 112, 35, 112},

@@ -137,6 +137,11 @@ TEST_F(SptColumnTest, CasesByVariant) {
        1,
        0,
        {T("10", "25.00", "89.15"), T("20", "25.00", "69.15")}},
+      {"a start depth led by \"!\" counts as a number and does not end the walk",
+       {{"1.00", "10/30"}, {"!", ""}, {"3.00", "20/30"}},
+       1,
+       0,
+       {T("10", "25.00", "89.15"), T("20", "25.00", "69.15")}},
       {"another variant draws nothing", {{"5.00", "10/30"}}, 6, 0, {}},
   };
   for (const Case& c : cases) {

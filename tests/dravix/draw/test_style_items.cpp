@@ -31,6 +31,16 @@ TEST_F(StyleItemsTest, FindsTheFirstRowOfACode) {
   EXPECT_EQ(FindStyleItem(0), 0);  // empty rows hold no code
 }
 
+// A code or alignment beyond int is not taken for its low 32 bits:
+// 4294970397 is 2^32 + 3101, 4294967297 is 2^32 + 1.
+TEST_F(StyleItemsTest, CodesBeyondIntNameNoItem) {
+  Item(1, "4294970397", "8", "4294967297");
+  Item(2, "3101", "8");
+  EXPECT_EQ(FindStyleItem(3101), 2);
+  EXPECT_NE(StyleItemAlignCode(1), 1);
+  EXPECT_EQ(StyleItemAlignKind(1), 1);
+}
+
 TEST_F(StyleItemsTest, AlignmentKinds) {
   const struct {
     const char* code;
@@ -83,6 +93,13 @@ TEST(StyleFormats, ByPrecisionAndLevel) {
   EXPECT_EQ(out, "9.00");
   EXPECT_EQ(FormatLevel(out, 2.0, 10.0, 0.0, 0, "%.2f"), 1);
   EXPECT_EQ(out, "2.00");
+}
+
+// A pattern code cell read as infinity or NaN ("1e999", "+nan") has no
+// sub-number: flag 0, not a cast out of the range of int.
+TEST(StyleLabels, ACodeWithoutAFiniteValueHasNoFlag) {
+  EXPECT_EQ(LabelFlagOfCode(plat::ParseNumber("1e999")), 0);
+  EXPECT_EQ(LabelFlagOfCode(plat::ParseNumber("+nan")), 0);
 }
 
 TEST(StyleLabels, FlagsClassesAndTexts) {

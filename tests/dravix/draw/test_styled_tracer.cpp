@@ -60,6 +60,12 @@ TEST_F(StyledTracerTest, JudgementDrawingsByKind) {
   }
 }
 
+TEST_F(StyledTracerTest, AWidthBeyondAnySheetBoxesInAtMostTwoThousandStrips) {
+  Style(1, "99999999999", "5");
+  Judgement(1, "1.00", "2.00", "■");
+  EXPECT_EQ(CountEntities(Entities(DrawStyledTracerJudgementColumn, 1, 0, 1.8), "LINE", "L"), 4 + 1999);
+}
+
 TEST_F(StyledTracerTest, LogScalePutsDecadesAtThirds) {
   Scale("1", "1000");
   Reading(1, "1.00", "", "10");

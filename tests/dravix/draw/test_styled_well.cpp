@@ -43,6 +43,15 @@ TEST_F(StyledWellTest, SealedSectionInTwiceTheWidthStrips) {
   EXPECT_EQ(CountEntities(all, "TEXT", "T"), 0);
 }
 
+TEST_F(StyledWellTest, AWidthBeyondAnySheetSealsInAtMostTwoThousandStrips) {
+  Style(1, "99999999999");
+  Section(1, "3.00", "遮水");
+  EXPECT_EQ(CountEntities(Entities(DrawWellColumn, 1, 0, 1.8), "LINE", "L"), 4 + 1999 + 2);
+  // A width far below zero: the box alone.
+  Style(1, "-99999999999");
+  EXPECT_EQ(CountEntities(Entities(DrawWellColumn, 1, 0, 1.8), "LINE", "L"), 4 + 2);
+}
+
 TEST_F(StyledWellTest, UnperforatedLabelOverHalfAMetre) {
   const struct {
     const char* top;
