@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -51,7 +52,11 @@ struct GroupValue {
 
 // "%.<decimals>f": to_chars rounds exactly as printf does, in a fraction of
 // its time (a drawing holds tens of thousands of coordinates).
+// A value that is not finite (a cell such as "1e999" read as a number) is
+// written as 0: "inf" or "nan" in a coordinate makes CAD programs refuse
+// the whole file.
 std::string Fixed(double v, int decimals) {
+  if (!std::isfinite(v)) v = 0.0;
   char buf[64];
   const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
   if (r.ec == std::errc()) return std::string(buf, r.ptr);

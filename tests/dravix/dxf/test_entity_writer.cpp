@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,16 @@ TEST(DxfEntities, EveryKindByteForByte) {
       {"line ends inside a text or layer become blanks", DxfText("T\r", 1000, 0, 0, 0, 0, 3, "a\r\nb\rc\nd\r", 0, 1, 0, 0),
        L({"  0", "TEXT", "  5", "3E8", "100", "AcDbEntity", "  8", "T ", " 62", "     0", "100", "AcDbText", " 10",
           "0.000000", " 20", "0.000000", " 30", "0.0", " 40", "3.0", "  1", "a b c d ", "50", "0.0", " 41", "1.0",
+          " 72", "     0", " 11", "0.000000", " 21", "0.000000", " 31", "0.0", "100", "AcDbText", " 73", "     0"})},
+      {"values that are not finite are written as 0",
+       DxfCircle("C", 1000, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                 std::numeric_limits<double>::quiet_NaN()),
+       L({"  0", "CIRCLE", "  5", "3E8", "100", "AcDbEntity", "  8", "C", " 62", "     0", "100", "AcDbCircle",
+          " 10", "0.000000", " 20", "0.000000", " 30", "0.0", " 40", "0.000000"})},
+      {"a text height that is not finite", DxfText("T", 1000, 0, 0, 0, 0, std::numeric_limits<double>::quiet_NaN(),
+                                                  "x", std::numeric_limits<double>::infinity(), 1, 0, 0),
+       L({"  0", "TEXT", "  5", "3E8", "100", "AcDbEntity", "  8", "T", " 62", "     0", "100", "AcDbText", " 10",
+          "0.000000", " 20", "0.000000", " 30", "0.0", " 40", "0.0", "  1", "x", "50", "0.0", " 41", "1.0",
           " 72", "     0", " 11", "0.000000", " 21", "0.000000", " 31", "0.0", "100", "AcDbText", " 73", "     0"})},
   };
   for (const EntityCase& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
