@@ -10,6 +10,7 @@
 
 #include "borlex/delivery/boring_xml.h"
 #include "borlex/delivery/mgmt_file.h"
+#include "tests/borlex/delivery/delivery_xml_check.h"
 
 using namespace borlex;
 
@@ -132,12 +133,8 @@ TEST(BoringXml, ReadsAnyLayoutAndSkipsRecordsWithoutNumericSerial) {
 }
 
 TEST(BoringXml, TheRealDeliveryReadsAndWritesItsRecords) {
-  std::string text;
-  FILE* f = std::fopen("/work/shared/fixtures/delivery/BORING/BORING.XML", "rb");
-  if (!f) GTEST_SKIP() << "no shared fixture";
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-  std::fclose(f);
+  const std::string text = ReadDeliveryFixture("BORING.XML");
+  ASSERT_FALSE(text.empty());
   const BoringRead read = ReadBoringXml(text);
   EXPECT_TRUE(read.marker);
   EXPECT_EQ(read.file.guideline, "土木201610-01");
@@ -209,18 +206,8 @@ TEST(ManagementFile, TemplateLineEscapesAndKeepsLongValuesWhole) {
   EXPECT_EQ(TemplateLine("<a>%s</a>", "1\r\n2"), "<a>1\\n2</a>\r\n");
 }
 
-// Valid against the public DTD of the delivery (when xmllint is there).
+// Valid against the public DTD of the delivery.
 TEST(BoringXml, ValidAgainstThePublicDtd) {
-  const char* dtd = "/work/shared/dtd/delivery/BRG0200.DTD";
-  if (std::system("command -v xmllint >/dev/null 2>&1") != 0 || !std::fopen(dtd, "rb")) GTEST_SKIP();
-  const char* base = std::getenv("BORLEX_TEST_TMP");
-  const std::string path = std::string(base ? base : "/tmp") + "/boring_dtd_check.xml";
   BoringFile file{"土木202602-01", {Row("2", "B-2", "1", "2", "A&B<C>"), Row("1", "表ソ", "3", "4")}, "A&B<C>"};
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  const std::string bytes = ComposeBoringXml(file);
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  const std::string cmd = std::string("xmllint --noout --dtdvalid ") + dtd + " " + path + " 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_TRUE(XmllintAccepts(ComposeBoringXml(file), "boring_dtd_check.xml", "BRG0200.DTD"));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "borlex/delivery/corepic_xml.h"
+#include "tests/borlex/delivery/delivery_xml_check.h"
 
 using namespace borlex;
 
@@ -54,16 +55,6 @@ int Lines(const std::string& text) {
   int n = 0;
   for (std::size_t p = 0; (p = text.find("\r\n", p)) != std::string::npos; p += 2) ++n;
   return n;
-}
-
-std::string ReadFile(const char* path) {
-  std::string text;
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return text;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-  std::fclose(f);
-  return text;
 }
 
 }  // namespace
@@ -146,8 +137,8 @@ TEST(CorePicXml, ProposedNamesAndExtensions) {
 }
 
 TEST(CorePicXml, TheRealDeliveryReadsItsRecords) {
-  const std::string text = ReadFile("/work/shared/fixtures/delivery/PIC/COREPIC.XML");
-  if (text.empty()) GTEST_SKIP() << "no shared fixture";
+  const std::string text = ReadDeliveryFixture("COREPIC.XML");
+  ASSERT_FALSE(text.empty());
   const CorePicRead read = ReadCorePicXml(text);
   EXPECT_TRUE(read.marker);
   EXPECT_EQ(read.file.guideline, "土木201610-01");
@@ -158,18 +149,8 @@ TEST(CorePicXml, TheRealDeliveryReadsItsRecords) {
   EXPECT_EQ(read.file.rows[2][kPicSerial], "1");
 }
 
-// Valid against the public DTD of the delivery (when xmllint is there).
+// Valid against the public DTD of the delivery.
 TEST(CorePicXml, ValidAgainstThePublicDtd) {
-  const char* dtd = "/work/shared/dtd/delivery/CPIC0200.DTD";
-  if (std::system("command -v xmllint >/dev/null 2>&1") != 0 || !std::fopen(dtd, "rb")) GTEST_SKIP();
-  const char* base = std::getenv("BORLEX_TEST_TMP");
-  const std::string path = std::string(base ? base : "/tmp") + "/corepic_dtd_check.xml";
   CorePicFile file{"土木202602-01", {Row("2", "1", "R", "R0002001.JPG"), Row("1", "1", "C", "C0001001.JPG")}, "A&B<C>"};
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  const std::string bytes = ComposeCorePicXml(file);
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  const std::string cmd = std::string("xmllint --noout --dtdvalid ") + dtd + " " + path + " 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_TRUE(XmllintAccepts(ComposeCorePicXml(file), "corepic_dtd_check.xml", "CPIC0200.DTD"));
 }

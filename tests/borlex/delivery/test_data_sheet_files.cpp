@@ -11,24 +11,16 @@
 #include <string>
 
 #include "borlex/delivery/data_sheet_files.h"
+#include "tests/borlex/delivery/delivery_xml_check.h"
 
 using namespace borlex;
 
 namespace {
 
-std::string ReadHost(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The real delivery's permeability-test sheet (LF line ends, as published).
-const char* kRealSheet = "/work/shared/fixtures/delivery/TEST/TS000001.XML";
-
-// Its body: from the line of <試験情報> to the end.
+// The real delivery's permeability-test sheet (LF line ends, as published):
+// its body: from the line of <試験情報> to the end.
 std::string RealBody() {
-  const std::string text = ReadHost(kRealSheet);
+  const std::string text = ReadDeliveryFixture("TS000001.XML");
   const std::size_t at = text.find("\t<試験情報>");
   return at == std::string::npos ? std::string() : text.substr(at);
 }
@@ -199,18 +191,12 @@ TEST(DataSheetFiles, BodyLinesSplitIntoElements) {
 }
 
 // A real B1314 body after our blocks: well-formed and valid against the
-// public DTD (when xmllint is there), and read back whole.
+// public DTD, and read back whole.
 TEST(DataSheetFiles, RealBodyValidAgainstThePublicDtd) {
-  const char* dtd = "/work/shared/dtd/delivery/B1314_04.DTD";
   const std::string body = RealBody();
-  if (body.empty() || std::system("command -v xmllint >/dev/null 2>&1") != 0 || !std::fopen(dtd, "rb"))
-    GTEST_SKIP();
+  ASSERT_FALSE(body.empty());
   const std::string bytes = ComposeDataSheetXml(&kHead, Fields(), &body);
-  const char* base = std::getenv("BORLEX_TEST_TMP");
-  const std::string path = std::string(base ? base : "/tmp") + "/ts_dtd_check.xml";
-  std::ofstream(path, std::ios::binary) << bytes;
-  const std::string cmd = std::string("xmllint --noout --dtdvalid ") + dtd + " " + path + " 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_TRUE(XmllintAccepts(bytes, "ts_dtd_check.xml", "B1314_04.DTD"));
   const DataSheetRead read = ReadDataSheetXml(bytes);
   EXPECT_EQ(read.fields, Fields());
   // One element a line: the real body's lines with CR LF.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "borlex/delivery/grndtst_xml.h"
+#include "tests/borlex/delivery/delivery_xml_check.h"
 
 using namespace borlex;
 
@@ -65,16 +66,6 @@ GrndTstSite Site(const std::string& name, const std::string& folder, const std::
   s.values[kElevationColumn - 1] = elevation;
   s.records = records;
   return s;
-}
-
-std::string ReadFile(const char* path) {
-  std::string text;
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return text;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-  std::fclose(f);
-  return text;
 }
 
 }  // namespace
@@ -202,8 +193,8 @@ TEST(GrndTstXml, SitesAfterTheTwoHundredthAreDropped) {
 }
 
 TEST(GrndTstXml, ReadsTheRealDelivery) {
-  const std::string text = ReadFile("/work/shared/fixtures/delivery/TEST/GRNDTST.XML");
-  if (text.empty()) GTEST_SKIP() << "no shared fixture";
+  const std::string text = ReadDeliveryFixture("GRNDTST.XML");
+  ASSERT_FALSE(text.empty());
   const GrndTstRead read = ReadGrndTst(text);
   EXPECT_TRUE(read.marker);
   EXPECT_EQ(read.file.guideline, "土木201610-01");
@@ -229,15 +220,6 @@ TEST(GrndTstXml, ReadsTheRealDelivery) {
 }
 
 TEST(GrndTstXml, WellFormedForXmllint) {
-  if (std::system("command -v xmllint >/dev/null 2>&1") != 0) GTEST_SKIP();
-  const char* base = std::getenv("BORLEX_TEST_TMP");
-  const std::string path = std::string(base ? base : "/tmp") + "/grndtst_check.xml";
   GrndTstFile file{"土木202602-01", "c&d", {Site("A<&>", "BRG0001", "1", "$TS001001.PDF,\"a,b\",,$TS001002.PDF,")}};
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  const std::string bytes = ComposeGrndTst(file);
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  const std::string cmd = "xmllint --noout " + path + " 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_TRUE(XmllintAccepts(ComposeGrndTst(file), "grndtst_check.xml"));
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "borlex/delivery/othrfls_xml.h"
+#include "tests/borlex/delivery/delivery_xml_check.h"
 
 using namespace borlex;
 
@@ -33,16 +34,6 @@ std::string Record(const std::string& file, const std::string& soft, const std::
          "<電子データファイル内容>" + content + "</電子データファイル内容>\r\n"
          "<その他コメント>" + comment + "</その他コメント>\r\n"
          "</その他電子情報>\r\n";
-}
-
-std::string ReadFile(const char* path) {
-  std::string text;
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return text;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-  std::fclose(f);
-  return text;
 }
 
 }  // namespace
@@ -71,8 +62,8 @@ TEST(OthrFlsXml, ReadsRecordsByNameUpToTheComment) {
 }
 
 TEST(OthrFlsXml, TheRealDeliveryReadsItsRecords) {
-  const std::string text = ReadFile("/work/shared/fixtures/delivery/OTHRS/OTHRFLS.XML");
-  if (text.empty()) GTEST_SKIP() << "no shared fixture";
+  const std::string text = ReadDeliveryFixture("OTHRFLS.XML");
+  ASSERT_FALSE(text.empty());
   const OthrFlsRead read = ReadOthrFlsXml(text);
   EXPECT_TRUE(read.marker);
   EXPECT_EQ(read.file.guideline, "土木200406-01");
@@ -81,16 +72,6 @@ TEST(OthrFlsXml, TheRealDeliveryReadsItsRecords) {
 }
 
 TEST(OthrFlsXml, ValidAgainstThePublicDtd) {
-  const char* dtd = "/work/shared/dtd/delivery/OTHR0110.DTD";
-  if (std::system("command -v xmllint >/dev/null 2>&1") != 0 || !std::fopen(dtd, "rb")) GTEST_SKIP();
-  const char* base = std::getenv("BORLEX_TEST_TMP");
-  const std::string path = std::string(base ? base : "/tmp") + "/othrfls_dtd_check.xml";
   OthrFlsFile file{"土木202602-01", {{"A.PDF", "Acro", "結果&", ""}, {"", "", "", ""}, {"B.PDF", "", "", "c"}}, "x"};
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  const std::string bytes = ComposeOthrFlsXml(file);
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  const std::string cmd = std::string("xmllint --noout --dtdvalid ") + dtd + " " + path + " 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_TRUE(XmllintAccepts(ComposeOthrFlsXml(file), "othrfls_dtd_check.xml", "OTHR0110.DTD"));
 }

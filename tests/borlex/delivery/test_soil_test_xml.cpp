@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "borlex/delivery/soil_test_xml.h"
+#include "tests/borlex/delivery/delivery_xml_check.h"
 
 using namespace borlex;
 
@@ -143,6 +144,15 @@ TEST(SoilTestXml, ReadingWhatWasWrittenGivesTheSameBytes) {
   EXPECT_EQ(ComposeSoilTestList(read.header, read.rows), text);
 }
 
+// The list we write is well-formed (its version has no public DTD), with
+// markup characters in the head, a sample and a record.
+TEST(SoilTestXml, WellFormedForXmllint) {
+  std::vector<SoilTestRow> rows(2);
+  rows[0].sample = {"S<1>&", "1", "0", "1.00", "1.45", "1"};
+  rows[0].record = "1.9,\"a<b&c\",,,,,,69.3,";
+  EXPECT_TRUE(XmllintAccepts(ComposeSoilTestList(Header(), rows), "soil_test_check.xml"));
+}
+
 TEST(SoilTestXml, ForwardSearchFillsTheSecondConsolidationAndKeepsPlaces) {
   const std::string text =
       "<SOILTESTLIST DTD_version=\"5.00\"><試験情報><試料情報><試料番号>A</試料番号></試料情報>"
@@ -175,12 +185,8 @@ TEST(SoilTestXml, OnlyTheFirstLocationBlockIsRead) {
 }
 
 TEST(SoilTestXml, ReadsARealDeliveryList) {
-  std::string text;
-  FILE* f = std::fopen("/work/shared/fixtures/delivery/TEST/STB0002.XML", "rb");
-  if (!f) GTEST_SKIP() << "no shared fixture";
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-  std::fclose(f);
+  const std::string text = ReadDeliveryFixture("STB0002.XML");
+  ASSERT_FALSE(text.empty());
   const SoilTestRead read = ReadSoilTestList(text);
   EXPECT_EQ(read.header.at(1049), "1");
   EXPECT_EQ(read.header.at(1000), "道路改良工事 地質調査業務委託02-02-02-09");
