@@ -76,7 +76,6 @@ GridPageConfig MakeConfig() {
 
 const GridPageConfig kConfig = MakeConfig();
 
-
 std::vector<ui::ControlTemplate> Controls() {
   return {
       {kPageFrameId, CtlClass::GroupBox, "", XYWH(0, 0, 1000, 700), ui::kHidden},

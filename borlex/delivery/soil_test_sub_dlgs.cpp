@@ -19,7 +19,6 @@ constexpr int kSecondBlockIds[] = {1006, 1010, 1011, 1012, 1013, 1014};
 // The local-coordinate points: definition and coordinate of points 1 to 4.
 constexpr int kLocalCoordIds[8] = {1006, 1010, 1011, 1012, 1013, 1014, 1000, 1001};
 
-
 ui::DialogTemplate LocalCoordTemplate() {
   std::vector<ui::ControlTemplate> c = {
       Label(2001, "座標定義", XYWH(60, 8, 150, 18)),

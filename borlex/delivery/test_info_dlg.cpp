@@ -80,7 +80,6 @@ GridPageConfig MakeConfig() {
 
 const GridPageConfig kConfig = MakeConfig();
 
-
 std::vector<ui::ControlTemplate> Controls() {
   std::vector<ui::ControlTemplate> c = {
       {kPageFrameId, CtlClass::GroupBox, "", XYWH(0, 0, 1000, 700), ui::kHidden},
