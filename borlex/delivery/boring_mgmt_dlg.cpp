@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "borlex/delivery/boring_xml.h"
+#include "borlex/delivery/dialog_controls.h"
 #include "borlex/delivery/mgmt_file.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
@@ -22,7 +23,7 @@ enum : int {
   kSerial = 1006, kName = 1010, kLonDeg = 1011, kLonMin = 1030, kLonSec = 1044, kLatDeg = 1012, kLatMin = 1023,
   kLatSec = 1049, kDatum = 1046, kElevation = 1013, kLength = 1014, kLogStyle = 1026, kBedFile = 1000,
   kBedSoft = 1050, kPdfFile = 1001, kPdfSoft = 1005, kP21File = 1047, kP21Soft = 1007, kRowComment = 1027,
-  kGuideline = 1051, kComment = 1008, kNoRole = 1040,
+  kGuideline = kGuidelineFieldId, kComment = kCommentFieldId, kNoRole = 1040,
   kImportBed = 1009, kOpen = 1034, kXmlName = 1038, kPdfName = 1039, kP21Name = 1018,
 };
 
@@ -71,12 +72,6 @@ GridPageConfig MakeConfig() {
 }
 
 const GridPageConfig kConfig = MakeConfig();
-
-ui::ControlTemplate Label(int id, const char* text, ui::Rect r) { return {id, CtlClass::Static, text, r}; }
-ui::ControlTemplate Field(int id, ui::Rect r) { return {id, CtlClass::Edit, "", r}; }
-ui::ControlTemplate Combo(int id, ui::Rect r, std::vector<std::string> items = {}) {
-  return {id, CtlClass::ComboBox, "", r, ui::kDropDown | ui::kVScroll, std::move(items)};
-}
 
 std::vector<ui::ControlTemplate> Controls() {
   return {
@@ -215,11 +210,7 @@ void CBoringMgmtDlg::OnOpenBoringXml() {
   if (!OpenManagementFile(kBoringIndex, kBoringFilter, path, text)) return;
   const BoringRead read = ReadBoringXml(text);
   const int rows = ReplaceRows(read.file.rows);
-  lastPath_.clear();
-  if (!read.marker) ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "管理");
-  else lastPath_ = path;
-  SetDlgItemText(kGuideline, read.file.guideline);
-  SetDlgItemText(kComment, read.file.comment);
+  ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
   ReportRecordsLeftOut("ボーリング情報", static_cast<int>(read.file.rows.size()) - rows);
 }
 

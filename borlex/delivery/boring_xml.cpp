@@ -103,9 +103,7 @@ std::string ComposeBoringXml(const BoringFile& file) {
 BoringRead ReadBoringXml(std::string_view text) {
   const ManagementXml xml = ReadManagementXml(text, {"BORING", "ボーリング情報", "コメント"});
   BoringRead read;
-  read.marker = xml.marker;
-  read.file.guideline = xml.Outside("適用要領基準");
-  read.file.comment = xml.Outside("コメント");
+  TakeManagementBasics(xml, read);
   const auto& t = BoringTagTable();
   for (const auto& record : xml.records) {
     BoringRow row;

@@ -3,6 +3,7 @@
 #include "borlex/delivery/boring_mgmt_dlg.h"
 #include "borlex/delivery/boring_xml.h"
 #include "borlex/delivery/corepic_xml.h"
+#include "borlex/delivery/dialog_controls.h"
 #include "borlex/delivery/mgmt_file.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
@@ -22,7 +23,7 @@ enum : int {
   kSerial = 1006, kPhoto = 1010, kKindCore = 1055, kKindContinuous = 1004, kProposed = 1028, kCopyName = 1038,
   kExtension = 1050, kFile = 1011, kName = 1012, kTop = 1013, kBottom = 1014, kDate = 1000, kTime = 1001,
   kWeather = 1026, kPlace = 1047, kRowComment = 1027, kExtensionText = 1002, kImportBed = 1009, kOpen = 1034,
-  kGuideline = 1051, kComment = 1008, kNoRole = 1017,
+  kGuideline = kGuidelineFieldId, kComment = kCommentFieldId, kNoRole = 1017,
 };
 
 // Grid columns counted from 1, as the engine counts them.
@@ -74,12 +75,6 @@ GridPageConfig MakeConfig() {
 }
 
 const GridPageConfig kConfig = MakeConfig();
-
-ui::ControlTemplate Label(int id, const char* text, ui::Rect r) { return {id, CtlClass::Static, text, r}; }
-ui::ControlTemplate Field(int id, ui::Rect r) { return {id, CtlClass::Edit, "", r}; }
-ui::ControlTemplate Combo(int id, ui::Rect r, std::vector<std::string> items = {}) {
-  return {id, CtlClass::ComboBox, "", r, ui::kDropDown | ui::kVScroll, std::move(items)};
-}
 
 std::vector<ui::ControlTemplate> Controls() {
   return {
@@ -280,11 +275,7 @@ void CCorePicDlg::OnOpenCorePic() {
   if (!OpenManagementFile(kCorePicIndex, kOpenFilter, path, text)) return;
   const CorePicRead read = ReadCorePicXml(text);
   const int rows = ReplaceRows(read.file.rows);
-  lastPath_.clear();
-  if (!read.marker) ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "管理");
-  else lastPath_ = path;
-  SetDlgItemText(kGuideline, read.file.guideline);
-  SetDlgItemText(kComment, read.file.comment);
+  ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
   ReportRecordsLeftOut("ボーリングコア写真情報", static_cast<int>(read.file.rows.size()) - rows);
 }
 

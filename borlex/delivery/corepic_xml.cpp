@@ -11,12 +11,6 @@ namespace borlex {
 
 namespace {
 
-const char* const kHeadLines[] = {
-    "<!DOCTYPE COREPICTURE SYSTEM \"CPIC0200.DTD\">",
-    "<COREPICTURE DTD_version=\"2.00\">",
-    "<基礎情報>",
-};
-const char* const kGuidelineLine = "<適用要領基準>%s</適用要領基準>";
 const char* const kRecordElement = "ボーリングコア写真情報";
 
 // The value elements of a record in file order, each with its grid column.
@@ -30,10 +24,6 @@ constexpr RecordElement kRecordElements[] = {
     {"撮影時間", kPicDate + 1},   {"撮影日天候", kPicDate + 2}, {"撮影箇所", kPicDate + 3},
     {"ボーリングコア写真コメント", kPicComment},
 };
-
-std::string Element(const std::string& name, const std::string& value) {
-  return TemplateLine("<" + name + ">%s</" + name + ">", value);
-}
 
 // The order of the file: serial, then "C" before "R", then photo serial.
 bool SavesBefore(const CorePicRow& a, const CorePicRow& b) {
@@ -62,10 +52,8 @@ std::string WholeChars(const std::string& text, std::size_t from, std::size_t co
 bool IsContinuousKind(const std::string& kind) { return kind.find('R') != std::string::npos; }
 
 std::string ComposeCorePicXml(const CorePicFile& file) {
-  std::string out = TemplateLine(kXmlDeclarationLine);
-  for (const char* line : kHeadLines) out += TemplateLine(line);
-  out += TemplateLine(kGuidelineLine, file.guideline);
-  out += TemplateLine("</基礎情報>");
+  std::string out = ManagementFileStart("<!DOCTYPE COREPICTURE SYSTEM \"CPIC0200.DTD\">",
+                                        "<COREPICTURE DTD_version=\"2.00\">", file.guideline);
   std::vector<std::size_t> order(file.rows.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
@@ -78,21 +66,17 @@ std::string ComposeCorePicXml(const CorePicFile& file) {
     if (IsContinuousKind(row[kPicKind]))
       for (int c = kPicDate; c <= kPicDate + 3; ++c) row[c].clear();
     out += TemplateLine(std::string("<") + kRecordElement + ">");
-    for (const RecordElement& e : kRecordElements) out += Element(e.name, row[e.column]);
+    for (const RecordElement& e : kRecordElements) out += ElementLine(e.name, row[e.column]);
     out += TemplateLine(std::string("</") + kRecordElement + ">");
   }
-  out += TemplateLine("<コメント>%s</コメント>", file.comment);
-  out += TemplateLine("<ソフトメーカ用TAG>%s</ソフトメーカ用TAG>", kSoftwareMakerTag);
-  out += TemplateLine("</COREPICTURE>");
+  out += ManagementFileEnd("COREPICTURE", file.comment);
   return out;
 }
 
 CorePicRead ReadCorePicXml(std::string_view text) {
   const ManagementXml xml = ReadManagementXml(text, {"COREPICTURE", kRecordElement, "コメント"});
   CorePicRead read;
-  read.marker = xml.marker;
-  read.file.guideline = xml.Outside("適用要領基準");
-  read.file.comment = xml.Outside("コメント");
+  TakeManagementBasics(xml, read);
   for (const auto& record : xml.records) {
     CorePicRow row;
     for (const RecordElement& e : kRecordElements) row[e.column] = RecordValue(record, e.name);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "borlex/delivery/dialog_controls.h"
 #include "borlex/delivery/imported_log_fields.h"
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/result_list_combos.h"
@@ -37,12 +38,8 @@ constexpr const char* kSaveFilter = "データシート交換用データ(TSnnnm
 constexpr const char* kOpenFilter = "データシート交換用データ(TSnnnmmm.XML)|*.XML|すべて(*.*)|*.*||";
 const ManagementIndex kTsIndex("\\FileTs.ndx");
 
-ui::ControlTemplate Label(int id, const char* text, ui::Rect r) { return {id, CtlClass::Static, text, r}; }
-ui::ControlTemplate Field(int id, ui::Rect r) { return {id, CtlClass::Edit, "", r}; }
-ui::ControlTemplate Combo(int id, ui::Rect r) {
-  return {id, CtlClass::ComboBox, "", r, ui::kDropDown | ui::kVScroll, ResultListComboItems(id)};
-}
-ui::ControlTemplate Button(int id, const char* text, ui::Rect r) { return {id, CtlClass::Button, text, r}; }
+// A combo offering the result list's items of its id.
+ui::ControlTemplate ResultCombo(int id, ui::Rect r) { return Combo(id, r, ResultListComboItems(id)); }
 
 std::vector<ui::ControlTemplate> Controls() {
   return {
@@ -84,13 +81,13 @@ std::vector<ui::ControlTemplate> Controls() {
       Field(1023, XYWH(344, 312, 36, 22)),
       Field(1027, XYWH(382, 312, 80, 22)),
       Label(2017, "取得方法", XYWH(10, 342, 60, 18)),
-      Combo(kMethodCode, XYWH(72, 338, 180, 120)),
+      ResultCombo(kMethodCode, XYWH(72, 338, 180, 120)),
       Label(2018, "補足説明", XYWH(260, 342, 60, 18)),
-      Combo(kMethodText, XYWH(322, 338, 250, 120)),
+      ResultCombo(kMethodText, XYWH(322, 338, 250, 120)),
       Label(2019, "読取精度", XYWH(10, 368, 60, 18)),
-      Combo(kPrecision, XYWH(72, 364, 180, 140)),
+      ResultCombo(kPrecision, XYWH(72, 364, 180, 140)),
       Label(2020, "測地系", XYWH(260, 368, 60, 18)),
-      Combo(kDatum, XYWH(322, 364, 180, 120)),
+      ResultCombo(kDatum, XYWH(322, 364, 180, 120)),
       Label(2021, "標高", XYWH(510, 368, 40, 18)),
       Field(1051, XYWH(552, 364, 80, 22)),
       Label(2022, "ローカル座標 定義, 座標値", XYWH(10, 394, 200, 18)),
@@ -109,7 +106,7 @@ std::vector<ui::ControlTemplate> Controls() {
       Label(2025, "試料番号", XYWH(390, 450, 60, 18)),
       Field(kSampleNo, XYWH(452, 446, 100, 22)),
       Label(2026, "採取情報", XYWH(560, 450, 60, 18)),
-      Combo(kTaking, XYWH(622, 446, 150, 80)),
+      ResultCombo(kTaking, XYWH(622, 446, 150, 80)),
       Label(2027, "上端深度", XYWH(260, 476, 60, 18)),
       Field(kTop, XYWH(322, 472, 70, 22)),
       Label(2028, "下端深度", XYWH(400, 476, 60, 18)),

@@ -1,5 +1,6 @@
 #include "borlex/delivery/grndtst_mgmt_dlg.h"
 
+#include "borlex/delivery/dialog_controls.h"
 #include "borlex/delivery/grndtst_xml.h"
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/soil_test_xml.h"
@@ -79,10 +80,6 @@ GridPageConfig MakeConfig() {
 }
 
 const GridPageConfig kConfig = MakeConfig();
-
-ui::ControlTemplate Label(int id, const char* text, ui::Rect r) { return {id, CtlClass::Static, text, r}; }
-ui::ControlTemplate Field(int id, ui::Rect r) { return {id, CtlClass::Edit, "", r}; }
-ui::ControlTemplate Button(int id, const char* text, ui::Rect r) { return {id, CtlClass::Button, text, r}; }
 
 std::vector<ui::ControlTemplate> Controls() {
   return {
@@ -262,13 +259,9 @@ void CGrndTstMgmtDlg::OnDeleteRow() {
   SetChanged(true);
 }
 
-void CGrndTstMgmtDlg::OnMoveUp() {
-  if (!MoveSelectedRow(-1)) return;
-}
+void CGrndTstMgmtDlg::OnMoveUp() { MoveSelectedRow(-1); }
 
-void CGrndTstMgmtDlg::OnMoveDown() {
-  if (!MoveSelectedRow(1)) return;
-}
+void CGrndTstMgmtDlg::OnMoveDown() { MoveSelectedRow(1); }
 
 void CGrndTstMgmtDlg::MakeBedFileName() {
   SetDlgItemText(kBedName, "");

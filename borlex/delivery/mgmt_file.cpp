@@ -38,6 +38,30 @@ std::string TemplateLine(std::string_view tmpl, std::string_view value) {
   return line;
 }
 
+std::string ElementLine(std::string_view name, std::string_view value) {
+  std::string tmpl = "<";
+  tmpl.append(name).append(">%s</").append(name).append(">");
+  return TemplateLine(tmpl, value);
+}
+
+std::string ManagementFileStart(std::string_view doctypeLine, std::string_view rootStartLine,
+                                std::string_view guideline) {
+  std::string out = TemplateLine(kXmlDeclarationLine);
+  out += TemplateLine(doctypeLine);
+  out += TemplateLine(rootStartLine);
+  out += TemplateLine("<基礎情報>");
+  out += ElementLine("適用要領基準", guideline);
+  out += TemplateLine("</基礎情報>");
+  return out;
+}
+
+std::string ManagementFileEnd(std::string_view rootElement, std::string_view comment) {
+  std::string out = ElementLine("コメント", comment);
+  out += ElementLine("ソフトメーカ用TAG", kSoftwareMakerTag);
+  out += TemplateLine("</" + std::string(rootElement) + ">");
+  return out;
+}
+
 std::string ManagementXml::Outside(const std::string& name) const {
   for (const auto& [n, v] : outside)
     if (n == name) return v;
@@ -161,6 +185,15 @@ bool OpenManagementFile(const ManagementIndex& index, const char* filter, std::s
   }
   index.Write(FolderOfPath(path));
   return true;
+}
+
+void ShowManagementFileRead(ui::Dialog& dlg, const std::string& path, bool marker, const std::string& guideline,
+                            const std::string& comment, std::string& lastPath) {
+  lastPath.clear();
+  if (!marker) ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "管理");
+  else lastPath = path;
+  dlg.SetDlgItemText(kGuidelineFieldId, guideline);
+  dlg.SetDlgItemText(kCommentFieldId, comment);
 }
 
 void ReportRecordsLeftOut(const char* kind, int count) {

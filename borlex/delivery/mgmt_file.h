@@ -34,6 +34,16 @@ extern const char* const kSoftwareMakerTag;
 // escaped value, then CR LF. A template without "%s" is written as it stands.
 // Values of any length are written whole.
 std::string TemplateLine(std::string_view tmpl, std::string_view value = {});
+// One "<name>value</name>" line, the value as TemplateLine writes it.
+std::string ElementLine(std::string_view name, std::string_view value);
+
+// The lines of a management file up to the end of 基礎情報: the XML
+// declaration, the document type line, the root's start line and
+// 適用要領基準.
+std::string ManagementFileStart(std::string_view doctypeLine, std::string_view rootStartLine,
+                                std::string_view guideline);
+// The lines after the records: コメント, ソフトメーカ用TAG and the root's end tag.
+std::string ManagementFileEnd(std::string_view rootElement, std::string_view comment);
 
 // The values read from a management file. A record runs from the start tag
 // of the record element to its end tag; inside it every element is taken by
@@ -56,6 +66,15 @@ struct ManagementXmlLayout {
 };
 
 ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout& layout);
+
+// What every management file read holds besides its records: whether the
+// marker was seen, 適用要領基準 and コメント.
+template <class Read>
+void TakeManagementBasics(const ManagementXml& xml, Read& read) {
+  read.marker = xml.marker;
+  read.file.guideline = xml.Outside("適用要領基準");
+  read.file.comment = xml.Outside("コメント");
+}
 
 // The value of name in a record; "" when absent.
 std::string RecordValue(const std::map<std::string, std::string>& record, const std::string& name);
@@ -101,6 +120,15 @@ bool SaveManagementFile(const ManagementIndex& index, const std::string& default
 // recording its folder; message 201 when it cannot be read. False when
 // cancelled or unread.
 bool OpenManagementFile(const ManagementIndex& index, const char* filter, std::string& path, std::string& text);
+// The ids of the 適用要領基準 and コメント fields of the management dialogs.
+constexpr int kGuidelineFieldId = 1051;
+constexpr int kCommentFieldId = 1008;
+// What 開く of a management dialog shows of the file read at path: its
+// 適用要領基準 and コメント in their fields; lastPath (the next Save-As's
+// default) becomes path only when the file had its marker, else it is emptied
+// and the file is said not to be a management file.
+void ShowManagementFileRead(ui::Dialog& dlg, const std::string& path, bool marker, const std::string& guideline,
+                            const std::string& comment, std::string& lastPath);
 // Says how many records of kind a file held beyond the grid's rows; nothing
 // when none were left out.
 void ReportRecordsLeftOut(const char* kind, int count);

@@ -1,5 +1,6 @@
 #include "borlex/delivery/othrfls_mgmt_dlg.h"
 
+#include "borlex/delivery/dialog_controls.h"
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/othrfls_xml.h"
 #include "common/list_helpers.h"
@@ -16,7 +17,7 @@ using ui::XYWH;
 namespace {
 
 enum : int {
-  kFileName = 1006, kSoftware = 1026, kContent = 1011, kOtherComment = 1012, kGuideline = 1051, kComment = 1008,
+  kFileName = 1006, kSoftware = 1026, kContent = 1011, kOtherComment = 1012, kGuideline = kGuidelineFieldId, kComment = kCommentFieldId,
   kUp = 1046, kDown = 1048, kOpen = 1034,
   // "追加時にクリア": empty the field after 追加, 上書き and 削除.
   kClearSoftware = 1081, kClearContent = 1047, kClearOtherComment = 1108,
@@ -50,8 +51,6 @@ GridPageConfig MakeConfig() {
 
 const GridPageConfig kConfig = MakeConfig();
 
-ui::ControlTemplate Label(int id, const char* text, ui::Rect r) { return {id, CtlClass::Static, text, r}; }
-ui::ControlTemplate Field(int id, ui::Rect r) { return {id, CtlClass::Edit, "", r}; }
 ui::ControlTemplate ClearBox(int id, ui::Rect r) { return {id, CtlClass::CheckBox, "追加時にクリア", r, ui::kAuto}; }
 
 std::vector<ui::ControlTemplate> Controls() {
@@ -198,11 +197,7 @@ void COthrFlsMgmtDlg::OnOpenOthrFlsXml() {
   // The empty rows at the bottom make room.
   for (int count = grid->GetItemCount(); count > kRowLimit && GetLastFilledRow() < count; --count)
     grid->DeleteItem(count - 1);
-  lastPath_.clear();
-  if (!read.marker) ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "管理");
-  else lastPath_ = path;
-  SetDlgItemText(kGuideline, read.file.guideline);
-  SetDlgItemText(kComment, read.file.comment);
+  ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
   ReportRecordsLeftOut("その他電子情報", static_cast<int>(read.file.rows.size()) - rows);
 }
 

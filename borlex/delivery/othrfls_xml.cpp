@@ -14,34 +14,23 @@ const char* const kValueElements[kOthrFlsColumns] = {
 }  // namespace
 
 std::string ComposeOthrFlsXml(const OthrFlsFile& file) {
-  std::string out = TemplateLine(kXmlDeclarationLine);
-  for (const char* line : {"<!DOCTYPE OTHERFILES SYSTEM \"OTHR0110.DTD\">", "<OTHERFILES DTD_version=\"1.10\">",
-                           "<基礎情報>"})
-    out += TemplateLine(line);
-  out += TemplateLine("<適用要領基準>%s</適用要領基準>", file.guideline);
-  out += TemplateLine("</基礎情報>");
+  std::string out = ManagementFileStart("<!DOCTYPE OTHERFILES SYSTEM \"OTHR0110.DTD\">",
+                                        "<OTHERFILES DTD_version=\"1.10\">", file.guideline);
   for (const OthrFlsRow& row : file.rows) {
     // A row without a file name names no document; the rows below it still do.
     if (row[0].empty()) continue;
     out += TemplateLine(std::string("<") + kRecordElement + ">");
-    for (int c = 0; c < kOthrFlsColumns; ++c) {
-      const std::string name = kValueElements[c];
-      out += TemplateLine("<" + name + ">%s</" + name + ">", row[c]);
-    }
+    for (int c = 0; c < kOthrFlsColumns; ++c) out += ElementLine(kValueElements[c], row[c]);
     out += TemplateLine(std::string("</") + kRecordElement + ">");
   }
-  out += TemplateLine("<コメント>%s</コメント>", file.comment);
-  out += TemplateLine("<ソフトメーカ用TAG>%s</ソフトメーカ用TAG>", kSoftwareMakerTag);
-  out += TemplateLine("</OTHERFILES>");
+  out += ManagementFileEnd("OTHERFILES", file.comment);
   return out;
 }
 
 OthrFlsRead ReadOthrFlsXml(std::string_view text) {
   const ManagementXml xml = ReadManagementXml(text, {"OTHERFILES", kRecordElement, "コメント"});
   OthrFlsRead read;
-  read.marker = xml.marker;
-  read.file.guideline = xml.Outside("適用要領基準");
-  read.file.comment = xml.Outside("コメント");
+  TakeManagementBasics(xml, read);
   for (const auto& record : xml.records) {
     OthrFlsRow row;
     for (int c = 0; c < kOthrFlsColumns; ++c) row[c] = RecordValue(record, kValueElements[c]);

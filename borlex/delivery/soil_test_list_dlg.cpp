@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "borlex/delivery/dialog_controls.h"
 #include "borlex/delivery/imported_log_fields.h"
 #include "borlex/delivery/mgmt_file.h"
+#include "borlex/delivery/result_list_combos.h"
 #include "borlex/delivery/soil_chart_reader.h"
+#include "borlex/delivery/soil_test_xml.h"
 #include "borlex/import/import_dispatch.h"
 #include "borlex/options.h"
-#include "borlex/delivery/result_list_combos.h"
-#include "borlex/delivery/soil_test_xml.h"
 #include "common/format_detect.h"
 #include "common/index_file.h"
 #include "common/list_helpers.h"
@@ -78,13 +79,6 @@ GridPageConfig MakeConfig() {
 }
 
 const GridPageConfig kConfig = MakeConfig();
-
-ui::ControlTemplate Label(int id, const char* text, ui::Rect r) { return {id, CtlClass::Static, text, r}; }
-ui::ControlTemplate Field(int id, ui::Rect r) { return {id, CtlClass::Edit, "", r}; }
-ui::ControlTemplate Combo(int id, ui::Rect r, std::vector<std::string> items) {
-  return {id, CtlClass::ComboBox, "", r, ui::kDropDown | ui::kVScroll, std::move(items)};
-}
-ui::ControlTemplate Button(int id, const char* text, ui::Rect r) { return {id, CtlClass::Button, text, r}; }
 
 std::vector<ui::ControlTemplate> Controls() {
   return {

@@ -1,5 +1,6 @@
 #include "borlex/delivery/soil_test_sub_dlgs.h"
 
+#include "borlex/delivery/dialog_controls.h"
 #include "borlex/delivery/soil_test_code_lists.h"
 #include "borlex/form_enter.h"
 #include "borlex/options.h"
@@ -17,9 +18,6 @@ constexpr int kCodeCombo = 1026;
 constexpr int kSecondBlockIds[] = {1006, 1010, 1011, 1012, 1013, 1014};
 // The local-coordinate points: definition and coordinate of points 1 to 4.
 constexpr int kLocalCoordIds[8] = {1006, 1010, 1011, 1012, 1013, 1014, 1000, 1001};
-
-ui::ControlTemplate Label(int id, const char* text, ui::Rect r) { return {id, CtlClass::Static, text, r}; }
-ui::ControlTemplate Field(int id, ui::Rect r) { return {id, CtlClass::Edit, "", r}; }
 
 ui::DialogTemplate LocalCoordTemplate() {
   std::vector<ui::ControlTemplate> c = {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "borlex/delivery/dialog_controls.h"
 #include "borlex/delivery/grndtst_xml.h"
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/options.h"
@@ -78,13 +79,6 @@ GridPageConfig MakeConfig() {
 }
 
 const GridPageConfig kConfig = MakeConfig();
-
-ui::ControlTemplate Label(int id, const char* text, ui::Rect r) { return {id, CtlClass::Static, text, r}; }
-ui::ControlTemplate Field(int id, ui::Rect r) { return {id, CtlClass::Edit, "", r}; }
-ui::ControlTemplate Button(int id, const char* text, ui::Rect r) { return {id, CtlClass::Button, text, r}; }
-ui::ControlTemplate Combo(int id, ui::Rect r, std::vector<std::string> items = {}) {
-  return {id, CtlClass::ComboBox, "", r, ui::kDropDown | ui::kVScroll, std::move(items)};
-}
 
 std::vector<ui::ControlTemplate> Controls() {
   std::vector<ui::ControlTemplate> c = {

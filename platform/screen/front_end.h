@@ -172,4 +172,13 @@ bool IsOpen(const ui::Dialog* d);
 // starts afresh.
 int TakeWheelNotches(double& pending, double delta);
 
+// A GTK event handler that hands the event to the Screen member for its
+// window and keeps GTK from handling it further.
+template <class Event, void (Screen::*Member)(Window*, Event*)>
+gboolean TakeEvent(GtkWidget*, Event* ev, gpointer p) {
+  auto* w = static_cast<Window*>(p);
+  (w->owner->*Member)(w, ev);
+  return TRUE;
+}
+
 }  // namespace screen

@@ -82,29 +82,6 @@ bool Screen::MenuKey(Window* w, GdkEventKey* ev) {
 
 // ---------------------------------------------------------------- the open menu's window
 
-namespace {
-
-Window* Of(gpointer p) { return static_cast<Window*>(p); }
-
-gboolean OnPopupDraw(GtkWidget*, cairo_t* cr, gpointer p) {
-  Of(p)->owner->DrawMenuPopup(Of(p), cr);
-  return TRUE;
-}
-gboolean OnPopupPress(GtkWidget*, GdkEventButton* ev, gpointer p) {
-  Of(p)->owner->MenuPopupPress(Of(p), ev);
-  return TRUE;
-}
-gboolean OnPopupRelease(GtkWidget*, GdkEventButton* ev, gpointer p) {
-  Of(p)->owner->MenuPopupRelease(Of(p), ev);
-  return TRUE;
-}
-gboolean OnPopupMotion(GtkWidget*, GdkEventMotion* ev, gpointer p) {
-  Of(p)->owner->MenuPopupMotion(Of(p), ev);
-  return TRUE;
-}
-
-}  // namespace
-
 // The open menu hangs below its title in a window of its own, moved only as
 // far as it must to stay on the screen.
 void Screen::UpdateMenuPopup(Window* w) {
@@ -122,10 +99,10 @@ void Screen::UpdateMenuPopup(Window* w) {
     gtk_window_set_type_hint(GTK_WINDOW(w->popup), GDK_WINDOW_TYPE_HINT_DROPDOWN_MENU);
     w->popupArea = gtk_drawing_area_new();
     gtk_widget_add_events(w->popupArea, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK);
-    g_signal_connect(w->popupArea, "draw", G_CALLBACK(OnPopupDraw), w);
-    g_signal_connect(w->popupArea, "button-press-event", G_CALLBACK(OnPopupPress), w);
-    g_signal_connect(w->popupArea, "button-release-event", G_CALLBACK(OnPopupRelease), w);
-    g_signal_connect(w->popupArea, "motion-notify-event", G_CALLBACK(OnPopupMotion), w);
+    g_signal_connect(w->popupArea, "draw", G_CALLBACK((TakeEvent<cairo_t, &Screen::DrawMenuPopup>)), w);
+    g_signal_connect(w->popupArea, "button-press-event", G_CALLBACK((TakeEvent<GdkEventButton, &Screen::MenuPopupPress>)), w);
+    g_signal_connect(w->popupArea, "button-release-event", G_CALLBACK((TakeEvent<GdkEventButton, &Screen::MenuPopupRelease>)), w);
+    g_signal_connect(w->popupArea, "motion-notify-event", G_CALLBACK((TakeEvent<GdkEventMotion, &Screen::MenuPopupMotion>)), w);
     gtk_container_add(GTK_CONTAINER(w->popup), w->popupArea);
   }
   if (w->popupAt.width == 0 || w->popupTitle != w->menu.OpenTitle()) {

@@ -212,34 +212,6 @@ namespace {
 
 Window* Of(gpointer p) { return static_cast<Window*>(p); }
 
-gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer p) {
-  Of(p)->owner->Draw(Of(p), cr);
-  return TRUE;
-}
-gboolean OnButtonPress(GtkWidget*, GdkEventButton* ev, gpointer p) {
-  Of(p)->owner->ButtonPress(Of(p), ev);
-  return TRUE;
-}
-gboolean OnButtonRelease(GtkWidget*, GdkEventButton* ev, gpointer p) {
-  Of(p)->owner->ButtonRelease(Of(p), ev);
-  return TRUE;
-}
-gboolean OnMotion(GtkWidget*, GdkEventMotion* ev, gpointer p) {
-  Of(p)->owner->Motion(Of(p), ev);
-  return TRUE;
-}
-gboolean OnScroll(GtkWidget*, GdkEventScroll* ev, gpointer p) {
-  Of(p)->owner->Wheel(Of(p), ev);
-  return TRUE;
-}
-gboolean OnKeyPress(GtkWidget*, GdkEventKey* ev, gpointer p) {
-  Of(p)->owner->KeyPress(Of(p), ev);
-  return TRUE;
-}
-gboolean OnKeyRelease(GtkWidget*, GdkEventKey* ev, gpointer p) {
-  Of(p)->owner->KeyRelease(Of(p), ev);
-  return TRUE;
-}
 gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer p) {
   Of(p)->owner->Focus(Of(p), true);
   return FALSE;
@@ -284,13 +256,13 @@ Window* Screen::NewWindow(const std::string& titleCp932, int width, int height, 
   SetAreaSize(raw, width, height);
   gtk_container_add(GTK_CONTAINER(raw->top), raw->scroller);
 
-  g_signal_connect(raw->area, "draw", G_CALLBACK(OnDraw), raw);
-  g_signal_connect(raw->area, "button-press-event", G_CALLBACK(OnButtonPress), raw);
-  g_signal_connect(raw->area, "button-release-event", G_CALLBACK(OnButtonRelease), raw);
-  g_signal_connect(raw->area, "motion-notify-event", G_CALLBACK(OnMotion), raw);
-  g_signal_connect(raw->area, "scroll-event", G_CALLBACK(OnScroll), raw);
-  g_signal_connect(raw->area, "key-press-event", G_CALLBACK(OnKeyPress), raw);
-  g_signal_connect(raw->area, "key-release-event", G_CALLBACK(OnKeyRelease), raw);
+  g_signal_connect(raw->area, "draw", G_CALLBACK((TakeEvent<cairo_t, &Screen::Draw>)), raw);
+  g_signal_connect(raw->area, "button-press-event", G_CALLBACK((TakeEvent<GdkEventButton, &Screen::ButtonPress>)), raw);
+  g_signal_connect(raw->area, "button-release-event", G_CALLBACK((TakeEvent<GdkEventButton, &Screen::ButtonRelease>)), raw);
+  g_signal_connect(raw->area, "motion-notify-event", G_CALLBACK((TakeEvent<GdkEventMotion, &Screen::Motion>)), raw);
+  g_signal_connect(raw->area, "scroll-event", G_CALLBACK((TakeEvent<GdkEventScroll, &Screen::Wheel>)), raw);
+  g_signal_connect(raw->area, "key-press-event", G_CALLBACK((TakeEvent<GdkEventKey, &Screen::KeyPress>)), raw);
+  g_signal_connect(raw->area, "key-release-event", G_CALLBACK((TakeEvent<GdkEventKey, &Screen::KeyRelease>)), raw);
   g_signal_connect(raw->area, "focus-in-event", G_CALLBACK(OnFocusIn), raw);
   g_signal_connect(raw->area, "focus-out-event", G_CALLBACK(OnFocusOut), raw);
   g_signal_connect(raw->area, "realize", G_CALLBACK(OnRealize), raw);
