@@ -53,6 +53,7 @@ GridPageConfig MakeConfig() {
       .order = SaveOrder::GridOrder,
       .updateRowAtEndOfRow = true,
       .saveEveryRow = true,
+      .movesStayAmongFilledRows = true,
   };
   c.columns[kStateCodeColumn - 1].codeCombo = true;
   return c;
@@ -185,36 +186,17 @@ bool CWaterLevelPageDlg::SaveRows() {
 }
 
 void CWaterLevelPageDlg::OnInsertRow() {
-  const int last = GetLastFilledRow();
-  const int sel = GetSelectedListRow(*this, kGridId);
-  if (last >= kRowLimit) {
-    ui::MessageBoxId(kMsgTooMuchData);
-  } else if (sel < 0) {
-    ui::MessageBoxId(kMsgSpecifyPosition);
-  } else if (sel >= last) {
-    ui::MessageBoxId(kMsgCannotSpecify);
-  } else {
+  const int sel = SelectedInsertionRow(0);
+  if (sel >= 0) {
     ClearFields();
     InsertEmptyRow(sel);
   }
   GotoDlgCtrl(kDate);
 }
 
-void CWaterLevelPageDlg::OnMoveUp() {
-  const int sel = GetSelectedListRow(*this, kGridId);
-  if (sel < 1) return;
-  MoveRow(sel, sel - 1);
-  SetCurrentRow(sel);
-  SetChanged(true);
-}
+void CWaterLevelPageDlg::OnMoveUp() { MoveSelectedRow(-1); }
 
-void CWaterLevelPageDlg::OnMoveDown() {
-  const int sel = GetSelectedListRow(*this, kGridId);
-  if (sel < 0 || sel >= GetLastFilledRow() - 1) return;
-  MoveRow(sel, sel + 1);
-  SetCurrentRow(sel + 2);
-  SetChanged(true);
-}
+void CWaterLevelPageDlg::OnMoveDown() { MoveSelectedRow(1); }
 
 void CWaterLevelPageDlg::OnOverwriteYear() {
   if (OverwriteYear(*this, kYear, *Grid(), kDateColumn, GetLastFilledRow())) SetChanged(true);
