@@ -343,8 +343,12 @@ class GridPage : public ui::Dialog {
   // after 上書き (done: the row was written); by default FocusAfterEntry.
   virtual int FocusAfterAdd(bool added) { return FocusAfterEntry(added); }
   virtual int FocusAfterOverwrite(bool done) { return FocusAfterEntry(false); }
-  // The text the cell editor starts with.
+  // The text the cell editor starts with: the cell's, or DefaultCellText
+  // when the cell is empty.
   virtual std::string CellEditText(int row, int column);
+  // The text the cell editor proposes for an empty cell (row and column
+  // from 1): by default none.
+  virtual std::string DefaultCellText(int row, int column) const { return {}; }
   // A record read from the work file, as the cells of a row (index = column,
   // 0 unused), in file order: true when it becomes a row. A page may fill in
   // cells here. By default a row needs a valid key.
