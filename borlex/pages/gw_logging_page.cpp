@@ -111,11 +111,6 @@ std::string CGwLoggingPageDlg::DefaultCellText(int row, int column) const {
   return NextNumberAfterRowAbove(*Grid(), row, true);
 }
 
-std::string CGwLoggingPageDlg::CellEditText(int row, int column) {
-  std::string text = GridPage::CellEditText(row, column);
-  return text.empty() ? DefaultCellText(row, column) : text;
-}
-
 void CGwLoggingPageDlg::OnRowAdded() { SetDlgItemText(kNumber, DefaultCellText(CurrentRow() + 1, 1)); }
 
 int CGwLoggingPageDlg::FocusAfterAdd(bool added) { return added && autoIncrement_ ? kUpper : kNumber; }

@@ -264,11 +264,6 @@ std::string CLugeonDetailPageDlg::DefaultCellText(int row, int column) const {
   return column == 1 ? NumberOfRowAbove(*Grid(), row) : "";
 }
 
-std::string CLugeonDetailPageDlg::CellEditText(int row, int column) {
-  std::string text = GridPage::CellEditText(row, column);
-  return text.empty() ? DefaultCellText(row, column) : text;
-}
-
 void CLugeonDetailPageDlg::OnFieldsCleared() { DrawPqGraph(); }
 
 // The number field shows the added row's own number, for its next point.

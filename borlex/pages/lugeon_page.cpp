@@ -132,11 +132,6 @@ std::string CLugeonPageDlg::DefaultCellText(int row, int column) const {
   return NextNumberAfterRowAbove(*Grid(), row, false);
 }
 
-std::string CLugeonPageDlg::CellEditText(int row, int column) {
-  std::string text = GridPage::CellEditText(row, column);
-  return text.empty() ? DefaultCellText(row, column) : text;
-}
-
 // With 自動 on the next number is proposed and the typing goes on at the
 // upper depth.
 void CLugeonPageDlg::OnRowAdded() { SetDlgItemText(kNumber, DefaultCellText(CurrentRow() + 1, 1)); }

@@ -287,11 +287,6 @@ std::string CTracerDetailPageDlg::DefaultCellText(int row, int column) const {
   return column == 1 ? NumberOfRowAbove(*Grid(), row) : "";
 }
 
-std::string CTracerDetailPageDlg::CellEditText(int row, int column) {
-  std::string text = GridPage::CellEditText(row, column);
-  return text.empty() ? DefaultCellText(row, column) : text;
-}
-
 // The number field keeps the added row's number, for its next depth.
 void CTracerDetailPageDlg::OnRowAdded() { SetDlgItemText(kNumber, DefaultCellText(CurrentRow() + 1, 1)); }
 

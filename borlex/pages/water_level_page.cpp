@@ -152,10 +152,8 @@ std::string CWaterLevelPageDlg::GetKeptYearMonth(int row) const {
   return KeptYearMonth(*Grid(), row - 1, kDateColumn, IsDlgButtonChecked(kKeepYearMonth));
 }
 
-std::string CWaterLevelPageDlg::CellEditText(int row, int column) {
-  std::string text = GridPage::CellEditText(row, column);
-  if (column == kDateColumn && text.empty()) text = GetKeptYearMonth(row);
-  return text;
+std::string CWaterLevelPageDlg::DefaultCellText(int row, int column) const {
+  return column == kDateColumn ? GetKeptYearMonth(row) : "";
 }
 
 // The engine emptied every field; 1046 keeps all but the level, and the date
