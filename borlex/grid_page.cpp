@@ -161,10 +161,26 @@ bool GridPage::MoveSelectedRow(int step) {
   const int sel = GetSelectedListRow(*this, kGridId);
   const int to = sel + step;
   if (sel < 0 || to < 0 || to >= config_.rowLimit || to >= Grid()->GetItemCount()) return false;
+  if (config_.movesStayAmongFilledRows && step > 0 && to >= GetLastFilledRow()) return false;
   MoveRow(sel, to);
   SetCurrentRow(to + 1);
   changed_ = true;
   return true;
+}
+
+int GridPage::SelectedInsertionRow(int tailRows) {
+  const int last = GetLastFilledRow();
+  const int sel = GetSelectedListRow(*this, kGridId);
+  if (last >= config_.rowLimit) {
+    ui::MessageBoxId(kMsgTooMuchData);
+  } else if (sel < 0) {
+    ui::MessageBoxId(kMsgSpecifyPosition);
+  } else if (sel >= last - tailRows) {
+    ui::MessageBoxId(kMsgCannotSpecify);
+  } else {
+    return sel;
+  }
+  return -1;
 }
 
 bool GridPage::IsNumericKeyText(const std::string& text) { return IsNumericText(text) == 1; }
@@ -390,9 +406,9 @@ void GridPage::MoveRow(int from, int to) {
   grid->SetItemState(to, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
 }
 
-bool GridPage::InsertEmptyRow(int at) {
+bool GridPage::InsertEmptyRow(int at, const std::string& firstCell) {
   auto* grid = Grid();
-  if (grid->InsertItem(at, "") != at) return false;
+  if (grid->InsertItem(at, firstCell) != at) return false;
   for (int c = 1; c < ColumnCount(); ++c) grid->SetItemText(at, c, "");
   const int count = grid->GetItemCount();
   if (count > config_.rowLimit && GetLastFilledRow() < count) grid->DeleteItem(count - 1);

@@ -164,6 +164,8 @@ struct GridPageConfig {
   // SaveOrder::GridOrder: every row up to the last filled one is written,
   // also one whose key is empty or invalid (user-ordered rows).
   bool saveEveryRow = false;
+  // MoveSelectedRow moves no row down past the last filled one.
+  bool movesStayAmongFilledRows = false;
   SecondGrid second;
 };
 
@@ -291,6 +293,11 @@ class GridPage : public ui::Dialog {
   // the one above (step -1) or below (+1) within the limit and stays current;
   // false when there is none to move.
   bool MoveSelectedRow(int step);
+  // 行挿入 of a page of user-ordered rows: the selected row (index from 0),
+  // before which a row may go, or -1 after the message that refuses it: the
+  // grid is full, none is selected, or it is one of the last tailRows filled
+  // rows or below them.
+  int SelectedInsertionRow(int tailRows);
   static bool IsNumericKeyText(const std::string& text);
   // The rows whose first cell starts like a number, in grid order, as arrays
   // of their first N cells (the records of a management file).
@@ -316,10 +323,11 @@ class GridPage : public ui::Dialog {
   bool AddRowCells(int row, const std::string* cells, std::size_t count);
   // Rows the user orders (indexes from 0). MoveRow: the cells of row from go
   // to index to, the row is shown, selected and focused. InsertEmptyRow: an
-  // empty row at index at, the rows below it moving down; an empty row at the
-  // bottom goes so that the grid keeps rowLimit rows; the new row is selected.
+  // empty row at index at (firstCell in its first cell), the rows below it
+  // moving down; an empty row at the bottom goes so that the grid keeps
+  // rowLimit rows; the new row is selected.
   void MoveRow(int from, int to);
-  bool InsertEmptyRow(int at);
+  bool InsertEmptyRow(int at, const std::string& firstCell = "");
   // 追加 took the row and emptied the fields; the new row is current.
   virtual void OnRowAdded() {}
   // The field of column lost the focus; false skips the family's handling
@@ -335,8 +343,12 @@ class GridPage : public ui::Dialog {
   // after 上書き (done: the row was written); by default FocusAfterEntry.
   virtual int FocusAfterAdd(bool added) { return FocusAfterEntry(added); }
   virtual int FocusAfterOverwrite(bool done) { return FocusAfterEntry(false); }
-  // The text the cell editor starts with.
+  // The text the cell editor starts with: the cell's, or DefaultCellText
+  // when the cell is empty.
   virtual std::string CellEditText(int row, int column);
+  // The text the cell editor proposes for an empty cell (row and column
+  // from 1): by default none.
+  virtual std::string DefaultCellText(int row, int column) const { return {}; }
   // A record read from the work file, as the cells of a row (index = column,
   // 0 unused), in file order: true when it becomes a row. A page may fill in
   // cells here. By default a row needs a valid key.

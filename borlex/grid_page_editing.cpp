@@ -62,7 +62,10 @@ void GridPage::OnKeyDownGrid() {
 
 void GridPage::OnCellNotEditable(int) { ui::MessageBoxId(kMsgEditInField); }
 
-std::string GridPage::CellEditText(int row, int column) { return Grid()->GetItemText(row - 1, column - 1); }
+std::string GridPage::CellEditText(int row, int column) {
+  std::string text = Grid()->GetItemText(row - 1, column - 1);
+  return text.empty() ? DefaultCellText(row, column) : text;
+}
 
 CellEditResult GridPage::BeginCellEdit(int row, int column) {
   if (row < 1 || row > config_.rowLimit || column < 1 || column > ColumnCount()) return CellEditResult::OutOfRange;

@@ -87,10 +87,8 @@ void CDrillingProcessPageDlg::OnRowAdded() { SetDlgItemText(kDate, GetKeptYearMo
 
 // An empty date cell starts with the year and month of the row current
 // before the move.
-std::string CDrillingProcessPageDlg::CellEditText(int row, int column) {
-  std::string text = GridPage::CellEditText(row, column);
-  if (column == kDateColumn && text.empty()) text = GetKeptYearMonth(CurrentRow());
-  return text;
+std::string CDrillingProcessPageDlg::DefaultCellText(int, int column) const {
+  return column == kDateColumn ? GetKeptYearMonth(CurrentRow()) : "";
 }
 
 // The date field is checked for its year, and never updates the row.

@@ -26,7 +26,7 @@ class CDrillingProcessPageDlg : public GridPage {
   void OnInitPage() override;
   void OnRowAdded() override;
   bool OnLeaveField(int column) override;
-  std::string CellEditText(int row, int column) override;
+  std::string DefaultCellText(int row, int column) const override;
 };
 
 }  // namespace borlex

@@ -2,6 +2,7 @@
 
 #include "common/strings.h"
 #include "borlex/page_handlers.h"
+#include "borlex/pages/row_number.h"
 #include "borlex/sections/record_formats.h"
 #include "platform/text.h"
 
@@ -106,15 +107,8 @@ void CGwLoggingPageDlg::OnInitPage() {
 }
 
 std::string CGwLoggingPageDlg::DefaultCellText(int row, int column) const {
-  if (column != 1 || row <= 1 || !autoIncrement_ || row - 1 > Grid()->GetItemCount()) return "";
-  const std::string above = Grid()->GetItemText(row - 2, 0);
-  if (IsNumericText(above) <= 0) return above;
-  return plat::Format("%04lld", static_cast<long long>(plat::ParseInt(above)) + 1);
-}
-
-std::string CGwLoggingPageDlg::CellEditText(int row, int column) {
-  std::string text = GridPage::CellEditText(row, column);
-  return text.empty() ? DefaultCellText(row, column) : text;
+  if (column != 1 || !autoIncrement_) return "";
+  return NextNumberAfterRowAbove(*Grid(), row, true);
 }
 
 void CGwLoggingPageDlg::OnRowAdded() { SetDlgItemText(kNumber, DefaultCellText(CurrentRow() + 1, 1)); }

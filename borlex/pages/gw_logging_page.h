@@ -21,7 +21,7 @@ class CGwLoggingPageDlg : public GridPage {
   // The text an empty number cell or the number field starts with: with 自動増分
   // on, column 1 below a row gets that row's number + 1 ("%04d"), or the
   // row's number itself when it is no number.
-  std::string DefaultCellText(int row, int column) const;
+  std::string DefaultCellText(int row, int column) const override;
   bool AutoIncrement() const { return autoIncrement_; }
 
  protected:
@@ -30,7 +30,6 @@ class CGwLoggingPageDlg : public GridPage {
   bool OnLeaveField(int column) override;
   int FocusAfterAdd(bool added) override;
   int FocusAfterOverwrite(bool done) override;
-  std::string CellEditText(int row, int column) override;
 
  private:
   bool autoIncrement_ = true;

@@ -6,6 +6,7 @@
 #include "common/message_ids.h"
 #include "common/strings.h"
 #include "borlex/pages/pq_graph.h"
+#include "borlex/pages/row_number.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/work_files.h"
@@ -54,6 +55,7 @@ const GridPageConfig kConfig{
     .updateRowAtEndOfRow = false,
     .clearKeepsKey = true,
     .overwriteSelectedRow = true,
+    .movesStayAmongFilledRows = true,
 };
 
 const ui::DialogTemplate kTemplate{
@@ -259,13 +261,7 @@ int CLugeonDetailPageDlg::FindSameRecord(int lastRow) const {
 }
 
 std::string CLugeonDetailPageDlg::DefaultCellText(int row, int column) const {
-  if (column != 1 || row <= 1 || row - 1 > Grid()->GetItemCount()) return "";
-  return Grid()->GetItemText(row - 2, 0);
-}
-
-std::string CLugeonDetailPageDlg::CellEditText(int row, int column) {
-  std::string text = GridPage::CellEditText(row, column);
-  return text.empty() ? DefaultCellText(row, column) : text;
+  return column == 1 ? NumberOfRowAbove(*Grid(), row) : "";
 }
 
 void CLugeonDetailPageDlg::OnFieldsCleared() { DrawPqGraph(); }
@@ -289,50 +285,23 @@ bool CLugeonDetailPageDlg::OnLeaveField(int column) {
 }
 
 void CLugeonDetailPageDlg::OnInsertRow() {
-  auto* grid = Grid();
-  const int last = GetLastFilledRow();
-  const int sel = GetSelectedListRow(*this, kGridId);
-  if (last >= kRowLimit) {
-    ui::MessageBoxId(kMsgTooMuchData);
-  } else if (sel < 0) {
-    ui::MessageBoxId(kMsgSpecifyPosition);
-  } else if (sel >= last - 1) {
-    ui::MessageBoxId(kMsgCannotSpecify);
-  } else {
-    const std::string text = sel > 0 ? grid->GetItemText(sel - 1, 0) : std::string("1");
+  const int sel = SelectedInsertionRow(1);
+  if (sel >= 0) {
+    const std::string text = sel > 0 ? Grid()->GetItemText(sel - 1, 0) : std::string("1");
     ClearFields();
     SetDlgItemText(kNumber, text);
-    if (grid->InsertItem(sel, text) == sel) {
-      grid->SetItemText(sel, 1, "");
-      grid->SetItemText(sel, 2, "");
-      // The grid keeps its number of rows: an empty row at the bottom goes.
-      const int count = grid->GetItemCount();
-      if (count > kRowLimit && GetLastFilledRow() < count) grid->DeleteItem(count - 1);
-      grid->SetItemState(sel + 1, 0, ui::kLvisSelected);
-      grid->SetItemState(sel, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
-      SetChanged(true);
-    }
+    if (InsertEmptyRow(sel, text)) SetChanged(true);
   }
   ListBox(kTestList)->SetCurSel(-1);
   GotoDlgCtrl(kPressure);
 }
 
 void CLugeonDetailPageDlg::MoveRowUp() {
-  const int sel = GetSelectedListRow(*this, kGridId);
-  if (sel <= 0) return;
-  MoveRow(sel, sel - 1);
-  SetChanged(true);
-  SetCurrentRow(sel);
-  OnPqGraph();
+  if (MoveSelectedRow(-1)) OnPqGraph();
 }
 
 void CLugeonDetailPageDlg::MoveRowDown() {
-  const int sel = GetSelectedListRow(*this, kGridId);
-  if (sel < 0 || sel >= GetLastFilledRow() - 1) return;
-  MoveRow(sel, sel + 1);
-  SetChanged(true);
-  SetCurrentRow(sel + 2);
-  OnPqGraph();
+  if (MoveSelectedRow(1)) OnPqGraph();
 }
 
 }  // namespace borlex

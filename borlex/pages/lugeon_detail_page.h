@@ -34,7 +34,7 @@ class CLugeonDetailPageDlg : public GridPage {
   void OnInsertRow();
   void MoveRowUp();
   void MoveRowDown();
-  std::string DefaultCellText(int row, int column) const;
+  std::string DefaultCellText(int row, int column) const override;
 
   double PressureScaleMax() const { return pressureScaleMax_; }
   double InjectionScaleMax() const { return injectionScaleMax_; }
@@ -50,7 +50,6 @@ class CLugeonDetailPageDlg : public GridPage {
   bool OnLeaveField(int column) override;
   int FocusAfterEntry(bool added) const override;
   int FindSameRecord(int lastRow) const override;
-  std::string CellEditText(int row, int column) override;
 
  private:
   void LoadTestList();

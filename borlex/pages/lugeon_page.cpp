@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/strings.h"
+#include "borlex/pages/row_number.h"
 #include "borlex/sections/record_formats.h"
 #include "platform/text.h"
 
@@ -127,15 +128,8 @@ void CLugeonPageDlg::OnInitPage() {
 }
 
 std::string CLugeonPageDlg::DefaultCellText(int row, int column) const {
-  if (column != 1 || row <= 1 || !autoNumber_ || row - 1 > Grid()->GetItemCount()) return "";
-  const std::string above = Grid()->GetItemText(row - 2, 0);
-  if (IsNumericText(above) <= 0) return "";
-  return plat::Format("%04lld", static_cast<long long>(plat::ParseInt(above)) + 1);
-}
-
-std::string CLugeonPageDlg::CellEditText(int row, int column) {
-  std::string text = GridPage::CellEditText(row, column);
-  return text.empty() ? DefaultCellText(row, column) : text;
+  if (column != 1 || !autoNumber_) return "";
+  return NextNumberAfterRowAbove(*Grid(), row, false);
 }
 
 // With 自動 on the next number is proposed and the typing goes on at the

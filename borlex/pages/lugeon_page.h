@@ -18,7 +18,7 @@ class CLugeonPageDlg : public GridPage {
 
   // The text an empty cell or the number field starts with: with 自動 on,
   // column 1 below a numbered row gets that number + 1 ("%04d"), else "".
-  std::string DefaultCellText(int row, int column) const;
+  std::string DefaultCellText(int row, int column) const override;
   bool AutoNumber() const { return autoNumber_; }
 
  protected:
@@ -26,7 +26,6 @@ class CLugeonPageDlg : public GridPage {
   void OnRowAdded() override;
   bool OnLeaveField(int column) override;
   int FocusAfterEntry(bool added) const override;
-  std::string CellEditText(int row, int column) override;
 
  private:
   bool autoNumber_ = true;

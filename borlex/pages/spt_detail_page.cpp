@@ -198,12 +198,10 @@ int CSptDetailPageDlg::FocusAfterAdd(bool added) {
 
 int CSptDetailPageDlg::FocusAfterOverwrite(bool) { return kGridId; }
 
-std::string CSptDetailPageDlg::CellEditText(int row, int column) {
-  std::string text = GridPage::CellEditText(row, column);
-  if (!text.empty()) return text;
+std::string CSptDetailPageDlg::DefaultCellText(int row, int column) const {
   if (column == 1) return GetNextValue(CurrentRow() + 1, 1);
   if (column == kBlowColumn) return GetNextValue(row, 2);
-  return text;
+  return "";
 }
 
 bool CSptDetailPageDlg::EnterVisits(int column) const {

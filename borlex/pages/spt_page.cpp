@@ -238,10 +238,8 @@ int CSptPageDlg::FocusAfterAdd(bool added) {
 int CSptPageDlg::FocusAfterOverwrite(bool) { return kGridId; }
 
 // An empty depth cell starts with the depth after the row current before the move.
-std::string CSptPageDlg::CellEditText(int row, int column) {
-  std::string text = GridPage::CellEditText(row, column);
-  if (column == 1 && text.empty()) text = GetNextDepth(CurrentRow(), 1);
-  return text;
+std::string CSptPageDlg::DefaultCellText(int, int column) const {
+  return column == 1 ? GetNextDepth(CurrentRow(), 1) : "";
 }
 
 // Enter walks the depth and the intervals in 100 mm mode, the depth, the

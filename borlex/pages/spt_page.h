@@ -43,7 +43,7 @@ class CSptPageDlg : public GridPage {
   bool EnterVisits(int column) const override;
   int FocusAfterAdd(bool added) override;
   int FocusAfterOverwrite(bool done) override;
-  std::string CellEditText(int row, int column) override;
+  std::string DefaultCellText(int row, int column) const override;
 
  private:
   void SetDepthStep(double step) { depthStep_ = step; }

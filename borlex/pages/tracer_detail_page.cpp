@@ -6,6 +6,7 @@
 #include "common/message_ids.h"
 #include "common/strings.h"
 #include "borlex/grid_page_values.h"
+#include "borlex/pages/row_number.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/work_files.h"
@@ -283,13 +284,7 @@ std::string CTracerDetailPageDlg::ComposeSectionFile(const std::vector<RecordVal
 }
 
 std::string CTracerDetailPageDlg::DefaultCellText(int row, int column) const {
-  if (column != 1 || row <= 1 || row - 1 > Grid()->GetItemCount()) return "";
-  return Grid()->GetItemText(row - 2, 0);
-}
-
-std::string CTracerDetailPageDlg::CellEditText(int row, int column) {
-  std::string text = GridPage::CellEditText(row, column);
-  return text.empty() ? DefaultCellText(row, column) : text;
+  return column == 1 ? NumberOfRowAbove(*Grid(), row) : "";
 }
 
 // The number field keeps the added row's number, for its next depth.

@@ -32,7 +32,7 @@ class CTracerDetailPageDlg : public GridPage {
   explicit CTracerDetailPageDlg(int sectionCode = 510);
 
   // Column 1 of a row after the first starts with the number of the row above.
-  std::string DefaultCellText(int row, int column) const;
+  std::string DefaultCellText(int row, int column) const override;
   // The time grid's column 2 as a series: each value up to the last one
   // filled, "%.2f," when numeric, a "," alone for any other, so every value
   // keeps its time step.
@@ -56,7 +56,6 @@ class CTracerDetailPageDlg : public GridPage {
   int FindOverwriteRow(int lastRow) const override { return FindSameRecord(lastRow); }
   bool RowSavesBefore(int a, int b) const override;
   std::string ComposeSectionFile(const std::vector<RecordValues>& records) const override;
-  std::string CellEditText(int row, int column) override;
 
  private:
   void LoadRunList();

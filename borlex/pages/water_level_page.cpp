@@ -53,6 +53,7 @@ GridPageConfig MakeConfig() {
       .order = SaveOrder::GridOrder,
       .updateRowAtEndOfRow = true,
       .saveEveryRow = true,
+      .movesStayAmongFilledRows = true,
   };
   c.columns[kStateCodeColumn - 1].codeCombo = true;
   return c;
@@ -151,10 +152,8 @@ std::string CWaterLevelPageDlg::GetKeptYearMonth(int row) const {
   return KeptYearMonth(*Grid(), row - 1, kDateColumn, IsDlgButtonChecked(kKeepYearMonth));
 }
 
-std::string CWaterLevelPageDlg::CellEditText(int row, int column) {
-  std::string text = GridPage::CellEditText(row, column);
-  if (column == kDateColumn && text.empty()) text = GetKeptYearMonth(row);
-  return text;
+std::string CWaterLevelPageDlg::DefaultCellText(int row, int column) const {
+  return column == kDateColumn ? GetKeptYearMonth(row) : "";
 }
 
 // The engine emptied every field; 1046 keeps all but the level, and the date
@@ -185,36 +184,17 @@ bool CWaterLevelPageDlg::SaveRows() {
 }
 
 void CWaterLevelPageDlg::OnInsertRow() {
-  const int last = GetLastFilledRow();
-  const int sel = GetSelectedListRow(*this, kGridId);
-  if (last >= kRowLimit) {
-    ui::MessageBoxId(kMsgTooMuchData);
-  } else if (sel < 0) {
-    ui::MessageBoxId(kMsgSpecifyPosition);
-  } else if (sel >= last) {
-    ui::MessageBoxId(kMsgCannotSpecify);
-  } else {
+  const int sel = SelectedInsertionRow(0);
+  if (sel >= 0) {
     ClearFields();
     InsertEmptyRow(sel);
   }
   GotoDlgCtrl(kDate);
 }
 
-void CWaterLevelPageDlg::OnMoveUp() {
-  const int sel = GetSelectedListRow(*this, kGridId);
-  if (sel < 1) return;
-  MoveRow(sel, sel - 1);
-  SetCurrentRow(sel);
-  SetChanged(true);
-}
+void CWaterLevelPageDlg::OnMoveUp() { MoveSelectedRow(-1); }
 
-void CWaterLevelPageDlg::OnMoveDown() {
-  const int sel = GetSelectedListRow(*this, kGridId);
-  if (sel < 0 || sel >= GetLastFilledRow() - 1) return;
-  MoveRow(sel, sel + 1);
-  SetCurrentRow(sel + 2);
-  SetChanged(true);
-}
+void CWaterLevelPageDlg::OnMoveDown() { MoveSelectedRow(1); }
 
 void CWaterLevelPageDlg::OnOverwriteYear() {
   if (OverwriteYear(*this, kYear, *Grid(), kDateColumn, GetLastFilledRow())) SetChanged(true);

@@ -31,7 +31,7 @@ class CWaterLevelPageDlg : public GridPage {
   void OnInitPage() override;
   void OnRowAdded() override;
   bool OnLeaveField(int column) override;
-  std::string CellEditText(int row, int column) override;
+  std::string DefaultCellText(int row, int column) const override;
   bool TakeLoadedRow(std::vector<std::string>& cells) override;
   int FindSameRecord(int lastRow) const override;
   bool SaveRows() override;

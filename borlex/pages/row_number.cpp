@@ -1,0 +1,20 @@
+#include "borlex/pages/row_number.h"
+
+#include "common/strings.h"
+#include "platform/text.h"
+#include "platform/ui/list_view.h"
+
+namespace borlex {
+
+std::string NumberOfRowAbove(const ui::ListViewCtl& grid, int row) {
+  if (row <= 1 || row - 1 > grid.GetItemCount()) return "";
+  return grid.GetItemText(row - 2, 0);
+}
+
+std::string NextNumberAfterRowAbove(const ui::ListViewCtl& grid, int row, bool keepText) {
+  const std::string above = NumberOfRowAbove(grid, row);
+  if (IsNumericText(above) <= 0) return keepText ? above : "";
+  return plat::Format("%04lld", static_cast<long long>(plat::ParseInt(above)) + 1);
+}
+
+}  // namespace borlex
