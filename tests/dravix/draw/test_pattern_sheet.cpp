@@ -56,16 +56,7 @@ struct Drawn {
 
 // "HANDLE XMIN YMIN XMAX YMAX" lines of tests/tools/dxf_extents.py.
 std::string Extents(const std::filesystem::path& dxf) {
-  const std::string command =
-      "/usr/bin/python3 '" TEST_SOURCE_DIR "/tools/dxf_extents.py' '" + dxf.string() + "' 2>&1";
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
+  return CommandOutput("/usr/bin/python3 '" TEST_SOURCE_DIR "/tools/dxf_extents.py' '" + dxf.string() + "'");
 }
 
 }  // namespace
