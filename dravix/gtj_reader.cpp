@@ -5,6 +5,7 @@
 #include "dravix/gtj_reader.h"
 
 #include "common/strings.h"
+#include "dravix/numeric_cell.h"
 #include "dravix/pattern_map.h"
 #include "dravix/program_state.h"
 #include "dravix/tpj_reader.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 constexpr int kMaxTitleLines = 20;
 
-bool Numeric(const std::string& text) { return borlex::IsNumericText(text, borlex::BangMark::Accepted) >= 1; }
 std::string Text(const std::string& values, int n) { return ConvertBlankFieldText(BlankField(values, n)); }
 
 // A record filling listed columns of one table from fields 1, 2, ...
@@ -117,7 +117,7 @@ void StoreTitle(GtjReaderState& s, LogTables& t, int code, const std::string& v)
 std::string BlowCount(const std::string& values, int blows, int penetration) {
   const std::string count = Text(values, blows);
   const std::string cm = BlankField(values, penetration);
-  if (count.empty() || !Numeric(cm)) return count;
+  if (count.empty() || !StartsNumeric(cm)) return count;
   const int p = plat::ParseInt(cm);
   return p == -1 || p == 10 ? count : count + "/" + cm;
 }
@@ -212,7 +212,7 @@ void ParseGtjLine(const std::string& line, GtjReaderState& s, LogTables& t) {
   }
   if (line.empty()) return;
   const std::string head = line.substr(0, 5);
-  const int code = Numeric(head) ? plat::ParseInt(head) : 0;
+  const int code = StartsNumeric(head) ? plat::ParseInt(head) : 0;
   const std::size_t blank = line.find(' ');
   const std::string values = blank == std::string::npos ? std::string() : line.substr(blank + 1);
   if (s.state == 'Z' && !s.titleDone) {

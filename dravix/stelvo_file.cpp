@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/strings.h"
+#include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -16,8 +17,6 @@ constexpr int kMaxDrilling = borlex::kDrillingRows;
 constexpr int kMaxWaterLevels = borlex::kWaterLevelRows;
 constexpr int kMaxTests = borlex::kOtherTestRows;
 constexpr double kSameTop = 0.005;
-
-bool Numeric(const std::string& text) { return borlex::IsNumericText(text, borlex::BangMark::Accepted) >= 1; }
 
 void Line(std::string& out, const std::string& text) {
   out += text;
@@ -54,7 +53,7 @@ ClassRange FindClassRange(const LogTables& t, double top, double bottom, int fir
                           int count, bool strict) {
   ClassRange range;
   for (int r = std::max(first, 1); r <= last && r <= borlex::kSptRows; ++r) {
-    if (!Numeric(t.C(r, 1)) || !Numeric(t.C(r, 2))) continue;
+    if (!StartsNumeric(t.C(r, 1)) || !StartsNumeric(t.C(r, 2))) continue;
     const double middle = plat::ParseNumber(t.C(r, 1)) + borlex::ParsePenetration(t.C(r, 2), 30) / 100.0 / 2.0;
     if (middle < top) continue;
     if (middle > bottom) break;
@@ -91,7 +90,7 @@ void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
   Line(out, plat::Format("%s%1.2f %d %d %d", z[12].c_str(), StelvoReal(z[13]), StelvoInt(z[24]), StelvoInt(z[25]),
                          StelvoInt(z[26])));
   for (int cell = 20; cell <= 23; ++cell) Line(out, StelvoText(z[cell]));
-  if (Numeric(t.W(1, 1))) {
+  if (StartsNumeric(t.W(1, 1))) {
     Line(out, plat::Format("%.2f ", plat::ParseNumber(t.W(1, 1))) + StelvoText(Before(t.W(1, 2), "/")) + " " +
                   StelvoText(After(t.W(1, 2), "/")));
   } else {
@@ -143,7 +142,7 @@ void WriteGeology(std::string& out, const LogTables& t, int rows, int sptRows, i
 
 // " %d %d" of a blow count and its penetration, " -1 -1" when not numeric.
 std::string BlowPair(const std::string& cell) {
-  if (!Numeric(cell)) return " -1 -1";
+  if (!StartsNumeric(cell)) return " -1 -1";
   const std::size_t slash = plat::FindText(cell, "/");
   if (slash == std::string::npos) return plat::Format(" %d %d", StelvoInt(cell), 10);
   return plat::Format(" %d %d", plat::ParseInt(cell.substr(0, slash)), borlex::ParsePenetration(cell, 10));
@@ -151,7 +150,7 @@ std::string BlowPair(const std::string& cell) {
 
 void WriteSpt(std::string& out, const LogTables& t, int rows) {
   for (int r = 1; r <= rows; ++r) {
-    if (!Numeric(t.C(r, 2))) {
+    if (!StartsNumeric(t.C(r, 2))) {
       Line(out, "9999.0 9999.0 -1 -1 -1 -1 -1 -1");
       continue;
     }
@@ -174,12 +173,12 @@ std::string StelvoText(const std::string& cell) {
   return out;
 }
 
-int StelvoInt(const std::string& cell) { return Numeric(cell) ? plat::ParseInt(cell) : -1; }
+int StelvoInt(const std::string& cell) { return StartsNumeric(cell) ? plat::ParseInt(cell) : -1; }
 
-double StelvoReal(const std::string& cell) { return Numeric(cell) ? plat::ParseNumber(cell) : 9999.0; }
+double StelvoReal(const std::string& cell) { return StartsNumeric(cell) ? plat::ParseNumber(cell) : 9999.0; }
 
 std::string ConvertEraYear(const std::string& eraYear) {
-  if (!Numeric(eraYear)) return "@";
+  if (!StartsNumeric(eraYear)) return "@";
   const int year = plat::ParseInt(eraYear);
   if (year == 0) return "平成_元";
   if (year >= 1 && year <= 49) return "平成";
@@ -189,7 +188,7 @@ std::string ConvertEraYear(const std::string& eraYear) {
 
 int CountSampleRows(const LogTables& t) {
   int rows = 0;
-  while (rows < borlex::kSampleRows && Numeric(t.E(rows + 1, 1))) ++rows;
+  while (rows < borlex::kSampleRows && StartsNumeric(t.E(rows + 1, 1))) ++rows;
   return rows;
 }
 
@@ -218,10 +217,10 @@ std::string ComposeStelvoFile(const LogTables& t) {
     Line(out, plat::Format("%1.2f %1.2f ", StelvoReal(t.E(r, 1)), StelvoReal(t.E(r, 2))) + StelvoText(t.E(r, 3)) +
                   " " + StelvoText(t.E(r, 4)));
   Line(out, "-1");
-  for (int r = 1; r <= kMaxAges && Numeric(t.N(r, 1)); ++r)
+  for (int r = 1; r <= kMaxAges && StartsNumeric(t.N(r, 1)); ++r)
     Line(out, plat::Format("%1.2f %1.2f %s", StelvoReal(t.N(r, 1)), StelvoReal(t.N(r, 2)), StelvoText(t.N(r, 3)).c_str()));
   Line(out, "-1");
-  for (int r = 1; r <= kMaxDrilling && Numeric(t.J(r, 1)); ++r)
+  for (int r = 1; r <= kMaxDrilling && StartsNumeric(t.J(r, 1)); ++r)
     Line(out, plat::Format("%1.2f %d %d", StelvoReal(t.J(r, 1)), StelvoInt(Before(t.J(r, 2), "/")),
                            StelvoInt(After(t.J(r, 2), "/"))));
   Line(out, "-1");
@@ -230,14 +229,14 @@ std::string ComposeStelvoFile(const LogTables& t) {
   Line(out, plat::Format("1100 minw %d", StelvoInt(st.stelvoExport[2])));
   Line(out, "1100 org " + StelvoText(st.stelvoExport[6]));
   Line(out, "1100 mod " + StelvoText(st.stelvoExport[7]));
-  for (int r = 1; r <= kMaxWaterLevels && Numeric(t.W(r, 1)); ++r) {
+  for (int r = 1; r <= kMaxWaterLevels && StartsNumeric(t.W(r, 1)); ++r) {
     if (plat::ParseInt(t.W(r, 4)) % 2 != 0)
       Line(out, plat::Format("1200 %.2f %d %d", -plat::ParseNumber(t.W(r, 1)), StelvoInt(Before(t.W(r, 2), "/")),
                              StelvoInt(After(t.W(r, 2), "/"))));
     else
       Line(out, "1200 9999.0 -1 -1");
   }
-  for (int r = 1; r <= kMaxTests && Numeric(t.G(r, 1)); ++r)
+  for (int r = 1; r <= kMaxTests && StartsNumeric(t.G(r, 1)); ++r)
     Line(out, plat::Format("1300 %1.2f %1.2f %s %s", StelvoReal(t.G(r, 1)), 9999.0, StelvoText(t.G(r, 2)).c_str(),
                            StelvoText(t.G(r, 3)).c_str()));
   for (int r = 1; r <= sampleRows; ++r) Line(out, "1400 " + StelvoText(t.E(r, 5)));

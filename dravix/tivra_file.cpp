@@ -1,6 +1,7 @@
 #include "dravix/tivra_file.h"
 
 #include "common/strings.h"
+#include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -22,8 +23,6 @@ constexpr int kLegendFields = 10;
 constexpr int kLatitudeCell = 51;   // 51..53: degree, minute, second of line 14
 constexpr int kLongitudeCell = 54;  // 54..56: of line 15
 
-bool Numeric(const std::string& text) { return IsNumericText(text, BangMark::Accepted) >= 1; }
-
 std::string Joined(const TextTable& table, int row, int fields) {
   std::string line;
   for (int c = 1; c <= fields; ++c) {
@@ -41,7 +40,7 @@ void Marker(std::string& out, char letter) {
 
 // Rows 1..limit while column 1 starts like a number.
 void NumericRows(std::string& out, const TextTable& table, int limit, int fields) {
-  for (int r = 1; r <= limit && Numeric(table(r, 1)); ++r) out += Joined(table, r, fields) + kCrLf;
+  for (int r = 1; r <= limit && StartsNumeric(table(r, 1)); ++r) out += Joined(table, r, fields) + kCrLf;
 }
 
 // Rows 1..count whatever they hold.
@@ -53,7 +52,7 @@ bool EndsWithCrLf(const std::string& text) { return text.size() >= 2 && text.com
 
 // Columns 1..3 a line each, the note's text lines, the end mark, column 5.
 void NoteRows(std::string& out, LogTables& t) {
-  for (int r = 1; r <= kObservationRows && Numeric(t.K(r, 1)); ++r) {
+  for (int r = 1; r <= kObservationRows && StartsNumeric(t.K(r, 1)); ++r) {
     for (int c = 1; c <= 3; ++c) out += t.K(r, c) + kCrLf;
     std::string& note = t.K(r, 4);
     if (!EndsWithCrLf(note)) note += kCrLf;
@@ -150,7 +149,7 @@ std::string ComposeTivraFile(LogTables& t) {
     out += kCrLf;
   };
   freeRow(0);
-  for (int r = 1; r <= kFreeRows && Numeric(t.F(r, 1)); ++r) freeRow(r);
+  for (int r = 1; r <= kFreeRows && StartsNumeric(t.F(r, 1)); ++r) freeRow(r);
   return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/geology_names.h"
 #include "common/strings.h"
+#include "dravix/numeric_cell.h"
 #include "dravix/pattern_map.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -26,10 +27,8 @@ constexpr int kMaxDrilling = borlex::kDrillingRows;
 constexpr int kMaxWaterLevels = borlex::kWaterLevelRows;
 constexpr int kMaxTests = borlex::kOtherTestRows;
 
-bool Numeric(const std::string& text) { return IsNumericText(text, BangMark::Accepted) >= 1; }
-
 // A line whose integer value is -1 closes a block.
-bool IsEndLine(const std::string& line) { return plat::ParseInt(line) == -1 && Numeric(line); }
+bool IsEndLine(const std::string& line) { return plat::ParseInt(line) == -1 && StartsNumeric(line); }
 
 std::string Field(const std::string& line, int n) { return BlankField(line, n); }
 std::string Text(const std::string& line, int n) { return ConvertBlankFieldText(BlankField(line, n)); }
@@ -38,7 +37,7 @@ std::string Text(const std::string& line, int n) { return ConvertBlankFieldText(
 // that is -1 or the full 10 cm.
 std::string BlowCount(const std::string& blows, const std::string& penetration) {
   const std::string count = ConvertBlankFieldText(blows);
-  if (count.empty() || !Numeric(penetration)) return count;
+  if (count.empty() || !StartsNumeric(penetration)) return count;
   const int cm = plat::ParseInt(penetration);
   return cm == -1 || cm == 10 ? count : count + "/" + penetration;
 }
@@ -106,7 +105,7 @@ void StoreLayerNoteLine(TpjReaderState& s, LogTables& t, const std::string& line
     if (close != std::string::npos) {
       const std::string depthText = line.substr(1, close - 1);
       const double depth = plat::ParseNumber(depthText);
-      if (Numeric(depthText) && depth >= 0.01 && depth <= 1999) {
+      if (StartsNumeric(depthText) && depth >= 0.01 && depth <= 1999) {
         if (s.note >= kMaxNotes) {
           s.layerNote = -1;  // notes beyond the table are dropped
           return;
@@ -186,11 +185,11 @@ void StoreRecordLine(TpjReaderState& s, LogTables& t, const std::string& line) {
       if (r > kMaxWaterLevels) break;
       const std::string level = Field(line, 2);
       const double value = -plat::ParseNumber(level);
-      t.W(r, 1) = Numeric(level) ? plat::Format("%.2f", value) : level;
+      t.W(r, 1) = StartsNumeric(level) ? plat::Format("%.2f", value) : level;
       t.W(r, 2) = Field(line, 3) + "/" + Field(line, 4);
       t.W(r, 3).clear();
       t.W(r, 4) = "3";
-      if (Numeric(level) && value < -9990) {
+      if (StartsNumeric(level) && value < -9990) {
         t.W(r, 1) = "0.0";
         t.W(r, 4) = "2";
       }
@@ -237,7 +236,7 @@ std::string BlankField(const std::string& line, int n) {
 
 std::string ConvertBlankFieldText(const std::string& field) {
   if (field == "@") return {};
-  if (field.size() > 1 && Numeric(field) && plat::ParseInt(field) == -1) return {};
+  if (field.size() > 1 && StartsNumeric(field) && plat::ParseInt(field) == -1) return {};
   // "_" (0x5F) is also a trail byte of CP932 ("点" is 93 5F): only a single
   // byte "_" is a blank.
   std::string out = field;
@@ -335,7 +334,7 @@ void CompleteObservationRows(LogTables& t) {
   const std::string bottom = layers > 0 ? t.A(layers, 1) : std::string();
   for (int r = 1; r <= notes; ++r) {
     if (r < notes) {
-      t.K(r, 2) = Numeric(t.K(r + 1, 1)) ? t.K(r + 1, 1) : "0";
+      t.K(r, 2) = StartsNumeric(t.K(r + 1, 1)) ? t.K(r + 1, 1) : "0";
     } else {
       t.K(r, 2) = bottom;
       t.K(r, 5) = "1";

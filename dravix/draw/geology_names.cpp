@@ -8,6 +8,7 @@
 #include "dravix/draw/style_column.h"
 #include "dravix/draw/style_items.h"
 #include "dravix/draw/styled_log_drawers.h"
+#include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -20,8 +21,6 @@ constexpr int kNameFlagName = 128;
 constexpr int kNameFlagSecondName = 256;
 constexpr int kSymbolJoinLine = 50;  // how column 8 joins the name
 constexpr int kFaultZoneRows = 20;
-
-bool Numeric(const std::string& text) { return borlex::IsNumericText(text, borlex::BangMark::Accepted) >= 1; }
 
 // The text a layer row shows: its name, its second name between the joining
 // texts, and column 8 joined as setting line 50 says.
@@ -45,7 +44,7 @@ DRAVIX_STYLED_DRAWER(DrawGeologyNames) {
   const StyleColumn c = StyleColumnOfRow(row);
   const TextTable& a = Tables().A;
   double upper = 0.0;
-  for (int i = 1; i <= borlex::kGeologyRows && Numeric(a(i, 1)); ++i) {
+  for (int i = 1; i <= borlex::kGeologyRows && StartsNumeric(a(i, 1)); ++i) {
     const double depth = plat::ParseNumber(a(i, 1));
     const int flags = plat::ParseInt(a(i, 7));
     // A layer without text still keeps a name pushed past it above the next.
@@ -80,9 +79,9 @@ DRAVIX_STYLED_DRAWER(DrawFaultZoneDepths) {
                             depth, depth, c.code, c.kind, 0, s);
   };
   const TextTable& v = Tables().V;
-  for (int i = 1; i <= kFaultZoneRows && Numeric(v(i, 1)); ++i) {
+  for (int i = 1; i <= kFaultZoneRows && StartsNumeric(v(i, 1)); ++i) {
     const double top = plat::ParseNumber(v(i, 1));
-    const double bottom = Numeric(v(i, 2)) ? plat::ParseNumber(v(i, 2)) : top;
+    const double bottom = StartsNumeric(v(i, 2)) ? plat::ParseNumber(v(i, 2)) : top;
     const int flags = plat::ParseInt(v(i, 4));
     const struct {
       double depth;

@@ -18,10 +18,6 @@ std::optional<GraphArea> MakeGraphArea(double x1, double x2, double fullScale, i
   return a;
 }
 
-bool StartsNumeric(const std::string& text) {
-  return borlex::IsNumericText(text, borlex::BangMark::Accepted) >= 1;
-}
-
 bool HoldsText(const std::string& text, const char* what) { return plat::FindText(text, what) != std::string::npos; }
 
 EntityHandle PutLine(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1, double y1,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dravix/dxf/entity_writer.h"
+#include "dravix/numeric_cell.h"
 #include "platform/fs.h"
 
 namespace dravix {
@@ -26,8 +27,6 @@ struct GraphArea {
 // is 0 or not a number: every position would be infinite.
 std::optional<GraphArea> MakeGraphArea(double x1, double x2, double fullScale, int reversed);
 
-// A table walk's key test: the text starts like a number ("!" included).
-bool StartsNumeric(const std::string& text);
 // Whether text holds what, found only where a character starts.
 bool HoldsText(const std::string& text, const char* what);
 

@@ -1,6 +1,7 @@
 #include "dravix/draw/graph_legend.h"
 
 #include "common/strings.h"
+#include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -22,8 +23,6 @@ constexpr Keyword kKeywords[] = {
     {"自/", Sample::PairSlash},    {"自／", Sample::PairWideSlash},
 };
 
-bool Numeric(const std::string& text) { return borlex::IsNumericText(text, borlex::BangMark::Accepted) >= 1; }
-
 // The text after the first marker found (":凡例" before "：凡例"); false
 // when the entry holds neither.
 bool SampleRest(const std::string& entry, std::string& rest) {
@@ -38,7 +37,7 @@ bool SampleRest(const std::string& entry, std::string& rest) {
 
 // The start and end of the sample's line in per cent of the box width.
 void Percentages(const std::string& rest, int& start, int& end) {
-  if (!Numeric(rest)) {
+  if (!StartsNumeric(rest)) {
     start = 0;
     end = 99;
     return;
@@ -49,7 +48,7 @@ void Percentages(const std::string& rest, int& start, int& end) {
     end = start < 0 ? 100 : 100 - start;  // above 100 is pulled in below anyway
   } else {
     const std::string after = rest.substr(p + 1);
-    end = Numeric(after) ? plat::ParseInt(after) : 99;
+    end = StartsNumeric(after) ? plat::ParseInt(after) : 99;
   }
   if (start < 0) start = 0;
   if (start > 99) start = 99;
@@ -93,7 +92,7 @@ EntityHandle DrawGraphLegend(std::string& caption, plat::fs::FileWriter& out, En
   const double ym = (y1 + y2) / 2, xm = (x1 + x2) / 2, w = x2 - x1;
   const double xs = x1 + start * w * 0.01, xe = x1 + end * w * 0.01;
   const std::string& cell80 = Tables().Z[80];
-  const int choice = Numeric(cell80) ? plat::ParseInt(cell80) : -1;
+  const int choice = StartsNumeric(cell80) ? plat::ParseInt(cell80) : -1;
   auto line = [&](double ax, double ay, double bx, double by) {
     out.Write(DxfLine(lineLayer, handle++, ax, ay, bx, by));
   };

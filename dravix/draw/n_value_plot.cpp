@@ -9,6 +9,7 @@
 #include "dravix/draw/style_items.h"
 #include "dravix/draw/styled_grid_kit.h"
 #include "dravix/draw/styled_log_drawers.h"
+#include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -20,8 +21,6 @@ constexpr int kSymbolLine = 57;  // the graph symbol the settings dialog edits
 constexpr double kMarkRadius = 0.4;
 constexpr double kOverLine = 4.0;
 constexpr double kBeyondScale = 0.1;  // connectors meet an off-scale point this far off its depth
-
-bool Numeric(const std::string& text) { return borlex::IsNumericText(text, borlex::BangMark::Accepted) >= 1; }
 
 }  // namespace
 
@@ -59,13 +58,13 @@ DRAVIX_STYLED_DRAWER(DrawNValuePlot) {
 
   bool first = true;
   double prevDepth = 0.0, prevX = 0.0, prevN = 0.0;
-  for (int i = 1; i <= borlex::kSptRows && Numeric(t(i, 1)); ++i) {
+  for (int i = 1; i <= borlex::kSptRows && StartsNumeric(t(i, 1)); ++i) {
     const std::string& blows = t(i, 2);
-    if (!Numeric(blows)) {
+    if (!StartsNumeric(blows)) {
       first = true;
       continue;
     }
-    if (Numeric(t(i, 6)) && plat::ParseInt(t(i, 6)) == 1) first = true;
+    if (StartsNumeric(t(i, 6)) && plat::ParseInt(t(i, 6)) == 1) first = true;
     const double start = plat::ParseNumber(t(i, 1));
     const double end = start + borlex::ParsePenetration(blows, 30) * 0.01;
     const double depth = (start + end) / 2;

@@ -14,14 +14,25 @@ namespace dravix {
 EntityHandle DrawPattern1(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
                           double y1, double x2, double y2, double fill);
 
+// A drawer of a family of codes: the code, then what a pattern drawer takes.
+using CodeDrawer = EntityHandle (*)(int code, plat::fs::FileWriter& out, const std::string& layer,
+                                    EntityHandle handle, double x1, double y1, double x2, double y2, double fill);
+// The family's drawer bound to one of its codes, as a pattern drawer.
+template <CodeDrawer Draw, int Code>
+EntityHandle DrawBoundCode(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
+                           double y1, double x2, double y2, double fill) {
+  return Draw(Code, out, layer, handle, x1, y1, x2, y2, fill);
+}
+
 // Codes 200, 300, 400, 1400, 3300, 3400, 3500, 3600, 3800, 4400, 4500: the
 // circle cores with the code's parameter row.
-template <int Code>
-EntityHandle DrawCirclePattern(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
-                               double y1, double x2, double y2, double fill) {
-  const CirclePatternRow* row = FindCirclePatternRow(Code);
+inline EntityHandle DrawCircleCode(int code, plat::fs::FileWriter& out, const std::string& layer,
+                                   EntityHandle handle, double x1, double y1, double x2, double y2, double fill) {
+  const CirclePatternRow* row = FindCirclePatternRow(code);
   return row ? DrawCirclePatternRow(out, layer, handle, x1, y1, x2, y2, fill, *row) : handle;
 }
+template <int Code>
+inline constexpr PatternDrawer DrawCirclePattern = DrawBoundCode<DrawCircleCode, Code>;
 
 EntityHandle DrawPattern1100(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
                              double y1, double x2, double y2, double fill);  // also 8100
@@ -46,19 +57,13 @@ EntityHandle DrawPattern5400(plat::fs::FileWriter& out, const std::string& layer
 EntityHandle DrawChainCode(int code, plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
                            double x1, double y1, double x2, double y2, double fill);
 template <int Code>
-EntityHandle DrawChainPattern(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
-                              double y1, double x2, double y2, double fill) {
-  return DrawChainCode(Code, out, layer, handle, x1, y1, x2, y2, fill);
-}
+inline constexpr PatternDrawer DrawChainPattern = DrawBoundCode<DrawChainCode, Code>;
 
 // Codes 2300..3100 but 2600: crosses and strokes on the lattice of the crosses.
 EntityHandle DrawCrossCode(int code, plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
                            double x1, double y1, double x2, double y2, double fill);
 template <int Code>
-EntityHandle DrawCrossPattern(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
-                              double y1, double x2, double y2, double fill) {
-  return DrawCrossCode(Code, out, layer, handle, x1, y1, x2, y2, fill);
-}
+inline constexpr PatternDrawer DrawCrossPattern = DrawBoundCode<DrawCrossCode, Code>;
 
 // Codes drawn from one period of entities: 100, 500..800, 1200, 1300, 1500,
 // 1600, 1700, 2600, 4300, 4600, 4700, 4900, 6100..6400, 6800, 8200, 8600,
@@ -66,10 +71,7 @@ EntityHandle DrawCrossPattern(plat::fs::FileWriter& out, const std::string& laye
 EntityHandle DrawPeriodCode(int code, plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
                             double x1, double y1, double x2, double y2, double fill);
 template <int Code>
-EntityHandle DrawRowPattern(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
-                            double y1, double x2, double y2, double fill) {
-  return DrawPeriodCode(Code, out, layer, handle, x1, y1, x2, y2, fill);
-}
+inline constexpr PatternDrawer DrawRowPattern = DrawBoundCode<DrawPeriodCode, Code>;
 
 // Forked strokes in rows of three (code 900).
 EntityHandle DrawPattern900(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,

@@ -54,6 +54,21 @@ EntityHandle CrossLattice(plat::fs::FileWriter& out, const std::string& layer, E
   return pen.Handle();
 }
 
+// Triangles: a row while its apexes stand above y1 + w/8; motif(pen, x, y,
+// w, edge) draws the triangles of the apex (x, y).
+template <typename Motif>
+EntityHandle TriangleLattice(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
+                             const PatternBox& box, int startFlag, Motif motif) {
+  if (box.TooSmall()) return handle;
+  const double w = box.W();
+  const double edge = box.Edge() - kPatternTolerance;
+  PatternPen pen(out, layer, handle);
+  WalkTriangleLattice(
+      box, startFlag, [&](double y) { return y > box.y1 + w / 8; },
+      [&](double x, double y) { motif(pen, x, y, w, edge); });
+  return pen.Handle();
+}
+
 // The leftmost x of an arc drawn counter-clockwise from start to end degrees.
 double ArcLeftmost(double cx, double r, double start, double end) {
   const double sweepTo180 = std::fmod(180 - start + 360, 360);
@@ -67,16 +82,11 @@ double ArcLeftmost(double cx, double r, double start, double end) {
 
 EntityHandle DrawLinePatternCore1100(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
                                      double x1, double y1, double x2, double y2, double fill, int startFlag) {
-  const PatternBox box{x1, y1, x2, y2, fill};
-  if (box.TooSmall()) return handle;
-  const double w = box.W();
-  const double e = w / 8;
-  const double edge = box.Edge() - kPatternTolerance;
-  PatternPen pen(out, layer, handle);
-  WalkTriangleLattice(
-      box, startFlag, [&](double y) { return y > y1 + e; },
-      [&](double x, double y) { Triangle(pen, x, y, 0.6 * e, e, edge); });
-  return pen.Handle();
+  return TriangleLattice(out, layer, handle, {x1, y1, x2, y2, fill}, startFlag,
+                         [](PatternPen& pen, double x, double y, double w, double edge) {
+                           const double e = w / 8;
+                           Triangle(pen, x, y, 0.6 * e, e, edge);
+                         });
 }
 
 EntityHandle DrawLinePatternCore2100(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
@@ -105,23 +115,17 @@ EntityHandle DrawCrossLatticeStrokes(plat::fs::FileWriter& out, const std::strin
 
 EntityHandle DrawHatchPatternCore8300(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
                                       double x1, double y1, double x2, double y2, double fill, int startFlag) {
-  const PatternBox box{x1, y1, x2, y2, fill};
-  if (box.TooSmall()) return handle;
-  const double w = box.W();
-  const double edge = box.Edge() - kPatternTolerance;
   // Apex drop, half width and height of the four triangles, in widths.
   struct Nested {
     double drop, halfWidth, height;
   };
   static constexpr Nested kNested[] = {
       {0, 0.0675, 0.9}, {0.01875, 0.0525, 0.7}, {0.0375, 0.0375, 0.5}, {0.05625, 0.0225, 0.3}};
-  PatternPen pen(out, layer, handle);
-  WalkTriangleLattice(
-      box, startFlag, [&](double y) { return y > y1 + w / 8; },
-      [&](double x, double y) {
-        for (const Nested& t : kNested) Triangle(pen, x, y - t.drop * w, t.halfWidth * w, t.height * w, edge);
-      });
-  return pen.Handle();
+  return TriangleLattice(out, layer, handle, {x1, y1, x2, y2, fill}, startFlag,
+                         [](PatternPen& pen, double x, double y, double w, double edge) {
+                           for (const Nested& t : kNested)
+                             Triangle(pen, x, y - t.drop * w, t.halfWidth * w, t.height * w, edge);
+                         });
 }
 
 EntityHandle DrawCircleOverlay(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,

@@ -12,11 +12,15 @@ namespace {
 constexpr double kTol = kPatternTolerance;
 
 // Full-height lines at x1 + j w/8, each drawn when at the fill edge or right of it.
-void FullHeightLines(PatternPen& pen, const PatternBox& box, std::initializer_list<int> eighths) {
+EntityHandle FullHeightLines(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
+                             const PatternBox& box, std::initializer_list<int> eighths) {
+  if (box.TooSmall()) return handle;
+  PatternPen pen(out, layer, handle);
   for (int j : eighths) {
     const double x = box.x1 + j * box.W() / 8;
     if (x >= box.Edge() - kTol) pen.Line(x, box.y1, x, box.y2);
   }
+  return pen.Handle();
 }
 
 }  // namespace
@@ -66,20 +70,13 @@ EntityHandle DrawPattern4200(plat::fs::FileWriter& out, const std::string& layer
 
 EntityHandle DrawPattern9100(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
                              double y1, double x2, double y2, double fill) {
-  const PatternBox box{x1, y1, x2, y2, fill};
-  if (box.TooSmall()) return handle;
-  PatternPen pen(out, layer, handle);
-  FullHeightLines(pen, box, {1, 2, 3, 4, 5, 6, 7});
-  return pen.Handle();
+  return FullHeightLines(out, layer, handle, {x1, y1, x2, y2, fill}, {1, 2, 3, 4, 5, 6, 7});
 }
 
 EntityHandle DrawPattern9200(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
                              double y1, double x2, double y2, double fill) {
-  const PatternBox box{x1, y1, x2, y2, fill};
-  if (box.TooSmall()) return handle;
-  PatternPen pen(out, layer, handle);
-  FullHeightLines(pen, box, {2, 4, 6});
-  return DrawPeriodCode(9200, out, layer, pen.Handle(), x1, y1, x2, y2, fill);
+  handle = FullHeightLines(out, layer, handle, {x1, y1, x2, y2, fill}, {2, 4, 6});
+  return DrawPeriodCode(9200, out, layer, handle, x1, y1, x2, y2, fill);
 }
 
 }  // namespace dravix

@@ -11,6 +11,7 @@
 #include "dravix/draw/style_column.h"
 #include "dravix/draw/style_items.h"
 #include "dravix/draw/styled_log_drawers.h"
+#include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -22,8 +23,6 @@ constexpr int kEndDepthLine = 58;  // 0 above the end line, 1 below, 2 not shown
 constexpr double kBarWidth = 0.4;
 constexpr double kCloseNextTest = 0.6;
 constexpr double kNeverClose = 9.0;
-
-bool Numeric(const std::string& text) { return borlex::IsNumericText(text, borlex::BangMark::Accepted) >= 1; }
 
 // The integer before the first "/" (of the whole text without one).
 int BlowsOf(const std::string& cell) { return borlex::ParseBlowCount(cell, INT_MAX); }
@@ -126,7 +125,7 @@ void DrawBlows(SptCall& c, const Test& x, const TextTable& t, int i) {
     const double a = c.left + o.quarter * q;
     const SubColumn sub = MakeSubColumn(c.kind, a, a + q, c.h);
     const std::string& cell = t(i, o.cell);
-    const bool numeric = Numeric(cell);
+    const bool numeric = StartsNumeric(cell);
     c.Text(sub.left, sub.right, sub.anchor, x.t - 0.15 * c.h, x.t, 0,
            numeric ? plat::Format("%3d", BlowsOf(cell)) : ThreeBytes(cell));
     std::string lower;
@@ -159,9 +158,9 @@ DRAVIX_STYLED_DRAWER(DrawSptColumn) {
   const StyleColumn col = StyleColumnOfRow(row);
   SptCall c{out, handle, textLayer, lineLayer, row, col.code, col.kind, height, col.left, col.right, col.anchor};
   const TextTable& t = Tables().C;
-  for (int i = 1; i <= borlex::kSptRows && Numeric(t(i, 1)); ++i) {
+  for (int i = 1; i <= borlex::kSptRows && StartsNumeric(t(i, 1)); ++i) {
     const std::string& blows = t(i, 2);
-    if (!Numeric(blows)) continue;
+    if (!StartsNumeric(blows)) continue;
     const Test x = MeasureTest(t(i, 1), blows, height);
     switch (variant) {
       case 1:
@@ -169,7 +168,7 @@ DRAVIX_STYLED_DRAWER(DrawSptColumn) {
                NValueText(borlex::ConvertToNValue(blows, 30)));
         break;
       case 2: {
-        const bool nextShown = i + 1 <= borlex::kSptRows && Numeric(t(i + 1, 1)) && Numeric(t(i + 1, 2));
+        const bool nextShown = i + 1 <= borlex::kSptRows && StartsNumeric(t(i + 1, 1)) && StartsNumeric(t(i + 1, 2));
         const double next = nextShown ? plat::ParseNumber(t(i + 1, 1)) : x.trueEnd + kNeverClose;
         DrawInterval(c, x, next - x.e <= kCloseNextTest + 1e-9, values.elevation, values.angle);
         break;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/strings.h"
+#include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -15,8 +16,6 @@ namespace dravix {
 namespace {
 
 constexpr double kDegree = 0.01745327777777778;
-
-bool Numeric(const std::string& text) { return borlex::IsNumericText(text, borlex::BangMark::Accepted) >= 1; }
 
 // printf of one real by a format the caller chose from its own fixed set.
 std::string FormatReal(const char* format, double value) {
@@ -71,7 +70,7 @@ StyledLogState& TheStyledLog() {
 int FindStyleItem(int code) {
   const TextTable& style = Tables().StyleItemTable;
   for (int row = 1; row <= kStyleRowsLooked; ++row)
-    if (Numeric(style(row, 1)) && plat::ParseInt(style(row, 1)) == code) return row;
+    if (StartsNumeric(style(row, 1)) && plat::ParseInt(style(row, 1)) == code) return row;
   return 0;
 }
 
@@ -110,7 +109,7 @@ int BuildStyleColumnEdges() {
   double x = kFirstColumnEdge;
   int n = 0;
   for (int row = 1; row <= kStyleRowsLooked && row < kStyleEdges; ++row) {
-    if (!Numeric(style(row, 2))) break;
+    if (!StartsNumeric(style(row, 2))) break;
     x += plat::ParseNumber(style(row, 2));
     s.edges[row] = x;
     n = row;
@@ -166,7 +165,7 @@ int BuildRdRcLabelLists(int layerRows, int testRows, double textHeight) {
   std::vector<bool> named(layers + 1, false);
   int lastNamed = 0;
   int rows = 0;
-  for (int i = 1; i <= layers && Numeric(t.A(i, 1)); ++i) {
+  for (int i = 1; i <= layers && StartsNumeric(t.A(i, 1)); ++i) {
     rows = i;
     if (t.A(i, 2).empty()) continue;
     named[i] = true;
@@ -186,7 +185,7 @@ int BuildRdRcLabelLists(int layerRows, int testRows, double textHeight) {
   for (int j = 1; j <= testCount; ++j) {
     const std::string& top = t.C(j, 1);
     const std::string& blows = t.C(j, 2);
-    if (!Numeric(top) || !Numeric(blows)) continue;
+    if (!StartsNumeric(top) || !StartsNumeric(blows)) continue;
     tests.push_back({plat::ParseNumber(top) + borlex::ParsePenetration(blows, 30) * 0.01 * 0.5,
                      borlex::ConvertToNValue(blows, 30)});
   }

@@ -33,8 +33,6 @@ constexpr int kClosedBottom = 0x10;
 constexpr double kMarkSize = 0.4;  // half a cross, a circle's radius
 constexpr double kTextGap = 0.5;
 
-double Real(const std::string& text) { return plat::ParseNumber(text); }
-
 // The value as a whole number in the quantity's brackets.
 std::string ValueText(const std::string& format, const std::string& cell) {
   return FillBracketFormat(format, plat::Format("%d", plat::ParseInt(cell)));

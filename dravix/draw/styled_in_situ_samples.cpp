@@ -30,8 +30,6 @@ constexpr int kBottomLeader = 0x40;        // variants 1 to 3
 constexpr int kSampleTopLeader = 0x2;
 constexpr int kSampleBottomLeader = 0x4;
 
-double Real(const std::string& text) { return plat::ParseNumber(text); }
-
 // The mode of a sample's bottom-depth text: setting 1 hangs it below the
 // line, any other value stands it above.
 int SampleBottomMode() { return Settings().ints[kSampleBottomModeLine] == 1 ? 3 : 0; }

@@ -21,8 +21,6 @@ constexpr int kTextLayerLine = 17;
 constexpr int kLineLayerLine = 18;
 constexpr int kNoteHeightLine = 59;
 
-double Real(const std::string& text) { return plat::ParseNumber(text); }
-
 // One entry of the item dispatch: the code, its variant, the drawer, the
 // text height (0: the notes' height).
 struct ItemCall {

@@ -10,6 +10,7 @@
 
 #include "dravix/dxf/entity_writer.h"
 #include "platform/fs.h"
+#include "platform/text.h"
 
 namespace dravix {
 
@@ -23,6 +24,9 @@ struct StyledLogValues {
   int row1003 = 0;
   int row1002 = 0;
 };
+
+// A cell of the log tables as a number, as every styled drawer reads one.
+inline double Real(const std::string& text) { return plat::ParseNumber(text); }
 
 using StyledDrawer = EntityHandle (*)(plat::fs::FileWriter& out, int rowOrCode, int variant, EntityHandle handle,
                                       const std::string& textLayer, const std::string& lineLayer, double height,

@@ -33,8 +33,6 @@ constexpr int kFirstInParentheses = 0x2;
 constexpr int kSecondAtLeast = 0x4;
 constexpr int kSecondInParentheses = 0x8;
 
-double Real(const std::string& text) { return plat::ParseNumber(text); }
-
 bool InRange(double r) { return r >= -100.0 && r <= 9999.9; }
 
 // A result value with "以上" and parentheses by the two flags.

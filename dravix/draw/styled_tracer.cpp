@@ -29,8 +29,6 @@ constexpr int kBoxed = 4;
 constexpr int kBounded = 9;
 const char* const kArrows[] = {"", "→", "↑", "↓", ""};
 
-double Real(const std::string& text) { return plat::ParseNumber(text); }
-
 bool Valid(const std::string& field) { return StartsNumeric(field) && Real(field) > kSmallestValue; }
 
 }  // namespace

@@ -25,8 +25,6 @@ constexpr int kThirdBelow = 0x10;
 // Flag of column 8 of the second table.
 constexpr int kDashed = 0x1;
 
-double Real(const std::string& text) { return plat::ParseNumber(text); }
-
 // The level as written beside its mark: a depth plainly, a height above the
 // ground with its sign.
 std::string LevelText(double v) { return v >= 0 ? plat::Format("%4.2f", v) : plat::Format("%+4.2f", -v); }

@@ -49,6 +49,12 @@ class DravixTest : public ::testing::Test {
     std::ifstream in(std::string(TEST_SOURCE_DIR) + "/../data/" + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
+  // The shipped files the main dialog and a conversion read, into the data folder.
+  void WriteShippedDialogData() {
+    for (const char* name : {"Scs.ndx", "Sys.ndx", "Sy1.ndx", "Sy2.ndx", "Sy3.ndx", "Sy4.ndx", "Sy5.ndx", "Ty2.ndx",
+                             "Syx.ndx", "GrndCode.ndx", "DdxfA.mst", "WdtvVKQ.mst"})
+      WriteData(name, Shipped(name));
+  }
   // Lines joined with CR LF, each ended by one.
   static std::string Lines(std::initializer_list<std::string> lines) {
     std::string s;

@@ -5,7 +5,7 @@
 #include "dravix/main_dialog.h"
 #include "dravix/tivra_file.h"
 #include "platform/ui/input.h"
-#include "tests/dravix/dravix_fixture.h"
+#include "tests/dravix/main_dialog_fixture.h"
 
 using namespace dravix;
 
@@ -16,39 +16,16 @@ std::string Fixture(const std::string& path) {
 }
 }  // namespace
 
-class ConversionTest : public DravixTest {
+class ConversionTest : public MainDialogFixture {
  protected:
   void SetUp() override {
-    DravixTest::SetUp();
-    for (const char* name : {"Scs.ndx", "Sys.ndx", "Sy1.ndx", "Sy2.ndx", "Sy3.ndx", "Sy4.ndx", "Sy5.ndx", "Ty2.ndx",
-                             "Syx.ndx", "GrndCode.ndx", "DdxfA.mst", "WdtvVKQ.mst"})
-      WriteData(name, Shipped(name));
+    MainDialogFixture::SetUp();
     std::filesystem::create_directories(root / "in");
-  }
-  void WriteIn(const std::string& name, const std::string& bytes) {
-    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\" + name, bytes));
   }
   std::string ReadIn(const std::string& name) {
     std::string bytes;
     plat::fs::ReadWholeFile("C:\\in\\" + name, bytes);
     return bytes;
-  }
-  // Runs the dialog: the steps run inside it, then Cancel.
-  void Run(std::function<void(ui::Dialog&)> steps) {
-    fe.Queue([&] {
-      steps(*ui::ActiveDialog());
-      ui::ClickControl(ui::IDCANCEL);
-    });
-    CDravixDlg dlg;
-    dlg.DoModal();
-  }
-  void Open(const std::string& path) {
-    fe.QueueFile(path);
-    ui::ClickControl(kIdOpen);
-  }
-  void SaveAs(const std::string& path) {
-    fe.QueueFile(path);
-    ui::ClickControl(kIdSaveAs);
   }
 };
 

@@ -4,38 +4,23 @@
 #include "dravix/item_table_file.h"
 #include "dravix/main_dialog.h"
 #include "platform/ui/input.h"
-#include "tests/dravix/dravix_fixture.h"
+#include "tests/dravix/main_dialog_fixture.h"
 
 using namespace dravix;
 
-class ItemDialogTest : public DravixTest {
+class ItemDialogTest : public MainDialogFixture {
  protected:
-  void SetUp() override {
-    DravixTest::SetUp();
-    for (const char* name : {"Scs.ndx", "Sys.ndx", "Sy1.ndx", "Sy2.ndx", "Sy3.ndx", "Sy4.ndx", "Sy5.ndx", "Ty2.ndx",
-                             "Syx.ndx", "GrndCode.ndx", "DdxfA.mst", "WdtvVKQ.mst"})
-      WriteData(name, Shipped(name));
-  }
   void Run() {
     fe.QueueAnswer(ui::IDNO);  // not saved on Cancel: the files stay as shipped
-    fe.Queue([] { ui::ClickControl(ui::IDCANCEL); });
-    CDravixDlg dlg;
-    dlg.DoModal();
+    MainDialogFixture::Run();
   }
   // Selects the kind, then opens its item dialog.
   void OpenItems(int kindRadio, int itemButton) {
     fe.Queue([=] { ui::ClickControl(kindRadio); });
     fe.Queue([=] { ui::ClickControl(itemButton); });
   }
-  static ui::Dialog* D() { return ui::ActiveDialog(); }
-  static std::string Text(int id) { return D()->GetDlgItemText(id); }
   static std::string& Item(int kind, int block, int item) {
     return Tables().DrawingItemTable(ItemRow(block, item), kind - 1);
-  }
-  std::vector<int> MessageIds() const {
-    std::vector<int> ids;
-    for (const auto& m : fe.Messages()) ids.push_back(m.id);
-    return ids;
   }
 };
 

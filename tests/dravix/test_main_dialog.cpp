@@ -2,18 +2,12 @@
 
 #include "dravix/main_dialog.h"
 #include "platform/ui/input.h"
-#include "tests/dravix/dravix_fixture.h"
+#include "tests/dravix/main_dialog_fixture.h"
 
 using namespace dravix;
 
-class MainDialogTest : public DravixTest {
+class MainDialogTest : public MainDialogFixture {
  protected:
-  void SetUp() override {
-    DravixTest::SetUp();
-    for (const char* name : {"Scs.ndx", "Sys.ndx", "Sy1.ndx", "Sy2.ndx", "Sy3.ndx", "Sy4.ndx", "Sy5.ndx", "Ty2.ndx",
-                             "Syx.ndx", "GrndCode.ndx", "DdxfA.mst", "WdtvVKQ.mst"})
-      WriteData(name, Shipped(name));
-  }
   // Runs the dialog with the queued steps; returns its result.
   int Run() {
     CDravixDlg dlg;

@@ -2,41 +2,13 @@
 
 #include "dravix/main_dialog.h"
 #include "platform/ui/input.h"
-#include "tests/dravix/dravix_fixture.h"
+#include "tests/dravix/main_dialog_fixture.h"
 
 using namespace dravix;
 
 // The main dialog runs with the shipped data folder; each test queues the
 // steps that drive one of its sub-dialogs, then Run adds the closing Cancel.
-class OptionDialogTest : public DravixTest {
- protected:
-  void SetUp() override {
-    DravixTest::SetUp();
-    for (const char* name : {"Scs.ndx", "Sys.ndx", "Sy1.ndx", "Sy2.ndx", "Sy3.ndx", "Sy4.ndx", "Sy5.ndx", "Ty2.ndx",
-                             "Syx.ndx", "GrndCode.ndx", "DdxfA.mst", "WdtvVKQ.mst"})
-      WriteData(name, Shipped(name));
-  }
-  void Run() {
-    fe.Queue([] { ui::ClickControl(ui::IDCANCEL); });
-    CDravixDlg dlg;
-    dlg.DoModal();
-  }
-  static ui::Dialog* D() { return ui::ActiveDialog(); }
-  static std::string Text(int id) { return D()->GetDlgItemText(id); }
-  static int Checked(int id) { return D()->IsDlgButtonChecked(id); }
-  // Line n (from 0) of a file of the data folder.
-  std::string Line(const std::string& file, int n) {
-    const std::string bytes = ReadData(file);
-    std::size_t at = 0;
-    for (int i = 0; i < n; ++i) at = bytes.find("\r\n", at) + 2;
-    return bytes.substr(at, bytes.find("\r\n", at) - at);
-  }
-  std::vector<int> MessageIds() const {
-    std::vector<int> ids;
-    for (const auto& m : fe.Messages()) ids.push_back(m.id);
-    return ids;
-  }
-};
+class OptionDialogTest : public MainDialogFixture {};
 
 TEST_F(OptionDialogTest, ReturnInASubDialogFollowsTheEnterKeyMode) {
   const struct {

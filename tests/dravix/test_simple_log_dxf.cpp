@@ -11,7 +11,7 @@
 #include "dravix/dxf/dxf_file.h"
 #include "dravix/main_dialog.h"
 #include "platform/ui/input.h"
-#include "tests/dravix/dravix_fixture.h"
+#include "tests/dravix/main_dialog_fixture.h"
 #include "tests/dravix/dxf/dxf_test_file.h"
 
 using namespace dravix;
@@ -42,12 +42,11 @@ std::string WithOwnLayers(const std::string& settings) {
 
 }  // namespace
 
-class SimpleLogDxfTest : public DravixTest {
+class SimpleLogDxfTest : public MainDialogFixture {
  protected:
   void SetUp() override {
-    DravixTest::SetUp();
-    for (const char* name : {"Scs.ndx", "Ty2.ndx", "Syx.ndx", "GrndCode.ndx", "DdxfA.mst", "WdtvVKQ.mst", "Hdr.ndx",
-                             "Cls.ndx", "Tbl.ndx", "Blk.ndx", "Obj.ndx"})
+    MainDialogFixture::SetUp();
+    for (const char* name : {"Hdr.ndx", "Cls.ndx", "Tbl.ndx", "Blk.ndx", "Obj.ndx"})
       WriteData(name, Shipped(name));
     for (const char* name : {"Sys.ndx", "Sy1.ndx", "Sy2.ndx", "Sy3.ndx", "Sy4.ndx", "Sy5.ndx"})
       WriteData(name, WithOwnLayers(Shipped(name)));
@@ -57,27 +56,7 @@ class SimpleLogDxfTest : public DravixTest {
   void TearDown() override {
     TheDxfEntityWriters() = {};
     TheConversionHooks().editorLogDefaults = nullptr;
-    DravixTest::TearDown();
-  }
-  void WriteIn(const std::string& name, const std::string& bytes) {
-    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\" + name, bytes));
-  }
-  // Runs the dialog: the steps inside it, then Cancel.
-  void Run(const std::function<void(ui::Dialog&)>& steps) {
-    fe.Queue([&] {
-      steps(*ui::ActiveDialog());
-      ui::ClickControl(ui::IDCANCEL);
-    });
-    CDravixDlg dlg;
-    dlg.DoModal();
-  }
-  void Open(const std::string& path) {
-    fe.QueueFile(path);
-    ui::ClickControl(kIdOpen);
-  }
-  void SaveAs(const std::string& path) {
-    fe.QueueFile(path);
-    ui::ClickControl(kIdSaveAs);
+    MainDialogFixture::TearDown();
   }
 };
 

@@ -2,38 +2,11 @@
 
 #include "dravix/main_dialog.h"
 #include "platform/ui/input.h"
-#include "tests/dravix/dravix_fixture.h"
+#include "tests/dravix/main_dialog_fixture.h"
 
 using namespace dravix;
 
-class StyleDialogTest : public DravixTest {
- protected:
-  void SetUp() override {
-    DravixTest::SetUp();
-    for (const char* name : {"Scs.ndx", "Sys.ndx", "Sy1.ndx", "Sy2.ndx", "Sy3.ndx", "Sy4.ndx", "Sy5.ndx", "Ty2.ndx",
-                             "Syx.ndx", "GrndCode.ndx", "DdxfA.mst", "WdtvVKQ.mst"})
-      WriteData(name, Shipped(name));
-  }
-  void Run() {
-    fe.Queue([] { ui::ClickControl(ui::IDCANCEL); });
-    CDravixDlg dlg;
-    dlg.DoModal();
-  }
-  static ui::Dialog* D() { return ui::ActiveDialog(); }
-  static std::string Text(int id) { return D()->GetDlgItemText(id); }
-  static int Checked(int id) { return D()->IsDlgButtonChecked(id); }
-  std::vector<int> MessageIds() const {
-    std::vector<int> ids;
-    for (const auto& m : fe.Messages()) ids.push_back(m.id);
-    return ids;
-  }
-  std::string Line(const std::string& file, int n) {
-    const std::string bytes = ReadData(file);
-    std::size_t at = 0;
-    for (int i = 0; i < n; ++i) at = bytes.find("\r\n", at) + 2;
-    return bytes.substr(at, bytes.find("\r\n", at) - at);
-  }
-};
+class StyleDialogTest : public MainDialogFixture {};
 
 constexpr int kKindRadio[] = {0, 0, 1000, 1001, 1002, 1003, 1004};
 constexpr int kStyleButton[] = {0, 0, 1029, 1039, 1040, 1048, 1052};

@@ -263,9 +263,7 @@ TEST_F(TpjGtjReaderTest, AGtjFileOfEveryCode) {
 }
 
 TEST_F(TpjGtjReaderTest, OpenTidiesTpjAndGtjSources) {
-  for (const char* name : {"Scs.ndx", "Sys.ndx", "Sy1.ndx", "Sy2.ndx", "Sy3.ndx", "Sy4.ndx", "Sy5.ndx", "Ty2.ndx",
-                           "Syx.ndx", "GrndCode.ndx", "DdxfA.mst", "WdtvVKQ.mst"})
-    WriteData(name, Shipped(name));
+  WriteShippedDialogData();
   std::filesystem::create_directories(root / "in");
   const struct {
     const char* file;

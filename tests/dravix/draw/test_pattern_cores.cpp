@@ -30,6 +30,15 @@ std::string Line(const std::string& handle, const std::string& x1, const std::st
                 "100", "AcDbLine", " 10", x1, " 20", y1, " 30", "0.0", " 11", x2, " 21", y2, " 31", "0.0"});
 }
 
+// A core that takes a start flag, bound to one flag, as a pattern drawer.
+template <EntityHandle (*Core)(plat::fs::FileWriter&, const std::string&, EntityHandle, double, double, double, double,
+                               double, int),
+          int Flag>
+EntityHandle FromFlag(plat::fs::FileWriter& o, const std::string& l, EntityHandle h, double x1, double y1, double x2,
+                      double y2, double f) {
+  return Core(o, l, h, x1, y1, x2, y2, f, Flag);
+}
+
 struct NamedDrawer {
   const char* name;
   PatternDrawer draw;
@@ -52,24 +61,12 @@ const NamedDrawer kCores[] = {
     {"rings 4400", DrawCirclePattern<4400>, 2, false},
     {"rings 4500", DrawCirclePattern<4500>, 2, false},
     {"well fill", DrawWellFillPattern, 1, false},
-    {"triangles from 3",
-     [](plat::fs::FileWriter& o, const std::string& l, EntityHandle h, double x1, double y1, double x2, double y2,
-        double f) { return DrawLinePatternCore1100(o, l, h, x1, y1, x2, y2, f, 1); },
-     3, true},
-    {"triangles from 2",
-     [](plat::fs::FileWriter& o, const std::string& l, EntityHandle h, double x1, double y1, double x2, double y2,
-        double f) { return DrawLinePatternCore1100(o, l, h, x1, y1, x2, y2, f, 0); },
-     3, true},
+    {"triangles from 3", FromFlag<DrawLinePatternCore1100, 1>, 3, true},
+    {"triangles from 2", FromFlag<DrawLinePatternCore1100, 0>, 3, true},
     {"crosses", DrawLinePatternCore2100, 2, false},
     {"paired strokes", DrawLinePatternCore4100, 2, false},
-    {"nested triangles from 3",
-     [](plat::fs::FileWriter& o, const std::string& l, EntityHandle h, double x1, double y1, double x2, double y2,
-        double f) { return DrawHatchPatternCore8300(o, l, h, x1, y1, x2, y2, f, 1); },
-     12, true},
-    {"nested triangles from 2",
-     [](plat::fs::FileWriter& o, const std::string& l, EntityHandle h, double x1, double y1, double x2, double y2,
-        double f) { return DrawHatchPatternCore8300(o, l, h, x1, y1, x2, y2, f, 0); },
-     12, true},
+    {"nested triangles from 3", FromFlag<DrawHatchPatternCore8300, 1>, 12, true},
+    {"nested triangles from 2", FromFlag<DrawHatchPatternCore8300, 0>, 12, true},
     {"dot overlay", DrawCircleOverlay, 1, false},
     {"arc overlay", DrawArcOverlay, 1, false},
 };

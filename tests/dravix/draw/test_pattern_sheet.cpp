@@ -45,26 +45,18 @@ const SheetBand kBands[] = {
     {"nested triangles and strokes 5400", DrawPattern5400, true},
 };
 
-// Handles and boxes of the bands drawn.
+// Handles and boxes of the bands drawn, and how far below its box a band
+// may reach.
 struct Drawn {
   const char* name;
   EntityHandle first, next;
   double x1, y1, x2, y2;
-  bool reachesBelow;
+  double reach;
 };
 
 // "HANDLE XMIN YMIN XMAX YMAX" lines of tests/tools/dxf_extents.py.
 std::string Extents(const std::filesystem::path& dxf) {
-  const std::string command =
-      "/usr/bin/python3 '" TEST_SOURCE_DIR "/tools/dxf_extents.py' '" + dxf.string() + "' 2>&1";
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
+  return CommandOutput("/usr/bin/python3 '" TEST_SOURCE_DIR "/tools/dxf_extents.py' '" + dxf.string() + "'");
 }
 
 }  // namespace
@@ -80,6 +72,46 @@ class PatternSheet : public DravixTest {
   void TearDown() override {
     TheDxfEntityWriters() = {};
     DravixTest::TearDown();
+  }
+  // Writes the log drawing to C:\<name> and renders it to <pngName>: a clean
+  // audit and a picture; extents gets the boxes of its entities.
+  void WriteAndRender(const std::string& name, const std::string& pngName, DxfCheck& check, std::string& extents) {
+    plat::fs::FileWriter out;
+    ASSERT_TRUE(out.Create("C:\\" + name));
+    WriteLogDxfFile(out, 2);
+    ASSERT_TRUE(out.Close());
+    const std::filesystem::path dxf = root / name;
+    const std::filesystem::path png = root / pngName;
+    check = CheckDxf(dxf, png);
+    EXPECT_EQ(check.status, 0) << check.report;
+    EXPECT_TRUE(check.Has("audit clean")) << check.report;
+    EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0, 1000u);
+    extents = Extents(dxf);
+  }
+  // Every entity inside the band its handle falls in, down to the band's
+  // reach below it; every entity of the bands is checked. Returns how many
+  // entities the bands hold.
+  static int ExpectInBands(const std::string& extents, const std::vector<Drawn>& drawn) {
+    std::istringstream lines(extents);
+    std::string handle;
+    double x0, y0, x1, y1;
+    int checked = 0;
+    while (lines >> handle >> x0 >> y0 >> x1 >> y1) {
+      const EntityHandle h = static_cast<EntityHandle>(std::stoul(handle, nullptr, 16));
+      for (const Drawn& d : drawn) {
+        if (h < d.first || h >= d.next) continue;
+        const double tolerance = 1e-4;
+        EXPECT_GE(x0, d.x1 - tolerance) << d.name << " " << handle;
+        EXPECT_LE(x1, d.x2 + tolerance) << d.name << " " << handle;
+        EXPECT_GE(y0, d.y1 - d.reach - tolerance) << d.name << " " << handle;
+        EXPECT_LE(y1, d.y2 + tolerance) << d.name << " " << handle;
+        ++checked;
+      }
+    }
+    int expected = 0;
+    for (const Drawn& d : drawn) expected += d.next - d.first;
+    EXPECT_EQ(checked, expected);
+    return expected;
   }
 };
 
@@ -100,44 +132,16 @@ TEST_F(PatternSheet, EveryCoreFullAndHalfFilledStaysInItsBand) {
         h = WriteDxfDividedBox(out, "FRAME", h, x1, y1, x1 + w, y1 + height, 1);
         const EntityHandle first = h;
         h = b.draw(out, "S-BGD-BRG", h, x1, y1, x1 + w, y1 + height, f);
-        drawn.push_back({b.name, first, h, x1, y1, x1 + w, y1 + height, b.reachesBelow});
+        drawn.push_back({b.name, first, h, x1, y1, x1 + w, y1 + height, b.reachesBelow ? 0.9 * w - w / 8 : 0});
       }
       ++i;
     }
     out.Write("  0\r\nENDSEC\r\n");
   };
-  plat::fs::FileWriter out;
-  ASSERT_TRUE(out.Create("C:\\sheet.dxf"));
-  WriteLogDxfFile(out, 2);
-  ASSERT_TRUE(out.Close());
-  const std::filesystem::path dxf = root / "sheet.dxf";
-  const std::filesystem::path png = root / "pattern_sheet.png";
-  const DxfCheck check = CheckDxf(dxf, png);
-  EXPECT_EQ(check.status, 0) << check.report;
-  EXPECT_TRUE(check.Has("audit clean")) << check.report;
-  EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0, 1000u);
-
-  std::istringstream lines(Extents(dxf));
-  std::string handle;
-  double x0, y0, x1, y1;
-  int checked = 0;
-  while (lines >> handle >> x0 >> y0 >> x1 >> y1) {
-    const EntityHandle h = static_cast<EntityHandle>(std::stoul(handle, nullptr, 16));
-    for (const Drawn& d : drawn) {
-      if (h < d.first || h >= d.next) continue;
-      const double tolerance = 1e-4;
-      const double below = d.reachesBelow ? 0.9 * (d.x2 - d.x1) - (d.x2 - d.x1) / 8 : 0;
-      EXPECT_GE(x0, d.x1 - tolerance) << d.name << " " << handle;
-      EXPECT_LE(x1, d.x2 + tolerance) << d.name << " " << handle;
-      EXPECT_GE(y0, d.y1 - below - tolerance) << d.name << " " << handle;
-      EXPECT_LE(y1, d.y2 + tolerance) << d.name << " " << handle;
-      ++checked;
-    }
-  }
-  int expected = 0;
-  for (const Drawn& d : drawn) expected += d.next - d.first;
-  EXPECT_EQ(checked, expected);
-  EXPECT_GT(expected, 500);
+  DxfCheck check;
+  std::string extents;
+  ASSERT_NO_FATAL_FAILURE(WriteAndRender("sheet.dxf", "pattern_sheet.png", check, extents));
+  EXPECT_GT(ExpectInBands(extents, drawn), 500);
 }
 
 // Every code in its own band of a 40 mm column, the group symbols and the
@@ -179,42 +183,16 @@ TEST_F(PatternSheet, EveryCodeInItsBandOfAColumn) {
       h = code >= 10000 && code <= 10004 ? DrawGroupSymbol(out, "S-BGD-BRG", h, code, x1, y1, x1 + w, y1 + height)
                                          : DrawGeologySymbol(out, "S-BGD-BRG", h, code, x1, y1, x1 + w, y1 + height, 1.0);
       names.push_back(std::to_string(code));
-      drawn.push_back({names.back().c_str(), first, h, x1, y1, x1 + w, y1 + height, false});
+      drawn.push_back({names.back().c_str(), first, h, x1, y1, x1 + w, y1 + height, below(code) * w});
       EXPECT_EQ(h > first, code != 9900) << code;
     }
     out.Write("  0\r\nENDSEC\r\n");
   };
-  plat::fs::FileWriter out;
-  ASSERT_TRUE(out.Create("C:\\codes.dxf"));
-  WriteLogDxfFile(out, 2);
-  ASSERT_TRUE(out.Close());
-  const std::filesystem::path dxf = root / "codes.dxf";
+  DxfCheck check;
+  std::string extents;
+  ASSERT_NO_FATAL_FAILURE(WriteAndRender("codes.dxf", "pattern_codes.png", check, extents));
+  ExpectInBands(extents, drawn);
   const std::filesystem::path png = root / "pattern_codes.png";
-  const DxfCheck check = CheckDxf(dxf, png);
-  EXPECT_EQ(check.status, 0) << check.report;
-  EXPECT_TRUE(check.Has("audit clean")) << check.report;
-  EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0, 1000u);
-
-  std::istringstream lines(Extents(dxf));
-  std::string handle;
-  double x0, y0, x1, y1;
-  int checked = 0;
-  while (lines >> handle >> x0 >> y0 >> x1 >> y1) {
-    const EntityHandle h = static_cast<EntityHandle>(std::stoul(handle, nullptr, 16));
-    for (const Drawn& d : drawn) {
-      if (h < d.first || h >= d.next) continue;
-      const double tolerance = 1e-4;
-      const double reach = below(std::stoi(d.name)) * (d.x2 - d.x1);
-      EXPECT_GE(x0, d.x1 - tolerance) << d.name << " " << handle;
-      EXPECT_LE(x1, d.x2 + tolerance) << d.name << " " << handle;
-      EXPECT_GE(y0, d.y1 - reach - tolerance) << d.name << " " << handle;
-      EXPECT_LE(y1, d.y2 + tolerance) << d.name << " " << handle;
-      ++checked;
-    }
-  }
-  int expected = 0;
-  for (const Drawn& d : drawn) expected += d.next - d.first;
-  EXPECT_EQ(checked, expected);
   if (const char* keep = std::getenv("PATTERN_SHEET_PNG")) std::filesystem::copy_file(png, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
@@ -246,19 +224,12 @@ TEST_F(PatternSheet, AGeologyColumnAuditsCleanAndRenders) {
     next = DrawGeologyColumn(out, "S-BGD-BRG", kFirstEntityHandle, 10, 30, 0);
     out.Write("  0\r\nENDSEC\r\n");
   };
-  plat::fs::FileWriter out;
-  ASSERT_TRUE(out.Create("C:\\column.dxf"));
-  WriteLogDxfFile(out, 2);
-  ASSERT_TRUE(out.Close());
-  const std::filesystem::path dxf = root / "column.dxf";
-  const std::filesystem::path png = root / "geology_column.png";
-  const DxfCheck check = CheckDxf(dxf, png);
-  EXPECT_EQ(check.status, 0) << check.report;
-  EXPECT_TRUE(check.Has("audit clean")) << check.report;
+  DxfCheck check;
+  std::string extents;
+  ASSERT_NO_FATAL_FAILURE(WriteAndRender("column.dxf", "geology_column.png", check, extents));
   EXPECT_TRUE(check.Has(plat::Format("entities %d", next - kFirstEntityHandle))) << check.report;
-  EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0, 1000u);
   // The column is 11 m deep at 1:100: y from 0 to 110, x from 10 to 30.
-  std::istringstream lines(Extents(dxf));
+  std::istringstream lines(extents);
   std::string handle;
   double x0, y0, x1, y1;
   int checked = 0;

@@ -24,19 +24,28 @@ struct DxfCheck {
   bool Has(const std::string& line) const { return report.find(line + "\n") != std::string::npos; }
 };
 
+// What a shell command writes (standard error included); status gets its exit
+// status, -1 when it did not run or end normally.
+inline std::string CommandOutput(const std::string& command, int* status = nullptr) {
+  std::string out;
+  int code = -1;
+  if (FILE* p = popen((command + " 2>&1").c_str(), "r")) {
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    const int rc = pclose(p);
+    code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  }
+  if (status) *status = code;
+  return out;
+}
+
 // Runs the checker on a host path; with png, renders the drawing there too.
 inline DxfCheck CheckDxf(const std::filesystem::path& dxf, const std::filesystem::path& png = {}) {
   std::string command = "/usr/bin/python3 '" TEST_SOURCE_DIR "/tools/dxf_check.py' '" + dxf.string() + "'";
   if (!png.empty()) command += " --png '" + png.string() + "'";
-  command += " 2>&1";
   DxfCheck check;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) check.report.append(buf, n);
-    const int rc = pclose(p);
-    check.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  }
+  check.report = CommandOutput(command, &check.status);
   return check;
 }
 
