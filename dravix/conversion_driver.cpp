@@ -176,9 +176,12 @@ void CDravixDlg::OnOpen() {
   dlg.SetInitialFolder(index.folder);
   // A cancelled Open keeps the loaded tables and their texts, but no source
   // kind: a later Save As of kind 8 or 9 takes no style of the old source.
-  // The section values and the title start afresh, as for any Open.
+  // The section values start afresh, as for any Open; the title stays with
+  // the tables it names, so that Save As does not propose a bare extension.
   if (dlg.DoModal() != ui::IDOK) {
+    const std::string title = st.source.fileTitle;
     st.source = OpenedSource();
+    st.source.fileTitle = title;
     st.patternUpdateFlag = IsDlgButtonChecked(kIdPatternUpdate);
     SetSourceCaption(0, kIdSourceCaption);
     EnableItem(kIdLogKind, false);

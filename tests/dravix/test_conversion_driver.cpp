@@ -76,8 +76,8 @@ TEST_F(ConversionTest, ARefusedFileLeavesTheLoadedSourceAsItWas) {
 }
 
 // A cancelled Open forgets the source's kind (so Save As of kind 8 or 9 loads
-// no editor-log style for it) and starts the section values and the title
-// afresh; the tables and the texts of the loaded source stay.
+// no editor-log style for it) and starts the section values afresh; the
+// tables, the texts and the title of the loaded source stay.
 TEST_F(ConversionTest, ACancelledOpenForgetsTheSourceKind) {
   WriteIn("rock.gdw", Fixture("borlex/import/fixtures/rock.gdw"));
   const ConversionHooks installed = TheConversionHooks();
@@ -100,7 +100,7 @@ TEST_F(ConversionTest, ACancelledOpenForgetsTheSourceKind) {
     EXPECT_EQ(ProgramState().sourceFileKind, 0);
     EXPECT_EQ(ProgramState().source.horizontalScale, 100.0);
     EXPECT_EQ(ProgramState().source.sectionPath, "");
-    EXPECT_EQ(ProgramState().source.fileTitle, "");
+    EXPECT_EQ(ProgramState().source.fileTitle, "rock");
     EXPECT_EQ(ProgramState().patternUpdateFlag, 0);
     EXPECT_FALSE(d.GetDlgItem(kIdLogKind)->IsEnabled());
     EXPECT_EQ(d.GetDlgItemText(kIdSavedPath), " - ");
