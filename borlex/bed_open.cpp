@@ -333,22 +333,21 @@ void OpenLogFile(ui::Dialog& hub) {
     }
     ReportLeftOut();
   }
+  // Every log kind's folder is remembered, one that no reader takes too.
+  if (code >= 480 && code <= 699) WriteIndexFile(DataFolder() + "\\FileBtk.ndx", c.folder, c.name);
   if (IsLogCode(code)) {
-    WriteIndexFile(DataFolder() + "\\FileBtk.ndx", c.folder, c.name);
     hub.SetDlgItemText(1006, c.path);
   } else if (code == kFormatBed500) {
     hub.SetDlgItemText(1006, c.path);
     ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "ボーリング交換用XMLファイルです.\n柱状図");
   } else if (code >= 110 && code <= 204) {
     ui::MessageBoxId(kMsgOldDtdVersion);
-  } else if (code == kFormatBedOther) {
-    // Imported by the older-file reader: said so, not called unreadable.
-    hub.SetDlgItemText(1006, c.path);
-    ui::MessageBoxId(kMsgUnknownDtdVersion);
   } else if (code == -1) {
     ui::MessageBoxId(kMsgFileNotFound);
   } else {
-    // Also a recognised log kind that no reader takes: nothing was imported.
+    // 4008 also for an exchange file of an unknown version (its data are
+    // read all the same) and for a log kind that no reader takes (nothing
+    // imported: said, not shown as an opened file).
     ui::MessageBoxId(kMsgUnreadableFile);
   }
 }

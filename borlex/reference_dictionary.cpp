@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kFileName = "\\CommonDic.txt";
 constexpr const char* kEndLine = "[END]";
+// The lines a page holds after reading no dictionary, written out as empty lines.
+constexpr int kMissingDictionaryLines = 200;
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 bool IsHeading(const std::string& line) { return StartsWith(line, "["); }
@@ -120,6 +122,13 @@ std::string ReferenceDictionary::Compose() const {
 
 bool ReferenceDictionary::Save() const { return loaded_ && plat::fs::WriteWholeFile(path_, Compose()); }
 
+bool ReferenceDictionary::CreateIfMissing() const {
+  if (loaded_ || path_.empty() || plat::fs::Exists(path_)) return true;
+  std::string bytes;
+  for (int i = 0; i < kMissingDictionaryLines; ++i) bytes += "\r\n";
+  return plat::fs::WriteWholeFile(path_, bytes + kEndLine + "\r\n");
+}
+
 std::vector<std::string> WithWordFirst(const std::string& word, const std::vector<std::string>& words) {
   std::vector<std::string> out{word};
   for (const std::string& w : words)
@@ -149,8 +158,12 @@ int FillDictionaryCombo(ui::Dialog& dlg, int comboId, const ReferenceDictionary&
   return added;
 }
 
-bool SaveDictionaryCombos(ui::Dialog& dlg, ReferenceDictionary& dictionary, const std::vector<DictionaryCombo>& combos) {
-  if (!dictionary.IsLoaded()) return true;
+bool SaveDictionaryCombos(ui::Dialog& dlg, ReferenceDictionary& dictionary, const std::vector<DictionaryCombo>& combos,
+                          MissingDictionary missing) {
+  if (!dictionary.IsLoaded()) {
+    if (missing == MissingDictionary::Create) dictionary.CreateIfMissing();
+    return true;
+  }
   for (const DictionaryCombo& c : combos) {
     const std::string word = dlg.GetDlgItemText(c.comboId);
     if (!word.empty()) dictionary.PutWordFirst(c.item, word);

@@ -54,6 +54,11 @@ class ReferenceDictionary {
   // Rewrites the file that was read. False when it was not read or could not
   // be written (the old file then stays whole).
   bool Save() const;
+  // After a reading that found no file at the path: writes the file the pages
+  // and the BORING dialog write then, 200 empty lines and "[END]". Something
+  // that is there but could not be read is left alone. False when it could
+  // not be written.
+  bool CreateIfMissing() const;
 
  private:
   // The index of the line heading the first (n-th) section of item at or
@@ -77,13 +82,16 @@ bool LoadReferenceDictionary(ReferenceDictionary& dictionary);
 int FillDictionaryCombo(ui::Dialog& dlg, int comboId, const ReferenceDictionary& dictionary, const std::string& item);
 // What OK does with the lists a page offers: the text of each combo goes first
 // in its item (an empty text changes nothing), and the file is rewritten. A
-// dictionary that was not read is left alone; one that cannot be rewritten
-// gives message 4005 and false.
+// dictionary that was not read is left alone, or, with Create, made when there
+// was no file at all (CreateIfMissing; a failure there is silent: it held
+// nothing typed); one that cannot be rewritten gives message 4005 and false.
 struct DictionaryCombo {
   int comboId;
   const char* item;
 };
-bool SaveDictionaryCombos(ui::Dialog& dlg, ReferenceDictionary& dictionary, const std::vector<DictionaryCombo>& combos);
+enum class MissingDictionary { Leave, Create };
+bool SaveDictionaryCombos(ui::Dialog& dlg, ReferenceDictionary& dictionary, const std::vector<DictionaryCombo>& combos,
+                          MissingDictionary missing = MissingDictionary::Leave);
 // Loads the dictionary (message 4006 with its path when it cannot be read)
 // and fills each combo with its item's words (message 4001 when one is full).
 void FillDictionaryCombos(ui::Dialog& dlg, ReferenceDictionary& dictionary, const std::vector<DictionaryCombo>& combos);

@@ -174,8 +174,21 @@ void CDravixDlg::OnOpen() {
   const IndexLines index = ReadIndexLines(indexPath);
   ui::FileDialog dlg(true, "zqw", "", std::string(files.openFilter) + kFilterZ);
   dlg.SetInitialFolder(index.folder);
-  // A cancelled Open leaves everything as it was.
-  if (dlg.DoModal() != ui::IDOK) return;
+  // A cancelled Open keeps the loaded tables and their texts, but no source
+  // kind: a later Save As of kind 8 or 9 takes no style of the old source.
+  // The section values start afresh, as for any Open; the title stays with
+  // the tables it names, so that Save As does not propose a bare extension.
+  if (dlg.DoModal() != ui::IDOK) {
+    const std::string title = st.source.fileTitle;
+    st.source = OpenedSource();
+    st.source.fileTitle = title;
+    st.patternUpdateFlag = IsDlgButtonChecked(kIdPatternUpdate);
+    SetSourceCaption(0, kIdSourceCaption);
+    EnableItem(kIdLogKind, false);
+    SetDlgItemText(kIdSavedPath, " - ");
+    st.sourceFileKind = 0;
+    return;
+  }
   SetDlgItemText(kIdWriterText, "");
   const std::string path = dlg.GetPathName();
   const std::string folder = dlg.GetFolderPath();

@@ -235,6 +235,11 @@ bool CStyleDlg::OnInitDialog() {
   if (simple_) {
     SetDlgItemText(1049, plat::Format("%d", kind_));
     if (kind_ == 5 || kind_ == 6) SetDlgItemText(1190, "換算N値(Nd)");
+    // The plot depth is kept for the Swedish log only; its controls stay
+    // hidden (their values untouched) for the other kinds.
+    if (kind_ != 5) HideSwedishControls();
+    // Swedish sounding and cone logs have no samples or in-situ tests to strip.
+    if (kind_ == 5 || kind_ == 6) DisableStripWidths();
   }
   ShowSettings(*this, StyleTable(), values);
   return true;

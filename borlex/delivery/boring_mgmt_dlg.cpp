@@ -200,7 +200,9 @@ bool CBoringMgmtDlg::SaveBoringXml() {
   return written;
 }
 
-void CBoringMgmtDlg::SaveSoftwareNames() { SaveDictionaryCombos(*this, dictionary_, kSoftwareCombos); }
+void CBoringMgmtDlg::SaveSoftwareNames() {
+  SaveDictionaryCombos(*this, dictionary_, kSoftwareCombos, MissingDictionary::Create);
+}
 
 void CBoringMgmtDlg::OnOpenBoringXml() {
   if (IsChanged() && GetLastFilledRow() > 0 &&

@@ -197,7 +197,7 @@ void CGrndTstMgmtDlg::OnInitPage() {
 // Grey until a list was read, white after.
 void CGrndTstMgmtDlg::SetSampleListWhite(bool white) {
   listWhite_ = white;
-  if (auto* list = ListBox(kSamples)) list->SetBackground(white ? 0xFFFFFF : 0xD4D0C8);
+  if (auto* list = ListBox(kSamples)) list->SetBackground(white ? 0xFFFFFF : 0xEFEFEF);
 }
 
 // Every row numbered, without text or records.

@@ -123,9 +123,13 @@ bool CCoreTubeBitDlg::SaveRows() {
   return SaveDictionaryWords();
 }
 
-// A dictionary that could not be read when the page opened is left alone.
+// A dictionary that could not be read when the page opened is left alone; one
+// that was not there is made (empty lists, nothing typed in it).
 bool CCoreTubeBitDlg::SaveDictionaryWords() {
-  if (!dictionary_.IsLoaded()) return true;
+  if (!dictionary_.IsLoaded()) {
+    dictionary_.CreateIfMissing();
+    return true;
+  }
   dictionary_.PutWordFirst(kTubeItem, GetDlgItemText(kTube));
   dictionary_.PutWordFirst(kBitItem, GetDlgItemText(kBit));
   if (dictionary_.Save()) return true;

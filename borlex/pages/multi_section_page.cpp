@@ -150,7 +150,8 @@ bool CMultiSectionPageDlg::SaveRows() {
   if (mode_ < 0) return true;
   if (!SaveSectionFile()) return false;
   if (!IsDlgButtonChecked(kKeepNamed)) SetDlgItemText(kNamed, GetDlgItemText(kLastNamed));
-  return SaveDictionaryCombos(*this, dictionary_, {{kNamed, MultiSectionDictionaryKeyTable[mode_]}});
+  return SaveDictionaryCombos(*this, dictionary_, {{kNamed, MultiSectionDictionaryKeyTable[mode_]}},
+                              MissingDictionary::Create);
 }
 
 // A lower depth that is not a number keeps its first whole characters within

@@ -175,7 +175,7 @@ bool CQxPageDlg::OnLeaveField(int column) {
 bool CQxPageDlg::SaveRows() {
   if (!SaveSectionFile()) return false;
   if (mode_ != 0) return true;
-  return SaveDictionaryCombos(*this, dictionary_, {{kReason, kReasonItem}});
+  return SaveDictionaryCombos(*this, dictionary_, {{kReason, kReasonItem}}, MissingDictionary::Create);
 }
 
 }  // namespace borlex

@@ -180,7 +180,7 @@ bool CWaterLevelPageDlg::OnLeaveField(int column) {
 bool CWaterLevelPageDlg::SaveRows() {
   if (!SaveSectionFile()) return false;
   SetDlgItemText(kRemark, GetDlgItemText(kLastRemark));
-  return SaveDictionaryCombos(*this, dictionary_, {{kRemark, kRemarkItem}});
+  return SaveDictionaryCombos(*this, dictionary_, {{kRemark, kRemarkItem}}, MissingDictionary::Create);
 }
 
 void CWaterLevelPageDlg::OnInsertRow() {

@@ -5,8 +5,10 @@
 // column 7 year, columns 3 and 4 the two levels compared for the fill) owns
 // a strip of 7.5 mm. In the strip: the date rotated at 2.5 hanging from the
 // top, the mark at 4.0 with a dashed line from the top down to it, its level
-// rotated at 5.5 below it, and the strip's edge line at 7.5. The marks of
-// the drilling records are not drawn.
+// rotated at 5.5 below it, and the strip's edge line at 7.5. The drilling
+// records (J: column 1 depth, column 2 "month/day") mark in the strip's free
+// first 2 mm how deep the hole was on the reading's day: a bar at 1.0 from
+// the top down to the deepest record of that day, with a 1 mm foot.
 #include <cmath>
 
 #include "common/strings.h"
@@ -28,6 +30,8 @@ constexpr double kMarkAt = 4.0;
 constexpr double kLevelAt = 5.5;
 constexpr double kMarkHalfWidth = 1.6;
 constexpr double kMarkHeight = 1.0;
+constexpr double kDrilledAt = 1.0;
+constexpr double kDrilledFoot = 0.5;  // half-width
 constexpr int kMaxReadings = 50;
 constexpr int kMaxDrillingRows = 200;
 constexpr int kMaxPipeRows = 30;
@@ -49,14 +53,15 @@ int ShortYear(int year) {
   return year;
 }
 
-// " yy/mm/dd" of a reading: month and day from the date cell ("mm/dd", or
-// the last two fields of "yyyy/mm/dd"), the year from column 7 (or the
-// date's first field when column 7 is empty).
-std::string ReadingDate(int row) {
-  const borlex::TextTable& w = Tables().w;
+// A date cell's fields: "mm/dd", or "yyyy/mm/dd" (the year then given).
+struct DateFields {
+  std::string year;
+  int month = 0, day = 0;
+};
+
+DateFields SplitDate(const std::string& date) {
   std::string fields[3];
   int count = 0;
-  const std::string& date = w(row, 2);
   std::size_t from = 0;
   while (count < 3) {
     const std::size_t slash = plat::FindText(date, "/", from);
@@ -65,11 +70,37 @@ std::string ReadingDate(int row) {
     from = slash + 1;
   }
   const int first = count == 3 ? 1 : 0;
-  std::string yearText = w(row, 7);
-  if (yearText.empty() && count == 3) yearText = fields[0];
-  const int year = plat::ParseInt(yearText);
-  return plat::Format(" %s/%02d/%02d", plat::Format("%02d", ShortYear(year)).c_str(),
-                      plat::ParseInt(fields[first]), plat::ParseInt(fields[first + 1]));
+  DateFields d;
+  if (count == 3) d.year = fields[0];
+  d.month = plat::ParseInt(fields[first]);
+  d.day = plat::ParseInt(fields[first + 1]);
+  return d;
+}
+
+// " yy/mm/dd" of a reading: month and day from the date cell, the year from
+// column 7 (or the date's own year when column 7 is empty).
+std::string ReadingDate(int row) {
+  const borlex::TextTable& w = Tables().w;
+  const DateFields d = SplitDate(w(row, 2));
+  const int year = plat::ParseInt(w(row, 7).empty() ? d.year : w(row, 7));
+  return plat::Format(" %s/%02d/%02d", plat::Format("%02d", ShortYear(year)).c_str(), d.month, d.day);
+}
+
+// The deepest drilling record of the reading's day; false when the reading
+// has no day or no record was made on it.
+bool DrilledDepthOn(int row, double& depth) {
+  const DateFields on = SplitDate(Tables().w(row, 2));
+  if (on.month < 1 || on.day < 1) return false;
+  const borlex::TextTable& j = Tables().J;
+  bool found = false;
+  for (int r = 1, n = CountFilledRowsJ(1); r <= n; ++r) {
+    const DateFields d = SplitDate(j(r, 2));
+    const double drilled = plat::ParseNumber(j(r, 1));
+    if (d.month != on.month || d.day != on.day || !std::isfinite(drilled)) continue;
+    if (!found || drilled > depth) depth = drilled;
+    found = true;
+  }
+  return found;
 }
 
 int ReadingCount() {
@@ -132,6 +163,12 @@ EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const std::string& t
     out.Write(DxfText(textLayer, h++, x + ScaleToSheetX(kLevelAt), yText, x + ScaleToSheetX(kLevelAt), yText,
                       ScaleToSheetY(0.94 * l16), plat::Format(" %.2f", level), 90.0, 0.5, kAlignRight, kAlignMiddle));
     h = PutLine(out, lineLayer, h, x + ScaleToSheetX(kReadingWidth), top, x + ScaleToSheetX(kReadingWidth), bottom);
+    double drilled = 0;
+    if (DrilledDepthOn(i + 1, drilled)) {
+      const double xBar = x + ScaleToSheetX(kDrilledAt), yBar = LevelToSheetY(drilled);
+      h = PutLine(out, lineLayer, h, xBar, top, xBar, yBar);
+      h = PutLine(out, lineLayer, h, xBar - ScaleToSheetX(kDrilledFoot), yBar, xBar + ScaleToSheetX(kDrilledFoot), yBar);
+    }
     if (i > 0) h = DrawChartStep(out, lineLayer, h, lastX, lastY, xMark, y, kMarkHeight);
     lastX = xMark;
     lastY = y;

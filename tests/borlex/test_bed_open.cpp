@@ -131,6 +131,7 @@ TEST_F(BedOpenTest, MessagesByKindOfFile) {
       {"new.xml", "<ボーリング情報 DTD_version=\"5.00\">\r\n", 1016,
        {"ボーリング交換用XMLファイルです.\n柱状図ファイルではありません"}, true},
       {"old2.xml", "<ボーリング情報 DTD_version=\"3.00\">\r\n", 1016, {"4007"}, false},
+      {"odd2.xml", "<ボーリング情報 DTD_version=\"1.10\">\r\n</ボーリング情報>\r\n", 1016, {"4008"}, false},
       {"text2.txt", "no marker\r\n", 1016, {"4008"}, false},
   };
   for (const auto& c : cases) {
@@ -157,12 +158,13 @@ TEST_F(BedOpenTest, NothingIsResetUntilAFileIsChosenAndRecognised) {
   EXPECT_EQ(AllSections(), before);
   Press(1034, "C:\\in\\missing.xml");
   EXPECT_EQ(AllSections(), before);
-  // A log kind with no reader: 4008, nothing changed, the folder not remembered.
+  // A log kind with no reader: 4008 and nothing changed, but its folder is
+  // remembered as every log kind's is.
   ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\stl.zqw", "$$_JASTL100\r\n$$A\r\n1.00,砂\r\n"));
-  Press(1016, "C:\\in\\stl.zqw");
+  EXPECT_EQ(Press(1016, "C:\\in\\stl.zqw"), "");
   EXPECT_EQ(Ids(), std::vector<std::string>{"4008"});
   EXPECT_EQ(AllSections(), before);
-  EXPECT_FALSE(DataExists("FileBtk.ndx"));
+  EXPECT_EQ(ReadData("FileBtk.ndx"), "C:\\in\r\nstl.zqw\r\n");
 }
 
 TEST_F(BedOpenTest, LogFilesOfEachKindGiveTheirWorkFiles) {

@@ -123,8 +123,9 @@ TEST_F(CoreTubeBitPageTest, ALongDictionaryKeepsAllItsLines) {
   EXPECT_EQ(ReadData("CommonDic.txt"), "[コアチューブ]\r\nC\r\nA\r\n[ビット]\r\nB\r\n[水位備考]\r\n" + tail);
 }
 
-// A dictionary that could not be read is not rewritten; one that cannot be
-// rewritten is said so, and the page stays open.
+// A dictionary that was not there is created empty (200 empty lines and
+// "[END]", no list made for the words typed); one that cannot be rewritten is
+// said so, and the page stays open.
 TEST_F(CoreTubeBitPageTest, TheDictionaryIsRewrittenOnlyWhenItWasRead) {
   Open();
   ASSERT_EQ(fe.Messages().size(), 1u);
@@ -136,7 +137,9 @@ TEST_F(CoreTubeBitPageTest, TheDictionaryIsRewrittenOnlyWhenItWasRead) {
   ui::ClickControl(ui::IDOK);
   ASSERT_TRUE(page->IsEnded());
   EXPECT_EQ(ReadData("Ztmp370.tmp"), Record("1.00", "T", "B"));
-  EXPECT_FALSE(DataExists("CommonDic.txt"));
+  std::string empty;
+  for (int i = 0; i < 200; ++i) empty += "\r\n";
+  EXPECT_EQ(ReadData("CommonDic.txt"), empty + "[END]\r\n");
 
   WriteData("CommonDic.txt", kDic);
   fe.Reset();

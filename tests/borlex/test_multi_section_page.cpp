@@ -205,8 +205,8 @@ TEST_F(MultiSectionPageTest, WithTheBoxSetTheNamedValueStays) {
 }
 
 // An unknown code: an empty page that writes nothing; a missing dictionary is
-// said so with its path and not created; a work file that cannot be written is
-// said so and the page stays open.
+// said so with its path, and not created while the page's own save fails; a
+// work file that cannot be written is said so and the page stays open.
 TEST_F(MultiSectionPageTest, FailuresWriteNothingTheyShouldNot) {
   Open(330);
   EXPECT_EQ(page->GetWindowText(), "");
@@ -230,4 +230,40 @@ TEST_F(MultiSectionPageTest, FailuresWriteNothingTheyShouldNot) {
   ASSERT_EQ(fe.Messages().size(), 1u);
   EXPECT_EQ(fe.Messages()[0].id, 4005);
   EXPECT_FALSE(DataExists("CommonDic.txt"));
+}
+
+// OK with no dictionary file makes one: 200 empty lines and "[END]", CR LF,
+// the word typed not in it (no list is ever created), written whole or not
+// at all. Something in its place that could not be read is left alone.
+TEST_F(MultiSectionPageTest, OkWithoutADictionaryCreatesAnEmptyOne) {
+  std::string empty;
+  for (int i = 0; i < 200; ++i) empty += "\r\n";
+  empty += "[END]\r\n";
+  ASSERT_EQ(empty.size(), 407u);
+
+  plat::fs::SetWriteFault(
+      [](const std::string& path, plat::fs::WriteStage stage) {
+        return stage == plat::fs::WriteStage::kWrite && path.find("CommonDic") != std::string::npos;
+      });
+  Open(260);
+  Add("1", "2", "水位計", "");
+  ui::ClickControl(ui::IDOK);
+  plat::fs::SetWriteFault(nullptr);
+  ASSERT_TRUE(page->IsEnded());
+  EXPECT_FALSE(DataExists("CommonDic.txt"));
+  EXPECT_EQ(plat::fs::ListFolder("C:\\PawlgGT\\Borlex2026", "*Dic*").size(), 0u);
+
+  Open(260);
+  Add("1", "2", "水位計", "");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(page->IsEnded());
+  EXPECT_EQ(ReadData("CommonDic.txt"), empty);
+
+  ASSERT_TRUE(plat::fs::Remove("C:\\PawlgGT\\Borlex2026\\CommonDic.txt"));
+  plat::fs::MakeFolders("C:\\PawlgGT\\Borlex2026\\CommonDic.txt");
+  Open(260);
+  Add("1", "2", "水位計", "");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(page->IsEnded());
+  EXPECT_TRUE(plat::fs::IsFolder("C:\\PawlgGT\\Borlex2026\\CommonDic.txt"));
 }

@@ -100,6 +100,27 @@ TEST(ImportPost, HoleRowsMergeIntoDrillingRows) {
   EXPECT_EQ(Column(t.J, 9, 4), (Strings{"", "w2", "w3", ""}));
 }
 
+// JACIC rock (480) and landslide (490) logs: the wall-protection and water
+// texts of the hole rows become codes, and the water code reaches the
+// drilling row of the same depth; the drilling rows' own texts are moved,
+// never coded.
+TEST(ImportPost, RockAndLandslideLogsCodeTheirHoleRowsNotTheirDrillingRows) {
+  for (int code : {480, 490}) {
+    ExchangeTables t;
+    Fill(t.H, {{"1.00", "66", "泥水", "理由", "清水", "シングル"}});
+    Fill(t.J, {{"1.00", "4/09", "j3", "j4", "泥水", "セメント", "清水", "0.4", "15", "8", "k11"}});
+    int kind = 0;
+    ImportPostProcess(code, t, kind);
+    EXPECT_EQ(t.H(1, 3), "B1") << code;
+    EXPECT_EQ(t.H(1, 5), "w2") << code;
+    EXPECT_EQ(t.H(1, 4), code == 480 ? "" : "理由") << code;
+    EXPECT_EQ(t.H(1, 6), code == 480 ? "理由" : "") << code;
+    EXPECT_EQ(Column(t.J, 1, 2), (Strings{"1.00", ""})) << code;
+    for (int c = 3; c <= 8; ++c) EXPECT_EQ(t.J(1, c), (Strings{"泥水", "セメント", "清水", "0.4", "15", "8"}[c - 3])) << code;
+    EXPECT_EQ(t.J(1, 9), "w2") << code;
+  }
+}
+
 TEST(ImportPost, WaterLevelDepths) {
   ExchangeTables t;
   Fill(t.W, {{"1.0", "4/1", "2.5", "", "清水"}, {"2.0", "4/2", "", "", "泥水"}, {"3.0", "", "0"}});

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "common/geology_names.h"
 #include "dravix/conversion_hooks.h"
@@ -51,7 +52,7 @@ TEST_F(ConversionTest, AnEditorLogSavedAndItsCopySavedAgainGiveTheGoldenBytes) {
   EXPECT_TRUE(fe.Messages().empty());
 }
 
-TEST_F(ConversionTest, ACancelledOpenAndARefusedFileLeaveTheLoadedSourceAsItWas) {
+TEST_F(ConversionTest, ARefusedFileLeavesTheLoadedSourceAsItWas) {
   WriteIn("tivra.zqw", Fixture("borlex/import/fixtures/tivra.zqw"));
   WriteIn("late.zqw", Lines({"1", "2", "3", "4", "5", "6", "$$_JAPAW100"}));
   WriteIn("stl.txt", Lines({"$$_JASTL100", "$$Z", "x"}));
@@ -60,8 +61,6 @@ TEST_F(ConversionTest, ACancelledOpenAndARefusedFileLeaveTheLoadedSourceAsItWas)
     ui::ClickControl(kIdKindTivraFile);
     Open("C:\\in\\tivra.zqw");
     ProgramState().source.horizontalScale = 250.0;  // as a section file would have set it
-    fe.QueueFileCancel();
-    ui::ClickControl(kIdOpen);
     for (const char* refused : {"C:\\in\\late.zqw", "C:\\in\\stl.txt", "C:\\in\\bed.xml"}) Open(refused);
     EXPECT_EQ(ProgramState().sourceFileKind, 510);
     EXPECT_EQ(ProgramState().source.horizontalScale, 250.0);
@@ -74,6 +73,45 @@ TEST_F(ConversionTest, ACancelledOpenAndARefusedFileLeaveTheLoadedSourceAsItWas)
   ASSERT_EQ(fe.Messages().size(), 4u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(fe.Messages()[i].text, "読み込み出来ないファイルです");
   EXPECT_EQ(fe.Messages()[3].text, "ファイルが見つかりません.\n( C:\\in\\missing.zqw )");
+}
+
+// A cancelled Open forgets the source's kind (so Save As of kind 8 or 9 loads
+// no editor-log style for it) and starts the section values afresh; the
+// tables, the texts and the title of the loaded source stay.
+TEST_F(ConversionTest, ACancelledOpenForgetsTheSourceKind) {
+  WriteIn("rock.gdw", Fixture("borlex/import/fixtures/rock.gdw"));
+  const ConversionHooks installed = TheConversionHooks();
+  std::vector<int> styled;
+  TheConversionHooks().editorLogDefaults = [&](int kind) { styled.push_back(kind); };
+  Run([&](ui::Dialog& d) {
+    ui::ClickControl(kIdKindLogDxf);
+    Open("C:\\in\\rock.gdw");
+    ASSERT_EQ(ProgramState().sourceFileKind, 480);
+    EXPECT_TRUE(d.GetDlgItem(kIdLogKind)->IsEnabled());
+    const std::string firstDepth = Tables().A(1, 1);
+    ASSERT_FALSE(firstDepth.empty());
+    ProgramState().source.horizontalScale = 250.0;
+    ProgramState().source.sectionPath = "C:\\in\\old.jzw";
+    d.SetDlgItemText(kIdSavedPath, "C:\\in\\earlier.dxf");
+    d.SetDlgItemText(kIdSourceCaption, "距離 標高 1st");
+    d.CheckDlgButton(kIdPatternUpdate, 0);
+    fe.QueueFileCancel();
+    ui::ClickControl(kIdOpen);
+    EXPECT_EQ(ProgramState().sourceFileKind, 0);
+    EXPECT_EQ(ProgramState().source.horizontalScale, 100.0);
+    EXPECT_EQ(ProgramState().source.sectionPath, "");
+    EXPECT_EQ(ProgramState().source.fileTitle, "rock");
+    EXPECT_EQ(ProgramState().patternUpdateFlag, 0);
+    EXPECT_FALSE(d.GetDlgItem(kIdLogKind)->IsEnabled());
+    EXPECT_EQ(d.GetDlgItemText(kIdSavedPath), " - ");
+    EXPECT_EQ(d.GetDlgItemText(kIdSourceCaption), "総削孔長 m");
+    EXPECT_EQ(d.GetDlgItemText(kIdSourcePath), "C:\\in\\rock.gdw");
+    EXPECT_EQ(Tables().A(1, 1), firstDepth);
+    SaveAs("C:\\in\\rock.dxf");
+  });
+  TheConversionHooks() = installed;
+  EXPECT_TRUE(styled.empty());
+  EXPECT_FALSE(ReadIn("rock.dxf").empty());
 }
 
 TEST_F(ConversionTest, SaveAsNamesTheTargetAsTyped) {

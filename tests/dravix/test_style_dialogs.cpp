@@ -131,3 +131,40 @@ TEST_F(StyleDialogTest, LandslideScaleTextAndAFailedSave) {
   EXPECT_EQ(Settings().reals[16], 2.0);
   EXPECT_EQ(ReadData("Sy3.ndx"), Shipped("Sy3.ndx"));
 }
+
+// The Swedish plot depth (and the N-value part beside it) shows for the
+// Swedish log only; the strip widths are closed to the sounding and cone
+// logs, which have no samples or in-situ tests. Hidden or disabled, the
+// controls keep the settings' values, saved as they came.
+TEST_F(StyleDialogTest, SwedishControlsAndStripWidthsFollowTheKind) {
+  const int swedish[] = {1032, 1033, 1149, 1057, 1047, 1008, 1058, 1009, 1010};
+  for (int kind = 2; kind <= 6; ++kind) {
+    fe.Reset();
+    fe.Queue([&] { ui::ClickControl(kKindRadio[kind]); });
+    fe.Queue([&] {
+      Settings().reals[68] = 3.5;
+      ui::ClickControl(kStyleButton[kind]);
+    });
+    fe.Queue([&] {
+      for (int id : swedish) {
+        ASSERT_NE(D()->GetDlgItem(id), nullptr) << id;
+        EXPECT_EQ(D()->GetDlgItem(id)->IsVisible(), kind == 5) << kind << " " << id;
+      }
+      for (int id : {1115, 1116}) EXPECT_EQ(D()->GetDlgItem(id)->IsEnabled(), kind < 5) << kind << " " << id;
+      EXPECT_EQ(Text(1115), "3.5");
+      ui::ClickControl(ui::IDOK);
+    });
+    Run();
+    EXPECT_EQ(Settings().reals[68], 3.5) << kind;
+  }
+  // The cross section draws borings of every kind: nothing hidden there.
+  fe.Reset();
+  fe.Queue([] { ui::ClickControl(1005); });
+  fe.Queue([] { ui::ClickControl(1049); });
+  fe.Queue([&] {
+    for (int id : {1057, 1009, 1010}) EXPECT_TRUE(D()->GetDlgItem(id)->IsVisible()) << id;
+    for (int id : {1115, 1116}) EXPECT_TRUE(D()->GetDlgItem(id)->IsEnabled()) << id;
+    ui::ClickControl(ui::IDCANCEL);
+  });
+  Run();
+}

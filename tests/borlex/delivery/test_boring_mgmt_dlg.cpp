@@ -143,6 +143,20 @@ TEST_F(BoringMgmtDlgTest, ACancelledSaveStaysOpenAndStillLearnsTypedSoftware) {
             "[水位備考]\r\n自然水位\r\n[XML作成ソフト]\r\nC\r\nA\r\nB\r\n[PDF作成ソフト]\r\n[P21作成ソフト]\r\nP\r\n[END]\r\n");
 }
 
+// Without a dictionary file, OK (even one whose save is cancelled) makes an
+// empty one: 200 empty lines and "[END]".
+TEST_F(BoringMgmtDlgTest, OkWithoutADictionaryCreatesAnEmptyOne) {
+  Open();
+  EXPECT_EQ(MessageIds(), std::vector<int>{4006});
+  ui::TypeText(kBedSoft, "C");
+  fe.QueueFileCancel();
+  ui::ClickControl(ui::IDOK);
+  EXPECT_FALSE(dlg->IsEnded());
+  std::string empty;
+  for (int i = 0; i < 200; ++i) empty += "\r\n";
+  EXPECT_EQ(ReadData("CommonDic.txt"), empty + "[END]\r\n");
+}
+
 TEST_F(BoringMgmtDlgTest, AFileThatCannotBeWrittenGives4005AndKeepsEveryRow) {
   Open();
   fe.Reset();

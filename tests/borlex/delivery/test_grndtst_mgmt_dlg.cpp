@@ -332,7 +332,7 @@ TEST_F(GrndTstDlgTest, TheSampleListTurnsWhiteOnceAListWasRead) {
   Open();
   auto* list = dlg->ListBox(1023);
   ASSERT_TRUE(list->HasBackground());
-  EXPECT_EQ(list->Background(), 0xD4D0C8u);
+  EXPECT_EQ(list->Background(), 0xEFEFEFu);  // RGB 239, 239, 239
   fe.QueueFile("C:\\PawlgGT\\Borlex2026\\STB0001.XML");
   ui::ClickControl(1018);
   EXPECT_EQ(list->Background(), 0xFFFFFFu);
