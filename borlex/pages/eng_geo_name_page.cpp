@@ -1,5 +1,7 @@
 #include "borlex/pages/eng_geo_name_page.h"
 
+#include <algorithm>
+
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
 #include "common/strings.h"
@@ -288,7 +290,8 @@ std::string CEngGeoNamePageDlg::ComposeSectionFile(const std::vector<RecordValue
     return out;
   }
   const bool onlyFilled = (plat::ParseInt(BedXmlOptionBits()) & kOnlyFilledSetsBit) != 0;
-  for (const RecordValues& values : records) {
+  for (RecordValues values : records) {
+    values.resize(std::max<std::size_t>(values.size(), 16));  // a short record reads as empty sets
     const bool set2 = !onlyFilled || AnyFilled(values, 8);
     const bool set3 = !onlyFilled || AnyFilled(values, 12);
     RecordValues kept(values.begin(), values.begin() + 8);

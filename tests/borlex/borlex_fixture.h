@@ -9,6 +9,7 @@
 #include <string>
 
 #include "borlex/options.h"
+#include "tests/common/test_folder.h"
 #include "borlex/program_state.h"
 #include "borlex/strings.h"
 #include "platform/fs.h"
@@ -20,9 +21,7 @@
 class BorlexTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* base = std::getenv("BORLEX_TEST_TMP");
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    root = std::filesystem::path(base ? base : "/tmp/borlex_test") / "borlex" / name;
+    root = TestScratchFolder("borlex");
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "PawlgGT" / "Borlex2026");
     setenv("BORLEX_DRIVE_C", root.c_str(), 1);

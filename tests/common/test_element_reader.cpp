@@ -105,6 +105,16 @@ TEST(ElementReader, EnteringTextIsCleaned) {
   for (const auto& c : cases) EXPECT_EQ(CleanEnteringText(c.in), c.out) << c.in;
 }
 
+// Every control byte but tab leaves; line breaks have their own rule above.
+TEST(ElementReader, EveryControlByteButTabIsRemoved) {
+  for (int c = 0x00; c <= 0x1F; ++c) {
+    if (c == '\r' || c == '\n') continue;
+    const std::string in = std::string("a") + static_cast<char>(c) + "b";
+    EXPECT_EQ(CleanEnteringText(in), c == '\t' ? in : "ab") << "byte " << c;
+  }
+  EXPECT_EQ(CleanEnteringText("a\x7f" "b"), "ab");
+}
+
 TEST(ElementReader, LinearInItsInput) {
   std::string line;
   for (int i = 0; i < 20000; ++i) line += "<色調><色調_下端深度>1.00</色調_下端深度><色調_色調名>暗灰</色調_色調名></色調>";

@@ -16,15 +16,14 @@
 #include "platform/text.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/headless.h"
+#include "tests/common/test_folder.h"
 
 class DravixTest : public ::testing::Test {
  protected:
   static constexpr const char* kData = "C:\\PawlgGT\\Borlex2026\\";
 
   void SetUp() override {
-    const char* base = std::getenv("BORLEX_TEST_TMP");
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    root = std::filesystem::path(base ? base : "/tmp/borlex_test") / "dravix" / name;
+    root = TestScratchFolder("dravix");
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "PawlgGT" / "Borlex2026");
     setenv("BORLEX_DRIVE_C", root.c_str(), 1);

@@ -6,9 +6,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tests/common/source_fixture.h"
+#include "tests/common/test_folder.h"
 
 // The path and the bytes of a file under tests/borlex/delivery/fixtures/.
 inline std::string DeliveryFixturePath(const std::string& name) {
@@ -26,8 +28,9 @@ inline bool XmllintAccepts(const std::string& bytes, const std::string& name, co
     ADD_FAILURE() << "xmllint is missing: ./run test installs libxml2-utils";
     return false;
   }
-  const char* base = std::getenv("BORLEX_TEST_TMP");
-  const std::string path = std::string(base ? base : "/tmp") + "/" + name;
+  const std::filesystem::path folder = TestScratchFolder("xmllint");
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / name).string();
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   std::fwrite(bytes.data(), 1, bytes.size(), f);

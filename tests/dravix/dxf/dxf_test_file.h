@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 
 #include "platform/fs.h"
+#include "tests/common/test_folder.h"
 
 // The checker's report of one DXF file.
 struct DxfCheck {
@@ -52,9 +53,7 @@ inline DxfCheck CheckDxf(const std::filesystem::path& dxf, const std::filesystem
 class DxfTestFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* base = std::getenv("BORLEX_TEST_TMP");
-    dir = std::filesystem::path(base ? base : "/tmp/borlex_test") / "dxf" /
-          ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir = TestScratchFolder("dxf");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
