@@ -73,16 +73,43 @@ std::string RecordValue(const std::map<std::string, std::string>& record, const 
   return it == record.end() ? std::string() : it->second;
 }
 
+std::string_view VersionMapping::Rename(std::string_view name) const {
+  for (const ElementRename& r : renames)
+    if (r.from == name) return r.to;
+  return name;
+}
+
+std::string VersionMapping::Code(std::string_view element, std::string value) const {
+  for (const CodeChange& c : codes)
+    if (c.element == element && c.from == value) return std::string(c.to);
+  return value;
+}
+
+const VersionMapping* FindVersionMapping(const std::vector<VersionMapping>& mappings, std::string_view version) {
+  for (const VersionMapping& m : mappings)
+    if (m.version == version) return &m;
+  return nullptr;
+}
+
+const std::vector<CodeChange> kOneDigitDatumCodes = {
+    {"測地系", "0", "00"}, {"測地系", "1", "01"}, {"測地系", "日本測地系", "00"}, {"測地系", "世界測地系", "01"}};
+
 ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout& layout) {
   ManagementXml out;
   ElementReader reader(text);
   XmlToken t;
   std::map<std::string, std::string>* record = nullptr;
+  const VersionMapping* mapping = nullptr;
   std::string attr;
   while (reader.Next(t)) {
     const bool tag = t.kind == XmlToken::Kind::Start || t.kind == XmlToken::Kind::Empty ||
                      t.kind == XmlToken::Kind::Element;
-    if (tag && t.name == layout.markerElement && XmlAttribute(t.attributes, "DTD_version", attr)) out.marker = true;
+    if (tag && t.name == layout.markerElement && XmlAttribute(t.attributes, "DTD_version", attr)) {
+      out.marker = true;
+      out.version = attr;
+      if (layout.versions) mapping = FindVersionMapping(*layout.versions, attr);
+    }
+    if (mapping) t.name = mapping->Rename(t.name);
     if (!layout.recordElement.empty() && t.name == layout.recordElement) {
       if (t.kind == XmlToken::Kind::Start) {
         out.records.emplace_back();
@@ -97,6 +124,7 @@ ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout
     if (t.kind != XmlToken::Kind::Element && t.kind != XmlToken::Kind::Empty) continue;
     std::string name(t.name);
     std::string value = t.kind == XmlToken::Kind::Element ? XmlValueText(t.value) : std::string();
+    if (mapping) value = mapping->Code(name, std::move(value));
     if (record) {
       record->emplace(std::move(name), std::move(value));
       continue;
