@@ -183,6 +183,31 @@ bool AskManagementOpenPath(const ManagementIndex& index, const char* filter, std
   return true;
 }
 
+bool IsCompleteXml(std::string_view text) {
+  ElementReader reader(text);
+  XmlToken t;
+  std::vector<std::string_view> open;
+  bool rootDone = false;
+  while (reader.Next(t)) {
+    using Kind = XmlToken::Kind;
+    if (t.kind == Kind::Special) continue;
+    if (t.kind == Kind::Text) {
+      // Text outside the root, or a tag cut off ("<a" up to the next "<").
+      if (open.empty() || (t.value.front() == '<' && !t.value.starts_with("<![CDATA["))) return false;
+      continue;
+    }
+    if (rootDone || t.name.empty()) return false;
+    if (t.kind == Kind::Start) {
+      open.push_back(t.name);
+    } else if (t.kind == Kind::End) {
+      if (open.empty() || open.back() != t.name) return false;
+      open.pop_back();
+    }
+    rootDone = open.empty();
+  }
+  return rootDone;
+}
+
 bool WriteManagementFile(const std::string& path, const std::string& bytes) {
   plat::fs::FileWriter out;
   if (!out.Create(path)) return false;

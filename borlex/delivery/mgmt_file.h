@@ -161,6 +161,11 @@ void ShowManagementFileRead(ui::Dialog& dlg, const std::string& path, bool marke
 // when none were left out.
 void ReportRecordsLeftOut(const char* kind, int count);
 
+// Whether text is one XML document as far as its elements go: one root
+// element, every start tag closed by its own end tag in order, no broken tag
+// and no text outside the root.
+bool IsCompleteXml(std::string_view text);
+
 // Writes bytes into path, replacing the file atomically; false (the old file
 // whole) when it cannot be created or written.
 bool WriteManagementFile(const std::string& path, const std::string& bytes);
