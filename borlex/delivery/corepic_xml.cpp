@@ -90,6 +90,8 @@ CorePicRead ReadCorePicXml(std::string_view text) {
     if (name.size() < 6) continue;
     row[kPicPhoto] = WholeChars(name, 5, 3);
     row[kPicKind] = WholeChars(name, 0, 1);
+    if (IsContinuousKind(row[kPicKind]))
+      for (int c = kPicDate; c <= kPicDate + 3; ++c) read.continuousShotValues += row[c].empty() ? 0 : 1;
     read.file.rows.push_back(std::move(row));
   }
   return read;

@@ -254,6 +254,13 @@ void ReportRecordsLeftOut(const char* kind, int count) {
     ui::MessageBoxText(plat::Format("表に入りきらないため読み込めなかったデータがあります.\n　%s %d件\n", kind, count));
 }
 
+void ReportNotCarried(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  std::string text = "このファイルには保存できないデータがあります. 保存するとなくなります.\n";
+  for (const std::string& line : lines) text += "　" + line + "\n";
+  ui::MessageBoxText(text);
+}
+
 void WarnFullWidthAlnum(const std::string& text) {
   if (!GetFullWidthAlnumTail(text).empty()) ui::MessageBoxId(kMsgFullWidthAlnum);
 }

@@ -160,6 +160,9 @@ void ShowManagementFileRead(ui::Dialog& dlg, const std::string& path, bool marke
 // Says how many records of kind a file held beyond the grid's rows; nothing
 // when none were left out.
 void ReportRecordsLeftOut(const char* kind, int count);
+// The one message after an open that says what the file held and the file
+// we write has no place for, a line each ("what n件"); nothing when none.
+void ReportNotCarried(const std::vector<std::string>& lines);
 
 // Whether text is one XML document as far as its elements go: one root
 // element, every start tag closed by its own end tag in order, no broken tag

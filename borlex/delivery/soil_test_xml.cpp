@@ -7,7 +7,6 @@
 #include "common/element_reader.h"
 #include "common/strings.h"
 #include "platform/text.h"
-#include "platform/ui/msgbox.h"
 
 namespace borlex {
 
@@ -285,6 +284,12 @@ struct BlockSearch {
   }
 };
 
+// The lists whose 測地系 has one digit: its code as the current list codes it.
+const std::vector<VersionMapping> kSoilTestListVersions = {
+    {"2.10", {}, kOneDigitDatumCodes},
+    {"3.00", {}, kOneDigitDatumCodes},
+};
+
 // The local coordinates the location block holds.
 constexpr int kLocalPoints = 4;
 
@@ -383,9 +388,13 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
   SampleReading sample;
   ElementReader reader(text);
   XmlToken t;
+  const VersionMapping* older = nullptr;
+  std::string version;
   while (reader.Next(t)) {
     using Kind = XmlToken::Kind;
     const bool start = t.kind == Kind::Start, end = t.kind == Kind::End;
+    if (start && t.name == "SOILTESTLIST" && XmlAttribute(t.attributes, "DTD_version", version))
+      older = FindVersionMapping(kSoilTestListVersions, version);
     if (start && t.name == "基礎情報") head = Head::Basic, basic.Restart();
     if (start && t.name == "標題情報") head = Head::Title, title.Restart();
     if (end && (t.name == "基礎情報" || t.name == "標題情報")) head = Head::None;
@@ -460,6 +469,7 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     }
     if (inPlace && !(inTest && SampleValueNames().count(t.name))) {
       const int control = place.Match(t.name);
+      if (older) v = older->Code(t.name, std::move(v));
       if (localPoint > kLocalPoints) {
         if (!v.empty()) ++out.left.localPoints;
       } else if (control != 0) {
@@ -527,13 +537,12 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
 }
 
 void ReportSoilTestLeftOut(const SoilTestLeftOut& left) {
-  if (!left.Any()) return;
-  std::string text = "この一覧表には保存できないデータがあり, 読み込めませんでした.\n";
+  std::vector<std::string> lines;
   if (left.otherSites > 0)
-    text += plat::Format("　2番目以降の地点の位置情報 %d件 (位置情報は最初の地点のものです)\n", left.otherSites);
-  if (left.localPoints > 0) text += plat::Format("　5点目以降のローカル座標の値 %d件\n", left.localPoints);
-  if (left.values > 0) text += plat::Format("　置き場所のない試験値 %d件\n", left.values);
-  ui::MessageBoxText(text);
+    lines.push_back(plat::Format("2番目以降の地点の位置情報 %d件 (一覧表の位置情報は最初の地点のもの)", left.otherSites));
+  if (left.localPoints > 0) lines.push_back(plat::Format("5点目以降のローカル座標の値 %d件", left.localPoints));
+  if (left.values > 0) lines.push_back(plat::Format("置き場所のない試験値 %d件", left.values));
+  ReportNotCarried(lines);
 }
 
 }  // namespace borlex

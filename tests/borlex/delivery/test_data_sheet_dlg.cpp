@@ -444,3 +444,21 @@ TEST_F(DataSheetLogOpenTest, OtherFilesGive4008AndChangeNothing) {
   EXPECT_EQ(dlg->SampleListColour(), CDataSheetXmlDlg::kLightGrey);
   EXPECT_FALSE(DataExists("FileJdw.ndx"));
 }
+
+// A field-test file taken by 柱状図等 開く is the body file as it stands: it
+// would make a file that is not XML, so 保存 refuses it and keeps the dialog.
+TEST_F(DataSheetLogOpenTest, AFieldTestBodyIsNotSavedAsADataSheet) {
+  Open();
+  OpenFile("delivery/fixtures/permeability.prw", "p.prw");
+  ASSERT_EQ(dlg->GetDlgItemText(kDtd), "B1314");
+  fe.Reset();
+  fe.QueueFile("C:\\out\\TS000001.XML");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text,
+            "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML として完結していません）");
+  EXPECT_FALSE(dlg->IsEnded());
+  EXPECT_FALSE(plat::fs::Exists("C:\\out\\TS000001.XML"));
+  EXPECT_EQ(dlg->GetDlgItemText(kTestCode), "B1314");
+  EXPECT_EQ(Body("B1314"), HostFixture("delivery/fixtures/permeability.prw"));
+}
