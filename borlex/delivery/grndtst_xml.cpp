@@ -271,8 +271,9 @@ GrndTstRead ReadGrndTst(std::string_view text) {
       const int second = tok.name == kPhotoContent ? 1 : 0;
       std::string value = tok.kind == Kind::Element ? XmlValueText(tok.value) : std::string();
       if (photo > kPhotoSlots) {
-        const std::size_t f = static_cast<std::size_t>(2 * (photo - kPhotoSlots - 1) + second);
-        if (extraPhotos.size() < f + 2) extraPhotos.resize(f + 2);
+        const std::size_t pairs = static_cast<std::size_t>(photo - kPhotoSlots);
+        const std::size_t f = 2 * (pairs - 1) + static_cast<std::size_t>(second);
+        if (extraPhotos.size() < 2 * pairs) extraPhotos.resize(2 * pairs);
         extraPhotos[f] = std::move(value);
         continue;
       }

@@ -116,6 +116,9 @@ TEST_F(DeliveryRoundTripTest, BoringFilesOfBothVersions) {
     EXPECT_TRUE(opened.empty());
     EXPECT_GT(ExpectEveryLeafCarried(source, written, {{"ボーリング情報", "ボーリング連番"}}, c.map), 70);
     EXPECT_EQ(written.find("<総削孔長>0.00</総削孔長>"), std::string::npos);
+    // Codes compared as texts too: 1.50's "1" is the current "01".
+    EXPECT_EQ(written.find("<測地系>1</測地系>"), std::string::npos);
+    EXPECT_NE(written.find("<柱状図区分>岩盤</柱状図区分>"), std::string::npos);
     EXPECT_TRUE(XmllintAccepts(written, "BORING_written.XML", "BRG0200.DTD"));
   }
 }
@@ -245,6 +248,7 @@ TEST_F(DeliveryRoundTripTest, SoilTestListsOfEveryVersion) {
     EXPECT_EQ(opened, c.said);
     EXPECT_GT(ExpectEveryLeafCarried(source, written, {}, c.map), 40);
     EXPECT_TRUE(XmllintAccepts(written, "ST_written.XML"));
+    EXPECT_EQ(written.find("<測地系>1</測地系>"), std::string::npos);
   }
 }
 
@@ -303,6 +307,7 @@ TEST_F(DeliveryRoundTripTest, DataSheetsOfBothVersionsInEveryLayout) {
       EXPECT_GT(ExpectEveryLeafCarried(source, written, {}, map), 40);
       EXPECT_TRUE(XmllintAccepts(written, "TS_written.XML", c.dtd));
       EXPECT_EQ(written.find("DTD_version=\"03\""), std::string::npos);
+      EXPECT_EQ(written.find("<測地系>1</測地系>"), std::string::npos);
     }
   }
 }
