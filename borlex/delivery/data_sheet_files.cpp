@@ -201,12 +201,6 @@ bool EndsInsideValue(std::string_view line) {
   return !IsBlankText(line.substr(gt + 1));
 }
 
-bool StartsWithTag(std::string_view line) {
-  std::size_t i = 0;
-  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-  return i < line.size() && line[i] == '<';
-}
-
 // The DTD_version attributes of a body line, as the version read as says.
 std::string WithVersion(std::string line, const DataSheetVersion& v) {
   for (const char* quote : {"\"", "'"}) {
@@ -231,7 +225,7 @@ std::vector<std::string> BodyLines(std::string_view text) {
     if (start < text.size()) start += text.compare(start, 2, "\r\n") == 0 ? 2 : 1;
     // Judged on the piece just taken, so that a long value stays linear.
     const bool tagged = line.find('<') != std::string_view::npos;
-    if (inValue || (!lines.empty() && !IsBlankText(line) && !StartsWithTag(line))) {
+    if (inValue && !lines.empty()) {
       lines.back().append("\r\n").append(line);
       if (tagged) inValue = EndsInsideValue(line);
     } else if (!IsBlankText(line)) {

@@ -88,10 +88,9 @@ struct DataSheetVersion {
 const std::vector<DataSheetVersion>& DataSheetVersions();
 DataSheetRead ReadDataSheetXml(std::string_view text);
 
-// The lines of a text whatever its line ends (CR LF, LF or CR): a line
-// break inside a value (a text that goes on after its start tag, or a line
-// that does not begin with a tag) keeps the value on one line with the next,
-// joined by CR LF.
+// The non-blank lines of a text whatever its line ends (CR LF, LF or CR): a
+// line break inside a value (a line ending in the text after a start tag)
+// keeps the value on one line with what follows, joined by CR LF.
 std::vector<std::string> BodyLines(std::string_view text);
 
 // One line of a body as element lines: a line of one element (or of no
