@@ -70,6 +70,28 @@ constexpr int kFileOrderColumns[kBoringColumns] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9,
 
 std::string TwoDecimals(const std::string& text) { return plat::Format("%.2f", plat::ParseNumber(text)); }
 
+// The earlier versions read: 1.50 calls the boring length 掘進長 and codes
+// 測地系 with one digit; a 柱状図区分 given as a code of the current list
+// becomes its name, as the grid holds it. Other words stay as they stand.
+std::vector<CodeChange> LogStyleCodes() {
+  std::vector<CodeChange> codes = kOneDigitDatumCodes;
+  for (const CodeChange& c : std::initializer_list<CodeChange>{{"柱状図区分", "11", "土質（オールコア用）"},
+                                                             {"柱状図区分", "12", "土質（標準貫入試験用）"},
+                                                             {"柱状図区分", "21", "岩盤"},
+                                                             {"柱状図区分", "31", "地すべり（オールコア用）"},
+                                                             {"柱状図区分", "32", "地すべり（標準貫入試験用）"},
+                                                             {"柱状図区分", "99", "その他"}})
+    codes.push_back(c);
+  return codes;
+}
+
+const std::vector<VersionMapping>& BoringVersions() {
+  static const std::vector<VersionMapping> versions = {
+      {"1.50", {{"掘進長", "総削孔長"}}, LogStyleCodes()},
+  };
+  return versions;
+}
+
 }  // namespace
 
 const std::vector<std::string>& BoringTagTable() {
@@ -101,7 +123,7 @@ std::string ComposeBoringXml(const BoringFile& file) {
 }
 
 BoringRead ReadBoringXml(std::string_view text) {
-  const ManagementXml xml = ReadManagementXml(text, {"BORING", "ボーリング情報", "コメント"});
+  const ManagementXml xml = ReadManagementXml(text, {"BORING", "ボーリング情報", "コメント", &BoringVersions()});
   BoringRead read;
   TakeManagementBasics(xml, read);
   const auto& t = BoringTagTable();

@@ -277,6 +277,9 @@ void CCorePicDlg::OnOpenCorePic() {
   const int rows = ReplaceRows(read.file.rows);
   ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
   ReportRecordsLeftOut("ボーリングコア写真情報", static_cast<int>(read.file.rows.size()) - rows);
+  if (read.continuousShotValues > 0)
+    ReportNotCarried({plat::Format("連続ボーリングコア写真(R)の撮影年月日・撮影時間・撮影日天候・撮影箇所 %d件",
+                                   read.continuousShotValues)});
 }
 
 // Only the boring name and serial are taken; nothing else changes.

@@ -25,6 +25,11 @@ constexpr RecordElement kRecordElements[] = {
     {"ボーリングコア写真コメント", kPicComment},
 };
 
+// 1.10 names the record デジタルコア写真情報 and its comment コア写真コメント.
+const std::vector<VersionMapping> kCorePicVersions = {
+    {"1.10", {{"デジタルコア写真情報", kRecordElement}, {"コア写真コメント", "ボーリングコア写真コメント"}}, {}},
+};
+
 // The order of the file: serial, then "C" before "R", then photo serial.
 bool SavesBefore(const CorePicRow& a, const CorePicRow& b) {
   const int sa = plat::ParseInt(a[kPicSerial]), sb = plat::ParseInt(b[kPicSerial]);
@@ -74,7 +79,7 @@ std::string ComposeCorePicXml(const CorePicFile& file) {
 }
 
 CorePicRead ReadCorePicXml(std::string_view text) {
-  const ManagementXml xml = ReadManagementXml(text, {"COREPICTURE", kRecordElement, "コメント"});
+  const ManagementXml xml = ReadManagementXml(text, {"COREPICTURE", kRecordElement, "コメント", &kCorePicVersions});
   CorePicRead read;
   TakeManagementBasics(xml, read);
   for (const auto& record : xml.records) {
@@ -85,6 +90,8 @@ CorePicRead ReadCorePicXml(std::string_view text) {
     if (name.size() < 6) continue;
     row[kPicPhoto] = WholeChars(name, 5, 3);
     row[kPicKind] = WholeChars(name, 0, 1);
+    if (IsContinuousKind(row[kPicKind]))
+      for (int c = kPicDate; c <= kPicDate + 3; ++c) read.continuousShotValues += row[c].empty() ? 0 : 1;
     read.file.rows.push_back(std::move(row));
   }
   return read;

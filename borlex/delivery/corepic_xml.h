@@ -46,6 +46,9 @@ std::string ComposeCorePicXml(const CorePicFile& file);
 struct CorePicRead {
   bool marker = false;  // "COREPICTURE DTD_version" was found
   CorePicFile file;     // records whose photo file name has 6 bytes or more
+  // Values of 撮影年月日, 撮影時間, 撮影日天候 and 撮影箇所 of continuous ("R")
+  // photos: the file we write has none for that kind.
+  int continuousShotValues = 0;
 };
 // Reads any layout; each record's values by element name; the reading ends
 // at <コメント>. The photo serial is bytes 5 to 7 of the file name, the kind

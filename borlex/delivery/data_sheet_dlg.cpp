@@ -306,27 +306,38 @@ void CDataSheetXmlDlg::OnOK() {
     ui::MessageBoxId(kMsgBadDataNamed, ui::MbButtons::Ok, "DTDコード");
     return;
   }
+  if (GetDlgItemText(kTestCode).empty()) {
+    ui::MessageBoxId(kMsgBadDataNamed, ui::MbButtons::Ok, "試験コード");
+    return;
+  }
   const std::string headPath = SheetFile(dtd + ".ndx"), bodyPath = SheetFile(dtd + ".tmp");
   std::string proposed = GetDlgItemText(kFileName);
   if (proposed.rfind("【", 0) == 0) proposed.clear();
-  std::string path, folderRead;
-  // Kept open with the body file when nothing could be written.
-  if (!AskManagementSavePath(kTsIndex, proposed, kSaveFilter, path, folderRead)) return;
   std::string head, body;
   const bool hasHead = CanRead(headPath) && plat::fs::ReadWholeFile(headPath, head);
   const bool hasBody = CanRead(bodyPath) && plat::fs::ReadWholeFile(bodyPath, body);
   DataSheetFields fields;
   for (int id : DataSheetFieldIds()) fields[id] = GetDlgItemText(id);
-  if (!WriteManagementFile(path, ComposeDataSheetXml(hasHead ? &head : nullptr, fields, hasBody ? &body : nullptr))) {
+  const std::string bytes = ComposeDataSheetXml(hasHead ? &head : nullptr, fields, hasBody ? &body : nullptr);
+  // A file that would not be one XML document is not written: the dialog
+  // stays open with its fields and the body file.
+  if (!hasHead || !hasBody || !IsCompleteXml(bytes)) {
+    std::string why = !hasHead ? "「" + dtd + ".ndx」(ヘッダ) がありません"
+                      : !hasBody ? "「" + dtd + ".tmp」(試験データ) がありません"
+                                 : "試験データが XML として完結していません";
+    ui::MessageBoxText("データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（" + why + "）");
+    return;
+  }
+  std::string path, folderRead;
+  // Kept open with the body file when nothing could be written.
+  if (!AskManagementSavePath(kTsIndex, proposed, kSaveFilter, path, folderRead)) return;
+  if (!WriteManagementFile(path, bytes)) {
     ui::MessageBoxId(kMsgCannotSave);
     return;
   }
   SetDlgItemText(kFileName, path);
   kTsIndex.Write(folderRead, FileNameOfPath(path));
-  const int written = (hasHead ? 1 : 0) + (hasBody ? 2 : 0);
-  if (written == 0) ui::MessageBoxId(kMsgCannotSave);
-  else if (written < 3) ui::MessageBoxId(kMsgSavedIncorrectly);
-  if (hasBody) RemoveFileQuietly(bodyPath);
+  RemoveFileQuietly(bodyPath);
   if (plat::fs::Exists(RunMarkerPath())) RemoveFileQuietly(RunMarkerPath());
   EndDialog(ui::IDOK);
 }

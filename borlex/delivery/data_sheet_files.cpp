@@ -125,7 +125,8 @@ const std::vector<DataSheetLine>& DataSheetTitleTemplate() {
   return lines;
 }
 
-// The lines are the result list's; the controls are this dialog's.
+// The lines are the result list's; the controls are this dialog's
+// (kDataSheetDatumId for 測地系).
 const std::vector<DataSheetLine>& DataSheetLocationLines() {
   static const std::vector<DataSheetLine> lines = [] {
     const int controls[kLocationBlockLines] = {
@@ -179,6 +180,60 @@ std::string ComposeDataSheetXml(const std::string* head, const DataSheetFields& 
   put(title[11]);
   if (body) out += *body;
   return out;
+}
+
+const std::vector<DataSheetVersion>& DataSheetVersions() {
+  static const std::vector<DataSheetVersion> versions = {{"03", "04"}};
+  return versions;
+}
+
+namespace {
+
+// Whether line ends inside the value of its last start tag: text follows it
+// and no tag comes after.
+bool EndsInsideValue(std::string_view line) {
+  const std::size_t lt = line.rfind('<');
+  if (lt == std::string_view::npos || lt + 1 >= line.size()) return false;
+  const char c = line[lt + 1];
+  if (c == '/' || c == '?' || c == '!') return false;
+  const std::size_t gt = line.find('>', lt);
+  if (gt == std::string_view::npos || line[gt - 1] == '/') return false;
+  return !IsBlankText(line.substr(gt + 1));
+}
+
+// The DTD_version attributes of a body line, as the version read as says.
+std::string WithVersion(std::string line, const DataSheetVersion& v) {
+  for (const char* quote : {"\"", "'"}) {
+    const std::string from = std::string("DTD_version=") + quote + std::string(v.version) + quote;
+    const std::string to = std::string("DTD_version=") + quote + std::string(v.readAs) + quote;
+    line = StrReplaceAll(line, from, to);
+  }
+  return line;
+}
+
+}  // namespace
+
+std::vector<std::string> BodyLines(std::string_view text) {
+  std::vector<std::string> lines;
+  bool inValue = false;  // the last line ends inside a value
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    start = end;
+    if (start < text.size()) start += text.compare(start, 2, "\r\n") == 0 ? 2 : 1;
+    // Judged on the piece just taken, so that a long value stays linear.
+    const bool tagged = line.find('<') != std::string_view::npos;
+    if (inValue && !lines.empty()) {
+      lines.back().append("\r\n").append(line);
+      if (tagged) inValue = EndsInsideValue(line);
+    } else if (!IsBlankText(line)) {
+      lines.emplace_back(line);
+      inValue = EndsInsideValue(line);
+    }
+  }
+  return lines;
 }
 
 std::vector<std::string> SplitBodyLine(std::string_view line) {
@@ -237,9 +292,11 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
   while (reader.Next(token)) {
     using Kind = XmlToken::Kind;
     if (token.kind == Kind::Special || token.kind == Kind::Text || token.kind == Kind::End) continue;
-    std::string ignored;
-    if (titleCount <= 5 && token.name == "標題情報" && XmlAttribute(token.attributes, "DTD_version", ignored))
+    std::string version;
+    if (titleCount <= 5 && token.name == "標題情報" && XmlAttribute(token.attributes, "DTD_version", version)) {
       read.isDataSheet = true;
+      read.version = version;
+    }
     if (token.name == "位置情報" && token.kind == Kind::Start) {
       state = State::Location;
       last = 0;
@@ -266,13 +323,20 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
     read.fields[table[static_cast<std::size_t>(k)].control] =
         token.kind == Kind::Empty ? std::string() : XmlValueText(token.value);
   }
+  const DataSheetVersion* older = nullptr;
+  for (const DataSheetVersion& v : DataSheetVersions())
+    if (read.isDataSheet && v.version == read.version) older = &v;
+  if (older) {
+    for (const CodeChange& c : kOneDigitDatumCodes)
+      for (auto& [control, value] : read.fields)
+        if (control == kDataSheetDatumId && value == c.from) value = c.to;
+  }
   if (bodyStart == std::string_view::npos) return read;
   read.hasBody = true;
   int counted = 0;
-  for (std::string_view line : Lines(text.substr(bodyStart))) {
-    const std::size_t cr = line.find('\r');
-    if (cr != std::string_view::npos) line = line.substr(0, cr);
+  for (std::string& line : BodyLines(text.substr(bodyStart))) {
     if (line.empty()) continue;
+    if (older) line = WithVersion(std::move(line), *older);
     if (counted < 12 && read.summary.size() < 10) {
       const std::string value = GetElementText(line, ">", "<");
       if (!value.empty()) read.summary += "," + XmlValueText(value);

@@ -52,6 +52,8 @@ constexpr int kDataSheetTitleEntries = 12;
 const std::vector<DataSheetLine>& DataSheetTitleTemplate();
 // The 42 lines of the location block with this dialog's controls.
 const std::vector<DataSheetLine>& DataSheetLocationLines();
+// The control of 測地系.
+constexpr int kDataSheetDatumId = 1044;
 // Every control the two tables fill, in file order.
 std::vector<int> DataSheetFieldIds();
 
@@ -73,8 +75,23 @@ struct DataSheetRead {
   bool hasBody = false;           // 試験情報 was met after it
   std::string body;               // the body, one element per line, CR LF
   std::string summary;            // ",v1,v2..." from the first body lines
+  std::string version;            // DTD_version of 標題情報 as the file had it
 };
+
+// An earlier version of the data sheets and the one it is read as: 03 and 04
+// differ only in the version attributes and in the codes of 測地系, so a
+// body of 03 becomes one of 04 with every value (its DTD_version attributes
+// say 04) and the file we write is valid against the DTD its head names.
+struct DataSheetVersion {
+  std::string_view version, readAs;
+};
+const std::vector<DataSheetVersion>& DataSheetVersions();
 DataSheetRead ReadDataSheetXml(std::string_view text);
+
+// The non-blank lines of a text whatever its line ends (CR LF, LF or CR): a
+// line break inside a value (a line ending in the text after a start tag)
+// keeps the value on one line with what follows, joined by CR LF.
+std::vector<std::string> BodyLines(std::string_view text);
 
 // One line of a body as element lines: a line of one element (or of no
 // element) stays as it is; a line of several is cut between them, a start

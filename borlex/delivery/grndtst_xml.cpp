@@ -12,6 +12,12 @@ namespace {
 constexpr int kFirstSiteTemplate = 7, kFirstRecordTemplate = 28, kLastRecordTemplate = 62;
 constexpr int kSiteEndTemplate = 63, kCommentTemplate = 64, kTagTemplate = 65, kRootEndTemplate = 66;
 constexpr int kFirstRecordNumber = 15, kCommentNumber = 40;
+// The record fields of the photos: four pairs (file name, 写真内容) from
+// field 17; the photos after the fourth follow the 25 fields, pair by pair.
+constexpr int kFirstPhotoField = 17, kPhotoSlots = 4, kRecordCommentNumber = 39;
+const char* const kPhotoBlock = "試料供試体写真情報";
+const char* const kPhotoName = "デジタル試料供試体写真ファイル名";
+const char* const kPhotoContent = "写真内容";
 constexpr std::size_t kTempFileRecordLimit = 399;
 const char* const kGrndTstMakerTag = "bx2026";
 
@@ -188,6 +194,13 @@ std::string ComposeGrndTst(const GrndTstFile& file) {
     for (const TestRecord& record : records)
       for (int i = kFirstRecordTemplate; i <= kLastRecordTemplate; ++i) {
         const int n = map[static_cast<std::size_t>(i)];
+        if (n == kRecordCommentNumber)
+          for (int f = kTestRecordFields + 1; f <= static_cast<int>(record.size()); f += 2) {
+            out += TemplateLine(std::string("<") + kPhotoBlock + ">");
+            out += ElementLine(kPhotoName, TestRecordField(record, f));
+            out += ElementLine(kPhotoContent, TestRecordField(record, f + 1));
+            out += TemplateLine(std::string("</") + kPhotoBlock + ">");
+          }
         out += TemplateLine(t[static_cast<std::size_t>(i)],
                             n >= kFirstRecordNumber ? TestRecordField(record, n - kFirstRecordNumber + 1) : "");
       }
@@ -204,7 +217,8 @@ GrndTstRead ReadGrndTst(std::string_view text) {
   const auto& map = GrndTstFieldMap();
   GrndTstRead out;
   GrndTstSite site;
-  TestRecord record;
+  TestRecord record, extraPhotos;
+  int photo = 0;  // the photo blocks of the record met so far
   bool inRecord = false;
   int sites = 0;
   std::size_t position = 4;  // the search starts at 適用要領基準
@@ -222,11 +236,19 @@ GrndTstRead ReadGrndTst(std::string_view text) {
     }
     if (tok.kind == Kind::Start && tok.name == "各種試験情報") {
       record.clear();
+      extraPhotos.clear();
+      photo = 0;
       inRecord = true;
       continue;
     }
     if (tok.kind == Kind::End && tok.name == "各種試験情報") {
-      if (inRecord) site.records += JoinTestRecord(record);
+      if (inRecord) {
+        if (!extraPhotos.empty()) {
+          record.resize(static_cast<std::size_t>(kTestRecordFields));
+          record.insert(record.end(), extraPhotos.begin(), extraPhotos.end());
+        }
+        site.records += JoinTestRecord(record);
+      }
       inRecord = false;
       position = 6;
       continue;
@@ -238,7 +260,30 @@ GrndTstRead ReadGrndTst(std::string_view text) {
       position = 6;
       continue;
     }
+    if (tok.kind == Kind::Start && tok.name == kPhotoBlock && inRecord) {
+      ++photo;
+      continue;
+    }
     if (tok.kind != Kind::Element && tok.kind != Kind::Empty) continue;
+    // A photo's values go to the photo of their block, whichever is missing;
+    // the photos after the fourth follow the record's fields.
+    if (inRecord && photo > 0 && (tok.name == kPhotoName || tok.name == kPhotoContent)) {
+      const int second = tok.name == kPhotoContent ? 1 : 0;
+      std::string value = tok.kind == Kind::Element ? XmlValueText(tok.value) : std::string();
+      if (photo > kPhotoSlots) {
+        const std::size_t pairs = static_cast<std::size_t>(photo - kPhotoSlots);
+        const std::size_t f = 2 * (pairs - 1) + static_cast<std::size_t>(second);
+        if (extraPhotos.size() < 2 * pairs) extraPhotos.resize(2 * pairs);
+        extraPhotos[f] = std::move(value);
+        continue;
+      }
+      const int field = kFirstPhotoField + 2 * (photo - 1) + second;
+      if (record.size() < static_cast<std::size_t>(field)) record.resize(static_cast<std::size_t>(field));
+      record[static_cast<std::size_t>(field - 1)] = std::move(value);
+      for (std::size_t i = 0; i < t.size(); ++i)
+        if (map[i] == field + kFirstRecordNumber - 1) position = i;
+      continue;
+    }
     for (std::size_t i = position + 1; i < t.size(); ++i) {
       const int n = map[i];
       if (n == 0 || NameOf(t[i]) != tok.name) continue;
@@ -250,8 +295,9 @@ GrndTstRead ReadGrndTst(std::string_view text) {
         site.values[static_cast<std::size_t>(n - 1)] = std::move(value);
       } else if (n < kCommentNumber) {
         // Every field skipped keeps its place, empty.
-        record.resize(static_cast<std::size_t>(n - kFirstRecordNumber));
-        record.push_back(std::move(value));
+        const std::size_t field = static_cast<std::size_t>(n - kFirstRecordNumber + 1);
+        if (record.size() < field) record.resize(field);
+        record[field - 1] = std::move(value);
       } else if (n == kCommentNumber) {
         out.file.comment = std::move(value);
         return out;

@@ -61,7 +61,8 @@ std::string ElevationText(const std::string& value);
 
 // The whole file (CP932, CR LF, values XML-escaped): the given sites in
 // order, a site with no value and no record skipped, every value line also
-// when empty.
+// when empty; a record's fields after the 25th are further photos, written
+// after the fourth.
 std::string ComposeGrndTst(const GrndTstFile& file);
 
 struct GrndTstRead {
@@ -71,7 +72,8 @@ struct GrndTstRead {
 };
 
 // Reads a file of any layout: each element by forward search from the last
-// matched template (so the four photos are told apart by their order); each
+// matched template, a photo's values by the photo block they stand in (the
+// photos after the fourth follow the record's 25 fields, a pair each); each
 // <試験情報> starts with empty values; reading ends after コメント.
 GrndTstRead ReadGrndTst(std::string_view text);
 

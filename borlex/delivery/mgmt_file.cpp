@@ -73,16 +73,43 @@ std::string RecordValue(const std::map<std::string, std::string>& record, const 
   return it == record.end() ? std::string() : it->second;
 }
 
+std::string_view VersionMapping::Rename(std::string_view name) const {
+  for (const ElementRename& r : renames)
+    if (r.from == name) return r.to;
+  return name;
+}
+
+std::string VersionMapping::Code(std::string_view element, std::string value) const {
+  for (const CodeChange& c : codes)
+    if (c.element == element && c.from == value) return std::string(c.to);
+  return value;
+}
+
+const VersionMapping* FindVersionMapping(const std::vector<VersionMapping>& mappings, std::string_view version) {
+  for (const VersionMapping& m : mappings)
+    if (m.version == version) return &m;
+  return nullptr;
+}
+
+const std::vector<CodeChange> kOneDigitDatumCodes = {
+    {"測地系", "0", "00"}, {"測地系", "1", "01"}, {"測地系", "日本測地系", "00"}, {"測地系", "世界測地系", "01"}};
+
 ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout& layout) {
   ManagementXml out;
   ElementReader reader(text);
   XmlToken t;
   std::map<std::string, std::string>* record = nullptr;
+  const VersionMapping* mapping = nullptr;
   std::string attr;
   while (reader.Next(t)) {
     const bool tag = t.kind == XmlToken::Kind::Start || t.kind == XmlToken::Kind::Empty ||
                      t.kind == XmlToken::Kind::Element;
-    if (tag && t.name == layout.markerElement && XmlAttribute(t.attributes, "DTD_version", attr)) out.marker = true;
+    if (tag && t.name == layout.markerElement && XmlAttribute(t.attributes, "DTD_version", attr)) {
+      out.marker = true;
+      out.version = attr;
+      if (layout.versions) mapping = FindVersionMapping(*layout.versions, attr);
+    }
+    if (mapping) t.name = mapping->Rename(t.name);
     if (!layout.recordElement.empty() && t.name == layout.recordElement) {
       if (t.kind == XmlToken::Kind::Start) {
         out.records.emplace_back();
@@ -97,6 +124,7 @@ ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout
     if (t.kind != XmlToken::Kind::Element && t.kind != XmlToken::Kind::Empty) continue;
     std::string name(t.name);
     std::string value = t.kind == XmlToken::Kind::Element ? XmlValueText(t.value) : std::string();
+    if (mapping) value = mapping->Code(name, std::move(value));
     if (record) {
       record->emplace(std::move(name), std::move(value));
       continue;
@@ -155,6 +183,31 @@ bool AskManagementOpenPath(const ManagementIndex& index, const char* filter, std
   return true;
 }
 
+bool IsCompleteXml(std::string_view text) {
+  ElementReader reader(text);
+  XmlToken t;
+  std::vector<std::string_view> open;
+  bool rootDone = false;
+  while (reader.Next(t)) {
+    using Kind = XmlToken::Kind;
+    if (t.kind == Kind::Special) continue;
+    if (t.kind == Kind::Text) {
+      // Text outside the root, or a tag cut off ("<a" up to the next "<").
+      if (open.empty() || (t.value.front() == '<' && !t.value.starts_with("<![CDATA["))) return false;
+      continue;
+    }
+    if (rootDone || t.name.empty()) return false;
+    if (t.kind == Kind::Start) {
+      open.push_back(t.name);
+    } else if (t.kind == Kind::End) {
+      if (open.empty() || open.back() != t.name) return false;
+      open.pop_back();
+    }
+    rootDone = open.empty();
+  }
+  return rootDone;
+}
+
 bool WriteManagementFile(const std::string& path, const std::string& bytes) {
   plat::fs::FileWriter out;
   if (!out.Create(path)) return false;
@@ -199,6 +252,13 @@ void ShowManagementFileRead(ui::Dialog& dlg, const std::string& path, bool marke
 void ReportRecordsLeftOut(const char* kind, int count) {
   if (count > 0)
     ui::MessageBoxText(plat::Format("表に入りきらないため読み込めなかったデータがあります.\n　%s %d件\n", kind, count));
+}
+
+void ReportNotCarried(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  std::string text = "このファイルには保存できないデータがあります. 保存するとなくなります.\n";
+  for (const std::string& line : lines) text += "　" + line + "\n";
+  ui::MessageBoxText(text);
 }
 
 void WarnFullWidthAlnum(const std::string& text) {

@@ -51,6 +51,7 @@ std::string ManagementFileEnd(std::string_view rootElement, std::string_view com
 // the elements missing. Elements outside the records are kept in order.
 struct ManagementXml {
   bool marker = false;  // the marker element with its DTD_version attribute was seen
+  std::string version;  // that attribute's value
   bool stopped = false; // the stop element was reached: nothing after it was read
   std::vector<std::pair<std::string, std::string>> outside;
   std::vector<std::map<std::string, std::string>> records;
@@ -59,10 +60,37 @@ struct ManagementXml {
   std::string Outside(const std::string& name) const;
 };
 
+// What an earlier version of a file names or codes otherwise than the
+// version written: one table per version, kept as data. An element named
+// `from` is read as `to`; a value `from` of `element` is read as `to`.
+struct ElementRename {
+  std::string_view from, to;
+};
+struct CodeChange {
+  std::string_view element, from, to;
+};
+struct VersionMapping {
+  std::string_view version;  // the marker's DTD_version
+  std::vector<ElementRename> renames;
+  std::vector<CodeChange> codes;
+
+  std::string_view Rename(std::string_view name) const;
+  std::string Code(std::string_view element, std::string value) const;
+};
+// The mapping of version among mappings; null when it has none.
+const VersionMapping* FindVersionMapping(const std::vector<VersionMapping>& mappings, std::string_view version);
+
+// 測地系 of the versions that coded it with one digit or a word ("0", "1",
+// "日本測地系", "世界測地系"), as the current two-digit codes.
+extern const std::vector<CodeChange> kOneDigitDatumCodes;
+
 struct ManagementXmlLayout {
   std::string_view markerElement;  // "BORING": its tag holds the attribute DTD_version
   std::string_view recordElement;  // "ボーリング情報"; empty: no records
   std::string_view stopElement;    // "コメント": read, then the reading ends; empty: none
+  // The earlier versions this file is read from (element names as the
+  // version written, codes as it codes them); null: none.
+  const std::vector<VersionMapping>* versions = nullptr;
 };
 
 ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout& layout);
@@ -132,6 +160,14 @@ void ShowManagementFileRead(ui::Dialog& dlg, const std::string& path, bool marke
 // Says how many records of kind a file held beyond the grid's rows; nothing
 // when none were left out.
 void ReportRecordsLeftOut(const char* kind, int count);
+// The one message after an open that says what the file held and the file
+// we write has no place for, a line each ("what n件"); nothing when none.
+void ReportNotCarried(const std::vector<std::string>& lines);
+
+// Whether text is one XML document as far as its elements go: one root
+// element, every start tag closed by its own end tag in order, no broken tag
+// and no text outside the root.
+bool IsCompleteXml(std::string_view text);
 
 // Writes bytes into path, replacing the file atomically; false (the old file
 // whole) when it cannot be created or written.

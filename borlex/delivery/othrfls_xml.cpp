@@ -16,11 +16,20 @@ const char* const kValueElements[kOthrFlsColumns] = {
 std::string ComposeOthrFlsXml(const OthrFlsFile& file) {
   std::string out = ManagementFileStart("<!DOCTYPE OTHERFILES SYSTEM \"OTHR0110.DTD\">",
                                         "<OTHERFILES DTD_version=\"1.10\">", file.guideline);
-  for (const OthrFlsRow& row : file.rows) {
-    // A row without a file name names no document; the rows below it still do.
-    if (row[0].empty()) continue;
+  // A row without a file name still holds its other values; only a row
+  // with no value at all is no record. The file holds at least one.
+  std::vector<const OthrFlsRow*> rows;
+  for (const OthrFlsRow& row : file.rows)
+    for (const std::string& value : row)
+      if (!value.empty()) {
+        rows.push_back(&row);
+        break;
+      }
+  const OthrFlsRow empty{};
+  if (rows.empty()) rows.push_back(&empty);
+  for (const OthrFlsRow* row : rows) {
     out += TemplateLine(std::string("<") + kRecordElement + ">");
-    for (int c = 0; c < kOthrFlsColumns; ++c) out += ElementLine(kValueElements[c], row[c]);
+    for (int c = 0; c < kOthrFlsColumns; ++c) out += ElementLine(kValueElements[c], (*row)[c]);
     out += TemplateLine(std::string("</") + kRecordElement + ">");
   }
   out += ManagementFileEnd("OTHERFILES", file.comment);

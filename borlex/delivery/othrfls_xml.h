@@ -20,8 +20,9 @@ struct OthrFlsFile {
   std::string comment;    // コメント
 };
 
-// The whole file: six head lines, 6 lines for each row that has a file name,
-// in the given order, then the three trailer lines.
+// The whole file: six head lines, 6 lines for each row that holds a value
+// (with or without its file name), in the given order (one empty record when
+// no row does: the file holds one or more), then the three trailer lines.
 std::string ComposeOthrFlsXml(const OthrFlsFile& file);
 
 struct OthrFlsRead {

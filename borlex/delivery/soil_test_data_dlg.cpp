@@ -149,11 +149,13 @@ bool CSoilTestDataDlg::PreTranslateMessage(ui::Msg& msg) {
   return ui::Dialog::PreTranslateMessage(msg);
 }
 
-// The record of all 97 values; a dictionary that cannot be rewritten (4005)
-// keeps the sheet open.
+// The record of all 97 values, then the blocks it held beyond them as they
+// were; a dictionary that cannot be rewritten (4005) keeps the sheet open.
 void CSoilTestDataDlg::OnOK() {
   std::vector<std::string> fields;
   for (int id : SoilTestFieldControls()) fields.push_back(GetDlgItemText(id));
+  const std::vector<std::string> held = SplitSoilTestRecord(GetDlgItemText(kRecord));
+  if (held.size() > fields.size()) fields.insert(fields.end(), held.begin() + static_cast<long>(fields.size()), held.end());
   SetDlgItemText(kRecord, JoinSoilTestRecord(fields));
   if (!SaveDictionaryCombos(*this, dictionary_, kDictionaryCombos)) return;
   changed_ = false;

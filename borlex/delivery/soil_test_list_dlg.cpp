@@ -390,6 +390,7 @@ void CSoilTestListDlg::OnOpenXml() {
   SetCurrentRow(0);
   SetChanged(false);
   notYetAdded_ = false;
+  ReportSoilTestLeftOut(read.left);
 }
 
 namespace {

@@ -1,8 +1,12 @@
 #include "borlex/delivery/soil_test_xml.h"
 
+#include <algorithm>
+#include <set>
+
 #include "borlex/delivery/mgmt_file.h"
 #include "common/element_reader.h"
 #include "common/strings.h"
+#include "platform/text.h"
 
 namespace borlex {
 
@@ -129,6 +133,34 @@ bool NeedsQuotes(std::string_view v) { return v.find_first_of(",\"") != std::str
 
 }  // namespace
 
+namespace {
+
+// The lines of the blocks a record holds after its 97 values, by the sample
+// line they follow: the end line of their group's last block.
+std::map<std::size_t, std::string> MoreBlocks(const std::vector<std::string>& fields) {
+  std::map<std::size_t, std::string> out;
+  const auto& blocks = SoilTestGroupBlocks();
+  const auto& repeatable = RepeatableSoilTestGroups();
+  std::size_t f = kSoilTestFieldCount;
+  while (f < fields.size()) {
+    const std::string& group = fields[f];
+    const auto it = blocks.find(group);
+    if (it == blocks.end() || std::find(repeatable.begin(), repeatable.end(), group) == repeatable.end()) break;
+    const std::vector<std::string> names = SoilTestGroupValueNames(group);
+    std::string& lines = out[it->second.back().end];
+    lines += TemplateLine("<" + group + ">");
+    for (std::size_t n = 0; n < names.size(); ++n) {
+      const std::size_t at = f + 1 + n;
+      lines += ElementLine(names[n], at < fields.size() ? fields[at] : std::string());
+    }
+    lines += TemplateLine("</" + group + ">");
+    f += 1 + names.size();
+  }
+  return out;
+}
+
+}  // namespace
+
 const std::vector<SoilTestLine>& SoilTestLocationBlock() {
   static const std::vector<SoilTestLine> block = BuildLocationBlock();
   return block;
@@ -206,8 +238,11 @@ std::string ComposeSoilTestList(const SoilTestHeader& header, const std::vector<
   out += TemplateLine("</標題情報>");
   const auto& lines = SoilTestSampleLines();
   const auto& serials = Serials();
-  for (const SoilTestRow& row : rows) {
+  // The list holds one sample or more: without a row, one empty block.
+  const std::vector<SoilTestRow> none(1);
+  for (const SoilTestRow& row : rows.empty() ? none : rows) {
     const std::vector<std::string> fields = SplitSoilTestRecord(row.record);
+    const auto more = MoreBlocks(fields);
     out += TemplateLine("<試験情報>");
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const int serial = serials[i];
@@ -219,6 +254,8 @@ std::string ComposeSoilTestList(const SoilTestHeader& header, const std::vector<
         if (f < fields.size()) value = fields[f];
       }
       out += TemplateLine(lines[i], value);
+      const auto it = more.find(i);
+      if (it != more.end()) out += it->second;
     }
     out += TemplateLine("</試験情報>");
   }
@@ -247,115 +284,265 @@ struct BlockSearch {
   }
 };
 
-enum class ReadState { Basic, Title, Location, Sample, Test, Done, Other };
+// The lists whose 測地系 has one digit: its code as the current list codes it.
+const std::vector<VersionMapping> kSoilTestListVersions = {
+    {"2.10", {}, kOneDigitDatumCodes},
+    {"3.00", {}, kOneDigitDatumCodes},
+};
+
+// The local coordinates the location block holds.
+constexpr int kLocalPoints = 4;
+
+const std::set<std::string, std::less<>>& SampleValueNames() {
+  static const std::set<std::string, std::less<>> names = [] {
+    std::set<std::string, std::less<>> n;
+    const auto& lines = SoilTestSampleLines();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (Serials()[i] >= 1 && Serials()[i] <= kSampleValueCount) n.insert(NameOf(lines[i]));
+    return n;
+  }();
+  return names;
+}
+
+// The value of name within the lines [begin, end); npos when none.
+std::size_t FindValueLine(const GroupBlock& block, std::string_view name) {
+  const auto& lines = SoilTestSampleLines();
+  for (std::size_t i = block.begin; i < block.end; ++i)
+    if (Serials()[i] > kSampleValueCount && NameOf(lines[i]) == name) return i;
+  return std::string::npos;
+}
+
+// One sample being read: the blocks met, the group elements open.
+struct SampleReading {
+  struct Open {
+    std::string group;
+    std::size_t block;                      // the block the element started at
+    std::map<std::string, int, std::less<>> seen;  // values of each name met in it
+    bool counted = false;                   // its values beyond the blocks were counted
+  };
+  std::map<std::string, std::size_t, std::less<>> started;  // blocks taken of each group
+  std::vector<Open> open;
+  std::vector<std::string> fields;
+  // The blocks after the last one of a repeatable group, by group.
+  std::map<std::string, std::vector<std::vector<std::string>>, std::less<>> more;
+  std::size_t nextLine = 0;  // forward search for values outside any group
+
+  void Set(std::size_t line, std::string value) {
+    const std::size_t f = static_cast<std::size_t>(SoilTestFieldOfLine(line));
+    if (fields.size() < f) fields.resize(f);
+    fields[f - 1] = std::move(value);
+    nextLine = line + 1;
+  }
+};
 
 }  // namespace
+
+const std::vector<std::string>& RepeatableSoilTestGroups() {
+  static const std::vector<std::string> groups = {"圧密", "一軸圧縮", "せん断", "CBR試験", "修正CBR試験",
+                                                  "コーン指数", "透水", "その他"};
+  return groups;
+}
+
+const std::map<std::string, std::vector<GroupBlock>, std::less<>>& SoilTestGroupBlocks() {
+  static const std::map<std::string, std::vector<GroupBlock>, std::less<>> blocks = [] {
+    std::map<std::string, std::vector<GroupBlock>, std::less<>> b;
+    const auto& lines = SoilTestSampleLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      if (HoldsValue(line) || line.compare(0, 2, "</") == 0) continue;
+      const std::string name = NameOf(line);
+      const std::string endTag = "</" + name + ">";
+      std::size_t end = i + 1;
+      while (end < lines.size() && lines[end] != endTag) ++end;
+      b[name].push_back({i, end});
+    }
+    return b;
+  }();
+  return blocks;
+}
+
+std::vector<std::string> SoilTestGroupValueNames(std::string_view group) {
+  std::vector<std::string> names;
+  const auto& blocks = SoilTestGroupBlocks();
+  const auto it = blocks.find(group);
+  if (it == blocks.end()) return names;
+  const auto& lines = SoilTestSampleLines();
+  for (std::size_t i = it->second[0].begin; i < it->second[0].end; ++i)
+    if (Serials()[i] > kSampleValueCount) names.push_back(NameOf(lines[i]));
+  return names;
+}
 
 SoilTestRead ReadSoilTestList(std::string_view text) {
   SoilTestRead out;
   BlockSearch basic{kBasicBlock, std::size(kBasicBlock)};
   BlockSearch title{kTitleBlock, std::size(kTitleBlock)};
-  BlockSearch location{SoilTestLocationBlock().data(), kLocationLinesOfList};
-  const auto& lines = SoilTestSampleLines();
-  const auto& serials = Serials();
-  ReadState state = ReadState::Other;
-  bool locationSeen = false;
+  const auto& location = SoilTestLocationBlock();
+  BlockSearch place{location.data(), kLocationLinesOfList};
+  const auto& groups = SoilTestGroupBlocks();
+  const auto& repeatable = RepeatableSoilTestGroups();
+  enum class Head { None, Basic, Title } head = Head::None;
+  bool inTest = false, inPlace = false, placeRead = false;
+  int localPoint = 0;
+  SoilTestHeader site;  // the location of a later site, to compare
   SoilTestRow row;
-  std::vector<std::string> fields;
-  std::size_t nextTestLine = 0;
+  SampleReading sample;
   ElementReader reader(text);
   XmlToken t;
-  while (state != ReadState::Done && reader.Next(t)) {
+  const VersionMapping* older = nullptr;
+  std::string version;
+  while (reader.Next(t)) {
     using Kind = XmlToken::Kind;
     const bool start = t.kind == Kind::Start, end = t.kind == Kind::End;
-    const bool value = t.kind == Kind::Element || t.kind == Kind::Empty;
-    if (start && t.name == "基礎情報") {
-      state = ReadState::Basic;
-      basic.Restart();
-      continue;
-    }
-    if (start && t.name == "標題情報") {
-      state = ReadState::Title;
-      title.Restart();
-      continue;
-    }
+    if (start && t.name == "SOILTESTLIST" && XmlAttribute(t.attributes, "DTD_version", version))
+      older = FindVersionMapping(kSoilTestListVersions, version);
+    if (start && t.name == "基礎情報") head = Head::Basic, basic.Restart();
+    if (start && t.name == "標題情報") head = Head::Title, title.Restart();
+    if (end && (t.name == "基礎情報" || t.name == "標題情報")) head = Head::None;
     if (start && t.name == "位置情報") {
-      if (!locationSeen) state = ReadState::Location;
-      locationSeen = true;
-      location.Restart();
+      inPlace = true;
+      localPoint = 0;
+      site.clear();
+      place.Restart();
       continue;
     }
-    // A second location block (as a data-sheet file has) is not read.
     if (end && t.name == "位置情報") {
-      if (state == ReadState::Location) state = ReadState::Title;
+      // The list holds one location: a later site that differs is said.
+      if (placeRead && inPlace && !site.empty()) {
+        bool differs = false;
+        for (const auto& [control, value] : site) {
+          const auto it = out.header.find(control);
+          differs |= (it == out.header.end() ? std::string() : it->second) != value;
+        }
+        if (differs) ++out.left.otherSites;
+      }
+      if (inPlace) placeRead = true;
+      inPlace = false;
       continue;
     }
-    if (end && t.name == "試料情報") {
-      state = ReadState::Test;
-      fields.clear();
-      nextTestLine = 0;
-      continue;
-    }
-    // An older layout goes from the sample values to the tests without the end tag.
-    if (start && t.name == "一般" && state == ReadState::Sample) {
-      state = ReadState::Test;
-      fields.clear();
-      nextTestLine = 0;
+    if (start && t.name == "ローカル座標" && inPlace) ++localPoint;
+    if (start && t.name == "試験情報") {
+      inTest = true;
+      head = Head::None;
+      row = SoilTestRow();
+      sample = SampleReading();
       continue;
     }
     if (end && t.name == "試験情報") {
+      if (!inTest) continue;
+      std::vector<std::string> fields = sample.fields;
+      // The blocks beyond the last of their group follow the 97 values:
+      // the group's name, then its values.
+      if (!sample.more.empty()) fields.resize(kSoilTestFieldCount);
+      for (const std::string& group : repeatable) {
+        const auto it = sample.more.find(group);
+        if (it == sample.more.end()) continue;
+        const std::size_t count = SoilTestGroupValueNames(group).size();
+        for (std::vector<std::string> values : it->second) {
+          values.resize(count);
+          fields.push_back(group);
+          fields.insert(fields.end(), values.begin(), values.end());
+        }
+      }
       row.record = JoinSoilTestRecord(fields);
       out.rows.push_back(std::move(row));
-      row = SoilTestRow();
-      fields.clear();
-      state = ReadState::Other;
+      inTest = false;
       continue;
     }
-    if (!value) continue;
-    const std::string v = t.kind == Kind::Element ? XmlValueText(t.value) : std::string();
-    if (t.name == "コメント") {
-      out.header[kSoilTestCommentId] = v;
-      state = ReadState::Done;
-      continue;
-    }
-    if (t.name == "試料番号") {
-      row = SoilTestRow();
-      fields.clear();
-      state = ReadState::Sample;
-    }
-    switch (state) {
-      case ReadState::Basic:
-      case ReadState::Title:
-      case ReadState::Location: {
-        BlockSearch& block = state == ReadState::Basic ? basic : state == ReadState::Title ? title : location;
-        if (const int control = block.Match(t.name)) out.header[control] = v;
-        break;
+    if (inTest && start) {
+      const auto g = groups.find(t.name);
+      if (g != groups.end()) {
+        std::size_t& taken = sample.started[std::string(t.name)];
+        sample.open.push_back({std::string(t.name), taken, {}, false});
+        ++taken;
+        continue;
       }
-      case ReadState::Sample:
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-          const int serial = serials[i];
-          if (serial >= 1 && serial <= kSampleValueCount && NameOf(lines[i]) == t.name) {
-            row.sample[static_cast<std::size_t>(serial - 1)] = v;
-            break;
-          }
-        }
-        break;
-      case ReadState::Test:
-        for (std::size_t i = nextTestLine; i < lines.size(); ++i) {
-          const int serial = serials[i];
-          if (serial <= kSampleValueCount || NameOf(lines[i]) != t.name) continue;
-          // Every field skipped keeps its place, empty.
-          fields.resize(static_cast<std::size_t>(serial - kSampleValueCount - 1));
-          fields.push_back(v);
-          nextTestLine = i + 1;
+    }
+    if (inTest && end && !sample.open.empty() && sample.open.back().group == t.name) {
+      sample.open.pop_back();
+      continue;
+    }
+    if (t.kind != Kind::Element && t.kind != Kind::Empty) continue;
+    std::string v = t.kind == Kind::Element ? XmlValueText(t.value) : std::string();
+    if (t.name == "コメント" && !inTest) {
+      out.header[kSoilTestCommentId] = std::move(v);
+      break;
+    }
+    if (inPlace && !(inTest && SampleValueNames().count(t.name))) {
+      const int control = place.Match(t.name);
+      if (older) v = older->Code(t.name, std::move(v));
+      if (localPoint > kLocalPoints) {
+        if (!v.empty()) ++out.left.localPoints;
+      } else if (control != 0) {
+        (placeRead ? site : out.header)[control] = std::move(v);
+      }
+      continue;
+    }
+    if (!inTest) {
+      if (head == Head::Basic || head == Head::Title) {
+        BlockSearch& block = head == Head::Basic ? basic : title;
+        if (const int control = block.Match(t.name)) out.header[control] = std::move(v);
+      }
+      continue;
+    }
+    // A sample value, inside 試料情報 or (older lists) 位置情報 or none.
+    if (SampleValueNames().count(t.name)) {
+      const auto& lines = SoilTestSampleLines();
+      for (std::size_t i = 0; i < lines.size(); ++i)
+        if (Serials()[i] >= 1 && Serials()[i] <= kSampleValueCount && NameOf(lines[i]) == t.name) {
+          row.sample[static_cast<std::size_t>(Serials()[i] - 1)] = std::move(v);
           break;
         }
-        break;
-      default:
-        break;
+      continue;
     }
+    if (sample.open.empty()) {
+      // Outside any group: forward search from the last value read.
+      const auto& lines = SoilTestSampleLines();
+      for (std::size_t i = sample.nextLine; i < lines.size(); ++i)
+        if (Serials()[i] > kSampleValueCount && NameOf(lines[i]) == t.name) {
+          sample.Set(i, std::move(v));
+          break;
+        }
+      continue;
+    }
+    // Inside a group: the n-th value of a name in one element goes to the
+    // n-th block from the element's own (a list that gives all strengths,
+    // then all strains, in one 一軸圧縮).
+    SampleReading::Open& open = sample.open.back();
+    const std::vector<GroupBlock>& blocks = groups.find(open.group)->second;
+    const std::size_t block = open.block + static_cast<std::size_t>(open.seen[std::string(t.name)]++);
+    std::size_t& taken = sample.started[open.group];
+    if (taken < block + 1) taken = block + 1;
+    if (block < blocks.size()) {
+      const std::size_t line = FindValueLine(blocks[block], t.name);
+      if (line != std::string::npos) sample.Set(line, std::move(v));
+      else if (!v.empty()) ++out.left.values;
+      continue;
+    }
+    const std::vector<std::string> names = SoilTestGroupValueNames(open.group);
+    std::size_t at = 0;
+    while (at < names.size() && names[at] != t.name) ++at;
+    const bool holds = at < names.size() &&
+                       std::find(repeatable.begin(), repeatable.end(), open.group) != repeatable.end();
+    if (!holds) {
+      if (!v.empty()) ++out.left.values;
+      continue;
+    }
+    auto& more = sample.more[open.group];
+    const std::size_t extra = block - blocks.size();
+    if (more.size() < extra + 1) more.resize(extra + 1);
+    if (more[extra].size() < names.size()) more[extra].resize(names.size());
+    more[extra][at] = std::move(v);
   }
   return out;
+}
+
+void ReportSoilTestLeftOut(const SoilTestLeftOut& left) {
+  std::vector<std::string> lines;
+  if (left.otherSites > 0)
+    lines.push_back(plat::Format("2番目以降の地点の位置情報 %d件 (一覧表の位置情報は最初の地点のもの)", left.otherSites));
+  if (left.localPoints > 0) lines.push_back(plat::Format("5点目以降のローカル座標の値 %d件", left.localPoints));
+  if (left.values > 0) lines.push_back(plat::Format("置き場所のない試験値 %d件", left.values));
+  ReportNotCarried(lines);
 }
 
 }  // namespace borlex

@@ -57,14 +57,44 @@ constexpr int kSoilTestCommentId = 1047;
 // row, empty values as empty elements.
 std::string ComposeSoilTestList(const SoilTestHeader& header, const std::vector<SoilTestRow>& rows);
 
+// What a list read held that the list we write has no place for.
+struct SoilTestLeftOut {
+  int otherSites = 0;   // 位置情報 of a later site that differs from the first (older lists)
+  int localPoints = 0;  // values of local coordinates after the fourth
+  int values = 0;       // test values with no place (a block of a group that comes once)
+  bool Any() const { return otherSites + localPoints + values > 0; }
+};
+
 struct SoilTestRead {
   SoilTestHeader header;  // only the values found
   std::vector<SoilTestRow> rows;
+  SoilTestLeftOut left;
 };
 
-// Reads a list of any layout: the header values by forward search within
-// their block, the first 位置情報 only, each sample's values by name, its
-// test values by forward search (skipped ones stay empty), up to コメント.
+// The blocks of a group among the sample lines: [begin, end) from its start
+// line to its end line.
+struct GroupBlock {
+  std::size_t begin, end;
+};
+const std::map<std::string, std::vector<GroupBlock>, std::less<>>& SoilTestGroupBlocks();
+// The groups a list may hold any number of (圧密, 一軸圧縮, せん断 ...): the
+// blocks beyond the record's follow its 97 values, each as the group's name
+// and its values, and are written after the group's last block.
+const std::vector<std::string>& RepeatableSoilTestGroups();
+// The value elements of one block of group, in order.
+std::vector<std::string> SoilTestGroupValueNames(std::string_view group);
+
+// Reads a list of any version (2.10 to the current) and layout: the header
+// values by forward search within their block, the first 位置情報 (a later
+// site's that differs is counted), the sample values by name wherever they
+// stand, each test value by name within its group element: the n-th value of
+// a name in one element goes to the n-th block from the element's own; a
+// group element after the last block of a repeatable group is held after the
+// 97 values. Up to コメント.
 SoilTestRead ReadSoilTestList(std::string_view text);
+
+// The one message after an open that says what a list read held without a
+// place; nothing when it had none.
+void ReportSoilTestLeftOut(const SoilTestLeftOut& left);
 
 }  // namespace borlex

@@ -234,6 +234,8 @@ int CTestInfoDlg::LoadRows() {
     AddListCellText(*this, rows, 1, test, kGridId);
     for (int f = 1; f <= kTestRecordFields; ++f)
       AddListCellText(*this, rows, f + 1, TestRecordField(record, f), kGridId);
+    if (record.size() > static_cast<std::size_t>(kTestRecordFields))
+      morePhotos_[{sample, test}].assign(record.begin() + kTestRecordFields, record.end());
     ++rows;
   }
   return rows;
@@ -255,6 +257,8 @@ bool CTestInfoDlg::SaveRows() {
   for (int r : rows) {
     TestRecord record;
     for (int c = kFirstRecordColumn; c <= ColumnCount(); ++c) record.push_back(grid->GetItemText(r, c - 1));
+    const auto more = morePhotos_.find({grid->GetItemText(r, 0), grid->GetItemText(r, 1)});
+    if (more != morePhotos_.end()) record.insert(record.end(), more->second.begin(), more->second.end());
     out += JoinTestRecord(record) + "\r\n";
   }
   if (!WriteManagementFile(CGrndTstMgmtDlg::TestInfoTempPath(), out)) {

@@ -4,9 +4,12 @@
 // teaches the software names typed to the reference dictionary.
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "borlex/delivery/grndtst_mgmt_dlg.h"
+#include "borlex/delivery/grndtst_xml.h"
 #include "borlex/grid_page.h"
 
 namespace borlex {
@@ -44,6 +47,9 @@ class CTestInfoDlg : public GridPage {
 
   TestInfoHandOver given_;
   std::string addedTestSerial_;
+  // The photos after the fourth of each test read, by (試料連番, 試験連番):
+  // the grid has four photo columns; OK writes them back after its fields.
+  std::map<std::pair<std::string, std::string>, TestRecord> morePhotos_;
 };
 
 // Runs the dialog: what CGrndTstMgmtDlg::runTestInfo is by default.

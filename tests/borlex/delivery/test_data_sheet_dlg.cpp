@@ -232,30 +232,49 @@ TEST_F(DataSheetDlgTest, SaveJoinsHeadFieldsAndBodyThenOpenRestoresThem) {
   EXPECT_EQ(ReadData("A2026\\B1314.tmp"), kBody);
 }
 
-TEST_F(DataSheetDlgTest, SaveWithoutHeadOrBody) {
-  WriteData("A2026\\B1314.ndx", "");
-  plat::fs::Remove("C:\\PawlgGT\\Borlex2026\\A2026\\B1314.ndx");
+// A file that would not be one XML document is refused before its path is
+// asked: nothing written, the dialog open with its fields and body file.
+TEST_F(DataSheetDlgTest, ASaveThatWouldNotBeXmlIsRefused) {
   struct Case {
-    bool head, body;
-    std::vector<int> messages;
-  } cases[] = {{false, false, {4005}}, {true, false, {4004}}, {false, true, {4004}}};
-  int n = 0;
+    const char* what;
+    bool head;
+    std::string body;
+    std::string code;
+    std::string message;
+  } cases[] = {
+      {"no head", false, kBody, "B1314",
+       "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（「B1314.ndx」(ヘッダ) がありません）"},
+      {"no body", true, "", "B1314",
+       "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（「B1314.tmp」(試験データ) がありません）"},
+      {"a field-test body", true, "# permeability\r\n1,2.5,3\r\n", "B1314",
+       "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML として完結していません）"},
+      {"a body cut short", true, "<試験情報>\r\n<定常法>\r\n<値>1.5", "B1314",
+       "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML として完結していません）"},
+      {"an empty 試験コード", true, kBody, "", "データがありません、または異常です\n[試験コード]"},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     if (c.head) WriteData("A2026\\B1314.ndx", kHead);
     else plat::fs::Remove("C:\\PawlgGT\\Borlex2026\\A2026\\B1314.ndx");
-    if (c.body) WriteData("A2026\\B1314.tmp", kBody);
     Open();
     ui::ClickItem(kTestList, 3, 1);
+    ui::TypeText(kTester, "山本");
+    ui::TypeText(kTestCode, c.code);
+    if (c.body.empty()) plat::fs::Remove("C:\\PawlgGT\\Borlex2026\\A2026\\B1314.tmp");
+    else WriteData("A2026\\B1314.tmp", c.body);
     fe.Reset();
-    const std::string path = "C:\\out\\TS00000" + std::to_string(++n) + ".XML";
-    fe.QueueFile(path);
+    fe.QueueFile("C:\\out\\TS000009.XML");
     ui::ClickControl(ui::IDOK);
-    EXPECT_EQ(MessageIds(), c.messages) << n;
-    EXPECT_TRUE(dlg->IsEnded());
-    const std::string written = Read(path);
-    EXPECT_EQ(written.rfind("<標題情報 DTD_version=\"04\">\r\n", 0) == 0, !c.head) << n;
-    EXPECT_EQ(written.find("<試験情報>") != std::string::npos, c.body) << n;
-    EXPECT_FALSE(DataExists("A2026\\B1314.tmp"));
+    ASSERT_EQ(fe.Messages().size(), 1u);
+    EXPECT_EQ(fe.Messages()[0].text, c.message);
+    EXPECT_TRUE(fe.FileDialogs().empty());
+    EXPECT_FALSE(dlg->IsEnded());
+    EXPECT_FALSE(plat::fs::Exists("C:\\out\\TS000009.XML"));
+    EXPECT_EQ(dlg->GetDlgItemText(kTester), "山本");
+    if (!c.body.empty()) {
+      EXPECT_EQ(ReadData("A2026\\B1314.tmp"), c.body);
+    }
+    ui::ClickControl(ui::IDCANCEL);
   }
 }
 
@@ -424,4 +443,22 @@ TEST_F(DataSheetLogOpenTest, OtherFilesGive4008AndChangeNothing) {
   EXPECT_EQ(dlg->GetDlgItemText(kSite), "kept");
   EXPECT_EQ(dlg->SampleListColour(), CDataSheetXmlDlg::kLightGrey);
   EXPECT_FALSE(DataExists("FileJdw.ndx"));
+}
+
+// A field-test file taken by 柱状図等 開く is the body file as it stands: it
+// would make a file that is not XML, so 保存 refuses it and keeps the dialog.
+TEST_F(DataSheetLogOpenTest, AFieldTestBodyIsNotSavedAsADataSheet) {
+  Open();
+  OpenFile("delivery/fixtures/permeability.prw", "p.prw");
+  ASSERT_EQ(dlg->GetDlgItemText(kDtd), "B1314");
+  fe.Reset();
+  fe.QueueFile("C:\\out\\TS000001.XML");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text,
+            "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML として完結していません）");
+  EXPECT_FALSE(dlg->IsEnded());
+  EXPECT_FALSE(plat::fs::Exists("C:\\out\\TS000001.XML"));
+  EXPECT_EQ(dlg->GetDlgItemText(kTestCode), "B1314");
+  EXPECT_EQ(Body("B1314"), HostFixture("delivery/fixtures/permeability.prw"));
 }

@@ -9,8 +9,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "borlex/delivery/data_sheet_files.h"
+#include "borlex/delivery/mgmt_file.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
 
 using namespace borlex;
@@ -205,4 +207,30 @@ TEST(DataSheetFiles, RealBodyValidAgainstThePublicDtd) {
   for (std::string line; std::getline(in, line);)
     if (!line.empty()) expected += line + "\r\n";
   EXPECT_EQ(read.body, expected);
+}
+
+// Every line end reads the same; a line break inside a value keeps the value
+// on its line, joined by CR LF.
+TEST(DataSheetFiles, BodyLinesOfEveryLayout) {
+  const std::vector<std::string> expected = {"<試験情報>", "\t<a>1</a>", "<b>x\r\ny</b>", "<c>", "p", "q", "</c>",
+                                             "</試験情報>"};
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    const std::string e = end;
+    const std::string text = "<試験情報>" + e + "\t<a>1</a>" + e + e + "<b>x" + e + "y</b>" + e + "<c>" + e + "p" + e +
+                             "q" + e + "</c>" + e + "</試験情報>" + e;
+    EXPECT_EQ(BodyLines(text), expected) << (e == "\r" ? "CR" : e == "\n" ? "LF" : "CR LF");
+  }
+  // A lone CR inside a value of a CR LF file.
+  EXPECT_EQ(BodyLines("<a>1\r2</a>\r\n<b/>\r\n"), (std::vector<std::string>{"<a>1\r\n2</a>", "<b/>"}));
+}
+
+TEST(DataSheetFiles, CompleteXmlAndAnyBytes) {
+  EXPECT_TRUE(IsCompleteXml("<?xml version=\"1.0\"?>\r\n<!DOCTYPE a SYSTEM \"a.DTD\">\r\n<a><b>1</b><c/><![CDATA[<x>]]></a>\r\n"));
+  for (const char* text : {"", "<a>", "<a><b></a></b>", "<a></a><b/>", "x<a/>", "<a>1</a>y", "<a><b</a>",
+                           "<a>\r\n1,2,3\r\n", "</a>"})
+    EXPECT_FALSE(IsCompleteXml(text)) << text;
+  std::string bytes;
+  for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 131 + 7) % 256);
+  for (const std::string& text : {bytes, std::string(3000, '<'), std::string(3000, '\r'), std::string("<標題情報 DTD_version=\"03\">\r")})
+    (void)ReadDataSheetXml(text), (void)IsCompleteXml(text), (void)BodyLines(text);
 }

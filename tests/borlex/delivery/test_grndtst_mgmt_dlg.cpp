@@ -276,6 +276,17 @@ TEST_F(TestInfoDlgTest, SavedInSerialOrderWithZeroLast) {
                                      "\r\n$odd.PDF,x," + Empty25From(2) + "\r\n");
 }
 
+// The grid has four photo columns: the photos after the fourth that a test
+// read holds are written back after its fields, with the test they belong to.
+TEST_F(TestInfoDlgTest, PhotosAfterTheFourthComeBackWithTheirTest) {
+  const std::string tail = Empty25From(1);
+  const std::string more = "P5.JPG,写真5,P6.JPG,\"a,b\",";
+  Open("$TS001002.PDF," + tail + more + "\r\n$TS001001.PDF," + tail + "\r\n");
+  ASSERT_EQ(dlg->GetLastFilledRow(), 2);
+  ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(ReadData("Ysj.tmp"), "$TS001001.PDF," + tail + "\r\n$TS001002.PDF," + tail + more + "\r\n");
+}
+
 TEST_F(TestInfoDlgTest, KeyChecks) {
   Open("$TS001001.PDF," + Empty25From(1) + "\r\n");
   struct Case {

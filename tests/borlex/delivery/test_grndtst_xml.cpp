@@ -223,3 +223,36 @@ TEST(GrndTstXml, WellFormedForXmllint) {
   GrndTstFile file{"土木202602-01", "c&d", {Site("A<&>", "BRG0001", "1", "$TS001001.PDF,\"a,b\",,$TS001002.PDF,")}};
   EXPECT_TRUE(XmllintAccepts(ComposeGrndTst(file), "grndtst_check.xml"));
 }
+
+// A photo's values go to the photo of their block whichever is missing; the
+// photos after the fourth follow the record's 25 fields and are written back
+// after the fourth photo.
+TEST(GrndTstXml, PhotosByTheirBlockAndAfterTheFourth) {
+  std::string text = "<GRNDTEST DTD_version=\"2.00\"><試験情報><地点名>A</地点名><各種試験情報>"
+                     "<電子データシートファイル名>TS001001.PDF</電子データシートファイル名>";
+  const char* photos[][2] = {{"P1.JPG", nullptr}, {nullptr, "内容2"}, {"P3.JPG", "内容3"},
+                             {"P4.JPG", "内容4"}, {"P5.JPG", nullptr}, {nullptr, "内容6"}};
+  for (const auto& p : photos) {
+    text += "<試料供試体写真情報>";
+    if (p[0]) text += std::string("<デジタル試料供試体写真ファイル名>") + p[0] + "</デジタル試料供試体写真ファイル名>";
+    if (p[1]) text += std::string("<写真内容>") + p[1] + "</写真内容>";
+    text += "</試料供試体写真情報>";
+  }
+  text += "<各種試験コメント>c</各種試験コメント></各種試験情報></試験情報><コメント/></GRNDTEST>";
+  const GrndTstRead read = ReadGrndTst(text);
+  ASSERT_EQ(read.file.sites.size(), 1u);
+  const auto records = SplitSiteTestRecords(read.file.sites[0].records);
+  ASSERT_EQ(records.size(), 1u);
+  const std::vector<std::string> expected = {"P1.JPG", "", "", "内容2", "P3.JPG", "内容3", "P4.JPG", "内容4", "c",
+                                             "P5.JPG", "", "", "内容6"};
+  ASSERT_EQ(records[0].size(), 29u);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(records[0][16 + i], expected[i]) << i;
+  const std::string written = ComposeGrndTst(read.file);
+  const std::string fifth =
+      "<写真内容>内容4</写真内容>\r\n</試料供試体写真情報>\r\n<試料供試体写真情報>\r\n"
+      "<デジタル試料供試体写真ファイル名>P5.JPG</デジタル試料供試体写真ファイル名>\r\n<写真内容></写真内容>\r\n"
+      "</試料供試体写真情報>\r\n<試料供試体写真情報>\r\n<デジタル試料供試体写真ファイル名></デジタル試料供試体写真ファイル名>\r\n"
+      "<写真内容>内容6</写真内容>\r\n</試料供試体写真情報>\r\n<各種試験コメント>c</各種試験コメント>\r\n";
+  EXPECT_NE(written.find(fifth), std::string::npos);
+  EXPECT_EQ(ComposeGrndTst(ReadGrndTst(written).file), written);
+}

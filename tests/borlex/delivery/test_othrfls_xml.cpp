@@ -38,14 +38,18 @@ std::string Record(const std::string& file, const std::string& soft, const std::
 
 }  // namespace
 
-TEST(OthrFlsXml, GridOrderAndAnEmptyFileNameDoesNotStopTheRowsBelow) {
+TEST(OthrFlsXml, GridOrderAndARowWithoutFileNameKeepsItsValues) {
   OthrFlsFile file{"土木202602-01",
-                   {{"Z.PDF", "Acro", "結果", ""}, {"A.PDF", "", "", "c&d"}, {"", "lost?", "", ""},
-                    {"B.DOC", "Word", "報告", "表"}},
+                   {{"Z.PDF", "Acro", "結果", ""}, {"A.PDF", "", "", "c&d"}, {"", "", "ピット柱状図", ""},
+                    {"", "", "", ""}, {"B.DOC", "Word", "報告", "表"}},
                    "A&B<C>"};
   EXPECT_EQ(ComposeOthrFlsXml(file), kHead + Record("Z.PDF", "Acro", "結果", "") + Record("A.PDF", "", "", "c&amp;d") +
-                                          Record("B.DOC", "Word", "報告", "表") + Tail("A&amp;B&lt;C&gt;"));
-  EXPECT_EQ(ComposeOthrFlsXml(OthrFlsFile{"土木202602-01", {}, ""}), kHead + Tail(""));
+                                          Record("", "", "ピット柱状図", "") + Record("B.DOC", "Word", "報告", "表") +
+                                          Tail("A&amp;B&lt;C&gt;"));
+  // The file holds one record or more: without a row, one empty record.
+  const std::string none = ComposeOthrFlsXml(OthrFlsFile{"土木202602-01", {{"", "", "", ""}}, ""});
+  EXPECT_EQ(none, kHead + Record("", "", "", "") + Tail(""));
+  EXPECT_TRUE(XmllintAccepts(none, "OTHRFLS_none.XML", "OTHR0110.DTD"));
 }
 
 TEST(OthrFlsXml, ReadsRecordsByNameUpToTheComment) {

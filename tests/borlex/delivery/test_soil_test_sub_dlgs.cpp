@@ -83,7 +83,7 @@ class SoilTestSubDlgsTest : public BorlexTest {
   std::unique_ptr<CSoilTestDataDlg> dlg;
 };
 
-TEST_F(SoilTestSubDlgsTest, TheRecordIsSpreadAndOkReturnsAll97Fields) {
+TEST_F(SoilTestSubDlgsTest, TheRecordIsSpreadAndOkReturnsAll97FieldsAndWhatFollows) {
   struct Case {
     std::string record;
     std::string field2, field36, field97;
@@ -97,7 +97,8 @@ TEST_F(SoilTestSubDlgsTest, TheRecordIsSpreadAndOkReturnsAll97Fields) {
       {"1.8,1.5,", "1.5", "", "", "1.8,1.5," + std::string(95, ',')},
       {"a,\"b,c\",", "b,c", "", "", "a,\"b,c\"," + std::string(95, ',')},
       {full, "v2", "v36", "v97", full},
-      {full + "v98,v99,", "v2", "v36", "v97", full},
+      // What the record holds beyond the sheet's fields (a third せん断) is kept.
+      {full + "せん断,B0522,CU,8.90,,,,", "v2", "v36", "v97", full + "せん断,B0522,CU,8.90,,,,"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);

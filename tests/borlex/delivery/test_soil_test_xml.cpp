@@ -212,3 +212,35 @@ TEST(SoilTestXml, AnyBytesAreReadWithoutHarm) {
                                   std::string("<<<>>></></"), std::string(3000, '<')})
     (void)ReadSoilTestList(text);
 }
+
+// What the list we write has no place for is counted for the message after
+// the open: a later site's location that differs, local coordinates after
+// the fourth, the values of a second block of a group that comes once.
+TEST(SoilTestXml, WhatHasNoPlaceIsCounted) {
+  std::string local;
+  for (int i = 1; i <= 6; ++i)
+    local += "<ローカル座標><座標定義>d" + std::to_string(i) + "</座標定義><座標></座標></ローカル座標>";
+  const std::string text =
+      "<SOILTESTLIST DTD_version=\"2.10\"><標題情報><調査名>N</調査名></標題情報>"
+      "<試験情報><位置情報><地点名>P1</地点名><測地系>0</測地系>" + local + "<試料番号>a</試料番号></位置情報>"
+      "<一般><湿潤密度>1.8</湿潤密度></一般><一般><湿潤密度>1.9</湿潤密度></一般></試験情報>"
+      "<試験情報><位置情報><地点名>P1</地点名><測地系>0</測地系><試料番号>b</試料番号></位置情報></試験情報>"
+      "<試験情報><位置情報><地点名>P2</地点名><試料番号>c</試料番号></位置情報></試験情報></SOILTESTLIST>";
+  const SoilTestRead read = ReadSoilTestList(text);
+  ASSERT_EQ(read.rows.size(), 3u);
+  EXPECT_EQ(read.header.at(1004), "P1");
+  EXPECT_EQ(read.header.at(1044), "00");  // 2.10's one-digit code
+  EXPECT_EQ(read.header.at(1134), "");    // the fourth point's 座標
+  EXPECT_EQ(read.rows[2].sample[0], "c");
+  EXPECT_EQ(SoilTestRecordField(read.rows[0].record, 1), "1.8");
+  EXPECT_EQ(read.left.otherSites, 1);  // the second site is the first's
+  EXPECT_EQ(read.left.localPoints, 2);
+  EXPECT_EQ(read.left.values, 1);
+}
+
+// A list holds one sample or more: a list without a row writes one empty block.
+TEST(SoilTestXml, AListWithoutRowsWritesOneEmptyBlock) {
+  const std::string text = ComposeSoilTestList(Header(), {});
+  EXPECT_EQ(CountOf(text, "<試験情報>"), 1);
+  EXPECT_TRUE(XmllintAccepts(text, "soil_test_empty.xml"));
+}

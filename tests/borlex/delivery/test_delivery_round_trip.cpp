@@ -1,0 +1,313 @@
+// Real deliveries' management, soil-test and data-sheet files, of the
+// current and the earlier versions, opened through their dialog's 開く and
+// saved through 保存: every element value of the source is found in the file
+// written at its place (compared after parsing, the versions' renames and
+// code changes mapped), what has no place is said in one message, and the
+// file written is valid against the public DTD it names where one is at hand.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "borlex/delivery/boring_mgmt_dlg.h"
+#include "borlex/delivery/corepic_dlg.h"
+#include "borlex/delivery/data_sheet_dlg.h"
+#include "borlex/delivery/grndtst_mgmt_dlg.h"
+#include "borlex/delivery/othrfls_mgmt_dlg.h"
+#include "borlex/delivery/soil_test_list_dlg.h"
+#include "common/strings.h"
+#include "platform/ui/input.h"
+#include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/delivery/delivery_xml_check.h"
+
+using namespace borlex;
+
+namespace {
+
+constexpr int kOpenButton = 1034;
+
+const char* const kGrndCodes =
+    "A1204,土の粒度試験,JIS A 1204,JGS 0131,A1204_04\r\n"
+    "B1314,単孔を利用した透水試験,,JGS 1314,B1314_04\r\n";
+
+// The head files a data-sheet program leaves in its folder (version 04).
+std::string SheetHead(const std::string& root, const std::string& dtd) {
+  return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!DOCTYPE " + root + " SYSTEM \"" + dtd +
+         "\">\r\n<" + root + " DTD_version=\"04\">\r\nBORLEX2026\r\n";
+}
+
+// A step of a path replaced: "a/b[0]/c" with step "b[0]" made "x[0]".
+std::string ReplaceStep(std::string path, const std::string& from, const std::string& to) {
+  const std::size_t p = path.find("/" + from);
+  if (p != std::string::npos) path.replace(p + 1, from.size(), to);
+  return path;
+}
+
+std::string WithLineEnds(const std::string& text, const std::string& ends) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += ends;
+    else if (c != '\r') out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+class DeliveryRoundTripTest : public BorlexTest {
+ protected:
+  void SetUp() override {
+    BorlexTest::SetUp();
+    WriteData("Scs.ndx", "610\r\n");
+    WriteData("GrndCode.ndx", kGrndCodes);
+    WriteData("A2026\\A1204.ndx", SheetHead("土の粒度試験データシート情報", "A1204_04.DTD"));
+    WriteData("A2026\\B1314.ndx", SheetHead("単孔を利用した透水試験データシート情報", "B1314_04.DTD"));
+    InitFoldersAndOptions();
+    plat::fs::MakeFolders("C:\\in");
+    plat::fs::MakeFolders("C:\\out");
+    fe.Reset();
+  }
+
+  // source opened by the dialog's 開く and saved by 保存 as name: the bytes
+  // written; the messages the open showed in opened.
+  template <class Dialog>
+  std::string OpenAndSave(const std::string& source, const std::string& name) {
+    EXPECT_TRUE(plat::fs::WriteWholeFile("C:\\in\\" + name, source));
+    auto dlg = std::make_unique<Dialog>();
+    dlg->Create();
+    fe.Reset();
+    fe.QueueFile("C:\\in\\" + name);
+    ui::ClickControl(kOpenButton);
+    opened.clear();
+    for (const auto& m : fe.Messages()) opened.push_back(m.text);
+    fe.Reset();
+    const std::string out = "C:\\out\\" + std::to_string(++saves) + name;
+    fe.QueueFile(out);
+    ui::ClickControl(ui::IDOK);
+    for (const auto& m : fe.Messages()) ADD_FAILURE() << "save said: " << plat::Cp932ToUtf8(m.text);
+    EXPECT_TRUE(dlg->IsEnded());
+    std::string bytes;
+    plat::fs::ReadWholeFile(out, bytes);
+    return bytes;
+  }
+
+  std::vector<std::string> opened;
+  int saves = 0;
+};
+
+// BORING.XML: 1.50 calls the length 掘進長 and codes 測地系 with one digit.
+TEST_F(DeliveryRoundTripTest, BoringFilesOfBothVersions) {
+  struct Case {
+    const char* fixture;
+    LeafMapping map;
+  } cases[] = {
+      {"BORING.XML", nullptr},
+      {"older/BORING_1.50.XML",
+       [](const std::string& path, const std::string& value) {
+         std::string v = value;
+         if (path.find("/測地系[") != std::string::npos && v.size() == 1) v = "0" + v;
+         return std::make_optional(std::make_pair(RenameStep(path, "掘進長", "総削孔長"), v));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const std::string source = ReadDeliveryFixture(c.fixture);
+    ASSERT_FALSE(source.empty());
+    const std::string written = OpenAndSave<CBoringMgmtDlg>(source, "BORING.XML");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_GT(ExpectEveryLeafCarried(source, written, {{"ボーリング情報", "ボーリング連番"}}, c.map), 70);
+    EXPECT_EQ(written.find("<総削孔長>0.00</総削孔長>"), std::string::npos);
+    // Codes compared as texts too: 1.50's "1" is the current "01".
+    EXPECT_EQ(written.find("<測地系>1</測地系>"), std::string::npos);
+    EXPECT_NE(written.find("<柱状図区分>岩盤</柱状図区分>"), std::string::npos);
+    EXPECT_TRUE(XmllintAccepts(written, "BORING_written.XML", "BRG0200.DTD"));
+  }
+}
+
+// COREPIC.XML: 1.10's records are デジタルコア写真情報 with コア写真コメント;
+// the file is written by serial, "C" before "R".
+TEST_F(DeliveryRoundTripTest, CorePictureFilesOfBothVersions) {
+  const std::map<std::string, std::string> keys = {{"ボーリングコア写真情報", "写真ファイル名"},
+                                                   {"デジタルコア写真情報", "写真ファイル名"}};
+  struct Case {
+    const char* fixture;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"COREPIC.XML", {}},
+      // Its continuous photos carry a date, which that kind does not keep.
+      {"older/COREPIC_1.10.XML",
+       {"このファイルには保存できないデータがあります. 保存するとなくなります.\n"
+        "　連続ボーリングコア写真(R)の撮影年月日・撮影時間・撮影日天候・撮影箇所 6件\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const std::string source = ReadDeliveryFixture(c.fixture);
+    ASSERT_FALSE(source.empty());
+    const std::string written = OpenAndSave<CCorePicDlg>(source, "COREPIC.XML");
+    EXPECT_EQ(opened, c.said);
+    EXPECT_GT(ExpectEveryLeafCarried(
+                  source, written, keys,
+                  [](const std::string& path, const std::string& value) -> std::optional<std::pair<std::string, std::string>> {
+                    if (path.find("{R") != std::string::npos && path.find("/撮影") != std::string::npos) return std::nullopt;
+                    std::string p = RenameStep(path, "デジタルコア写真情報", "ボーリングコア写真情報");
+                    p = RenameStep(p, "コア写真コメント", "ボーリングコア写真コメント");
+                    return std::make_pair(p, value);
+                  }),
+              25);
+    EXPECT_TRUE(XmllintAccepts(written, "COREPIC_written.XML", "CPIC0200.DTD"));
+  }
+}
+
+// OTHRFLS.XML, and a record without ファイル名 between two others.
+TEST_F(DeliveryRoundTripTest, OtherFilesKeepARecordWithoutFileName) {
+  const std::string real = ReadDeliveryFixture("OTHRFLS.XML");
+  ASSERT_FALSE(real.empty());
+  std::string mutated = real;
+  const std::size_t second = mutated.find("<その他電子情報>", mutated.find("</その他電子情報>"));
+  ASSERT_NE(second, std::string::npos);
+  mutated.insert(second,
+                 "<その他電子情報>\n<電子データファイル名></電子データファイル名>\n"
+                 "<電子データ用ソフトウェア名>Excel</電子データ用ソフトウェア名>\n"
+                 "<電子データファイル内容>ピット柱状図</電子データファイル内容>\n</その他電子情報>\n");
+  for (const std::string& source : {real, mutated}) {
+    const std::string written = OpenAndSave<COthrFlsMgmtDlg>(source, "OTHRFLS.XML");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_GT(ExpectEveryLeafCarried(source, written, {}, nullptr), 5);
+    EXPECT_TRUE(XmllintAccepts(written, "OTHRFLS_written.XML", "OTHR0110.DTD"));
+  }
+}
+
+// GRNDTST.XML, and a test with six specimen photos: the grid's record holds
+// four; the others follow it and are written back.
+TEST_F(DeliveryRoundTripTest, GroundTestFileKeepsEveryPhoto) {
+  const std::string real = ReadDeliveryFixture("GRNDTST.XML");
+  ASSERT_FALSE(real.empty());
+  std::string mutated = real;
+  const std::size_t at = mutated.find("</試料供試体写真情報>");
+  ASSERT_NE(at, std::string::npos);
+  std::string photos;
+  for (int n = 3; n <= 6; ++n)
+    photos += "<試料供試体写真情報><デジタル試料供試体写真ファイル名>P" + std::to_string(n) +
+              ".JPG</デジタル試料供試体写真ファイル名><写真内容>写真" + std::to_string(n) +
+              "</写真内容></試料供試体写真情報>\n";
+  mutated.insert(mutated.find('\n', at) + 1, photos);
+  for (const std::string& source : {real, mutated}) {
+    const std::string written = OpenAndSave<CGrndTstMgmtDlg>(source, "GRNDTST.XML");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_GT(ExpectEveryLeafCarried(source, written, {}, nullptr), 20);
+    // The version written has no public DTD.
+    EXPECT_TRUE(XmllintAccepts(written, "GRNDTST_written.XML"));
+  }
+  const std::string written = OpenAndSave<CGrndTstMgmtDlg>(mutated, "GRNDTST.XML");
+  EXPECT_NE(written.find("<デジタル試料供試体写真ファイル名>P6.JPG</デジタル試料供試体写真ファイル名>\r\n<写真内容>写真6</写真内容>"),
+            std::string::npos);
+}
+
+// Soil-test lists of 4.00, 3.00 (three せん断) and 2.10 (two sites; the
+// sample values inside 位置情報, no 石分).
+TEST_F(DeliveryRoundTripTest, SoilTestListsOfEveryVersion) {
+  const std::string datum = "/測地系[";
+  auto oneDigitDatum = [datum](const std::string& path, std::string value) {
+    if (path.find(datum) != std::string::npos && value.size() == 1) value = "0" + value;
+    return value;
+  };
+  struct Case {
+    const char* fixture;
+    LeafMapping map;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"STB0002.XML", nullptr, {}},
+      {"older/STB0001_3.00.XML",
+       [&](const std::string& path, const std::string& value) {
+         return std::make_optional(std::make_pair(path, oneDigitDatum(path, value)));
+       },
+       {}},
+      {"older/STLIST_2.10_two_sites.XML",
+       [&](const std::string& path, const std::string& value) -> std::optional<std::pair<std::string, std::string>> {
+         static const std::vector<std::string> sample = {"試料番号", "試料連番", "試料採取情報", "上端深度", "下端深度"};
+         if (path.find("/試験情報[") != std::string::npos && path.find("/位置情報[0]/") != std::string::npos) {
+           for (const std::string& name : sample)
+             if (path.find("/位置情報[0]/" + name + "[0]") != std::string::npos)
+               return std::make_pair(ReplaceStep(path, "位置情報[0]", "試料情報[0]"), value);
+           // The first site's location is the list's; a later one is said.
+           if (path.find("/試験情報[0]/") == std::string::npos) return std::nullopt;
+           const std::string p = ReplaceStep(path, "試験情報[0]", "標題情報[0]");
+           return std::make_pair(p, oneDigitDatum(p, value));
+         }
+         if (path.find("/試料の状態[0]") != std::string::npos)
+           return std::make_pair(ReplaceStep(path, "試料の状態[0]", "試料情報[0]/試料の状態[0]"), value);
+         return std::make_pair(path, value);
+       },
+       {"このファイルには保存できないデータがあります. 保存するとなくなります.\n"
+        "　2番目以降の地点の位置情報 1件 (一覧表の位置情報は最初の地点のもの)\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const std::string source = ReadDeliveryFixture(c.fixture);
+    ASSERT_FALSE(source.empty());
+    const std::string written = OpenAndSave<CSoilTestListDlg>(source, "STB0001.XML");
+    EXPECT_EQ(opened, c.said);
+    EXPECT_GT(ExpectEveryLeafCarried(source, written, {}, c.map), 40);
+    EXPECT_TRUE(XmllintAccepts(written, "ST_written.XML"));
+    EXPECT_EQ(written.find("<測地系>1</測地系>"), std::string::npos);
+  }
+}
+
+// 2.10 gives all strengths, then all strains, in one 一軸圧縮: each pair
+// keeps its own block.
+TEST_F(DeliveryRoundTripTest, OlderUnconfinedCompressionPairsStayPaired) {
+  std::string source = ReadDeliveryFixture("older/STLIST_2.10_two_sites.XML");
+  const std::size_t at = source.find("</分類>");
+  ASSERT_NE(at, std::string::npos);
+  source.insert(source.find('\n', at) + 1,
+                "<一軸圧縮><一軸圧縮強さ>45.4</一軸圧縮強さ><一軸圧縮強さ>48.5</一軸圧縮強さ>"
+                "<破壊ひずみ>3.99</破壊ひずみ><破壊ひずみ>3.69</破壊ひずみ></一軸圧縮>\n");
+  const std::string written = OpenAndSave<CSoilTestListDlg>(source, "STB0001.XML");
+  const std::string pair = "<一軸圧縮>\r\n<一軸圧縮強さ>%s</一軸圧縮強さ>\r\n<破壊ひずみ>%s</破壊ひずみ>\r\n</一軸圧縮>\r\n";
+  EXPECT_NE(written.find(plat::Format(pair.c_str(), "45.4", "3.99") + plat::Format(pair.c_str(), "48.5", "3.69") +
+                         plat::Format(pair.c_str(), "", "")),
+            std::string::npos);
+}
+
+// Data sheets: 04 of two kinds, and 03, whose body is written as 04 (the
+// two versions differ only in their version attributes and 測地系 codes).
+// Every line layout reads the same: LF, CR LF, CR only, one line, a lone CR
+// inside a value.
+TEST_F(DeliveryRoundTripTest, DataSheetsOfBothVersionsInEveryLayout) {
+  struct Case {
+    const char* fixture;
+    const char* dtd;
+  } cases[] = {
+      {"TS001001.XML", "A1204_04.DTD"},
+      {"TS000001.XML", "B1314_04.DTD"},
+      {"older/TS001004_03.XML", "A1204_04.DTD"},
+  };
+  auto map = [](const std::string& path, const std::string& value) {
+    std::string v = value;
+    if (path.find("/測地系[") != std::string::npos && v.size() == 1) v = "0" + v;
+    return std::make_optional(std::make_pair(path, v));
+  };
+  for (const Case& c : cases) {
+    const std::string real = ReadDeliveryFixture(c.fixture);
+    ASSERT_FALSE(real.empty());
+    std::string loneCr = WithLineEnds(real, "\r\n");
+    // A CR inside the first value of the body of two characters or more.
+    std::size_t v = loneCr.find("<試験情報>");
+    for (v = loneCr.find('>', v + 1); v != std::string::npos; v = loneCr.find('>', v + 1)) {
+      const std::size_t lt = loneCr.find('<', v);
+      if (lt > v + 2 && loneCr[lt + 1] == '/') break;
+    }
+    ASSERT_NE(v, std::string::npos);
+    loneCr.insert(v + 2, "\r");
+    const std::string layouts[] = {real, WithLineEnds(real, "\r\n"), WithLineEnds(real, "\r"),
+                                   WithLineEnds(real, ""), loneCr};
+    for (const std::string& source : layouts) {
+      SCOPED_TRACE(std::string(c.fixture) + " layout " + std::to_string(&source - layouts));
+      const std::string written = OpenAndSave<CDataSheetXmlDlg>(source, "TS000001.XML");
+      EXPECT_TRUE(opened.empty());
+      EXPECT_GT(ExpectEveryLeafCarried(source, written, {}, map), 40);
+      EXPECT_TRUE(XmllintAccepts(written, "TS_written.XML", c.dtd));
+      EXPECT_EQ(written.find("DTD_version=\"03\""), std::string::npos);
+      EXPECT_EQ(written.find("<測地系>1</測地系>"), std::string::npos);
+    }
+  }
+}
