@@ -81,7 +81,8 @@ std::string ReadFreeInfoText(std::string_view file) {
     }
     const std::size_t end = plat::FindText(content, "</");
     const std::string taken = end == std::string::npos ? content : content.substr(0, end);
-    if (n > 0 ? end == std::string::npos || !taken.empty() : !taken.empty()) take(taken);
+    const bool tagLine = n == 0 || end != std::string::npos;
+    if (!tagLine || !taken.empty()) take(taken);
     if (end != std::string::npos) break;
   }
   return text;

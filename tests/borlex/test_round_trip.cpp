@@ -156,6 +156,9 @@ TEST_F(RoundTripTest, EveryExchangeFileOpensAndSavesToTheSameBytesTheSecondTime)
     ASSERT_TRUE(plat::fs::WriteWholeFile(path, bytes));
     const std::string s1 = RoundTrip(path);
     EXPECT_NE(s1.find("<ボーリング情報 DTD_version=\"5.00\">"), std::string::npos);
+    // The regional grid codes stand on one line, as the import wrote them.
+    EXPECT_EQ(Occurrences(s1, "</コード1次><コード2次>"), 1);
+    EXPECT_EQ(Occurrences(s1, "</コード2次><コード3次>"), 1);
   }
 }
 
