@@ -162,6 +162,34 @@ TEST_F(RoundTripTest, EveryExchangeFileOpensAndSavesToTheSameBytesTheSecondTime)
   }
 }
 
+// The other programs' logs come in through 柱状図 開く; the file saved from
+// them opens and saves to the same bytes.
+TEST_F(RoundTripTest, AFileSavedFromALogOpensAndSavesToTheSameBytes) {
+  for (const char* name : {"tivra.zqw", "soil.jdw", "rock.gdw", "slide.bdw"}) {
+    SCOPED_TRACE(name);
+    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/" + name, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    const std::string path = std::string("C:\\in\\") + name;
+    ASSERT_TRUE(plat::fs::WriteWholeFile(path, bytes));
+    std::vector<std::string> counts;
+    {
+      CBoringExchangeDlg hub;
+      hub.Create();
+      fe.QueueFile(path);
+      ui::ClickControl(1016);
+      for (int b = 0; b < 46; ++b) counts.push_back(hub.GetDlgItemText(CBoringExchangeDlg::CountBoxId(b)));
+      hub.EndDialog(ui::IDCANCEL);
+      ui::CloseEndedModeless();
+    }
+    EXPECT_NE(counts[2], "0");  // geology layers came in
+    const std::string s1 = Save("C:\\in\\S1.XML");
+    EXPECT_EQ(Open("C:\\in\\S1.XML"), counts);
+    const std::string s2 = Save("C:\\in\\S2.XML");
+    EXPECT_TRUE(s2 == s1) << FirstDifference(s1, s2);
+  }
+}
+
 TEST_F(RoundTripTest, AFileWithEverySectionFilledComesBackUnchanged) {
   const std::vector<std::string> work = EverySectionFilled();
   for (int n = 1; n <= kSectionCount; ++n) WriteData(plat::Format("Ztmp%d.tmp", n * 10), work[n]);
