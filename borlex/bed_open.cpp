@@ -128,9 +128,6 @@ namespace {
 
 bool AllBlankValue(std::string_view v) { return XmlValueText(v).find_first_not_of(" \t") == std::string::npos; }
 
-// A token as a line of our own files: one element per line, CR LF, the value
-// cleaned and escaped; text outside elements (the free information items)
-// one line per line of text. Specials give nothing.
 // The tag names of the sections 1 to 54 and of the end of the core
 // information (kSectionCount + 1), taken once.
 struct SectionNames {
@@ -155,9 +152,46 @@ bool IsSectionTagName(std::string_view name) {
   return false;
 }
 
+// An element's value as its line holds it: blanks before the end tag stay
+// when they stand on the value's own line (a value we wrote keeps them), and
+// go when the end tag stands on a line of its own.
+std::string_view ValueOnItsLine(const XmlToken& t) {
+  const std::string_view blanks = t.whole.substr(t.value.size());
+  return blanks.find_first_of("\r\n") == std::string_view::npos ? t.whole : t.value;
+}
+
+bool BlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+// The free information's text, one line of the work file per line of the
+// text, empty lines too: the rest of the start tag's line and the line of the
+// end tag count only when they hold text.
+void AppendFreeTextLines(std::string& out, std::string_view raw) {
+  const std::string text = DecodeXmlValue(raw);
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    lines.push_back(std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  std::size_t first = 0, last = lines.size();
+  if (BlankLine(lines.front())) ++first;
+  if (last > first && BlankLine(lines.back())) --last;
+  for (std::size_t i = first; i < last; ++i) out += plat::XmlEscape(CleanEnteringText(lines[i], false)) + "\r\n";
+}
+
+// A token as a line of our own files: one element per line, CR LF, the value
+// cleaned and escaped; the free information one line per line of its text,
+// and text outside elements one line per line of text. Specials give nothing.
 void AppendTokenLines(std::string& out, const XmlToken& t) {
   const std::string_view name = t.name;
   auto tag = [&out, name](const char* open, const char* close) { out.append(open).append(name).append(close); };
+  if (t.kind == XmlToken::Kind::Element && name == TheSectionNames().names[kSectionCount]) {
+    tag("<", ">\r\n");
+    AppendFreeTextLines(out, t.whole);
+    tag("</", ">\r\n");
+    return;
+  }
   // An empty record ("<a></a>", "<a/>", or over two lines) keeps the two
   // lines of a record's start and end tags.
   if ((t.kind == XmlToken::Kind::Empty || (t.kind == XmlToken::Kind::Element && AllBlankValue(t.value))) &&
@@ -169,7 +203,7 @@ void AppendTokenLines(std::string& out, const XmlToken& t) {
   switch (t.kind) {
     case XmlToken::Kind::Element:
       tag("<", ">");
-      out += plat::XmlEscape(XmlValueText(t.value));
+      out += plat::XmlEscape(XmlValueText(ValueOnItsLine(t)));
       tag("</", ">\r\n");
       return;
     case XmlToken::Kind::Empty:
@@ -192,6 +226,16 @@ void AppendTokenLines(std::string& out, const XmlToken& t) {
     if (!line.empty()) out += plat::XmlEscape(CleanEnteringText(line)) + "\r\n";
     start = end + 1;
   }
+}
+
+// The field that follows an element on its line in a section's format (the
+// title's regional grid codes stand on one line); "" when it ends its line.
+std::string_view JoinedNextField(const RecordFormat* format, std::string_view name) {
+  if (!format) return {};
+  const std::vector<RecordLine>& lines = format->Lines();
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i].IsField() && lines[i].joinNext && name == lines[i].text) return lines[i + 1].text;
+  return {};
 }
 
 // The name a token is compared with the sections' start tags by: a start
@@ -218,7 +262,14 @@ bool SplitCurrentBedFile(std::string_view text) {
   // hold as a reset leaves it.
   std::string contents[kSectionCount + 1];
   std::string out;
+  // The element the open line waits for (after the first regional grid code).
+  std::string_view joining;
+  auto endJoinedLine = [&] {
+    if (!joining.empty()) out += "\r\n";
+    joining = {};
+  };
   auto flush = [&] {
+    endJoinedLine();
     if (current > 0) contents[current] = std::move(out);
     current = 0;
     out.clear();
@@ -253,6 +304,8 @@ bool SplitCurrentBedFile(std::string_view text) {
     }
     if (j <= 2 && t.kind == XmlToken::Kind::Start && t.name == coreInfo) continue;
     if (current == 0) continue;
+    const bool element = t.kind == XmlToken::Kind::Element || t.kind == XmlToken::Kind::Empty;
+    if (!(element && t.name == joining)) endJoinedLine();
     if (SectionTable[current].judgeTable) {
       std::string lines;
       AppendTokenLines(lines, t);
@@ -260,6 +313,10 @@ bool SplitCurrentBedFile(std::string_view text) {
     } else {
       AppendTokenLines(out, t);
     }
+    // The section's own line layout: an element that shares its line with
+    // the next one waits for it.
+    joining = element ? JoinedNextField(SectionTable[current].format, t.name) : std::string_view();
+    if (!joining.empty() && out.size() >= 2) out.resize(out.size() - 2);
   }
   flush();
   return WriteAllSectionFiles([&](int k) { return opened[k] ? std::move(contents[k]) : ResetSectionContent(k); });

@@ -19,9 +19,12 @@ std::vector<std::string> SplitLinesKeepingEnds(const std::string& bytes);
 
 // Splits a current-version file into the section work files by the sections'
 // start tags, element by element whatever the file's layout; each work file
-// gets one element per line, CR LF. Sections the file does not hold are left
-// as ResetSectionFiles leaves them. The work files are written together: when
-// one cannot be written, all stay as they were and the result is false.
+// gets its lines as the pages and the import write them: one element per
+// line, CR LF (the title's regional grid codes on one line), the free
+// information one line per line of its text, a value with the blanks that
+// stood before its end tag on its line. Sections the file does not hold are
+// left as ResetSectionFiles leaves them. The work files are written together:
+// when one cannot be written, all stay as they were and the result is false.
 bool SplitCurrentBedFile(std::string_view text);
 
 // Takes the publication flag of a file's 基礎情報 block into the header

@@ -28,7 +28,7 @@ int GridPage::LoadSectionFile() {
       const bool has = field > 0 && static_cast<std::size_t>(field) <= values.size();
       const GridColumn& col = config_.columns[c - 1];
       if (!has) cells[c].clear();
-      else if (col.note) cells[c] = NoteFromEdit(values[field - 1], col.noteLimit);
+      else if (col.note) cells[c] = NoteFromFile(values[field - 1], col.noteLimit);
       else if (col.IsList() && format.FieldAt(field).repeats)
         cells[c] = ListCellFromValues(col, RecordValues(values.begin() + (field - 1), values.end()));
       else cells[c] = values[field - 1];

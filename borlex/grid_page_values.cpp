@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/line_breaks.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -72,20 +73,18 @@ bool GroupLess(const std::string& a, const std::string& b) {
 }
 
 std::string NoteFromEdit(const std::string& text, std::size_t limit) {
-  std::string note = StrReplaceAll(StrReplaceAll(text, "\r\n", "\\n"), "\n", "\\n");
-  return limit > 0 ? CutNote(note, limit) : note;
+  std::string note = TextToStoredNote(text);
+  return limit > 0 ? CutStoredNote(note, limit) : note;
 }
 
-std::string NoteToEdit(const std::string& cell) { return StrReplaceAll(cell, "\\n", "\r\n"); }
-
-std::string CutNote(const std::string& note, std::size_t limit) {
-  if (note.size() <= limit) return note;
-  std::string cut = plat::CutAtCharBoundary(note, limit);
-  // Half a "\n" would read as a backslash.
-  if (!cut.empty() && cut.back() == '\\' && note[cut.size()] == 'n' && plat::IsCharBoundary(cut, cut.size() - 1))
-    cut.pop_back();
-  return cut;
+std::string NoteFromFile(const std::string& value, std::size_t limit) {
+  std::string note = LineBreaksToStoredNote(value);
+  return limit > 0 ? CutStoredNote(note, limit) : note;
 }
+
+std::string NoteToEdit(const std::string& cell) { return StoredNoteToText(cell); }
+
+std::string CutNote(const std::string& note, std::size_t limit) { return CutStoredNote(note, limit); }
 
 std::string ListCellFromValues(const GridColumn& column, const std::vector<std::string>& values) {
   std::string cell;

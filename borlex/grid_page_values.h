@@ -25,13 +25,16 @@ bool KeyLess(const GridKey& key, const std::string& a, const std::string& b);
 // Group cells compare as numbers when both start like one; numbers come first.
 bool GroupLess(const std::string& a, const std::string& b);
 
-// The text of a note edit (or a value read from a file, line breaks of any
-// kind) as a cell holds it, cut to limit bytes (0: no limit).
+// A cell holds a note in its stored form (common/line_breaks.h).
+// The text of a note edit as a cell holds it, cut to limit bytes (0: no limit).
 std::string NoteFromEdit(const std::string& text, std::size_t limit);
+// A note value read from a work file (in the stored form, perhaps over
+// several lines) as a cell holds it, cut to limit bytes (0: no limit).
+std::string NoteFromFile(const std::string& value, std::size_t limit);
 // A cell's note as a multi-line edit shows it.
 std::string NoteToEdit(const std::string& cell);
-// The first whole characters of a note that fit in limit bytes; a "\n" is
-// never cut in half.
+// The first whole characters of a note that fit in limit bytes; a "\n" or a
+// doubled backslash is never cut in half.
 std::string CutNote(const std::string& note, std::size_t limit);
 
 // A list cell from the values of a repeating field: each non-empty value

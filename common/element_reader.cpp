@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cstdint>
 
+#include "common/line_breaks.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -164,7 +165,7 @@ bool ElementReader::Next(XmlToken& token) {
       const std::string_view text = text_.substr(pos_, end - pos_);
       pos_ = end;
       if (AllBlank(text)) continue;
-      token = {XmlToken::Kind::Text, {}, TrimEnd(text), {}};
+      token = {XmlToken::Kind::Text, {}, TrimEnd(text), {}, {}};
       return true;
     }
     if (At(text_, lt, "<!--")) {
@@ -173,14 +174,14 @@ bool ElementReader::Next(XmlToken& token) {
     }
     if (At(text_, lt, "<![CDATA[")) {
       pos_ = SkipCdata(text_, lt);
-      token = {XmlToken::Kind::Text, {}, text_.substr(lt, pos_ - lt), {}};
+      token = {XmlToken::Kind::Text, {}, text_.substr(lt, pos_ - lt), {}, {}};
       return true;
     }
     if (At(text_, lt, "<?")) {
       const std::size_t end = text_.find("?>", lt + 2);
       const std::size_t gt = end == std::string_view::npos ? text_.size() : end + 1;
       pos_ = end == std::string_view::npos ? text_.size() : end + 2;
-      token = {XmlToken::Kind::Special, TrimEnd(text_.substr(lt + 1, gt - lt - 1)), {}, {}};
+      token = {XmlToken::Kind::Special, TrimEnd(text_.substr(lt + 1, gt - lt - 1)), {}, {}, {}};
       return true;
     }
     if (At(text_, lt, "<!")) {
@@ -195,7 +196,7 @@ bool ElementReader::Next(XmlToken& token) {
       }
       const std::size_t gt = p < text_.size() ? p : text_.size();
       pos_ = p < text_.size() ? p + 1 : text_.size();
-      token = {XmlToken::Kind::Special, TrimEnd(text_.substr(lt + 1, gt - lt - 1)), {}, {}};
+      token = {XmlToken::Kind::Special, TrimEnd(text_.substr(lt + 1, gt - lt - 1)), {}, {}, {}};
       return true;
     }
     const std::size_t gt = TagEnd(text_, lt);
@@ -203,14 +204,14 @@ bool ElementReader::Next(XmlToken& token) {
       // A tag cut off by the next "<" or the end of the text: taken as text.
       std::size_t next = text_.find('<', lt + 1);
       if (next == std::string_view::npos) next = text_.size();
-      token = {XmlToken::Kind::Text, {}, TrimEnd(text_.substr(lt, next - lt)), {}};
+      token = {XmlToken::Kind::Text, {}, TrimEnd(text_.substr(lt, next - lt)), {}, {}};
       pos_ = next;
       return true;
     }
     std::string_view inner = text_.substr(lt + 1, gt - lt - 1);
     pos_ = gt + 1;
     if (!inner.empty() && inner.front() == '/') {
-      token = {XmlToken::Kind::End, NameOf(inner.substr(1)), {}, {}};
+      token = {XmlToken::Kind::End, NameOf(inner.substr(1)), {}, {}, {}};
       return true;
     }
     const bool empty = !inner.empty() && inner.back() == '/';
@@ -218,7 +219,7 @@ bool ElementReader::Next(XmlToken& token) {
     std::string_view name, attributes;
     SplitName(inner, name, attributes);
     if (empty) {
-      token = {XmlToken::Kind::Empty, name, {}, attributes};
+      token = {XmlToken::Kind::Empty, name, {}, attributes, {}};
       return true;
     }
     // "<a>value</a>": the value runs, past comments and CDATA sections, to the
@@ -239,14 +240,15 @@ bool ElementReader::Next(XmlToken& token) {
         const std::size_t close = TagEnd(text_, next);
         if (close != std::string_view::npos && !name.empty() &&
             NameOf(text_.substr(next + 2, close - next - 2)) == name) {
-          token = {XmlToken::Kind::Element, name, TrimEnd(text_.substr(pos_, next - pos_)), attributes};
+          const std::string_view whole = text_.substr(pos_, next - pos_);
+          token = {XmlToken::Kind::Element, name, TrimEnd(whole), attributes, whole};
           pos_ = close + 1;
           return true;
         }
       }
       break;
     }
-    token = {XmlToken::Kind::Start, name, {}, attributes};
+    token = {XmlToken::Kind::Start, name, {}, attributes, {}};
     return true;
   }
   return false;
@@ -279,6 +281,7 @@ std::string DecodeXmlValue(std::string_view raw) {
 std::string CleanEnteringText(std::string_view text, bool breaksAsStored) {
   std::string out;
   out.reserve(text.size());
+  bool hasBreaks = false;
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (plat::IsLeadByte(c)) {
@@ -289,8 +292,10 @@ std::string CleanEnteringText(std::string_view text, bool breaksAsStored) {
       continue;
     }
     if (breaksAsStored && (c == '\r' || c == '\n')) {
-      out += "\\n";
-      i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+      // Kept here, turned into their stored form below.
+      hasBreaks = true;
+      out += static_cast<char>(c);
+      ++i;
       continue;
     }
     // Control bytes but tab, DEL, and bytes no CP932 character begins with.
@@ -301,7 +306,7 @@ std::string CleanEnteringText(std::string_view text, bool breaksAsStored) {
     out += static_cast<char>(c);
     ++i;
   }
-  return out;
+  return hasBreaks ? LineBreaksToStoredNote(out) : out;
 }
 
 std::string XmlValueText(std::string_view raw) { return CleanEnteringText(DecodeXmlValue(raw)); }

@@ -27,6 +27,7 @@ struct XmlToken {
   std::string_view name;   // tag name, matched whole: up to the first blank (Text: empty)
   std::string_view value;  // Element: the raw value; Text: the raw text
   std::string_view attributes;  // Start, Empty, Element: the text after the name
+  std::string_view whole;  // Element: the raw value with its trailing blanks
 };
 
 class ElementReader {
@@ -48,7 +49,8 @@ std::string DecodeXmlValue(std::string_view raw);
 // A value entering from an outside file made valid text: an incomplete
 // double-byte character and control bytes other than tab are removed; a line
 // break (CR LF, LF or CR) becomes the two characters "\n", the stored form of
-// a line break, so that the value stays on one line of the files we write
+// a line break (common/line_breaks.h: a backslash before it is doubled), so
+// that the value stays on one line of the files we write
 // (with breaksAsStored false, line-end bytes are removed like other control
 // bytes: for a line already cut from its file).
 std::string CleanEnteringText(std::string_view text, bool breaksAsStored = true);

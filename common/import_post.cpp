@@ -208,13 +208,13 @@ void CopyHoleColumnsToDrillingRows(RecordTables& t) {
 }
 
 void CopyWaterLevelRows(RecordTables& t) {
-  const int rows = PresentRows(t.W, kWaterLevelRows);
+  const int rows = PresentRows(t.W, t.W.RowLimit());
   for (int r = 1; r <= rows; ++r)
     for (int c = 1; c <= 8; ++c) t.w(r, c) = t.W(r, c);
 }
 
 void FormatWaterLevelDepths(RecordTables& t) {
-  const int rows = PresentRows(t.W, kWaterLevelRows);
+  const int rows = PresentRows(t.W, t.W.RowLimit());
   for (int r = 1; r <= rows; ++r) {
     t.W(r, 1) = Numeric(t.W(r, 3)) ? plat::Format("%.2f", 0.0 - plat::ParseNumber(t.W(r, 3))) : " ";
     t.W(r, 3) = t.W(r, 5);

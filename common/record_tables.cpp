@@ -32,7 +32,8 @@ void TextTable::Clear(int r0, int r1, int c0, int c1) {
     for (int c = c0; c <= c1; ++c) cells_[static_cast<std::size_t>(r) * cols_ + c].clear();
 }
 
-RecordTables::RecordTables(int casingRows) : T(casingRows, 3) {}
+RecordTables::RecordTables(int casingRows, int waterLevelRows)
+    : T(casingRows, 3), W(waterLevelRows + 2, 9), w(waterLevelRows + 2, 9) {}
 
 void ClearBoringTable_Z(RecordTables& t) { t.Z.Clear(0, 120, 0, 0); }
 void ClearBoringTable_A(RecordTables& t) { t.A.Clear(1, 200, 1, 11); }
@@ -72,8 +73,8 @@ void ClearBoringTables_T_U(RecordTables& t) {
   t.U.Clear(1, 20, 0, 3);
 }
 void ClearBoringTables_W_w(RecordTables& t) {
-  t.W.Clear(1, 50, 1, 8);
-  t.w.Clear(1, 50, 1, 8);
+  t.W.Clear(1, t.W.RowLimit(), 1, 8);
+  t.w.Clear(1, t.w.RowLimit(), 1, 8);
 }
 void ClearBoringTable_X(ExchangeTables& t) {
   t.X(0, 1).clear();

@@ -52,12 +52,16 @@ constexpr int kAgeRows = 20;             // N and n
 constexpr int kCoreLengthRows = 250;     // O and o
 constexpr int kLugeonRows = 30;          // P
 constexpr int kClassificationRows = 300; // S
-constexpr int kWaterLevelRows = 50;      // W and w
+constexpr int kWaterLevelRows = 50;      // W and w (the converter's)
+// Borlex's W and w hold as many readings as its water-level page: real older
+// exchange files hold more than 50.
+constexpr int kExchangeWaterLevelRows = 100;
 
 // The tables both programs hold, by letter; letters are case-sensitive. The
-// casing table T has a different length in the two programs.
+// casing table T and the water-level tables W and w have different lengths in
+// the two programs.
 struct RecordTables {
-  explicit RecordTables(int casingRows);
+  explicit RecordTables(int casingRows, int waterLevelRows = kWaterLevelRows);
 
   TextTable Z{kTitleRows + 2, 1};  // title lines, one cell each
   TextTable A{kGeologyRows + 2, 12}; // geology layers
@@ -91,10 +95,10 @@ struct RecordTables {
   TextTable Y{202, 5};  // remarks
 };
 
-// Borlex's set: the shared tables with the casing table of 22 rows, and two
-// small tables of the editor's log files.
+// Borlex's set: the shared tables with the casing table of 22 rows and the
+// water-level tables of 100, and two small tables of the editor's log files.
 struct ExchangeTables : RecordTables {
-  ExchangeTables() : RecordTables(22) {}
+  ExchangeTables() : RecordTables(22, kExchangeWaterLevelRows) {}
   TextTable X{3, 2};
   TextTable t{2, 2};
 };

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "common/geology_names.h"
+#include "common/line_breaks.h"
 #include "common/strings.h"
 #include "borlex/import/old_bed_tables.h"
 #include "borlex/import/old_value_converters.h"
@@ -154,7 +155,7 @@ std::string RelativeDensity(const std::string& code) { return ConvertRdColumn(st
 std::string RelativeConsistency(const std::string& code) { return ConvertRcColumn(std::to_string(ClassInTens(code))); }
 
 // A note's line breaks are the two characters "\n" in the file.
-std::string NoteText(const std::string& text) { return StrReplaceAll(text, "\\n", "\r\n"); }
+std::string NoteText(const std::string& text) { return StoredNoteToText(text); }
 
 // ---- Conditions and buffer conversions ---------------------------------------
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "common/record_tables.h"
+
 namespace borlex {
 
 namespace {
@@ -36,7 +38,7 @@ constexpr OldBedStartTag kStartTags[] = {
     {"<P波試験>", 1018, 1, 10},
     {"<S波試験>", 1019, 1, 10},
     {"<その他原位置試験>", 1020, 100, 10, R::kAfterLoadingTests},
-    {"<孔内水位>", 1023, 50, 10, R::kWaterLevel},
+    {"<孔内水位>", 1023, kExchangeWaterLevelRows, 10, R::kWaterLevel},
     {"<削孔工程>", 1025, 200, 6},
     {"<掘削工程>", 1026, 200, 10},
     {"<断層破砕帯区分>", 1027, 20, 4},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/element_reader.h"
+#include "common/line_breaks.h"
 #include "common/strings.h"
 #include "borlex/import/legacy_codes.h"
 #include "common/log_readers.h"
@@ -183,7 +184,7 @@ void WriteColours(WorkFile& out, const ImportSource& source) {
 }
 
 // A note on one work-file line: its line breaks as the two characters "\n".
-std::string OneLine(const std::string& note) { return StrReplaceAll(note, "\r\n", "\\n"); }
+std::string OneLine(const std::string& note) { return TextToStoredNote(note); }
 
 void WriteObservations(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;

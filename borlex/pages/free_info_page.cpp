@@ -65,7 +65,15 @@ std::string ReadFreeInfoText(std::string_view file) {
     if (GetElementText(line, "<", "/>") == tag) return {};
   }
   if (!started) return {};
+  // The start tag's own line is a line of the text only when something
+  // follows the tag; every other line is one, empty ones too, up to the end
+  // tag, whose line is one when text stands before it.
   std::string text;
+  int lines = 0;
+  auto take = [&](const std::string& line) {
+    if (lines++ > 0) text += "\r\n";
+    text += plat::XmlUnescape(line);
+  };
   for (int n = 0; n <= kLinesRead; ++n) {
     if (n > 0) {
       if (!NextLine(file, pos, view)) break;
@@ -73,7 +81,8 @@ std::string ReadFreeInfoText(std::string_view file) {
     }
     const std::size_t end = plat::FindText(content, "</");
     const std::string taken = end == std::string::npos ? content : content.substr(0, end);
-    if (!taken.empty()) text += plat::XmlUnescape(taken) + "\r\n";
+    const bool tagLine = n == 0 || end != std::string::npos;
+    if (!tagLine || !taken.empty()) take(taken);
     if (end != std::string::npos) break;
   }
   return text;
@@ -81,7 +90,13 @@ std::string ReadFreeInfoText(std::string_view file) {
 
 std::string ComposeFreeInfoFile(const std::string& text) {
   const std::string tag = GetElementText(FreeInfoTagTemplate, "<", ">");
-  return "<" + tag + ">\r\n" + plat::XmlEscape(text) + "\r\n</" + tag + ">\r\n";
+  std::string file = "<" + tag + ">\r\n";
+  std::size_t pos = 0;
+  std::string_view line;
+  while (NextLine(text, pos, line)) file += plat::XmlEscape(line) + "\r\n";
+  // A text ending with a line break ends with an empty line.
+  if (!text.empty() && (text.back() == '\n' || text.back() == '\r')) file += "\r\n";
+  return file + "</" + tag + ">\r\n";
 }
 
 CFreeInfoPageDlg::CFreeInfoPageDlg(int sectionCode) : ui::Dialog(kTemplate), sectionCode_(sectionCode) {

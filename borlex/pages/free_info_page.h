@@ -13,13 +13,15 @@ namespace borlex {
 // Only its tag name is used: to find the start tag and the empty element.
 extern const char* const FreeInfoTagTemplate;
 
-// The text of a free information work file: the non-empty lines from the
-// start tag (its own rest included) up to the first "</", at most 988 after
-// the start-tag line, each followed by CR LF and unescaped; "" without a
+// The text of a free information work file: its lines from the start tag up
+// to the first "</", empty ones too, at most 988 after the start-tag line,
+// unescaped and joined by CR LF (the rest of the start tag's line and the
+// text before the end tag are lines when they are not empty); "" without a
 // start tag and for the empty element. Lines are whole, however long.
 std::string ReadFreeInfoText(std::string_view file);
-// The work file of a text: the start tag, the text escaped, the end tag,
-// each followed by CR LF.
+// The work file of a text: the start tag, each line of the text escaped (a
+// text ending with a line break ends with an empty line), the end tag, each
+// followed by CR LF. ReadFreeInfoText gives the text back.
 std::string ComposeFreeInfoFile(const std::string& text);
 
 class CFreeInfoPageDlg : public ui::Dialog {

@@ -372,20 +372,20 @@ TEST_F(BedOpenTest, AnEmptyElementOverTwoLinesGivesOneRecord) {
 
 TEST_F(BedOpenTest, RecordsThatDoNotFitAreNamedAfterTheOpen) {
   std::string levels;
-  for (int i = 1; i <= 55; ++i)
+  for (int i = 1; i <= 101; ++i)
     levels += plat::Format("<孔内水位>\r\n<孔内水位_孔内水位>%d.00</孔内水位_孔内水位>\r\n"
                            "<孔内水位_測定年月日>2019-04-%02d</孔内水位_測定年月日>\r\n</孔内水位>\r\n", i, i % 28 + 1);
   ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\levels.xml", OldFile(levels)));
   Press(1034, "C:\\in\\levels.xml");
   ASSERT_EQ(fe.Messages().size(), 2u);
   EXPECT_EQ(fe.Messages()[0].id, 4007);
-  EXPECT_EQ(fe.Messages()[1].text, "表に入りきらないため読み込めなかったデータがあります.\n　孔内水位 5件\n");
+  EXPECT_EQ(fe.Messages()[1].text, "表に入りきらないため読み込めなかったデータがあります.\n　孔内水位 1件\n");
   const std::string work = ReadData("Ztmp330.tmp");
   std::size_t n = 0;
   for (std::size_t p = 0; (p = work.find("</孔内水位>", p)) != std::string::npos; ++p) ++n;
-  EXPECT_EQ(n, 50u);
-  EXPECT_NE(work.find(">-50.00<"), std::string::npos);  // the first 50 are kept
-  EXPECT_EQ(work.find(">-51.00<"), std::string::npos);
+  EXPECT_EQ(n, 100u);
+  EXPECT_NE(work.find(">-100.00<"), std::string::npos);  // the first 100 are kept
+  EXPECT_EQ(work.find(">-101.00<"), std::string::npos);
 }
 
 TEST_F(BedOpenTest, BrokenBytesOfALogNeverReachTheSavedFile) {

@@ -31,43 +31,64 @@ class FreeInfoPageTest : public BorlexTest {
   std::unique_ptr<CFreeInfoPageDlg> page;
 };
 
-TEST_F(FreeInfoPageTest, ReadingTakesTheNonEmptyLinesUpToTheEndTag) {
+// The lines between the tags, empty ones too, joined by CR LF: the text the
+// page wrote comes back as it was typed.
+TEST_F(FreeInfoPageTest, ReadingTakesTheLinesUpToTheEndTag) {
   struct Case {
     const char* name;
     std::string file;
     std::string text;
   } cases[] = {
-      {"own lines", "<フリー情報>\r\n一行目\r\nb,c,\r\n</フリー情報>\r\n", "一行目\r\nb,c,\r\n"},
-      {"one line", "<フリー情報>abc</フリー情報>\r\n", "abc\r\n"},
-      {"start line rest", "<フリー情報>abc\r\ndef</フリー情報>", "abc\r\ndef\r\n"},
-      {"empty lines dropped", "<フリー情報>\r\na\r\n\r\n\r\nb\r\n\r\n</フリー情報>\r\n", "a\r\nb\r\n"},
-      {"LF and CR line ends", "<フリー情報>\na\rb\n</フリー情報>", "a\r\nb\r\n"},
-      {"lines before the start tag", "x\r\n<他>y</他>\r\n<フリー情報>\r\na\r\n</フリー情報>", "a\r\n"},
-      {"nothing after the end tag", "<フリー情報>\r\na</フリー情報>\r\nb\r\n", "a\r\n"},
-      {"escaped text", "<フリー情報>\r\nx&amp;y &lt;/z&gt;\r\n</フリー情報>\r\n", "x&y </z>\r\n"},
+      {"own lines", "<フリー情報>\r\n一行目\r\nb,c,\r\n</フリー情報>\r\n", "一行目\r\nb,c,"},
+      {"one line", "<フリー情報>abc</フリー情報>\r\n", "abc"},
+      {"start line rest", "<フリー情報>abc\r\ndef</フリー情報>", "abc\r\ndef"},
+      {"empty lines kept", "<フリー情報>\r\na\r\n\r\n\r\nb\r\n\r\n</フリー情報>\r\n", "a\r\n\r\n\r\nb\r\n"},
+      {"LF and CR line ends", "<フリー情報>\na\rb\n</フリー情報>", "a\r\nb"},
+      {"lines before the start tag", "x\r\n<他>y</他>\r\n<フリー情報>\r\na\r\n</フリー情報>", "a"},
+      {"nothing after the end tag", "<フリー情報>\r\na</フリー情報>\r\nb\r\n", "a"},
+      {"escaped text", "<フリー情報>\r\nx&amp;y &lt;/z&gt; \\n\r\n</フリー情報>\r\n", "x&y </z> \\n"},
       {"empty element", "<フリー情報/>\r\n<フリー情報>a</フリー情報>\r\n", ""},
       {"empty element with a blank", "<フリー情報 />\r\n", ""},
       {"empty", "<フリー情報></フリー情報>\r\n", ""},
+      {"empty over two lines", "<フリー情報>\r\n</フリー情報>\r\n", ""},
       {"no start tag", "a\r\nb\r\n", ""},
       {"no file content", "", ""},
-      {"no end tag", "<フリー情報>\r\na", "a\r\n"},
+      {"no end tag", "<フリー情報>\r\na", "a"},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadFreeInfoText(c.file), c.text) << c.name;
+}
+
+TEST_F(FreeInfoPageTest, ComposingWritesEachLineOfTheTextAndReadingGivesItBack) {
+  struct Case {
+    std::string text;
+    std::string file;
+  } cases[] = {
+      {"", "<フリー情報>\r\n</フリー情報>\r\n"},
+      {"a", "<フリー情報>\r\na\r\n</フリー情報>\r\n"},
+      {"a\r\n\r\nc", "<フリー情報>\r\na\r\n\r\nc\r\n</フリー情報>\r\n"},
+      {"a\r\n", "<フリー情報>\r\na\r\n\r\n</フリー情報>\r\n"},
+      {"\r\n", "<フリー情報>\r\n\r\n\r\n</フリー情報>\r\n"},
+      {"  字下げ\r\nC:\\new & <b>", "<フリー情報>\r\n  字下げ\r\nC:\\new &amp; &lt;b&gt;\r\n</フリー情報>\r\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ComposeFreeInfoFile(c.text), c.file) << c.text;
+    EXPECT_EQ(ReadFreeInfoText(c.file), c.text) << c.text;
+  }
 }
 
 TEST_F(FreeInfoPageTest, AtMost988LinesAfterTheStartTagAreRead) {
   std::string file = "<フリー情報>\r\n", lines;
   for (int i = 1; i <= 1000; ++i) {
     file += std::to_string(i) + "\r\n";
-    if (i <= 988) lines += std::to_string(i) + "\r\n";
+    if (i <= 988) lines += (i > 1 ? "\r\n" : "") + std::to_string(i);
   }
   file += "</フリー情報>\r\n";
   EXPECT_EQ(ReadFreeInfoText(file), lines);
   // The rest of the start-tag line is one line more.
-  EXPECT_EQ(ReadFreeInfoText("<フリー情報>" + file.substr(file.find('\n') + 1)), lines + "989\r\n");
+  EXPECT_EQ(ReadFreeInfoText("<フリー情報>" + file.substr(file.find('\n') + 1)), lines + "\r\n989");
 }
 
-TEST_F(FreeInfoPageTest, OkWritesTheTextBetweenTheTagsAndAReloadDropsEmptyLines) {
+TEST_F(FreeInfoPageTest, OkWritesTheTextBetweenTheTagsAndAReloadShowsTheSameLines) {
   Open();
   EXPECT_EQ(Text(), "");
   EXPECT_EQ(page->GetDlgItemText(1076), "540");
@@ -79,14 +100,15 @@ TEST_F(FreeInfoPageTest, OkWritesTheTextBetweenTheTagsAndAReloadDropsEmptyLines)
   ui::ClickControl(ui::IDOK);
   ASSERT_TRUE(page->IsEnded());
   EXPECT_EQ(page->Result(), ui::IDOK);
-  EXPECT_EQ(ReadData("Ztmp540.tmp"), "<フリー情報>\r\n第一段落\r\n\r\nA&amp;B &lt;c&gt;\r\n</フリー情報>\r\n");
+  const std::string file = "<フリー情報>\r\n第一段落\r\n\r\nA&amp;B &lt;c&gt;\r\n</フリー情報>\r\n";
+  EXPECT_EQ(ReadData("Ztmp540.tmp"), file);
 
   Open();
-  EXPECT_EQ(Text(), "第一段落\r\nA&B <c>\r\n");
+  EXPECT_EQ(Text(), "第一段落\r\n\r\nA&B <c>");
   ui::ClickControl(ui::IDOK);
-  EXPECT_EQ(ReadData("Ztmp540.tmp"), "<フリー情報>\r\n第一段落\r\nA&amp;B &lt;c&gt;\r\n\r\n</フリー情報>\r\n");
+  EXPECT_EQ(ReadData("Ztmp540.tmp"), file);
   Open();
-  EXPECT_EQ(Text(), "第一段落\r\nA&B <c>\r\n");
+  EXPECT_EQ(Text(), "第一段落\r\n\r\nA&B <c>");
   EXPECT_TRUE(fe.Messages().empty());
 }
 

@@ -140,6 +140,27 @@ TEST_F(ObsNotesPageTest, ReadingJoinsANoteOverSeveralLinesAndWritesItBackOnOne) 
   EXPECT_EQ(ReadData("Ztmp50.tmp"), Obs("1.00", "2.00", "一行目\\n二行目\\n三行目"));
 }
 
+// A backslash and an n typed in a note are no line break: stored with the
+// backslash doubled, they come back as typed in both modes.
+TEST_F(ObsNotesPageTest, ATypedBackslashAndNStayABackslashAndN) {
+  for (int code : {50, 530}) {
+    SCOPED_TRACE(code);
+    OpenForAdding(code);
+    Add("1", "2", "C:\\new\r\n表n\\");
+    EXPECT_EQ(Cell(0, 2), "C:\\\\new\\n表n\\");
+    Ok();
+    const std::string stored = "C:\\\\new\\n表n\\";
+    EXPECT_EQ(ReadData(plat::Format("Ztmp%d.tmp", code)),
+              code == 50 ? Obs("1.00", "2.00", stored) : Remark("", "1.00", "2.00", stored));
+    Open(code);
+    ui::ClickItem(1087, 0, 0);
+    EXPECT_EQ(page->GetDlgItemText(kNote), "C:\\new\r\n表n\\");
+    Ok();
+    EXPECT_EQ(ReadData(plat::Format("Ztmp%d.tmp", code)),
+              code == 50 ? Obs("1.00", "2.00", stored) : Remark("", "1.00", "2.00", stored));
+  }
+}
+
 TEST_F(ObsNotesPageTest, AMissingUpperDepthIsTheLowerDepthOfTheObservationBefore) {
   WriteData("Ztmp50.tmp", Obs("", "1.20", "a") + Obs("x", "x", "none") + Obs("1.20", "4.50", "b") +
                               Obs("", "6", "c") + Obs("7", "", "d"));

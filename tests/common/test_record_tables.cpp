@@ -31,12 +31,26 @@ TEST(RecordTables, ShapesOfBorlexTables) {
                 {t.G, 102, 9}, {t.H, 102, 8},  {t.V, 22, 5},  {t.v, 32, 4},   {t.I, 27, 3},   {t.J, 202, 12},
                 {t.K, 202, 6}, {t.r, 42, 4},   {t.e, 202, 4}, {t.N, 22, 4},   {t.n, 22, 4},   {t.O, 252, 5},
                 {t.o, 252, 5}, {t.m, 22, 3},   {t.P, 32, 11}, {t.Spare, 126, 1}, {t.k, 22, 4}, {t.R, 42, 4},
-                {t.S, 302, 10}, {t.T, 22, 3},  {t.U, 22, 4},  {t.W, 52, 9},   {t.w, 52, 9},   {t.Y, 202, 5},
+                {t.S, 302, 10}, {t.T, 22, 3},  {t.U, 22, 4},  {t.W, 102, 9},  {t.w, 102, 9},   {t.Y, 202, 5},
                 {t.X, 3, 2},   {t.t, 2, 2}};
   for (const auto& s : shapes) {
     EXPECT_EQ(s.table.Rows(), s.rows);
     EXPECT_EQ(s.table.Cols(), s.cols);
   }
+}
+
+// Borlex's water-level tables hold what real older files hold; the tables of
+// the converter's log files keep their 50 rows.
+TEST(RecordTables, OnlyBorlexWaterLevelTablesAreLonger) {
+  RecordTables shared(32);
+  EXPECT_EQ(shared.W.RowLimit(), 50);
+  EXPECT_EQ(shared.w.RowLimit(), 50);
+  FillAll(shared.W);
+  ClearBoringTables_W_w(shared);
+  ExpectClearedRegion(shared.W, 1, 50, 1, 8, "W");
+  ExchangeTables t;
+  EXPECT_EQ(t.W.RowLimit(), 100);
+  EXPECT_EQ(t.w.RowLimit(), 100);
 }
 
 TEST(RecordTables, EachClearEmptiesExactlyItsRegion) {
@@ -72,8 +86,8 @@ TEST(RecordTables, EachClearEmptiesExactlyItsRegion) {
       {"S", ClearBoringTable_S, [](ExchangeTables& t) -> TextTable& { return t.S; }, 1, 300, 0, 9},
       {"T", ClearBoringTables_T_U, [](ExchangeTables& t) -> TextTable& { return t.T; }, 1, 20, 0, 2},
       {"U", ClearBoringTables_T_U, [](ExchangeTables& t) -> TextTable& { return t.U; }, 1, 20, 0, 3},
-      {"W", ClearBoringTables_W_w, [](ExchangeTables& t) -> TextTable& { return t.W; }, 1, 50, 1, 8},
-      {"w", ClearBoringTables_W_w, [](ExchangeTables& t) -> TextTable& { return t.w; }, 1, 50, 1, 8},
+      {"W", ClearBoringTables_W_w, [](ExchangeTables& t) -> TextTable& { return t.W; }, 1, 100, 1, 8},
+      {"w", ClearBoringTables_W_w, [](ExchangeTables& t) -> TextTable& { return t.w; }, 1, 100, 1, 8},
       {"X", ClearBoringTable_X, [](ExchangeTables& t) -> TextTable& { return t.X; }, -1, -1, -1, -1},
   };
   for (const auto& c : cases) {
