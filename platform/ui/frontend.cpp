@@ -174,7 +174,10 @@ bool Headless::Step() {
   if (steps_.empty()) return false;
   auto step = std::move(steps_.front());
   steps_.pop_front();
+  // A step is what a person does meanwhile: files may change around it.
+  plat::fs::ForgetSeen();
   step();
+  plat::fs::ForgetSeen();
   CloseEndedModeless();
   return true;
 }
