@@ -145,10 +145,6 @@ std::string DriveRoot(char drive) {
   return std::string();
 }
 
-std::string JoinOne(const std::string& folder, const std::string& name) {
-  return folder == "/" ? "/" + name : folder + "/" + name;
-}
-
 // Whether a host path exists (following links), asked once per operation.
 bool StatHost(const std::string& host, struct stat& st) {
   if (host.empty() || internal::KnownMissing(host)) return false;
@@ -386,7 +382,7 @@ std::vector<std::string> ListFolder(const std::string& winFolder, const std::str
     if (e.type != DT_REG && e.type != DT_DIR) {
       // A link or a file system that does not tell: what it leads to.
       struct stat st;
-      if (internal::Stat(JoinOne(host, e.name), st) != 0) continue;
+      if (internal::Stat(internal::JoinOne(host, e.name), st) != 0) continue;
       folder = S_ISDIR(st.st_mode);
     }
     if (folder && !withFolders) continue;
@@ -663,6 +659,5 @@ namespace plat::fs::internal {
 
 bool Faulted(const std::string& winPath, WriteStage stage) { return fs::Faulted(winPath, stage); }
 std::string TemporaryBeside(const std::string& host) { return fs::TemporaryBeside(host); }
-std::string HostOf(const std::string& winPath) { return ToHostPath(winPath); }
 
 }  // namespace plat::fs::internal

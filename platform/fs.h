@@ -119,8 +119,8 @@ class FileWriter {
 // changes keep that exact, so a folder is listed once and a file examined
 // once per operation, and a name this process created is not looked up
 // again. Outside an operation nothing is kept: a file created or removed by
-// someone else between operations is always seen. Operations nest; each
-// start forgets what was seen before it (the user may have acted).
+// someone else between operations is always seen. An operation opened while
+// one runs is part of it; ForgetSeen marks where the person may have acted.
 class Operation {
  public:
   Operation();

@@ -22,9 +22,8 @@ bool Faulted(const std::string& winPath, WriteStage stage);
 // A fresh name beside a host path for a file written before it is put there.
 std::string TemporaryBeside(const std::string& host);
 
-// Host path of a Windows path: as in ToHostPath.
-std::string HostOf(const std::string& winPath);
 std::string ParentOf(const std::string& host);  // "/a/b" -> "/a"; "/a" -> "/"
+std::string JoinOne(const std::string& folder, const std::string& name);  // folder + "/" + name
 
 // The counted system calls (each tells the call hook once).
 int Lstat(const std::string& host, struct stat& st);

@@ -40,10 +40,6 @@ std::string Folded(std::string_view s) {
   return out;
 }
 
-std::string JoinOne(const std::string& folder, const std::string& name) {
-  return folder == "/" ? "/" + name : folder + "/" + name;
-}
-
 // A listed folder: its names, and for each name folded to upper case the
 // names that fold to it.
 struct Folder {
@@ -119,9 +115,9 @@ Seen g_seen;
 
 }  // namespace
 
+// A nested operation is part of the one that runs: it keeps what was seen.
 Operation::Operation() {
-  ++g_depth;
-  g_seen.Clear();
+  if (g_depth++ == 0) g_seen.Clear();
 }
 
 Operation::~Operation() {
@@ -204,6 +200,10 @@ bool ListHost(const std::string& folder, std::vector<Entry>& out) {
   }
   closedir(dir);
   return true;
+}
+
+std::string JoinOne(const std::string& folder, const std::string& name) {
+  return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
 std::string ParentOf(const std::string& host) {
