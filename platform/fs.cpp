@@ -440,7 +440,8 @@ std::shared_ptr<const std::string> ReadHost(const std::string& host) {
   internal::Close(fd, host);
   if (!ok) return nullptr;
   bytes.resize(used);
-  auto read = std::make_shared<const std::string>(std::move(bytes));
+  // Made modifiable: a reader holding the only reference may take the bytes.
+  std::shared_ptr<const std::string> read = std::make_shared<std::string>(std::move(bytes));
   if (regular) {
     if (known == nullptr) internal::NoteStat(host, st);
     internal::NoteBytes(host, read);
@@ -453,7 +454,12 @@ std::shared_ptr<const std::string> ReadHost(const std::string& host) {
 bool ReadWholeFile(const std::string& winPath, std::string& out) {
   auto bytes = ReadHost(ToHostPath(winPath));
   if (!bytes) return false;
-  out = *bytes;
+  // Bytes the operation does not keep were made by ReadHost for this call
+  // alone (as a modifiable string): they are taken, not copied.
+  if (bytes.use_count() == 1)
+    out = std::move(const_cast<std::string&>(*bytes));
+  else
+    out = *bytes;
   return true;
 }
 

@@ -106,9 +106,10 @@ struct Seen {
   }
 };
 
-// Bytes are kept up to these sizes: a file that large is read once anyway.
-constexpr std::size_t kKeptFileLimit = 8u << 20;
-constexpr std::size_t kKeptTotalLimit = 64u << 20;
+// Bytes are kept up to these sizes: a larger file (an exchange file being
+// opened) is read once anyway, and keeping it would only cost memory.
+constexpr std::size_t kKeptFileLimit = 1u << 20;
+constexpr std::size_t kKeptTotalLimit = 32u << 20;
 
 int g_depth = 0;
 Seen g_seen;
