@@ -3,9 +3,12 @@
 // whole --script runs of the program; where python3 has lxml, also lxml's parse
 // and serialisation of the same files in the same run. Prints a table.
 //
-//   borlex_bench [--repeats N] [--program PATH] [--only TEXT]
+//   borlex_bench [--repeats N] [--program PATH] [--only TEXT] [--before BENCH]
 // --only keeps the files whose label holds TEXT and leaves out lxml and the
-// script runs (for a profiler).
+// script runs (for a profiler). --before runs BENCH, this benchmark built from
+// other sources (`./run bench` builds it from an earlier commit), in the same
+// run and puts its times beside these. --report prints the times as lines of
+// tab-separated fields, for --before.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -14,6 +17,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -77,23 +82,69 @@ std::string Ratio(double ours, double theirs) {
   return buf;
 }
 
+
+// Times measured by another build of this benchmark (--before), by label.
+struct Other {
+  std::map<std::string, Case> cases;
+  std::map<std::string, Pair> scripts;
+  bool ran = false;
+};
+
+Other RunBefore(const std::string& bench, int repeats) {
+  Other other;
+  const bench::RunResult r = bench::RunProgram({bench, "--report", "--repeats", std::to_string(repeats)});
+  other.ran = r.started && r.status == 0;
+  std::istringstream lines(r.output);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> f;
+    std::istringstream fields(line);
+    for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
+    if (f.size() == 8 && f[0] == "case") {
+      Case c;
+      c.label = f[1];
+      c.ours = {std::atof(f[2].c_str()), std::atof(f[3].c_str())};
+      c.open.median = std::atof(f[4].c_str());
+      c.save.median = std::atof(f[5].c_str());
+      c.peakKb = std::atol(f[6].c_str());
+      c.ok = f[7] == "1";
+      other.cases[c.label] = c;
+    } else if (f.size() == 4 && f[0] == "script") {
+      other.scripts[f[1]] = {std::atof(f[2].c_str()), std::atof(f[3].c_str())};
+    }
+  }
+  return other;
+}
+
+std::string Peak(long kb) {
+  if (kb < 0) return "-";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", kb / 1024.0);
+  return buf;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int repeats = 31;
   std::string program = BENCH_PROGRAM;
-  std::string only;
+  std::string only, before;
+  bool report = false;
   const std::string source = BENCH_SOURCE_DIR;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--peak") == 0 && i + 1 < argc) return PeakMode(argv[i + 1]);
     if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc) repeats = std::max(1, std::atoi(argv[++i]));
     else if (std::strcmp(argv[i], "--program") == 0 && i + 1 < argc) program = argv[++i];
     else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) only = argv[++i];
+    else if (std::strcmp(argv[i], "--before") == 0 && i + 1 < argc) before = argv[++i];
+    else if (std::strcmp(argv[i], "--report") == 0) report = true;
     else {
-      std::fprintf(stderr, "usage: borlex_bench [--repeats N] [--program PATH] [--only TEXT]\n");
+      std::fprintf(stderr,
+                   "usage: borlex_bench [--repeats N] [--program PATH] [--only TEXT] [--before BENCH] [--report]\n");
       return 64;
     }
   }
+  // The other build first, while this one has not yet made its drive.
+  const Other other = before.empty() || report || !only.empty() ? Other{} : RunBefore(before, repeats);
 
   bench::BenchDrive drive(source + "/data");
   if (drive.Root().empty()) {
@@ -154,56 +205,83 @@ int main(int argc, char** argv) {
     if (only.empty() && c.label.rfind("BED0400 as 5.00", 0) == 0) c.peakKb = PeakKb(c.win);
   }
 
-  const bool lxml = only.empty() && bench::HaveLxml();
+  const bool lxml = only.empty() && !report && bench::HaveLxml();
   if (lxml) {
-    std::vector<std::string> hosts;
-    for (const Case& c : cases) hosts.push_back(c.host);
-    std::vector<Pair> times;
-    for (const Case& c : cases) {
-      const std::vector<Pair> one = bench::LxmlTimes(source + "/bench/lxml_times.py", c.repeats, {c.host});
-      times.push_back(one.front());
-    }
-    for (std::size_t i = 0; i < cases.size(); ++i) cases[i].lxml = times[i];
+    for (Case& c : cases) c.lxml = bench::LxmlTimes(source + "/bench/lxml_times.py", c.repeats, {c.host}).front();
   }
 
-  std::printf("open+save in one process, ms (best / median of N runs; open and save medians)\n");
-  std::printf("%-52s %8s %4s %8s %8s %7s %7s %8s %8s %7s %9s\n", "file", "KB", "N", "best", "median", "open",
-              "save", "lxml", "lxml med", "ratio", "peak MB");
+  // Whole runs of the program, wall time from the start to the exit.
+  std::vector<std::pair<std::string, Pair>> scripts;
+  std::string failures;
+  if (only.empty()) {
+    const std::string startScript = drive.Root() + "/start.script";
+    const std::string openScript = drive.Root() + "/open_save.script";
+    plat::fs::WriteWholeFile("C:\\start.script", "menu 57665\n");
+    plat::fs::WriteWholeFile("C:\\open_save.script",
+                             "menu 32771\nfile \"C:\\\\in\\\\GEN1.XML\"\nclick 1034\n"
+                             "file \"C:\\\\out\\\\SCRIPT.XML\"\nclick 1\nmenu 57665\n");
+    for (const auto& [label, script] : {std::pair<std::string, std::string>{"start and exit", startScript},
+                                        {"open BED0400 as 5.00, save it, exit", openScript}}) {
+      std::vector<double> ms;
+      bool ok = true;
+      for (int i = 0; i <= repeats; ++i) {
+        const bench::RunResult r = bench::RunProgram({program, "--script", script});
+        if (ok && !(r.started && r.status == 0)) failures += r.output;
+        ok = ok && r.started && r.status == 0;
+        if (i > 0) ms.push_back(r.wallMs);
+      }
+      scripts.emplace_back(ok ? label : label + "  FAILED", bench::BestAndMedian(ms));
+    }
+  }
+
+  if (report) {
+    for (const Case& c : cases)
+      std::printf("case\t%s\t%.4f\t%.4f\t%.4f\t%.4f\t%ld\t%d\n", c.label.c_str(), c.ours.best, c.ours.median,
+                  c.open.median, c.save.median, c.peakKb, c.ok ? 1 : 0);
+    for (const auto& [label, p] : scripts) std::printf("script\t%s\t%.4f\t%.4f\n", label.c_str(), p.best, p.median);
+    return 0;
+  }
+
+  const bool withBefore = other.ran;
+  if (!before.empty() && !withBefore && only.empty()) std::printf("(--before %s did not run)\n", before.c_str());
+  std::printf("open+save in one process, ms (best / median of N runs; open and save medians)%s\n",
+              withBefore ? "; before: the other build's best / median" : "");
+  std::printf("%-52s %8s %4s", "file", "KB", "N");
+  if (withBefore) std::printf(" %8s %8s", "before", "bef med");
+  std::printf(" %8s %8s %7s %7s %8s %8s %7s %9s\n", "best", "median", "open", "save", "lxml", "lxml med", "ratio",
+              "peak MB");
   for (const Case& c : cases) {
-    char peak[32] = "-";
-    if (c.peakKb >= 0) std::snprintf(peak, sizeof peak, "%.1f", c.peakKb / 1024.0);
-    std::printf("%-52s %8.1f %4d %8s %8s %7s %7s %8s %8s %7s %9s%s\n", c.label.c_str(), c.bytes / 1024.0, c.repeats,
-                Ms(c.ours.best).c_str(), Ms(c.ours.median).c_str(), Ms(c.open.median).c_str(),
-                Ms(c.save.median).c_str(), Ms(c.lxml.best).c_str(), Ms(c.lxml.median).c_str(),
-                Ratio(c.ours.median, c.lxml.median).c_str(), peak, c.ok ? "" : "  FAILED");
+    std::string peak = Peak(c.peakKb);
+    std::printf("%-52s %8.1f %4d", c.label.c_str(), c.bytes / 1024.0, c.repeats);
+    if (withBefore) {
+      auto it = other.cases.find(c.label);
+      const Case* b = it == other.cases.end() ? nullptr : &it->second;
+      std::printf(" %8s %8s", b ? Ms(b->ours.best).c_str() : "-", b ? Ms(b->ours.median).c_str() : "-");
+      if (b && b->peakKb >= 0) peak = Peak(b->peakKb) + "->" + peak;
+    }
+    std::printf(" %8s %8s %7s %7s %8s %8s %7s %9s%s\n", Ms(c.ours.best).c_str(), Ms(c.ours.median).c_str(),
+                Ms(c.open.median).c_str(), Ms(c.save.median).c_str(), Ms(c.lxml.best).c_str(),
+                Ms(c.lxml.median).c_str(), Ratio(c.ours.median, c.lxml.median).c_str(), peak.c_str(),
+                c.ok ? "" : "  FAILED");
   }
   if (!lxml && only.empty()) std::printf("(lxml: /usr/bin/python3 with lxml is not installed; no ratios)\n");
-  std::printf("ratio: our median over lxml's median (parse+serialise); peak MB: peak resident size of a process\nthat only starts, opens and saves that file\n");
+  std::printf("ratio: our median over lxml's median (parse+serialise); peak MB: peak resident size of a process\nthat only starts, opens and saves that file%s\n",
+              withBefore ? " (before->after)" : "");
 
   if (!only.empty()) return 0;
-  // Whole runs of the program, wall time from the start to the exit.
-  const std::string startScript = drive.Root() + "/start.script";
-  const std::string openScript = drive.Root() + "/open_save.script";
-  plat::fs::WriteWholeFile("C:\\start.script", "menu 57665\n");
-  plat::fs::WriteWholeFile("C:\\open_save.script",
-                           "menu 32771\nfile \"C:\\\\in\\\\GEN1.XML\"\nclick 1034\n"
-                           "file \"C:\\\\out\\\\SCRIPT.XML\"\nclick 1\nmenu 57665\n");
   std::printf("\n--script runs of %s, wall ms (best / median of %d runs)\n", program.c_str(), repeats);
-  std::printf("%-52s %8s %8s\n", "script", "best", "median");
-  for (const auto& [label, script] : {std::pair<std::string, std::string>{"start and exit", startScript},
-                                      {"open BED0400 as 5.00, save it, exit", openScript}}) {
-    std::vector<double> ms;
-    bool ok = true;
-    std::string failure;
-    for (int i = 0; i <= repeats; ++i) {
-      const bench::RunResult r = bench::RunProgram({program, "--script", script});
-      if (ok && !(r.started && r.status == 0)) failure = r.output;
-      ok = ok && r.started && r.status == 0;
-      if (i > 0) ms.push_back(r.wallMs);
+  std::printf("%-52s", "script");
+  if (withBefore) std::printf(" %8s %8s", "before", "bef med");
+  std::printf(" %8s %8s\n", "best", "median");
+  for (const auto& [label, p] : scripts) {
+    std::printf("%-52s", label.c_str());
+    if (withBefore) {
+      auto it = other.scripts.find(label);
+      std::printf(" %8s %8s", it == other.scripts.end() ? "-" : Ms(it->second.best).c_str(),
+                  it == other.scripts.end() ? "-" : Ms(it->second.median).c_str());
     }
-    const Pair p = bench::BestAndMedian(ms);
-    std::printf("%-52s %8s %8s%s\n", label.c_str(), Ms(p.best).c_str(), Ms(p.median).c_str(), ok ? "" : "  FAILED");
-    if (!ok) std::printf("%s", failure.c_str());
+    std::printf(" %8s %8s\n", Ms(p.best).c_str(), Ms(p.median).c_str());
   }
+  if (!failures.empty()) std::printf("%s", failures.c_str());
   return 0;
 }

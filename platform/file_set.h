@@ -12,6 +12,7 @@
 // exactly the new bytes is left alone.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,7 @@ class FileSet {
 
   // Writes bytes for winPath. False when they could not be written; the set
   // has then failed, and later files are not written.
-  bool Add(const std::string& winPath, std::string_view bytes);
+  bool Add(const std::string& winPath, std::string bytes);
   // Puts every written file in place. True when every Add and every
   // replacement succeeded; a set that failed before changes no target.
   bool Commit();
@@ -36,6 +37,8 @@ class FileSet {
  private:
   struct Pending {
     std::string temp, target;  // host paths
+    bool exists = false;       // the target existed
+    std::shared_ptr<const std::string> bytes;
   };
   std::vector<Pending> pending_;
   bool ok_ = true;

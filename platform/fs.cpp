@@ -9,9 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <map>
 #include <mutex>
 #include <string_view>
 
@@ -30,13 +28,6 @@ bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 
 // Host names are UTF-8, where every byte of a non-ASCII character is 0x80 or
 // above, so folding ASCII letters byte by byte is safe.
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-  return true;
-}
-
 // Components of a Windows path (CP932); a 0x5C trail byte is not a separator.
 std::vector<std::string> SplitWindowsPath(std::string_view s) {
   std::vector<std::string> parts;
@@ -154,95 +145,19 @@ std::string DriveRoot(char drive) {
   return std::string();
 }
 
-std::string JoinOne(const std::string& folder, const std::string& name) {
-  return folder == "/" ? "/" + name : folder + "/" + name;
-}
-
-// Folders listed to match a name in another case, kept while the folder's
-// modification time stays the same. A listing is trusted only when the folder
-// had not changed just before it was taken: file systems stamp changes with a
-// coarse clock, so a change right after the listing could keep the same time.
-// This process's own changes drop every listing.
-struct Listing {
-  timespec modified{};
-  bool trusted = false;
-  std::vector<std::string> names;
-};
-
-std::mutex g_listingsMutex;
-std::map<std::string, Listing> g_listings;
-
-void ForgetListings() {
-  const std::lock_guard<std::mutex> lock(g_listingsMutex);
-  g_listings.clear();
-}
-
-bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
-
-// The entry of folder whose name equals name without regard to ASCII case;
-// the smallest such name when there are several, empty when none.
-std::string FindIgnoringCase(const std::string& folder, const std::string& name) {
-  struct stat st;
-  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::string();
-  const std::lock_guard<std::mutex> lock(g_listingsMutex);
-  auto it = g_listings.find(folder);
-  if (it == g_listings.end() || !it->second.trusted || !SameTime(it->second.modified, st.st_mtim)) {
-    Listing listing;
-    listing.modified = st.st_mtim;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    constexpr long kCoarseNs = 100'000'000;  // well above any file system's clock step
-    const long long age = (static_cast<long long>(now.tv_sec) - st.st_mtim.tv_sec) * 1'000'000'000LL +
-                          (now.tv_nsec - st.st_mtim.tv_nsec);
-    listing.trusted = age > kCoarseNs;
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) return std::string();
-    while (const dirent* e = readdir(dir)) {
-      const std::string_view entry(e->d_name);
-      if (entry != "." && entry != "..") listing.names.emplace_back(entry);
-    }
-    closedir(dir);
-    if (g_listings.size() >= 64) g_listings.clear();
-    it = g_listings.insert_or_assign(folder, std::move(listing)).first;
-  }
-  std::string best;
-  for (const std::string& entry : it->second.names)
-    if (EqualsIgnoringAsciiCase(entry, name) && (best.empty() || entry < best)) best = entry;
-  return best;
-}
-
-// root + parts, each component taken as it exists, else as it exists in
-// another case, else as written (from there on nothing below can exist). The
-// path as written is tried first; folders are listed only on a miss.
-std::string Resolve(const std::string& root, const std::vector<std::string>& parts) {
-  std::string exact = root;
-  for (const std::string& part : parts) {
-    if (exact != "/") exact += '/';
-    exact += part;
-  }
-  struct stat exactSt;
-  if (lstat(exact.c_str(), &exactSt) == 0) return exact;
-  std::string cur = root;
-  bool exists = true;
-  for (const std::string& part : parts) {
-    if (exists) {
-      struct stat st;
-      if (lstat(JoinOne(cur, part).c_str(), &st) != 0) {
-        const std::string match = FindIgnoringCase(cur, part);
-        if (!match.empty()) {
-          cur = JoinOne(cur, match);
-          continue;
-        }
-        exists = false;
-      }
-    }
-    cur = JoinOne(cur, part);
-  }
-  return cur;
-}
-
+// Whether a host path exists (following links), asked once per operation.
 bool StatHost(const std::string& host, struct stat& st) {
-  return !host.empty() && stat(host.c_str(), &st) == 0;
+  if (host.empty() || internal::KnownMissing(host)) return false;
+  if (const struct stat* known = internal::KnownStat(host)) {
+    st = *known;
+    return true;
+  }
+  if (internal::Stat(host, st) != 0) {
+    internal::NoteMissing(host);
+    return false;
+  }
+  internal::NoteStat(host, st);
+  return true;
 }
 
 // A pattern piece's characters; single-byte ones compare without regard to
@@ -357,7 +272,7 @@ std::string ToHostPath(const std::string& winPath) {
   const std::string root = DriveRoot(loc.drive);
   if (root.empty()) return std::string();
   for (const std::string& part : SplitWindowsPath(rest)) Push(loc.parts, Cp932ToUtf8(part));
-  return Resolve(root, loc.parts);
+  return internal::Resolve(root, loc.parts);
 }
 
 std::string ToWindowsPath(const std::string& hostPath) {
@@ -391,24 +306,32 @@ bool IsFolder(const std::string& winPath) {
 
 bool Remove(const std::string& winPath) {
   const std::string host = ToHostPath(winPath);
+  if (host.empty() || internal::KnownMissing(host)) return false;
+  const struct stat* known = internal::KnownStat(host);
   struct stat st;
-  if (host.empty() || lstat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  ForgetListings();
-  return unlink(host.c_str()) == 0;
+  if (known == nullptr && internal::Lstat(host, st) != 0) {
+    internal::NoteMissing(host);
+    return false;
+  }
+  if (S_ISDIR((known ? *known : st).st_mode)) return false;
+  if (internal::Unlink(host) != 0) return false;
+  internal::NoteRemoved(host);
+  return true;
 }
 
 bool Rename(const std::string& from, const std::string& to) {
   const std::string hostFrom = ToHostPath(from);
   const std::string hostTo = ToHostPath(to);
   struct stat st;
-  if (hostFrom.empty() || hostTo.empty() || lstat(hostFrom.c_str(), &st) != 0) return false;
+  if (hostFrom.empty() || hostTo.empty() || internal::Lstat(hostFrom, st) != 0) return false;
   if (hostFrom == hostTo) return true;  // the same entry, perhaps written in another case
-  ForgetListings();
-  if (renameat2(AT_FDCWD, hostFrom.c_str(), AT_FDCWD, hostTo.c_str(), RENAME_NOREPLACE) == 0) return true;
+  // A folder may move with everything below it: what was seen is dropped.
+  ForgetSeen();
+  if (internal::RenameHost(hostFrom, hostTo, true) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system without no-replace renames.
-  if (lstat(hostTo.c_str(), &st) == 0) return false;
-  return rename(hostFrom.c_str(), hostTo.c_str()) == 0;
+  if (internal::Lstat(hostTo, st) == 0) return false;
+  return internal::RenameHost(hostFrom, hostTo, false) == 0;
 }
 
 bool MakeFolders(const std::string& winPath) {
@@ -418,12 +341,12 @@ bool MakeFolders(const std::string& winPath) {
   for (const std::string& part : HostParts(host)) {
     cur += "/" + part;
     struct stat st;
-    if (stat(cur.c_str(), &st) == 0) {
+    if (StatHost(cur, st)) {
       if (!S_ISDIR(st.st_mode)) return false;
       continue;
     }
-    ForgetListings();
-    if (mkdir(cur.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    if (internal::MakeFolder(cur) != 0 && errno != EEXIST) return false;
+    internal::NoteCreated(cur, true);
   }
   struct stat st;
   return StatHost(host, st) && S_ISDIR(st.st_mode);
@@ -445,24 +368,26 @@ bool MatchPattern(const std::string& name, const std::string& pattern) {
 }
 
 // Names that CP932 cannot hold are left out: no Windows path could reach them.
+// Always listed afresh: a listing shows the user what is there now.
 std::vector<std::string> ListFolder(const std::string& winFolder, const std::string& pattern,
                                     bool withFolders) {
   std::vector<std::string> names;
   const std::string host = ToHostPath(winFolder);
-  if (host.empty()) return names;
-  DIR* dir = opendir(host.c_str());
-  if (dir == nullptr) return names;
-  while (const dirent* e = readdir(dir)) {
-    const std::string entry(e->d_name);
-    if (entry == "." || entry == "..") continue;
+  std::vector<internal::Entry> entries;
+  if (host.empty() || !internal::ListHost(host, entries)) return names;
+  for (const internal::Entry& e : entries) {
     std::string name;
-    if (!Utf8ToCp932(entry, name) || !MatchPattern(name, pattern)) continue;
-    struct stat st;
-    if (stat(JoinOne(host, entry).c_str(), &st) != 0) continue;
-    if (S_ISDIR(st.st_mode) && !withFolders) continue;
+    if (!Utf8ToCp932(e.name, name) || !MatchPattern(name, pattern)) continue;
+    bool folder = e.type == DT_DIR;
+    if (e.type != DT_REG && e.type != DT_DIR) {
+      // A link or a file system that does not tell: what it leads to.
+      struct stat st;
+      if (internal::Stat(internal::JoinOne(host, e.name), st) != 0) continue;
+      folder = S_ISDIR(st.st_mode);
+    }
+    if (folder && !withFolders) continue;
     names.push_back(std::move(name));
   }
-  closedir(dir);
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     const std::string ka = SortKey(a), kb = SortKey(b);
     return ka != kb ? ka < kb : a < b;
@@ -472,54 +397,69 @@ std::vector<std::string> ListFolder(const std::string& winFolder, const std::str
 
 namespace {
 
-// Opens a file for reading; folders are refused (fopen would accept them).
-std::FILE* OpenForReading(const std::string& winPath) {
-  const std::string host = ToHostPath(winPath);
-  if (host.empty()) return nullptr;
-  std::FILE* f = std::fopen(host.c_str(), "rb");
-  if (f == nullptr) return nullptr;
-  struct stat st;
-  if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
-    std::fclose(f);
+// The bytes of a file, read whole straight from the descriptor (the size
+// known from fstat is read in one go; a file that grows meanwhile is read to
+// its end), or as the running operation knows them. Folders are refused.
+std::shared_ptr<const std::string> ReadHost(const std::string& host) {
+  if (host.empty() || internal::KnownMissing(host)) return nullptr;
+  if (auto known = internal::KnownBytes(host)) return known;
+  const int fd = internal::Open(host, O_RDONLY);
+  if (fd < 0) {
+    if (errno == ENOENT) internal::NoteMissing(host);
     return nullptr;
   }
-  return f;
-}
-
-}  // namespace
-
-// In blocks straight from the descriptor: the size known from fstat is read
-// in one go, and a file that grows meanwhile is read to its end.
-bool ReadWholeFile(const std::string& winPath, std::string& out) {
-  const std::string host = ToHostPath(winPath);
-  if (host.empty()) return false;
-  const int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  // The stat that found the file, when one did in this operation.
   struct stat st;
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    close(fd);
-    return false;
+  const struct stat* known = internal::KnownStat(host);
+  if (known != nullptr) {
+    st = *known;
+  } else if (internal::Fstat(fd, host, st) != 0) {
+    st.st_mode = S_IFDIR;
   }
+  if (S_ISDIR(st.st_mode)) {
+    internal::Close(fd, host);
+    return nullptr;
+  }
+  const bool regular = S_ISREG(st.st_mode);
   std::string bytes;
-  std::size_t size = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-  bytes.resize(size + 1);  // one byte more: the end is seen without another call
+  std::size_t size = regular && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  bytes.resize(size + 1);  // one byte more: a file that grew is seen
   std::size_t used = 0;
   bool ok = true;
   while (true) {
     if (used == bytes.size()) bytes.resize(bytes.size() < 65536 ? 65536 : bytes.size() * 2);
-    const ssize_t n = read(fd, bytes.data() + used, bytes.size() - used);
+    const ssize_t n = internal::Read(fd, host, bytes.data() + used, bytes.size() - used);
     if (n < 0) {
-      if (errno == EINTR) continue;
       ok = false;
       break;
     }
-    if (n == 0) break;
     used += static_cast<std::size_t>(n);
+    // A regular file read short is at its end: no further call to hear so.
+    if (n == 0 || (regular && used < bytes.size())) break;
   }
-  close(fd);
-  if (!ok) return false;
+  internal::Close(fd, host);
+  if (!ok) return nullptr;
   bytes.resize(used);
-  out = std::move(bytes);
+  // Made modifiable: a reader holding the only reference may take the bytes.
+  std::shared_ptr<const std::string> read = std::make_shared<std::string>(std::move(bytes));
+  if (regular) {
+    if (known == nullptr) internal::NoteStat(host, st);
+    internal::NoteBytes(host, read);
+  }
+  return read;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& winPath, std::string& out) {
+  auto bytes = ReadHost(ToHostPath(winPath));
+  if (!bytes) return false;
+  // Bytes the operation does not keep were made by ReadHost for this call
+  // alone (as a modifiable string): they are taken, not copied.
+  if (bytes.use_count() == 1)
+    out = std::move(const_cast<std::string&>(*bytes));
+  else
+    out = *bytes;
   return true;
 }
 
@@ -529,58 +469,62 @@ bool WriteWholeFile(const std::string& winPath, const std::string& bytes) {
   FileWriter w;
   if (!w.Create(winPath)) return false;
   w.Write(bytes);
-  return w.Close();
+  if (!w.Close()) return false;
+  // Kept when the file was replaced (not a device written in place).
+  if (internal::Seeing() && internal::KnownStat(w.Target()) == nullptr)
+    internal::NoteBytes(w.Target(), std::make_shared<const std::string>(bytes));
+  return true;
 }
-
-namespace {
-bool Faulted(const std::string& winPath, WriteStage stage);
-}  // namespace
 
 bool WriteWholeFileIfDifferent(const std::string& winPath, std::string_view bytes) {
   const std::string host = ToHostPath(winPath);
-  struct stat st;
   // A write the test hook fails is never skipped.
-  const bool faulted = Faulted(winPath, WriteStage::kCreate) || Faulted(winPath, WriteStage::kWrite);
-  if (!host.empty() && !faulted && stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+  const bool faulted = internal::Faulted(winPath, WriteStage::kCreate) || internal::Faulted(winPath, WriteStage::kWrite);
+  struct stat st;
+  if (!host.empty() && !faulted && StatHost(host, st) && S_ISREG(st.st_mode) &&
       static_cast<std::size_t>(st.st_size) == bytes.size()) {
     if (bytes.empty()) return true;
-    std::string old;
-    if (ReadWholeFile(winPath, old) && old == bytes) return true;
+    auto old = ReadHost(host);
+    if (old && *old == bytes) return true;
   }
   FileWriter w;
   if (!w.Create(winPath)) return false;
   w.Write(bytes);
-  return w.Close();
+  if (!w.Close()) return false;
+  if (internal::Seeing() && internal::KnownStat(w.Target()) == nullptr)
+    internal::NoteBytes(w.Target(), std::make_shared<const std::string>(bytes));
+  return true;
 }
 
 LineReader::~LineReader() { Close(); }
 
 bool LineReader::Open(const std::string& winPath, Mode mode) {
   Close();
-  file_ = OpenForReading(winPath);
+  bytes_ = ReadHost(ToHostPath(winPath));
+  pos_ = 0;
   mode_ = mode;
-  return file_ != nullptr;
+  return bytes_ != nullptr;
 }
 
 void LineReader::Close() {
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = nullptr;
+  bytes_.reset();
+  pos_ = 0;
 }
 
-// One reader per file and thread: the unlocked calls save a lock per byte.
 int LineReader::Get() {
-  const int c = getc_unlocked(file_);
-  if (c == '\r' && mode_ == kText) {
-    const int next = getc_unlocked(file_);
-    if (next == '\n') return '\n';
-    if (next != EOF) std::ungetc(next, file_);
+  const std::string& b = *bytes_;
+  if (pos_ >= b.size()) return EOF;
+  const int c = static_cast<unsigned char>(b[pos_++]);
+  if (c == '\r' && mode_ == kText && pos_ < b.size() && b[pos_] == '\n') {
+    ++pos_;
+    return '\n';
   }
   return c;
 }
 
 bool LineReader::ReadString(std::string& out, std::size_t bufferSize) {
   out.clear();
-  if (file_ == nullptr) return false;
+  if (!bytes_) return false;
   const std::size_t limit = bufferSize < 2 ? 1 : bufferSize - 1;
   while (out.size() < limit) {
     const int c = Get();
@@ -593,7 +537,7 @@ bool LineReader::ReadString(std::string& out, std::size_t bufferSize) {
 
 bool LineReader::ReadLine(std::string& out) {
   out.clear();
-  if (file_ == nullptr) return false;
+  if (!bytes_) return false;
   bool any = false;
   for (int c; (c = Get()) != EOF;) {
     any = true;
@@ -616,13 +560,14 @@ bool Faulted(const std::string& winPath, WriteStage stage) {
 }
 
 // A name beside the target that no other writer of this process or another
-// one uses: ".NAME.~PID-N".
+// one uses: ".NAME.~PID-N". The process id is asked once.
 std::string TemporaryBeside(const std::string& host) {
+  static const std::string pid = std::to_string(getpid());
   static unsigned counter = 0;
   const std::size_t slash = host.rfind('/');
   const std::string folder = host.substr(0, slash + 1);
   const std::string name = host.substr(slash + 1);
-  return folder + "." + name + ".~" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+  return folder + "." + name + ".~" + pid + "-" + std::to_string(++counter);
 }
 
 }  // namespace
@@ -631,72 +576,86 @@ void SetWriteFault(WriteFault fault) { g_writeFault = fault; }
 
 FileWriter::~FileWriter() { Close(); }
 
+// Writes are gathered up to this size before they go to the file.
+constexpr std::size_t kWriterBuffer = 64 * 1024;
+
 bool FileWriter::Create(const std::string& winPath) {
   Discard();
   winPath_ = winPath;
   target_ = ToHostPath(winPath);
   if (target_.empty() || target_.back() == '/' || Faulted(winPath, WriteStage::kCreate)) return false;
   struct stat st;
-  const bool exists = stat(target_.c_str(), &st) == 0;
+  const bool exists = StatHost(target_, st);
   if (exists && S_ISDIR(st.st_mode)) return false;
   if (exists && !S_ISREG(st.st_mode)) {
     // A device or pipe is written in place; it cannot be replaced.
-    file_ = std::fopen(target_.c_str(), "wb");
+    fd_ = internal::Open(target_, O_WRONLY | O_TRUNC);
   } else {
     // The folder must exist, as for a direct create (it does when the target does).
-    const std::string folder = target_.substr(0, target_.rfind('/') + 1);
     struct stat fst;
-    if (!exists && (stat(folder.c_str(), &fst) != 0 || !S_ISDIR(fst.st_mode))) return false;
-    for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
+    if (!exists && (!StatHost(internal::ParentOf(target_), fst) || !S_ISDIR(fst.st_mode))) return false;
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
       temp_ = TemporaryBeside(target_);
-      const int fd = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? (st.st_mode & 07777) : 0666);
-      if (fd < 0) {
-        if (errno == EEXIST) continue;
-        break;
-      }
-      file_ = fdopen(fd, "wb");
-      if (file_ == nullptr) {
-        close(fd);
-        unlink(temp_.c_str());
-        break;
-      }
+      fd_ = internal::Open(temp_, O_WRONLY | O_CREAT | O_EXCL, exists ? (st.st_mode & 07777) : 0666);
+      if (fd_ < 0 && errno != EEXIST) break;
     }
-    if (file_ == nullptr) temp_.clear();
+    if (fd_ < 0) temp_.clear();
   }
-  ok_ = file_ != nullptr;
+  ok_ = fd_ >= 0;
+  return ok_;
+}
+
+bool FileWriter::Flush() {
+  const std::string& host = temp_.empty() ? target_ : temp_;
+  if (ok_ && !internal::WriteAll(fd_, host, buffer_)) ok_ = false;
+  buffer_.clear();
   return ok_;
 }
 
 bool FileWriter::Write(std::string_view bytes) {
-  if (file_ == nullptr) return false;
+  if (fd_ < 0) return false;
   if (Faulted(winPath_, WriteStage::kWrite)) {
-    std::fwrite(bytes.data(), 1, bytes.size() / 2, file_);
+    // A failed write stores half its bytes first, as a full disk would.
+    buffer_.append(bytes.substr(0, bytes.size() / 2));
+    Flush();
     ok_ = false;
   }
-  if (ok_ && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ok_ = false;
-  return ok_;
+  if (!ok_) return false;
+  if (buffer_.size() + bytes.size() <= kWriterBuffer) {
+    buffer_.append(bytes);
+    return true;
+  }
+  if (!Flush()) return false;
+  if (bytes.size() >= kWriterBuffer) {
+    if (!internal::WriteAll(fd_, temp_.empty() ? target_ : temp_, bytes)) ok_ = false;
+    return ok_;
+  }
+  buffer_.assign(bytes);
+  return true;
 }
 
 bool FileWriter::Close() {
-  if (file_ == nullptr) return false;
-  bool ok = ok_ && std::fflush(file_) == 0;
-  ok = std::fclose(file_) == 0 && ok;
-  file_ = nullptr;
+  if (fd_ < 0) return false;
+  bool ok = Flush();
+  const std::string& host = temp_.empty() ? target_ : temp_;
+  ok = internal::Close(fd_, host) == 0 && ok;
+  fd_ = -1;
   ok_ = false;
   if (!temp_.empty()) {
-    ForgetListings();
-    if (ok) ok = std::rename(temp_.c_str(), target_.c_str()) == 0;
-    if (!ok) unlink(temp_.c_str());
+    if (ok) ok = internal::RenameHost(temp_, target_, false) == 0;
+    if (ok) internal::NoteCreated(target_, false);
+    if (!ok) internal::Unlink(temp_);
     temp_.clear();
   }
   return ok;
 }
 
 void FileWriter::Discard() {
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = nullptr;
+  if (fd_ >= 0) internal::Close(fd_, temp_.empty() ? target_ : temp_);
+  fd_ = -1;
   ok_ = false;
-  if (!temp_.empty()) unlink(temp_.c_str());
+  buffer_.clear();
+  if (!temp_.empty()) internal::Unlink(temp_);
   temp_.clear();
 }
 
@@ -704,7 +663,6 @@ void FileWriter::Discard() {
 
 namespace plat::fs::internal {
 
-void ForgetListings() { fs::ForgetListings(); }
 bool Faulted(const std::string& winPath, WriteStage stage) { return fs::Faulted(winPath, stage); }
 std::string TemporaryBeside(const std::string& host) { return fs::TemporaryBeside(host); }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,7 @@ class LineReader {
   LineReader& operator=(const LineReader&) = delete;
 
   bool Open(const std::string& winPath, Mode mode);
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return bytes_ != nullptr; }
   void Close();
   // False at end of file when nothing was read. A bufferSize below 2 is taken
   // as 2: one byte per call, so a reading loop still moves on.
@@ -75,7 +76,9 @@ class LineReader {
 
  private:
   int Get();  // next character after text-mode translation, EOF at the end
-  std::FILE* file_ = nullptr;
+  // The file is read whole when opened (it may be known already).
+  std::shared_ptr<const std::string> bytes_;
+  std::size_t pos_ = 0;
   Mode mode_ = kText;
 };
 
@@ -93,18 +96,48 @@ class FileWriter {
   FileWriter& operator=(const FileWriter&) = delete;
 
   bool Create(const std::string& winPath);
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
   bool Write(std::string_view bytes);
   bool Close();    // true when every write, the close and the replacement succeeded
   void Discard();  // drops what was written; the target stays as it was
+  const std::string& Target() const { return target_; }  // host path of the target
 
  private:
-  std::FILE* file_ = nullptr;
+  bool Flush();
+  int fd_ = -1;
   bool ok_ = false;
-  std::string winPath_;  // the target as the caller named it
+  std::string buffer_;      // bytes not yet written
+  std::string winPath_;     // the target as the caller named it
   std::string target_;   // host path of the target
   std::string temp_;     // host path of the temporary file; empty when in place
 };
+
+// One operation of the user: a command from its input to the end of its
+// handling (an open, a save, a page's OK). While one is open the file layer
+// keeps what it has seen: each folder it listed, where each name resolved,
+// what a stat found, the bytes of files it read or wrote whole. Its own
+// changes keep that exact, so a folder is listed once and a file examined
+// once per operation, and a name this process created is not looked up
+// again. Outside an operation nothing is kept: a file created or removed by
+// someone else between operations is always seen. An operation opened while
+// one runs is part of it; ForgetSeen marks where the person may have acted.
+class Operation {
+ public:
+  Operation();
+  ~Operation();
+  Operation(const Operation&) = delete;
+  Operation& operator=(const Operation&) = delete;
+};
+// Forgets what the running operation has seen, when someone else may change
+// files while it runs: the user works in a dialog, another program started.
+void ForgetSeen();
+
+// Counting hook of the file layer: called once for every system call it
+// makes (a listing of a folder counts once), with the host path concerned.
+// Null to remove.
+enum class Call { kStat, kOpen, kRead, kWrite, kClose, kList, kRename, kRemove, kMakeFolder };
+using CallHook = void (*)(Call call, const std::string& hostPath);
+void SetCallHook(CallHook hook);
 
 // Test hook of the file layer: called with the target's Windows path before a
 // writer is created (stage kCreate) and before each write (stage kWrite);

@@ -1,18 +1,68 @@
 // What the file layer's own sources share beyond fs.h: not for callers.
+//
+// Every system call of the file layer goes through the counted calls below,
+// and every change it makes to a folder is told to what the running operation
+// has seen (fs_seen.cpp), so that what an operation knows stays exact.
 #pragma once
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/fs.h"
 
 namespace plat::fs::internal {
 
-// Drops the folder listings kept for case matches (after this process
-// changed a folder).
-void ForgetListings();
 // Whether the test hook fails this step.
 bool Faulted(const std::string& winPath, WriteStage stage);
 // A fresh name beside a host path for a file written before it is put there.
 std::string TemporaryBeside(const std::string& host);
+
+std::string ParentOf(const std::string& host);  // "/a/b" -> "/a"; "/a" -> "/"
+std::string JoinOne(const std::string& folder, const std::string& name);  // folder + "/" + name
+
+// The counted system calls (each tells the call hook once).
+int Lstat(const std::string& host, struct stat& st);
+int Stat(const std::string& host, struct stat& st);
+int Open(const std::string& host, int flags, mode_t mode = 0);
+int Fstat(int fd, const std::string& host, struct stat& st);
+ssize_t Read(int fd, const std::string& host, char* buf, std::size_t n);
+bool WriteAll(int fd, const std::string& host, std::string_view bytes);
+int Close(int fd, const std::string& host);
+int Unlink(const std::string& host);
+int RenameHost(const std::string& from, const std::string& to, bool noReplace);
+int MakeFolder(const std::string& host);
+// The names of a host folder (without "." and ".."), each with its dirent
+// type; false when it cannot be listed.
+struct Entry {
+  std::string name;
+  unsigned char type = 0;  // DT_REG, DT_DIR, ... (DT_UNKNOWN when the file system does not say)
+};
+bool ListHost(const std::string& folder, std::vector<Entry>& out);
+
+// What the running operation has seen; nothing is kept outside one.
+bool Seeing();
+// The bytes of host when the operation knows them (it wrote or read them).
+std::shared_ptr<const std::string> KnownBytes(const std::string& host);
+// Whether the operation knows that host does not exist.
+bool KnownMissing(const std::string& host);
+// The result of a stat of host when the operation made one; null otherwise.
+const struct stat* KnownStat(const std::string& host);
+void NoteStat(const std::string& host, const struct stat& st);
+void NoteMissing(const std::string& host);
+// A whole file read or written by this process (the bytes are kept while the
+// operation runs, within a budget).
+void NoteBytes(const std::string& host, std::shared_ptr<const std::string> bytes);
+// This process's own changes.
+void NoteCreated(const std::string& host, bool folder);
+void NoteRemoved(const std::string& host);
+
+// root + parts, each component taken as it exists, else as it exists in
+// another case, else as written (from there on nothing below can exist).
+std::string Resolve(const std::string& root, const std::vector<std::string>& parts);
 
 }  // namespace plat::fs::internal

@@ -222,6 +222,8 @@ int Open(const std::string& file, const std::string& params, const std::string& 
     observer = g_observer;
   }
   const int result = handler ? handler(file, params, workFolder) : RealOpen(file, params, workFolder);
+  // What was started may change files from now on.
+  fs::ForgetSeen();
   if (observer) observer(file, params, workFolder, result);
   return result;
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/fs.h"
 #include "platform/screen/file_chooser.h"
 #include "platform/screen/front_end.h"
 #include "platform/screen/message_box.h"
@@ -78,7 +79,11 @@ Screen::~Screen() {
 void Screen::RunModalLoop(ui::Dialog& dlg) {
   if (Window* w = WindowOf(&dlg)) Show(w);
   Refresh();
-  while (!dlg.IsEnded()) gtk_main_iteration();
+  while (!dlg.IsEnded()) {
+    // The person acts between events: files may change meanwhile.
+    plat::fs::ForgetSeen();
+    gtk_main_iteration();
+  }
 }
 
 void Screen::RunMainLoop(ui::Frame& frame) {
@@ -96,6 +101,8 @@ int Screen::ShowMessageBox(const ui::MessageBoxRequest& req) {
 bool Screen::ShowFileDialog(ui::FileDialogRequest& req) {
   Window* parent = TopWindow();
   const bool chosen = RunFileChooser(parent ? GTK_WINDOW(parent->top) : nullptr, req);
+  // The person may have changed files meanwhile.
+  plat::fs::ForgetSeen();
   Refresh();
   return chosen;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/frontend.h"
@@ -142,8 +143,12 @@ void CloseEndedModeless() {
   }
 }
 
+// Each way the window model runs the program's code (a dialog's start, a
+// handler, a command, a key or mouse message the dialog may take) is one
+// operation of the file layer, or part of the one that runs.
 bool Dialog::Create() {
   if (open_) return false;
+  const plat::fs::Operation operation;
   CreateControls();
   caption_ = tmpl_.caption;
   open_ = true;
@@ -209,6 +214,7 @@ void Dialog::OnCancel() { EndDialog(IDCANCEL); }
 bool Dialog::PreTranslateMessage(Msg&) { return false; }
 
 bool Dialog::SysCommand(int id) {
+  const plat::fs::Operation operation;
   for (const auto& item : systemMenu_)
     if (item.first == id) {
       OnSysCommand(id);
@@ -354,6 +360,7 @@ bool Dialog::Fire(const NotifyInfo& info) {
   auto it = handlers_.find({info.id, info.code});
   if (it == handlers_.end()) return false;
   auto handler = it->second;  // the handler may rebind itself
+  const plat::fs::Operation operation;
   handler(info);
   return true;
 }
@@ -367,6 +374,7 @@ bool Dialog::Fire(int id, Notify code) {
 }
 
 void Dialog::Command(int id) {
+  const plat::fs::Operation operation;
   if (Fire(id, Notify::Clicked)) return;
   if (id == IDOK) OnOK();
   else if (id == IDCANCEL) OnCancel();
@@ -413,6 +421,7 @@ void Dialog::AfterInput() {
 }
 
 void Dialog::KeyDown(int vk, bool shift, unsigned mods) {
+  const plat::fs::Operation operation;
   if (shift) mods |= kModShift;
   shift = (mods & kModShift) != 0;
   if (!composition_.empty()) {
@@ -504,6 +513,7 @@ void Dialog::DefaultKey(int vk, bool shift, unsigned mods) {
 }
 
 void Dialog::Chars(const std::string& cp932) {
+  const plat::fs::Operation operation;
   Msg m;
   m.message = WM_CHAR;
   m.target = GetFocusId();
@@ -514,6 +524,7 @@ void Dialog::Chars(const std::string& cp932) {
 }
 
 void Dialog::MouseMove(Point clientPt) {
+  const plat::fs::Operation operation;
   if (capture_) capture_->OnDrag(clientPt);
   Point screen = ClientToScreen(clientPt);
   SetCursorPos(screen.x, screen.y);
@@ -544,6 +555,7 @@ ComboCtl* Dialog::DroppedCombo() const {
 }
 
 void Dialog::MouseDown(Point clientPt, bool doubleClick, bool shift) {
+  const plat::fs::Operation operation;
   ReleaseCapture();
   // An open drop-down list takes the press wherever it lands.
   if (ComboCtl* cb = DroppedCombo()) {

@@ -1,5 +1,7 @@
 #include "platform/ui/frame.h"
 
+#include "platform/fs.h"
+
 #include "platform/ui/frontend.h"
 
 namespace ui {
@@ -32,6 +34,7 @@ void Frame::BindCommand(int id, std::function<void()> handler) { handlers_[id] =
 
 bool Frame::OnCommand(int id) {
   if (!HasCommand(id)) return false;
+  const plat::fs::Operation operation;  // one operation of the file layer
   auto it = handlers_.find(id);
   if (it != handlers_.end()) {
     auto handler = it->second;
@@ -43,6 +46,7 @@ bool Frame::OnCommand(int id) {
 }
 
 void Frame::CloseBox() {
+  const plat::fs::Operation operation;
   auto it = handlers_.find(kExitCommand);
   if (it != handlers_.end()) {
     auto handler = it->second;

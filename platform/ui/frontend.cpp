@@ -189,7 +189,12 @@ void Headless::InputExhausted() {
 
 void Headless::RunUntil(const std::function<bool()>& done) {
   while (!done()) {
-    if (exhausted_ || !Step()) {
+    // Each step is what a person does meanwhile (a script's command, a test's
+    // queued code): files may change around it.
+    plat::fs::ForgetSeen();
+    const bool stepped = !exhausted_ && Step();
+    plat::fs::ForgetSeen();
+    if (!stepped) {
       if (!exhausted_) InputExhausted();
       return;
     }

@@ -539,3 +539,68 @@ TEST_F(FsTest, AFileHoldingTheSameBytesIsNotReplaced) {
   fs::SetWriteFault(nullptr);
   EXPECT_EQ(Get(driveC_ + "/fail.txt"), "same\r\n");
 }
+
+namespace {
+std::vector<std::pair<fs::Call, std::string>> g_calls;
+void Record(fs::Call call, const std::string& host) { g_calls.emplace_back(call, host); }
+int CallsOf(fs::Call call) {
+  return static_cast<int>(std::count_if(g_calls.begin(), g_calls.end(), [call](const auto& c) { return c.first == call; }));
+}
+}  // namespace
+
+// Within an operation a folder is listed once and its listing answers every
+// name, in any case; what this process creates, replaces or removes is seen
+// at once; what someone else does is seen from the next operation on (or once
+// the operation is told to forget). Outside an operation nothing is kept.
+TEST_F(FsTest, AnOperationKeepsWhatItSawExact) {
+  Put(driveC_ + "/Data/Old.txt", "old");
+  fs::SetCallHook(Record);
+  {
+    const fs::Operation operation;
+    g_calls.clear();
+    EXPECT_FALSE(fs::Exists("C:\\data\\a.txt"));
+    EXPECT_FALSE(fs::Exists("C:\\DATA\\b.txt"));
+    EXPECT_EQ(fs::ToHostPath("C:\\data\\OLD.TXT"), driveC_ + "/Data/Old.txt");
+    EXPECT_EQ(CallsOf(fs::Call::kList), 2);  // drive C's root and Data, once each
+    ASSERT_TRUE(fs::WriteWholeFile("C:\\data\\New.txt", "new"));
+    EXPECT_EQ(fs::ToHostPath("C:\\DATA\\new.TXT"), driveC_ + "/Data/New.txt");
+    std::string bytes;
+    ASSERT_TRUE(fs::ReadWholeFile("C:\\data\\new.txt", bytes));
+    EXPECT_EQ(bytes, "new");
+    ASSERT_TRUE(fs::ReadWholeFile("C:\\data\\old.txt", bytes));
+    ASSERT_TRUE(fs::ReadWholeFile("C:\\data\\old.txt", bytes));
+    fs::LineReader reader;
+    ASSERT_TRUE(reader.Open("C:\\data\\old.txt", fs::LineReader::kText));
+    EXPECT_EQ(CallsOf(fs::Call::kRead), 1);  // old.txt, once; new.txt as written
+    ASSERT_TRUE(fs::Remove("C:\\data\\new.txt"));
+    EXPECT_FALSE(fs::Exists("C:\\data\\NEW.txt"));
+    ASSERT_TRUE(fs::MakeFolders("C:\\data\\Sub\\Deep"));
+    EXPECT_EQ(fs::ToHostPath("C:\\data\\SUB\\deep\\x"), driveC_ + "/Data/Sub/Deep/x");
+    EXPECT_EQ(CallsOf(fs::Call::kList), 2);
+    EXPECT_LE(std::count(g_calls.begin(), g_calls.end(), std::make_pair(fs::Call::kStat, driveC_ + "/Data/Old.txt")), 1);
+
+    // Someone else: unseen until the operation forgets.
+    Put(driveC_ + "/Data/Other.txt", "o");
+    EXPECT_FALSE(fs::Exists("C:\\data\\other.txt"));
+    {
+      const fs::Operation nested;  // part of the running one
+      EXPECT_FALSE(fs::Exists("C:\\data\\other.txt"));
+    }
+    fs::ForgetSeen();
+    EXPECT_TRUE(fs::Exists("C:\\data\\other.txt"));
+    sfs::remove(driveC_ + "/Data/Old.txt");
+  }
+  // Between operations, and outside one, what someone else did is seen.
+  {
+    const fs::Operation operation;
+    EXPECT_FALSE(fs::Exists("C:\\data\\old.txt"));
+  }
+  Put(driveC_ + "/Data/Old.txt", "again");
+  std::string bytes;
+  ASSERT_TRUE(fs::ReadWholeFile("C:\\data\\OLD.txt", bytes));
+  EXPECT_EQ(bytes, "again");
+  Put(driveC_ + "/Data/Old.txt", "and again");
+  ASSERT_TRUE(fs::ReadWholeFile("C:\\data\\OLD.txt", bytes));
+  EXPECT_EQ(bytes, "and again");
+  fs::SetCallHook(nullptr);
+}
