@@ -1,6 +1,7 @@
 #include "platform/ui/list_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/frontend.h"
@@ -9,7 +10,9 @@ namespace ui {
 
 int ListViewCtl::InsertColumn(int index, const std::string& heading, int width) {
   if (index < 0 || index > GetColumnCount()) index = GetColumnCount();
-  columns_.insert(columns_.begin() + index, Column{heading, width});
+  // Widths are template pixels, like the dialog's rectangles.
+  const int shown = owner_ ? static_cast<int>(std::lround(width * owner_->Unit().x)) : width;
+  columns_.insert(columns_.begin() + index, Column{heading, shown});
   for (auto& r : rows_)
     if (static_cast<int>(r.cells.size()) > index) r.cells.insert(r.cells.begin() + index, std::string());
   return index;
@@ -221,7 +224,28 @@ Rect ListViewCtl::ScrollBarRect() const {
   return {rect_.right - kBorder - kScrollBarWidth, rect_.top + kBorder, rect_.right - kBorder, rect_.bottom - kBorder};
 }
 
+int ListViewCtl::HeaderEdgeAt(Point p) const {
+  constexpr int kGrip = 4;
+  const Point o = ClientOrigin();
+  if (p.y < o.y || p.y >= o.y + kHeaderHeight || p.x < o.x || p.x >= o.x + VisibleWidth()) return -1;
+  int right = o.x - scrollX_;
+  for (int i = 0; i < GetColumnCount(); ++i) {
+    right += columns_[i].width;
+    if (p.x >= right - kGrip && p.x <= right + kGrip) return i;
+  }
+  return -1;
+}
+
+void ListViewCtl::SetColumnWidth(int col, int width) {
+  if (col >= 0 && col < GetColumnCount()) columns_[col].width = std::max(0, width);
+}
+
 bool ListViewCtl::OnScrollBarPress(Point p) {
+  if (const int col = HeaderEdgeAt(p); col >= 0) {
+    sizing_ = col;
+    owner_->SetCapture(this);
+    return true;
+  }
   const Rect bar = ScrollBarRect();
   if (!bar.Contains(p)) return false;
   Scroll(thumb_.Press(bar, GetItemCount(), GetCountPerPage(), top_, p) * kRowHeight);
@@ -230,6 +254,12 @@ bool ListViewCtl::OnScrollBarPress(Point p) {
 }
 
 void ListViewCtl::OnDrag(Point p) {
+  if (sizing_ >= 0) {
+    int left = ClientOrigin().x - scrollX_;
+    for (int i = 0; i < sizing_; ++i) left += columns_[i].width;
+    SetColumnWidth(sizing_, p.x - left);
+    return;
+  }
   if (!thumb_.Holding()) return;
   Scroll((thumb_.Drag(ScrollBarRect(), GetItemCount(), GetCountPerPage(), top_, p) - top_) * kRowHeight);
 }

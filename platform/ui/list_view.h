@@ -73,9 +73,17 @@ class ListViewCtl : public Control {
   void OnFocus(bool gained) override;
   bool OnScrollBarPress(Point p) override;
   void OnDrag(Point p) override;
-  void OnRelease() override { thumb_.Release(); }
+  void OnRelease() override {
+    thumb_.Release();
+    sizing_ = -1;
+  }
   void OnWheel(Point p, int dx, int dy) override;
   bool CanFocus() const override { return Control::CanFocus(); }
+  // The column whose heading's right edge is under p (dialog client
+  // coordinates), -1 when none: a press there drags the column wider or
+  // narrower, as on the platform's header.
+  int HeaderEdgeAt(Point p) const;
+  void SetColumnWidth(int col, int width);
   void Dump(std::vector<std::string>& lines, bool focused) const override;
 
  private:
@@ -98,6 +106,7 @@ class ListViewCtl : public Control {
   std::uint32_t exStyle_ = 0;
   std::function<bool(int)> insertFails_;
   ScrollBarDrag thumb_;
+  int sizing_ = -1;  // the column whose width is being dragged
 };
 
 }  // namespace ui
