@@ -320,7 +320,9 @@ void PaintListView(cairo_t* cr, const ui::ListViewCtl& lv, bool focused, bool ac
   const Rect r = lv.GetRect();
   FillRect(cr, r, colour::kWindow);
   const Rect client = Frame3D(cr, r, Bevel::Sunken);
-  const Rect view{client.left, client.top, client.left + lv.VisibleWidth(), client.bottom};
+  const Rect hbar = lv.HScrollBarRect();
+  const Rect view{client.left, client.top, client.left + lv.VisibleWidth(),
+                  hbar.Height() > 0 ? hbar.top : client.bottom};
   const int cols = lv.GetColumnCount();
   const bool grid = (lv.GetExtendedStyle() & ui::kLvsExGridLines) != 0;
   const bool fullRow = (lv.GetExtendedStyle() & ui::kLvsExFullRowSelect) != 0;
@@ -382,6 +384,11 @@ void PaintListView(cairo_t* cr, const ui::ListViewCtl& lv, bool focused, bool ac
   }
   const Rect bar = lv.ScrollBarRect();
   if (bar.Width() > 0) PaintScrollBar(cr, bar, lv.GetItemCount(), lv.GetCountPerPage(), lv.GetTopIndex());
+  if (hbar.Height() > 0) {
+    constexpr int step = LV::kHScrollStep;
+    PaintHScrollBar(cr, hbar, lv.HSteps(), lv.VisibleWidth() / step, lv.GetScrollX() / step);
+    if (bar.Width() > 0) FillRect(cr, {bar.left, hbar.top, bar.right, hbar.bottom}, colour::kFace);
+  }
 }
 
 void PaintCanvas(cairo_t* cr, const ui::CanvasCtl& c) {

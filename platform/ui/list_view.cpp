@@ -101,8 +101,24 @@ int ListViewCtl::GetNextItem(int start, unsigned mask) const {
 }
 
 int ListViewCtl::GetCountPerPage() const {
-  int h = rect_.Height() - 2 * kBorder - kHeaderHeight;
+  int h = rect_.Height() - 2 * kBorder - kHeaderHeight - (HasHScrollBar() ? kScrollBarWidth : 0);
   return std::max(0, h / kRowHeight);
+}
+
+// The rows' room less a vertical bar when the rows need one there.
+bool ListViewCtl::HasHScrollBar() const {
+  const int inside = rect_.Width() - 2 * kBorder;
+  if (TotalWidth() <= inside - kScrollBarWidth) return false;
+  if (TotalWidth() > inside) return true;
+  // Only a vertical bar makes the columns too wide: is there one?
+  const int rows = (rect_.Height() - 2 * kBorder - kHeaderHeight - kScrollBarWidth) / kRowHeight;
+  return GetItemCount() > std::max(0, rows);
+}
+
+Rect ListViewCtl::HScrollBarRect() const {
+  if (!HasHScrollBar()) return {};
+  return {rect_.left + kBorder, rect_.bottom - kBorder - kScrollBarWidth,
+          rect_.right - kBorder - (HasVScrollBar() ? kScrollBarWidth : 0), rect_.bottom - kBorder};
 }
 
 void ListViewCtl::ClampTop() {
@@ -117,6 +133,8 @@ void ListViewCtl::Scroll(int dy, int dx) {
   top_ += rows;
   ClampTop();
 }
+
+int ListViewCtl::HSteps() const { return (TotalWidth() + kHScrollStep - 1) / kHScrollStep; }
 
 int ListViewCtl::TotalWidth() const {
   int w = 0;
@@ -162,7 +180,8 @@ void ListViewCtl::HitTest(Point p, int& row, int& col) const {
   row = col = -1;
   Point o = ClientOrigin();
   int x = p.x - o.x, y = p.y - o.y;
-  if (x < 0 || y < kHeaderHeight || x >= VisibleWidth() || y >= rect_.Height() - 2 * kBorder) return;
+  const int bottom = rect_.Height() - 2 * kBorder - (HasHScrollBar() ? kScrollBarWidth : 0);
+  if (x < 0 || y < kHeaderHeight || x >= VisibleWidth() || y >= bottom) return;
   int r = top_ + (y - kHeaderHeight) / kRowHeight;
   if (r >= GetItemCount()) return;
   int left = -scrollX_;
@@ -221,7 +240,8 @@ void ListViewCtl::OnFocus(bool) {}
 
 Rect ListViewCtl::ScrollBarRect() const {
   if (!HasVScrollBar()) return {};
-  return {rect_.right - kBorder - kScrollBarWidth, rect_.top + kBorder, rect_.right - kBorder, rect_.bottom - kBorder};
+  return {rect_.right - kBorder - kScrollBarWidth, rect_.top + kBorder, rect_.right - kBorder,
+          rect_.bottom - kBorder - (HasHScrollBar() ? kScrollBarWidth : 0)};
 }
 
 int ListViewCtl::HeaderEdgeAt(Point p) const {
@@ -246,6 +266,13 @@ bool ListViewCtl::OnScrollBarPress(Point p) {
     owner_->SetCapture(this);
     return true;
   }
+  if (const Rect hbar = HScrollBarRect(); hbar.Contains(p)) {
+    const int steps = hThumb_.Press(Transposed(hbar), HSteps(), VisibleWidth() / kHScrollStep,
+                                    scrollX_ / kHScrollStep, Transposed(p));
+    Scroll(0, steps * kHScrollStep);
+    if (hThumb_.Holding()) owner_->SetCapture(this);
+    return true;
+  }
   const Rect bar = ScrollBarRect();
   if (!bar.Contains(p)) return false;
   Scroll(thumb_.Press(bar, GetItemCount(), GetCountPerPage(), top_, p) * kRowHeight);
@@ -258,6 +285,12 @@ void ListViewCtl::OnDrag(Point p) {
     int left = ClientOrigin().x - scrollX_;
     for (int i = 0; i < sizing_; ++i) left += columns_[i].width;
     SetColumnWidth(sizing_, p.x - left);
+    return;
+  }
+  if (hThumb_.Holding()) {
+    const int step = hThumb_.Drag(Transposed(HScrollBarRect()), HSteps(), VisibleWidth() / kHScrollStep,
+                                  scrollX_ / kHScrollStep, Transposed(p));
+    Scroll(0, step * kHScrollStep - scrollX_);
     return;
   }
   if (!thumb_.Holding()) return;

@@ -49,6 +49,12 @@ class ListViewCtl : public Control {
   int GetTopIndex() const { return top_; }
   int GetCountPerPage() const;
   bool HasVScrollBar() const { return GetItemCount() > GetCountPerPage(); }
+  // Columns wider together than the list: a horizontal bar below the rows.
+  bool HasHScrollBar() const;
+  // The horizontal scroll bar in dialog client coordinates; empty when none.
+  Rect HScrollBarRect() const;
+  static constexpr int kHScrollStep = 8;  // pixels an arrow of the bar scrolls
+  int HSteps() const;  // the columns' width in those steps
   // Scrolls by dy pixels, whole rows only, and by dx pixels sideways.
   void Scroll(int dy, int dx = 0);
   int GetScrollX() const { return scrollX_; }
@@ -75,6 +81,7 @@ class ListViewCtl : public Control {
   void OnDrag(Point p) override;
   void OnRelease() override {
     thumb_.Release();
+    hThumb_.Release();
     sizing_ = -1;
   }
   void OnWheel(Point p, int dx, int dy) override;
@@ -105,7 +112,7 @@ class ListViewCtl : public Control {
   int scrollX_ = 0;
   std::uint32_t exStyle_ = 0;
   std::function<bool(int)> insertFails_;
-  ScrollBarDrag thumb_;
+  ScrollBarDrag thumb_, hThumb_;
   int sizing_ = -1;  // the column whose width is being dragged
 };
 

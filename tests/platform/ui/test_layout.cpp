@@ -103,3 +103,22 @@ TEST_F(LayoutTest, AColumnIsWidenedByDraggingTheRightEdgeOfItsHeading) {
   EXPECT_EQ(grid->GetColumnWidth(0), 86);
   EXPECT_EQ(grid->GetNextItem(-1, ui::kLvisSelected), -1);  // no row was clicked
 }
+
+TEST_F(LayoutTest, ColumnsWiderThanTheListGetAHorizontalBar) {
+  demo::DemoDialog dlg;
+  dlg.Create();
+  auto* grid = dlg.ListView(demo::kGrid);
+  EXPECT_FALSE(grid->HasHScrollBar());  // 176 pixels of columns in 296
+  EXPECT_EQ(grid->GetCountPerPage(), 4);
+  grid->InsertColumn(2, "wide", 200);
+  ASSERT_TRUE(grid->HasHScrollBar());
+  // The bar takes 17 of the 76 pixels below the heading: 3 whole rows.
+  EXPECT_EQ(grid->GetCountPerPage(), 3);
+  const ui::Rect bar = grid->HScrollBarRect();
+  EXPECT_EQ(bar, (ui::Rect{12, 121, 308, 138}));
+  dlg.MouseDown({bar.right - 5, bar.top + 5});  // its right arrow
+  dlg.MouseUp({bar.right - 5, bar.top + 5});
+  EXPECT_EQ(grid->GetScrollX(), ui::ListViewCtl::kHScrollStep);
+  // A click on the bar is no click on a row.
+  EXPECT_EQ(grid->GetNextItem(-1, ui::kLvisSelected), -1);
+}
