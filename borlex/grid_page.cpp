@@ -521,7 +521,7 @@ void GridPage::BeforeHandler(const ui::NotifyInfo& info) {
 void GridPage::AfterHandler(const ui::NotifyInfo&) {
   if (--handlerDepth_ > 0 || !watchingPick_) return;
   watchingPick_ = false;
-  if (editing_ || !HasCurrentCell() || IsOpen() == false) return;
+  if (editing_ || !HasCurrentCell() || !IsOpen()) return;
   const auto* add = GetDlgItem(config_.addButton);
   if (add && add->IsEnabled()) return;  // a new record, taken by 追加
   const std::vector<std::string> now = FieldTexts();

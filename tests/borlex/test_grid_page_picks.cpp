@@ -7,6 +7,7 @@
 #include <string>
 
 #include "borlex/pages/color_soil_class_page.h"
+#include "borlex/pages/depth_value_page.h"
 #include "borlex/pages/geologic_age_page.h"
 #include "borlex/pages/geology_class_page.h"
 #include "borlex/pages/sampling_page.h"
@@ -189,4 +190,18 @@ TEST_F(GridPagePickTest, TestNamesPickedAfterTheDepthsReachTheFile) {
   EXPECT_NE(saved.find(">T-1<"), std::string::npos) << saved;
   EXPECT_NE(saved.find(">土粒子の密度試験<"), std::string::npos) << saved;
   EXPECT_NE(saved.find(">土の含水比試験<"), std::string::npos) << saved;
+}
+
+// A depth value page: the depth picked from the reference depths, the value
+// typed, Enter in the value field.
+TEST_F(GridPagePickTest, ADepthPickedFromTheReferencesAndATypedValueReachTheFile) {
+  WriteData("Ztmp360.tmp", "<削孔速度>\r\n<削孔速度_下端深度>2.50</削孔速度_下端深度>\r\n"
+                           "<削孔速度_削孔速度>20</削孔速度_削孔速度>\r\n</削孔速度>\r\n");
+  Open<CDepthValuePageDlg>(380);
+  ui::SelectEntry(1023, 0);
+  ui::TypeText(1010, "4");
+  ui::PressKey(ui::VK_RETURN);
+  ASSERT_TRUE(page->IsEnded());
+  EXPECT_EQ(ReadData("Ztmp380.tmp"),
+            "<給圧条件>\r\n<給圧条件_下端深度>2.50</給圧条件_下端深度>\r\n<給圧条件_給圧>4.0</給圧条件_給圧>\r\n</給圧条件>\r\n");
 }
