@@ -5,13 +5,17 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/frontend.h"
+#include "platform/ui/text_metrics.h"
 
 namespace ui {
 
 int ListViewCtl::InsertColumn(int index, const std::string& heading, int width) {
   if (index < 0 || index > GetColumnCount()) index = GetColumnCount();
-  // Widths are template pixels, like the dialog's rectangles.
-  const int shown = owner_ ? static_cast<int>(std::lround(width * owner_->Unit().x)) : width;
+  // Widths are template pixels, like the dialog's rectangles; on the screen a
+  // heading wider than its column widens it (the painter's margins included).
+  int shown = owner_ ? static_cast<int>(std::lround(width * owner_->Unit().x)) : width;
+  if (const TextMetrics& m = CurrentTextMetrics(); m.SizesDialogs() && shown > 0)
+    shown = std::max(shown, m.Extent(heading, 0).x + kHeadingMargins);
   columns_.insert(columns_.begin() + index, Column{heading, shown});
   for (auto& r : rows_)
     if (static_cast<int>(r.cells.size()) > index) r.cells.insert(r.cells.begin() + index, std::string());

@@ -54,6 +54,7 @@ class ListViewCtl : public Control {
   // The horizontal scroll bar in dialog client coordinates; empty when none.
   Rect HScrollBarRect() const;
   static constexpr int kHScrollStep = 8;  // pixels an arrow of the bar scrolls
+  static constexpr int kHeadingMargins = 12;  // a heading's text from its cell's edges
   int HSteps() const;  // the columns' width in those steps
   // Scrolls by dy pixels, whole rows only, and by dx pixels sideways.
   void Scroll(int dy, int dx = 0);
