@@ -170,9 +170,9 @@ gboolean Screen::ActivateTopWhenIdle(gpointer self) {
   auto* screen = static_cast<Screen*>(self);
   screen->activationIdle_ = 0;
   Window* top = screen->TopWindow();
-  // Only when the window on top is still the one the closing handed over to.
-  // Now: the closed window's going took the keyboard later than the key
-  // that closed it.
+  // Only when the window on top is still the one the closing handed over to;
+  // with the current time: the closed window's going may have moved the
+  // keyboard later than the key that closed it, and an older time is refused.
   if (top && screen->DialogOf(top) == screen->pendingActivation_) screen->Activate(top, GDK_CURRENT_TIME);
   screen->pendingActivation_ = nullptr;
   return G_SOURCE_REMOVE;
