@@ -36,6 +36,7 @@ const ui::DialogTemplate kFormTemplate{
     }};
 
 constexpr const char* kConverterExeName = "Dravix.exe";
+constexpr const char* kMsgConverterRunning = "データ変換プログラムは既に起動しています.\n終了してから選んでください.";
 
 bool CanOpen(const std::string& path) {
   plat::fs::LineReader probe;
@@ -130,7 +131,7 @@ void CBorlexView::OnDataConvert() {
   std::string marker = DataFolder() + "\\DravixRun.tmp";
   std::string program = DataFolder() + "\\" + kConverterExeName;
   if (CanOpen(marker)) {
-    ui::MessageBoxText("IDER_CANT_DO");
+    ui::MessageBoxText(kMsgConverterRunning);
     return;
   }
   if (plat::shell::Open(kConverterExeName, "", DataFolder()) <= 32) ui::MessageBoxId(kMsgProgramNotFound, ui::MbButtons::Ok, program);

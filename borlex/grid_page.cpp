@@ -488,6 +488,52 @@ void GridPage::OnKillFocusField(int column) {
   }
 }
 
+// A pick is an edit: a list, a picker button or a copy button that fills a
+// field of the row being edited (追加 greyed because a row is current) puts
+// the fields into that row at once, as leaving a typed field does. Without
+// it a word picked after the depth never reached the row OK saves.
+bool GridPage::IsPickSource(const ui::NotifyInfo& info) const {
+  if (info.code != ui::Notify::Clicked && info.code != ui::Notify::SelChange && info.code != ui::Notify::DblClk)
+    return false;
+  const int id = info.id;
+  if (id == 0 || id == kGridId || id == kCellEditorId || id == ui::IDOK || id == ui::IDCANCEL ||
+      id == config_.addButton || id == config_.deleteButton || id == config_.overwriteButton ||
+      (HasSecondGrid() && id == config_.second.gridId))
+    return false;
+  for (const auto& col : config_.columns)
+    if (col.fieldId == id) return false;  // a combo's own list: its leaving updates the row
+  return true;
+}
+
+std::vector<std::string> GridPage::FieldTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& col : config_.columns) texts.push_back(GetDlgItemText(col.fieldId));
+  return texts;
+}
+
+void GridPage::BeforeHandler(const ui::NotifyInfo& info) {
+  if (handlerDepth_++ == 0 && IsPickSource(info)) {
+    watchingPick_ = true;
+    fieldsBeforePick_ = FieldTexts();
+  }
+}
+
+void GridPage::AfterHandler(const ui::NotifyInfo&) {
+  if (--handlerDepth_ > 0 || !watchingPick_) return;
+  watchingPick_ = false;
+  if (editing_ || !HasCurrentCell() || !IsOpen()) return;
+  const auto* add = GetDlgItem(config_.addButton);
+  if (add && add->IsEnabled()) return;  // a new record, taken by 追加
+  const std::vector<std::string> now = FieldTexts();
+  for (int c = 1; c <= ColumnCount(); ++c) {
+    const std::size_t i = static_cast<std::size_t>(c - 1);
+    if (now[i] != fieldsBeforePick_[i] && !now[i].empty() && (c == 1 || config_.columns[i].leaveUpdatesRow)) {
+      UpdateRowFromFields();
+      return;
+    }
+  }
+}
+
 // After 追加 and 上書き no row of the second grid is current either.
 void GridPage::LetGoOfSecondRow() {
   if (!HasSecondGrid()) return;

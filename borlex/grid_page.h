@@ -212,6 +212,8 @@ class GridPage : public ui::Dialog {
   void OnCancel() override;
   bool PreTranslateMessage(ui::Msg& msg) override;
   void DoDataExchange(ui::DataExchange& dx) override;
+  void BeforeHandler(const ui::NotifyInfo& info) override;
+  void AfterHandler(const ui::NotifyInfo& info) override;
 
   // The family's operations. Rows and columns count from 1.
   int LoadSectionFile();
@@ -418,6 +420,8 @@ class GridPage : public ui::Dialog {
   void OnSetCursor();
   void OnLButtonDown();
   void OnKillFocusField(int column);
+  bool IsPickSource(const ui::NotifyInfo& info) const;
+  std::vector<std::string> FieldTexts() const;
   void OnClickCodeList(int listId);
   bool KeyInEditing(int vk);
   bool KeyInSecondGrid(int vk);
@@ -452,6 +456,11 @@ class GridPage : public ui::Dialog {
   bool downKeyPending_ = false;
   bool changed_ = false;
   bool committing_ = false;
+  // A pick under way: the field texts before the handler of the control a
+  // person picked from, and the depth of nested handlers.
+  int handlerDepth_ = 0;
+  bool watchingPick_ = false;
+  std::vector<std::string> fieldsBeforePick_;
   int savedTop_ = 0;
   ui::Rect gridRect_, editorRect_, frameRect_;
   int gridWidth_ = 0;

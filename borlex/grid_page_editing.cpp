@@ -371,6 +371,10 @@ void GridPage::OnOK() {
     if (keyState_ == KeyState::EnterMayClose) editing_ = false;
     return;
   }
+  // Enter reaching OK leaves the focused field as a click on OK would: what
+  // was typed there reaches the current row before it is saved.
+  for (int c = 1; c <= ColumnCount(); ++c)
+    if (config_.columns[c - 1].fieldId == GetFocusId()) OnKillFocusField(c);
   if (!SaveRows()) return;  // 4005 shown; nothing typed is lost
   ui::Dialog::OnOK();
 }

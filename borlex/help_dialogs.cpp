@@ -4,6 +4,7 @@
 #include "borlex/options.h"
 #include "platform/fs.h"
 #include "platform/shell.h"
+#include "platform/text.h"
 #include "platform/ui/msgbox.h"
 
 namespace borlex {
@@ -29,6 +30,7 @@ const ui::DialogTemplate kAboutTemplate{
     }};
 
 std::string HelpTextPath() { return DataFolder() + "\\Help.txt"; }
+constexpr const char* kHelpCopyName = "Help-UTF8.txt";
 }  // namespace
 
 CHelpDlg::CHelpDlg() : ui::Dialog(kHelpTemplate) {
@@ -57,10 +59,20 @@ bool CHelpDlg::OnInitDialog() {
   return true;
 }
 
-// The help text opens with the desktop's text viewer; nothing to open it with
-// gives 4032.
+// The help text opens with the desktop's text viewer, which reads UTF-8: it
+// gets a UTF-8 copy beside the help text, which stays as shipped (CP932).
+// Nothing to open it with gives 4032.
 void CHelpDlg::OnOpenAndPrint() {
-  if (plat::shell::Open("Help.txt", "", DataFolder()) <= 32) ui::MessageBoxId(kMsgCannotRun);
+  std::string text;
+  if (!plat::fs::ReadWholeFile(HelpTextPath(), text)) {
+    ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, HelpTextPath());
+    return;
+  }
+  if (!plat::fs::WriteWholeFileIfDifferent(DataFolder() + "\\" + kHelpCopyName, plat::Cp932ToUtf8(text))) {
+    ui::MessageBoxId(kMsgCannotSave);
+    return;
+  }
+  if (plat::shell::Open(kHelpCopyName, "", DataFolder()) <= 32) ui::MessageBoxId(kMsgCannotRun);
 }
 
 CBorlexAboutDlg::CBorlexAboutDlg() : ui::Dialog(kAboutTemplate) {}

@@ -6,6 +6,7 @@
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
+#include "platform/ui/filedialog.h"
 #include "platform/ui/msgbox.h"
 
 namespace borlex {
@@ -121,6 +122,8 @@ void InitFoldersAndOptions() {
   p.geologyMasterPath = p.dataFolder + "\\WdtvVKQ.mst";
   p.dxfPatternMapPath = p.dataFolder + "\\DdxfA.mst";
   p.groundTestCodePath = p.dataFolder + "\\GrndCode.ndx";
+  // A file dialog with no folder of its own starts in the data folder.
+  ui::FileDialog::SetFallbackFolder(p.dataFolder);
 
   Options& o = TheOptions();
   if (!LoadOptions(p.optionsPath)) {

@@ -3,6 +3,7 @@
 #include "common/message_ids.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
+#include "platform/ui/filedialog.h"
 #include "platform/ui/msgbox.h"
 
 namespace dravix {
@@ -16,6 +17,7 @@ void InitDataFolder() {
     p.found = true;
   }
   p.dataFolder = p.location.Path();
+  ui::FileDialog::SetFallbackFolder(p.dataFolder);
   p.systemSettings = p.dataFolder + "\\Sys.ndx";
   for (std::size_t i = 0; i < p.simpleLogSettings.size(); ++i)
     p.simpleLogSettings[i] = p.dataFolder + plat::Format("\\Sy%d.ndx", static_cast<int>(i) + 1);

@@ -257,8 +257,12 @@ void CGeologyClassPageDlg::OnEditJudgeTable9xx() {
     CJudgeTable9xxDlg dlg(item_);
     dlg.DoModal();
   }
-  codeListPath_ = GroupListPath(9);
-  LoadCodeList(codeListPath_, 0);
+  // A 9xx table the editor did not write leaves the list, the check and the
+  // group as they were, as a group button does: the list shown, the button
+  // checked and the table OK writes always belong together.
+  const std::string path = GroupListPath(9);
+  if (LoadCodeList(path, 0) != 0) return;
+  codeListPath_ = path;
   MoveGroupCheck(kGroupButtons[9], kGroupButtons[currentGroup_]);
   currentGroup_ = 9;
 }

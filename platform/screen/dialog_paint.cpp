@@ -36,6 +36,16 @@ void PaintScrollBar(cairo_t* cr, const Rect& bar, int total, int perPage, int to
   }
 }
 
+// A horizontal bar: the vertical one drawn with x and y exchanged.
+void PaintHScrollBar(cairo_t* cr, const Rect& bar, int total, int shown, int left) {
+  cairo_save(cr);
+  cairo_matrix_t swap;
+  cairo_matrix_init(&swap, 0, 1, 1, 0, 0, 0);
+  cairo_transform(cr, &swap);
+  PaintScrollBar(cr, ui::Transposed(bar), total, shown, left);
+  cairo_restore(cr);
+}
+
 // A caption with its "&" mark underlined.
 struct Caption {
   std::string text;
@@ -240,16 +250,7 @@ void PaintComboList(cairo_t* cr, const ui::ComboCtl& c, const ComboLayout& p, bo
     }
   }
   if (p.scrollBar) PaintScrollBar(cr, p.ScrollBar(), count, p.rows, top);
-  if (p.hScrollBar) {
-    // The vertical bar drawn with x and y exchanged.
-    const Rect bar = p.HScrollBar();
-    cairo_save(cr);
-    cairo_matrix_t swap;
-    cairo_matrix_init(&swap, 0, 1, 1, 0, 0, 0);
-    cairo_transform(cr, &swap);
-    PaintScrollBar(cr, ui::Transposed(bar), p.columns, p.columnsShown, c.ListLeft());
-    cairo_restore(cr);
-  }
+  if (p.hScrollBar) PaintHScrollBar(cr, p.HScrollBar(), p.columns, p.columnsShown, c.ListLeft());
 }
 
 void PaintCombo(cairo_t* cr, const ui::Dialog& dlg, const ui::ComboCtl& c, bool focused, bool active,
@@ -290,9 +291,10 @@ void PaintListBox(cairo_t* cr, const ui::ListBoxCtl& lb, bool focused, bool acti
   const Rect r = lb.GetRect();
   FillRect(cr, r, lb.HasBackground() ? lb.Background() : colour::kWindow);
   Frame3D(cr, r, Bevel::Sunken);
-  const Rect bar = lb.ScrollBarRect();
+  const Rect bar = lb.ScrollBarRect(), hbar = lb.HScrollBarRect();
   Rect rows = Deflate(r, 2);
   if (bar.Width() > 0) rows.right = bar.left;
+  if (hbar.Height() > 0) rows.bottom = hbar.top;
   {
     Clip clip(cr, rows);
     const int rh = lb.RowHeight();
@@ -302,11 +304,15 @@ void PaintListBox(cairo_t* cr, const ui::ListBoxCtl& lb, bool focused, bool acti
       if (sel) FillRect(cr, row, colour::kSelection);
       Text t(cr, plat::Cp932ToUtf8(lb.GetText(i)));
       const std::uint32_t rgb = !lb.IsEnabled() ? colour::kGrayText : sel ? colour::kSelectionText : colour::kText;
-      t.Draw(cr, row.left + 2, row.top + (rh - t.Height()) / 2, rgb);
+      t.Draw(cr, row.left + 2 - lb.GetLeftColumn() * ui::kListColumn, row.top + (rh - t.Height()) / 2, rgb);
       if (focused && active && (sel || (lb.GetCurSel() < 0 && i == lb.GetTopIndex()))) FocusRect(cr, row);
     }
   }
   if (bar.Width() > 0) PaintScrollBar(cr, bar, lb.GetCount(), lb.RowsPerPage(), lb.GetTopIndex());
+  if (hbar.Height() > 0) {
+    PaintHScrollBar(cr, hbar, lb.Columns(), lb.ColumnsShown(), lb.GetLeftColumn());
+    if (bar.Width() > 0) FillRect(cr, {bar.left, hbar.top, bar.right, hbar.bottom}, colour::kFace);
+  }
 }
 
 void PaintListView(cairo_t* cr, const ui::ListViewCtl& lv, bool focused, bool active) {
@@ -314,7 +320,9 @@ void PaintListView(cairo_t* cr, const ui::ListViewCtl& lv, bool focused, bool ac
   const Rect r = lv.GetRect();
   FillRect(cr, r, colour::kWindow);
   const Rect client = Frame3D(cr, r, Bevel::Sunken);
-  const Rect view{client.left, client.top, client.left + lv.VisibleWidth(), client.bottom};
+  const Rect hbar = lv.HScrollBarRect();
+  const Rect view{client.left, client.top, client.left + lv.VisibleWidth(),
+                  hbar.Height() > 0 ? hbar.top : client.bottom};
   const int cols = lv.GetColumnCount();
   const bool grid = (lv.GetExtendedStyle() & ui::kLvsExGridLines) != 0;
   const bool fullRow = (lv.GetExtendedStyle() & ui::kLvsExFullRowSelect) != 0;
@@ -376,6 +384,11 @@ void PaintListView(cairo_t* cr, const ui::ListViewCtl& lv, bool focused, bool ac
   }
   const Rect bar = lv.ScrollBarRect();
   if (bar.Width() > 0) PaintScrollBar(cr, bar, lv.GetItemCount(), lv.GetCountPerPage(), lv.GetTopIndex());
+  if (hbar.Height() > 0) {
+    constexpr int step = LV::kHScrollStep;
+    PaintHScrollBar(cr, hbar, lv.HSteps(), lv.VisibleWidth() / step, lv.GetScrollX() / step);
+    if (bar.Width() > 0) FillRect(cr, {bar.left, hbar.top, bar.right, hbar.bottom}, colour::kFace);
+  }
 }
 
 void PaintCanvas(cairo_t* cr, const ui::CanvasCtl& c) {

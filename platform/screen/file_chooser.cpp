@@ -41,8 +41,9 @@ bool RunFileChooser(GtkWindow* parent, ui::FileDialogRequest& req) {
   gtk_dialog_set_default_response(GTK_DIALOG(dlg), GTK_RESPONSE_ACCEPT);
   gtk_file_chooser_set_local_only(chooser, TRUE);
   AddFilters(chooser, req.filter);
-  // The folder asked for, else the current one: never the recent files.
-  std::string start = req.folder.empty() ? std::string() : plat::fs::ToHostPath(req.folder);
+  // The folder asked for, else the last file's or the program's folder, else
+  // the current one: never the recent files.
+  std::string start = req.startFolder.empty() ? std::string() : plat::fs::ToHostPath(req.startFolder);
   if (start.empty() || !g_file_test(start.c_str(), G_FILE_TEST_IS_DIR)) {
     gchar* cwd = g_get_current_dir();
     start = cwd ? cwd : "";

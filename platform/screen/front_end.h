@@ -132,6 +132,11 @@ class Screen final : public ui::FrontEnd {
   void Refresh();
   void AfterEvent();
 
+  // Gives w the keyboard and makes it the active window (time: of the user's
+  // action that asks for it, or GDK_CURRENT_TIME).
+  void Activate(Window* w, guint32 time);
+  static gboolean ActivateTopWhenIdle(gpointer self);
+
   // The caret's blink (windows.cpp).
   void RestartCaretBlink();
   static gboolean BlinkTick(gpointer self);
@@ -163,6 +168,9 @@ class Screen final : public ui::FrontEnd {
   Window* main_ = nullptr;
   bool caretOn_ = true;
   guint blinkTimer_ = 0;
+  // The window a closed dialog handed the keyboard to, activated again when idle.
+  guint activationIdle_ = 0;
+  const ui::Dialog* pendingActivation_ = nullptr;
 };
 
 bool IsOpen(const ui::Dialog* d);

@@ -71,6 +71,7 @@ Screen::Screen(std::string name) : name_(std::move(name)), scale_(ScaleFromEnvir
 
 Screen::~Screen() {
   if (blinkTimer_) g_source_remove(blinkTimer_);
+  if (activationIdle_) g_source_remove(activationIdle_);
   while (!windows_.empty()) Kill(windows_.back().get());
   closed_.clear();
   ui::SetTextMetrics(nullptr);
@@ -151,11 +152,37 @@ void Screen::WindowClosed(ui::Dialog& dlg, int) {
   if (main_ && main_->dlg == &dlg) {
     main_->dlg = nullptr;
   } else if (Window* w = WindowOf(&dlg)) {
+    // The keyboard and the activation go back to the window now on top, the
+    // one that opened this dialog: handed over before this window goes, so
+    // that the desktop does not choose another (the main window) when it
+    // unmaps, and once more when the closing has been processed.
+    Window* top = TopWindow(w);
+    if (top) Activate(top, gtk_get_current_event_time());
     Kill(w);
-    // The keyboard goes back to the window now on top.
-    if (Window* top = TopWindow()) gtk_window_present(GTK_WINDOW(top->top));
+    if (top) {
+      pendingActivation_ = DialogOf(top);
+      if (!activationIdle_) activationIdle_ = g_idle_add(&Screen::ActivateTopWhenIdle, this);
+    }
   }
   Refresh();
+}
+
+void Screen::Activate(Window* w, guint32 time) {
+  if (w->dead) return;
+  gtk_widget_grab_focus(w->area);
+  gtk_window_present_with_time(GTK_WINDOW(w->top), time);
+}
+
+gboolean Screen::ActivateTopWhenIdle(gpointer self) {
+  auto* screen = static_cast<Screen*>(self);
+  screen->activationIdle_ = 0;
+  Window* top = screen->TopWindow();
+  // Only when the window on top is still the one the closing handed over to;
+  // with the current time: the closed window's going may have moved the
+  // keyboard later than the key that closed it, and an older time is refused.
+  if (top && screen->DialogOf(top) == screen->pendingActivation_) screen->Activate(top, GDK_CURRENT_TIME);
+  screen->pendingActivation_ = nullptr;
+  return G_SOURCE_REMOVE;
 }
 
 int RunOnScreen(const std::string& name, int& argc, char**& argv, const std::function<void()>& program) {

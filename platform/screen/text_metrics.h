@@ -11,6 +11,7 @@ class PangoTextMetrics : public ui::TextMetrics {
   std::size_t OffsetAt(const std::string& text, int wrapWidth, ui::Point p) const override;
   ui::Rect CaretAt(const std::string& text, int wrapWidth, std::size_t offset) const override;
   ui::Point Extent(const std::string& text, int wrapWidth) const override;
+  bool SizesDialogs() const override { return true; }
 };
 
 }  // namespace screen

@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/frontend.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/msgbox.h"
 
 namespace ui {
@@ -116,7 +117,15 @@ void DataExchange::Radio(int firstId, int& value) {
 
 // ---------------------------------------------------------------- Dialog
 
-Dialog::Dialog(const DialogTemplate& tmpl) : tmpl_(tmpl), caption_(tmpl.caption) {}
+namespace {
+// The screen's font sizes the dialog unit; the fixed measure keeps pixels.
+DialogTemplate Shown(const DialogTemplate& tmpl, DialogUnit* unit) {
+  const TextMetrics& m = CurrentTextMetrics();
+  return m.SizesDialogs() ? FitTemplate(tmpl, m, unit) : tmpl;
+}
+}  // namespace
+
+Dialog::Dialog(const DialogTemplate& tmpl) : tmpl_(Shown(tmpl, &unit_)), caption_(tmpl.caption) {}
 
 Dialog::~Dialog() {
   auto& st = Stack();
@@ -361,7 +370,9 @@ bool Dialog::Fire(const NotifyInfo& info) {
   if (it == handlers_.end()) return false;
   auto handler = it->second;  // the handler may rebind itself
   const plat::fs::Operation operation;
+  BeforeHandler(info);
   handler(info);
+  AfterHandler(info);
   return true;
 }
 

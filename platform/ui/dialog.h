@@ -15,6 +15,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/static.h"
@@ -73,6 +74,8 @@ class Dialog {
   bool IsEnded() const { return ended_; }
   int Result() const { return result_; }
   int TemplateId() const { return tmpl_.id; }
+  // Pixels per template pixel (1 unless the screen's font needs more room).
+  DialogUnit Unit() const { return unit_; }
 
   // Overridables, as the pages use them.
   virtual bool OnInitDialog();   // true: the focus goes to the first tab stop
@@ -88,6 +91,8 @@ class Dialog {
   const std::vector<std::pair<int, std::string>>& SystemMenu() const { return systemMenu_; }
   bool SysCommand(int id);
   virtual void OnSysCommand(int id) {}
+  virtual void BeforeHandler(const NotifyInfo& info) {}
+  virtual void AfterHandler(const NotifyInfo& info) {}
 
   // Caption.
   std::string GetWindowText() const { return caption_; }
@@ -127,6 +132,8 @@ class Dialog {
   void Bind(int id, Notify code, std::function<void()> handler);
   void Bind(int id, Notify code, std::function<void(const NotifyInfo&)> handler);
   // Sends a notification to the bound handler; false when none is bound.
+  // BeforeHandler and AfterHandler run around the handler, so that a dialog
+  // can see what a handler changed (nested notifications included).
   bool Fire(const NotifyInfo& info);
   bool Fire(int id, Notify code);
   // A command (button click, Enter, Esc): the bound handler, else OnOK or
@@ -180,7 +187,9 @@ class Dialog {
   void MoveInGroup(Control* from, int step);
   ComboCtl* DroppedCombo() const;
 
-  const DialogTemplate tmpl_;  // a copy: a page may build its template on the fly
+  // Pixels per template pixel, from the font the dialog is shown with.
+  DialogUnit unit_;
+  const DialogTemplate tmpl_;  // a copy, scaled: a page may build its template on the fly
   std::string caption_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::map<std::pair<int, Notify>, std::function<void(const NotifyInfo&)>> handlers_;

@@ -1,5 +1,6 @@
 #include "platform/ui/filedialog.h"
 
+#include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/frontend.h"
 #include "platform/ui/types.h"
@@ -20,12 +21,34 @@ std::string FileDialog::ApplyDefaultExtension(const std::string& path, const std
   return path + "." + defaultExt;
 }
 
+namespace {
+// The folder of the file last chosen, and the program's fallback.
+std::string& LastChosenFolder() {
+  static std::string folder;
+  return folder;
+}
+std::string& FallbackFolder() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+void FileDialog::SetFallbackFolder(const std::string& folder) { FallbackFolder() = folder; }
+
+std::string FileDialog::StartFolder(const std::string& folder) {
+  const std::string* candidates[] = {&folder, &LastChosenFolder(), &FallbackFolder()};
+  for (const std::string* f : candidates)
+    if (!f->empty() && plat::fs::IsFolder(*f)) return *f;
+  return {};
+}
+
 int FileDialog::DoModal() {
   FileDialogRequest req;
   req.open = open_;
   req.filter = filter_;
   req.defaultExt = defaultExt_;
   req.folder = folder_;
+  req.startFolder = StartFolder(folder_);
   req.name = fileName_;
   req.overwritePrompt = !open_ && overwritePrompt_;
   if (!CurrentFrontEnd().ShowFileDialog(req) || req.path.empty()) {
@@ -33,6 +56,7 @@ int FileDialog::DoModal() {
     return IDCANCEL;
   }
   path_ = req.path;
+  LastChosenFolder() = GetFolderPath();
   return IDOK;
 }
 

@@ -23,6 +23,12 @@ class FileDialog {
   std::string GetFileTitle() const;  // name without extension
   std::string GetFolderPath() const; // the folder, without a trailing "\"
 
+  // Where a dialog whose initial folder is empty or missing starts when no
+  // file has been chosen yet in this run (the program's data folder).
+  static void SetFallbackFolder(const std::string& folder);
+  // The folder a dialog asked to start in folder shows first.
+  static std::string StartFolder(const std::string& folder);
+
   // A chosen name without extension gets the default one, as the platform's
   // dialog gives it; front ends call this before they answer.
   static std::string ApplyDefaultExtension(const std::string& path, const std::string& defaultExt);

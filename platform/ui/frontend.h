@@ -24,6 +24,10 @@ struct FileDialogRequest {
   std::string filter;        // "desc|pattern|...||"
   std::string defaultExt;    // without dot; empty for none
   std::string folder;        // initial folder (Windows path)
+  // The folder the dialog shows first: folder when it exists, else the
+  // folder of the file last chosen in a file dialog, else the program's
+  // fallback folder (FileDialog::SetFallbackFolder); empty when none exists.
+  std::string startFolder;
   std::string name;          // initial file name
   bool overwritePrompt = false;  // ask before an existing file is chosen
   // The answer: a Windows path (CP932), the default extension applied.

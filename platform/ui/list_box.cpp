@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frontend.h"
+#include "platform/ui/text_metrics.h"
 
 namespace ui {
 
@@ -11,12 +13,14 @@ ListBoxCtl::ListBoxCtl(Dialog* owner, const ControlTemplate& t) : Control(owner,
 
 int ListBoxCtl::AddString(const std::string& s) {
   items_.push_back(s);
+  widest_ = -1;
   return GetCount() - 1;
 }
 
 int ListBoxCtl::InsertString(int index, const std::string& s) {
   if (index < 0 || index > GetCount()) index = GetCount();
   items_.insert(items_.begin() + index, s);
+  widest_ = -1;
   if (curSel_ >= index) ++curSel_;
   return index;
 }
@@ -24,6 +28,7 @@ int ListBoxCtl::InsertString(int index, const std::string& s) {
 int ListBoxCtl::DeleteString(int index) {
   if (index < 0 || index >= GetCount()) return LB_ERR;
   items_.erase(items_.begin() + index);
+  widest_ = -1;
   if (curSel_ == index) curSel_ = -1;
   else if (curSel_ > index) --curSel_;
   top_ = std::min(top_, std::max(0, GetCount() - 1));
@@ -34,6 +39,8 @@ void ListBoxCtl::ResetContent() {
   items_.clear();
   curSel_ = -1;
   top_ = 0;
+  left_ = 0;
+  widest_ = -1;
 }
 
 int ListBoxCtl::SetCurSel(int index) {
@@ -50,11 +57,48 @@ std::string ListBoxCtl::GetText(int index) const {
   return index >= 0 && index < GetCount() ? items_[index] : std::string();
 }
 
-int ListBoxCtl::RowsPerPage() const { return std::max(1, (rect_.Height() - 4) / RowHeight()); }
+int ListBoxCtl::WidestEntry() const {
+  if (widest_ < 0) {
+    widest_ = 0;
+    for (const auto& item : items_) widest_ = std::max(widest_, CurrentTextMetrics().Extent(item, 0).x);
+  }
+  return widest_;
+}
+
+// Entries are drawn 2 pixels in from the left, with as much room on the right.
+bool ListBoxCtl::HScrolls() const {
+  const int inside = rect_.Height() - 4;
+  if (inside < 2 * kScrollBarWidth) return false;
+  const int rows = std::max(1, inside / RowHeight());
+  const int width = rect_.Width() - 4 - (GetCount() > rows ? kScrollBarWidth : 0);
+  return WidestEntry() + 4 > width;
+}
+
+int ListBoxCtl::RowsPerPage() const {
+  return std::max(1, (rect_.Height() - 4 - (HScrolls() ? kScrollBarWidth : 0)) / RowHeight());
+}
 
 Rect ListBoxCtl::ScrollBarRect() const {
   if (GetCount() <= RowsPerPage()) return {};
-  return {rect_.right - 2 - kScrollBarWidth, rect_.top + 2, rect_.right - 2, rect_.bottom - 2};
+  return {rect_.right - 2 - kScrollBarWidth, rect_.top + 2, rect_.right - 2,
+          rect_.bottom - 2 - (HScrolls() ? kScrollBarWidth : 0)};
+}
+
+Rect ListBoxCtl::HScrollBarRect() const {
+  if (!HScrolls()) return {};
+  return {rect_.left + 2, rect_.bottom - 2 - kScrollBarWidth,
+          rect_.right - 2 - (GetCount() > RowsPerPage() ? kScrollBarWidth : 0), rect_.bottom - 2};
+}
+
+int ListBoxCtl::Columns() const { return (WidestEntry() + 4 + kListColumn - 1) / kListColumn; }
+
+int ListBoxCtl::ColumnsShown() const {
+  const int width = rect_.Width() - 4 - (ScrollBarRect().Width() > 0 ? kScrollBarWidth : 0);
+  return std::max(1, width / kListColumn);
+}
+
+void ListBoxCtl::ScrollSideways(int columns) {
+  left_ = std::clamp(left_ + columns, 0, std::max(0, Columns() - ColumnsShown()));
 }
 
 void ListBoxCtl::KeepVisible(int row) {
@@ -103,6 +147,12 @@ void ListBoxCtl::OnDblClick(Point p) {
 }
 
 bool ListBoxCtl::OnScrollBarPress(Point p) {
+  const Rect hbar = HScrollBarRect();
+  if (hbar.Contains(p)) {
+    ScrollSideways(hThumb_.Press(Transposed(hbar), Columns(), ColumnsShown(), left_, Transposed(p)));
+    if (hThumb_.Holding()) owner_->SetCapture(this);
+    return true;
+  }
   const Rect bar = ScrollBarRect();
   if (!bar.Contains(p)) return false;
   Scroll(thumb_.Press(bar, GetCount(), RowsPerPage(), top_, p));
@@ -112,11 +162,14 @@ bool ListBoxCtl::OnScrollBarPress(Point p) {
 
 void ListBoxCtl::OnDrag(Point p) {
   if (thumb_.Holding()) Scroll(thumb_.Drag(ScrollBarRect(), GetCount(), RowsPerPage(), top_, p) - top_);
+  if (hThumb_.Holding())
+    ScrollSideways(hThumb_.Drag(Transposed(HScrollBarRect()), Columns(), ColumnsShown(), left_, Transposed(p)) - left_);
 }
 
-void ListBoxCtl::OnWheel(Point, int, int dy) {
+void ListBoxCtl::OnWheel(Point, int dx, int dy) {
   constexpr int kNotchRows = 3;
   Scroll(kNotchRows * dy);
+  if (dx != 0 && HScrolls()) ScrollSideways(kNotchRows * dx);
 }
 
 void ListBoxCtl::Dump(std::vector<std::string>& lines, bool focused) const {

@@ -29,6 +29,13 @@ class ListBoxCtl : public Control {
   void Scroll(int rows);
   // The scroll bar, shown when not every entry fits; empty otherwise.
   Rect ScrollBarRect() const;
+  // The bar below the entries, shown when the widest is wider than the list:
+  // the entries scroll sideways by columns of kListColumn pixels.
+  Rect HScrollBarRect() const;
+  int Columns() const;       // columns the widest entry takes
+  int ColumnsShown() const;  // columns the list shows
+  int GetLeftColumn() const { return left_; }
+  void ScrollSideways(int columns);
 
   void Pick(int n);  // a click on entry n: selection and LBN_SELCHANGE
   bool OnKey(int vk, bool shift) override;
@@ -36,17 +43,24 @@ class ListBoxCtl : public Control {
   void OnDblClick(Point p) override;
   bool OnScrollBarPress(Point p) override;
   void OnDrag(Point p) override;
-  void OnRelease() override { thumb_.Release(); }
+  void OnRelease() override {
+    thumb_.Release();
+    hThumb_.Release();
+  }
   void OnWheel(Point p, int dx, int dy) override;
   void Dump(std::vector<std::string>& lines, bool focused) const override;
 
  private:
-  ScrollBarDrag thumb_;
+  ScrollBarDrag thumb_, hThumb_;
   int RowAt(Point p) const;
+  bool HScrolls() const;
+  int WidestEntry() const;
   void KeepVisible(int row);
   std::vector<std::string> items_;
   int curSel_ = -1;
   int top_ = 0;
+  int left_ = 0;
+  mutable int widest_ = -1;  // pixels, measured when first needed
 };
 
 }  // namespace ui

@@ -1,15 +1,22 @@
 #include "platform/ui/list_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/frontend.h"
+#include "platform/ui/text_metrics.h"
 
 namespace ui {
 
 int ListViewCtl::InsertColumn(int index, const std::string& heading, int width) {
   if (index < 0 || index > GetColumnCount()) index = GetColumnCount();
-  columns_.insert(columns_.begin() + index, Column{heading, width});
+  // Widths are template pixels, like the dialog's rectangles; on the screen a
+  // heading wider than its column widens it (the painter's margins included).
+  int shown = owner_ ? static_cast<int>(std::lround(width * owner_->Unit().x)) : width;
+  if (const TextMetrics& m = CurrentTextMetrics(); m.SizesDialogs() && shown > 0)
+    shown = std::max(shown, m.Extent(heading, 0).x + kHeadingMargins);
+  columns_.insert(columns_.begin() + index, Column{heading, shown});
   for (auto& r : rows_)
     if (static_cast<int>(r.cells.size()) > index) r.cells.insert(r.cells.begin() + index, std::string());
   return index;
@@ -98,8 +105,24 @@ int ListViewCtl::GetNextItem(int start, unsigned mask) const {
 }
 
 int ListViewCtl::GetCountPerPage() const {
-  int h = rect_.Height() - 2 * kBorder - kHeaderHeight;
+  int h = rect_.Height() - 2 * kBorder - kHeaderHeight - (HasHScrollBar() ? kScrollBarWidth : 0);
   return std::max(0, h / kRowHeight);
+}
+
+// The rows' room less a vertical bar when the rows need one there.
+bool ListViewCtl::HasHScrollBar() const {
+  const int inside = rect_.Width() - 2 * kBorder;
+  if (TotalWidth() <= inside - kScrollBarWidth) return false;
+  if (TotalWidth() > inside) return true;
+  // Only a vertical bar makes the columns too wide: is there one?
+  const int rows = (rect_.Height() - 2 * kBorder - kHeaderHeight - kScrollBarWidth) / kRowHeight;
+  return GetItemCount() > std::max(0, rows);
+}
+
+Rect ListViewCtl::HScrollBarRect() const {
+  if (!HasHScrollBar()) return {};
+  return {rect_.left + kBorder, rect_.bottom - kBorder - kScrollBarWidth,
+          rect_.right - kBorder - (HasVScrollBar() ? kScrollBarWidth : 0), rect_.bottom - kBorder};
 }
 
 void ListViewCtl::ClampTop() {
@@ -114,6 +137,8 @@ void ListViewCtl::Scroll(int dy, int dx) {
   top_ += rows;
   ClampTop();
 }
+
+int ListViewCtl::HSteps() const { return (TotalWidth() + kHScrollStep - 1) / kHScrollStep; }
 
 int ListViewCtl::TotalWidth() const {
   int w = 0;
@@ -159,7 +184,8 @@ void ListViewCtl::HitTest(Point p, int& row, int& col) const {
   row = col = -1;
   Point o = ClientOrigin();
   int x = p.x - o.x, y = p.y - o.y;
-  if (x < 0 || y < kHeaderHeight || x >= VisibleWidth() || y >= rect_.Height() - 2 * kBorder) return;
+  const int bottom = rect_.Height() - 2 * kBorder - (HasHScrollBar() ? kScrollBarWidth : 0);
+  if (x < 0 || y < kHeaderHeight || x >= VisibleWidth() || y >= bottom) return;
   int r = top_ + (y - kHeaderHeight) / kRowHeight;
   if (r >= GetItemCount()) return;
   int left = -scrollX_;
@@ -218,10 +244,39 @@ void ListViewCtl::OnFocus(bool) {}
 
 Rect ListViewCtl::ScrollBarRect() const {
   if (!HasVScrollBar()) return {};
-  return {rect_.right - kBorder - kScrollBarWidth, rect_.top + kBorder, rect_.right - kBorder, rect_.bottom - kBorder};
+  return {rect_.right - kBorder - kScrollBarWidth, rect_.top + kBorder, rect_.right - kBorder,
+          rect_.bottom - kBorder - (HasHScrollBar() ? kScrollBarWidth : 0)};
+}
+
+int ListViewCtl::HeaderEdgeAt(Point p) const {
+  constexpr int kGrip = 4;
+  const Point o = ClientOrigin();
+  if (p.y < o.y || p.y >= o.y + kHeaderHeight || p.x < o.x || p.x >= o.x + VisibleWidth()) return -1;
+  int right = o.x - scrollX_;
+  for (int i = 0; i < GetColumnCount(); ++i) {
+    right += columns_[i].width;
+    if (p.x >= right - kGrip && p.x <= right + kGrip) return i;
+  }
+  return -1;
+}
+
+void ListViewCtl::SetColumnWidth(int col, int width) {
+  if (col >= 0 && col < GetColumnCount()) columns_[col].width = std::max(0, width);
 }
 
 bool ListViewCtl::OnScrollBarPress(Point p) {
+  if (const int col = HeaderEdgeAt(p); col >= 0) {
+    sizing_ = col;
+    owner_->SetCapture(this);
+    return true;
+  }
+  if (const Rect hbar = HScrollBarRect(); hbar.Contains(p)) {
+    const int steps = hThumb_.Press(Transposed(hbar), HSteps(), VisibleWidth() / kHScrollStep,
+                                    scrollX_ / kHScrollStep, Transposed(p));
+    Scroll(0, steps * kHScrollStep);
+    if (hThumb_.Holding()) owner_->SetCapture(this);
+    return true;
+  }
   const Rect bar = ScrollBarRect();
   if (!bar.Contains(p)) return false;
   Scroll(thumb_.Press(bar, GetItemCount(), GetCountPerPage(), top_, p) * kRowHeight);
@@ -230,6 +285,18 @@ bool ListViewCtl::OnScrollBarPress(Point p) {
 }
 
 void ListViewCtl::OnDrag(Point p) {
+  if (sizing_ >= 0) {
+    int left = ClientOrigin().x - scrollX_;
+    for (int i = 0; i < sizing_; ++i) left += columns_[i].width;
+    SetColumnWidth(sizing_, p.x - left);
+    return;
+  }
+  if (hThumb_.Holding()) {
+    const int step = hThumb_.Drag(Transposed(HScrollBarRect()), HSteps(), VisibleWidth() / kHScrollStep,
+                                  scrollX_ / kHScrollStep, Transposed(p));
+    Scroll(0, step * kHScrollStep - scrollX_);
+    return;
+  }
   if (!thumb_.Holding()) return;
   Scroll((thumb_.Drag(ScrollBarRect(), GetItemCount(), GetCountPerPage(), top_, p) - top_) * kRowHeight);
 }

@@ -49,6 +49,13 @@ class ListViewCtl : public Control {
   int GetTopIndex() const { return top_; }
   int GetCountPerPage() const;
   bool HasVScrollBar() const { return GetItemCount() > GetCountPerPage(); }
+  // Columns wider together than the list: a horizontal bar below the rows.
+  bool HasHScrollBar() const;
+  // The horizontal scroll bar in dialog client coordinates; empty when none.
+  Rect HScrollBarRect() const;
+  static constexpr int kHScrollStep = 8;  // pixels an arrow of the bar scrolls
+  static constexpr int kHeadingMargins = 12;  // a heading's text from its cell's edges
+  int HSteps() const;  // the columns' width in those steps
   // Scrolls by dy pixels, whole rows only, and by dx pixels sideways.
   void Scroll(int dy, int dx = 0);
   int GetScrollX() const { return scrollX_; }
@@ -73,9 +80,18 @@ class ListViewCtl : public Control {
   void OnFocus(bool gained) override;
   bool OnScrollBarPress(Point p) override;
   void OnDrag(Point p) override;
-  void OnRelease() override { thumb_.Release(); }
+  void OnRelease() override {
+    thumb_.Release();
+    hThumb_.Release();
+    sizing_ = -1;
+  }
   void OnWheel(Point p, int dx, int dy) override;
   bool CanFocus() const override { return Control::CanFocus(); }
+  // The column whose heading's right edge is under p (dialog client
+  // coordinates), -1 when none: a press there drags the column wider or
+  // narrower, as on the platform's header.
+  int HeaderEdgeAt(Point p) const;
+  void SetColumnWidth(int col, int width);
   void Dump(std::vector<std::string>& lines, bool focused) const override;
 
  private:
@@ -97,7 +113,8 @@ class ListViewCtl : public Control {
   int scrollX_ = 0;
   std::uint32_t exStyle_ = 0;
   std::function<bool(int)> insertFails_;
-  ScrollBarDrag thumb_;
+  ScrollBarDrag thumb_, hThumb_;
+  int sizing_ = -1;  // the column whose width is being dragged
 };
 
 }  // namespace ui

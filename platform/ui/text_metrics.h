@@ -23,6 +23,9 @@ class TextMetrics {
   virtual Rect CaretAt(const std::string& text, int wrapWidth, std::size_t offset) const = 0;
   // Width and height of the whole text.
   virtual Point Extent(const std::string& text, int wrapWidth) const = 0;
+  // Whether dialogs take their unit from this measure (the screen's font), so
+  // that their texts fit; the fixed measure keeps the templates' pixels.
+  virtual bool SizesDialogs() const { return false; }
 };
 
 class FixedTextMetrics : public TextMetrics {

@@ -132,7 +132,7 @@ TEST_F(AppTest, DataConvertRefusesWhileTheRunMarkerExists) {
   EXPECT_TRUE(shellCalls.empty());
   ASSERT_EQ(fe.Messages().size(), 1u);
   EXPECT_EQ(fe.Messages()[0].id, -1);
-  EXPECT_EQ(fe.Messages()[0].text, "IDER_CANT_DO");
+  EXPECT_EQ(fe.Messages()[0].text, "データ変換プログラムは既に起動しています.\n終了してから選んでください.");
 }
 
 TEST_F(AppTest, DataConvertStartsTheConverterInTheDataFolder) {
@@ -205,9 +205,27 @@ TEST_F(AppTest, HelpOpensTheTextWithTheDesktopOr4032) {
   FakeShell(2);
   Run({Menu(kCmdHelpOperation), [] { ui::ClickControl(1038); }});
   ASSERT_EQ(shellCalls.size(), 1u);
-  EXPECT_EQ(shellCalls[0].file, "Help.txt");
+  EXPECT_EQ(shellCalls[0].file, "Help-UTF8.txt");
   ASSERT_EQ(fe.Messages().size(), 1u);
   EXPECT_EQ(fe.Messages()[0].id, 4032);
+}
+
+// The desktop's viewer reads UTF-8: it gets a UTF-8 copy; Help.txt stays CP932.
+TEST_F(AppTest, HelpHandsTheDesktopAUtf8Copy) {
+  WriteData("Scs.ndx", "610\r\n");
+  const std::string help = "操作＆ヘルプ\r\n表示\r\n";  // CP932 here
+  WriteData("Help.txt", help);
+  std::string handed;
+  plat::shell::SetOpenHandler([&](const std::string& f, const std::string&, const std::string& d) {
+    plat::fs::ReadWholeFile(d + "\\" + f, handed);
+    return 42;
+  });
+  Run({Menu(kCmdHelpOperation), [] { ui::ClickControl(1038); }});
+  // The UTF-8 bytes written out by hand: 操 E6 93 8D, 作 E4 BD 9C, ＆ EF BC 86, ...
+  EXPECT_EQ(handed, "\xE6\x93\x8D\xE4\xBD\x9C\xEF\xBC\x86\xE3\x83\x98\xE3\x83\xAB\xE3\x83\x97\r\n"
+                    "\xE8\xA1\xA8\xE7\xA4\xBA\r\n");
+  EXPECT_EQ(ReadData("Help.txt"), help);
+  EXPECT_TRUE(fe.Messages().empty());
 }
 
 TEST_F(AppTest, MenuHoldsTheCommandsWithTheirCaptions) {

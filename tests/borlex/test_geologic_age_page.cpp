@@ -100,6 +100,8 @@ TEST_F(GeologicAgePageTest, BothDepthsAreWrittenFixedAndTheOtherFieldsAsTyped) {
 
 // Leaving the code list after a metamorphic limit was picked writes the row
 // taken from the grid.
+// A pick is an edit: a code picked into an age field of the current row shows
+// in the row at once, whichever field the pick fills.
 TEST_F(GeologicAgePageTest, LeavingTheCodeListWithAMetamorphicLimitUpdatesTheCurrentRow) {
   WriteData("Ztmp310.tmp", Record("1.00", "2.00", "a"));
   Open();
@@ -107,7 +109,7 @@ TEST_F(GeologicAgePageTest, LeavingTheCodeListWithAMetamorphicLimitUpdatesTheCur
   ui::FocusControl(kF1);
   ui::ClickItem(1023, 0, 0);
   ui::FocusControl(kUpper);
-  EXPECT_EQ(Grid()->GetItemText(0, 3), "");  // a formation limit waits for its field to be left
+  EXPECT_EQ(Grid()->GetItemText(0, 3), "111010000");  // the formation limit: at once
   ui::FocusControl(kM1);
   ui::ClickItem(1023, 1, 0);
   ui::FocusControl(kUpper);

@@ -332,6 +332,21 @@ TEST_F(GeologyClassPageTest, TheEditorButtonRunsThe9xxEditorAndSwitchesTo9xx) {
   EXPECT_NE(fe.TranscriptText().find(plat::Cp932ToUtf8("open 141 \"T1S 岩級区分判定表\"")), std::string::npos);
 }
 
+// The editor closed without a table: 9xx is not checked over a list of 01x
+// codes, and OK writes the judgement table of the list shown.
+TEST_F(GeologyClassPageTest, NoTableFromTheEditorKeepsTheGroupItsListAndItsCheck) {
+  Open(130);
+  const std::vector<std::string> before = ListEntries();
+  ASSERT_FALSE(before.empty());
+  fe.Queue([] { ui::ClickControl(ui::IDCANCEL); });
+  ui::ClickControl(kEdit9xx);
+  ASSERT_FALSE(MessageIds().empty());
+  EXPECT_EQ(MessageIds().back(), 4006);  // no G1C9.mst
+  EXPECT_EQ(page->CurrentGroup(), 1);
+  EXPECT_EQ(CheckedGroup(), 1);
+  EXPECT_EQ(ListEntries(), before);
+}
+
 TEST_F(GeologyClassPageTest, TheSaveTakesTheWrittenJudgementTableOnlyFor9xxCodesWhenItsSwitchIsOn) {
   WriteData("Mst\\G1C9.mst", "901,X,Y,Z\r\n");
   Open(130);

@@ -14,6 +14,10 @@
 #           view) scrolls it down and back up
 #   dropdown  the title page: Alt+Down on the closed drop-down 調査目的 opens
 #           its list and enters nothing; Esc closes the list only
+#   nested  hub > 硬軟 (G1) > 9xx判定表 編集; Esc closes the editor: the
+#           keyboard is back on the G1 page, whose next Esc closes it
+#   helpfile  操作＆ヘルプ > 開いて印刷: the desktop's opener (a stand-in on
+#           PATH) is handed a UTF-8 copy of Help.txt, which stays CP932
 set -euo pipefail
 
 case_name=$1 borlex=$2 close_window=$3 data=$4 work=$5
@@ -348,6 +352,61 @@ EOF
     unchanged() { shot "$page" "$work/after.png"; same_pixels "$work/closed.png" "$work/after.png" "$field"; }
     poll 25 unchanged || fail "Alt+Down and Esc entered something into 調査目的"
     close_page_hub_main 'A 標題情報'
+    ;;
+
+  nested)
+    make_drive "$work/drive_c"
+    # The user's 9xx table of G1, so that the editor's closing shows no message.
+    cp "$work/drive_c/PawlgGT/Borlex2026/Mst/G1C9_2026.mst" "$work/drive_c/PawlgGT/Borlex2026/Mst/G1C9.mst"
+    start_borlex "$work/drive_c"
+    wait_window '^Borlex2026$'
+    main=$found
+    open_hub
+    # 硬軟 (button 1056): column 1, row 11 of the hub.
+    xdotool mousemove --window "$hub" 70 430 click 1
+    wait_window 'G1 硬軟'
+    page=$found
+    # 9xx判定表 編集 (button 1038 at 220,520 140x28).
+    xdotool mousemove --window "$page" 290 534 click 1
+    wait_window 'G1 硬軟区分判定表'
+    editor=$found
+    focus_window "$editor"
+    xdotool key Escape
+    poll 100 gone 'G1 硬軟区分判定表' || fail "Esc did not close the 9xx editor"
+    has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+    poll 50 has_focus "$page" || { import -window root "$work/root.png"; fail "the keyboard did not come back to the G1 page (it is on window $(xdotool getwindowfocus) \"$(xdotool getwindowfocus getwindowname 2>/dev/null)\", page $page)"; }
+    # The next Esc reaches the page and closes it.
+    xdotool key Escape
+    poll 100 gone 'G1 硬軟' || fail "Esc after the nested dialog did not close the G1 page"
+    poll 50 has_focus "$hub" || fail "the keyboard did not come back to the hub"
+    xdotool key Escape
+    poll 100 gone 'ボーリング交換用データ' || fail "Esc did not close the hub"
+    close_main_and_wait
+    ;;
+
+  helpfile)
+    # The desktop's opener: a stand-in that keeps the file it is handed.
+    mkdir -p "$work/bin"
+    printf '#!/bin/sh\ncp "$1" "%s/handed.txt"\n' "$work" >"$work/bin/xdg-open"
+    chmod +x "$work/bin/xdg-open"
+    make_drive "$work/drive_c"
+    PATH="$work/bin:$PATH" start_borlex "$work/drive_c"
+    wait_window '^Borlex2026$'
+    main=$found
+    choose_menu 7 1
+    wait_window '操作＆ヘルプ'
+    dialog=$found
+    # 開いて印刷 (button 1038 at 10,400 120x28).
+    xdotool mousemove --window "$dialog" 70 414 click 1
+    handed() { test -s "$work/handed.txt"; }
+    poll 50 handed || fail "the opener was not handed the help text"
+    iconv -f UTF-8 -t UTF-8 "$work/handed.txt" >/dev/null 2>&1 || fail "the help text handed over is not UTF-8"
+    cmp <(iconv -f CP932 -t UTF-8 "$data/Help.txt") "$work/handed.txt" || fail "the copy differs from Help.txt in UTF-8"
+    cmp "$data/Help.txt" "$work/drive_c/PawlgGT/Borlex2026/Help.txt" || fail "Help.txt was changed"
+    focus_window "$dialog"
+    xdotool key Escape
+    poll 100 gone '操作＆ヘルプ' || fail "Esc did not close the help dialog"
+    close_main_and_wait
     ;;
 
   *)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/fs.h"
 #include "platform/ui/cursor.h"
@@ -211,6 +212,38 @@ TEST_F(DialogTest, FileDialogAnswerWithDefaultExtensionAndItsParts) {
   }
   ui::FileDialog none(true, "xml", "", "");
   EXPECT_EQ(none.DoModal(), ui::IDCANCEL);  // nothing queued: cancelled
+}
+
+// A dialog without a folder of its own starts where the last file was
+// chosen, else in the program's fallback folder; never in the working folder.
+TEST_F(DialogTest, AFileDialogWithoutAFolderStartsAtTheLastFileOrTheFallback) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "borlex_start_folder";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "data");
+  std::filesystem::create_directories(root / "logs");
+  std::filesystem::create_directories(root / "asked");
+  const char* before = std::getenv("BORLEX_DRIVE_C");
+  const std::string drive = before ? before : "";
+  setenv("BORLEX_DRIVE_C", root.c_str(), 1);
+  ui::FileDialog::SetFallbackFolder("C:\\data");
+  fe.QueueFile("C:\\logs\\a.zqw");
+  ui::FileDialog open(true, "", "", "");
+  ASSERT_EQ(open.DoModal(), ui::IDOK);
+  EXPECT_EQ(ui::FileDialog::StartFolder(""), "C:\\logs");
+  EXPECT_EQ(ui::FileDialog::StartFolder("C:\\asked"), "C:\\asked");
+  ui::FileDialog save(false, "xml", "", "");
+  save.DoModal();  // nothing queued: cancelled, and the last folder stays
+  ASSERT_EQ(fe.FileDialogs().size(), 2u);
+  EXPECT_EQ(fe.FileDialogs()[1].folder, "");
+  EXPECT_EQ(fe.FileDialogs()[1].startFolder, "C:\\logs");
+  // The last file's folder is gone: the fallback.
+  std::filesystem::remove_all(root / "logs");
+  EXPECT_EQ(ui::FileDialog::StartFolder(""), "C:\\data");
+  EXPECT_EQ(ui::FileDialog::StartFolder("C:\\gone"), "C:\\data");
+  ui::FileDialog::SetFallbackFolder("");
+  if (before) setenv("BORLEX_DRIVE_C", drive.c_str(), 1);
+  else unsetenv("BORLEX_DRIVE_C");
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(DialogTest, FilterStringsSplitIntoDescriptionAndPattern) {
