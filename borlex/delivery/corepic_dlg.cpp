@@ -176,7 +176,13 @@ void CCorePicDlg::SetKind(int kind) {
 void CCorePicDlg::OnKindCore() { SetKind(0); }
 void CCorePicDlg::OnKindContinuous() { SetKind(1); }
 
-void CCorePicDlg::OnFieldsRead() { FieldValue(kKindColumn) = KindLetter(); }
+// A continuous photo records no shot: the date, time, weather and place kept
+// in the fields for the next core photo do not go into its row.
+void CCorePicDlg::OnFieldsRead() {
+  FieldValue(kKindColumn) = KindLetter();
+  if (pictureKind_ == 1)
+    for (int c = kDateColumn; c <= kDateColumn + 3; ++c) FieldValue(c).clear();
+}
 
 void CCorePicDlg::OnFieldsCleared() { SetDlgItemText(kProposed, ""); }
 
@@ -277,9 +283,6 @@ void CCorePicDlg::OnOpenCorePic() {
   const int rows = ReplaceRows(read.file.rows);
   ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
   ReportRecordsLeftOut("ボーリングコア写真情報", static_cast<int>(read.file.rows.size()) - rows);
-  if (read.continuousShotValues > 0)
-    ReportNotCarried({plat::Format("連続ボーリングコア写真(R)の撮影年月日・撮影時間・撮影日天候・撮影箇所 %d件",
-                                   read.continuousShotValues)});
 }
 
 // Only the boring name and serial are taken; nothing else changes.

@@ -68,8 +68,6 @@ std::string ComposeCorePicXml(const CorePicFile& file) {
     row[kPicSerial] = plat::Format("%04d", plat::ParseInt(row[kPicSerial]));
     row[kPicTop] = plat::Format("%.2f", plat::ParseNumber(row[kPicTop]));
     row[kPicBottom] = plat::Format("%.2f", plat::ParseNumber(row[kPicBottom]));
-    if (IsContinuousKind(row[kPicKind]))
-      for (int c = kPicDate; c <= kPicDate + 3; ++c) row[c].clear();
     out += TemplateLine(std::string("<") + kRecordElement + ">");
     for (const RecordElement& e : kRecordElements) out += ElementLine(e.name, row[e.column]);
     out += TemplateLine(std::string("</") + kRecordElement + ">");
@@ -90,8 +88,6 @@ CorePicRead ReadCorePicXml(std::string_view text) {
     if (name.size() < 6) continue;
     row[kPicPhoto] = WholeChars(name, 5, 3);
     row[kPicKind] = WholeChars(name, 0, 1);
-    if (IsContinuousKind(row[kPicKind]))
-      for (int c = kPicDate; c <= kPicDate + 3; ++c) read.continuousShotValues += row[c].empty() ? 0 : 1;
     read.file.rows.push_back(std::move(row));
   }
   return read;

@@ -39,16 +39,14 @@ bool IsContinuousKind(const std::string& kind);
 // The whole file: six head lines; 12 lines for each row in ascending boring
 // serial, for one serial its "C" photos before its "R" photos, each kind in
 // ascending photo serial (equal rows in the given order); then the three
-// trailer lines. The serial is written "%04d", the depths "%.2f"; a
-// continuous photo has no date, time, weather or place.
+// trailer lines. The serial is written "%04d", the depths "%.2f". A row's
+// date, time, weather and place are written as they stand: the dialog keeps
+// them empty for a photo it adds as continuous, and a file's are carried.
 std::string ComposeCorePicXml(const CorePicFile& file);
 
 struct CorePicRead {
   bool marker = false;  // "COREPICTURE DTD_version" was found
   CorePicFile file;     // records whose photo file name has 6 bytes or more
-  // Values of 撮影年月日, 撮影時間, 撮影日天候 and 撮影箇所 of continuous ("R")
-  // photos: the file we write has none for that kind.
-  int continuousShotValues = 0;
 };
 // Reads any layout; each record's values by element name; the reading ends
 // at <コメント>. The photo serial is bytes 5 to 7 of the file name, the kind

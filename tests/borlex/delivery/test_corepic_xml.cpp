@@ -77,8 +77,8 @@ TEST(CorePicXml, SerialThenCoreBeforeContinuousThenPhotoSerial) {
   Rec seventh = with(c, "C0007001.JPG", "0007");
   seventh.top = "0.00";
   seventh.bottom = "0.00";
-  // The continuous photo: date, time, weather and place empty, whatever its cells hold.
-  const Rec continuous{"R0002001.JPG", "B-1", "0002", "1.50", "2.00", "", "", "", "", ""};
+  // The continuous photo writes what its cells hold, as any other (a file's date is carried).
+  const Rec continuous = with(c, "R0002001.JPG", "0002");
   const std::string expected = kHead + Record(first) + Record(with(c, "C0001002.JPG", "0001")) +
                                Record(with(c, "C0002005.JPG", "0002")) + Record(continuous) + Record(seventh) +
                                Tail("A&amp;B&lt;C&gt;");

@@ -133,10 +133,8 @@ TEST_F(DeliveryRoundTripTest, CorePictureFilesOfBothVersions) {
     std::vector<std::string> said;
   } cases[] = {
       {"COREPIC.XML", {}},
-      // Its continuous photos carry a date, which that kind does not keep.
-      {"older/COREPIC_1.10.XML",
-       {"このファイルには保存できないデータがあります. 保存するとなくなります.\n"
-        "　連続ボーリングコア写真(R)の撮影年月日・撮影時間・撮影日天候・撮影箇所 6件\n"}},
+      // Its continuous photos carry a date: kept, as the current version has its place.
+      {"older/COREPIC_1.10.XML", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
