@@ -106,7 +106,16 @@ void ClearRecordTables(RecordTables& t) {
   t.Y.Clear(1, 200, 1, 4);
 }
 
-void ClearExchangeTables(ExchangeTables& t) { ClearRecordTables(t); }
+void ClearExchangeTables(ExchangeTables& t) {
+  ClearRecordTables(t);
+  t.judgementTables.Clear(0, t.judgementTables.Rows() - 1, 0, 0);
+  t.titleFields.Clear(0, t.titleFields.Rows() - 1, 0, 0);
+  // The columns only an older exchange file fills.
+  t.H.Clear(1, t.H.RowLimit(), 8, 8);
+  t.J.Clear(1, t.J.RowLimit(), 12, 14);
+  t.W.Clear(1, t.W.RowLimit(), 9, 10);
+  t.e.Clear(1, t.e.RowLimit(), 4, 5);
+}
 
 int CountGeologyRows(const RecordTables& t) {
   int n = 0;

@@ -1,6 +1,8 @@
 #include "borlex/import/old_bed_mapping.h"
 
 #include "common/element_reader.h"
+#include "common/strings.h"
+#include "platform/text.h"
 
 namespace borlex {
 
@@ -72,6 +74,10 @@ constexpr OldBedMapping kMappings[] = {
     {k200, k300, "標準貫入試験_20_30打撃回数", "標準貫入試験_200_300打撃回数"},
     {k200, k300, "標準貫入試験_20_30貫入量", "標準貫入試験_200_300貫入量", V::kCentimetresToMillimetres},
     {k200, k300, "標準貫入試験_合計貫入量", "標準貫入試験_合計貫入量", V::kCentimetresToMillimetres},
+    {k200, k300, "コア形状区分判定表", "ボーリングコアの形状区分判定表"},
+    {k200, k300, "割れ目区分判定表", "割れ目の状態区分判定表"},
+    {k200, k300, "風化区分判定表", "風化の程度区分判定表"},
+    {k200, k300, "変質区分判定表", "熱水変質の程度区分判定表"},
     {k200, k300, "コア形状区分判定表_コード", "ボーリングコアの形状区分判定表_コード"},
     {k200, k300, "コア形状区分判定表_記号", "ボーリングコアの形状区分判定表_記号"},
     {k200, k300, "コア形状区分判定表_区分", "ボーリングコアの形状区分判定表_区分"},
@@ -129,6 +135,9 @@ constexpr OldBedMapping kMappings[] = {
     {k200, k300, "地下水検層試験判定結果_地下水検層結果",
      "トレーサーによる地下水流動層検層判定結果_地下水流動層検層結果"},
 
+    {k200, k300, "相対密度_コード", "相対密度_コード", V::kClassInTens},
+    {k200, k300, "相対稠度_コード", "相対稠度_コード", V::kClassInTens},
+
     // Every version: a water level below the surface is written as a level.
     {k200, k400, "孔内水位_孔内水位", "孔内水位_孔内水位", V::kNegated},
 };
@@ -136,6 +145,22 @@ constexpr OldBedMapping kMappings[] = {
 }  // namespace
 
 std::span<const OldBedMapping> OldBedMappings() { return kMappings; }
+
+std::string ChangedValue(ValueChange change, const std::string& value) {
+  if (change == ValueChange::kNone || IsNumericText(value) <= 0) return value;
+  const double n = plat::ParseNumber(value);
+  switch (change) {
+    case ValueChange::kCentimetresToMillimetres: return plat::Format("%g", n * 10);
+    case ValueChange::kNegated: return plat::Format("%.2f", 0.0 - n + 0.0);
+    case ValueChange::kClassInTens: {
+      // Only the classes themselves: "9" (other) and the codes of 4.00 stay.
+      const int c = plat::ParseInt(value);
+      return value.size() <= 2 && c >= 0 && c <= 5 && c == n ? plat::Format("%02d", c * 10) : value;
+    }
+    case ValueChange::kNone: break;
+  }
+  return value;
+}
 
 const OldBedMapping* FindOldBedMapping(int formatCode, std::string_view element) {
   for (const OldBedMapping& m : kMappings)

@@ -17,7 +17,12 @@ enum class ValueChange : unsigned char {
   kNone,
   kCentimetresToMillimetres,  // penetrations of the tests before 4.00
   kNegated,                   // a water level below the surface as a level
+  kClassInTens,               // density and consistency classes 0..5 as 00..50
 };
+
+// The value as the current element holds it; a value the change does not
+// apply to stays as it is.
+std::string ChangedValue(ValueChange change, const std::string& value);
 
 // An element of the versions firstCode..lastCode (format codes: 200 = 2.00,
 // 201 = 2.01, 202 = 2.10, 203 = 3.00, 204 = 4.00) and its current element;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "borlex/import/old_bed_judgement.h"
 #include "common/record_tables.h"
 
 namespace borlex {
@@ -46,6 +47,7 @@ struct OldBedReaderState {
   std::map<int, std::pair<std::string, int>> leftOut;
   OldBedRowBuffer buffer;
   JudgementCodeBuffer codes;
+  JudgementTableCopy judgementTables;
 };
 
 // Counts a record of the current section that its table could not take.
