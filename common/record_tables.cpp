@@ -108,7 +108,7 @@ void ClearRecordTables(RecordTables& t) {
 
 void ClearExchangeTables(ExchangeTables& t) {
   ClearRecordTables(t);
-  t.judgementTables.Clear(0, t.judgementTables.Rows() - 1, 0, 0);
+  t.carriedSections.Clear(0, t.carriedSections.Rows() - 1, 0, 0);
   t.titleFields.Clear(0, t.titleFields.Rows() - 1, 0, 0);
   // The columns only an older exchange file fills.
   t.H.Clear(1, t.H.RowLimit(), 8, 8);

@@ -97,9 +97,9 @@ struct ExchangeTables : RecordTables {
   ExchangeTables() : RecordTables(22) {}
   TextTable X{3, 2};
   TextTable t{2, 2};
-  // An older exchange file's own judgement tables: the work-file lines of
-  // each judgement-table section, by section number.
-  TextTable judgementTables{56, 1};
+  // The sections an older exchange file holds in the current form (its own
+  // judgement tables, for one): their work-file lines by section number.
+  TextTable carriedSections{56, 1};
   // An older exchange file's title values by the field number of the
   // current title record (1..62).
   TextTable titleFields{64, 1};

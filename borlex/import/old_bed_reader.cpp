@@ -479,7 +479,7 @@ void ResetForFile(OldBedReaderState& r) {
   r.bufferWidth = kRootBufferWidth;
   r.missingTables = 0;
   r.leftOut.clear();
-  r.judgementTables.Reset();
+  r.carriedSections.Reset();
 }
 
 // Rows of the classification kind last seen: judgement rows while its data
@@ -556,7 +556,7 @@ void ImportOldBedText(std::string_view text, int formatCode, OldBedReaderState& 
   XmlToken t;
   std::string line;
   while (elements.Next(t)) {
-    reader.judgementTables.Take(t, formatCode, tables);
+    reader.carriedSections.Take(t, formatCode, tables);
     ElementLine(t, line);
     if (!line.empty()) ReadLine(line, formatCode, reader, tables);
   }

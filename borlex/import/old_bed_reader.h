@@ -11,7 +11,7 @@
 #include <string_view>
 #include <utility>
 
-#include "borlex/import/old_bed_judgement.h"
+#include "borlex/import/old_bed_section_copy.h"
 #include "common/record_tables.h"
 
 namespace borlex {
@@ -47,7 +47,7 @@ struct OldBedReaderState {
   std::map<int, std::pair<std::string, int>> leftOut;
   OldBedRowBuffer buffer;
   JudgementCodeBuffer codes;
-  JudgementTableCopy judgementTables;
+  SectionCopy carriedSections;
 };
 
 // Counts a record of the current section that its table could not take.

@@ -568,11 +568,6 @@ void WriteFreeInfo(WorkFile& out, const ImportSource& source) {
   out.Line("</フリー情報>");
 }
 
-// The file's own judgement table of the section, as the reader carried it.
-void WriteJudgementTable(WorkFile& out, const ImportSource& source) {
-  out.Bytes() += source.tables.judgementTables[source.section];
-}
-
 double MidDepth(const TextTable& c, int row) {
   return plat::ParseNumber(c(row, 1)) + ParsePenetration(c(row, 2), 30) * 0.01 * 0.5;
 }
@@ -679,6 +674,10 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
 }
 
 std::string ComposeImportedSection(int section, const ExchangeTables& t, int densityConsistencyKind) {
+  // A section an older exchange file holds in the current form is carried
+  // as it stands.
+  if (section >= 1 && section < t.carriedSections.Rows() && !t.carriedSections[section].empty())
+    return t.carriedSections[section];
   WorkFile out;
   const SectionInfo* info = FindSection(section);
   // A section without a writer gets an empty file.

@@ -69,7 +69,6 @@ void WriteTracerDetail(WorkFile& out, const ImportSource& source);
 void WriteTracerResults(WorkFile& out, const ImportSource& source);
 void WriteRemarks(WorkFile& out, const ImportSource& source);
 void WriteFreeInfo(WorkFile& out, const ImportSource& source);
-void WriteJudgementTable(WorkFile& out, const ImportSource& source);
 }  // namespace import_writers
 
 // Rewrites the work file "\Ztmp<section x 10>.tmp" of a section 1..54 from

@@ -40,10 +40,9 @@ constexpr SectionInfo Grid(int number, const char* tag, int button, const char* 
   return {number, tag, kLower, C::Lines, button, caption, box, page, 0, format, writer, 0};
 }
 
-// A judgement-table section: no page and no count of its own; an import
-// writes the file's own table.
+// A judgement-table section: no page and no count of its own.
 constexpr SectionInfo JudgeTable(int number, const char* tag, int judgeSwitch) {
-  return {number, tag, kLower, C::Lines, 0, "", -1, nullptr, 0, nullptr, WriteJudgementTable, judgeSwitch, true};
+  return {number, tag, kLower, C::Lines, 0, "", -1, nullptr, 0, nullptr, nullptr, judgeSwitch, true};
 }
 
 constexpr const RecordFormat* ClassFormat(int item) { return &GeologyClassTagTable[item].format; }

@@ -32,7 +32,7 @@ TEST(RecordTables, ShapesOfBorlexTables) {
                 {t.K, 202, 6}, {t.r, 42, 4},   {t.e, 202, 6}, {t.N, 22, 4},   {t.n, 22, 4},   {t.O, 252, 5},
                 {t.o, 252, 5}, {t.m, 22, 3},   {t.P, 32, 11}, {t.Spare, 126, 1}, {t.k, 22, 4}, {t.R, 42, 4},
                 {t.S, 302, 10}, {t.T, 22, 3},  {t.U, 22, 4},  {t.W, 52, 11},   {t.w, 52, 9},   {t.Y, 202, 5},
-                {t.X, 3, 2},   {t.t, 2, 2},   {t.judgementTables, 56, 1}, {t.titleFields, 64, 1}};
+                {t.X, 3, 2},   {t.t, 2, 2},   {t.carriedSections, 56, 1}, {t.titleFields, 64, 1}};
   for (const auto& s : shapes) {
     EXPECT_EQ(s.table.Rows(), s.rows);
     EXPECT_EQ(s.table.Cols(), s.cols);

@@ -285,7 +285,7 @@ TEST_F(OldBedReaderTest, ClassificationCodesStayAndTheirJudgementTableIsCarried)
   EXPECT_EQ(At(T().S, 1, 8), "3");  // the code, which the carried table explains
   EXPECT_EQ(At(T().S, 1, 9), "259");  // 2^8 | 3
   EXPECT_EQ(At(T().S, 2, 8), "4");
-  EXPECT_EQ(T().judgementTables[46],
+  EXPECT_EQ(T().carriedSections[46],
             "<岩級区分判定表>\r\n<岩級区分判定表_項目名>硬さ</岩級区分判定表_項目名>\r\n<岩級区分判定表_判定>\r\n"
             "<岩級区分判定表_コード>3</岩級区分判定表_コード>\r\n<岩級区分判定表_記号>CM</岩級区分判定表_記号>\r\n"
             "<岩級区分判定表_説明>やや硬い</岩級区分判定表_説明>\r\n</岩級区分判定表_判定>\r\n</岩級区分判定表>\r\n");
@@ -300,7 +300,7 @@ TEST_F(OldBedReaderTest, JudgementTablesOfOlderNamesAreCarriedUnderTheCurrentOne
   EXPECT_EQ(At(T().S, 1, 6), "911");
   // One element per line, a "," of a value as "、" (the page's cells are
   // comma-separated), escaped.
-  EXPECT_EQ(T().judgementTables[18],
+  EXPECT_EQ(T().carriedSections[18],
             "<風化の程度区分判定表>\r\n<風化の程度区分判定表_コード>911</風化の程度区分判定表_コード>\r\n"
             "<風化の程度区分判定表_記号>w1</風化の程度区分判定表_記号>\r\n"
             "<風化の程度区分判定表_区分></風化の程度区分判定表_区分>\r\n"
@@ -352,7 +352,7 @@ TEST_F(OldBedReaderTest, CrushDegreesKeepTheirOwnJudgementTable) {
              Record("破砕度", {{"破砕度_上端深度", "1.0"}, {"破砕度_下端深度", "2.0"}, {"破砕度_破砕度", "2"}})}));
   EXPECT_EQ(At(T().v, 1, 1), "1.0");
   EXPECT_EQ(At(T().v, 1, 3), "2");
-  EXPECT_NE(T().judgementTables[22].find("<破砕度判定表_記号>Cr2</破砕度判定表_記号>"), std::string::npos);
+  EXPECT_NE(T().carriedSections[22].find("<破砕度判定表_記号>Cr2</破砕度判定表_記号>"), std::string::npos);
 }
 
 // ---- Title ----------------------------------------------------------------------------

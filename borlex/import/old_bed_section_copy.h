@@ -1,0 +1,33 @@
+// The sections an older exchange file holds in the current form but for
+// renamed elements, carried as they stand: its own judgement tables
+// (硬軟区分判定表 ... 岩級区分判定表, codes 900 and above with symbols, item
+// names and descriptions, which the file's classification codes keep
+// referring to), the penetration test's blows, the permeability, P- and
+// S-wave tests and the tracer logging. Their elements are renamed to the
+// current version through the mapping.
+#pragma once
+
+#include <string>
+
+#include "common/element_reader.h"
+#include "common/record_tables.h"
+
+namespace borlex {
+
+class SectionCopy {
+ public:
+  // Looks at the next token of a file of formatCode; the lines of a carried
+  // section are appended to tables.carriedSections at its number.
+  void Take(const XmlToken& t, int formatCode, ExchangeTables& tables);
+  // Before another file.
+  void Reset() { section_ = 0; }
+
+ private:
+  int section_ = 0;     // the section of the record being copied; 0 none
+  std::string record_;  // its current element name
+};
+
+// The carried section whose start tag names element; 0 for any other.
+int CarriedSectionOf(const std::string& element);
+
+}  // namespace borlex
