@@ -98,7 +98,8 @@ struct ExchangeTables : RecordTables {
   TextTable X{3, 2};
   TextTable t{2, 2};
   // The sections an older exchange file holds in the current form (its own
-  // judgement tables, for one): their work-file lines by section number.
+  // judgement tables, for one): their work-file lines by section number;
+  // row 0 is "1" once the tables are read from an exchange file.
   TextTable carriedSections{56, 1};
   // An older exchange file's title values by the field number of the
   // current title record (1..62).

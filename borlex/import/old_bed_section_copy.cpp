@@ -9,11 +9,25 @@ namespace borlex {
 
 namespace {
 
-// The judgement tables, 標準貫入試験詳細データ, 透水試験, P波試験, S波試験 and
-// the three tracer-logging sections.
-constexpr int kCarriedSections[] = {8, 12, 14, 16, 18, 20, 22, 25, 26, 27, 46, 50, 51, 52};
+// Every section whose records the versions from 2.10 on hold as the current
+// one does: not the title, the penetration tests (centimetres before 4.00),
+// the density and consistency classes (1..5 before 4.00), the colours and
+// soil classes (merged by depth), the samples, the water levels, the
+// drilling records and the values merged into them. 工学的地質区分名現場土質名
+// is 岩石土区分 of 3.00; 土質岩種区分 before it has no rock codes and stays
+// with the reader.
+constexpr int kCarriedSections[] = {2,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                                    26, 27, 28, 31, 37, 41, 46, 47, 48, 49, 50, 51, 52, 53};
+constexpr int kCoreInfoSection = 2;
+constexpr std::string_view kRootElement = "ボーリング情報";
 
 }  // namespace
+
+bool IsCarriedSection(int section) {
+  for (int s : kCarriedSections)
+    if (s == section) return true;
+  return false;
+}
 
 int CarriedSectionOf(const std::string& element) {
   const std::string tag = "<" + element + ">";
@@ -25,8 +39,11 @@ int CarriedSectionOf(const std::string& element) {
 void SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables) {
   if (t.kind == XmlToken::Kind::Special || t.kind == XmlToken::Kind::Text) return;
   const std::string name(CurrentElementOf(formatCode, t.name));
+  // What the current version has no place for is counted by the reader.
+  if (name.empty()) return;
   if (section_ == 0) {
     if (t.kind != XmlToken::Kind::Start) return;
+    if (t.name == kRootElement) tables.carriedSections[0] = "1";
     section_ = CarriedSectionOf(name);
     if (section_ == 0) return;
     record_ = name;
@@ -34,6 +51,7 @@ void SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables
   // One element per line, as the pages write them; in a judgement table a
   // "," of a value would split the page's cells.
   std::string& out = tables.carriedSections[section_];
+  if (out.empty() && section_ == kCoreInfoSection) out = std::string(kCoreInfoStartTag) + "\r\n";
   switch (t.kind) {
     case XmlToken::Kind::Element:
     case XmlToken::Kind::Empty: {

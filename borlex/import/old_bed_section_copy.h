@@ -17,7 +17,8 @@ namespace borlex {
 class SectionCopy {
  public:
   // Looks at the next token of a file of formatCode; the lines of a carried
-  // section are appended to tables.carriedSections at its number.
+  // section are appended to tables.carriedSections at its number, and the
+  // root element marks the tables as read from an exchange file (row 0).
   void Take(const XmlToken& t, int formatCode, ExchangeTables& tables);
   // Before another file.
   void Reset() { section_ = 0; }
@@ -29,5 +30,9 @@ class SectionCopy {
 
 // The carried section whose start tag names element; 0 for any other.
 int CarriedSectionOf(const std::string& element);
+
+// Whether the records of a section come from the copy when an older
+// exchange file is read (they do not go through the tables).
+bool IsCarriedSection(int section);
 
 }  // namespace borlex

@@ -9,6 +9,7 @@
 #include "common/element_reader.h"
 #include "common/strings.h"
 #include "borlex/import/legacy_codes.h"
+#include "borlex/import/old_bed_section_copy.h"
 #include "common/log_readers.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
@@ -675,8 +676,13 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
 
 std::string ComposeImportedSection(int section, const ExchangeTables& t, int densityConsistencyKind) {
   // A section an older exchange file holds in the current form is carried
-  // as it stands.
-  if (section >= 1 && section < t.carriedSections.Rows() && !t.carriedSections[section].empty())
+  // as it stands, and only so: the tables' rows of such a section (loading
+  // tests as other tests, classifications merged by depth) would repeat or
+  // remake it. 工学的地質区分名現場土質名 is carried from 3.00 on only.
+  constexpr int kGeologySection = 2;
+  const bool fromExchangeFile = t.carriedSections[0] == "1";
+  if (IsCarriedSection(section) &&
+      (!t.carriedSections[section].empty() || (fromExchangeFile && section != kGeologySection)))
     return t.carriedSections[section];
   WorkFile out;
   const SectionInfo* info = FindSection(section);
