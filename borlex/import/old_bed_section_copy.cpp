@@ -10,14 +10,14 @@ namespace borlex {
 namespace {
 
 // Every section whose records the versions from 2.10 on hold as the current
-// one does: not the title, the penetration tests (centimetres before 4.00),
-// the density and consistency classes (1..5 before 4.00), the colours and
-// soil classes (merged by depth), the samples, the water levels, the
-// drilling records and the values merged into them. 工学的地質区分名現場土質名
-// is 岩石土区分 of 3.00; 土質岩種区分 before it has no rock codes and stays
-// with the reader.
-constexpr int kCarriedSections[] = {2,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                                    26, 27, 28, 31, 37, 41, 46, 47, 48, 49, 50, 51, 52, 53};
+// one does but for renames and value changes the mapping gives; not the
+// title, the penetration tests (centimetres before 4.00), the colours
+// (merged into the geology rows), the notes (cut by the open), the water
+// levels, the drilling records and the values merged into them.
+// 工学的地質区分名現場土質名 is 岩石土区分 of 3.00; 土質岩種区分 before it has
+// no rock codes and stays with the reader.
+constexpr int kCarriedSections[] = {2,  6,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                                    24, 25, 26, 27, 28, 29, 30, 31, 37, 41, 46, 47, 48, 49, 50, 51, 52, 53};
 constexpr int kCoreInfoSection = 2;
 constexpr std::string_view kRootElement = "ボーリング情報";
 

@@ -172,7 +172,9 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
     std::string nameText = name;
     if ((plat::ParseInt(a(r, 7)) & 0x100) && !a(r, 3).empty()) nameText += a(r, 3);
 
-    RecordValues values{Depth(a(r, 1)), nameText, symbol, plat::Format("%d", alternation)};
+    // The symbol an exchange file gives, else the code list's.
+    const bool fileSymbol = t.carriedSections[0] == "1" && !a(r, 8).empty();
+    RecordValues values{Depth(a(r, 1)), nameText, fileSymbol ? a(r, 8) : symbol, plat::Format("%d", alternation)};
     AddCodeSet(values, group, code);
     std::string code2, symbol2;
     int group2 = 0;

@@ -59,13 +59,10 @@ bool AsNumber(const std::string& text, double& out) {
 }
 
 bool SameValue(const std::string& source, ValueChange change, const std::string& saved) {
+  const std::string expected = ChangedValue(change, source);
   double a = 0, b = 0;
-  if (AsNumber(source, a) && AsNumber(saved, b)) {
-    if (change == ValueChange::kCentimetresToMillimetres) a *= 10;
-    if (change == ValueChange::kNegated) a = -a;
-    return std::fabs(a - b) < 1e-6;
-  }
-  return source == saved;
+  if (AsNumber(expected, a) && AsNumber(saved, b)) return std::fabs(a - b) < 1e-6;
+  return expected == saved;
 }
 
 struct Measure {
@@ -129,9 +126,11 @@ class OldBedConversionTest : public BorlexTest {
       hub.EndDialog(ui::IDCANCEL);
       ui::CloseEndedModeless();
     }
-    result = WriteBoringExchangeFile("C:\\in\\BED9999.XML", 127);
+    // Each saved file stays in the test's folder, to be looked at.
+    const std::string path = "C:\\in\\saved_" + name;
+    result = WriteBoringExchangeFile(path, 127);
     std::string saved;
-    plat::fs::ReadWholeFile("C:\\in\\BED9999.XML", saved);
+    plat::fs::ReadWholeFile(path, saved);
     return saved;
   }
 };
