@@ -38,10 +38,12 @@ constexpr OldBedMapping kMappings[] = {
     // 3.00: 土質岩種区分 became 岩石土区分 with rock and soil codes of
     // another list; 地質時代 lost its code.
     {k200, k210, "土質岩種区分_下端深度", "工学的地質区分名現場土質名_下端深度"},
-    {k200, k210, "土質岩種区分_土質岩種区分1", "工学的地質区分名現場土質名_工学的地質区分名現場土質名"},
+    {k200, k210, "土質岩種区分_土質岩種区分1", "工学的地質区分名現場土質名_工学的地質区分名現場土質名",
+     V::kPartOfName},
     {k200, k210, "土質岩種区分_土質岩種記号1", "工学的地質区分名現場土質名_工学的地質区分名現場土質名記号"},
     {k200, k210, "土質岩種区分_分類コード1", ""},
-    {k200, k210, "土質岩種区分_土質岩種区分2", ""},
+    {k200, k210, "土質岩種区分_土質岩種区分2", "工学的地質区分名現場土質名_工学的地質区分名現場土質名",
+     V::kPartOfName},
     {k200, k210, "土質岩種区分_土質岩種記号2", ""},
     {k200, k210, "土質岩種区分_分類コード2", ""},
     {k200, k210, "地質時代_コード", ""},
@@ -168,7 +170,8 @@ std::string ChangedValue(ValueChange change, const std::string& value) {
       const int c = plat::ParseInt(value);
       return value.size() <= 2 && c >= 0 && c <= 5 && c == n ? plat::Format("%02d", c * 10) : value;
     }
-    case ValueChange::kNone: break;
+    case ValueChange::kNone:
+    case ValueChange::kPartOfName: break;
   }
   return value;
 }
@@ -184,16 +187,12 @@ std::string_view CurrentElementOf(int formatCode, std::string_view element) {
   return m ? m->current : element;
 }
 
-void CountUnplacedValues(std::string_view text, int formatCode, UnplacedValues& out) {
-  ElementReader reader(text);
-  XmlToken t;
-  while (reader.Next(t)) {
-    if (t.kind != XmlToken::Kind::Element) continue;
-    const OldBedMapping* m = FindOldBedMapping(formatCode, t.name);
-    if (m == nullptr || !m->current.empty()) continue;
-    if (XmlValueText(t.value).find_first_not_of(" \t") == std::string::npos) continue;
-    ++out[std::string(t.name)];
-  }
+void CountIfUnplaced(const XmlToken& t, int formatCode, UnplacedValues& out) {
+  if (t.kind != XmlToken::Kind::Element) return;
+  const OldBedMapping* m = FindOldBedMapping(formatCode, t.name);
+  if (m == nullptr || !m->current.empty()) return;
+  if (XmlValueText(t.value).find_first_not_of(" \t") == std::string::npos) return;
+  ++out[std::string(t.name)];
 }
 
 }  // namespace borlex

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/element_reader.h"
+
 namespace borlex {
 
 // How a value changes on its way to the current element.
@@ -18,6 +20,7 @@ enum class ValueChange : unsigned char {
   kCentimetresToMillimetres,  // penetrations of the tests before 4.00
   kNegated,                   // a water level below the surface as a level
   kClassInTens,               // density and consistency classes 0..5 as 00..50
+  kPartOfName,                // one of the two names joined into one
 };
 
 // The value as the current element holds it; a value the change does not
@@ -47,8 +50,8 @@ std::string_view CurrentElementOf(int formatCode, std::string_view element);
 // Values of a file that the current version has no place for, by element.
 using UnplacedValues = std::map<std::string, int>;
 
-// Counts in out the non-empty values of text (a whole file of formatCode)
-// whose element has no place in the current version.
-void CountUnplacedValues(std::string_view text, int formatCode, UnplacedValues& out);
+// Counts in out a token of a file of formatCode that holds a value the
+// current version has no place for.
+void CountIfUnplaced(const XmlToken& t, int formatCode, UnplacedValues& out);
 
 }  // namespace borlex

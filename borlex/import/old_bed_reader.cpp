@@ -480,6 +480,7 @@ void ResetForFile(OldBedReaderState& r) {
   r.missingTables = 0;
   r.leftOut.clear();
   r.carriedSections.Reset();
+  r.unplaced.clear();
 }
 
 // Rows of the classification kind last seen: judgement rows while its data
@@ -557,15 +558,23 @@ void ImportOldBedText(std::string_view text, int formatCode, OldBedReaderState& 
   std::string line;
   while (elements.Next(t)) {
     reader.carriedSections.Take(t, formatCode, tables);
+    CountIfUnplaced(t, formatCode, reader.unplaced);
     ElementLine(t, line);
     if (!line.empty()) ReadLine(line, formatCode, reader, tables);
   }
 }
 
 std::string OldBedLeftOutReport(const OldBedReaderState& reader) {
-  if (reader.leftOut.empty()) return std::string();
-  std::string text = "表に入りきらないため読み込めなかったデータがあります.\n";
-  for (const auto& [state, entry] : reader.leftOut) text += plat::Format("　%s %d件\n", entry.first.c_str(), entry.second);
+  std::string text;
+  if (!reader.leftOut.empty()) {
+    text += "表に入りきらないため読み込めなかったデータがあります.\n";
+    for (const auto& [state, entry] : reader.leftOut)
+      text += plat::Format("　%s %d件\n", entry.first.c_str(), entry.second);
+  }
+  if (!reader.unplaced.empty()) {
+    text += "現行の形式に入れる所がないため読み込めなかったデータがあります.\n";
+    for (const auto& [element, count] : reader.unplaced) text += plat::Format("　%s %d件\n", element.c_str(), count);
+  }
   return text;
 }
 

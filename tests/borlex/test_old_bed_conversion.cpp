@@ -15,6 +15,7 @@
 #include "borlex/import/old_bed_mapping.h"
 #include "common/element_reader.h"
 #include "common/format_detect.h"
+#include "common/strings.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 
@@ -58,8 +59,12 @@ bool AsNumber(const std::string& text, double& out) {
   return end != nullptr && *end == '\0' && std::isfinite(out);
 }
 
-bool SameValue(const std::string& source, ValueChange change, const std::string& saved) {
-  const std::string expected = ChangedValue(change, source);
+// A judgement table's cells are comma-separated on its page: a "," of a
+// value is kept as "、" (as for a current file).
+bool SameValue(const std::string& element, const std::string& source, ValueChange change, const std::string& saved) {
+  std::string expected = ChangedValue(change, source);
+  if (element.find("判定表") != std::string::npos) expected = StrReplaceAll(expected, ",", "、");
+  if (change == ValueChange::kPartOfName) return saved.find(expected) != std::string::npos;
   double a = 0, b = 0;
   if (AsNumber(expected, a) && AsNumber(saved, b)) return std::fabs(a - b) < 1e-6;
   return expected == saved;
@@ -69,6 +74,7 @@ struct Measure {
   int values = 0;     // non-empty values of the sources
   int carried = 0;    // found at their current element
   int unplaced = 0;   // without a place in the current version
+  std::map<std::string, int> unplacedByElement;
   std::map<std::string, int> missing;  // "file: element" -> count
 };
 
@@ -90,12 +96,16 @@ void MeasureFile(const SourceFile& f, const std::string& source, const std::stri
     const std::string current(map ? map->current : t.name);
     if (current.empty()) {
       ++m.unplaced;
+      ++m.unplacedByElement[std::string(t.name)];
       continue;
     }
+    // A name joined from two takes no saved value for itself alone.
+    const ValueChange change = map ? map->change : ValueChange::kNone;
     bool found = false;
     for (auto& [v, used] : savedValues[current]) {
-      if (used || !SameValue(value, map ? map->change : ValueChange::kNone, v)) continue;
-      used = found = true;
+      if (used || !SameValue(current, value, change, v)) continue;
+      found = true;
+      used = change != ValueChange::kPartOfName;
       break;
     }
     if (found)
@@ -103,6 +113,14 @@ void MeasureFile(const SourceFile& f, const std::string& source, const std::stri
     else
       ++m.missing[std::string(f.name) + ": " + std::string(t.name)];
   }
+}
+
+// The message after the open lists each value without a place, by element.
+std::string UnplacedMessage(const std::map<std::string, int>& unplaced) {
+  if (unplaced.empty()) return std::string();
+  std::string text = "現行の形式に入れる所がないため読み込めなかったデータがあります.\n";
+  for (const auto& [element, n] : unplaced) text += plat::Format("　%s %d件\n", element.c_str(), n);
+  return text;
 }
 
 class OldBedConversionTest : public BorlexTest {
@@ -135,28 +153,87 @@ class OldBedConversionTest : public BorlexTest {
   }
 };
 
+// What the conversion still loses, each for a reason of its own: a reading
+// before 4.00 without a level (no water: its date and condition), notes cut
+// at 1600 bytes by the open, and free information the open does not take
+// (a file that nests an element in it, and a 4.00 file's second line).
+const std::map<std::string, int> kKnownLosses = {
+    {"BED0210.XML: 孔内水位_掘削状況コード", 1},
+    {"BED0210.XML: 孔内水位_測定年月日", 1},
+    {"BED0300.XML: 孔内水位_掘削状況コード", 1},
+    {"BED0300.XML: 孔内水位_測定年月日", 1},
+    {"BOREHOLE_FUKUI_BED10418000011186.xml: バージョン変換情報", 1},
+    {"BOREHOLE_FUKUI_BED10418000011186.xml: フリー情報", 1},
+    {"BOREHOLE_FUKUI_VER4_18000230652004105-BED0004.xml: フリー情報", 2},
+    {"DELIVERY_3.00_rock_drilling_water.XML: 観察記事_記事", 2},
+};
+
 TEST_F(OldBedConversionTest, EveryValueReachesItsCurrentElement) {
-  Measure all;
+  Measure all, older;  // every file; the versions 2.00 to 4.00
   for (const SourceFile& f : kFiles) {
     SCOPED_TRACE(f.name);
     const std::string source = FixtureBytes(f.name);
     ASSERT_FALSE(source.empty());
     BedWriteResult r;
     const std::string saved = OpenAndSave(f.name, source, r);
+    const std::vector<ui::MessageBoxRequest> messages = fe.Messages();
     ASSERT_TRUE(r.written);
     Measure m;
     MeasureFile(f, source, saved, m);
     std::printf("%-52s %5d values, %5d carried, %4d without a place\n", f.name, m.values, m.carried, m.unplaced);
-    if (!r.codeList.empty() || !r.titleList.empty())
-      std::printf("  save checks: [%s] [%s]\n", r.codeList.c_str(), r.titleList.c_str());
-    all.values += m.values;
-    all.carried += m.carried;
-    all.unplaced += m.unplaced;
-    for (const auto& [k, n] : m.missing) all.missing[k] += n;
+    for (Measure* total : {&all, f.code == 209 ? nullptr : &older}) {
+      if (total == nullptr) continue;
+      total->values += m.values;
+      total->carried += m.carried;
+      total->unplaced += m.unplaced;
+      for (const auto& [k, n] : m.missing) total->missing[k] += n;
+    }
+    if (f.code == 209) continue;  // 1.10: no mapping of its own
+    // The open names what has no place, once, after the version's message.
+    std::vector<std::string> texts;
+    for (const auto& message : messages)
+      if (message.text.starts_with("現行の形式")) texts.push_back(message.text);
+    const std::string expected = UnplacedMessage(m.unplacedByElement);
+    if (expected.empty())
+      EXPECT_TRUE(texts.empty());
+    else
+      EXPECT_EQ(texts, std::vector<std::string>{expected});
   }
-  std::printf("carried %d of %d values (%.1f %%), %d without a place\n", all.carried, all.values,
-              100.0 * all.carried / all.values, all.unplaced);
-  for (const auto& [k, n] : all.missing) std::printf("  missing %4d %s\n", n, k.c_str());
+  std::printf("versions 2.00 to 4.00: carried %d of %d values (%.1f %%), %d without a place\n", older.carried,
+              older.values, 100.0 * older.carried / older.values, older.unplaced);
+  std::printf("with 1.10: carried %d of %d values (%.1f %%)\n", all.carried, all.values,
+              100.0 * all.carried / all.values);
+  EXPECT_EQ(older.missing, kKnownLosses);
+}
+
+// The save's checks report only what the source itself lacks: the judgement
+// table delivery leaves the codes of five classifications empty.
+TEST_F(OldBedConversionTest, ConvertedDeliveriesSaveWithTheChecksTheirDataDeserve) {
+  struct Case {
+    const char* name;
+    const char* codeList;
+    const char* standards;  // the file's own; the current ones for 2.10, which states none
+  } cases[] = {
+      {"DELIVERY_2.10_soil.XML", "",
+       "<適用規格>JIS A 0205-2019</適用規格>\r\n<適用規格>JIS A 0206-2023</適用規格>\r\n"},
+      {"DELIVERY_3.00_rock_drilling_water.XML", "",
+       "<適用規格>JIS A 0205-2008</適用規格>\r\n<適用規格>JIS A 0206-2008</適用規格>\r\n"},
+      {"DELIVERY_3.00_rock_judgement_tables.XML",
+       "<硬軟区分>\n<ボーリングコアの形状区分>\n<割れ目の状態区分>\n<風化の程度区分>\n<熱水変質の程度区分>\n",
+       "<適用規格>JIS A 0205-2008</適用規格>\r\n<適用規格>JIS A 0206-2008</適用規格>\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BedWriteResult r;
+    const std::string saved = OpenAndSave(c.name, FixtureBytes(c.name), r);
+    ASSERT_TRUE(r.written);
+    EXPECT_EQ(r.codeList, c.codeList);
+    EXPECT_EQ(r.titleList, "");
+    EXPECT_EQ(r.fullWidth, "");
+    EXPECT_NE(saved.find("<ボーリング情報 DTD_version=\"5.00\">\r\n<基礎情報>\r\n" + std::string(c.standards) + "<公開フラグ>"),
+              std::string::npos)
+        << saved.substr(0, 300);
+  }
 }
 
 }  // namespace
