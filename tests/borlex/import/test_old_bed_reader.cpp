@@ -357,6 +357,26 @@ TEST_F(OldBedReaderTest, CrushDegreesKeepTheirOwnJudgementTable) {
 
 // ---- Title ----------------------------------------------------------------------------
 
+TEST_F(OldBedReaderTest, TitleValuesAreKeptByTheirCurrentField) {
+  // Codes, counts and machine data have no cell; an older name reaches its
+  // current field; the local coordinates take one block each.
+  Read({"<標題情報>", Element("調査目的", "01"), Element("ボーリング総数", "12"), Element("ボーリング連番", "0009"),
+        Element("柱状図様式", "2"), Element("試錐機_能力", "50"), Element("総掘進長", "8.20"),
+        Element("測地系", ""), Element("座標定義", "X"), Element("座標", "1.5"), Element("座標定義", "Y")},
+       203);
+  const TextTable& f = T().titleFields;
+  EXPECT_EQ(f[3], "01");
+  EXPECT_EQ(f[6], "12");
+  EXPECT_EQ(f[7], "0009");
+  EXPECT_EQ(f[48], "2");
+  EXPECT_EQ(f[53], "50");
+  EXPECT_EQ(f[47], "8.20");
+  EXPECT_EQ(f[17], "");
+  EXPECT_EQ(f[18], "X");
+  EXPECT_EQ(f[19], "1.5");
+  EXPECT_EQ(f[20], "Y");
+}
+
 TEST_F(OldBedReaderTest, TitleElementsFillTheirCells) {
   struct Case {
     Lines lines;
