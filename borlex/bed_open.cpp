@@ -222,8 +222,12 @@ bool SplitCurrentBedFile(std::string_view text) {
   // hold as a reset leaves it.
   std::string contents[kSectionCount + 1];
   std::string out;
+  // The tags are written balanced, whatever the file's: a mistaken end tag
+  // never makes the saved file unreadable.
+  TagBalance balance;
   auto flush = [&] {
-    if (current > 0) contents[current] = std::move(out);
+    if (current > 0) contents[current] = std::move(out) + balance.CloseAll();
+    balance.Clear();
     current = 0;
     out.clear();
   };
@@ -257,6 +261,13 @@ bool SplitCurrentBedFile(std::string_view text) {
     }
     if (j <= 2 && t.kind == XmlToken::Kind::Start && t.name == coreInfo) continue;
     if (current == 0) continue;
+    // A tag whose name we cannot write again is left out with its value.
+    if (t.kind != XmlToken::Kind::Text && t.kind != XmlToken::Kind::Special && !IsCleanTagName(t.name)) continue;
+    if (t.kind == XmlToken::Kind::End) {
+      out += balance.End(t.name);
+      continue;
+    }
+    if (t.kind == XmlToken::Kind::Start) balance.Start(t.name);
     if (SectionTable[current].judgeTable) {
       std::string lines;
       AppendTokenLines(lines, t);

@@ -535,6 +535,20 @@ void ElementLine(const XmlToken& t, std::string& out) {
   }
 }
 
+// Element by element, whatever the text's layout: each element is read as
+// the line a file written one element per line would hold.
+void ReadElements(std::string_view text, int formatCode, OldBedReaderState& reader, ExchangeTables& tables) {
+  ElementReader elements(text);
+  XmlToken t;
+  std::string line;
+  while (elements.Next(t)) {
+    reader.carriedSections.Take(t, formatCode, tables, reader.unplaced);
+    CountIfUnplaced(t, formatCode, reader.unplaced);
+    ElementLine(t, line);
+    if (!line.empty()) ReadLine(line, formatCode, reader, tables);
+  }
+}
+
 }  // namespace
 
 int ImportOldBedLine(const std::string& line, int formatCode) {
@@ -542,7 +556,7 @@ int ImportOldBedLine(const std::string& line, int formatCode) {
 }
 
 int ImportOldBedLine(const std::string& line, int formatCode, OldBedReaderState& reader, ExchangeTables& tables) {
-  ImportOldBedText(line, formatCode, reader, tables);
+  ReadElements(line, formatCode, reader, tables);
   return 0;
 }
 
@@ -551,17 +565,8 @@ void ImportOldBedText(std::string_view text, int formatCode) {
 }
 
 void ImportOldBedText(std::string_view text, int formatCode, OldBedReaderState& reader, ExchangeTables& tables) {
-  // Element by element, whatever the file's layout: each element is read as
-  // the line a file written one element per line would hold.
-  ElementReader elements(text);
-  XmlToken t;
-  std::string line;
-  while (elements.Next(t)) {
-    reader.carriedSections.Take(t, formatCode, tables);
-    CountIfUnplaced(t, formatCode, reader.unplaced);
-    ElementLine(t, line);
-    if (!line.empty()) ReadLine(line, formatCode, reader, tables);
-  }
+  ReadElements(text, formatCode, reader, tables);
+  reader.carriedSections.Finish(tables);
 }
 
 std::string OldBedLeftOutReport(const OldBedReaderState& reader) {

@@ -1,6 +1,9 @@
 #include "borlex/import/old_bed_section_copy.h"
 
+#include <set>
+
 #include "borlex/import/old_bed_mapping.h"
+#include "borlex/sections/record_formats.h"
 #include "borlex/sections/section_table.h"
 #include "common/strings.h"
 #include "platform/text.h"
@@ -21,6 +24,40 @@ constexpr int kCarriedSections[] = {2,  6,  8,  9,  10, 11, 12, 13, 14, 15, 16, 
 constexpr int kCoreInfoSection = 2;
 constexpr std::string_view kRootElement = "ボーリング情報";
 
+// The element names of a format: its record, its fields, its group tags.
+void AddNames(const RecordFormat& f, std::set<std::string, std::less<>>& names) {
+  if (*f.Element()) names.insert(f.Element());
+  for (const RecordLine& line : f.Lines()) {
+    if (line.IsField()) {
+      names.insert(line.text);
+      continue;
+    }
+    std::string tag = GetElementText(line.text, "<", ">");
+    if (!tag.empty() && tag.front() == '/') tag.erase(0, 1);
+    if (!tag.empty()) names.insert(tag);
+  }
+}
+
+// Every element the current records of the carried sections hold: an
+// element of another name (a mistake of the file, or bytes that are no
+// name) is not copied into a file we write.
+bool IsCurrentElement(std::string_view name) {
+  static const std::set<std::string, std::less<>> names = [] {
+    std::set<std::string, std::less<>> n;
+    for (int section : kCarriedSections)
+      if (SectionTable[section].format) AddNames(*SectionTable[section].format, n);
+    for (const RecordFormat& f : JudgeTableTagTemplates) AddNames(f, n);
+    for (const ItemJudgeTableFormat& f : ItemJudgeTableTagTemplates) {
+      n.insert(f.name);
+      AddNames(f.head, n);
+      AddNames(f.row, n);
+    }
+    AddNames(SptBlowTagTable, n);
+    return n;
+  }();
+  return names.find(name) != names.end();
+}
+
 }  // namespace
 
 bool IsCarriedSection(int section) {
@@ -36,17 +73,21 @@ int CarriedSectionOf(const std::string& element) {
   return 0;
 }
 
-void SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables) {
+void SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables, UnplacedValues& unplaced) {
   if (t.kind == XmlToken::Kind::Special || t.kind == XmlToken::Kind::Text) return;
   const std::string name(CurrentElementOf(formatCode, t.name));
   // What the current version has no place for is counted by the reader.
   if (name.empty()) return;
+  if (section_ != 0 && !IsCurrentElement(name)) {
+    // Named after the open when it held a value.
+    if (t.kind == XmlToken::Kind::Element && !XmlValueText(t.value).empty()) ++unplaced[CleanEnteringText(name, false)];
+    return;
+  }
   if (section_ == 0) {
     if (t.kind != XmlToken::Kind::Start) return;
     if (t.name == kRootElement) tables.carriedSections[0] = "1";
     section_ = CarriedSectionOf(name);
     if (section_ == 0) return;
-    record_ = name;
   }
   // One element per line, as the pages write them; in a judgement table a
   // "," of a value would split the page's cells.
@@ -63,13 +104,22 @@ void SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables
       out += "<" + name + ">" + value + "</" + name + ">\r\n";
       break;
     }
-    case XmlToken::Kind::Start: out += "<" + name + ">\r\n"; break;
+    case XmlToken::Kind::Start:
+      out += "<" + name + ">\r\n";
+      open_.Start(name);
+      break;
     case XmlToken::Kind::End:
-      out += "</" + name + ">\r\n";
-      if (name == record_) section_ = 0;
+      // The copy stays well formed whatever the file's tags.
+      out += open_.End(name);
+      if (!open_.AnyOpen()) section_ = 0;
       break;
     default: break;
   }
+}
+
+void SectionCopy::Finish(ExchangeTables& tables) {
+  if (section_ != 0) tables.carriedSections[section_] += open_.CloseAll();
+  section_ = 0;
 }
 
 }  // namespace borlex

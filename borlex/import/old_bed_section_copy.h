@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "borlex/import/old_bed_mapping.h"
 #include "common/element_reader.h"
 #include "common/record_tables.h"
 
@@ -19,13 +20,19 @@ class SectionCopy {
   // Looks at the next token of a file of formatCode; the lines of a carried
   // section are appended to tables.carriedSections at its number, and the
   // root element marks the tables as read from an exchange file (row 0).
-  void Take(const XmlToken& t, int formatCode, ExchangeTables& tables);
+  // An element the current records do not hold is counted in unplaced.
+  void Take(const XmlToken& t, int formatCode, ExchangeTables& tables, UnplacedValues& unplaced);
+  // After the last token of a file: a record the file left open is closed.
+  void Finish(ExchangeTables& tables);
   // Before another file.
-  void Reset() { section_ = 0; }
+  void Reset() {
+    section_ = 0;
+    open_.Clear();
+  }
 
  private:
-  int section_ = 0;     // the section of the record being copied; 0 none
-  std::string record_;  // its current element name
+  int section_ = 0;  // the section of the record being copied; 0 none
+  TagBalance open_;  // the elements open in it, the record first
 };
 
 // The carried section whose start tag names element; 0 for any other.
