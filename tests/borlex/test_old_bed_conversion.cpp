@@ -151,6 +151,13 @@ class OldBedConversionTest : public BorlexTest {
     plat::fs::ReadWholeFile(path, saved);
     return saved;
   }
+  // Well formed by xmllint, read as CP932 (the files hold its extensions).
+  bool WellFormed(const std::string& bytes) {
+    const std::string host = plat::fs::ToHostPath("C:\\in\\wellformed.xml");
+    plat::fs::WriteWholeFile("C:\\in\\wellformed.xml",
+                             StrReplaceAll(bytes, "encoding=\"Shift_JIS\"", "encoding=\"CP932\""));
+    return std::system(("xmllint --noout '" + host + "' 2>/dev/null").c_str()) == 0;
+  }
 };
 
 // What the conversion still loses, each for a reason of its own: a reading
@@ -178,6 +185,7 @@ TEST_F(OldBedConversionTest, EveryValueReachesItsCurrentElement) {
     const std::string saved = OpenAndSave(f.name, source, r);
     const std::vector<ui::MessageBoxRequest> messages = fe.Messages();
     ASSERT_TRUE(r.written);
+    EXPECT_TRUE(WellFormed(saved));
     Measure m;
     MeasureFile(f, source, saved, m);
     std::printf("%-52s %5d values, %5d carried, %4d without a place\n", f.name, m.values, m.carried, m.unplaced);
