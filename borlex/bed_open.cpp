@@ -11,6 +11,7 @@
 #include "common/strings.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
+#include "borlex/import/file_standards.h"
 #include "borlex/import/import_dispatch.h"
 #include "borlex/import/old_bed_reader.h"
 #include "common/element_reader.h"
@@ -36,6 +37,9 @@ bool IsLogCode(int code) {
   return code == kFormatJacicRock || code == kFormatJacicLandslide || code == kFormatJacicSoil ||
          code == kFormatTivra || code == kFormatJacicHarbour;
 }
+
+// An exchange file of an earlier (or unknown) version, read by the import.
+bool IsOlderExchangeFile(int code) { return code >= 110 && code <= 209 && code != kFormatBed500; }
 
 // What the file dialog gave: the path, the name, the folder before the name.
 struct Chosen {
@@ -268,9 +272,13 @@ bool SplitCurrentBedFile(std::string_view text) {
     if (!joining.empty()) out += "\r\n";
     joining = {};
   };
+  // The tags are written balanced, whatever the file's: a mistaken end tag
+  // never makes the saved file unreadable.
+  TagBalance balance;
   auto flush = [&] {
     endJoinedLine();
-    if (current > 0) contents[current] = std::move(out);
+    if (current > 0) contents[current] = std::move(out) + balance.CloseAll();
+    balance.Clear();
     current = 0;
     out.clear();
   };
@@ -304,8 +312,15 @@ bool SplitCurrentBedFile(std::string_view text) {
     }
     if (j <= 2 && t.kind == XmlToken::Kind::Start && t.name == coreInfo) continue;
     if (current == 0) continue;
+    // A tag whose name we cannot write again is left out with its value.
+    if (t.kind != XmlToken::Kind::Text && t.kind != XmlToken::Kind::Special && !IsCleanTagName(t.name)) continue;
     const bool element = t.kind == XmlToken::Kind::Element || t.kind == XmlToken::Kind::Empty;
     if (!(element && t.name == joining)) endJoinedLine();
+    if (t.kind == XmlToken::Kind::End) {
+      out += balance.End(t.name);
+      continue;
+    }
+    if (t.kind == XmlToken::Kind::Start) balance.Start(t.name);
     if (SectionTable[current].judgeTable) {
       std::string lines;
       AppendTokenLines(lines, t);
@@ -328,7 +343,7 @@ bool TakeHeaderFromFile(std::string_view text) {
   RecordValues values = ParseSingleRecord(HeaderFragmentLines, text);
   for (std::string& v : values) v = CleanEnteringText(v);
   if (values[0].empty()) values[0] = "1";
-  return WriteSectionFile(0, ComposeRecord(HeaderFragmentLines, values));
+  return WriteSectionFile(0, WithFileStandards(ComposeRecord(HeaderFragmentLines, values), text));
 }
 
 void OpenBoringExchangeFile(ui::Dialog& hub) {
@@ -357,8 +372,10 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
   } else if (code >= 1 && HasImportReader(code)) {
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
-    // The import writes every section's work file: no reset before it.
+    // The import writes every section's work file: no reset before it. An
+    // older exchange file's header (publication flag, standards) is kept.
     if (!ImportText(code, std::string_view(bytes).substr(from))) return failed();
+    if (IsOlderExchangeFile(code) && !TakeHeaderFromFile(bytes)) return failed();
     hub.SetDlgItemText(1006, c.path);
     if (code == kFormatBedOther) ui::MessageBoxId(kMsgUnknownDtdVersion);
     else if (IsLogCode(code)) ui::MessageBoxId(kMsgLogFileNotExchange);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "borlex/import/file_standards.h"
 #include "common/message_ids.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
@@ -53,8 +54,13 @@ void CBasicInfoDlg::OnKillFocusCode() {
 void CBasicInfoDlg::OnOK() {
   RecordValues values = {GetDlgItemText(kCode), GetDlgItemText(kRemark)};
   if (values[0].empty()) values[0] = "1";
-  // A fragment that cannot be written is reported and the page stays open.
-  if (!plat::fs::WriteWholeFile(SectionWorkFilePath(0), ComposeRecord(HeaderFragmentLines, values))) {
+  // The standards the fragment states (an older file's own) stay: the page
+  // does not show them. A fragment that cannot be written is reported and
+  // the page stays open.
+  std::string before;
+  plat::fs::ReadWholeFile(SectionWorkFilePath(0), before);
+  if (!plat::fs::WriteWholeFile(SectionWorkFilePath(0),
+                                WithFileStandards(ComposeRecord(HeaderFragmentLines, values), before))) {
     ui::MessageBoxId(kMsgCannotSave);
     return;
   }

@@ -346,4 +346,42 @@ bool XmlAttribute(std::string_view attributes, std::string_view name, std::strin
   return false;
 }
 
+bool IsCleanTagName(std::string_view name) {
+  if (name.empty() || CleanEnteringText(name, false) != name) return false;
+  for (std::size_t p = 0; p < name.size(); p += plat::CharLength(name, p)) {
+    const unsigned char c = static_cast<unsigned char>(name[p]);
+    // The user-defined characters (lead bytes F0 to F9) are no name characters.
+    if (plat::CharLength(name, p) != 1) {
+      if (c >= 0xF0 && c <= 0xF9) return false;
+      continue;
+    }
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == '-' || c == '.' || c >= 0xA1;  // half-width katakana
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::string TagBalance::End(std::string_view name) {
+  std::string lines;
+  for (std::size_t depth = open_.size(); depth-- > 0;) {
+    if (open_[depth] != name) continue;
+    while (open_.size() > depth) {
+      lines += "</" + open_.back() + ">\r\n";
+      open_.pop_back();
+    }
+    break;
+  }
+  return lines;
+}
+
+std::string TagBalance::CloseAll() {
+  std::string lines;
+  while (!open_.empty()) {
+    lines += "</" + open_.back() + ">\r\n";
+    open_.pop_back();
+  }
+  return lines;
+}
+
 }  // namespace borlex

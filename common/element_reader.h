@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace borlex {
 
@@ -61,5 +62,28 @@ std::string XmlValueText(std::string_view raw);
 // The value of attribute name in a tag's attribute text (double or single
 // quotes, blanks around "="); false when it is not there.
 bool XmlAttribute(std::string_view attributes, std::string_view name, std::string& value);
+
+// Whether an outside file's tag name can be written into a file of ours as
+// it stands: whole CP932 characters but the user-defined ones, and of the
+// single-byte ones only letters, digits, "_", "-", "." and half-width kana.
+bool IsCleanTagName(std::string_view name);
+
+// The start and end tags of an outside file, as we write them again, kept
+// balanced: an end tag closes its element and those left open inside it,
+// one that closes nothing open is dropped, and what the file leaves open is
+// closed at the end. Each tag is written as a line "</name>" + CR LF.
+class TagBalance {
+ public:
+  void Start(std::string_view name) { open_.emplace_back(name); }
+  // The end-tag lines an end tag of name gives ("" when it closes nothing).
+  std::string End(std::string_view name);
+  // The end-tag lines of every element still open.
+  std::string CloseAll();
+  bool AnyOpen() const { return !open_.empty(); }
+  void Clear() { open_.clear(); }
+
+ private:
+  std::vector<std::string> open_;
+};
 
 }  // namespace borlex

@@ -96,8 +96,8 @@ bool SameDepth(const std::string& a, const std::string& b) {
 }
 
 void SortGeologyRows(RecordTables& t, int count) { SortRows(t.A, count, kGeologyRows, 11); }
-void SortHoleRows(RecordTables& t, int count) { SortRows(t.H, count, kHoleRows, 7); }
-void SortDrillingRows(RecordTables& t, int count) { SortRows(t.J, count, kDrillingRows, 11); }
+void SortHoleRows(RecordTables& t, int count) { SortRows(t.H, count, kHoleRows, t.H.Cols() - 1); }
+void SortDrillingRows(RecordTables& t, int count) { SortRows(t.J, count, kDrillingRows, t.J.Cols() - 1); }
 void SortCoreLengthRows(RecordTables& t, int count) { SortRows(t.o, count, kCoreLengthRows, 4); }
 void SortClassificationRows(RecordTables& t, int count) { SortRows(t.S, count, kClassificationRows, 9); }
 
@@ -385,7 +385,8 @@ void ImportPostProcess(int formatCode, RecordTables& t, int& densityConsistencyK
         SortCoreLengthRows(t);
         SortClassificationRows(t);
         MarkFirstAndLastCoreLengthRows(t);
-        ConvertClassCodes(t);
+        // The classification codes stay numeric: the current version and
+        // the file's own judgement tables refer to them so.
         FillObservationStartDepths(t);
       }
       return;

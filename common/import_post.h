@@ -35,8 +35,8 @@ bool SameDepth(const std::string& a, const std::string& b);
 // below 0 sorts the present rows (column 1 numeric) from row 1; counts are
 // clipped to the table's row limit.
 void SortGeologyRows(RecordTables& t, int count);              // A, columns 1..11, 200 rows
-void SortHoleRows(RecordTables& t, int count = -1);            // H, columns 1..7, 100 rows
-void SortDrillingRows(RecordTables& t, int count = -1);        // J, columns 1..11, 200 rows
+void SortHoleRows(RecordTables& t, int count = -1);            // H, every column from 1, 100 rows
+void SortDrillingRows(RecordTables& t, int count = -1);        // J, every column from 1, 200 rows
 void SortCoreLengthRows(RecordTables& t, int count = -1);      // o, columns 1..4, 250 rows
 void SortClassificationRows(RecordTables& t, int count = -1);  // S, columns 1..9, 300 rows
 

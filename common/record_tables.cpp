@@ -33,7 +33,7 @@ void TextTable::Clear(int r0, int r1, int c0, int c1) {
 }
 
 RecordTables::RecordTables(int casingRows, int waterLevelRows)
-    : T(casingRows, 3), W(waterLevelRows + 2, 9), w(waterLevelRows + 2, 9) {}
+    : T(casingRows, 3), W(waterLevelRows + 2, 11), w(waterLevelRows + 2, 9) {}
 
 void ClearBoringTable_Z(RecordTables& t) { t.Z.Clear(0, 120, 0, 0); }
 void ClearBoringTable_A(RecordTables& t) { t.A.Clear(1, 200, 1, 11); }
@@ -107,7 +107,16 @@ void ClearRecordTables(RecordTables& t) {
   t.Y.Clear(1, 200, 1, 4);
 }
 
-void ClearExchangeTables(ExchangeTables& t) { ClearRecordTables(t); }
+void ClearExchangeTables(ExchangeTables& t) {
+  ClearRecordTables(t);
+  t.carriedSections.Clear(0, t.carriedSections.Rows() - 1, 0, 0);
+  t.titleFields.Clear(0, t.titleFields.Rows() - 1, 0, 0);
+  // The columns only an older exchange file fills.
+  t.H.Clear(1, t.H.RowLimit(), 8, 8);
+  t.J.Clear(1, t.J.RowLimit(), 12, 14);
+  t.W.Clear(1, t.W.RowLimit(), 9, 10);
+  t.e.Clear(1, t.e.RowLimit(), 4, 5);
+}
 
 int CountGeologyRows(const RecordTables& t) {
   int n = 0;

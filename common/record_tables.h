@@ -70,14 +70,14 @@ struct RecordTables {
   TextTable E{kSampleRows + 2, 7};  // samples
   TextTable F{kFreeRows + 2, 6};   // free information
   TextTable G{kOtherTestRows + 2, 9};  // other in-situ and loading tests
-  TextTable H{kHoleRows + 2, 8};  // hole diameter, wall protection, core tube and bit
+  TextTable H{kHoleRows + 2, 9};  // hole diameter, wall protection, core tube and bit
   TextTable V{22, 5};   // fault and crush zones
   TextTable v{32, 4};   // crush degree
   TextTable I{27, 3};   // engineering soil classification
-  TextTable J{kDrillingRows + 2, 12}; // drilling records
+  TextTable J{kDrillingRows + 2, 15}; // drilling records
   TextTable K{kObservationRows + 2, 6};  // observation notes
   TextTable r{kTracerRows + 2, 4};   // tracer groundwater-flow logging
-  TextTable e{202, 4};  // relative density and consistency
+  TextTable e{202, 6};  // relative density and consistency
   TextTable N{kAgeRows + 2, 4};   // geologic ages
   TextTable n{kAgeRows + 2, 4};   // strata and rock bodies
   TextTable O{kCoreLengthRows + 2, 5};  // core recovery
@@ -90,7 +90,7 @@ struct RecordTables {
   TextTable S{kClassificationRows + 2, 10}; // rock and core classifications
   TextTable T;          // casing
   TextTable U{22, 4};   // measuring instruments
-  TextTable W{kWaterLevelRows + 2, 9};   // groundwater levels
+  TextTable W{kWaterLevelRows + 2, 11};   // groundwater levels
   TextTable w{kWaterLevelRows + 2, 9};   // second water-level table
   TextTable Y{202, 5};  // remarks
 };
@@ -101,6 +101,13 @@ struct ExchangeTables : RecordTables {
   ExchangeTables() : RecordTables(22, kExchangeWaterLevelRows) {}
   TextTable X{3, 2};
   TextTable t{2, 2};
+  // The sections an older exchange file holds in the current form (its own
+  // judgement tables, for one): their work-file lines by section number;
+  // row 0 is "1" once the tables are read from an exchange file.
+  TextTable carriedSections{56, 1};
+  // An older exchange file's title values by the field number of the
+  // current title record (1..62).
+  TextTable titleFields{64, 1};
 };
 
 // Borlex's tables, one set for the whole run.

@@ -151,8 +151,13 @@ int ClassInTens(const std::string& code) {
   const int n = plat::ParseInt(code);
   return n >= 1 && n <= 5 ? n * 10 : n;
 }
-std::string RelativeDensity(const std::string& code) { return ConvertRdColumn(std::to_string(ClassInTens(code))); }
-std::string RelativeConsistency(const std::string& code) { return ConvertRcColumn(std::to_string(ClassInTens(code))); }
+// A code outside the classes (9, other) is kept as the file gives it.
+std::string ClassColumn(const std::string& code, std::string (*convert)(const std::string&)) {
+  const std::string column = convert(std::to_string(ClassInTens(code)));
+  return column.empty() && ClassInTens(code) != 0 ? code : column;
+}
+std::string RelativeDensity(const std::string& code) { return ClassColumn(code, ConvertRdColumn); }
+std::string RelativeConsistency(const std::string& code) { return ClassColumn(code, ConvertRcColumn); }
 
 // A note's line breaks are the two characters "\n" in the file.
 std::string NoteText(const std::string& text) { return StoredNoteToText(text); }
@@ -174,22 +179,10 @@ bool LugeonDetailNumeric(const OldBedReaderState& r) {
 // Converts the buffer copy that the close writes from.
 using BufferPrep = void (*)(OldBedRowBuffer& b, const OldBedReaderState& r);
 
-// The symbol of the first judgement pair whose code equals a numeric code;
-// the code itself when none does.
-std::string SymbolOfCode(const std::string& code, const JudgementCodeBuffer& codes) {
-  if (!Numeric(code)) return code;
-  const int value = plat::ParseInt(code);
-  for (int i = 1; i <= kJudgementPairs && Numeric(codes[i].code); ++i)
-    if (plat::ParseInt(codes[i].code) == value) return codes[i].symbol;
-  return code;
-}
-
 // Penetrations in millimetres (4.00 on) to whole centimetres.
 void MillimetresToCentimetres(OldBedRowBuffer& b, const OldBedReaderState&) {
   for (int n : {3, 5, 7, 9}) b[n] = plat::Format("%.0f", std::trunc(plat::ParseNumber(b[n]) * 0.1) + 0.0);
 }
-
-void CrushDegreeSymbol(OldBedRowBuffer& b, const OldBedReaderState& r) { b[3] = SymbolOfCode(b[3], r.codes); }
 
 // ---- Closes that are not a row of cells ---------------------------------------
 
@@ -254,6 +247,7 @@ constexpr CellWrite kNoteCells[] = {
 constexpr CellWrite kSptCells[] = {
     {&RT::C, 1, Buf<1>},     {&RT::C, 2, Join<8, 9>}, {&RT::C, 3, Pair<2, 3>},
     {&RT::C, 4, Pair<4, 5>}, {&RT::C, 5, Pair<6, 7>}, {&RT::C, 6, Lit<"0">},
+    {&RT::C, 7, Buf<10>},
 };
 
 constexpr CellWrite kLugeonCells[] = {
@@ -262,8 +256,10 @@ constexpr CellWrite kLugeonCells[] = {
     {&RT::P, 8, Buf<8>},  {&RT::P, 9, Conv<ConvertTwoToEight, 9>},
 };
 
+// Columns 4 and 5 keep the states the file names.
 constexpr CellWrite kDensityCells[] = {
-    {&RT::e, 1, Buf<1>}, {&RT::e, 2, Conv<RelativeDensity, 2>}, {&RT::e, 3, Conv<RelativeConsistency, 3>}};
+    {&RT::e, 1, Buf<1>}, {&RT::e, 2, Conv<RelativeDensity, 2>}, {&RT::e, 3, Conv<RelativeConsistency, 3>},
+    {&RT::e, 4, Buf<4>}, {&RT::e, 5, Buf<5>}};
 
 constexpr CellWrite kSampleCells[] = {
     {&RT::E, 1, Buf<1>}, {&RT::E, 2, Buf<2>}, {&RT::E, 3, Buf<3>},
@@ -293,6 +289,8 @@ constexpr CellWrite kWaterLevelCells[] = {
     {&RT::W, 3, Buf<3>},
     {&RT::W, 4, Lit<"7">},
     {&RT::W, 7, Conv<YearOf, 2>},
+    {&RT::W, 9, Buf<4>},
+    {&RT::W, 10, Buf<5>},
     {&RT::w, 1, Buf<1>},
     {&RT::w, 2, Conv<NormalizeOldDate, 2>},
     {&RT::w, 3, Conv<NegatedLevel, 1>},
@@ -303,20 +301,31 @@ constexpr CellWrite kWaterLevelCells[] = {
     {&RT::w, 8, Lit<"">},
 };
 
+// The remark the file gives; the kind code's name when it gives none.
+bool WaterLevelRemark(std::string& out, const CloseRow& in) {
+  out = in.b[6].empty() ? ConvertWaterLevelKind(in.b[3]) : in.b[6];
+  return true;
+}
+
+// Columns 9 and 10 keep the drilling condition (code and name).
 constexpr CellWrite kWaterLevelWithKindCells[] = {
     {&RT::W, 1, Conv<NegatedLevel, 1>}, {&RT::W, 2, Conv<NormalizeOldDate, 2>},
-    {&RT::W, 3, Conv<ConvertWaterLevelKind, 3>}, {&RT::W, 4, Lit<"7">}, {&RT::W, 7, Conv<YearOf, 2>},
+    {&RT::W, 3, WaterLevelRemark},      {&RT::W, 4, Lit<"7">},
+    {&RT::W, 7, Conv<YearOf, 2>},       {&RT::W, 9, Buf<4>},
+    {&RT::W, 10, Buf<5>},
 };
 
-constexpr CellWrite kDrillingCells[] = {
-    {&RT::J, 1, Buf<1>}, {&RT::J, 2, Conv<NormalizeOldDate, 2>}, {&RT::J, 10, Lit<"1">}};
+// Columns 12 and 13 keep the year of the date and the casing depth.
+constexpr CellWrite kDrillingCells[] = {{&RT::J, 1, Buf<1>},           {&RT::J, 2, Conv<NormalizeOldDate, 2>},
+                                        {&RT::J, 10, Lit<"1">},        {&RT::J, 12, Conv<YearOf, 2>},
+                                        {&RT::J, 13, Buf<3>}};
 
 constexpr CellWrite kFaultZoneCells[] = {
     {&RT::V, 1, Buf<1>}, {&RT::V, 2, Buf<2>}, {&RT::V, 3, Conv<CrushTypeName, 3>}, {&RT::V, 4, Lit<"48">}};
 
 constexpr CellWrite kHoleCells[] = {
     {&RT::H, 1, Buf<1>}, {&RT::H, 2, Buf<2>}, {&RT::H, 3, Conv<ConvertToBCode, 3>}, {&RT::H, 4, Buf<4>},
-    {&RT::H, 7, PresenceBits<2, 2, 3, 4, 4, 8>},
+    {&RT::H, 7, PresenceBits<2, 2, 3, 4, 4, 8>}, {&RT::H, 8, Buf<5>},
 };
 
 constexpr CellWrite kCoreTubeCells[] = {{&RT::H, 6, CoreTubeAndBit}, {&RT::H, 7, CoreTubeBitFlag}};
@@ -327,7 +336,7 @@ constexpr CellWrite kRotationCells[] = {{&RT::J, 5, Buf<2>}, {&RT::J, 10, OrBits
 
 constexpr CellWrite kWaterFeedCells[] = {
     {&RT::J, 6, Buf<2>}, {&RT::J, 7, Buf<3>}, {&RT::J, 8, Buf<4>}, {&RT::J, 9, Conv<ConvertToWCode, 5>},
-    {&RT::J, 10, AddPresenceBits<6, 16, 7, 32, 8, 64, 9, 128>},
+    {&RT::J, 10, AddPresenceBits<6, 16, 7, 32, 8, 64, 9, 128>}, {&RT::J, 14, Buf<6>},
 };
 
 constexpr CellWrite kCoreRecoveryCells[] = {
@@ -381,7 +390,7 @@ const CloseRule kCloseRules[] = {
     {1037, M::kMergeByDepth, &RT::o, kRqdCells, B1AndB2Numeric},
     {1038, M::kAppend, nullptr, kCoreMassCells},
     {1051, M::kCustom, nullptr, {}, B1NumericB2Filled, nullptr, AddJudgementPair},
-    {1052, M::kAppend, nullptr, kCrushDegreeCells, B1Numeric, CrushDegreeSymbol},
+    {1052, M::kAppend, nullptr, kCrushDegreeCells},
     {1053, M::kAppend, nullptr, kCasingCells},
     {1054, M::kAppend, nullptr, kInstrumentCells},
     {1055, M::kCustom, nullptr, {}, B1Numeric, nullptr, StoreTracerTimes},
@@ -466,7 +475,9 @@ void CloseJudgementRow(OldBedReaderState& r) {
 void CloseClassificationData(int kind, OldBedReaderState& r, ExchangeTables& t) {
   constexpr int kPresenceColumn = 9;
   if (r.storedFields == 0 || !B1Numeric(r)) return;
-  const std::string value = SymbolOfCode(r.buffer[2], r.codes);
+  // The code stays as the file gives it: it refers to the file's own
+  // judgement table, which is carried with it, or to the standard's list.
+  const std::string& value = r.buffer[2];
   const int column = OldBedKind(kind).sColumn;
   bool isNew = false;
   const int row = OldBedRowByDepth(t.S, r.buffer[1], r.rowLimit, &isNew);

@@ -11,8 +11,10 @@
 #include "common/element_reader.h"
 #include "common/strings.h"
 #include "borlex/import/old_bed_close.h"
+#include "borlex/import/old_bed_mapping.h"
 #include "borlex/import/old_bed_tables.h"
 #include "borlex/import/old_value_converters.h"
+#include "borlex/sections/record_formats.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"
 
@@ -428,13 +430,28 @@ void StoreTitleValue(const OldBedTitleField& f, const std::string& value, Exchan
   }
 }
 
+// Every title element of the current version also keeps its value, under
+// its current name, for the title writer: the fields the cells above have no
+// room for (codes, counts, machines) come through whole. A repeated element
+// (the local coordinates) takes the next field of its name.
+void CarryTitleValue(int formatCode, const std::string& element, const std::string& value, ExchangeTables& t) {
+  if (value.empty()) return;
+  const std::string_view name = CurrentElementOf(formatCode, element);
+  for (int f = 1; f <= kTitleFieldCount; ++f)
+    if (TitleTagTable.FieldAt(f).text == name && t.titleFields[f].empty()) {
+      t.titleFields[f] = value;
+      return;
+    }
+}
+
 // Title elements go straight into their cells, empty values too; every
 // element is looked up in the whole table.
-void ReadTitle(std::string L, ExchangeTables& t) {
+void ReadTitle(std::string L, int formatCode, ExchangeTables& t) {
   if (L.size() < 2) return;
   for (int n = 0; n < kTitleElements && L.size() >= 2; ++n) {
     std::string tag = GetElementText(L, "<", ">");
     const std::string emptyTag = GetElementText(L, "<", "/>");
+    if (emptyTag.empty()) CarryTitleValue(formatCode, tag, plat::XmlUnescape(GetElementText(L, ">", "<")), t);
     for (const OldBedTitleField& f : OldBedTitleFields()) {
       if (f.element == tag) {
         StoreTitleValue(f, plat::XmlUnescape(GetElementText(L, ">", "<")), t);
@@ -462,6 +479,8 @@ void ResetForFile(OldBedReaderState& r) {
   r.bufferWidth = kRootBufferWidth;
   r.missingTables = 0;
   r.leftOut.clear();
+  r.carriedSections.Reset();
+  r.unplaced.clear();
 }
 
 // Rows of the classification kind last seen: judgement rows while its data
@@ -488,7 +507,7 @@ void ReadLine(std::string_view raw, int formatCode, OldBedReaderState& r, Exchan
   }
   ApplyStartTags(line, formatCode, r);
   if (r.state == kTitleState) {
-    ReadTitle(line, t);
+    ReadTitle(line, formatCode, t);
   } else if (r.state >= kFirstClassState && r.state <= kLastClassState) {
     ReadClassification(line, r, t);
   } else if (const OldBedSection* s = FindOldBedSection(r.state)) {
@@ -516,6 +535,20 @@ void ElementLine(const XmlToken& t, std::string& out) {
   }
 }
 
+// Element by element, whatever the text's layout: each element is read as
+// the line a file written one element per line would hold.
+void ReadElements(std::string_view text, int formatCode, OldBedReaderState& reader, ExchangeTables& tables) {
+  ElementReader elements(text);
+  XmlToken t;
+  std::string line;
+  while (elements.Next(t)) {
+    reader.carriedSections.Take(t, formatCode, tables, reader.unplaced);
+    CountIfUnplaced(t, formatCode, reader.unplaced);
+    ElementLine(t, line);
+    if (!line.empty()) ReadLine(line, formatCode, reader, tables);
+  }
+}
+
 }  // namespace
 
 int ImportOldBedLine(const std::string& line, int formatCode) {
@@ -523,7 +556,7 @@ int ImportOldBedLine(const std::string& line, int formatCode) {
 }
 
 int ImportOldBedLine(const std::string& line, int formatCode, OldBedReaderState& reader, ExchangeTables& tables) {
-  ImportOldBedText(line, formatCode, reader, tables);
+  ReadElements(line, formatCode, reader, tables);
   return 0;
 }
 
@@ -532,21 +565,21 @@ void ImportOldBedText(std::string_view text, int formatCode) {
 }
 
 void ImportOldBedText(std::string_view text, int formatCode, OldBedReaderState& reader, ExchangeTables& tables) {
-  // Element by element, whatever the file's layout: each element is read as
-  // the line a file written one element per line would hold.
-  ElementReader elements(text);
-  XmlToken t;
-  std::string line;
-  while (elements.Next(t)) {
-    ElementLine(t, line);
-    if (!line.empty()) ReadLine(line, formatCode, reader, tables);
-  }
+  ReadElements(text, formatCode, reader, tables);
+  reader.carriedSections.Finish(tables);
 }
 
 std::string OldBedLeftOutReport(const OldBedReaderState& reader) {
-  if (reader.leftOut.empty()) return std::string();
-  std::string text = "表に入りきらないため読み込めなかったデータがあります.\n";
-  for (const auto& [state, entry] : reader.leftOut) text += plat::Format("　%s %d件\n", entry.first.c_str(), entry.second);
+  std::string text;
+  if (!reader.leftOut.empty()) {
+    text += "表に入りきらないため読み込めなかったデータがあります.\n";
+    for (const auto& [state, entry] : reader.leftOut)
+      text += plat::Format("　%s %d件\n", entry.first.c_str(), entry.second);
+  }
+  if (!reader.unplaced.empty()) {
+    text += "現行の形式に入れる所がないため読み込めなかったデータがあります.\n";
+    for (const auto& [element, count] : reader.unplaced) text += plat::Format("　%s %d件\n", element.c_str(), count);
+  }
   return text;
 }
 

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include "borlex/import/old_bed_mapping.h"
+#include "borlex/import/old_bed_section_copy.h"
 #include "common/record_tables.h"
 
 namespace borlex {
@@ -46,6 +48,9 @@ struct OldBedReaderState {
   std::map<int, std::pair<std::string, int>> leftOut;
   OldBedRowBuffer buffer;
   JudgementCodeBuffer codes;
+  SectionCopy carriedSections;
+  // Values of the file the current version has no place for, by element.
+  UnplacedValues unplaced;
 };
 
 // Counts a record of the current section that its table could not take.
@@ -68,8 +73,9 @@ int ImportOldBedLine(const std::string& line, int formatCode, OldBedReaderState&
 void ImportOldBedText(std::string_view text, int formatCode);
 void ImportOldBedText(std::string_view text, int formatCode, OldBedReaderState& reader, ExchangeTables& tables);
 
-// After a file: which kinds of records did not fit their tables and how many;
-// "" when all fitted.
+// After a file: which kinds of records did not fit their tables and how many,
+// and which values the current version has no place for, by element and
+// count; "" when nothing was left out.
 std::string OldBedLeftOutReport(const OldBedReaderState& reader);
 
 // The name of a fault-zone property code 1..6; "" for any other value.

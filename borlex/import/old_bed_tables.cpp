@@ -150,7 +150,7 @@ constexpr OldBedField kSptMillimetres[] = {
     {"標準貫入試験_200_300貫入量", 7},
     {"標準貫入試験_合計打撃回数", 8},
     {"標準貫入試験_合計貫入量", 9},
-    {"標準貫入試験_備考", kIgnored},
+    {"標準貫入試験_備考", 10},
     {"/標準貫入試験", kRecordClose},
 };
 
@@ -165,7 +165,7 @@ constexpr OldBedField kSptCentimetres[] = {
     {"標準貫入試験_20_30貫入量", 7},
     {"標準貫入試験_合計打撃回数", 8},
     {"標準貫入試験_合計貫入量", 9},
-    {"標準貫入試験_備考", kIgnored},
+    {"標準貫入試験_備考", 10},
     {"/標準貫入試験", kRecordClose},
 };
 
@@ -201,9 +201,9 @@ constexpr OldBedField kDensityConsistency[] = {
     {"相対密度稠度", kRecordStart},
     {"相対密度稠度_下端深度", 1},
     {"相対密度_コード", 2},
-    {"相対密度_状態", kIgnored},
+    {"相対密度_状態", 4},
     {"相対稠度_コード", 3},
-    {"相対稠度_状態", kIgnored},
+    {"相対稠度_状態", 5},
     {"/相対密度稠度", kRecordClose},
 };
 
@@ -279,8 +279,8 @@ constexpr OldBedField kStratum[] = {
 constexpr OldBedField kWaterLevel[] = {
     {"孔内水位", kRecordStart},
     {"孔内水位_測定年月日", 2},
-    {"孔内水位_削孔状況コード", kIgnored},
-    {"孔内水位_削孔状況", kIgnored},
+    {"孔内水位_削孔状況コード", 4},
+    {"孔内水位_削孔状況", 5},
     {"孔内水位_孔内水位", 1},
     {"孔内水位_水位種別備考", 3},
     {"/孔内水位", kRecordClose},
@@ -290,11 +290,11 @@ constexpr OldBedField kWaterLevel[] = {
 constexpr OldBedField kWaterLevelWithKind[] = {
     {"孔内水位", kRecordStart},
     {"孔内水位_測定年月日", 2},
-    {"孔内水位_掘削状況コード", kIgnored},
-    {"孔内水位_掘削状況", kIgnored},
+    {"孔内水位_掘削状況コード", 4},
+    {"孔内水位_掘削状況", 5},
     {"孔内水位_孔内水位", 1},
     {"孔内水位_水位種別コード", 3},
-    {"孔内水位_水位種別備考", kIgnored},
+    {"孔内水位_水位種別備考", 6},
     {"/孔内水位", kRecordClose},
 };
 
@@ -302,7 +302,7 @@ constexpr OldBedField kDrilling[] = {
     {"削孔工程", kRecordStart},
     {"削孔工程_測定年月日", 2},
     {"削孔工程_削孔深度", 1},
-    {"削孔工程_ケーシング下端深度", kIgnored},
+    {"削孔工程_ケーシング下端深度", 3},
     {"/削孔工程", kRecordClose},
 };
 
@@ -310,7 +310,7 @@ constexpr OldBedField kExcavation[] = {
     {"掘削工程", kRecordStart},
     {"掘削工程_測定年月日", 2},
     {"掘削工程_掘進深度", 1},
-    {"掘削工程_ケーシング下端深度", kIgnored},
+    {"掘削工程_ケーシング下端深度", 3},
     {"/掘削工程", kRecordClose},
 };
 
@@ -327,7 +327,7 @@ constexpr OldBedField kHoleDiameter[] = {
     {"孔径孔壁保護_下端深度", 1},
     {"孔径孔壁保護_孔径", 2},
     {"孔径孔壁保護_孔壁保護コード", 3},
-    {"孔径孔壁保護_孔壁保護方法", kIgnored},
+    {"孔径孔壁保護_孔壁保護方法", 5},
     {"孔径孔壁保護_孔壁保護実施理由", 4},
     {"/孔径孔壁保護", kRecordClose},
 };
@@ -375,7 +375,7 @@ constexpr OldBedField kWaterFeed[] = {
     {"送水条件_送水量", 3},
     {"送水条件_排水量", 4},
     {"送水条件_送水種類コード", 5},
-    {"送水条件_送水種類", kIgnored},
+    {"送水条件_送水種類", 6},
     {"/送水条件", kRecordClose},
 };
 

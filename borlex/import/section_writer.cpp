@@ -10,6 +10,7 @@
 #include "common/line_breaks.h"
 #include "common/strings.h"
 #include "borlex/import/legacy_codes.h"
+#include "borlex/import/old_bed_section_copy.h"
 #include "common/log_readers.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
@@ -118,12 +119,25 @@ void WriteTitle(WorkFile& out, const ImportSource& source) {
   v[52] = z[20];
   v[55] = z[22];
   v[58] = z[23];
+  // An older exchange file's own title values stand over what the cells
+  // give (a code kept as the file gives it, never a default over it); the
+  // mesh code is composed from the cells as above.
+  constexpr int kMeshFields[] = {27, 28, 29};
+  for (int f = 1; f <= kTitleFieldCount; ++f)
+    if (!t.titleFields[f].empty() && f != kMeshFields[0] && f != kMeshFields[1] && f != kMeshFields[2])
+      v[f] = t.titleFields[f];
 
   // The page's format holds four local coordinate blocks (fields 18 to 25);
-  // the import writes the first.
+  // the import writes the first, and the others when a file holds them.
   static const RecordFormat kImportTitle = TitleTagTable.Omitting(
       TitleTagTable.FindFixedLine("<ローカル座標>", 2), TitleTagTable.FindFixedLine("</ローカル座標>", 4) + 1);
   RecordValues values(v.begin() + 1, v.end());
+  bool moreBlocks = false;
+  for (int f = 20; f <= 25; ++f) moreBlocks = moreBlocks || !v[f].empty();
+  if (moreBlocks) {
+    out.Record(TitleTagTable, values);
+    return;
+  }
   values.erase(values.begin() + 19, values.begin() + 25);
   out.Record(kImportTitle, values);
 }
@@ -159,7 +173,9 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
     std::string nameText = name;
     if ((plat::ParseInt(a(r, 7)) & 0x100) && !a(r, 3).empty()) nameText += a(r, 3);
 
-    RecordValues values{Depth(a(r, 1)), nameText, symbol, plat::Format("%d", alternation)};
+    // The symbol an exchange file gives, else the code list's.
+    const bool fileSymbol = t.carriedSections[0] == "1" && !a(r, 8).empty();
+    RecordValues values{Depth(a(r, 1)), nameText, fileSymbol ? a(r, 8) : symbol, plat::Format("%d", alternation)};
     AddCodeSet(values, group, code);
     std::string code2, symbol2;
     int group2 = 0;
@@ -265,15 +281,22 @@ void WriteLugeonDetail(WorkFile& out, const ImportSource& source) {
 // ---- Section 11 ------------------------------------------------------------
 
 void DensityConsistencyBlock(WorkFile& out, const std::string& depth, const std::string& density,
-                             const std::string& consistency) {
-  out.Record(DensityConsistencyTagTable, {depth, density, "", consistency, ""});
+                             const std::string& consistency, const std::string& densityState = "",
+                             const std::string& consistencyState = "") {
+  out.Record(DensityConsistencyTagTable, {depth, density, densityState, consistency, consistencyState});
+}
+
+// A class column ("rd3") as its code; a code the file gave stays as it is.
+std::string ClassCodeOf(const std::string& cell, std::string (*convert)(const std::string&)) {
+  return Numeric(cell) ? cell : convert(cell);
 }
 
 void WriteDensityConsistencyRows(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& e = t.e;
   for (int r = 1; r <= e.RowLimit() && Numeric(e(r, 1)); ++r)
-    DensityConsistencyBlock(out, Depth(e(r, 1)), ConvertDensityColumn(e(r, 2)), ConvertConsistencyColumn(e(r, 3)));
+    DensityConsistencyBlock(out, Depth(e(r, 1)), ClassCodeOf(e(r, 2), ConvertDensityColumn),
+                            ClassCodeOf(e(r, 3), ConvertConsistencyColumn), e(r, 4), e(r, 5));
 }
 
 // The two lists of the depth relation merged in depth order; entries within
@@ -384,7 +407,7 @@ void WriteWaterLevels(WorkFile& out, const ImportSource& source) {
     const std::string year = plat::ParseInt(w(r, 7)) >= 1900 ? w(r, 7) : "0000";
     const std::string date = plat::Format("%s-%02d-%02d", year.c_str(), plat::ParseInt(Before(w(r, 2), "/")),
                                           plat::ParseInt(After(w(r, 2), "/")));
-    out.Record(WaterLevelTagTable, {date, "", "", Depth(w(r, 1)), w(r, 3)});
+    out.Record(WaterLevelTagTable, {date, w(r, 9), w(r, 10), Depth(w(r, 1)), w(r, 3)});
   }
 }
 
@@ -395,7 +418,10 @@ void WriteDrillingProcess(WorkFile& out, const ImportSource& source) {
     const int month = plat::ParseInt(Before(j(r, 2), "/"));
     const int day = plat::ParseInt(After(j(r, 2), "/"));
     if (month <= 0 && day <= 0) continue;
-    out.Record(DrillingProcessTagTable, {plat::Format("0000-%02d-%02d", month, day), Depth(j(r, 1)), ""});
+    // The year a file gives is kept (column 12); a log holds month and day only.
+    const std::string year = plat::ParseInt(j(r, 12)) >= 1900 ? j(r, 12) : "0000";
+    out.Record(DrillingProcessTagTable,
+               {plat::Format("%s-%02d-%02d", year.c_str(), month, day), Depth(j(r, 1)), j(r, 13)});
   }
 }
 
@@ -403,7 +429,7 @@ void WriteHoleDiameters(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& h = t.H;
   for (int r = 1; r <= h.RowLimit() && Numeric(h(r, 1)); ++r)
-    out.Record(QxTagTable[0], {Depth(h(r, 1)), h(r, 2), ConvertWallProtectionCode(h(r, 3)), "", h(r, 4)});
+    out.Record(QxTagTable[0], {Depth(h(r, 1)), h(r, 2), ConvertWallProtectionCode(h(r, 3)), h(r, 8), h(r, 4)});
 }
 
 // Sections of a lower depth and one value: rows with a depth, skipping those
@@ -454,7 +480,7 @@ void WriteWaterFeed(WorkFile& out, const ImportSource& source) {
   for (int r = 1; r <= j.RowLimit() && Numeric(j(r, 1)); ++r) {
     if (j(r, 6).empty() && j(r, 7).empty() && j(r, 8).empty() && j(r, 9).empty()) continue;
     out.Record(QxTagTable[1], {Depth(j(r, 1)), Numeric(j(r, 6)) ? Real("%.1f", j(r, 6)) : std::string(), j(r, 7),
-                               j(r, 8), ConvertWaterSupplyCode(j(r, 9)), ""});
+                               j(r, 8), ConvertWaterSupplyCode(j(r, 9)), j(r, 14)});
   }
 }
 
@@ -652,6 +678,15 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
 }
 
 std::string ComposeImportedSection(int section, const ExchangeTables& t, int densityConsistencyKind) {
+  // A section an older exchange file holds in the current form is carried
+  // as it stands, and only so: the tables' rows of such a section (loading
+  // tests as other tests, classifications merged by depth) would repeat or
+  // remake it. 工学的地質区分名現場土質名 is carried from 3.00 on only.
+  constexpr int kGeologySection = 2;
+  const bool fromExchangeFile = t.carriedSections[0] == "1";
+  if (IsCarriedSection(section) &&
+      (!t.carriedSections[section].empty() || (fromExchangeFile && section != kGeologySection)))
+    return t.carriedSections[section];
   WorkFile out;
   const SectionInfo* info = FindSection(section);
   // A section without a writer gets an empty file.

@@ -200,7 +200,11 @@ TEST_F(BedOpenTest, AFileWrittenOnOneLineAfterItsRootTagIsRecognised) {
   std::string src = std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/bed/BOREHOLE_KIK-NET_BED10121000020023.xml";
   ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\kik.xml", ReadHost(src)));
   EXPECT_EQ(Press(1034, "C:\\in\\kik.xml"), "C:\\in\\kik.xml");
-  EXPECT_EQ(Ids(), std::vector<std::string>{"4007"});
+  // The older version's message, then what the current one has no place for.
+  EXPECT_EQ(Ids(), (std::vector<std::string>{"4007",
+                                             "現行の形式に入れる所がないため読み込めなかったデータがあります.\n"
+                                             "　ハンマー落下用具_コード 1件\n　地質時代_コード 2件\n"
+                                             "　土質岩種区分_分類コード1 2件\n"}));
   EXPECT_NE(counts[2], "0");  // geology layers came in
   EXPECT_NE(ReadData("Ztmp20.tmp").find("砂岩"), std::string::npos);
 }

@@ -281,6 +281,22 @@ TEST_F(HeaderPageTest, ValuesAreReadBackAlsoWhenTheyStandOnOneLine) {
   EXPECT_NE(ReadData("Ztmp0.tmp").find("<公開フラグ_コード>0</公開フラグ_コード><公開フラグ_備考>"), std::string::npos);
 }
 
+TEST_F(HeaderPageTest, TheStandardsAnOlderFileStatesStay) {
+  WriteSection(0, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<基礎情報>\r\n"
+                  "<適用規格>JIS A 0205-2008</適用規格>\r\n<適用規格>JIS A 0206-2008</適用規格>\r\n</基礎情報>\r\n");
+  CBasicInfoDlg page;
+  page.Create();
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(page.IsEnded());
+  EXPECT_EQ(ReadData("Ztmp0.tmp"),
+            "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+            "<!DOCTYPE ボーリング情報 SYSTEM \"BED0500.DTD\">\r\n"
+            "<ボーリング情報 DTD_version=\"5.00\">\r\n<基礎情報>\r\n"
+            "<適用規格>JIS A 0205-2008</適用規格>\r\n<適用規格>JIS A 0206-2008</適用規格>\r\n<公開フラグ>\r\n"
+            "<公開フラグ_コード>1</公開フラグ_コード>\r\n<公開フラグ_備考></公開フラグ_備考>\r\n"
+            "</公開フラグ>\r\n</基礎情報>\r\n");
+}
+
 TEST_F(HeaderPageTest, AFragmentThatCannotBeWrittenKeepsThePageOpen) {
   std::filesystem::create_directories(root / "PawlgGT" / "Borlex2026" / "Ztmp0.tmp");
   CBasicInfoDlg page;

@@ -124,3 +124,28 @@ TEST(ElementReader, LinearInItsInput) {
   while (r.Next(t)) ++n;
   EXPECT_EQ(n, 80000);
 }
+
+TEST(ElementReader, CleanTagNames) {
+  struct Case {
+    std::string name;
+    bool clean;
+  } cases[] = {
+      {"孔内水位_測定年月日", true}, {"RQD_RQD", true},      {"P波試験", true},     {"ｺｰﾄﾞ", true},
+      {"工学的&地質", false},       {"a b", false},          {"a\"b", false},       {"", false},
+      {"\x95>", false},             {"\xF3\x95名", false},   {"a\x01", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsCleanTagName(c.name), c.clean) << c.name;
+}
+
+TEST(ElementReader, TagsAreWrittenBalanced) {
+  TagBalance b;
+  b.Start("a");
+  b.Start("b");
+  b.Start("c");
+  EXPECT_EQ(b.End("x"), "");                       // closes nothing open: dropped
+  EXPECT_EQ(b.End("b"), "</c>\r\n</b>\r\n");       // and what was left open inside it
+  EXPECT_TRUE(b.AnyOpen());
+  EXPECT_EQ(b.CloseAll(), "</a>\r\n");
+  EXPECT_FALSE(b.AnyOpen());
+  EXPECT_EQ(b.End("a"), "");
+}

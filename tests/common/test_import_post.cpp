@@ -47,8 +47,8 @@ TEST(ImportPost, EachSortMovesItsColumnsOnly) {
     void (*sort)(RecordTables&, int);
     TextTable RecordTables::*table;
     int lastMoved;
-  } cases[] = {{"H", SortHoleRows, &RecordTables::H, 7},
-               {"J", SortDrillingRows, &RecordTables::J, 11},
+  } cases[] = {{"H", SortHoleRows, &RecordTables::H, 8},
+               {"J", SortDrillingRows, &RecordTables::J, 14},
                {"o", SortCoreLengthRows, &RecordTables::o, 4},
                {"S", SortClassificationRows, &RecordTables::S, 9}};
   for (const auto& c : cases) {

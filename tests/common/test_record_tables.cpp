@@ -28,11 +28,11 @@ TEST(RecordTables, ShapesOfBorlexTables) {
     const TextTable& table;
     int rows, cols;
   } shapes[] = {{t.Z, 122, 1}, {t.A, 202, 12}, {t.C, 302, 8}, {t.c, 152, 5},  {t.E, 202, 7},  {t.F, 22, 6},
-                {t.G, 102, 9}, {t.H, 102, 8},  {t.V, 22, 5},  {t.v, 32, 4},   {t.I, 27, 3},   {t.J, 202, 12},
-                {t.K, 202, 6}, {t.r, 42, 4},   {t.e, 202, 4}, {t.N, 22, 4},   {t.n, 22, 4},   {t.O, 252, 5},
+                {t.G, 102, 9}, {t.H, 102, 9},  {t.V, 22, 5},  {t.v, 32, 4},   {t.I, 27, 3},   {t.J, 202, 15},
+                {t.K, 202, 6}, {t.r, 42, 4},   {t.e, 202, 6}, {t.N, 22, 4},   {t.n, 22, 4},   {t.O, 252, 5},
                 {t.o, 252, 5}, {t.m, 22, 3},   {t.P, 32, 11}, {t.Spare, 126, 1}, {t.k, 22, 4}, {t.R, 42, 4},
-                {t.S, 302, 10}, {t.T, 22, 3},  {t.U, 22, 4},  {t.W, 102, 9},  {t.w, 102, 9},   {t.Y, 202, 5},
-                {t.X, 3, 2},   {t.t, 2, 2}};
+                {t.S, 302, 10}, {t.T, 22, 3},  {t.U, 22, 4},  {t.W, 102, 11}, {t.w, 102, 9},   {t.Y, 202, 5},
+                {t.X, 3, 2},   {t.t, 2, 2},   {t.carriedSections, 56, 1}, {t.titleFields, 64, 1}};
   for (const auto& s : shapes) {
     EXPECT_EQ(s.table.Rows(), s.rows);
     EXPECT_EQ(s.table.Cols(), s.cols);

@@ -277,15 +277,34 @@ Lines RockClass(const std::string& depth, const std::string& code) {
   return Record("岩級区分", {{"岩級区分_下端深度", depth}, {"岩級区分_岩級区分", code}});
 }
 
-TEST_F(OldBedReaderTest, ClassificationCodesBecomeTheSymbolsOfTheirJudgementTable) {
+TEST_F(OldBedReaderTest, ClassificationCodesStayAndTheirJudgementTableIsCarried) {
   Read(Join({RockClassTable(), RockClass("1.0", "3"), RockClass("2.0", "4"), {kRootEnd}}), 202);
   EXPECT_EQ(R().judgementKind, 6);
   EXPECT_EQ(R().dataKind, 6);
   EXPECT_EQ(At(T().S, 1, 1), "1.0");
-  EXPECT_EQ(At(T().S, 1, 8), "CM");
+  EXPECT_EQ(At(T().S, 1, 8), "3");  // the code, which the carried table explains
   EXPECT_EQ(At(T().S, 1, 9), "259");  // 2^8 | 3
-  EXPECT_EQ(At(T().S, 2, 8), "4");    // not in the table: unchanged
+  EXPECT_EQ(At(T().S, 2, 8), "4");
+  EXPECT_EQ(T().carriedSections[46],
+            "<岩級区分判定表>\r\n<岩級区分判定表_項目名>硬さ</岩級区分判定表_項目名>\r\n<岩級区分判定表_判定>\r\n"
+            "<岩級区分判定表_コード>3</岩級区分判定表_コード>\r\n<岩級区分判定表_記号>CM</岩級区分判定表_記号>\r\n"
+            "<岩級区分判定表_説明>やや硬い</岩級区分判定表_説明>\r\n</岩級区分判定表_判定>\r\n</岩級区分判定表>\r\n");
   EXPECT_TRUE(fe.Messages().empty());
+}
+
+TEST_F(OldBedReaderTest, JudgementTablesOfOlderNamesAreCarriedUnderTheCurrentOnes) {
+  Read(Join({{"<風化区分判定表>"}, {Element("風化区分判定表_コード", "911"), Element("風化区分判定表_記号", "w1")},
+             {Element("風化区分判定表_区分", ""), Element("風化区分判定表_説明", "新鮮, 硬い & 密")},
+             {"</風化区分判定表>"}, Record("風化区分", {{"風化区分_下端深度", "5.0"}, {"風化区分_風化区分", "911"}})}),
+       203);
+  EXPECT_EQ(At(T().S, 1, 6), "911");
+  // One element per line, a "," of a value as "、" (the page's cells are
+  // comma-separated), escaped.
+  EXPECT_EQ(T().carriedSections[18],
+            "<風化の程度区分判定表>\r\n<風化の程度区分判定表_コード>911</風化の程度区分判定表_コード>\r\n"
+            "<風化の程度区分判定表_記号>w1</風化の程度区分判定表_記号>\r\n"
+            "<風化の程度区分判定表_区分></風化の程度区分判定表_区分>\r\n"
+            "<風化の程度区分判定表_説明>新鮮、 硬い &amp; 密</風化の程度区分判定表_説明>\r\n</風化の程度区分判定表>\r\n");
 }
 
 TEST_F(OldBedReaderTest, KindsOfOneDepthShareAClassificationRow) {
@@ -293,8 +312,8 @@ TEST_F(OldBedReaderTest, KindsOfOneDepthShareAClassificationRow) {
              {"</硬軟区分判定表>"}, Record("硬軟区分", {{"硬軟区分_下端深度", "5.0"}, {"硬軟区分_硬軟区分", "11"}}),
              Record("コア形状区分", {{"コア形状区分_下端深度", "5.0005"}, {"コア形状区分_コア形状区分", "13"}})}),
        202);
-  EXPECT_EQ(At(T().S, 1, 3), "A");
-  EXPECT_EQ(At(T().S, 1, 4), "13");     // its own table is missing: the code stays
+  EXPECT_EQ(At(T().S, 1, 3), "11");
+  EXPECT_EQ(At(T().S, 1, 4), "13");
   EXPECT_EQ(At(T().S, 1, 9), "27");     // 2^3 | 3, then | 2^4
   EXPECT_EQ(At(T().S, 2, 1), "");
 }
@@ -324,7 +343,7 @@ TEST_F(OldBedReaderTest, RockClassDataWithoutTheirTableAreReportedAtTheEnd) {
 TEST_F(OldBedReaderTest, ClassificationDataResumedAfterAnotherSectionAreStillRead) {
   Read(Join({RockClassTable(), RockClass("1.0", "3"), ColourRecord("1.0", "赤"), RockClass("2.0", "3")}), 202);
   EXPECT_EQ(At(T().S, 2, 1), "2.0");
-  EXPECT_EQ(At(T().S, 2, 8), "CM");
+  EXPECT_EQ(At(T().S, 2, 8), "3");
 }
 
 TEST_F(OldBedReaderTest, CrushDegreesKeepTheirOwnJudgementTable) {
@@ -332,10 +351,31 @@ TEST_F(OldBedReaderTest, CrushDegreesKeepTheirOwnJudgementTable) {
               Element("破砕度判定表_記号", "Cr2"), "</破砕度判定表_判定>", "</破砕度判定表>"},
              Record("破砕度", {{"破砕度_上端深度", "1.0"}, {"破砕度_下端深度", "2.0"}, {"破砕度_破砕度", "2"}})}));
   EXPECT_EQ(At(T().v, 1, 1), "1.0");
-  EXPECT_EQ(At(T().v, 1, 3), "Cr2");
+  EXPECT_EQ(At(T().v, 1, 3), "2");
+  EXPECT_NE(T().carriedSections[22].find("<破砕度判定表_記号>Cr2</破砕度判定表_記号>"), std::string::npos);
 }
 
 // ---- Title ----------------------------------------------------------------------------
+
+TEST_F(OldBedReaderTest, TitleValuesAreKeptByTheirCurrentField) {
+  // Codes, counts and machine data have no cell; an older name reaches its
+  // current field; the local coordinates take one block each.
+  Read({"<標題情報>", Element("調査目的", "01"), Element("ボーリング総数", "12"), Element("ボーリング連番", "0009"),
+        Element("柱状図様式", "2"), Element("試錐機_能力", "50"), Element("総掘進長", "8.20"),
+        Element("測地系", ""), Element("座標定義", "X"), Element("座標", "1.5"), Element("座標定義", "Y")},
+       203);
+  const TextTable& f = T().titleFields;
+  EXPECT_EQ(f[3], "01");
+  EXPECT_EQ(f[6], "12");
+  EXPECT_EQ(f[7], "0009");
+  EXPECT_EQ(f[48], "2");
+  EXPECT_EQ(f[53], "50");
+  EXPECT_EQ(f[47], "8.20");
+  EXPECT_EQ(f[17], "");
+  EXPECT_EQ(f[18], "X");
+  EXPECT_EQ(f[19], "1.5");
+  EXPECT_EQ(f[20], "Y");
+}
 
 TEST_F(OldBedReaderTest, TitleElementsFillTheirCells) {
   struct Case {

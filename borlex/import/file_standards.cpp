@@ -1,0 +1,46 @@
+#include "borlex/import/file_standards.h"
+
+#include <vector>
+
+#include "common/element_reader.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+namespace {
+constexpr std::string_view kStandard = "適用規格";
+constexpr std::string_view kTitle = "標題情報";
+}  // namespace
+
+std::string WithFileStandards(const std::string& header, std::string_view fileText) {
+  std::vector<std::string> standards;
+  ElementReader reader(fileText);
+  XmlToken t;
+  while (reader.Next(t)) {
+    if (t.name == kTitle) break;
+    if (t.kind != XmlToken::Kind::Element || t.name != kStandard) continue;
+    const std::string value = XmlValueText(t.value);
+    if (value.find_first_not_of(" \t") != std::string::npos) standards.push_back(value);
+  }
+  if (standards.empty()) return header;
+  const std::string open = "<" + std::string(kStandard) + ">";
+  const std::string close = "</" + std::string(kStandard) + ">\r\n";
+  std::string out;
+  bool placed = false;
+  for (std::size_t start = 0; start < header.size();) {
+    std::size_t end = header.find('\n', start);
+    end = end == std::string::npos ? header.size() : end + 1;
+    const std::string_view line(header.data() + start, end - start);
+    start = end;
+    if (!line.starts_with(open)) {
+      out += line;
+      continue;
+    }
+    if (placed) continue;
+    for (const std::string& s : standards) out += open + plat::XmlEscape(s) + close;
+    placed = true;
+  }
+  return out;
+}
+
+}  // namespace borlex

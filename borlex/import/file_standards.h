@@ -1,0 +1,14 @@
+// The standards (適用規格) an exchange file states its classifications were
+// made under, carried into the header fragment in place of the current ones.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace borlex {
+
+// The header fragment with its 適用規格 lines replaced by those of the file
+// (the elements before its title); unchanged when the file states none.
+std::string WithFileStandards(const std::string& header, std::string_view fileText);
+
+}  // namespace borlex
