@@ -103,25 +103,24 @@ TEST_F(FileCallsTest, OpenAndSaveTouchEachWorkFileOnce) {
 
   fe.Reset();
   fe.QueueFile("C:\\out\\BED0400.XML");
-  fe.Queue([] { ui::ClickControl(ui::IDOK); });  // the header page the older file lacks
   Counted save = Click(ui::IDOK);
   ASSERT_TRUE(hub.IsEnded());
   ui::CloseEndedModeless();
   ASSERT_TRUE(std::filesystem::exists(root / "out" / "BED0400.XML"));
 
-  // The open writes the 54 section work files (a temporary file each, its
-  // bytes, renamed into place) and counts their records from what it wrote.
+  // The open writes the 54 section work files and the header fragment the
+  // file's 基礎情報 fills (a temporary file each, its bytes, renamed into
+  // place) and counts their records from what it wrote.
   const auto [openFiles, openMost] = WorkFiles(open);
-  EXPECT_EQ(openFiles, 54);
+  EXPECT_EQ(openFiles, 55);
   EXPECT_LE(openMost, 2);  // the old file removed and the new one renamed into place
   EXPECT_LE(WorkFileCalls(open), 54 * 5);
   EXPECT_LE(open.total, 54 * 5 + 40) << "open";
   ExpectNoRepeatedStatOrListing(open);
 
   // The save reads each work file once (open, stat, read, close; not
-  // section 3's) and writes the exchange file. The header page runs in
-  // between, where the person acts: its work file, written there, and the
-  // data folder are looked at again after it.
+  // section 3's) and writes the exchange file; the header fragment the open
+  // wrote is there, so the header page is not asked for.
   int saveFiles = 0;
   for (const auto& [path, calls] : save.byPath) {
     if (!IsWorkFile(path) || path.find("/.Ztmp") != std::string::npos || path.find("/Ztmp0.tmp") != std::string::npos)
@@ -132,7 +131,7 @@ TEST_F(FileCallsTest, OpenAndSaveTouchEachWorkFileOnce) {
   }
   EXPECT_EQ(saveFiles, 53);
   EXPECT_LE(save.total, 54 * 4 + 60) << "save";
-  EXPECT_EQ(save.byCall[Call::kRename], 3);  // the header work file, the exchange file, FileBee.ndx
+  EXPECT_EQ(save.byCall[Call::kRename], 2);  // the exchange file, FileBee.ndx
 }
 
 // Within one operation a folder is listed once, and what this process does to
