@@ -185,7 +185,8 @@ EntityHandle DrawGraphScales(plat::fs::FileWriter& out, EntityHandle h, const Si
         // Where the scale crowds its labels (the Swedish scale's upper end)
         // a label is narrowed to stand clear of the one before, or left out.
         PlacedText label{ToSheetX(x), y, l16, 0.5, align, kAlignBottom, plat::Format("%lld", v)};
-        while (!labels.Free(label.Box()) && label.widthFactor >= kNarrowestLabel) label.widthFactor *= 0.9;
+        while (!labels.Free(label.Box()) && label.widthFactor > kNarrowestLabel + 1e-9)
+          label.widthFactor -= 0.1;
         if (!labels.Free(label.Box())) continue;
         labels.Take(label.Box());
         h = Text(out, Layer(22), h, label.x, y, l16, label.text, 0.0, label.widthFactor, align, kAlignBottom);

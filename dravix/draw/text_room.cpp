@@ -1,6 +1,7 @@
 #include "dravix/draw/text_room.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/text.h"
 
@@ -46,7 +47,9 @@ TextBox PlacedText::Box() const {
 
 void PlacedText::FitWidth(double width) {
   const double w = TextWidth(text, height, widthFactor);
-  if (w > width && w > 0 && width > 0) widthFactor *= width / w;
+  if (!(w > width && w > 0 && width > 0)) return;
+  // The file keeps a width factor to one decimal: cut down, so that it fits.
+  widthFactor = std::max(kNarrowestWidth, std::floor(widthFactor * width / w * 10 + 1e-9) / 10);
 }
 
 void PlacedText::KeepWithin(double left, double right) {

@@ -16,6 +16,7 @@ namespace dravix {
 
 constexpr double kGlyphAdvance = 4.0 / 3.0;  // a double-byte character's width per text height
 constexpr double kTextSpacing = 0.2;         // the least room left between two texts
+constexpr double kNarrowestWidth = 0.1;      // a width factor is never narrowed below this
 
 // The width of text at height and width factor.
 double TextWidth(const std::string& text, double height, double widthFactor);
@@ -34,7 +35,8 @@ struct PlacedText {
   std::string text;
 
   TextBox Box() const;
-  // The width factor lowered so that the text is at most width wide.
+  // The width factor lowered so that the text is at most width wide; in
+  // tenths, as the file keeps it (at least kNarrowestWidth).
   void FitWidth(double width);
   // Moved right or left by the least that brings its box within left..right
   // (left-aligned at left when it is wider).

@@ -87,3 +87,38 @@ TEST_F(RealisticLogTest, EveryLogWithEveryShippedStyleIsCleanAndReadable) {
   }
   EXPECT_TRUE(fe.Messages().empty());
 }
+
+TEST_F(RealisticLogTest, AnEditorLogWithoutLayoutOrStyleIsDrawnInFull) {
+  // soil.zqw brings no style rows and no layout cells: drawn with the log
+  // kind's style and the editor's layout, not as one strip of texts.
+  WriteIn("soil.zqw", Fixture("soil.zqw"));
+  Run([&](ui::Dialog&) {
+    ui::ClickControl(kIdKindLogDxf);
+    ProgramState().logKind = 2;
+    Open("C:\\in\\soil.zqw");
+    SaveAs("C:\\in\\soil.dxf");
+  });
+  const DxfCheck check = CheckDxf(root / "in" / "soil.dxf", pictures / "soil.png");
+  EXPECT_EQ(check.status, 0) << check.report;
+  // The style's title, a column heading, and the depth scale down to 8 m.
+  for (const char* text : {" 3 土質標準貫入試験", " 柱", " 状", " 8"})
+    EXPECT_NE(check.report.find(plat::Cp932ToUtf8(text) + "\n"), std::string::npos) << text << "\n" << check.report;
+  EXPECT_TRUE(fe.Messages().empty());
+}
+
+TEST_F(RealisticLogTest, ALogWithoutAnyDepthIsRefusedBeforeANameIsAsked) {
+  // A title and nothing else: no total depth, no layer, test or reading.
+  std::string title = "$$_JAPAW100\r\n$$Z\r\nempty\r\n";
+  for (int i = 2; i <= 46; ++i) title += "\r\n";
+  WriteIn("empty.zqw", title);
+  Run([&](ui::Dialog&) {
+    ui::ClickControl(kIdKindLogDxf);
+    Open("C:\\in\\empty.zqw");
+    ui::ClickControl(kIdSaveAs);
+  });
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text, "地質深度がありません\n 変換元の柱状図で確認して下さい");
+  EXPECT_EQ(fe.FileDialogs().size(), 1u);  // the Open only
+  for (const auto& f : std::filesystem::directory_iterator(root / "in"))
+    EXPECT_NE(f.path().extension(), ".dxf") << f.path();
+}
