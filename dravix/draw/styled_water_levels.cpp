@@ -39,8 +39,8 @@ constexpr double kTextInset = 0.2;  // a text keeps this far inside the column's
 // The texts of one reading stand over each other, not on each other: those
 // above the level are stacked upwards from the lowest in the order of their
 // places (each keeps its place where it is free), then the stack moves down
-// as one below the readings already written when it would cover them; a
-// text hanging below the level moves down alone.
+// as one below the readings and marks already written when it would cover
+// them; a text hanging below the level moves down alone.
 void LayOutReading(TextRoom& room, std::vector<PlacedText>& texts) {
   std::vector<PlacedText*> above;
   for (PlacedText& t : texts)
@@ -75,7 +75,14 @@ DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
                                                                                         : col.column.anchor;
   const TextTable& W = Tables().W;
   const double h1 = 0.1 * height;
+  // The marks take their room first: no reading's text is laid over one.
   TextRoom room;
+  for (int r = 1; r <= kWaterRows && StartsNumeric(W(r, 1)); ++r) {
+    const double v = -Real(W(r, 1));
+    if (v < kDeepestAbove || !(plat::ParseInt(W(r, 4)) & kMark)) continue;
+    const double Y = LevelToSheetY(v);
+    room.Take({x - 2.0, Y - ScaleToSheetY(1.5), x + 2.0, Y + ScaleToSheetY(1.0), false});
+  }
   for (int r = 1; r <= kWaterRows && StartsNumeric(W(r, 1)); ++r) {
     const double v = -Real(W(r, 1));
     if (v < kDeepestAbove) continue;
