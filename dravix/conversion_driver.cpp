@@ -276,6 +276,12 @@ void CDravixDlg::OnSaveAs() {
       return;
     }
   }
+  // A styled log with no depth at all would be a sheet of nothing: refused
+  // before a name is asked.
+  if (kind == 8 && !StyledLogDepthKnown()) {
+    ui::MessageBoxText(kNoGeologyDepthMessage);
+    return;
+  }
   const KindFiles& files = FilesOf(kind);
   const std::string extension = kind >= 2 && kind <= 10 ? files.extension : ".txt";
   const std::string indexPath = st.paths.dataFolder + files.saveIndex;
@@ -288,7 +294,10 @@ void CDravixDlg::OnSaveAs() {
     const std::string folder = dlg.GetFolderPath();
     if (!path.empty() && path.back() == '.') path.pop_back();
     if (dlg.GetFileExt().empty()) path += extension;
-    if ((kind == 8 || kind == 9) && HasEditorLogKind(st.sourceFileKind) && TheConversionHooks().editorLogDefaults)
+    // The editor's own log brings its layout and style; one that lacks them
+    // is drawn with the defaults too rather than on a collapsed sheet.
+    const bool defaults = HasEditorLogKind(st.sourceFileKind) || (kind == 8 && st.sourceFileKind == kSourceTivra);
+    if ((kind == 8 || kind == 9) && defaults && TheConversionHooks().editorLogDefaults)
       TheConversionHooks().editorLogDefaults(st.sourceFileKind);
     plat::fs::FileWriter out;
     bool written = false;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "common/enter_key.h"
+#include "dravix/dxf/entity_writer.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
+#include "platform/ui/msgbox.h"
 
 namespace dravix {
 
@@ -169,6 +171,20 @@ void ApplyValues(ui::Dialog& dlg, const std::vector<SettingControl>& table, cons
       dlg.SetDlgItemText(v.id, text);
     }
   }
+}
+
+bool LayerNamesValid(ui::Dialog& dlg, const std::vector<int>& ids) {
+  for (int id : ids) {
+    if (!dlg.GetDlgItem(id)) continue;
+    const std::string bad = ForbiddenNameCharacters(dlg.GetDlgItemText(id));
+    if (bad.empty()) continue;
+    std::string shown;
+    for (char c : bad) shown += std::string(shown.empty() ? "" : " ") + c;
+    ui::MessageBoxText("レイヤ名に使えない文字があります\n " + shown);
+    dlg.GotoDlgCtrl(id);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace dravix

@@ -86,4 +86,10 @@ struct ControlValue {
 void ApplyValues(ui::Dialog& dlg, const std::vector<SettingControl>& table, const std::vector<ControlValue>& values,
                  bool simpleDialog = true);
 
+// True when every layer-name control of ids (those the dialog has) holds a
+// name DXF accepts. Otherwise the first offending control is named in a
+// message with the characters DXF forbids that it holds, takes the focus,
+// and the result is false: the dialog stays open.
+bool LayerNamesValid(ui::Dialog& dlg, const std::vector<int>& ids);
+
 }  // namespace dravix

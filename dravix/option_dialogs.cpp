@@ -225,6 +225,7 @@ bool CCadLogDlg::OnInitDialog() {
 }
 
 void CCadLogDlg::OnOK() {
+  if (!LayerNamesValid(*this, {1012, 1013})) return;
   TakeSettings(*this, CadLogTable(), values);
   // The text size holds three characters at most.
   values.texts[59] = plat::CutAtCharBoundary(values.texts[59], 3);

@@ -246,6 +246,7 @@ bool CStyleDlg::OnInitDialog() {
 }
 
 void CStyleDlg::OnOK() {
+  if (!LayerNamesValid(*this, {1112, 1113, 1114, 1118, 1119, 1059, 1120})) return;
   TakeSettings(*this, StyleTable(), values);
   EndDialog(ui::IDOK);
 }

@@ -5,6 +5,7 @@
 #include "common/message_ids.h"
 #include "common/strings.h"
 #include "dravix/program_state.h"
+#include "dravix/source_kind.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"
@@ -93,7 +94,9 @@ void LoadLogStyleFile(int number) {
 
 void SetEditorLogDefaults(int sourceKind) {
   const bool all = sourceKind == 500;
-  if (!all && sourceKind != 2 && sourceKind != 3 && sourceKind != 480 && sourceKind != 490) return;
+  if (!all && sourceKind != 2 && sourceKind != 3 && sourceKind != 480 && sourceKind != 490 &&
+      sourceKind != kSourceTivra)
+    return;
   LogTables& t = Tables();
   for (const auto& [cell, value] : kEditorLogCells)
     if (all || t.Z[cell].empty()) t.Z[cell] = value;

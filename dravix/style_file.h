@@ -22,9 +22,9 @@ std::string LogStyleFileName(int number);
 void LoadLogStyleFile(int number);
 
 // The title cells 81..96, 103 and legend rows 1..6 of an editor log. Source
-// kind 500 gets them all; kinds 2, 3, 480 and 490 get the cells and legend
-// rows their reader left empty, so that their title and title block keep
-// their own levels; any other kind nothing.
+// kind 500 gets them all; kinds 2, 3, 480, 490 and the editor's own log (510)
+// get the cells and legend rows their reader left empty, so that their title
+// and title block keep their own levels; any other kind nothing.
 void SetEditorLogDefaults(int sourceKind);
 
 }  // namespace dravix

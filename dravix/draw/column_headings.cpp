@@ -161,8 +161,11 @@ EntityHandle DrawColumnHeading(plat::fs::FileWriter& out, int code, EntityHandle
   if (e + 1 > kStyleEdges) return handle;
   if (e > StyledLastEdgeNumber()) e = StyledLastEdgeNumber();
   right = TheStyledLog().edges[static_cast<std::size_t>(e)];
-  const double centre = (left + right) / 2;
+  // The blow counts' own heading takes the last quarter of its column, the
+  // first three holding the sub-heading: a centred heading is centred there
+  // too (at the column's centre it would stand on the sub-heading's marks).
   if (code == kBlowCountItem) left = right - (TheStyledLog().edges[r] - TheStyledLog().edges[r - 1]) / 4;
+  const double centre = (left + right) / 2;
   Heading heading{out, handle, textLayer, lineLayer, left, right, centre};
   for (int k = 0; k < 4; ++k) {
     const int c = 3 + 4 * k;

@@ -55,6 +55,12 @@ EntityHandle PutText(plat::fs::FileWriter& out, const std::string& layer, Entity
 
 }  // namespace
 
+PlacedText BoundaryText(double anchorX, double depth, int mode, double height, int alignKind,
+                        const std::string& text) {
+  const double offset = mode == 0 ? 0.25 : mode == 2 ? 0.0 : -0.25;
+  return {anchorX, LevelToSheetY(depth) + offset, height, 0.8, alignKind, mode, text};
+}
+
 double MeasureWrappedText(double width, double pitch, double charWidth, double emptyValue, const std::string& text) {
   if (charWidth <= 0.1) charWidth = 1.0;
   if (text.empty() || text[0] == '\0') return emptyValue;
@@ -74,8 +80,8 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, int /*r
   if (mode == 0 || mode == 2 || mode == 3) {
     if (mode == 2) outDepth = lowerDepth + 0.05 * h;
     if (mode == 3) outDepth = lowerDepth + 0.1 * h;
-    const double offset = mode == 0 ? 0.25 : mode == 2 ? 0.0 : -0.25;
-    return boundary(lowerDepth, offset, mode);
+    out.Write(BoundaryText(anchorX, lowerDepth, mode, h, alignKind, text).Entity(textLayer, handle));
+    return handle + 1;
   }
   const int code = alignCode;
   if (code < 0 || code > 99) return handle;

@@ -4,6 +4,7 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graph_drawers.h"
 #include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/text_room.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -46,6 +47,7 @@ EntityHandle DrawSwedishGraph(plat::fs::FileWriter& out, const std::string& text
   double top = 0;  // the start of the next interval
   bool joins = false;
   double prevX = 0;
+  TextRoom marks;
   for (int row = 1; row <= kSoundingRows && (!c(row, 1).empty() || !c(row, 2).empty()); ++row) {
     if (c(row, 1).empty()) continue;
     const double depth = plat::ParseNumber(c(row, 1));
@@ -63,9 +65,12 @@ EntityHandle DrawSwedishGraph(plat::fs::FileWriter& out, const std::string& text
     const double y = LevelToSheetY(depth);
     if (joins) handle = PutLine(out, lineLayer, handle, prevX, yTop, x, yTop);
     handle = PutLine(out, lineLayer, handle, x, yTop, x, y);
-    if (over && (markMode == 2 || markMode == 3))
-      handle = PutText(out, textLayer, handle, x, y, height, markMode == 2 ? ">" : "→", 0.5, kAlignLeft,
-                       kAlignMiddle);
+    // Rows over the scale closer than a mark's height share the mark above.
+    const PlacedText mark{x, y, height, 0.5, kAlignLeft, kAlignMiddle, markMode == 2 ? ">" : "→"};
+    if (over && (markMode == 2 || markMode == 3) && marks.Free(mark.Box())) {
+      marks.Take(mark.Box());
+      handle = PutText(out, textLayer, handle, x, y, height, mark.text, 0.5, kAlignLeft, kAlignMiddle);
+    }
     joins = true;
     prevX = x;
     top = depth;

@@ -28,7 +28,7 @@ enum class DepthRule {
   Interval,      // max(e, t) .. column 2
   Point,         // max(e, t) .. t
   FromPrevious,  // e .. t
-  FromZero,      // 0.0 .. t for every row
+  OwnLayer,      // the previous row's t (0.0 for the first) .. t: a layer's own interval
   Notes,         // max(t, e + 0.03) .. column 2
 };
 
@@ -78,7 +78,7 @@ constexpr IntervalColumn kCoreMass     {&RT::m, 20,  SkipWithoutValue,       Fro
 constexpr IntervalColumn kCoreLength1  {&RT::O, 250, SkipWithoutValue,       FromPrevious, 2, IntegerPart,           Bottom,              LargerOfTextEndAndBottom};
 constexpr IntervalColumn kCoreLength2  {&RT::o, 250, SkipWithoutValue,       FromPrevious, 2, IntegerPart,           Bottom,              LargerOfTextEndAndBottom};
 constexpr IntervalColumn kCoreLength3  {&RT::o, 250, SkipWithoutValue,       FromPrevious, 3, IntegerPart,           Bottom,              LargerOfTextEndAndBottom};
-constexpr IntervalColumn kLayerNotes   {&RT::A, 200, StopWithoutTop,         FromZero,     4, Plain,                 BottomWhenLayerBit,  NoRunningEnd};
+constexpr IntervalColumn kLayerNotes   {&RT::A, 200, StopWithoutTop,         OwnLayer,     4, Plain,                 BottomWhenLayerBit,  NoRunningEnd};
 constexpr IntervalColumn kObservations {&RT::K, 200, StopWithoutTop,         Notes,        4, TrailingBlanksRemoved, BottomWhenNoteShown, TextEnd};
 constexpr IntervalColumn kSoilClasses  {&RT::I, 25,  StopWithoutTop,         Point,        2, Plain,                 Bottom,              LargerOfTextEndAndBottom};
 constexpr IntervalColumn kCrushDegrees {&RT::v, 30,  SkipWithoutBottom,      Interval,     3, Plain,                 TopAndBottom,        LargerOfTextEndAndBottom};
@@ -127,6 +127,7 @@ EntityHandle DrawIntervalColumn(const IntervalColumn& c, plat::fs::FileWriter& o
   ColumnPen pen(out, row, handle, textLayer, lineLayer, height);
   const borlex::TextTable& t = Tables().*c.table;
   double e = 0.0;
+  double previous = 0.0;  // the previous row's depth
   for (int r = 1; r <= c.rows; ++r) {
     if (!StartsNumeric(t(r, 1))) break;
     const bool bottomNumeric = StartsNumeric(t(r, 2));
@@ -140,7 +141,7 @@ EntityHandle DrawIntervalColumn(const IntervalColumn& c, plat::fs::FileWriter& o
       case Interval: top = std::max(e, depth); bottom = plat::ParseNumber(t(r, 2)); break;
       case Point: top = std::max(e, depth); break;
       case FromPrevious: top = e; break;
-      case FromZero: top = 0.0; break;
+      case OwnLayer: top = previous; break;
       case Notes: top = std::max(depth, e + kNoteGap); bottom = plat::ParseNumber(t(r, 2)); break;
     }
     const double end = pen.Text(top, bottom, -1, CellText(c.format, t(r, c.textColumn), pen.column.code));
@@ -148,6 +149,7 @@ EntityHandle DrawIntervalColumn(const IntervalColumn& c, plat::fs::FileWriter& o
     if (c.boundaries == TopAndBottom) pen.Boundary(depth, top);
     if (BottomDrawn(c.boundaries, t, r)) pen.Boundary(bottom, n);
     if (c.running != NoRunningEnd) e = n;
+    previous = depth;
   }
   return pen.handle;
 }

@@ -17,6 +17,7 @@
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/simple_log.h"
 #include "dravix/draw/strip_drawers.h"
+#include "dravix/draw/text_room.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -28,6 +29,7 @@ constexpr double kReadingWidth = 7.5;
 constexpr double kDateAt = 2.5;
 constexpr double kMarkAt = 4.0;
 constexpr double kLevelAt = 5.5;
+constexpr double kDateGap = 1.0;  // between a reading's date and its strip line
 constexpr double kMarkHalfWidth = 1.6;
 constexpr double kMarkHeight = 1.0;
 constexpr double kDrilledAt = 1.0;
@@ -157,7 +159,10 @@ EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const std::string& t
     out.Write(DxfText(textLayer, h++, x + ScaleToSheetX(kDateAt), top - ScaleToSheetY(0.5),
                       x + ScaleToSheetX(kDateAt), top - ScaleToSheetY(0.5), ScaleToSheetY(l16), ReadingDate(i + 1),
                       90.0, 0.5, kAlignRight, kAlignMiddle));
-    h = WriteDxfDashedLineV(out, lineLayer, h, xMark, top, 0, y, ScaleToSheetY(0.9), ScaleToSheetY(1.8));
+    // The strip's line starts below the date written down beside it.
+    const double belowDate = top - ScaleToSheetY(0.5 + kDateGap) - TextWidth(ReadingDate(i + 1), ScaleToSheetY(l16), 0.5);
+    if (belowDate > y)
+      h = WriteDxfDashedLineV(out, lineLayer, h, xMark, belowDate, 0, y, ScaleToSheetY(0.9), ScaleToSheetY(1.8));
     h = DrawWaterLevelMark(out, lineLayer, h, xMark, level, ScaleToSheetX(kMarkHalfWidth), kMarkHeight, fill);
     const double yText = y - ScaleToSheetY(kMarkHeight);
     out.Write(DxfText(textLayer, h++, x + ScaleToSheetX(kLevelAt), yText, x + ScaleToSheetX(kLevelAt), yText,

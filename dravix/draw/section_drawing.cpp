@@ -197,9 +197,12 @@ void InstallDrawingWriters() {
   w.section = WriteSectionEntities;
   w.styledLog = WriteStyledLogEntities;
   // Save As of kinds 8 and 9: the editor-log defaults, then the log kind's style.
+  // The editor's own log keeps the style it brings, and takes the log kind's
+  // when it brings none.
   TheConversionHooks().editorLogDefaults = [](int sourceKind) {
     SetEditorLogDefaults(sourceKind);
-    LoadLogStyleFile(ProgramState().logKind + 1);
+    if (sourceKind != kSourceTivra || Tables().StyleItemTable(1, 1).empty())
+      LoadLogStyleFile(ProgramState().logKind + 1);
   };
 }
 

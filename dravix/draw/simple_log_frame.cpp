@@ -8,6 +8,7 @@
 #include "dravix/draw/graph_drawers.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/simple_log.h"
+#include "dravix/draw/text_room.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -18,6 +19,7 @@ namespace {
 constexpr double kDegreesToRadians = 0.01745327777777778;
 constexpr int kMaxGridLines = 100;
 constexpr int kMaxScaleLabels = 21;
+constexpr double kNarrowestLabel = 0.2;  // a scale label narrower than this is left out
 constexpr double kChartGap = 4.0;
 
 const std::string& Layer(int line) { return Settings().texts[static_cast<std::size_t>(line)]; }
@@ -173,13 +175,21 @@ EntityHandle DrawGraphScales(plat::fs::FileWriter& out, EntityHandle h, const Si
       if (swedish && end != 200 && end != 400 && end != 800) end = 800;
       const int dir = end > start ? 1 : -1;
       const double span = std::abs(static_cast<double>(end) - start);
+      TextRoom labels;
       for (int i = 0; i < kMaxScaleLabels; ++i) {
         const long long v = start + static_cast<long long>(dir) * i * step;
         if (dir > 0 ? v > end : v < end) break;
         const double fraction = swedish ? SwedishScaleFraction(static_cast<double>(v), end) : i * step / span;
         const double x = reversed ? right - fraction * (right - mid) : mid + fraction * (right - mid);
         const int align = i == 0 ? (reversed ? kAlignRight : kAlignLeft) : kAlignCentre;
-        h = Text(out, Layer(22), h, ToSheetX(x), y, l16, plat::Format("%lld", v), 0.0, 0.5, align, kAlignBottom);
+        // Where the scale crowds its labels (the Swedish scale's upper end)
+        // a label is narrowed to stand clear of the one before, or left out.
+        PlacedText label{ToSheetX(x), y, l16, 0.5, align, kAlignBottom, plat::Format("%lld", v)};
+        while (!labels.Free(label.Box()) && label.widthFactor > kNarrowestLabel + 1e-9)
+          label.widthFactor -= 0.1;
+        if (!labels.Free(label.Box())) continue;
+        labels.Take(label.Box());
+        h = Text(out, Layer(22), h, label.x, y, l16, label.text, 0.0, label.widthFactor, align, kAlignBottom);
       }
     }
     // Titles above their own labels: row 0's above row 0, row 1's between.

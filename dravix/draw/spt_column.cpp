@@ -11,6 +11,7 @@
 #include "dravix/draw/style_column.h"
 #include "dravix/draw/style_items.h"
 #include "dravix/draw/styled_log_drawers.h"
+#include "dravix/draw/text_room.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -68,8 +69,18 @@ struct SptCall {
   const std::string& lineLayer;
   int row, code, kind;
   double h, left, right, anchor;
+  TextRoom room = {};
 
+  // Texts at a depth line (modes 0, 2, 3) of tests close together would
+  // stand on each other: a text moves down below those already written.
   void Text(double l, double r, double x, double upper, double lower, int mode, const std::string& text) {
+    if (mode == 0 || mode == 2 || mode == 3) {
+      PlacedText t = BoundaryText(x, lower, mode, h, kind, text);
+      t.y -= room.DropToFree(t.Box());
+      room.Take(t.Box());
+      out.Write(t.Entity(textLayer, handle++));
+      return;
+    }
     double unused = 0.0;
     handle = DrawColumnText(unused, out, row, handle, textLayer, lineLayer, h, l, r, x, upper, lower, code, kind,
                             mode, text);

@@ -9,6 +9,7 @@
 #include "dravix/draw/strip_drawers.h"
 #include "dravix/draw/style_items.h"
 #include "dravix/draw/styled_log_drawers.h"
+#include "dravix/draw/text_room.h"
 #include "dravix/program_state.h"
 #include "dravix/tivra_file.h"
 #include "platform/text.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int kTextLayerLine = 17;
 constexpr int kLineLayerLine = 18;
 constexpr int kNoteHeightLine = 59;
+constexpr double kCaptionGap = 1.0;  // between a caption label and its value
 
 // One entry of the item dispatch: the code, its variant, the drawer, the
 // text height (0: the notes' height).
@@ -102,8 +104,9 @@ struct Run {
     for (const ItemCall& c : calls)
       Call(c.drawer, FindStyleItem(c.code), c.variant, c.height > 0 ? c.height : noteHeight);
   }
-  void Text(double x1, double y1, double x2, double y2, double height, const std::string& text, int alignH) {
-    out.Write(DxfText(layout.textLayer, handle++, x1, y1, x2, y2, height, text, 0.0, 1.0, alignH, 0));
+  void Text(double x1, double y1, double x2, double y2, double height, const std::string& text, int alignH,
+            double widthFactor = 1.0) {
+    out.Write(DxfText(layout.textLayer, handle++, x1, y1, x2, y2, height, text, 0.0, widthFactor, alignH, 0));
   }
   void Line(double x1, double y1, double x2, double y2) {
     out.Write(DxfLine(layout.lineLayer, handle++, x1, y1, x2, y2));
@@ -118,8 +121,13 @@ void WriteHeading(Run& run) {
   run.Text(titleX, LevelToSheetY(l.x0), titleX, LevelToSheetY(l.x0), 5.0, t.StyleItemTable(0, 1), 1);
   const double levels[] = {l.r3, l.r2, l.r1};
   const char* const labels[] = {"調査名", "事業名または工事名", "調査目的及び対象"};
-  for (int i = 0; i < 3; ++i)
-    run.Text(ToSheetX(l.v1), LevelToSheetY(levels[i]), ToSheetX(l.v2), LevelToSheetY(levels[i]), 4.0, labels[i], 0);
+  // A label narrowed, where it would be longer, to end before its value.
+  for (int i = 0; i < 3; ++i) {
+    PlacedText label{ToSheetX(l.v1), LevelToSheetY(levels[i]), 4.0, 1.0, 0, 0, labels[i]};
+    label.FitWidth(ScaleToSheetX(l.v3 - l.v1 - kCaptionGap));
+    run.Text(ToSheetX(l.v1), LevelToSheetY(levels[i]), ToSheetX(l.v2), LevelToSheetY(levels[i]), 4.0, labels[i], 0,
+             label.widthFactor);
+  }
   const std::string values[] = {t.Z[1], t.Z[2], t.Z[74] + " " + t.Z[75]};
   for (int i = 0; i < 3; ++i) {
     const double x = ToSheetX(l.v3);

@@ -10,6 +10,7 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled_log_drawers.h"
+#include "dravix/draw/text_room.h"
 #include "dravix/draw/text_columns.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -109,8 +110,10 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) {
   }
 
   // Labels at the first point of every run: "B.G.", "0", then the labels of
-  // cell 73; a number takes the unit of cell 70.
+  // cell 73; a number takes the unit of cell 70. Curves that start close
+  // together hang each label below the one it would cover.
   std::string label;
+  TextRoom labels;
   for (int j = 1; j <= kCurves; ++j) {
     if (j == 1) label = "B.G.";
     else if (j == 2) label = "0";
@@ -121,9 +124,11 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) {
       if (!startsRun(i)) continue;
       borlex::GetCsvField(v, rt(i, 3), j);
       if (!Valid(v)) continue;
-      const double x = at(Real(v)), y = LevelToSheetY(Real(rt(i, 1))) - 0.25;
-      out.Write(DxfText(textLayer, col.handle++, x, y, x, y, 0.5 * height, label, 0.0, 0.8, kAlignRight,
-                        kAlignTop));
+      PlacedText t{at(Real(v)), LevelToSheetY(Real(rt(i, 1))) - 0.25, 0.5 * height, 0.8, kAlignRight, kAlignTop,
+                   label};
+      t.y -= labels.DropToFree(t.Box());
+      labels.Take(t.Box());
+      out.Write(t.Entity(textLayer, col.handle++));
     }
   }
 

@@ -7,6 +7,7 @@
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/style_items.h"
 #include "dravix/draw/styled_log_drawers.h"
+#include "dravix/draw/text_room.h"
 #include "dravix/draw/vertical_text.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -16,6 +17,8 @@ namespace dravix {
 namespace {
 
 bool Numeric(const std::string& text) { return borlex::IsNumericText(text) >= 1; }
+
+constexpr double kCellInset = 0.5;  // a value ends this far before its cell's right line
 
 // One part of a date: "%d" and the unit for a number, else the first two
 // bytes and the unit.
@@ -33,11 +36,25 @@ std::string Characters(const std::string& text, int first, int count) {
   return text.substr(p, end - p);
 }
 
-// A latitude or longitude: degrees, minutes and seconds; the blank form when
-// the degrees are empty.
+// A latitude or longitude: degrees, minutes and seconds; nothing when the
+// degrees are empty (marks without numbers say nothing).
 std::string Coordinate(const std::string& deg, const std::string& min, const std::string& sec) {
-  if (deg.empty()) return "　　゜　’　”";
+  if (deg.empty()) return "";
   return plat::Format("%3sﾟ%s'%s\"", deg.c_str(), min.c_str(), sec.c_str());
+}
+
+// The survey period: the start and end dates joined by "～"; a date whose
+// year, month and day are all empty is left out, and with both left out
+// nothing is written (no bare units).
+std::string SurveyPeriod(const TextTable& z) {
+  auto date = [&](int era, int first) {
+    if (z[first].empty() && z[first + 1].empty() && z[first + 2].empty()) return std::string();
+    std::string out;
+    FormatEraDate(out, z[era], z[first], z[first + 1], z[first + 2]);
+    return out;
+  };
+  const std::string from = date(34, 6), to = date(35, 9);
+  return from.empty() && to.empty() ? std::string() : from + "～" + to;
 }
 
 // The writing of the block: texts on the text layer, lines on the line layer,
@@ -57,8 +74,11 @@ struct Block {
                       0));
   }
   void Label(double x1, double x2, double y, const std::string& text) { Text(x1, x2, y, 3.0, 1.0, 5, text); }
-  void Value(double x1, double x2, double y, const std::string& text, double height = 3.0) {
-    Text(x1, x2, y, height, 0.8, 0, text);
+  // A value narrowed to stay within its cell, which ends at cellRight.
+  void Value(double x1, double x2, double y, const std::string& text, double height = 3.0, double cellRight = 0) {
+    PlacedText t{x1, y, height, 0.8, 0, 0, text};
+    t.FitWidth((cellRight > 0 ? cellRight : x2) - x1 - kCellInset);
+    Text(x1, x2, y, height, t.widthFactor, 0, text);
   }
 };
 
@@ -155,7 +175,7 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, EntityHandle handle, c
   k.Line(219, y[6], 219, y[7]);
 
   k.Label(6.2, 29.8, y[2] + 1, "ボーリング名");
-  k.Value(32.2, 31, y[2] + 1, z[5]);
+  k.Value(32.2, 31, y[2] + 1, z[5], 3.0, 86);
   k.Label(87.2, 101.8, y[2] + 1, "調査位置");
   k.Value(104.2, 222, y[2] + 1, z[3]);
   k.Label(222, 239, y[2] + 1, " 北緯 ");
@@ -163,10 +183,7 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, EntityHandle handle, c
   k.Label(6.2, 29.8, y[3] + 1, "発注機関");
   k.Value(32.2, 133, y[3] + 1, z[4]);
   k.Label(134.2, 147.8, y[3] + 1, "調査期間");
-  std::string from, to;
-  FormatEraDate(from, z[34], z[6], z[7], z[8]);
-  FormatEraDate(to, z[35], z[9], z[10], z[11]);
-  k.Value(150.2, 222, y[3] + 1, from + "～" + to);
+  k.Value(150.2, 222, y[3] + 1, SurveyPeriod(z));
   k.Label(222, 239, y[3] + 1, " 東経 ");
   k.Value(240.2, 275, y[3] + 1, Coordinate(z[54], z[55], z[56]));
   k.Label(6.2, 29.8, y[4] + 1, "調査業者名");
@@ -181,7 +198,7 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, EntityHandle handle, c
   for (int i = 0; i < 4; ++i) k.Value(q[i] + 17.2, q[i + 1], y[5] + 1, z[76 + i]);
   k.Label(6.2, 29.8, y[6] + 1, "孔口標高");
   k.Value(32.2, 48, (y[6] + y[5]) / 2, z[12], 2.4);
-  if (Numeric(z[13])) k.Value(32.2, 0, y[6] + 0.5, plat::Format("%6.2f m", plat::ParseNumber(z[13])), 2.4);
+  if (Numeric(z[13])) k.Value(32.2, 0, y[6] + 0.5, plat::Format("%6.2f m", plat::ParseNumber(z[13])), 2.4, 48);
   const struct {
     double x1, x2, top;
     const char* text;

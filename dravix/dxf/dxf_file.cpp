@@ -67,7 +67,34 @@ void WriteEmptyEntitiesSection(plat::fs::FileWriter& out) {
   out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n");
 }
 
-double CheckGeologyDepths() {
+const char* const kNoGeologyDepthMessage = "地質深度がありません\n 変換元の柱状図で確認して下さい";
+
+double DeepestLogDepth() {
+  const LogTables& t = Tables();
+  double deepest = 0.0;
+  auto take = [&](const TextTable& table, int rows, int column, double sign = 1.0) {
+    for (int r = 1; r <= rows; ++r)
+      if (borlex::IsNumericText(table(r, column)) >= 1)
+        deepest = std::max(deepest, sign * plat::ParseNumber(table(r, column)));
+  };
+  take(t.A, borlex::kGeologyRows, 1);
+  take(t.C, borlex::kSptRows, 1);
+  take(t.W, borlex::kWaterLevelRows, 1, -1.0);  // a level below the ground is written negative
+  take(t.w, borlex::kWaterLevelRows, 1);
+  take(t.E, borlex::kSampleRows, 2);
+  take(t.G, borlex::kOtherTestRows, 2);
+  take(t.K, borlex::kObservationRows, 2);
+  take(t.O, borlex::kCoreLengthRows, 1);
+  take(t.o, borlex::kCoreLengthRows, 1);
+  take(t.P, borlex::kLugeonRows, 2);
+  return std::isfinite(deepest) ? deepest : 0.0;
+}
+
+bool StyledLogDepthKnown() {
+  return borlex::IsNumericText(Tables().Z[45]) >= 1 || DeepestLogDepth() > 0.0;
+}
+
+double CheckGeologyDepths(int kind) {
   LogTables& t = Tables();
   const ConversionSettings& s = Settings();
   TextTable& h = t.SectionHeader;
@@ -85,8 +112,10 @@ double CheckGeologyDepths() {
   t.ActiveItemTable(0, 8) = plat::Format("%d", s.ints[kFlagReversedLine]);
   t.ActiveItemTable(0, 9) = plat::Format("%d", s.ints[62]);
   t.ActiveItemTable(0, 10) = plat::Format("%d", s.ints[63]);
-  if (borlex::IsNumericText(h[8]) < 1) {
-    ui::MessageBoxText("地質深度がありません\n 変換元の柱状図で確認して下さい");
+  if (borlex::IsNumericText(h[8]) < 1 && kind == 8 && DeepestLogDepth() > 0.0) {
+    h[8] = plat::Format("%.2f", DeepestLogDepth());
+  } else if (borlex::IsNumericText(h[8]) < 1) {
+    ui::MessageBoxText(kNoGeologyDepthMessage);
     h[8] = t.Z[46];
   }
   // trunc, not a cast to int: a depth of any size stays defined.
@@ -102,7 +131,7 @@ std::string WriteLogDxfFile(plat::fs::FileWriter& out, int kind) {
   Tables().SectionHeader[13] = plat::Format("%d", ProgramState().sourceFileKind);
   SheetTransform& sheet = TheSheetTransform();
   sheet.originX = 0;
-  const double depth = CheckGeologyDepths();
+  const double depth = CheckGeologyDepths(kind);
   sheet.topLevel = depth;
   const double extentY = depth * 10 * UnitY() + 10;
   const std::string shown = ComposeDxf(out, kMinSheetWidth, extentY, [&] {

@@ -30,7 +30,20 @@ std::string WriteLogDxfFile(plat::fs::FileWriter& out, int kind);
 std::string WriteSectionDxfFile(plat::fs::FileWriter& out, const std::string& sectionPath);
 
 // Fills the section header and the item cells of a single log; returns its
-// depth rounded up to a whole metre (12.0 gives 12, 12.3 gives 13).
-double CheckGeologyDepths();
+// depth rounded up to a whole metre (12.0 gives 12, 12.3 gives 13). A log
+// without a total depth (BoringTable_Z cell 45) is told so and takes cell 46;
+// the styled log (kind 8) takes the deepest depth the log holds instead,
+// without a message.
+double CheckGeologyDepths(int kind = 0);
+
+// The deepest depth the loaded log holds: layer bottoms, test depths and
+// ends, water levels, samples, notes and cores; 0 when none.
+double DeepestLogDepth();
+// The depth the styled log is drawn to is known: a total depth, or a
+// deepest depth. Without one it is refused with the message of
+// CheckGeologyDepths, before any file is written.
+bool StyledLogDepthKnown();
+// The message of a log without depth.
+extern const char* const kNoGeologyDepthMessage;
 
 }  // namespace dravix

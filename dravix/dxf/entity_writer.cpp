@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -102,7 +103,7 @@ std::string BuildEntity(DxfEntityTemplate lines, std::initializer_list<GroupValu
       const int group = PlaceholderGroup(line);
       for (const GroupValue& v : values)
         if (v.group == group) {
-          AppendValue(out, v.text);
+          AppendValue(out, group == 8 ? DxfLayerName(v.text) : v.text);
           break;
         }
     } else {
@@ -153,6 +154,34 @@ EntityHandle WriteDashes(EntityHandle handle, double p, double q, double dash, d
 }
 
 }  // namespace
+
+namespace {
+bool ForbiddenInName(char c) { return c != '\0' && std::strchr(kDxfNameForbidden, c) != nullptr; }
+}  // namespace
+
+std::string ForbiddenNameCharacters(const std::string& name) {
+  std::string found;
+  for (std::size_t p = 0; p < name.size(); p += plat::CharLength(name, p)) {
+    const char c = name[p];
+    if (plat::CharLength(name, p) == 1 && ForbiddenInName(c) && found.find(c) == std::string::npos)
+      found += c;
+  }
+  std::string ordered;
+  for (const char* f = kDxfNameForbidden; *f; ++f)
+    if (found.find(*f) != std::string::npos) ordered += *f;
+  return ordered;
+}
+
+std::string DxfLayerName(const std::string& name) {
+  if (ForbiddenNameCharacters(name).empty()) return name;
+  std::string out;
+  for (std::size_t p = 0; p < name.size();) {
+    const std::size_t n = plat::CharLength(name, p);
+    out += n == 1 && ForbiddenInName(name[p]) ? std::string("_") : name.substr(p, n);
+    p += n;
+  }
+  return out;
+}
 
 std::string DxfLine(const std::string& layer, EntityHandle handle, double x1, double y1, double x2, double y2) {
   return TwoPointEntity(kLineTemplate, layer, handle, x1, y1, x2, y2);

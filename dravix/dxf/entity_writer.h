@@ -16,6 +16,16 @@ namespace dravix {
 using EntityHandle = int;
 constexpr EntityHandle kFirstEntityHandle = 1000;
 
+// Characters a DXF name (a layer's) may not hold.
+constexpr const char* kDxfNameForbidden = "<>/\\\":;?*|=`";
+// The forbidden characters that name holds, each once, in the order of
+// kDxfNameForbidden; empty for a valid name. A trail byte of a double-byte
+// character is never taken for one.
+std::string ForbiddenNameCharacters(const std::string& name);
+// The name with every forbidden character replaced by "_": a layer name read
+// from a settings file is written valid.
+std::string DxfLayerName(const std::string& name);
+
 // Entity builders: the entity's text, every line ended by CR LF; a line end
 // inside a value (a text, a layer) is written as a blank. The caller writes
 // it with one call and advances its handle by one.
@@ -28,7 +38,7 @@ std::string DxfArc(const std::string& layer, EntityHandle handle, double x, doub
 std::string DxfEllipse(const std::string& layer, EntityHandle handle, double x1, double y1, double x2, double y2,
                        double ratio);
 // (x1, y1) the first, (x2, y2) the second alignment point; the text unchanged
-// but for its line ends.
+// but for its line ends. Every builder writes its layer as DxfLayerName.
 std::string DxfText(const std::string& layer, EntityHandle handle, double x1, double y1, double x2, double y2,
                     double height, const std::string& text, double rotation, double widthFactor, int alignH,
                     int alignV);

@@ -168,3 +168,21 @@ TEST_F(StyleDialogTest, SwedishControlsAndStripWidthsFollowTheKind) {
   });
   Run();
 }
+
+TEST_F(StyleDialogTest, ALayerNameDxfForbidsIsRefusedWithItsCharacters) {
+  fe.Queue([] { ui::ClickControl(kKindRadio[2]); });
+  fe.Queue([] { ui::ClickControl(kStyleButton[2]); });
+  fe.Queue([&] {
+    ui::TypeText(1112, "S:BGD*<1");
+    ui::ClickControl(ui::IDOK);
+    // Refused: the dialog stays open on the name, nothing saved yet.
+    EXPECT_EQ(D()->TemplateId(), 130);
+    EXPECT_EQ(ReadData("Sy1.ndx"), Shipped("Sy1.ndx"));
+    ui::TypeText(1112, "S-BGD-表");  // a trail byte 0x5C is no backslash
+    ui::ClickControl(ui::IDOK);
+  });
+  Run();
+  ASSERT_FALSE(fe.Messages().empty());
+  EXPECT_EQ(fe.Messages()[0].text, "レイヤ名に使えない文字があります\n < : *");
+  EXPECT_EQ(Line("Sy1.ndx", 22), "S-BGD-表");
+}

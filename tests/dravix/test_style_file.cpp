@@ -111,3 +111,33 @@ TEST_F(StyleFileTest, EditorLogDefaultsBySourceKind) {
   EXPECT_EQ(Tables().LegendTable(6, 10), "@4");
   EXPECT_EQ(Tables().LegendTable(5, 2), "―――");
 }
+
+TEST_F(StyleFileTest, ShippedStylesHeadEachItemByWhatItDraws) {
+  // 3103 draws the test intervals (their depths), 3102 the N values (the blow
+  // counts of the test), 1015 the layers' colours, 1011 the soil
+  // classification: each under the heading that names it.
+  const struct {
+    int style, code;
+    const char* heading;
+  } cases[] = {{3, 3103, "深度"}, {3, 3102, "打撃回数"}, {5, 3103, "深度"}, {5, 3102, "打撃回数"}, {2, 1015, "色調"}};
+  for (const auto& c : cases) {
+    WriteData(plat::Format("Style%02d.jcs", c.style), Shipped(plat::Format("Style%02d.jcs", c.style)));
+    Tables().StyleItemTable.Clear(0, 51, 0, 21);
+    LoadLogStyleFile(c.style);
+    int row = 0;
+    for (int r = 1; r <= 50 && row == 0; ++r)
+      if (plat::ParseInt(Style()(r, 1)) == c.code) row = r;
+    ASSERT_GE(row, 1) << c.style << " " << c.code;
+    EXPECT_EQ(Style()(row, 3), c.heading) << c.style << " " << c.code;
+  }
+  // No shipped style heads the soil classification 色調.
+  for (int n = 1; n <= 5; ++n) {
+    WriteData(plat::Format("Style%02d.jcs", n), Shipped(plat::Format("Style%02d.jcs", n)));
+    Tables().StyleItemTable.Clear(0, 51, 0, 21);
+    LoadLogStyleFile(n);
+    for (int r = 1; r <= 50; ++r)
+      if (plat::ParseInt(Style()(r, 1)) == 1011) {
+        EXPECT_NE(Style()(r, 3), "色調") << n;
+      }
+  }
+}

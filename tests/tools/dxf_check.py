@@ -3,9 +3,12 @@
 
 Usage: dxf_check.py FILE.dxf [--png OUT.png]
 
-Reads the file with ezdxf, runs its audit and fails (exit 1) on any error
-and on any fix the audit had to make. Prints a report in UTF-8:
+Reads the file with ezdxf, runs its audit and fails (exit 1) on any error,
+on any fix the audit had to make and on any two TEXT entities printed over
+each other (their boxes as text_boxes.py takes them). Prints a report in
+UTF-8:
   audit clean
+  overlap H1 TEXT1 | H2 TEXT2   (one line per pair of texts over each other)
   entities N
   count TYPE LAYER N      (one line per entity type and layer, sorted)
   text LAYER TEXT         (every TEXT, in file order)
@@ -14,7 +17,11 @@ text style font "ipag.ttf" is mapped to the IPAGothic family so that
 Japanese texts show.
 """
 import collections
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import text_boxes  # noqa: E402
 
 
 def render(doc, png):
@@ -57,6 +64,10 @@ def main(argv):
     for e in auditor.fixes:
         print(f"audit fix {e.code}: {e.message}")
     msp = doc.modelspace()
+    overlaps = text_boxes.overlapping_texts(msp)
+    for a, b in overlaps:
+        print(f"overlap {a.dxf.handle} {a.dxf.text} | {b.dxf.handle} {b.dxf.text}")
+    ok = ok and not overlaps
     counts = collections.Counter((e.dxftype(), e.dxf.layer) for e in msp)
     print(f"entities {sum(counts.values())}")
     for (kind, layer), n in sorted(counts.items()):

@@ -8,8 +8,8 @@
 
 struct DrawnEntity {
   std::string type, layer, text;
-  double x = 0, y = 0, x2 = 0, y2 = 0, rotation = 0;
-  int alignH = 0;
+  double x = 0, y = 0, x2 = 0, y2 = 0, rotation = 0, height = 0, widthFactor = 1.0;
+  int alignH = 0, alignV = 0;
 };
 
 // Every entity of bytes (pairs of lines ended by CR LF; an entity starts at
@@ -40,8 +40,11 @@ inline std::vector<DrawnEntity> ReadDrawnEntities(const std::string& bytes) {
       case 20: e.y = std::atof(v.c_str()); break;
       case 11: e.x2 = std::atof(v.c_str()); break;
       case 21: e.y2 = std::atof(v.c_str()); break;
+      case 40: e.height = std::atof(v.c_str()); break;
+      case 41: e.widthFactor = std::atof(v.c_str()); break;
       case 50: e.rotation = std::atof(v.c_str()); break;
       case 72: e.alignH = std::atoi(v.c_str()); break;
+      case 73: e.alignV = std::atoi(v.c_str()); break;
       default: break;
     }
   }

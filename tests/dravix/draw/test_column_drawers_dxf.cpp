@@ -85,8 +85,10 @@ TEST_F(ColumnDrawersDxfTest, EveryDrawerComposedIsAuditCleanAndRenders) {
     out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
     const std::string T = "S-BGD-TXT", G = "S-BGD-GRF", F = "S-BGD-FRM";
     EntityHandle h = kFirstEntityHandle;
+    // Each graph in a column of its own, as a log lays them out: graphs drawn
+    // over each other would print their values over each other.
     for (auto [x1, x2] : {std::pair{20.0, 28.0}, {30.0, 40.0}, {45.0, 85.0}, {90.0, 130.0}, {135.0, 175.0},
-                          {178.0, 181.0}, {183.0, 186.0}})
+                          {178.0, 181.0}, {183.0, 186.0}, {190.0, 230.0}, {235.0, 275.0}})
       h = Frame(out, h, x1, x2);
     h = DrawLayerDepthLabels(out, T, h, ToSheetX(20), ToSheetX(28), 0);
     h = DrawFaultZoneMarks(out, F, h, ToSheetX(20), ToSheetX(28));
@@ -94,8 +96,8 @@ TEST_F(ColumnDrawersDxfTest, EveryDrawerComposedIsAuditCleanAndRenders) {
     h = DrawGraphColumnA(out, T, G, h, ToSheetX(45), ToSheetX(85), 50, 0, 0, 0);
     h = DrawQuGraph(out, T, G, h, ToSheetX(45), ToSheetX(85), 100, 1);
     h = DrawRqdGraph(out, T, G, h, ToSheetX(90), ToSheetX(130), 100, 0, 1);
-    h = DrawCoreLengthGraph(out, T, G, h, ToSheetX(90), ToSheetX(130), 100, 1, 1);
-    h = DrawLugeonGraph(out, T, G, h, ToSheetX(90), ToSheetX(130), 20, 0);
+    h = DrawCoreLengthGraph(out, T, G, h, ToSheetX(190), ToSheetX(230), 100, 1, 1);
+    h = DrawLugeonGraph(out, T, G, h, ToSheetX(235), ToSheetX(275), 20, 0);
     h = DrawSwedishGraph(out, T, G, h, ToSheetX(135), ToSheetX(175), 400, 0, 2, 1);
     h = DrawGraphColumnB(out, T, G, h, ToSheetX(135), ToSheetX(175), 50, 1);
     h = DrawGraphColumnC(out, T, G, h, ToSheetX(135), ToSheetX(175), 0, 0);  // full scale 0: nothing

@@ -233,8 +233,9 @@ TEST_F(ColumnHeadingsTest, BlowCountSubHeadingOnlyWithItsItem) {
     EXPECT_DOUBLE_EQ(e[8 + k].y, 124.0);          // middle
     EXPECT_DOUBLE_EQ(e[8 + k].rotation, 270.0);
   }
-  // The item's own heading takes the last quarter: its centre stays the column's.
-  EXPECT_DOUBLE_EQ(e[11].x, 23.0);
+  // The item's own heading takes the last quarter and is centred there: at the
+  // column's centre (23.0) it would stand on the "～" of the sub-heading.
+  EXPECT_DOUBLE_EQ(e[11].x, 30.5);
   HeadingLine(2, 1, "打撃", "1", "7", "7");
   e = texts();
   EXPECT_DOUBLE_EQ(e[11].x, 28.5);

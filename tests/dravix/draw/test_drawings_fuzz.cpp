@@ -282,9 +282,11 @@ class DrawingsFuzzTest : public DravixTest {
       LoadLogStyleFile(ProgramState().logKind + 1);
     }
     if (poke) PokeTables(*poke, Tables());
-    // A refused source leaves nothing to save: Save As then asks no name.
+    // A refused source leaves nothing to save: Save As then asks no name; nor
+    // does a styled log without any depth.
     const bool asksName = ui::ActiveDialog()->GetDlgItemText(kIdSourcePath).size() > 1 &&
-                          !(kind == 7 && ProgramState().source.sectionPath.empty());
+                          !(kind == 7 && ProgramState().source.sectionPath.empty()) &&
+                          !(kind == 8 && !StyledLogDepthKnown());
     const std::size_t dialogs = fe.FileDialogs().size();
     if (asksName) fe.QueueFile(out);
     ui::ClickControl(kIdSaveAs);

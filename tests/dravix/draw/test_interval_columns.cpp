@@ -100,12 +100,14 @@ TEST_F(TextColumnTest, PointAndFromThePreviousDepthColumns) {
        },
        Concat({{"TEXT 20.00 89.75 p"}, Leader("90.00", "90.00"), Leader("80.00", "80.00"), {"TEXT 20.00 69.75 r"},
                Leader("70.00", "70.00"), Leader("60.00", "60.00")})},
-      {"layer notes from 0.0 each, a boundary only with bit 0x20", DrawStyledColumnE, 0, 8,
+      // Each layer's note (its colour) in the layer's own interval: from 0.0
+      // for every layer they would all stand at the top, over each other.
+      {"layer notes each in its own layer, a boundary only with bit 0x20", DrawStyledColumnE, 0, 8,
        [](LogTables& t) {
          Row(t.A, 1, {"2.00", "", "", "u", "", "", "32"});
          Row(t.A, 2, {"3.00", "", "", "w", "", "", "16"});
        },
-       Concat({{"TEXT 20.00 99.75 u"}, Leader("80.00", "80.00"), {"TEXT 20.00 99.75 w"}})},
+       Concat({{"TEXT 20.00 99.75 u"}, Leader("80.00", "80.00"), {"TEXT 20.00 79.75 w"}})},
       {"notes: 5.00-5.02 after one ending at 5.00 starts at 5.03", DrawStyledColumnF, 0, 8,
        [](LogTables& t) {
          Row(t.K, 1, {"4.00", "5.00", "", "n1", ""});

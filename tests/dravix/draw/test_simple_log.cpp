@@ -170,9 +170,13 @@ TEST_F(SimpleLogTest, GraphScalesRunFromStartToEndAndAreTitled) {
   Item(1, 11) = "0", Item(1, 12) = "500", Item(1, 13) = "-10", Item(1, 17) = "多い";
   auto all = Simple();
   for (const char* label : {"0", "10", "20", "30", "40", "50"}) EXPECT_NE(FindDrawnText(all, label), nullptr) << label;
-  // Row 0 stops at 21 labels: 0..200.
-  EXPECT_NE(FindDrawnText(all, "200"), nullptr);
-  EXPECT_EQ(FindDrawnText(all, "210"), nullptr);
+  // Row 0 stops at 21 labels: 0..200. They stand 0.4 mm apart here: a label
+  // that would stand on the one before is left out, so only some of them show.
+  for (int v = 210; v <= 500; v += 10) EXPECT_EQ(FindDrawnText(all, std::to_string(v)), nullptr) << v;
+  int shown = 0;
+  for (int v = 10; v <= 200; v += 10) shown += FindDrawnText(all, std::to_string(v)) != nullptr;
+  EXPECT_GT(shown, 0);
+  EXPECT_LT(shown, 20);
   EXPECT_NE(FindDrawnText(all, "Ｎ値"), nullptr);
   EXPECT_NE(FindDrawnText(all, "多い"), nullptr);
   // Label positions: mid = 10 mm, right = 30 mm; "30" of 0..50 at 22 mm,

@@ -3,6 +3,7 @@
 // scale of 0 to 100 (sheet: depth d at y = 100 - 10 d; row 1 from x 5 to
 // 25, so a value v lies at x = 5 + 0.2 v).
 #include <string>
+#include <vector>
 
 #include "tests/dravix/draw/styled_drawer_fixture.h"
 
@@ -36,8 +37,9 @@ TEST_F(StyledCoreRecoveryTest, OneRowOfEachAdvancesTheHandleByNineOrFive) {
                 Text("3EC", "T", "24.000000", "85.250000", "1.6", "95", "0.8", "     2", "     0") +
                 Line("3ED", "L", "23.600000", "84.600000", "24.400000", "85.400000") +
                 Line("3EE", "L", "23.600000", "85.400000", "24.400000", "84.600000") +
-                // Length 80 at depth 1.5, written left of the point, and its circle.
-                Text("3EF", "T", "20.500000", "85.250000", "1.6", "80", "0.8", "     2", "     0") +
+                // Length 80 at depth 1.5, left of the point: above it the RQD value stands, so
+                // it hangs below the point's line; then its circle.
+                Text("3EF", "T", "20.500000", "84.750000", "1.6", "80", "0.8", "     2", "     3") +
                 Circle("3F0", "L", "21.000000", "85.000000", "0.400000"));
   Run(DrawCoreRecoveryColumn, 1, 1, 1.6, &next);
   EXPECT_EQ(next, 1005);
@@ -111,7 +113,10 @@ TEST_F(StyledCoreRecoveryTest, RecoveryTextPlacement) {
     double x, y;
     int alignH;
   } cases[] = {
-      {"90", "", "", 23.0, 85.25, 0},     {"90.9", "", "", 23.18, 85.25, 0}, {"91", "", "", 23.2, 85.25, 2},
+      // 90.9 counts as 90, left of its point at 23.18; the text is kept 0.2 inside the
+      // right edge: two half-width characters of 1.6 x 0.8 x 4/3 / 2 end at 24.8.
+      {"90", "", "", 23.0, 85.25, 0},     {"90.9", "", "", 24.8 - 2 * 0.8 * 1.6 * 2 / 3, 85.25, 0},
+      {"91", "", "", 23.2, 85.25, 2},
       {"50", "1", "", 15.0, 85.0, 0},     {"50", "2", "", 15.0, 84.75, 0},   {"50", "0", "", 15.0, 85.25, 0},
       {"50", "2", "1", 24.5, 85.25, 2},
   };
@@ -121,7 +126,7 @@ TEST_F(StyledCoreRecoveryTest, RecoveryTextPlacement) {
     const auto all = Entities(DrawCoreRecoveryColumn, 1, 1, 1.6);
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0].text, plat::Format("%d", plat::ParseInt(c.value)));
-    EXPECT_NEAR(all[0].x, c.x, 1e-9) << c.value << " " << c.place;
+    EXPECT_NEAR(all[0].x, c.x, 1e-6) << c.value << " " << c.place;  // written with six decimals
     EXPECT_NEAR(all[0].y, c.y, 1e-9) << c.value << " " << c.place;
     EXPECT_EQ(all[0].alignH, c.alignH) << c.value << " " << c.place;
   }
@@ -154,11 +159,55 @@ TEST_F(StyledCoreRecoveryTest, LengthsOutsideTheColumnAndAtTheLeftEdge) {
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0].text, "150");
   EXPECT_NEAR(all[1].x, 35.0, 1e-9);  // one and a half widths right of the left edge
-  EXPECT_NEAR(all[0].x, 34.5, 1e-9);
+  EXPECT_NEAR(all[0].x, 24.8, 1e-9);  // its value stays in the column, 0.2 inside the right edge
   Tables().Z[98] = "1";
   all = Entities(DrawCoreRecoveryColumn, 1, 1, 1.6);
   EXPECT_NEAR(all[0].x, 5.5, 1e-9);
   EXPECT_EQ(all[0].alignH, 0);
+}
+
+// A value's box as a CAD program shows it in the drawing's font: a byte half
+// a character wide, a character 4/3 of the height, from the baseline (or the
+// middle or top it hangs from) up by the height.
+struct ValueBox {
+  double left, bottom, right, top;
+};
+ValueBox BoxOf(const DrawnEntity& e) {
+  const double w = static_cast<double>(e.text.size()) * 0.5 * 4.0 / 3.0 * e.height * e.widthFactor;
+  const double left = e.alignH == 1 ? e.x - w / 2 : e.alignH == 2 ? e.x - w : e.x;
+  const double bottom = e.alignV == 2 ? e.y - e.height / 2 : e.alignV == 3 ? e.y - e.height : e.y;
+  return {left, bottom, left + w, bottom + e.height};
+}
+
+TEST_F(StyledCoreRecoveryTest, ValuesOfTheThreeGraphsStandClearOfEachOtherInTheColumn) {
+  // Recoveries of 100 and lengths of 80 or 10 at the same points, RQD bars
+  // beside them: by the placements alone "(100)" stands over "〔80〕" and
+  // "(85)" over the RQD "10"; a short length's value left of its point
+  // leaves the column.
+  Settings().texts[46] = "(　)";
+  Settings().texts[47] = "〔　〕";
+  const char* const recovery[] = {"100", "85", "100", "95"};
+  const char* const length[] = {"80", "10", "85", "5"};
+  const char* const rqd[] = {"80", "10", "90", "0"};
+  for (int r = 1; r <= 4; ++r) {
+    Recovery(r, plat::Format("%d.0", r).c_str(), recovery[r - 1]);
+    Length(r, plat::Format("%d.0", r).c_str(), length[r - 1], rqd[r - 1]);
+  }
+  const auto all = Entities(DrawCoreRecoveryColumn, 1, 3, 1.6);
+  std::vector<ValueBox> boxes;
+  for (const auto& e : all)
+    if (e.type == "TEXT") boxes.push_back(BoxOf(e));
+  ASSERT_EQ(boxes.size(), 12u);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    EXPECT_GE(boxes[i].left, 5.0 - 1e-6) << i;  // within the column 5..25
+    EXPECT_LE(boxes[i].right, 25.0 + 1e-6) << i;
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const ValueBox &a = boxes[i], &b = boxes[j];
+      const bool apart = a.right <= b.left + 1e-6 || b.right <= a.left + 1e-6 || a.top <= b.bottom + 1e-6 ||
+                         b.top <= a.bottom + 1e-6;
+      EXPECT_TRUE(apart) << i << " and " << j;
+    }
+  }
 }
 
 TEST_F(StyledCoreRecoveryTest, ValuesInTheirBracketStyles) {

@@ -293,9 +293,9 @@ TEST_F(StyledScalesTest, GraphScaleLabelsOfTheThreeGraphs) {
     std::vector<std::string> nValue;
     double lastX;
   } cases[] = {
-      {1, {" 0", "10", "20", "30", "40", "50", "60"}, 42.6},
-      {2, {" 0", "20", "40", "60", "80", "100"}, 42.6},
-      {3, {" 0", "10", "20", "30", "40", "50"}, 42.6},
+      {1, {" 0", "10", "20", "30", "40", "50", "60"}, 42.5},
+      {2, {" 0", "20", "40", "60", "80", "100"}, 42.5},
+      {3, {" 0", "10", "20", "30", "40", "50"}, 42.5},
   };
   for (const auto& c : cases) {
     Settings().ints[51] = c.line51;
@@ -310,12 +310,20 @@ TEST_F(StyledScalesTest, GraphScaleLabelsOfTheThreeGraphs) {
     EXPECT_DOUBLE_EQ(e[0].x, 13.0);
     EXPECT_NEAR(e[1].x, 13.0 + 30.0 * (c.line51 == 2 ? 20 : 10) / (c.line51 == 1 ? 60 : c.line51 == 2 ? 100 : 50),
                 1e-9);
+    // The N graph's last label and the percentage graph's " 0" would stand on each
+    // other at their common edge 43: the one ends 0.1 before it, the other starts
+    // 0.1 after it. Every other label is centred on its value.
     EXPECT_DOUBLE_EQ(e[n - 1].x, c.lastX);
+    EXPECT_EQ(e[n - 1].alignH, 2);
+    EXPECT_DOUBLE_EQ(e[n].x, 43.1);
+    EXPECT_EQ(e[n].alignH, 0);
     EXPECT_DOUBLE_EQ(e[n + 5].x, 63.0);  // the percentage graph's 100 on its right edge
-    for (const auto& x : e) {
-      EXPECT_DOUBLE_EQ(x.y, 112.2);  // 0.2 above the band's bottom line
-      EXPECT_EQ(x.alignH, 1);
-      EXPECT_EQ(x.layer, "TX");
+    for (std::size_t i = 0; i < e.size(); ++i) {
+      EXPECT_DOUBLE_EQ(e[i].y, 112.2);  // 0.2 above the band's bottom line
+      if (i != n - 1 && i != n) {
+        EXPECT_EQ(e[i].alignH, 1) << i;
+      }
+      EXPECT_EQ(e[i].layer, "TX");
     }
     EXPECT_EQ(next, 1000 + static_cast<int>(e.size()));
   }

@@ -1,5 +1,6 @@
 // The in-situ test, sample and water-level columns of the styled log
 // (sheet: depth d at y = 100 - 10 d; row 1 from x 5 to 25).
+#include <cmath>
 #include <string>
 
 #include "tests/dravix/draw/styled_drawer_fixture.h"
@@ -144,6 +145,29 @@ TEST_F(StyledTestsAndLevelsTest, GroundwaterMarkAndThirdTextPlacement) {
     ASSERT_NE(FindDrawnText(all, "c"), nullptr);
     EXPECT_NEAR(FindDrawnText(all, "c")->y, t.y, 1e-9) << t.flags;
   }
+}
+
+TEST_F(StyledTestsAndLevelsTest, ReadingsAQuarterMetreApartStandClearOfEachOther) {
+  // Five readings with mark, remark and date: by the offsets alone a reading's
+  // value, remark and date stand 0.4 to 1.8 mm apart at a height of 1.8, and a
+  // reading 2.5 mm lower covers the one above.
+  TextTable& W = Tables().W;
+  const char* const levels[] = {"-2.30", "-2.55", "-2.80", "-3.05", "-3.30"};
+  for (int r = 1; r <= 5; ++r)
+    W(r, 1) = levels[r - 1], W(r, 2) = "無水掘り", W(r, 3) = plat::Format("4/%d", 10 + r), W(r, 4) = "3";
+  const auto all = Entities(DrawStyledGroundwaterColumn, 1, 0, 1.8);
+  std::vector<const DrawnEntity*> texts;
+  for (const auto& e : all)
+    if (e.type == "TEXT" && !e.text.empty()) texts.push_back(&e);
+  ASSERT_EQ(texts.size(), 15u);
+  // Every text stands on its baseline, centred in the column: two are clear
+  // of each other when their baselines are a text height apart.
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t j = i + 1; j < texts.size(); ++j)
+      EXPECT_GE(std::fabs(texts[i]->y - texts[j]->y), 1.8 - 1e-9) << texts[i]->text << " / " << texts[j]->text;
+  // The first reading's value keeps its place; its remark and date stand above it.
+  EXPECT_NEAR(FindDrawnText(all, "2.30")->y, 100 - 10 * (2.3 - 0.8 * 0.18) + 0.25, 1e-9);
+  EXPECT_GT(FindDrawnText(all, "4/11")->y, FindDrawnText(all, "2.30")->y);
 }
 
 TEST_F(StyledTestsAndLevelsTest, SecondWaterLevelsFromAMetreAboveANegativeFirstDepth) {

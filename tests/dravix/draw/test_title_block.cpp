@@ -50,8 +50,9 @@ TEST_F(TitleBlockTest, LinesThenTextsInOrder) {
   EXPECT_DOUBLE_EQ(all[17].x, 133.25);  // the strip of q1
   EXPECT_DOUBLE_EQ(all[18].x, 149.25);
   const std::vector<std::string> texts = {
-      "ボーリング名", "B-1", "調査位置", "東京都", " 北緯 ", "　　゜　’　”", "発注機関", "国土局", "調査期間",
-      "平成元年4月1日～令和H1年5月30日", " 東経 ", "　　゜　’　”", "調査業者名", "", "",
+      // Without latitude and longitude their cells stay empty: marks alone say nothing.
+      "ボーリング名", "B-1", "調査位置", "東京都", " 北緯 ", "", "発注機関", "国土局", "調査期間",
+      "平成元年4月1日～令和H1年5月30日", " 東経 ", "", "調査業者名", "", "",
       "主任", "技術者", "ABC", "DEFG", "現場", "代理人", "ABCD"};
   for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(all[lines + i].text, texts[i]) << i;
   // The label style: fitted, height from the template; the engineer titles at
@@ -73,6 +74,38 @@ TEST_F(TitleBlockTest, EqualLevelsPutEveryRowOnOneY) {
   Tables().Z[84] = "10";
   const auto all = Block();
   for (int i = 0; i < 10; ++i) EXPECT_DOUBLE_EQ(all[i].y, 0.0) << i;
+}
+
+TEST_F(TitleBlockTest, EmptyDatesPrintNoUnitsAndLongValuesStayInTheirCells) {
+  TextTable& z = Tables().Z;
+  const struct {
+    const char *y1, *m1, *d1, *y2, *m2, *d2, *period;
+  } cases[] = {
+      {"", "", "", "", "", "", ""},  // not "平成年月日～令和年月日"
+      {"5", "4", "10", "", "", "", "平成5年4月10日～"},
+      {"", "", "", "5", "4", "18", "～令和5年4月18日"},
+  };
+  for (const auto& c : cases) {
+    z[6] = c.y1, z[7] = c.m1, z[8] = c.d1, z[9] = c.y2, z[10] = c.m2, z[11] = c.d2;
+    const auto all = Block();
+    const DrawnEntity* label = FindDrawnText(all, "調査期間");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ((label + 1)->text, c.period) << c.period;
+  }
+  // A location of 60 double-byte characters, 3.0 high at 0.8, would need 192
+  // mm from 104.2; its cell ends at 222: narrowed to end 0.5 before it, the
+  // factor cut down to the tenth the file keeps (0.488 gives 0.4). A short one
+  // keeps 0.8.
+  std::string location;
+  for (int i = 0; i < 60; ++i) location += "地";
+  z[3] = location;
+  const auto all = Block();
+  const DrawnEntity* value = FindDrawnText(all, location);
+  const DrawnEntity* name = FindDrawnText(all, "B-1");
+  ASSERT_NE(value, nullptr);
+  ASSERT_NE(name, nullptr);
+  EXPECT_DOUBLE_EQ(value->widthFactor, 0.4);
+  EXPECT_DOUBLE_EQ(name->widthFactor, 0.8);
 }
 
 TEST_F(TitleBlockTest, CoordinatesFromTheirCells) {
@@ -131,7 +164,7 @@ TEST_F(TitleBlockTest, EngineerTitlesSplitByTheirRules) {
 // The whole block of a filled title table, byte for byte, against entities
 // written out by hand from the block's rules: levels -8.0 and -4.3 (rows that
 // do not fall on whole units), one engineer title for each split rule, a
-// latitude but no longitude, era years 30 and 0, an azimuth past its dial
+// latitude but no longitude (its cell left empty), era years 30 and 0, an azimuth past its dial
 // (text, no arrow), from handle 1010 as in the drawing.
 TEST_F(ColumnDrawerTest, TitleBlockOfAFilledTableByteForByte) {
   TextTable& z = Tables().Z;

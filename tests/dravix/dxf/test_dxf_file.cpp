@@ -135,6 +135,26 @@ TEST_F(DxfFileTest, GeologyDepthCellsAndRounding) {
   }
 }
 
+TEST_F(DxfFileTest, AStyledLogWithoutTotalDepthTakesTheDeepestItHolds) {
+  LogTables& t = Tables();
+  EXPECT_DOUBLE_EQ(DeepestLogDepth(), 0.0);
+  EXPECT_FALSE(StyledLogDepthKnown());
+  t.A(1, 1) = "3.20", t.A(2, 1) = "7.80";
+  t.C(1, 1) = "8.15";
+  t.W(1, 1) = "-9.40";  // a reading 9.40 m below the ground
+  t.W(2, 1) = "2.00";   // one above it counts for nothing
+  t.K(1, 1) = "1.00", t.K(1, 2) = "8.60";
+  EXPECT_DOUBLE_EQ(DeepestLogDepth(), 9.4);
+  EXPECT_TRUE(StyledLogDepthKnown());
+  t.Z[45] = "", t.Z[46] = "";
+  // Kind 8 takes it without a word; the simplified logs keep their message.
+  EXPECT_DOUBLE_EQ(CheckGeologyDepths(8), 10);
+  EXPECT_EQ(t.SectionHeader[8], "9.40");
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_DOUBLE_EQ(CheckGeologyDepths(2), 1);
+  EXPECT_EQ(fe.Messages().size(), 1u);
+}
+
 TEST_F(DxfFileTest, TheStyledLogIsDrawnInSheetMillimetres) {
   ShipTemplates();
   Settings().reals[kUnitXLine] = 2.5;

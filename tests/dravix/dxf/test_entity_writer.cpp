@@ -124,6 +124,27 @@ std::vector<Seg> Segments(const std::string& bytes, int first) {
 
 class DxfComposites : public DxfTestFile {};
 
+TEST(DxfEntities, LayerNamesAreWrittenValid) {
+  // The characters DXF forbids in a name, each replaced by "_"; a trail byte
+  // 0x5C of a double-byte character ("表") is not a backslash.
+  const struct {
+    const char* name;
+    const char* written;
+  } cases[] = {
+      {"S-BGD-BRG", "S-BGD-BRG"},
+      {"A:B*C<1/2\"3", "A_B_C_1_2_3"},
+      {"図表\\x|y=z?;`>", "図表_x_y_z____"},
+      {"表", "表"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DxfLayerName(c.name), c.written) << c.name;
+    const std::string line = DxfLine(c.name, 1000, 0, 0, 1, 1);
+    EXPECT_NE(line.find(std::string("\r\n  8\r\n") + c.written + "\r\n"), std::string::npos) << c.name;
+  }
+  EXPECT_EQ(ForbiddenNameCharacters("A:B*C<1/2\"3"), "</\":*");
+  EXPECT_EQ(ForbiddenNameCharacters("表"), "");
+}
+
 TEST_F(DxfComposites, DividedBoxes) {
   struct Case {
     int n;

@@ -1,0 +1,61 @@
+// Where the texts of a drawing stand, so that a new text goes where it is
+// printed over no other. A text's box is what a CAD program shows of a TEXT
+// in the drawing's font (the text style's IPA Gothic, a capital the TEXT
+// height tall): from the baseline up by the height; a double-byte character
+// kGlyphAdvance heights wide and a single-byte one half that, times the width
+// factor.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dravix/dxf/entity_writer.h"
+#include "platform/fs.h"
+
+namespace dravix {
+
+constexpr double kGlyphAdvance = 4.0 / 3.0;  // a double-byte character's width per text height
+constexpr double kTextSpacing = 0.2;         // the least room left between two texts
+constexpr double kNarrowestWidth = 0.1;      // a width factor is never narrowed below this
+
+// The width of text at height and width factor.
+double TextWidth(const std::string& text, double height, double widthFactor);
+
+struct TextBox {
+  double left = 0, bottom = 0, right = 0, top = 0;
+  bool blank = true;  // a text of blanks shows nothing and takes no room
+  TextBox Lowered(double dy) const { return {left, bottom - dy, right, top - dy, blank}; }
+};
+
+// One TEXT as it will be written: at (x, y), alignment 0 left, 1 centre, 2
+// right and 0 baseline, 2 middle, 3 top; rotation 0.
+struct PlacedText {
+  double x = 0, y = 0, height = 0, widthFactor = 1.0;
+  int alignH = 0, alignV = 0;
+  std::string text;
+
+  TextBox Box() const;
+  // The width factor lowered so that the text is at most width wide; in
+  // tenths, as the file keeps it (at least kNarrowestWidth).
+  void FitWidth(double width);
+  // Moved right or left by the least that brings its box within left..right
+  // (left-aligned at left when it is wider).
+  void KeepWithin(double left, double right);
+  // One TEXT on layer with the handle.
+  std::string Entity(const std::string& layer, EntityHandle handle) const;
+};
+
+// The boxes of the texts written so far into one part of the drawing.
+class TextRoom {
+ public:
+  bool Free(const TextBox& box) const;
+  void Take(const TextBox& box);
+  // How far down (sheet units, 0 or more) box must move to stand clear of
+  // every box taken, kTextSpacing apart.
+  double DropToFree(const TextBox& box) const;
+
+ private:
+  std::vector<TextBox> taken_;
+};
+
+}  // namespace dravix

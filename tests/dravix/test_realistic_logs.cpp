@@ -1,0 +1,124 @@
+// Logs as engineers hand them in (a soil log of eight layers to 20 m with a
+// test every metre, refusals, samples, water readings and notes under a full
+// title; a rock log with core recovery, RQD, crush degrees and Lugeon tests; a
+// landslide log with five dated water levels; a sounding and a cone log),
+// opened and saved through the main dialog in every simplified-log kind and
+// in the editor's style with every shipped style. Every drawing must pass
+// tests/tools/dxf_check.py: ezdxf's audit and no text printed over another.
+// The PNGs stay in the test's folder for a reader to look at.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "dravix/conversion_hooks.h"
+#include "dravix/draw/section.h"
+#include "dravix/dxf/dxf_file.h"
+#include "dravix/main_dialog.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+#include "platform/ui/input.h"
+#include "tests/dravix/dxf/dxf_test_file.h"
+#include "tests/dravix/main_dialog_fixture.h"
+
+using namespace dravix;
+
+namespace {
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/dravix/fixtures/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const char* const kLogs[] = {"real_soil", "real_rock", "real_slide", "real_sounding", "real_cone"};
+
+}  // namespace
+
+class RealisticLogTest : public MainDialogFixture {
+ protected:
+  void SetUp() override {
+    MainDialogFixture::SetUp();
+    for (const char* name : {"Hdr.ndx", "Cls.ndx", "Tbl.ndx", "Blk.ndx", "Obj.ndx"})
+      WriteData(name, Shipped(name));
+    for (int n = 1; n <= 5; ++n) WriteData(plat::Format("Style%02d.jcs", n), Shipped(plat::Format("Style%02d.jcs", n)));
+    std::filesystem::create_directories(root / "in");
+    InstallDrawingWriters();
+    const char* base = std::getenv("BORLEX_TEST_TMP");
+    pictures = std::filesystem::path(base ? base : "/tmp/borlex_test") / "pictures" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(pictures);
+    std::filesystem::create_directories(pictures);
+  }
+  void TearDown() override {
+    TheDxfEntityWriters() = {};
+    TheConversionHooks().editorLogDefaults = nullptr;
+    MainDialogFixture::TearDown();
+  }
+  // Saves the log in kind (and style, for kind 8) and checks the drawing.
+  void Draw(const std::string& log, int kind, int style) {
+    const std::string name = kind == 8 ? plat::Format("%s_style%d.dxf", log.c_str(), style)
+                                       : plat::Format("%s_kind%d.dxf", log.c_str(), kind);
+    Run([&](ui::Dialog&) {
+      ui::ClickControl(kind == 8 ? kIdKindLogDxf : kIdKindSoil + kind - 2);
+      ProgramState().logKind = style - 1;
+      Open("C:\\in\\" + log + ".zqw");
+      SaveAs("C:\\in\\" + name);
+    });
+    ASSERT_TRUE(std::filesystem::exists(root / "in" / name)) << name;
+    const DxfCheck check = CheckDxf(root / "in" / name, pictures / (name + ".png"));
+    EXPECT_EQ(check.status, 0) << name << "\n" << check.report;
+    EXPECT_TRUE(check.Has("audit clean")) << name;
+  }
+  std::filesystem::path pictures;
+};
+
+TEST_F(RealisticLogTest, EveryLogInEveryKindIsCleanAndReadable) {
+  for (const char* log : kLogs) {
+    WriteIn(std::string(log) + ".zqw", Fixture(std::string(log) + ".zqw"));
+    for (int kind = 2; kind <= 6; ++kind) Draw(log, kind, 1);
+  }
+  EXPECT_TRUE(fe.Messages().empty());
+}
+
+TEST_F(RealisticLogTest, EveryLogWithEveryShippedStyleIsCleanAndReadable) {
+  for (const char* log : kLogs) {
+    WriteIn(std::string(log) + ".zqw", Fixture(std::string(log) + ".zqw"));
+    for (int style = 1; style <= 5; ++style) Draw(log, 8, style);
+  }
+  EXPECT_TRUE(fe.Messages().empty());
+}
+
+TEST_F(RealisticLogTest, AnEditorLogWithoutLayoutOrStyleIsDrawnInFull) {
+  // soil.zqw brings no style rows and no layout cells: drawn with the log
+  // kind's style and the editor's layout, not as one strip of texts.
+  WriteIn("soil.zqw", Fixture("soil.zqw"));
+  Run([&](ui::Dialog&) {
+    ui::ClickControl(kIdKindLogDxf);
+    ProgramState().logKind = 2;
+    Open("C:\\in\\soil.zqw");
+    SaveAs("C:\\in\\soil.dxf");
+  });
+  const DxfCheck check = CheckDxf(root / "in" / "soil.dxf", pictures / "soil.png");
+  EXPECT_EQ(check.status, 0) << check.report;
+  // The style's title, a column heading, and the depth scale down to 8 m.
+  for (const char* text : {" 3 土質標準貫入試験", " 柱", " 状", " 8"})
+    EXPECT_NE(check.report.find(plat::Cp932ToUtf8(text) + "\n"), std::string::npos) << text << "\n" << check.report;
+  EXPECT_TRUE(fe.Messages().empty());
+}
+
+TEST_F(RealisticLogTest, ALogWithoutAnyDepthIsRefusedBeforeANameIsAsked) {
+  // A title and nothing else: no total depth, no layer, test or reading.
+  std::string title = "$$_JAPAW100\r\n$$Z\r\nempty\r\n";
+  for (int i = 2; i <= 46; ++i) title += "\r\n";
+  WriteIn("empty.zqw", title);
+  Run([&](ui::Dialog&) {
+    ui::ClickControl(kIdKindLogDxf);
+    Open("C:\\in\\empty.zqw");
+    ui::ClickControl(kIdSaveAs);
+  });
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text, "地質深度がありません\n 変換元の柱状図で確認して下さい");
+  EXPECT_EQ(fe.FileDialogs().size(), 1u);  // the Open only
+  for (const auto& f : std::filesystem::directory_iterator(root / "in"))
+    EXPECT_NE(f.path().extension(), ".dxf") << f.path();
+}
