@@ -7,6 +7,7 @@
 #include "borlex/exchange_hub.h"
 #include "common/format_detect.h"
 #include "common/index_file.h"
+#include "common/line_breaks.h"
 #include "common/record_tables.h"
 #include "common/strings.h"
 #include "borlex/sections/record_codec.h"
@@ -164,26 +165,6 @@ std::string_view ValueOnItsLine(const XmlToken& t) {
   return blanks.find_first_of("\r\n") == std::string_view::npos ? t.whole : t.value;
 }
 
-bool BlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
-
-// The free information's text, one line of the work file per line of the
-// text, empty lines too: the rest of the start tag's line and the line of the
-// end tag count only when they hold text.
-void AppendFreeTextLines(std::string& out, std::string_view raw) {
-  const std::string text = DecodeXmlValue(raw);
-  std::vector<std::string_view> lines;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    lines.push_back(std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
-  std::size_t first = 0, last = lines.size();
-  if (BlankLine(lines.front())) ++first;
-  if (last > first && BlankLine(lines.back())) --last;
-  for (std::size_t i = first; i < last; ++i) out += plat::XmlEscape(CleanEnteringText(lines[i], false)) + "\r\n";
-}
-
 // A token as a line of our own files: one element per line, CR LF, the value
 // cleaned and escaped; the free information one line per line of its text,
 // and text outside elements one line per line of text. Specials give nothing.
@@ -192,7 +173,7 @@ void AppendTokenLines(std::string& out, const XmlToken& t) {
   auto tag = [&out, name](const char* open, const char* close) { out.append(open).append(name).append(close); };
   if (t.kind == XmlToken::Kind::Element && name == TheSectionNames().names[kSectionCount]) {
     tag("<", ">\r\n");
-    AppendFreeTextLines(out, t.whole);
+    out += FreeTextLines(t.whole);
     tag("</", ">\r\n");
     return;
   }

@@ -1,5 +1,8 @@
 #include "common/line_breaks.h"
 
+#include <vector>
+
+#include "common/element_reader.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -85,6 +88,29 @@ std::string LineBreaksToStoredNote(std::string_view value) {
     out.append(value.substr(i, len));
     i += len;
   }
+  return out;
+}
+
+namespace {
+
+bool BlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+}  // namespace
+
+std::string FreeTextLines(std::string_view raw) {
+  const std::string text = DecodeXmlValue(raw);
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    lines.push_back(std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  std::size_t first = 0, last = lines.size();
+  if (BlankLine(lines.front())) ++first;
+  if (last > first && BlankLine(lines.back())) --last;
+  std::string out;
+  for (std::size_t i = first; i < last; ++i) out += plat::XmlEscape(CleanEnteringText(lines[i], false)) + "\r\n";
   return out;
 }
 

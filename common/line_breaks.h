@@ -20,6 +20,13 @@ std::string StoredNoteToText(std::string_view stored);
 // "\n"; the "\n" it holds stay line breaks.
 std::string LineBreaksToStoredNote(std::string_view value);
 
+// A free text of a file (an element's raw value, escaped, perhaps over
+// several lines) as the lines of our files, the free information's work file
+// among them: each line of its text cleaned and escaped, followed by CR LF,
+// empty lines too; a blank first or last line (the tags' own lines) gives
+// none.
+std::string FreeTextLines(std::string_view raw);
+
 // The first whole characters of a stored note within limit bytes, never
 // ending inside a "\n" or a doubled backslash.
 std::string CutStoredNote(const std::string& stored, std::size_t limit);

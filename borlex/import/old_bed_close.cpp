@@ -140,8 +140,11 @@ bool CoreTubeAndBit(std::string& out, const CloseRow& in) {
 }
 
 // A water level below the surface as the negative level ("%+.2f"); a level
-// of 0 stays "+0.00".
-std::string NegatedLevel(const std::string& level) { return plat::Format("%+.2f", 0.0 - plat::ParseNumber(level) + 0.0); }
+// of 0 stays "+0.00". A reading without a level (no water) keeps none.
+std::string NegatedLevel(const std::string& level) {
+  if (level.empty()) return level;
+  return plat::Format("%+.2f", 0.0 - plat::ParseNumber(level) + 0.0);
+}
 
 std::string YearOf(const std::string& date) { return GetDatePart(date, 1); }
 
@@ -172,6 +175,10 @@ bool B1AndB2Numeric(const OldBedReaderState& r) { return Numeric(r.buffer[1]) &&
 bool B1AndB10Numeric(const OldBedReaderState& r) { return Numeric(r.buffer[1]) && Numeric(r.buffer[10]); }
 bool B1NumericB2Filled(const OldBedReaderState& r) { return Numeric(r.buffer[1]) && !r.buffer[2].empty(); }
 bool TwoValuesB1Numeric(const OldBedReaderState& r) { return r.storedFields >= 2 && Numeric(r.buffer[1]); }
+// A water-level reading: a level, or none (no water) on a date.
+bool WaterReading(const OldBedReaderState& r) {
+  return Numeric(r.buffer[1]) || (r.buffer[1].empty() && !r.buffer[2].empty());
+}
 bool LugeonDetailNumeric(const OldBedReaderState& r) {
   return Numeric(r.buffer[3]) && Numeric(r.buffer[1]) && Numeric(r.buffer[2]);
 }
@@ -373,8 +380,8 @@ const CloseRule kCloseRules[] = {
     {1020, M::kAppend, nullptr, kOtherTestCells, B1Numeric, nullptr, nullptr, true},
     {1021, M::kAppend, nullptr, kAgeCells},
     {1022, M::kAppend, nullptr, kStratumCells},
-    {1023, M::kAppend, nullptr, kWaterLevelCells},
-    {1024, M::kAppend, nullptr, kWaterLevelWithKindCells},
+    {1023, M::kAppend, nullptr, kWaterLevelCells, WaterReading},
+    {1024, M::kAppend, nullptr, kWaterLevelWithKindCells, WaterReading},
     {1025, M::kAppend, nullptr, kDrillingCells, TwoValuesB1Numeric},
     {1026, M::kAppend, nullptr, kDrillingCells, TwoValuesB1Numeric},
     {1027, M::kAppend, nullptr, kFaultZoneCells},

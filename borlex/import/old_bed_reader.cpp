@@ -542,7 +542,8 @@ void ReadElements(std::string_view text, int formatCode, OldBedReaderState& read
   XmlToken t;
   std::string line;
   while (elements.Next(t)) {
-    reader.carriedSections.Take(t, formatCode, tables, reader.unplaced);
+    // The free information's inner elements are its text, nothing else.
+    if (reader.carriedSections.Take(t, formatCode, tables, reader.unplaced)) continue;
     CountIfUnplaced(t, formatCode, reader.unplaced);
     ElementLine(t, line);
     if (!line.empty()) ReadLine(line, formatCode, reader, tables);

@@ -5,6 +5,7 @@
 #include "borlex/import/old_bed_mapping.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/section_table.h"
+#include "common/line_breaks.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -23,6 +24,9 @@ constexpr int kCarriedSections[] = {2,  6,  8,  9,  10, 11, 12, 13, 14, 15, 16, 
                                     24, 25, 26, 27, 28, 29, 30, 31, 37, 41, 46, 47, 48, 49, 50, 51, 52, 53};
 constexpr int kCoreInfoSection = 2;
 constexpr std::string_view kRootElement = "ボーリング情報";
+// The free information, the last section; its element keeps its name in
+// every version.
+constexpr int kFreeInfoSection = kSectionCount;
 
 // The element names of a format: its record, its fields, its group tags.
 void AddNames(const RecordFormat& f, std::set<std::string, std::less<>>& names) {
@@ -73,21 +77,42 @@ int CarriedSectionOf(const std::string& element) {
   return 0;
 }
 
-void SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables, UnplacedValues& unplaced) {
-  if (t.kind == XmlToken::Kind::Special || t.kind == XmlToken::Kind::Text) return;
+// The free information holds text only: the lines of its value, and of the
+// text and the elements' values a file nests in it, in their order.
+bool SectionCopy::TakeFreeText(const XmlToken& t, ExchangeTables& tables) {
+  std::string& out = tables.carriedSections[kFreeInfoSection];
+  if (freeDepth_ == 0) {
+    if (section_ != 0 || "<" + std::string(t.name) + ">" != SectionStartTags[kFreeInfoSection]) return false;
+    if (t.kind == XmlToken::Kind::Element) out += FreeTextLines(t.whole);
+    if (t.kind == XmlToken::Kind::Start) freeDepth_ = 1;
+    return false;
+  }
+  switch (t.kind) {
+    case XmlToken::Kind::Start: ++freeDepth_; break;
+    case XmlToken::Kind::End: return --freeDepth_ > 0;
+    case XmlToken::Kind::Element: out += FreeTextLines(t.whole); break;
+    case XmlToken::Kind::Text: out += FreeTextLines(t.value); break;
+    default: break;
+  }
+  return true;
+}
+
+bool SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables, UnplacedValues& unplaced) {
+  if (TakeFreeText(t, tables)) return true;
+  if (t.kind == XmlToken::Kind::Special || t.kind == XmlToken::Kind::Text) return false;
   const std::string name(CurrentElementOf(formatCode, t.name));
   // What the current version has no place for is counted by the reader.
-  if (name.empty()) return;
+  if (name.empty()) return false;
   if (section_ != 0 && !IsCurrentElement(name)) {
     // Named after the open when it held a value.
     if (t.kind == XmlToken::Kind::Element && !XmlValueText(t.value).empty()) ++unplaced[CleanEnteringText(name, false)];
-    return;
+    return false;
   }
   if (section_ == 0) {
-    if (t.kind != XmlToken::Kind::Start) return;
+    if (t.kind != XmlToken::Kind::Start) return false;
     if (t.name == kRootElement) tables.carriedSections[0] = "1";
     section_ = CarriedSectionOf(name);
-    if (section_ == 0) return;
+    if (section_ == 0) return false;
   }
   // One element per line, as the pages write them; in a judgement table a
   // "," of a value would split the page's cells.
@@ -115,11 +140,13 @@ void SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables
       break;
     default: break;
   }
+  return false;
 }
 
 void SectionCopy::Finish(ExchangeTables& tables) {
   if (section_ != 0) tables.carriedSections[section_] += open_.CloseAll();
   section_ = 0;
+  freeDepth_ = 0;
 }
 
 }  // namespace borlex

@@ -21,18 +21,25 @@ class SectionCopy {
   // section are appended to tables.carriedSections at its number, and the
   // root element marks the tables as read from an exchange file (row 0).
   // An element the current records do not hold is counted in unplaced.
-  void Take(const XmlToken& t, int formatCode, ExchangeTables& tables, UnplacedValues& unplaced);
+  // The free information's text is carried as its lines (at the section's
+  // number), the text of any element the file nests in it among them: true
+  // for a token inside the free information, which holds no other value.
+  bool Take(const XmlToken& t, int formatCode, ExchangeTables& tables, UnplacedValues& unplaced);
   // After the last token of a file: a record the file left open is closed.
   void Finish(ExchangeTables& tables);
   // Before another file.
   void Reset() {
     section_ = 0;
+    freeDepth_ = 0;
     open_.Clear();
   }
 
  private:
-  int section_ = 0;  // the section of the record being copied; 0 none
-  TagBalance open_;  // the elements open in it, the record first
+  bool TakeFreeText(const XmlToken& t, ExchangeTables& tables);
+
+  int section_ = 0;    // the section of the record being copied; 0 none
+  int freeDepth_ = 0;  // the elements open inside the free information, itself first
+  TagBalance open_;    // the elements open in it, the record first
 };
 
 // The carried section whose start tag names element; 0 for any other.

@@ -400,14 +400,19 @@ void WriteStrata(WorkFile& out, const ImportSource& source) {
     out.Record(MultiSectionTagTable[3], {Depth(s(r, 1)), Depth(s(r, 2)), s(r, 3)});
 }
 
+// A reading holds a level, or none (no water) on its date: its level
+// element stays empty, never a level of 0.
+bool WaterLevelReading(const TextTable& w, int r) { return Numeric(w(r, 1)) || (w(r, 1).empty() && !w(r, 2).empty()); }
+
 void WriteWaterLevels(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& w = t.W;
-  for (int r = 1; r <= w.RowLimit() && Numeric(w(r, 1)); ++r) {
+  for (int r = 1; r <= w.RowLimit() && WaterLevelReading(w, r); ++r) {
     const std::string year = plat::ParseInt(w(r, 7)) >= 1900 ? w(r, 7) : "0000";
     const std::string date = plat::Format("%s-%02d-%02d", year.c_str(), plat::ParseInt(Before(w(r, 2), "/")),
                                           plat::ParseInt(After(w(r, 2), "/")));
-    out.Record(WaterLevelTagTable, {date, w(r, 9), w(r, 10), Depth(w(r, 1)), w(r, 3)});
+    const std::string level = Numeric(w(r, 1)) ? Depth(w(r, 1)) : std::string();
+    out.Record(WaterLevelTagTable, {date, w(r, 9), w(r, 10), level, w(r, 3)});
   }
 }
 
@@ -558,11 +563,13 @@ void WriteRemarks(WorkFile& out, const ImportSource& source) {
     out.Record(ObsNotesTagTable[1], {"", Depth(y(r, 1)), Depth(y(r, 2)), RemarkContent(y(r, 3))});
 }
 
-// Free information: comma-separated item lines, not elements.
+// Free information: an exchange file's lines as they were carried, or a
+// log's comma-separated item lines; not elements.
 void WriteFreeInfo(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& f = t.F;
   out.Line(SectionStartTags[54]);
+  out.Bytes() += t.carriedSections[54];
   for (int r = 1; r <= f.RowLimit(); ++r) {
     if (f(r, 1).empty()) continue;
     std::string line;

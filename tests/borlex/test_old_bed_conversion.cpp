@@ -78,20 +78,63 @@ struct Measure {
   std::map<std::string, int> missing;  // "file: element" -> count
 };
 
+const std::string kFreeInfo = "フリー情報";
+
+// The lines of a free text that hold something, blanks around them cut.
+std::vector<std::string> FreeLines(std::string_view raw) {
+  std::vector<std::string> lines;
+  std::istringstream text(StrReplaceAll(DecodeXmlValue(raw), "\r", "\n"));
+  for (std::string line; std::getline(text, line);) {
+    line = CleanEnteringText(line, false);
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first != std::string::npos) lines.push_back(line.substr(first, line.find_last_not_of(" \t") - first + 1));
+  }
+  return lines;
+}
+
 // Matches the values of a source against the saved file, each saved value
-// taken once.
+// taken once. The free information is text of several lines: each line of a
+// source's free information, and of an element the source nests in it, is
+// found as a line of the saved one.
 void MeasureFile(const SourceFile& f, const std::string& source, const std::string& saved, Measure& m) {
   std::map<std::string, std::vector<std::pair<std::string, bool>>> savedValues;
   ElementReader out(saved);
   XmlToken t;
-  while (out.Next(t))
-    if (t.kind == XmlToken::Kind::Element) savedValues[std::string(t.name)].push_back({XmlValueText(t.value), false});
+  while (out.Next(t)) {
+    if (t.kind != XmlToken::Kind::Element) continue;
+    if (t.name == kFreeInfo)
+      for (const std::string& line : FreeLines(t.value)) savedValues[kFreeInfo].push_back({line, false});
+    else
+      savedValues[std::string(t.name)].push_back({XmlValueText(t.value), false});
+  }
   ElementReader in(source);
+  int freeDepth = 0;  // elements open inside a free information
   while (in.Next(t)) {
+    if (freeDepth > 0 && t.kind == XmlToken::Kind::Start) ++freeDepth;
+    if (freeDepth > 0 && t.kind == XmlToken::Kind::End) --freeDepth;
+    if (freeDepth == 0 && t.kind == XmlToken::Kind::Start && t.name == kFreeInfo) freeDepth = 1;
     if (t.kind != XmlToken::Kind::Element) continue;
     const std::string value = XmlValueText(t.value);
     if (IsBlank(value)) continue;
     ++m.values;
+    const std::string key = std::string(f.name) + ": " + std::string(t.name);
+    if (freeDepth > 0 || t.name == kFreeInfo) {
+      bool all = true;
+      for (const std::string& line : FreeLines(t.value)) {
+        bool found = false;
+        for (auto& [v, used] : savedValues[kFreeInfo]) {
+          if (used || v != line) continue;
+          found = used = true;
+          break;
+        }
+        all = all && found;
+      }
+      if (all)
+        ++m.carried;
+      else
+        ++m.missing[key];
+      continue;
+    }
     const OldBedMapping* map = FindOldBedMapping(f.code, t.name);
     const std::string current(map ? map->current : t.name);
     if (current.empty()) {
@@ -111,7 +154,7 @@ void MeasureFile(const SourceFile& f, const std::string& source, const std::stri
     if (found)
       ++m.carried;
     else
-      ++m.missing[std::string(f.name) + ": " + std::string(t.name)];
+      ++m.missing[key];
   }
 }
 
@@ -160,18 +203,8 @@ class OldBedConversionTest : public BorlexTest {
   }
 };
 
-// What the conversion still loses, each for a reason of its own: a reading
-// before 4.00 without a level (no water: its date and condition), notes cut
-// at 1600 bytes by the open, and free information the open does not take
-// (a file that nests an element in it, and a 4.00 file's second line).
+// What the conversion still loses: notes cut at 1600 bytes by the open.
 const std::map<std::string, int> kKnownLosses = {
-    {"BED0210.XML: 孔内水位_掘削状況コード", 1},
-    {"BED0210.XML: 孔内水位_測定年月日", 1},
-    {"BED0300.XML: 孔内水位_掘削状況コード", 1},
-    {"BED0300.XML: 孔内水位_測定年月日", 1},
-    {"BOREHOLE_FUKUI_BED10418000011186.xml: バージョン変換情報", 1},
-    {"BOREHOLE_FUKUI_BED10418000011186.xml: フリー情報", 1},
-    {"BOREHOLE_FUKUI_VER4_18000230652004105-BED0004.xml: フリー情報", 2},
     {"DELIVERY_3.00_rock_drilling_water.XML: 観察記事_記事", 2},
 };
 

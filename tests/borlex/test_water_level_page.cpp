@@ -102,6 +102,28 @@ TEST_F(WaterLevelPageTest, RowsAreSavedAsTheyStandInTheGrid) {
   EXPECT_EQ(page->CurrentRow(), 3);
 }
 
+// A reading without a level (no water, as an older file gives it) is a row
+// whose level cell stays empty, never 0, and is saved so, moved or not.
+TEST_F(WaterLevelPageTest, AReadingWithoutALevelKeepsItsLevelEmpty) {
+  const std::string file =
+      Record("2001-05-20", "1", "", "", "水位無し") + Record("2001-05-21", "1", "", "-5.05", "清水位");
+  WriteData("Ztmp330.tmp", file);
+  Open();
+  EXPECT_EQ(Cell(0, 0), "2001-05-20");
+  EXPECT_EQ(Cell(0, 3), "");
+  EXPECT_EQ(Cell(0, 4), "水位無し");
+  EXPECT_EQ(Cell(1, 3), "-5.05");
+  ui::ClickItem(kGridId, 1, 0);
+  ui::ClickControl(kUp);
+  EXPECT_EQ(Cell(0, 3), "-5.05");
+  EXPECT_EQ(Cell(1, 3), "");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(page->IsEnded());
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(ReadData("Ztmp330.tmp"),
+            Record("2001-05-21", "1", "", "-5.05", "清水位") + Record("2001-05-20", "1", "", "", "水位無し"));
+}
+
 // The year: below 1900 warned on leaving the field yet taken by 追加; above
 // 3000 refused; a date already there refused (908) but entered by 行 挿入.
 TEST_F(WaterLevelPageTest, DatesAreCheckedForTheirYearAndRepeats) {

@@ -464,6 +464,20 @@ const CloseCase kCloseCases[] = {
      Record("孔内水位", {{"孔内水位_測定年月日", "2001-05-21"}, {"孔内水位_掘削状況コード", "1"},
                          {"孔内水位_孔内水位", "5.05"}, {"孔内水位_水位種別コード", "11"}}),
      {{"W", 1, 1, "-5.05"}, {"W", 1, 3, "清水位無し"}, {"W", 1, 7, "2001"}, {"w", 1, 1, ""}}},
+    // A reading without a level (no water) keeps its date and condition, and
+    // no level: never 0.00, and the readings after it follow.
+    {"WaterLevelWithoutALevelBefore400", 202,
+     Join({Record("孔内水位", {{"孔内水位_測定年月日", "2001-05-20"}, {"孔内水位_掘削状況コード", "1"},
+                               {"孔内水位_孔内水位", ""}, {"孔内水位_水位種別コード", "91"}}),
+           Record("孔内水位", {{"孔内水位_測定年月日", "2001-05-21"}, {"孔内水位_掘削状況コード", "1"},
+                               {"孔内水位_孔内水位", "5.05"}, {"孔内水位_水位種別コード", "13"}})}),
+     {{"W", 1, 1, ""}, {"W", 1, 2, "05/20"}, {"W", 1, 7, "2001"}, {"W", 1, 9, "1"}, {"W", 2, 1, "-5.05"},
+      {"W", 2, 2, "05/21"}}},
+    {"WaterLevelWithoutALevelOf500", 205,
+     Record("孔内水位", {{"孔内水位_測定年月日", "2024-06-01"}, {"孔内水位_削孔状況コード", "3"}, {"孔内水位_孔内水位", ""}}),
+     {{"W", 1, 1, ""}, {"W", 1, 2, "06/01"}, {"W", 1, 9, "3"}, {"w", 1, 2, "06/01"}, {"w", 1, 3, ""}, {"w", 1, 4, ""}}},
+    {"WaterLevelWithoutLevelOrDateIsNotStored", 204,
+     Record("孔内水位", {{"孔内水位_削孔状況コード", "1"}, {"孔内水位_孔内水位", ""}}), {{"W", 1, 9, ""}}},
     {"NoteWithLineBreaks", 204,
      Record("観察記事", {{"観察記事_上端深度", "0.0"}, {"観察記事_下端深度", "1.0"}, {"観察記事_記事", "表層\\n砂"}}),
      {{"K", 1, 1, "0.0"}, {"K", 1, 2, "1.0"}, {"K", 1, 4, "表層\r\n砂"}, {"K", 1, 5, "0"}}},
@@ -544,6 +558,28 @@ const CloseCase kCloseCases[] = {
 std::string CloseCaseName(const ::testing::TestParamInfo<CloseCase>& p) { return p.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Sections, OldBedCloseTest, ::testing::ValuesIn(kCloseCases), CloseCaseName);
+
+// ---- Free information ----------------------------------------------------------------
+
+// Carried whole as its lines: every element of it, each line of each, and the
+// text of what a file nests in it (it holds text only), escaped, indentation
+// kept as in a free information of text alone; a value
+// nested in it is no other section's and nothing the open reports.
+TEST_F(OldBedReaderTest, FreeInformationIsCarriedWholeAsItsLines) {
+  const std::string text = std::string(kRoot) +
+                           "<コア情報>\r\n"
+                           "<フリー情報>一行目</フリー情報>\r\n"
+                           "<フリー情報>\r\n  二行目\r\n\r\n三行目 &amp; &lt;x&gt;\r\n</フリー情報>\r\n"
+                           "<フリー情報>\r\n  <変換情報>ver2.10→ver3.00</変換情報>\r\n  後\r\n"
+                           "  <孔内水位_水位種別コード>91</孔内水位_水位種別コード>\r\n</フリー情報>\r\n"
+                           "<フリー情報/>\r\n</コア情報>\r\n" +
+                           kRootEnd;
+  ImportOldBedText(text, 203);
+  EXPECT_EQ(T().carriedSections[54],
+            "一行目\r\n  二行目\r\n\r\n三行目 &amp; &lt;x&gt;\r\nver2.10→ver3.00\r\n  後\r\n91\r\n");
+  EXPECT_TRUE(R().unplaced.empty());
+  EXPECT_EQ(At(T().W, 1, 1), "");
+}
 
 // ---- Lines of any form ---------------------------------------------------------------
 
