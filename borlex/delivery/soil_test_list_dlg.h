@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "borlex/grid_page.h"
+#include "borlex/grid/grid_page.h"
 
 namespace borlex {
 

@@ -1,4 +1,4 @@
-#include "borlex/grid_page.h"
+#include "borlex/grid/grid_page.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
 #include "common/strings.h"
-#include "borlex/grid_page_values.h"
+#include "borlex/grid/grid_page_values.h"
 #include "borlex/options.h"
 #include "borlex/page_handlers.h"
 #include "platform/fs.h"

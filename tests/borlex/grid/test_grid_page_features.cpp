@@ -1,5 +1,5 @@
 // The grid engine: code lists, notes, lists, loaded-row hooks, detail requests.
-#include "tests/borlex/grid_page_fixture.h"
+#include "tests/borlex/grid/grid_page_fixture.h"
 
 using namespace borlex;
 

@@ -6,8 +6,8 @@
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
 #include "borlex/form_enter.h"
-#include "borlex/grid_page.h"
-#include "borlex/grid_page_values.h"
+#include "borlex/grid/grid_page.h"
+#include "borlex/grid/grid_page_values.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/msgbox.h"
 

@@ -1,5 +1,5 @@
 // The grid engine: loading, adding, overwriting, deleting and the hooks.
-#include "tests/borlex/grid_page_fixture.h"
+#include "tests/borlex/grid/grid_page_fixture.h"
 
 using namespace borlex;
 

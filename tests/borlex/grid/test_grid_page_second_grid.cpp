@@ -3,8 +3,8 @@
 // grid whose column 2 the cell editor edits.
 #include <memory>
 
-#include "borlex/grid_page.h"
-#include "borlex/grid_page_values.h"
+#include "borlex/grid/grid_page.h"
+#include "borlex/grid/grid_page_values.h"
 #include "borlex/sections/record_format.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"

@@ -1,4 +1,4 @@
-#include "borlex/pages/page_runner.h"
+#include "borlex/page_runner.h"
 
 #include "borlex/header_page.h"
 #include "borlex/pages/free_info_page.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <utility>
 
-#include "borlex/grid_page.h"
-#include "borlex/grid_page_values.h"
+#include "borlex/grid/grid_page.h"
+#include "borlex/grid/grid_page_values.h"
 #include "borlex/sections/record_format.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"

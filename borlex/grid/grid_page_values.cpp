@@ -1,4 +1,4 @@
-#include "borlex/grid_page_values.h"
+#include "borlex/grid/grid_page_values.h"
 
 #include <cmath>
 

@@ -17,7 +17,7 @@
 #include "borlex/pages/obs_notes_page.h"
 #include "borlex/pages/permeability_page.h"
 #include "borlex/pages/qx_page.h"
-#include "borlex/pages/page_runner.h"
+#include "borlex/page_runner.h"
 #include "borlex/pages/sampling_page.h"
 #include "borlex/pages/spt_detail_page.h"
 #include "borlex/pages/spt_page.h"

@@ -1,5 +1,5 @@
 // The grid engine: the cell editor, its keys and the Enter key.
-#include "tests/borlex/grid_page_fixture.h"
+#include "tests/borlex/grid/grid_page_fixture.h"
 
 using namespace borlex;
 

@@ -1,5 +1,5 @@
 // The grid engine: saving, key kinds and save orders, Cancel.
-#include "tests/borlex/grid_page_fixture.h"
+#include "tests/borlex/grid/grid_page_fixture.h"
 
 using namespace borlex;
 

@@ -5,8 +5,8 @@
 
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
-#include "borlex/grid_page.h"
-#include "borlex/grid_page_values.h"
+#include "borlex/grid/grid_page.h"
+#include "borlex/grid/grid_page_values.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/work_files.h"
 #include "platform/fs.h"
