@@ -1,4 +1,4 @@
-#include "dravix/stelvo_file.h"
+#include "dravix/readers/stelvo_file.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
-#include "dravix/source_kind.h"
+#include "dravix/readers/source_kind.h"
 
 #include "common/format_detect.h"
 #include "common/log_fields.h"
 #include "common/log_readers.h"
 #include "common/swedish_reader.h"
-#include "dravix/gtj_reader.h"
+#include "dravix/readers/gtj_reader.h"
 #include "dravix/program_state.h"
-#include "dravix/tivra_file.h"
-#include "dravix/tpj_reader.h"
+#include "dravix/readers/tivra_file.h"
+#include "dravix/readers/tpj_reader.h"
 
 namespace dravix {
 

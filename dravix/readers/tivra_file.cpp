@@ -1,4 +1,4 @@
-#include "dravix/tivra_file.h"
+#include "dravix/readers/tivra_file.h"
 
 #include "common/strings.h"
 #include "dravix/numeric_cell.h"

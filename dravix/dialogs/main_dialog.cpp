@@ -1,9 +1,9 @@
-#include "dravix/main_dialog.h"
+#include "dravix/dialogs/main_dialog.h"
 
 #include "common/message_ids.h"
-#include "dravix/about_dialog.h"
+#include "dravix/dialogs/about_dialog.h"
 #include "dravix/data_folder.h"
-#include "dravix/dialog_kit.h"
+#include "dravix/dialogs/dialog_kit.h"
 #include "dravix/item_table_file.h"
 #include "dravix/pattern_map.h"
 #include "dravix/program_state.h"

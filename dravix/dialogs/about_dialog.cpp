@@ -1,4 +1,4 @@
-#include "dravix/about_dialog.h"
+#include "dravix/dialogs/about_dialog.h"
 
 #include "platform/ui/dialog.h"
 

@@ -4,7 +4,7 @@
 // DoModal and takes them back after OK.
 #pragma once
 
-#include "dravix/dialog_kit.h"
+#include "dravix/dialogs/dialog_kit.h"
 
 namespace dravix {
 

@@ -1,10 +1,10 @@
 // The item, style and option buttons of the main dialog: each runs its
 // sub-dialog with the current values and takes them back after OK.
 #include "common/message_ids.h"
-#include "dravix/item_dialogs.h"
+#include "dravix/dialogs/item_dialogs.h"
 #include "dravix/item_table_file.h"
-#include "dravix/main_dialog.h"
-#include "dravix/option_dialogs.h"
+#include "dravix/dialogs/main_dialog.h"
+#include "dravix/dialogs/option_dialogs.h"
 #include "dravix/pattern_map.h"
 #include "dravix/program_state.h"
 #include "dravix/style_dialogs.h"

@@ -1,4 +1,4 @@
-#include "dravix/dialog_kit.h"
+#include "dravix/dialogs/dialog_kit.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "dravix/item_dialogs.h"
+#include "dravix/dialogs/item_dialogs.h"
 #include "dravix/item_table_file.h"
-#include "dravix/main_dialog.h"
+#include "dravix/dialogs/main_dialog.h"
 #include "platform/ui/input.h"
 #include "tests/dravix/main_dialog_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "common/log_readers.h"
 #include "dravix/conversion_hooks.h"
 #include "dravix/post_process.h"
-#include "dravix/source_kind.h"
+#include "dravix/readers/source_kind.h"
 #include "tests/common/source_fixture.h"
 #include "tests/dravix/dravix_fixture.h"
 #include "tests/dravix/log_snapshot.h"
@@ -64,7 +64,7 @@ class JacicSoundingReaderTest : public DravixTest {};
 
 TEST_F(JacicSoundingReaderTest, FixtureLogsBeforeAndAfterPostProcessing) {
   const SnapshotCase cases[] = {
-#include "tests/dravix/jacic_sounding_snapshots.inc"
+#include "tests/dravix/readers/jacic_sounding_snapshots.inc"
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

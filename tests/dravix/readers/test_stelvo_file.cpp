@@ -2,12 +2,12 @@
 // hand, the file read back, and the conversions of single fields.
 #include <gtest/gtest.h>
 
-#include "dravix/gtj_reader.h"
+#include "dravix/readers/gtj_reader.h"
 #include "dravix/pattern_map.h"
 #include "dravix/program_state.h"
 #include "dravix/settings.h"
-#include "dravix/stelvo_file.h"
-#include "dravix/tpj_reader.h"
+#include "dravix/readers/stelvo_file.h"
+#include "dravix/readers/tpj_reader.h"
 #include "tests/dravix/dravix_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "dravix/tpj_reader.h"
+#include "dravix/readers/tpj_reader.h"
 
 #include <cmath>
 

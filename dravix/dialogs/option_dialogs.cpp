@@ -1,4 +1,4 @@
-#include "dravix/option_dialogs.h"
+#include "dravix/dialogs/option_dialogs.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The members of the drawing-item family and the control-to-item map they
 // share (the rock dialog's layout; a member without a control leaves its
 // item alone).
-#include "dravix/item_dialogs.h"
+#include "dravix/dialogs/item_dialogs.h"
 
 namespace dravix {
 

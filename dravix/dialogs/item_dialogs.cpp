@@ -1,4 +1,4 @@
-#include "dravix/item_dialogs.h"
+#include "dravix/dialogs/item_dialogs.h"
 
 #include <algorithm>
 

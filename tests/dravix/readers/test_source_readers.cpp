@@ -4,8 +4,8 @@
 #include "common/log_fields.h"
 #include "common/log_readers.h"
 #include "dravix/pattern_map.h"
-#include "dravix/source_kind.h"
-#include "dravix/tivra_file.h"
+#include "dravix/readers/source_kind.h"
+#include "dravix/readers/tivra_file.h"
 #include "tests/common/source_fixture.h"
 #include "tests/dravix/dravix_fixture.h"
 

@@ -2,13 +2,13 @@
 // description beyond the table and columns each fills: their fields are taken
 // in the order of the columns listed (field 1 to the first column listed and
 // so on).
-#include "dravix/gtj_reader.h"
+#include "dravix/readers/gtj_reader.h"
 
 #include "common/strings.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/pattern_map.h"
 #include "dravix/program_state.h"
-#include "dravix/tpj_reader.h"
+#include "dravix/readers/tpj_reader.h"
 #include "platform/text.h"
 
 namespace dravix {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dravix/dialog_kit.h"
+#include "dravix/dialogs/dialog_kit.h"
 
 namespace dravix {
 

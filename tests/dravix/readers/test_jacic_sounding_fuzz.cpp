@@ -6,7 +6,7 @@
 
 #include "common/log_readers.h"
 #include "dravix/post_process.h"
-#include "dravix/source_kind.h"
+#include "dravix/readers/source_kind.h"
 #include "tests/common/fuzz_mutate.h"
 #include "tests/common/source_fixture.h"
 #include "tests/dravix/dravix_fixture.h"

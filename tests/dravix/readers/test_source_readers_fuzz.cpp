@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "dravix/pattern_map.h"
-#include "dravix/source_kind.h"
-#include "dravix/tivra_file.h"
+#include "dravix/readers/source_kind.h"
+#include "dravix/readers/tivra_file.h"
 #include "tests/common/fuzz_mutate.h"
 #include "tests/common/source_fixture.h"
 #include "tests/dravix/dravix_fixture.h"
