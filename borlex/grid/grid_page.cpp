@@ -201,6 +201,17 @@ int GridPage::LastRowWithTextBesideKey() const {
   return 0;
 }
 
+bool GridPage::ClearNumberedRowOnceConfirmed(int row, const std::string& question, bool& confirmed) {
+  if (!question.empty() && !confirmed) {
+    if (ui::MessageBoxText(question, ui::MbButtons::YesNo) != ui::IDYES) return false;
+    confirmed = true;
+  }
+  for (int c = 2; c <= ColumnCount(); ++c) PutCell(row + 1, c, "");
+  ClearFields();
+  SetChanged(true);
+  return true;
+}
+
 int GridPage::RowNumberedAsKeyField() const {
   const std::string& no = rowBuffer_[1];
   if (IsNumericText(no) < 1) return 0;

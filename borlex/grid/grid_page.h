@@ -160,6 +160,11 @@ class GridPage : public ui::Dialog {
   void ResetNumberedRows();
   // The last row (from 1) with text in a column other than the first; 0 none.
   int LastRowWithTextBesideKey() const;
+  // 削除 of a dialog of numbered rows: unless confirmed already holds the
+  // user's yes (kept for the program run) or question is empty, asks question
+  // (Yes/No); then empties every cell of row (index from 0) after its number
+  // and the fields, and marks the page changed. False when the user said no.
+  bool ClearNumberedRowOnceConfirmed(int row, const std::string& question, bool& confirmed);
   // Adds grid row `row` (from 0) with the cells; false when the list refuses it.
   bool AddRowCells(int row, const std::string* cells, std::size_t count);
   // Rows the user orders (indexes from 0). MoveRow: the cells of row from go

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/log_fields.h"
+#include "common/log_readers.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -12,13 +13,6 @@ namespace {
 
 constexpr int kHeaderLineLimit = 200;
 constexpr int kPenetrationLineLimit = 1000;
-
-struct FieldTestReaderState {
-  char letter = 0;
-  int row = 1;
-};
-
-FieldTestReaderState permeability, load, cone;
 
 // The text of a depth with its sign turned, "%.2f"; never "-0.00".
 std::string NegatedDepth(const std::string& text) {
@@ -88,15 +82,16 @@ bool ReadHeaderLine(FieldTestReaderState& s, const std::string& line, RecordTabl
 }  // namespace
 
 void ReadPermeabilityTestLogLine(const std::string& line, RecordTables& t) {
-  ReadHeaderLine(permeability, WithoutLineEnd(line), t, 32, TransferPermeabilityHeader);
+  ReadHeaderLine(ImportReaders().permeabilityTest, WithoutLineEnd(line), t, 32, TransferPermeabilityHeader);
 }
 
 void ReadLoadTestLogLine(const std::string& line, RecordTables& t) {
-  ReadHeaderLine(load, WithoutLineEnd(line), t, 26, TransferLoadHeader);
+  ReadHeaderLine(ImportReaders().loadTest, WithoutLineEnd(line), t, 26, TransferLoadHeader);
 }
 
 void ReadConeTestLogLine(const std::string& rawLine, RecordTables& t) {
   const std::string line = WithoutLineEnd(rawLine);
+  FieldTestReaderState& cone = ImportReaders().coneTest;
   if (ReadHeaderLine(cone, line, t, 32, TransferConeHeader) || cone.letter != 'C') return;
   if (cone.row > kPenetrationLineLimit) return;
   GetCsvField(t.C(1, 1), line, 1);
