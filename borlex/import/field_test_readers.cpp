@@ -5,6 +5,7 @@
 #include "common/log_fields.h"
 #include "common/log_readers.h"
 #include "common/strings.h"
+#include "common/title_cells.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -25,36 +26,36 @@ using Transfer = void (*)(RecordTables&);
 
 void TransferLoadHeader(RecordTables& t) {
   auto h = [&t](int n) -> const std::string& { return t.A(n, 1); };
-  t.Z[1] = h(1);
-  t.Z[5] = h(2);
-  for (int i = 0; i < 3; ++i) t.Z[6 + i] = t.Z[9 + i] = h(8 + i);
-  t.Z[16] = h(11);
-  t.Z[39] = h(24);
+  t.Z[kTitleSurveyName] = h(1);
+  t.Z[kTitleBoringName] = h(2);
+  for (int i = 0; i < 3; ++i) t.Z[kTitleStartDate + i] = t.Z[kTitleEndDate + i] = h(8 + i);
+  t.Z[kTitleChiefEngineer] = h(11);
+  t.Z[kTitleCompanyName] = h(24);
   t.E(0, 1) = t.E(0, 2) = NegatedDepth(h(3));
 }
 
 void TransferPermeabilityHeader(RecordTables& t) {
   auto h = [&t](int n) -> const std::string& { return t.A(n, 1); };
-  t.Z[1] = h(1);
+  t.Z[kTitleSurveyName] = h(1);
   t.Z[3] = h(2);
-  t.Z[5] = h(3);
-  for (int i = 0; i < 3; ++i) t.Z[6 + i] = t.Z[9 + i] = h(4 + i);
+  t.Z[kTitleBoringName] = h(3);
+  for (int i = 0; i < 3; ++i) t.Z[kTitleStartDate + i] = t.Z[kTitleEndDate + i] = h(4 + i);
   t.Z[12] = h(7);
-  t.Z[13] = h(8);
-  t.Z[39] = h(32);
+  t.Z[kTitleCollarElevation] = h(8);
+  t.Z[kTitleCompanyName] = h(32);
   t.E(0, 1) = NegatedDepth(h(25));
   t.E(0, 2) = NegatedDepth(h(26));
 }
 
 void TransferConeHeader(RecordTables& t) {
   auto h = [&t](int n) -> const std::string& { return t.A(n, 1); };
-  t.Z[1] = h(1) + h(2);
-  t.Z[5] = h(5);
-  for (int i = 0; i < 3; ++i) t.Z[6 + i] = t.Z[9 + i] = h(7 + i);
+  t.Z[kTitleSurveyName] = h(1) + h(2);
+  t.Z[kTitleBoringName] = h(5);
+  for (int i = 0; i < 3; ++i) t.Z[kTitleStartDate + i] = t.Z[kTitleEndDate + i] = h(7 + i);
   t.Z[12] = h(12);
-  t.Z[13] = h(13);
-  t.Z[16] = h(10);
-  t.Z[39] = h(29);
+  t.Z[kTitleCollarElevation] = h(13);
+  t.Z[kTitleChiefEngineer] = h(10);
+  t.Z[kTitleCompanyName] = h(29);
   t.E(0, 1) = "0.00";
 }
 

@@ -1,6 +1,7 @@
 #include "dravix/readers/tivra_file.h"
 
 #include "common/strings.h"
+#include "common/title_cells.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -11,6 +12,11 @@ using borlex::BangMark;
 using borlex::IsNumericText;
 using borlex::kFreeRows;
 using borlex::kObservationRows;
+using borlex::kTitleGeologyBottom;
+using borlex::kTitleLatitude;
+using borlex::kTitleLatitudeLine;
+using borlex::kTitleLongitude;
+using borlex::kTitleLongitudeLine;
 using borlex::kTitleRows;
 
 namespace {
@@ -20,8 +26,6 @@ constexpr int kStyleRows = 50;
 constexpr int kStyleFields = 21;
 constexpr int kLegendRows = 12;
 constexpr int kLegendFields = 10;
-constexpr int kLatitudeCell = 51;   // 51..53: degree, minute, second of line 14
-constexpr int kLongitudeCell = 54;  // 54..56: of line 15
 
 std::string Joined(const TextTable& table, int row, int fields) {
   std::string line;
@@ -74,7 +78,7 @@ int ParseTivraLine(const std::string& line, int patternUpdate) {
 
 int SetGeologyDepthTitle(LogTables& t) {
   const int rows = CountGeologyRows(t);
-  t.Z[45] = rows > 0 ? t.A(rows, 1) : std::string();
+  t.Z[kTitleGeologyBottom] = rows > 0 ? t.A(rows, 1) : std::string();
   return rows;
 }
 
@@ -89,8 +93,8 @@ int SetSptEndDepth(LogTables& t) {
 std::string ComposeTivraFile(LogTables& t) {
   const int geologyRows = SetGeologyDepthTitle(t);
   const int sptRows = SetSptEndDepth(t);
-  t.Z[14] = t.Z[kLatitudeCell] + "," + t.Z[kLatitudeCell + 1] + "," + t.Z[kLatitudeCell + 2];
-  t.Z[15] = t.Z[kLongitudeCell] + "," + t.Z[kLongitudeCell + 1] + "," + t.Z[kLongitudeCell + 2];
+  t.Z[kTitleLatitudeLine] = t.Z[kTitleLatitude] + "," + t.Z[kTitleLatitude + 1] + "," + t.Z[kTitleLatitude + 2];
+  t.Z[kTitleLongitudeLine] = t.Z[kTitleLongitude] + "," + t.Z[kTitleLongitude + 1] + "," + t.Z[kTitleLongitude + 2];
 
   std::string out = "$$_JAPAW100\r\n";
   Marker(out, 'z');
