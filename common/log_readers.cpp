@@ -5,7 +5,7 @@
 
 #include "common/geology_names.h"
 #include "common/strings.h"
-#include "common/title_cells.h"
+#include "common/table_cells.h"
 #include "common/log_fields.h"
 #include "platform/text.h"
 

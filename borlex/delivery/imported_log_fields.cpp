@@ -4,7 +4,7 @@
 
 #include "common/format_detect.h"
 #include "common/strings.h"
-#include "common/title_cells.h"
+#include "common/table_cells.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -35,12 +35,13 @@ std::string ImportedDate(const std::string& eraYear, const std::string& month, c
 std::vector<std::string> ImportedSampleLines(const RecordTables& t, bool stopAtGap) {
   std::vector<std::string> lines;
   for (int r = 1; r <= kSampleRows; ++r) {
-    if (IsNumericText(t.E(r, 1)) < 1) {
+    if (IsNumericText(t.E(r, kSampleTopColumn)) < 1) {
       if (stopAtGap) break;
       continue;
     }
     char buf[80];
-    std::snprintf(buf, sizeof buf, "%5.2f,%5.2f,", plat::ParseNumber(t.E(r, 1)), plat::ParseNumber(t.E(r, 2)));
+    std::snprintf(buf, sizeof buf, "%5.2f,%5.2f,", plat::ParseNumber(t.E(r, kSampleTopColumn)),
+                  plat::ParseNumber(t.E(r, kSampleBottomColumn)));
     lines.push_back(buf + t.E(r, 3) + "," + t.E(r, 6));
   }
   return lines;

@@ -5,7 +5,7 @@
 #include "common/log_fields.h"
 #include "common/log_readers.h"
 #include "common/strings.h"
-#include "common/title_cells.h"
+#include "common/table_cells.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -31,7 +31,7 @@ void TransferLoadHeader(RecordTables& t) {
   for (int i = 0; i < 3; ++i) t.Z[kTitleStartDate + i] = t.Z[kTitleEndDate + i] = h(8 + i);
   t.Z[kTitleChiefEngineer] = h(11);
   t.Z[kTitleCompanyName] = h(24);
-  t.E(0, 1) = t.E(0, 2) = NegatedDepth(h(3));
+  t.E(0, kSampleTopColumn) = t.E(0, kSampleBottomColumn) = NegatedDepth(h(3));
 }
 
 void TransferPermeabilityHeader(RecordTables& t) {
@@ -43,8 +43,8 @@ void TransferPermeabilityHeader(RecordTables& t) {
   t.Z[12] = h(7);
   t.Z[kTitleCollarElevation] = h(8);
   t.Z[kTitleCompanyName] = h(32);
-  t.E(0, 1) = NegatedDepth(h(25));
-  t.E(0, 2) = NegatedDepth(h(26));
+  t.E(0, kSampleTopColumn) = NegatedDepth(h(25));
+  t.E(0, kSampleBottomColumn) = NegatedDepth(h(26));
 }
 
 void TransferConeHeader(RecordTables& t) {
@@ -56,7 +56,7 @@ void TransferConeHeader(RecordTables& t) {
   t.Z[kTitleCollarElevation] = h(13);
   t.Z[kTitleChiefEngineer] = h(10);
   t.Z[kTitleCompanyName] = h(29);
-  t.E(0, 1) = "0.00";
+  t.E(0, kSampleTopColumn) = "0.00";
 }
 
 // A record line or a line of the header record; true when the line was
@@ -100,7 +100,7 @@ void ReadConeTestLogLine(const std::string& rawLine, RecordTables& t) {
   if (IsNumericText(t.C(1, 2)) >= 1) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", plat::ParseNumber(t.C(1, 2)) * 0.01);
-    t.E(0, 2) = buf;
+    t.E(0, kSampleBottomColumn) = buf;
   }
   ++cone.row;
 }

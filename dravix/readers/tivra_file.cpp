@@ -1,7 +1,7 @@
 #include "dravix/readers/tivra_file.h"
 
 #include "common/strings.h"
-#include "common/title_cells.h"
+#include "common/table_cells.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"

@@ -1,6 +1,7 @@
-// The cells of the title table Z (the header record of the record tables)
-// that more than one file fills or reads, by what they hold. The others are
-// named where they are used.
+// The cells of the record tables that more than one file fills or reads, by
+// what they hold. The others are named where they are used.
+//
+// The title table Z (the header record), one cell a line:
 #pragma once
 
 namespace borlex {
@@ -17,5 +18,10 @@ constexpr int kTitleCompanyName = 39;      // 調査会社_名称
 constexpr int kTitleGeologyBottom = 45;    // the depth of the last geology layer
 constexpr int kTitleLatitude = 51;         // 51..53: 緯度 degree, minute, second
 constexpr int kTitleLongitude = 54;        // 54..56: 経度 degree, minute, second
+
+// The sample table E: a sample's depths (row 0: those of the test a
+// field-test file describes).
+constexpr int kSampleTopColumn = 1;
+constexpr int kSampleBottomColumn = 2;
 
 }  // namespace borlex
