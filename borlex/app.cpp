@@ -102,8 +102,8 @@ void CBorlexView::BindCommands(ui::Frame& frame) {
   frame.BindCommand(kCmdHelpOperation, [this] { OnHelpOperation(); });
   frame.BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
   frame.BindCommand(kCmdSoilTestList, [this] {
-    InstallSoilTestSubDialogs();
     CSoilTestListDlg dlg;
+    InstallSoilTestSubDialogs(dlg);
     dlg.DoModal();
     Repaint();
   });

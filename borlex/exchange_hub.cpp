@@ -6,7 +6,7 @@
 #include "common/record_tables.h"
 #include "common/strings.h"
 #include "borlex/options.h"
-#include "borlex/pages/page_runner.h"
+#include "borlex/page_runner.h"
 #include "borlex/sections/section_table.h"
 #include "borlex/sections/work_files.h"
 #include "platform/fs.h"

@@ -1,6 +1,7 @@
 // Borlex's program-wide state in one place: the options and paths, the title
-// of the file last opened through the hub, the older-file reader's state and
-// the page runner tests put in; with the shared code's state behind it.
+// of the file last opened through the hub, the older-file reader's state, the
+// page runner tests put in and the list dialogs' delete confirmations; with
+// the shared code's state behind it.
 // Tests start each case from ResetProgramState.
 #pragma once
 
@@ -8,10 +9,17 @@
 
 #include "borlex/import/old_bed_reader.h"
 #include "borlex/options.h"
-#include "borlex/pages/page_runner.h"
+#include "borlex/page_runner.h"
 #include "common/shared_state.h"
 
 namespace borlex {
+
+// The list dialogs whose 削除 asks once for the program run: whether the
+// user has said yes.
+struct DeleteConfirmations {
+  bool grndTst = false;
+  bool soilTestList = false;
+};
 
 struct BorlexState {
   Options options;
@@ -19,6 +27,7 @@ struct BorlexState {
   std::string importedFileName;
   OldBedReaderState oldBedReader;
   PageRunner pageRunner;
+  DeleteConfirmations deleteConfirmed;
 };
 
 BorlexState& ProgramState();

@@ -3,7 +3,7 @@
 // typed in place and saved into the file.
 #pragma once
 
-#include "borlex/grid_page.h"
+#include "borlex/grid/grid_page.h"
 #include "borlex/reference_dictionary.h"
 
 namespace borlex {

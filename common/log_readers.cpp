@@ -5,6 +5,7 @@
 
 #include "common/geology_names.h"
 #include "common/strings.h"
+#include "common/table_cells.h"
 #include "common/log_fields.h"
 #include "platform/text.h"
 
@@ -17,10 +18,6 @@ constexpr char kBell = 0x07;
 // Lines of the X record (layout items) read at the most.
 constexpr int kDensityItemRows = 50;
 
-// Title line 15 copies the first three fields of lines 14 and 15 here
-// (latitude and longitude as degree, minute, second).
-constexpr int kLatitudeCell = 51;
-constexpr int kLongitudeCell = 54;
 // Cells of the first line of a JACIC Q and R record.
 constexpr int kTracerValueCell = 73;
 constexpr int kTracerJudgementCell = 80;
@@ -94,11 +91,11 @@ void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line)
   if (s.row > kTitleRows) return;
   t.Z[s.row] = line;
   if (s.row == 15) {
-    const std::vector<std::string> latitude = LogLineFields(t.Z[14], 3);
-    const std::vector<std::string> longitude = LogLineFields(t.Z[15], 3);
+    const std::vector<std::string> latitude = LogLineFields(t.Z[kTitleLatitudeLine], 3);
+    const std::vector<std::string> longitude = LogLineFields(t.Z[kTitleLongitudeLine], 3);
     for (int i = 0; i < 3; ++i) {
-      t.Z[kLatitudeCell + i] = latitude[i + 1];
-      t.Z[kLongitudeCell + i] = longitude[i + 1];
+      t.Z[kTitleLatitude + i] = latitude[i + 1];
+      t.Z[kTitleLongitude + i] = longitude[i + 1];
     }
   }
   ++s.row;

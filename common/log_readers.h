@@ -34,12 +34,22 @@ struct SwedishReaderState {
   std::array<std::string, kMaxHeaderLines + 1> header;
 };
 
+// The header readers of the field-data programs' test files (permeability,
+// load, portable cone): the record letter and the line within it.
+struct FieldTestReaderState {
+  char letter = 0;
+  int row = 1;
+};
+
 struct ImportReaderStates {
   LogReaderState tivra;
   LogReaderState jacic;
   LogReaderState kind75;
   SwedishReaderState swedish;
   SwedishReaderState cone;
+  FieldTestReaderState permeabilityTest;
+  FieldTestReaderState loadTest;
+  FieldTestReaderState coneTest;
 };
 
 // The program-wide reader states.

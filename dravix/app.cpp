@@ -1,7 +1,7 @@
 #include "dravix/app.h"
 
 #include "dravix/draw/section.h"
-#include "dravix/main_dialog.h"
+#include "dravix/dialogs/main_dialog.h"
 #include "dravix/strings.h"
 
 namespace dravix {

@@ -1,7 +1,7 @@
 #include "dravix/conversion_hooks.h"
 
 #include "dravix/post_process.h"
-#include "dravix/stelvo_file.h"
+#include "dravix/readers/stelvo_file.h"
 
 namespace dravix {
 

@@ -10,7 +10,7 @@
 #include "common/data_folder.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/log_tables.h"
-#include "dravix/opened_source.h"
+#include "dravix/readers/opened_source.h"
 #include "dravix/settings.h"
 
 namespace dravix {

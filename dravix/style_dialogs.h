@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "dravix/dialog_kit.h"
+#include "dravix/dialogs/dialog_kit.h"
 
 namespace dravix {
 

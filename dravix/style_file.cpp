@@ -5,7 +5,7 @@
 #include "common/message_ids.h"
 #include "common/strings.h"
 #include "dravix/program_state.h"
-#include "dravix/source_kind.h"
+#include "dravix/readers/source_kind.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "borlex/grid_page.h"
+#include "borlex/grid/grid_page.h"
 #include "borlex/reference_dictionary.h"
 
 namespace borlex {

@@ -14,6 +14,7 @@
 #include "common/message_ids.h"
 #include "common/record_tables.h"
 #include "common/swedish_reader.h"
+#include "common/table_cells.h"
 #include "platform/fs.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/list_box.h"
@@ -112,10 +113,10 @@ void CDataSheetXmlDlg::OnOpenLogFiles() {
   else ImportParseText(code, bytes);
   if (code == kFormatSwedishJ || code == kFormatSwedishC) {
     SetDlgItemText(kTop, "0.00");
-    SetDlgItemText(kBottom, t.Z[45]);
+    SetDlgItemText(kBottom, t.Z[kTitleGeologyBottom]);
   } else if (kind) {
-    SetDlgItemText(kTop, t.E(0, 1));
-    SetDlgItemText(kBottom, t.E(0, 2));
+    SetDlgItemText(kTop, t.E(0, kSampleTopColumn));
+    SetDlgItemText(kBottom, t.E(0, kSampleBottomColumn));
   }
   ImportPostProcess(code);
   ShowImportedTitle(*this, t);

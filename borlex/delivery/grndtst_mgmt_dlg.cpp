@@ -6,6 +6,7 @@
 #include "borlex/delivery/soil_test_xml.h"
 #include "borlex/delivery/test_info_dlg.h"
 #include "borlex/options.h"
+#include "borlex/program_state.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
 #include "common/strings.h"
@@ -18,7 +19,6 @@ namespace borlex {
 using ui::CtlClass;
 using ui::XYWH;
 
-std::function<int(const TestInfoHandOver&)> CGrndTstMgmtDlg::runTestInfo = RunTestInfoDialog;
 
 namespace {
 
@@ -43,8 +43,6 @@ constexpr const char* kTitle = "土質試験及び地盤調査管理 GRNDTST.XML
 
 const ManagementIndex kGrIndex("\\FileGr.ndx");
 const ManagementIndex kStIndex("\\FileSt.ndx");
-
-bool deleteConfirmed = false;  // for the rest of the program run
 
 GridPageConfig MakeConfig() {
   auto col = [](const char* heading, int width, int id, int enter = 1) { return GridColumn{heading, width, id, enter}; };
@@ -177,7 +175,7 @@ CGrndTstMgmtDlg::CGrndTstMgmtDlg() : GridPage(kTemplate, kConfig, 0) {
   Bind(kDataAdd, ui::Notify::Clicked, [] {});
 }
 
-void CGrndTstMgmtDlg::ForgetDeleteConfirmation() { deleteConfirmed = false; }
+void CGrndTstMgmtDlg::ForgetDeleteConfirmation() { ProgramState().deleteConfirmed.grndTst = false; }
 
 std::string CGrndTstMgmtDlg::TestInfoTempPath() { return DataFolder() + "\\Ysj.tmp"; }
 
@@ -249,14 +247,8 @@ void CGrndTstMgmtDlg::OnDeleteRow() {
   auto* grid = Grid();
   const std::string number = grid->GetItemText(sel, 0), name = grid->GetItemText(sel, 1);
   if (name.empty()) return;
-  if (!deleteConfirmed) {
-    const std::string question = "No." + number + " " + plat::CutAtCharBoundary(name, 40) + " … 削除します ";
-    if (ui::MessageBoxText(question, ui::MbButtons::YesNo) != ui::IDYES) return;
-    deleteConfirmed = true;
-  }
-  for (int c = 2; c <= ColumnCount(); ++c) PutCell(sel + 1, c, "");
-  ClearFields();
-  SetChanged(true);
+  ClearNumberedRowOnceConfirmed(sel, "No." + number + " " + plat::CutAtCharBoundary(name, 40) + " … 削除します ",
+                                ProgramState().deleteConfirmed.grndTst);
 }
 
 void CGrndTstMgmtDlg::OnMoveUp() { MoveSelectedRow(-1); }

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "borlex/grid_page.h"
+#include "borlex/grid/grid_page.h"
 
 namespace borlex {
 
@@ -25,12 +25,15 @@ struct TestInfoHandOver {
   std::string sampleList;      // edit 1064
 };
 
+// Runs CTestInfoDlg (test_info_dlg): the dialog's runTestInfo by default.
+int RunTestInfoDialog(const TestInfoHandOver& given);
+
 class CGrndTstMgmtDlg : public GridPage {
  public:
   static constexpr int kRowLimit = 200;
   // Runs the test information dialog: IDOK when Ysj.tmp holds the records
-  // to take back. By default CTestInfoDlg.
-  static std::function<int(const TestInfoHandOver&)> runTestInfo;
+  // to take back. By default CTestInfoDlg; tests put theirs in.
+  std::function<int(const TestInfoHandOver&)> runTestInfo = RunTestInfoDialog;
 
   CGrndTstMgmtDlg();
 

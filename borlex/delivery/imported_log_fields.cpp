@@ -4,6 +4,7 @@
 
 #include "common/format_detect.h"
 #include "common/strings.h"
+#include "common/table_cells.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -34,12 +35,13 @@ std::string ImportedDate(const std::string& eraYear, const std::string& month, c
 std::vector<std::string> ImportedSampleLines(const RecordTables& t, bool stopAtGap) {
   std::vector<std::string> lines;
   for (int r = 1; r <= kSampleRows; ++r) {
-    if (IsNumericText(t.E(r, 1)) < 1) {
+    if (IsNumericText(t.E(r, kSampleTopColumn)) < 1) {
       if (stopAtGap) break;
       continue;
     }
     char buf[80];
-    std::snprintf(buf, sizeof buf, "%5.2f,%5.2f,", plat::ParseNumber(t.E(r, 1)), plat::ParseNumber(t.E(r, 2)));
+    std::snprintf(buf, sizeof buf, "%5.2f,%5.2f,", plat::ParseNumber(t.E(r, kSampleTopColumn)),
+                  plat::ParseNumber(t.E(r, kSampleBottomColumn)));
     lines.push_back(buf + t.E(r, 3) + "," + t.E(r, 6));
   }
   return lines;
@@ -52,7 +54,7 @@ void ShowImportedTitle(ui::Dialog& dlg, const RecordTables& t) {
   } fields[] = {{1000, 1},  {1003, 16}, {1057, 39}, {1073, 4},  {1004, 5},  {1026, 54},
                 {1028, 55}, {1030, 56}, {1056, 51}, {1023, 52}, {1027, 53}, {1051, 13}};
   for (const auto& f : fields) dlg.SetDlgItemText(f.id, t.Z[f.cell]);
-  dlg.SetDlgItemText(1008, ImportedDate(t.Z[6], t.Z[7], t.Z[8]));
+  dlg.SetDlgItemText(1008, ImportedDate(t.Z[kTitleStartDate], t.Z[kTitleStartDate + 1], t.Z[kTitleStartDate + 2]));
 }
 
 void ShowPickedSample(ui::Dialog& dlg, const ui::ListBoxCtl& list, const SampleFieldIds& ids) {

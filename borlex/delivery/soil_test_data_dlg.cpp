@@ -168,12 +168,12 @@ void CSoilTestDataDlg::OnCancel() {
   ui::Dialog::OnCancel();
 }
 
-void InstallSoilTestSubDialogs() {
-  CSoilTestListDlg::runLocalCoord = [](CSoilTestListDlg::LocalCoords& texts) {
+void InstallSoilTestSubDialogs(CSoilTestListDlg& list) {
+  list.runLocalCoord = [](CSoilTestListDlg::LocalCoords& texts) {
     CSoilTestLocalCoordDlg dlg;
     return RunWithTexts(dlg, texts, &CSoilTestLocalCoordDlg::texts);
   };
-  CSoilTestListDlg::runSoilTestData = [](SoilTestDataHandOver& data) {
+  list.runSoilTestData = [](SoilTestDataHandOver& data) {
     CSoilTestDataDlg dlg;
     return RunWithTexts(dlg, data, &CSoilTestDataDlg::data);
   };

@@ -41,7 +41,7 @@ class CSoilTestDataDlg : public ui::Dialog {
   bool changed_ = false;
 };
 
-// Lets the soil-test result list open its sub-dialogs.
-void InstallSoilTestSubDialogs();
+// Lets a soil-test result list open its sub-dialogs.
+void InstallSoilTestSubDialogs(CSoilTestListDlg& list);
 
 }  // namespace borlex

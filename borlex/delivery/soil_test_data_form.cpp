@@ -57,15 +57,17 @@ struct Group {
 };
 
 constexpr int kRowHeight = 24, kColumnWidth = 244, kGroupsTop = 40;
-int labelId = 3000;
+// Labels, headings and group boxes take ids from here on, in the order placed.
+constexpr int kFirstLabelId = 3000;
 
 Cell ComboCell(int id, int width, std::vector<std::string> items = {}) {
   return {id, Kind::Combo, width, "", std::move(items)};
 }
 Cell ButtonCell(int id, const char* text, int width) { return {id, Kind::Button, width, text}; }
 
-// Puts the group at (x, y) and returns the y below it.
-int Place(const Group& g, int x, int y, std::vector<ui::ControlTemplate>& out) {
+// Puts the group at (x, y) and returns the y below it; its labels take their
+// ids from labelId on.
+int Place(const Group& g, int x, int y, std::vector<ui::ControlTemplate>& out, int& labelId) {
   const int headingRows = g.headings.empty() ? 0 : 1;
   const int height = 22 + (headingRows + static_cast<int>(g.rows.size())) * kRowHeight;
   out.push_back({labelId++, CtlClass::GroupBox, g.title, XYWH(x, y, kColumnWidth - 8, height)});
@@ -98,9 +100,9 @@ int Place(const Group& g, int x, int y, std::vector<ui::ControlTemplate>& out) {
   return y + height + 6;
 }
 
-int PlaceColumn(const std::vector<Group>& groups, int x, std::vector<ui::ControlTemplate>& out) {
+int PlaceColumn(const std::vector<Group>& groups, int x, std::vector<ui::ControlTemplate>& out, int& labelId) {
   int y = kGroupsTop;
-  for (const Group& g : groups) y = Place(g, x, y, out);
+  for (const Group& g : groups) y = Place(g, x, y, out, labelId);
   return y;
 }
 
@@ -116,6 +118,7 @@ std::vector<Row> Numbered(int count, const int (*ids)[4], int perRow) {
 }
 
 ui::DialogTemplate MakeTemplate() {
+  int labelId = kFirstLabelId;
   std::vector<ui::ControlTemplate> c = {
       {labelId++, CtlClass::Static, "試料番号", XYWH(8, 12, 60, 18)},
       {kSampleNo, CtlClass::Edit, "", XYWH(70, 8, 100, 22), ui::kReadOnly},
@@ -155,7 +158,7 @@ ui::DialogTemplate MakeTemplate() {
            {{"液性限界 %", {{1063}}}, {"塑性限界 %", {{1064}}}, {"塑性指数", {{1065}}}},
            120},
       },
-      8, c);
+      8, c, labelId);
   PlaceColumn(
       {
           {"分類", {}, {{"分類名", {ComboCell(kClassName, 150)}}, {"分類記号", {{kClassSymbol}}}}, 70},
@@ -172,7 +175,7 @@ ui::DialogTemplate MakeTemplate() {
            80},
           {"一軸圧縮", {"qu kN/㎡", "εf %"}, Numbered(4, strengths, 2), 40, 80},
       },
-      8 + kColumnWidth, c);
+      8 + kColumnWidth, c, labelId);
   PlaceColumn(
       {
           {"せん断",
@@ -192,7 +195,7 @@ ui::DialogTemplate MakeTemplate() {
           cbrGroup,
           modifiedGroup,
       },
-      8 + 2 * kColumnWidth, c);
+      8 + 2 * kColumnWidth, c, labelId);
   const int bottom = PlaceColumn(
       {
           {"コーン指数", {"回数", "qc kN/㎡"}, Numbered(4, cones, 2), 40, 80},
@@ -205,7 +208,7 @@ ui::DialogTemplate MakeTemplate() {
            80},
           {"その他", {"項目名", "試験値"}, Numbered(4, others, 2), 40, 90},
       },
-      8 + 3 * kColumnWidth, c);
+      8 + 3 * kColumnWidth, c, labelId);
   // The second blocks, edited through their own dialogs.
   int x = 400;
   for (int id : kConsolidation2Ids) c.push_back({id, CtlClass::Edit, "", XYWH(x++, 8, 1, 22), ui::kHidden | ui::kNoTabStop});

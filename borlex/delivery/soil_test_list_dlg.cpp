@@ -11,6 +11,7 @@
 #include "borlex/delivery/soil_test_xml.h"
 #include "borlex/import/import_dispatch.h"
 #include "borlex/options.h"
+#include "borlex/program_state.h"
 #include "common/format_detect.h"
 #include "common/index_file.h"
 #include "common/list_helpers.h"
@@ -27,8 +28,6 @@ namespace borlex {
 using ui::CtlClass;
 using ui::XYWH;
 
-std::function<int(CSoilTestListDlg::LocalCoords&)> CSoilTestListDlg::runLocalCoord;
-std::function<int(SoilTestDataHandOver&)> CSoilTestListDlg::runSoilTestData;
 
 namespace {
 
@@ -49,8 +48,6 @@ constexpr const char* kLogIndex = "\\FileJdw.ndx";
 constexpr const char* kChartIndex = "\\FileDow.ndx";
 constexpr const char* kLogFilter = "Tivra(.zqw)|*.zqw|すべて(*.*)|*.*||";
 constexpr const char* kChartFilter = "土性図Ver3,4,5,6(*.dow)|*.dow|すべて(*.*)|*.*||";
-
-bool deleteConfirmed = false;  // for the rest of the program run
 
 GridPageConfig MakeConfig() {
   GridPageConfig config{
@@ -199,7 +196,7 @@ CSoilTestListDlg::CSoilTestListDlg() : GridPage(kTemplate, kConfig, 0) {
     Bind(id, ui::Notify::KillFocus, [this, id] { TrimComboToCode(id); });
 }
 
-void CSoilTestListDlg::ForgetDeleteConfirmation() { deleteConfirmed = false; }
+void CSoilTestListDlg::ForgetDeleteConfirmation() { ProgramState().deleteConfirmed.soilTestList = false; }
 
 void CSoilTestListDlg::OnInitPage() {
   notYetAdded_ = false;
@@ -286,14 +283,9 @@ void CSoilTestListDlg::OnDeleteRow() {
   if (sel < 0) return;
   auto* grid = Grid();
   const std::string number = grid->GetItemText(sel, 0), sample = grid->GetItemText(sel, 1);
-  if (!sample.empty() && !deleteConfirmed) {
-    const std::string question = "No." + number + " " + plat::CutAtCharBoundary(sample, 40) + " … 削除します";
-    if (ui::MessageBoxText(question, ui::MbButtons::YesNo) != ui::IDYES) return;
-    deleteConfirmed = true;
-  }
-  for (int c = 2; c <= ColumnCount(); ++c) PutCell(sel + 1, c, "");
-  ClearFields();
-  SetChanged(true);
+  const std::string question =
+      sample.empty() ? "" : "No." + number + " " + plat::CutAtCharBoundary(sample, 40) + " … 削除します";
+  if (!ClearNumberedRowOnceConfirmed(sel, question, ProgramState().deleteConfirmed.soilTestList)) return;
   SetCurrentRow(0);
   GotoDlgCtrl(kSampleNo);
 }

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "borlex/grid_page.h"
+#include "borlex/grid/grid_page.h"
 
 namespace borlex {
 
@@ -30,9 +30,10 @@ class CSoilTestListDlg : public GridPage {
   // The eight texts of the four local-coordinate points (definition, coordinate).
   using LocalCoords = std::array<std::string, 8>;
   // The sub-dialogs: they return IDOK when the texts are to be taken back.
-  // Unset: the buttons do nothing.
-  static std::function<int(LocalCoords&)> runLocalCoord;
-  static std::function<int(SoilTestDataHandOver&)> runSoilTestData;
+  // Unset: the buttons do nothing. InstallSoilTestSubDialogs gives the real
+  // ones; tests put theirs in.
+  std::function<int(LocalCoords&)> runLocalCoord;
+  std::function<int(SoilTestDataHandOver&)> runSoilTestData;
 
   CSoilTestListDlg();
 

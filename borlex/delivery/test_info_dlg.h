@@ -10,7 +10,7 @@
 
 #include "borlex/delivery/grndtst_mgmt_dlg.h"
 #include "borlex/delivery/grndtst_xml.h"
-#include "borlex/grid_page.h"
+#include "borlex/grid/grid_page.h"
 
 namespace borlex {
 

@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "common/log_fields.h"
+#include "common/log_readers.h"
 #include "common/strings.h"
+#include "common/table_cells.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -12,13 +14,6 @@ namespace {
 
 constexpr int kHeaderLineLimit = 200;
 constexpr int kPenetrationLineLimit = 1000;
-
-struct FieldTestReaderState {
-  char letter = 0;
-  int row = 1;
-};
-
-FieldTestReaderState permeability, load, cone;
 
 // The text of a depth with its sign turned, "%.2f"; never "-0.00".
 std::string NegatedDepth(const std::string& text) {
@@ -31,37 +26,37 @@ using Transfer = void (*)(RecordTables&);
 
 void TransferLoadHeader(RecordTables& t) {
   auto h = [&t](int n) -> const std::string& { return t.A(n, 1); };
-  t.Z[1] = h(1);
-  t.Z[5] = h(2);
-  for (int i = 0; i < 3; ++i) t.Z[6 + i] = t.Z[9 + i] = h(8 + i);
-  t.Z[16] = h(11);
-  t.Z[39] = h(24);
-  t.E(0, 1) = t.E(0, 2) = NegatedDepth(h(3));
+  t.Z[kTitleSurveyName] = h(1);
+  t.Z[kTitleBoringName] = h(2);
+  for (int i = 0; i < 3; ++i) t.Z[kTitleStartDate + i] = t.Z[kTitleEndDate + i] = h(8 + i);
+  t.Z[kTitleChiefEngineer] = h(11);
+  t.Z[kTitleCompanyName] = h(24);
+  t.E(0, kSampleTopColumn) = t.E(0, kSampleBottomColumn) = NegatedDepth(h(3));
 }
 
 void TransferPermeabilityHeader(RecordTables& t) {
   auto h = [&t](int n) -> const std::string& { return t.A(n, 1); };
-  t.Z[1] = h(1);
+  t.Z[kTitleSurveyName] = h(1);
   t.Z[3] = h(2);
-  t.Z[5] = h(3);
-  for (int i = 0; i < 3; ++i) t.Z[6 + i] = t.Z[9 + i] = h(4 + i);
+  t.Z[kTitleBoringName] = h(3);
+  for (int i = 0; i < 3; ++i) t.Z[kTitleStartDate + i] = t.Z[kTitleEndDate + i] = h(4 + i);
   t.Z[12] = h(7);
-  t.Z[13] = h(8);
-  t.Z[39] = h(32);
-  t.E(0, 1) = NegatedDepth(h(25));
-  t.E(0, 2) = NegatedDepth(h(26));
+  t.Z[kTitleCollarElevation] = h(8);
+  t.Z[kTitleCompanyName] = h(32);
+  t.E(0, kSampleTopColumn) = NegatedDepth(h(25));
+  t.E(0, kSampleBottomColumn) = NegatedDepth(h(26));
 }
 
 void TransferConeHeader(RecordTables& t) {
   auto h = [&t](int n) -> const std::string& { return t.A(n, 1); };
-  t.Z[1] = h(1) + h(2);
-  t.Z[5] = h(5);
-  for (int i = 0; i < 3; ++i) t.Z[6 + i] = t.Z[9 + i] = h(7 + i);
+  t.Z[kTitleSurveyName] = h(1) + h(2);
+  t.Z[kTitleBoringName] = h(5);
+  for (int i = 0; i < 3; ++i) t.Z[kTitleStartDate + i] = t.Z[kTitleEndDate + i] = h(7 + i);
   t.Z[12] = h(12);
-  t.Z[13] = h(13);
-  t.Z[16] = h(10);
-  t.Z[39] = h(29);
-  t.E(0, 1) = "0.00";
+  t.Z[kTitleCollarElevation] = h(13);
+  t.Z[kTitleChiefEngineer] = h(10);
+  t.Z[kTitleCompanyName] = h(29);
+  t.E(0, kSampleTopColumn) = "0.00";
 }
 
 // A record line or a line of the header record; true when the line was
@@ -88,15 +83,16 @@ bool ReadHeaderLine(FieldTestReaderState& s, const std::string& line, RecordTabl
 }  // namespace
 
 void ReadPermeabilityTestLogLine(const std::string& line, RecordTables& t) {
-  ReadHeaderLine(permeability, WithoutLineEnd(line), t, 32, TransferPermeabilityHeader);
+  ReadHeaderLine(ImportReaders().permeabilityTest, WithoutLineEnd(line), t, 32, TransferPermeabilityHeader);
 }
 
 void ReadLoadTestLogLine(const std::string& line, RecordTables& t) {
-  ReadHeaderLine(load, WithoutLineEnd(line), t, 26, TransferLoadHeader);
+  ReadHeaderLine(ImportReaders().loadTest, WithoutLineEnd(line), t, 26, TransferLoadHeader);
 }
 
 void ReadConeTestLogLine(const std::string& rawLine, RecordTables& t) {
   const std::string line = WithoutLineEnd(rawLine);
+  FieldTestReaderState& cone = ImportReaders().coneTest;
   if (ReadHeaderLine(cone, line, t, 32, TransferConeHeader) || cone.letter != 'C') return;
   if (cone.row > kPenetrationLineLimit) return;
   GetCsvField(t.C(1, 1), line, 1);
@@ -104,7 +100,7 @@ void ReadConeTestLogLine(const std::string& rawLine, RecordTables& t) {
   if (IsNumericText(t.C(1, 2)) >= 1) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", plat::ParseNumber(t.C(1, 2)) * 0.01);
-    t.E(0, 2) = buf;
+    t.E(0, kSampleBottomColumn) = buf;
   }
   ++cone.row;
 }

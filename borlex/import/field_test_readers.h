@@ -4,8 +4,9 @@
 // and longer than 2 bytes starts a record named by its third byte; the
 // header record "Z" is stored line by line in column 1 of the geology table
 // until the reader's transfer line, when the title cells and the depths of
-// the sample table's row 0 are taken from it. Each reader keeps its state for
-// the whole run; a file sets it afresh with its first "$$" line.
+// the sample table's row 0 are taken from it. Each reader keeps its state
+// (ImportReaders()) for the whole run; a file sets it afresh with its first
+// "$$" line, ResetSharedState sets it back.
 #pragma once
 
 #include <string>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "borlex/grid_page.h"
+#include "borlex/grid/grid_page.h"
 
 namespace borlex {
 

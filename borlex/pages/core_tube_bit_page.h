@@ -4,7 +4,7 @@
 // reference depths.
 #pragma once
 
-#include "borlex/grid_page.h"
+#include "borlex/grid/grid_page.h"
 #include "borlex/reference_dictionary.h"
 
 namespace borlex {

@@ -2,7 +2,7 @@
 // relative-density and a relative-consistency code with their state texts.
 #pragma once
 
-#include "borlex/grid_page.h"
+#include "borlex/grid/grid_page.h"
 
 namespace borlex {
 

@@ -1,6 +1,6 @@
 #include "borlex/pages/judge_table_9xx_dlg.h"
 
-#include "borlex/grid_page_values.h"
+#include "borlex/grid/grid_page_values.h"
 #include "common/message_ids.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"

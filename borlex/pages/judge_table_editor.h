@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "borlex/grid_page.h"
+#include "borlex/grid/grid_page.h"
 #include "borlex/pages/judge_table_master.h"
 
 namespace borlex {

@@ -3,7 +3,7 @@
 // x.xxE+nn.
 #pragma once
 
-#include "borlex/grid_page.h"
+#include "borlex/grid/grid_page.h"
 
 namespace borlex {
 

@@ -5,7 +5,7 @@
 // the mode: title, labels, headings, record format, word list, field count.
 #pragma once
 
-#include "borlex/grid_page.h"
+#include "borlex/grid/grid_page.h"
 #include "borlex/reference_dictionary.h"
 
 namespace borlex {

@@ -8,7 +8,7 @@
 #include "common/message_ids.h"
 #include "common/shared_state.h"
 #include "common/strings.h"
-#include "borlex/grid_page_values.h"
+#include "borlex/grid/grid_page_values.h"
 #include "borlex/options.h"
 #include "borlex/page_handlers.h"
 #include "borlex/sections/record_codec.h"

@@ -5,7 +5,7 @@
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
 #include "common/strings.h"
-#include "borlex/grid_page_values.h"
+#include "borlex/grid/grid_page_values.h"
 #include "borlex/pages/row_number.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"

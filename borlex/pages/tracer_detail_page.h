@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "borlex/grid_page.h"
+#include "borlex/grid/grid_page.h"
 
 namespace borlex {
 

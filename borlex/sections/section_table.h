@@ -3,6 +3,8 @@
 // count box, the page that edits it, its record format, its import writer
 // and, for a judgement table, its switch in BedXmlOptionBits. The hub, the
 // page runner, the counts, the reset, the save and the import read it.
+// Its rows are defined in borlex/section_table.cpp, above the pages they name,
+// so that nothing in this folder includes a page.
 #pragma once
 
 #include <array>

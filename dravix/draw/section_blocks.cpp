@@ -5,7 +5,7 @@
 
 #include "dravix/draw/section.h"
 #include "dravix/program_state.h"
-#include "dravix/source_kind.h"
+#include "dravix/readers/source_kind.h"
 #include "platform/text.h"
 
 namespace dravix {

@@ -12,7 +12,7 @@
 #include "dravix/draw/styled_log.h"
 #include "dravix/dxf/dxf_file.h"
 #include "dravix/program_state.h"
-#include "dravix/source_kind.h"
+#include "dravix/readers/source_kind.h"
 #include "dravix/style_file.h"
 #include "platform/text.h"
 

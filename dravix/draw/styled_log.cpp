@@ -11,7 +11,7 @@
 #include "dravix/draw/styled_log_drawers.h"
 #include "dravix/draw/text_room.h"
 #include "dravix/program_state.h"
-#include "dravix/tivra_file.h"
+#include "dravix/readers/tivra_file.h"
 #include "platform/text.h"
 
 namespace dravix {

@@ -2,7 +2,7 @@
 
 #include "common/record_tables.h"
 #include "borlex/exchange_hub.h"
-#include "borlex/pages/page_runner.h"
+#include "borlex/page_runner.h"
 #include "borlex/sections/work_files.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dravix/main_dialog.h"
+#include "dravix/dialogs/main_dialog.h"
 #include "platform/ui/input.h"
 #include "tests/dravix/dravix_fixture.h"
 

@@ -3,8 +3,8 @@
 
 #include "common/geology_names.h"
 #include "dravix/conversion_hooks.h"
-#include "dravix/main_dialog.h"
-#include "dravix/tivra_file.h"
+#include "dravix/dialogs/main_dialog.h"
+#include "dravix/readers/tivra_file.h"
 #include "platform/ui/input.h"
 #include "tests/dravix/main_dialog_fixture.h"
 

@@ -14,7 +14,7 @@
 #include "dravix/conversion_hooks.h"
 #include "dravix/draw/section.h"
 #include "dravix/dxf/dxf_file.h"
-#include "dravix/main_dialog.h"
+#include "dravix/dialogs/main_dialog.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 #include "platform/ui/input.h"

@@ -4,7 +4,7 @@
 
 #include "dravix/data_folder.h"
 #include "dravix/item_table_file.h"
-#include "dravix/main_dialog.h"
+#include "dravix/dialogs/main_dialog.h"
 #include "dravix/settings.h"
 #include "platform/ui/input.h"
 #include "tests/dravix/dravix_fixture.h"

@@ -9,7 +9,7 @@
 #include "dravix/conversion_hooks.h"
 #include "dravix/draw/section.h"
 #include "dravix/dxf/dxf_file.h"
-#include "dravix/main_dialog.h"
+#include "dravix/dialogs/main_dialog.h"
 #include "platform/ui/input.h"
 #include "tests/dravix/main_dialog_fixture.h"
 #include "tests/dravix/dxf/dxf_test_file.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "dravix/main_dialog.h"
+#include "dravix/dialogs/main_dialog.h"
 #include "platform/ui/input.h"
 #include "tests/dravix/main_dialog_fixture.h"
 

@@ -39,10 +39,6 @@ class GrndTstDlgTest : public BorlexTest {
     CGrndTstMgmtDlg::ForgetDeleteConfirmation();
     fe.Reset();
   }
-  void TearDown() override {
-    CGrndTstMgmtDlg::runTestInfo = RunTestInfoDialog;
-    BorlexTest::TearDown();
-  }
   void Open() {
     dlg = std::make_unique<CGrndTstMgmtDlg>();
     dlg->Create();
@@ -173,6 +169,24 @@ TEST_F(GrndTstDlgTest, DeleteAsksOnceWithTheNameAndATrailingBlank) {
   EXPECT_EQ(Cell(1, 1), "");
 }
 
+TEST_F(GrndTstDlgTest, TheDeleteConfirmationIsResetWithTheProgramState) {
+  Open();
+  Site("1", "A");
+  Site("2", "B");
+  ui::ClickItem(kGridId, 0, 1);
+  fe.QueueAnswer(ui::IDYES);
+  ui::ClickControl(kDelete);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  ResetProgramState();
+  InitFoldersAndOptions();
+  ui::ClickItem(kGridId, 1, 1);
+  fe.QueueAnswer(ui::IDNO);
+  ui::ClickControl(kDelete);
+  ASSERT_EQ(fe.Messages().size(), 2u);
+  EXPECT_EQ(fe.Messages()[1].text, "No.2 B … 削除します ");
+  EXPECT_EQ(Cell(1, 1), "B");  // no: the row stays
+}
+
 // The records go to Ysj.tmp, the test dialog rewrites it, and they come
 // back pending until 追加 上書き; a comment "a,b" survives the whole road.
 TEST_F(GrndTstDlgTest, TestRecordsThroughYsjTmp) {
@@ -181,7 +195,7 @@ TEST_F(GrndTstDlgTest, TestRecordsThroughYsjTmp) {
   EXPECT_EQ(MessageIds(), std::vector<int>{4013});
   fe.Reset();
   std::string seen;
-  CGrndTstMgmtDlg::runTestInfo = [&](const TestInfoHandOver& given) {
+  dlg->runTestInfo = [&](const TestInfoHandOver& given) {
     seen = Read(CGrndTstMgmtDlg::TestInfoTempPath());
     CTestInfoDlg info(given);
     info.Create();
@@ -217,7 +231,7 @@ TEST_F(GrndTstDlgTest, TestRecordsThroughYsjTmp) {
   fe.QueueFile("C:\\out\\g.XML");
   ui::ClickControl(kOpen);
   ui::ClickItem(kGridId, 0, 1);
-  CGrndTstMgmtDlg::runTestInfo = [&](const TestInfoHandOver&) {
+  dlg->runTestInfo = [&](const TestInfoHandOver&) {
     seen = Read(CGrndTstMgmtDlg::TestInfoTempPath());
     return ui::IDCANCEL;
   };

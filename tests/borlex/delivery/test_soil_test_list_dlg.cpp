@@ -33,14 +33,7 @@ class SoilTestListDlgTest : public BorlexTest {
     InitFoldersAndOptions();
     plat::fs::MakeFolders("C:\\out");
     CSoilTestListDlg::ForgetDeleteConfirmation();
-    CSoilTestListDlg::runSoilTestData = nullptr;
-    CSoilTestListDlg::runLocalCoord = nullptr;
     fe.Reset();
-  }
-  void TearDown() override {
-    CSoilTestListDlg::runSoilTestData = nullptr;
-    CSoilTestListDlg::runLocalCoord = nullptr;
-    BorlexTest::TearDown();
   }
   void Open() {
     dlg = std::make_unique<CSoilTestListDlg>();
@@ -49,7 +42,7 @@ class SoilTestListDlgTest : public BorlexTest {
   // One sample through the fields, with a record from the data sheet.
   void Add(const std::string& no, const std::string& sample, const std::string& record = "") {
     if (!record.empty()) {
-      CSoilTestListDlg::runSoilTestData = [record](SoilTestDataHandOver& d) {
+      dlg->runSoilTestData = [record](SoilTestDataHandOver& d) {
         d.record = record;
         return ui::IDOK;
       };
@@ -245,7 +238,7 @@ TEST_F(SoilTestListDlgTest, NothingWrittenKeepsTheDialogOpenWithItsRows) {
 
 TEST_F(SoilTestListDlgTest, ARecordNotYetAddedIsAskedForOnSave) {
   Open();
-  CSoilTestListDlg::runSoilTestData = [](SoilTestDataHandOver& d) {
+  dlg->runSoilTestData = [](SoilTestDataHandOver& d) {
     EXPECT_EQ(d.sampleNumber, "S-9");
     EXPECT_EQ(d.top, "2.5");
     d.record = "r,";
@@ -269,14 +262,14 @@ TEST_F(SoilTestListDlgTest, ARecordNotYetAddedIsAskedForOnSave) {
 TEST_F(SoilTestListDlgTest, LocalCoordinatesGoOutAndComeBackOnOk) {
   Open();
   dlg->SetDlgItemText(1031, "X");  // hidden: kept for the sub-dialog
-  CSoilTestListDlg::runLocalCoord = [](CSoilTestListDlg::LocalCoords& t) {
+  dlg->runLocalCoord = [](CSoilTestListDlg::LocalCoords& t) {
     EXPECT_EQ(t[0], "X");
     t[7] = "4.0";
     return ui::IDCANCEL;
   };
   ui::ClickControl(kLocalCoord);
   EXPECT_EQ(dlg->GetDlgItemText(1134), "");
-  CSoilTestListDlg::runLocalCoord = [](CSoilTestListDlg::LocalCoords& t) {
+  dlg->runLocalCoord = [](CSoilTestListDlg::LocalCoords& t) {
     t[7] = "4.0";
     return ui::IDOK;
   };

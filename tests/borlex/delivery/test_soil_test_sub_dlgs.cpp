@@ -65,11 +65,6 @@ class SoilTestSubDlgsTest : public BorlexTest {
     CSoilTestListDlg::ForgetDeleteConfirmation();
     fe.Reset();
   }
-  void TearDown() override {
-    CSoilTestListDlg::runSoilTestData = nullptr;
-    CSoilTestListDlg::runLocalCoord = nullptr;
-    BorlexTest::TearDown();
-  }
   void Open(const std::string& record = "") {
     dlg = std::make_unique<CSoilTestDataDlg>();
     dlg->data = {record, "S-1", "1.00", "1.45"};
@@ -396,8 +391,8 @@ TEST_F(SoilTestSubDlgsTest, TheDictionaryLearnsTheTypedCompactionMethod) {
 }
 
 TEST_F(SoilTestSubDlgsTest, LocalCoordinatesComeBackOnlyOnOk) {
-  InstallSoilTestSubDialogs();
   CSoilTestListDlg list;
+  InstallSoilTestSubDialogs(list);
   list.Create();
   list.SetDlgItemText(1031, "KBM");
   fe.Queue([] {
@@ -422,8 +417,8 @@ TEST_F(SoilTestSubDlgsTest, LocalCoordinatesComeBackOnlyOnOk) {
 }
 
 TEST_F(SoilTestSubDlgsTest, TypedValuesReachTheWrittenList) {
-  InstallSoilTestSubDialogs();
   CSoilTestListDlg list;
+  InstallSoilTestSubDialogs(list);
   list.Create();
   ui::TypeText(1011, "T-1");
   fe.Queue([] {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "borlex/import/field_test_readers.h"
+#include "common/shared_state.h"
 
 using namespace borlex;
 
@@ -79,4 +80,17 @@ TEST(FieldTestReaders, AShortHeaderLeavesTheCellsAlone) {
   for (int i = 1; i <= 32; ++i) header += (i == 25 ? "0" : "x") + std::string("\n");
   ReadAll(header, ReadPermeabilityTestLogLine, t);
   EXPECT_EQ(t.E(0, 1), "0.00");
+}
+
+TEST(FieldTestReaders, TheStateIsResetWithTheSharedState) {
+  ExchangeTables t;
+  ReadLoadTestLogLine("$$Z\r\n", t);
+  ReadLoadTestLogLine("first\r\n", t);
+  EXPECT_EQ(t.A(1, 1), "first");
+  ResetSharedState();
+  // No record has begun since the reset: a line outside one is not stored.
+  ExchangeTables u;
+  ReadLoadTestLogLine("stray\r\n", u);
+  EXPECT_EQ(u.A(1, 1), "");
+  EXPECT_EQ(u.A(2, 1), "");
 }

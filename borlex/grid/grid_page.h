@@ -1,0 +1,319 @@
+// The grid page: the data-entry page of one section of the exchange data that
+// edits a list of records. Field edits above a report grid take one record;
+// 追加, 上書き and 削除 change the grid; cells are also edited in place by an
+// editor laid over the cell; OK writes the section's work file in the page's
+// save order. Each page of the family is this machine configured by a
+// GridPageConfig, with hooks where its behaviour differs.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "borlex/grid/grid_page_config.h"
+#include "borlex/sections/record_codec.h"
+#include "platform/ui/dialog.h"
+
+namespace borlex {
+
+// Where the Enter key goes next.
+enum class KeyState {
+  EditorFocused = 1,     // the editor has just received the focus
+  Initial = 2,
+  EnterMayClose = 4,
+  EnterMovesEditor = 8,
+  // The editor of the second grid took an Enter: the next one ends its editing.
+  SecondGridEditor = 16,
+};
+
+enum class CellEditResult {
+  Placed,
+  RowOutOfView,   // more than one row outside the visible rows
+  CellTooNarrow,  // under 5 pixels of the cell can be seen
+  OutOfRange,     // row or column out of range
+};
+
+// How an operation reports what it refuses.
+enum class MessageMode {
+  Silent,
+  Show,    // every message; an overwrite needs a current row
+  Button,  // as the 上書き button: every message, no current row needed
+};
+
+class GridPage : public ui::Dialog {
+ public:
+  GridPage(const ui::DialogTemplate& tmpl, const GridPageConfig& config, int sectionCode);
+
+  // ui::Dialog
+  bool OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  bool PreTranslateMessage(ui::Msg& msg) override;
+  void DoDataExchange(ui::DataExchange& dx) override;
+  void BeforeHandler(const ui::NotifyInfo& info) override;
+  void AfterHandler(const ui::NotifyInfo& info) override;
+
+  // The family's operations. Rows and columns count from 1.
+  int LoadSectionFile();
+  // Writes every row with a valid key in the save order; false after message
+  // 4005 when the file cannot be written.
+  bool SaveSectionFile();
+  bool InsertRowFromFields(MessageMode mode);
+  bool OverwriteRowFromFields(int row, int column, MessageMode mode);
+  bool DeleteSelectedRow();
+  void UpdateRowFromFields();
+  virtual bool ValidateFields(int count, MessageMode mode);
+  void ReadFields();
+  void ClearFields();
+  void ShowRowInFields(int row, int column);
+  int GetLastFilledRow() const;
+  CellEditResult BeginCellEdit(int row, int column);
+  void CommitCellEdit();
+  // Fills code list view listId from a code master; message 4006 when it
+  // cannot be opened.
+  void LoadCodeList(const std::string& path, int listId);
+  // Cuts the text of combo id before its first half-width blank when that
+  // stands after the first character, and writes it back; returns the
+  // integer value of what is left.
+  int TrimComboToCode(int id);
+  // Asks the hub for the detail page: edit 1003 := "1", then the page's OK.
+  void RequestDetailPage();
+
+  int SectionCode() const { return sectionCode_; }
+  int CurrentRow() const { return currentRow_; }
+  int CurrentColumn() const { return currentColumn_; }
+  bool HasCurrentCell() const;
+  bool IsEditing() const { return editing_; }
+  // The second grid: its current row (0: none) and whether a cell of it is edited.
+  int SecondRow() const { return secondRow_; }
+  bool IsEditingSecond() const { return secondEditing_; }
+  CellEditResult BeginSecondCellEdit(int row);
+  void ShowSecondRowInFields(int row);
+  void ClearSecondFields();
+  bool IsChanged() const { return changed_; }
+  KeyState GetKeyState() const { return keyState_; }
+  // Read by the hub after the page closed with OK.
+  bool DetailRequested() const { return detailRequested_ == 1; }
+  const std::vector<std::string>& RowBuffer() const { return rowBuffer_; }
+  const GridPageConfig& Config() const { return config_; }
+
+ protected:
+  // Hooks of the pages.
+  virtual void OnInitPage() {}
+  // The field edits were emptied by an operation.
+  virtual void OnFieldsCleared() {}
+  // 追加 or 上書き is done, whether or not it took the row: no row is current
+  // and the focus goes back to the key field.
+  virtual void OnEntryFinished() {}
+  virtual void OnCodePicked(int listId, const std::string& name, const std::string& code) {}
+  // ReadFields has copied the field edits into the row buffer.
+  virtual void OnFieldsRead() {}
+  void SetChanged(bool changed) { changed_ = changed; }
+  // A page's own row operations (moving, inserting rows) make a row current.
+  void SetCurrentRow(int row) { currentRow_ = row; }
+  // Puts rows (cells by column from index 0) in place of every row of the
+  // grid, at most the row limit; a row the list refuses is left out (its
+  // cells would go to the next one). The grid is padded to its limit, no row
+  // is current and 追加 is enabled. Returns the rows taken.
+  template <typename Rows>
+  int ReplaceRows(const Rows& rows) {
+    Grid()->DeleteAllItems();
+    int taken = 0;
+    for (const auto& row : rows) {
+      if (taken >= config_.rowLimit) break;
+      if (AddRowCells(taken, row.data(), row.size())) ++taken;
+    }
+    FinishReplacedRows(taken);
+    return taken;
+  }
+  // The row (from 1) whose first cell holds the number the key field read
+  // holds, among all rows within the limit; 0 when none (numbered rows).
+  int RowNumberedAsKeyField() const;
+  // ↑ / ↓ of a page of user-ordered rows: the selected row trades places with
+  // the one above (step -1) or below (+1) within the limit and stays current;
+  // false when there is none to move.
+  bool MoveSelectedRow(int step);
+  // 行挿入 of a page of user-ordered rows: the selected row (index from 0),
+  // before which a row may go, or -1 after the message that refuses it: the
+  // grid is full, none is selected, or it is one of the last tailRows filled
+  // rows or below them.
+  int SelectedInsertionRow(int tailRows);
+  static bool IsNumericKeyText(const std::string& text);
+  // The rows whose first cell starts like a number, in grid order, as arrays
+  // of their first N cells (the records of a management file).
+  template <std::size_t N>
+  std::vector<std::array<std::string, N>> NumberedRows() const {
+    std::vector<std::array<std::string, N>> rows;
+    auto* grid = Grid();
+    for (int r = 0; r < grid->GetItemCount(); ++r) {
+      if (IsNumericKeyText(grid->GetItemText(r, 0))) {
+        std::array<std::string, N> row;
+        for (std::size_t c = 0; c < N; ++c) row[c] = grid->GetItemText(r, static_cast<int>(c));
+        rows.push_back(std::move(row));
+      }
+    }
+    return rows;
+  }
+  // Every row up to the limit numbered from 1 in column 1, the other cells
+  // empty (dialogs of numbered rows).
+  void ResetNumberedRows();
+  // The last row (from 1) with text in a column other than the first; 0 none.
+  int LastRowWithTextBesideKey() const;
+  // 削除 of a dialog of numbered rows: unless confirmed already holds the
+  // user's yes (kept for the program run) or question is empty, asks question
+  // (Yes/No); then empties every cell of row (index from 0) after its number
+  // and the fields, and marks the page changed. False when the user said no.
+  bool ClearNumberedRowOnceConfirmed(int row, const std::string& question, bool& confirmed);
+  // Adds grid row `row` (from 0) with the cells; false when the list refuses it.
+  bool AddRowCells(int row, const std::string* cells, std::size_t count);
+  // Rows the user orders (indexes from 0). MoveRow: the cells of row from go
+  // to index to, the row is shown, selected and focused. InsertEmptyRow: an
+  // empty row at index at (firstCell in its first cell), the rows below it
+  // moving down; an empty row at the bottom goes so that the grid keeps
+  // rowLimit rows; the new row is selected.
+  void MoveRow(int from, int to);
+  bool InsertEmptyRow(int at, const std::string& firstCell = "");
+  // 追加 took the row and emptied the fields; the new row is current.
+  virtual void OnRowAdded() {}
+  // The field of column lost the focus; false skips the family's handling
+  // (追加 enabled or the current row updated).
+  virtual bool OnLeaveField(int column) { return true; }
+  // 追加 or 上書き is about to write the checked fields (FieldValue) into a row.
+  virtual void OnRowStoring() {}
+  // ShowRowInFields has shown row (column 0: every column).
+  virtual void OnRowShown(int row, int column) {}
+  // Whether Enter moves the cell editor into column: by default its enterFlag.
+  virtual bool EnterVisits(int column) const { return config_.columns[column - 1].enterFlag != 0; }
+  // The control that has the focus after 追加 (added: the row was taken) and
+  // after 上書き (done: the row was written); by default FocusAfterEntry.
+  virtual int FocusAfterAdd(bool added) { return FocusAfterEntry(added); }
+  virtual int FocusAfterOverwrite(bool done) { return FocusAfterEntry(false); }
+  // The text the cell editor starts with: the cell's, or DefaultCellText
+  // when the cell is empty.
+  virtual std::string CellEditText(int row, int column);
+  // The text the cell editor proposes for an empty cell (row and column
+  // from 1): by default none.
+  virtual std::string DefaultCellText(int row, int column) const { return {}; }
+  // A record read from the work file, as the cells of a row (index = column,
+  // 0 unused), in file order: true when it becomes a row. A page may fill in
+  // cells here. By default a row needs a valid key.
+  virtual bool TakeLoadedRow(std::vector<std::string>& cells);
+  // The first of rows 1..lastRow that the fields read would duplicate
+  // (追加 refuses it with message 908), 0 when none. By default the first
+  // row with the same key.
+  virtual int FindSameRecord(int lastRow) const;
+  // The field that takes the focus after 追加 (added: it took the row),
+  // 上書き and 削除, unless FocusAfterAdd or FocusAfterOverwrite says
+  // otherwise. By default the key field.
+  virtual int FocusAfterEntry(bool added) const;
+  // A click on the grid took row into the field edits.
+  virtual void OnRowClicked(int row) {}
+  // A double click on a cell edited in its field only (editInPlace false):
+  // by default message 134.
+  virtual void OnCellNotEditable(int column);
+  // The cell text that shows value in column (the preview of a column held
+  // as item data).
+  std::string CellTextOf(int column, const std::string& value) const;
+  // Puts value into the cell of row and column (both from 1), or into the
+  // row's item data and the preview for a column held so; false when the
+  // grid has no such row.
+  bool PutCell(int row, int column, const std::string& value);
+  // The value of the cell of row and column (both from 1): the item data of
+  // a column held so.
+  std::string CellValue(int row, int column) const;
+  // A click on the grid, on row (0: none selected), before the engine takes
+  // it: false leaves the fields and the current row as they are.
+  virtual bool AcceptGridClick(int row) { return true; }
+  // The row 上書き writes, of rows 1..lastRow (0: none, message 907): by
+  // default the first row with the key of the fields.
+  virtual int FindOverwriteRow(int lastRow) const { return FindKeyRow(lastRow); }
+  // SaveOrder::ByPage: whether row a (from 0) is written before row b.
+  virtual bool RowSavesBefore(int a, int b) const { return RowKeyLess(a, b); }
+  // Where the rows come from when the page opens and where OK puts them: the
+  // section's work file, unless the page keeps its rows in another file.
+  // LoadRows returns the rows added (the engine pads the grid after them);
+  // SaveRows (OK when no cell is edited) returns false when the page is to
+  // stay open.
+  virtual int LoadRows() { return config_.record ? LoadSectionFile() : 0; }
+  virtual bool SaveRows() { return SaveSectionFile(); }
+  // The work file's text from the records of the rows, in save order (values
+  // in the record format's field order): by default the records one after
+  // another.
+  virtual std::string ComposeSectionFile(const std::vector<RecordValues>& records) const;
+  // A click in the grid was handled: row (from 1) became current, or 0 when
+  // the click selected none.
+  virtual void OnGridClicked(int row) {}
+  // The fields as the operation under way read them (index = column), for a
+  // page's own checks to mend before the row is stored.
+  std::string& FieldValue(int column) { return rowBuffer_[static_cast<std::size_t>(column)]; }
+
+  ui::ListViewCtl* Grid() const { return ListView(kGridId); }
+  ui::ListViewCtl* SecondGridCtl() const { return ListView(config_.second.gridId); }
+  bool HasSecondGrid() const { return config_.second.gridId != 0; }
+  int ColumnCount() const { return static_cast<int>(config_.columns.size()); }
+
+ private:
+  void FinishReplacedRows(int taken);
+  void OnAdd();
+  void OnDelete();
+  void OnOverwrite();
+  void OnClickGrid();
+  void OnDblClkGrid(const ui::NotifyInfo& info);
+  void OnKeyDownGrid();
+  void OnSetCursor();
+  void OnLButtonDown();
+  void OnKillFocusField(int column);
+  bool IsPickSource(const ui::NotifyInfo& info) const;
+  std::vector<std::string> FieldTexts() const;
+  void OnClickCodeList(int listId);
+  bool KeyInEditing(int vk);
+  bool KeyInSecondGrid(int vk);
+  void OnClickSecondGrid();
+  void OnDblClkSecondGrid(const ui::NotifyInfo& info);
+  void OnKillFocusSecondField(int column);
+  void LetGoOfSecondRow();
+  // Ends the editing of both grids.
+  void EndEditing() { editing_ = secondEditing_ = false; }
+  // The editor over a cell of grid (rows up to rowLimit and present).
+  CellEditResult PlaceEditor(ui::ListViewCtl* grid, const ui::Rect& rect, int width, int rowLimit, int columns,
+                             int row, int column, const std::string& text);
+  bool KeepsEditingAtEdges() const { return config_.keyRule == CellKeyRule::EditorFocusOnly; }
+  bool EnterInEditing();
+  bool IsNoteField(int id) const;
+  // The first of rows 1..lastRow holding the key of the fields, 0 when none.
+  int FindKeyRow(int lastRow) const;
+  bool RowHasFieldKey(int row) const;
+  bool RowKeyLess(int a, int b) const;
+  void ClearFieldsFrom(int column);
+  void SetRowCells(int row, const std::vector<std::string>& cells);
+
+  const GridPageConfig& config_;
+  int sectionCode_;
+  int detailRequested_ = 0;
+  std::vector<std::string> rowBuffer_;  // index = column (0 unused)
+  int currentRow_ = 0;
+  int currentColumn_ = 1;
+  bool editing_ = false;
+  bool editorOverCell_ = false;  // the last BeginCellEdit placed it, no commit since
+  KeyState keyState_ = KeyState::Initial;
+  bool downKeyPending_ = false;
+  bool changed_ = false;
+  bool committing_ = false;
+  // A pick under way: the field texts before the handler of the control a
+  // person picked from, and the depth of nested handlers.
+  int handlerDepth_ = 0;
+  bool watchingPick_ = false;
+  std::vector<std::string> fieldsBeforePick_;
+  int savedTop_ = 0;
+  ui::Rect gridRect_, editorRect_, frameRect_;
+  int gridWidth_ = 0;
+  // The second grid.
+  bool secondEditing_ = false;
+  bool editorInSecond_ = false;  // the editor stands over its cell
+  int secondRow_ = 0;
+  ui::Rect secondRect_;
+  int secondWidth_ = 0;
+};
+
+}  // namespace borlex

@@ -1,0 +1,110 @@
+// The grid page's work file: records read into the grid and the grid written
+// back, both through the record codec.
+#include <algorithm>
+#include <cassert>
+
+#include "common/list_helpers.h"
+#include "common/message_ids.h"
+#include "borlex/grid/grid_page.h"
+#include "borlex/grid/grid_page_values.h"
+#include "borlex/sections/record_codec.h"
+#include "borlex/sections/work_files.h"
+#include "platform/fs.h"
+#include "platform/ui/msgbox.h"
+
+namespace borlex {
+
+int GridPage::LoadSectionFile() {
+  assert(config_.record && "a grid page needs its record format");
+  std::fill(rowBuffer_.begin(), rowBuffer_.end(), std::string());
+  std::vector<RecordValues> records;
+  if (!ReadRecords(SectionWorkFilePath(sectionCode_), *config_.record, records)) return 0;
+  const RecordFormat& format = *config_.record;
+  int rows = 0;
+  std::vector<std::string> cells(static_cast<std::size_t>(ColumnCount()) + 1);
+  for (const RecordValues& values : records) {
+    for (int c = 1; c <= ColumnCount(); ++c) {
+      const int field = format.FieldOfColumn(c);
+      const bool has = field > 0 && static_cast<std::size_t>(field) <= values.size();
+      const GridColumn& col = config_.columns[c - 1];
+      if (!has) cells[c].clear();
+      else if (col.note) cells[c] = NoteFromFile(values[field - 1], col.noteLimit);
+      else if (col.IsList() && format.FieldAt(field).repeats)
+        cells[c] = ListCellFromValues(col, RecordValues(values.begin() + (field - 1), values.end()));
+      else cells[c] = values[field - 1];
+    }
+    if (!TakeLoadedRow(cells)) continue;
+    // A row the list refuses is not counted: its cells would go to the next one.
+    if (!AddListCellText(*this, rows, 0, cells[1], kGridId)) continue;
+    for (int c = 2; c <= ColumnCount(); ++c) AddListCellText(*this, rows, c - 1, cells[c], kGridId);
+    ++rows;
+  }
+  return rows;
+}
+
+std::string GridPage::ComposeSectionFile(const std::vector<RecordValues>& records) const {
+  std::string out;
+  for (const RecordValues& values : records) AppendRecord(out, *config_.record, values);
+  return out;
+}
+
+bool GridPage::TakeLoadedRow(std::vector<std::string>& cells) { return KeyIsValid(config_.key, cells[1]); }
+
+bool GridPage::SaveSectionFile() {
+  assert(config_.record && "a grid page needs its record format");
+  auto* grid = Grid();
+  const GridKey& key = config_.key;
+  // Every row with a valid key, also below an emptied row; without a key
+  // every row up to the last filled one, as it stands.
+  std::vector<int> rows;
+  const bool every = config_.saveEveryRow && config_.order == SaveOrder::GridOrder;
+  const int count = key.kind == KeyKind::None || every ? GetLastFilledRow() : grid->GetItemCount();
+  for (int r = 0; r < count; ++r)
+    if (every || KeyIsValid(key, grid->GetItemText(r, 0))) rows.push_back(r);
+  switch (config_.order) {
+    case SaveOrder::ByKey:
+      std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return RowKeyLess(a, b); });
+      break;
+    case SaveOrder::Grouped: {
+      const int g = config_.groupColumn - 1;
+      std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        std::string ga = grid->GetItemText(a, g), gb = grid->GetItemText(b, g);
+        if (GroupLess(ga, gb)) return true;
+        if (GroupLess(gb, ga)) return false;
+        return RowKeyLess(a, b);
+      });
+      break;
+    }
+    case SaveOrder::ByPage:
+      std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return RowSavesBefore(a, b); });
+      break;
+    case SaveOrder::GridOrder: break;
+  }
+  const RecordFormat& format = *config_.record;
+  std::vector<RecordValues> records;
+  RecordValues values;
+  for (int r : rows) {
+    values.assign(static_cast<std::size_t>(format.FieldCount()), std::string());
+    for (int n = 1; n <= format.FieldCount(); ++n) {
+      const int c = format.FieldAt(n).column;
+      if (c < 1 || c > ColumnCount()) continue;
+      const std::string cell = grid->GetItemText(r, c - 1);
+      const GridColumn& col = config_.columns[c - 1];
+      if (format.FieldAt(n).repeats && col.IsList()) {
+        // One element per value of the list, none for an empty one.
+        values.pop_back();
+        for (std::string& v : ListValuesOfCell(col, cell)) values.push_back(FormatValue(col.saveFormat, v));
+        continue;
+      }
+      values[n - 1] = c == 1 ? NormalizeKey(key, cell) : FormatValue(col.saveFormat, cell);
+    }
+    records.push_back(values);
+  }
+  if (!plat::fs::WriteWholeFile(SectionWorkFilePath(sectionCode_), ComposeSectionFile(records))) {
+    ui::MessageBoxId(kMsgCannotSave);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace borlex

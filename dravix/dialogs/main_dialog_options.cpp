@@ -1,0 +1,122 @@
+// The item, style and option buttons of the main dialog: each runs its
+// sub-dialog with the current values and takes them back after OK.
+#include "common/message_ids.h"
+#include "dravix/dialogs/item_dialogs.h"
+#include "dravix/item_table_file.h"
+#include "dravix/dialogs/main_dialog.h"
+#include "dravix/dialogs/option_dialogs.h"
+#include "dravix/pattern_map.h"
+#include "dravix/program_state.h"
+#include "dravix/style_dialogs.h"
+#include "platform/text.h"
+#include "platform/ui/msgbox.h"
+
+namespace dravix {
+
+void CDravixDlg::SaveSettingsOrSay(bool (*saver)(const std::string&), const std::string& path) {
+  if (!saver(path)) ui::MessageBoxId(borlex::kMsgDxCannotSave, ui::MbButtons::Ok);
+}
+
+void CDravixDlg::AskWaterTextSize() {
+  ConversionSettings& s = Settings();
+  if (s.reals[16] > 2.01 && ui::MessageBoxId(borlex::kMsgDxWaterTextOverlap, ui::MbButtons::YesNo) == ui::IDYES)
+    s.reals[16] = 2.0;
+}
+
+void CDravixDlg::OnKindItems(int kind) {
+  if (!FindItemDialogKind(kind)) return;
+  ConversionSettings& s = Settings();
+  CItemDlg dlg(kind);
+  dlg.waterMark = s.reals[kWaterMarkLine];
+  dlg.flagReversed = s.ints[kFlagReversedLine];
+  dlg.overScale = s.texts[87];
+  dlg.gapMode = s.ints[88];
+  if (dlg.DoModal() != ui::IDOK) return;
+  if (kind != 6) s.reals[kWaterMarkLine] = dlg.waterMark;
+  s.ints[kFlagReversedLine] = dlg.flagReversed;
+  if (kind == 5) {
+    s.texts[87] = dlg.overScale;
+    s.ints[88] = dlg.gapMode;
+  }
+  CopyKindItemColumn(kind);
+  ProgramState().conversionKind = kind;
+  itemsChanged_ = 1;
+  if (kind == 4) AskWaterTextSize();
+}
+
+void CDravixDlg::OnSectionItems() {
+  ConversionSettings& s = Settings();
+  CSectionItemDlg dlg;
+  dlg.values = s;
+  if (dlg.DoModal() != ui::IDOK) return;
+  for (int line : {85, 86, 87, 88}) {
+    s.ints[line] = dlg.values.ints[line];
+    s.texts[line] = dlg.values.texts[line];
+  }
+  LogTables& t = Tables();
+  t.ActiveItemTable(0, 15) = plat::Format("%d =S_iSwdKNv", s.ints[kSwedishLoadLine]);
+  t.ActiveItemTable(0, 16) = s.texts[kSwedishMaxLine] + " =S_sSwdMax";
+  t.ActiveItemTable(1, 15) = plat::Format("%d", s.ints[kSwedishLoadLine]);
+  t.ActiveItemTable(1, 16) = s.texts[kSwedishMaxLine];
+  SaveSettingsOrSay(SaveSettingsFile, ProgramState().paths.systemSettings);
+  itemsChanged_ = 1;
+}
+
+void CDravixDlg::OnSimpleLogStyle() {
+  const int kind = ProgramState().conversionKind;
+  if (kind < 2 || kind > 6) return;
+  ConversionSettings& s = Settings();
+  CSimpleLogStyleDlg dlg(kind);
+  dlg.values = s;
+  if (dlg.DoModal() != ui::IDOK) return;
+  const int plotDepth = s.ints[70];
+  s = dlg.values;
+  if (s.reals[kUnitYLine] >= 2.0 || s.reals[kUnitXLine] >= 2.0)
+    ui::MessageBoxId(borlex::kMsgDxScaleNotOne, ui::MbButtons::Ok);
+  if (kind == 4) AskWaterTextSize();
+  if (kind != 5) s.ints[70] = plotDepth;
+  if (kind == 6) {
+    s.texts[87].clear();
+    s.ints[88] = 0;
+  }
+  SaveSettingsOrSay(SaveSettingsFile, ProgramState().paths.simpleLogSettings[static_cast<std::size_t>(kind - 2)]);
+}
+
+void CDravixDlg::OnSectionStyle() {
+  ConversionSettings& s = Settings();
+  CSectionStyleDlg dlg;
+  dlg.values = s;
+  if (dlg.DoModal() != ui::IDOK) return;
+  s = dlg.values;
+  if (s.reals[kUnitYLine] >= 2.0 || s.reals[kUnitXLine] >= 2.0)
+    ui::MessageBoxId(borlex::kMsgDxScaleNotOne, ui::MbButtons::Ok);
+  SaveSettingsOrSay(SaveSettingsFile, ProgramState().paths.systemSettings);
+}
+
+void CDravixDlg::OnCadLogSettings() {
+  ConversionSettings& s = Settings();
+  // A text size below 1 (or none) is shown as the usual one.
+  if (plat::ParseNumber(s.texts[59]) < 1.0) s.texts[59] = "1.8";
+  CCadLogDlg dlg;
+  dlg.values = s;
+  if (dlg.DoModal() != ui::IDOK) return;
+  s = dlg.values;
+  if (plat::ParseNumber(s.texts[59]) > 4.0) s.texts[59] = "1.8";
+  SaveSettingsOrSay(SaveCadLogSettings, ProgramState().paths.cadLogSettings);
+  LoadDxfPatternMap(s.texts[kDxfPatternMapPathLine], 0);
+  ClearSource();
+}
+
+void CDravixDlg::OnLogKind() {
+  CLogKindDlg dlg;
+  dlg.kind = ProgramState().logKind;
+  if (dlg.DoModal() == ui::IDOK) ProgramState().logKind = dlg.kind;
+}
+
+void CDravixDlg::OnKeyOption() {
+  CKeyOptionDlg dlg;
+  dlg.mode = ProgramState().enterKeyMode;
+  if (dlg.DoModal() == ui::IDOK) ProgramState().enterKeyMode = dlg.mode;
+}
+
+}  // namespace dravix

@@ -1,0 +1,245 @@
+// The field layout of the records other than 2000 is not fixed by the file's
+// description beyond the table and columns each fills: their fields are taken
+// in the order of the columns listed (field 1 to the first column listed and
+// so on).
+#include "dravix/readers/gtj_reader.h"
+
+#include "common/strings.h"
+#include "dravix/numeric_cell.h"
+#include "dravix/pattern_map.h"
+#include "dravix/program_state.h"
+#include "dravix/readers/tpj_reader.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr int kMaxTitleLines = 20;
+
+std::string Text(const std::string& values, int n) { return ConvertBlankFieldText(BlankField(values, n)); }
+
+// A record filling listed columns of one table from fields 1, 2, ...
+struct PlainRecord {
+  int code;
+  char state;
+  TextTable LogTables::*table;
+  int limit;
+  int columns[10];  // ends at 0 (column 0 is never listed here)
+};
+
+const PlainRecord kPlainRecords[] = {
+    {3000, 'D', &LogTables::o, 250, {1, 2, 3, 4}},
+    {3010, 'E', &LogTables::O, 250, {1, 2, 3, 4}},
+    {3020, 'F', &LogTables::W, 50, {1, 2, 3, 4}},
+    {3030, 'G', &LogTables::G, 100, {1, 2, 3, 6}},
+    {3040, 'H', &LogTables::E, 200, {1, 2, 3}},
+    {3050, 'I', &LogTables::N, 20, {1, 2, 3}},
+    {4011, 'N', &LogTables::P, 30, {10}},
+    {5000, 'Q', &LogTables::J, 200, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {5010, 'R', &LogTables::H, 100, {1, 2, 3, 4}},
+    {5020, 'S', &LogTables::J, 200, {1, 3, 4, 5}},
+    {5030, 'T', &LogTables::H, 100, {1, 6}},
+    {5040, 'U', &LogTables::J, 200, {1, 6, 7, 8, 9}},
+    {5060, 'W', &LogTables::H, 100, {1, 2, 3}},
+};
+
+const PlainRecord* FindPlain(int code) {
+  for (const PlainRecord& p : kPlainRecords)
+    if (p.code == code) return &p;
+  return nullptr;
+}
+
+char StateOf(int code) {
+  if (code >= 1000 && code <= 1099) return 'Z';
+  if (const PlainRecord* p = FindPlain(code)) return p->state;
+  switch (code) {
+    case 2000: return 'A';
+    case 2001: return 'B';
+    case 2002: return 'C';
+    case 3070: return 'K';
+    case 4000: return 'L';
+    case 4010: return 'M';
+    case 5050: return 'V';
+    default: return 0;
+  }
+}
+
+bool Ignored(int code) { return code == 3060 || code == 4020 || code == 4030 || code == 4021 || code == 4031 || code >= 6000; }
+
+void EndTitle(GtjReaderState& s, LogTables& t) {
+  if (s.titleDone) return;
+  s.titleDone = true;
+  SetSignatoryTitles(t);
+}
+
+void StoreTitle(GtjReaderState& s, LogTables& t, int code, const std::string& v) {
+  auto cells = [&](int first, int count) {
+    for (int i = 0; i < count; ++i) t.Z[first + i] = Text(v, 1 + i);
+  };
+  const std::string text = ConvertBlankFieldText(v);
+  switch (code) {
+    case 1000: t.Z[1] = text; break;
+    case 1001: t.Z[1] += text; break;
+    case 1002: t.Z[2] = text; break;
+    case 1003: t.Z[2] += text; break;
+    case 1004: t.Z[5] = text; break;
+    case 1005: t.Z[3] = text; break;
+    case 1006: cells(51, 3); break;
+    case 1007: cells(54, 3); break;
+    case 1008: t.Z[4] = text; break;
+    case 1009:
+      t.Z[34] = Text(v, 1);
+      for (int i = 0; i < 5; ++i) t.Z[6 + i] = Text(v, 2 + i);
+      break;
+    case 1010: t.Z[39] = text; break;
+    case 1011: t.Z[40] = text; break;
+    case 1012: cells(16, 4); break;
+    case 1013:
+      // elevation, the text before it, then cells 24..26
+      t.Z[13] = Text(v, 1);
+      t.Z[12] = Text(v, 2);
+      for (int i = 0; i < 3; ++i) t.Z[24 + i] = Text(v, 3 + i);
+      break;
+    case 1014: t.Z[20] = text; break;
+    case 1015: t.Z[22] = text; break;
+    case 1016: t.Z[23] = text; break;
+    case 1018:
+      t.Z[27] = Text(v, 1);
+      t.Z[28] = Text(v, 2);
+      break;
+    default: break;
+  }
+  if (++s.titleLines >= kMaxTitleLines) EndTitle(s, t);
+}
+
+std::string BlowCount(const std::string& values, int blows, int penetration) {
+  const std::string count = Text(values, blows);
+  const std::string cm = BlankField(values, penetration);
+  if (count.empty() || !StartsNumeric(cm)) return count;
+  const int p = plat::ParseInt(cm);
+  return p == -1 || p == 10 ? count : count + "/" + cm;
+}
+
+void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
+  const int r = s.row;
+  switch (s.state) {
+    case 'A':
+      if (r <= borlex::kGeologyRows) StoreGeologyLayer(t, r, BlankField(v, 1), Text(v, 2));
+      break;
+    case 'B': {
+      // 2001 and 2002 alternate, one layer each: the rows run on by layer.
+      const int row = s.classificationRow + 1;
+      if (row > borlex::kClassificationRows) break;
+      for (int c = 0; c <= 9; ++c) t.S(row, c) = Text(v, 1 + c);
+      if (row <= 20)
+        for (int c = 1; c <= 4; ++c) t.V(row, c) = Text(v, 11 + c - 1);
+      s.classificationRow = row;
+      break;
+    }
+    case 'C': {
+      // One note per 2001 record, as many lines as it announced.
+      if (s.noteRow == 0) {
+        const int n = s.notes + 1;
+        if (n > borlex::kObservationRows || n > s.classificationRow) break;
+        s.noteRow = s.notes = n;
+        s.noteLines = 0;
+        t.K(n, 1) = n == 1 ? "0.00" : t.K(n - 1, 2);
+        t.K(n, 2) = t.S(n, 1);
+      }
+      const int n = s.noteRow;
+      t.K(n, 4) += ConvertBlankFieldText(v) + kCrLf;
+      if (++s.noteLines >= plat::ParseInt(t.S(n, 0))) {
+        t.S(n, 0).clear();
+        s.noteRow = 0;
+      }
+      break;
+    }
+    case 'K': {
+      const int row = s.classificationRow + r;  // continuing after the 2001 rows
+      if (row > borlex::kClassificationRows) break;
+      t.S(row, 1) = Text(v, 1);
+      t.S(row, 8) = Text(v, 2);
+      t.S(row, 9) = Text(v, 3);
+      break;
+    }
+    case 'L':
+      if (r > borlex::kSptRows) break;
+      t.C(r, 1) = BlankField(v, 1);
+      for (int i = 0; i < 3; ++i) t.C(r, 3 + i) = BlowCount(v, 6 + i, 3 + i);
+      t.C(r, 2) = FormatNValueText(t.C(r, 3), t.C(r, 4), t.C(r, 5));
+      break;
+    case 'M':
+      if (r > borlex::kLugeonRows) break;
+      for (int c = 0; c <= 8; ++c) t.P(r, c) = Text(v, 1 + c);
+      break;
+    case 'V':
+      if (r > borlex::kWaterLevelRows) break;
+      t.J(r, 1) = Text(v, 1);
+      t.J(r, 2) = Text(v, 2);
+      {
+        static const int kColumns[] = {1, 2, 3, 4, 5, 8};
+        for (int i = 0; i < 6; ++i) t.w(r, kColumns[i]) = Text(v, 3 + i);
+      }
+      break;
+    default: {
+      const PlainRecord* p = FindPlain(s.code);
+      if (!p) break;
+      const int row = s.state == 'U' ? s.drillingRow + r : r;
+      if (row > p->limit) break;
+      for (int i = 0; i < 10 && p->columns[i] > 0; ++i) (t.*(p->table))(row, p->columns[i]) = Text(v, 1 + i);
+      if (s.code == 5000) s.drillingRow = row;
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+GtjReaderState& GtjReader() {
+  static GtjReaderState state;
+  return state;
+}
+
+void ParseGtjLine(const std::string& line) { ParseGtjLine(line, GtjReader(), Tables()); }
+
+void ParseGtjLine(const std::string& line, GtjReaderState& s, LogTables& t) {
+  if (plat::FindText(line, "GTJ") != std::string::npos && (s.state != 'Z' || s.titleDone)) {
+    s = {};
+    s.state = 'Z';
+    return;
+  }
+  if (line.empty()) return;
+  const std::string head = line.substr(0, 5);
+  const int code = StartsNumeric(head) ? plat::ParseInt(head) : 0;
+  const std::size_t blank = line.find(' ');
+  const std::string values = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+  if (s.state == 'Z' && !s.titleDone) {
+    if (code >= 1000 && code <= 1099) {
+      StoreTitle(s, t, code, values);
+      if (s.titleDone) s.state = 0;
+      return;
+    }
+    if (code > 1099) EndTitle(s, t);
+  }
+  if (Ignored(code)) {
+    s.state = 0;
+    s.code = code;
+    return;
+  }
+  const char state = StateOf(code);
+  if (state == 0 || state == 'Z') {
+    // Not a code of the table: the lines continue the current record.
+    if (s.state == 0 || s.state == 'Z') return;
+  } else if (code != s.code) {
+    const bool keepsRow = code == 2001 || code == 2002 || code == 3070 || code == 4010 || code == 5040;
+    if (!keepsRow || state != s.state) s.row = 0;
+    s.state = state;
+    s.code = code;
+  }
+  ++s.row;
+  StoreRecord(s, t, values);
+}
+
+}  // namespace dravix

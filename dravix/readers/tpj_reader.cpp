@@ -1,0 +1,357 @@
+#include "dravix/readers/tpj_reader.h"
+
+#include <cmath>
+
+#include "common/geology_names.h"
+#include "common/strings.h"
+#include "dravix/numeric_cell.h"
+#include "dravix/pattern_map.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+using borlex::BangMark;
+using borlex::IsNumericText;
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr int kTitleLines = 20;
+constexpr int kMaxLayers = borlex::kGeologyRows;
+constexpr int kMaxNotes = borlex::kObservationRows;
+constexpr int kMaxSpt = borlex::kSptRows;
+constexpr int kMaxSamples = borlex::kSampleRows;
+constexpr int kMaxAges = borlex::kAgeRows;
+constexpr int kMaxDrilling = borlex::kDrillingRows;
+constexpr int kMaxWaterLevels = borlex::kWaterLevelRows;
+constexpr int kMaxTests = borlex::kOtherTestRows;
+
+// A line whose integer value is -1 closes a block.
+bool IsEndLine(const std::string& line) { return plat::ParseInt(line) == -1 && StartsNumeric(line); }
+
+std::string Field(const std::string& line, int n) { return BlankField(line, n); }
+std::string Text(const std::string& line, int n) { return ConvertBlankFieldText(BlankField(line, n)); }
+
+// The blow count of an interval followed by "/" and its penetration, unless
+// that is -1 or the full 10 cm.
+std::string BlowCount(const std::string& blows, const std::string& penetration) {
+  const std::string count = ConvertBlankFieldText(blows);
+  if (count.empty() || !StartsNumeric(penetration)) return count;
+  const int cm = plat::ParseInt(penetration);
+  return cm == -1 || cm == 10 ? count : count + "/" + penetration;
+}
+
+// Position of the first ASCII digit, npos when none; a minus sign just before
+// it belongs to the number.
+std::size_t NumberStart(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b >= 0x80) {
+      if (i + 1 < text.size()) ++i;  // the trail byte of a double-byte character
+      continue;
+    }
+    if (b >= '0' && b <= '9') return i > 0 && text[i - 1] == '-' ? i - 1 : i;
+  }
+  return std::string::npos;
+}
+
+void SplitFields(LogTables& t, int cell, int first, int count, int fromField) {
+  const std::string line = t.Z[cell];
+  for (int i = 0; i < count; ++i) t.Z[first + i] = Text(line, fromField + i);
+}
+
+// The stored title lines split into their cells.
+void SplitTitle(LogTables& t) {
+  SplitFields(t, 14, 51, 3, 1);
+  SplitFields(t, 15, 54, 3, 1);
+  const std::string date = t.Z[6];
+  t.Z[34] = Text(date, 1);
+  for (int i = 0; i < 6; ++i) t.Z[6 + i] = Text(date, 2 + i);
+  SplitFields(t, 16, 16, 4, 1);
+  const std::string elevation = t.Z[13];
+  const std::size_t start = NumberStart(elevation);
+  t.Z[12] = start == std::string::npos ? elevation : elevation.substr(0, start);
+  const std::string rest = start == std::string::npos ? std::string() : elevation.substr(start);
+  t.Z[13] = Field(rest, 1);
+  for (int i = 0; i < 3; ++i) t.Z[24 + i] = Text(rest, 2 + i);
+  SetSignatoryTitles(t);
+}
+
+void StoreTitleLine(TpjReaderState& s, LogTables& t, const std::string& line) {
+  ++s.line;
+  const int p = s.line;
+  const int cell = p <= kTitleLineEntries ? ProgramState().titleLineList[static_cast<std::size_t>(p)] : 0;
+  // The boring name (cell 5) is a text field like its neighbours: an empty
+  // name comes back empty, not as the "@" the writer puts for it.
+  const bool converted = (cell >= 1 && cell <= 5) || (cell >= 20 && cell <= 23) || cell == 39 || cell == 40;
+  if (p == 2 || p == 4) {
+    t.Z[p / 2] += ConvertBlankFieldText(line);
+  } else if (cell > 0) {
+    t.Z[cell] = converted ? ConvertBlankFieldText(line) : line;
+  }
+  if (p >= kTitleLines) {
+    SplitTitle(t);
+    s.state = 'A';
+    s.row = 0;
+    s.inLayer = false;
+  }
+}
+
+// Lines of a layer record after its first: observation notes.
+void StoreLayerNoteLine(TpjReaderState& s, LogTables& t, const std::string& line) {
+  if (!line.empty() && line[0] == '[') {
+    const std::size_t close = plat::FindText(line, "]");
+    if (close != std::string::npos) {
+      const std::string depthText = line.substr(1, close - 1);
+      const double depth = plat::ParseNumber(depthText);
+      if (StartsNumeric(depthText) && depth >= 0.01 && depth <= 1999) {
+        if (s.note >= kMaxNotes) {
+          s.layerNote = -1;  // notes beyond the table are dropped
+          return;
+        }
+        s.layerNote = ++s.note;
+        t.K(s.note, 1) = plat::Format("%.2f", depth);
+        t.K(s.note, 4) = ConvertBlankFieldText(line.substr(close + 1)) + kCrLf;
+        return;
+      }
+    }
+  }
+  if (s.layerNote == 0) {
+    // A note at the layer's top is written without its depth.
+    if (s.note >= kMaxNotes) {
+      s.layerNote = -1;
+      return;
+    }
+    s.layerNote = ++s.note;
+    t.K(s.note, 1) = s.layer > 1 ? plat::Format("%.2f", plat::ParseNumber(t.A(s.layer - 1, 1))) : "0.00";
+  }
+  if (s.layerNote > 0) t.K(s.layerNote, 4) += ConvertBlankFieldText(line) + kCrLf;
+}
+
+void StoreLayerLine(TpjReaderState& s, LogTables& t, const std::string& line) {
+  if (s.inLayer) {
+    if (line.compare(0, 2, "-1") == 0) {
+      s.inLayer = false;
+      return;
+    }
+    if (s.layer > 0 && s.layer <= kMaxLayers) StoreLayerNoteLine(s, t, line);
+    return;
+  }
+  if (IsEndLine(line)) {
+    s.state = 'B';
+    s.row = 0;
+    return;
+  }
+  s.inLayer = true;
+  s.layerNote = 0;
+  if (s.layer >= kMaxLayers) {
+    s.layer = kMaxLayers + 1;  // the notes of a dropped layer are dropped too
+    return;
+  }
+  ++s.layer;
+  StoreGeologyLayer(t, s.layer, Field(line, 1), Text(line, 2));
+}
+
+// Rows of a list block, up to the block's end line.
+bool NextRow(TpjReaderState& s, const std::string& line, char next, int limit) {
+  if (IsEndLine(line)) {
+    s.state = next;
+    s.row = 0;
+    if (next == 'X' && !s.notesCompleted) {
+      CompleteObservationRows(Tables());
+      s.notesCompleted = true;
+    }
+    return false;
+  }
+  if (s.row >= limit) return false;
+  ++s.row;
+  return true;
+}
+
+void StoreRecordLine(TpjReaderState& s, LogTables& t, const std::string& line) {
+  const int record = plat::ParseInt(Field(line, 1));
+  if (record != s.record) {
+    s.record = record;
+    s.row = 0;
+  }
+  const int r = ++s.row;
+  switch (record) {
+    case 1100:
+      if (r == 1) t.Z[27] = Text(line, 3);
+      if (r == 2) t.Z[28] = Text(line, 3);
+      break;
+    case 1200: {
+      if (r > kMaxWaterLevels) break;
+      const std::string level = Field(line, 2);
+      const double value = -plat::ParseNumber(level);
+      t.W(r, 1) = StartsNumeric(level) ? plat::Format("%.2f", value) : level;
+      t.W(r, 2) = Field(line, 3) + "/" + Field(line, 4);
+      t.W(r, 3).clear();
+      t.W(r, 4) = "3";
+      if (StartsNumeric(level) && value < -9990) {
+        t.W(r, 1) = "0.0";
+        t.W(r, 4) = "2";
+      }
+      break;
+    }
+    case 1300:
+      if (r > kMaxTests) break;
+      t.G(r, 1) = Field(line, 2);
+      t.G(r, 2) = Field(line, 3);
+      t.G(r, 3) = Text(line, 4);
+      t.G(r, 4) = Text(line, 5);
+      t.G(r, 8) = "85";
+      break;
+    case 1400:
+      if (r <= kMaxSamples) t.E(r, 5) = Text(line, 2);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+int GetBlankField(std::string& out, const std::string& line, int n) {
+  out.clear();
+  if (line.empty()) return -1;
+  std::size_t i = 0;
+  for (int field = 1;; ++field) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    if (i >= line.size()) return 0;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ') ++i;
+    if (field == n) {
+      out = line.substr(start, i - start);
+      return 1;
+    }
+  }
+}
+
+std::string BlankField(const std::string& line, int n) {
+  std::string out;
+  GetBlankField(out, line, n);
+  return out;
+}
+
+std::string ConvertBlankFieldText(const std::string& field) {
+  if (field == "@") return {};
+  if (field.size() > 1 && StartsNumeric(field) && plat::ParseInt(field) == -1) return {};
+  // "_" (0x5F) is also a trail byte of CP932 ("点" is 93 5F): only a single
+  // byte "_" is a blank.
+  std::string out = field;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto b = static_cast<unsigned char>(out[i]);
+    if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) {
+      ++i;
+    } else if (b == '_') {
+      out[i] = ' ';
+    }
+  }
+  return out;
+}
+
+void StoreGeologyLayer(LogTables& t, int row, const std::string& depth, const std::string& name) {
+  static const char* const kJoiningMarks[] = {"･", "(", "､", "・", "（", "、"};
+  t.A(row, 1) = depth;
+  std::string first = name, second, mark;
+  for (const char* m : kJoiningMarks) {
+    const std::size_t at = plat::FindText(name, m);
+    if (at == std::string::npos) continue;
+    first = name.substr(0, at);
+    second = name.substr(at + std::string(m).size());
+    mark = m;
+    break;
+  }
+  t.A(row, 2) = first;
+  t.A(row, 3) = second;
+  t.A(row, 11) = mark;
+  int flags = 144;
+  if (!first.empty()) {
+    const borlex::ComposedGeologyName g = borlex::ComposeGeologyName(first, "");
+    t.A(row, 8) = g.name;
+    t.A(row, 5) = plat::Format("%ld.%d", g.major, g.minor);
+    flags += 103;
+  }
+  if (!second.empty()) t.A(row, 6) = plat::Format("%ld", borlex::ComposeGeologyName(second, "").major);
+  if (plat::FindText(second, "互層") != std::string::npos) flags += 256;
+  t.A(row, 7) = plat::Format("%d", flags);
+  if (row > 1 && t.A(row - 1, 2) == first && !second.empty() && !t.A(row - 1, 3).empty()) t.A(row - 1, 7) = "16";
+}
+
+TpjReaderState& TpjReader() {
+  static TpjReaderState state;
+  return state;
+}
+
+void ParseTpjLine(const std::string& line) { ParseTpjLine(line, TpjReader(), Tables()); }
+
+void ParseTpjLine(const std::string& line, TpjReaderState& s, LogTables& t) {
+  if (s.state != 'Z' && plat::FindText(line, "TPJ") != std::string::npos) {
+    s = {};
+    s.state = 'Z';
+    return;
+  }
+  switch (s.state) {
+    case 'Z': StoreTitleLine(s, t, line); break;
+    case 'A': StoreLayerLine(s, t, line); break;
+    case 'B':
+      if (NextRow(s, line, 'E', kMaxSpt)) {
+        t.C(s.row, 1) = Field(line, 1);
+        for (int i = 0; i < 3; ++i) t.C(s.row, 3 + i) = BlowCount(Field(line, 3 + 2 * i), Field(line, 4 + 2 * i));
+        t.C(s.row, 2) = FormatNValueText(t.C(s.row, 3), t.C(s.row, 4), t.C(s.row, 5));
+      }
+      break;
+    case 'E':
+      if (NextRow(s, line, 'N', kMaxSamples)) {
+        t.E(s.row, 1) = Field(line, 1);
+        t.E(s.row, 2) = Field(line, 2);
+        t.E(s.row, 3) = Text(line, 3);
+        t.E(s.row, 4) = Text(line, 4);
+      }
+      break;
+    case 'N':
+      if (NextRow(s, line, 'H', kMaxAges)) {
+        t.N(s.row, 1) = Field(line, 1);
+        t.N(s.row, 2) = Field(line, 2);
+        t.N(s.row, 3) = Text(line, 3);
+      }
+      break;
+    case 'H':
+      if (NextRow(s, line, 'X', kMaxDrilling)) {
+        t.J(s.row, 1) = Field(line, 1);
+        t.J(s.row, 2) = Field(line, 2) + "/" + Field(line, 3);
+      }
+      break;
+    case 'X': StoreRecordLine(s, t, line); break;
+    default: break;
+  }
+}
+
+void CompleteObservationRows(LogTables& t) {
+  const int notes = CountNoteRows(t, 1);
+  const int layers = CountGeologyRows(t);
+  const std::string bottom = layers > 0 ? t.A(layers, 1) : std::string();
+  for (int r = 1; r <= notes; ++r) {
+    if (r < notes) {
+      t.K(r, 2) = StartsNumeric(t.K(r + 1, 1)) ? t.K(r + 1, 1) : "0";
+    } else {
+      t.K(r, 2) = bottom;
+      t.K(r, 5) = "1";
+    }
+    const double end = plat::ParseNumber(t.K(r, 2));
+    for (int a = 1; a <= layers; ++a)
+      if (std::fabs(plat::ParseNumber(t.A(a, 1)) - end) < 0.002) t.K(r, 5) = "1";
+  }
+  t.Z[37] = bottom;
+  t.Z[45] = bottom;
+}
+
+void SetSignatoryTitles(LogTables& t) {
+  t.Z[41] = "主任技師";
+  t.Z[42] = "現　場代理人";
+  t.Z[43] = "コ　ア鑑定者";
+  t.Z[44] = "ボーリング責任者";
+}
+
+}  // namespace dravix

@@ -1,0 +1,322 @@
+// The .bor writer and the TPJ and GTJ readers: expected bytes written out by
+// hand, the file read back, and the conversions of single fields.
+#include <gtest/gtest.h>
+
+#include "dravix/readers/gtj_reader.h"
+#include "dravix/pattern_map.h"
+#include "dravix/program_state.h"
+#include "dravix/settings.h"
+#include "dravix/readers/stelvo_file.h"
+#include "dravix/readers/tpj_reader.h"
+#include "tests/dravix/dravix_fixture.h"
+
+namespace {
+
+using dravix::LogTables;
+
+class StelvoTest : public DravixTest {
+ protected:
+  void SetUp() override {
+    DravixTest::SetUp();
+    dravix::SetStelvoDefaults();
+    dravix::TpjReader() = {};
+    dravix::GtjReader() = {};
+  }
+  LogTables& Tables() { return dravix::Tables(); }
+
+  void Fill() {
+    LogTables& t = Tables();
+    auto& z = t.Z;
+    z[1] = "調査 業務";
+    z[2] = "";
+    z[3] = "   ";
+    z[4] = "地点A";
+    z[5] = "発注者";
+    z[6] = "20";
+    z[7] = "5";
+    z[8] = "1";
+    z[9] = "20";
+    z[10] = "6";
+    z[11] = "2";
+    z[12] = "TP";
+    z[13] = "12.5";
+    z[16] = "a";
+    z[17] = "b c";
+    z[18] = "";
+    z[19] = "d";
+    z[20] = "会社";
+    z[21] = "x";
+    z[22] = "y";
+    z[23] = "z";
+    z[24] = "1";
+    z[25] = "2";
+    z[26] = "3";
+    z[27] = "B-1";
+    z[28] = "S1";
+    z[39] = "技師";
+    z[40] = "代理人";
+    z[51] = "35";
+    z[52] = "40";
+    z[53] = "12.3";
+    z[54] = "139";
+    z[55] = "45";
+    z[56] = "6.78";
+    t.A(1, 1) = "2.00";
+    t.A(1, 2) = "砂";
+    t.A(1, 4) = "黄灰";
+    t.A(1, 5) = "100.1";
+    t.A(2, 1) = "5.00";
+    t.A(2, 2) = "粘土";
+    t.A(2, 3) = "シルト";
+    t.A(2, 4) = "暗灰";
+    t.A(2, 5) = "200.2";
+    t.A(3, 1) = "8.00";
+    t.A(3, 2) = "礫";
+    t.A(3, 5) = "300.0";
+    t.K(1, 1) = "0.00";
+    t.K(1, 4) = "細砂 主体\r\n";
+    t.K(2, 1) = "2.00";
+    t.K(2, 4) = "粘性高い\r\n";
+    t.K(3, 1) = "3.50";
+    t.K(3, 4) = "貝殻混じり\r\n";
+    t.K(4, 1) = "6.00";
+    t.K(4, 4) = "礫径2cm";
+    t.C(1, 1) = "1.15";
+    t.C(1, 2) = " 3";
+    t.C(1, 3) = "1";
+    t.C(1, 4) = "1";
+    t.C(1, 5) = "1";
+    t.C(2, 1) = "3.15";
+    t.C(2, 2) = "12";
+    t.C(2, 3) = "4";
+    t.C(2, 4) = "4";
+    t.C(2, 5) = "4";
+    t.C(3, 1) = "6.15";
+    t.C(3, 2) = "50/20";
+    t.C(3, 3) = "30";
+    t.C(3, 4) = "20/10";
+    t.C(3, 5) = "";
+    t.E(1, 1) = "1.00";
+    t.E(1, 2) = "1.80";
+    t.E(1, 3) = "T-1";
+    t.E(1, 4) = "乱さない";
+    t.E(1, 5) = "試料 1";
+    t.N(1, 1) = "0.00";
+    t.N(1, 2) = "8.00";
+    t.N(1, 3) = "沖積層";
+    t.J(1, 1) = "1.00";
+    t.J(1, 2) = "66/1";
+    t.W(1, 1) = "1.20";
+    t.W(1, 2) = "9/30";
+    t.W(1, 4) = "3";
+    t.G(1, 1) = "4.00";
+    t.G(1, 2) = "孔内水平載荷";
+    t.G(1, 3) = "";
+  }
+};
+
+// Written out by hand from the table set of Fill.
+const char kExpected[] =
+    "TPJ2 Ge201\r\n"
+    "調査_業務\r\n@\r\n@\r\n@\r\n発注者\r\n_\r\n"
+    "35 40 12.30\r\n139 45 6.78\r\n"
+    "地点A\r\n"
+    "平成 20 5 1 20 6 2\r\n"
+    "技師\r\n代理人\r\n"
+    "a b_c @ d\r\n"
+    "TP12.50 1 2 3\r\n"
+    "会社\r\nx\r\ny\r\nz\r\n"
+    "1.20 9 30\r\n"
+    "10.00 -1 50 soilpat.asg\r\n"
+    "2.00 砂 黄灰 非常に緩い @\r\n細砂_主体\r\n-1\r\n"
+    "5.00 粘土･シルト 暗灰 @ 硬い\r\n粘性高い\r\n[3.50]貝殻混じり\r\n-1\r\n"
+    "8.00 礫 @ @ @\r\n[6.00]礫径2cm\r\n-1\r\n"
+    "-1\r\n"
+    "1.15 1.45 1 10 1 10 1 10\r\n"
+    "3.15 3.45 4 10 4 10 4 10\r\n"
+    "6.15 6.35 30 10 20 10 -1 -1\r\n"
+    "-1\r\n"
+    "1.00 1.80 T-1 乱さない\r\n-1\r\n"
+    "0.00 8.00 沖積層\r\n-1\r\n"
+    "1.00 66 1\r\n-1\r\n"
+    "1100 b_no B-1\r\n1100 s_no S1\r\n1100 minw 0\r\n1100 org @\r\n1100 mod @\r\n"
+    "1200 -1.20 9 30\r\n"
+    "1300 4.00 9999.00 孔内水平載荷 @\r\n"
+    "1400 試料_1\r\n"
+    "-1\r\n";
+
+void ReadBack(const std::string& file) {
+  dravix::ClearBoringTables(dravix::Tables());
+  std::size_t at = 0;
+  while (at < file.size()) {
+    std::size_t end = file.find("\r\n", at);
+    if (end == std::string::npos) end = file.size();
+    dravix::ParseTpjLine(file.substr(at, end - at));
+    at = end + 2;
+  }
+}
+
+TEST_F(StelvoTest, WritesTheFileByteForByteAndReadsItBack) {
+  LogTables& t = Tables();
+  Fill();
+  const std::string file = dravix::ComposeStelvoFile(t);
+  EXPECT_EQ(file, kExpected);
+
+  ReadBack(file);
+  const auto& z = t.Z;
+  EXPECT_EQ(z[1], "調査 業務");
+  EXPECT_EQ(z[2], "");
+  EXPECT_EQ(z[3], " ");
+  EXPECT_EQ(z[4], "地点A");
+  EXPECT_EQ(z[5], "発注者");
+  EXPECT_EQ(z[34], "平成");
+  EXPECT_EQ(z[6], "20");
+  EXPECT_EQ(z[11], "2");
+  EXPECT_EQ(z[12], "TP");
+  EXPECT_EQ(z[13], "12.50");
+  EXPECT_EQ(z[24], "1");
+  EXPECT_EQ(z[26], "3");
+  EXPECT_EQ(z[16], "a");
+  EXPECT_EQ(z[17], "b c");
+  EXPECT_EQ(z[18], "");
+  EXPECT_EQ(z[19], "d");
+  for (int c : {20, 21, 22, 23}) EXPECT_FALSE(z[c].empty());
+  EXPECT_EQ(z[39], "技師");
+  EXPECT_EQ(z[40], "代理人");
+  EXPECT_EQ(z[51], "35");
+  EXPECT_EQ(z[53], "12.30");
+  EXPECT_EQ(z[56], "6.78");
+  EXPECT_EQ(z[41], "主任技師");
+  EXPECT_EQ(z[27], "B-1");
+  EXPECT_EQ(z[28], "S1");
+  EXPECT_EQ(z[45], "8.00");
+  EXPECT_EQ(t.A(1, 1), "2.00");
+  EXPECT_EQ(t.A(1, 2), "砂");
+  EXPECT_EQ(t.A(2, 2), "粘土");
+  EXPECT_EQ(t.A(2, 3), "シルト");
+  EXPECT_EQ(t.A(2, 11), "･");
+  EXPECT_EQ(t.A(3, 1), "8.00");
+  EXPECT_EQ(t.A(3, 2), "礫");
+  EXPECT_EQ(t.K(1, 1), "0.00");
+  EXPECT_EQ(t.K(1, 2), "2.00");
+  EXPECT_EQ(t.K(1, 5), "1");
+  EXPECT_EQ(t.K(3, 1), "3.50");
+  EXPECT_EQ(t.K(3, 4), "貝殻混じり\r\n");
+  EXPECT_EQ(t.K(4, 1), "6.00");
+  EXPECT_EQ(t.K(4, 2), "8.00");
+  EXPECT_EQ(t.C(3, 3), "30");
+  EXPECT_EQ(t.C(1, 2), dravix::FormatNValueText("1", "1", "1"));
+  EXPECT_EQ(t.W(1, 1), "1.20");
+  EXPECT_EQ(t.E(1, 5), "試料 1");
+
+  // Written again: the same bytes once what the file does not carry back
+  // (colours, pattern codes, the kind of water level, the test columns) is set.
+  t.A(1, 5) = "100.1";
+  t.A(1, 4) = "黄灰";
+  t.A(2, 5) = "200.2";
+  t.A(2, 4) = "暗灰";
+  t.A(3, 5) = "300.0";
+  t.W(1, 4) = "3";
+  t.G(1, 2) = "孔内水平載荷";
+  t.G(1, 3) = "";
+  EXPECT_EQ(dravix::ComposeStelvoFile(t), kExpected);
+}
+
+// The boring name goes out as a text field and comes back as it was: empty,
+// or with its blanks.
+TEST_F(StelvoTest, BoringNameReadsBackAsWritten) {
+  for (const char* name : {"", "No. 1", "B-1"}) {
+    LogTables& t = Tables();
+    Fill();
+    t.Z[5] = name;
+    ReadBack(dravix::ComposeStelvoFile(t));
+    EXPECT_EQ(t.Z[5], name);
+    EXPECT_EQ(t.Z[3], " ");
+  }
+}
+
+TEST_F(StelvoTest, ConvertsFieldsBothWays) {
+  struct Case {
+    const char* cell;
+    const char* written;
+    const char* readBack;
+  } const cases[] = {
+      {"", "@", ""}, {"   ", "_", " "}, {"a b", "a_b", "a b"}, {"砂 礫", "砂_礫", "砂 礫"}, {"地点 A", "地点_A", "地点 A"}, {"-1.0", "-1.0", ""}, {"-", "-", "-"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dravix::StelvoText(c.cell), c.written) << c.cell;
+    EXPECT_EQ(dravix::ConvertBlankFieldText(c.written), c.readBack) << c.cell;
+  }
+  EXPECT_EQ(dravix::ConvertBlankFieldText("-1"), "");
+  EXPECT_EQ(dravix::ConvertBlankFieldText("_"), " ");
+  EXPECT_EQ(dravix::StelvoInt("x"), -1);
+  EXPECT_EQ(dravix::StelvoReal(""), 9999.0);
+  for (auto [year, era] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"0", "平成_元"}, {"1", "平成"}, {"49", "平成"}, {"50", "昭和"}, {"68", "昭和"}, {"69", "@"}, {"x", "@"}})
+    EXPECT_EQ(dravix::ConvertEraYear(year), era) << year;
+}
+
+TEST_F(StelvoTest, BlankFields) {
+  std::string out;
+  EXPECT_EQ(dravix::GetBlankField(out, "", 1), -1);
+  EXPECT_EQ(dravix::GetBlankField(out, "  a   bb c ", 2), 1);
+  EXPECT_EQ(out, "bb");
+  EXPECT_EQ(dravix::GetBlankField(out, "  a   bb c ", 4), 0);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(dravix::GetBlankField(out, "   ", 1), 0);
+}
+
+TEST_F(StelvoTest, NoWaterLevelAndClassRanges) {
+  LogTables& t = Tables();
+  const std::string file = dravix::ComposeStelvoFile(t);
+  EXPECT_NE(file.find("\r\n9999.00 -1 -1\r\n"), std::string::npos);
+  t.A(1, 1) = "4.00";
+  t.A(1, 2) = "砂";
+  t.C(1, 1) = "1.15";
+  t.C(1, 2) = "3";
+  t.C(2, 1) = "2.15";
+  t.C(2, 2) = "12";
+  const auto d = dravix::FindDensityClassRange(t, 0, 4, 1, 2);
+  EXPECT_EQ(d.lowest, 0);
+  EXPECT_EQ(d.highest, 2);
+  const auto none = dravix::FindDensityClassRange(t, 5, 8, 1, 2);
+  EXPECT_FALSE(none.found);
+  EXPECT_EQ(none.lowest, 999);
+  t.A(1, 5) = "100.1";
+  EXPECT_NE(dravix::ComposeStelvoFile(t).find("4.00 砂 @ 非常に緩い～中位 @\r\n"), std::string::npos);
+  t.A(1, 5) = "100.2";
+  EXPECT_NE(dravix::ComposeStelvoFile(t).find("4.00 砂 @ @ 軟らかい～硬い\r\n"), std::string::npos);
+  // A code that is no number has no class.
+  for (const char* code : {"nan", "inf", "-inf", "1e308"}) {
+    t.A(1, 5) = code;
+    EXPECT_NE(dravix::ComposeStelvoFile(t).find("4.00 砂 @ @ @\r\n"), std::string::npos) << code;
+  }
+}
+
+TEST_F(StelvoTest, GtjIgnoresUnknownBlocksUntilTheNextCode) {
+  LogTables& t = Tables();
+  const char* lines[] = {
+      "GTJ 1.0",
+      "01000 調査_名",
+      "01006 35 40 1.5",
+      "02000 2.00 砂",
+      "04021 1 2 3",
+      "      9.00 誤",
+      "09999 9.00 誤",
+      "04000 1.15 x 10 10 5 3 4 5",
+      "05000 1.00 a b c d e f g h",
+  };
+  for (const char* l : lines) dravix::ParseGtjLine(l);
+  EXPECT_EQ(t.Z[1], "調査 名");
+  EXPECT_EQ(t.Z[53], "1.5");
+  EXPECT_EQ(t.Z[41], "主任技師");
+  EXPECT_EQ(t.A(1, 2), "砂");
+  // Neither the line after 4021 nor a code of 6000 and above reaches a table.
+  EXPECT_EQ(t.A(1, 1), "2.00");
+  EXPECT_TRUE(t.A(2, 1).empty());
+  EXPECT_EQ(t.C(1, 3), "3");
+  EXPECT_EQ(t.C(1, 5), "5/5");
+  EXPECT_EQ(t.J(1, 9), "h");
+}
+
+}  // namespace
