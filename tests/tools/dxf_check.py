@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Checks a DXF file the converter wrote.
 
-Usage: dxf_check.py FILE.dxf [--png OUT.png]
+Usage: dxf_check.py FILE.dxf [--png OUT.png] [--no-overlap]
 
 Reads the file with ezdxf, runs its audit and fails (exit 1) on any error,
 on any fix the audit had to make and on any two TEXT entities printed over
@@ -12,6 +12,8 @@ UTF-8:
   entities N
   count TYPE LAYER N      (one line per entity type and layer, sorted)
   text LAYER TEXT         (every TEXT, in file order)
+With --no-overlap the texts are not compared (random drawings crowd
+texts anywhere, and comparing thousands piled on one spot takes long).
 With --png, renders the model space with ezdxf's drawing add-on; the
 text style font "ipag.ttf" is mapped to the IPAGothic family so that
 Japanese texts show.
@@ -45,6 +47,8 @@ def render(doc, png):
 
 
 def main(argv):
+    check_overlaps = "--no-overlap" not in argv
+    argv = [a for a in argv if a != "--no-overlap"]
     if len(argv) not in (2, 4) or (len(argv) == 4 and argv[2] != "--png"):
         print(__doc__, file=sys.stderr)
         return 2
@@ -64,7 +68,7 @@ def main(argv):
     for e in auditor.fixes:
         print(f"audit fix {e.code}: {e.message}")
     msp = doc.modelspace()
-    overlaps = text_boxes.overlapping_texts(msp)
+    overlaps = text_boxes.overlapping_texts(msp) if check_overlaps else []
     for a, b in overlaps:
         print(f"overlap {a.dxf.handle} {a.dxf.text} | {b.dxf.handle} {b.dxf.text}")
     ok = ok and not overlaps

@@ -351,7 +351,8 @@ TEST_F(DrawingsFuzzTest, EveryKindFromHostileLogsAndCellsIsDrawnSoundly) {
   }
   std::printf("%d saves in %.1f s\n", saves, Seconds() - started);
   for (const auto& sample : samples) {
-    const DxfCheck check = CheckDxf(sample);
+    // Random logs and styles crowd texts anywhere: the audit only.
+    const DxfCheck check = CheckDxf(sample, {}, false);
     EXPECT_TRUE(check.Has("audit clean")) << sample << "\n" << check.report.substr(0, 2000);
   }
 }

@@ -42,9 +42,12 @@ inline std::string CommandOutput(const std::string& command, int* status = nullp
 }
 
 // Runs the checker on a host path; with png, renders the drawing there too.
-inline DxfCheck CheckDxf(const std::filesystem::path& dxf, const std::filesystem::path& png = {}) {
+// Without overlaps, texts printed over each other are not looked for.
+inline DxfCheck CheckDxf(const std::filesystem::path& dxf, const std::filesystem::path& png = {},
+                         bool overlaps = true) {
   std::string command = "/usr/bin/python3 '" TEST_SOURCE_DIR "/tools/dxf_check.py' '" + dxf.string() + "'";
   if (!png.empty()) command += " --png '" + png.string() + "'";
+  if (!overlaps) command += " --no-overlap";
   DxfCheck check;
   check.report = CommandOutput(command, &check.status);
   return check;
