@@ -25,7 +25,12 @@ void AppendBreak(std::string& out, std::size_t run) {
 
 }  // namespace
 
-std::string TextToStoredNote(std::string_view text) {
+namespace {
+
+// The stored form of text: each line break (CR LF, LF or CR) becomes "\n"
+// after the run of backslashes before it, doubled. A typed text also doubles
+// a run of backslashes before an "n"; a value already stored keeps its "\n".
+std::string ToStoredForm(std::string_view text, bool typed) {
   std::string out;
   out.reserve(text.size() + 8);
   std::size_t run = 0;  // backslashes just written, each a character of its own
@@ -37,13 +42,17 @@ std::string TextToStoredNote(std::string_view text) {
       continue;
     }
     const std::size_t len = plat::CharLength(text, i);
-    if (len == 1 && text[i] == 'n' && run > 0) out.append(run, '\\');  // the run before "n" doubled
+    if (typed && len == 1 && text[i] == 'n' && run > 0) out.append(run, '\\');  // the run before "n" doubled
     run = len == 1 && text[i] == '\\' ? run + 1 : 0;
     out.append(text.substr(i, len));
     i += len;
   }
   return out;
 }
+
+}  // namespace
+
+std::string TextToStoredNote(std::string_view text) { return ToStoredForm(text, true); }
 
 std::string StoredNoteToText(std::string_view stored) {
   std::string out;
@@ -72,24 +81,7 @@ std::string StoredNoteToText(std::string_view stored) {
   return out;
 }
 
-std::string LineBreaksToStoredNote(std::string_view value) {
-  std::string out;
-  out.reserve(value.size() + 8);
-  std::size_t run = 0;
-  for (std::size_t i = 0; i < value.size();) {
-    if (const std::size_t br = BreakAt(value, i)) {
-      AppendBreak(out, run);
-      run = 0;
-      i += br;
-      continue;
-    }
-    const std::size_t len = plat::CharLength(value, i);
-    run = len == 1 && value[i] == '\\' ? run + 1 : 0;
-    out.append(value.substr(i, len));
-    i += len;
-  }
-  return out;
-}
+std::string LineBreaksToStoredNote(std::string_view value) { return ToStoredForm(value, false); }
 
 namespace {
 
