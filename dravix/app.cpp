@@ -1,6 +1,6 @@
 #include "dravix/app.h"
 
-#include "dravix/draw/section.h"
+#include "dravix/draw/section/section.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/strings.h"
 

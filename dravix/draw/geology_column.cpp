@@ -2,7 +2,7 @@
 
 #include "common/strings.h"
 #include "dravix/converter_strings.h"
-#include "dravix/draw/geology_symbol.h"
+#include "dravix/dxf/patterns/geology_symbol.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/log_tables.h"
 #include "dravix/program_state.h"

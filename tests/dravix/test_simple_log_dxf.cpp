@@ -7,7 +7,7 @@
 #include <string>
 
 #include "dravix/conversion_hooks.h"
-#include "dravix/draw/section.h"
+#include "dravix/draw/section/section.h"
 #include "dravix/dxf/dxf_file.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "platform/ui/input.h"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "dravix/draw/style_items.h"
-#include "dravix/draw/styled_log_drawers.h"
+#include "dravix/draw/styled/style_items.h"
+#include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/log_tables.h"
 #include "platform/text.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "dravix/draw/section.h"
+#include "dravix/draw/section/section.h"
 #include "dravix/dxf/dxf_file.h"
 #include "dravix/program_state.h"
 #include "dravix/style_file.h"

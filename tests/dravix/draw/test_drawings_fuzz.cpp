@@ -23,7 +23,7 @@
 #include <unistd.h>
 
 #include "dravix/conversion_hooks.h"
-#include "dravix/draw/section.h"
+#include "dravix/draw/section/section.h"
 #include "dravix/dxf/dxf_file.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/program_state.h"

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "dravix/draw/geology_column.h"
-#include "dravix/draw/geology_symbol.h"
+#include "dravix/dxf/patterns/geology_symbol.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/program_state.h"
 #include "dravix/settings.h"
 #include "platform/text.h"
-#include "tests/dravix/draw/pattern_test_kit.h"
+#include "tests/dravix/dxf/patterns/pattern_test_kit.h"
 
 using namespace dravix;
 

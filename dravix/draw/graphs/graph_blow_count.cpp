@@ -1,0 +1,143 @@
+// The blow-count graphs: N value, Nd and mini-ram.
+#include <algorithm>
+
+#include "common/strings.h"
+#include "dravix/draw/graph_area.h"
+#include "dravix/draw/graphs/graph_drawers.h"
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+constexpr int kCapStepLine = 52;
+constexpr int kMarkerLine = 53;
+constexpr int kLabelLine = 54;
+constexpr int kGraphWidthLine = 3;
+constexpr int kLabelHeightLine = 16;
+constexpr double kOverCapShift = 0.01;  // metres: a line to an over-cap point stops short of it
+
+// How one table is read.
+struct BlowTable {
+  const TextTable& table;
+  int lastRow;
+  int breakColumn;
+  bool breakOnAnyPositive;  // else only a flag of 1 breaks
+  int reference;            // the reference penetration, cm
+  bool pointAtDepth;        // else at the middle of the test interval
+  bool rawLabel;            // the blows text as the label
+};
+
+EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const std::string& textLayer, const std::string& lineLayer,
+                            EntityHandle handle, double x1, double x2, double fullScale, int reversed,
+                            const BlowTable& t, int swedishFile, int nValueMode) {
+  const std::optional<GraphArea> area = MakeGraphArea(x1, x2, fullScale, reversed);
+  if (!area) return handle;
+  const ConversionSettings& s = Settings();
+  const double cap = 10.0 * s.ints[kCapStepLine] + 50;
+  const double tick = 0.1 * s.reals[kGraphWidthLine] * (area->reversed ? -1 : 1);
+  const double radius = ScaleToSheetY(std::max(0.2 * s.reals[kLabelHeightLine], 0.2));
+  const double textHeight = ScaleToSheetY(s.reals[kLabelHeightLine]);
+  const int labelMode = s.ints[kLabelLine];
+  const int markerMode = s.ints[kMarkerLine];
+
+  // Label anchor and alignment: 3 and 5 at the end edge, others at the
+  // start edge; 3 and 4 right-aligned and pulled back, others left-aligned
+  // and pushed on; a reversed column mirrors the alignment.
+  const double anchor = labelMode == 3 || labelMode == 5 ? area->end : area->start;
+  const bool right = (labelMode == 3 || labelMode == 4) != area->reversed;
+  const int align = right ? kAlignRight : kAlignLeft;
+  const double offset = ScaleToSheetX(s.reals[kLabelHeightLine] * (right ? -0.4 : 0.4));
+
+  bool startsLine = true;
+  double prevX = 0, prevMid = 0, prevN = 0, prevDepth = 0;
+  for (int row = 1; row <= t.lastRow && StartsNumeric(t.table(row, 1)); ++row) {
+    const double depth = plat::ParseNumber(t.table(row, 1));
+    const std::string& blows = t.table(row, 2);
+    if (!StartsNumeric(blows)) {
+      startsLine = true;
+      prevDepth = depth;
+      continue;
+    }
+    const int penetration = borlex::ParsePenetration(blows, t.reference);
+    double mid = depth;
+    if (swedishFile == 1)
+      mid = (depth + (nValueMode != 0 ? prevDepth : depth)) / 2;
+    else if (!t.pointAtDepth)
+      mid = (depth + (depth + penetration * 0.01)) / 2;
+    const double y = LevelToSheetY(mid);
+    const double n = borlex::ConvertToNValue(blows, t.reference);
+    const double x = area->At(std::min(n, cap));
+
+    if (labelMode >= 1 && labelMode <= 5) {
+      const std::string label = t.rawLabel ? blows : FormatBlowCount(blows);
+      const double at = labelMode == 1 ? x : anchor;
+      handle = PutText(out, textLayer, handle, at + offset, y, textHeight, label, 0.5, align, kAlignMiddle);
+    }
+
+    bool breaks = false;
+    if (swedishFile != 1) {
+      const int flag = plat::ParseInt(t.table(row, t.breakColumn));
+      breaks = t.breakOnAnyPositive ? flag > 0 : flag == 1;
+    }
+    if (!startsLine && !breaks) {
+      const double from = LevelToSheetY(prevMid + (prevN > cap ? kOverCapShift : 0));
+      const double to = LevelToSheetY(mid - (n > cap ? kOverCapShift : 0));
+      handle = PutLine(out, lineLayer, handle, prevX, from, x, to);
+    }
+
+    const bool circles = (n > 0 && n <= cap) || (n == 0 && penetration < t.reference) ||
+                         (n > cap && markerMode != 1);
+    if (n > cap && (markerMode == 1 || markerMode == 2))
+      handle = PutLine(out, lineLayer, handle, x, y, x - tick, y);
+    else if (n == 0 && penetration >= t.reference)
+      handle = PutLine(out, lineLayer, handle, x, y, x + tick, y);  // full penetration without a blow
+    if (circles) {
+      handle = PutCircle(out, lineLayer, handle, x, y, radius);
+      handle = PutCircle(out, lineLayer, handle, x, y, 0.7 * radius);
+    }
+
+    startsLine = false;
+    prevX = x;
+    prevMid = mid;
+    prevN = n;
+    prevDepth = depth;
+  }
+  return handle;
+}
+
+constexpr int kSoundingRows = 150;
+
+}  // namespace
+
+std::string FormatBlowCount(const std::string& blows) {
+  if (blows.empty()) return "";
+  const std::size_t slash = blows.find('/');
+  if (slash != std::string::npos && slash + 1 < blows.size())
+    return plat::Format("%d/%d", plat::ParseInt(blows.substr(0, slash)),
+                        plat::SaturateToInt(10.0 * plat::ParseInt(blows.substr(slash + 1))));
+  return plat::Format("%d", plat::ParseInt(blows));
+}
+
+EntityHandle DrawGraphColumnA(plat::fs::FileWriter& out, const std::string& textLayer, const std::string& lineLayer,
+                              EntityHandle handle, double x1, double x2, double fullScale, int reversed,
+                              int swedishFile, int nValueMode) {
+  const BlowTable t{Tables().C, borlex::kSptRows, 6, false, 30, false, false};
+  return DrawBlowCounts(out, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, swedishFile, nValueMode);
+}
+
+EntityHandle DrawGraphColumnB(plat::fs::FileWriter& out, const std::string& textLayer, const std::string& lineLayer,
+                              EntityHandle handle, double x1, double x2, double fullScale, int reversed) {
+  const BlowTable t{Tables().c, kSoundingRows, 4, true, 30, true, false};
+  return DrawBlowCounts(out, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, 0, 0);
+}
+
+EntityHandle DrawGraphColumnC(plat::fs::FileWriter& out, const std::string& textLayer, const std::string& lineLayer,
+                              EntityHandle handle, double x1, double x2, double fullScale, int reversed) {
+  const BlowTable t{Tables().c, kSoundingRows, 4, true, 20, false, true};
+  return DrawBlowCounts(out, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, 0, 0);
+}
+
+}  // namespace dravix

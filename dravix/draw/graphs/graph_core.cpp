@@ -1,0 +1,84 @@
+// The core graphs of BoringTable_o: RQD and maximum core length.
+#include "dravix/draw/graph_area.h"
+#include "dravix/draw/graphs/graph_drawers.h"
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+constexpr int kLabelHeightLine = 16;
+constexpr int kRqdRestart = 0x8;      // the outline starts again from the start edge
+constexpr int kRqdLabelled = 0x20;    // the row's value is labelled
+constexpr int kCoreAtDepth = 0x2;     // the point stands at the row's depth
+constexpr int kCoreNewLine = 0x4;     // the line starts again
+constexpr double kFirstRowSpan = 1.0;  // metres above the first row's depth
+
+int LastRow() { return Tables().o.RowLimit(); }
+
+}  // namespace
+
+EntityHandle DrawRqdGraph(plat::fs::FileWriter& out, const std::string& textLayer, const std::string& lineLayer,
+                          EntityHandle handle, double x1, double x2, double fullScale, int reversed, int label) {
+  const std::optional<GraphArea> area = MakeGraphArea(x1, x2, fullScale, reversed);
+  if (!area) return handle;
+  const TextTable& o = Tables().o;
+  const double height = Settings().reals[kLabelHeightLine];
+  const double labelShift = ScaleToSheetX(0.4 * height) * (area->reversed ? -1 : 1);
+  double prevX = area->start;
+  for (int row = 1; row <= LastRow() && StartsNumeric(o(row, 1)); ++row) {
+    const double depth = plat::ParseNumber(o(row, 1));
+    const double top = row == 1 ? depth - kFirstRowSpan : plat::ParseNumber(o(row - 1, 1));
+    if (!StartsNumeric(o(row, 3))) {
+      prevX = area->start;  // no value: the next row starts from the edge
+      continue;
+    }
+    const int flags = plat::ParseInt(o(row, 4));
+    if (flags & kRqdRestart) prevX = area->start;
+    const int value = plat::ParseInt(o(row, 3));
+    const double x = area->At(plat::ParseNumber(o(row, 3)));
+    const double yTop = LevelToSheetY(top);
+    const double yBottom = LevelToSheetY(depth);
+    handle = PutLine(out, lineLayer, handle, prevX, yTop, x, yTop);
+    handle = PutLine(out, lineLayer, handle, x, yTop, x, yBottom);
+    if (label && (flags & kRqdLabelled))
+      handle = PutText(out, textLayer, handle, x + labelShift, LevelToSheetY((top + depth) / 2),
+                       ScaleToSheetY(height), plat::Format("〔%d〕", value), 0.5,
+                       area->reversed ? kAlignRight : kAlignLeft, kAlignMiddle);
+    prevX = x;
+  }
+  return handle;
+}
+
+EntityHandle DrawCoreLengthGraph(plat::fs::FileWriter& out, const std::string& textLayer,
+                                 const std::string& lineLayer, EntityHandle handle, double x1, double x2,
+                                 double fullScale, int reversed, int label) {
+  const std::optional<GraphArea> area = MakeGraphArea(x1, x2, fullScale, reversed);
+  if (!area) return handle;
+  const TextTable& o = Tables().o;
+  bool startsLine = true;
+  double prevX = 0, prevY = 0;
+  for (int row = 1; row <= LastRow() && StartsNumeric(o(row, 1)); ++row) {
+    const double depth = plat::ParseNumber(o(row, 1));
+    const double top = row == 1 ? depth - kFirstRowSpan : plat::ParseNumber(o(row - 1, 1));
+    if (!StartsNumeric(o(row, 2))) {
+      startsLine = true;
+      continue;
+    }
+    const int flags = plat::ParseInt(o(row, 4));
+    const double x = area->At(plat::ParseNumber(o(row, 2)));
+    const double y = LevelToSheetY(flags & kCoreAtDepth ? depth : (top + depth) / 2);
+    if (!startsLine && !(flags & kCoreNewLine)) handle = PutLine(out, lineLayer, handle, prevX, prevY, x, y);
+    if (label)
+      handle = PutText(out, textLayer, handle, x, y + ScaleToSheetY(0.1), ScaleToSheetY(1.6),
+                       plat::Format("%d", plat::ParseInt(o(row, 2))), 0.5, kAlignCentre, kAlignBottom);
+    startsLine = false;
+    prevX = x;
+    prevY = y;
+  }
+  return handle;
+}
+
+}  // namespace dravix

@@ -1,0 +1,209 @@
+// The ENTITIES sections of the simplified logs and of a cross section, and
+// the elevation scales at both ends of a section.
+#include <cmath>
+
+#include "common/log_readers.h"
+#include "common/strings.h"
+#include "dravix/conversion_hooks.h"
+#include "dravix/draw/graph_area.h"
+#include "dravix/draw/section/section.h"
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/simple_log/simple_log.h"
+#include "dravix/draw/styled/styled_log.h"
+#include "dravix/dxf/dxf_file.h"
+#include "dravix/program_state.h"
+#include "dravix/readers/source_kind.h"
+#include "dravix/style_file.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+constexpr int kMaxScaleTicks = 200;
+
+void BeginEntities(plat::fs::FileWriter& out) { out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"); }
+void EndEntities(plat::fs::FileWriter& out) { out.Write("  0\r\nENDSEC\r\n"); }
+
+bool StartsWith(const std::string& line, const char* what) { return line.rfind(what, 0) == 0; }
+
+bool EqualsNoCase(const std::string& a, const char* b) {
+  std::size_t i = 0;
+  for (; i < a.size() && b[i]; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if ((x >= 'a' && x <= 'z' ? x - 32 : x) != (y >= 'a' && y <= 'z' ? y - 32 : y)) return false;
+  }
+  return i == a.size() && !b[i];
+}
+
+double Number(const std::string& text) {
+  const double v = plat::ParseNumber(text);
+  return std::isfinite(v) ? v : 0.0;
+}
+
+// The header record's values read again from the file.
+struct SectionHeaderRecord {
+  double top = 0, bottom = 0, step = 0;
+  std::string caption;
+};
+
+SectionHeaderRecord ReadHeaderRecord(const std::string& line) {
+  SectionHeaderRecord h;
+  std::string f;
+  borlex::GetCsvField(f, line, 3), h.top = Number(f);
+  borlex::GetCsvField(f, line, 4), h.bottom = Number(f);
+  borlex::GetCsvField(f, line, 5), h.step = Number(f);
+  borlex::GetCsvField(h.caption, line, 12);
+  return h;
+}
+
+// One line of an embedded log to the reader of its log kind.
+void DispatchEmbeddedLine(int L, const std::string& line) {
+  switch (L) {
+    case kSourceTivra:
+    case kSourceJacicSoil:
+    case kSourceJacicRock:
+    case kSourceJacicLandslide: DispatchSourceLine(L, line, ProgramState().patternUpdateFlag); break;
+    case kSourceSwedishJ: DispatchSourceLine(kSourceSectionSwedishJ, line, 1); break;
+    case kSourceSwedishC: DispatchSourceLine(kSourceSectionSwedishC, line, 1); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void WriteSimpleLogEntities(plat::fs::FileWriter& out, int kind) {
+  const ConversionSettings& s = Settings();
+  BeginEntities(out);
+  if (kind == 4)
+    DrawLandslideLog(out, 0.0, kFirstEntityHandle);
+  else
+    DrawSimpleLog(out, 0.0, kFirstEntityHandle, 0, plat::ParseInt(s.texts[87]), s.ints[88], s.ints[70]);
+  EndEntities(out);
+}
+
+EntityHandle DrawSectionElevationScales(plat::fs::FileWriter& out, const std::string& layer, double start,
+                                        double end, double top, double bottom, double step,
+                                        const std::string& caption, EntityHandle h) {
+  const double H = top - bottom;
+  const double t5 = ScaleToSheetX(5), t10 = ScaleToSheetX(10);
+  const double T = Settings().reals[14];
+  const double height = ScaleToSheetY(T);
+  SheetTransform& sheet = TheSheetTransform();
+  auto text = [&](double x, double y, double v, int alignH) {
+    out.Write(DxfText(layer, h++, x, y, x, y, height, plat::Format("%.0f", v), 0.0, 0.5, alignH, kAlignMiddle));
+  };
+  sheet.originX = start;
+  const double x0 = ToSheetX(0);
+  h = PutLine(out, layer, h, x0, LevelToSheetY(0), x0, LevelToSheetY(H));
+  for (int i = 0; i <= kMaxScaleTicks; ++i) {
+    const double v = i * step;
+    if (!(v < H + 0.01)) break;
+    const double y = LevelToSheetY(v);
+    h = PutLine(out, layer, h, x0 - t5, y, x0, y);
+    text(x0 - t10, y, top - v, kAlignRight);
+  }
+  sheet.originX = end;
+  const double x1 = ToSheetX(0);
+  h = PutLine(out, layer, h, x1, LevelToSheetY(0), x1, LevelToSheetY(H));
+  for (int i = 0; i <= kMaxScaleTicks; ++i) {
+    const double v = i * step;
+    if (!(v < H + 0.01)) break;
+    const double y = LevelToSheetY(v);
+    h = PutLine(out, layer, h, x0, y, x1, y);
+    h = PutLine(out, layer, h, x1, y, x1 + t5, y);
+    text(x1 + t10, y, top - v, kAlignLeft);
+  }
+  for (double x : {x0, x1})
+    out.Write(DxfText(layer, h++, x, LevelToSheetY(0) + T, x, LevelToSheetY(0) + T, height, caption, 0.0, 0.5,
+                      kAlignCentre, kAlignBaseline));
+  return h;
+}
+
+void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path) {
+  ConversionSettings& s = Settings();
+  DravixState& st = ProgramState();
+  LogTables& t = st.tables;
+  const int A = plat::ParseInt(s.texts[87]), B = s.ints[88], C = s.ints[70];
+  BeginEntities(out);
+  plat::fs::LineReader in;
+  if (in.Open(path, plat::fs::LineReader::kBinary)) {
+    ResetSectionBlockReader();
+    int kind = 0, state = 0, I1 = 0, L = 0;
+    double start = 0.0;
+    bool headerRead = false;
+    SectionHeaderRecord header;
+    EntityHandle h = kFirstEntityHandle;
+    std::string line;
+    while (in.ReadLine(line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (state == 0) {
+        if (!StartsWith(line, "$$_Z")) continue;
+        kind = DetectSourceFileKind(line);
+        if (kind < kSourceSectionJacic || kind > kSourceSectionTivra) break;
+        state = 1;
+        continue;
+      }
+      if (StartsWith(line, "$$Z END")) {
+        const double end = Number(t.SectionHeader[2]);
+        TheSheetTransform().topLevel = header.top - header.bottom;
+        DrawSectionElevationScales(out, s.sectionLayer, start, end, header.top, header.bottom, header.step,
+                                   header.caption, h);
+        break;
+      }
+      if (StartsWith(line, "$$Z")) {
+        if (state == 3) {
+          if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(L);
+          t.SectionHeader[13] = plat::Format("%d", L);
+          t.W(1, 1) = t.SectionHeader[5];
+          t.W(1, 2) = t.SectionHeader[15];
+          t.W(2, 1) = "";
+          TheSheetTransform().topLevel = Number(t.SectionHeader[7]) - header.bottom;
+          h = DrawSimpleLog(out, Number(t.SectionHeader[2]), h, I1, A, B, C);
+        } else if (EqualsNoCase(line, "$$Z1")) {
+          start = Number(t.SectionHeader[2]);
+        }
+        state = 2;
+        ClearSectionHeader();
+        ClearActiveItemTable();
+        ClearBoringTables(t);
+        // Each embedded log is read from its first row.
+        borlex::ImportReaders() = {};
+      } else if (StartsWith(line, "$$A")) {
+        state = 3;
+      }
+      if (state == 1) {
+        if (!headerRead) header = ReadHeaderRecord(line), headerRead = true;
+        if (kind == kSourceSectionTivra) {
+          std::string f;
+          borlex::GetCsvField(f, line, 13);
+          const int v = plat::ParseInt(f);
+          if (v >= 0) I1 = v;
+        }
+        L = ParseSectionBlockLine(line, kind);
+      } else if (state == 2) {
+        L = ParseSectionBlockLine(line, kind);
+      } else {
+        DispatchEmbeddedLine(L, line);
+      }
+    }
+  }
+  EndEntities(out);
+}
+
+void InstallDrawingWriters() {
+  DxfEntityWriters& w = TheDxfEntityWriters();
+  w.simpleLog = WriteSimpleLogEntities;
+  w.section = WriteSectionEntities;
+  w.styledLog = WriteStyledLogEntities;
+  // Save As of kinds 8 and 9: the editor-log defaults, then the log kind's style.
+  // The editor's own log keeps the style it brings, and takes the log kind's
+  // when it brings none.
+  TheConversionHooks().editorLogDefaults = [](int sourceKind) {
+    SetEditorLogDefaults(sourceKind);
+    if (sourceKind != kSourceTivra || Tables().StyleItemTable(1, 1).empty())
+      LoadLogStyleFile(ProgramState().logKind + 1);
+  };
+}
+
+}  // namespace dravix

@@ -1,0 +1,237 @@
+// The landslide log: the simplified log with its water-level chart, the
+// graphs of kinds 1..4 only and the observation pipe.
+//
+// The chart: each dated reading of w (column 1 level depth, column 2 date,
+// column 7 year, columns 3 and 4 the two levels compared for the fill) owns
+// a strip of 7.5 mm. In the strip: the date rotated at 2.5 hanging from the
+// top, the mark at 4.0 with a dashed line from the top down to it, its level
+// rotated at 5.5 below it, and the strip's edge line at 7.5. The drilling
+// records (J: column 1 depth, column 2 "month/day") mark in the strip's free
+// first 2 mm how deep the hole was on the reading's day: a bar at 1.0 from
+// the top down to the deepest record of that day, with a 1 mm foot.
+#include <cmath>
+
+#include "common/strings.h"
+#include "dravix/draw/geology_column.h"
+#include "dravix/draw/graph_area.h"
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/simple_log/simple_log.h"
+#include "dravix/draw/strips/strip_drawers.h"
+#include "dravix/draw/text_room.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+constexpr double kReadingWidth = 7.5;
+constexpr double kDateAt = 2.5;
+constexpr double kMarkAt = 4.0;
+constexpr double kLevelAt = 5.5;
+constexpr double kDateGap = 1.0;  // between a reading's date and its strip line
+constexpr double kMarkHalfWidth = 1.6;
+constexpr double kMarkHeight = 1.0;
+constexpr double kDrilledAt = 1.0;
+constexpr double kDrilledFoot = 0.5;  // half-width
+constexpr int kMaxReadings = 50;
+constexpr int kMaxDrillingRows = 200;
+constexpr int kMaxPipeRows = 30;
+
+const std::string& Layer(int line) { return Settings().texts[static_cast<std::size_t>(line)]; }
+
+bool IsNumber(const std::string& text) { return borlex::IsNumericText(text) == 1; }
+
+int CountRows(const borlex::TextTable& t, int column, int limit) {
+  int n = 0;
+  while (n < limit && IsNumber(t(n + 1, column))) ++n;
+  return n;
+}
+
+// The year as written: two digits for 1900..2099, unchanged otherwise.
+int ShortYear(int year) {
+  if (year >= 2000) return year - 2000;
+  if (year >= 1900) return year - 1900;
+  return year;
+}
+
+// A date cell's fields: "mm/dd", or "yyyy/mm/dd" (the year then given).
+struct DateFields {
+  std::string year;
+  int month = 0, day = 0;
+};
+
+DateFields SplitDate(const std::string& date) {
+  std::string fields[3];
+  int count = 0;
+  std::size_t from = 0;
+  while (count < 3) {
+    const std::size_t slash = plat::FindText(date, "/", from);
+    fields[count++] = date.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+    if (slash == std::string::npos) break;
+    from = slash + 1;
+  }
+  const int first = count == 3 ? 1 : 0;
+  DateFields d;
+  if (count == 3) d.year = fields[0];
+  d.month = plat::ParseInt(fields[first]);
+  d.day = plat::ParseInt(fields[first + 1]);
+  return d;
+}
+
+// " yy/mm/dd" of a reading: month and day from the date cell, the year from
+// column 7 (or the date's own year when column 7 is empty).
+std::string ReadingDate(int row) {
+  const borlex::TextTable& w = Tables().w;
+  const DateFields d = SplitDate(w(row, 2));
+  const int year = plat::ParseInt(w(row, 7).empty() ? d.year : w(row, 7));
+  return plat::Format(" %s/%02d/%02d", plat::Format("%02d", ShortYear(year)).c_str(), d.month, d.day);
+}
+
+// The deepest drilling record of the reading's day; false when the reading
+// has no day or no record was made on it.
+bool DrilledDepthOn(int row, double& depth) {
+  const DateFields on = SplitDate(Tables().w(row, 2));
+  if (on.month < 1 || on.day < 1) return false;
+  const borlex::TextTable& j = Tables().J;
+  bool found = false;
+  for (int r = 1, n = CountFilledRowsJ(1); r <= n; ++r) {
+    const DateFields d = SplitDate(j(r, 2));
+    const double drilled = plat::ParseNumber(j(r, 1));
+    if (d.month != on.month || d.day != on.day || !std::isfinite(drilled)) continue;
+    if (!found || drilled > depth) depth = drilled;
+    found = true;
+  }
+  return found;
+}
+
+int ReadingCount() {
+  const int first = CountFilledRowsW(1), second = CountFilledRowsW(2);
+  return first > second ? first : second;
+}
+
+}  // namespace
+
+int CountFilledRowsW(int column) {
+  if (column < 0 || column > 8) return 0;
+  return CountRows(Tables().w, column, kMaxReadings);
+}
+
+int CountFilledRowsJ(int column) {
+  if (column < 1 || column > 11) return 0;
+  return CountRows(Tables().J, column, kMaxDrillingRows);
+}
+
+std::string PipeKindCode(const std::string& text) {
+  static const std::pair<const char*, const char*> kWords[] = {
+      {"な", "1"}, {"有孔", "2"}, {"無孔", "3"}, {"遮", "4"}, {"そ", "9"}};
+  for (const auto& [word, code] : kWords)
+    if (HoldsText(text, word)) return code;
+  return "9";
+}
+
+EntityHandle DrawChartStep(plat::fs::FileWriter& out, const std::string& layer, EntityHandle h, double x1,
+                           double y1, double x2, double y2, double size) {
+  if (std::fabs(y2 - y1) <= 2 * ScaleToSheetY(size)) return PutLine(out, layer, h, x1, y1, x2, y2);
+  const double xm = (x1 + x2) / 2;
+  h = PutLine(out, layer, h, x1, y1, xm, y1);
+  h = PutLine(out, layer, h, xm, y1, xm, y2);
+  return PutLine(out, layer, h, xm, y2, x2, y2);
+}
+
+EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const std::string& textLayer,
+                                 const std::string& lineLayer, EntityHandle h, double x0, double left, double right) {
+  const int n = ReadingCount();
+  if (n == 0 || !(right > left)) return h;
+  const double top = LevelToSheetY(0);
+  const double depth = plat::ParseNumber(Tables().SectionHeader[8]);
+  const double bottom = LevelToSheetY(std::isfinite(depth) ? depth : 0);
+  const double l16 = Settings().reals[16];
+  const borlex::TextTable& w = Tables().w;
+  h = PutLine(out, lineLayer, h, x0, top, x0, bottom);
+  double lastX = 0, lastY = 0;
+  for (int i = 0; i < n; ++i) {
+    const double x = x0 + ScaleToSheetX(kReadingWidth * i);
+    const double level = plat::ParseNumber(w(i + 1, 1));
+    const double y = LevelToSheetY(std::isfinite(level) ? level : 0);
+    const double xMark = x + ScaleToSheetX(kMarkAt);
+    const int fill = plat::ParseNumber(w(i + 1, 3)) == plat::ParseNumber(w(i + 1, 4)) ? 1 : 2;
+    out.Write(DxfText(textLayer, h++, x + ScaleToSheetX(kDateAt), top - ScaleToSheetY(0.5),
+                      x + ScaleToSheetX(kDateAt), top - ScaleToSheetY(0.5), ScaleToSheetY(l16), ReadingDate(i + 1),
+                      90.0, 0.5, kAlignRight, kAlignMiddle));
+    // The strip's line starts below the date written down beside it.
+    const double belowDate = top - ScaleToSheetY(0.5 + kDateGap) - TextWidth(ReadingDate(i + 1), ScaleToSheetY(l16), 0.5);
+    if (belowDate > y)
+      h = WriteDxfDashedLineV(out, lineLayer, h, xMark, belowDate, 0, y, ScaleToSheetY(0.9), ScaleToSheetY(1.8));
+    h = DrawWaterLevelMark(out, lineLayer, h, xMark, level, ScaleToSheetX(kMarkHalfWidth), kMarkHeight, fill);
+    const double yText = y - ScaleToSheetY(kMarkHeight);
+    out.Write(DxfText(textLayer, h++, x + ScaleToSheetX(kLevelAt), yText, x + ScaleToSheetX(kLevelAt), yText,
+                      ScaleToSheetY(0.94 * l16), plat::Format(" %.2f", level), 90.0, 0.5, kAlignRight, kAlignMiddle));
+    h = PutLine(out, lineLayer, h, x + ScaleToSheetX(kReadingWidth), top, x + ScaleToSheetX(kReadingWidth), bottom);
+    double drilled = 0;
+    if (DrilledDepthOn(i + 1, drilled)) {
+      const double xBar = x + ScaleToSheetX(kDrilledAt), yBar = LevelToSheetY(drilled);
+      h = PutLine(out, lineLayer, h, xBar, top, xBar, yBar);
+      h = PutLine(out, lineLayer, h, xBar - ScaleToSheetX(kDrilledFoot), yBar, xBar + ScaleToSheetX(kDrilledFoot), yBar);
+    }
+    if (i > 0) h = DrawChartStep(out, lineLayer, h, lastX, lastY, xMark, y, kMarkHeight);
+    lastX = xMark;
+    lastY = y;
+  }
+  return h;
+}
+
+EntityHandle DrawPipeColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle h, double x,
+                            double halfWidth) {
+  const double half = ScaleToSheetX(halfWidth);
+  h = PutLine(out, layer, h, x - half, LevelToSheetY(0), x + half, LevelToSheetY(0));
+  const borlex::TextTable& t = Tables().T;
+  double previous = 0;
+  for (int row = 1; row <= kMaxPipeRows && IsNumber(t(row, 1)); ++row) {
+    const double depth = plat::ParseNumber(t(row, 1));
+    const double y0 = LevelToSheetY(previous), y1 = LevelToSheetY(depth);
+    switch (plat::ParseInt(PipeKindCode(t(row, 2)))) {
+      case 2: h = WriteDxfDashedLineV(out, layer, h, x, y0, 0, y1, ScaleToSheetY(0.9), ScaleToSheetY(1.8)); break;
+      case 3: h = PutLine(out, layer, h, x, y0, x, y1); break;
+      case 4:
+        h = PutLine(out, layer, h, x, y0, x, y1);
+        h = PutLine(out, layer, h, x + ScaleToSheetX(0.1), y0, x + ScaleToSheetX(0.1), y1);
+        break;
+      default: break;
+    }
+    h = PutLine(out, layer, h, x - half, y1, x + half, y1);
+    previous = depth;
+  }
+  return h;
+}
+
+EntityHandle DrawLandslideLog(plat::fs::FileWriter& out, double offset, EntityHandle handle) {
+  const ConversionSettings& s = Settings();
+  const int readings = ReadingCount();
+  SimpleLogFrame f;
+  EntityHandle h = DrawSimpleLogFrame(out, offset, handle, kReadingWidth * readings, f);
+  if (f.present[1]) {
+    h = DrawGeologyColumn(out, Layer(24), h, f.mid[1], f.right[1], 0);
+    h = DrawLayerDepthLabels(out, Layer(21), h, ToSheetX(f.mid[1]), ToSheetX(f.right[1]), f.flagPointsLeft ? 1 : 0);
+    h = DrawFaultZoneMarks(out, Layer(24), h, ToSheetX(f.mid[1]), ToSheetX(f.right[1]));
+  }
+  if (f.present[2]) h = DrawRockClassColumn(out, Layer(23), Layer(25), h, ToSheetX(f.mid[2]), ToSheetX(f.right[2]));
+  h = DrawGraphSlots(out, h, f, {0, 0, 0, s.ints[70]}, 4);
+  if (f.present[5]) {
+    const double x0 = ToSheetX(f.mid[5]);
+    h = PutLine(out, Layer(25), h, x0, f.top, x0 - ScaleToSheetX(1.0), f.top);
+    h = DrawWaterLevelChart(out, Layer(23), Layer(25), h, x0, f.mid[5], f.right[5]);
+    const std::string& title = Tables().ActiveItemTable(2, 18);
+    if (!title.empty()) {
+      const bool centred = readings > 4;
+      const double x = centred ? ToSheetX((f.mid[5] + f.right[5]) / 2) : x0;
+      const double y = f.top + ScaleToSheetY(4.5 * s.reals[16]);
+      out.Write(DxfText(Layer(22), h++, x, y, x, y, ScaleToSheetY(s.reals[16]), title, 0.0, 0.8,
+                        centred ? kAlignCentre : kAlignLeft, kAlignBottom));
+    }
+  }
+  h = DrawSimpleLogStrips(out, h, f);
+  return DrawPipeColumn(out, Layer(26), h, ToSheetX(f.left[1]), 0.4) + 10;
+}
+
+}  // namespace dravix

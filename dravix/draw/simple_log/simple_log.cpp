@@ -1,0 +1,118 @@
+// The simplified log: the shared frame, then the columns' contents in order.
+#include <cmath>
+
+#include "dravix/draw/geology_column.h"
+#include "dravix/draw/graph_area.h"
+#include "dravix/draw/graphs/graph_drawers.h"
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/simple_log/simple_log.h"
+#include "dravix/draw/strips/strip_drawers.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+const std::string& Layer(int line) { return Settings().texts[static_cast<std::size_t>(line)]; }
+int ItemInt(int row, int col) { return plat::ParseInt(Tables().ActiveItemTable(row, col)); }
+
+bool IsSwedishSource() {
+  const int kind = plat::ParseInt(Tables().SectionHeader[13]);
+  return kind == 75 || kind == 76 || kind == 300 || kind == 302;
+}
+
+// A strip beside column by placement code p (0..7): odd codes right of the
+// right edge, even codes left of the mid; false for other codes.
+bool StripEdges(const SimpleLogFrame& f, int p, double width, double& x1, double& x2) {
+  if (p < 0 || p > 7) return false;
+  if (p % 2 == 1) {
+    x1 = f.right[static_cast<std::size_t>((p + 1) / 2)];
+    x2 = x1 + width;
+  } else {
+    x2 = f.mid[static_cast<std::size_t>((p + 2) / 2)];
+    x1 = x2 - width;
+  }
+  return true;
+}
+
+}  // namespace
+
+EntityHandle DrawGraphSlots(plat::fs::FileWriter& out, EntityHandle h, const SimpleLogFrame& f,
+                            const SimpleLogModes& modes, int maxKind) {
+  const std::string& texts = Layer(23);
+  const std::string& lines = Layer(25);
+  for (int column = 1; column <= 2; ++column) {
+    const auto c = static_cast<std::size_t>(column + 2);
+    if (!f.present[c]) continue;
+    const double x1 = ToSheetX(f.mid[c]), x2 = ToSheetX(f.right[c]);
+    const int reversed = ItemInt(0, 4 + column);
+    for (int j = 1; j <= 4; ++j) {
+      const int kind = ClassifyGraphName(Tables().ActiveItemTable(column, j));
+      const double full = plat::ParseNumber(Tables().ActiveItemTable(column, 4 + j));
+      if (kind < 1 || kind > maxKind) continue;
+      switch (kind) {
+        case 1:
+          h = DrawGraphColumnA(out, texts, lines, h, x1, x2, full, reversed, IsSwedishSource() ? 1 : 0,
+                               modes.nValueMode);
+          break;
+        case 2: h = DrawRqdGraph(out, texts, lines, h, x1, x2, full, reversed, 1); break;
+        case 3: h = DrawCoreLengthGraph(out, texts, lines, h, x1, x2, full, reversed, 0); break;
+        case 4: h = DrawLugeonGraph(out, texts, lines, h, x1, x2, full, reversed); break;
+        case 5:
+          h = DrawSwedishGraph(out, texts, lines, h, x1, x2, full, reversed, modes.swedishMarkMode,
+                               modes.swedishGapMode);
+          break;
+        case 6: h = DrawQuGraph(out, texts, lines, h, x1, x2, full, reversed); break;
+        case 7: h = DrawGraphColumnC(out, texts, lines, h, x1, x2, full, reversed); break;
+        case 8: h = DrawGraphColumnB(out, texts, lines, h, x1, x2, full, reversed); break;
+        default: break;
+      }
+    }
+  }
+  return h;
+}
+
+EntityHandle DrawSimpleLogStrips(plat::fs::FileWriter& out, EntityHandle h, const SimpleLogFrame& f) {
+  const ConversionSettings& s = Settings();
+  double x1 = 0, x2 = 0;
+  if (StripEdges(f, ItemInt(0, 9), s.reals[68], x1, x2))
+    h = DrawSampleColumn(out, Layer(26), h, ToSheetX(x1), ToSheetX(x2));
+  if (StripEdges(f, ItemInt(0, 10), s.reals[69], x1, x2))
+    h = DrawInSituTestColumn(out, Layer(26), h, ToSheetX(x1), ToSheetX(x2));
+  return h;
+}
+
+EntityHandle DrawSimpleLog(plat::fs::FileWriter& out, double offset, EntityHandle handle, int geologyFlag,
+                           int swedishMarkMode, int swedishGapMode, int nValueMode) {
+  SimpleLogFrame f;
+  EntityHandle h = DrawSimpleLogFrame(out, offset, handle, -1.0, f);
+  if (f.present[1]) {
+    h = DrawGeologyColumn(out, Layer(24), h, f.mid[1], f.right[1], geologyFlag);
+    h = DrawLayerDepthLabels(out, Layer(21), h, ToSheetX(f.mid[1]), ToSheetX(f.right[1]), f.flagPointsLeft ? 1 : 0);
+    h = DrawFaultZoneMarks(out, Layer(24), h, ToSheetX(f.mid[1]), ToSheetX(f.right[1]));
+  }
+  if (f.present[2]) h = DrawRockClassColumn(out, Layer(23), Layer(25), h, ToSheetX(f.mid[2]), ToSheetX(f.right[2]));
+  h = DrawGraphSlots(out, h, f, {geologyFlag, swedishMarkMode, swedishGapMode, nValueMode}, 8);
+  h = DrawSimpleLogStrips(out, h, f);
+
+  // Water levels by the section header's width, percentage and placement.
+  const borlex::TextTable& sh = Tables().SectionHeader;
+  const double w = plat::ParseNumber(sh[4]);
+  const double q = plat::ParseNumber(sh[18]);
+  const int p = plat::ParseInt(sh[14]);
+  double x1 = f.FirstMid(), x2 = x1 + w;
+  if (p == 1 || p == 3) {
+    x1 = f.right[static_cast<std::size_t>((p + 1) / 2)];
+    x2 = x1 + w;
+  } else if (p == 0 || p == 2) {
+    x1 = f.mid[static_cast<std::size_t>((p + 2) / 2)];
+    x2 = x1 - w;
+  } else if (p == 4 || p == 5) {
+    const auto c = static_cast<std::size_t>(p - 1);
+    x1 = x2 = f.mid[c] + (f.right[c] - f.mid[c]) * q * 0.01;
+  }
+  return DrawWaterLevelColumn(out, Layer(24), h, ToSheetX(x1), ToSheetX(x2)) + 10;
+}
+
+}  // namespace dravix

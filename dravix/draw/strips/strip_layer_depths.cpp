@@ -1,0 +1,35 @@
+// The depth labels of the layer boundaries beside the log column.
+#include "dravix/draw/graph_area.h"
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/strips/strip_drawers.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+constexpr int kShowDepthsLine = 28;
+constexpr int kTextHeightLine = 14;
+constexpr int kLabelOffsetLine = 27;
+constexpr int kDepthShown = 0x4;  // boundary flag: the depth is written
+
+}  // namespace
+
+EntityHandle DrawLayerDepthLabels(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
+                                  double x1, double x2, int flagPointsLeft) {
+  const ConversionSettings& s = Settings();
+  if (s.ints[kShowDepthsLine] == 0) return handle;
+  const TextTable& a = Tables().A;
+  const bool left = flagPointsLeft == 0;  // the flag points right: the labels stand left of the column
+  const double x = left ? x1 - ScaleToSheetX(s.reals[kLabelOffsetLine]) : x2 + ScaleToSheetX(s.reals[kLabelOffsetLine]);
+  for (int row = 1; row <= a.RowLimit() && StartsNumeric(a(row, 1)); ++row) {
+    if (!(plat::ParseInt(a(row, 7)) & kDepthShown)) continue;
+    const double depth = plat::ParseNumber(a(row, 1));
+    handle = PutText(out, layer, handle, x, LevelToSheetY(depth), ScaleToSheetY(s.reals[kTextHeightLine]),
+                     plat::Format("%.2f", depth), 0.5, left ? kAlignRight : kAlignLeft, kAlignBottom);
+  }
+  return handle;
+}
+
+}  // namespace dravix

@@ -1,0 +1,84 @@
+// The sample strip and the in-situ test strip.
+#include <cmath>
+
+#include "dravix/draw/graph_area.h"
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/strips/strip_drawers.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+constexpr int kUndisturbedLine = 64;
+constexpr int kDisturbedLine = 65;
+constexpr int kInSituLine = 66;
+constexpr int kInSituTextLayerLine = 21;
+constexpr int kInSituTextHeightLine = 14;
+constexpr int kDisturbed = 0x1;      // sample flag: a disturbed sample
+constexpr int kInSituTopLine = 0x1;  // in-situ text flag: a line at the top depth
+constexpr int kInSituRows = 100;
+constexpr double kShortestTest = 0.01;  // metres drawn for a test without length
+
+// The vertical alignment of an in-situ text by its code: 1 middle, 2 top.
+int InSituAlignV(int code) {
+  if (code == 1) return kAlignMiddle;
+  if (code == 2) return kAlignTop;
+  return kAlignBaseline;
+}
+
+}  // namespace
+
+EntityHandle DrawSampleColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
+                              double x2) {
+  const TextTable& e = Tables().E;
+  const ConversionSettings& s = Settings();
+  for (int row = 1; row <= e.RowLimit() && StartsNumeric(e(row, 1)) && StartsNumeric(e(row, 2)); ++row) {
+    const int flags = plat::ParseInt(e(row, 6));
+    const int fill = s.ints[flags & kDisturbed ? kDisturbedLine : kUndisturbedLine];
+    if (fill != 0 && fill != 1) continue;
+    handle = WriteDxfDividedBox(out, layer, handle, x1, LevelToSheetY(plat::ParseNumber(e(row, 2))), x2,
+                                LevelToSheetY(plat::ParseNumber(e(row, 1))), fill == 1 ? 4 : 1);
+  }
+  return handle;
+}
+
+EntityHandle DrawInSituTestColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
+                                  double x1, double x2) {
+  TextTable& g = Tables().G;
+  const ConversionSettings& s = Settings();
+  const int fill = s.ints[kInSituLine];
+  for (int row = 1; row <= kInSituRows && StartsNumeric(g(row, 1)); ++row) {
+    if (!StartsNumeric(g(row, 2))) g(row, 2) = g(row, 1);
+    const double top = plat::ParseNumber(g(row, 1));
+    double bottom = plat::ParseNumber(g(row, 2));
+    if (std::fabs(bottom - top) < 0.001) bottom = top + kShortestTest;
+    const double yTop = LevelToSheetY(top);
+    const double yBottom = LevelToSheetY(bottom);
+    switch (fill) {
+      case 0:
+        handle = WriteDxfDividedBox(out, layer, handle, x1, yBottom, x2, yTop, 1);
+        handle = WriteDxfDiagonalHatch(out, layer, handle, x1, std::fmin(yTop, yBottom), x2, std::fmax(yTop, yBottom));
+        break;
+      case 1:
+        handle = WriteDxfDividedBox(out, layer, handle, x1, yBottom, x2, yTop, 4);
+        break;
+      case 2: {
+        const std::string& text = g(row, 6);
+        if (plat::ParseInt(text) & kInSituTopLine) handle = PutLine(out, layer, handle, x1, yTop, x2, yTop);
+        if (!text.empty())
+          out.Write(DxfText(s.texts[kInSituTextLayerLine], handle++, (x1 + x2) / 2, yTop, (x1 + x2) / 2, yTop,
+                            ScaleToSheetY(s.reals[kInSituTextHeightLine]), text, 0.0, 1.0, kAlignCentre,
+                            InSituAlignV(plat::ParseInt(g(row, 7)))));
+        break;
+      }
+      default:
+        handle = WriteDxfDividedBox(out, layer, handle, x1, yBottom, x2, yTop, 1);
+        break;
+    }
+  }
+  return handle;
+}
+
+}  // namespace dravix

@@ -1,0 +1,56 @@
+// The water levels: marks and their short lines.
+#include "dravix/draw/graph_area.h"
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/strips/strip_drawers.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+constexpr int kMarkHeightLine = 14;
+constexpr int kWaterRows = 50;
+constexpr double kMarkHalfWidth = 0.6;  // of the mark height
+
+}  // namespace
+
+EntityHandle DrawWaterLevelMark(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x,
+                                double level, double w, double h, int fill) {
+  const double y = LevelToSheetY(level);
+  const double hh = ScaleToSheetY(h);
+  handle = PutLine(out, layer, handle, x - w, y + hh, x, y);
+  handle = PutLine(out, layer, handle, x + w, y + hh, x, y);
+  handle = PutLine(out, layer, handle, x - w, y + hh, x + w, y + hh);
+  // Inner lines at heights counted down from the top side.
+  if (fill == 1) {
+    for (double t : {0.15, 0.30, 0.45}) {
+      const double at = y + (1 - t + 0.05) * hh;
+      handle = PutLine(out, layer, handle, x - (1 - 2 * t) * w, at, x + (1 - 2 * t) * w, at);
+    }
+  } else if (fill == 2) {
+    for (double t : {0.3, 0.7}) {
+      const double at = y + (1 - t + 0.05) * hh;
+      handle = PutLine(out, layer, handle, x - 0.4 * w, at, x + 0.4 * w, at);
+    }
+  }
+  return handle;
+}
+
+EntityHandle DrawWaterLevelColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
+                                  double /*x1*/, double x2) {
+  const TextTable& w = Tables().W;
+  const double h = Settings().reals[kMarkHeightLine];
+  for (int row = 1; row <= kWaterRows && StartsNumeric(w(row, 1)); ++row) {
+    if (HoldsText(w(row, 3), "無し") || HoldsText(w(row, 3), "認")) continue;
+    const double level = -plat::ParseNumber(w(row, 1));
+    const double y = LevelToSheetY(level);
+    handle = DrawWaterLevelMark(out, layer, handle, x2, level, ScaleToSheetX(kMarkHalfWidth * h), h, 0);
+    handle = PutLine(out, layer, handle, x2 - ScaleToSheetX(0.8 * h), y, x2 + ScaleToSheetX(0.8 * h), y);
+    const double below = y - ScaleToSheetY(0.3 * h);
+    handle = PutLine(out, layer, handle, x2 - ScaleToSheetX(0.4 * h), below, x2 + ScaleToSheetX(0.4 * h), below);
+  }
+  return handle;
+}
+
+}  // namespace dravix

@@ -1,0 +1,83 @@
+// The ruling of the styled log's header band: its frame, the separators
+// between the columns, the rules under the group headings, and the fixed
+// sub-divisions of the blow counts per 100 mm.
+#include <string>
+
+#include "common/strings.h"
+#include "dravix/draw/styled/style_items.h"
+#include "dravix/draw/styled/styled_grid_kit.h"
+#include "dravix/draw/styled/styled_log_drawers.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+constexpr int kGroupCodes[] = {3100, 3200, 3300, 3400, 3500, 3600, 3700, 3800};
+
+bool IsGroupCode(int code) {
+  for (int g : kGroupCodes)
+    if (code == g) return true;
+  return false;
+}
+
+int GroupOf(int code) { return borlex::FloorToStep(code, 100); }
+
+bool IsGroupMember(int code) { return code != GroupOf(code) && IsGroupCode(GroupOf(code)); }
+
+}  // namespace
+
+DRAVIX_STYLED_DRAWER(DrawHeaderBandLines) {
+  const StyledLogState& s = TheStyledLog();
+  const auto& y = s.headerRowLines;
+  const auto& edge = s.edges;
+  const int n = StyledLastEdgeNumber();
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    out.Write(DxfLine(lineLayer, handle++, x1, y1, x2, y2));
+  };
+  line(edge[0], y[1], edge[0], y[13]);
+  line(edge[n], y[1], edge[n], y[13]);
+  line(edge[0], y[1], edge[n], y[1]);
+  line(edge[0], y[13], edge[n], y[13]);
+
+  const TextTable& style = Tables().StyleItemTable;
+  int groupEnd = 0;
+  int previous = 0;
+  for (int k = 1; k <= n; ++k) {
+    double top = y[1];
+    int span = 0;
+    const int code = plat::ParseInt(style(k, 1));
+    if (IsGroupCode(code)) {
+      span = plat::ParseInt(style(k, 21));
+      // A span past every edge ends no column; kept there so k + span
+      // cannot overflow.
+      groupEnd = span > kStyleEdges ? kStyleEdges : k + span;
+    }
+    if (IsGroupMember(code)) {
+      top = GroupOf(code) == 3500 ? y[5] : y[3];
+      line(edge[k - 1], top, edge[k], top);
+    }
+    if (code == 3402) top = y[13];
+    if (k < n) line(edge[k], y[13], edge[k], top);
+    if (GroupOf(code) != GroupOf(previous) && span == 0 && groupEnd >= 1)
+      line(edge[k - 1], y[1], edge[k], y[3]);
+    if (k == groupEnd && k < n) {
+      line(edge[k], y[1], edge[k], top);
+      groupEnd = 0;
+    }
+    previous = code;
+  }
+
+  double left = 0.0, right = 0.0;
+  if (const int r = FindStyleItem(3501); StyledColumnEdges(r, left, right))
+    line(left, y[3], edge[r + 1 <= n ? r + 1 : n], y[3]);
+  if (StyledColumnEdges(FindStyleItem(3104), left, right)) {
+    const double q = (right - left) / 4;
+    line(left, y[6], left + 3 * q, y[6]);
+    for (int k = 1; k <= 3; ++k) line(left + k * q, y[6], left + k * q, y[13]);
+  }
+  return handle;
+}
+
+}  // namespace dravix

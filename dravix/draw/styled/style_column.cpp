@@ -1,0 +1,85 @@
+#include "dravix/draw/styled/style_column.h"
+
+#include "dravix/draw/styled/column_text.h"
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/styled/style_items.h"
+#include "dravix/draw/styled/text_columns.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+int StyledLastEdgeNumber() {
+  const int n = TheStyledLog().edgeCount - 1;
+  if (n < 0) return 0;
+  return n > kStyleRowsLooked ? kStyleRowsLooked : n;
+}
+
+double StyledLastEdge() { return TheStyledLog().edges[static_cast<std::size_t>(StyledLastEdgeNumber())]; }
+
+bool StyledColumnEdges(int row, double& left, double& right) {
+  if (row < 1 || row > kStyleRowsLooked || row > StyledLastEdgeNumber()) return false;
+  const auto& e = TheStyledLog().edges;
+  left = e[static_cast<std::size_t>(row - 1)];
+  right = e[static_cast<std::size_t>(row)];
+  return true;
+}
+
+bool IsDrawnStyleRow(int row) { return row >= 1 && row <= kLastDrawnStyleRow && row <= StyledLastEdgeNumber(); }
+
+StyleColumn StyleColumnOfRow(int row) {
+  StyleColumn c;
+  if (!IsDrawnStyleRow(row)) return c;
+  StyledColumnEdges(row, c.left, c.right);
+  c.code = StyleItemAlignCode(row);
+  c.kind = StyleItemAlignKind(row);
+  c.anchor = TextAnchorX(c.kind, c.left, c.right);
+  return c;
+}
+
+ColumnPen::ColumnPen(plat::fs::FileWriter& writer, int styleRow, EntityHandle first, const std::string& texts,
+                     const std::string& lines, double textHeight)
+    : out(writer), row(styleRow), handle(first), textLayer(texts), lineLayer(lines), height(textHeight),
+      column(StyleColumnOfRow(styleRow)) {}
+
+int ColumnPen::WidthValue() const { return plat::ParseInt(Tables().StyleItemTable(row, 2)); }
+
+int ColumnPen::BoxStrips() const {
+  const int width = WidthValue();
+  if (width < 0) return 0;  // no strips, and no overflow of twice a large negative
+  return width > kMaxBoxStrips / 2 ? kMaxBoxStrips : 2 * width;
+}
+
+double ColumnPen::Text(double upper, double lower, int mode, const std::string& text) {
+  double end = lower;
+  handle = DrawColumnText(end, out, row, handle, textLayer, lineLayer, height, column.left, column.right,
+                          column.anchor, upper, lower, column.code, column.kind, mode, text);
+  return end;
+}
+
+double ColumnPen::Paired(double upper, double lower, const std::string& first, const std::string& second, int flag,
+                         int secondFlag) {
+  double end = upper;
+  handle = DrawPairedColumnText(end, out, row, handle, textLayer, lineLayer, height, column.left, column.right,
+                                column.anchor, upper, lower, column.code, column.kind, -1, first, second, flag,
+                                secondFlag);
+  return end;
+}
+
+void ColumnPen::Across(double depth) {
+  const double y = LevelToSheetY(depth);
+  out.Write(DxfLine(lineLayer, handle++, column.left, y, column.right, y));
+}
+
+void ColumnPen::Boundary(double depth, double pushed) {
+  handle = DrawBoundaryLeader(out, handle, lineLayer, column.left, column.right, LevelToSheetY(depth),
+                              LevelToSheetY(pushed), LevelToSheetY(depth), kBoundarySlant);
+}
+
+std::string ColumnPen::DepthText(double depth, double elevation, double angle) {
+  std::string text;
+  FormatLevel(text, depth, elevation, angle, 0, "%5.2f");
+  return text;
+}
+
+}  // namespace dravix

@@ -1,0 +1,74 @@
+// The rock and core classification columns of the styled log, and the marks
+// of the classification depths in the depth and elevation columns.
+#include "dravix/draw/styled/column_text.h"
+#include "dravix/draw/graph_area.h"
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/styled/style_items.h"
+#include "dravix/draw/styled/styled_log_drawers.h"
+#include "dravix/draw/styled/text_columns.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+constexpr int kFlagsColumn = 9;
+constexpr int kDepthLineBit = 0x1;
+constexpr int kDepthLabelBit = 0x2;
+
+// The depth line and labels of each flagged classification row in the depth
+// (1003) and elevation (1002) columns, written with the alignment code of
+// the classification item.
+void MarkClassificationDepths(ColumnPen& pen, int rows, const StyledLogValues& v) {
+  const borlex::TextTable& t = Tables().S;
+  const bool depthColumn = IsDrawnStyleRow(v.row1003);
+  const bool levelColumn = IsDrawnStyleRow(v.row1002);
+  const StyleColumn depths = StyleColumnOfRow(v.row1003);
+  const StyleColumn levels = StyleColumnOfRow(v.row1002);
+  auto label = [&](const StyleColumn& c, int row, double d, const std::string& text) {
+    double end = d;
+    pen.handle = DrawColumnText(end, pen.out, row, pen.handle, pen.textLayer, pen.lineLayer, pen.height, c.left,
+                                c.right, c.anchor, d, d, pen.column.code, c.kind, 0, text);
+  };
+  for (int r = 1; r <= rows; ++r) {
+    const double d = plat::ParseNumber(t(r, 1));
+    const int bits = plat::ParseInt(t(r, kFlagsColumn));
+    const double y = LevelToSheetY(d);
+    if (bits & kDepthLineBit) {
+      if (levelColumn) pen.handle = PutLine(pen.out, pen.lineLayer, pen.handle, levels.left, y, levels.right, y);
+      if (depthColumn) pen.handle = PutLine(pen.out, pen.lineLayer, pen.handle, depths.left, y, depths.right, y);
+    }
+    if (bits & kDepthLabelBit) {
+      if (depthColumn) label(depths, v.row1003, d, plat::Format("%5.2f", d));
+      std::string level;
+      if (levelColumn && FormatLevel(level, d, v.elevation, v.angle, 1, "%7.2f") != 0)
+        label(levels, v.row1002, d, level);
+    }
+  }
+}
+
+}  // namespace
+
+DRAVIX_STYLED_DRAWER(DrawClassificationColumn) {
+  if (!IsDrawnStyleRow(rowOrCode)) return handle;
+  if (variant != 1 && (variant < 3 || variant > 8)) return handle;
+  ColumnPen pen(out, rowOrCode, handle, textLayer, lineLayer, height);
+  const borlex::TextTable& t = Tables().S;
+  int rows = 0;
+  while (rows < borlex::kClassificationRows && StartsNumeric(t(rows + 1, 1))) ++rows;
+  if (variant == 1) {
+    if (TheStyledLog().classificationHeadingDrawn >= 1) MarkClassificationDepths(pen, rows, values);
+    return pen.handle;
+  }
+  double e = 0.0;
+  for (int r = 1; r <= rows; ++r) {
+    const double d = plat::ParseNumber(t(r, 1));
+    const std::string& text = t(r, variant);
+    const bool flagged = (plat::ParseInt(t(r, kFlagsColumn)) & (1 << variant)) != 0;
+    e = pen.FlaggedCell(e, d, text, flagged, [&] { return pen.Text(e, d, -1, text); });
+  }
+  return pen.handle;
+}
+
+}  // namespace dravix

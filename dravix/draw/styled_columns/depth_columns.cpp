@@ -1,0 +1,84 @@
+// The styled log's depth scale (metre numbers and ticks at the column's left
+// edge and the log's right edge) and the boundary columns of elevation,
+// depth and thickness, with their boundary lines.
+#include <cmath>
+#include <string>
+
+#include "common/strings.h"
+#include "dravix/draw/styled/column_text.h"
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/styled/style_column.h"
+#include "dravix/draw/styled/style_items.h"
+#include "dravix/draw/styled/styled_grid_kit.h"
+#include "dravix/draw/styled/styled_log_drawers.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+constexpr int kLayerRows = 200;
+constexpr int kLineBit = 1;
+constexpr int kTextBit = 64;
+
+// Ticks of length at the left edge and the log's right edge, at y.
+EntityHandle Ticks(plat::fs::FileWriter& out, const std::string& layer, EntityHandle h, double left, double last,
+                   double y, double length) {
+  out.Write(DxfLine(layer, h++, left, y, left + length, y));
+  out.Write(DxfLine(layer, h++, last, y, last - length, y));
+  return h;
+}
+
+}  // namespace
+
+DRAVIX_STYLED_DRAWER(DrawDepthScale) {
+  double left = 0.0, right = 0.0;
+  // Without its column the scale has no left edge to stand on: nothing.
+  if (!StyledColumnEdges(FindStyleItem(rowOrCode), left, right)) return handle;
+  const double last = StyledLastEdge();
+  const double numberX = TheStyledLog().edges[1] - 0.5;
+  ForEachWholeMetre(values.top, values.bottom, [&](int k) {
+    const double y = LevelToSheetY(k);
+    if (k != 0) handle = Ticks(out, lineLayer, handle, left, last, y, 1.2);
+    if (k != 0 || std::fabs(values.top) > 0.001)
+      out.Write(DxfText(textLayer, handle++, numberX, y, numberX, y, 2.0, plat::Format("%d", k), 0.0, 0.5, 2, 2));
+    if (k + 0.5 < values.bottom) handle = Ticks(out, lineLayer, handle, left, last, LevelToSheetY(k + 0.5), 0.6);
+  });
+  return handle;
+}
+
+DRAVIX_STYLED_DRAWER(DrawDepthColumns) {
+  if (!IsDrawnStyleRow(rowOrCode)) return handle;
+  const StyleColumn own = StyleColumnOfRow(rowOrCode);
+  // The row whose column takes the texts: elevations, depths or this one.
+  const int textRow = variant == 1 ? values.row1002 : variant == 2 ? values.row1003 : variant == 6 ? rowOrCode : 0;
+  const bool texts = IsDrawnStyleRow(textRow);
+  const StyleColumn column = StyleColumnOfRow(textRow);
+  const LogTables& t = Tables();
+  double previous = 0.0;
+  for (int i = 1; i <= kLayerRows && borlex::IsNumericText(t.A(i, 1), borlex::BangMark::Accepted) >= 1; ++i) {
+    const double depth = plat::ParseNumber(t.A(i, 1));
+    const double y = LevelToSheetY(depth);
+    const int flags = plat::ParseInt(t.A(i, 7));
+    if (flags & kLineBit) out.Write(DxfLine(lineLayer, handle++, own.left, y, own.right, y));
+    if (!(flags & (kLineBit | kTextBit))) continue;
+    const double thickness = depth - previous;
+    previous = depth;
+    if (!(flags & kTextBit) || !texts) continue;
+    std::string text;
+    if (variant == 1) {
+      if (FormatLevel(text, depth, values.elevation, values.angle, 1, "%7.2f") == 0) continue;
+    } else if (variant == 2) {
+      text = plat::Format("%5.2f", depth);
+    } else {
+      text = plat::Format("%4.2f", thickness);
+    }
+    double below = 0.0;
+    handle = DrawColumnText(below, out, textRow, handle, textLayer, lineLayer, height, column.left, column.right,
+                            column.anchor, depth, depth, own.code, column.kind, 0, text);
+  }
+  return handle;
+}
+
+}  // namespace dravix

@@ -1,0 +1,108 @@
+// The geology name column of the styled log and the fault-zone depths in the
+// depth and elevation columns beside the geology column.
+#include <string>
+
+#include "common/strings.h"
+#include "dravix/draw/styled/column_text.h"
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/styled/style_column.h"
+#include "dravix/draw/styled/style_items.h"
+#include "dravix/draw/styled/styled_log_drawers.h"
+#include "dravix/numeric_cell.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+constexpr int kNameFlagLeader = 2;
+constexpr int kNameFlagName = 128;
+constexpr int kNameFlagSecondName = 256;
+constexpr int kSymbolJoinLine = 50;  // how column 8 joins the name
+constexpr int kFaultZoneRows = 20;
+
+// The text a layer row shows: its name, its second name between the joining
+// texts, and column 8 joined as setting line 50 says.
+std::string LayerNameText(const TextTable& a, int i, int flags) {
+  std::string text;
+  if (flags & kNameFlagName) text = a(i, 2);
+  if ((flags & kNameFlagSecondName) && !a(i, 3).empty()) text += a(i, 10) + a(i, 3) + a(i, 11);
+  if ((flags & kNameFlagName) && !a(i, 8).empty()) {
+    const int join = Settings().ints[kSymbolJoinLine];
+    if (join == 1) text += " (" + a(i, 8) + ")";
+    else if (join == 2) text += " " + a(i, 8);
+  }
+  return text;
+}
+
+}  // namespace
+
+DRAVIX_STYLED_DRAWER(DrawGeologyNames) {
+  const int row = rowOrCode;
+  if (!IsDrawnStyleRow(row)) return handle;
+  const StyleColumn c = StyleColumnOfRow(row);
+  const TextTable& a = Tables().A;
+  double upper = 0.0;
+  for (int i = 1; i <= borlex::kGeologyRows && StartsNumeric(a(i, 1)); ++i) {
+    const double depth = plat::ParseNumber(a(i, 1));
+    const int flags = plat::ParseInt(a(i, 7));
+    // A layer without text still keeps a name pushed past it above the next.
+    double next = upper > depth ? upper : depth;
+    if (flags & (kNameFlagName | kNameFlagSecondName)) {
+      double outDepth = depth;
+      handle = DrawColumnText(outDepth, out, row, handle, textLayer, lineLayer, height, c.left, c.right,
+                              c.anchor, upper, depth, c.code, c.kind, -1, LayerNameText(a, i, flags));
+      next = outDepth > depth ? outDepth : depth;
+    }
+    if (flags & kNameFlagLeader)
+      handle = DrawBoundaryLeader(out, handle, lineLayer, c.left, c.right, LevelToSheetY(depth),
+                                  LevelToSheetY(next), LevelToSheetY(depth), kBoundarySlant);
+    upper = next;
+  }
+  return handle;
+}
+
+DRAVIX_STYLED_DRAWER(DrawFaultZoneDepths) {
+  if (!IsDrawnStyleRow(rowOrCode)) return handle;
+  const bool hasDepth = IsDrawnStyleRow(values.row1003);
+  const bool hasLevel = IsDrawnStyleRow(values.row1002);
+  const StyleColumn depthColumn = StyleColumnOfRow(values.row1003);
+  const StyleColumn levelColumn = StyleColumnOfRow(values.row1002);
+  auto line = [&](const StyleColumn& c, double depth) {
+    const double y = LevelToSheetY(depth);
+    out.Write(DxfLine(lineLayer, handle++, c.left, y, c.right, y));
+  };
+  auto text = [&](const StyleColumn& c, double depth, const std::string& s) {
+    double unused = 0.0;
+    handle = DrawColumnText(unused, out, rowOrCode, handle, textLayer, lineLayer, height, c.left, c.right, c.anchor,
+                            depth, depth, c.code, c.kind, 0, s);
+  };
+  const TextTable& v = Tables().V;
+  for (int i = 1; i <= kFaultZoneRows && StartsNumeric(v(i, 1)); ++i) {
+    const double top = plat::ParseNumber(v(i, 1));
+    const double bottom = StartsNumeric(v(i, 2)) ? plat::ParseNumber(v(i, 2)) : top;
+    const int flags = plat::ParseInt(v(i, 4));
+    const struct {
+      double depth;
+      int lineBit, textBit;
+    } ends[] = {{top, 1, 2}, {bottom, 4, 8}};
+    for (const auto& end : ends) {
+      if (flags & end.lineBit) {
+        if (hasDepth) line(depthColumn, end.depth);
+        if (hasLevel) line(levelColumn, end.depth);
+      }
+      if (!(flags & end.textBit)) continue;
+      std::string s;
+      if (hasDepth) {
+        FormatLevel(s, end.depth, values.elevation, values.angle, 0, "%5.2f");
+        text(depthColumn, end.depth, s);
+      }
+      if (hasLevel && FormatLevel(s, end.depth, values.elevation, values.angle, 1, "%7.2f") == 1)
+        text(levelColumn, end.depth, s);
+    }
+  }
+  return handle;
+}
+
+}  // namespace dravix

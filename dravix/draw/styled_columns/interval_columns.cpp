@@ -1,0 +1,185 @@
+// The interval text columns of the styled log: one routine walks a log table
+// and writes each row's text between two depths with its boundary lines; each
+// drawer is a row of data telling it what to read and how.
+#include <algorithm>
+
+#include "dravix/draw/graph_area.h"
+#include "dravix/draw/styled/styled_log_drawers.h"
+#include "dravix/draw/styled/text_columns.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+using Table = borlex::TextTable borlex::RecordTables::*;
+
+// Where a row stops the walk or is passed over.
+enum class RowRule {
+  StopWithoutTop,          // the walk ends at a row whose column 1 is not a number
+  StopWithoutTopOrBottom,  // ... or whose column 2 is not
+  SkipWithoutBottom,       // as StopWithoutTop; a row without a numeric column 2 is passed over
+  SkipWithoutValue,        // as StopWithoutTop; a row whose text column is not a number is passed over
+};
+
+// The interval a row's text is given (t: column 1, e: the running end).
+enum class DepthRule {
+  Interval,      // max(e, t) .. column 2
+  Point,         // max(e, t) .. t
+  FromPrevious,  // e .. t
+  OwnLayer,      // the previous row's t (0.0 for the first) .. t: a layer's own interval
+  Notes,         // max(t, e + 0.03) .. column 2
+};
+
+enum class TextFormat { Plain, OneDecimal, IntegerPart, TrailingBlanksRemoved };
+
+enum class Boundaries {
+  TopAndBottom,        // (t, top, t) and (bottom, n, bottom)
+  Bottom,              // (bottom, n, bottom)
+  BottomWhenLayerBit,  // as Bottom when bit 0x20 of column 7 is set
+  BottomWhenNoteShown, // as Bottom when column 5 is not a number or is 1
+};
+
+// n, the depth a row pushes its bottom boundary to, and what the running end
+// becomes after the row.
+enum class RunningEnd {
+  LargerOfTextEndAndBottom,  // n = max(text end, bottom); e = n
+  TextEnd,                   // n = text end; e = n
+  NoRunningEnd,              // n = max(text end, bottom); no running end
+};
+
+struct IntervalColumn {
+  Table table;
+  int rows;
+  RowRule rule;
+  DepthRule depth;
+  int textColumn;
+  TextFormat format;
+  Boundaries boundaries;
+  RunningEnd running;
+};
+
+using RT = borlex::RecordTables;
+using enum RowRule;
+using enum DepthRule;
+using enum TextFormat;
+using enum Boundaries;
+using enum RunningEnd;
+
+// clang-format off
+constexpr IntervalColumn kAges         {&RT::N, 20,  StopWithoutTopOrBottom, Interval,     3, Plain,                 TopAndBottom,        LargerOfTextEndAndBottom};
+constexpr IntervalColumn kStrata       {&RT::n, 20,  StopWithoutTopOrBottom, Interval,     3, Plain,                 TopAndBottom,        LargerOfTextEndAndBottom};
+constexpr IntervalColumn kInstruments  {&RT::U, 20,  StopWithoutTopOrBottom, Interval,     3, Plain,                 TopAndBottom,        LargerOfTextEndAndBottom};
+constexpr IntervalColumn kRemarks      {&RT::k, 20,  StopWithoutTop,         Point,        2, Plain,                 Bottom,              LargerOfTextEndAndBottom};
+constexpr IntervalColumn kDensity2     {&RT::e, 25,  StopWithoutTop,         Point,        2, Plain,                 Bottom,              LargerOfTextEndAndBottom};
+constexpr IntervalColumn kDensity3     {&RT::e, 25,  StopWithoutTop,         Point,        3, Plain,                 Bottom,              LargerOfTextEndAndBottom};
+constexpr IntervalColumn kCoreMass     {&RT::m, 20,  SkipWithoutValue,       FromPrevious, 2, OneDecimal,            Bottom,              LargerOfTextEndAndBottom};
+constexpr IntervalColumn kCoreLength1  {&RT::O, 250, SkipWithoutValue,       FromPrevious, 2, IntegerPart,           Bottom,              LargerOfTextEndAndBottom};
+constexpr IntervalColumn kCoreLength2  {&RT::o, 250, SkipWithoutValue,       FromPrevious, 2, IntegerPart,           Bottom,              LargerOfTextEndAndBottom};
+constexpr IntervalColumn kCoreLength3  {&RT::o, 250, SkipWithoutValue,       FromPrevious, 3, IntegerPart,           Bottom,              LargerOfTextEndAndBottom};
+constexpr IntervalColumn kLayerNotes   {&RT::A, 200, StopWithoutTop,         OwnLayer,     4, Plain,                 BottomWhenLayerBit,  NoRunningEnd};
+constexpr IntervalColumn kObservations {&RT::K, 200, StopWithoutTop,         Notes,        4, TrailingBlanksRemoved, BottomWhenNoteShown, TextEnd};
+constexpr IntervalColumn kSoilClasses  {&RT::I, 25,  StopWithoutTop,         Point,        2, Plain,                 Bottom,              LargerOfTextEndAndBottom};
+constexpr IntervalColumn kCrushDegrees {&RT::v, 30,  SkipWithoutBottom,      Interval,     3, Plain,                 TopAndBottom,        LargerOfTextEndAndBottom};
+// clang-format on
+
+constexpr int kLayerBoundaryBit = 0x20;
+
+// A note's lines end in CR LF. A column that wraps its texts breaks lines
+// there; one written whole gets the lines joined by a blank, so that no line
+// end reaches a TEXT entity (it would break the file's group structure).
+std::string NoteText(const std::string& cell, int alignCode) {
+  std::string text = RemoveTrailingBlanks(cell);
+  if (alignCode >= 21 && alignCode <= 23) return text;
+  while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  std::string joined;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    joined += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+  }
+  return joined;
+}
+
+std::string CellText(TextFormat format, const std::string& cell, int alignCode) {
+  switch (format) {
+    case OneDecimal: return plat::Format("%.1f", plat::ParseNumber(cell));
+    case IntegerPart: return plat::Format("%d", plat::ParseInt(cell));
+    case TrailingBlanksRemoved: return NoteText(cell, alignCode);
+    case Plain: break;
+  }
+  return cell;
+}
+
+bool BottomDrawn(Boundaries b, const borlex::TextTable& t, int r) {
+  switch (b) {
+    case TopAndBottom:
+    case Bottom: return true;
+    case BottomWhenLayerBit: return (plat::ParseInt(t(r, 7)) & kLayerBoundaryBit) != 0;
+    case BottomWhenNoteShown: return !StartsNumeric(t(r, 5)) || plat::ParseInt(t(r, 5)) == 1;
+  }
+  return false;
+}
+
+EntityHandle DrawIntervalColumn(const IntervalColumn& c, plat::fs::FileWriter& out, int row, EntityHandle handle,
+                                const std::string& textLayer, const std::string& lineLayer, double height) {
+  if (!IsDrawnStyleRow(row)) return handle;
+  ColumnPen pen(out, row, handle, textLayer, lineLayer, height);
+  const borlex::TextTable& t = Tables().*c.table;
+  double e = 0.0;
+  double previous = 0.0;  // the previous row's depth
+  for (int r = 1; r <= c.rows; ++r) {
+    if (!StartsNumeric(t(r, 1))) break;
+    const bool bottomNumeric = StartsNumeric(t(r, 2));
+    if (c.rule == StopWithoutTopOrBottom && !bottomNumeric) break;
+    if (c.rule == SkipWithoutBottom && !bottomNumeric) continue;
+    if (c.rule == SkipWithoutValue && !StartsNumeric(t(r, c.textColumn))) continue;
+    const double depth = plat::ParseNumber(t(r, 1));
+    double top = 0.0;
+    double bottom = depth;
+    switch (c.depth) {
+      case Interval: top = std::max(e, depth); bottom = plat::ParseNumber(t(r, 2)); break;
+      case Point: top = std::max(e, depth); break;
+      case FromPrevious: top = e; break;
+      case OwnLayer: top = previous; break;
+      case Notes: top = std::max(depth, e + kNoteGap); bottom = plat::ParseNumber(t(r, 2)); break;
+    }
+    const double end = pen.Text(top, bottom, -1, CellText(c.format, t(r, c.textColumn), pen.column.code));
+    const double n = c.running == TextEnd ? end : std::max(end, bottom);
+    if (c.boundaries == TopAndBottom) pen.Boundary(depth, top);
+    if (BottomDrawn(c.boundaries, t, r)) pen.Boundary(bottom, n);
+    if (c.running != NoRunningEnd) e = n;
+    previous = depth;
+  }
+  return pen.handle;
+}
+
+#define DRAW_INTERVAL_COLUMN(column) \
+  DrawIntervalColumn(column, out, rowOrCode, handle, textLayer, lineLayer, height)
+
+}  // namespace
+
+DRAVIX_STYLED_DRAWER(DrawStyledColumnA) { return DRAW_INTERVAL_COLUMN(kAges); }
+DRAVIX_STYLED_DRAWER(DrawStyledColumnB) { return DRAW_INTERVAL_COLUMN(kStrata); }
+DRAVIX_STYLED_DRAWER(DrawStyledColumnC) { return DRAW_INTERVAL_COLUMN(kRemarks); }
+DRAVIX_STYLED_DRAWER(DrawStyledColumnD) { return DRAW_INTERVAL_COLUMN(kInstruments); }
+DRAVIX_STYLED_DRAWER(DrawStyledColumnE) { return DRAW_INTERVAL_COLUMN(kLayerNotes); }
+DRAVIX_STYLED_DRAWER(DrawStyledColumnF) { return DRAW_INTERVAL_COLUMN(kObservations); }
+DRAVIX_STYLED_DRAWER(DrawCoreMassColumn) { return DRAW_INTERVAL_COLUMN(kCoreMass); }
+DRAVIX_STYLED_DRAWER(DrawSoilClassColumn) { return DRAW_INTERVAL_COLUMN(kSoilClasses); }
+DRAVIX_STYLED_DRAWER(DrawCrushDegreeColumn) { return DRAW_INTERVAL_COLUMN(kCrushDegrees); }
+
+DRAVIX_STYLED_DRAWER(DrawDensityColumn) {
+  if (variant == 2) return DRAW_INTERVAL_COLUMN(kDensity2);
+  if (variant == 3) return DRAW_INTERVAL_COLUMN(kDensity3);
+  return handle;
+}
+
+DRAVIX_STYLED_DRAWER(DrawCoreLengthColumn) {
+  if (variant == 1) return DRAW_INTERVAL_COLUMN(kCoreLength1);
+  if (variant == 2) return DRAW_INTERVAL_COLUMN(kCoreLength2);
+  if (variant == 3) return DRAW_INTERVAL_COLUMN(kCoreLength3);
+  return handle;
+}
+
+}  // namespace dravix

@@ -1,0 +1,95 @@
+// The N values of the standard penetration tests plotted as lines between
+// marks over the graph grid of their column.
+#include "dravix/draw/styled_columns/n_value_plot.h"
+
+#include "common/strings.h"
+#include "dravix/draw/styled/column_text.h"
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/styled/style_column.h"
+#include "dravix/draw/styled/style_items.h"
+#include "dravix/draw/styled/styled_grid_kit.h"
+#include "dravix/draw/styled/styled_log_drawers.h"
+#include "dravix/numeric_cell.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+constexpr int kSymbolLine = 57;  // the graph symbol the settings dialog edits
+constexpr double kMarkRadius = 0.4;
+constexpr double kOverLine = 4.0;
+constexpr double kBeyondScale = 0.1;  // connectors meet an off-scale point this far off its depth
+
+}  // namespace
+
+EntityHandle DrawNValueMark(plat::fs::FileWriter& out, EntityHandle handle, const std::string& /*textLayer*/,
+                            const std::string& lineLayer, double x, double depth, int testRow, double n,
+                            double maximum) {
+  const int style = Settings().ints[kSymbolLine];
+  const double y = LevelToSheetY(depth);
+  auto circle = [&] { out.Write(DxfCircle(lineLayer, handle++, x, y, kMarkRadius)); };
+  if (style == 0) {
+    circle();
+    return handle;
+  }
+  if (style != 1 && style != 2) return handle;
+  const bool onScale =
+      (n > 0.0 && n <= maximum) || (n == 0.0 && borlex::ParsePenetration(Tables().C(testRow, 2), 30) < 30);
+  if (onScale || style == 2) circle();
+  if (!onScale) {
+    const double to = n > maximum ? x - kOverLine : x + kOverLine;
+    out.Write(DxfLine(lineLayer, handle++, x, y, to, y));
+  }
+  return handle;
+}
+
+DRAVIX_STYLED_DRAWER(DrawNValuePlot) {
+  const int row = rowOrCode;
+  if (!IsDrawnStyleRow(row)) return handle;
+  const TextTable& t = Tables().C;
+  const double left = StyleColumnOfRow(row).left;
+  const double maximum = NValueGraphScaleOfSettings().maximum;
+  int width = plat::ParseInt(Tables().StyleItemTable(row, 2));
+  if (width < 1) width = 50;
+  const double unit = width / maximum;
+  const int code = StyleItemAlignCode(row);
+
+  bool first = true;
+  double prevDepth = 0.0, prevX = 0.0, prevN = 0.0;
+  for (int i = 1; i <= borlex::kSptRows && StartsNumeric(t(i, 1)); ++i) {
+    const std::string& blows = t(i, 2);
+    if (!StartsNumeric(blows)) {
+      first = true;
+      continue;
+    }
+    if (StartsNumeric(t(i, 6)) && plat::ParseInt(t(i, 6)) == 1) first = true;
+    const double start = plat::ParseNumber(t(i, 1));
+    const double end = start + borlex::ParsePenetration(blows, 30) * 0.01;
+    const double depth = (start + end) / 2;
+    const double n = borlex::ConvertToNValue(blows, 30);
+    const double x = (n < maximum ? n : maximum) * unit;
+    if (!first) {
+      const double y1 = LevelToSheetY(prevN > maximum ? prevDepth + kBeyondScale : prevDepth);
+      const double y2 = LevelToSheetY(n > maximum ? depth - kBeyondScale : depth);
+      out.Write(DxfLine(lineLayer, handle++, left + prevX, y1, left + x, y2));
+    }
+    first = false;
+    handle = DrawNValueMark(out, handle, textLayer, lineLayer, left + x, depth, i, n, maximum);
+    if (!t(i, 7).empty()) {
+      const bool low = n < 30.0;
+      const double anchor = low ? left + x + 4.0 : left + x - 3.0;
+      const double at = depth + 0.05 * height;
+      double unused = 0.0;
+      handle = DrawColumnText(unused, out, row, handle, textLayer, lineLayer, height, left,
+                              TheStyledLog().edges[row], anchor, at, at, code, low ? 0 : 2, 0, t(i, 7));
+    }
+    prevDepth = depth;
+    prevX = x;
+    prevN = n;
+  }
+  return handle;
+}
+
+}  // namespace dravix

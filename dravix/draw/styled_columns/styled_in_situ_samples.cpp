@@ -1,0 +1,115 @@
+// The in-situ tests of BoringTable_G and the samples of BoringTable_E in
+// the styled log: depth texts, lines across and the tests' or samples' own
+// texts, with the boundaries a text pushed down.
+#include <algorithm>
+
+#include "dravix/draw/graph_area.h"
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/styled/styled_log_drawers.h"
+#include "dravix/draw/styled/text_columns.h"
+#include "dravix/draw/styled/vertical_text.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+
+namespace dravix {
+
+namespace {
+
+constexpr int kInSituRows = 100;
+constexpr int kSampleRows = 200;
+constexpr int kSampleBottomModeLine = 67;
+
+// Flags of column 8 of the in-situ tests.
+constexpr int kTopLine = 0x1;              // variant 0
+constexpr int kTopLineOfText = 0x4;        // variants 1 to 3
+constexpr int kBottomLine = 0x10;          // variant 0
+constexpr int kBottomDepthText = 0x20;     // variant 0
+constexpr int kBottomLeader = 0x40;        // variants 1 to 3
+
+// Flags of column 6 of the samples (variant 4).
+constexpr int kSampleTopLeader = 0x2;
+constexpr int kSampleBottomLeader = 0x4;
+
+// The mode of a sample's bottom-depth text: setting 1 hangs it below the
+// line, any other value stands it above.
+int SampleBottomMode() { return Settings().ints[kSampleBottomModeLine] == 1 ? 3 : 0; }
+
+}  // namespace
+
+DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn) {
+  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  if (!col.Present() || variant < 0 || variant > 3) return handle;
+  const TextTable& G = Tables().G;
+  for (int r = 1; r <= kInSituRows && StartsNumeric(G(r, 1)); ++r) {
+    if (!StartsNumeric(G(r, 2))) continue;
+    const double t = Real(G(r, 1)), b = Real(G(r, 2));
+    const int flags = plat::ParseInt(G(r, 8));
+    double e = t;
+    if (variant == 0) {
+      if (flags & kTopLine) col.Across(t);
+      col.Text(t, t, 0, ColumnPen::DepthText(t, values.elevation, values.angle));
+      if (flags & kBottomLine) col.Across(b);
+      if (flags & kBottomDepthText)
+        e = std::max(col.Text(t, b, -1, ColumnPen::DepthText(b, values.elevation, values.angle)), b);
+      continue;
+    }
+    if (variant == 1) e = col.Text(t, b, -1, G(r, 3));
+    if (variant == 2) e = col.Text(t, t, 0, G(r, 4));
+    if (variant == 3) {
+      col.Text(t, t, 0, G(r, 4));
+      e = col.Text(t, b, -1, G(r, 3));
+    }
+    if (flags & kTopLineOfText) col.Across(t);
+    if (flags & kBottomLeader) col.Boundary(b, e);
+  }
+  return col.handle;
+}
+
+DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) {
+  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  if (!col.Present()) return handle;
+  const TextTable& E = Tables().E;
+  int n = 0;
+  while (n < kSampleRows && StartsNumeric(E(n + 1, 1)) && StartsNumeric(E(n + 1, 2))) ++n;
+  const double h = height;
+  double p = 0.0;
+  for (int r = 1; r <= n; ++r) {
+    const double t = Real(E(r, 1)), b = Real(E(r, 2));
+    const int flags = plat::ParseInt(E(r, 6));
+    double end = b;
+    switch (variant) {
+      case 1:
+        col.Text(t, t, 0, ColumnPen::DepthText(t, values.elevation, values.angle));
+        col.Text(b, b, SampleBottomMode(), ColumnPen::DepthText(b, values.elevation, values.angle));
+        col.Across(t);
+        col.Across(b);
+        col.handle = WriteDxfDividedBox(out, lineLayer, col.handle, col.column.left, LevelToSheetY(t), col.column.left + 0.4,
+                                        LevelToSheetY(b), 3);
+        break;
+      case 2:
+        col.Text(t, b, -1, E(r, 3));
+        break;
+      case 3: {
+        // A sample too short for its text stands at its bottom.
+        const double m = b - t < 0.1 * h ? b : (t + b + 0.1 * h) / 2;
+        const double y = LevelToSheetY(m);
+        col.handle = DrawCentredText(out, textLayer, col.handle, col.column.left, y, col.column.right, y, h, 0.0, 0.6, 0,
+                                     E(r, 4));
+        out.Write(DxfCircle(lineLayer, col.handle++, (col.column.left + col.column.right) / 2, y + 0.5 * h, 0.7 * h));
+        break;
+      }
+      case 4:
+        p = std::max(p, t);
+        end = col.Text(t, b, -1, E(r, 5));
+        if (flags & kSampleTopLeader) col.Boundary(t, p);
+        if (flags & kSampleBottomLeader) col.Boundary(b, end);
+        break;
+      default:
+        return handle;
+    }
+    p = std::max(b, end);
+  }
+  return col.handle;
+}
+
+}  // namespace dravix

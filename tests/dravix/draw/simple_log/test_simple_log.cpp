@@ -1,0 +1,308 @@
+// The simplified logs: column layout, origin, frames and grid lines, ticks,
+// header rows, graph scales, strips and water levels, and the landslide
+// log's chart and pipe; read back entity by entity.
+#include <cmath>
+#include <string>
+
+#include "dravix/draw/graphs/graph_drawers.h"
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/simple_log/simple_log.h"
+#include "tests/dravix/draw/column_drawer_fixture.h"
+#include "tests/dravix/draw/dxf_entities.h"
+
+using namespace dravix;
+
+class SimpleLogTest : public ColumnDrawerTest {
+ protected:
+  void SetUp() override {
+    ColumnDrawerTest::SetUp();
+    ConversionSettings& s = Settings();
+    for (int line = 21; line <= 26; ++line) s.texts[static_cast<std::size_t>(line)] = plat::Format("L%d", line);
+    s.reals[1] = 8.0, s.reals[2] = 8.0, s.reals[3] = 20.0, s.reals[4] = 20.0;
+    for (int line = 6; line <= 9; ++line) s.reals[static_cast<std::size_t>(line)] = 1.0;
+    Item(0, 1) = "柱状図";
+    Item(0, 2) = "グラフ１";
+    Tables().SectionHeader[3] = "B-1";
+    Tables().SectionHeader[8] = "3.00";
+    Tables().SectionHeader[14] = "8";
+  }
+  static std::string& Item(int row, int col) { return Tables().ActiveItemTable(row, col); }
+  std::vector<DrawnEntity> Simple(double offset = 0.0, EntityHandle* next = nullptr) {
+    return ReadDrawnEntities(
+        Drawn([&](plat::fs::FileWriter& out, EntityHandle h) { return DrawSimpleLog(out, offset, h, 0, 0, 0, 0); },
+              next));
+  }
+  std::vector<DrawnEntity> Landslide(EntityHandle* next = nullptr) {
+    return ReadDrawnEntities(
+        Drawn([&](plat::fs::FileWriter& out, EntityHandle h) { return DrawLandslideLog(out, 0.0, h); }, next));
+  }
+};
+
+TEST_F(SimpleLogTest, ColumnNamesClassifyByTheFirstTestThatMatches) {
+  const struct {
+    const char* name;
+    int code;
+  } cases[] = {{"柱状図", 1}, {"岩級", 2},     {"グラフ１", 3}, {"グラフ２", 4}, {"図１", 1},
+               {"岩１", 2},   {"graph1", 3},   {"graph2", 4},   {"水位変動", 5}, {"", 0},
+               {"その他", 0}, {"１２", 3}};
+  for (const auto& c : cases) EXPECT_EQ(ClassifyColumnName(c.name), c.code) << c.name;
+}
+
+TEST_F(SimpleLogTest, GraphNamesClassifyByTheFirstTestThatMatches) {
+  const struct {
+    const char* name;
+    int kind;
+  } cases[] = {{"Ｎ値", 1},     {"N値", 1},      {"ＲＱＤ", 2}, {"最大コア長", 3}, {"ルジオン", 4},
+               {"スウェーデン", 5}, {"ｑｕ", 6}, {"ミニラム", 7}, {"Ｎｄ", 8},       {"Nd", 8},
+               {"RQD", 2},      {"qu", 6},       {"", 0},       {"その他", 0}};
+  for (const auto& c : cases) EXPECT_EQ(ClassifyGraphName(c.name), c.kind) << c.name;
+}
+
+TEST_F(SimpleLogTest, TheAnchorEdgeStandsOnTheBoringsPosition) {
+  const struct {
+    double offset;
+    const char* anchorCell;
+    double origin;
+  } cases[] = {
+      {0.005, "0", 0.0},          // below 0.01: the sheet origin
+      {12.0, "0", 12.0 - 0.1},    // mid[1] = 1 mm at 1:100
+      {12.0, "1", 12.0 - 0.9},    // right[1] = 9 mm
+      {12.0, "4", 12.0 - 1.0},    // mid[3] = 10 mm
+      {12.0, "5", 12.0 - 3.0},    // right[3] = 30 mm
+  };
+  for (const auto& c : cases) {
+    Item(0, 7) = c.anchorCell;
+    Simple(c.offset);
+    EXPECT_NEAR(TheSheetTransform().originX, c.origin, 1e-9) << c.offset << " " << c.anchorCell;
+  }
+}
+
+TEST_F(SimpleLogTest, GridLinesByThePercentageOfTheColumnWidth) {
+  const struct {
+    const char* step;
+    int lines;
+  } cases[] = {{"10", 9}, {"0", 0}, {"0.0", 0}, {"25", 3}, {"0.5", 100}, {"", 0}};
+  for (const auto& c : cases) {
+    Item(1, 9) = c.step;
+    const auto all = Simple();
+    EXPECT_EQ(CountEntities(all, "LINE", "L25"), c.lines) << c.step;
+  }
+  // Line 60 draws them dotted.
+  Item(1, 9) = "10";
+  Settings().ints[60] = 1;
+  const std::string dotted =
+      Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawSimpleLog(out, 0.0, h, 0, 0, 0, 0); });
+  std::size_t dots = 0;
+  for (std::size_t at = dotted.find("\r\nDOT\r\n"); at != std::string::npos; at = dotted.find("\r\nDOT\r\n", at + 1))
+    ++dots;
+  EXPECT_EQ(dots, 9u);
+  Settings().ints[60] = 0;
+  // Frames: four lines per column on line 24's layer, with the two flag lines.
+  Item(1, 9) = "";
+  EXPECT_EQ(CountEntities(Simple(), "LINE", "L24"), 4 * 2 + 2);
+}
+
+TEST_F(SimpleLogTest, HeaderRowPitchIsTheSmallerOfItsTwoMeasures) {
+  Settings().reals[14] = 2.5;
+  Settings().ints[32] = 18;
+  EXPECT_DOUBLE_EQ(HeaderRowPitch(2), 3.25);
+  EXPECT_DOUBLE_EQ(HeaderRowPitch(6), 17.0 / 6.0);
+}
+
+TEST_F(SimpleLogTest, HeaderRowsStandOnePitchApartBelowTheFlag) {
+  ConversionSettings& s = Settings();
+  EXPECT_NE(FindDrawnText(Simple(), " No.B-1 "), nullptr);
+  s.ints[41] = 0;
+  EXPECT_NE(FindDrawnText(Simple(), " B-1 "), nullptr);
+  s.ints[41] = 1, s.ints[44] = 1, s.ints[45] = 1, s.ints[47] = 1;
+  Tables().Z[24] = "30", Tables().Z[25] = "45";
+  Tables().Z[51] = "35", Tables().Z[52] = "41", Tables().Z[53] = "12.5";
+  Tables().SectionHeader[6] = "標高";
+  Tables().SectionHeader[7] = "35.5";
+  const auto all = Simple();
+  // Six rows: pitch min(3.25, 17/6); the top of the stem 18 mm above the top.
+  const double p = 17.0 / 6.0, top = LevelToSheetY(0), yt = top + 18;
+  const struct {
+    const char* text;
+    double below;
+  } rows[] = {{" No.B-1 ", 0},
+              {" 標高：35.50m ", p + 1},
+              {" Dep： 3.00m ", 2 * p + 1},
+              {" 経度", 3 * p + 1},
+              {" 緯度：35ﾟ41'12.5\" ", 4 * p + 1},
+              {" 角度：30ﾟ ", 5 * p + 1},
+              {" 方位：N45ﾟ ", 6 * p + 1}};
+  for (const auto& r : rows) {
+    const DrawnEntity* e = FindDrawnText(all, r.text);
+    ASSERT_NE(e, nullptr) << r.text;
+    EXPECT_NEAR(e->y, yt - r.below, 1e-5) << r.text;
+    EXPECT_EQ(e->layer, "L22");
+    EXPECT_DOUBLE_EQ(e->rotation, 30.0);
+  }
+  // A vertical hole turns the angle rows off; line 48 swaps the coordinates.
+  for (const char* angle : {"0", "180"}) {
+    Tables().Z[24] = angle;
+    s.ints[48] = 1;
+    const auto vertical = Simple();
+    EXPECT_EQ(FindDrawnText(vertical, " 角度：30ﾟ "), nullptr) << angle;
+    EXPECT_EQ(FindDrawnText(vertical, plat::Format(" 角度：%sﾟ ", angle)), nullptr) << angle;
+    EXPECT_NEAR(FindDrawnText(vertical, " 経度")->y, yt - (4 * 3.25 + 1), 1e-5);
+  }
+}
+
+TEST_F(SimpleLogTest, AFlagPointingLeftTurnsTheTextsAndTheirAlignment) {
+  Item(0, 8) = "1";
+  const auto all = Simple();
+  const DrawnEntity* name = FindDrawnText(all, " No.B-1 ");
+  ASSERT_NE(name, nullptr);
+  EXPECT_DOUBLE_EQ(name->rotation, 360.0 - 30.0);
+  EXPECT_EQ(name->alignH, 2);
+  // The flag line runs leftwards from the stem's top.
+  const DrawnEntity* flag = nullptr;
+  for (const auto& e : all)
+    if (e.type == "LINE" && e.layer == "L24" && e.x2 < e.x) flag = &e;
+  ASSERT_NE(flag, nullptr);
+  EXPECT_NEAR(flag->x - flag->x2, 25 * std::cos(30 * 0.01745327777777778), 1e-5);
+}
+
+TEST_F(SimpleLogTest, GraphScalesRunFromStartToEndAndAreTitled) {
+  Item(1, 14) = "0", Item(1, 15) = "50", Item(1, 16) = "10", Item(1, 18) = "Ｎ値";
+  Item(1, 11) = "0", Item(1, 12) = "500", Item(1, 13) = "-10", Item(1, 17) = "多い";
+  auto all = Simple();
+  for (const char* label : {"0", "10", "20", "30", "40", "50"}) EXPECT_NE(FindDrawnText(all, label), nullptr) << label;
+  // Row 0 stops at 21 labels: 0..200. They stand 0.4 mm apart here: a label
+  // that would stand on the one before is left out, so only some of them show.
+  for (int v = 210; v <= 500; v += 10) EXPECT_EQ(FindDrawnText(all, std::to_string(v)), nullptr) << v;
+  int shown = 0;
+  for (int v = 10; v <= 200; v += 10) shown += FindDrawnText(all, std::to_string(v)) != nullptr;
+  EXPECT_GT(shown, 0);
+  EXPECT_LT(shown, 20);
+  EXPECT_NE(FindDrawnText(all, "Ｎ値"), nullptr);
+  EXPECT_NE(FindDrawnText(all, "多い"), nullptr);
+  // Label positions: mid = 10 mm, right = 30 mm; "30" of 0..50 at 22 mm,
+  // from the right edge when reversed.
+  Item(1, 12) = "";  // start equals end: no row 0
+  EXPECT_NEAR(FindDrawnText(Simple(), "30")->x, 22.0, 1e-6);
+  Item(0, 5) = "1";
+  all = Simple();
+  EXPECT_NEAR(FindDrawnText(all, "30")->x, 18.0, 1e-6);
+  EXPECT_EQ(FindDrawnText(all, "0")->alignH, 2);
+}
+
+TEST_F(SimpleLogTest, ASwedishScaleFollowsItsCompositeFractions) {
+  Item(1, 14) = "0", Item(1, 15) = "400", Item(1, 16) = "100", Item(1, 18) = "Wsw Nsw";
+  const auto all = Simple();
+  EXPECT_NEAR(FindDrawnText(all, "100")->x, 10.0 + 20.0 * SwedishScaleFraction(100, 400), 1e-6);
+  EXPECT_NEAR(FindDrawnText(all, "300")->x, 10.0 + 20.0 * SwedishScaleFraction(300, 400), 1e-6);
+}
+
+TEST_F(SimpleLogTest, WithoutAClassifiedColumnOnlyHeaderTicksAndWaterLevelsAreDrawn) {
+  Item(0, 1) = "なし";
+  Settings().ints[29] = 1;
+  Tables().SectionHeader[4] = "6.0";
+  Tables().W(1, 1) = "-1.20";
+  EntityHandle next = 0;
+  const auto all = Simple(0.0, &next);
+  // Stem and flag, three ticks, three header rows, three metres, the mark.
+  EXPECT_EQ(CountEntities(all, "TEXT", "L22"), 3);
+  EXPECT_EQ(CountEntities(all, "TEXT", "L21"), 3);
+  EXPECT_EQ(CountEntities(all, "LINE", "L25"), 0);
+  EXPECT_EQ(CountEntities(all, "LINE", "L24"), 2 + 3 + 3 + 2);
+  EXPECT_EQ(next, kFirstEntityHandle + static_cast<int>(all.size()) + 10);
+}
+
+TEST_F(SimpleLogTest, StripsAndWaterLevelsByTheirPlacementCodes) {
+  Tables().E(1, 1) = "1.00", Tables().E(1, 2) = "1.80";
+  Settings().ints[64] = 0;
+  Settings().reals[68] = 3.0;
+  Item(0, 9) = "1";  // right of the log column: 9..12 mm
+  auto all = Simple();
+  EXPECT_GT(CountEntities(all, "LINE", "L26"), 0);
+  double minX = 1e9, maxX = -1e9;
+  for (const auto& e : all)
+    if (e.layer == "L26") minX = std::min({minX, e.x, e.x2}), maxX = std::max({maxX, e.x, e.x2});
+  EXPECT_NEAR(minX, 9.0, 1e-6);
+  EXPECT_NEAR(maxX, 12.0, 1e-6);
+  Item(0, 9) = "8";  // outside 0..7: no strip
+  EXPECT_EQ(CountEntities(Simple(), "LINE", "L26"), 0);
+}
+
+TEST_F(SimpleLogTest, LandslideChartWidthFollowsItsReadings) {
+  Item(0, 2) = "水位変動";
+  for (int readings : {0, 5}) {
+    Tables().w.Clear(0, 51, 0, 8);
+    for (int r = 1; r <= readings; ++r) Tables().w(r, 1) = plat::Format("%d.00", r), Tables().w(r, 2) = "04/10";
+    EXPECT_EQ(CountFilledRowsW(1), readings);
+    SimpleLogFrame f;
+    Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+      return DrawSimpleLogFrame(out, 0.0, h, 7.5 * readings, f);
+    });
+    EXPECT_TRUE(f.present[5]);
+    EXPECT_DOUBLE_EQ(f.mid[5] - f.left[5], 4.0);
+    EXPECT_DOUBLE_EQ(f.right[5] - f.mid[5], 7.5 * readings);
+  }
+  EXPECT_EQ(CountFilledRowsW(9), 0);
+  EXPECT_EQ(CountFilledRowsJ(0), 0);
+}
+
+TEST_F(SimpleLogTest, LandslideChartDatesTitleAndGraphKinds) {
+  Item(0, 2) = "水位変動";
+  Item(0, 3) = "グラフ１";
+  Item(2, 18) = "孔内水位";
+  Item(1, 1) = "スウェーデン", Item(1, 5) = "400";
+  Item(1, 2) = "Ｎｄ", Item(1, 6) = "50";
+  Tables().c(1, 1) = "1.00", Tables().c(1, 2) = "3", Tables().c(1, 3) = "20";
+  const char* years[] = {"2003", "1998", "1850", "2003", "2003"};
+  for (int r = 1; r <= 5; ++r) {
+    Tables().w(r, 1) = plat::Format("%.2f", 1.0 + 0.2 * r);
+    Tables().w(r, 2) = plat::Format("%d/%d", r + 3, r + 9);
+    Tables().w(r, 7) = years[r - 1];
+  }
+  auto all = Landslide();
+  for (const char* date : {" 03/04/10", " 98/05/11", " 1850/06/12"})
+    EXPECT_NE(FindDrawnText(all, date), nullptr) << date;
+  const DrawnEntity* level = FindDrawnText(all, " 1.20");
+  ASSERT_NE(level, nullptr);
+  EXPECT_DOUBLE_EQ(level->rotation, 90.0);
+  const DrawnEntity* title = FindDrawnText(all, "孔内水位");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->alignH, 1);  // five readings: centred
+  // The Swedish and Nd slots draw nothing in the landslide log.
+  EXPECT_EQ(CountEntities(all, "LINE", "L25") + CountEntities(all, "TEXT", "L23"),
+            CountEntities(all, "LINE", "L25") + 5 * 2);
+  for (const auto& e : all) EXPECT_FALSE(e.type == "CIRCLE" && e.layer == "L25");
+  // Four readings or fewer: the title stands left at the column's edge.
+  Tables().w(5, 1) = "";
+  Tables().w(5, 2) = "";
+  all = Landslide();
+  EXPECT_EQ(FindDrawnText(all, "孔内水位")->alignH, 0);
+}
+
+TEST_F(SimpleLogTest, PipeKindsByTheFirstContainedWord) {
+  const struct {
+    const char* text;
+    const char* code;
+  } cases[] = {{"なし", "1"},      {"有孔管", "2"}, {"無孔管", "3"}, {"遮水", "4"},
+               {"その他", "9"},    {"鋼管", "9"},   {"", "9"},       {"無孔と有孔", "2"}};
+  for (const auto& c : cases) EXPECT_EQ(PipeKindCode(c.text), c.code) << c.text;
+}
+
+TEST_F(SimpleLogTest, PipeSectionsDrawByTheirKind) {
+  const struct {
+    const char* kind;
+    int verticals;
+  } cases[] = {{"無孔管", 1}, {"遮水", 2}, {"鋼管", 0}};
+  for (const auto& c : cases) {
+    Tables().T(1, 1) = "2.00", Tables().T(1, 2) = c.kind;
+    const auto all = ReadDrawnEntities(
+        Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawPipeColumn(out, "P", h, 50.0, 0.4); }));
+    int vertical = 0;
+    for (const auto& e : all) vertical += e.type == "LINE" && e.x == e.x2;
+    EXPECT_EQ(vertical, c.verticals) << c.kind;
+    EXPECT_EQ(all.size(), static_cast<std::size_t>(2 + c.verticals)) << c.kind;
+  }
+  Tables().T(1, 2) = "有孔管";  // dashed: 2 m at 1:100 in pieces of 0.9 and 1.8
+  const auto dashed = ReadDrawnEntities(
+      Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawPipeColumn(out, "P", h, 50.0, 0.4); }));
+  EXPECT_GT(dashed.size(), 4u);
+}

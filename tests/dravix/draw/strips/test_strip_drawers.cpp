@@ -1,0 +1,189 @@
+#include <string>
+#include <vector>
+
+#include "dravix/draw/strips/strip_drawers.h"
+#include "tests/dravix/draw/column_drawer_fixture.h"
+
+using namespace dravix;
+
+// Strips from x 10 to 30; depth d at y = (10 - d) x 10; text heights 2.0
+// (line 16) and 2.5 (line 14).
+class StripDrawerTest : public ColumnDrawerTest {
+ protected:
+  // The four sides of a box as the divided box writes them, from handle h.
+  static std::string Box(int h, const char* x1, const char* y1, const char* x2, const char* y2) {
+    return Line(Hex(h).c_str(), "S", x1, y1, x1, y2) + Line(Hex(h + 1).c_str(), "S", x1, y2, x2, y2) +
+           Line(Hex(h + 2).c_str(), "S", x2, y1, x2, y2) + Line(Hex(h + 3).c_str(), "S", x1, y1, x2, y1);
+  }
+  static std::string Hex(int h) { return plat::Format("%X", h); }
+};
+
+TEST_F(StripDrawerTest, RockClassesSplitAtTildeOrN) {
+  TextTable& s = Tables().S;
+  s(1, 1) = "2.00", s(1, 8) = "CM";
+  s(2, 1) = "3.00", s(2, 8) = "CL～D";
+  s(3, 1) = "4.00", s(3, 8) = "CHNCM";
+  s(4, 1) = "5.00";  // no class: the boundary only
+  const char* C = "     1";
+  const char* M = "     2";
+  const std::string expected =
+      Text("3E8", "T", "20.000000", "90.000000", "2.0", "CM", "0.8", C, M) +
+      Line("3E9", "G", "10.000000", "80.000000", "30.000000", "80.000000") +
+      Text("3EA", "T", "20.000000", "76.200000", "2.0", "CL", "0.8", C, M) +
+      Text("3EB", "T", "20.000000", "73.800000", "2.0", "D", "0.8", C, M) +
+      Line("3EC", "G", "10.000000", "70.000000", "30.000000", "70.000000") +
+      Text("3ED", "T", "20.000000", "66.200000", "2.0", "CH", "0.8", C, M) +
+      Text("3EE", "T", "20.000000", "63.800000", "2.0", "CM", "0.8", C, M) +
+      Line("3EF", "G", "10.000000", "60.000000", "30.000000", "60.000000") +
+      Line("3F0", "G", "10.000000", "50.000000", "30.000000", "50.000000");
+  EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawRockClassColumn(out, "T", "G", h, 10, 30); }),
+            expected);
+}
+
+TEST_F(StripDrawerTest, SampleFillChosenByTheDisturbedBit) {
+  TextTable& e = Tables().E;
+  e(1, 1) = "1.00", e(1, 2) = "2.00", e(1, 6) = "";   // undisturbed: line 64
+  e(2, 1) = "3.00", e(2, 2) = "4.00", e(2, 6) = "3";  // bit 1: line 65
+  const struct {
+    int line64, line65;
+    std::string expected;
+  } cases[] = {
+      {0, 1,
+       Box(1000, "10.000000", "80.000000", "30.000000", "90.000000") +
+           Box(1004, "10.000000", "60.000000", "30.000000", "70.000000") +
+           Line("3F0", "S", "15.000000", "60.000000", "15.000000", "70.000000") +
+           Line("3F1", "S", "20.000000", "60.000000", "20.000000", "70.000000") +
+           Line("3F2", "S", "25.000000", "60.000000", "25.000000", "70.000000")},
+      {2, 0, Box(1000, "10.000000", "60.000000", "30.000000", "70.000000")},
+      {1, 2,
+       Box(1000, "10.000000", "80.000000", "30.000000", "90.000000") +
+           Line("3EC", "S", "15.000000", "80.000000", "15.000000", "90.000000") +
+           Line("3ED", "S", "20.000000", "80.000000", "20.000000", "90.000000") +
+           Line("3EE", "S", "25.000000", "80.000000", "25.000000", "90.000000")},
+  };
+  for (const auto& c : cases) {
+    Settings().ints[64] = c.line64;
+    Settings().ints[65] = c.line65;
+    EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawSampleColumn(out, "S", h, 10, 30); }),
+              c.expected)
+        << c.line64 << " " << c.line65;
+  }
+}
+
+TEST_F(StripDrawerTest, InSituTestsByFillMode) {
+  TextTable& g = Tables().G;
+  g(1, 1) = "1.00", g(1, 2) = "2.00", g(1, 6) = "1孔内載荷", g(1, 7) = "2";
+  g(2, 1) = "3.00", g(2, 6) = "PS", g(2, 7) = "1";  // no bottom: its top, drawn over 0.01 m
+  const struct {
+    int mode;
+    std::string expected;
+  } cases[] = {
+      {3, Box(1000, "10.000000", "80.000000", "30.000000", "90.000000") +
+              Box(1004, "10.000000", "69.900000", "30.000000", "70.000000")},
+      // The hatch: diagonals 10 apart from the right side, cut at the bottom.
+      {0, Box(1000, "10.000000", "80.000000", "30.000000", "90.000000") +
+              Line("3EC", "S", "30.000000", "90.000000", "20.000000", "80.000000") +
+              Line("3ED", "S", "30.000000", "80.000000", "30.000000", "80.000000") +
+              Box(1006, "10.000000", "69.900000", "30.000000", "70.000000") +
+              Line("3F2", "S", "30.000000", "70.000000", "29.900000", "69.900000")},
+      {2, Line("3E8", "S", "10.000000", "90.000000", "30.000000", "90.000000") +
+              Text("3E9", "S-BGD-BRG", "20.000000", "90.000000", "2.5", "1孔内載荷", "1.0", "     1", "     3") +
+              Text("3EA", "S-BGD-BRG", "20.000000", "70.000000", "2.5", "PS", "1.0", "     1", "     2")},
+  };
+  for (const auto& c : cases) {
+    Settings().ints[66] = c.mode;
+    EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawInSituTestColumn(out, "S", h, 10, 30); }),
+              c.expected)
+        << c.mode;
+  }
+  EXPECT_EQ(g(2, 2), "3.00");  // the top depth copied into the empty bottom
+}
+
+TEST_F(StripDrawerTest, LayerDepthLabelsOnTheFlagSide) {
+  TextTable& a = Tables().A;
+  a(1, 1) = "1.50", a(1, 7) = "4";
+  a(2, 1) = "3.25", a(2, 7) = "1";  // not flagged
+  a(3, 1) = "5.00", a(3, 7) = "5";
+  Settings().ints[28] = 1;
+  auto labels = [&](int pointsLeft) {
+    return Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+      return DrawLayerDepthLabels(out, "D", h, 10, 30, pointsLeft);
+    });
+  };
+  EXPECT_EQ(labels(0), Text("3E8", "D", "8.600000", "85.000000", "2.5", "1.50", "0.5", "     2", "     1") +
+                           Text("3E9", "D", "8.600000", "50.000000", "2.5", "5.00", "0.5", "     2", "     1"));
+  EXPECT_EQ(labels(1), Text("3E8", "D", "31.400000", "85.000000", "2.5", "1.50", "0.5", "     0", "     1") +
+                           Text("3E9", "D", "31.400000", "50.000000", "2.5", "5.00", "0.5", "     0", "     1"));
+  Settings().ints[28] = 0;
+  EXPECT_EQ(labels(0), "");
+}
+
+TEST_F(StripDrawerTest, FaultZonesByKindInsideTheInsets) {
+  const std::string top = Line("3E8", "S", "11.000000", "90.000000", "29.000000", "90.000000");
+  const std::string bottom = Line("3E9", "S", "11.000000", "80.000000", "29.000000", "80.000000");
+  const struct {
+    const char* text;
+    std::string inside;
+  } cases[] = {
+      {"断層", ""},
+      {"シ粘", Line("3EA", "S", "11.000000", "82.500000", "29.000000", "82.500000") +
+                   Line("3EB", "S", "11.000000", "85.000000", "29.000000", "85.000000") +
+                   Line("3EC", "S", "11.000000", "87.500000", "29.000000", "87.500000")},
+      {"シーム", Line("3EA", "S", "11.000000", "90.000000", "29.000000", "80.000000") +
+                     Line("3EB", "S", "11.000000", "80.000000", "29.000000", "90.000000")},
+      {"マ", Line("3EA", "S", "20.000000", "80.000000", "20.000000", "90.000000")},
+  };
+  TextTable& v = Tables().V;
+  v(1, 1) = "1.00", v(1, 2) = "2.00";
+  for (const auto& c : cases) {
+    v(1, 3) = c.text;
+    EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawFaultZoneMarks(out, "S", h, 10, 30); }),
+              top + bottom + c.inside)
+        << c.text;
+  }
+}
+
+TEST_F(StripDrawerTest, WaterLevelsSkipNoneAndNotFound) {
+  TextTable& w = Tables().W;
+  w(1, 1) = "-2.00";
+  w(2, 1) = "-3.00", w(2, 3) = "無し";
+  w(3, 1) = "-4.00", w(3, 3) = "未確認";
+  w(4, 1) = "-5.00", w(4, 3) = "孔内水位";
+  // Mark height 2.5, half-width 1.5; lines of half-length 2.0 and 1.0, 0.75 lower.
+  const std::string expected =
+      Line("3E8", "W", "18.500000", "82.500000", "20.000000", "80.000000") +
+      Line("3E9", "W", "21.500000", "82.500000", "20.000000", "80.000000") +
+      Line("3EA", "W", "18.500000", "82.500000", "21.500000", "82.500000") +
+      Line("3EB", "W", "18.000000", "80.000000", "22.000000", "80.000000") +
+      Line("3EC", "W", "19.000000", "79.250000", "21.000000", "79.250000") +
+      Line("3ED", "W", "18.500000", "52.500000", "20.000000", "50.000000") +
+      Line("3EE", "W", "21.500000", "52.500000", "20.000000", "50.000000") +
+      Line("3EF", "W", "18.500000", "52.500000", "21.500000", "52.500000") +
+      Line("3F0", "W", "18.000000", "50.000000", "22.000000", "50.000000") +
+      Line("3F1", "W", "19.000000", "49.250000", "21.000000", "49.250000");
+  EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawWaterLevelColumn(out, "W", h, 5, 20); }),
+            expected);
+}
+
+TEST_F(StripDrawerTest, WaterLevelMarkFillModes) {
+  const std::string outline = Line("3E8", "W", "18.000000", "84.000000", "20.000000", "80.000000") +
+                              Line("3E9", "W", "22.000000", "84.000000", "20.000000", "80.000000") +
+                              Line("3EA", "W", "18.000000", "84.000000", "22.000000", "84.000000");
+  const struct {
+    int fill;
+    std::string inner;
+  } cases[] = {
+      {0, ""},
+      {1, Line("3EB", "W", "18.600000", "83.600000", "21.400000", "83.600000") +
+              Line("3EC", "W", "19.200000", "83.000000", "20.800000", "83.000000") +
+              Line("3ED", "W", "19.800000", "82.400000", "20.200000", "82.400000")},
+      {2, Line("3EB", "W", "19.200000", "83.000000", "20.800000", "83.000000") +
+              Line("3EC", "W", "19.200000", "81.400000", "20.800000", "81.400000")},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+                return DrawWaterLevelMark(out, "W", h, 20, 2, 2, 4, c.fill);
+              }),
+              outline + c.inner)
+        << c.fill;
+}

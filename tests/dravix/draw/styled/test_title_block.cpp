@@ -1,0 +1,210 @@
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "dravix/draw/styled/styled_log_drawers.h"
+#include "dravix/draw/styled/title_block.h"
+#include "tests/dravix/draw/column_drawer_fixture.h"
+#include "tests/dravix/draw/dxf_entities.h"
+
+using namespace dravix;
+
+// Levels 10 and 70 (cells 83 and 84): rows 10 levels apart, y1 = 0 down to
+// y7 = -600 on the test sheet (y = (10 - level) x 10).
+class TitleBlockTest : public ColumnDrawerTest {
+ protected:
+  void SetUp() override {
+    ColumnDrawerTest::SetUp();
+    TextTable& z = Tables().Z;
+    z[83] = "10", z[84] = "70";
+    z[5] = "B-1", z[3] = "東京都", z[4] = "国土局";
+    z[34] = "平成", z[6] = "0", z[7] = "4", z[8] = "1";
+    z[35] = "令和", z[9] = "H1", z[10] = "5", z[11] = "30";
+    z[41] = "主任技術者", z[42] = "ABCDEFG", z[43] = "現場代理人", z[44] = "ABCD";
+    z[13] = "12.5", z[37] = "20";
+    z[24] = "90", z[25] = "0", z[26] = "90";
+  }
+  std::vector<DrawnEntity> Block(EntityHandle* next = nullptr) {
+    return ReadDrawnEntities(Drawn(
+        [](plat::fs::FileWriter& out, EntityHandle h) { return DrawLogTitleBlock(out, h, "TX", "LN"); }, next));
+  }
+};
+
+TEST_F(TitleBlockTest, LinesThenTextsInOrder) {
+  EntityHandle next = 0;
+  const auto all = Block(&next);
+  EXPECT_EQ(next, 1000 + static_cast<int>(all.size()));
+  // 23 groups: 15 single lines, 8 strip lines, 4 single, 7 columns, 2 single.
+  const int lines = 15 + 8 + 4 + 7 + 2;
+  for (int i = 0; i < lines; ++i) {
+    EXPECT_EQ(all[i].type, "LINE") << i;
+    EXPECT_EQ(all[i].layer, "LN") << i;
+  }
+  EXPECT_EQ(all[lines].type, "TEXT");
+  // The rows: y1 = 0, y2 = -100, ..., y7 = -600.
+  EXPECT_DOUBLE_EQ(all[0].y, 0.0);
+  EXPECT_DOUBLE_EQ(all[1].y, -600.0);
+  EXPECT_DOUBLE_EQ(all[7].y, -300.0);  // line 8 at y4, from 86
+  EXPECT_DOUBLE_EQ(all[7].x, 86.0);
+  EXPECT_DOUBLE_EQ(all[17].x, 133.25);  // the strip of q1
+  EXPECT_DOUBLE_EQ(all[18].x, 149.25);
+  const std::vector<std::string> texts = {
+      // Without latitude and longitude their cells stay empty: marks alone say nothing.
+      "ボーリング名", "B-1", "調査位置", "東京都", " 北緯 ", "", "発注機関", "国土局", "調査期間",
+      "平成元年4月1日～令和H1年5月30日", " 東経 ", "", "調査業者名", "", "",
+      "主任", "技術者", "ABC", "DEFG", "現場", "代理人", "ABCD"};
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(all[lines + i].text, texts[i]) << i;
+  // The label style: fitted, height from the template; the engineer titles at
+  // the middle of y3 and y4 + 1 and at y4 + 1.
+  EXPECT_EQ(all[lines].alignH, 5);
+  EXPECT_DOUBLE_EQ(all[lines].y, -99.0);
+  EXPECT_DOUBLE_EQ(all[lines + 15].y, (-200.0 - 299.0) / 2);
+  EXPECT_DOUBLE_EQ(all[lines + 16].y, -299.0);
+  EXPECT_DOUBLE_EQ(all[lines + 21].y, -299.0);
+  EXPECT_NE(FindDrawnText(all, " 12.50 m"), nullptr);
+  EXPECT_NE(FindDrawnText(all, " 20.00 m"), nullptr);
+  EXPECT_NE(FindDrawnText(all, "使"), nullptr);
+  // The dials come last: the third angle's arrow is the final three lines.
+  EXPECT_EQ(all.back().type, "LINE");
+  EXPECT_EQ(all.back().layer, "LN");
+}
+
+TEST_F(TitleBlockTest, EqualLevelsPutEveryRowOnOneY) {
+  Tables().Z[84] = "10";
+  const auto all = Block();
+  for (int i = 0; i < 10; ++i) EXPECT_DOUBLE_EQ(all[i].y, 0.0) << i;
+}
+
+TEST_F(TitleBlockTest, EmptyDatesPrintNoUnitsAndLongValuesStayInTheirCells) {
+  TextTable& z = Tables().Z;
+  const struct {
+    const char *y1, *m1, *d1, *y2, *m2, *d2, *period;
+  } cases[] = {
+      {"", "", "", "", "", "", ""},  // not "平成年月日～令和年月日"
+      {"5", "4", "10", "", "", "", "平成5年4月10日～"},
+      {"", "", "", "5", "4", "18", "～令和5年4月18日"},
+  };
+  for (const auto& c : cases) {
+    z[6] = c.y1, z[7] = c.m1, z[8] = c.d1, z[9] = c.y2, z[10] = c.m2, z[11] = c.d2;
+    const auto all = Block();
+    const DrawnEntity* label = FindDrawnText(all, "調査期間");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ((label + 1)->text, c.period) << c.period;
+  }
+  // A location of 60 double-byte characters, 3.0 high at 0.8, would need 192
+  // mm from 104.2; its cell ends at 222: narrowed to end 0.5 before it, the
+  // factor cut down to the tenth the file keeps (0.488 gives 0.4). A short one
+  // keeps 0.8.
+  std::string location;
+  for (int i = 0; i < 60; ++i) location += "地";
+  z[3] = location;
+  const auto all = Block();
+  const DrawnEntity* value = FindDrawnText(all, location);
+  const DrawnEntity* name = FindDrawnText(all, "B-1");
+  ASSERT_NE(value, nullptr);
+  ASSERT_NE(name, nullptr);
+  EXPECT_DOUBLE_EQ(value->widthFactor, 0.4);
+  EXPECT_DOUBLE_EQ(name->widthFactor, 0.8);
+}
+
+TEST_F(TitleBlockTest, CoordinatesFromTheirCells) {
+  TextTable& z = Tables().Z;
+  z[51] = "35", z[52] = "40", z[53] = "12.5";
+  EXPECT_NE(FindDrawnText(Block(), " 35ﾟ40'12.5\""), nullptr);
+}
+
+TEST(FormatEraDate, YearsMonthsAndDays) {
+  const struct {
+    const char *year, *month, *day, *expected;
+  } cases[] = {{"1", "4", "10", "平成1年4月10日"},
+               {"0", "4", "1", "平成元年4月1日"},
+               {"H1", "4", "1", "平成H1年4月1日"},
+               {"", "", "", "平成年月日"},
+               {"あい", "4", "1", "平成あ年4月1日"},
+               {"aあ", "4", "1", "平成a年4月1日"},  // never half a character
+               {"1e20", "-1e20", "-inf", "平成2147483647年-2147483648月-2147483648日"}};  // held within int
+  for (const auto& c : cases) {
+    std::string out = "stale";
+    FormatEraDate(out, "平成", c.year, c.month, c.day);
+    EXPECT_EQ(out, c.expected) << c.year;
+  }
+}
+
+TEST_F(TitleBlockTest, EngineerTitlesSplitByTheirRules) {
+  const struct {
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {{"", {}},
+               {"ABCD", {"ABCD"}},
+               {"主任技術者", {"主任", "技術者"}},
+               {"ABCDEFG", {"ABC", "DEFG"}},
+               {"現場代理人", {"現場", "代理人"}},
+               {"ボーリング責任者", {"ボーリン", "グ責任者"}},
+               {"AB@CDEF", {"AB", "CDEF"}},
+               {"@ABCDE", {"@ABCDE", "ABCDE"}},
+               {"技術者です", {"技術者です", "技術者です"}}};
+  for (const auto& c : cases) {
+    EntityHandle next = 0;
+    const auto all = ReadDrawnEntities(Drawn(
+        [&](plat::fs::FileWriter& out, EntityHandle h) {
+          return DrawTitleCellText(out, "T", h, 10, 50, 20, 40, 2.4, c.text);
+        },
+        &next));
+    ASSERT_EQ(all.size(), c.lines.size()) << c.text;
+    EXPECT_EQ(next, 1000 + static_cast<int>(c.lines.size()));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      EXPECT_EQ(all[i].text, c.lines[i]) << c.text;
+      EXPECT_DOUBLE_EQ(all[i].y, all.size() == 2 && i == 0 ? 45.0 : 40.0) << c.text;
+      EXPECT_EQ(all[i].alignH, 5);
+    }
+  }
+}
+
+// The whole block of a filled title table, byte for byte, against entities
+// written out by hand from the block's rules: levels -8.0 and -4.3 (rows that
+// do not fall on whole units), one engineer title for each split rule, a
+// latitude but no longitude (its cell left empty), era years 30 and 0, an azimuth past its dial
+// (text, no arrow), from handle 1010 as in the drawing.
+TEST_F(ColumnDrawerTest, TitleBlockOfAFilledTableByteForByte) {
+  TextTable& z = Tables().Z;
+  const struct {
+    int cell;
+    const char* value;
+  } cells[] = {{83, "-8.0"},       {84, "-4.3"},        {5, "B-12"},          {3, "東京都千代田区"},
+               {51, "35"},         {52, "41"},          {53, "22.5"},         {4, "国土交通省"},
+               {34, "平成"},       {6, "30"},           {7, "4"},             {8, "1"},
+               {35, "令和"},       {9, "0"},            {10, "12"},           {11, "25"},
+               {39, "地質調査株式会社"}, {40, "東京支店"}, {41, "主任技術者"},   {42, "ボーリング責任者"},
+               {43, "現場@代理人"}, {44, "コア鑑定者"},  {16, "山田太郎"},      {17, "鈴木一郎"},
+               {18, "佐藤花子"},   {76, "第1234号"},    {12, "T.P."},         {13, "12.5"},
+               {20, "YBM-05"},     {37, "25.3"},        {22, "NFAD-6"},       {23, "MG-10"},
+               {24, "45"},         {25, "400"},         {26, "30"}};
+  for (const auto& c : cells) z[c.cell] = c.value;
+  plat::fs::FileWriter out;
+  ASSERT_TRUE(out.Create("C:\\block.bin"));
+  const EntityHandle next = DrawLogTitleBlock(out, 1010, "TX", "LN");
+  ASSERT_TRUE(out.Close());
+  std::string bytes;
+  plat::fs::ReadWholeFile("C:\\block.bin", bytes);
+  std::ifstream in(TEST_SOURCE_DIR "/dravix/draw/styled/fixtures/title_block.dxf", std::ios::binary);
+  const std::string expected((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(next, 0x478);
+  // Compared entity by entity, so that a difference names its handle.
+  const auto split = [](const std::string& s) {
+    std::vector<std::string> entities;
+    for (std::size_t from = 0; from < s.size();) {
+      std::size_t end = s.find("\r\n  0\r\n", from + 1);
+      end = end == std::string::npos ? s.size() : end + 2;
+      entities.push_back(s.substr(from, end - from));
+      from = end;
+    }
+    return entities;
+  };
+  const auto got = split(bytes);
+  const auto want = split(expected);
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "entity " << i;
+  EXPECT_EQ(bytes, expected);
+}
