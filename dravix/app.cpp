@@ -1,14 +1,14 @@
 #include "dravix/app.h"
 
-#include "dravix/draw/section/section.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/strings.h"
+#include "dravix/style_file.h"
 
 namespace dravix {
 
 void RunApplication() {
   RegisterStrings();
-  InstallDrawingWriters();
+  InstallEditorLogDefaults();
   CDravixDlg dlg;
   dlg.DoModal();
 }

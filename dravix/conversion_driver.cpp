@@ -8,7 +8,7 @@
 #include "common/observation_notes.h"
 #include "common/strings.h"
 #include "dravix/conversion_hooks.h"
-#include "dravix/dxf/dxf_file.h"
+#include "dravix/draw/drawing_files.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/post_process.h"
 #include "dravix/program_state.h"

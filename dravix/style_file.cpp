@@ -4,6 +4,7 @@
 
 #include "common/message_ids.h"
 #include "common/strings.h"
+#include "dravix/conversion_hooks.h"
 #include "dravix/program_state.h"
 #include "dravix/readers/source_kind.h"
 #include "platform/fs.h"
@@ -108,6 +109,14 @@ void SetEditorLogDefaults(int sourceKind) {
       t.LegendTable(row, c) = field;
     }
   }
+}
+
+void InstallEditorLogDefaults() {
+  TheConversionHooks().editorLogDefaults = [](int sourceKind) {
+    SetEditorLogDefaults(sourceKind);
+    if (sourceKind != kSourceTivra || Tables().StyleItemTable(1, 1).empty())
+      LoadLogStyleFile(ProgramState().logKind + 1);
+  };
 }
 
 }  // namespace dravix

@@ -27,4 +27,9 @@ void LoadLogStyleFile(int number);
 // and title block keep their own levels; any other kind nothing.
 void SetEditorLogDefaults(int sourceKind);
 
+// Save As of kinds 8 and 9 takes, through its conversion hook, the editor-log
+// defaults, then the log kind's style: the editor's own log keeps the style
+// it brings, and takes the log kind's when it brings none.
+void InstallEditorLogDefaults();
+
 }  // namespace dravix

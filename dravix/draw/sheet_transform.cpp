@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "dravix/program_state.h"
+#include "dravix/readers/opened_source.h"
+#include "dravix/settings.h"
 
 namespace dravix {
 
@@ -16,23 +17,21 @@ double Denominator(double scale) { return scale > 0 ? scale : 100.0; }
 
 }  // namespace
 
-SheetTransform& TheSheetTransform() { return ProgramState().sheet; }
-
-double UnitX() { return Settings().reals[kUnitXLine]; }
-double UnitY() { return Settings().reals[kUnitYLine]; }
-
-double ToSheetX(double x) {
-  const double origin = TheSheetTransform().originX * kMillimetresPerMetre /
-                        Denominator(ProgramState().source.horizontalScale);
-  return (origin + x) * UnitX();
+double SheetTransform::ToSheetX(double x) const {
+  return (originX * kMillimetresPerMetre / Denominator(horizontalScale) + x) * unitX;
 }
 
-double ScaleToSheetX(double length) { return UnitX() * length; }
-double ScaleToSheetY(double length) { return UnitY() * length; }
+double SheetTransform::LevelToSheetY(double v) const {
+  return (topLevel - v) * kMillimetresPerMetre / Denominator(verticalScale) * unitY;
+}
 
-double LevelToSheetY(double v) {
-  return (TheSheetTransform().topLevel - v) * kMillimetresPerMetre /
-         Denominator(ProgramState().source.verticalScale) * UnitY();
+SheetTransform SheetTransformOf(const ConversionSettings& settings, const OpenedSource& source) {
+  SheetTransform t;
+  t.horizontalScale = source.horizontalScale;
+  t.verticalScale = source.verticalScale;
+  t.unitX = settings.reals[kUnitXLine];
+  t.unitY = settings.reals[kUnitYLine];
+  return t;
 }
 
 double Interpolate(double a, double b, double c, double d, double e) {

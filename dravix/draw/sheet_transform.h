@@ -2,32 +2,60 @@
 // DXF drawing units. The sheet's y = 0 is the bottom of the drawn log or
 // section; y grows upwards.
 //
-// The six values: SheetOriginX and SheetTopLevel below; the scale
-// denominators HorizontalScale and VerticalScale of the opened source
-// (OpenedSource, set by Open); the units UnitX and UnitY (settings lines 76
-// and 75, drawing units per sheet millimetre).
+// A drawing builds one transform (SheetTransformOf) and hands it to every
+// drawer as a value; a drawer that draws at another origin or top level
+// takes a copy with them changed (At, WithTopLevel).
 #pragma once
 
 namespace dravix {
 
+struct ConversionSettings;
+struct OpenedSource;
+
 struct SheetTransform {
-  double originX = 0.0;   // SheetOriginX: metres along the section of what is drawn
-  double topLevel = 0.0;  // SheetTopLevel: the depth or level drawn at y = 0
+  double originX = 0.0;           // metres along the section of what is drawn
+  double topLevel = 0.0;          // the depth or level drawn at y = 0
+  double horizontalScale = 100.0; // scale denominators of the opened source
+  double verticalScale = 100.0;
+  double unitX = 1.0;             // drawing units per sheet millimetre (settings line 76)
+  double unitY = 1.0;             // (settings line 75)
+
+  // (originX * 1000 / horizontalScale + x) * unitX, x in sheet millimetres.
+  double ToSheetX(double x) const;
+  double ScaleToSheetX(double length) const { return unitX * length; }
+  double ScaleToSheetY(double length) const { return unitY * length; }
+  // (topLevel - v) * 1000 / verticalScale * unitY, v in metres.
+  double LevelToSheetY(double v) const;
+
+  SheetTransform At(double origin) const {
+    SheetTransform t = *this;
+    t.originX = origin;
+    return t;
+  }
+  SheetTransform WithTopLevel(double level) const {
+    SheetTransform t = *this;
+    t.topLevel = level;
+    return t;
+  }
 };
 
-// The program-wide transform (in DravixState).
-SheetTransform& TheSheetTransform();
+// The transform of the settings' units and the source's scales, at origin 0
+// and top level 0.
+SheetTransform SheetTransformOf(const ConversionSettings& settings, const OpenedSource& source);
 
-double UnitX();
-double UnitY();
-
-// (SheetOriginX * 1000 / HorizontalScale + x) * UnitX, x in sheet millimetres.
-double ToSheetX(double x);
-double ScaleToSheetX(double length);  // UnitX * length
-double ScaleToSheetY(double length);  // UnitY * length
-// (SheetTopLevel - v) * 1000 / VerticalScale * UnitY, v in metres.
-double LevelToSheetY(double v);
 // a mapped from b..c onto d..e; 0 when c and b are closer than 0.000001.
 double Interpolate(double a, double b, double c, double d, double e);
+
+// TRANSITIONAL (goes once every drawer takes its transform): the program-wide
+// transform and the free functions on it, with the settings' units and the
+// source's scales.
+SheetTransform& TheSheetTransform();
+SheetTransform CurrentSheet();
+double UnitX();
+double UnitY();
+double ToSheetX(double x);
+double ScaleToSheetX(double length);
+double ScaleToSheetY(double length);
+double LevelToSheetY(double v);
 
 }  // namespace dravix

@@ -13,7 +13,8 @@
 
 #include "dravix/conversion_hooks.h"
 #include "dravix/draw/section/section.h"
-#include "dravix/dxf/dxf_file.h"
+#include "dravix/draw/drawing_files.h"
+#include "dravix/style_file.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -42,7 +43,7 @@ class RealisticLogTest : public MainDialogFixture {
       WriteData(name, Shipped(name));
     for (int n = 1; n <= 5; ++n) WriteData(plat::Format("Style%02d.jcs", n), Shipped(plat::Format("Style%02d.jcs", n)));
     std::filesystem::create_directories(root / "in");
-    InstallDrawingWriters();
+    InstallEditorLogDefaults();
     const char* base = std::getenv("BORLEX_TEST_TMP");
     pictures = std::filesystem::path(base ? base : "/tmp/borlex_test") / "pictures" /
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -50,7 +51,6 @@ class RealisticLogTest : public MainDialogFixture {
     std::filesystem::create_directories(pictures);
   }
   void TearDown() override {
-    TheDxfEntityWriters() = {};
     TheConversionHooks().editorLogDefaults = nullptr;
     MainDialogFixture::TearDown();
   }

@@ -8,7 +8,8 @@
 
 #include "dravix/conversion_hooks.h"
 #include "dravix/draw/section/section.h"
-#include "dravix/dxf/dxf_file.h"
+#include "dravix/draw/drawing_files.h"
+#include "dravix/style_file.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "platform/ui/input.h"
 #include "tests/dravix/main_dialog_fixture.h"
@@ -51,10 +52,9 @@ class SimpleLogDxfTest : public MainDialogFixture {
     for (const char* name : {"Sys.ndx", "Sy1.ndx", "Sy2.ndx", "Sy3.ndx", "Sy4.ndx", "Sy5.ndx"})
       WriteData(name, WithOwnLayers(Shipped(name)));
     std::filesystem::create_directories(root / "in");
-    InstallDrawingWriters();
+    InstallEditorLogDefaults();
   }
   void TearDown() override {
-    TheDxfEntityWriters() = {};
     TheConversionHooks().editorLogDefaults = nullptr;
     MainDialogFixture::TearDown();
   }

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "dravix/draw/sheet_transform.h"
 #include "dravix/dxf/entity_writer.h"
+#include "dravix/log_tables.h"
 #include "platform/fs.h"
 
 namespace dravix {
@@ -26,13 +28,12 @@ void ResetSectionBlockReader();
 int ParseSectionBlockLine(const std::string& line, int sectionKind);
 
 // Both write the whole section from "  0"/"SECTION" to "ENDSEC".
-void WriteSimpleLogEntities(plat::fs::FileWriter& out, int kind);
-void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path);
+void WriteSimpleLogEntities(plat::fs::FileWriter& out, int kind, const LogTables& tables, const SheetTransform& sheet);
+// Reads the embedded logs into tables, one after the other.
+void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, LogTables& tables,
+                          const SheetTransform& sheet);
 EntityHandle DrawSectionElevationScales(plat::fs::FileWriter& out, const std::string& layer, double start,
                                         double end, double top, double bottom, double step,
                                         const std::string& caption, EntityHandle handle);
-
-// The writers above as the DXF file's ENTITIES writers.
-void InstallDrawingWriters();
 
 }  // namespace dravix

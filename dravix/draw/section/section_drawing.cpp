@@ -10,10 +10,8 @@
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/simple_log/simple_log.h"
 #include "dravix/draw/styled/styled_log.h"
-#include "dravix/dxf/dxf_file.h"
 #include "dravix/program_state.h"
 #include "dravix/readers/source_kind.h"
-#include "dravix/style_file.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -72,7 +70,7 @@ void DispatchEmbeddedLine(int L, const std::string& line) {
 
 }  // namespace
 
-void WriteSimpleLogEntities(plat::fs::FileWriter& out, int kind) {
+void WriteSimpleLogEntities(plat::fs::FileWriter& out, int kind, const LogTables&, const SheetTransform&) {
   const ConversionSettings& s = Settings();
   BeginEntities(out);
   if (kind == 4)
@@ -120,10 +118,8 @@ EntityHandle DrawSectionElevationScales(plat::fs::FileWriter& out, const std::st
   return h;
 }
 
-void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path) {
+void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, LogTables& t, const SheetTransform&) {
   ConversionSettings& s = Settings();
-  DravixState& st = ProgramState();
-  LogTables& t = st.tables;
   const int A = plat::ParseInt(s.texts[87]), B = s.ints[88], C = s.ints[70];
   BeginEntities(out);
   plat::fs::LineReader in;
@@ -189,21 +185,6 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path) {
     }
   }
   EndEntities(out);
-}
-
-void InstallDrawingWriters() {
-  DxfEntityWriters& w = TheDxfEntityWriters();
-  w.simpleLog = WriteSimpleLogEntities;
-  w.section = WriteSectionEntities;
-  w.styledLog = WriteStyledLogEntities;
-  // Save As of kinds 8 and 9: the editor-log defaults, then the log kind's style.
-  // The editor's own log keeps the style it brings, and takes the log kind's
-  // when it brings none.
-  TheConversionHooks().editorLogDefaults = [](int sourceKind) {
-    SetEditorLogDefaults(sourceKind);
-    if (sourceKind != kSourceTivra || Tables().StyleItemTable(1, 1).empty())
-      LoadLogStyleFile(ProgramState().logKind + 1);
-  };
 }
 
 }  // namespace dravix

@@ -178,7 +178,7 @@ double StyledDrawingDepth(double notesDepth, double sectionDepth, double cell37)
   return std::trunc(m + 0.5) + 1.0;
 }
 
-void WriteStyledLogEntities(plat::fs::FileWriter& out) {
+void WriteStyledLogEntities(plat::fs::FileWriter& out, const LogTables&, const SheetTransform&) {
   LogTables& t = Tables();
   StyledLogState& state = TheStyledLog();
   const StyledLogLayout layout = ComputeStyledLogLayout();

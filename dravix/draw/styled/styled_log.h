@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/log_tables.h"
 #include "platform/fs.h"
 
 namespace dravix {
@@ -31,6 +33,6 @@ double StyledNoteTextHeight(const std::string& line59);
 double StyledDrawingDepth(double notesDepth, double sectionDepth, double cell37);
 
 // The whole ENTITIES section of the drawing.
-void WriteStyledLogEntities(plat::fs::FileWriter& out);
+void WriteStyledLogEntities(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet);
 
 }  // namespace dravix

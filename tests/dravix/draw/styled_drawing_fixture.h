@@ -7,7 +7,7 @@
 #include <string>
 
 #include "dravix/draw/section/section.h"
-#include "dravix/dxf/dxf_file.h"
+#include "dravix/draw/drawing_files.h"
 #include "dravix/program_state.h"
 #include "dravix/style_file.h"
 #include "tests/dravix/dravix_fixture.h"
@@ -20,7 +20,7 @@ class StyledDrawingTest : public DravixTest {
     DravixTest::SetUp();
     for (const char* name : {"Hdr.ndx", "Cls.ndx", "Tbl.ndx", "Blk.ndx", "Obj.ndx", "DdxfA.mst", "WdtvVKQ.mst"})
       WriteData(name, Shipped(name));
-    dravix::InstallDrawingWriters();
+    dravix::InstallEditorLogDefaults();
     dravix::ProgramState().paths.dataFolder = "C:\\PawlgGT\\Borlex2026";
     dravix::ConversionSettings& s = dravix::Settings();
     s.texts[17] = textLayer_;
@@ -31,7 +31,6 @@ class StyledDrawingTest : public DravixTest {
     dravix::Tables().Z[13] = "25.30";
   }
   void TearDown() override {
-    dravix::TheDxfEntityWriters() = {};
     DravixTest::TearDown();
   }
 

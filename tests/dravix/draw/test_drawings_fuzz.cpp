@@ -24,7 +24,7 @@
 
 #include "dravix/conversion_hooks.h"
 #include "dravix/draw/section/section.h"
-#include "dravix/dxf/dxf_file.h"
+#include "dravix/draw/drawing_files.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/program_state.h"
 #include "dravix/readers/source_kind.h"
@@ -251,10 +251,9 @@ class DrawingsFuzzTest : public DravixTest {
                              "Style05.jcs"})
       WriteData(name, Shipped(name));
     std::filesystem::create_directories(root / "in");
-    InstallDrawingWriters();
+    InstallEditorLogDefaults();
   }
   void TearDown() override {
-    TheDxfEntityWriters() = {};
     TheConversionHooks().editorLogDefaults = nullptr;
     DravixTest::TearDown();
   }

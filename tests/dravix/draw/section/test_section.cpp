@@ -58,7 +58,7 @@ class SectionTest : public ColumnDrawerTest {
   std::vector<DrawnEntity> Drawn(const std::vector<std::string>& lines) {
     EXPECT_TRUE(plat::fs::WriteWholeFile("C:\\section.azw", JoinLines(lines)));
     return ReadDrawnEntities(ColumnDrawerTest::Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
-      WriteSectionEntities(out, "C:\\section.azw");
+      WriteSectionEntities(out, "C:\\section.azw", Tables(), CurrentSheet());
       return h;
     }));
   }
@@ -193,7 +193,7 @@ TEST_F(SectionTest, AFileOfAnotherKindOrNoneGivesAnEmptySection) {
   EXPECT_TRUE(plat::fs::WriteWholeFile("C:\\section.azw", JoinLines({"$$_JAPAW100", "$$Z", "1"})));
   for (const char* path : {"C:\\section.azw", "C:\\missing.azw"})
     EXPECT_EQ(ColumnDrawerTest::Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
-                WriteSectionEntities(out, path);
+                WriteSectionEntities(out, path, Tables(), CurrentSheet());
                 return h;
               }),
               empty)

@@ -7,6 +7,7 @@
 #include "dravix/draw/graphs/graph_drawers.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
+#include "dravix/draw/drawing_files.h"
 #include "dravix/dxf/dxf_file.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"
 #include "tests/dravix/dxf/dxf_test_file.h"
@@ -66,10 +67,9 @@ EntityHandle Frame(plat::fs::FileWriter& out, EntityHandle h, double x1, double 
 }  // namespace
 
 class ColumnDrawersDxfTest : public ColumnDrawerTest {
-  void TearDown() override {
-    TheDxfEntityWriters() = {};
-    ColumnDrawerTest::TearDown();
-  }
+ protected:
+  // What draws the log: the test's own entities.
+  LogEntitiesWriter entities_;
 };
 
 TEST_F(ColumnDrawersDxfTest, EveryDrawerComposedIsAuditCleanAndRenders) {
@@ -81,7 +81,7 @@ TEST_F(ColumnDrawersDxfTest, EveryDrawerComposedIsAuditCleanAndRenders) {
   s.ints[52] = 0, s.ints[53] = 2, s.ints[54] = 2;
   s.ints[64] = 0, s.ints[65] = 1, s.ints[66] = 0;
   EntityHandle last = 0;
-  TheDxfEntityWriters().simpleLog = [&](plat::fs::FileWriter& out, int) {
+  entities_ = [&](plat::fs::FileWriter& out, int, const LogTables&, const SheetTransform&) {
     out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
     const std::string T = "S-BGD-TXT", G = "S-BGD-GRF", F = "S-BGD-FRM";
     EntityHandle h = kFirstEntityHandle;
@@ -112,7 +112,7 @@ TEST_F(ColumnDrawersDxfTest, EveryDrawerComposedIsAuditCleanAndRenders) {
   {
     plat::fs::FileWriter out;
     ASSERT_TRUE(out.Create("C:\\columns.dxf"));
-    WriteLogDxfFile(out, 2);
+    WriteLogDxfFile(out, 2, entities_);
     ASSERT_TRUE(out.Close());
   }
   std::string bytes;

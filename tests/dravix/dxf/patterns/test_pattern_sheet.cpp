@@ -11,6 +11,7 @@
 #include "dravix/dxf/patterns/geology_symbol.h"
 #include "dravix/dxf/patterns/pattern_codes.h"
 #include "dravix/dxf/patterns/pattern_cores.h"
+#include "dravix/draw/drawing_files.h"
 #include "dravix/dxf/dxf_file.h"
 #include "dravix/settings.h"
 #include "tests/dravix/dravix_fixture.h"
@@ -69,16 +70,14 @@ class PatternSheet : public DravixTest {
     SetDefaultSystemSettings();
     for (const char* name : {"Hdr.ndx", "Cls.ndx", "Tbl.ndx", "Blk.ndx", "Obj.ndx"}) WriteData(name, Shipped(name));
   }
-  void TearDown() override {
-    TheDxfEntityWriters() = {};
-    DravixTest::TearDown();
-  }
+  // What draws the log: the test's own entities.
+  LogEntitiesWriter entities_;
   // Writes the log drawing to C:\<name> and renders it to <pngName>: a clean
   // audit and a picture; extents gets the boxes of its entities.
   void WriteAndRender(const std::string& name, const std::string& pngName, DxfCheck& check, std::string& extents) {
     plat::fs::FileWriter out;
     ASSERT_TRUE(out.Create("C:\\" + name));
-    WriteLogDxfFile(out, 2);
+    WriteLogDxfFile(out, 2, entities_);
     ASSERT_TRUE(out.Close());
     const std::filesystem::path dxf = root / name;
     const std::filesystem::path png = root / pngName;
@@ -120,7 +119,7 @@ class PatternSheet : public DravixTest {
 TEST_F(PatternSheet, EveryCoreFullAndHalfFilledStaysInItsBand) {
   Tables().Z[45] = "20";
   std::vector<Drawn> drawn;
-  TheDxfEntityWriters().simpleLog = [&](plat::fs::FileWriter& out, int) {
+  entities_ = [&](plat::fs::FileWriter& out, int, const LogTables&, const SheetTransform&) {
     out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
     EntityHandle h = kFirstEntityHandle;
     const double w = 12, height = 40;
@@ -170,7 +169,7 @@ TEST_F(PatternSheet, EveryCodeInItsBandOfAColumn) {
   std::vector<Drawn> drawn;
   std::vector<std::string> names;
   names.reserve(std::size(kCodes));
-  TheDxfEntityWriters().simpleLog = [&](plat::fs::FileWriter& out, int) {
+  entities_ = [&](plat::fs::FileWriter& out, int, const LogTables&, const SheetTransform&) {
     out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
     EntityHandle h = kFirstEntityHandle;
     const double w = 40, height = 30;
@@ -219,7 +218,7 @@ TEST_F(PatternSheet, AGeologyColumnAuditsCleanAndRenders) {
     ++r;
   }
   EntityHandle next = 0;
-  TheDxfEntityWriters().simpleLog = [&](plat::fs::FileWriter& out, int) {
+  entities_ = [&](plat::fs::FileWriter& out, int, const LogTables&, const SheetTransform&) {
     out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
     next = DrawGeologyColumn(out, "S-BGD-BRG", kFirstEntityHandle, 10, 30, 0);
     out.Write("  0\r\nENDSEC\r\n");

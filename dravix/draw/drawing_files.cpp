@@ -1,0 +1,126 @@
+#include "dravix/draw/drawing_files.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/strings.h"
+#include "dravix/draw/section/section.h"
+#include "dravix/draw/styled/styled_log.h"
+#include "dravix/dxf/dxf_file.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+#include "platform/ui/msgbox.h"
+
+namespace dravix {
+
+namespace {
+
+constexpr double kMinSheetWidth = 260.0;
+constexpr double kMinSectionHeight = 200.0;
+
+void WriteKindEntities(plat::fs::FileWriter& out, int kind, const LogTables& tables, const SheetTransform& sheet) {
+  if (kind == 8)
+    WriteStyledLogEntities(out, tables, sheet);
+  else
+    WriteSimpleLogEntities(out, kind, tables, sheet);
+}
+
+}  // namespace
+
+const char* const kNoGeologyDepthMessage = "地質深度がありません\n 変換元の柱状図で確認して下さい";
+
+double DeepestLogDepth() {
+  const LogTables& t = Tables();
+  double deepest = 0.0;
+  auto take = [&](const TextTable& table, int rows, int column, double sign = 1.0) {
+    for (int r = 1; r <= rows; ++r)
+      if (borlex::IsNumericText(table(r, column)) >= 1)
+        deepest = std::max(deepest, sign * plat::ParseNumber(table(r, column)));
+  };
+  take(t.A, borlex::kGeologyRows, 1);
+  take(t.C, borlex::kSptRows, 1);
+  take(t.W, borlex::kWaterLevelRows, 1, -1.0);  // a level below the ground is written negative
+  take(t.w, borlex::kWaterLevelRows, 1);
+  take(t.E, borlex::kSampleRows, 2);
+  take(t.G, borlex::kOtherTestRows, 2);
+  take(t.K, borlex::kObservationRows, 2);
+  take(t.O, borlex::kCoreLengthRows, 1);
+  take(t.o, borlex::kCoreLengthRows, 1);
+  take(t.P, borlex::kLugeonRows, 2);
+  return std::isfinite(deepest) ? deepest : 0.0;
+}
+
+bool StyledLogDepthKnown() {
+  return borlex::IsNumericText(Tables().Z[45]) >= 1 || DeepestLogDepth() > 0.0;
+}
+
+double CheckGeologyDepths(int kind) {
+  LogTables& t = Tables();
+  const ConversionSettings& s = Settings();
+  TextTable& h = t.SectionHeader;
+  h[1] = "0";
+  h[2] = "";
+  h[3] = t.Z[5];
+  h[4] = plat::Format("%.1f", s.reals[kWaterMarkLine]);
+  h[5] = "";
+  h[6] = t.Z[12];
+  h[7] = t.Z[13];
+  h[8] = t.Z[45];
+  h[14] = "8";
+  h[18] = "";
+  t.ActiveItemTable(0, 7) = plat::Format("%d", s.ints[kFlagPositionLine]);
+  t.ActiveItemTable(0, 8) = plat::Format("%d", s.ints[kFlagReversedLine]);
+  t.ActiveItemTable(0, 9) = plat::Format("%d", s.ints[62]);
+  t.ActiveItemTable(0, 10) = plat::Format("%d", s.ints[63]);
+  if (borlex::IsNumericText(h[8]) < 1 && kind == 8 && DeepestLogDepth() > 0.0) {
+    h[8] = plat::Format("%.2f", DeepestLogDepth());
+  } else if (borlex::IsNumericText(h[8]) < 1) {
+    ui::MessageBoxText(kNoGeologyDepthMessage);
+    h[8] = t.Z[46];
+  }
+  // trunc, not a cast to int: a depth of any size stays defined.
+  return std::trunc(plat::ParseNumber(h[8]) - 0.001) + 1;
+}
+
+std::string WriteLogDxfFile(plat::fs::FileWriter& out, int kind) { return WriteLogDxfFile(out, kind, WriteKindEntities); }
+
+std::string WriteLogDxfFile(plat::fs::FileWriter& out, int kind, const LogEntitiesWriter& entities) {
+  DravixState& st = ProgramState();
+  st.tables.SectionHeader[13] = plat::Format("%d", st.sourceFileKind);
+  const double depth = CheckGeologyDepths(kind);
+  SheetTransform sheet = SheetTransformOf(st.settings, st.source).WithTopLevel(depth);
+  if (kind == 8) sheet.unitX = sheet.unitY = 1.0;  // the styled log is drawn in sheet millimetres
+  // Transitional: drawers not yet handed the transform read the program's.
+  ConversionSettings& s = st.settings;
+  const double unitY = s.reals[kUnitYLine], unitX = s.reals[kUnitXLine];
+  if (kind == 8) s.reals[kUnitYLine] = s.reals[kUnitXLine] = 1.0;
+  TheSheetTransform() = sheet;
+  const double extentY = depth * 10 * sheet.unitY + 10;
+  const std::string shown = WriteDxfFile(out, st.paths.dataFolder, kMinSheetWidth, extentY,
+                                         [&] { entities(out, kind, st.tables, sheet); });
+  s.reals[kUnitYLine] = unitY;
+  s.reals[kUnitXLine] = unitX;
+  return shown;
+}
+
+std::string WriteSectionDxfFile(plat::fs::FileWriter& out, const std::string& sectionPath) {
+  return WriteSectionDxfFile(out, sectionPath, WriteSectionEntities);
+}
+
+std::string WriteSectionDxfFile(plat::fs::FileWriter& out, const std::string& sectionPath,
+                                const SectionEntitiesWriter& entities) {
+  DravixState& st = ProgramState();
+  const OpenedSource& src = st.source;
+  const SheetTransform base = SheetTransformOf(st.settings, src);
+  // The length and the level difference are metres: scaled onto the sheet
+  // as the drawing places its borings and levels.
+  const double extentX = std::max(base.At(src.sectionLength).ToSheetX(0), kMinSheetWidth);
+  const SheetTransform sheet = base.WithTopLevel(src.sectionTopLevel - src.sectionBottomLevel);
+  const double height = sheet.LevelToSheetY(0) + 50;
+  const double extentY = height > kMinSectionHeight ? height : kMinSectionHeight;
+  TheSheetTransform() = sheet;  // transitional, as above
+  return WriteDxfFile(out, st.paths.dataFolder, extentX, extentY,
+                      [&] { entities(out, sectionPath, st.tables, sheet); });
+}
+
+}  // namespace dravix
