@@ -6,7 +6,7 @@
 
 #include "bench/processes.h"
 #include "borlex/exchange_hub.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "borlex/program_state.h"
 #include "borlex/sections/work_files.h"
 #include "borlex/strings.h"

@@ -11,7 +11,7 @@
 #include "borlex/dxf_pattern_dialog.h"
 #include "borlex/exchange_hub.h"
 #include "borlex/help_dialogs.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "borlex/ref_data_dialog.h"
 #include "borlex/settings_dialogs.h"
 #include "borlex/strings.h"

@@ -18,7 +18,7 @@
 #include "common/element_reader.h"
 #include "common/log_readers.h"
 #include "borlex/import/section_writer.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "borlex/sections/work_files.h"
 #include "platform/fs.h"
 #include "platform/text.h"

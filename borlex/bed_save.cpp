@@ -7,7 +7,7 @@
 #include "borlex/header_page.h"
 #include "common/index_file.h"
 #include "common/strings.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/section_table.h"
 #include "borlex/sections/work_files.h"

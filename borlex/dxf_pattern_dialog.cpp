@@ -3,7 +3,7 @@
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
 #include "common/strings.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"

@@ -5,7 +5,7 @@
 #include "common/observation_notes.h"
 #include "common/record_tables.h"
 #include "common/strings.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "borlex/page_runner.h"
 #include "borlex/sections/section_table.h"
 #include "borlex/sections/work_files.h"

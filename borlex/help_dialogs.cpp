@@ -1,7 +1,7 @@
 #include "borlex/help_dialogs.h"
 
 #include "common/message_ids.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "platform/fs.h"
 #include "platform/shell.h"
 #include "platform/text.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "borlex/import/old_bed_reader.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "borlex/page_runner.h"
 #include "common/shared_state.h"
 

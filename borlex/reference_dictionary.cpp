@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/message_ids.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/combo_box.h"

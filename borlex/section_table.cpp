@@ -1,5 +1,6 @@
 #include "borlex/sections/section_table.h"
 
+#include "borlex/import/section_writer.h"
 #include "borlex/pages/casing_page.h"
 #include "borlex/pages/color_soil_class_page.h"
 #include "borlex/pages/core_tube_bit_page.h"

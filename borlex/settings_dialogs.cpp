@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "common/strings.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "platform/text.h"
 
 namespace borlex {

@@ -8,7 +8,7 @@
 #include "borlex/delivery/imported_log_fields.h"
 #include "borlex/import/field_test_readers.h"
 #include "borlex/import/import_dispatch.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "common/format_detect.h"
 #include "common/index_file.h"
 #include "common/message_ids.h"

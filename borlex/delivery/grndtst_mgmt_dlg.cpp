@@ -5,7 +5,7 @@
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/soil_test_xml.h"
 #include "borlex/delivery/test_info_dlg.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "borlex/program_state.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"

@@ -1,6 +1,6 @@
 #include "borlex/delivery/mgmt_file.h"
 
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "borlex/reference_dictionary.h"
 #include "common/element_reader.h"
 #include "common/index_file.h"

@@ -1,6 +1,6 @@
 #include "borlex/delivery/soil_test_code_lists.h"
 
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"

@@ -10,7 +10,7 @@
 #include "borlex/delivery/soil_chart_reader.h"
 #include "borlex/delivery/soil_test_xml.h"
 #include "borlex/import/import_dispatch.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "borlex/program_state.h"
 #include "common/format_detect.h"
 #include "common/index_file.h"

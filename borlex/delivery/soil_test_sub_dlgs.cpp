@@ -2,8 +2,8 @@
 
 #include "borlex/delivery/dialog_controls.h"
 #include "borlex/delivery/soil_test_code_lists.h"
-#include "borlex/form_enter.h"
-#include "borlex/options.h"
+#include "borlex/grid/form_enter.h"
+#include "borlex/settings/options.h"
 #include "platform/text.h"
 
 namespace borlex {

@@ -5,7 +5,7 @@
 #include "borlex/delivery/dialog_controls.h"
 #include "borlex/delivery/grndtst_xml.h"
 #include "borlex/delivery/mgmt_file.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "borlex/reference_dictionary.h"
 #include "common/element_reader.h"
 #include "common/list_helpers.h"

@@ -5,7 +5,7 @@
 #include "common/cursor_helpers.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
-#include "borlex/form_enter.h"
+#include "borlex/grid/form_enter.h"
 #include "borlex/grid/grid_page.h"
 #include "borlex/grid/grid_page_values.h"
 #include "platform/ui/cursor.h"

@@ -1,7 +1,7 @@
 #include "borlex/pages/color_soil_class_page.h"
 
 #include "common/message_ids.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "borlex/sections/record_formats.h"
 #include "platform/fs.h"
 #include "platform/ui/msgbox.h"

@@ -1,6 +1,6 @@
 #include "borlex/pages/density_consistency_page.h"
 
-#include "borlex/page_handlers.h"
+#include "borlex/grid/page_handlers.h"
 #include "borlex/sections/record_formats.h"
 
 namespace borlex {

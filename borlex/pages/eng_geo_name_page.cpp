@@ -5,7 +5,7 @@
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
 #include "common/strings.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/section_table.h"
 #include "platform/fs.h"

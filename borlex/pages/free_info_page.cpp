@@ -2,7 +2,7 @@
 
 #include "common/message_ids.h"
 #include "common/strings.h"
-#include "borlex/page_handlers.h"
+#include "borlex/grid/page_handlers.h"
 #include "borlex/sections/work_files.h"
 #include "platform/fs.h"
 #include "platform/text.h"

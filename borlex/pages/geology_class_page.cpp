@@ -4,8 +4,8 @@
 
 #include "common/message_ids.h"
 #include "common/strings.h"
-#include "borlex/options.h"
-#include "borlex/page_handlers.h"
+#include "borlex/settings/options.h"
+#include "borlex/grid/page_handlers.h"
 #include "borlex/pages/judge_table_9xx_dlg.h"
 #include "borlex/pages/judge_table_dlg.h"
 #include "borlex/pages/judge_table_section.h"

@@ -1,7 +1,7 @@
 #include "borlex/pages/gw_logging_page.h"
 
 #include "common/strings.h"
-#include "borlex/page_handlers.h"
+#include "borlex/grid/page_handlers.h"
 #include "borlex/pages/row_number.h"
 #include "borlex/sections/record_formats.h"
 #include "platform/text.h"

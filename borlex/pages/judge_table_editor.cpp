@@ -1,7 +1,7 @@
 #include "borlex/pages/judge_table_editor.h"
 
-#include "borlex/options.h"
-#include "borlex/page_handlers.h"
+#include "borlex/settings/options.h"
+#include "borlex/grid/page_handlers.h"
 #include "common/index_file.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"

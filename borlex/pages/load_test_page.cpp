@@ -1,7 +1,7 @@
 #include "borlex/pages/load_test_page.h"
 
 #include "common/strings.h"
-#include "borlex/page_handlers.h"
+#include "borlex/grid/page_handlers.h"
 #include "borlex/sections/record_formats.h"
 
 namespace borlex {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "common/strings.h"
-#include "borlex/page_handlers.h"
+#include "borlex/grid/page_handlers.h"
 #include "borlex/sections/record_formats.h"
 
 namespace borlex {

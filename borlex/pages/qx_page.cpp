@@ -4,8 +4,8 @@
 
 #include "common/element_reader.h"
 #include "common/message_ids.h"
-#include "borlex/options.h"
-#include "borlex/page_handlers.h"
+#include "borlex/settings/options.h"
+#include "borlex/grid/page_handlers.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/work_files.h"
 #include "platform/fs.h"

@@ -3,7 +3,7 @@
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
 #include "common/strings.h"
-#include "borlex/page_handlers.h"
+#include "borlex/grid/page_handlers.h"
 #include "borlex/pages/date_column.h"
 #include "borlex/sections/record_formats.h"
 #include "platform/text.h"

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "borlex/import/section_writer.h"
+#include "borlex/sections/import_writer.h"
 #include "borlex/sections/record_format.h"
 
 namespace borlex {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "tests/common/test_folder.h"
 #include "borlex/program_state.h"
 #include "borlex/strings.h"

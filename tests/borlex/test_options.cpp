@@ -1,7 +1,7 @@
 #include <map>
 
-#include "borlex/form_enter.h"
-#include "borlex/options.h"
+#include "borlex/grid/form_enter.h"
+#include "borlex/settings/options.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 

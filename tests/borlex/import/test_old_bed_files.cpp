@@ -13,7 +13,7 @@
 #include "borlex/header_page.h"
 #include "borlex/import/old_bed_reader.h"
 #include "borlex/import/section_writer.h"
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "import_support.h"
 #include "tests/borlex/borlex_fixture.h"
 

@@ -1,6 +1,6 @@
-#include "borlex/form_enter.h"
+#include "borlex/grid/form_enter.h"
 
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 #include "common/enter_key.h"
 
 namespace borlex {

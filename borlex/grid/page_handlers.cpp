@@ -1,4 +1,4 @@
-#include "borlex/page_handlers.h"
+#include "borlex/grid/page_handlers.h"
 
 namespace borlex {
 

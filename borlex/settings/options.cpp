@@ -1,4 +1,4 @@
-#include "borlex/options.h"
+#include "borlex/settings/options.h"
 
 #include <cstdlib>
 
