@@ -7,7 +7,7 @@
 #include "dravix/dialogs/option_dialogs.h"
 #include "dravix/pattern_map.h"
 #include "dravix/program_state.h"
-#include "dravix/style_dialogs.h"
+#include "dravix/dialogs/style_dialogs.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"
 

@@ -1,4 +1,4 @@
-#include "dravix/style_dialogs.h"
+#include "dravix/dialogs/style_dialogs.h"
 
 #include "dravix/program_state.h"
 #include "platform/text.h"
