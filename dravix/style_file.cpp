@@ -4,6 +4,7 @@
 
 #include "common/message_ids.h"
 #include "common/strings.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "dravix/readers/source_kind.h"
 #include "platform/fs.h"
@@ -78,7 +79,7 @@ void LoadLogStyleFile(int number) {
       std::string field;
       borlex::GetCsvField(field, line, 1);
       if (borlex::IsNumericText(field) < 1) continue;
-      style(item, 1) = plat::Format("%-24s", field.c_str());
+      style(item, kStyleCodeColumn) = plat::Format("%-24s", field.c_str());
       for (int f = 2; f <= kStyleItemFields; ++f) {
         borlex::GetCsvField(field, line, f);
         style(item, f) = field;
@@ -86,8 +87,8 @@ void LoadLogStyleFile(int number) {
       ++item;
     } else if (section == 'z') {
       ++titleLines;
-      if (titleLines == 1) style(0, 1) = line;
-      if (titleLines == 2) style(0, 2) = path;
+      if (titleLines == 1) style(0, kStyleTitleColumn) = line;
+      if (titleLines == 2) style(0, kStylePathColumn) = path;
     }
   }
 }
