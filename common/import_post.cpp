@@ -217,7 +217,9 @@ void CopyWaterLevelRows(RecordTables& t) {
 void FormatWaterLevelDepths(RecordTables& t) {
   const int rows = PresentRows(t.W, t.W.RowLimit());
   for (int r = 1; r <= rows; ++r) {
-    t.W(r, kWaterLevelColumn) = Numeric(t.W(r, kWaterRemarkColumn)) ? plat::Format("%.2f", 0.0 - plat::ParseNumber(t.W(r, kWaterRemarkColumn))) : " ";
+    t.W(r, kWaterLevelColumn) = Numeric(t.W(r, kWaterRemarkColumn))
+                                    ? plat::Format("%.2f", 0.0 - plat::ParseNumber(t.W(r, kWaterRemarkColumn)))
+                                    : " ";
     t.W(r, kWaterRemarkColumn) = t.W(r, 5);
     t.W(r, kWaterFlagsColumn) = "7";
   }

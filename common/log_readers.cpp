@@ -110,7 +110,8 @@ void StoreGeologyLine(LogReaderState& s, RecordTables& t, const std::string& lin
   if (!t.A(row, kGeologyNameColumn).empty()) {
     if (patternUpdate == 0) {
       const ComposedGeologyName g = ComposeGeologyName(t.A(row, kGeologyNameColumn), t.A(row, kGeologyCodeColumn));
-      if (IsNumericText(t.A(row, kGeologyCodeColumn)) < 1) t.A(row, kGeologyCodeColumn) = plat::Format("%ld.%d", g.major, g.minor);
+      if (IsNumericText(t.A(row, kGeologyCodeColumn)) < 1)
+        t.A(row, kGeologyCodeColumn) = plat::Format("%ld.%d", g.major, g.minor);
       if (t.A(row, kGeologySymbolColumn).empty()) t.A(row, kGeologySymbolColumn) = g.name;
     } else {
       const ComposedGeologyName g = ComposeGeologyName(t.A(row, kGeologyNameColumn), "");
@@ -119,7 +120,8 @@ void StoreGeologyLine(LogReaderState& s, RecordTables& t, const std::string& lin
     }
   }
   if (patternUpdate != 0 && !t.A(row, kGeologySecondNameColumn).empty())
-    t.A(row, kGeologySecondCodeColumn) = plat::Format("%ld", ComposeGeologyName(t.A(row, kGeologySecondNameColumn), "").major);
+    t.A(row, kGeologySecondCodeColumn) =
+        plat::Format("%ld", ComposeGeologyName(t.A(row, kGeologySecondNameColumn), "").major);
 }
 
 // Row 0 takes the record's head line, rows 1..20 its items.
@@ -240,11 +242,13 @@ void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t)
         for (int c = 1; c <= 3; ++c) t.n(row, c) = t.N(row, c);
       break;
     case 'O':
-      if (const int row = StorePlain(s, t.O, kCoreLengthRows, 4, line); row != 0 && IsNumericText(t.O(row, kCoreValueColumn)) < 1)
+      if (const int row = StorePlain(s, t.O, kCoreLengthRows, 4, line);
+          row != 0 && IsNumericText(t.O(row, kCoreValueColumn)) < 1)
         t.O(row, kCoreValueColumn) = "2";
       break;
     case 'o':
-      if (const int row = StorePlain(s, t.o, kCoreLengthRows, 4, line); row != 0 && IsNumericText(t.o(row, kCoreFlagsColumn)) < 1)
+      if (const int row = StorePlain(s, t.o, kCoreLengthRows, 4, line);
+          row != 0 && IsNumericText(t.o(row, kCoreFlagsColumn)) < 1)
         t.o(row, kCoreFlagsColumn) = "1";
       break;
     case 'Q':

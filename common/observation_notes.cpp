@@ -16,7 +16,8 @@ std::string TruncateLongObservations(RecordTables& tables, int limit, BangMark b
     }
   }
   if (!lastCut) return {};
-  return plat::Format("許容長さ=約%d字を越えた観察記事がありました.（ %sm～）", limit, k(lastCut, kNoteTopColumn).c_str());
+  return plat::Format("許容長さ=約%d字を越えた観察記事がありました.（ %sm～）", limit,
+                      k(lastCut, kNoteTopColumn).c_str());
 }
 
 }  // namespace borlex

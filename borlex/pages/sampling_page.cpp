@@ -134,7 +134,8 @@ int ReadSptEndDepths(const std::string& path) {
     const std::string start = value(v, startField), total = value(v, totalField);
     c(count, kSptDepthColumn) = start;
     if (IsNumericText(total) > 0)
-      c(count, kSptBlowsColumn) = plat::Format("%.2f", plat::ParseNumber(start) + plat::ParseNumber(total) * kPenetrationToMetres);
+      c(count, kSptBlowsColumn) =
+          plat::Format("%.2f", plat::ParseNumber(start) + plat::ParseNumber(total) * kPenetrationToMetres);
   }
   return count;
 }

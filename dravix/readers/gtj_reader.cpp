@@ -169,7 +169,8 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
       if (r > borlex::kSptRows) break;
       t.C(r, kSptDepthColumn) = BlankField(v, 1);
       for (int i = 0; i < 3; ++i) t.C(r, 3 + i) = BlowCount(v, 6 + i, 3 + i);
-      t.C(r, kSptBlowsColumn) = FormatNValueText(t.C(r, kSptFirstTenColumn), t.C(r, kSptSecondTenColumn), t.C(r, kSptThirdTenColumn));
+      t.C(r, kSptBlowsColumn) =
+          FormatNValueText(t.C(r, kSptFirstTenColumn), t.C(r, kSptSecondTenColumn), t.C(r, kSptThirdTenColumn));
       break;
     case 'M':
       if (r > borlex::kLugeonRows) break;

@@ -55,7 +55,8 @@ ClassRange FindClassRange(const LogTables& t, double top, double bottom, int fir
   ClassRange range;
   for (int r = std::max(first, 1); r <= last && r <= borlex::kSptRows; ++r) {
     if (!StartsNumeric(t.C(r, kSptDepthColumn)) || !StartsNumeric(t.C(r, kSptBlowsColumn))) continue;
-    const double middle = plat::ParseNumber(t.C(r, kSptDepthColumn)) + borlex::ParsePenetration(t.C(r, kSptBlowsColumn), 30) / 100.0 / 2.0;
+    const double middle = plat::ParseNumber(t.C(r, kSptDepthColumn)) +
+                          borlex::ParsePenetration(t.C(r, kSptBlowsColumn), 30) / 100.0 / 2.0;
     if (middle < top) continue;
     if (middle > bottom) break;
     const int cls = ClassOf(borlex::ConvertToNValue(t.C(r, kSptBlowsColumn), 30), thresholds, count, strict);
@@ -83,16 +84,21 @@ void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
   for (int cell : {51, 54})
     Line(out, plat::Format("%d %d %.2f", StelvoInt(z[cell]), StelvoInt(z[cell + 1]), StelvoReal(z[cell + 2])));
   Line(out, StelvoText(z[kTitleClientName]));
-  out += plat::Format("%s %d %d %d ", ConvertEraYear(z[kTitleStartDate]).c_str(), StelvoInt(z[kTitleStartDate]), StelvoInt(z[kTitleStartDate + 1]), StelvoInt(z[kTitleStartDate + 2]));
-  Line(out, plat::Format("%d %d %d", StelvoInt(z[kTitleEndDate]), StelvoInt(z[kTitleEndDate + 1]), StelvoInt(z[kTitleEndDate + 2])));
+  out += plat::Format("%s %d %d %d ", ConvertEraYear(z[kTitleStartDate]).c_str(), StelvoInt(z[kTitleStartDate]),
+                      StelvoInt(z[kTitleStartDate + 1]), StelvoInt(z[kTitleStartDate + 2]));
+  Line(out, plat::Format("%d %d %d", StelvoInt(z[kTitleEndDate]), StelvoInt(z[kTitleEndDate + 1]),
+                         StelvoInt(z[kTitleEndDate + 2])));
   Line(out, StelvoText(z[kTitleCompanyName]));
   Line(out, StelvoText(z[kTitleCompanyPhone]));
-  Line(out, StelvoText(z[kTitleChiefEngineer]) + " " + StelvoText(z[17]) + " " + StelvoText(z[18]) + " " + StelvoText(z[19]));
-  Line(out, plat::Format("%s%1.2f %d %d %d", z[kTitleElevationCaption].c_str(), StelvoReal(z[kTitleCollarElevation]), StelvoInt(z[kTitleHoleAngle]), StelvoInt(z[kTitleHoleAzimuth]),
-                         StelvoInt(z[kTitleGroundSlope])));
+  Line(out, StelvoText(z[kTitleChiefEngineer]) + " " + StelvoText(z[17]) + " " + StelvoText(z[18]) + " " +
+                StelvoText(z[19]));
+  Line(out,
+       plat::Format("%s%1.2f %d %d %d", z[kTitleElevationCaption].c_str(), StelvoReal(z[kTitleCollarElevation]),
+                    StelvoInt(z[kTitleHoleAngle]), StelvoInt(z[kTitleHoleAzimuth]), StelvoInt(z[kTitleGroundSlope])));
   for (int cell = 20; cell <= 23; ++cell) Line(out, StelvoText(z[cell]));
   if (StartsNumeric(t.W(1, kWaterLevelColumn))) {
-    Line(out, plat::Format("%.2f ", plat::ParseNumber(t.W(1, kWaterLevelColumn))) + StelvoText(Before(t.W(1, kWaterDateColumn), "/")) + " " +
+    Line(out, plat::Format("%.2f ", plat::ParseNumber(t.W(1, kWaterLevelColumn))) +
+                  StelvoText(Before(t.W(1, kWaterDateColumn), "/")) + " " +
                   StelvoText(After(t.W(1, kWaterDateColumn), "/")));
   } else {
     Line(out, "9999.00 -1 -1");
@@ -125,8 +131,8 @@ void WriteGeology(std::string& out, const LogTables& t, int rows, int sptRows, i
       density = ClassField(FindClassRange(t, top, bottom, 1, sptRows, kDensity, 5, false), kDensityWords);
     if (sub == 2 || sub == 3)
       consistency = ClassField(FindClassRange(t, top, bottom, 1, sptRows, kConsistency, 6, true), kConsistencyWords);
-    Line(out, plat::Format("%1.2f ", bottom) + LayerName(t, r, rows) + " " + StelvoText(t.A(r, kGeologyColourColumn)) + " " + density +
-                  " " + consistency);
+    Line(out, plat::Format("%1.2f ", bottom) + LayerName(t, r, rows) + " " + StelvoText(t.A(r, kGeologyColourColumn)) +
+                  " " + density + " " + consistency);
     // The notes of the layer: those starting above its bottom (the last
     // layer takes the rest); one at the layer's top is written without depth.
     for (; note <= noteRows; ++note) {
@@ -157,8 +163,8 @@ void WriteSpt(std::string& out, const LogTables& t, int rows) {
     }
     const double start = StelvoReal(t.C(r, kSptDepthColumn));
     const double end = start + borlex::ParsePenetration(t.C(r, kSptBlowsColumn), 30) / 100.0;
-    Line(out, plat::Format("%1.2f %1.2f", start, end) + BlowPair(t.C(r, kSptFirstTenColumn)) + BlowPair(t.C(r, kSptSecondTenColumn)) +
-                  BlowPair(t.C(r, kSptThirdTenColumn)));
+    Line(out, plat::Format("%1.2f %1.2f", start, end) + BlowPair(t.C(r, kSptFirstTenColumn)) +
+                  BlowPair(t.C(r, kSptSecondTenColumn)) + BlowPair(t.C(r, kSptThirdTenColumn)));
   }
   Line(out, "-1");
 }
@@ -215,14 +221,17 @@ std::string ComposeStelvoFile(const LogTables& t) {
   WriteGeology(out, t, geologyRows, sptRows, noteRows);
   WriteSpt(out, t, sptRows);
   for (int r = 1; r <= sampleRows; ++r)
-    Line(out, plat::Format("%1.2f %1.2f ", StelvoReal(t.E(r, kSampleTopColumn)), StelvoReal(t.E(r, kSampleBottomColumn))) + StelvoText(t.E(r, kSampleNumberColumn)) +
-                  " " + StelvoText(t.E(r, kSampleMethodColumn)));
+    Line(out,
+         plat::Format("%1.2f %1.2f ", StelvoReal(t.E(r, kSampleTopColumn)), StelvoReal(t.E(r, kSampleBottomColumn))) +
+             StelvoText(t.E(r, kSampleNumberColumn)) + " " + StelvoText(t.E(r, kSampleMethodColumn)));
   Line(out, "-1");
   for (int r = 1; r <= kMaxAges && StartsNumeric(t.N(r, kAgeTopColumn)); ++r)
-    Line(out, plat::Format("%1.2f %1.2f %s", StelvoReal(t.N(r, kAgeTopColumn)), StelvoReal(t.N(r, kAgeBottomColumn)), StelvoText(t.N(r, kAgeNameColumn)).c_str()));
+    Line(out, plat::Format("%1.2f %1.2f %s", StelvoReal(t.N(r, kAgeTopColumn)), StelvoReal(t.N(r, kAgeBottomColumn)),
+                           StelvoText(t.N(r, kAgeNameColumn)).c_str()));
   Line(out, "-1");
   for (int r = 1; r <= kMaxDrilling && StartsNumeric(t.J(r, kDrillingDepthColumn)); ++r)
-    Line(out, plat::Format("%1.2f %d %d", StelvoReal(t.J(r, kDrillingDepthColumn)), StelvoInt(Before(t.J(r, kDrillingDateColumn), "/")),
+    Line(out, plat::Format("%1.2f %d %d", StelvoReal(t.J(r, kDrillingDepthColumn)),
+                           StelvoInt(Before(t.J(r, kDrillingDateColumn), "/")),
                            StelvoInt(After(t.J(r, kDrillingDateColumn), "/"))));
   Line(out, "-1");
   Line(out, "1100 b_no " + StelvoText(t.Z[kTitleSiteCode]));
@@ -232,14 +241,16 @@ std::string ComposeStelvoFile(const LogTables& t) {
   Line(out, "1100 mod " + StelvoText(st.stelvoExport[7]));
   for (int r = 1; r <= kMaxWaterLevels && StartsNumeric(t.W(r, kWaterLevelColumn)); ++r) {
     if (plat::ParseInt(t.W(r, kWaterFlagsColumn)) % 2 != 0)
-      Line(out, plat::Format("1200 %.2f %d %d", -plat::ParseNumber(t.W(r, kWaterLevelColumn)), StelvoInt(Before(t.W(r, kWaterDateColumn), "/")),
+      Line(out, plat::Format("1200 %.2f %d %d", -plat::ParseNumber(t.W(r, kWaterLevelColumn)),
+                             StelvoInt(Before(t.W(r, kWaterDateColumn), "/")),
                              StelvoInt(After(t.W(r, kWaterDateColumn), "/"))));
     else
       Line(out, "1200 9999.0 -1 -1");
   }
   for (int r = 1; r <= kMaxTests && StartsNumeric(t.G(r, kInSituTopColumn)); ++r)
-    Line(out, plat::Format("1300 %1.2f %1.2f %s %s", StelvoReal(t.G(r, kInSituTopColumn)), 9999.0, StelvoText(t.G(r, kInSituBottomColumn)).c_str(),
-                           StelvoText(t.G(r, kInSituNameColumn)).c_str()));
+    Line(out,
+         plat::Format("1300 %1.2f %1.2f %s %s", StelvoReal(t.G(r, kInSituTopColumn)), 9999.0,
+                      StelvoText(t.G(r, kInSituBottomColumn)).c_str(), StelvoText(t.G(r, kInSituNameColumn)).c_str()));
   for (int r = 1; r <= sampleRows; ++r) Line(out, "1400 " + StelvoText(t.E(r, kSampleTestColumn)));
   Line(out, "-1");
   return out;

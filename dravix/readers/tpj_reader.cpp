@@ -125,7 +125,8 @@ void StoreLayerNoteLine(TpjReaderState& s, LogTables& t, const std::string& line
       return;
     }
     s.layerNote = ++s.note;
-    t.K(s.note, kNoteTopColumn) = s.layer > 1 ? plat::Format("%.2f", plat::ParseNumber(t.A(s.layer - 1, kGeologyDepthColumn))) : "0.00";
+    t.K(s.note, kNoteTopColumn) =
+        s.layer > 1 ? plat::Format("%.2f", plat::ParseNumber(t.A(s.layer - 1, kGeologyDepthColumn))) : "0.00";
   }
   if (s.layerNote > 0) t.K(s.layerNote, kNoteTextColumn) += ConvertBlankFieldText(line) + kCrLf;
 }
@@ -274,10 +275,13 @@ void StoreGeologyLayer(LogTables& t, int row, const std::string& depth, const st
     t.A(row, kGeologyCodeColumn) = plat::Format("%ld.%d", g.major, g.minor);
     flags += 103;
   }
-  if (!second.empty()) t.A(row, kGeologySecondCodeColumn) = plat::Format("%ld", borlex::ComposeGeologyName(second, "").major);
+  if (!second.empty())
+    t.A(row, kGeologySecondCodeColumn) = plat::Format("%ld", borlex::ComposeGeologyName(second, "").major);
   if (plat::FindText(second, "互層") != std::string::npos) flags += 256;
   t.A(row, kGeologyFlagsColumn) = plat::Format("%d", flags);
-  if (row > 1 && t.A(row - 1, kGeologyNameColumn) == first && !second.empty() && !t.A(row - 1, kGeologySecondNameColumn).empty()) t.A(row - 1, kGeologyFlagsColumn) = "16";
+  if (row > 1 && t.A(row - 1, kGeologyNameColumn) == first && !second.empty() &&
+      !t.A(row - 1, kGeologySecondNameColumn).empty())
+    t.A(row - 1, kGeologyFlagsColumn) = "16";
 }
 
 TpjReaderState& TpjReader() {
@@ -300,7 +304,8 @@ void ParseTpjLine(const std::string& line, TpjReaderState& s, LogTables& t) {
       if (NextRow(s, line, 'E', kMaxSpt)) {
         t.C(s.row, kSptDepthColumn) = Field(line, 1);
         for (int i = 0; i < 3; ++i) t.C(s.row, 3 + i) = BlowCount(Field(line, 3 + 2 * i), Field(line, 4 + 2 * i));
-        t.C(s.row, kSptBlowsColumn) = FormatNValueText(t.C(s.row, kSptFirstTenColumn), t.C(s.row, kSptSecondTenColumn), t.C(s.row, kSptThirdTenColumn));
+        t.C(s.row, kSptBlowsColumn) = FormatNValueText(t.C(s.row, kSptFirstTenColumn), t.C(s.row, kSptSecondTenColumn),
+                                                       t.C(s.row, kSptThirdTenColumn));
       }
       break;
     case 'E':
