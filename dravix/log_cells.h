@@ -20,6 +20,7 @@ constexpr int kHeaderElevation = 7;         // the ground elevation (m)
 constexpr int kHeaderDepth = 8;             // the total depth (m)
 constexpr int kHeaderSourceKind = 13;       // the source kind code of the log drawn
 constexpr int kHeaderWaterPlacement = 14;   // the water-level placement code
+constexpr int kHeaderWaterDate = 15;        // the date of the water level, month "/" day
 constexpr int kHeaderGroupMode = 17;        // the geology group mode (title cell 49 of a single log)
 constexpr int kHeaderWaterPercent = 18;     // the water-level point, in percent of a graph column
 
