@@ -8,6 +8,7 @@
 
 #include "common/hole_codes.h"
 #include "common/strings.h"
+#include "common/table_cells.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -106,14 +107,14 @@ int MergeClassificationIntoGeologyRows(RecordTables& t) {
   const int rows = PresentRows(t.S, kClassificationRows);
   for (int k = 1; k <= rows; ++k) {
     if (t.S(k, 2).empty()) continue;
-    if (const int j = RowOfDepth(t.A, n, t.S(k, 1)); j != 0) {
-      t.A(j, 4) = t.S(k, 2);
-      SetBit(t.A(j, 7), 32);
+    if (const int j = RowOfDepth(t.A, n, t.S(k, kClassDepthColumn)); j != 0) {
+      t.A(j, kGeologyColourColumn) = t.S(k, 2);
+      SetBit(t.A(j, kGeologyFlagsColumn), 32);
     } else if (n + 1 <= kGeologyRows) {
       ++n;
-      t.A(n, 1) = t.S(k, 1);
-      t.A(n, 4) = t.S(k, 2);
-      t.A(n, 7).clear();
+      t.A(n, kGeologyDepthColumn) = t.S(k, kClassDepthColumn);
+      t.A(n, kGeologyColourColumn) = t.S(k, 2);
+      t.A(n, kGeologyFlagsColumn).clear();
     }
   }
   return n;
@@ -124,12 +125,12 @@ void MergeHoleRowsIntoDrillingRows(RecordTables& t) {
   const int rows = PresentRows(t.H, kHoleRows);
   for (int r = 1; r <= rows; ++r) {
     if (t.H(r, 5).empty()) continue;
-    if (const int j = RowOfDepth(t.J, n, t.H(r, 1)); j != 0) {
-      t.J(j, 9) = t.H(r, 5);
+    if (const int j = RowOfDepth(t.J, n, t.H(r, kHoleDepthColumn)); j != 0) {
+      t.J(j, kDrillingWaterKindColumn) = t.H(r, 5);
     } else if (n + 1 <= kDrillingRows) {
       ++n;
-      t.J(n, 1) = t.H(r, 1);
-      t.J(n, 9) = t.H(r, 5);
+      t.J(n, kDrillingDepthColumn) = t.H(r, kHoleDepthColumn);
+      t.J(n, kDrillingWaterKindColumn) = t.H(r, 5);
     }
   }
 }
@@ -137,20 +138,20 @@ void MergeHoleRowsIntoDrillingRows(RecordTables& t) {
 void ShiftSampleColumns(RecordTables& t) {
   const int rows = PresentRows(t.E, kSampleRows);
   for (int r = 1; r <= rows; ++r) {
-    t.E(r, 6) = FormatInt(static_cast<long long>(plat::ParseInt(t.E(r, 5))) + 6);
-    t.E(r, 5) = std::move(t.E(r, 4));
-    t.E(r, 4).clear();
+    t.E(r, kSampleFlagsColumn) = FormatInt(static_cast<long long>(plat::ParseInt(t.E(r, kSampleTestColumn))) + 6);
+    t.E(r, kSampleTestColumn) = std::move(t.E(r, kSampleMethodColumn));
+    t.E(r, kSampleMethodColumn).clear();
   }
 }
 
 void MoveOtherTestColumns(RecordTables& t) {
   const int rows = PresentRows(t.G, kOtherTestRows);
   for (int r = 1; r <= rows; ++r) {
-    t.G(r, 8) = "85";
-    t.G(r, 7) = t.G(r, 5);
-    t.G(r, 6) = t.G(r, 4);
+    t.G(r, kInSituFlagsColumn) = "85";
+    t.G(r, kInSituAlignColumn) = t.G(r, 5);
+    t.G(r, kInSituTextColumn) = t.G(r, kInSituResultColumn);
     t.G(r, 5).clear();
-    t.G(r, 4).clear();
+    t.G(r, kInSituResultColumn).clear();
   }
 }
 
@@ -159,11 +160,11 @@ void RotateOtherTestColumns(RecordTables& t) {
   for (int r = 1; r <= rows; ++r) {
     std::string old[9];
     for (int c = 1; c <= 8; ++c) old[c] = t.G(r, c);
-    t.G(r, 8) = "85";
-    t.G(r, 4) = old[2];
-    t.G(r, 2) = old[7];
-    t.G(r, 7) = old[6];
-    t.G(r, 6) = old[5];
+    t.G(r, kInSituFlagsColumn) = "85";
+    t.G(r, kInSituResultColumn) = old[2];
+    t.G(r, kInSituBottomColumn) = old[7];
+    t.G(r, kInSituAlignColumn) = old[6];
+    t.G(r, kInSituTextColumn) = old[5];
     t.G(r, 5) = old[8];
   }
 }
@@ -171,21 +172,21 @@ void RotateOtherTestColumns(RecordTables& t) {
 void ConvertHoleCodesAndShiftTwo(RecordTables& t) {
   const int rows = PresentRows(t.H, kHoleRows);
   for (int r = 1; r <= rows; ++r) {
-    t.H(r, 3) = ConvertToBCode(t.H(r, 3));
+    t.H(r, kHoleProtectionColumn) = ConvertToBCode(t.H(r, kHoleProtectionColumn));
     t.H(r, 5) = ConvertToWCode(t.H(r, 5));
-    t.H(r, 7) = t.H(r, 6);
-    t.H(r, 6) = t.H(r, 4);
-    t.H(r, 4).clear();
+    t.H(r, 7) = t.H(r, kHoleCoreTubeColumn);
+    t.H(r, kHoleCoreTubeColumn) = t.H(r, kHoleProtectionWhyColumn);
+    t.H(r, kHoleProtectionWhyColumn).clear();
   }
 }
 
 void ConvertHoleCodesAndShiftOne(RecordTables& t) {
   const int rows = PresentRows(t.H, kHoleRows);
   for (int r = 1; r <= rows; ++r) {
-    t.H(r, 3) = ConvertToBCode(t.H(r, 3));
+    t.H(r, kHoleProtectionColumn) = ConvertToBCode(t.H(r, kHoleProtectionColumn));
     t.H(r, 5) = ConvertToWCode(t.H(r, 5));
-    t.H(r, 7) = t.H(r, 6);
-    t.H(r, 6).clear();
+    t.H(r, 7) = t.H(r, kHoleCoreTubeColumn);
+    t.H(r, kHoleCoreTubeColumn).clear();
   }
 }
 
@@ -193,17 +194,17 @@ void ShiftDrillingColumns(RecordTables& t) {
   const int rows = PresentRows(t.J, kDrillingRows);
   for (int r = 1; r <= rows; ++r) {
     for (int c = 3; c <= 8; ++c) t.J(r, c) = t.J(r, c + 2);
-    t.J(r, 9).clear();
+    t.J(r, kDrillingWaterKindColumn).clear();
     t.J(r, 10) = t.J(r, 11);
   }
 }
 
 void CopyHoleColumnsToDrillingRows(RecordTables& t) {
-  for (int r = 1; r <= kHoleRows && !t.H(r, 1).empty(); ++r) {
-    t.J(r, 1) = t.H(r, 1);
-    t.J(r, 2) = t.H(r, 2);
+  for (int r = 1; r <= kHoleRows && !t.H(r, kHoleDepthColumn).empty(); ++r) {
+    t.J(r, kDrillingDepthColumn) = t.H(r, kHoleDepthColumn);
+    t.J(r, kDrillingDateColumn) = t.H(r, kHoleDiameterColumn);
     t.J(r, 10) = "1";
-    t.H(r, 2).clear();
+    t.H(r, kHoleDiameterColumn).clear();
   }
 }
 
@@ -216,9 +217,11 @@ void CopyWaterLevelRows(RecordTables& t) {
 void FormatWaterLevelDepths(RecordTables& t) {
   const int rows = PresentRows(t.W, t.W.RowLimit());
   for (int r = 1; r <= rows; ++r) {
-    t.W(r, 1) = Numeric(t.W(r, 3)) ? plat::Format("%.2f", 0.0 - plat::ParseNumber(t.W(r, 3))) : " ";
-    t.W(r, 3) = t.W(r, 5);
-    t.W(r, 4) = "7";
+    t.W(r, kWaterLevelColumn) = Numeric(t.W(r, kWaterRemarkColumn))
+                                    ? plat::Format("%.2f", 0.0 - plat::ParseNumber(t.W(r, kWaterRemarkColumn)))
+                                    : " ";
+    t.W(r, kWaterRemarkColumn) = t.W(r, 5);
+    t.W(r, kWaterFlagsColumn) = "7";
   }
 }
 
@@ -242,7 +245,7 @@ void ConvertRomanNumerals(RecordTables& t) {
 
 void BuildHoleRowPresenceFlags(RecordTables& t, int limit) {
   if (limit >= 1 && limit <= kHoleRows) return;
-  for (int r = 1; r <= kHoleRows && !t.H(r, 1).empty(); ++r) {
+  for (int r = 1; r <= kHoleRows && !t.H(r, kHoleDepthColumn).empty(); ++r) {
     int bits = 0;
     for (int c = 2; c <= 6; ++c)
       if (!t.H(r, c).empty()) bits |= 1 << (c - 1);
@@ -252,7 +255,7 @@ void BuildHoleRowPresenceFlags(RecordTables& t, int limit) {
 
 void BuildDrillingRowPresenceFlags(RecordTables& t, int limit) {
   if (limit >= 1 && limit <= kDrillingRows) return;
-  for (int r = 1; r <= kDrillingRows && !t.J(r, 1).empty(); ++r) {
+  for (int r = 1; r <= kDrillingRows && !t.J(r, kDrillingDepthColumn).empty(); ++r) {
     int bits = 0;
     for (int c = 2; c <= 9; ++c)
       if (!t.J(r, c).empty()) bits |= 1 << (c - 2);
@@ -261,22 +264,22 @@ void BuildDrillingRowPresenceFlags(RecordTables& t, int limit) {
 }
 
 void MarkFirstAndLastCoreLengthRows(RecordTables& t) {
-  const auto qualifies = [&](int r) { return Numeric(t.o(r, 1)) && Numeric(t.o(r, 3)); };
+  const auto qualifies = [&](int r) { return Numeric(t.o(r, kCoreDepthColumn)) && Numeric(t.o(r, kCoreValueColumn)); };
   int first = 0, last = 0;
   for (int r = 1; r <= kCoreLengthRows && first == 0; ++r)
     if (qualifies(r)) first = r;
   for (int r = kCoreLengthRows; r >= 1 && last == 0; --r)
     if (qualifies(r)) last = r;
-  if (first != 0) SetBit(t.o(first, 4), 8);
-  if (last != 0) SetBit(t.o(last, 4), 16);
+  if (first != 0) SetBit(t.o(first, kCoreFlagsColumn), 8);
+  if (last != 0) SetBit(t.o(last, kCoreFlagsColumn), 16);
 }
 
 void FillObservationStartDepths(RecordTables& t) {
   const int rows = std::max(PresentRows(t.K, kObservationRows, 2), PresentRows(t.K, kObservationRows, 1));
   std::string carried = "0.0";
   for (int r = 1; r <= rows; ++r) {
-    if (!Numeric(t.K(r, 1))) t.K(r, 1) = carried;
-    if (Numeric(t.K(r, 2))) carried = t.K(r, 2);
+    if (!Numeric(t.K(r, kNoteTopColumn))) t.K(r, kNoteTopColumn) = carried;
+    if (Numeric(t.K(r, kNoteBottomColumn))) carried = t.K(r, kNoteBottomColumn);
   }
 }
 
@@ -297,20 +300,20 @@ void ConvertClassCodes(RecordTables& t) {
 void ComposeAlternationNames(RecordTables& t) {
   const int rows = PresentRows(t.A, kGeologyRows);
   for (int r = 1; r <= rows; ++r) {
-    if (t.A(r, 3).empty()) t.A(r, 11).clear();
-    t.A(r, 10) = t.A(r, 11);
-    const std::string name = t.A(r, 2);
+    if (t.A(r, kGeologySecondNameColumn).empty()) t.A(r, kGeologyJoinAfterColumn).clear();
+    t.A(r, kGeologyJoinBeforeColumn) = t.A(r, kGeologyJoinAfterColumn);
+    const std::string name = t.A(r, kGeologyNameColumn);
     if (name.empty()) continue;
-    const std::string mark = t.A(r, 10);
+    const std::string mark = t.A(r, kGeologyJoinBeforeColumn);
     const std::size_t alt = plat::FindText(name, "互層");
     if (alt == std::string::npos) {
-      if (t.A(r, 3).empty()) continue;
+      if (t.A(r, kGeologySecondNameColumn).empty()) continue;
       if (mark == "(" || mark == "（") {
-        t.A(r, 11) = mark == "(" ? ")" : "）";
-        if (plat::ParseInt(t.A(r, 9)) < 1) t.A(r, 9) = "50";
+        t.A(r, kGeologyJoinAfterColumn) = mark == "(" ? ")" : "）";
+        if (plat::ParseInt(t.A(r, kGeologyShareColumn)) < 1) t.A(r, kGeologyShareColumn) = "50";
       } else {
-        if (plat::ParseInt(t.A(r, 9)) < 1) t.A(r, 9) = "52";
-        t.A(r, 11).clear();
+        if (plat::ParseInt(t.A(r, kGeologyShareColumn)) < 1) t.A(r, kGeologyShareColumn) = "52";
+        t.A(r, kGeologyJoinAfterColumn).clear();
       }
       continue;
     }
@@ -320,18 +323,18 @@ void ComposeAlternationNames(RecordTables& t) {
       std::string before, after;
       if (StrAfter(after, head, sep) == 0) continue;
       StrBeforeOrAll(before, head, sep);
-      t.A(r, 2) = before;
-      t.A(r, 3) = after;
-      t.A(r, 10) = sep;
-      t.A(r, 11) = "互層";
-      if (plat::ParseInt(t.A(r, 9)) < 1) t.A(r, 9) = "49";
-      SetBit(t.A(r, 7), 256);
+      t.A(r, kGeologyNameColumn) = before;
+      t.A(r, kGeologySecondNameColumn) = after;
+      t.A(r, kGeologyJoinBeforeColumn) = sep;
+      t.A(r, kGeologyJoinAfterColumn) = "互層";
+      if (plat::ParseInt(t.A(r, kGeologyShareColumn)) < 1) t.A(r, kGeologyShareColumn) = "49";
+      SetBit(t.A(r, kGeologyFlagsColumn), 256);
       split = true;
       break;
     }
     if (!split) {
-      t.A(r, 10) = " ";
-      t.A(r, 11).clear();
+      t.A(r, kGeologyJoinBeforeColumn) = " ";
+      t.A(r, kGeologyJoinAfterColumn).clear();
     }
   }
 }
@@ -340,8 +343,8 @@ void ImportPostProcess(int formatCode, RecordTables& t, int& densityConsistencyK
   if (formatCode != 510) {
     densityConsistencyKind = 1;
     if (steps.alternationNames) steps.alternationNames(t);
-    t.Z[71] = "1";
-    t.Z[72] = "1000";
+    t.Z[kTitleLogGraphLow] = "1";
+    t.Z[kTitleLogGraphHigh] = "1000";
   }
   const auto sortGeology = [&] { SortGeologyRows(t, CountGeologyRows(t)); };
   switch (formatCode) {

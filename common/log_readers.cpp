@@ -107,19 +107,21 @@ void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line)
 void StoreGeologyLine(LogReaderState& s, RecordTables& t, const std::string& line, int patternUpdate = 0) {
   const int row = StorePlain(s, t.A, kGeologyRows, 11, line);
   if (row == 0) return;
-  if (!t.A(row, 2).empty()) {
+  if (!t.A(row, kGeologyNameColumn).empty()) {
     if (patternUpdate == 0) {
-      const ComposedGeologyName g = ComposeGeologyName(t.A(row, 2), t.A(row, 5));
-      if (IsNumericText(t.A(row, 5)) < 1) t.A(row, 5) = plat::Format("%ld.%d", g.major, g.minor);
-      if (t.A(row, 8).empty()) t.A(row, 8) = g.name;
+      const ComposedGeologyName g = ComposeGeologyName(t.A(row, kGeologyNameColumn), t.A(row, kGeologyCodeColumn));
+      if (IsNumericText(t.A(row, kGeologyCodeColumn)) < 1)
+        t.A(row, kGeologyCodeColumn) = plat::Format("%ld.%d", g.major, g.minor);
+      if (t.A(row, kGeologySymbolColumn).empty()) t.A(row, kGeologySymbolColumn) = g.name;
     } else {
-      const ComposedGeologyName g = ComposeGeologyName(t.A(row, 2), "");
-      t.A(row, 8) = g.name;
-      t.A(row, 5) = plat::Format("%ld.%d", g.major, g.minor);
+      const ComposedGeologyName g = ComposeGeologyName(t.A(row, kGeologyNameColumn), "");
+      t.A(row, kGeologySymbolColumn) = g.name;
+      t.A(row, kGeologyCodeColumn) = plat::Format("%ld.%d", g.major, g.minor);
     }
   }
-  if (patternUpdate != 0 && !t.A(row, 3).empty())
-    t.A(row, 6) = plat::Format("%ld", ComposeGeologyName(t.A(row, 3), "").major);
+  if (patternUpdate != 0 && !t.A(row, kGeologySecondNameColumn).empty())
+    t.A(row, kGeologySecondCodeColumn) =
+        plat::Format("%ld", ComposeGeologyName(t.A(row, kGeologySecondNameColumn), "").major);
 }
 
 // Row 0 takes the record's head line, rows 1..20 its items.
@@ -144,11 +146,11 @@ void StoreNoteLine(LogReaderState& s, RecordTables& t, const std::string& line, 
       if (end)
         ++s.column;
       else
-        t.K(s.row, 4) += line + "\r\n";
+        t.K(s.row, kNoteTextColumn) += line + "\r\n";
       return;
     }
     case 5:
-      t.K(s.row, 5) = line;
+      t.K(s.row, kNoteFrameColumn) = line;
       s.column = 1;
       ++s.row;
       return;
@@ -164,7 +166,7 @@ void StoreLugeonLine(LogReaderState& s, RecordTables& t, const std::string& line
   if (s.row > kLugeonRows) return;
   const std::vector<std::string> f = LogLineFields(line, kListFrom + kListMax - 1);
   for (int c = 1; c <= 10; ++c) t.P(s.row, c) = f[c];
-  t.P(s.row, 10) = NumericFieldList(f, kListFrom, kListMax);
+  t.P(s.row, kLugeonDetailColumn) = NumericFieldList(f, kListFrom, kListMax);
   ++s.row;
 }
 
@@ -173,7 +175,7 @@ void StoreTivraTracerLine(LogReaderState& s, RecordTables& t, const std::string&
   if (s.row > kTracerRows) return;
   const std::vector<std::string> f = LogLineFields(line, kListFrom + kListMax - 1);
   for (int c = 1; c <= 3; ++c) t.r(s.row, c) = f[c];
-  t.r(s.row, 3) = NumericFieldList(f, kListFrom, kListMax);
+  t.r(s.row, kTracerValuesColumn) = NumericFieldList(f, kListFrom, kListMax);
   ++s.row;
 }
 
@@ -240,12 +242,14 @@ void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t)
         for (int c = 1; c <= 3; ++c) t.n(row, c) = t.N(row, c);
       break;
     case 'O':
-      if (const int row = StorePlain(s, t.O, kCoreLengthRows, 4, line); row != 0 && IsNumericText(t.O(row, 3)) < 1)
-        t.O(row, 3) = "2";
+      if (const int row = StorePlain(s, t.O, kCoreLengthRows, 4, line);
+          row != 0 && IsNumericText(t.O(row, kCoreValueColumn)) < 1)
+        t.O(row, kCoreValueColumn) = "2";
       break;
     case 'o':
-      if (const int row = StorePlain(s, t.o, kCoreLengthRows, 4, line); row != 0 && IsNumericText(t.o(row, 4)) < 1)
-        t.o(row, 4) = "1";
+      if (const int row = StorePlain(s, t.o, kCoreLengthRows, 4, line);
+          row != 0 && IsNumericText(t.o(row, kCoreFlagsColumn)) < 1)
+        t.o(row, kCoreFlagsColumn) = "1";
       break;
     case 'Q':
       if (s.row > kTracerRows) break;
@@ -254,9 +258,9 @@ void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t)
       } else {
         constexpr int kListFrom = 2, kListMax = 25;
         const std::vector<std::string> f = LogLineFields(line, kListFrom + kListMax - 1);
-        t.r(s.row - 1, 1) = f[1];
-        t.r(s.row - 1, 2) = "0";
-        t.r(s.row - 1, 3) = NumericFieldList(f, kListFrom, kListMax);
+        t.r(s.row - 1, kTracerDepthColumn) = f[1];
+        t.r(s.row - 1, kTracerStartColumn) = "0";
+        t.r(s.row - 1, kTracerValuesColumn) = NumericFieldList(f, kListFrom, kListMax);
       }
       ++s.row;
       break;
@@ -287,10 +291,10 @@ void ParseKind75Line(const std::string& line, RecordTables& t) {
     case 'A': StoreGeologyLine(s, t, line, 1); break;
     case 'C':
       if (const int row = StorePlain(s, t.C, kSptRows, 7, line); row != 0 && row <= t.c.RowLimit()) {
-        t.c(row, 1) = t.C(row, 1);
-        t.c(row, 2) = t.C(row, 4);
-        t.c(row, 3) = t.C(row, 5);
-        t.c(row, 4) = t.C(row, 6);
+        t.c(row, kSoundingDepthColumn) = t.C(row, kSptDepthColumn);
+        t.c(row, kSoundingValueColumn) = t.C(row, kSptSecondTenColumn);
+        t.c(row, kSoundingFurtherColumn) = t.C(row, kSptThirdTenColumn);
+        t.c(row, kSoundingBreakColumn) = t.C(row, kSptBreakColumn);
       }
       break;
     default: break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/strings.h"
+#include "common/table_cells.h"
 
 namespace borlex {
 
@@ -120,7 +121,7 @@ void ClearExchangeTables(ExchangeTables& t) {
 
 int CountGeologyRows(const RecordTables& t) {
   int n = 0;
-  while (n < 200 && IsNumericText(t.A(n + 1, 1)) == 1) ++n;
+  while (n < 200 && IsNumericText(t.A(n + 1, kGeologyDepthColumn)) == 1) ++n;
   return n;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/log_fields.h"
 #include "common/log_readers.h"
+#include "common/table_cells.h"
 
 namespace borlex {
 
@@ -78,16 +79,16 @@ void StoreSoundingLine(SwedishReaderState& s, const SoundingProfile& profile, Re
   const std::vector<std::string> f = LogLineFields(line, 11);
   for (int c = 1; c <= 11; ++c) t.A(0, c) = f[c];
   if (s.p <= t.c.RowLimit()) {
-    t.c(s.p, 1) = f[3];
-    t.c(s.p, 2) = f[1];
-    t.c(s.p, 3) = f[5];
-    t.c(s.p, 4) = f[11];
+    t.c(s.p, kSoundingDepthColumn) = f[3];
+    t.c(s.p, kSoundingValueColumn) = f[1];
+    t.c(s.p, kSoundingFurtherColumn) = f[5];
+    t.c(s.p, kSoundingBreakColumn) = f[11];
   }
   if (!f[profile.nameField].empty()) {
-    t.A(s.q, 1) = f[3];
-    t.A(s.q, 2) = f[profile.nameField];
-    t.A(s.q, 5) = f[profile.codeField];
-    t.A(s.q, 7) = "4";
+    t.A(s.q, kGeologyDepthColumn) = f[3];
+    t.A(s.q, kGeologyNameColumn) = f[profile.nameField];
+    t.A(s.q, kGeologyCodeColumn) = f[profile.codeField];
+    t.A(s.q, kGeologyFlagsColumn) = "4";
     ++s.q;
   }
   t.A(0, 1).clear();

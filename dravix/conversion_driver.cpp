@@ -10,6 +10,7 @@
 #include "dravix/conversion_hooks.h"
 #include "dravix/draw/drawing_files.h"
 #include "dravix/dialogs/main_dialog.h"
+#include "dravix/log_cells.h"
 #include "dravix/post_process.h"
 #include "dravix/program_state.h"
 #include "dravix/settings.h"
@@ -161,7 +162,7 @@ std::string WriteKind(int kind, plat::fs::FileWriter& out) {
   DravixState& st = ProgramState();
   if (kind == 9) return WriteTivraFile(out);
   if (kind == 7) return WriteSectionDxfFile(out, st.source.sectionPath);
-  if (kind != 8) st.tables.SectionHeader[17] = st.tables.Z[49];
+  if (kind != 8) st.tables.SectionHeader[kHeaderGroupMode] = st.tables.Z[kTitleGroupMode];
   return WriteLogDxfFile(out, kind);
 }
 
@@ -219,7 +220,7 @@ void CDravixDlg::OnOpen() {
   std::array<std::string, 4> info = first.info;
   if (TakesTitleTexts(kind)) {
     const LogTables& t = Tables();
-    info = {t.Z[1], t.Z[5], t.Z[37], t.Z[33]};
+    info = {t.Z[kTitleSurveyName], t.Z[kTitleBoringName], t.Z[kTitleDrilledLength], t.Z[33]};
   } else if (IsSectionKind(kind)) {
     static const char* const kSectionNames[] = {" JACIC版断面図", " 岩盤断面図", " スゥエーデン断面図", " Tivra断面図"};
     info[0] = kSectionNames[kind - kSourceSectionJacic];

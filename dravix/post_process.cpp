@@ -4,6 +4,7 @@
 #include "common/log_readers.h"
 #include "common/observation_notes.h"
 #include "common/strings.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -25,11 +26,11 @@ void DefaultSplit(std::string& cell, const char* value) {
 void SplitAlternationNames(RecordTables& t) {
   const int rows = borlex::CountGeologyRows(t);
   for (int r = 1; r <= rows; ++r) {
-    if (t.A(r, 3).empty()) t.A(r, 11).clear();
-    t.A(r, 10) = t.A(r, 11);
-    const std::string name = t.A(r, 2);
+    if (t.A(r, kGeologySecondNameColumn).empty()) t.A(r, kGeologyJoinAfterColumn).clear();
+    t.A(r, kGeologyJoinBeforeColumn) = t.A(r, kGeologyJoinAfterColumn);
+    const std::string name = t.A(r, kGeologyNameColumn);
     if (name.empty()) continue;
-    const std::string joining = t.A(r, 10);
+    const std::string joining = t.A(r, kGeologyJoinBeforeColumn);
     const std::size_t alt = plat::FindText(name, "互層");
     if (alt != std::string::npos) {
       const std::string head = name.substr(0, alt);
@@ -39,29 +40,29 @@ void SplitAlternationNames(RecordTables& t) {
         borlex::StrBefore(before, head, sep);
         borlex::StrAfter(after, head, sep);
         if (before.empty() && after.empty()) continue;
-        t.A(r, 2) = before;
-        t.A(r, 3) = after;
-        t.A(r, 10) = sep;
-        t.A(r, 11) = "互層";
-        DefaultSplit(t.A(r, 9), "49");
-        t.A(r, 7) = plat::Format("%d", plat::ParseInt(t.A(r, 7)) | kAlternationBit);
+        t.A(r, kGeologyNameColumn) = before;
+        t.A(r, kGeologySecondNameColumn) = after;
+        t.A(r, kGeologyJoinBeforeColumn) = sep;
+        t.A(r, kGeologyJoinAfterColumn) = "互層";
+        DefaultSplit(t.A(r, kGeologyShareColumn), "49");
+        t.A(r, kGeologyFlagsColumn) = plat::Format("%d", plat::ParseInt(t.A(r, kGeologyFlagsColumn)) | kAlternationBit);
         split = true;
         break;
       }
       if (!split) {
-        t.A(r, 9) = "98";
-        t.A(r, 10) = " ";
-        t.A(r, 11).clear();
+        t.A(r, kGeologyShareColumn) = "98";
+        t.A(r, kGeologyJoinBeforeColumn) = " ";
+        t.A(r, kGeologyJoinAfterColumn).clear();
       }
-    } else if (!t.A(r, 3).empty()) {
+    } else if (!t.A(r, kGeologySecondNameColumn).empty()) {
       if (joining == "(" || joining == "（") {
-        t.A(r, 10) = joining;
-        t.A(r, 11) = joining == "(" ? ")" : "）";
-        DefaultSplit(t.A(r, 9), "50");
+        t.A(r, kGeologyJoinBeforeColumn) = joining;
+        t.A(r, kGeologyJoinAfterColumn) = joining == "(" ? ")" : "）";
+        DefaultSplit(t.A(r, kGeologyShareColumn), "50");
       } else {
-        t.A(r, 10) = joining;
-        t.A(r, 11).clear();
-        DefaultSplit(t.A(r, 9), "52");
+        t.A(r, kGeologyJoinBeforeColumn) = joining;
+        t.A(r, kGeologyJoinAfterColumn).clear();
+        DefaultSplit(t.A(r, kGeologyShareColumn), "52");
       }
     }
   }

@@ -24,6 +24,8 @@ enum SettingLine : int {
   kWaterMarkLine = 30,
   kFlagReversedLine = 42,
   kFlagPositionLine = 43,  // line 61 holds the same value
+  kSampleMarkLine = 62,    // where a simplified log marks the samples
+  kTestMarkLine = 63,      // and the in-situ test marks
   kUnitYLine = 75,
   kUnitXLine = 76,
   kSwedishLoadLine = 85,

@@ -5,6 +5,7 @@
 #include "common/message_ids.h"
 #include "common/strings.h"
 #include "dravix/conversion_hooks.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "dravix/readers/source_kind.h"
 #include "platform/fs.h"
@@ -79,7 +80,7 @@ void LoadLogStyleFile(int number) {
       std::string field;
       borlex::GetCsvField(field, line, 1);
       if (borlex::IsNumericText(field) < 1) continue;
-      style(item, 1) = plat::Format("%-24s", field.c_str());
+      style(item, kStyleCodeColumn) = plat::Format("%-24s", field.c_str());
       for (int f = 2; f <= kStyleItemFields; ++f) {
         borlex::GetCsvField(field, line, f);
         style(item, f) = field;
@@ -87,8 +88,8 @@ void LoadLogStyleFile(int number) {
       ++item;
     } else if (section == 'z') {
       ++titleLines;
-      if (titleLines == 1) style(0, 1) = line;
-      if (titleLines == 2) style(0, 2) = path;
+      if (titleLines == 1) style(0, kStyleTitleColumn) = line;
+      if (titleLines == 2) style(0, kStylePathColumn) = path;
     }
   }
 }
@@ -114,7 +115,7 @@ void SetEditorLogDefaults(int sourceKind) {
 void InstallEditorLogDefaults() {
   TheConversionHooks().editorLogDefaults = [](int sourceKind) {
     SetEditorLogDefaults(sourceKind);
-    if (sourceKind != kSourceTivra || Tables().StyleItemTable(1, 1).empty())
+    if (sourceKind != kSourceTivra || Tables().StyleItemTable(1, kStyleCodeColumn).empty())
       LoadLogStyleFile(ProgramState().logKind + 1);
   };
 }

@@ -42,7 +42,7 @@ std::vector<std::string> ImportedSampleLines(const RecordTables& t, bool stopAtG
     char buf[80];
     std::snprintf(buf, sizeof buf, "%5.2f,%5.2f,", plat::ParseNumber(t.E(r, kSampleTopColumn)),
                   plat::ParseNumber(t.E(r, kSampleBottomColumn)));
-    lines.push_back(buf + t.E(r, 3) + "," + t.E(r, 6));
+    lines.push_back(buf + t.E(r, kSampleNumberColumn) + "," + t.E(r, kSampleFlagsColumn));
   }
   return lines;
 }

@@ -25,7 +25,7 @@ std::string NegatedDepth(const std::string& text) {
 using Transfer = void (*)(RecordTables&);
 
 void TransferLoadHeader(RecordTables& t) {
-  auto h = [&t](int n) -> const std::string& { return t.A(n, 1); };
+  auto h = [&t](int n) -> const std::string& { return t.A(n, kGeologyDepthColumn); };
   t.Z[kTitleSurveyName] = h(1);
   t.Z[kTitleBoringName] = h(2);
   for (int i = 0; i < 3; ++i) t.Z[kTitleStartDate + i] = t.Z[kTitleEndDate + i] = h(8 + i);
@@ -35,12 +35,12 @@ void TransferLoadHeader(RecordTables& t) {
 }
 
 void TransferPermeabilityHeader(RecordTables& t) {
-  auto h = [&t](int n) -> const std::string& { return t.A(n, 1); };
+  auto h = [&t](int n) -> const std::string& { return t.A(n, kGeologyDepthColumn); };
   t.Z[kTitleSurveyName] = h(1);
-  t.Z[3] = h(2);
+  t.Z[kTitleSiteAddress] = h(2);
   t.Z[kTitleBoringName] = h(3);
   for (int i = 0; i < 3; ++i) t.Z[kTitleStartDate + i] = t.Z[kTitleEndDate + i] = h(4 + i);
-  t.Z[12] = h(7);
+  t.Z[kTitleElevationCaption] = h(7);
   t.Z[kTitleCollarElevation] = h(8);
   t.Z[kTitleCompanyName] = h(32);
   t.E(0, kSampleTopColumn) = NegatedDepth(h(25));
@@ -48,11 +48,11 @@ void TransferPermeabilityHeader(RecordTables& t) {
 }
 
 void TransferConeHeader(RecordTables& t) {
-  auto h = [&t](int n) -> const std::string& { return t.A(n, 1); };
+  auto h = [&t](int n) -> const std::string& { return t.A(n, kGeologyDepthColumn); };
   t.Z[kTitleSurveyName] = h(1) + h(2);
   t.Z[kTitleBoringName] = h(5);
   for (int i = 0; i < 3; ++i) t.Z[kTitleStartDate + i] = t.Z[kTitleEndDate + i] = h(7 + i);
-  t.Z[12] = h(12);
+  t.Z[kTitleElevationCaption] = h(12);
   t.Z[kTitleCollarElevation] = h(13);
   t.Z[kTitleChiefEngineer] = h(10);
   t.Z[kTitleCompanyName] = h(29);
@@ -70,7 +70,7 @@ bool ReadHeaderLine(FieldTestReaderState& s, const std::string& line, RecordTabl
   }
   if (s.letter != 'Z') return false;
   if (s.row > kHeaderLineLimit) return true;
-  t.A(s.row, 1) = line;
+  t.A(s.row, kGeologyDepthColumn) = line;
   if (s.row == transferLine) {
     transfer(t);
     s.row = kHeaderLineLimit + 1;
@@ -95,11 +95,11 @@ void ReadConeTestLogLine(const std::string& rawLine, RecordTables& t) {
   FieldTestReaderState& cone = ImportReaders().coneTest;
   if (ReadHeaderLine(cone, line, t, 32, TransferConeHeader) || cone.letter != 'C') return;
   if (cone.row > kPenetrationLineLimit) return;
-  GetCsvField(t.C(1, 1), line, 1);
-  GetCsvField(t.C(1, 2), line, 2);
-  if (IsNumericText(t.C(1, 2)) >= 1) {
+  GetCsvField(t.C(1, kSptDepthColumn), line, 1);
+  GetCsvField(t.C(1, kSptBlowsColumn), line, 2);
+  if (IsNumericText(t.C(1, kSptBlowsColumn)) >= 1) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", plat::ParseNumber(t.C(1, 2)) * 0.01);
+    std::snprintf(buf, sizeof buf, "%.2f", plat::ParseNumber(t.C(1, kSptBlowsColumn)) * 0.01);
     t.E(0, kSampleBottomColumn) = buf;
   }
   ++cone.row;

@@ -10,6 +10,7 @@
 #include "common/strings.h"
 #include "borlex/import/old_bed_tables.h"
 #include "borlex/import/old_value_converters.h"
+#include "common/table_cells.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -197,9 +198,9 @@ using CustomClose = void (*)(OldBedReaderState& r, ExchangeTables& t);
 
 // A frame line under the note whose lower depth is the frame's depth.
 void MarkNoteFrame(OldBedReaderState& r, ExchangeTables& t) {
-  for (int row = 1; row <= r.rowLimit && Numeric(t.K(row, 2)); ++row)
-    if (SameOldBedDepth(t.K(row, 2), r.buffer[1])) {
-      t.K(row, 5) = "1";
+  for (int row = 1; row <= r.rowLimit && Numeric(t.K(row, kNoteBottomColumn)); ++row)
+    if (SameOldBedDepth(t.K(row, kNoteBottomColumn), r.buffer[1])) {
+      t.K(row, kNoteFrameColumn) = "1";
       return;
     }
 }
@@ -208,9 +209,9 @@ void MarkNoteFrame(OldBedReaderState& r, ExchangeTables& t) {
 void AddLugeonDetail(OldBedReaderState& r, ExchangeTables& t) {
   constexpr int kLugeonRows = 30;
   const int test = plat::ParseInt(r.buffer[3]);
-  for (int row = 1; row <= kLugeonRows && Numeric(t.P(row, 1)); ++row)
+  for (int row = 1; row <= kLugeonRows && Numeric(t.P(row, kLugeonTopColumn)); ++row)
     if (plat::ParseInt(t.P(row, 0)) == test) {
-      t.P(row, 10) += r.buffer[1] + "," + r.buffer[2] + ",";
+      t.P(row, kLugeonDetailColumn) += r.buffer[1] + "," + r.buffer[2] + ",";
       return;
     }
 }

@@ -16,6 +16,7 @@
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/section_table.h"
 #include "borlex/sections/work_files.h"
+#include "common/table_cells.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 
@@ -88,37 +89,37 @@ void WriteTitle(WorkFile& out, const ImportSource& source) {
   // Values by field number of TitleTagTable; fields filled from cell Z 0,
   // which no reader fills, stay empty.
   std::vector<std::string> v(kTitleFieldCount + 1);
-  v[1] = z[2];
-  v[2] = z[1];
-  v[3] = ConvertSurveyPurpose(z[74]);
-  v[4] = ConvertSurveyObject(z[75]);
-  v[5] = z[5];
-  v[8] = z[54];
-  v[9] = z[55];
-  v[10] = z[56];
-  v[11] = z[51];
-  v[12] = z[52];
-  v[13] = z[53];
-  v[26] = z[3];
-  const std::string codes = z[27] + "        ";
+  v[1] = z[kTitleProjectName];
+  v[2] = z[kTitleSurveyName];
+  v[3] = ConvertSurveyPurpose(z[kTitleSurveyPurpose]);
+  v[4] = ConvertSurveyObject(z[kTitleSurveyObject]);
+  v[5] = z[kTitleBoringName];
+  v[8] = z[kTitleLongitude];
+  v[9] = z[kTitleLongitude + 1];
+  v[10] = z[kTitleLongitude + 2];
+  v[11] = z[kTitleLatitude];
+  v[12] = z[kTitleLatitude + 1];
+  v[13] = z[kTitleLatitude + 2];
+  v[26] = z[kTitleSiteAddress];
+  const std::string codes = z[kTitleSiteCode] + "        ";
   v[27] = ByteRange(codes, 0, 4);
   v[28] = ByteRange(codes, 4, 6);
   v[29] = ByteRange(codes, 6, 8);
-  v[30] = z[4];
-  v[32] = TitleDate(EraYearToAD(z[6]), MonthOrUnknown(z[7]), z[8]);
-  v[33] = TitleDate(EraYearToAD(z[9]), MonthOrUnknown(z[10]), z[11]);
+  v[30] = z[kTitleClientName];
+  v[32] = TitleDate(EraYearToAD(z[kTitleStartDate]), MonthOrUnknown(z[kTitleStartDate + 1]), z[kTitleStartDate + 2]);
+  v[33] = TitleDate(EraYearToAD(z[kTitleEndDate]), MonthOrUnknown(z[kTitleEndDate + 1]), z[kTitleEndDate + 2]);
   const int company[] = {39, 40, 16, 76, 17, 77, 18, 78, 19, 79, 104, 105};
   for (int i = 0; i < 12; ++i) v[34 + i] = z[company[i]];
-  if (Numeric(z[13])) v[46] = Depth(z[13]);
-  v[47] = Depth(z[37]);
+  if (Numeric(z[kTitleCollarElevation])) v[46] = Depth(z[kTitleCollarElevation]);
+  v[47] = Depth(z[kTitleDrilledLength]);
   v[48] = ConvertBoringKind(t.X(0, 1));
-  v[49] = Depth(z[24]);
-  const double angle = plat::ParseNumber(z[24]);
-  if (angle > 0.001 && angle < 179.99999) v[50] = Depth(z[25]);
-  v[51] = Depth(z[26]);
-  v[52] = z[20];
-  v[55] = z[22];
-  v[58] = z[23];
+  v[49] = Depth(z[kTitleHoleAngle]);
+  const double angle = plat::ParseNumber(z[kTitleHoleAngle]);
+  if (angle > 0.001 && angle < 179.99999) v[50] = Depth(z[kTitleHoleAzimuth]);
+  v[51] = Depth(z[kTitleGroundSlope]);
+  v[52] = z[kTitleDrillingMachine];
+  v[55] = z[kTitleEngine];
+  v[58] = z[kTitlePump];
   // An older exchange file's own title values stand over what the cells
   // give (a code kept as the file gives it, never a default over it); the
   // mesh code is composed from the cells as above.
@@ -154,8 +155,8 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& a = t.A;
   out.Line(kCoreInfoStartTag);
-  for (int r = 1; r <= a.RowLimit() && Numeric(a(r, 1)); ++r) {
-    const std::string& name = a(r, 2);
+  for (int r = 1; r <= a.RowLimit() && Numeric(a(r, kGeologyDepthColumn)); ++r) {
+    const std::string& name = a(r, kGeologyNameColumn);
     if (name.empty()) continue;
     std::string code, symbol;
     int group = LookupGeologyNameCode(name, code, symbol);
@@ -171,11 +172,13 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
       if (alt != std::string::npos && alt >= 2) alternation = 2;
     }
     std::string nameText = name;
-    if ((plat::ParseInt(a(r, 7)) & 0x100) && !a(r, 3).empty()) nameText += a(r, 3);
+    if ((plat::ParseInt(a(r, kGeologyFlagsColumn)) & 0x100) && !a(r, kGeologySecondNameColumn).empty())
+      nameText += a(r, kGeologySecondNameColumn);
 
     // The symbol an exchange file gives, else the code list's.
-    const bool fileSymbol = t.carriedSections[0] == "1" && !a(r, 8).empty();
-    RecordValues values{Depth(a(r, 1)), nameText, fileSymbol ? a(r, 8) : symbol, plat::Format("%d", alternation)};
+    const bool fileSymbol = t.carriedSections[0] == "1" && !a(r, kGeologySymbolColumn).empty();
+    RecordValues values{Depth(a(r, kGeologyDepthColumn)), nameText, fileSymbol ? a(r, kGeologySymbolColumn) : symbol,
+                        plat::Format("%d", alternation)};
     AddCodeSet(values, group, code);
     std::string code2, symbol2;
     int group2 = 0;
@@ -183,7 +186,7 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
       const std::size_t alt = plat::FindText(remainder, "互層");
       if (alt != std::string::npos && alt >= 2) group2 = LookupGeologyNameCode(remainder.substr(0, alt), code2, symbol2);
     } else {
-      group2 = LookupGeologyNameCode(a(r, 3), code2, symbol2);
+      group2 = LookupGeologyNameCode(a(r, kGeologySecondNameColumn), code2, symbol2);
     }
     if (group2 >= 1) AddCodeSet(values, group2, code2);
     out.Record(EngGeoNameRecord(group2 >= 1, false), values);
@@ -195,8 +198,9 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
 void WriteColours(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& a = t.A;
-  for (int r = 1; r <= a.RowLimit() && Numeric(a(r, 1)); ++r)
-    if (!a(r, 4).empty()) out.Record(ColorClassTagTable[0], {Depth(a(r, 1)), a(r, 4)});
+  for (int r = 1; r <= a.RowLimit() && Numeric(a(r, kGeologyDepthColumn)); ++r)
+    if (!a(r, kGeologyColourColumn).empty())
+      out.Record(ColorClassTagTable[0], {Depth(a(r, kGeologyDepthColumn)), a(r, kGeologyColourColumn)});
 }
 
 // A note on one work-file line: its line breaks as the two characters "\n".
@@ -205,15 +209,17 @@ std::string OneLine(const std::string& note) { return TextToStoredNote(note); }
 void WriteObservations(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& k = t.K;
-  for (int r = 1; r <= k.RowLimit() && Numeric(k(r, 1)) && Numeric(k(r, 2)); ++r)
-    out.Record(ObsNotesTagTable[0], {Depth(k(r, 1)), Depth(k(r, 2)), OneLine(k(r, 4))});
+  for (int r = 1; r <= k.RowLimit() && Numeric(k(r, kNoteTopColumn)) && Numeric(k(r, kNoteBottomColumn)); ++r)
+    out.Record(ObsNotesTagTable[0],
+               {Depth(k(r, kNoteTopColumn)), Depth(k(r, kNoteBottomColumn)), OneLine(k(r, kNoteTextColumn))});
 }
 
 void WriteObservationFrames(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& k = t.K;
-  for (int r = 1; r <= k.RowLimit() && Numeric(k(r, 1)) && Numeric(k(r, 2)); ++r)
-    if (plat::ParseInt(k(r, 5)) == 1) out.Record(DepthValueTagTable[0], {Depth(k(r, 2))});
+  for (int r = 1; r <= k.RowLimit() && Numeric(k(r, kNoteTopColumn)) && Numeric(k(r, kNoteBottomColumn)); ++r)
+    if (plat::ParseInt(k(r, kNoteFrameColumn)) == 1)
+      out.Record(DepthValueTagTable[0], {Depth(k(r, kNoteBottomColumn))});
 }
 
 // Blows and penetration of a test or interval cell ("50/10"): the penetration
@@ -235,19 +241,19 @@ void SptValues(const std::string& cell, int fullLength, bool zeroBlowsAsDoubleZe
 void WriteSpt(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& c = t.C;
-  for (int r = 1; r <= c.RowLimit() && Numeric(c(r, 1)); ++r) {
-    if (c(r, 2).empty()) continue;
-    RecordValues values{Depth(c(r, 1))};
+  for (int r = 1; r <= c.RowLimit() && Numeric(c(r, kSptDepthColumn)); ++r) {
+    if (c(r, kSptBlowsColumn).empty()) continue;
+    RecordValues values{Depth(c(r, kSptDepthColumn))};
     std::string blows, penetration;
     for (int i = 0; i < 3; ++i) {
       SptValues(c(r, 3 + i), 100, true, blows, penetration);
       values.push_back(blows);
       values.push_back(penetration);
     }
-    SptValues(c(r, 2), 300, false, blows, penetration);
+    SptValues(c(r, kSptBlowsColumn), 300, false, blows, penetration);
     values.push_back(blows);
     values.push_back(penetration);
-    values.push_back(c(r, 7));
+    values.push_back(c(r, kSptRemarkColumn));
     out.Record(SptTagTable, values);
   }
 }
@@ -258,9 +264,10 @@ void WriteLugeon(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& p = t.P;
   for (int r = 1, n = 1; r <= p.RowLimit() && LugeonRow(p, r); ++r, ++n)
-    out.Record(LugeonTagTable, {plat::Format("%04d", n), Depth(p(r, 1)), Depth(p(r, 2)), "", "", p(r, 7), p(r, 8),
-                                Real("%.3f", p(r, 5)), Real("%.2f", p(r, 6)), "", Real("%.2f", p(r, 4)),
-                                Real("%.3f", p(r, 3))});
+    out.Record(LugeonTagTable, {plat::Format("%04d", n), Depth(p(r, kLugeonTopColumn)),
+                                Depth(p(r, kLugeonBottomColumn)), "", "", p(r, kLugeonPressureScaleColumn),
+                                p(r, kLugeonFlowScaleColumn), Real("%.3f", p(r, 5)), Real("%.2f", p(r, 6)), "",
+                                Real("%.2f", p(r, kLugeonValueColumn)), Real("%.3f", p(r, kLugeonCriticalColumn))});
 }
 
 void WriteLugeonDetail(WorkFile& out, const ImportSource& source) {
@@ -270,7 +277,7 @@ void WriteLugeonDetail(WorkFile& out, const ImportSource& source) {
     // At most 60 (pressure, injection) pairs; the first incomplete pair ends
     // the test, whose number is taken even when it yields no record.
     const std::string number = plat::Format("%04d", r);
-    const std::vector<std::string> fields = CsvFields(p(r, 10), 120);
+    const std::vector<std::string> fields = CsvFields(p(r, kLugeonDetailColumn), 120);
     for (std::size_t k = 0; k + 1 < fields.size(); k += 2) {
       if (!Numeric(fields[k]) || !Numeric(fields[k + 1])) break;
       out.Record(LugeonDetailTagTable, {number, Real("%.3f", fields[k]), Real("%.2f", fields[k + 1])});
@@ -294,9 +301,9 @@ std::string ClassCodeOf(const std::string& cell, std::string (*convert)(const st
 void WriteDensityConsistencyRows(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& e = t.e;
-  for (int r = 1; r <= e.RowLimit() && Numeric(e(r, 1)); ++r)
-    DensityConsistencyBlock(out, Depth(e(r, 1)), ClassCodeOf(e(r, 2), ConvertDensityColumn),
-                            ClassCodeOf(e(r, 3), ConvertConsistencyColumn), e(r, 4), e(r, 5));
+  for (int r = 1; r <= e.RowLimit() && Numeric(e(r, kDensityDepthColumn)); ++r)
+    DensityConsistencyBlock(out, Depth(e(r, kDensityDepthColumn)), ClassCodeOf(e(r, 2), ConvertDensityColumn),
+                            ClassCodeOf(e(r, kConsistencyColumn), ConvertConsistencyColumn), e(r, 4), e(r, 5));
 }
 
 // The two lists of the depth relation merged in depth order; entries within
@@ -348,8 +355,8 @@ void WriteClassificationOf(WorkFile& out, const ExchangeTables& t, int section) 
     if (c.section == section) column = c.column;
   if (!item || !column) return;
   const TextTable& s = t.S;
-  for (int r = 1; r <= s.RowLimit() && Numeric(s(r, 1)); ++r)
-    if (!s(r, column).empty()) out.Record(item->format, {Depth(s(r, 1)), s(r, column)});
+  for (int r = 1; r <= s.RowLimit() && Numeric(s(r, kClassDepthColumn)); ++r)
+    if (!s(r, column).empty()) out.Record(item->format, {Depth(s(r, kClassDepthColumn)), s(r, column)});
 }
 
 void WriteClassification(WorkFile& out, const ImportSource& source) {
@@ -367,16 +374,19 @@ void WriteCrushDegree(WorkFile& out, const ImportSource& source) {
 void WriteOtherTests(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& g = t.G;
-  for (int r = 1; r <= g.RowLimit() && Numeric(g(r, 1)); ++r)
-    if (Numeric(g(r, 2))) out.Record(MultiSectionTagTable[2], {g(r, 3), Depth(g(r, 1)), Depth(g(r, 2)), g(r, 4)});
+  for (int r = 1; r <= g.RowLimit() && Numeric(g(r, kInSituTopColumn)); ++r)
+    if (Numeric(g(r, kInSituBottomColumn)))
+      out.Record(MultiSectionTagTable[2], {g(r, kInSituNameColumn), Depth(g(r, kInSituTopColumn)),
+                                           Depth(g(r, kInSituBottomColumn)), g(r, kInSituResultColumn)});
 }
 
 void WriteSamples(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& e = t.E;
-  for (int r = 1; r <= e.RowLimit() && Numeric(e(r, 1)) && Numeric(e(r, 2)); ++r)
-    out.Record(SamplingTagTable, {Depth(e(r, 1)), Depth(e(r, 2)), e(r, 3), ConvertSamplingMethodCode(e(r, 4)), e(r, 4),
-                                  e(r, 5)});
+  for (int r = 1; r <= e.RowLimit() && Numeric(e(r, kSampleTopColumn)) && Numeric(e(r, kSampleBottomColumn)); ++r)
+    out.Record(SamplingTagTable, {Depth(e(r, kSampleTopColumn)), Depth(e(r, kSampleBottomColumn)),
+                                  e(r, kSampleNumberColumn), ConvertSamplingMethodCode(e(r, kSampleMethodColumn)),
+                                  e(r, kSampleMethodColumn), e(r, kSampleTestColumn)});
 }
 
 void WriteSoilClasses(WorkFile& out, const ImportSource& source) {
@@ -389,8 +399,9 @@ void WriteSoilClasses(WorkFile& out, const ImportSource& source) {
 void WriteGeologicAges(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& a = t.N;
-  for (int r = 1; r <= a.RowLimit() && Numeric(a(r, 1)) && Numeric(a(r, 2)); ++r)
-    out.Record(GeologicAgeTagTable, {Depth(a(r, 1)), Depth(a(r, 2)), a(r, 3), "", "", "", ""});
+  for (int r = 1; r <= a.RowLimit() && Numeric(a(r, kAgeTopColumn)) && Numeric(a(r, kAgeBottomColumn)); ++r)
+    out.Record(GeologicAgeTagTable,
+               {Depth(a(r, kAgeTopColumn)), Depth(a(r, kAgeBottomColumn)), a(r, kAgeNameColumn), "", "", "", ""});
 }
 
 void WriteStrata(WorkFile& out, const ImportSource& source) {
@@ -409,32 +420,35 @@ void WriteWaterLevels(WorkFile& out, const ImportSource& source) {
   const TextTable& w = t.W;
   for (int r = 1; r <= w.RowLimit() && WaterLevelReading(w, r); ++r) {
     const std::string year = plat::ParseInt(w(r, 7)) >= 1900 ? w(r, 7) : "0000";
-    const std::string date = plat::Format("%s-%02d-%02d", year.c_str(), plat::ParseInt(Before(w(r, 2), "/")),
-                                          plat::ParseInt(After(w(r, 2), "/")));
-    const std::string level = Numeric(w(r, 1)) ? Depth(w(r, 1)) : std::string();
-    out.Record(WaterLevelTagTable, {date, w(r, 9), w(r, 10), level, w(r, 3)});
+    const std::string date =
+        plat::Format("%s-%02d-%02d", year.c_str(), plat::ParseInt(Before(w(r, kWaterDateColumn), "/")),
+                     plat::ParseInt(After(w(r, kWaterDateColumn), "/")));
+    const std::string level = Numeric(w(r, kWaterLevelColumn)) ? Depth(w(r, kWaterLevelColumn)) : std::string();
+    out.Record(WaterLevelTagTable, {date, w(r, 9), w(r, 10), level, w(r, kWaterRemarkColumn)});
   }
 }
 
 void WriteDrillingProcess(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& j = t.J;
-  for (int r = 1; r <= j.RowLimit() && Numeric(j(r, 1)); ++r) {
-    const int month = plat::ParseInt(Before(j(r, 2), "/"));
-    const int day = plat::ParseInt(After(j(r, 2), "/"));
+  for (int r = 1; r <= j.RowLimit() && Numeric(j(r, kDrillingDepthColumn)); ++r) {
+    const int month = plat::ParseInt(Before(j(r, kDrillingDateColumn), "/"));
+    const int day = plat::ParseInt(After(j(r, kDrillingDateColumn), "/"));
     if (month <= 0 && day <= 0) continue;
     // The year a file gives is kept (column 12); a log holds month and day only.
     const std::string year = plat::ParseInt(j(r, 12)) >= 1900 ? j(r, 12) : "0000";
     out.Record(DrillingProcessTagTable,
-               {plat::Format("%s-%02d-%02d", year.c_str(), month, day), Depth(j(r, 1)), j(r, 13)});
+               {plat::Format("%s-%02d-%02d", year.c_str(), month, day), Depth(j(r, kDrillingDepthColumn)), j(r, 13)});
   }
 }
 
 void WriteHoleDiameters(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& h = t.H;
-  for (int r = 1; r <= h.RowLimit() && Numeric(h(r, 1)); ++r)
-    out.Record(QxTagTable[0], {Depth(h(r, 1)), h(r, 2), ConvertWallProtectionCode(h(r, 3)), h(r, 8), h(r, 4)});
+  for (int r = 1; r <= h.RowLimit() && Numeric(h(r, kHoleDepthColumn)); ++r)
+    out.Record(QxTagTable[0],
+               {Depth(h(r, kHoleDepthColumn)), h(r, kHoleDiameterColumn),
+                ConvertWallProtectionCode(h(r, kHoleProtectionColumn)), h(r, 8), h(r, kHoleProtectionWhyColumn)});
 }
 
 // Sections of a lower depth and one value: rows with a depth, skipping those
@@ -469,31 +483,36 @@ void WriteDepthValues(WorkFile& out, const ImportSource& source) {
 void WriteCoreTubes(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& h = t.H;
-  for (int r = 1; r <= h.RowLimit() && Numeric(h(r, 1)); ++r) {
-    const std::string& cell = h(r, 6);
+  for (int r = 1; r <= h.RowLimit() && Numeric(h(r, kHoleDepthColumn)); ++r) {
+    const std::string& cell = h(r, kHoleCoreTubeColumn);
     if (cell.empty()) continue;
     bool halfWidth = false;
     After(cell, "/", &halfWidth);
     const char* slash = halfWidth ? "/" : "／";
-    out.Record(CoreTubeBitTagTable, {Depth(h(r, 1)), Before(cell, slash), After(cell, slash)});
+    out.Record(CoreTubeBitTagTable, {Depth(h(r, kHoleDepthColumn)), Before(cell, slash), After(cell, slash)});
   }
 }
 
 void WriteWaterFeed(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& j = t.J;
-  for (int r = 1; r <= j.RowLimit() && Numeric(j(r, 1)); ++r) {
-    if (j(r, 6).empty() && j(r, 7).empty() && j(r, 8).empty() && j(r, 9).empty()) continue;
-    out.Record(QxTagTable[1], {Depth(j(r, 1)), Numeric(j(r, 6)) ? Real("%.1f", j(r, 6)) : std::string(), j(r, 7),
-                               j(r, 8), ConvertWaterSupplyCode(j(r, 9)), j(r, 14)});
+  for (int r = 1; r <= j.RowLimit() && Numeric(j(r, kDrillingDepthColumn)); ++r) {
+    if (j(r, 6).empty() && j(r, kDrillingWaterSupplyColumn).empty() && j(r, 8).empty() &&
+        j(r, kDrillingWaterKindColumn).empty())
+      continue;
+    out.Record(
+        QxTagTable[1],
+        {Depth(j(r, kDrillingDepthColumn)), Numeric(j(r, 6)) ? Real("%.1f", j(r, 6)) : std::string(),
+         j(r, kDrillingWaterSupplyColumn), j(r, 8), ConvertWaterSupplyCode(j(r, kDrillingWaterKindColumn)), j(r, 14)});
   }
 }
 
 void WriteFaultZones(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& v = t.V;
-  for (int r = 1; r <= v.RowLimit() && Numeric(v(r, 1)) && Numeric(v(r, 2)); ++r)
-    out.Record(FaultZoneTagTable, {Depth(v(r, 1)), Depth(v(r, 2)), ConvertCrushNatureCode(v(r, 3)), "", ""});
+  for (int r = 1; r <= v.RowLimit() && Numeric(v(r, kFaultTopColumn)) && Numeric(v(r, kFaultBottomColumn)); ++r)
+    out.Record(FaultZoneTagTable, {Depth(v(r, kFaultTopColumn)), Depth(v(r, kFaultBottomColumn)),
+                                   ConvertCrushNatureCode(v(r, kFaultNatureColumn)), "", ""});
 }
 
 // Core masses: only a numeric mass is a value of the section.
@@ -507,8 +526,8 @@ void WriteCoreMasses(WorkFile& out, const ImportSource& source) {
 void WriteCasing(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& c = t.T;
-  for (int r = 1; r <= c.RowLimit() && Numeric(c(r, 1)); ++r)
-    out.Record(CasingTagTable, {Depth(c(r, 1)), ConvertCasingKindCode(c(r, 2)), ""});
+  for (int r = 1; r <= c.RowLimit() && Numeric(c(r, kCasingDepthColumn)); ++r)
+    out.Record(CasingTagTable, {Depth(c(r, kCasingDepthColumn)), ConvertCasingKindCode(c(r, kCasingKindColumn)), ""});
 }
 
 void WriteInstruments(WorkFile& out, const ImportSource& source) {
@@ -521,10 +540,10 @@ void WriteInstruments(WorkFile& out, const ImportSource& source) {
 void WriteTracerLogging(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& r = t.r;
-  const std::string method = ConvertLoggingMethodCode(t.Z[80]);
-  const std::vector<std::string> times = CsvFields(t.Z[73], kTimeStepLimit);
-  for (int row = 1; row <= r.RowLimit() && Numeric(r(row, 1)); ++row) {
-    const std::string depth = Depth(r(row, 1));
+  const std::string method = ConvertLoggingMethodCode(t.Z[kTitleTracerChoice]);
+  const std::vector<std::string> times = CsvFields(t.Z[kTitleTracerValues], kTimeStepLimit);
+  for (int row = 1; row <= r.RowLimit() && Numeric(r(row, kTracerDepthColumn)); ++row) {
+    const std::string depth = Depth(r(row, kTracerDepthColumn));
     RecordValues values{plat::Format("%04d", row), depth, depth, "", "", method, ""};
     values.insert(values.end(), times.begin(), times.end());
     out.Record(GwLoggingTagTable, values);
@@ -534,9 +553,10 @@ void WriteTracerLogging(WorkFile& out, const ImportSource& source) {
 void WriteTracerDetail(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& r = t.r;
-  for (int row = 1; row <= r.RowLimit() && Numeric(r(row, 1)); ++row) {
-    RecordValues values{plat::Format("%04d", row), Depth(r(row, 1))};
-    for (std::string& value : CsvFields(r(row, 3), kTimeStepLimit)) values.push_back(std::move(value));
+  for (int row = 1; row <= r.RowLimit() && Numeric(r(row, kTracerDepthColumn)); ++row) {
+    RecordValues values{plat::Format("%04d", row), Depth(r(row, kTracerDepthColumn))};
+    for (std::string& value : CsvFields(r(row, kTracerValuesColumn), kTimeStepLimit))
+      values.push_back(std::move(value));
     out.Record(TracerDetailTagTable, values);
   }
 }
@@ -544,8 +564,10 @@ void WriteTracerDetail(WorkFile& out, const ImportSource& source) {
 void WriteTracerResults(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& r = t.R;
-  for (int row = 1; row <= r.RowLimit() && Numeric(r(row, 1)) && Numeric(r(row, 2)); ++row)
-    out.Record(MultiSectionTagTable[5], {Depth(r(row, 1)), Depth(r(row, 2)), r(row, 3)});
+  for (int row = 1; row <= r.RowLimit() && Numeric(r(row, kTracerTopColumn)) && Numeric(r(row, kTracerBottomColumn));
+       ++row)
+    out.Record(MultiSectionTagTable[5],
+               {Depth(r(row, kTracerTopColumn)), Depth(r(row, kTracerBottomColumn)), r(row, kTracerResultColumn)});
 }
 
 // A remark's content: its first 1600 bytes (whole characters, never the CR of
@@ -571,7 +593,7 @@ void WriteFreeInfo(WorkFile& out, const ImportSource& source) {
   out.Line(SectionStartTags[54]);
   out.Bytes() += t.carriedSections[54];
   for (int r = 1; r <= f.RowLimit(); ++r) {
-    if (f(r, 1).empty()) continue;
+    if (f(r, kFreeFirstColumn).empty()) continue;
     std::string line;
     for (int c = 1; c <= 5; ++c) line += plat::XmlEscape(CleanEnteringText(f(r, c))) + ",";
     out.Line(line);
@@ -640,13 +662,13 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
   const TextTable& c = t.C;
   const TextTable& a = t.A;
   int n = 0;
-  while (n < DepthRelation::kEntries && Numeric(c(n + 1, 1))) ++n;
+  while (n < DepthRelation::kEntries && Numeric(c(n + 1, kSptDepthColumn))) ++n;
 
   const int limit = geologyRowLimit < DepthRelation::kGeologyRows ? geologyRowLimit : DepthRelation::kGeologyRows;
   int lastLayer = 0;
-  for (int r = 1; r <= limit && Numeric(a(r, 1)); ++r) {
-    if (a(r, 2).empty()) continue;
-    const double x = plat::ParseNumber(a(r, 5));
+  for (int r = 1; r <= limit && Numeric(a(r, kGeologyDepthColumn)); ++r) {
+    if (a(r, kGeologyNameColumn).empty()) continue;
+    const double x = plat::ParseNumber(a(r, kGeologyCodeColumn));
     rel.geologyKind[r] = std::isfinite(x) ? static_cast<int>((x - std::floor(x)) * 10.1) : 0;
     lastLayer = r;
   }
@@ -655,11 +677,11 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
   double upper = 0.0;
   int next = 1;
   for (int r = 1; r <= lastLayer; ++r) {
-    if (a(r, 2).empty()) continue;
-    const double lower = plat::ParseNumber(a(r, 1));
+    if (a(r, kGeologyNameColumn).empty()) continue;
+    const double lower = plat::ParseNumber(a(r, kGeologyDepthColumn));
     int first = 0, last = 0;
     for (; next <= n; ++next) {
-      if (!Numeric(c(next, 1)) || !Numeric(c(next, 2))) continue;
+      if (!Numeric(c(next, kSptDepthColumn)) || !Numeric(c(next, kSptBlowsColumn))) continue;
       const double m = MidDepth(c, next);
       if (m < upper - kDepthTolerance) continue;
       if (m > lower + kDepthTolerance) break;
@@ -669,8 +691,8 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
     const int kind = rel.geologyKind[r];
     int previousDensity = -1, previousConsistency = -1;  // no class yet in this layer
     for (int i = first; first >= 1 && i <= last; ++i) {
-      if (!Numeric(c(i, 2))) continue;
-      const double nValue = ConvertToNValue(c(i, 2), 30);
+      if (!Numeric(c(i, kSptBlowsColumn))) continue;
+      const double nValue = ConvertToNValue(c(i, kSptBlowsColumn), 30);
       const double m = MidDepth(c, i);
       if (kind == 1 || kind == 3)
         NoteClass(rel.density, densityCount, previousDensity, m, DensityClass(nValue));

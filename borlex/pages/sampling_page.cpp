@@ -14,6 +14,7 @@
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/work_files.h"
+#include "common/table_cells.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"
@@ -131,9 +132,10 @@ int ReadSptEndDepths(const std::string& path) {
     if (count == kSptRows) break;
     ++count;
     const std::string start = value(v, startField), total = value(v, totalField);
-    c(count, 1) = start;
+    c(count, kSptDepthColumn) = start;
     if (IsNumericText(total) > 0)
-      c(count, 2) = plat::Format("%.2f", plat::ParseNumber(start) + plat::ParseNumber(total) * kPenetrationToMetres);
+      c(count, kSptBlowsColumn) =
+          plat::Format("%.2f", plat::ParseNumber(start) + plat::ParseNumber(total) * kPenetrationToMetres);
   }
   return count;
 }
@@ -210,17 +212,17 @@ void CSamplingPageDlg::OnCopySptDepths() {
     uppers.push_back(std::move(upper));
   }
   const TextTable& spt = TheSharedState().boringTables.C;
-  for (int r = 1; r <= kSptRows && IsNumericText(spt(r, 1)) > 0; ++r) {
+  for (int r = 1; r <= kSptRows && IsNumericText(spt(r, kSptDepthColumn)) > 0; ++r) {
     const int n = GetLastFilledRow();
     if (n >= kRowLimit) break;
-    const std::string& start = spt(r, 1);
+    const std::string& start = spt(r, kSptDepthColumn);
     auto same = std::find_if(uppers.begin(), uppers.end(), [&](const std::string& u) { return SameKey(key, u, start); });
     if (same != uppers.end()) {
       const int answer = ui::MessageBoxId(kMsgSameDepthAsk, ui::MbButtons::YesNoCancel, *same);
       if (answer == ui::IDCANCEL) break;
       if (answer != ui::IDYES) continue;
     }
-    const std::string cells[] = {start, spt(r, 2), "", "", "", ""};
+    const std::string cells[] = {start, spt(r, kSptBlowsColumn), "", "", "", ""};
     for (int c = 0; c < ColumnCount(); ++c) SetListCellText(*this, n, c, cells[c], kGridId);
     grid->EnsureVisible(n);
     SetChanged(true);

@@ -5,6 +5,7 @@
 #include "dravix/item_table_file.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/dialogs/option_dialogs.h"
+#include "dravix/log_cells.h"
 #include "dravix/pattern_map.h"
 #include "dravix/program_state.h"
 #include "dravix/dialogs/style_dialogs.h"
@@ -54,10 +55,10 @@ void CDravixDlg::OnSectionItems() {
     s.texts[line] = dlg.values.texts[line];
   }
   LogTables& t = Tables();
-  t.ActiveItemTable(0, 15) = plat::Format("%d =S_iSwdKNv", s.ints[kSwedishLoadLine]);
-  t.ActiveItemTable(0, 16) = s.texts[kSwedishMaxLine] + " =S_sSwdMax";
-  t.ActiveItemTable(1, 15) = plat::Format("%d", s.ints[kSwedishLoadLine]);
-  t.ActiveItemTable(1, 16) = s.texts[kSwedishMaxLine];
+  t.ActiveItemTable(0, kItemSwedishLoad) = plat::Format("%d =S_iSwdKNv", s.ints[kSwedishLoadLine]);
+  t.ActiveItemTable(0, kItemSwedishMax) = s.texts[kSwedishMaxLine] + " =S_sSwdMax";
+  t.ActiveItemTable(1, kGraphSecondScaleEnd) = plat::Format("%d", s.ints[kSwedishLoadLine]);
+  t.ActiveItemTable(1, kGraphSecondScaleStep) = s.texts[kSwedishMaxLine];
   SaveSettingsOrSay(SaveSettingsFile, ProgramState().paths.systemSettings);
   itemsChanged_ = 1;
 }

@@ -5,6 +5,7 @@
 #include "dravix/readers/gtj_reader.h"
 
 #include "common/strings.h"
+#include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/pattern_map.h"
 #include "dravix/program_state.h"
@@ -80,34 +81,34 @@ void StoreTitle(GtjReaderState& s, LogTables& t, int code, const std::string& v)
   };
   const std::string text = ConvertBlankFieldText(v);
   switch (code) {
-    case 1000: t.Z[1] = text; break;
-    case 1001: t.Z[1] += text; break;
-    case 1002: t.Z[2] = text; break;
-    case 1003: t.Z[2] += text; break;
-    case 1004: t.Z[5] = text; break;
-    case 1005: t.Z[3] = text; break;
+    case 1000: t.Z[kTitleSurveyName] = text; break;
+    case 1001: t.Z[kTitleSurveyName] += text; break;
+    case 1002: t.Z[kTitleProjectName] = text; break;
+    case 1003: t.Z[kTitleProjectName] += text; break;
+    case 1004: t.Z[kTitleBoringName] = text; break;
+    case 1005: t.Z[kTitleSiteAddress] = text; break;
     case 1006: cells(51, 3); break;
     case 1007: cells(54, 3); break;
-    case 1008: t.Z[4] = text; break;
+    case 1008: t.Z[kTitleClientName] = text; break;
     case 1009:
-      t.Z[34] = Text(v, 1);
+      t.Z[kTitleDateLead] = Text(v, 1);
       for (int i = 0; i < 5; ++i) t.Z[6 + i] = Text(v, 2 + i);
       break;
-    case 1010: t.Z[39] = text; break;
-    case 1011: t.Z[40] = text; break;
+    case 1010: t.Z[kTitleCompanyName] = text; break;
+    case 1011: t.Z[kTitleCompanyPhone] = text; break;
     case 1012: cells(16, 4); break;
     case 1013:
       // elevation, the text before it, then cells 24..26
-      t.Z[13] = Text(v, 1);
-      t.Z[12] = Text(v, 2);
+      t.Z[kTitleCollarElevation] = Text(v, 1);
+      t.Z[kTitleElevationCaption] = Text(v, 2);
       for (int i = 0; i < 3; ++i) t.Z[24 + i] = Text(v, 3 + i);
       break;
-    case 1014: t.Z[20] = text; break;
-    case 1015: t.Z[22] = text; break;
-    case 1016: t.Z[23] = text; break;
+    case 1014: t.Z[kTitleDrillingMachine] = text; break;
+    case 1015: t.Z[kTitleEngine] = text; break;
+    case 1016: t.Z[kTitlePump] = text; break;
     case 1018:
-      t.Z[27] = Text(v, 1);
-      t.Z[28] = Text(v, 2);
+      t.Z[kTitleSiteCode] = Text(v, 1);
+      t.Z[kTitleSecondNumber] = Text(v, 2);
       break;
     default: break;
   }
@@ -145,11 +146,11 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
         if (n > borlex::kObservationRows || n > s.classificationRow) break;
         s.noteRow = s.notes = n;
         s.noteLines = 0;
-        t.K(n, 1) = n == 1 ? "0.00" : t.K(n - 1, 2);
-        t.K(n, 2) = t.S(n, 1);
+        t.K(n, kNoteTopColumn) = n == 1 ? "0.00" : t.K(n - 1, kNoteBottomColumn);
+        t.K(n, kNoteBottomColumn) = t.S(n, kClassDepthColumn);
       }
       const int n = s.noteRow;
-      t.K(n, 4) += ConvertBlankFieldText(v) + kCrLf;
+      t.K(n, kNoteTextColumn) += ConvertBlankFieldText(v) + kCrLf;
       if (++s.noteLines >= plat::ParseInt(t.S(n, 0))) {
         t.S(n, 0).clear();
         s.noteRow = 0;
@@ -159,16 +160,17 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
     case 'K': {
       const int row = s.classificationRow + r;  // continuing after the 2001 rows
       if (row > borlex::kClassificationRows) break;
-      t.S(row, 1) = Text(v, 1);
-      t.S(row, 8) = Text(v, 2);
-      t.S(row, 9) = Text(v, 3);
+      t.S(row, kClassDepthColumn) = Text(v, 1);
+      t.S(row, kClassRockGradeColumn) = Text(v, 2);
+      t.S(row, kClassBitsColumn) = Text(v, 3);
       break;
     }
     case 'L':
       if (r > borlex::kSptRows) break;
-      t.C(r, 1) = BlankField(v, 1);
+      t.C(r, kSptDepthColumn) = BlankField(v, 1);
       for (int i = 0; i < 3; ++i) t.C(r, 3 + i) = BlowCount(v, 6 + i, 3 + i);
-      t.C(r, 2) = FormatNValueText(t.C(r, 3), t.C(r, 4), t.C(r, 5));
+      t.C(r, kSptBlowsColumn) =
+          FormatNValueText(t.C(r, kSptFirstTenColumn), t.C(r, kSptSecondTenColumn), t.C(r, kSptThirdTenColumn));
       break;
     case 'M':
       if (r > borlex::kLugeonRows) break;
@@ -176,8 +178,8 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
       break;
     case 'V':
       if (r > borlex::kWaterLevelRows) break;
-      t.J(r, 1) = Text(v, 1);
-      t.J(r, 2) = Text(v, 2);
+      t.J(r, kDrillingDepthColumn) = Text(v, 1);
+      t.J(r, kDrillingDateColumn) = Text(v, 2);
       {
         static const int kColumns[] = {1, 2, 3, 4, 5, 8};
         for (int i = 0; i < 6; ++i) t.w(r, kColumns[i]) = Text(v, 3 + i);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/strings.h"
+#include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -53,11 +54,12 @@ ClassRange FindClassRange(const LogTables& t, double top, double bottom, int fir
                           int count, bool strict) {
   ClassRange range;
   for (int r = std::max(first, 1); r <= last && r <= borlex::kSptRows; ++r) {
-    if (!StartsNumeric(t.C(r, 1)) || !StartsNumeric(t.C(r, 2))) continue;
-    const double middle = plat::ParseNumber(t.C(r, 1)) + borlex::ParsePenetration(t.C(r, 2), 30) / 100.0 / 2.0;
+    if (!StartsNumeric(t.C(r, kSptDepthColumn)) || !StartsNumeric(t.C(r, kSptBlowsColumn))) continue;
+    const double middle = plat::ParseNumber(t.C(r, kSptDepthColumn)) +
+                          borlex::ParsePenetration(t.C(r, kSptBlowsColumn), 30) / 100.0 / 2.0;
     if (middle < top) continue;
     if (middle > bottom) break;
-    const int cls = ClassOf(borlex::ConvertToNValue(t.C(r, 2), 30), thresholds, count, strict);
+    const int cls = ClassOf(borlex::ConvertToNValue(t.C(r, kSptBlowsColumn), 30), thresholds, count, strict);
     range.found = true;
     range.lowest = std::min(range.lowest, cls);
     range.highest = std::max(range.highest, cls);
@@ -73,26 +75,31 @@ std::string ClassField(const ClassRange& range, const char* const* words) {
 
 void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
   const auto& z = t.Z;
-  Line(out, StelvoText(z[1]));
+  Line(out, StelvoText(z[kTitleSurveyName]));
   Line(out, "@");
-  Line(out, StelvoText(z[2]));
+  Line(out, StelvoText(z[kTitleProjectName]));
   Line(out, "@");
-  Line(out, StelvoText(z[5]));
-  Line(out, StelvoText(z[3]));
+  Line(out, StelvoText(z[kTitleBoringName]));
+  Line(out, StelvoText(z[kTitleSiteAddress]));
   for (int cell : {51, 54})
     Line(out, plat::Format("%d %d %.2f", StelvoInt(z[cell]), StelvoInt(z[cell + 1]), StelvoReal(z[cell + 2])));
-  Line(out, StelvoText(z[4]));
-  out += plat::Format("%s %d %d %d ", ConvertEraYear(z[6]).c_str(), StelvoInt(z[6]), StelvoInt(z[7]), StelvoInt(z[8]));
-  Line(out, plat::Format("%d %d %d", StelvoInt(z[9]), StelvoInt(z[10]), StelvoInt(z[11])));
-  Line(out, StelvoText(z[39]));
-  Line(out, StelvoText(z[40]));
-  Line(out, StelvoText(z[16]) + " " + StelvoText(z[17]) + " " + StelvoText(z[18]) + " " + StelvoText(z[19]));
-  Line(out, plat::Format("%s%1.2f %d %d %d", z[12].c_str(), StelvoReal(z[13]), StelvoInt(z[24]), StelvoInt(z[25]),
-                         StelvoInt(z[26])));
+  Line(out, StelvoText(z[kTitleClientName]));
+  out += plat::Format("%s %d %d %d ", ConvertEraYear(z[kTitleStartDate]).c_str(), StelvoInt(z[kTitleStartDate]),
+                      StelvoInt(z[kTitleStartDate + 1]), StelvoInt(z[kTitleStartDate + 2]));
+  Line(out, plat::Format("%d %d %d", StelvoInt(z[kTitleEndDate]), StelvoInt(z[kTitleEndDate + 1]),
+                         StelvoInt(z[kTitleEndDate + 2])));
+  Line(out, StelvoText(z[kTitleCompanyName]));
+  Line(out, StelvoText(z[kTitleCompanyPhone]));
+  Line(out, StelvoText(z[kTitleChiefEngineer]) + " " + StelvoText(z[17]) + " " + StelvoText(z[18]) + " " +
+                StelvoText(z[19]));
+  Line(out,
+       plat::Format("%s%1.2f %d %d %d", z[kTitleElevationCaption].c_str(), StelvoReal(z[kTitleCollarElevation]),
+                    StelvoInt(z[kTitleHoleAngle]), StelvoInt(z[kTitleHoleAzimuth]), StelvoInt(z[kTitleGroundSlope])));
   for (int cell = 20; cell <= 23; ++cell) Line(out, StelvoText(z[cell]));
-  if (StartsNumeric(t.W(1, 1))) {
-    Line(out, plat::Format("%.2f ", plat::ParseNumber(t.W(1, 1))) + StelvoText(Before(t.W(1, 2), "/")) + " " +
-                  StelvoText(After(t.W(1, 2), "/")));
+  if (StartsNumeric(t.W(1, kWaterLevelColumn))) {
+    Line(out, plat::Format("%.2f ", plat::ParseNumber(t.W(1, kWaterLevelColumn))) +
+                  StelvoText(Before(t.W(1, kWaterDateColumn), "/")) + " " +
+                  StelvoText(After(t.W(1, kWaterDateColumn), "/")));
   } else {
     Line(out, "9999.00 -1 -1");
   }
@@ -103,10 +110,10 @@ void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
 // The name field of a layer: its own name, else that of the next named row.
 std::string LayerName(const LogTables& t, int row, int rows) {
   int r = row;
-  while (r <= rows && t.A(r, 2).empty()) ++r;
+  while (r <= rows && t.A(r, kGeologyNameColumn).empty()) ++r;
   if (r > rows) return "@";
-  std::string name = StelvoText(t.A(r, 2));
-  if (!t.A(r, 3).empty()) name += "･" + StelvoText(t.A(r, 3));
+  std::string name = StelvoText(t.A(r, kGeologyNameColumn));
+  if (!t.A(r, kGeologySecondNameColumn).empty()) name += "･" + StelvoText(t.A(r, kGeologySecondNameColumn));
   return name;
 }
 
@@ -116,22 +123,22 @@ void WriteGeology(std::string& out, const LogTables& t, int rows, int sptRows, i
   int note = 1;
   double top = 0.0;
   for (int r = 1; r <= rows; ++r) {
-    const double bottom = StelvoReal(t.A(r, 1));
-    const double code = plat::ParseNumber(t.A(r, 5));
+    const double bottom = StelvoReal(t.A(r, kGeologyDepthColumn));
+    const double code = plat::ParseNumber(t.A(r, kGeologyCodeColumn));
     const int sub = plat::SaturateToInt((code - std::floor(code)) * 10.1);  // a code read as nan: 0
     std::string density = "@", consistency = "@";
     if (sub == 1 || sub == 3)
       density = ClassField(FindClassRange(t, top, bottom, 1, sptRows, kDensity, 5, false), kDensityWords);
     if (sub == 2 || sub == 3)
       consistency = ClassField(FindClassRange(t, top, bottom, 1, sptRows, kConsistency, 6, true), kConsistencyWords);
-    Line(out, plat::Format("%1.2f ", bottom) + LayerName(t, r, rows) + " " + StelvoText(t.A(r, 4)) + " " + density +
-                  " " + consistency);
+    Line(out, plat::Format("%1.2f ", bottom) + LayerName(t, r, rows) + " " + StelvoText(t.A(r, kGeologyColourColumn)) +
+                  " " + density + " " + consistency);
     // The notes of the layer: those starting above its bottom (the last
     // layer takes the rest); one at the layer's top is written without depth.
     for (; note <= noteRows; ++note) {
-      const double start = plat::ParseNumber(t.K(note, 1));
+      const double start = plat::ParseNumber(t.K(note, kNoteTopColumn));
       if (r < rows && start >= bottom - kSameTop) break;
-      const std::string text = StelvoText(NoteText(t.K(note, 4)));
+      const std::string text = StelvoText(NoteText(t.K(note, kNoteTextColumn)));
       Line(out, std::fabs(start - top) < kSameTop ? text : plat::Format("[%1.2f]", start) + text);
     }
     Line(out, "-1");
@@ -150,14 +157,14 @@ std::string BlowPair(const std::string& cell) {
 
 void WriteSpt(std::string& out, const LogTables& t, int rows) {
   for (int r = 1; r <= rows; ++r) {
-    if (!StartsNumeric(t.C(r, 2))) {
+    if (!StartsNumeric(t.C(r, kSptBlowsColumn))) {
       Line(out, "9999.0 9999.0 -1 -1 -1 -1 -1 -1");
       continue;
     }
-    const double start = StelvoReal(t.C(r, 1));
-    const double end = start + borlex::ParsePenetration(t.C(r, 2), 30) / 100.0;
-    Line(out, plat::Format("%1.2f %1.2f", start, end) + BlowPair(t.C(r, 3)) + BlowPair(t.C(r, 4)) +
-                  BlowPair(t.C(r, 5)));
+    const double start = StelvoReal(t.C(r, kSptDepthColumn));
+    const double end = start + borlex::ParsePenetration(t.C(r, kSptBlowsColumn), 30) / 100.0;
+    Line(out, plat::Format("%1.2f %1.2f", start, end) + BlowPair(t.C(r, kSptFirstTenColumn)) +
+                  BlowPair(t.C(r, kSptSecondTenColumn)) + BlowPair(t.C(r, kSptThirdTenColumn)));
   }
   Line(out, "-1");
 }
@@ -188,7 +195,7 @@ std::string ConvertEraYear(const std::string& eraYear) {
 
 int CountSampleRows(const LogTables& t) {
   int rows = 0;
-  while (rows < borlex::kSampleRows && StartsNumeric(t.E(rows + 1, 1))) ++rows;
+  while (rows < borlex::kSampleRows && StartsNumeric(t.E(rows + 1, kSampleTopColumn))) ++rows;
   return rows;
 }
 
@@ -214,32 +221,37 @@ std::string ComposeStelvoFile(const LogTables& t) {
   WriteGeology(out, t, geologyRows, sptRows, noteRows);
   WriteSpt(out, t, sptRows);
   for (int r = 1; r <= sampleRows; ++r)
-    Line(out, plat::Format("%1.2f %1.2f ", StelvoReal(t.E(r, 1)), StelvoReal(t.E(r, 2))) + StelvoText(t.E(r, 3)) +
-                  " " + StelvoText(t.E(r, 4)));
+    Line(out,
+         plat::Format("%1.2f %1.2f ", StelvoReal(t.E(r, kSampleTopColumn)), StelvoReal(t.E(r, kSampleBottomColumn))) +
+             StelvoText(t.E(r, kSampleNumberColumn)) + " " + StelvoText(t.E(r, kSampleMethodColumn)));
   Line(out, "-1");
-  for (int r = 1; r <= kMaxAges && StartsNumeric(t.N(r, 1)); ++r)
-    Line(out, plat::Format("%1.2f %1.2f %s", StelvoReal(t.N(r, 1)), StelvoReal(t.N(r, 2)), StelvoText(t.N(r, 3)).c_str()));
+  for (int r = 1; r <= kMaxAges && StartsNumeric(t.N(r, kAgeTopColumn)); ++r)
+    Line(out, plat::Format("%1.2f %1.2f %s", StelvoReal(t.N(r, kAgeTopColumn)), StelvoReal(t.N(r, kAgeBottomColumn)),
+                           StelvoText(t.N(r, kAgeNameColumn)).c_str()));
   Line(out, "-1");
-  for (int r = 1; r <= kMaxDrilling && StartsNumeric(t.J(r, 1)); ++r)
-    Line(out, plat::Format("%1.2f %d %d", StelvoReal(t.J(r, 1)), StelvoInt(Before(t.J(r, 2), "/")),
-                           StelvoInt(After(t.J(r, 2), "/"))));
+  for (int r = 1; r <= kMaxDrilling && StartsNumeric(t.J(r, kDrillingDepthColumn)); ++r)
+    Line(out, plat::Format("%1.2f %d %d", StelvoReal(t.J(r, kDrillingDepthColumn)),
+                           StelvoInt(Before(t.J(r, kDrillingDateColumn), "/")),
+                           StelvoInt(After(t.J(r, kDrillingDateColumn), "/"))));
   Line(out, "-1");
-  Line(out, "1100 b_no " + StelvoText(t.Z[27]));
-  Line(out, "1100 s_no " + StelvoText(t.Z[28]));
+  Line(out, "1100 b_no " + StelvoText(t.Z[kTitleSiteCode]));
+  Line(out, "1100 s_no " + StelvoText(t.Z[kTitleSecondNumber]));
   Line(out, plat::Format("1100 minw %d", StelvoInt(st.stelvoExport[2])));
   Line(out, "1100 org " + StelvoText(st.stelvoExport[6]));
   Line(out, "1100 mod " + StelvoText(st.stelvoExport[7]));
-  for (int r = 1; r <= kMaxWaterLevels && StartsNumeric(t.W(r, 1)); ++r) {
-    if (plat::ParseInt(t.W(r, 4)) % 2 != 0)
-      Line(out, plat::Format("1200 %.2f %d %d", -plat::ParseNumber(t.W(r, 1)), StelvoInt(Before(t.W(r, 2), "/")),
-                             StelvoInt(After(t.W(r, 2), "/"))));
+  for (int r = 1; r <= kMaxWaterLevels && StartsNumeric(t.W(r, kWaterLevelColumn)); ++r) {
+    if (plat::ParseInt(t.W(r, kWaterFlagsColumn)) % 2 != 0)
+      Line(out, plat::Format("1200 %.2f %d %d", -plat::ParseNumber(t.W(r, kWaterLevelColumn)),
+                             StelvoInt(Before(t.W(r, kWaterDateColumn), "/")),
+                             StelvoInt(After(t.W(r, kWaterDateColumn), "/"))));
     else
       Line(out, "1200 9999.0 -1 -1");
   }
-  for (int r = 1; r <= kMaxTests && StartsNumeric(t.G(r, 1)); ++r)
-    Line(out, plat::Format("1300 %1.2f %1.2f %s %s", StelvoReal(t.G(r, 1)), 9999.0, StelvoText(t.G(r, 2)).c_str(),
-                           StelvoText(t.G(r, 3)).c_str()));
-  for (int r = 1; r <= sampleRows; ++r) Line(out, "1400 " + StelvoText(t.E(r, 5)));
+  for (int r = 1; r <= kMaxTests && StartsNumeric(t.G(r, kInSituTopColumn)); ++r)
+    Line(out,
+         plat::Format("1300 %1.2f %1.2f %s %s", StelvoReal(t.G(r, kInSituTopColumn)), 9999.0,
+                      StelvoText(t.G(r, kInSituBottomColumn)).c_str(), StelvoText(t.G(r, kInSituNameColumn)).c_str()));
+  for (int r = 1; r <= sampleRows; ++r) Line(out, "1400 " + StelvoText(t.E(r, kSampleTestColumn)));
   Line(out, "-1");
   return out;
 }

@@ -1,7 +1,7 @@
 #include "dravix/readers/tivra_file.h"
 
 #include "common/strings.h"
-#include "common/table_cells.h"
+#include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -12,11 +12,6 @@ using borlex::BangMark;
 using borlex::IsNumericText;
 using borlex::kFreeRows;
 using borlex::kObservationRows;
-using borlex::kTitleGeologyBottom;
-using borlex::kTitleLatitude;
-using borlex::kTitleLatitudeLine;
-using borlex::kTitleLongitude;
-using borlex::kTitleLongitudeLine;
 using borlex::kTitleRows;
 
 namespace {
@@ -56,13 +51,13 @@ bool EndsWithCrLf(const std::string& text) { return text.size() >= 2 && text.com
 
 // Columns 1..3 a line each, the note's text lines, the end mark, column 5.
 void NoteRows(std::string& out, LogTables& t) {
-  for (int r = 1; r <= kObservationRows && StartsNumeric(t.K(r, 1)); ++r) {
+  for (int r = 1; r <= kObservationRows && StartsNumeric(t.K(r, kNoteTopColumn)); ++r) {
     for (int c = 1; c <= 3; ++c) out += t.K(r, c) + kCrLf;
-    std::string& note = t.K(r, 4);
+    std::string& note = t.K(r, kNoteTextColumn);
     if (!EndsWithCrLf(note)) note += kCrLf;
     out += note;
     out += "\x07\r\n";
-    out += t.K(r, 5) + kCrLf;
+    out += t.K(r, kNoteFrameColumn) + kCrLf;
   }
 }
 
@@ -78,15 +73,15 @@ int ParseTivraLine(const std::string& line, int patternUpdate) {
 
 int SetGeologyDepthTitle(LogTables& t) {
   const int rows = CountGeologyRows(t);
-  t.Z[kTitleGeologyBottom] = rows > 0 ? t.A(rows, 1) : std::string();
+  t.Z[kTitleGeologyBottom] = rows > 0 ? t.A(rows, kGeologyDepthColumn) : std::string();
   return rows;
 }
 
 int SetSptEndDepth(LogTables& t) {
   const int rows = CountSptRows(t);
-  const double depth = plat::ParseNumber(t.C(rows, 1));
-  const int penetration = borlex::ParsePenetration(t.C(rows, 2), 30);
-  t.Z[46] = plat::Format("%.2f", depth + 0.01 * penetration);
+  const double depth = plat::ParseNumber(t.C(rows, kSptDepthColumn));
+  const int penetration = borlex::ParsePenetration(t.C(rows, kSptBlowsColumn), 30);
+  t.Z[kTitleSptBottom] = plat::Format("%.2f", depth + 0.01 * penetration);
   return rows;
 }
 
@@ -100,7 +95,7 @@ std::string ComposeTivraFile(LogTables& t) {
   Marker(out, 'z');
   for (int c = 1; c <= 4; ++c) out += t.StyleItemTable(0, c) + kCrLf;
   Marker(out, 'X');
-  for (int r = 1; r <= kStyleRows && !t.StyleItemTable(r, 1).empty(); ++r)
+  for (int r = 1; r <= kStyleRows && !t.StyleItemTable(r, kStyleCodeColumn).empty(); ++r)
     out += Joined(t.StyleItemTable, r, kStyleFields) + kCrLf;
   Marker(out, 'Z');
   for (int n = 1; n <= kTitleRows; ++n) out += EndsWithCrLf(t.Z[n]) ? t.Z[n] : t.Z[n] + kCrLf;
@@ -153,7 +148,7 @@ std::string ComposeTivraFile(LogTables& t) {
     out += kCrLf;
   };
   freeRow(0);
-  for (int r = 1; r <= kFreeRows && StartsNumeric(t.F(r, 1)); ++r) freeRow(r);
+  for (int r = 1; r <= kFreeRows && StartsNumeric(t.F(r, kFreeFirstColumn)); ++r) freeRow(r);
   return out;
 }
 

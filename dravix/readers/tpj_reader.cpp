@@ -4,6 +4,7 @@
 
 #include "common/geology_names.h"
 #include "common/strings.h"
+#include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/pattern_map.h"
 #include "dravix/program_state.h"
@@ -65,15 +66,15 @@ void SplitFields(LogTables& t, int cell, int first, int count, int fromField) {
 void SplitTitle(LogTables& t) {
   SplitFields(t, 14, 51, 3, 1);
   SplitFields(t, 15, 54, 3, 1);
-  const std::string date = t.Z[6];
-  t.Z[34] = Text(date, 1);
+  const std::string date = t.Z[kTitleStartDate];
+  t.Z[kTitleDateLead] = Text(date, 1);
   for (int i = 0; i < 6; ++i) t.Z[6 + i] = Text(date, 2 + i);
   SplitFields(t, 16, 16, 4, 1);
-  const std::string elevation = t.Z[13];
+  const std::string elevation = t.Z[kTitleCollarElevation];
   const std::size_t start = NumberStart(elevation);
-  t.Z[12] = start == std::string::npos ? elevation : elevation.substr(0, start);
+  t.Z[kTitleElevationCaption] = start == std::string::npos ? elevation : elevation.substr(0, start);
   const std::string rest = start == std::string::npos ? std::string() : elevation.substr(start);
-  t.Z[13] = Field(rest, 1);
+  t.Z[kTitleCollarElevation] = Field(rest, 1);
   for (int i = 0; i < 3; ++i) t.Z[24 + i] = Text(rest, 2 + i);
   SetSignatoryTitles(t);
 }
@@ -111,8 +112,8 @@ void StoreLayerNoteLine(TpjReaderState& s, LogTables& t, const std::string& line
           return;
         }
         s.layerNote = ++s.note;
-        t.K(s.note, 1) = plat::Format("%.2f", depth);
-        t.K(s.note, 4) = ConvertBlankFieldText(line.substr(close + 1)) + kCrLf;
+        t.K(s.note, kNoteTopColumn) = plat::Format("%.2f", depth);
+        t.K(s.note, kNoteTextColumn) = ConvertBlankFieldText(line.substr(close + 1)) + kCrLf;
         return;
       }
     }
@@ -124,9 +125,10 @@ void StoreLayerNoteLine(TpjReaderState& s, LogTables& t, const std::string& line
       return;
     }
     s.layerNote = ++s.note;
-    t.K(s.note, 1) = s.layer > 1 ? plat::Format("%.2f", plat::ParseNumber(t.A(s.layer - 1, 1))) : "0.00";
+    t.K(s.note, kNoteTopColumn) =
+        s.layer > 1 ? plat::Format("%.2f", plat::ParseNumber(t.A(s.layer - 1, kGeologyDepthColumn))) : "0.00";
   }
-  if (s.layerNote > 0) t.K(s.layerNote, 4) += ConvertBlankFieldText(line) + kCrLf;
+  if (s.layerNote > 0) t.K(s.layerNote, kNoteTextColumn) += ConvertBlankFieldText(line) + kCrLf;
 }
 
 void StoreLayerLine(TpjReaderState& s, LogTables& t, const std::string& line) {
@@ -178,33 +180,33 @@ void StoreRecordLine(TpjReaderState& s, LogTables& t, const std::string& line) {
   const int r = ++s.row;
   switch (record) {
     case 1100:
-      if (r == 1) t.Z[27] = Text(line, 3);
-      if (r == 2) t.Z[28] = Text(line, 3);
+      if (r == 1) t.Z[kTitleSiteCode] = Text(line, 3);
+      if (r == 2) t.Z[kTitleSecondNumber] = Text(line, 3);
       break;
     case 1200: {
       if (r > kMaxWaterLevels) break;
       const std::string level = Field(line, 2);
       const double value = -plat::ParseNumber(level);
-      t.W(r, 1) = StartsNumeric(level) ? plat::Format("%.2f", value) : level;
-      t.W(r, 2) = Field(line, 3) + "/" + Field(line, 4);
-      t.W(r, 3).clear();
-      t.W(r, 4) = "3";
+      t.W(r, kWaterLevelColumn) = StartsNumeric(level) ? plat::Format("%.2f", value) : level;
+      t.W(r, kWaterDateColumn) = Field(line, 3) + "/" + Field(line, 4);
+      t.W(r, kWaterRemarkColumn).clear();
+      t.W(r, kWaterFlagsColumn) = "3";
       if (StartsNumeric(level) && value < -9990) {
-        t.W(r, 1) = "0.0";
-        t.W(r, 4) = "2";
+        t.W(r, kWaterLevelColumn) = "0.0";
+        t.W(r, kWaterFlagsColumn) = "2";
       }
       break;
     }
     case 1300:
       if (r > kMaxTests) break;
-      t.G(r, 1) = Field(line, 2);
-      t.G(r, 2) = Field(line, 3);
-      t.G(r, 3) = Text(line, 4);
-      t.G(r, 4) = Text(line, 5);
-      t.G(r, 8) = "85";
+      t.G(r, kInSituTopColumn) = Field(line, 2);
+      t.G(r, kInSituBottomColumn) = Field(line, 3);
+      t.G(r, kInSituNameColumn) = Text(line, 4);
+      t.G(r, kInSituResultColumn) = Text(line, 5);
+      t.G(r, kInSituFlagsColumn) = "85";
       break;
     case 1400:
-      if (r <= kMaxSamples) t.E(r, 5) = Text(line, 2);
+      if (r <= kMaxSamples) t.E(r, kSampleTestColumn) = Text(line, 2);
       break;
     default: break;
   }
@@ -253,7 +255,7 @@ std::string ConvertBlankFieldText(const std::string& field) {
 
 void StoreGeologyLayer(LogTables& t, int row, const std::string& depth, const std::string& name) {
   static const char* const kJoiningMarks[] = {"･", "(", "､", "・", "（", "、"};
-  t.A(row, 1) = depth;
+  t.A(row, kGeologyDepthColumn) = depth;
   std::string first = name, second, mark;
   for (const char* m : kJoiningMarks) {
     const std::size_t at = plat::FindText(name, m);
@@ -263,20 +265,23 @@ void StoreGeologyLayer(LogTables& t, int row, const std::string& depth, const st
     mark = m;
     break;
   }
-  t.A(row, 2) = first;
-  t.A(row, 3) = second;
-  t.A(row, 11) = mark;
+  t.A(row, kGeologyNameColumn) = first;
+  t.A(row, kGeologySecondNameColumn) = second;
+  t.A(row, kGeologyJoinAfterColumn) = mark;
   int flags = 144;
   if (!first.empty()) {
     const borlex::ComposedGeologyName g = borlex::ComposeGeologyName(first, "");
-    t.A(row, 8) = g.name;
-    t.A(row, 5) = plat::Format("%ld.%d", g.major, g.minor);
+    t.A(row, kGeologySymbolColumn) = g.name;
+    t.A(row, kGeologyCodeColumn) = plat::Format("%ld.%d", g.major, g.minor);
     flags += 103;
   }
-  if (!second.empty()) t.A(row, 6) = plat::Format("%ld", borlex::ComposeGeologyName(second, "").major);
+  if (!second.empty())
+    t.A(row, kGeologySecondCodeColumn) = plat::Format("%ld", borlex::ComposeGeologyName(second, "").major);
   if (plat::FindText(second, "互層") != std::string::npos) flags += 256;
-  t.A(row, 7) = plat::Format("%d", flags);
-  if (row > 1 && t.A(row - 1, 2) == first && !second.empty() && !t.A(row - 1, 3).empty()) t.A(row - 1, 7) = "16";
+  t.A(row, kGeologyFlagsColumn) = plat::Format("%d", flags);
+  if (row > 1 && t.A(row - 1, kGeologyNameColumn) == first && !second.empty() &&
+      !t.A(row - 1, kGeologySecondNameColumn).empty())
+    t.A(row - 1, kGeologyFlagsColumn) = "16";
 }
 
 TpjReaderState& TpjReader() {
@@ -297,30 +302,31 @@ void ParseTpjLine(const std::string& line, TpjReaderState& s, LogTables& t) {
     case 'A': StoreLayerLine(s, t, line); break;
     case 'B':
       if (NextRow(s, line, 'E', kMaxSpt)) {
-        t.C(s.row, 1) = Field(line, 1);
+        t.C(s.row, kSptDepthColumn) = Field(line, 1);
         for (int i = 0; i < 3; ++i) t.C(s.row, 3 + i) = BlowCount(Field(line, 3 + 2 * i), Field(line, 4 + 2 * i));
-        t.C(s.row, 2) = FormatNValueText(t.C(s.row, 3), t.C(s.row, 4), t.C(s.row, 5));
+        t.C(s.row, kSptBlowsColumn) = FormatNValueText(t.C(s.row, kSptFirstTenColumn), t.C(s.row, kSptSecondTenColumn),
+                                                       t.C(s.row, kSptThirdTenColumn));
       }
       break;
     case 'E':
       if (NextRow(s, line, 'N', kMaxSamples)) {
-        t.E(s.row, 1) = Field(line, 1);
-        t.E(s.row, 2) = Field(line, 2);
-        t.E(s.row, 3) = Text(line, 3);
-        t.E(s.row, 4) = Text(line, 4);
+        t.E(s.row, kSampleTopColumn) = Field(line, 1);
+        t.E(s.row, kSampleBottomColumn) = Field(line, 2);
+        t.E(s.row, kSampleNumberColumn) = Text(line, 3);
+        t.E(s.row, kSampleMethodColumn) = Text(line, 4);
       }
       break;
     case 'N':
       if (NextRow(s, line, 'H', kMaxAges)) {
-        t.N(s.row, 1) = Field(line, 1);
-        t.N(s.row, 2) = Field(line, 2);
-        t.N(s.row, 3) = Text(line, 3);
+        t.N(s.row, kAgeTopColumn) = Field(line, 1);
+        t.N(s.row, kAgeBottomColumn) = Field(line, 2);
+        t.N(s.row, kAgeNameColumn) = Text(line, 3);
       }
       break;
     case 'H':
       if (NextRow(s, line, 'X', kMaxDrilling)) {
-        t.J(s.row, 1) = Field(line, 1);
-        t.J(s.row, 2) = Field(line, 2) + "/" + Field(line, 3);
+        t.J(s.row, kDrillingDepthColumn) = Field(line, 1);
+        t.J(s.row, kDrillingDateColumn) = Field(line, 2) + "/" + Field(line, 3);
       }
       break;
     case 'X': StoreRecordLine(s, t, line); break;
@@ -331,20 +337,20 @@ void ParseTpjLine(const std::string& line, TpjReaderState& s, LogTables& t) {
 void CompleteObservationRows(LogTables& t) {
   const int notes = CountNoteRows(t, 1);
   const int layers = CountGeologyRows(t);
-  const std::string bottom = layers > 0 ? t.A(layers, 1) : std::string();
+  const std::string bottom = layers > 0 ? t.A(layers, kGeologyDepthColumn) : std::string();
   for (int r = 1; r <= notes; ++r) {
     if (r < notes) {
-      t.K(r, 2) = StartsNumeric(t.K(r + 1, 1)) ? t.K(r + 1, 1) : "0";
+      t.K(r, kNoteBottomColumn) = StartsNumeric(t.K(r + 1, kNoteTopColumn)) ? t.K(r + 1, kNoteTopColumn) : "0";
     } else {
-      t.K(r, 2) = bottom;
-      t.K(r, 5) = "1";
+      t.K(r, kNoteBottomColumn) = bottom;
+      t.K(r, kNoteFrameColumn) = "1";
     }
-    const double end = plat::ParseNumber(t.K(r, 2));
+    const double end = plat::ParseNumber(t.K(r, kNoteBottomColumn));
     for (int a = 1; a <= layers; ++a)
-      if (std::fabs(plat::ParseNumber(t.A(a, 1)) - end) < 0.002) t.K(r, 5) = "1";
+      if (std::fabs(plat::ParseNumber(t.A(a, kGeologyDepthColumn)) - end) < 0.002) t.K(r, kNoteFrameColumn) = "1";
   }
-  t.Z[37] = bottom;
-  t.Z[45] = bottom;
+  t.Z[kTitleDrilledLength] = bottom;
+  t.Z[kTitleGeologyBottom] = bottom;
 }
 
 void SetSignatoryTitles(LogTables& t) {
