@@ -40,11 +40,12 @@ struct Layer {
 
 class GeologyColumn : public PatternTest {
  protected:
+  static constexpr SheetTransform kSheet{0.0, 10.0};  // 1:100, units 1: depth d at y (10 - d) * 10
+
   void SetUp() override {
     PatternTest::SetUp();
     ResetProgramState();
     SetDefaultSystemSettings();          // units 1, scales 1:100
-    TheSheetTransform() = {0.0, 10.0};   // depth d at y (10 - d) * 10
   }
   void Fill(const std::vector<Layer>& layers) {
     int row = 1;
@@ -65,7 +66,9 @@ class GeologyColumn : public PatternTest {
   std::vector<std::string> Column(EntityHandle handle, EntityHandle* next,
                                   const GeologySymbolDrawer& symbol = RecordSymbol) {
     const std::string bytes = Written(
-        [&](plat::fs::FileWriter& out) { *next = DrawGeologyColumn(out, "S-BGD-BRG", handle, 0, 20, 0, symbol); });
+        [&](plat::fs::FileWriter& out) {
+          *next = DrawGeologyColumn(out, Tables(), kSheet, "S-BGD-BRG", handle, 0, 20, 0, symbol);
+        });
     std::vector<std::string> items;
     EntityHandle h = handle;
     for (const WrittenEntity& e : ReadEntities(bytes)) {
@@ -183,7 +186,6 @@ TEST_F(GeologyColumn, BandsDividersAndBoundaries) {
   for (const Case& c : cases) {
     ResetProgramState();
     SetDefaultSystemSettings();
-    TheSheetTransform() = {0.0, 10.0};
     Tables().Z[50] = c.cell50;
     Fill(c.layers);
     EntityHandle next = 0;
@@ -206,7 +208,6 @@ TEST_F(GeologyColumn, ACodeWithoutAPatternStillAdvancesTheBand) {
   // 1800 alone: nothing but its boundary.
   ResetProgramState();
   SetDefaultSystemSettings();
-  TheSheetTransform() = {0.0, 10.0};
   Fill({{"4", "a", "", "1800", "", "4", "", ""}});
   EXPECT_EQ(Column(100, &next, DrawBandSymbol), Items{"LINE 0.000000 60.000000 20.000000 60.000000"});
   EXPECT_EQ(next, 101);
@@ -273,11 +274,10 @@ TEST_F(GeologyColumn, GroupSymbolsByKindAndMode) {
   for (const Case& c : cases) {
     ResetProgramState();
     SetDefaultSystemSettings();
-    TheSheetTransform() = {0.0, 10.0};
     Fill(c.layers);
     EntityHandle next = 0;
     const std::string bytes = Written([&](plat::fs::FileWriter& out) {
-      next = DrawGeologyColumn(out, "S-BGD-BRG", 1000, 0, 20, c.mode, RecordSymbol);
+      next = DrawGeologyColumn(out, Tables(), kSheet, "S-BGD-BRG", 1000, 0, 20, c.mode, RecordSymbol);
     });
     Items items;
     for (const WrittenEntity& e : ReadEntities(bytes)) items.push_back(e.type == "#" ? e.values[0].second : e.Text());
@@ -288,7 +288,6 @@ TEST_F(GeologyColumn, GroupSymbolsByKindAndMode) {
   // second code's pattern in the right half only.
   ResetProgramState();
   SetDefaultSystemSettings();
-  TheSheetTransform() = {0.0, 10.0};
   Fill({{"1", "a", "", "3300", "", "", "", ""}, {"2", "b", "x", "10000", "600", "", "", ""}});
   EntityHandle next = 0;
   const Items items = Column(1000, &next, DrawBandSymbol);
