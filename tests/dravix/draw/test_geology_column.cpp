@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -313,4 +314,18 @@ TEST(GeologyCodes, CategoriesAndDispatch) {
   for (int drawn : {1, 200, 300, 1100, 2100, 2200, 4100, 5000, 5400, 8100, 8300, 10010, 10030, 9900})
     EXPECT_NE(FindGeologySymbolDrawer(drawn), nullptr) << drawn;
   EXPECT_EQ(FindGeologySymbolDrawer(10030), FindGeologySymbolDrawer(8300));
+}
+
+// The column draws the layers of the tables it is handed, not the program's.
+TEST_F(GeologyColumn, TheLayersComeFromTheTablesHanded) {
+  Fill({{"2", "a", "", "3300", "", "4", "", ""}, {"5", "b", "", "2100", "4100", "4", "30", ""}});
+  const auto draw = [this](const LogTables& t) {
+    return Written([&](plat::fs::FileWriter& out) { DrawGeologyColumn(out, t, kSheet, "S-BGD-BRG", 1000, 0, 20, 0); });
+  };
+  const std::string drawn = draw(Tables());
+  EXPECT_NE(drawn, "");
+  const auto handed = std::make_unique<LogTables>(Tables());
+  Tables() = LogTables();
+  EXPECT_EQ(draw(Tables()), "");
+  EXPECT_EQ(draw(*handed), drawn);
 }

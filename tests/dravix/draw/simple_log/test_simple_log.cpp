@@ -2,6 +2,7 @@
 // header rows, graph scales, strips and water levels, and the landslide
 // log's chart and pipe; read back entity by entity.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "dravix/draw/graphs/graph_drawers.h"
@@ -331,4 +332,24 @@ TEST_F(SimpleLogTest, TheLogKeepsItsInSituBottomsWhereTheStripIsPlaced) {
     PrepareSimpleLogTables(Tables());
     EXPECT_EQ(Tables().G(1, 2), c.bottom) << c.placement;
   }
+}
+
+// Both logs draw the tables they are handed, not the program's.
+TEST_F(SimpleLogTest, TheLogsAreDrawnFromTheTablesHanded) {
+  Item(0, 2) = "水位変動";
+  Tables().A(1, 1) = "2.00", Tables().A(1, 2) = "砂", Tables().A(1, 5) = "3300", Tables().A(1, 7) = "4";
+  Tables().W(1, 1) = "-1.20";
+  Tables().w(1, 1) = "1.50", Tables().w(1, 2) = "4/10";
+  Tables().T(1, 1) = "2.00", Tables().T(1, 2) = "無孔管";
+  const auto draw = [this](const LogTables& t) {
+    return Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+      h = DrawSimpleLog(out, t, kSheet, 12.0, h, 0, 0, 0, 0);
+      return DrawLandslideLog(out, t, kSheet, 30.0, h);
+    });
+  };
+  const std::string drawn = draw(Tables());
+  const auto handed = std::make_unique<LogTables>(Tables());
+  Tables() = LogTables();
+  EXPECT_NE(draw(Tables()), drawn);
+  EXPECT_EQ(draw(*handed), drawn);
 }
