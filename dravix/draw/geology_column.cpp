@@ -5,7 +5,6 @@
 #include "dravix/dxf/patterns/geology_symbol.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/log_tables.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -30,10 +29,10 @@ double BoundaryPercentage(const std::string& cell) {
   return p >= 1 && p <= 99 ? p : 50;
 }
 
-EntityHandle VerticalLine(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x,
-                          double bottom, double top) {
-  const double sx = ToSheetX(x);
-  out.Write(DxfLine(layer, handle, sx, LevelToSheetY(bottom), sx, LevelToSheetY(top)));
+EntityHandle VerticalLine(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& layer,
+                          EntityHandle handle, double x, double bottom, double top) {
+  const double sx = sheet.ToSheetX(x);
+  out.Write(DxfLine(layer, handle, sx, sheet.LevelToSheetY(bottom), sx, sheet.LevelToSheetY(top)));
   return handle + 1;
 }
 
@@ -58,10 +57,9 @@ int GetGeologyCodeCategory(int code) {
   }
 }
 
-EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, int row,
-                             double x1, double x2, double top, double bottom, int groupMode,
-                             const GeologySymbolDrawer& symbol) {
-  const LogTables& t = Tables();
+EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                             const std::string& layer, EntityHandle handle, int row, double x1, double x2, double top,
+                             double bottom, int groupMode, const GeologySymbolDrawer& symbol) {
   const double w = x2 - x1;
   double share = BandPercentage(t.A(row, 9)) * 0.01;
   double rest = 1.0 - share;
@@ -79,17 +77,17 @@ EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const std::string& layer
   if (group) {
     share = rest = 0.5;
     int first = 0, last = 0, kind = 0;
-    FindLayerGroupExtent(row, borlex::kGeologyRows, first, last, kind, groupMode);
+    FindLayerGroupExtent(t, row, borlex::kGeologyRows, first, last, kind, groupMode);
     if (kind == 1 || kind == 2) {
       const double groupTop = plat::ParseNumber(t.A(first, 1));
       const double groupBottom = plat::ParseNumber(t.A(last, 1));
       double right = x2;
       if (kind == 2) {
         right = x1 + w / 2;
-        h = VerticalLine(out, layer, h, right, groupBottom, groupTop);
+        h = VerticalLine(out, sheet, layer, h, right, groupBottom, groupTop);
       }
-      h = symbol(out, layer, h, code, ToSheetX(x1), LevelToSheetY(groupBottom), ToSheetX(right),
-                 LevelToSheetY(groupTop), 0.0);
+      h = symbol(out, layer, h, code, sheet.ToSheetX(x1), sheet.LevelToSheetY(groupBottom), sheet.ToSheetX(right),
+                 sheet.LevelToSheetY(groupTop), 0.0);
     }
   }
 
@@ -137,23 +135,24 @@ EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const std::string& layer
       }
       if (cat == 0 || (cat >= 7 && cat <= 11)) break;
       // A part of 0 draws nothing (no pattern has code 0) but still counts.
-      h = symbol(out, layer, h, part, ToSheetX(pa), LevelToSheetY(bottom), ToSheetX(pb), LevelToSheetY(top), fill);
-      if (x1 + 0.1 < xs && xs < x2 - 0.1 && divider) h = VerticalLine(out, layer, h, xs, bottom, top);
+      h = symbol(out, layer, h, part, sheet.ToSheetX(pa), sheet.LevelToSheetY(bottom), sheet.ToSheetX(pb),
+                 sheet.LevelToSheetY(top), fill);
+      if (x1 + 0.1 < xs && xs < x2 - 0.1 && divider) h = VerticalLine(out, sheet, layer, h, xs, bottom, top);
       cat = next;
     }
   }
   return h;
 }
 
-EntityHandle DrawGeologyColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
-                               double x2, int groupMode, const GeologySymbolDrawer& symbol) {
-  const LogTables& t = Tables();
+EntityHandle DrawGeologyColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                               const std::string& layer, EntityHandle handle, double x1, double x2, int groupMode,
+                               const GeologySymbolDrawer& symbol) {
   const int rows = CountGeologyRows(t);
   EntityHandle h = handle;
   double top = 0.0;
   for (int row = 1; row <= rows; ++row) {
     const double bottom = plat::ParseNumber(t.A(row, 1));
-    const EntityHandle r = DrawGeologyBand(out, layer, h, row, x1, x2, top, bottom, groupMode, symbol);
+    const EntityHandle r = DrawGeologyBand(out, t, sheet, layer, h, row, x1, x2, top, bottom, groupMode, symbol);
     if (r >= h) {
       h = r;
       top = bottom;
@@ -162,17 +161,17 @@ EntityHandle DrawGeologyColumn(plat::fs::FileWriter& out, const std::string& lay
     }
   }
   for (int row = 1; row <= rows; ++row) {
-    const double y = LevelToSheetY(plat::ParseNumber(t.A(row, 1)));
+    const double y = sheet.LevelToSheetY(plat::ParseNumber(t.A(row, 1)));
     const int flags = plat::ParseInt(t.A(row, 7));
     if (t.A(row, 3).empty()) {
       if (flags & kBoundaryFlag) {
-        out.Write(DxfLine(layer, h++, ToSheetX(x1), y, ToSheetX(x2), y));
+        out.Write(DxfLine(layer, h++, sheet.ToSheetX(x1), y, sheet.ToSheetX(x2), y));
       }
       continue;
     }
     const double xs = x1 + BoundaryPercentage(t.A(row, 9)) * (x2 - x1) * 0.01;
-    if (flags & kBoundaryFlag) out.Write(DxfLine(layer, h++, ToSheetX(x1), y, ToSheetX(xs), y));
-    if (flags & kRightBoundaryFlag) out.Write(DxfLine(layer, h++, ToSheetX(xs), y, ToSheetX(x2), y));
+    if (flags & kBoundaryFlag) out.Write(DxfLine(layer, h++, sheet.ToSheetX(x1), y, sheet.ToSheetX(xs), y));
+    if (flags & kRightBoundaryFlag) out.Write(DxfLine(layer, h++, sheet.ToSheetX(xs), y, sheet.ToSheetX(x2), y));
   }
   return h;
 }

@@ -13,7 +13,9 @@
 #include <functional>
 #include <string>
 
+#include "dravix/draw/sheet_transform.h"
 #include "dravix/dxf/entity_writer.h"
+#include "dravix/log_tables.h"
 #include "platform/fs.h"
 
 namespace dravix {
@@ -27,26 +29,28 @@ using GeologySymbolDrawer = std::function<EntityHandle(plat::fs::FileWriter& out
 EntityHandle DrawBandSymbol(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, int code,
                             double x1, double y1, double x2, double y2, double fill);
 
-// The column between x1 and x2 (sheet millimetres from the sheet origin);
-// returns the next handle (the one given when row 1 is not numeric).
-EntityHandle DrawGeologyColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
-                               double x2, int groupMode, const GeologySymbolDrawer& symbol = DrawBandSymbol);
+// The column of the layers of t between x1 and x2 (sheet millimetres from
+// the sheet's origin); returns the next handle (the one given when row 1 is
+// not numeric).
+EntityHandle DrawGeologyColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                               const std::string& layer, EntityHandle handle, double x1, double x2, int groupMode,
+                               const GeologySymbolDrawer& symbol = DrawBandSymbol);
 
-// The band of one row from top to bottom (metres); -1 when the row has no
-// pattern code.
-EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, int row,
-                             double x1, double x2, double top, double bottom, int groupMode,
-                             const GeologySymbolDrawer& symbol = DrawBandSymbol);
+// The band of layer row `row` of t from top to bottom (metres); -1 when the
+// row has no pattern code.
+EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                             const std::string& layer, EntityHandle handle, int row, double x1, double x2, double top,
+                             double bottom, int groupMode, const GeologySymbolDrawer& symbol = DrawBandSymbol);
 
 // 7..11 group codes 10000..10004, 4 other codes 10005..19999, 6 codes
 // 90000..99999 (two patterns side by side), 0 negative codes, 3 any other
 // (composite of thousands-and-hundreds, tens and units).
 int GetGeologyCodeCategory(int code);
 
-// The layer group of row a (code 10000..10009): first and last row of the
-// group (its depth range runs from the bottom of first to the bottom of
-// last) and its kind (0 none, 1 over the band, 2 in the left half). Returns
-// the second code drawn in the right half, 0 when none.
-int FindLayerGroupExtent(int row, int lastRow, int& first, int& last, int& kind, int groupMode);
+// The layer group of layer row `row` of t (code 10000..10009): first and
+// last row of the group (its depth range runs from the bottom of first to
+// the bottom of last) and its kind (0 none, 1 over the band, 2 in the left
+// half). Returns the second code drawn in the right half, 0 when none.
+int FindLayerGroupExtent(const LogTables& t, int row, int lastRow, int& first, int& last, int& kind, int groupMode);
 
 }  // namespace dravix

@@ -2,7 +2,7 @@
 
 #include "common/strings.h"
 #include "dravix/draw/geology_column.h"
-#include "dravix/program_state.h"
+#include "dravix/log_tables.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -18,8 +18,8 @@ int NamedRowAbove(const TextTable& a, int row) {
 
 }  // namespace
 
-int FindLayerGroupExtent(int row, int lastRow, int& first, int& last, int& kind, int groupMode) {
-  const TextTable& a = Tables().A;
+int FindLayerGroupExtent(const LogTables& t, int row, int lastRow, int& first, int& last, int& kind, int groupMode) {
+  const TextTable& a = t.A;
   const int d = plat::ParseInt(a(row, 5));
   first = row - 1;
   last = row;

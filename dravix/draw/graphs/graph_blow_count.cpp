@@ -30,16 +30,16 @@ struct BlowTable {
   bool rawLabel;            // the blows text as the label
 };
 
-EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const std::string& textLayer, const std::string& lineLayer,
-                            EntityHandle handle, double x1, double x2, double fullScale, int reversed,
-                            const BlowTable& t, int swedishFile, int nValueMode) {
+EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& textLayer,
+                            const std::string& lineLayer, EntityHandle handle, double x1, double x2, double fullScale,
+                            int reversed, const BlowTable& t, int swedishFile, int nValueMode) {
   const std::optional<GraphArea> area = MakeGraphArea(x1, x2, fullScale, reversed);
   if (!area) return handle;
   const ConversionSettings& s = Settings();
   const double cap = 10.0 * s.ints[kCapStepLine] + 50;
   const double tick = 0.1 * s.reals[kGraphWidthLine] * (area->reversed ? -1 : 1);
-  const double radius = ScaleToSheetY(std::max(0.2 * s.reals[kLabelHeightLine], 0.2));
-  const double textHeight = ScaleToSheetY(s.reals[kLabelHeightLine]);
+  const double radius = sheet.ScaleToSheetY(std::max(0.2 * s.reals[kLabelHeightLine], 0.2));
+  const double textHeight = sheet.ScaleToSheetY(s.reals[kLabelHeightLine]);
   const int labelMode = s.ints[kLabelLine];
   const int markerMode = s.ints[kMarkerLine];
 
@@ -49,7 +49,7 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const std::string& textLa
   const double anchor = labelMode == 3 || labelMode == 5 ? area->end : area->start;
   const bool right = (labelMode == 3 || labelMode == 4) != area->reversed;
   const int align = right ? kAlignRight : kAlignLeft;
-  const double offset = ScaleToSheetX(s.reals[kLabelHeightLine] * (right ? -0.4 : 0.4));
+  const double offset = sheet.ScaleToSheetX(s.reals[kLabelHeightLine] * (right ? -0.4 : 0.4));
 
   bool startsLine = true;
   double prevX = 0, prevMid = 0, prevN = 0, prevDepth = 0;
@@ -67,7 +67,7 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const std::string& textLa
       mid = (depth + (nValueMode != 0 ? prevDepth : depth)) / 2;
     else if (!t.pointAtDepth)
       mid = (depth + (depth + penetration * 0.01)) / 2;
-    const double y = LevelToSheetY(mid);
+    const double y = sheet.LevelToSheetY(mid);
     const double n = borlex::ConvertToNValue(blows, t.reference);
     const double x = area->At(std::min(n, cap));
 
@@ -83,8 +83,8 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const std::string& textLa
       breaks = t.breakOnAnyPositive ? flag > 0 : flag == 1;
     }
     if (!startsLine && !breaks) {
-      const double from = LevelToSheetY(prevMid + (prevN > cap ? kOverCapShift : 0));
-      const double to = LevelToSheetY(mid - (n > cap ? kOverCapShift : 0));
+      const double from = sheet.LevelToSheetY(prevMid + (prevN > cap ? kOverCapShift : 0));
+      const double to = sheet.LevelToSheetY(mid - (n > cap ? kOverCapShift : 0));
       handle = PutLine(out, lineLayer, handle, prevX, from, x, to);
     }
 
@@ -121,23 +121,26 @@ std::string FormatBlowCount(const std::string& blows) {
   return plat::Format("%d", plat::ParseInt(blows));
 }
 
-EntityHandle DrawGraphColumnA(plat::fs::FileWriter& out, const std::string& textLayer, const std::string& lineLayer,
-                              EntityHandle handle, double x1, double x2, double fullScale, int reversed,
-                              int swedishFile, int nValueMode) {
-  const BlowTable t{Tables().C, borlex::kSptRows, 6, false, 30, false, false};
-  return DrawBlowCounts(out, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, swedishFile, nValueMode);
+EntityHandle DrawGraphColumnA(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
+                              const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
+                              double x1, double x2, double fullScale, int reversed, int swedishFile, int nValueMode) {
+  const BlowTable t{tables.C, borlex::kSptRows, 6, false, 30, false, false};
+  return DrawBlowCounts(out, sheet, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, swedishFile,
+                        nValueMode);
 }
 
-EntityHandle DrawGraphColumnB(plat::fs::FileWriter& out, const std::string& textLayer, const std::string& lineLayer,
-                              EntityHandle handle, double x1, double x2, double fullScale, int reversed) {
-  const BlowTable t{Tables().c, kSoundingRows, 4, true, 30, true, false};
-  return DrawBlowCounts(out, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, 0, 0);
+EntityHandle DrawGraphColumnB(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
+                              const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
+                              double x1, double x2, double fullScale, int reversed) {
+  const BlowTable t{tables.c, kSoundingRows, 4, true, 30, true, false};
+  return DrawBlowCounts(out, sheet, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, 0, 0);
 }
 
-EntityHandle DrawGraphColumnC(plat::fs::FileWriter& out, const std::string& textLayer, const std::string& lineLayer,
-                              EntityHandle handle, double x1, double x2, double fullScale, int reversed) {
-  const BlowTable t{Tables().c, kSoundingRows, 4, true, 20, false, true};
-  return DrawBlowCounts(out, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, 0, 0);
+EntityHandle DrawGraphColumnC(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
+                              const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
+                              double x1, double x2, double fullScale, int reversed) {
+  const BlowTable t{tables.c, kSoundingRows, 4, true, 20, false, true};
+  return DrawBlowCounts(out, sheet, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, 0, 0);
 }
 
 }  // namespace dravix

@@ -16,19 +16,18 @@ constexpr int kCoreAtDepth = 0x2;     // the point stands at the row's depth
 constexpr int kCoreNewLine = 0x4;     // the line starts again
 constexpr double kFirstRowSpan = 1.0;  // metres above the first row's depth
 
-int LastRow() { return Tables().o.RowLimit(); }
-
 }  // namespace
 
-EntityHandle DrawRqdGraph(plat::fs::FileWriter& out, const std::string& textLayer, const std::string& lineLayer,
-                          EntityHandle handle, double x1, double x2, double fullScale, int reversed, int label) {
+EntityHandle DrawRqdGraph(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                          const std::string& textLayer, const std::string& lineLayer, EntityHandle handle, double x1,
+                          double x2, double fullScale, int reversed, int label) {
   const std::optional<GraphArea> area = MakeGraphArea(x1, x2, fullScale, reversed);
   if (!area) return handle;
-  const TextTable& o = Tables().o;
+  const TextTable& o = t.o;
   const double height = Settings().reals[kLabelHeightLine];
-  const double labelShift = ScaleToSheetX(0.4 * height) * (area->reversed ? -1 : 1);
+  const double labelShift = sheet.ScaleToSheetX(0.4 * height) * (area->reversed ? -1 : 1);
   double prevX = area->start;
-  for (int row = 1; row <= LastRow() && StartsNumeric(o(row, 1)); ++row) {
+  for (int row = 1; row <= o.RowLimit() && StartsNumeric(o(row, 1)); ++row) {
     const double depth = plat::ParseNumber(o(row, 1));
     const double top = row == 1 ? depth - kFirstRowSpan : plat::ParseNumber(o(row - 1, 1));
     if (!StartsNumeric(o(row, 3))) {
@@ -39,28 +38,28 @@ EntityHandle DrawRqdGraph(plat::fs::FileWriter& out, const std::string& textLaye
     if (flags & kRqdRestart) prevX = area->start;
     const int value = plat::ParseInt(o(row, 3));
     const double x = area->At(plat::ParseNumber(o(row, 3)));
-    const double yTop = LevelToSheetY(top);
-    const double yBottom = LevelToSheetY(depth);
+    const double yTop = sheet.LevelToSheetY(top);
+    const double yBottom = sheet.LevelToSheetY(depth);
     handle = PutLine(out, lineLayer, handle, prevX, yTop, x, yTop);
     handle = PutLine(out, lineLayer, handle, x, yTop, x, yBottom);
     if (label && (flags & kRqdLabelled))
-      handle = PutText(out, textLayer, handle, x + labelShift, LevelToSheetY((top + depth) / 2),
-                       ScaleToSheetY(height), plat::Format("〔%d〕", value), 0.5,
+      handle = PutText(out, textLayer, handle, x + labelShift, sheet.LevelToSheetY((top + depth) / 2),
+                       sheet.ScaleToSheetY(height), plat::Format("〔%d〕", value), 0.5,
                        area->reversed ? kAlignRight : kAlignLeft, kAlignMiddle);
     prevX = x;
   }
   return handle;
 }
 
-EntityHandle DrawCoreLengthGraph(plat::fs::FileWriter& out, const std::string& textLayer,
-                                 const std::string& lineLayer, EntityHandle handle, double x1, double x2,
-                                 double fullScale, int reversed, int label) {
+EntityHandle DrawCoreLengthGraph(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                                 const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
+                                 double x1, double x2, double fullScale, int reversed, int label) {
   const std::optional<GraphArea> area = MakeGraphArea(x1, x2, fullScale, reversed);
   if (!area) return handle;
-  const TextTable& o = Tables().o;
+  const TextTable& o = t.o;
   bool startsLine = true;
   double prevX = 0, prevY = 0;
-  for (int row = 1; row <= LastRow() && StartsNumeric(o(row, 1)); ++row) {
+  for (int row = 1; row <= o.RowLimit() && StartsNumeric(o(row, 1)); ++row) {
     const double depth = plat::ParseNumber(o(row, 1));
     const double top = row == 1 ? depth - kFirstRowSpan : plat::ParseNumber(o(row - 1, 1));
     if (!StartsNumeric(o(row, 2))) {
@@ -69,10 +68,10 @@ EntityHandle DrawCoreLengthGraph(plat::fs::FileWriter& out, const std::string& t
     }
     const int flags = plat::ParseInt(o(row, 4));
     const double x = area->At(plat::ParseNumber(o(row, 2)));
-    const double y = LevelToSheetY(flags & kCoreAtDepth ? depth : (top + depth) / 2);
+    const double y = sheet.LevelToSheetY(flags & kCoreAtDepth ? depth : (top + depth) / 2);
     if (!startsLine && !(flags & kCoreNewLine)) handle = PutLine(out, lineLayer, handle, prevX, prevY, x, y);
     if (label)
-      handle = PutText(out, textLayer, handle, x, y + ScaleToSheetY(0.1), ScaleToSheetY(1.6),
+      handle = PutText(out, textLayer, handle, x, y + sheet.ScaleToSheetY(0.1), sheet.ScaleToSheetY(1.6),
                        plat::Format("%d", plat::ParseInt(o(row, 2))), 0.5, kAlignCentre, kAlignBottom);
     startsLine = false;
     prevX = x;

@@ -16,11 +16,12 @@ constexpr int kLabelInsideAbove = 9;  // a longer bar holds its label
 
 }  // namespace
 
-EntityHandle DrawLugeonGraph(plat::fs::FileWriter& out, const std::string& textLayer, const std::string& lineLayer,
-                             EntityHandle handle, double x1, double x2, double fullScale, int reversed) {
+EntityHandle DrawLugeonGraph(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                             const std::string& textLayer, const std::string& lineLayer, EntityHandle handle, double x1,
+                             double x2, double fullScale, int reversed) {
   const std::optional<GraphArea> area = MakeGraphArea(x1, x2, fullScale, reversed);
   if (!area) return handle;
-  const TextTable& p = Tables().P;
+  const TextTable& p = t.P;
   const double height = Settings().reals[kLabelHeightLine];
   for (int row = 1; row <= kLugeonRows && StartsNumeric(p(row, 1)) && StartsNumeric(p(row, 2)); ++row) {
     const std::string& value = p(row, 4);
@@ -28,22 +29,22 @@ EntityHandle DrawLugeonGraph(plat::fs::FileWriter& out, const std::string& textL
     const double top = plat::ParseNumber(p(row, 1));
     const double bottom = plat::ParseNumber(p(row, 2));
     const double x = area->At(plat::ParseNumber(value));
-    const double yTop = LevelToSheetY(top);
-    const double yBottom = LevelToSheetY(bottom);
+    const double yTop = sheet.LevelToSheetY(top);
+    const double yBottom = sheet.LevelToSheetY(bottom);
     handle = PutLine(out, lineLayer, handle, area->start, yBottom, area->start, yTop);
     handle = PutLine(out, lineLayer, handle, area->start, yTop, x, yTop);
     handle = PutLine(out, lineLayer, handle, x, yBottom, x, yTop);
     handle = PutLine(out, lineLayer, handle, area->start, yBottom, x, yBottom);
 
     const std::string label = value + (plat::ParseInt(p(row, 9)) & kAtLeast ? "以上" : "");
-    double at = x + ScaleToSheetX(area->reversed ? -0.6 : 0.6);
+    double at = x + sheet.ScaleToSheetX(area->reversed ? -0.6 : 0.6);
     int align = area->reversed ? kAlignRight : kAlignLeft;
     if (plat::ParseInt(value) > kLabelInsideAbove) {
       at = (area->start + x) / 2;
       align = kAlignCentre;
     }
-    handle = PutText(out, textLayer, handle, at, LevelToSheetY((top + bottom) / 2), ScaleToSheetY(height), label,
-                     0.5, align, kAlignMiddle);
+    handle = PutText(out, textLayer, handle, at, sheet.LevelToSheetY((top + bottom) / 2), sheet.ScaleToSheetY(height),
+                     label, 0.5, align, kAlignMiddle);
   }
   return handle;
 }

@@ -9,16 +9,17 @@
 
 namespace dravix {
 
-EntityHandle DrawQuGraph(plat::fs::FileWriter& out, const std::string& /*textLayer*/, const std::string& lineLayer,
-                         EntityHandle handle, double x1, double x2, double fullScale, int reversed) {
+EntityHandle DrawQuGraph(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                         const std::string& /*textLayer*/, const std::string& lineLayer, EntityHandle handle, double x1,
+                         double x2, double fullScale, int reversed) {
   const std::optional<GraphArea> area = MakeGraphArea(x1, x2, fullScale, reversed);
   if (!area) return handle;
-  const TextTable& c = Tables().C;
-  const double radius = ScaleToSheetY(std::max(0.16 * Settings().reals[16], 0.2));
+  const TextTable& c = t.C;
+  const double radius = sheet.ScaleToSheetY(std::max(0.16 * Settings().reals[16], 0.2));
   for (int row = 1; row <= borlex::kSptRows && StartsNumeric(c(row, 1)); ++row) {
     if (!StartsNumeric(c(row, 3))) continue;
     handle = PutCircle(out, lineLayer, handle, area->At(plat::ParseNumber(c(row, 3))),
-                       LevelToSheetY(plat::ParseNumber(c(row, 1))), radius);
+                       sheet.LevelToSheetY(plat::ParseNumber(c(row, 1))), radius);
   }
   return handle;
 }

@@ -36,14 +36,14 @@ double SwedishScaleFraction(double value, int fullScale) {
   return Interpolate(std::log(value - 100), std::log(100.0), std::log(static_cast<double>(fullScale)), d, 1.0);
 }
 
-EntityHandle DrawSwedishGraph(plat::fs::FileWriter& out, const std::string& textLayer, const std::string& lineLayer,
-                              EntityHandle handle, double x1, double x2, double fullScale, int reversed,
-                              int markMode, int gapMode) {
+EntityHandle DrawSwedishGraph(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                              const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
+                              double x1, double x2, double fullScale, int reversed, int markMode, int gapMode) {
   const int full = SwedishFullScale(fullScale);
   const double start = reversed == 1 ? x2 : x1;
   const double width = reversed == 1 ? x1 - x2 : x2 - x1;
-  const TextTable& c = Tables().c;
-  const double height = ScaleToSheetY(Settings().reals[kLabelHeightLine]);
+  const TextTable& c = t.c;
+  const double height = sheet.ScaleToSheetY(Settings().reals[kLabelHeightLine]);
   double top = 0;  // the start of the next interval
   bool joins = false;
   double prevX = 0;
@@ -61,8 +61,8 @@ EntityHandle DrawSwedishGraph(plat::fs::FileWriter& out, const std::string& text
     const bool over = markMode != 0 && f > 1.00001;
     if (over) f = 1.0;
     const double x = start + f * width;
-    const double yTop = LevelToSheetY(top);
-    const double y = LevelToSheetY(depth);
+    const double yTop = sheet.LevelToSheetY(top);
+    const double y = sheet.LevelToSheetY(depth);
     if (joins) handle = PutLine(out, lineLayer, handle, prevX, yTop, x, yTop);
     handle = PutLine(out, lineLayer, handle, x, yTop, x, y);
     // Rows over the scale closer than a mark's height share the mark above.

@@ -16,24 +16,31 @@ namespace dravix {
 // "bdw" 490, "gdw" 480, "sdw" 300, "pdw" 350, other 0; -1 for a name of two
 // characters or fewer.
 int ClassifyLogFile(const std::string& name);
-// The code in text to SectionHeader cell 14 and what it implies to cells 4
-// and 18, by log kind.
-void SplitBoringCodeValue(int logKind, const std::string& text);
-void ClearSectionHeader();     // cells 0..18
-void ClearActiveItemTable();   // columns 0..32 of rows 0..2
+// The code in text to SectionHeader cell 14 of t and what it implies to
+// cells 4 and 18, by log kind.
+void SplitBoringCodeValue(LogTables& t, int logKind, const std::string& text);
+void ClearSectionHeader(LogTables& t);    // cells 0..18
+void ClearActiveItemTable(LogTables& t);  // columns 0..32 of rows 0..2
 // Back to the start of a file: no block, log kind 0.
 void ResetSectionBlockReader();
-// Files one line of a section file by its number in the current block;
-// returns the current log kind.
-int ParseSectionBlockLine(const std::string& line, int sectionKind);
+// Files one line of a section file by its number in the current block into
+// the section header and active item table of t; returns the current log
+// kind.
+int ParseSectionBlockLine(LogTables& t, const std::string& line, int sectionKind);
 
 // Both write the whole section from "  0"/"SECTION" to "ENDSEC".
 void WriteSimpleLogEntities(plat::fs::FileWriter& out, int kind, const LogTables& tables, const SheetTransform& sheet);
-// Reads the embedded logs into tables, one after the other.
+// What the log keeps of a drawing of kind, done before it is drawn: a
+// simplified log's (kinds other than 8).
+void PrepareLogTablesForKind(int kind, LogTables& tables);
+// Reads the embedded logs into tables, one after the other, each drawn at
+// its distance and top level through a copy of sheet moved there.
 void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, LogTables& tables,
                           const SheetTransform& sheet);
-EntityHandle DrawSectionElevationScales(plat::fs::FileWriter& out, const std::string& layer, double start,
-                                        double end, double top, double bottom, double step,
-                                        const std::string& caption, EntityHandle handle);
+// The scales at start and end (metres along the section); sheet has the
+// section's level difference (top - bottom) as its top level.
+EntityHandle DrawSectionElevationScales(plat::fs::FileWriter& out, const SheetTransform& sheet,
+                                        const std::string& layer, double start, double end, double top, double bottom,
+                                        double step, const std::string& caption, EntityHandle handle);
 
 }  // namespace dravix

@@ -25,70 +25,70 @@ BlockReader& Reader() {
   return reader;
 }
 
-std::string& Cell(int n) { return Tables().SectionHeader[n]; }
-std::string& Item(int row, int col) { return Tables().ActiveItemTable(row, col); }
+std::string& Cell(LogTables& t, int n) { return t.SectionHeader[n]; }
+std::string& Item(LogTables& t, int row, int col) { return t.ActiveItemTable(row, col); }
 
 // 100 / (s + 5) of the N-value cap step s; 0 where it has no value.
 std::string CapUnit(int s) { return plat::Format("%.1f", s + 5 == 0 ? 0.0 : 100.0 / (s + 5)); }
 
 // Line 9 of kinds 70 and 72: which of column 1 and 2 is the log.
-void FileGraphKind(int g) {
+void FileGraphKind(LogTables& t, int g) {
   const ConversionSettings& s = Settings();
   if (g == 0 || g == 4) {
-    Item(0, 1) = "柱状図", Item(0, 2) = "グラフ１";
+    Item(t, 0, 1) = "柱状図", Item(t, 0, 2) = "グラフ１";
   } else if (g == 1 || g == 5) {
-    Item(0, 1) = "グラフ１", Item(0, 2) = "柱状図";
+    Item(t, 0, 1) = "グラフ１", Item(t, 0, 2) = "柱状図";
   } else {
-    Item(0, 1) = g == 3 ? "グラフ１" : "柱状図";
+    Item(t, 0, 1) = g == 3 ? "グラフ１" : "柱状図";
   }
-  Item(0, 9) = plat::Format("%d", s.ints[62]);
-  Item(0, 10) = plat::Format("%d", s.ints[63]);
+  Item(t, 0, 9) = plat::Format("%d", s.ints[62]);
+  Item(t, 0, 10) = plat::Format("%d", s.ints[63]);
 }
 
 // Line 13 of kinds 70 and 72: the graph of graph column 1 by log kind.
-void FileGraphSettings(int L, int g) {
+void FileGraphSettings(LogTables& t, int L, int g) {
   const ConversionSettings& s = Settings();
-  Cell(9) = plat::Format("%d", L);
-  Item(0, 15) = plat::Format("%d", s.ints[kSwedishLoadLine]);
-  Item(0, 16) = s.texts[kSwedishMaxLine];
+  Cell(t, 9) = plat::Format("%d", L);
+  Item(t, 0, 15) = plat::Format("%d", s.ints[kSwedishLoadLine]);
+  Item(t, 0, 16) = s.texts[kSwedishMaxLine];
   const int cap = s.ints[52];
   const std::string full = plat::Format("%d", 10 * cap + 50);
   auto nValue = [&] {
-    Item(1, 1) = "Ｎ値", Item(1, 5) = full, Item(1, 9) = CapUnit(cap), Item(1, 14) = "0";
-    Item(1, 15) = full, Item(1, 16) = "10", Item(1, 18) = "Ｎ値";
+    Item(t, 1, 1) = "Ｎ値", Item(t, 1, 5) = full, Item(t, 1, 9) = CapUnit(cap), Item(t, 1, 14) = "0";
+    Item(t, 1, 15) = full, Item(t, 1, 16) = "10", Item(t, 1, 18) = "Ｎ値";
   };
   auto swedish = [&] {
-    Item(1, 1) = "スウェーデン";
-    Item(1, 5) = Item(1, 15) = Item(1, 16) = s.texts[kSwedishMaxLine];
-    Item(1, 9) = "", Item(1, 14) = "";
-    Item(1, 18) = "Wsw Nsw", Item(1, 20) = "1";
+    Item(t, 1, 1) = "スウェーデン";
+    Item(t, 1, 5) = Item(t, 1, 15) = Item(t, 1, 16) = s.texts[kSwedishMaxLine];
+    Item(t, 1, 9) = "", Item(t, 1, 14) = "";
+    Item(t, 1, 18) = "Wsw Nsw", Item(t, 1, 20) = "1";
   };
   if (L == kSourceJacicSoil) {
     nValue();
-    if (g == 4 || g == 5) Item(1, 1) = "ミニラム", Item(1, 18) = "Nd値";
+    if (g == 4 || g == 5) Item(t, 1, 1) = "ミニラム", Item(t, 1, 18) = "Nd値";
   } else if (L == kSourceSwedishJ || L == kSourceSwedishC) {
     const int load = s.ints[kSwedishLoadLine];
     if (load == 2) {
       nValue();
-      Item(1, 20) = "";
+      Item(t, 1, 20) = "";
     } else {
       swedish();
       if (load == 3) {
-        Item(1, 2) = "Ｎ値", Item(1, 6) = full, Item(1, 9) = CapUnit(cap), Item(1, 11) = "0";
-        Item(1, 12) = full, Item(1, 13) = "10", Item(1, 17) = "Ｎ値", Item(1, 19) = "";
+        Item(t, 1, 2) = "Ｎ値", Item(t, 1, 6) = full, Item(t, 1, 9) = CapUnit(cap), Item(t, 1, 11) = "0";
+        Item(t, 1, 12) = full, Item(t, 1, 13) = "10", Item(t, 1, 17) = "Ｎ値", Item(t, 1, 19) = "";
       }
     }
   }
 }
 
 // Lines 10..53 of kinds 71 and 73: the item cells they hold.
-void FileItemLine(int n, const std::string& line) {
+void FileItemLine(LogTables& t, int n, const std::string& line) {
   static const int kRow0[] = {1, 2, 3, 4, 7, 8, 9, 10, 5};
   static const int kRows12[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 11, 12, 13, 18, 14, 15, 16};
-  if (n >= 10 && n <= 18) Item(0, kRow0[n - 10]) = line;
-  else if (n >= 19 && n <= 35) Item(1, kRows12[n - 19]) = line;
-  else if (n == 36) Item(0, 6) = line;
-  else if (n >= 37 && n <= kLastBlockLine) Item(2, kRows12[n - 37]) = line;
+  if (n >= 10 && n <= 18) Item(t, 0, kRow0[n - 10]) = line;
+  else if (n >= 19 && n <= 35) Item(t, 1, kRows12[n - 19]) = line;
+  else if (n == 36) Item(t, 0, 6) = line;
+  else if (n >= 37 && n <= kLastBlockLine) Item(t, 2, kRows12[n - 37]) = line;
 }
 
 }  // namespace
@@ -105,32 +105,32 @@ int ClassifyLogFile(const std::string& name) {
   return 0;
 }
 
-void SplitBoringCodeValue(int L, const std::string& text) {
+void SplitBoringCodeValue(LogTables& t, int L, const std::string& text) {
   const int n = plat::ParseInt(text);
-  Cell(14) = plat::Format("%d", n);
+  Cell(t, 14) = plat::Format("%d", n);
   const std::size_t dot = text.find('.');
   const double v = dot == std::string::npos ? 0.0 : plat::ParseNumber(std::string_view(text).substr(dot + 1));
   if (L == kSourceJacicSoil || L == kSourceSwedishJ || L == kSourceSwedishC) {
     if (n == 0 || n == 1) {
-      Cell(4) = plat::Format("%.1f", std::fabs(Settings().reals[kWaterMarkLine]));
+      Cell(t, 4) = plat::Format("%.1f", std::fabs(Settings().reals[kWaterMarkLine]));
     } else {
-      Cell(14) = "4";
+      Cell(t, 14) = "4";
       const double twice = 2 * v;
-      Cell(18) = plat::Format("%d", twice >= 100 ? 100 : static_cast<int>(twice));
+      Cell(t, 18) = plat::Format("%d", twice >= 100 ? 100 : static_cast<int>(twice));
     }
   } else if (L == kSourceTivra || L == kSourceJacicRock || L == kSourceJacicLandslide) {
     if (n >= 0 && n <= 3)
-      Cell(4) = plat::Format("%.1f", v * 0.1);
+      Cell(t, 4) = plat::Format("%.1f", v * 0.1);
     else
-      Cell(18) = plat::Format("%d", n);
+      Cell(t, 18) = plat::Format("%d", n);
   }
 }
 
-void ClearSectionHeader() { Tables().SectionHeader.Clear(0, 18, 0, 0); }
-void ClearActiveItemTable() { Tables().ActiveItemTable.Clear(0, 2, 0, 32); }
+void ClearSectionHeader(LogTables& t) { t.SectionHeader.Clear(0, 18, 0, 0); }
+void ClearActiveItemTable(LogTables& t) { t.ActiveItemTable.Clear(0, 2, 0, 32); }
 void ResetSectionBlockReader() { Reader() = {}; }
 
-int ParseSectionBlockLine(const std::string& line, int kind) {
+int ParseSectionBlockLine(LogTables& t, const std::string& line, int kind) {
   BlockReader& r = Reader();
   if (line.find("$$") != std::string::npos) {
     r.number = 0;
@@ -142,46 +142,46 @@ int ParseSectionBlockLine(const std::string& line, int kind) {
   const int n = r.number;
   const bool items = kind == kSourceSectionRock || kind == kSourceSectionTivra;
   switch (n) {
-    case 1: Cell(2) = line; break;
+    case 1: Cell(t, 2) = line; break;
     case 2: r.logKind = ClassifyLogFile(line); break;
-    case 3: Cell(3) = line; break;
-    case 4: Cell(16) = line; break;
+    case 3: Cell(t, 3) = line; break;
+    case 4: Cell(t, 16) = line; break;
     case 5: {
-      Cell(5) = line;
+      Cell(t, 5) = line;
       std::size_t at = plat::FindText(line, "  ");
       std::size_t skip = 2;
       if (at == std::string::npos) at = line.find(' '), skip = 1;
-      Cell(15) = at == std::string::npos ? std::string() : line.substr(at + skip);
+      Cell(t, 15) = at == std::string::npos ? std::string() : line.substr(at + skip);
       break;
     }
-    case 6: Cell(6) = line; break;
-    case 7: Cell(7) = line; break;
-    case 8: Cell(8) = line; break;
+    case 6: Cell(t, 6) = line; break;
+    case 7: Cell(t, 7) = line; break;
+    case 8: Cell(t, 8) = line; break;
     default:
       if (items) {
         if (n == 9) {
-          Cell(9) = plat::Format("%d", r.logKind);
-          SplitBoringCodeValue(r.logKind, Cell(16));
+          Cell(t, 9) = plat::Format("%d", r.logKind);
+          SplitBoringCodeValue(t, r.logKind, Cell(t, 16));
         } else {
-          FileItemLine(n, line);
+          FileItemLine(t, n, line);
         }
         break;
       }
       if (n == 9) {
         r.graphKind = plat::ParseInt(line);
-        FileGraphKind(r.graphKind);
+        FileGraphKind(t, r.graphKind);
       } else if (n == 10) {
         const int v = plat::ParseInt(line);
-        Item(0, 7) = v == 2 ? "4" : v == 3 ? "5" : line;
+        Item(t, 0, 7) = v == 2 ? "4" : v == 3 ? "5" : line;
       } else if (n == 11) {
-        Item(0, 8) = line;
+        Item(t, 0, 8) = line;
       } else if (n == 12) {
-        Item(0, 5) = line;
+        Item(t, 0, 5) = line;
       } else if (n == 13) {
-        FileGraphSettings(r.logKind, r.graphKind);
-        SplitBoringCodeValue(r.logKind, Cell(16));
+        FileGraphSettings(t, r.logKind, r.graphKind);
+        SplitBoringCodeValue(t, r.logKind, Cell(t, 16));
       } else if (n == 14) {
-        Cell(17) = line;
+        Cell(t, 17) = line;
       }
       break;
   }

@@ -70,55 +70,57 @@ void DispatchEmbeddedLine(int L, const std::string& line) {
 
 }  // namespace
 
-void WriteSimpleLogEntities(plat::fs::FileWriter& out, int kind, const LogTables&, const SheetTransform&) {
+void WriteSimpleLogEntities(plat::fs::FileWriter& out, int kind, const LogTables& tables, const SheetTransform& sheet) {
   const ConversionSettings& s = Settings();
   BeginEntities(out);
   if (kind == 4)
-    DrawLandslideLog(out, 0.0, kFirstEntityHandle);
+    DrawLandslideLog(out, tables, sheet, 0.0, kFirstEntityHandle);
   else
-    DrawSimpleLog(out, 0.0, kFirstEntityHandle, 0, plat::ParseInt(s.texts[87]), s.ints[88], s.ints[70]);
+    DrawSimpleLog(out, tables, sheet, 0.0, kFirstEntityHandle, 0, plat::ParseInt(s.texts[87]), s.ints[88], s.ints[70]);
   EndEntities(out);
 }
 
-EntityHandle DrawSectionElevationScales(plat::fs::FileWriter& out, const std::string& layer, double start,
-                                        double end, double top, double bottom, double step,
-                                        const std::string& caption, EntityHandle h) {
+void PrepareLogTablesForKind(int kind, LogTables& tables) {
+  if (kind != 8) PrepareSimpleLogTables(tables);
+}
+
+EntityHandle DrawSectionElevationScales(plat::fs::FileWriter& out, const SheetTransform& sheet,
+                                        const std::string& layer, double start, double end, double top, double bottom,
+                                        double step, const std::string& caption, EntityHandle h) {
   const double H = top - bottom;
-  const double t5 = ScaleToSheetX(5), t10 = ScaleToSheetX(10);
+  const double t5 = sheet.ScaleToSheetX(5), t10 = sheet.ScaleToSheetX(10);
   const double T = Settings().reals[14];
-  const double height = ScaleToSheetY(T);
-  SheetTransform& sheet = TheSheetTransform();
+  const double height = sheet.ScaleToSheetY(T);
   auto text = [&](double x, double y, double v, int alignH) {
     out.Write(DxfText(layer, h++, x, y, x, y, height, plat::Format("%.0f", v), 0.0, 0.5, alignH, kAlignMiddle));
   };
-  sheet.originX = start;
-  const double x0 = ToSheetX(0);
-  h = PutLine(out, layer, h, x0, LevelToSheetY(0), x0, LevelToSheetY(H));
+  const double x0 = sheet.At(start).ToSheetX(0);
+  h = PutLine(out, layer, h, x0, sheet.LevelToSheetY(0), x0, sheet.LevelToSheetY(H));
   for (int i = 0; i <= kMaxScaleTicks; ++i) {
     const double v = i * step;
     if (!(v < H + 0.01)) break;
-    const double y = LevelToSheetY(v);
+    const double y = sheet.LevelToSheetY(v);
     h = PutLine(out, layer, h, x0 - t5, y, x0, y);
     text(x0 - t10, y, top - v, kAlignRight);
   }
-  sheet.originX = end;
-  const double x1 = ToSheetX(0);
-  h = PutLine(out, layer, h, x1, LevelToSheetY(0), x1, LevelToSheetY(H));
+  const double x1 = sheet.At(end).ToSheetX(0);
+  h = PutLine(out, layer, h, x1, sheet.LevelToSheetY(0), x1, sheet.LevelToSheetY(H));
   for (int i = 0; i <= kMaxScaleTicks; ++i) {
     const double v = i * step;
     if (!(v < H + 0.01)) break;
-    const double y = LevelToSheetY(v);
+    const double y = sheet.LevelToSheetY(v);
     h = PutLine(out, layer, h, x0, y, x1, y);
     h = PutLine(out, layer, h, x1, y, x1 + t5, y);
     text(x1 + t10, y, top - v, kAlignLeft);
   }
   for (double x : {x0, x1})
-    out.Write(DxfText(layer, h++, x, LevelToSheetY(0) + T, x, LevelToSheetY(0) + T, height, caption, 0.0, 0.5,
-                      kAlignCentre, kAlignBaseline));
+    out.Write(DxfText(layer, h++, x, sheet.LevelToSheetY(0) + T, x, sheet.LevelToSheetY(0) + T, height, caption, 0.0,
+                      0.5, kAlignCentre, kAlignBaseline));
   return h;
 }
 
-void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, LogTables& t, const SheetTransform&) {
+void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, LogTables& t,
+                          const SheetTransform& sheet) {
   ConversionSettings& s = Settings();
   const int A = plat::ParseInt(s.texts[87]), B = s.ints[88], C = s.ints[70];
   BeginEntities(out);
@@ -142,9 +144,8 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
       }
       if (StartsWith(line, "$$Z END")) {
         const double end = Number(t.SectionHeader[2]);
-        TheSheetTransform().topLevel = header.top - header.bottom;
-        DrawSectionElevationScales(out, s.sectionLayer, start, end, header.top, header.bottom, header.step,
-                                   header.caption, h);
+        DrawSectionElevationScales(out, sheet.WithTopLevel(header.top - header.bottom), s.sectionLayer, start, end,
+                                   header.top, header.bottom, header.step, header.caption, h);
         break;
       }
       if (StartsWith(line, "$$Z")) {
@@ -154,14 +155,15 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
           t.W(1, 1) = t.SectionHeader[5];
           t.W(1, 2) = t.SectionHeader[15];
           t.W(2, 1) = "";
-          TheSheetTransform().topLevel = Number(t.SectionHeader[7]) - header.bottom;
-          h = DrawSimpleLog(out, Number(t.SectionHeader[2]), h, I1, A, B, C);
+          PrepareSimpleLogTables(t);
+          h = DrawSimpleLog(out, t, sheet.WithTopLevel(Number(t.SectionHeader[7]) - header.bottom),
+                            Number(t.SectionHeader[2]), h, I1, A, B, C);
         } else if (EqualsNoCase(line, "$$Z1")) {
           start = Number(t.SectionHeader[2]);
         }
         state = 2;
-        ClearSectionHeader();
-        ClearActiveItemTable();
+        ClearSectionHeader(t);
+        ClearActiveItemTable(t);
         ClearBoringTables(t);
         // Each embedded log is read from its first row.
         borlex::ImportReaders() = {};
@@ -176,9 +178,9 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
           const int v = plat::ParseInt(f);
           if (v >= 0) I1 = v;
         }
-        L = ParseSectionBlockLine(line, kind);
+        L = ParseSectionBlockLine(t, line, kind);
       } else if (state == 2) {
-        L = ParseSectionBlockLine(line, kind);
+        L = ParseSectionBlockLine(t, line, kind);
       } else {
         DispatchEmbeddedLine(L, line);
       }

@@ -81,8 +81,8 @@ DateFields SplitDate(const std::string& date) {
 
 // " yy/mm/dd" of a reading: month and day from the date cell, the year from
 // column 7 (or the date's own year when column 7 is empty).
-std::string ReadingDate(int row) {
-  const borlex::TextTable& w = Tables().w;
+std::string ReadingDate(const LogTables& t, int row) {
+  const borlex::TextTable& w = t.w;
   const DateFields d = SplitDate(w(row, 2));
   const int year = plat::ParseInt(w(row, 7).empty() ? d.year : w(row, 7));
   return plat::Format(" %s/%02d/%02d", plat::Format("%02d", ShortYear(year)).c_str(), d.month, d.day);
@@ -90,12 +90,12 @@ std::string ReadingDate(int row) {
 
 // The deepest drilling record of the reading's day; false when the reading
 // has no day or no record was made on it.
-bool DrilledDepthOn(int row, double& depth) {
-  const DateFields on = SplitDate(Tables().w(row, 2));
+bool DrilledDepthOn(const LogTables& t, int row, double& depth) {
+  const DateFields on = SplitDate(t.w(row, 2));
   if (on.month < 1 || on.day < 1) return false;
-  const borlex::TextTable& j = Tables().J;
+  const borlex::TextTable& j = t.J;
   bool found = false;
-  for (int r = 1, n = CountFilledRowsJ(1); r <= n; ++r) {
+  for (int r = 1, n = CountFilledRowsJ(t, 1); r <= n; ++r) {
     const DateFields d = SplitDate(j(r, 2));
     const double drilled = plat::ParseNumber(j(r, 1));
     if (d.month != on.month || d.day != on.day || !std::isfinite(drilled)) continue;
@@ -105,21 +105,21 @@ bool DrilledDepthOn(int row, double& depth) {
   return found;
 }
 
-int ReadingCount() {
-  const int first = CountFilledRowsW(1), second = CountFilledRowsW(2);
+int ReadingCount(const LogTables& t) {
+  const int first = CountFilledRowsW(t, 1), second = CountFilledRowsW(t, 2);
   return first > second ? first : second;
 }
 
 }  // namespace
 
-int CountFilledRowsW(int column) {
+int CountFilledRowsW(const LogTables& t, int column) {
   if (column < 0 || column > 8) return 0;
-  return CountRows(Tables().w, column, kMaxReadings);
+  return CountRows(t.w, column, kMaxReadings);
 }
 
-int CountFilledRowsJ(int column) {
+int CountFilledRowsJ(const LogTables& t, int column) {
   if (column < 1 || column > 11) return 0;
-  return CountRows(Tables().J, column, kMaxDrillingRows);
+  return CountRows(t.J, column, kMaxDrillingRows);
 }
 
 std::string PipeKindCode(const std::string& text) {
@@ -130,72 +130,81 @@ std::string PipeKindCode(const std::string& text) {
   return "9";
 }
 
-EntityHandle DrawChartStep(plat::fs::FileWriter& out, const std::string& layer, EntityHandle h, double x1,
-                           double y1, double x2, double y2, double size) {
-  if (std::fabs(y2 - y1) <= 2 * ScaleToSheetY(size)) return PutLine(out, layer, h, x1, y1, x2, y2);
+EntityHandle DrawChartStep(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& layer,
+                           EntityHandle h, double x1, double y1, double x2, double y2, double size) {
+  if (std::fabs(y2 - y1) <= 2 * sheet.ScaleToSheetY(size)) return PutLine(out, layer, h, x1, y1, x2, y2);
   const double xm = (x1 + x2) / 2;
   h = PutLine(out, layer, h, x1, y1, xm, y1);
   h = PutLine(out, layer, h, xm, y1, xm, y2);
   return PutLine(out, layer, h, xm, y2, x2, y2);
 }
 
-EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const std::string& textLayer,
-                                 const std::string& lineLayer, EntityHandle h, double x0, double left, double right) {
-  const int n = ReadingCount();
+EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                                 const std::string& textLayer, const std::string& lineLayer, EntityHandle h, double x0,
+                                 double left, double right) {
+  const int n = ReadingCount(t);
   if (n == 0 || !(right > left)) return h;
-  const double top = LevelToSheetY(0);
-  const double depth = plat::ParseNumber(Tables().SectionHeader[8]);
-  const double bottom = LevelToSheetY(std::isfinite(depth) ? depth : 0);
+  const double top = sheet.LevelToSheetY(0);
+  const double depth = plat::ParseNumber(t.SectionHeader[8]);
+  const double bottom = sheet.LevelToSheetY(std::isfinite(depth) ? depth : 0);
   const double l16 = Settings().reals[16];
-  const borlex::TextTable& w = Tables().w;
+  const borlex::TextTable& w = t.w;
   h = PutLine(out, lineLayer, h, x0, top, x0, bottom);
   double lastX = 0, lastY = 0;
   for (int i = 0; i < n; ++i) {
-    const double x = x0 + ScaleToSheetX(kReadingWidth * i);
+    const double x = x0 + sheet.ScaleToSheetX(kReadingWidth * i);
     const double level = plat::ParseNumber(w(i + 1, 1));
-    const double y = LevelToSheetY(std::isfinite(level) ? level : 0);
-    const double xMark = x + ScaleToSheetX(kMarkAt);
+    const double y = sheet.LevelToSheetY(std::isfinite(level) ? level : 0);
+    const double xMark = x + sheet.ScaleToSheetX(kMarkAt);
     const int fill = plat::ParseNumber(w(i + 1, 3)) == plat::ParseNumber(w(i + 1, 4)) ? 1 : 2;
-    out.Write(DxfText(textLayer, h++, x + ScaleToSheetX(kDateAt), top - ScaleToSheetY(0.5),
-                      x + ScaleToSheetX(kDateAt), top - ScaleToSheetY(0.5), ScaleToSheetY(l16), ReadingDate(i + 1),
-                      90.0, 0.5, kAlignRight, kAlignMiddle));
+    out.Write(DxfText(textLayer, h++, x + sheet.ScaleToSheetX(kDateAt), top - sheet.ScaleToSheetY(0.5),
+                      x + sheet.ScaleToSheetX(kDateAt), top - sheet.ScaleToSheetY(0.5), sheet.ScaleToSheetY(l16),
+                      ReadingDate(t, i + 1), 90.0, 0.5, kAlignRight, kAlignMiddle));
     // The strip's line starts below the date written down beside it.
-    const double belowDate = top - ScaleToSheetY(0.5 + kDateGap) - TextWidth(ReadingDate(i + 1), ScaleToSheetY(l16), 0.5);
+    const double belowDate =
+        top - sheet.ScaleToSheetY(0.5 + kDateGap) - TextWidth(ReadingDate(t, i + 1), sheet.ScaleToSheetY(l16), 0.5);
     if (belowDate > y)
-      h = WriteDxfDashedLineV(out, lineLayer, h, xMark, belowDate, 0, y, ScaleToSheetY(0.9), ScaleToSheetY(1.8));
-    h = DrawWaterLevelMark(out, lineLayer, h, xMark, level, ScaleToSheetX(kMarkHalfWidth), kMarkHeight, fill);
-    const double yText = y - ScaleToSheetY(kMarkHeight);
-    out.Write(DxfText(textLayer, h++, x + ScaleToSheetX(kLevelAt), yText, x + ScaleToSheetX(kLevelAt), yText,
-                      ScaleToSheetY(0.94 * l16), plat::Format(" %.2f", level), 90.0, 0.5, kAlignRight, kAlignMiddle));
-    h = PutLine(out, lineLayer, h, x + ScaleToSheetX(kReadingWidth), top, x + ScaleToSheetX(kReadingWidth), bottom);
+      h = WriteDxfDashedLineV(out, lineLayer, h, xMark, belowDate, 0, y, sheet.ScaleToSheetY(0.9),
+                              sheet.ScaleToSheetY(1.8));
+    h = DrawWaterLevelMark(out, sheet, lineLayer, h, xMark, level, sheet.ScaleToSheetX(kMarkHalfWidth), kMarkHeight,
+                           fill);
+    const double yText = y - sheet.ScaleToSheetY(kMarkHeight);
+    out.Write(DxfText(textLayer, h++, x + sheet.ScaleToSheetX(kLevelAt), yText, x + sheet.ScaleToSheetX(kLevelAt),
+                      yText, sheet.ScaleToSheetY(0.94 * l16), plat::Format(" %.2f", level), 90.0, 0.5, kAlignRight,
+                      kAlignMiddle));
+    h = PutLine(out, lineLayer, h, x + sheet.ScaleToSheetX(kReadingWidth), top, x + sheet.ScaleToSheetX(kReadingWidth),
+                bottom);
     double drilled = 0;
-    if (DrilledDepthOn(i + 1, drilled)) {
-      const double xBar = x + ScaleToSheetX(kDrilledAt), yBar = LevelToSheetY(drilled);
+    if (DrilledDepthOn(t, i + 1, drilled)) {
+      const double xBar = x + sheet.ScaleToSheetX(kDrilledAt), yBar = sheet.LevelToSheetY(drilled);
       h = PutLine(out, lineLayer, h, xBar, top, xBar, yBar);
-      h = PutLine(out, lineLayer, h, xBar - ScaleToSheetX(kDrilledFoot), yBar, xBar + ScaleToSheetX(kDrilledFoot), yBar);
+      h = PutLine(out, lineLayer, h, xBar - sheet.ScaleToSheetX(kDrilledFoot), yBar,
+                  xBar + sheet.ScaleToSheetX(kDrilledFoot), yBar);
     }
-    if (i > 0) h = DrawChartStep(out, lineLayer, h, lastX, lastY, xMark, y, kMarkHeight);
+    if (i > 0) h = DrawChartStep(out, sheet, lineLayer, h, lastX, lastY, xMark, y, kMarkHeight);
     lastX = xMark;
     lastY = y;
   }
   return h;
 }
 
-EntityHandle DrawPipeColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle h, double x,
-                            double halfWidth) {
-  const double half = ScaleToSheetX(halfWidth);
-  h = PutLine(out, layer, h, x - half, LevelToSheetY(0), x + half, LevelToSheetY(0));
-  const borlex::TextTable& t = Tables().T;
+EntityHandle DrawPipeColumn(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
+                            const std::string& layer, EntityHandle h, double x, double halfWidth) {
+  const double half = sheet.ScaleToSheetX(halfWidth);
+  h = PutLine(out, layer, h, x - half, sheet.LevelToSheetY(0), x + half, sheet.LevelToSheetY(0));
+  const borlex::TextTable& t = tables.T;
   double previous = 0;
   for (int row = 1; row <= kMaxPipeRows && IsNumber(t(row, 1)); ++row) {
     const double depth = plat::ParseNumber(t(row, 1));
-    const double y0 = LevelToSheetY(previous), y1 = LevelToSheetY(depth);
+    const double y0 = sheet.LevelToSheetY(previous), y1 = sheet.LevelToSheetY(depth);
     switch (plat::ParseInt(PipeKindCode(t(row, 2)))) {
-      case 2: h = WriteDxfDashedLineV(out, layer, h, x, y0, 0, y1, ScaleToSheetY(0.9), ScaleToSheetY(1.8)); break;
+      case 2:
+        h = WriteDxfDashedLineV(out, layer, h, x, y0, 0, y1, sheet.ScaleToSheetY(0.9), sheet.ScaleToSheetY(1.8));
+        break;
       case 3: h = PutLine(out, layer, h, x, y0, x, y1); break;
       case 4:
         h = PutLine(out, layer, h, x, y0, x, y1);
-        h = PutLine(out, layer, h, x + ScaleToSheetX(0.1), y0, x + ScaleToSheetX(0.1), y1);
+        h = PutLine(out, layer, h, x + sheet.ScaleToSheetX(0.1), y0, x + sheet.ScaleToSheetX(0.1), y1);
         break;
       default: break;
     }
@@ -205,33 +214,37 @@ EntityHandle DrawPipeColumn(plat::fs::FileWriter& out, const std::string& layer,
   return h;
 }
 
-EntityHandle DrawLandslideLog(plat::fs::FileWriter& out, double offset, EntityHandle handle) {
+EntityHandle DrawLandslideLog(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet, double offset,
+                              EntityHandle handle) {
   const ConversionSettings& s = Settings();
-  const int readings = ReadingCount();
+  const int readings = ReadingCount(t);
   SimpleLogFrame f;
-  EntityHandle h = DrawSimpleLogFrame(out, offset, handle, kReadingWidth * readings, f);
+  EntityHandle h = DrawSimpleLogFrame(out, t, sheet, offset, handle, kReadingWidth * readings, f);
+  const SheetTransform& at = f.sheet;
   if (f.present[1]) {
-    h = DrawGeologyColumn(out, Layer(24), h, f.mid[1], f.right[1], 0);
-    h = DrawLayerDepthLabels(out, Layer(21), h, ToSheetX(f.mid[1]), ToSheetX(f.right[1]), f.flagPointsLeft ? 1 : 0);
-    h = DrawFaultZoneMarks(out, Layer(24), h, ToSheetX(f.mid[1]), ToSheetX(f.right[1]));
+    h = DrawGeologyColumn(out, t, at, Layer(24), h, f.mid[1], f.right[1], 0);
+    h = DrawLayerDepthLabels(out, t, at, Layer(21), h, at.ToSheetX(f.mid[1]), at.ToSheetX(f.right[1]),
+                             f.flagPointsLeft ? 1 : 0);
+    h = DrawFaultZoneMarks(out, t, at, Layer(24), h, at.ToSheetX(f.mid[1]), at.ToSheetX(f.right[1]));
   }
-  if (f.present[2]) h = DrawRockClassColumn(out, Layer(23), Layer(25), h, ToSheetX(f.mid[2]), ToSheetX(f.right[2]));
-  h = DrawGraphSlots(out, h, f, {0, 0, 0, s.ints[70]}, 4);
+  if (f.present[2])
+    h = DrawRockClassColumn(out, t, at, Layer(23), Layer(25), h, at.ToSheetX(f.mid[2]), at.ToSheetX(f.right[2]));
+  h = DrawGraphSlots(out, t, h, f, {0, 0, 0, s.ints[70]}, 4);
   if (f.present[5]) {
-    const double x0 = ToSheetX(f.mid[5]);
-    h = PutLine(out, Layer(25), h, x0, f.top, x0 - ScaleToSheetX(1.0), f.top);
-    h = DrawWaterLevelChart(out, Layer(23), Layer(25), h, x0, f.mid[5], f.right[5]);
-    const std::string& title = Tables().ActiveItemTable(2, 18);
+    const double x0 = at.ToSheetX(f.mid[5]);
+    h = PutLine(out, Layer(25), h, x0, f.top, x0 - at.ScaleToSheetX(1.0), f.top);
+    h = DrawWaterLevelChart(out, t, at, Layer(23), Layer(25), h, x0, f.mid[5], f.right[5]);
+    const std::string& title = t.ActiveItemTable(2, 18);
     if (!title.empty()) {
       const bool centred = readings > 4;
-      const double x = centred ? ToSheetX((f.mid[5] + f.right[5]) / 2) : x0;
-      const double y = f.top + ScaleToSheetY(4.5 * s.reals[16]);
-      out.Write(DxfText(Layer(22), h++, x, y, x, y, ScaleToSheetY(s.reals[16]), title, 0.0, 0.8,
+      const double x = centred ? at.ToSheetX((f.mid[5] + f.right[5]) / 2) : x0;
+      const double y = f.top + at.ScaleToSheetY(4.5 * s.reals[16]);
+      out.Write(DxfText(Layer(22), h++, x, y, x, y, at.ScaleToSheetY(s.reals[16]), title, 0.0, 0.8,
                         centred ? kAlignCentre : kAlignLeft, kAlignBottom));
     }
   }
-  h = DrawSimpleLogStrips(out, h, f);
-  return DrawPipeColumn(out, Layer(26), h, ToSheetX(f.left[1]), 0.4) + 10;
+  h = DrawSimpleLogStrips(out, t, h, f);
+  return DrawPipeColumn(out, t, at, Layer(26), h, at.ToSheetX(f.left[1]), 0.4) + 10;
 }
 
 }  // namespace dravix

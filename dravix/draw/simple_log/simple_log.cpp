@@ -15,17 +15,20 @@ namespace dravix {
 namespace {
 
 const std::string& Layer(int line) { return Settings().texts[static_cast<std::size_t>(line)]; }
-int ItemInt(int row, int col) { return plat::ParseInt(Tables().ActiveItemTable(row, col)); }
+int ItemInt(const LogTables& t, int row, int col) { return plat::ParseInt(t.ActiveItemTable(row, col)); }
 
-bool IsSwedishSource() {
-  const int kind = plat::ParseInt(Tables().SectionHeader[13]);
+bool IsSwedishSource(const LogTables& t) {
+  const int kind = plat::ParseInt(t.SectionHeader[13]);
   return kind == 75 || kind == 76 || kind == 300 || kind == 302;
 }
+
+// Whether p is a strip placement code (0..7); other codes draw no strip.
+bool IsStripPlacement(int p) { return p >= 0 && p <= 7; }
 
 // A strip beside column by placement code p (0..7): odd codes right of the
 // right edge, even codes left of the mid; false for other codes.
 bool StripEdges(const SimpleLogFrame& f, int p, double width, double& x1, double& x2) {
-  if (p < 0 || p > 7) return false;
+  if (!IsStripPlacement(p)) return false;
   if (p % 2 == 1) {
     x1 = f.right[static_cast<std::size_t>((p + 1) / 2)];
     x2 = x1 + width;
@@ -38,34 +41,35 @@ bool StripEdges(const SimpleLogFrame& f, int p, double width, double& x1, double
 
 }  // namespace
 
-EntityHandle DrawGraphSlots(plat::fs::FileWriter& out, EntityHandle h, const SimpleLogFrame& f,
+EntityHandle DrawGraphSlots(plat::fs::FileWriter& out, const LogTables& t, EntityHandle h, const SimpleLogFrame& f,
                             const SimpleLogModes& modes, int maxKind) {
+  const SheetTransform& sheet = f.sheet;
   const std::string& texts = Layer(23);
   const std::string& lines = Layer(25);
   for (int column = 1; column <= 2; ++column) {
     const auto c = static_cast<std::size_t>(column + 2);
     if (!f.present[c]) continue;
-    const double x1 = ToSheetX(f.mid[c]), x2 = ToSheetX(f.right[c]);
-    const int reversed = ItemInt(0, 4 + column);
+    const double x1 = sheet.ToSheetX(f.mid[c]), x2 = sheet.ToSheetX(f.right[c]);
+    const int reversed = ItemInt(t, 0, 4 + column);
     for (int j = 1; j <= 4; ++j) {
-      const int kind = ClassifyGraphName(Tables().ActiveItemTable(column, j));
-      const double full = plat::ParseNumber(Tables().ActiveItemTable(column, 4 + j));
+      const int kind = ClassifyGraphName(t.ActiveItemTable(column, j));
+      const double full = plat::ParseNumber(t.ActiveItemTable(column, 4 + j));
       if (kind < 1 || kind > maxKind) continue;
       switch (kind) {
         case 1:
-          h = DrawGraphColumnA(out, texts, lines, h, x1, x2, full, reversed, IsSwedishSource() ? 1 : 0,
+          h = DrawGraphColumnA(out, t, sheet, texts, lines, h, x1, x2, full, reversed, IsSwedishSource(t) ? 1 : 0,
                                modes.nValueMode);
           break;
-        case 2: h = DrawRqdGraph(out, texts, lines, h, x1, x2, full, reversed, 1); break;
-        case 3: h = DrawCoreLengthGraph(out, texts, lines, h, x1, x2, full, reversed, 0); break;
-        case 4: h = DrawLugeonGraph(out, texts, lines, h, x1, x2, full, reversed); break;
+        case 2: h = DrawRqdGraph(out, t, sheet, texts, lines, h, x1, x2, full, reversed, 1); break;
+        case 3: h = DrawCoreLengthGraph(out, t, sheet, texts, lines, h, x1, x2, full, reversed, 0); break;
+        case 4: h = DrawLugeonGraph(out, t, sheet, texts, lines, h, x1, x2, full, reversed); break;
         case 5:
-          h = DrawSwedishGraph(out, texts, lines, h, x1, x2, full, reversed, modes.swedishMarkMode,
+          h = DrawSwedishGraph(out, t, sheet, texts, lines, h, x1, x2, full, reversed, modes.swedishMarkMode,
                                modes.swedishGapMode);
           break;
-        case 6: h = DrawQuGraph(out, texts, lines, h, x1, x2, full, reversed); break;
-        case 7: h = DrawGraphColumnC(out, texts, lines, h, x1, x2, full, reversed); break;
-        case 8: h = DrawGraphColumnB(out, texts, lines, h, x1, x2, full, reversed); break;
+        case 6: h = DrawQuGraph(out, t, sheet, texts, lines, h, x1, x2, full, reversed); break;
+        case 7: h = DrawGraphColumnC(out, t, sheet, texts, lines, h, x1, x2, full, reversed); break;
+        case 8: h = DrawGraphColumnB(out, t, sheet, texts, lines, h, x1, x2, full, reversed); break;
         default: break;
       }
     }
@@ -73,31 +77,41 @@ EntityHandle DrawGraphSlots(plat::fs::FileWriter& out, EntityHandle h, const Sim
   return h;
 }
 
-EntityHandle DrawSimpleLogStrips(plat::fs::FileWriter& out, EntityHandle h, const SimpleLogFrame& f) {
+EntityHandle DrawSimpleLogStrips(plat::fs::FileWriter& out, const LogTables& t, EntityHandle h,
+                                 const SimpleLogFrame& f) {
+  const SheetTransform& sheet = f.sheet;
   const ConversionSettings& s = Settings();
   double x1 = 0, x2 = 0;
-  if (StripEdges(f, ItemInt(0, 9), s.reals[68], x1, x2))
-    h = DrawSampleColumn(out, Layer(26), h, ToSheetX(x1), ToSheetX(x2));
-  if (StripEdges(f, ItemInt(0, 10), s.reals[69], x1, x2))
-    h = DrawInSituTestColumn(out, Layer(26), h, ToSheetX(x1), ToSheetX(x2));
+  if (StripEdges(f, ItemInt(t, 0, 9), s.reals[68], x1, x2))
+    h = DrawSampleColumn(out, t, sheet, Layer(26), h, sheet.ToSheetX(x1), sheet.ToSheetX(x2));
+  if (StripEdges(f, ItemInt(t, 0, 10), s.reals[69], x1, x2))
+    h = DrawInSituTestColumn(out, t, sheet, Layer(26), h, sheet.ToSheetX(x1), sheet.ToSheetX(x2));
   return h;
 }
 
-EntityHandle DrawSimpleLog(plat::fs::FileWriter& out, double offset, EntityHandle handle, int geologyFlag,
-                           int swedishMarkMode, int swedishGapMode, int nValueMode) {
+void PrepareSimpleLogTables(LogTables& t) {
+  if (IsStripPlacement(ItemInt(t, 0, 10))) FillInSituTestBottoms(t);
+}
+
+EntityHandle DrawSimpleLog(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet, double offset,
+                           EntityHandle handle, int geologyFlag, int swedishMarkMode, int swedishGapMode,
+                           int nValueMode) {
   SimpleLogFrame f;
-  EntityHandle h = DrawSimpleLogFrame(out, offset, handle, -1.0, f);
+  EntityHandle h = DrawSimpleLogFrame(out, t, sheet, offset, handle, -1.0, f);
+  const SheetTransform& at = f.sheet;
   if (f.present[1]) {
-    h = DrawGeologyColumn(out, Layer(24), h, f.mid[1], f.right[1], geologyFlag);
-    h = DrawLayerDepthLabels(out, Layer(21), h, ToSheetX(f.mid[1]), ToSheetX(f.right[1]), f.flagPointsLeft ? 1 : 0);
-    h = DrawFaultZoneMarks(out, Layer(24), h, ToSheetX(f.mid[1]), ToSheetX(f.right[1]));
+    h = DrawGeologyColumn(out, t, at, Layer(24), h, f.mid[1], f.right[1], geologyFlag);
+    h = DrawLayerDepthLabels(out, t, at, Layer(21), h, at.ToSheetX(f.mid[1]), at.ToSheetX(f.right[1]),
+                             f.flagPointsLeft ? 1 : 0);
+    h = DrawFaultZoneMarks(out, t, at, Layer(24), h, at.ToSheetX(f.mid[1]), at.ToSheetX(f.right[1]));
   }
-  if (f.present[2]) h = DrawRockClassColumn(out, Layer(23), Layer(25), h, ToSheetX(f.mid[2]), ToSheetX(f.right[2]));
-  h = DrawGraphSlots(out, h, f, {geologyFlag, swedishMarkMode, swedishGapMode, nValueMode}, 8);
-  h = DrawSimpleLogStrips(out, h, f);
+  if (f.present[2])
+    h = DrawRockClassColumn(out, t, at, Layer(23), Layer(25), h, at.ToSheetX(f.mid[2]), at.ToSheetX(f.right[2]));
+  h = DrawGraphSlots(out, t, h, f, {geologyFlag, swedishMarkMode, swedishGapMode, nValueMode}, 8);
+  h = DrawSimpleLogStrips(out, t, h, f);
 
   // Water levels by the section header's width, percentage and placement.
-  const borlex::TextTable& sh = Tables().SectionHeader;
+  const borlex::TextTable& sh = t.SectionHeader;
   const double w = plat::ParseNumber(sh[4]);
   const double q = plat::ParseNumber(sh[18]);
   const int p = plat::ParseInt(sh[14]);
@@ -112,7 +126,7 @@ EntityHandle DrawSimpleLog(plat::fs::FileWriter& out, double offset, EntityHandl
     const auto c = static_cast<std::size_t>(p - 1);
     x1 = x2 = f.mid[c] + (f.right[c] - f.mid[c]) * q * 0.01;
   }
-  return DrawWaterLevelColumn(out, Layer(24), h, ToSheetX(x1), ToSheetX(x2)) + 10;
+  return DrawWaterLevelColumn(out, t, at, Layer(24), h, at.ToSheetX(x1), at.ToSheetX(x2)) + 10;
 }
 
 }  // namespace dravix

@@ -4,16 +4,20 @@
 // depths, strips and water levels. Drawn alone (kinds 2..6) or once per
 // boring of a cross section at its distance along the section.
 //
-// Reads: the settings (lines 1-9 column widths and gaps, 14-16 text heights,
-// 21-26 layers, 27-37 ticks and header, 41-48 header rows, 60 dotted grid,
-// 68-69 strip widths), ActiveItemTable rows 0..2, SectionHeader, and the
-// tables the column drawers read.
+// Draws from the log tables it is given: ActiveItemTable rows 0..2,
+// SectionHeader, and the tables the column drawers read; and from the
+// settings (lines 1-9 column widths and gaps, 14-16 text heights, 21-26
+// layers, 27-37 ticks and header, 41-48 header rows, 60 dotted grid, 68-69
+// strip widths). The sheet transform given has the log's top level; the
+// frame moves it to the log's origin.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "dravix/draw/sheet_transform.h"
 #include "dravix/dxf/entity_writer.h"
+#include "dravix/log_tables.h"
 #include "platform/fs.h"
 
 namespace dravix {
@@ -37,6 +41,7 @@ struct SimpleLogFrame {
   bool flagPointsLeft = false;
   double textRotation = 0;
   int textAlign = 0;
+  SheetTransform sheet;  // the transform given, at the log's origin: what the columns are drawn through
   // Mid of the first listed column (0 without one).
   double FirstMid() const { return firstColumn ? mid[static_cast<std::size_t>(firstColumn)] : 0.0; }
 };
@@ -50,42 +55,52 @@ struct SimpleLogModes {
 };
 
 // Steps shared by both logs: layout (chartWidth >= 0 admits code 5 with that
-// width), origin, frames and grid lines, depth ticks, flag, header rows and
+// width), origin (frame.sheet: sheet moved to where the anchor edge stands
+// on offset, metres along a section; the sheet's origin 0 for an offset
+// below 0.01), frames and grid lines, depth ticks, flag, header rows and
 // graph scales. Returns the next handle and fills frame.
-EntityHandle DrawSimpleLogFrame(plat::fs::FileWriter& out, double offset, EntityHandle handle, double chartWidth,
-                                SimpleLogFrame& frame);
+EntityHandle DrawSimpleLogFrame(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                                double offset, EntityHandle handle, double chartWidth, SimpleLogFrame& frame);
 // The header row pitch of w rows: min(1.3 x line 14, (line 32 - 1) / w).
 double HeaderRowPitch(int rows);
-// The graph slots of graph column 1 and 2 (kinds allowed by maxKind).
-EntityHandle DrawGraphSlots(plat::fs::FileWriter& out, EntityHandle handle, const SimpleLogFrame& frame,
-                            const SimpleLogModes& modes, int maxKind);
-// The sample and in-situ test strips by row 0 cells 9 and 10.
-EntityHandle DrawSimpleLogStrips(plat::fs::FileWriter& out, EntityHandle handle, const SimpleLogFrame& frame);
+// The graph slots of graph column 1 and 2 (kinds allowed by maxKind), drawn
+// through frame.sheet.
+EntityHandle DrawGraphSlots(plat::fs::FileWriter& out, const LogTables& t, EntityHandle handle,
+                            const SimpleLogFrame& frame, const SimpleLogModes& modes, int maxKind);
+// The sample and in-situ test strips by row 0 cells 9 and 10, drawn through
+// frame.sheet.
+EntityHandle DrawSimpleLogStrips(plat::fs::FileWriter& out, const LogTables& t, EntityHandle handle,
+                                 const SimpleLogFrame& frame);
+// What the log keeps of its simplified log, done before it is drawn: the
+// in-situ tests' bottom depths when their strip is placed (row 0 cell 10).
+void PrepareSimpleLogTables(LogTables& t);
 
 // The whole simplified log; returns the water-level column's handle + 10.
-EntityHandle DrawSimpleLog(plat::fs::FileWriter& out, double offset, EntityHandle handle, int geologyFlag,
-                           int swedishMarkMode, int swedishGapMode, int nValueMode);
+EntityHandle DrawSimpleLog(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet, double offset,
+                           EntityHandle handle, int geologyFlag, int swedishMarkMode, int swedishGapMode,
+                           int nValueMode);
 
 // The landslide log: returns the pipe column's handle + 10.
-EntityHandle DrawLandslideLog(plat::fs::FileWriter& out, double offset, EntityHandle handle);
+EntityHandle DrawLandslideLog(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet, double offset,
+                              EntityHandle handle);
 // Consecutive numeric rows from row 1 of w (columns 0..8, at most 50) and of
 // J (columns 1..11, at most 200); 0 for other columns.
-int CountFilledRowsW(int column);
-int CountFilledRowsJ(int column);
+int CountFilledRowsW(const LogTables& t, int column);
+int CountFilledRowsJ(const LogTables& t, int column);
 // "1" な, "2" 有孔, "3" 無孔, "4" 遮, "9" そ or none; first contained word wins.
 std::string PipeKindCode(const std::string& text);
 // The chart of the dated readings from x0 (drawing units) between the
 // column's edges (sheet millimetres); returns the next handle.
-EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const std::string& textLayer,
-                                 const std::string& lineLayer, EntityHandle handle, double x0, double left,
-                                 double right);
+EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                                 const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
+                                 double x0, double left, double right);
 // One connecting line between levels y1 at x1 and y2 at x2 (drawing units):
-// through their middle depth when they are at most 2 x ScaleToSheetY(size)
-// apart, else a vertical run at the middle of x1..x2.
-EntityHandle DrawChartStep(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
-                           double y1, double x2, double y2, double size);
+// through their middle depth when they are at most 2 x
+// sheet.ScaleToSheetY(size) apart, else a vertical run at the middle of x1..x2.
+EntityHandle DrawChartStep(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& layer,
+                           EntityHandle handle, double x1, double y1, double x2, double y2, double size);
 // The observation pipe of T at x (drawing units).
-EntityHandle DrawPipeColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x,
-                            double halfWidth);
+EntityHandle DrawPipeColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                            const std::string& layer, EntityHandle handle, double x, double halfWidth);
 
 }  // namespace dravix

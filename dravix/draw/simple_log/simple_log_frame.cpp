@@ -25,20 +25,21 @@ constexpr double kChartGap = 4.0;
 const std::string& Layer(int line) { return Settings().texts[static_cast<std::size_t>(line)]; }
 double Real(int line) { return Settings().reals[static_cast<std::size_t>(line)]; }
 int Int(int line) { return Settings().ints[static_cast<std::size_t>(line)]; }
-std::string& Item(int row, int col) { return Tables().ActiveItemTable(row, col); }
-double ItemNumber(int row, int col) { return plat::ParseNumber(Item(row, col)); }
+const std::string& Item(const LogTables& t, int row, int col) { return t.ActiveItemTable(row, col); }
+double ItemNumber(const LogTables& t, int row, int col) { return plat::ParseNumber(Item(t, row, col)); }
 
-EntityHandle Text(plat::fs::FileWriter& out, const std::string& layer, EntityHandle h, double x, double y,
-                  double height, const std::string& text, double rotation, double width, int alignH, int alignV) {
-  out.Write(DxfText(layer, h, x, y, x, y, ScaleToSheetY(height), text, rotation, width, alignH, alignV));
+EntityHandle Text(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& layer, EntityHandle h,
+                  double x, double y, double height, const std::string& text, double rotation, double width, int alignH,
+                  int alignV) {
+  out.Write(DxfText(layer, h, x, y, x, y, sheet.ScaleToSheetY(height), text, rotation, width, alignH, alignV));
   return h + 1;
 }
 
 // Step 1: the listed columns side by side.
-void LayOutColumns(SimpleLogFrame& f, double chartWidth) {
+void LayOutColumns(const LogTables& t, SimpleLogFrame& f, double chartWidth) {
   double s = 0.0;
   for (int i = 1; i <= 4; ++i) {
-    int c = ClassifyColumnName(Item(0, i));
+    int c = ClassifyColumnName(Item(t, 0, i));
     if (c < 1) break;
     // Without a chart a "水位" column counts as graph column 2.
     if (c == 5 && chartWidth < 0) c = 4;
@@ -55,8 +56,8 @@ void LayOutColumns(SimpleLogFrame& f, double chartWidth) {
 }
 
 // Step 2: the edge by row 0 cell 7.
-double AnchorOf(const SimpleLogFrame& f) {
-  switch (plat::ParseInt(Item(0, 7))) {
+double AnchorOf(const LogTables& t, const SimpleLogFrame& f) {
+  switch (plat::ParseInt(Item(t, 0, 7))) {
     case 1: return f.right[1];
     case 2: return f.mid[2];
     case 3: return f.right[2];
@@ -69,22 +70,23 @@ double AnchorOf(const SimpleLogFrame& f) {
 }
 
 // Step 4: frames, and the grid lines of the graph columns.
-EntityHandle DrawFrames(plat::fs::FileWriter& out, EntityHandle h, const SimpleLogFrame& f) {
+EntityHandle DrawFrames(plat::fs::FileWriter& out, const LogTables& t, EntityHandle h, const SimpleLogFrame& f) {
+  const SheetTransform& sheet = f.sheet;
   const std::string& frameLayer = Layer(24);
   for (std::size_t c = 1; c <= 4; ++c) {
     if (!f.present[c]) continue;
-    const double xm = ToSheetX(f.mid[c]), xr = ToSheetX(f.right[c]);
+    const double xm = sheet.ToSheetX(f.mid[c]), xr = sheet.ToSheetX(f.right[c]);
     h = PutLine(out, frameLayer, h, xm, f.bottom, xm, f.top);
     h = PutLine(out, frameLayer, h, xm, f.top, xr, f.top);
     h = PutLine(out, frameLayer, h, xr, f.bottom, xr, f.top);
     h = PutLine(out, frameLayer, h, xm, f.bottom, xr, f.bottom);
     if (c < 3) continue;
-    const double step = ItemNumber(static_cast<int>(c) - 2, 9) * (f.right[c] - f.mid[c]) * 0.01;
+    const double step = ItemNumber(t, static_cast<int>(c) - 2, 9) * (f.right[c] - f.mid[c]) * 0.01;
     if (!(std::fabs(step) > 0.001)) continue;
     for (int k = 1; k <= kMaxGridLines; ++k) {
       const double x = f.mid[c] + k * step;
       if (!(x < f.right[c])) break;
-      const double X = ToSheetX(x);
+      const double X = sheet.ToSheetX(x);
       out.Write(Int(60) != 0 ? DxfDotLine(Layer(25), h, X, f.top, X, f.bottom)
                              : DxfLine(Layer(25), h, X, f.top, X, f.bottom));
       ++h;
@@ -95,20 +97,21 @@ EntityHandle DrawFrames(plat::fs::FileWriter& out, EntityHandle h, const SimpleL
 
 // Step 5: a tick and its metre every metre down the first column.
 EntityHandle DrawDepthTicks(plat::fs::FileWriter& out, EntityHandle h, const SimpleLogFrame& f) {
+  const SheetTransform& sheet = f.sheet;
   if (Int(29) == 0 || !(f.depth > 0)) return h;
   const double m = f.FirstMid();
   for (int d = 0; d < f.depth && d <= 10000; ++d) {
-    const double y = LevelToSheetY(d);
-    h = PutLine(out, Layer(24), h, ToSheetX(m), y, ToSheetX(m - 1.0), y);
-    h = Text(out, Layer(21), h, ToSheetX(m - Real(27)), y, Real(14), plat::Format("%d", d), 0.0, 0.5, kAlignRight,
-             kAlignMiddle);
+    const double y = sheet.LevelToSheetY(d);
+    h = PutLine(out, Layer(24), h, sheet.ToSheetX(m), y, sheet.ToSheetX(m - 1.0), y);
+    h = Text(out, sheet, Layer(21), h, sheet.ToSheetX(m - Real(27)), y, Real(14), plat::Format("%d", d), 0.0, 0.5,
+             kAlignRight, kAlignMiddle);
   }
   return h;
 }
 
 // " 経度%s%sﾟ%s'%s" + '"' + " " of cells first..first+2, or the word alone.
-std::string CoordinateRow(const char* word, int first) {
-  const borlex::TextTable& z = Tables().Z;
+std::string CoordinateRow(const LogTables& t, const char* word, int first) {
+  const borlex::TextTable& z = t.Z;
   if (z[first].empty() && z[first + 1].empty()) return std::string(" ") + word;
   return plat::Format(" %s%s%sﾟ%s'%s", word, Settings().texts[36].c_str(), z[first].c_str(), z[first + 1].c_str(),
                       z[first + 2].c_str()) +
@@ -116,20 +119,21 @@ std::string CoordinateRow(const char* word, int first) {
 }
 
 // Steps 6 and 7: the flag and the header rows.
-EntityHandle DrawHeader(plat::fs::FileWriter& out, EntityHandle h, SimpleLogFrame& f) {
+EntityHandle DrawHeader(plat::fs::FileWriter& out, const LogTables& t, EntityHandle h, SimpleLogFrame& f) {
+  const SheetTransform& sheet = f.sheet;
   const double a = Int(31);
-  f.flagPointsLeft = plat::ParseInt(Item(0, 8)) != 0;
+  f.flagPointsLeft = plat::ParseInt(Item(t, 0, 8)) != 0;
   const double cosine = f.flagPointsLeft ? -std::cos(a * kDegreesToRadians) : std::cos(a * kDegreesToRadians);
   f.textRotation = f.flagPointsLeft ? 360 - a : a;
   f.textAlign = f.flagPointsLeft ? kAlignRight : kAlignLeft;
-  const double x0 = ToSheetX(f.anchor);
-  const double yt = f.top + ScaleToSheetY(Int(32));
-  const double flag = ScaleToSheetX(Int(33));
+  const double x0 = sheet.ToSheetX(f.anchor);
+  const double yt = f.top + sheet.ScaleToSheetY(Int(32));
+  const double flag = sheet.ScaleToSheetX(Int(33));
   h = PutLine(out, Layer(24), h, x0, f.top, x0, yt);
   h = PutLine(out, Layer(24), h, x0, yt, x0 + flag * cosine, yt + flag * std::sin(a * kDegreesToRadians));
 
-  ConversionSettings& s = Settings();
-  const borlex::TextTable& z = Tables().Z;
+  const ConversionSettings& s = Settings();
+  const borlex::TextTable& z = t.Z;
   const std::string& header = s.texts[22];
   int rows = s.ints[44] != 0 || s.ints[45] != 0 ? 4 : 2;
   // A vertical hole has no angle or azimuth to show.
@@ -138,18 +142,18 @@ EntityHandle DrawHeader(plat::fs::FileWriter& out, EntityHandle h, SimpleLogFram
   if (angleRows) rows += 2;
   const double p = HeaderRowPitch(rows);
   auto put = [&](double below, double height, double width, const std::string& text) {
-    h = Text(out, header, h, x0, yt - ScaleToSheetY(below), height, text, f.textRotation, width, f.textAlign,
-             kAlignBottom);
+    h = Text(out, sheet, header, h, x0, yt - sheet.ScaleToSheetY(below), height, text, f.textRotation, width,
+             f.textAlign, kAlignBottom);
   };
-  const borlex::TextTable& sh = Tables().SectionHeader;
+  const borlex::TextTable& sh = t.SectionHeader;
   put(0, s.reals[15], 0.75, (s.ints[41] != 0 ? " No." : " ") + sh[3] + " ");
   put(p + 1.0, s.reals[14], 0.8,
       plat::Format(" %s%s%5.2fm ", sh[6].c_str(), s.texts[35].c_str(), plat::ParseNumber(sh[7])));
   put(2 * p + 1.0, s.reals[14], 0.8, plat::Format(" %s%s%5.2fm ", s.texts[37].c_str(), s.texts[36].c_str(), f.depth));
   const double longitudeAt = s.ints[48] == 0 ? 3 * p + 1.0 : 4 * p + 1.0;
   const double latitudeAt = s.ints[48] == 0 ? 4 * p + 1.0 : 3 * p + 1.0;
-  if (s.ints[45] != 0) put(longitudeAt, s.reals[14], 0.8, CoordinateRow("経度", 54));
-  if (s.ints[44] != 0) put(latitudeAt, s.reals[14], 0.8, CoordinateRow("緯度", 51));
+  if (s.ints[45] != 0) put(longitudeAt, s.reals[14], 0.8, CoordinateRow(t, "経度", 54));
+  if (s.ints[44] != 0) put(latitudeAt, s.reals[14], 0.8, CoordinateRow(t, "緯度", 51));
   if (angleRows) {
     put(5 * p + 1.0, s.reals[14], 0.8, plat::Format(" 角度%s%sﾟ ", s.texts[36].c_str(), z[24].c_str()));
     put(6 * p + 1.0, s.reals[14], 0.8, plat::Format(" 方位%sN%sﾟ ", s.texts[36].c_str(), z[25].c_str()));
@@ -158,18 +162,20 @@ EntityHandle DrawHeader(plat::fs::FileWriter& out, EntityHandle h, SimpleLogFram
 }
 
 // Step 8: the two scale rows of one graph column.
-EntityHandle DrawGraphScales(plat::fs::FileWriter& out, EntityHandle h, const SimpleLogFrame& f, int column) {
+EntityHandle DrawGraphScales(plat::fs::FileWriter& out, const LogTables& t, EntityHandle h, const SimpleLogFrame& f,
+                             int column) {
+  const SheetTransform& sheet = f.sheet;
   const auto c = static_cast<std::size_t>(column + 2);
   if (!f.present[c]) return h;
   const double mid = f.mid[c], right = f.right[c];
-  const bool reversed = plat::ParseInt(Item(0, 4 + column)) == 1;
+  const bool reversed = plat::ParseInt(Item(t, 0, 4 + column)) == 1;
   const double l16 = Real(16);
   for (int k = 0; k < 2; ++k) {
-    const int start = plat::ParseInt(Item(column, 11 + 3 * k));
-    int end = plat::ParseInt(Item(column, 12 + 3 * k));
-    const int step = std::abs(plat::ParseInt(Item(column, 13 + 3 * k)));
-    const std::string& title = Item(column, 17 + k);
-    const double y = f.top + ScaleToSheetY((k == 0 ? 2.7 : 0.2) * l16);
+    const int start = plat::ParseInt(Item(t, column, 11 + 3 * k));
+    int end = plat::ParseInt(Item(t, column, 12 + 3 * k));
+    const int step = std::abs(plat::ParseInt(Item(t, column, 13 + 3 * k)));
+    const std::string& title = Item(t, column, 17 + k);
+    const double y = f.top + sheet.ScaleToSheetY((k == 0 ? 2.7 : 0.2) * l16);
     if (step > 0 && start != end) {
       const bool swedish = column == 1 && HoldsText(title, "sw");
       if (swedish && end != 200 && end != 400 && end != 800) end = 800;
@@ -184,18 +190,18 @@ EntityHandle DrawGraphScales(plat::fs::FileWriter& out, EntityHandle h, const Si
         const int align = i == 0 ? (reversed ? kAlignRight : kAlignLeft) : kAlignCentre;
         // Where the scale crowds its labels (the Swedish scale's upper end)
         // a label is narrowed to stand clear of the one before, or left out.
-        PlacedText label{ToSheetX(x), y, l16, 0.5, align, kAlignBottom, plat::Format("%lld", v)};
+        PlacedText label{sheet.ToSheetX(x), y, l16, 0.5, align, kAlignBottom, plat::Format("%lld", v)};
         while (!labels.Free(label.Box()) && label.widthFactor > kNarrowestLabel + 1e-9)
           label.widthFactor -= 0.1;
         if (!labels.Free(label.Box())) continue;
         labels.Take(label.Box());
-        h = Text(out, Layer(22), h, label.x, y, l16, label.text, 0.0, label.widthFactor, align, kAlignBottom);
+        h = Text(out, sheet, Layer(22), h, label.x, y, l16, label.text, 0.0, label.widthFactor, align, kAlignBottom);
       }
     }
     // Titles above their own labels: row 0's above row 0, row 1's between.
     if (!title.empty())
-      h = Text(out, Layer(22), h, ToSheetX(mid), y + ScaleToSheetY(1.2 * l16), Real(14), title, 0.0, 0.8, kAlignLeft,
-               kAlignBottom);
+      h = Text(out, sheet, Layer(22), h, sheet.ToSheetX(mid), y + sheet.ScaleToSheetY(1.2 * l16), Real(14), title, 0.0,
+               0.8, kAlignLeft, kAlignBottom);
   }
   return h;
 }
@@ -223,22 +229,21 @@ double HeaderRowPitch(int rows) {
   return std::min(Real(14) * 1.3, (Int(32) - 1.0) / rows);
 }
 
-EntityHandle DrawSimpleLogFrame(plat::fs::FileWriter& out, double offset, EntityHandle handle, double chartWidth,
-                                SimpleLogFrame& f) {
+EntityHandle DrawSimpleLogFrame(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                                double offset, EntityHandle handle, double chartWidth, SimpleLogFrame& f) {
   f = {};
-  LayOutColumns(f, chartWidth);
-  f.anchor = AnchorOf(f);
-  TheSheetTransform().originX =
-      offset >= 0.01 ? offset - ProgramState().source.horizontalScale * 0.001 * f.anchor : 0.0;
-  f.depth = plat::ParseNumber(Tables().SectionHeader[8]);
+  LayOutColumns(t, f, chartWidth);
+  f.anchor = AnchorOf(t, f);
+  f.sheet = sheet.At(offset >= 0.01 ? offset - sheet.horizontalScale * 0.001 * f.anchor : 0.0);
+  f.depth = plat::ParseNumber(t.SectionHeader[8]);
   if (!std::isfinite(f.depth)) f.depth = 0;
-  f.top = LevelToSheetY(0.0);
-  f.bottom = LevelToSheetY(f.depth);
-  EntityHandle h = DrawFrames(out, handle, f);
+  f.top = sheet.LevelToSheetY(0.0);
+  f.bottom = sheet.LevelToSheetY(f.depth);
+  EntityHandle h = DrawFrames(out, t, handle, f);
   h = DrawDepthTicks(out, h, f);
-  h = DrawHeader(out, h, f);
-  h = DrawGraphScales(out, h, f, 1);
-  return DrawGraphScales(out, h, f, 2);
+  h = DrawHeader(out, t, h, f);
+  h = DrawGraphScales(out, t, h, f, 1);
+  return DrawGraphScales(out, t, h, f, 2);
 }
 
 }  // namespace dravix

@@ -1,46 +1,53 @@
 // The strips and marks of a simplified log beside and over its columns:
 // rock classes, samples, in-situ tests, layer-boundary depths, fault zones
-// and water levels. Edges x1 (left) and x2 (right) are drawing units; depths
-// go through LevelToSheetY; sizes are the settings lines named. Every drawer
-// returns the next free handle.
+// and water levels, from the log tables t. Edges x1 (left) and x2 (right)
+// are drawing units; depths go through sheet.LevelToSheetY; sizes are the
+// settings lines named. Every drawer returns the next free handle.
 #pragma once
 
 #include <string>
 
+#include "dravix/draw/sheet_transform.h"
 #include "dravix/dxf/entity_writer.h"
+#include "dravix/log_tables.h"
 #include "platform/fs.h"
 
 namespace dravix {
 
 // BoringTable_S: the class text of each interval (split at "～" or "N" into
 // two lines) and a boundary line at its bottom.
-EntityHandle DrawRockClassColumn(plat::fs::FileWriter& out, const std::string& textLayer,
-                                 const std::string& lineLayer, EntityHandle handle, double x1, double x2);
+EntityHandle DrawRockClassColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                                 const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
+                                 double x1, double x2);
 // BoringTable_E: one box per sample by settings line 64 (line 65 for a
 // disturbed sample): 0 plain, 1 divided in four, other values none.
-EntityHandle DrawSampleColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
-                              double x2);
+EntityHandle DrawSampleColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                              const std::string& layer, EntityHandle handle, double x1, double x2);
 // BoringTable_G by settings line 66: 0 hatched boxes, 1 boxes divided in
 // four, 2 a line and the test's text (on the layer of line 21), 3 plain
-// boxes. A row without a bottom depth gets its top depth there.
-EntityHandle DrawInSituTestColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
-                                  double x1, double x2);
+// boxes. A row without a bottom depth is drawn from its top depth.
+EntityHandle DrawInSituTestColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                                  const std::string& layer, EntityHandle handle, double x1, double x2);
+// What the log keeps of the in-situ strip: each test row without a bottom
+// depth gets its top depth there (done before the strip is drawn).
+void FillInSituTestBottoms(LogTables& t);
 // BoringTable_A: "%.2f" of the boundary depths flagged for it, when
 // settings line 28 is set; left of x1 when the header flag points right
 // (flagPointsLeft 0), right of x2 otherwise.
-EntityHandle DrawLayerDepthLabels(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
-                                  double x1, double x2, int flagPointsLeft);
+EntityHandle DrawLayerDepthLabels(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                                  const std::string& layer, EntityHandle handle, double x1, double x2,
+                                  int flagPointsLeft);
 // BoringTable_V: each zone's pattern over its depths, 1.0 mm inside the edges.
-EntityHandle DrawFaultZoneMarks(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
-                                double x2);
+EntityHandle DrawFaultZoneMarks(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                                const std::string& layer, EntityHandle handle, double x1, double x2);
 // BoringTable_W: a mark and two short lines at x2 for each level, except
 // rows whose remark says there is none ("無し") or none was found ("認").
-EntityHandle DrawWaterLevelColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
-                                  double x1, double x2);
-// An inverted triangle with its apex at (x, LevelToSheetY(level)),
+EntityHandle DrawWaterLevelColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                                  const std::string& layer, EntityHandle handle, double x1, double x2);
+// An inverted triangle with its apex at (x, sheet.LevelToSheetY(level)),
 // half-width w (drawing units) and height h (sheet millimetres); fill mode
 // 1 three inner lines, 2 two, 0 the outline only.
-EntityHandle DrawWaterLevelMark(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x,
-                                double level, double w, double h, int fill);
+EntityHandle DrawWaterLevelMark(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& layer,
+                                EntityHandle handle, double x, double level, double w, double h, int fill);
 
 }  // namespace dravix

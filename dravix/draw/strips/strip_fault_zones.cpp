@@ -4,7 +4,7 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
-#include "dravix/program_state.h"
+#include "dravix/log_tables.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -29,18 +29,18 @@ int ZoneKind(const std::string& text) {
 // has its own figure: 1 diagonal hatching, 2 a dashed middle line,
 // 3 horizontal lines at the quarters, 4 a cross, 5 a vertical middle line,
 // 6 a dashed vertical middle line; kind 0 the two lines only.
-EntityHandle DrawFaultZoneMarks(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
-                                double x2) {
-  const TextTable& v = Tables().V;
-  const double a = x1 + ScaleToSheetX(kInset);
-  const double b = x2 - ScaleToSheetX(kInset);
+EntityHandle DrawFaultZoneMarks(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
+                                const std::string& layer, EntityHandle handle, double x1, double x2) {
+  const TextTable& v = tables.V;
+  const double a = x1 + sheet.ScaleToSheetX(kInset);
+  const double b = x2 - sheet.ScaleToSheetX(kInset);
   if (!(a < b)) return handle;  // a column narrower than its insets
-  const double dash = ScaleToSheetX(1.0);
+  const double dash = sheet.ScaleToSheetX(1.0);
   for (int row = 1; row <= kZoneRows && StartsNumeric(v(row, 1)); ++row) {
     const double top = plat::ParseNumber(v(row, 1));
     const double bottom = StartsNumeric(v(row, 2)) ? plat::ParseNumber(v(row, 2)) : top;
-    const double y1 = std::fmin(LevelToSheetY(top), LevelToSheetY(bottom));
-    const double y2 = std::fmax(LevelToSheetY(top), LevelToSheetY(bottom));
+    const double y1 = std::fmin(sheet.LevelToSheetY(top), sheet.LevelToSheetY(bottom));
+    const double y2 = std::fmax(sheet.LevelToSheetY(top), sheet.LevelToSheetY(bottom));
     const double mx = (a + b) / 2;
     const double my = (y1 + y2) / 2;
     handle = PutLine(out, layer, handle, a, y2, b, y2);

@@ -16,17 +16,19 @@ constexpr int kDepthShown = 0x4;  // boundary flag: the depth is written
 
 }  // namespace
 
-EntityHandle DrawLayerDepthLabels(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
-                                  double x1, double x2, int flagPointsLeft) {
+EntityHandle DrawLayerDepthLabels(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                                  const std::string& layer, EntityHandle handle, double x1, double x2,
+                                  int flagPointsLeft) {
   const ConversionSettings& s = Settings();
   if (s.ints[kShowDepthsLine] == 0) return handle;
-  const TextTable& a = Tables().A;
+  const TextTable& a = t.A;
   const bool left = flagPointsLeft == 0;  // the flag points right: the labels stand left of the column
-  const double x = left ? x1 - ScaleToSheetX(s.reals[kLabelOffsetLine]) : x2 + ScaleToSheetX(s.reals[kLabelOffsetLine]);
+  const double x =
+      left ? x1 - sheet.ScaleToSheetX(s.reals[kLabelOffsetLine]) : x2 + sheet.ScaleToSheetX(s.reals[kLabelOffsetLine]);
   for (int row = 1; row <= a.RowLimit() && StartsNumeric(a(row, 1)); ++row) {
     if (!(plat::ParseInt(a(row, 7)) & kDepthShown)) continue;
     const double depth = plat::ParseNumber(a(row, 1));
-    handle = PutText(out, layer, handle, x, LevelToSheetY(depth), ScaleToSheetY(s.reals[kTextHeightLine]),
+    handle = PutText(out, layer, handle, x, sheet.LevelToSheetY(depth), sheet.ScaleToSheetY(s.reals[kTextHeightLine]),
                      plat::Format("%.2f", depth), 0.5, left ? kAlignRight : kAlignLeft, kAlignBottom);
   }
   return handle;

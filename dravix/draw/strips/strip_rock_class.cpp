@@ -27,16 +27,17 @@ void SplitClass(const std::string& text, std::string& upper, std::string& lower)
 
 }  // namespace
 
-EntityHandle DrawRockClassColumn(plat::fs::FileWriter& out, const std::string& textLayer,
-                                 const std::string& lineLayer, EntityHandle handle, double x1, double x2) {
-  const TextTable& s = Tables().S;
+EntityHandle DrawRockClassColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                                 const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
+                                 double x1, double x2) {
+  const TextTable& s = t.S;
   const double size = Settings().reals[kTextHeightLine];
-  const double height = ScaleToSheetY(size);
+  const double height = sheet.ScaleToSheetY(size);
   const double mid = (x1 + x2) / 2;
   double top = 0;
   for (int row = 1; row <= s.RowLimit() && StartsNumeric(s(row, 1)); ++row) {
     const double depth = plat::ParseNumber(s(row, 1));
-    const double y = LevelToSheetY((top + depth) / 2);
+    const double y = sheet.LevelToSheetY((top + depth) / 2);
     std::string upper, lower;
     SplitClass(s(row, 8), upper, lower);
     if (lower.empty()) {
@@ -44,11 +45,11 @@ EntityHandle DrawRockClassColumn(plat::fs::FileWriter& out, const std::string& t
         handle = PutText(out, textLayer, handle, mid, y, height, upper, 0.8, kAlignCentre, kAlignMiddle);
     } else {
       // Two lines around the middle, the first above.
-      const double gap = ScaleToSheetY(0.6 * size);
+      const double gap = sheet.ScaleToSheetY(0.6 * size);
       handle = PutText(out, textLayer, handle, mid, y + gap, height, upper, 0.8, kAlignCentre, kAlignMiddle);
       handle = PutText(out, textLayer, handle, mid, y - gap, height, lower, 0.8, kAlignCentre, kAlignMiddle);
     }
-    const double bottom = LevelToSheetY(depth);
+    const double bottom = sheet.LevelToSheetY(depth);
     handle = PutLine(out, lineLayer, handle, x1, bottom, x2, bottom);
     top = depth;
   }

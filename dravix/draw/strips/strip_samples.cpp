@@ -30,32 +30,37 @@ int InSituAlignV(int code) {
 
 }  // namespace
 
-EntityHandle DrawSampleColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
-                              double x2) {
-  const TextTable& e = Tables().E;
+EntityHandle DrawSampleColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                              const std::string& layer, EntityHandle handle, double x1, double x2) {
+  const TextTable& e = t.E;
   const ConversionSettings& s = Settings();
   for (int row = 1; row <= e.RowLimit() && StartsNumeric(e(row, 1)) && StartsNumeric(e(row, 2)); ++row) {
     const int flags = plat::ParseInt(e(row, 6));
     const int fill = s.ints[flags & kDisturbed ? kDisturbedLine : kUndisturbedLine];
     if (fill != 0 && fill != 1) continue;
-    handle = WriteDxfDividedBox(out, layer, handle, x1, LevelToSheetY(plat::ParseNumber(e(row, 2))), x2,
-                                LevelToSheetY(plat::ParseNumber(e(row, 1))), fill == 1 ? 4 : 1);
+    handle = WriteDxfDividedBox(out, layer, handle, x1, sheet.LevelToSheetY(plat::ParseNumber(e(row, 2))), x2,
+                                sheet.LevelToSheetY(plat::ParseNumber(e(row, 1))), fill == 1 ? 4 : 1);
   }
   return handle;
 }
 
-EntityHandle DrawInSituTestColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
-                                  double x1, double x2) {
-  TextTable& g = Tables().G;
+void FillInSituTestBottoms(LogTables& t) {
+  TextTable& g = t.G;
+  for (int row = 1; row <= kInSituRows && StartsNumeric(g(row, 1)); ++row)
+    if (!StartsNumeric(g(row, 2))) g(row, 2) = g(row, 1);
+}
+
+EntityHandle DrawInSituTestColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                                  const std::string& layer, EntityHandle handle, double x1, double x2) {
+  const TextTable& g = t.G;
   const ConversionSettings& s = Settings();
   const int fill = s.ints[kInSituLine];
   for (int row = 1; row <= kInSituRows && StartsNumeric(g(row, 1)); ++row) {
-    if (!StartsNumeric(g(row, 2))) g(row, 2) = g(row, 1);
     const double top = plat::ParseNumber(g(row, 1));
-    double bottom = plat::ParseNumber(g(row, 2));
+    double bottom = StartsNumeric(g(row, 2)) ? plat::ParseNumber(g(row, 2)) : top;
     if (std::fabs(bottom - top) < 0.001) bottom = top + kShortestTest;
-    const double yTop = LevelToSheetY(top);
-    const double yBottom = LevelToSheetY(bottom);
+    const double yTop = sheet.LevelToSheetY(top);
+    const double yBottom = sheet.LevelToSheetY(bottom);
     switch (fill) {
       case 0:
         handle = WriteDxfDividedBox(out, layer, handle, x1, yBottom, x2, yTop, 1);
@@ -69,7 +74,7 @@ EntityHandle DrawInSituTestColumn(plat::fs::FileWriter& out, const std::string& 
         if (plat::ParseInt(text) & kInSituTopLine) handle = PutLine(out, layer, handle, x1, yTop, x2, yTop);
         if (!text.empty())
           out.Write(DxfText(s.texts[kInSituTextLayerLine], handle++, (x1 + x2) / 2, yTop, (x1 + x2) / 2, yTop,
-                            ScaleToSheetY(s.reals[kInSituTextHeightLine]), text, 0.0, 1.0, kAlignCentre,
+                            sheet.ScaleToSheetY(s.reals[kInSituTextHeightLine]), text, 0.0, 1.0, kAlignCentre,
                             InSituAlignV(plat::ParseInt(g(row, 7)))));
         break;
       }

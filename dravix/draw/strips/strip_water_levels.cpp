@@ -15,10 +15,10 @@ constexpr double kMarkHalfWidth = 0.6;  // of the mark height
 
 }  // namespace
 
-EntityHandle DrawWaterLevelMark(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x,
-                                double level, double w, double h, int fill) {
-  const double y = LevelToSheetY(level);
-  const double hh = ScaleToSheetY(h);
+EntityHandle DrawWaterLevelMark(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& layer,
+                                EntityHandle handle, double x, double level, double w, double h, int fill) {
+  const double y = sheet.LevelToSheetY(level);
+  const double hh = sheet.ScaleToSheetY(h);
   handle = PutLine(out, layer, handle, x - w, y + hh, x, y);
   handle = PutLine(out, layer, handle, x + w, y + hh, x, y);
   handle = PutLine(out, layer, handle, x - w, y + hh, x + w, y + hh);
@@ -37,18 +37,19 @@ EntityHandle DrawWaterLevelMark(plat::fs::FileWriter& out, const std::string& la
   return handle;
 }
 
-EntityHandle DrawWaterLevelColumn(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
-                                  double /*x1*/, double x2) {
-  const TextTable& w = Tables().W;
+EntityHandle DrawWaterLevelColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                                  const std::string& layer, EntityHandle handle, double /*x1*/, double x2) {
+  const TextTable& w = t.W;
   const double h = Settings().reals[kMarkHeightLine];
   for (int row = 1; row <= kWaterRows && StartsNumeric(w(row, 1)); ++row) {
     if (HoldsText(w(row, 3), "無し") || HoldsText(w(row, 3), "認")) continue;
     const double level = -plat::ParseNumber(w(row, 1));
-    const double y = LevelToSheetY(level);
-    handle = DrawWaterLevelMark(out, layer, handle, x2, level, ScaleToSheetX(kMarkHalfWidth * h), h, 0);
-    handle = PutLine(out, layer, handle, x2 - ScaleToSheetX(0.8 * h), y, x2 + ScaleToSheetX(0.8 * h), y);
-    const double below = y - ScaleToSheetY(0.3 * h);
-    handle = PutLine(out, layer, handle, x2 - ScaleToSheetX(0.4 * h), below, x2 + ScaleToSheetX(0.4 * h), below);
+    const double y = sheet.LevelToSheetY(level);
+    handle = DrawWaterLevelMark(out, sheet, layer, handle, x2, level, sheet.ScaleToSheetX(kMarkHalfWidth * h), h, 0);
+    handle = PutLine(out, layer, handle, x2 - sheet.ScaleToSheetX(0.8 * h), y, x2 + sheet.ScaleToSheetX(0.8 * h), y);
+    const double below = y - sheet.ScaleToSheetY(0.3 * h);
+    handle =
+        PutLine(out, layer, handle, x2 - sheet.ScaleToSheetX(0.4 * h), below, x2 + sheet.ScaleToSheetX(0.4 * h), below);
   }
   return handle;
 }

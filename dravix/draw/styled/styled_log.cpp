@@ -237,8 +237,9 @@ void WriteStyledLogEntities(plat::fs::FileWriter& out, const LogTables&, const S
     const int r = FindStyleItem(code);
     if (r < 1) continue;
     if (r <= n) {
-      run.handle = DrawGeologyColumn(out, layout.lineLayer, run.handle, e[r - 1], e[r], plat::ParseInt(t.Z[49]));
-      run.handle = DrawFaultZoneMarks(out, layout.lineLayer, run.handle, e[r - 1], e[r]);
+      run.handle = DrawGeologyColumn(out, Tables(), CurrentSheet(), layout.lineLayer, run.handle, e[r - 1], e[r],
+                                     plat::ParseInt(t.Z[49]));
+      run.handle = DrawFaultZoneMarks(out, Tables(), CurrentSheet(), layout.lineLayer, run.handle, e[r - 1], e[r]);
     }
     run.Call(DrawFaultZoneDepths, r, 0, 1.6);
     break;

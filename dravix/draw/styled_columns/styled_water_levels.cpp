@@ -94,7 +94,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
       texts.back().KeepWithin(L + kTextInset, R - kTextInset);
     };
     if (flags & kMark) {
-      col.handle = DrawWaterLevelMark(out, lineLayer, col.handle, x, v, 1.0, 1.0, 0);
+      col.handle = DrawWaterLevelMark(out, CurrentSheet(), lineLayer, col.handle, x, v, 1.0, 1.0, 0);
       const double Y = LevelToSheetY(v);
       const double y2 = Y - ScaleToSheetY(0.75), y3 = Y - ScaleToSheetY(1.5);
       out.Write(DxfLine(lineLayer, col.handle++, x - 2.0, Y, x + 2.0, Y));

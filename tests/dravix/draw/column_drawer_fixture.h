@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "dravix/draw/sheet_transform.h"
 #include "dravix/dxf/entity_writer.h"
 #include "dravix/program_state.h"
 #include "platform/fs.h"
@@ -17,10 +18,14 @@
 
 class ColumnDrawerTest : public DravixTest {
  protected:
+  // The sheet the drawers are handed: origin 0, depth 10 m at y = 0, 1:100,
+  // units 1 (the default settings').
+  static constexpr dravix::SheetTransform kSheet{0.0, 10.0};
+
   void SetUp() override {
     DravixTest::SetUp();
     dravix::SetDefaultSystemSettings();
-    dravix::TheSheetTransform() = {0.0, 10.0};
+    dravix::TheSheetTransform() = kSheet;  // for the drawers that still read the program's
   }
   // The bytes draw writes from handle 1000, and the handle it returns.
   std::string Drawn(const std::function<dravix::EntityHandle(plat::fs::FileWriter&, dravix::EntityHandle)>& draw,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,12 @@ struct Layer {
 
 class GeologyColumn : public PatternTest {
  protected:
+  static constexpr SheetTransform kSheet{0.0, 10.0};  // 1:100, units 1: depth d at y (10 - d) * 10
+
   void SetUp() override {
     PatternTest::SetUp();
     ResetProgramState();
     SetDefaultSystemSettings();          // units 1, scales 1:100
-    TheSheetTransform() = {0.0, 10.0};   // depth d at y (10 - d) * 10
   }
   void Fill(const std::vector<Layer>& layers) {
     int row = 1;
@@ -65,7 +67,9 @@ class GeologyColumn : public PatternTest {
   std::vector<std::string> Column(EntityHandle handle, EntityHandle* next,
                                   const GeologySymbolDrawer& symbol = RecordSymbol) {
     const std::string bytes = Written(
-        [&](plat::fs::FileWriter& out) { *next = DrawGeologyColumn(out, "S-BGD-BRG", handle, 0, 20, 0, symbol); });
+        [&](plat::fs::FileWriter& out) {
+          *next = DrawGeologyColumn(out, Tables(), kSheet, "S-BGD-BRG", handle, 0, 20, 0, symbol);
+        });
     std::vector<std::string> items;
     EntityHandle h = handle;
     for (const WrittenEntity& e : ReadEntities(bytes)) {
@@ -183,7 +187,6 @@ TEST_F(GeologyColumn, BandsDividersAndBoundaries) {
   for (const Case& c : cases) {
     ResetProgramState();
     SetDefaultSystemSettings();
-    TheSheetTransform() = {0.0, 10.0};
     Tables().Z[50] = c.cell50;
     Fill(c.layers);
     EntityHandle next = 0;
@@ -206,7 +209,6 @@ TEST_F(GeologyColumn, ACodeWithoutAPatternStillAdvancesTheBand) {
   // 1800 alone: nothing but its boundary.
   ResetProgramState();
   SetDefaultSystemSettings();
-  TheSheetTransform() = {0.0, 10.0};
   Fill({{"4", "a", "", "1800", "", "4", "", ""}});
   EXPECT_EQ(Column(100, &next, DrawBandSymbol), Items{"LINE 0.000000 60.000000 20.000000 60.000000"});
   EXPECT_EQ(next, 101);
@@ -273,11 +275,10 @@ TEST_F(GeologyColumn, GroupSymbolsByKindAndMode) {
   for (const Case& c : cases) {
     ResetProgramState();
     SetDefaultSystemSettings();
-    TheSheetTransform() = {0.0, 10.0};
     Fill(c.layers);
     EntityHandle next = 0;
     const std::string bytes = Written([&](plat::fs::FileWriter& out) {
-      next = DrawGeologyColumn(out, "S-BGD-BRG", 1000, 0, 20, c.mode, RecordSymbol);
+      next = DrawGeologyColumn(out, Tables(), kSheet, "S-BGD-BRG", 1000, 0, 20, c.mode, RecordSymbol);
     });
     Items items;
     for (const WrittenEntity& e : ReadEntities(bytes)) items.push_back(e.type == "#" ? e.values[0].second : e.Text());
@@ -288,7 +289,6 @@ TEST_F(GeologyColumn, GroupSymbolsByKindAndMode) {
   // second code's pattern in the right half only.
   ResetProgramState();
   SetDefaultSystemSettings();
-  TheSheetTransform() = {0.0, 10.0};
   Fill({{"1", "a", "", "3300", "", "", "", ""}, {"2", "b", "x", "10000", "600", "", "", ""}});
   EntityHandle next = 0;
   const Items items = Column(1000, &next, DrawBandSymbol);
@@ -314,4 +314,18 @@ TEST(GeologyCodes, CategoriesAndDispatch) {
   for (int drawn : {1, 200, 300, 1100, 2100, 2200, 4100, 5000, 5400, 8100, 8300, 10010, 10030, 9900})
     EXPECT_NE(FindGeologySymbolDrawer(drawn), nullptr) << drawn;
   EXPECT_EQ(FindGeologySymbolDrawer(10030), FindGeologySymbolDrawer(8300));
+}
+
+// The column draws the layers of the tables it is handed, not the program's.
+TEST_F(GeologyColumn, TheLayersComeFromTheTablesHanded) {
+  Fill({{"2", "a", "", "3300", "", "4", "", ""}, {"5", "b", "", "2100", "4100", "4", "30", ""}});
+  const auto draw = [this](const LogTables& t) {
+    return Written([&](plat::fs::FileWriter& out) { DrawGeologyColumn(out, t, kSheet, "S-BGD-BRG", 1000, 0, 20, 0); });
+  };
+  const std::string drawn = draw(Tables());
+  EXPECT_NE(drawn, "");
+  const auto handed = std::make_unique<LogTables>(Tables());
+  Tables() = LogTables();
+  EXPECT_EQ(draw(Tables()), "");
+  EXPECT_EQ(draw(*handed), drawn);
 }

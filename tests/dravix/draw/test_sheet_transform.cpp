@@ -12,49 +12,50 @@ class SheetTransformTest : public ::testing::Test {
     ResetProgramState();
     SetDefaultSystemSettings();  // units 1.0
   }
+  // The transform of the settings and the opened source, at origin 20 m and
+  // top level 15 m.
+  static SheetTransform Sheet() { return SheetTransformOf(Settings(), ProgramState().source).At(20).WithTopLevel(15); }
 };
 
 TEST_F(SheetTransformTest, OneMetreIsTenUnitsAtOneToHundred) {
-  TheSheetTransform().originX = 20;
-  EXPECT_DOUBLE_EQ(ToSheetX(5), 205.0);
-  EXPECT_DOUBLE_EQ(ToSheetX(0), 200.0);
-  TheSheetTransform().topLevel = 15;
-  EXPECT_DOUBLE_EQ(LevelToSheetY(3), 120.0);
-  EXPECT_DOUBLE_EQ(LevelToSheetY(15), 0.0);
-  EXPECT_DOUBLE_EQ(ScaleToSheetX(7), 7.0);
-  EXPECT_DOUBLE_EQ(ScaleToSheetY(7), 7.0);
+  SheetTransform sheet = SheetTransformOf(Settings(), ProgramState().source).At(20);
+  EXPECT_DOUBLE_EQ(sheet.ToSheetX(5), 205.0);
+  EXPECT_DOUBLE_EQ(sheet.ToSheetX(0), 200.0);
+  sheet = sheet.WithTopLevel(15);
+  EXPECT_DOUBLE_EQ(sheet.LevelToSheetY(3), 120.0);
+  EXPECT_DOUBLE_EQ(sheet.LevelToSheetY(15), 0.0);
+  EXPECT_DOUBLE_EQ(sheet.ScaleToSheetX(7), 7.0);
+  EXPECT_DOUBLE_EQ(sheet.ScaleToSheetY(7), 7.0);
 }
 
 TEST_F(SheetTransformTest, UnitsAndScalesApply) {
-  TheSheetTransform() = {20, 15};
   Settings().reals[kUnitXLine] = 2;
-  EXPECT_DOUBLE_EQ(ToSheetX(5), 410.0);  // the origin part doubles too
-  EXPECT_DOUBLE_EQ(ScaleToSheetX(7), 14.0);
-  EXPECT_DOUBLE_EQ(LevelToSheetY(3), 120.0);
+  EXPECT_DOUBLE_EQ(Sheet().ToSheetX(5), 410.0);  // the origin part doubles too
+  EXPECT_DOUBLE_EQ(Sheet().ScaleToSheetX(7), 14.0);
+  EXPECT_DOUBLE_EQ(Sheet().LevelToSheetY(3), 120.0);
   Settings().reals[kUnitYLine] = 0.5;
-  EXPECT_DOUBLE_EQ(LevelToSheetY(3), 60.0);
-  EXPECT_DOUBLE_EQ(ScaleToSheetY(7), 3.5);
+  EXPECT_DOUBLE_EQ(Sheet().LevelToSheetY(3), 60.0);
+  EXPECT_DOUBLE_EQ(Sheet().ScaleToSheetY(7), 3.5);
   ProgramState().source.horizontalScale = 200;
   ProgramState().source.verticalScale = 500;
-  EXPECT_DOUBLE_EQ(ToSheetX(5), 210.0);
-  EXPECT_DOUBLE_EQ(LevelToSheetY(3), 12.0);
+  EXPECT_DOUBLE_EQ(Sheet().ToSheetX(5), 210.0);
+  EXPECT_DOUBLE_EQ(Sheet().LevelToSheetY(3), 12.0);
 }
 
 TEST_F(SheetTransformTest, AUnitOfZeroReadsAsOne) {
   Settings().reals[kUnitXLine] = 0;
   Settings().reals[kUnitYLine] = 0.000001;
   ValidateSettings();
-  EXPECT_DOUBLE_EQ(UnitX(), 1.0);
-  EXPECT_DOUBLE_EQ(UnitY(), 1.0);
+  EXPECT_DOUBLE_EQ(Sheet().unitX, 1.0);
+  EXPECT_DOUBLE_EQ(Sheet().unitY, 1.0);
 }
 
 TEST_F(SheetTransformTest, AScaleOfZeroOrBelowDrawsAtOneToHundred) {
-  TheSheetTransform() = {20, 15};
   for (double scale : {0.0, -50.0}) {
     ProgramState().source.horizontalScale = scale;
     ProgramState().source.verticalScale = scale;
-    EXPECT_DOUBLE_EQ(ToSheetX(5), 205.0) << scale;
-    EXPECT_DOUBLE_EQ(LevelToSheetY(3), 120.0) << scale;
+    EXPECT_DOUBLE_EQ(Sheet().ToSheetX(5), 205.0) << scale;
+    EXPECT_DOUBLE_EQ(Sheet().LevelToSheetY(3), 120.0) << scale;
   }
 }
 

@@ -48,11 +48,13 @@ class BlowCountGraphTest : public ColumnDrawerTest {
     }
     return Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
       switch (c.drawer) {
-        case Drawer::A: return DrawGraphColumnA(out, "T", "G", h, 10, 30, 50, c.reversed, 0, 0);
-        case Drawer::ASwedishMid: return DrawGraphColumnA(out, "T", "G", h, 10, 30, 50, c.reversed, 1, 1);
-        case Drawer::ASwedishAtDepth: return DrawGraphColumnA(out, "T", "G", h, 10, 30, 50, c.reversed, 1, 0);
-        case Drawer::B: return DrawGraphColumnB(out, "T", "G", h, 10, 30, 50, c.reversed);
-        case Drawer::C: return DrawGraphColumnC(out, "T", "G", h, 10, 30, 50, c.reversed);
+        case Drawer::A: return DrawGraphColumnA(out, Tables(), kSheet, "T", "G", h, 10, 30, 50, c.reversed, 0, 0);
+        case Drawer::ASwedishMid:
+          return DrawGraphColumnA(out, Tables(), kSheet, "T", "G", h, 10, 30, 50, c.reversed, 1, 1);
+        case Drawer::ASwedishAtDepth:
+          return DrawGraphColumnA(out, Tables(), kSheet, "T", "G", h, 10, 30, 50, c.reversed, 1, 0);
+        case Drawer::B: return DrawGraphColumnB(out, Tables(), kSheet, "T", "G", h, 10, 30, 50, c.reversed);
+        case Drawer::C: return DrawGraphColumnC(out, Tables(), kSheet, "T", "G", h, 10, 30, 50, c.reversed);
       }
       return h;
     });
@@ -139,7 +141,7 @@ TEST_F(BlowCountGraphTest, EntitiesByCase) {
 TEST_F(BlowCountGraphTest, NothingToDrawLeavesTheHandle) {
   EntityHandle next = 0;
   EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
-              return DrawGraphColumnA(out, "T", "G", h, 10, 30, 50, 0, 0, 0);
+              return DrawGraphColumnA(out, Tables(), kSheet, "T", "G", h, 10, 30, 50, 0, 0, 0);
             }, &next), "");
   EXPECT_EQ(next, 1000);
   // A full scale of 0 or one read from a text that is no number: nothing,
@@ -150,9 +152,9 @@ TEST_F(BlowCountGraphTest, NothingToDrawLeavesTheHandle) {
   Tables().c(1, 2) = "10";
   for (double full : {0.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
     EXPECT_EQ(Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
-                h = DrawGraphColumnA(out, "T", "G", h, 10, 30, full, 0, 0, 0);
-                h = DrawGraphColumnB(out, "T", "G", h, 10, 30, full, 1);
-                return DrawGraphColumnC(out, "T", "G", h, 10, 30, full, 0);
+                h = DrawGraphColumnA(out, Tables(), kSheet, "T", "G", h, 10, 30, full, 0, 0, 0);
+                h = DrawGraphColumnB(out, Tables(), kSheet, "T", "G", h, 10, 30, full, 1);
+                return DrawGraphColumnC(out, Tables(), kSheet, "T", "G", h, 10, 30, full, 0);
               }, &next), "") << full;
     EXPECT_EQ(next, 1000);
   }

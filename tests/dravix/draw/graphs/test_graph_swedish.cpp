@@ -51,7 +51,7 @@ class SwedishGraphTest : public ColumnDrawerTest {
       ++r;
     }
     return Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
-      return DrawSwedishGraph(out, "T", "G", h, 10, 30, c.full, c.reversed, c.markMode, c.gapMode);
+      return DrawSwedishGraph(out, Tables(), kSheet, "T", "G", h, 10, 30, c.full, c.reversed, c.markMode, c.gapMode);
     });
   }
 };
@@ -92,7 +92,7 @@ TEST_F(SwedishGraphTest, EntitiesByCase) {
 TEST_F(SwedishGraphTest, EmptyTableDrawsNothing) {
   EntityHandle next = 0;
   EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
-              return DrawSwedishGraph(out, "T", "G", h, 10, 30, 200, 0, 2, 1);
+              return DrawSwedishGraph(out, Tables(), kSheet, "T", "G", h, 10, 30, 200, 0, 2, 1);
             }, &next), "");
   EXPECT_EQ(next, 1000);
 }

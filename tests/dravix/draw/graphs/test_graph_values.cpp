@@ -23,7 +23,7 @@ TEST_F(ValueGraphTest, RqdStepsFromRowToRow) {
       Line("3ED", "G", "10.000000", "70.000000", "18.000000", "70.000000") +
       Line("3EE", "G", "18.000000", "70.000000", "18.000000", "60.000000");
   EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
-              return DrawRqdGraph(out, "T", "G", h, 10, 30, 100, 0, 1);
+              return DrawRqdGraph(out, Tables(), kSheet, "T", "G", h, 10, 30, 100, 0, 1);
             }),
             expected);
 }
@@ -40,7 +40,7 @@ TEST_F(ValueGraphTest, CoreLengthAtMiddlesOrDepths) {
                                Text("3EA", "T", "16.000000", "70.100000", "1.6", "30", "0.5", C, B) +
                                Text("3EB", "T", "24.000000", "65.100000", "1.6", "70", "0.5", C, B);
   EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
-              return DrawCoreLengthGraph(out, "T", "G", h, 10, 30, 100, 0, 1);
+              return DrawCoreLengthGraph(out, Tables(), kSheet, "T", "G", h, 10, 30, 100, 0, 1);
             }),
             expected);
 }
@@ -61,7 +61,7 @@ TEST_F(ValueGraphTest, LugeonBarsAndLabels) {
       Line("3F0", "G", "10.000000", "60.000000", "22.000000", "60.000000") +
       Text("3F1", "T", "16.000000", "65.000000", "2.0", "12以上", "0.5", "     1", "     2");
   EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
-              return DrawLugeonGraph(out, "T", "G", h, 10, 30, 20, 0);
+              return DrawLugeonGraph(out, Tables(), kSheet, "T", "G", h, 10, 30, 20, 0);
             }),
             expected);
 
@@ -73,7 +73,7 @@ TEST_F(ValueGraphTest, LugeonBarsAndLabels) {
       Line("3EB", "G", "30.000000", "80.000000", "25.000000", "80.000000") +
       Text("3EC", "T", "24.400000", "85.000000", "2.0", "5", "0.5", "     2", "     2");
   EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
-              return DrawLugeonGraph(out, "T", "G", h, 10, 30, 20, 1);
+              return DrawLugeonGraph(out, Tables(), kSheet, "T", "G", h, 10, 30, 20, 1);
             }),
             reversed);
 }
@@ -85,7 +85,7 @@ TEST_F(ValueGraphTest, QuCirclesForNumericValues) {
   c(3, 1) = "3.00", c(3, 3) = "4";
   // Radius: the larger of 0.16 x 2.0 and 0.2.
   EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
-              return DrawQuGraph(out, "T", "G", h, 10, 30, 10, 0);
+              return DrawQuGraph(out, Tables(), kSheet, "T", "G", h, 10, 30, 10, 0);
             }),
             Circle("3E8", "G", "15.000000", "90.000000", "0.320000") +
                 Circle("3E9", "G", "18.000000", "70.000000", "0.320000"));
@@ -101,13 +101,34 @@ TEST_F(ValueGraphTest, AFullScaleOfZeroDrawsNothing) {
   t.P(1, 1) = "1.00", t.P(1, 2) = "2.00", t.P(1, 4) = "5";
   using Graph = std::function<EntityHandle(plat::fs::FileWriter&, EntityHandle, double)>;
   const std::pair<const char*, Graph> graphs[] = {
-      {"N", [](auto& o, EntityHandle h, double f) { return DrawGraphColumnA(o, "T", "G", h, 10, 30, f, 0, 0, 0); }},
-      {"Nd", [](auto& o, EntityHandle h, double f) { return DrawGraphColumnB(o, "T", "G", h, 10, 30, f, 0); }},
-      {"mini-ram", [](auto& o, EntityHandle h, double f) { return DrawGraphColumnC(o, "T", "G", h, 10, 30, f, 1); }},
-      {"RQD", [](auto& o, EntityHandle h, double f) { return DrawRqdGraph(o, "T", "G", h, 10, 30, f, 0, 1); }},
-      {"core", [](auto& o, EntityHandle h, double f) { return DrawCoreLengthGraph(o, "T", "G", h, 10, 30, f, 0, 1); }},
-      {"Lugeon", [](auto& o, EntityHandle h, double f) { return DrawLugeonGraph(o, "T", "G", h, 10, 30, f, 0); }},
-      {"qu", [](auto& o, EntityHandle h, double f) { return DrawQuGraph(o, "T", "G", h, 10, 30, f, 1); }},
+      {"N",
+       [](auto& o, EntityHandle h, double f) {
+         return DrawGraphColumnA(o, Tables(), kSheet, "T", "G", h, 10, 30, f, 0, 0, 0);
+       }},
+      {"Nd",
+       [](auto& o, EntityHandle h, double f) {
+         return DrawGraphColumnB(o, Tables(), kSheet, "T", "G", h, 10, 30, f, 0);
+       }},
+      {"mini-ram",
+       [](auto& o, EntityHandle h, double f) {
+         return DrawGraphColumnC(o, Tables(), kSheet, "T", "G", h, 10, 30, f, 1);
+       }},
+      {"RQD",
+       [](auto& o, EntityHandle h, double f) {
+         return DrawRqdGraph(o, Tables(), kSheet, "T", "G", h, 10, 30, f, 0, 1);
+       }},
+      {"core",
+       [](auto& o, EntityHandle h, double f) {
+         return DrawCoreLengthGraph(o, Tables(), kSheet, "T", "G", h, 10, 30, f, 0, 1);
+       }},
+      {"Lugeon",
+       [](auto& o, EntityHandle h, double f) {
+         return DrawLugeonGraph(o, Tables(), kSheet, "T", "G", h, 10, 30, f, 0);
+       }},
+      {"qu",
+       [](auto& o, EntityHandle h, double f) {
+         return DrawQuGraph(o, Tables(), kSheet, "T", "G", h, 10, 30, f, 1);
+       }},
   };
   for (const auto& [name, graph] : graphs) {
     EntityHandle next = 0;

@@ -58,7 +58,7 @@ class SectionTest : public ColumnDrawerTest {
   std::vector<DrawnEntity> Drawn(const std::vector<std::string>& lines) {
     EXPECT_TRUE(plat::fs::WriteWholeFile("C:\\section.azw", JoinLines(lines)));
     return ReadDrawnEntities(ColumnDrawerTest::Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
-      WriteSectionEntities(out, "C:\\section.azw", Tables(), CurrentSheet());
+      WriteSectionEntities(out, "C:\\section.azw", Tables(), kSheet);
       return h;
     }));
   }
@@ -92,8 +92,8 @@ TEST_F(SectionTest, BoringCodesSplitIntoPlacementWidthAndPercentage) {
       {510, "1.60", "1", "6.0", ""}, {490, "7", "7", "", "7"},     {350, "2.5", "2", "", ""},
   };
   for (const auto& c : cases) {
-    ClearSectionHeader();
-    SplitBoringCodeValue(c.L, c.text);
+    ClearSectionHeader(Tables());
+    SplitBoringCodeValue(Tables(), c.L, c.text);
     const auto& h = Tables().SectionHeader;
     EXPECT_EQ(h[14], c.c14) << c.L << " " << c.text;
     EXPECT_EQ(h[4], c.c4) << c.L << " " << c.text;
@@ -103,12 +103,12 @@ TEST_F(SectionTest, BoringCodesSplitIntoPlacementWidthAndPercentage) {
 
 TEST_F(SectionTest, BlockLinesAreFiledByTheirNumberUpToLine53) {
   ResetSectionBlockReader();
-  ParseSectionBlockLine("$$Z1", 73);
+  ParseSectionBlockLine(Tables(), "$$Z1", 73);
   for (int n = 1; n <= 60; ++n) {
     std::string line = plat::Format("L%d", n);
     if (n == 2) line = "b.zqw";
     if (n == 5) line = "2.10  2003/04/01";
-    EXPECT_EQ(ParseSectionBlockLine(line, 73), n == 1 ? 0 : 510);
+    EXPECT_EQ(ParseSectionBlockLine(Tables(), line, 73), n == 1 ? 0 : 510);
   }
   const auto& h = Tables().SectionHeader;
   EXPECT_EQ(h[2], "L1");
@@ -125,8 +125,8 @@ TEST_F(SectionTest, BlockLinesAreFiledByTheirNumberUpToLine53) {
       EXPECT_TRUE(cell != "L54" && cell != "L60") << row << " " << col;
     }
   // A single blank divides when there is no double one.
-  ParseSectionBlockLine("$$Z", 73);
-  for (const char* line : {"1", "b.zqw", "3", "4", "2.10 x y"}) ParseSectionBlockLine(line, 73);
+  ParseSectionBlockLine(Tables(), "$$Z", 73);
+  for (const char* line : {"1", "b.zqw", "3", "4", "2.10 x y"}) ParseSectionBlockLine(Tables(), line, 73);
   EXPECT_EQ(h[15], "x y");
 }
 
@@ -135,9 +135,9 @@ TEST_F(SectionTest, JacicBlocksChooseTheColumnsAndTheGraphByLines9To13) {
   s.ints[52] = 0, s.ints[62] = 3, s.ints[63] = 5, s.ints[85] = 1;
   s.texts[86] = "400";
   ResetSectionBlockReader();
-  ParseSectionBlockLine("$$Z1", 70);
+  ParseSectionBlockLine(Tables(), "$$Z1", 70);
   for (const char* line : {"20", "b.jdw", "B-1", "2.5", "-1.0", "標高", "5.0", "6.0", "5", "2", "1", "1", "x", "t"})
-    ParseSectionBlockLine(line, 70);
+    ParseSectionBlockLine(Tables(), line, 70);
   const auto& a = Tables().ActiveItemTable;
   EXPECT_EQ(a(0, 1), "グラフ１");
   EXPECT_EQ(a(0, 2), "柱状図");
@@ -193,7 +193,7 @@ TEST_F(SectionTest, AFileOfAnotherKindOrNoneGivesAnEmptySection) {
   EXPECT_TRUE(plat::fs::WriteWholeFile("C:\\section.azw", JoinLines({"$$_JAPAW100", "$$Z", "1"})));
   for (const char* path : {"C:\\section.azw", "C:\\missing.azw"})
     EXPECT_EQ(ColumnDrawerTest::Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
-                WriteSectionEntities(out, path, Tables(), CurrentSheet());
+                WriteSectionEntities(out, path, Tables(), kSheet);
                 return h;
               }),
               empty)
@@ -202,11 +202,11 @@ TEST_F(SectionTest, AFileOfAnotherKindOrNoneGivesAnEmptySection) {
 
 TEST_F(SectionTest, ElevationScalesSpelledOutEntityByEntity) {
   Settings().reals[14] = 2.5;
-  TheSheetTransform() = {0.0, 1.0};  // level difference 1 m: y 10 at the top, 0 at the bottom
   EntityHandle next = 0;
   const std::string bytes = ColumnDrawerTest::Drawn(
       [](plat::fs::FileWriter& out, EntityHandle h) {
-        return DrawSectionElevationScales(out, "G", 0.0, 10.0, 1.0, 0.0, 1.0, "c", h);
+        // Level difference 1 m: y 10 at the top, 0 at the bottom.
+        return DrawSectionElevationScales(out, SheetTransform{0.0, 1.0}, "G", 0.0, 10.0, 1.0, 0.0, 1.0, "c", h);
       },
       &next);
   const char *L = "     0", *C = "     1", *R = "     2", *M = "     2", *B = "     0";
@@ -225,5 +225,4 @@ TEST_F(SectionTest, ElevationScalesSpelledOutEntityByEntity) {
                        Text("3F4", "G", "0.000000", "12.500000", "2.5", "c", "0.5", C, B) +
                        Text("3F5", "G", "100.000000", "12.500000", "2.5", "c", "0.5", C, B));
   EXPECT_EQ(next, 0x3F6);
-  EXPECT_DOUBLE_EQ(TheSheetTransform().originX, 10.0);  // stays at the end
 }

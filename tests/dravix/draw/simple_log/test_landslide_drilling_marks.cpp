@@ -30,7 +30,9 @@ class LandslideDrillingMarksTest : public ColumnDrawerTest {
   }
   std::vector<DrawnEntity> Landslide() {
     return ReadDrawnEntities(
-        Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawLandslideLog(out, 0.0, h); }));
+        Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
+          return DrawLandslideLog(out, Tables(), kSheet, 0.0, h);
+        }));
   }
   static int Lines(const std::vector<DrawnEntity>& all, double x1, double y1, double x2, double y2) {
     int n = 0;
@@ -51,7 +53,7 @@ TEST_F(LandslideDrillingMarksTest, EachReadingsDayShowsTheDeepestDrillingOfThatD
       {"9.00", "4/12"},                                      // beyond the end: not counted
   };
   for (int r = 1; r <= 7; ++r) Tables().J(r, 1) = drilling[r - 1][0], Tables().J(r, 2) = drilling[r - 1][1];
-  ASSERT_EQ(CountFilledRowsJ(1), 5);
+  ASSERT_EQ(CountFilledRowsJ(Tables(), 1), 5);
   const auto with = Landslide();
 
   // Reading 1, strip 13.0: bar at 14.0 from y 100 to (10 - 3.5) x 10 = 65.

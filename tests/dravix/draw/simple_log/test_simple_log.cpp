@@ -2,6 +2,7 @@
 // header rows, graph scales, strips and water levels, and the landslide
 // log's chart and pipe; read back entity by entity.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "dravix/draw/graphs/graph_drawers.h"
@@ -29,12 +30,16 @@ class SimpleLogTest : public ColumnDrawerTest {
   static std::string& Item(int row, int col) { return Tables().ActiveItemTable(row, col); }
   std::vector<DrawnEntity> Simple(double offset = 0.0, EntityHandle* next = nullptr) {
     return ReadDrawnEntities(
-        Drawn([&](plat::fs::FileWriter& out, EntityHandle h) { return DrawSimpleLog(out, offset, h, 0, 0, 0, 0); },
+        Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+          return DrawSimpleLog(out, Tables(), kSheet, offset, h, 0, 0, 0, 0);
+        },
               next));
   }
   std::vector<DrawnEntity> Landslide(EntityHandle* next = nullptr) {
     return ReadDrawnEntities(
-        Drawn([&](plat::fs::FileWriter& out, EntityHandle h) { return DrawLandslideLog(out, 0.0, h); }, next));
+        Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+          return DrawLandslideLog(out, Tables(), kSheet, 0.0, h);
+        }, next));
   }
 };
 
@@ -72,8 +77,11 @@ TEST_F(SimpleLogTest, TheAnchorEdgeStandsOnTheBoringsPosition) {
   };
   for (const auto& c : cases) {
     Item(0, 7) = c.anchorCell;
-    Simple(c.offset);
-    EXPECT_NEAR(TheSheetTransform().originX, c.origin, 1e-9) << c.offset << " " << c.anchorCell;
+    SimpleLogFrame f;
+    Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+      return DrawSimpleLogFrame(out, Tables(), kSheet, c.offset, h, -1.0, f);
+    });
+    EXPECT_NEAR(f.sheet.originX, c.origin, 1e-9) << c.offset << " " << c.anchorCell;
   }
 }
 
@@ -91,7 +99,9 @@ TEST_F(SimpleLogTest, GridLinesByThePercentageOfTheColumnWidth) {
   Item(1, 9) = "10";
   Settings().ints[60] = 1;
   const std::string dotted =
-      Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawSimpleLog(out, 0.0, h, 0, 0, 0, 0); });
+      Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
+        return DrawSimpleLog(out, Tables(), kSheet, 0.0, h, 0, 0, 0, 0);
+      });
   std::size_t dots = 0;
   for (std::size_t at = dotted.find("\r\nDOT\r\n"); at != std::string::npos; at = dotted.find("\r\nDOT\r\n", at + 1))
     ++dots;
@@ -121,7 +131,7 @@ TEST_F(SimpleLogTest, HeaderRowsStandOnePitchApartBelowTheFlag) {
   Tables().SectionHeader[7] = "35.5";
   const auto all = Simple();
   // Six rows: pitch min(3.25, 17/6); the top of the stem 18 mm above the top.
-  const double p = 17.0 / 6.0, top = LevelToSheetY(0), yt = top + 18;
+  const double p = 17.0 / 6.0, top = kSheet.LevelToSheetY(0), yt = top + 18;
   const struct {
     const char* text;
     double below;
@@ -232,17 +242,17 @@ TEST_F(SimpleLogTest, LandslideChartWidthFollowsItsReadings) {
   for (int readings : {0, 5}) {
     Tables().w.Clear(0, 51, 0, 8);
     for (int r = 1; r <= readings; ++r) Tables().w(r, 1) = plat::Format("%d.00", r), Tables().w(r, 2) = "04/10";
-    EXPECT_EQ(CountFilledRowsW(1), readings);
+    EXPECT_EQ(CountFilledRowsW(Tables(), 1), readings);
     SimpleLogFrame f;
     Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
-      return DrawSimpleLogFrame(out, 0.0, h, 7.5 * readings, f);
+      return DrawSimpleLogFrame(out, Tables(), kSheet, 0.0, h, 7.5 * readings, f);
     });
     EXPECT_TRUE(f.present[5]);
     EXPECT_DOUBLE_EQ(f.mid[5] - f.left[5], 4.0);
     EXPECT_DOUBLE_EQ(f.right[5] - f.mid[5], 7.5 * readings);
   }
-  EXPECT_EQ(CountFilledRowsW(9), 0);
-  EXPECT_EQ(CountFilledRowsJ(0), 0);
+  EXPECT_EQ(CountFilledRowsW(Tables(), 9), 0);
+  EXPECT_EQ(CountFilledRowsJ(Tables(), 0), 0);
 }
 
 TEST_F(SimpleLogTest, LandslideChartDatesTitleAndGraphKinds) {
@@ -295,7 +305,9 @@ TEST_F(SimpleLogTest, PipeSectionsDrawByTheirKind) {
   for (const auto& c : cases) {
     Tables().T(1, 1) = "2.00", Tables().T(1, 2) = c.kind;
     const auto all = ReadDrawnEntities(
-        Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawPipeColumn(out, "P", h, 50.0, 0.4); }));
+        Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
+          return DrawPipeColumn(out, Tables(), kSheet, "P", h, 50.0, 0.4);
+        }));
     int vertical = 0;
     for (const auto& e : all) vertical += e.type == "LINE" && e.x == e.x2;
     EXPECT_EQ(vertical, c.verticals) << c.kind;
@@ -303,6 +315,41 @@ TEST_F(SimpleLogTest, PipeSectionsDrawByTheirKind) {
   }
   Tables().T(1, 2) = "有孔管";  // dashed: 2 m at 1:100 in pieces of 0.9 and 1.8
   const auto dashed = ReadDrawnEntities(
-      Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawPipeColumn(out, "P", h, 50.0, 0.4); }));
+      Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
+        return DrawPipeColumn(out, Tables(), kSheet, "P", h, 50.0, 0.4);
+      }));
   EXPECT_GT(dashed.size(), 4u);
+}
+
+TEST_F(SimpleLogTest, TheLogKeepsItsInSituBottomsWhereTheStripIsPlaced) {
+  const struct {
+    const char* placement;
+    const char* bottom;
+  } cases[] = {{"", "3.00"}, {"0", "3.00"}, {"7", "3.00"}, {"8", ""}, {"-1", ""}};
+  for (const auto& c : cases) {
+    Tables().G(1, 1) = "3.00", Tables().G(1, 2) = "";
+    Item(0, 10) = c.placement;
+    PrepareSimpleLogTables(Tables());
+    EXPECT_EQ(Tables().G(1, 2), c.bottom) << c.placement;
+  }
+}
+
+// Both logs draw the tables they are handed, not the program's.
+TEST_F(SimpleLogTest, TheLogsAreDrawnFromTheTablesHanded) {
+  Item(0, 2) = "水位変動";
+  Tables().A(1, 1) = "2.00", Tables().A(1, 2) = "砂", Tables().A(1, 5) = "3300", Tables().A(1, 7) = "4";
+  Tables().W(1, 1) = "-1.20";
+  Tables().w(1, 1) = "1.50", Tables().w(1, 2) = "4/10";
+  Tables().T(1, 1) = "2.00", Tables().T(1, 2) = "無孔管";
+  const auto draw = [this](const LogTables& t) {
+    return Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+      h = DrawSimpleLog(out, t, kSheet, 12.0, h, 0, 0, 0, 0);
+      return DrawLandslideLog(out, t, kSheet, 30.0, h);
+    });
+  };
+  const std::string drawn = draw(Tables());
+  const auto handed = std::make_unique<LogTables>(Tables());
+  Tables() = LogTables();
+  EXPECT_NE(draw(Tables()), drawn);
+  EXPECT_EQ(draw(*handed), drawn);
 }

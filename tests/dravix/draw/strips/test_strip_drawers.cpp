@@ -36,7 +36,9 @@ TEST_F(StripDrawerTest, RockClassesSplitAtTildeOrN) {
       Text("3EE", "T", "20.000000", "63.800000", "2.0", "CM", "0.8", C, M) +
       Line("3EF", "G", "10.000000", "60.000000", "30.000000", "60.000000") +
       Line("3F0", "G", "10.000000", "50.000000", "30.000000", "50.000000");
-  EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawRockClassColumn(out, "T", "G", h, 10, 30); }),
+  EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
+              return DrawRockClassColumn(out, Tables(), kSheet, "T", "G", h, 10, 30);
+            }),
             expected);
 }
 
@@ -64,7 +66,9 @@ TEST_F(StripDrawerTest, SampleFillChosenByTheDisturbedBit) {
   for (const auto& c : cases) {
     Settings().ints[64] = c.line64;
     Settings().ints[65] = c.line65;
-    EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawSampleColumn(out, "S", h, 10, 30); }),
+    EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
+                return DrawSampleColumn(out, Tables(), kSheet, "S", h, 10, 30);
+              }),
               c.expected)
         << c.line64 << " " << c.line65;
   }
@@ -92,11 +96,16 @@ TEST_F(StripDrawerTest, InSituTestsByFillMode) {
   };
   for (const auto& c : cases) {
     Settings().ints[66] = c.mode;
-    EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawInSituTestColumn(out, "S", h, 10, 30); }),
+    EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
+                return DrawInSituTestColumn(out, Tables(), kSheet, "S", h, 10, 30);
+              }),
               c.expected)
         << c.mode;
   }
+  EXPECT_EQ(g(2, 2), "");  // drawn from its top, the row itself unchanged
+  FillInSituTestBottoms(Tables());
   EXPECT_EQ(g(2, 2), "3.00");  // the top depth copied into the empty bottom
+  EXPECT_EQ(g(1, 2), "2.00");
 }
 
 TEST_F(StripDrawerTest, LayerDepthLabelsOnTheFlagSide) {
@@ -107,7 +116,7 @@ TEST_F(StripDrawerTest, LayerDepthLabelsOnTheFlagSide) {
   Settings().ints[28] = 1;
   auto labels = [&](int pointsLeft) {
     return Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
-      return DrawLayerDepthLabels(out, "D", h, 10, 30, pointsLeft);
+      return DrawLayerDepthLabels(out, Tables(), kSheet, "D", h, 10, 30, pointsLeft);
     });
   };
   EXPECT_EQ(labels(0), Text("3E8", "D", "8.600000", "85.000000", "2.5", "1.50", "0.5", "     2", "     1") +
@@ -137,7 +146,9 @@ TEST_F(StripDrawerTest, FaultZonesByKindInsideTheInsets) {
   v(1, 1) = "1.00", v(1, 2) = "2.00";
   for (const auto& c : cases) {
     v(1, 3) = c.text;
-    EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawFaultZoneMarks(out, "S", h, 10, 30); }),
+    EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
+                return DrawFaultZoneMarks(out, Tables(), kSheet, "S", h, 10, 30);
+              }),
               top + bottom + c.inside)
         << c.text;
   }
@@ -161,7 +172,9 @@ TEST_F(StripDrawerTest, WaterLevelsSkipNoneAndNotFound) {
       Line("3EF", "W", "18.500000", "52.500000", "21.500000", "52.500000") +
       Line("3F0", "W", "18.000000", "50.000000", "22.000000", "50.000000") +
       Line("3F1", "W", "19.000000", "49.250000", "21.000000", "49.250000");
-  EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) { return DrawWaterLevelColumn(out, "W", h, 5, 20); }),
+  EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
+              return DrawWaterLevelColumn(out, Tables(), kSheet, "W", h, 5, 20);
+            }),
             expected);
 }
 
@@ -182,7 +195,7 @@ TEST_F(StripDrawerTest, WaterLevelMarkFillModes) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
-                return DrawWaterLevelMark(out, "W", h, 20, 2, 2, 4, c.fill);
+                return DrawWaterLevelMark(out, kSheet, "W", h, 20, 2, 2, 4, c.fill);
               }),
               outline + c.inner)
         << c.fill;

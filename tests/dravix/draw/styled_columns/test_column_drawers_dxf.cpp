@@ -90,22 +90,22 @@ TEST_F(ColumnDrawersDxfTest, EveryDrawerComposedIsAuditCleanAndRenders) {
     for (auto [x1, x2] : {std::pair{20.0, 28.0}, {30.0, 40.0}, {45.0, 85.0}, {90.0, 130.0}, {135.0, 175.0},
                           {178.0, 181.0}, {183.0, 186.0}, {190.0, 230.0}, {235.0, 275.0}})
       h = Frame(out, h, x1, x2);
-    h = DrawLayerDepthLabels(out, T, h, ToSheetX(20), ToSheetX(28), 0);
-    h = DrawFaultZoneMarks(out, F, h, ToSheetX(20), ToSheetX(28));
-    h = DrawRockClassColumn(out, T, G, h, ToSheetX(30), ToSheetX(40));
-    h = DrawGraphColumnA(out, T, G, h, ToSheetX(45), ToSheetX(85), 50, 0, 0, 0);
-    h = DrawQuGraph(out, T, G, h, ToSheetX(45), ToSheetX(85), 100, 1);
-    h = DrawRqdGraph(out, T, G, h, ToSheetX(90), ToSheetX(130), 100, 0, 1);
-    h = DrawCoreLengthGraph(out, T, G, h, ToSheetX(190), ToSheetX(230), 100, 1, 1);
-    h = DrawLugeonGraph(out, T, G, h, ToSheetX(235), ToSheetX(275), 20, 0);
-    h = DrawSwedishGraph(out, T, G, h, ToSheetX(135), ToSheetX(175), 400, 0, 2, 1);
-    h = DrawGraphColumnB(out, T, G, h, ToSheetX(135), ToSheetX(175), 50, 1);
-    h = DrawGraphColumnC(out, T, G, h, ToSheetX(135), ToSheetX(175), 0, 0);  // full scale 0: nothing
-    h = DrawSampleColumn(out, F, h, ToSheetX(178), ToSheetX(181));
-    h = DrawInSituTestColumn(out, F, h, ToSheetX(183), ToSheetX(186));
-    h = DrawWaterLevelColumn(out, F, h, ToSheetX(20), ToSheetX(16));
-    h = DrawWaterLevelMark(out, F, h, ToSheetX(12), 7, ScaleToSheetX(2), 3, 1);
-    h = DrawWaterLevelMark(out, F, h, ToSheetX(12), 8, ScaleToSheetX(2), 3, 2);
+    h = DrawLayerDepthLabels(out, Tables(), CurrentSheet(), T, h, ToSheetX(20), ToSheetX(28), 0);
+    h = DrawFaultZoneMarks(out, Tables(), CurrentSheet(), F, h, ToSheetX(20), ToSheetX(28));
+    h = DrawRockClassColumn(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(30), ToSheetX(40));
+    h = DrawGraphColumnA(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(45), ToSheetX(85), 50, 0, 0, 0);
+    h = DrawQuGraph(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(45), ToSheetX(85), 100, 1);
+    h = DrawRqdGraph(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(90), ToSheetX(130), 100, 0, 1);
+    h = DrawCoreLengthGraph(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(190), ToSheetX(230), 100, 1, 1);
+    h = DrawLugeonGraph(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(235), ToSheetX(275), 20, 0);
+    h = DrawSwedishGraph(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(135), ToSheetX(175), 400, 0, 2, 1);
+    h = DrawGraphColumnB(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(135), ToSheetX(175), 50, 1);
+    h = DrawGraphColumnC(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(135), ToSheetX(175), 0, 0);  // full scale 0: nothing
+    h = DrawSampleColumn(out, Tables(), CurrentSheet(), F, h, ToSheetX(178), ToSheetX(181));
+    h = DrawInSituTestColumn(out, Tables(), CurrentSheet(), F, h, ToSheetX(183), ToSheetX(186));
+    h = DrawWaterLevelColumn(out, Tables(), CurrentSheet(), F, h, ToSheetX(20), ToSheetX(16));
+    h = DrawWaterLevelMark(out, CurrentSheet(), F, h, ToSheetX(12), 7, ScaleToSheetX(2), 3, 1);
+    h = DrawWaterLevelMark(out, CurrentSheet(), F, h, ToSheetX(12), 8, ScaleToSheetX(2), 3, 2);
     last = h;
     out.Write("  0\r\nENDSEC\r\n");
   };

@@ -218,9 +218,9 @@ TEST_F(PatternSheet, AGeologyColumnAuditsCleanAndRenders) {
     ++r;
   }
   EntityHandle next = 0;
-  entities_ = [&](plat::fs::FileWriter& out, int, const LogTables&, const SheetTransform&) {
+  entities_ = [&](plat::fs::FileWriter& out, int, const LogTables& tables, const SheetTransform& sheet) {
     out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
-    next = DrawGeologyColumn(out, "S-BGD-BRG", kFirstEntityHandle, 10, 30, 0);
+    next = DrawGeologyColumn(out, tables, sheet, "S-BGD-BRG", kFirstEntityHandle, 10, 30, 0);
     out.Write("  0\r\nENDSEC\r\n");
   };
   DxfCheck check;
