@@ -279,7 +279,7 @@ void CDravixDlg::OnSaveAs() {
   }
   // A styled log with no depth at all would be a sheet of nothing: refused
   // before a name is asked.
-  if (kind == 8 && !StyledLogDepthKnown()) {
+  if (kind == 8 && !StyledLogDepthKnown(st.tables)) {
     ui::MessageBoxText(kNoGeologyDepthMessage);
     return;
   }

@@ -29,8 +29,7 @@ void WriteKindEntities(plat::fs::FileWriter& out, int kind, const LogTables& tab
 
 const char* const kNoGeologyDepthMessage = "地質深度がありません\n 変換元の柱状図で確認して下さい";
 
-double DeepestLogDepth() {
-  const LogTables& t = Tables();
+double DeepestLogDepth(const LogTables& t) {
   double deepest = 0.0;
   auto take = [&](const TextTable& table, int rows, int column, double sign = 1.0) {
     for (int r = 1; r <= rows; ++r)
@@ -50,13 +49,11 @@ double DeepestLogDepth() {
   return std::isfinite(deepest) ? deepest : 0.0;
 }
 
-bool StyledLogDepthKnown() {
-  return borlex::IsNumericText(Tables().Z[45]) >= 1 || DeepestLogDepth() > 0.0;
+bool StyledLogDepthKnown(const LogTables& t) {
+  return borlex::IsNumericText(t.Z[45]) >= 1 || DeepestLogDepth(t) > 0.0;
 }
 
-double CheckGeologyDepths(int kind) {
-  LogTables& t = Tables();
-  const ConversionSettings& s = Settings();
+double CheckGeologyDepths(LogTables& t, const ConversionSettings& s, int kind) {
   TextTable& h = t.SectionHeader;
   h[1] = "0";
   h[2] = "";
@@ -72,8 +69,8 @@ double CheckGeologyDepths(int kind) {
   t.ActiveItemTable(0, 8) = plat::Format("%d", s.ints[kFlagReversedLine]);
   t.ActiveItemTable(0, 9) = plat::Format("%d", s.ints[62]);
   t.ActiveItemTable(0, 10) = plat::Format("%d", s.ints[63]);
-  if (borlex::IsNumericText(h[8]) < 1 && kind == 8 && DeepestLogDepth() > 0.0) {
-    h[8] = plat::Format("%.2f", DeepestLogDepth());
+  if (borlex::IsNumericText(h[8]) < 1 && kind == 8 && DeepestLogDepth(t) > 0.0) {
+    h[8] = plat::Format("%.2f", DeepestLogDepth(t));
   } else if (borlex::IsNumericText(h[8]) < 1) {
     ui::MessageBoxText(kNoGeologyDepthMessage);
     h[8] = t.Z[46];
@@ -87,7 +84,7 @@ std::string WriteLogDxfFile(plat::fs::FileWriter& out, int kind) { return WriteL
 std::string WriteLogDxfFile(plat::fs::FileWriter& out, int kind, const LogEntitiesWriter& entities) {
   DravixState& st = ProgramState();
   st.tables.SectionHeader[13] = plat::Format("%d", st.sourceFileKind);
-  const double depth = CheckGeologyDepths(kind);
+  const double depth = CheckGeologyDepths(st.tables, st.settings, kind);
   PrepareLogTablesForKind(kind, st.tables);
   SheetTransform sheet = SheetTransformOf(st.settings, st.source).WithTopLevel(depth);
   if (kind == 8) sheet.unitX = sheet.unitY = 1.0;  // the styled log is drawn in sheet millimetres

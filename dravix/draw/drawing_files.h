@@ -10,6 +10,7 @@
 
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/log_tables.h"
+#include "dravix/settings.h"
 #include "platform/fs.h"
 
 namespace dravix {
@@ -39,15 +40,15 @@ std::string WriteSectionDxfFile(plat::fs::FileWriter& out, const std::string& se
 // without a total depth (BoringTable_Z cell 45) is told so and takes cell 46;
 // the styled log (kind 8) takes the deepest depth the log holds instead,
 // without a message.
-double CheckGeologyDepths(int kind = 0);
+double CheckGeologyDepths(LogTables& tables, const ConversionSettings& settings, int kind = 0);
 
 // The deepest depth the loaded log holds: layer bottoms, test depths and
 // ends, water levels, samples, notes and cores; 0 when none.
-double DeepestLogDepth();
+double DeepestLogDepth(const LogTables& tables);
 // The depth the styled log is drawn to is known: a total depth, or a
 // deepest depth. Without one it is refused with the message of
 // CheckGeologyDepths, before any file is written.
-bool StyledLogDepthKnown();
+bool StyledLogDepthKnown(const LogTables& tables);
 // The message of a log without depth.
 extern const char* const kNoGeologyDepthMessage;
 

@@ -64,7 +64,7 @@ TEST_F(DrawingFilesTest, GeologyDepthCellsAndRounding) {
     Settings().ints[42] = 0;
     Settings().ints[62] = 3;
     Settings().ints[63] = -2;
-    EXPECT_DOUBLE_EQ(CheckGeologyDepths(), c.depth) << c.z45;
+    EXPECT_DOUBLE_EQ(CheckGeologyDepths(Tables(), Settings()), c.depth) << c.z45;
     const TextTable& h = t.SectionHeader;
     EXPECT_EQ(h[1], "0");
     EXPECT_EQ(h[2], "");
@@ -89,21 +89,21 @@ TEST_F(DrawingFilesTest, GeologyDepthCellsAndRounding) {
 
 TEST_F(DrawingFilesTest, AStyledLogWithoutTotalDepthTakesTheDeepestItHolds) {
   LogTables& t = Tables();
-  EXPECT_DOUBLE_EQ(DeepestLogDepth(), 0.0);
-  EXPECT_FALSE(StyledLogDepthKnown());
+  EXPECT_DOUBLE_EQ(DeepestLogDepth(t), 0.0);
+  EXPECT_FALSE(StyledLogDepthKnown(t));
   t.A(1, 1) = "3.20", t.A(2, 1) = "7.80";
   t.C(1, 1) = "8.15";
   t.W(1, 1) = "-9.40";  // a reading 9.40 m below the ground
   t.W(2, 1) = "2.00";   // one above it counts for nothing
   t.K(1, 1) = "1.00", t.K(1, 2) = "8.60";
-  EXPECT_DOUBLE_EQ(DeepestLogDepth(), 9.4);
-  EXPECT_TRUE(StyledLogDepthKnown());
+  EXPECT_DOUBLE_EQ(DeepestLogDepth(t), 9.4);
+  EXPECT_TRUE(StyledLogDepthKnown(t));
   t.Z[45] = "", t.Z[46] = "";
   // Kind 8 takes it without a word; the simplified logs keep their message.
-  EXPECT_DOUBLE_EQ(CheckGeologyDepths(8), 10);
+  EXPECT_DOUBLE_EQ(CheckGeologyDepths(Tables(), Settings(), 8), 10);
   EXPECT_EQ(t.SectionHeader[8], "9.40");
   EXPECT_TRUE(fe.Messages().empty());
-  EXPECT_DOUBLE_EQ(CheckGeologyDepths(2), 1);
+  EXPECT_DOUBLE_EQ(CheckGeologyDepths(Tables(), Settings(), 2), 1);
   EXPECT_EQ(fe.Messages().size(), 1u);
 }
 

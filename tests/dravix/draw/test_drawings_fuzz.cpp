@@ -285,7 +285,7 @@ class DrawingsFuzzTest : public DravixTest {
     // does a styled log without any depth.
     const bool asksName = ui::ActiveDialog()->GetDlgItemText(kIdSourcePath).size() > 1 &&
                           !(kind == 7 && ProgramState().source.sectionPath.empty()) &&
-                          !(kind == 8 && !StyledLogDepthKnown());
+                          !(kind == 8 && !StyledLogDepthKnown(Tables()));
     const std::size_t dialogs = fe.FileDialogs().size();
     if (asksName) fe.QueueFile(out);
     ui::ClickControl(kIdSaveAs);
