@@ -10,7 +10,6 @@
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/vertical_text.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -79,7 +78,8 @@ struct Heading {
     for (int j = 1; j <= count; ++j) {
       const double top = yA - (j - 1) * step, bottom = yA - j * step;
       std::string caption;
-      handle = DrawGraphLegend(caption, out, tables, handle, textLayer, lineLayer, left, top, right, bottom, legend(row, j));
+      handle =
+          DrawGraphLegend(caption, out, tables, handle, textLayer, lineLayer, left, top, right, bottom, legend(row, j));
       if (!caption.empty()) Caption(kind, bottom + 0.96, caption);
     }
   }
@@ -118,8 +118,8 @@ struct Heading {
 // The fixed sub-heading of the blow counts per 100 mm over the first three
 // quarters of their column: two caption lines, then the ranges 0-100,
 // 100-200 and 200-300 as their two numbers with a turned wave dash between.
-EntityHandle DrawBlowCountSubHeading(plat::fs::FileWriter& out, const LogTables& tables,
-                                     const StyledLogState& state, EntityHandle h, const std::string& layer) {
+EntityHandle DrawBlowCountSubHeading(plat::fs::FileWriter& out, const LogTables& tables, const StyledLogState& state,
+                                     EntityHandle h, const std::string& layer) {
   double left = 0.0, right = 0.0;
   if (!StyledColumnEdges(state, FindStyleItem(tables, kBlowCountItem), left, right)) return h;
   const auto& lines = state.headerRowLines;
@@ -150,8 +150,8 @@ int LegendRowOfLetter(char letter) {
 }
 
 EntityHandle DrawColumnHeading(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
-                               StyledLogState& state, int code, EntityHandle handle, const std::string& textLayer, const std::string& lineLayer,
-                               int /*unused*/) {
+                               StyledLogState& state, int code, EntityHandle handle, const std::string& textLayer,
+                               const std::string& lineLayer, int /*unused*/) {
   const int r = FindStyleItem(tables, code);
   double left = 0.0, right = 0.0;
   if (!StyledColumnEdges(state, r, left, right)) return handle;

@@ -18,8 +18,8 @@ namespace dravix {
 // hold. Sets the state's classification-heading flag for the items
 // 1031..1036.
 EntityHandle DrawColumnHeading(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
-                               StyledLogState& state, int code, EntityHandle handle, const std::string& textLayer, const std::string& lineLayer,
-                               int unused);
+                               StyledLogState& state, int code, EntityHandle handle, const std::string& textLayer,
+                               const std::string& lineLayer, int unused);
 
 // The legend letters "ABCDEFGHJKLMN": the legend row of a letter (1..13),
 // 0 for any other character.

@@ -69,8 +69,8 @@ double MeasureWrappedText(double width, double pitch, double charWidth, double e
 
 EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const SheetTransform& sheet, int /*row*/,
                             EntityHandle handle, const std::string& textLayer, const std::string& /*lineLayer*/,
-                            double height, double leftX, double rightX, double anchorX, double upperDepth, double lowerDepth,
-                            int alignCode, int alignKind, int mode, const std::string& text) {
+                            double height, double leftX, double rightX, double anchorX, double upperDepth,
+                            double lowerDepth, int alignCode, int alignKind, int mode, const std::string& text) {
   const double h = height;
   outDepth = lowerDepth;
   auto boundary = [&](double depth, double offset, int alignV) {

@@ -69,8 +69,8 @@ EntityHandle DrawArrow(plat::fs::FileWriter& out, EntityHandle handle, const std
 }
 
 EntityHandle DrawHoleAngleCell(plat::fs::FileWriter& out, const SheetTransform& sheet, EntityHandle handle,
-                               const std::string& textLayer, const std::string& lineLayer, double x1, double y1, double x2,
-                               double y2, const std::string& value) {
+                               const std::string& textLayer, const std::string& lineLayer, double x1, double y1,
+                               double x2, double y2, const std::string& value) {
   Dial d{out, sheet, handle, textLayer, lineLayer};
   const double r = 0.26 * (y1 - y2);
   const double yc = y1 + (y2 - y1) / 2;
@@ -97,8 +97,8 @@ EntityHandle DrawHoleAngleCell(plat::fs::FileWriter& out, const SheetTransform& 
 }
 
 EntityHandle DrawAzimuthCell(plat::fs::FileWriter& out, const SheetTransform& sheet, EntityHandle handle,
-                             const std::string& textLayer, const std::string& lineLayer, double x1, double y1, double x2,
-                             double y2, const std::string& value) {
+                             const std::string& textLayer, const std::string& lineLayer, double x1, double y1,
+                             double x2, double y2, const std::string& value) {
   Dial d{out, sheet, handle, textLayer, lineLayer};
   const double r = 0.26 * (y1 - y2);
   const double yc = y1 + (y2 - y1) / 2;
@@ -126,8 +126,8 @@ EntityHandle DrawAzimuthCell(plat::fs::FileWriter& out, const SheetTransform& sh
 }
 
 EntityHandle DrawQuarterAngleCell(plat::fs::FileWriter& out, const SheetTransform& sheet, EntityHandle handle,
-                                  const std::string& textLayer, const std::string& lineLayer, double x1, double y1, double x2,
-                                  double y2, const std::string& value) {
+                                  const std::string& textLayer, const std::string& lineLayer, double x1, double y1,
+                                  double x2, double y2, const std::string& value) {
   Dial d{out, sheet, handle, textLayer, lineLayer};
   const double r = 0.26 * (y1 - y2);
   const double yc = y1 + (y2 - y1) / 2;

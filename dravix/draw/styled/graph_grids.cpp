@@ -9,7 +9,6 @@
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -75,8 +74,9 @@ DRAVIX_STYLED_DRAWER(DrawLogGraphGrid) {
   double left = 0.0, right = 0.0;
   if (!GridColumn(tables, state, rowOrCode, left, right)) return handle + 1;
   const LogTables& t = tables;
-  handle = DrawLogScaleLines(out, handle, lineLayer, left, right, sheet.LevelToSheetY(values.top),
-                             sheet.LevelToSheetY(values.bottom), LogRangeEnd(t.Z[71], 1.0), LogRangeEnd(t.Z[72], 100.0), 9);
+  handle =
+      DrawLogScaleLines(out, handle, lineLayer, left, right, sheet.LevelToSheetY(values.top),
+                        sheet.LevelToSheetY(values.bottom), LogRangeEnd(t.Z[71], 1.0), LogRangeEnd(t.Z[72], 100.0), 9);
   return MetreLines(out, sheet, lineLayer, handle, left, right, values, false);
 }
 

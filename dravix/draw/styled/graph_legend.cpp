@@ -2,7 +2,6 @@
 
 #include "common/strings.h"
 #include "dravix/numeric_cell.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {

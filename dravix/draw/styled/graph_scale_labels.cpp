@@ -10,7 +10,6 @@
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/text_room.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {

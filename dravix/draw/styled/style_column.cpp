@@ -14,7 +14,9 @@ int StyledLastEdgeNumber(const StyledLogState& state) {
   return n > kStyleRowsLooked ? kStyleRowsLooked : n;
 }
 
-double StyledLastEdge(const StyledLogState& state) { return state.edges[static_cast<std::size_t>(StyledLastEdgeNumber(state))]; }
+double StyledLastEdge(const StyledLogState& state) {
+  return state.edges[static_cast<std::size_t>(StyledLastEdgeNumber(state))];
+}
 
 bool StyledColumnEdges(const StyledLogState& state, int row, double& left, double& right) {
   if (row < 1 || row > kStyleRowsLooked || row > StyledLastEdgeNumber(state)) return false;

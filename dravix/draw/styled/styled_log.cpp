@@ -99,7 +99,8 @@ struct Run {
   EntityHandle handle;
 
   void Call(StyledDrawer drawer, int rowOrCode, int variant, double height) {
-    handle = drawer(out, tables, sheet, state, rowOrCode, variant, handle, layout.textLayer, layout.lineLayer, height, values);
+    handle = drawer(out, tables, sheet, state, rowOrCode, variant, handle, layout.textLayer, layout.lineLayer, height,
+                    values);
   }
   template <std::size_t N>
   void Items(const ItemCall (&calls)[N]) {
@@ -128,8 +129,8 @@ void WriteHeading(Run& run) {
   for (int i = 0; i < 3; ++i) {
     PlacedText label{sheet.ToSheetX(l.v1), sheet.LevelToSheetY(levels[i]), 4.0, 1.0, 0, 0, labels[i]};
     label.FitWidth(sheet.ScaleToSheetX(l.v3 - l.v1 - kCaptionGap));
-    run.Text(sheet.ToSheetX(l.v1), sheet.LevelToSheetY(levels[i]), sheet.ToSheetX(l.v2),
-             sheet.LevelToSheetY(levels[i]), 4.0, labels[i], 0, label.widthFactor);
+    run.Text(sheet.ToSheetX(l.v1), sheet.LevelToSheetY(levels[i]), sheet.ToSheetX(l.v2), sheet.LevelToSheetY(levels[i]),
+             4.0, labels[i], 0, label.widthFactor);
   }
   const std::string values[] = {t.Z[1], t.Z[2], t.Z[74] + " " + t.Z[75]};
   for (int i = 0; i < 3; ++i) {

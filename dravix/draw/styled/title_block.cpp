@@ -9,7 +9,6 @@
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/text_room.h"
 #include "dravix/draw/styled/vertical_text.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {

@@ -75,8 +75,8 @@ DRAVIX_STYLED_DRAWER(DrawFaultZoneDepths) {
   };
   auto text = [&](const StyleColumn& c, double depth, const std::string& s) {
     double unused = 0.0;
-    handle = DrawColumnText(unused, out, sheet, rowOrCode, handle, textLayer, lineLayer, height, c.left, c.right, c.anchor,
-                            depth, depth, c.code, c.kind, 0, s);
+    handle = DrawColumnText(unused, out, sheet, rowOrCode, handle, textLayer, lineLayer, height, c.left, c.right,
+                            c.anchor, depth, depth, c.code, c.kind, 0, s);
   };
   const TextTable& v = tables.V;
   for (int i = 1; i <= kFaultZoneRows && StartsNumeric(v(i, 1)); ++i) {

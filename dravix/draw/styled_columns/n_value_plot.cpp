@@ -25,9 +25,8 @@ constexpr double kBeyondScale = 0.1;  // connectors meet an off-scale point this
 }  // namespace
 
 EntityHandle DrawNValueMark(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
-                            EntityHandle handle, const std::string& /*textLayer*/,
-                            const std::string& lineLayer, double x, double depth, int testRow, double n,
-                            double maximum) {
+                            EntityHandle handle, const std::string& /*textLayer*/, const std::string& lineLayer,
+                            double x, double depth, int testRow, double n, double maximum) {
   const int style = Settings().ints[kSymbolLine];
   const double y = sheet.LevelToSheetY(depth);
   auto circle = [&] { out.Write(DxfCircle(lineLayer, handle++, x, y, kMarkRadius)); };
@@ -83,8 +82,8 @@ DRAVIX_STYLED_DRAWER(DrawNValuePlot) {
       const double anchor = low ? left + x + 4.0 : left + x - 3.0;
       const double at = depth + 0.05 * height;
       double unused = 0.0;
-      handle = DrawColumnText(unused, out, sheet, row, handle, textLayer, lineLayer, height, left,
-                              state.edges[row], anchor, at, at, code, low ? 0 : 2, 0, t(i, 7));
+      handle = DrawColumnText(unused, out, sheet, row, handle, textLayer, lineLayer, height, left, state.edges[row],
+                              anchor, at, at, code, low ? 0 : 2, 0, t(i, 7));
     }
     prevDepth = depth;
     prevX = x;

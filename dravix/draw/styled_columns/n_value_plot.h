@@ -16,8 +16,7 @@ namespace dravix {
 // the right at N <= 0; 2 as 1 with the circle in the line cases too. All on
 // lineLayer; the next free handle.
 EntityHandle DrawNValueMark(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
-                            EntityHandle handle, const std::string& textLayer,
-                            const std::string& lineLayer, double x, double depth, int testRow, double n,
-                            double maximum);
+                            EntityHandle handle, const std::string& textLayer, const std::string& lineLayer, double x,
+                            double depth, int testRow, double n, double maximum);
 
 }  // namespace dravix

@@ -5,7 +5,6 @@
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 #include <array>
@@ -14,10 +13,9 @@
 namespace dravix {
 
 EntityHandle DrawPairedColumnText(double& outDepth, plat::fs::FileWriter& out, const SheetTransform& sheet, int row,
-                                  EntityHandle handle,
-                                  const std::string& textLayer, const std::string& lineLayer, double height,
-                                  double leftX, double rightX, double anchorX, double upperDepth, double lowerDepth,
-                                  int alignCode, int alignKind, int mode, const std::string& first,
+                                  EntityHandle handle, const std::string& textLayer, const std::string& lineLayer,
+                                  double height, double leftX, double rightX, double anchorX, double upperDepth,
+                                  double lowerDepth, int alignCode, int alignKind, int mode, const std::string& first,
                                   const std::string& second, int flag, int secondFlag) {
   const double line = height * 0.1 + 0.025;
   auto text = [&](double upper, double lower, const std::string& t) {
@@ -41,8 +39,8 @@ EntityHandle DrawPairedColumnText(double& outDepth, plat::fs::FileWriter& out, c
     end = upperDepth > lowerDepth ? upperDepth : lowerDepth;
   }
   if (flagged)
-    handle = DrawBoundaryLeader(out, handle, lineLayer, leftX, rightX, sheet.LevelToSheetY(lowerDepth), sheet.LevelToSheetY(end),
-                                sheet.LevelToSheetY(lowerDepth), kBoundarySlant);
+    handle = DrawBoundaryLeader(out, handle, lineLayer, leftX, rightX, sheet.LevelToSheetY(lowerDepth),
+                                sheet.LevelToSheetY(end), sheet.LevelToSheetY(lowerDepth), kBoundarySlant);
   outDepth = end;
   return handle;
 }

@@ -83,8 +83,8 @@ DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) {
         col.Text(b, b, SampleBottomMode(), ColumnPen::DepthText(b, values.elevation, values.angle));
         col.Across(t);
         col.Across(b);
-        col.handle = WriteDxfDividedBox(out, lineLayer, col.handle, col.column.left, sheet.LevelToSheetY(t), col.column.left + 0.4,
-                                        sheet.LevelToSheetY(b), 3);
+        col.handle = WriteDxfDividedBox(out, lineLayer, col.handle, col.column.left, sheet.LevelToSheetY(t),
+                                        col.column.left + 0.4, sheet.LevelToSheetY(b), 3);
         break;
       case 2:
         col.Text(t, b, -1, E(r, 3));

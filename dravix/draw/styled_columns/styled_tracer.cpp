@@ -13,7 +13,6 @@
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/text_room.h"
 #include "dravix/draw/styled/text_columns.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -59,8 +58,8 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerJudgementColumn) {
       col.Across(t);
       col.Boundary(b, e);
     } else if (kind == kBoxed) {
-      col.handle = WriteDxfDividedBox(out, lineLayer, col.handle, col.column.left, sheet.LevelToSheetY(t), col.column.right,
-                                      sheet.LevelToSheetY(b), strips);
+      col.handle = WriteDxfDividedBox(out, lineLayer, col.handle, col.column.left, sheet.LevelToSheetY(t),
+                                      col.column.right, sheet.LevelToSheetY(b), strips);
     } else if (kind == kBounded) {
       col.Across(t);
       col.Across(b);

@@ -10,7 +10,6 @@
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
 #include "dravix/draw/text_room.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -126,8 +125,8 @@ DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
     if (variant == 1) {
       col.Text(p, d, -1, w(r, 2));
       if (flags & kDashed)
-        col.handle = WriteDxfDashedLineH(out, lineLayer, col.handle, col.column.left, sheet.LevelToSheetY(d), col.column.right,
-                                         sheet.LevelToSheetY(d), kDash, kDash);
+        col.handle = WriteDxfDashedLineH(out, lineLayer, col.handle, col.column.left, sheet.LevelToSheetY(d),
+                                         col.column.right, sheet.LevelToSheetY(d), kDash, kDash);
       else
         col.Across(d);
     } else if (variant == 2) {

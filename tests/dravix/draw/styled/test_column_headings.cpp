@@ -23,7 +23,9 @@ class ColumnHeadingsTest : public StyledItemsTest {
   }
   std::vector<DrawnEntity> Heading(int code, EntityHandle* next = nullptr) {
     return ReadDrawnEntities(Drawn(
-        [&](plat::fs::FileWriter& out, EntityHandle h) { return DrawColumnHeading(out, Tables(), Sheet(), state, code, h, "TX", "LN", 0); },
+        [&](plat::fs::FileWriter& out, EntityHandle h) {
+          return DrawColumnHeading(out, Tables(), Sheet(), state, code, h, "TX", "LN", 0);
+        },
         next));
   }
 };

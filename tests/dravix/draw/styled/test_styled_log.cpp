@@ -143,8 +143,8 @@ int DepthScaleEntities(double depth) {
   dravix::StyledLogValues values;
   values.bottom = depth;
   dravix::StyledLogState state = DrawingRun();
-  const int n = dravix::DrawDepthScale(scratch, dravix::Tables(), DrawingSheet(), state, 1001, 0, 0, "T", "L", 0.0,
-                                       values);
+  const int n =
+      dravix::DrawDepthScale(scratch, dravix::Tables(), DrawingSheet(), state, 1001, 0, 0, "T", "L", 0.0, values);
   scratch.Discard();
   return n;
 }
