@@ -89,7 +89,7 @@ std::string WriteLogDxfFile(plat::fs::FileWriter& out, int kind, const LogEntiti
   DravixState& st = ProgramState();
   st.tables.SectionHeader[13] = plat::Format("%d", st.sourceFileKind);
   const double depth = CheckGeologyDepths(kind);
-  if (kind == 8) SetSptEndDepth(st.tables);  // cell 46 as the styled log has always left it
+  if (kind == 8) SetSptEndDepth(st.tables);  // the styled log leaves the last test's end depth in cell 46
   SheetTransform sheet = SheetTransformOf(st.settings, st.source).WithTopLevel(depth);
   if (kind == 8) sheet.unitX = sheet.unitY = 1.0;  // the styled log is drawn in sheet millimetres
   // Transitional: drawers not yet handed the transform read the program's.
