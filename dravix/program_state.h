@@ -8,7 +8,6 @@
 #include <string>
 
 #include "common/data_folder.h"
-#include "dravix/draw/sheet_transform.h"
 #include "dravix/log_tables.h"
 #include "dravix/readers/opened_source.h"
 #include "dravix/settings.h"
@@ -46,7 +45,6 @@ struct DravixState {
   std::array<std::string, kStelvoTexts> stelvoExport;
   std::array<int, kTitleLineEntries + 1> titleLineList{};  // entries 1..20
   OpenedSource source;
-  SheetTransform sheet;  // origin and top level of what is being drawn
 };
 
 DravixState& ProgramState();

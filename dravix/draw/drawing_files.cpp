@@ -5,9 +5,11 @@
 
 #include "common/strings.h"
 #include "dravix/draw/section/section.h"
+#include "dravix/draw/simple_log/simple_log.h"
 #include "dravix/draw/styled/styled_log.h"
 #include "dravix/dxf/dxf_file.h"
 #include "dravix/program_state.h"
+#include "dravix/readers/tivra_file.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"
 
@@ -23,6 +25,16 @@ void WriteKindEntities(plat::fs::FileWriter& out, int kind, const LogTables& tab
     WriteStyledLogEntities(out, tables, sheet);
   else
     WriteSimpleLogEntities(out, kind, tables, sheet);
+}
+
+// What the log keeps of its drawing, done before it is drawn (the drawers
+// only read the tables): the styled log leaves the last test's end depth in
+// cell 46; a simplified log its in-situ tests' bottom depths.
+void PrepareLogTables(int kind, LogTables& t) {
+  if (kind == 8)
+    SetSptEndDepth(t);
+  else
+    PrepareSimpleLogTables(t);
 }
 
 }  // namespace
@@ -85,20 +97,12 @@ std::string WriteLogDxfFile(plat::fs::FileWriter& out, int kind, const LogEntiti
   DravixState& st = ProgramState();
   st.tables.SectionHeader[13] = plat::Format("%d", st.sourceFileKind);
   const double depth = CheckGeologyDepths(st.tables, st.settings, kind);
-  PrepareLogTablesForKind(kind, st.tables);
+  PrepareLogTables(kind, st.tables);
   SheetTransform sheet = SheetTransformOf(st.settings, st.source).WithTopLevel(depth);
   if (kind == 8) sheet.unitX = sheet.unitY = 1.0;  // the styled log is drawn in sheet millimetres
-  // Transitional: drawers not yet handed the transform read the program's.
-  ConversionSettings& s = st.settings;
-  const double unitY = s.reals[kUnitYLine], unitX = s.reals[kUnitXLine];
-  if (kind == 8) s.reals[kUnitYLine] = s.reals[kUnitXLine] = 1.0;
-  TheSheetTransform() = sheet;
   const double extentY = depth * 10 * sheet.unitY + 10;
-  const std::string shown = WriteDxfFile(out, st.paths.dataFolder, kMinSheetWidth, extentY,
-                                         [&] { entities(out, kind, st.tables, sheet); });
-  s.reals[kUnitYLine] = unitY;
-  s.reals[kUnitXLine] = unitX;
-  return shown;
+  return WriteDxfFile(out, st.paths.dataFolder, kMinSheetWidth, extentY,
+                      [&] { entities(out, kind, st.tables, sheet); });
 }
 
 std::string WriteSectionDxfFile(plat::fs::FileWriter& out, const std::string& sectionPath) {
@@ -116,7 +120,6 @@ std::string WriteSectionDxfFile(plat::fs::FileWriter& out, const std::string& se
   const SheetTransform sheet = base.WithTopLevel(src.sectionTopLevel - src.sectionBottomLevel);
   const double height = sheet.LevelToSheetY(0) + 50;
   const double extentY = height > kMinSectionHeight ? height : kMinSectionHeight;
-  TheSheetTransform() = sheet;  // transitional, as above
   return WriteDxfFile(out, st.paths.dataFolder, extentX, extentY,
                       [&] { entities(out, sectionPath, st.tables, sheet); });
 }

@@ -46,16 +46,5 @@ SheetTransform SheetTransformOf(const ConversionSettings& settings, const Opened
 // a mapped from b..c onto d..e; 0 when c and b are closer than 0.000001.
 double Interpolate(double a, double b, double c, double d, double e);
 
-// TRANSITIONAL (goes once every drawer takes its transform): the program-wide
-// transform and the free functions on it, with the settings' units and the
-// source's scales.
-SheetTransform& TheSheetTransform();
-SheetTransform CurrentSheet();
-double UnitX();
-double UnitY();
-double ToSheetX(double x);
-double ScaleToSheetX(double length);
-double ScaleToSheetY(double length);
-double LevelToSheetY(double v);
 
 }  // namespace dravix

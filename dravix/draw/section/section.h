@@ -30,9 +30,6 @@ int ParseSectionBlockLine(LogTables& t, const std::string& line, int sectionKind
 
 // Both write the whole section from "  0"/"SECTION" to "ENDSEC".
 void WriteSimpleLogEntities(plat::fs::FileWriter& out, int kind, const LogTables& tables, const SheetTransform& sheet);
-// What the log keeps of a drawing of kind, done before it is drawn: a
-// simplified log's (kinds other than 8).
-void PrepareLogTablesForKind(int kind, LogTables& tables);
 // Reads the embedded logs into tables, one after the other, each drawn at
 // its distance and top level through a copy of sheet moved there.
 void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, LogTables& tables,

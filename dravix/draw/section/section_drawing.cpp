@@ -80,10 +80,6 @@ void WriteSimpleLogEntities(plat::fs::FileWriter& out, int kind, const LogTables
   EndEntities(out);
 }
 
-void PrepareLogTablesForKind(int kind, LogTables& tables) {
-  if (kind != 8) PrepareSimpleLogTables(tables);
-}
-
 EntityHandle DrawSectionElevationScales(plat::fs::FileWriter& out, const SheetTransform& sheet,
                                         const std::string& layer, double start, double end, double top, double bottom,
                                         double step, const std::string& caption, EntityHandle h) {

@@ -10,7 +10,6 @@
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/vertical_text.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -36,8 +35,8 @@ static_assert(sizeof kHeadingOrder / sizeof kHeadingOrder[0] == 89);
 // row that p has beyond its integer part. An integer part above 12 becomes
 // above12 (1 for a top, 12 for a bottom); one below 1 becomes 1, so that no
 // line outside the band is read.
-double HeaderPositionY(const std::string& position, int above12) {
-  const auto& lines = TheStyledLog().headerRowLines;
+double HeaderPositionY(const StyledLogState& state, const std::string& position, int above12) {
+  const auto& lines = state.headerRowLines;
   const double p = plat::ParseNumber(position);
   const int whole = plat::SaturateToInt(p);
   int a = whole;
@@ -50,6 +49,8 @@ double HeaderPositionY(const std::string& position, int above12) {
 // The left, right and centre of a heading and its text writers.
 struct Heading {
   plat::fs::FileWriter& out;
+  const LogTables& tables;
+  const SheetTransform& sheet;
   EntityHandle handle;
   const std::string& textLayer;
   const std::string& lineLayer;
@@ -73,11 +74,12 @@ struct Heading {
   // Legend row `row`, count entries in equal steps from yA down to yB.
   void Legend(int kind, int row, int count, double yA, double yB) {
     const double step = (yA - yB) / count;
-    const TextTable& legend = Tables().LegendTable;
+    const TextTable& legend = tables.LegendTable;
     for (int j = 1; j <= count; ++j) {
       const double top = yA - (j - 1) * step, bottom = yA - j * step;
       std::string caption;
-      handle = DrawGraphLegend(caption, out, handle, textLayer, lineLayer, left, top, right, bottom, legend(row, j));
+      handle =
+          DrawGraphLegend(caption, out, tables, handle, textLayer, lineLayer, left, top, right, bottom, legend(row, j));
       if (!caption.empty()) Caption(kind, bottom + 0.96, caption);
     }
   }
@@ -96,7 +98,7 @@ struct Heading {
     }
     switch (kind) {
       case 1: Text(left + 0.5, yA, right, yA, 0, text); break;
-      case 2: Text(ToSheetX(centre), yA, ToSheetX(centre), yA, 1, text); break;
+      case 2: Text(sheet.ToSheetX(centre), yA, sheet.ToSheetX(centre), yA, 1, text); break;
       case 3: Text(right - 0.5, yA, right, yA, 2, text); break;
       case 4: Text(left + 0.5, yA, right - 0.5, yB, 5, text); break;
       case 11:
@@ -116,10 +118,11 @@ struct Heading {
 // The fixed sub-heading of the blow counts per 100 mm over the first three
 // quarters of their column: two caption lines, then the ranges 0-100,
 // 100-200 and 200-300 as their two numbers with a turned wave dash between.
-EntityHandle DrawBlowCountSubHeading(plat::fs::FileWriter& out, EntityHandle h, const std::string& layer) {
+EntityHandle DrawBlowCountSubHeading(plat::fs::FileWriter& out, const LogTables& tables, const StyledLogState& state,
+                                     EntityHandle h, const std::string& layer) {
   double left = 0.0, right = 0.0;
-  if (!StyledColumnEdges(FindStyleItem(kBlowCountItem), left, right)) return h;
-  const auto& lines = TheStyledLog().headerRowLines;
+  if (!StyledColumnEdges(state, FindStyleItem(tables, kBlowCountItem), left, right)) return h;
+  const auto& lines = state.headerRowLines;
   const double q = (right - left) / 4;
   const double g = 0.1 * (lines[13] - lines[7]);
   const double upper = lines[7] + g, lower = lines[13] - g, middle = (lines[7] + lines[13]) / 2;
@@ -146,12 +149,13 @@ int LegendRowOfLetter(char letter) {
   return p ? static_cast<int>(p - kLetters) + 1 : 0;
 }
 
-EntityHandle DrawColumnHeading(plat::fs::FileWriter& out, int code, EntityHandle handle, const std::string& textLayer,
+EntityHandle DrawColumnHeading(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
+                               StyledLogState& state, int code, EntityHandle handle, const std::string& textLayer,
                                const std::string& lineLayer, int /*unused*/) {
-  const int r = FindStyleItem(code);
+  const int r = FindStyleItem(tables, code);
   double left = 0.0, right = 0.0;
-  if (!StyledColumnEdges(r, left, right)) return handle;
-  const TextTable& style = Tables().StyleItemTable;
+  if (!StyledColumnEdges(state, r, left, right)) return handle;
+  const TextTable& style = tables.StyleItemTable;
   int e = r;
   if (code % 100 == 0) {
     const int span = plat::ParseInt(style(r, 21));
@@ -159,28 +163,28 @@ EntityHandle DrawColumnHeading(plat::fs::FileWriter& out, int code, EntityHandle
     if (span > 0) e = r + span;  // a span below 0 keeps the item's own column
   }
   if (e + 1 > kStyleEdges) return handle;
-  if (e > StyledLastEdgeNumber()) e = StyledLastEdgeNumber();
-  right = TheStyledLog().edges[static_cast<std::size_t>(e)];
+  if (e > StyledLastEdgeNumber(state)) e = StyledLastEdgeNumber(state);
+  right = state.edges[static_cast<std::size_t>(e)];
   // The blow counts' own heading takes the last quarter of its column, the
   // first three holding the sub-heading: a centred heading is centred there
   // too (at the column's centre it would stand on the sub-heading's marks).
-  if (code == kBlowCountItem) left = right - (TheStyledLog().edges[r] - TheStyledLog().edges[r - 1]) / 4;
+  if (code == kBlowCountItem) left = right - (state.edges[r] - state.edges[r - 1]) / 4;
   const double centre = (left + right) / 2;
-  Heading heading{out, handle, textLayer, lineLayer, left, right, centre};
+  Heading heading{out, tables, sheet, handle, textLayer, lineLayer, left, right, centre};
   for (int k = 0; k < 4; ++k) {
     const int c = 3 + 4 * k;
-    const double yA = HeaderPositionY(style(r, c + 2), 1) - 0.96;
-    const double yB = HeaderPositionY(style(r, c + 3), kHeaderRows) - 0.96;
+    const double yA = HeaderPositionY(state, style(r, c + 2), 1) - 0.96;
+    const double yB = HeaderPositionY(state, style(r, c + 3), kHeaderRows) - 0.96;
     heading.Line(style(r, c), plat::ParseInt(style(r, c + 1)), yA, yB);
   }
-  if (code >= 1031 && code <= 1036) TheStyledLog().classificationHeadingDrawn = 1;
+  if (code >= 1031 && code <= 1036) state.classificationHeadingDrawn = 1;
   return heading.handle;
 }
 
 DRAVIX_STYLED_DRAWER(DrawColumnHeadings) {
   for (int code : kHeadingOrder) {
-    if (code == kBlowCountItem) handle = DrawBlowCountSubHeading(out, handle, textLayer);
-    handle = DrawColumnHeading(out, code, handle, textLayer, lineLayer, 0);
+    if (code == kBlowCountItem) handle = DrawBlowCountSubHeading(out, tables, state, handle, textLayer);
+    handle = DrawColumnHeading(out, tables, sheet, state, code, handle, textLayer, lineLayer, 0);
   }
   return handle;
 }

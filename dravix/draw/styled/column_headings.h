@@ -6,14 +6,19 @@
 
 #include <string>
 
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/styled/style_items.h"
 #include "dravix/dxf/entity_writer.h"
+#include "dravix/log_tables.h"
 #include "platform/fs.h"
 
 namespace dravix {
 
 // The heading of one item code: nothing for an item the style does not
-// hold. Sets the classification-heading flag for the items 1031..1036.
-EntityHandle DrawColumnHeading(plat::fs::FileWriter& out, int code, EntityHandle handle, const std::string& textLayer,
+// hold. Sets the state's classification-heading flag for the items
+// 1031..1036.
+EntityHandle DrawColumnHeading(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
+                               StyledLogState& state, int code, EntityHandle handle, const std::string& textLayer,
                                const std::string& lineLayer, int unused);
 
 // The legend letters "ABCDEFGHJKLMN": the legend row of a letter (1..13),

@@ -55,10 +55,10 @@ EntityHandle PutText(plat::fs::FileWriter& out, const std::string& layer, Entity
 
 }  // namespace
 
-PlacedText BoundaryText(double anchorX, double depth, int mode, double height, int alignKind,
-                        const std::string& text) {
+PlacedText BoundaryText(const SheetTransform& sheet, double anchorX, double depth, int mode, double height,
+                        int alignKind, const std::string& text) {
   const double offset = mode == 0 ? 0.25 : mode == 2 ? 0.0 : -0.25;
-  return {anchorX, LevelToSheetY(depth) + offset, height, 0.8, alignKind, mode, text};
+  return {anchorX, sheet.LevelToSheetY(depth) + offset, height, 0.8, alignKind, mode, text};
 }
 
 double MeasureWrappedText(double width, double pitch, double charWidth, double emptyValue, const std::string& text) {
@@ -67,20 +67,20 @@ double MeasureWrappedText(double width, double pitch, double charWidth, double e
   return 0.05 + static_cast<double>(CutLines(text, LineBytes(width, charWidth)).size()) * pitch;
 }
 
-EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, int /*row*/, EntityHandle handle,
-                            const std::string& textLayer, const std::string& /*lineLayer*/, double height,
-                            double leftX, double rightX, double anchorX, double upperDepth, double lowerDepth,
-                            int alignCode, int alignKind, int mode, const std::string& text) {
+EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const SheetTransform& sheet, int /*row*/,
+                            EntityHandle handle, const std::string& textLayer, const std::string& /*lineLayer*/,
+                            double height, double leftX, double rightX, double anchorX, double upperDepth,
+                            double lowerDepth, int alignCode, int alignKind, int mode, const std::string& text) {
   const double h = height;
   outDepth = lowerDepth;
   auto boundary = [&](double depth, double offset, int alignV) {
-    return PutText(out, textLayer, handle, anchorX, LevelToSheetY(depth) + offset, h, text, 0.0, 0.8, alignKind,
+    return PutText(out, textLayer, handle, anchorX, sheet.LevelToSheetY(depth) + offset, h, text, 0.0, 0.8, alignKind,
                    alignV);
   };
   if (mode == 0 || mode == 2 || mode == 3) {
     if (mode == 2) outDepth = lowerDepth + 0.05 * h;
     if (mode == 3) outDepth = lowerDepth + 0.1 * h;
-    out.Write(BoundaryText(anchorX, lowerDepth, mode, h, alignKind, text).Entity(textLayer, handle));
+    out.Write(BoundaryText(sheet, anchorX, lowerDepth, mode, h, alignKind, text).Entity(textLayer, handle));
     return handle + 1;
   }
   const int code = alignCode;
@@ -93,11 +93,11 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, int /*r
   if (code <= 9) return boundary(upperDepth, -0.25, 3);
   if (code == 11 || code == 12 || code == 13 || code == 15) {
     const int placement = code == 11 ? 3 : code == 12 ? 2 : code == 13 ? 0 : 99;
-    return DrawVerticalText(outDepth, out, handle, textLayer, leftX, upperDepth, rightX, lowerDepth, h, text,
+    return DrawVerticalText(outDepth, out, sheet, handle, textLayer, leftX, upperDepth, rightX, lowerDepth, h, text,
                             placement);
   }
   if (code == 31) {
-    return PutText(out, textLayer, handle, anchorX, LevelToSheetY(upperDepth) - 0.1 * h, h, text, 270.0, 0.8, 1,
+    return PutText(out, textLayer, handle, anchorX, sheet.LevelToSheetY(upperDepth) - 0.1 * h, h, text, 270.0, 0.8, 1,
                    3);
   }
   if (code < 21 || code > 23) return handle;
@@ -111,7 +111,7 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, int /*r
   const std::vector<std::string> lines = CutLines(text, c);
   double depth = start + 0.05;
   for (const std::string& line : lines) {
-    handle = PutText(out, textLayer, handle, leftX + 0.5, LevelToSheetY(depth) + offset, h, line, 0.0, 0.9, 0, 3);
+    handle = PutText(out, textLayer, handle, leftX + 0.5, sheet.LevelToSheetY(depth) + offset, h, line, 0.0, 0.9, 0, 3);
     depth += 0.1 * h;
   }
   const double end = upperDepth + 0.05 + static_cast<double>(lines.size()) * 0.1 * h;

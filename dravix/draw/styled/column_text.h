@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/text_room.h"
 #include "dravix/dxf/entity_writer.h"
 #include "platform/fs.h"
@@ -13,17 +14,17 @@ namespace dravix {
 
 // Writes the text and returns the next free handle; outDepth: the depth below
 // which the next text may start. x values are sheet values, depths go through
-// LevelToSheetY. row and lineLayer are only passed on.
-EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, int row, EntityHandle handle,
-                            const std::string& textLayer, const std::string& lineLayer, double height, double leftX,
-                            double rightX, double anchorX, double upperDepth, double lowerDepth, int alignCode,
-                            int alignKind, int mode, const std::string& text);
+// the sheet's LevelToSheetY. row and lineLayer are only passed on.
+EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const SheetTransform& sheet, int row,
+                            EntityHandle handle, const std::string& textLayer, const std::string& lineLayer,
+                            double height, double leftX, double rightX, double anchorX, double upperDepth,
+                            double lowerDepth, int alignCode, int alignKind, int mode, const std::string& text);
 
 // The TEXT that DrawColumnText writes at depth in modes 0, 2 and 3: at the
 // anchor x with the alignment kind, width factor 0.8, standing 0.25 above the
 // depth's line (mode 0), centred on it (2) or hanging 0.25 below it (3).
-PlacedText BoundaryText(double anchorX, double depth, int mode, double height, int alignKind,
-                        const std::string& text);
+PlacedText BoundaryText(const SheetTransform& sheet, double anchorX, double depth, int mode, double height,
+                        int alignKind, const std::string& text);
 
 // The depth a wrapped text needs: 0.05 + lines * pitch, emptyValue for an
 // empty text. Lines hold width / charWidth bytes (charWidth 1.0 when 0.1 or

@@ -24,6 +24,7 @@ constexpr const char* kDeg270 = "27Oﾟ";
 // layer, the running handle.
 struct Dial {
   plat::fs::FileWriter& out;
+  const SheetTransform& sheet;
   EntityHandle handle;
   const std::string& textLayer;
   const std::string& lineLayer;
@@ -32,14 +33,14 @@ struct Dial {
     out.Write(DxfText(textLayer, handle++, x, y, x, std::isnan(y2) ? y : y2, height, text, 0.0, 0.8, alignH, 3));
   }
   void Line(double x1, double y1, double x2, double y2) {
-    out.Write(DxfLine(lineLayer, handle++, ToSheetX(x1), y1, ToSheetX(x2), y2));
+    out.Write(DxfLine(lineLayer, handle++, sheet.ToSheetX(x1), y1, sheet.ToSheetX(x2), y2));
   }
   void Arc(double x, double y, double r, double from, double to) {
-    out.Write(DxfArc(lineLayer, handle++, ToSheetX(x), y, r, from, to));
+    out.Write(DxfArc(lineLayer, handle++, sheet.ToSheetX(x), y, r, from, to));
   }
-  void Circle(double x, double y, double r) { out.Write(DxfCircle(lineLayer, handle++, ToSheetX(x), y, r)); }
+  void Circle(double x, double y, double r) { out.Write(DxfCircle(lineLayer, handle++, sheet.ToSheetX(x), y, r)); }
   void Arrow(double x, double y, double degrees, double length) {
-    handle = DrawArrow(out, handle, textLayer, lineLayer, ToSheetX(x), y, DegreesToRadians(degrees), length);
+    handle = DrawArrow(out, handle, textLayer, lineLayer, sheet.ToSheetX(x), y, DegreesToRadians(degrees), length);
   }
 };
 
@@ -67,15 +68,15 @@ EntityHandle DrawArrow(plat::fs::FileWriter& out, EntityHandle handle, const std
   return handle;
 }
 
-EntityHandle DrawHoleAngleCell(plat::fs::FileWriter& out, EntityHandle handle, const std::string& textLayer,
-                               const std::string& lineLayer, double x1, double y1, double x2, double y2,
-                               const std::string& value) {
-  Dial d{out, handle, textLayer, lineLayer};
+EntityHandle DrawHoleAngleCell(plat::fs::FileWriter& out, const SheetTransform& sheet, EntityHandle handle,
+                               const std::string& textLayer, const std::string& lineLayer, double x1, double y1,
+                               double x2, double y2, const std::string& value) {
+  Dial d{out, sheet, handle, textLayer, lineLayer};
   const double r = 0.26 * (y1 - y2);
   const double yc = y1 + (y2 - y1) / 2;
   const double xa = x1 + 0.36 * (x2 - x1);
-  const double xl = (ToSheetX(x1) + ToSheetX(xa)) / 2;
-  const double xr = (ToSheetX(xa + 1.2 * r) + ToSheetX(x2)) / 2;
+  const double xl = (sheet.ToSheetX(x1) + sheet.ToSheetX(xa)) / 2;
+  const double xr = (sheet.ToSheetX(xa + 1.2 * r) + sheet.ToSheetX(x2)) / 2;
   const double yt = (yc + r + y1) / 2;
   d.Text(xl, yt, 1.0, kDeg180);
   d.Text(xl, yc + r, 2.0, "上");
@@ -88,31 +89,31 @@ EntityHandle DrawHoleAngleCell(plat::fs::FileWriter& out, EntityHandle handle, c
   if (Numeric(value)) {
     const double v = plat::ParseNumber(value);
     if (v >= -0.1 && v <= 180.1) {
-      d.Text(ToSheetX(xa + r), yc - r, 2.0, ValueText(value), 0);
+      d.Text(sheet.ToSheetX(xa + r), yc - r, 2.0, ValueText(value), 0);
       d.Arrow(xa, yc, v - 90, r);
     }
   }
   return d.handle;
 }
 
-EntityHandle DrawAzimuthCell(plat::fs::FileWriter& out, EntityHandle handle, const std::string& textLayer,
-                             const std::string& lineLayer, double x1, double y1, double x2, double y2,
-                             const std::string& value) {
-  Dial d{out, handle, textLayer, lineLayer};
+EntityHandle DrawAzimuthCell(plat::fs::FileWriter& out, const SheetTransform& sheet, EntityHandle handle,
+                             const std::string& textLayer, const std::string& lineLayer, double x1, double y1,
+                             double x2, double y2, const std::string& value) {
+  Dial d{out, sheet, handle, textLayer, lineLayer};
   const double r = 0.26 * (y1 - y2);
   const double yc = y1 + (y2 - y1) / 2;
   const double xc = x1 + (x2 - x1) / 2;
-  const double xw = (ToSheetX(x1) + ToSheetX(xc - 1.2 * r)) / 2;
-  const double xe = (ToSheetX(x2) + ToSheetX(xc + 1.2 * r)) / 2;
+  const double xw = (sheet.ToSheetX(x1) + sheet.ToSheetX(xc - 1.2 * r)) / 2;
+  const double xe = (sheet.ToSheetX(x2) + sheet.ToSheetX(xc + 1.2 * r)) / 2;
   const double yn = (yc + r + y1) / 2;
-  d.Text(ToSheetX(xc - 0.72 * r), yn, 2.0, "北");
-  d.Text(ToSheetX(xc - 0.72 * r), yc - 1.2 * r, 1.0, kDeg180);
+  d.Text(sheet.ToSheetX(xc - 0.72 * r), yn, 2.0, "北");
+  d.Text(sheet.ToSheetX(xc - 0.72 * r), yc - 1.2 * r, 1.0, kDeg180);
   d.Text(xw, yc + r / 2, 1.0, kDeg270);
   d.Text(xw, yc - 0.3 * r, 2.0, "西");
   d.Text(xe, yc + r / 2, 1.0, kDeg90);
   d.Text(xe, yc - 0.3 * r, 2.0, "東");
-  d.Text(ToSheetX(xc + 0.6 * r), yn, 1.0, kDegO);
-  d.Text(ToSheetX(xc + 0.6 * r), yc - r, 2.0, "南");
+  d.Text(sheet.ToSheetX(xc + 0.6 * r), yn, 1.0, kDegO);
+  d.Text(sheet.ToSheetX(xc + 0.6 * r), yc - r, 2.0, "南");
   d.Line(xc, yc + 1.2 * r, xc, yc - 1.2 * r);
   d.Line(xc - 1.2 * r, yc, xc + 1.2 * r, yc);
   d.Circle(xc, yc, r);
@@ -124,26 +125,26 @@ EntityHandle DrawAzimuthCell(plat::fs::FileWriter& out, EntityHandle handle, con
   return d.handle;
 }
 
-EntityHandle DrawQuarterAngleCell(plat::fs::FileWriter& out, EntityHandle handle, const std::string& textLayer,
-                                  const std::string& lineLayer, double x1, double y1, double x2, double y2,
-                                  const std::string& value) {
-  Dial d{out, handle, textLayer, lineLayer};
+EntityHandle DrawQuarterAngleCell(plat::fs::FileWriter& out, const SheetTransform& sheet, EntityHandle handle,
+                                  const std::string& textLayer, const std::string& lineLayer, double x1, double y1,
+                                  double x2, double y2, const std::string& value) {
+  Dial d{out, sheet, handle, textLayer, lineLayer};
   const double r = 0.26 * (y1 - y2);
   const double yc = y1 + (y2 - y1) / 2;
   const double xc = x1 + (x2 - x1) / 2;
-  const double xl = (ToSheetX(x1) + ToSheetX(xc)) / 2;
-  const double xr = (ToSheetX(xc + 1.2 * r) + ToSheetX(x2)) / 2;
+  const double xl = (sheet.ToSheetX(x1) + sheet.ToSheetX(xc)) / 2;
+  const double xr = (sheet.ToSheetX(xc + 1.2 * r) + sheet.ToSheetX(x2)) / 2;
   d.Text(xl, yc + r / 2, 2.0, "鉛");
   d.Text(xl, yc - 0.4 * r, 2.0, "直");
-  d.Text(ToSheetX(xc + 0.6 * r), yc + 0.9 * r, 2.0, "水平");
+  d.Text(sheet.ToSheetX(xc + 0.6 * r), yc + 0.9 * r, 2.0, "水平");
   d.Text(xr, yc + r / 2, 1.0, kDegO);
-  d.Text(ToSheetX(xc - 0.6 * r), yc - 1.2 * r, 1.0, kDeg90);
+  d.Text(sheet.ToSheetX(xc - 0.6 * r), yc - 1.2 * r, 1.0, kDeg90);
   d.Line(xc, yc, xc, yc - 1.2 * r);
   d.Line(xc, yc, xc + 1.2 * r, yc);
   d.Arc(xc, yc, r, 270.0, 0.0);
   if (Numeric(value)) {
     const double v = plat::ParseNumber(value);
-    d.Text(ToSheetX(xc + 1.2 * r), yc - r, 2.0, ValueText(value));
+    d.Text(sheet.ToSheetX(xc + 1.2 * r), yc - r, 2.0, ValueText(value));
     if (v >= -0.1 && v <= 90.1) d.Arrow(xc, yc, 360 - v, r);
   }
   return d.handle;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "dravix/draw/sheet_transform.h"
 #include "dravix/dxf/entity_writer.h"
 #include "platform/fs.h"
 
@@ -18,16 +19,16 @@ double DegreesToRadians(double degrees);
 EntityHandle DrawArrow(plat::fs::FileWriter& out, EntityHandle handle, const std::string& textLayer,
                        const std::string& lineLayer, double x, double y, double angle, double length);
 
-// The cells: x1..x2 before ToSheetX, y1 (top) and y2 (bottom) as sheet y;
+// The cells: x1..x2 before the sheet's ToSheetX, y1 (top) and y2 (bottom) as sheet y;
 // value is the title cell's text.
-EntityHandle DrawHoleAngleCell(plat::fs::FileWriter& out, EntityHandle handle, const std::string& textLayer,
-                               const std::string& lineLayer, double x1, double y1, double x2, double y2,
-                               const std::string& value);
-EntityHandle DrawAzimuthCell(plat::fs::FileWriter& out, EntityHandle handle, const std::string& textLayer,
-                             const std::string& lineLayer, double x1, double y1, double x2, double y2,
-                             const std::string& value);
-EntityHandle DrawQuarterAngleCell(plat::fs::FileWriter& out, EntityHandle handle, const std::string& textLayer,
-                                  const std::string& lineLayer, double x1, double y1, double x2, double y2,
-                                  const std::string& value);
+EntityHandle DrawHoleAngleCell(plat::fs::FileWriter& out, const SheetTransform& sheet, EntityHandle handle,
+                               const std::string& textLayer, const std::string& lineLayer, double x1, double y1,
+                               double x2, double y2, const std::string& value);
+EntityHandle DrawAzimuthCell(plat::fs::FileWriter& out, const SheetTransform& sheet, EntityHandle handle,
+                             const std::string& textLayer, const std::string& lineLayer, double x1, double y1,
+                             double x2, double y2, const std::string& value);
+EntityHandle DrawQuarterAngleCell(plat::fs::FileWriter& out, const SheetTransform& sheet, EntityHandle handle,
+                                  const std::string& textLayer, const std::string& lineLayer, double x1, double y1,
+                                  double x2, double y2, const std::string& value);
 
 }  // namespace dravix

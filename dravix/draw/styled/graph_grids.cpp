@@ -9,7 +9,6 @@
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -19,16 +18,16 @@ namespace {
 constexpr double kTiny = 0.000001;
 
 // The column of a grid item: rows 1..49 with built edges.
-bool GridColumn(int code, double& left, double& right) {
-  const int row = FindStyleItem(code);
-  return IsDrawnStyleRow(row) && StyledColumnEdges(row, left, right);
+bool GridColumn(const LogTables& tables, const StyledLogState& state, int code, double& left, double& right) {
+  const int row = FindStyleItem(tables, code);
+  return IsDrawnStyleRow(state, row) && StyledColumnEdges(state, row, left, right);
 }
 
 // A line across the column at each whole metre, dotted by setting or not.
-EntityHandle MetreLines(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double left,
-                        double right, const StyledLogValues& v, bool byLineType) {
+EntityHandle MetreLines(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& layer,
+                        EntityHandle handle, double left, double right, const StyledLogValues& v, bool byLineType) {
   ForEachWholeMetre(v.top, v.bottom, [&](int k) {
-    const double y = LevelToSheetY(k);
+    const double y = sheet.LevelToSheetY(k);
     if (byLineType) {
       handle = WriteGraphGridLine(out, layer, handle, left, y, right, y);
     } else {
@@ -47,37 +46,38 @@ double LogRangeEnd(const std::string& cell, double fallback) {
 
 DRAVIX_STYLED_DRAWER(DrawGraphGrid) {
   double left = 0.0, right = 0.0;
-  if (!GridColumn(rowOrCode, left, right)) return handle;
+  if (!GridColumn(tables, state, rowOrCode, left, right)) return handle;
   const NValueGraphScale scale = NValueGraphScaleOfSettings();
-  int width = plat::ParseInt(Tables().StyleItemTable(FindStyleItem(rowOrCode), 2));
+  int width = plat::ParseInt(tables.StyleItemTable(FindStyleItem(tables, rowOrCode), 2));
   if (width < 1) width = 50;
   const double unit = static_cast<double>(width) / scale.maximum;
-  const double top = LevelToSheetY(values.top), bottom = LevelToSheetY(values.bottom);
+  const double top = sheet.LevelToSheetY(values.top), bottom = sheet.LevelToSheetY(values.bottom);
   for (int v = 0; v < scale.maximum; v += scale.step) {
     const double x = left + v * unit;
     handle = WriteGraphGridLine(out, lineLayer, handle, x, top, x, bottom);
   }
-  return MetreLines(out, lineLayer, handle, left, right, values, true);
+  return MetreLines(out, sheet, lineLayer, handle, left, right, values, true);
 }
 
 DRAVIX_STYLED_DRAWER(DrawFifthGrid) {
   double left = 0.0, right = 0.0;
-  if (!GridColumn(rowOrCode, left, right)) return handle + 1;
-  const double top = LevelToSheetY(values.top), bottom = LevelToSheetY(values.bottom);
+  if (!GridColumn(tables, state, rowOrCode, left, right)) return handle + 1;
+  const double top = sheet.LevelToSheetY(values.top), bottom = sheet.LevelToSheetY(values.bottom);
   for (int k = 1; k <= 4; ++k) {
     const double x = left + k * (right - left) * 0.2;
     handle = WriteGraphGridLine(out, lineLayer, handle, x, top, x, bottom);
   }
-  return MetreLines(out, lineLayer, handle, left, right, values, true);
+  return MetreLines(out, sheet, lineLayer, handle, left, right, values, true);
 }
 
 DRAVIX_STYLED_DRAWER(DrawLogGraphGrid) {
   double left = 0.0, right = 0.0;
-  if (!GridColumn(rowOrCode, left, right)) return handle + 1;
-  const LogTables& t = Tables();
-  handle = DrawLogScaleLines(out, handle, lineLayer, left, right, LevelToSheetY(values.top),
-                             LevelToSheetY(values.bottom), LogRangeEnd(t.Z[71], 1.0), LogRangeEnd(t.Z[72], 100.0), 9);
-  return MetreLines(out, lineLayer, handle, left, right, values, false);
+  if (!GridColumn(tables, state, rowOrCode, left, right)) return handle + 1;
+  const LogTables& t = tables;
+  handle =
+      DrawLogScaleLines(out, handle, lineLayer, left, right, sheet.LevelToSheetY(values.top),
+                        sheet.LevelToSheetY(values.bottom), LogRangeEnd(t.Z[71], 1.0), LogRangeEnd(t.Z[72], 100.0), 9);
+  return MetreLines(out, sheet, lineLayer, handle, left, right, values, false);
 }
 
 }  // namespace dravix

@@ -2,7 +2,6 @@
 
 #include "common/strings.h"
 #include "dravix/numeric_cell.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -72,9 +71,9 @@ EntityHandle DrawCircledPairLegend(plat::fs::FileWriter& out, EntityHandle handl
   return handle;
 }
 
-EntityHandle DrawGraphLegend(std::string& caption, plat::fs::FileWriter& out, EntityHandle handle,
-                             const std::string& textLayer, const std::string& lineLayer, double x1, double y1,
-                             double x2, double y2, const std::string& entry) {
+EntityHandle DrawGraphLegend(std::string& caption, plat::fs::FileWriter& out, const LogTables& tables,
+                             EntityHandle handle, const std::string& textLayer, const std::string& lineLayer, double x1,
+                             double y1, double x2, double y2, const std::string& entry) {
   caption.clear();
   std::string rest;
   if (!SampleRest(entry, rest)) {
@@ -91,7 +90,7 @@ EntityHandle DrawGraphLegend(std::string& caption, plat::fs::FileWriter& out, En
   Percentages(rest, start, end);
   const double ym = (y1 + y2) / 2, xm = (x1 + x2) / 2, w = x2 - x1;
   const double xs = x1 + start * w * 0.01, xe = x1 + end * w * 0.01;
-  const std::string& cell80 = Tables().Z[80];
+  const std::string& cell80 = tables.Z[80];
   const int choice = StartsNumeric(cell80) ? plat::ParseInt(cell80) : -1;
   auto line = [&](double ax, double ay, double bx, double by) {
     out.Write(DxfLine(lineLayer, handle++, ax, ay, bx, by));

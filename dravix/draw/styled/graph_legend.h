@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dravix/dxf/entity_writer.h"
+#include "dravix/log_tables.h"
 #include "platform/fs.h"
 
 namespace dravix {
@@ -16,9 +17,9 @@ namespace dravix {
 // "N値" or "Ｎ値" line with a circle of 0.6, "自汲", "自/", "自／" the circled
 // pair); caption is then empty. Any other entry is a caption, given back
 // whole and not drawn. Returns the next free handle.
-EntityHandle DrawGraphLegend(std::string& caption, plat::fs::FileWriter& out, EntityHandle handle,
-                             const std::string& textLayer, const std::string& lineLayer, double x1, double y1,
-                             double x2, double y2, const std::string& entry);
+EntityHandle DrawGraphLegend(std::string& caption, plat::fs::FileWriter& out, const LogTables& tables,
+                             EntityHandle handle, const std::string& textLayer, const std::string& lineLayer, double x1,
+                             double y1, double x2, double y2, const std::string& entry);
 
 // "自" at left + 1.2, "汲" at right - 1.2 and the middle text between them,
 // all at y; choice 0 circles "自", 1 circles "汲", any other value neither.

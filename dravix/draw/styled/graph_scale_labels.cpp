@@ -10,7 +10,6 @@
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/text_room.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -37,7 +36,7 @@ void SeparateNeighbours(std::vector<PlacedText>& labels) {
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawGraphScaleLabels) {
-  const double y = TheStyledLog().headerRowLines[13] + 0.2;
+  const double y = state.headerRowLines[13] + 0.2;
   std::vector<PlacedText> labels;
   auto label = [&](double x, const std::string& text) { labels.push_back({x, y, 1.2, 0.8, 1, 0, text}); };
   auto write = [&] {
@@ -46,20 +45,20 @@ DRAVIX_STYLED_DRAWER(DrawGraphScaleLabels) {
     labels.clear();
   };
   double left = 0.0, right = 0.0;
-  if (StyledColumnEdges(FindStyleItem(3101), left, right)) {
+  if (StyledColumnEdges(state, FindStyleItem(tables, 3101), left, right)) {
     const NValueGraphScale scale = NValueGraphScaleOfSettings();
     const double unit = (right - left) / scale.maximum;
     for (int v = 0; v < scale.maximum; v += scale.step) label(left + v * unit, plat::Format("%2d", v));
     label(right - 0.4, plat::Format("%d", scale.maximum));
   }
   for (int code : {2301, 2302}) {
-    if (!StyledColumnEdges(FindStyleItem(code), left, right)) continue;
+    if (!StyledColumnEdges(state, FindStyleItem(tables, code), left, right)) continue;
     const double unit = (right - left) * 0.01;
     for (int v = 0; v <= 100; v += 20) label(left + v * unit, plat::Format("%2d", v));
   }
   write();
-  if (StyledColumnEdges(FindStyleItem(3501), left, right)) {
-    const LogTables& t = Tables();
+  if (StyledColumnEdges(state, FindStyleItem(tables, 3501), left, right)) {
+    const LogTables& t = tables;
     handle = DrawLogScaleLabels(out, handle, textLayer, left, right, y, y, plat::ParseNumber(t.Z[71]),
                                 plat::ParseNumber(t.Z[72]), 1.2);
   }

@@ -7,7 +7,6 @@
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -29,10 +28,10 @@ bool IsGroupMember(int code) { return code != GroupOf(code) && IsGroupCode(Group
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawHeaderBandLines) {
-  const StyledLogState& s = TheStyledLog();
+  const StyledLogState& s = state;
   const auto& y = s.headerRowLines;
   const auto& edge = s.edges;
-  const int n = StyledLastEdgeNumber();
+  const int n = StyledLastEdgeNumber(state);
   auto line = [&](double x1, double y1, double x2, double y2) {
     out.Write(DxfLine(lineLayer, handle++, x1, y1, x2, y2));
   };
@@ -41,7 +40,7 @@ DRAVIX_STYLED_DRAWER(DrawHeaderBandLines) {
   line(edge[0], y[1], edge[n], y[1]);
   line(edge[0], y[13], edge[n], y[13]);
 
-  const TextTable& style = Tables().StyleItemTable;
+  const TextTable& style = tables.StyleItemTable;
   int groupEnd = 0;
   int previous = 0;
   for (int k = 1; k <= n; ++k) {
@@ -70,9 +69,9 @@ DRAVIX_STYLED_DRAWER(DrawHeaderBandLines) {
   }
 
   double left = 0.0, right = 0.0;
-  if (const int r = FindStyleItem(3501); StyledColumnEdges(r, left, right))
+  if (const int r = FindStyleItem(tables, 3501); StyledColumnEdges(state, r, left, right))
     line(left, y[3], edge[r + 1 <= n ? r + 1 : n], y[3]);
-  if (StyledColumnEdges(FindStyleItem(3104), left, right)) {
+  if (StyledColumnEdges(state, FindStyleItem(tables, 3104), left, right)) {
     const double q = (right - left) / 4;
     line(left, y[6], left + 3 * q, y[6]);
     for (int k = 1; k <= 3; ++k) line(left + k * q, y[6], left + k * q, y[13]);

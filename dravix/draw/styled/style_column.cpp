@@ -4,45 +4,49 @@
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/text_columns.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
 
-int StyledLastEdgeNumber() {
-  const int n = TheStyledLog().edgeCount - 1;
+int StyledLastEdgeNumber(const StyledLogState& state) {
+  const int n = state.edgeCount - 1;
   if (n < 0) return 0;
   return n > kStyleRowsLooked ? kStyleRowsLooked : n;
 }
 
-double StyledLastEdge() { return TheStyledLog().edges[static_cast<std::size_t>(StyledLastEdgeNumber())]; }
+double StyledLastEdge(const StyledLogState& state) {
+  return state.edges[static_cast<std::size_t>(StyledLastEdgeNumber(state))];
+}
 
-bool StyledColumnEdges(int row, double& left, double& right) {
-  if (row < 1 || row > kStyleRowsLooked || row > StyledLastEdgeNumber()) return false;
-  const auto& e = TheStyledLog().edges;
+bool StyledColumnEdges(const StyledLogState& state, int row, double& left, double& right) {
+  if (row < 1 || row > kStyleRowsLooked || row > StyledLastEdgeNumber(state)) return false;
+  const auto& e = state.edges;
   left = e[static_cast<std::size_t>(row - 1)];
   right = e[static_cast<std::size_t>(row)];
   return true;
 }
 
-bool IsDrawnStyleRow(int row) { return row >= 1 && row <= kLastDrawnStyleRow && row <= StyledLastEdgeNumber(); }
+bool IsDrawnStyleRow(const StyledLogState& state, int row) {
+  return row >= 1 && row <= kLastDrawnStyleRow && row <= StyledLastEdgeNumber(state);
+}
 
-StyleColumn StyleColumnOfRow(int row) {
+StyleColumn StyleColumnOfRow(const LogTables& tables, const StyledLogState& state, int row) {
   StyleColumn c;
-  if (!IsDrawnStyleRow(row)) return c;
-  StyledColumnEdges(row, c.left, c.right);
-  c.code = StyleItemAlignCode(row);
-  c.kind = StyleItemAlignKind(row);
+  if (!IsDrawnStyleRow(state, row)) return c;
+  StyledColumnEdges(state, row, c.left, c.right);
+  c.code = StyleItemAlignCode(tables, row);
+  c.kind = StyleItemAlignKind(tables, row);
   c.anchor = TextAnchorX(c.kind, c.left, c.right);
   return c;
 }
 
-ColumnPen::ColumnPen(plat::fs::FileWriter& writer, int styleRow, EntityHandle first, const std::string& texts,
+ColumnPen::ColumnPen(plat::fs::FileWriter& writer, const LogTables& logTables, const SheetTransform& transform,
+                     const StyledLogState& run, int styleRow, EntityHandle first, const std::string& texts,
                      const std::string& lines, double textHeight)
-    : out(writer), row(styleRow), handle(first), textLayer(texts), lineLayer(lines), height(textHeight),
-      column(StyleColumnOfRow(styleRow)) {}
+    : out(writer), tables(logTables), sheet(transform), state(run), row(styleRow), handle(first), textLayer(texts),
+      lineLayer(lines), height(textHeight), column(StyleColumnOfRow(logTables, run, styleRow)) {}
 
-int ColumnPen::WidthValue() const { return plat::ParseInt(Tables().StyleItemTable(row, 2)); }
+int ColumnPen::WidthValue() const { return plat::ParseInt(tables.StyleItemTable(row, 2)); }
 
 int ColumnPen::BoxStrips() const {
   const int width = WidthValue();
@@ -52,7 +56,7 @@ int ColumnPen::BoxStrips() const {
 
 double ColumnPen::Text(double upper, double lower, int mode, const std::string& text) {
   double end = lower;
-  handle = DrawColumnText(end, out, row, handle, textLayer, lineLayer, height, column.left, column.right,
+  handle = DrawColumnText(end, out, sheet, row, handle, textLayer, lineLayer, height, column.left, column.right,
                           column.anchor, upper, lower, column.code, column.kind, mode, text);
   return end;
 }
@@ -60,20 +64,20 @@ double ColumnPen::Text(double upper, double lower, int mode, const std::string& 
 double ColumnPen::Paired(double upper, double lower, const std::string& first, const std::string& second, int flag,
                          int secondFlag) {
   double end = upper;
-  handle = DrawPairedColumnText(end, out, row, handle, textLayer, lineLayer, height, column.left, column.right,
+  handle = DrawPairedColumnText(end, out, sheet, row, handle, textLayer, lineLayer, height, column.left, column.right,
                                 column.anchor, upper, lower, column.code, column.kind, -1, first, second, flag,
                                 secondFlag);
   return end;
 }
 
 void ColumnPen::Across(double depth) {
-  const double y = LevelToSheetY(depth);
+  const double y = sheet.LevelToSheetY(depth);
   out.Write(DxfLine(lineLayer, handle++, column.left, y, column.right, y));
 }
 
 void ColumnPen::Boundary(double depth, double pushed) {
-  handle = DrawBoundaryLeader(out, handle, lineLayer, column.left, column.right, LevelToSheetY(depth),
-                              LevelToSheetY(pushed), LevelToSheetY(depth), kBoundarySlant);
+  handle = DrawBoundaryLeader(out, handle, lineLayer, column.left, column.right, sheet.LevelToSheetY(depth),
+                              sheet.LevelToSheetY(pushed), sheet.LevelToSheetY(depth), kBoundarySlant);
 }
 
 std::string ColumnPen::DepthText(double depth, double elevation, double angle) {

@@ -6,7 +6,10 @@
 
 #include <string>
 
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/styled/style_items.h"
 #include "dravix/dxf/entity_writer.h"
+#include "dravix/log_tables.h"
 #include "platform/fs.h"
 
 namespace dravix {
@@ -16,16 +19,16 @@ constexpr double kBoundarySlant = 0.6;  // slant width of a pushed boundary
 constexpr int kMaxBoxStrips = 2000;     // a divided box of a 1000 mm column
 
 // The last built edge's number n, 0..50.
-int StyledLastEdgeNumber();
+int StyledLastEdgeNumber(const StyledLogState& state);
 // The right edge of the whole log: the last built edge (edge 0 when none).
-double StyledLastEdge();
+double StyledLastEdge(const StyledLogState& state);
 // The left and right edges of a style row's column: true for rows 1..50
 // that lie within the built edges (a row after the first non-numeric width
 // has no column). Headings, scale labels and the header band take row 50.
-bool StyledColumnEdges(int row, double& left, double& right);
+bool StyledColumnEdges(const StyledLogState& state, int row, double& left, double& right);
 // The rule for an item's column: style rows 1..49 within the built edges.
 // Any other row is an absent item and its drawer writes nothing.
-bool IsDrawnStyleRow(int row);
+bool IsDrawnStyleRow(const StyledLogState& state, int row);
 
 struct StyleColumn {
   double left = 0.0;
@@ -36,17 +39,19 @@ struct StyleColumn {
 };
 // The column of a drawn style row with the row's alignment; all zero (kind
 // 1) for a row that is not drawn.
-StyleColumn StyleColumnOfRow(int row);
+StyleColumn StyleColumnOfRow(const LogTables& tables, const StyledLogState& state, int row);
 
-// Writes into the column of one style row with one text height and pair of
-// layers; handle is the running handle.
+// Writes into the column of one style row, read from the tables and the
+// drawing run's edges and placed by the sheet transform, with one text
+// height and pair of layers; handle is the running handle.
 class ColumnPen {
  public:
-  ColumnPen(plat::fs::FileWriter& writer, int styleRow, EntityHandle first, const std::string& texts,
+  ColumnPen(plat::fs::FileWriter& writer, const LogTables& logTables, const SheetTransform& transform,
+            const StyledLogState& run, int styleRow, EntityHandle first, const std::string& texts,
             const std::string& lines, double textHeight);
 
   // False for a row that is not drawn (IsDrawnStyleRow): write nothing.
-  bool Present() const { return IsDrawnStyleRow(row); }
+  bool Present() const { return IsDrawnStyleRow(state, row); }
   // Column 2 of the item's style row as an integer.
   int WidthValue() const;
   // The strips of the column's finely divided box: twice WidthValue, 0 to
@@ -80,6 +85,9 @@ class ColumnPen {
   static std::string DepthText(double depth, double elevation, double angle);
 
   plat::fs::FileWriter& out;
+  const LogTables& tables;
+  SheetTransform sheet;
+  const StyledLogState& state;
   int row;
   EntityHandle handle;
   const std::string& textLayer;

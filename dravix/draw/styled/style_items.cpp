@@ -8,7 +8,6 @@
 
 #include "common/strings.h"
 #include "dravix/numeric_cell.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -57,26 +56,16 @@ void EndList(LabelList& list) {
 const std::array<const char*, 6> kRdLabelTexts = {"rd1", "rd2", "rd3", "rd4", "rd5", ""};
 const std::array<const char*, 6> kRcLabelTexts = {"rc1", "rc2", "rc3", "rc4", "rc5", "rc5"};
 
-StyledLogState& TheStyledLog() {
-  static StyledLogState state = [] {
-    StyledLogState s;
-    s.rd.depths[1] = -1.0;
-    s.rc.depths[1] = -1.0;
-    return s;
-  }();
-  return state;
-}
-
-int FindStyleItem(int code) {
-  const TextTable& style = Tables().StyleItemTable;
+int FindStyleItem(const LogTables& tables, int code) {
+  const TextTable& style = tables.StyleItemTable;
   for (int row = 1; row <= kStyleRowsLooked; ++row)
     if (StartsNumeric(style(row, 1)) && plat::ParseInt(style(row, 1)) == code) return row;
   return 0;
 }
 
-int StyleItemAlignCode(int row) {
+int StyleItemAlignCode(const LogTables& tables, int row) {
   if (row < 1 || row > kStyleRowsLooked) return 0;
-  return plat::ParseInt(Tables().StyleItemTable(row, 20));
+  return plat::ParseInt(tables.StyleItemTable(row, 20));
 }
 
 int AlignKindOfCode(int code) {
@@ -90,9 +79,9 @@ int AlignKindOfCode(int code) {
   }
 }
 
-int StyleItemAlignKind(int row) {
+int StyleItemAlignKind(const LogTables& tables, int row) {
   if (row < 1 || row > kStyleRowsLooked) return 1;
-  return AlignKindOfCode(StyleItemAlignCode(row));
+  return AlignKindOfCode(StyleItemAlignCode(tables, row));
 }
 
 double TextAnchorX(int kind, double left, double right) {
@@ -101,11 +90,10 @@ double TextAnchorX(int kind, double left, double right) {
   return (left + right) / 2;
 }
 
-int BuildStyleColumnEdges() {
-  StyledLogState& s = TheStyledLog();
+int BuildStyleColumnEdges(const LogTables& tables, StyledLogState& s) {
   s.edges.fill(0.0);
   s.edges[0] = kFirstColumnEdge;
-  const TextTable& style = Tables().StyleItemTable;
+  const TextTable& style = tables.StyleItemTable;
   double x = kFirstColumnEdge;
   int n = 0;
   for (int row = 1; row <= kStyleRowsLooked && row < kStyleEdges; ++row) {
@@ -157,9 +145,7 @@ int ConsistencyClass(double n) {
   return cls;
 }
 
-int BuildRdRcLabelLists(int layerRows, int testRows, double textHeight) {
-  const LogTables& t = Tables();
-  StyledLogState& s = TheStyledLog();
+int BuildRdRcLabelLists(const LogTables& t, StyledLogState& s, int layerRows, int testRows, double textHeight) {
   const int layers = std::min(layerRows, t.A.RowLimit());
   std::vector<int> flags(layers + 1, 0);
   std::vector<bool> named(layers + 1, false);

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "dravix/log_tables.h"
+
 namespace dravix {
 
 constexpr int kStyleRowsLooked = 50;   // style item rows 1..50
@@ -22,9 +24,11 @@ struct LabelList {
   std::array<int, kLabelListCapacity + 2> classes{};
 };
 
-// The values one styled drawing computes before its drawers run; each
-// drawing recomputes them.
+// The context of one styled drawing run: the values it computes before its
+// drawers run, handed to each of them (the headings set the classification
+// flag the classification column reads).
 struct StyledLogState {
+  StyledLogState() { rd.depths[1] = rc.depths[1] = -1.0; }
   std::array<double, kStyleEdges> edges{};   // StyleColumnEdges, sheet millimetres
   int edgeCount = 0;                         // StyleColumnEdgeCount: n + 1
   std::array<double, 14> headerRowLines{};   // HeaderRowLines 1..13, sheet y
@@ -33,7 +37,6 @@ struct StyledLogState {
   LabelList rc;                              // RcLabelDepths, RcLabelClasses
   int classificationHeadingDrawn = 0;        // set by the headings, kept for the run
 };
-StyledLogState& TheStyledLog();
 
 // "rd1".."rd5" and ""; "rc1".."rc5" and "rc5" again.
 extern const std::array<const char*, 6> kRdLabelTexts;
@@ -42,18 +45,18 @@ extern const std::array<const char*, 6> kRcLabelTexts;
 constexpr double kTitleBlockColumnWidth = (275.0 - 86.0) * 0.25;
 
 // The first style row 1..50 whose code (column 1) is code; 0 when none.
-int FindStyleItem(int code);
+int FindStyleItem(const LogTables& tables, int code);
 // Column 20 of the row as an integer; 0 outside rows 1..50.
-int StyleItemAlignCode(int row);
+int StyleItemAlignCode(const LogTables& tables, int row);
 // 0 left (codes 1, 4, 7, 21, 22, 23, 88), 2 right (3, 6, 9), else 1 centre;
 // 1 outside rows 1..50.
-int StyleItemAlignKind(int row);
+int StyleItemAlignKind(const LogTables& tables, int row);
 int AlignKindOfCode(int code);
 // Kind 0: left + 0.2; kind 2: right - 0.2; else the middle.
 double TextAnchorX(int kind, double left, double right);
-// Edge 0 = 5.0, then one edge per leading style row with a numeric width;
-// returns that row count.
-int BuildStyleColumnEdges();
+// The state's edges: edge 0 = 5.0, then one edge per leading style row with
+// a numeric width; returns that row count.
+int BuildStyleColumnEdges(const LogTables& tables, StyledLogState& state);
 // The text as a real by precision 0 "%g", 1 "%.0f", 2 "%.1f", 3 "%.2f";
 // "" for an empty text or another precision.
 std::string FormatByPrecision(const std::string& text, int precision);
@@ -61,9 +64,10 @@ std::string FormatByPrecision(const std::string& text, int precision);
 // degrees (0 straight down) into out by format, returning 1; nothing and 0
 // when the elevation is -999.9 or lower. Other modes: the depth itself.
 int FormatLevel(std::string& out, double depth, double elevation, double angle, int mode, const char* format);
-// The "rd" and "rc" lists from the layers (rows 1..layerRows) and the
-// standard penetration tests; returns 0.
-int BuildRdRcLabelLists(int layerRows, int testRows, double textHeight);
+// The state's "rd" and "rc" lists from the layers (rows 1..layerRows) and
+// the standard penetration tests; returns 0.
+int BuildRdRcLabelLists(const LogTables& tables, StyledLogState& state, int layerRows, int testRows,
+                        double textHeight);
 // The label flag of a pattern code: its first decimal (1 rd, 2 rc, 3 both).
 int LabelFlagOfCode(double code);
 // Relative-density class 0..4 and consistency class 0..5 of an N value.

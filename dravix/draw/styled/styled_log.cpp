@@ -11,7 +11,6 @@
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/text_room.h"
 #include "dravix/program_state.h"
-#include "dravix/readers/tivra_file.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -91,18 +90,22 @@ const ItemCall kItemsAfterGeology[] = {
 
 struct Run {
   plat::fs::FileWriter& out;
+  const LogTables& tables;
+  const SheetTransform& sheet;
+  StyledLogState& state;
   const StyledLogLayout& layout;
   const StyledLogValues& values;
   double noteHeight;
   EntityHandle handle;
 
   void Call(StyledDrawer drawer, int rowOrCode, int variant, double height) {
-    handle = drawer(out, rowOrCode, variant, handle, layout.textLayer, layout.lineLayer, height, values);
+    handle = drawer(out, tables, sheet, state, rowOrCode, variant, handle, layout.textLayer, layout.lineLayer, height,
+                    values);
   }
   template <std::size_t N>
   void Items(const ItemCall (&calls)[N]) {
     for (const ItemCall& c : calls)
-      Call(c.drawer, FindStyleItem(c.code), c.variant, c.height > 0 ? c.height : noteHeight);
+      Call(c.drawer, FindStyleItem(tables, c.code), c.variant, c.height > 0 ? c.height : noteHeight);
   }
   void Text(double x1, double y1, double x2, double y2, double height, const std::string& text, int alignH,
             double widthFactor = 1.0) {
@@ -116,34 +119,34 @@ struct Run {
 // The ten fixed entities 1000..1009: title, caption labels, values, rules.
 void WriteHeading(Run& run) {
   const StyledLogLayout& l = run.layout;
-  const LogTables& t = Tables();
-  const double titleX = ToSheetX(133.0);
-  run.Text(titleX, LevelToSheetY(l.x0), titleX, LevelToSheetY(l.x0), 5.0, t.StyleItemTable(0, 1), 1);
+  const LogTables& t = run.tables;
+  const SheetTransform& sheet = run.sheet;
+  const double titleX = sheet.ToSheetX(133.0);
+  run.Text(titleX, sheet.LevelToSheetY(l.x0), titleX, sheet.LevelToSheetY(l.x0), 5.0, t.StyleItemTable(0, 1), 1);
   const double levels[] = {l.r3, l.r2, l.r1};
   const char* const labels[] = {"調査名", "事業名または工事名", "調査目的及び対象"};
   // A label narrowed, where it would be longer, to end before its value.
   for (int i = 0; i < 3; ++i) {
-    PlacedText label{ToSheetX(l.v1), LevelToSheetY(levels[i]), 4.0, 1.0, 0, 0, labels[i]};
-    label.FitWidth(ScaleToSheetX(l.v3 - l.v1 - kCaptionGap));
-    run.Text(ToSheetX(l.v1), LevelToSheetY(levels[i]), ToSheetX(l.v2), LevelToSheetY(levels[i]), 4.0, labels[i], 0,
-             label.widthFactor);
+    PlacedText label{sheet.ToSheetX(l.v1), sheet.LevelToSheetY(levels[i]), 4.0, 1.0, 0, 0, labels[i]};
+    label.FitWidth(sheet.ScaleToSheetX(l.v3 - l.v1 - kCaptionGap));
+    run.Text(sheet.ToSheetX(l.v1), sheet.LevelToSheetY(levels[i]), sheet.ToSheetX(l.v2), sheet.LevelToSheetY(levels[i]),
+             4.0, labels[i], 0, label.widthFactor);
   }
   const std::string values[] = {t.Z[1], t.Z[2], t.Z[74] + " " + t.Z[75]};
   for (int i = 0; i < 3; ++i) {
-    const double x = ToSheetX(l.v3);
-    const double y = LevelToSheetY(levels[i]);
+    const double x = sheet.ToSheetX(l.v3);
+    const double y = sheet.LevelToSheetY(levels[i]);
     run.Text(x, y, x, y, 3.0, values[i], 0);
   }
   for (double level : levels) {
-    const double y = LevelToSheetY(level) - 0.4;
-    run.Line(ToSheetX(l.v1), y, ToSheetX(l.v4), y);
+    const double y = sheet.LevelToSheetY(level) - 0.4;
+    run.Line(sheet.ToSheetX(l.v1), y, sheet.ToSheetX(l.v4), y);
   }
 }
 
 }  // namespace
 
-StyledLogLayout ComputeStyledLogLayout() {
-  const LogTables& t = Tables();
+StyledLogLayout ComputeStyledLogLayout(const LogTables& t) {
   const ConversionSettings& s = Settings();
   StyledLogLayout l;
   l.textLayer = s.texts[kTextLayerLine];
@@ -178,45 +181,44 @@ double StyledDrawingDepth(double notesDepth, double sectionDepth, double cell37)
   return std::trunc(m + 0.5) + 1.0;
 }
 
-void WriteStyledLogEntities(plat::fs::FileWriter& out, const LogTables&, const SheetTransform&) {
-  LogTables& t = Tables();
-  StyledLogState& state = TheStyledLog();
-  const StyledLogLayout layout = ComputeStyledLogLayout();
+void WriteStyledLogEntities(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet) {
+  const LogTables& t = tables;
+  StyledLogState state;
+  const StyledLogLayout layout = ComputeStyledLogLayout(t);
   state.levels = {Real(t.Z[81]), Real(t.Z[83]), Real(t.Z[84]), layout.headerTop};
   for (int i = 1; i <= 13; ++i)
-    state.headerRowLines[i] = LevelToSheetY(layout.headerTop + (i - 1) * (-layout.headerTop / 12));
-  SetSptEndDepth(t);
+    state.headerRowLines[i] = sheet.LevelToSheetY(layout.headerTop + (i - 1) * (-layout.headerTop / 12));
   out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
 
   StyledLogValues values;
   values.elevation = layout.elevation;
   values.angle = layout.angle;
-  Run run{out, layout, values, 1.8, kFirstEntityHandle};
+  Run run{out, tables, sheet, state, layout, values, 1.8, kFirstEntityHandle};
   WriteHeading(run);
-  run.handle = DrawLogTitleBlock(out, run.handle, layout.textLayer, layout.lineLayer);
+  run.handle = DrawLogTitleBlock(out, tables, sheet, run.handle, layout.textLayer, layout.lineLayer);
 
-  const int n = BuildStyleColumnEdges();
+  const int n = BuildStyleColumnEdges(tables, state);
   state.edgeCount = n + 1;
   run.Call(DrawHeaderBandLines, 0, 0, 0.0);
   run.Call(DrawColumnHeadings, 0, 0, 0.0);
   run.Call(DrawGraphScaleLabels, 0, 0, 0.0);
 
   run.noteHeight = StyledNoteTextHeight(Settings().texts[kNoteHeightLine]);
-  const int notesRow = FindStyleItem(1024);
+  const int notesRow = FindStyleItem(tables, 1024);
   const double notesWidth = notesRow >= 1 ? Real(t.StyleItemTable(notesRow, 2)) : 0.0;
-  const double depth = StyledDrawingDepth(FindNoteTextEndDepth(run.noteHeight, notesWidth),
+  const double depth = StyledDrawingDepth(FindNoteTextEndDepth(tables, run.noteHeight, notesWidth),
                                           Real(t.SectionHeader[8]), Real(t.Z[37]));
   values.bottom = depth;
 
   // The frame: edges are sheet x already.
   const auto& e = state.edges;
-  for (int i = 0; i <= n; ++i) run.Line(e[i], LevelToSheetY(0.0), e[i], LevelToSheetY(depth));
-  run.Line(e[0], LevelToSheetY(0.0), e[n], LevelToSheetY(0.0));
-  run.Line(e[0], LevelToSheetY(depth), e[n], LevelToSheetY(depth));
-  if (const int r = FindStyleItem(3104); r >= 1 && r <= n)
+  for (int i = 0; i <= n; ++i) run.Line(e[i], sheet.LevelToSheetY(0.0), e[i], sheet.LevelToSheetY(depth));
+  run.Line(e[0], sheet.LevelToSheetY(0.0), e[n], sheet.LevelToSheetY(0.0));
+  run.Line(e[0], sheet.LevelToSheetY(depth), e[n], sheet.LevelToSheetY(depth));
+  if (const int r = FindStyleItem(tables, 3104); r >= 1 && r <= n)
     for (int k = 1; k <= 3; ++k) {
       const double x = e[r - 1] + k * (e[r] - e[r - 1]) * 0.25;
-      run.Line(x, LevelToSheetY(depth), x, LevelToSheetY(0.0));
+      run.Line(x, sheet.LevelToSheetY(depth), x, sheet.LevelToSheetY(0.0));
     }
 
   run.Call(DrawDepthScale, 1001, 0, 0.0);
@@ -224,29 +226,29 @@ void WriteStyledLogEntities(plat::fs::FileWriter& out, const LogTables&, const S
   for (int code : {2301, 2302, 3202, 3204, 3205}) run.Call(DrawFifthGrid, code, 0, 0.0);
   run.Call(DrawLogGraphGrid, 3501, 0, 0.0);
 
-  BuildRdRcLabelLists(borlex::kGeologyRows, borlex::kSptRows, 1.8);
-  values.row1002 = FindStyleItem(1002);
-  values.row1003 = FindStyleItem(1003);
+  BuildRdRcLabelLists(tables, state, borlex::kGeologyRows, borlex::kSptRows, 1.8);
+  values.row1002 = FindStyleItem(tables, 1002);
+  values.row1003 = FindStyleItem(tables, 1003);
 
   run.Items(kItemsBeforeClassification);
-  if (state.classificationHeadingDrawn >= 1) run.Call(DrawClassificationColumn, FindStyleItem(1036), 1, 1.6);
+  if (state.classificationHeadingDrawn >= 1) run.Call(DrawClassificationColumn, FindStyleItem(tables, 1036), 1, 1.6);
   run.Items(kItemsAfterClassification);
 
   // The geology column in the first present of 1005, 1007, 1009.
   for (int code : {1005, 1007, 1009}) {
-    const int r = FindStyleItem(code);
+    const int r = FindStyleItem(tables, code);
     if (r < 1) continue;
     if (r <= n) {
-      run.handle = DrawGeologyColumn(out, Tables(), CurrentSheet(), layout.lineLayer, run.handle, e[r - 1], e[r],
+      run.handle = DrawGeologyColumn(out, tables, sheet, layout.lineLayer, run.handle, e[r - 1], e[r],
                                      plat::ParseInt(t.Z[49]));
-      run.handle = DrawFaultZoneMarks(out, Tables(), CurrentSheet(), layout.lineLayer, run.handle, e[r - 1], e[r]);
+      run.handle = DrawFaultZoneMarks(out, tables, sheet, layout.lineLayer, run.handle, e[r - 1], e[r]);
     }
     run.Call(DrawFaultZoneDepths, r, 0, 1.6);
     break;
   }
   int namesRow = 0;
   for (int code : {1006, 1008, 1010}) {
-    namesRow = FindStyleItem(code);
+    namesRow = FindStyleItem(tables, code);
     run.Call(DrawGeologyNames, namesRow, 0, 2.0);
     if (namesRow >= 1) break;
   }

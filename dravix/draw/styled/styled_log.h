@@ -24,7 +24,7 @@ struct StyledLogLayout {
   double elevation = 0;   // cell 13, or -999.99
   double angle = 0;       // cell 24 in (0.1, 180], else 0
 };
-StyledLogLayout ComputeStyledLogLayout();
+StyledLogLayout ComputeStyledLogLayout(const LogTables& tables);
 
 // Settings line 59 as the notes' text height: 1.8 outside 0.9..3.1.
 double StyledNoteTextHeight(const std::string& line59);

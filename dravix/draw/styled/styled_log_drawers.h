@@ -1,14 +1,19 @@
 // The drawers the styled log calls, on one calling convention: the output,
-// the item's style row (or for the grids and the depth scale the item code),
-// a variant, the running handle, the text and line layers, a text height and
-// the further values of the drawing; each returns the next free handle. A
-// row of 0 (an item the style does not hold) writes nothing (the fifth and
-// log graph grids still advance the handle by one).
+// the log tables and the sheet transform they draw from, the context of the
+// drawing run (column edges, header rows, label lists), the item's style row
+// (or for the grids and the depth scale the item code), a variant, the
+// running handle, the text and line layers, a text height and the further
+// values of the drawing; each returns the next free handle. A row of 0 (an
+// item the style does not hold) writes nothing (the fifth and log graph
+// grids still advance the handle by one).
 #pragma once
 
 #include <string>
 
+#include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/styled/style_items.h"
 #include "dravix/dxf/entity_writer.h"
+#include "dravix/log_tables.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 
@@ -28,12 +33,14 @@ struct StyledLogValues {
 // A cell of the log tables as a number, as every styled drawer reads one.
 inline double Real(const std::string& text) { return plat::ParseNumber(text); }
 
-using StyledDrawer = EntityHandle (*)(plat::fs::FileWriter& out, int rowOrCode, int variant, EntityHandle handle,
-                                      const std::string& textLayer, const std::string& lineLayer, double height,
-                                      const StyledLogValues& values);
+using StyledDrawer = EntityHandle (*)(plat::fs::FileWriter& out, const LogTables& tables,
+                                      const SheetTransform& sheet, StyledLogState& state, int rowOrCode,
+                                      int variant, EntityHandle handle, const std::string& textLayer,
+                                      const std::string& lineLayer, double height, const StyledLogValues& values);
 
 #define DRAVIX_STYLED_DRAWER(name)                                                                          \
-  EntityHandle name(plat::fs::FileWriter& out, int rowOrCode, int variant, EntityHandle handle,             \
+  EntityHandle name(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,        \
+                    StyledLogState& state, int rowOrCode, int variant, EntityHandle handle,                 \
                     const std::string& textLayer, const std::string& lineLayer, double height,              \
                     const StyledLogValues& values)
 
@@ -80,10 +87,10 @@ DRAVIX_STYLED_DRAWER(DrawGeologyNames);
 DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn);
 
 // The title block from handle 1010 on; the next free handle.
-EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, EntityHandle handle, const std::string& textLayer,
-                               const std::string& lineLayer);
+EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
+                               EntityHandle handle, const std::string& textLayer, const std::string& lineLayer);
 // The depth the observation notes of item 1024 need at text height h in a
 // column of width w (0 when the column holds less than one byte).
-double FindNoteTextEndDepth(double height, double width);
+double FindNoteTextEndDepth(const LogTables& tables, double height, double width);
 
 }  // namespace dravix

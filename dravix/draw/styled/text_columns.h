@@ -23,10 +23,10 @@ std::string FillBracketFormat(const std::string& format, const std::string& text
 // joined by a blank when the interval is shorter than two lines, else the
 // first above and the second below; either flag draws the boundary at the
 // lower depth, led down to the end. outDepth: where the texts end.
-EntityHandle DrawPairedColumnText(double& outDepth, plat::fs::FileWriter& out, int row, EntityHandle handle,
-                                  const std::string& textLayer, const std::string& lineLayer, double height,
-                                  double leftX, double rightX, double anchorX, double upperDepth, double lowerDepth,
-                                  int alignCode, int alignKind, int mode, const std::string& first,
+EntityHandle DrawPairedColumnText(double& outDepth, plat::fs::FileWriter& out, const SheetTransform& sheet, int row,
+                                  EntityHandle handle, const std::string& textLayer, const std::string& lineLayer,
+                                  double height, double leftX, double rightX, double anchorX, double upperDepth,
+                                  double lowerDepth, int alignCode, int alignKind, int mode, const std::string& first,
                                   const std::string& second, int flag, int secondFlag);
 
 // 99 for an empty text, doubleByte when its first byte is a lead byte,

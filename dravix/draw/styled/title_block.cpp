@@ -9,7 +9,6 @@
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/text_room.h"
 #include "dravix/draw/styled/vertical_text.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -61,17 +60,18 @@ std::string SurveyPeriod(const TextTable& z) {
 // x in sheet millimetres, y as sheet y.
 struct Block {
   plat::fs::FileWriter& out;
+  const SheetTransform& sheet;
   EntityHandle handle;
   const std::string& textLayer;
   const std::string& lineLayer;
 
   void Line(double x1, double y1, double x2, double y2) {
-    out.Write(DxfLine(lineLayer, handle++, ToSheetX(x1), y1, ToSheetX(x2), y2));
+    out.Write(DxfLine(lineLayer, handle++, sheet.ToSheetX(x1), y1, sheet.ToSheetX(x2), y2));
   }
   void Text(double x1, double x2, double y, double height, double widthFactor, int alignH,
             const std::string& text) {
-    out.Write(DxfText(textLayer, handle++, ToSheetX(x1), y, ToSheetX(x2), y, height, text, 0.0, widthFactor, alignH,
-                      0));
+    out.Write(DxfText(textLayer, handle++, sheet.ToSheetX(x1), y, sheet.ToSheetX(x2), y, height, text, 0.0,
+                      widthFactor, alignH, 0));
   }
   void Label(double x1, double x2, double y, const std::string& text) { Text(x1, x2, y, 3.0, 1.0, 5, text); }
   // A value narrowed to stay within its cell, which ends at cellRight.
@@ -135,18 +135,18 @@ EntityHandle DrawTitleCellText(plat::fs::FileWriter& out, const std::string& lay
   return handle;
 }
 
-EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, EntityHandle handle, const std::string& textLayer,
-                               const std::string& lineLayer) {
-  const auto& z = Tables().Z;
+EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
+                               EntityHandle handle, const std::string& textLayer, const std::string& lineLayer) {
+  const auto& z = tables.Z;
   const double a = plat::ParseNumber(z[83]);
   const double b = plat::ParseNumber(z[84]);
   double y[8];
-  for (int k = 1; k <= 7; ++k) y[k] = LevelToSheetY(a + (k - 1) * (b - a) / 6);
+  for (int k = 1; k <= 7; ++k) y[k] = sheet.LevelToSheetY(a + (k - 1) * (b - a) / 6);
   double q[5];
   for (int i = 0; i < 4; ++i) q[i] = 86.0 + i * kTitleBlockColumnWidth;
   q[4] = 275.0;
 
-  Block k{out, handle, textLayer, lineLayer};
+  Block k{out, sheet, handle, textLayer, lineLayer};
   k.Line(5, y[1], 275, y[1]);
   k.Line(5, y[7], 275, y[7]);
   k.Line(5, y[1], 5, y[7]);
@@ -190,8 +190,8 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, EntityHandle handle, c
   k.Value(32.2, 86, y[4] + 1, z[39]);
   k.Value(32.2, 86, y[5] + 1, z[40]);
   for (int i = 0; i < 4; ++i)
-    k.handle = DrawTitleCellText(out, textLayer, k.handle, ToSheetX(q[i] + 1.2), y[3], ToSheetX(q[i] + 16 - 1.2),
-                                 y[4] + 1, 2.4, z[41 + i]);
+    k.handle = DrawTitleCellText(out, textLayer, k.handle, sheet.ToSheetX(q[i] + 1.2), y[3],
+                                 sheet.ToSheetX(q[i] + 16 - 1.2), y[4] + 1, 2.4, z[41 + i]);
   for (int i = 0; i < 4; ++i) k.Value(q[i] + 17.2, q[i + 1], y[4] + 1, z[16 + i]);
   for (int i = 0; i < 4; ++i) k.Text(q[i] + 1.2, q[i] + 14.8, (y[4] + y[5] + 1) / 2, 2.1, 0.8, 0, "地質調査技士");
   for (int i = 0; i < 4; ++i) k.Text(q[i] + 1.2, q[i] + 14.8, y[5] + 1, 2.1, 0.8, 0, "登録番号");
@@ -204,8 +204,8 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, EntityHandle handle, c
     const char* text;
   } boxes[] = {{48, 56, 1.5, "角度"}, {72, 80, 1.5, "方位"}, {101, 109, 1.0, "地盤勾配"}, {125, 133, 1.0, "使用機種"}};
   for (const auto& box : boxes)
-    k.handle = DrawVerticalTextInBox(out, textLayer, k.handle, ToSheetX(box.x1), y[5] - box.top, ToSheetX(box.x2),
-                                     y[7] + 1, 2.4, box.text);
+    k.handle = DrawVerticalTextInBox(out, textLayer, k.handle, sheet.ToSheetX(box.x1), y[5] - box.top,
+                                     sheet.ToSheetX(box.x2), y[7] + 1, 2.4, box.text);
   k.Label(134.2, 147.8, y[6] + 1, "試錐機");
   k.Value(150.2, 275, y[6] + 1, z[20]);
   k.Label(6.2, 29.8, y[7] + 1, "総削孔長");
@@ -215,9 +215,9 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, EntityHandle handle, c
   k.Value(150.2, 204, y[7] + 1, z[22]);
   k.Value(220.2, 275, y[7] + 1, z[23]);
 
-  k.handle = DrawHoleAngleCell(out, k.handle, textLayer, lineLayer, 56, y[5], 72, y[7], z[24]);
-  k.handle = DrawAzimuthCell(out, k.handle, textLayer, lineLayer, 80, y[5], 101, y[7], z[25]);
-  k.handle = DrawQuarterAngleCell(out, k.handle, textLayer, lineLayer, 109, y[5], 125, y[7], z[26]);
+  k.handle = DrawHoleAngleCell(out, sheet, k.handle, textLayer, lineLayer, 56, y[5], 72, y[7], z[24]);
+  k.handle = DrawAzimuthCell(out, sheet, k.handle, textLayer, lineLayer, 80, y[5], 101, y[7], z[25]);
+  k.handle = DrawQuarterAngleCell(out, sheet, k.handle, textLayer, lineLayer, 109, y[5], 125, y[7], z[26]);
   return k.handle;
 }
 

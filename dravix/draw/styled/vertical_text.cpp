@@ -55,9 +55,9 @@ EntityHandle DrawVerticalTextInBox(plat::fs::FileWriter& out, const std::string&
   return handle;
 }
 
-EntityHandle DrawVerticalText(double& endDepth, plat::fs::FileWriter& out, EntityHandle handle,
-                              const std::string& layer, double x1, double topDepth, double x2, double bottomDepth,
-                              double height, const std::string& text, int mode) {
+EntityHandle DrawVerticalText(double& endDepth, plat::fs::FileWriter& out, const SheetTransform& sheet,
+                              EntityHandle handle, const std::string& layer, double x1, double topDepth, double x2,
+                              double bottomDepth, double height, const std::string& text, int mode) {
   endDepth = bottomDepth;
   if (text.empty() || text[0] == '\0') return handle;
   const double xc = (x1 + x2) / 2;
@@ -67,7 +67,7 @@ EntityHandle DrawVerticalText(double& endDepth, plat::fs::FileWriter& out, Entit
   const double length = n * pitch;
   const double centred = (topDepth + bottomDepth) / 2 - length / 2;
   if (mode == 99 && centred < topDepth && (bottomDepth - topDepth) / n < 0.7 * pitch) {
-    const double y = LevelToSheetY(bottomDepth) + 0.2;
+    const double y = sheet.LevelToSheetY(bottomDepth) + 0.2;
     out.Write(DxfText(layer, handle, x1, y, x1, y, 0.8 * height, text, 0.0, 0.8, 0, 0));
     return handle + 1;
   }
@@ -86,7 +86,7 @@ EntityHandle DrawVerticalText(double& endDepth, plat::fs::FileWriter& out, Entit
     double shift = 0.0;
     for (const char* small : kSmallKatakana)
       if (ch == small) shift = 1.8 * pitch;
-    handle = PutText(out, layer, handle, xc + shift, LevelToSheetY(d), height, ch);
+    handle = PutText(out, layer, handle, xc + shift, sheet.LevelToSheetY(d), height, ch);
     d += pitch;
   }
   endDepth = d > bottomDepth ? d : bottomDepth;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "dravix/draw/sheet_transform.h"
 #include "dravix/dxf/entity_writer.h"
 #include "platform/fs.h"
 
@@ -31,8 +32,8 @@ EntityHandle DrawVerticalTextInBox(plat::fs::FileWriter& out, const std::string&
 // 99 centred or laid flat above the bottom when it does not fit. "ー" and "－"
 // become "｜"; small katakana move right. endDepth: where the text ends, at
 // least the bottom depth.
-EntityHandle DrawVerticalText(double& endDepth, plat::fs::FileWriter& out, EntityHandle handle,
-                              const std::string& layer, double x1, double topDepth, double x2, double bottomDepth,
-                              double height, const std::string& text, int mode);
+EntityHandle DrawVerticalText(double& endDepth, plat::fs::FileWriter& out, const SheetTransform& sheet,
+                              EntityHandle handle, const std::string& layer, double x1, double topDepth, double x2,
+                              double bottomDepth, double height, const std::string& text, int mode);
 
 }  // namespace dravix

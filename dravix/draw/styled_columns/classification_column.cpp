@@ -6,7 +6,6 @@
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -21,20 +20,23 @@ constexpr int kDepthLabelBit = 0x2;
 // (1003) and elevation (1002) columns, written with the alignment code of
 // the classification item.
 void MarkClassificationDepths(ColumnPen& pen, int rows, const StyledLogValues& v) {
-  const borlex::TextTable& t = Tables().S;
-  const bool depthColumn = IsDrawnStyleRow(v.row1003);
-  const bool levelColumn = IsDrawnStyleRow(v.row1002);
-  const StyleColumn depths = StyleColumnOfRow(v.row1003);
-  const StyleColumn levels = StyleColumnOfRow(v.row1002);
+  const LogTables& tables = pen.tables;
+  const SheetTransform& sheet = pen.sheet;
+  const StyledLogState& state = pen.state;
+  const borlex::TextTable& t = tables.S;
+  const bool depthColumn = IsDrawnStyleRow(state, v.row1003);
+  const bool levelColumn = IsDrawnStyleRow(state, v.row1002);
+  const StyleColumn depths = StyleColumnOfRow(tables, state, v.row1003);
+  const StyleColumn levels = StyleColumnOfRow(tables, state, v.row1002);
   auto label = [&](const StyleColumn& c, int row, double d, const std::string& text) {
     double end = d;
-    pen.handle = DrawColumnText(end, pen.out, row, pen.handle, pen.textLayer, pen.lineLayer, pen.height, c.left,
-                                c.right, c.anchor, d, d, pen.column.code, c.kind, 0, text);
+    pen.handle = DrawColumnText(end, pen.out, sheet, row, pen.handle, pen.textLayer, pen.lineLayer, pen.height,
+                                c.left, c.right, c.anchor, d, d, pen.column.code, c.kind, 0, text);
   };
   for (int r = 1; r <= rows; ++r) {
     const double d = plat::ParseNumber(t(r, 1));
     const int bits = plat::ParseInt(t(r, kFlagsColumn));
-    const double y = LevelToSheetY(d);
+    const double y = sheet.LevelToSheetY(d);
     if (bits & kDepthLineBit) {
       if (levelColumn) pen.handle = PutLine(pen.out, pen.lineLayer, pen.handle, levels.left, y, levels.right, y);
       if (depthColumn) pen.handle = PutLine(pen.out, pen.lineLayer, pen.handle, depths.left, y, depths.right, y);
@@ -51,14 +53,14 @@ void MarkClassificationDepths(ColumnPen& pen, int rows, const StyledLogValues& v
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawClassificationColumn) {
-  if (!IsDrawnStyleRow(rowOrCode)) return handle;
+  if (!IsDrawnStyleRow(state, rowOrCode)) return handle;
   if (variant != 1 && (variant < 3 || variant > 8)) return handle;
-  ColumnPen pen(out, rowOrCode, handle, textLayer, lineLayer, height);
-  const borlex::TextTable& t = Tables().S;
+  ColumnPen pen(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
+  const borlex::TextTable& t = tables.S;
   int rows = 0;
   while (rows < borlex::kClassificationRows && StartsNumeric(t(rows + 1, 1))) ++rows;
   if (variant == 1) {
-    if (TheStyledLog().classificationHeadingDrawn >= 1) MarkClassificationDepths(pen, rows, values);
+    if (state.classificationHeadingDrawn >= 1) MarkClassificationDepths(pen, rows, values);
     return pen.handle;
   }
   double e = 0.0;

@@ -11,7 +11,6 @@
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -35,31 +34,31 @@ EntityHandle Ticks(plat::fs::FileWriter& out, const std::string& layer, EntityHa
 DRAVIX_STYLED_DRAWER(DrawDepthScale) {
   double left = 0.0, right = 0.0;
   // Without its column the scale has no left edge to stand on: nothing.
-  if (!StyledColumnEdges(FindStyleItem(rowOrCode), left, right)) return handle;
-  const double last = StyledLastEdge();
-  const double numberX = TheStyledLog().edges[1] - 0.5;
+  if (!StyledColumnEdges(state, FindStyleItem(tables, rowOrCode), left, right)) return handle;
+  const double last = StyledLastEdge(state);
+  const double numberX = state.edges[1] - 0.5;
   ForEachWholeMetre(values.top, values.bottom, [&](int k) {
-    const double y = LevelToSheetY(k);
+    const double y = sheet.LevelToSheetY(k);
     if (k != 0) handle = Ticks(out, lineLayer, handle, left, last, y, 1.2);
     if (k != 0 || std::fabs(values.top) > 0.001)
       out.Write(DxfText(textLayer, handle++, numberX, y, numberX, y, 2.0, plat::Format("%d", k), 0.0, 0.5, 2, 2));
-    if (k + 0.5 < values.bottom) handle = Ticks(out, lineLayer, handle, left, last, LevelToSheetY(k + 0.5), 0.6);
+    if (k + 0.5 < values.bottom) handle = Ticks(out, lineLayer, handle, left, last, sheet.LevelToSheetY(k + 0.5), 0.6);
   });
   return handle;
 }
 
 DRAVIX_STYLED_DRAWER(DrawDepthColumns) {
-  if (!IsDrawnStyleRow(rowOrCode)) return handle;
-  const StyleColumn own = StyleColumnOfRow(rowOrCode);
+  if (!IsDrawnStyleRow(state, rowOrCode)) return handle;
+  const StyleColumn own = StyleColumnOfRow(tables, state, rowOrCode);
   // The row whose column takes the texts: elevations, depths or this one.
   const int textRow = variant == 1 ? values.row1002 : variant == 2 ? values.row1003 : variant == 6 ? rowOrCode : 0;
-  const bool texts = IsDrawnStyleRow(textRow);
-  const StyleColumn column = StyleColumnOfRow(textRow);
-  const LogTables& t = Tables();
+  const bool texts = IsDrawnStyleRow(state, textRow);
+  const StyleColumn column = StyleColumnOfRow(tables, state, textRow);
+  const LogTables& t = tables;
   double previous = 0.0;
   for (int i = 1; i <= kLayerRows && borlex::IsNumericText(t.A(i, 1), borlex::BangMark::Accepted) >= 1; ++i) {
     const double depth = plat::ParseNumber(t.A(i, 1));
-    const double y = LevelToSheetY(depth);
+    const double y = sheet.LevelToSheetY(depth);
     const int flags = plat::ParseInt(t.A(i, 7));
     if (flags & kLineBit) out.Write(DxfLine(lineLayer, handle++, own.left, y, own.right, y));
     if (!(flags & (kLineBit | kTextBit))) continue;
@@ -75,7 +74,7 @@ DRAVIX_STYLED_DRAWER(DrawDepthColumns) {
       text = plat::Format("%4.2f", thickness);
     }
     double below = 0.0;
-    handle = DrawColumnText(below, out, textRow, handle, textLayer, lineLayer, height, column.left, column.right,
+    handle = DrawColumnText(below, out, sheet, textRow, handle, textLayer, lineLayer, height, column.left, column.right,
                             column.anchor, depth, depth, own.code, column.kind, 0, text);
   }
   return handle;

@@ -40,9 +40,9 @@ std::string LayerNameText(const TextTable& a, int i, int flags) {
 
 DRAVIX_STYLED_DRAWER(DrawGeologyNames) {
   const int row = rowOrCode;
-  if (!IsDrawnStyleRow(row)) return handle;
-  const StyleColumn c = StyleColumnOfRow(row);
-  const TextTable& a = Tables().A;
+  if (!IsDrawnStyleRow(state, row)) return handle;
+  const StyleColumn c = StyleColumnOfRow(tables, state, row);
+  const TextTable& a = tables.A;
   double upper = 0.0;
   for (int i = 1; i <= borlex::kGeologyRows && StartsNumeric(a(i, 1)); ++i) {
     const double depth = plat::ParseNumber(a(i, 1));
@@ -51,34 +51,34 @@ DRAVIX_STYLED_DRAWER(DrawGeologyNames) {
     double next = upper > depth ? upper : depth;
     if (flags & (kNameFlagName | kNameFlagSecondName)) {
       double outDepth = depth;
-      handle = DrawColumnText(outDepth, out, row, handle, textLayer, lineLayer, height, c.left, c.right,
+      handle = DrawColumnText(outDepth, out, sheet, row, handle, textLayer, lineLayer, height, c.left, c.right,
                               c.anchor, upper, depth, c.code, c.kind, -1, LayerNameText(a, i, flags));
       next = outDepth > depth ? outDepth : depth;
     }
     if (flags & kNameFlagLeader)
-      handle = DrawBoundaryLeader(out, handle, lineLayer, c.left, c.right, LevelToSheetY(depth),
-                                  LevelToSheetY(next), LevelToSheetY(depth), kBoundarySlant);
+      handle = DrawBoundaryLeader(out, handle, lineLayer, c.left, c.right, sheet.LevelToSheetY(depth),
+                                  sheet.LevelToSheetY(next), sheet.LevelToSheetY(depth), kBoundarySlant);
     upper = next;
   }
   return handle;
 }
 
 DRAVIX_STYLED_DRAWER(DrawFaultZoneDepths) {
-  if (!IsDrawnStyleRow(rowOrCode)) return handle;
-  const bool hasDepth = IsDrawnStyleRow(values.row1003);
-  const bool hasLevel = IsDrawnStyleRow(values.row1002);
-  const StyleColumn depthColumn = StyleColumnOfRow(values.row1003);
-  const StyleColumn levelColumn = StyleColumnOfRow(values.row1002);
+  if (!IsDrawnStyleRow(state, rowOrCode)) return handle;
+  const bool hasDepth = IsDrawnStyleRow(state, values.row1003);
+  const bool hasLevel = IsDrawnStyleRow(state, values.row1002);
+  const StyleColumn depthColumn = StyleColumnOfRow(tables, state, values.row1003);
+  const StyleColumn levelColumn = StyleColumnOfRow(tables, state, values.row1002);
   auto line = [&](const StyleColumn& c, double depth) {
-    const double y = LevelToSheetY(depth);
+    const double y = sheet.LevelToSheetY(depth);
     out.Write(DxfLine(lineLayer, handle++, c.left, y, c.right, y));
   };
   auto text = [&](const StyleColumn& c, double depth, const std::string& s) {
     double unused = 0.0;
-    handle = DrawColumnText(unused, out, rowOrCode, handle, textLayer, lineLayer, height, c.left, c.right, c.anchor,
-                            depth, depth, c.code, c.kind, 0, s);
+    handle = DrawColumnText(unused, out, sheet, rowOrCode, handle, textLayer, lineLayer, height, c.left, c.right,
+                            c.anchor, depth, depth, c.code, c.kind, 0, s);
   };
-  const TextTable& v = Tables().V;
+  const TextTable& v = tables.V;
   for (int i = 1; i <= kFaultZoneRows && StartsNumeric(v(i, 1)); ++i) {
     const double top = plat::ParseNumber(v(i, 1));
     const double bottom = StartsNumeric(v(i, 2)) ? plat::ParseNumber(v(i, 2)) : top;

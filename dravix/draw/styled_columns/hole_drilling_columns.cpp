@@ -22,7 +22,7 @@ constexpr int kAlignByFirstCharacter = 99;
 // "a/b" above the depth line: a over a slanted rule, b below it; returns the
 // next handle.
 EntityHandle DrawFraction(ColumnPen& pen, double depth, const std::string& text, std::size_t slash) {
-  const double y = LevelToSheetY(depth);
+  const double y = pen.sheet.LevelToSheetY(depth);
   const double h = pen.height;
   const double left = pen.column.left;
   EntityHandle handle = pen.handle;
@@ -36,10 +36,10 @@ EntityHandle DrawFraction(ColumnPen& pen, double depth, const std::string& text,
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawHoleColumn) {
-  if (!IsDrawnStyleRow(rowOrCode)) return handle;
+  if (!IsDrawnStyleRow(state, rowOrCode)) return handle;
   if (variant != 1 && variant != 2 && variant != 3 && variant != 4 && variant != 6) return handle;
-  ColumnPen pen(out, rowOrCode, handle, textLayer, lineLayer, height);
-  const borlex::TextTable& t = Tables().H;
+  ColumnPen pen(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
+  const borlex::TextTable& t = tables.H;
   double e = 0.0;
   for (int r = 1; r <= borlex::kHoleRows && StartsNumeric(t(r, 1)); ++r) {
     const double d = plat::ParseNumber(t(r, 1));
@@ -62,9 +62,9 @@ DRAVIX_STYLED_DRAWER(DrawHoleColumn) {
 }
 
 DRAVIX_STYLED_DRAWER(DrawDrillingColumn) {
-  if (!IsDrawnStyleRow(rowOrCode) || variant < 1 || variant > 9) return handle;
-  ColumnPen pen(out, rowOrCode, handle, textLayer, lineLayer, height);
-  const borlex::TextTable& t = Tables().J;
+  if (!IsDrawnStyleRow(state, rowOrCode) || variant < 1 || variant > 9) return handle;
+  ColumnPen pen(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
+  const borlex::TextTable& t = tables.J;
   const bool fractions = Settings().ints[kFractionLine] == 1;
   double e = 0.0;
   for (int r = 1; r <= borlex::kDrillingRows && StartsNumeric(t(r, 1)); ++r) {

@@ -6,7 +6,6 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -121,11 +120,12 @@ bool BottomDrawn(Boundaries b, const borlex::TextTable& t, int r) {
   return false;
 }
 
-EntityHandle DrawIntervalColumn(const IntervalColumn& c, plat::fs::FileWriter& out, int row, EntityHandle handle,
+EntityHandle DrawIntervalColumn(const IntervalColumn& c, plat::fs::FileWriter& out, const LogTables& tables,
+                                const SheetTransform& sheet, const StyledLogState& state, int row, EntityHandle handle,
                                 const std::string& textLayer, const std::string& lineLayer, double height) {
-  if (!IsDrawnStyleRow(row)) return handle;
-  ColumnPen pen(out, row, handle, textLayer, lineLayer, height);
-  const borlex::TextTable& t = Tables().*c.table;
+  if (!IsDrawnStyleRow(state, row)) return handle;
+  ColumnPen pen(out, tables, sheet, state, row, handle, textLayer, lineLayer, height);
+  const borlex::TextTable& t = tables.*c.table;
   double e = 0.0;
   double previous = 0.0;  // the previous row's depth
   for (int r = 1; r <= c.rows; ++r) {
@@ -155,7 +155,7 @@ EntityHandle DrawIntervalColumn(const IntervalColumn& c, plat::fs::FileWriter& o
 }
 
 #define DRAW_INTERVAL_COLUMN(column) \
-  DrawIntervalColumn(column, out, rowOrCode, handle, textLayer, lineLayer, height)
+  DrawIntervalColumn(column, out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height)
 
 }  // namespace
 

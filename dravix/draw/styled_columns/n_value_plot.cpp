@@ -24,11 +24,11 @@ constexpr double kBeyondScale = 0.1;  // connectors meet an off-scale point this
 
 }  // namespace
 
-EntityHandle DrawNValueMark(plat::fs::FileWriter& out, EntityHandle handle, const std::string& /*textLayer*/,
-                            const std::string& lineLayer, double x, double depth, int testRow, double n,
-                            double maximum) {
+EntityHandle DrawNValueMark(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
+                            EntityHandle handle, const std::string& /*textLayer*/, const std::string& lineLayer,
+                            double x, double depth, int testRow, double n, double maximum) {
   const int style = Settings().ints[kSymbolLine];
-  const double y = LevelToSheetY(depth);
+  const double y = sheet.LevelToSheetY(depth);
   auto circle = [&] { out.Write(DxfCircle(lineLayer, handle++, x, y, kMarkRadius)); };
   if (style == 0) {
     circle();
@@ -36,7 +36,7 @@ EntityHandle DrawNValueMark(plat::fs::FileWriter& out, EntityHandle handle, cons
   }
   if (style != 1 && style != 2) return handle;
   const bool onScale =
-      (n > 0.0 && n <= maximum) || (n == 0.0 && borlex::ParsePenetration(Tables().C(testRow, 2), 30) < 30);
+      (n > 0.0 && n <= maximum) || (n == 0.0 && borlex::ParsePenetration(tables.C(testRow, 2), 30) < 30);
   if (onScale || style == 2) circle();
   if (!onScale) {
     const double to = n > maximum ? x - kOverLine : x + kOverLine;
@@ -47,14 +47,14 @@ EntityHandle DrawNValueMark(plat::fs::FileWriter& out, EntityHandle handle, cons
 
 DRAVIX_STYLED_DRAWER(DrawNValuePlot) {
   const int row = rowOrCode;
-  if (!IsDrawnStyleRow(row)) return handle;
-  const TextTable& t = Tables().C;
-  const double left = StyleColumnOfRow(row).left;
+  if (!IsDrawnStyleRow(state, row)) return handle;
+  const TextTable& t = tables.C;
+  const double left = StyleColumnOfRow(tables, state, row).left;
   const double maximum = NValueGraphScaleOfSettings().maximum;
-  int width = plat::ParseInt(Tables().StyleItemTable(row, 2));
+  int width = plat::ParseInt(tables.StyleItemTable(row, 2));
   if (width < 1) width = 50;
   const double unit = width / maximum;
-  const int code = StyleItemAlignCode(row);
+  const int code = StyleItemAlignCode(tables, row);
 
   bool first = true;
   double prevDepth = 0.0, prevX = 0.0, prevN = 0.0;
@@ -71,19 +71,19 @@ DRAVIX_STYLED_DRAWER(DrawNValuePlot) {
     const double n = borlex::ConvertToNValue(blows, 30);
     const double x = (n < maximum ? n : maximum) * unit;
     if (!first) {
-      const double y1 = LevelToSheetY(prevN > maximum ? prevDepth + kBeyondScale : prevDepth);
-      const double y2 = LevelToSheetY(n > maximum ? depth - kBeyondScale : depth);
+      const double y1 = sheet.LevelToSheetY(prevN > maximum ? prevDepth + kBeyondScale : prevDepth);
+      const double y2 = sheet.LevelToSheetY(n > maximum ? depth - kBeyondScale : depth);
       out.Write(DxfLine(lineLayer, handle++, left + prevX, y1, left + x, y2));
     }
     first = false;
-    handle = DrawNValueMark(out, handle, textLayer, lineLayer, left + x, depth, i, n, maximum);
+    handle = DrawNValueMark(out, tables, sheet, handle, textLayer, lineLayer, left + x, depth, i, n, maximum);
     if (!t(i, 7).empty()) {
       const bool low = n < 30.0;
       const double anchor = low ? left + x + 4.0 : left + x - 3.0;
       const double at = depth + 0.05 * height;
       double unused = 0.0;
-      handle = DrawColumnText(unused, out, row, handle, textLayer, lineLayer, height, left,
-                              TheStyledLog().edges[row], anchor, at, at, code, low ? 0 : 2, 0, t(i, 7));
+      handle = DrawColumnText(unused, out, sheet, row, handle, textLayer, lineLayer, height, left, state.edges[row],
+                              anchor, at, at, code, low ? 0 : 2, 0, t(i, 7));
     }
     prevDepth = depth;
     prevX = x;

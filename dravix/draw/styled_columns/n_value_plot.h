@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "dravix/draw/sheet_transform.h"
 #include "dravix/dxf/entity_writer.h"
+#include "dravix/log_tables.h"
 #include "platform/fs.h"
 
 namespace dravix {
@@ -13,8 +15,8 @@ namespace dravix {
 // over less than 30 cm), else a 4.0 line to the left above the maximum or to
 // the right at N <= 0; 2 as 1 with the circle in the line cases too. All on
 // lineLayer; the next free handle.
-EntityHandle DrawNValueMark(plat::fs::FileWriter& out, EntityHandle handle, const std::string& textLayer,
-                            const std::string& lineLayer, double x, double depth, int testRow, double n,
-                            double maximum);
+EntityHandle DrawNValueMark(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
+                            EntityHandle handle, const std::string& textLayer, const std::string& lineLayer, double x,
+                            double depth, int testRow, double n, double maximum);
 
 }  // namespace dravix

@@ -3,7 +3,6 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -42,13 +41,13 @@ int CountNoteLines(std::string_view text, std::size_t lineBytes) {
 
 }  // namespace
 
-double FindNoteTextEndDepth(double height, double width) {
+double FindNoteTextEndDepth(const LogTables& tables, double height, double width) {
   const double bytes = width + 0.5;
   // A column narrower than one byte lays no note out: the notes are not
   // drawn, so they need no depth.
   if (!(bytes >= 1.0)) return 0.0;
   const std::size_t lineBytes = bytes >= kMaxLineBytes ? kMaxLineBytes : static_cast<std::size_t>(bytes);
-  const borlex::TextTable& k = Tables().K;
+  const borlex::TextTable& k = tables.K;
   double e = 0.0;
   double result = 0.0;
   for (int r = 1; r <= borlex::kObservationRows && StartsNumeric(k(r, 1)); ++r) {

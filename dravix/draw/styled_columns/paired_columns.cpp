@@ -5,7 +5,6 @@
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 #include <array>
@@ -13,15 +12,15 @@
 
 namespace dravix {
 
-EntityHandle DrawPairedColumnText(double& outDepth, plat::fs::FileWriter& out, int row, EntityHandle handle,
-                                  const std::string& textLayer, const std::string& lineLayer, double height,
-                                  double leftX, double rightX, double anchorX, double upperDepth, double lowerDepth,
-                                  int alignCode, int alignKind, int mode, const std::string& first,
+EntityHandle DrawPairedColumnText(double& outDepth, plat::fs::FileWriter& out, const SheetTransform& sheet, int row,
+                                  EntityHandle handle, const std::string& textLayer, const std::string& lineLayer,
+                                  double height, double leftX, double rightX, double anchorX, double upperDepth,
+                                  double lowerDepth, int alignCode, int alignKind, int mode, const std::string& first,
                                   const std::string& second, int flag, int secondFlag) {
   const double line = height * 0.1 + 0.025;
   auto text = [&](double upper, double lower, const std::string& t) {
     double end = lower;
-    handle = DrawColumnText(end, out, row, handle, textLayer, lineLayer, height, leftX, rightX, anchorX, upper,
+    handle = DrawColumnText(end, out, sheet, row, handle, textLayer, lineLayer, height, leftX, rightX, anchorX, upper,
                             lower, alignCode, alignKind, mode, t);
     return end;
   };
@@ -40,8 +39,8 @@ EntityHandle DrawPairedColumnText(double& outDepth, plat::fs::FileWriter& out, i
     end = upperDepth > lowerDepth ? upperDepth : lowerDepth;
   }
   if (flagged)
-    handle = DrawBoundaryLeader(out, handle, lineLayer, leftX, rightX, LevelToSheetY(lowerDepth), LevelToSheetY(end),
-                                LevelToSheetY(lowerDepth), kBoundarySlant);
+    handle = DrawBoundaryLeader(out, handle, lineLayer, leftX, rightX, sheet.LevelToSheetY(lowerDepth),
+                                sheet.LevelToSheetY(end), sheet.LevelToSheetY(lowerDepth), kBoundarySlant);
   outDepth = end;
   return handle;
 }
@@ -57,9 +56,9 @@ enum Mark : int { kNotShown = 0, kShownBeside = 1, kEndOfTable = -1 };
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawDensityClassColumn) {
-  if (!IsDrawnStyleRow(rowOrCode)) return handle;
-  ColumnPen pen(out, rowOrCode, handle, textLayer, lineLayer, height);
-  const LogTables& t = Tables();
+  if (!IsDrawnStyleRow(state, rowOrCode)) return handle;
+  ColumnPen pen(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
+  const LogTables& t = tables;
   std::array<int, kDensityRows + 1> marks{};
   double e = 0.0;
   for (int r = 1; r <= borlex::kClassificationRows && StartsNumeric(t.S(r, 1)); ++r) {

@@ -13,10 +13,11 @@ namespace {
 
 // The list's entries 1..count (entry 0 holds no label); a depth below -9.0
 // ends the list, one below 0.0 is passed over.
-EntityHandle DrawLabels(plat::fs::FileWriter& out, int row, EntityHandle handle, const std::string& textLayer,
+EntityHandle DrawLabels(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
+                        const StyledLogState& state, int row, EntityHandle handle, const std::string& textLayer,
                         double height, const LabelList& list, const std::array<const char*, 6>& texts) {
-  if (!IsDrawnStyleRow(row)) return handle;
-  const StyleColumn column = StyleColumnOfRow(row);
+  if (!IsDrawnStyleRow(state, row)) return handle;
+  const StyleColumn column = StyleColumnOfRow(tables, state, row);
   const int kind = column.kind;
   const double x = column.anchor;
   const int count = list.count < kLabelListCapacity ? list.count : kLabelListCapacity;
@@ -26,7 +27,7 @@ EntityHandle DrawLabels(plat::fs::FileWriter& out, int row, EntityHandle handle,
     if (d < 0.0) continue;
     const int cls = list.classes[i];
     const char* text = cls >= 0 && cls < static_cast<int>(texts.size()) ? texts[cls] : "";
-    const double y = LevelToSheetY(d);
+    const double y = sheet.LevelToSheetY(d);
     out.Write(DxfText(textLayer, handle++, x, y, x, y, height, text, 0.0, 0.8, kind, 0));
   }
   return handle;
@@ -35,11 +36,11 @@ EntityHandle DrawLabels(plat::fs::FileWriter& out, int row, EntityHandle handle,
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawRdLabels) {
-  return DrawLabels(out, rowOrCode, handle, textLayer, height, TheStyledLog().rd, kRdLabelTexts);
+  return DrawLabels(out, tables, sheet, state, rowOrCode, handle, textLayer, height, state.rd, kRdLabelTexts);
 }
 
 DRAVIX_STYLED_DRAWER(DrawRcLabels) {
-  return DrawLabels(out, rowOrCode, handle, textLayer, height, TheStyledLog().rc, kRcLabelTexts);
+  return DrawLabels(out, tables, sheet, state, rowOrCode, handle, textLayer, height, state.rc, kRcLabelTexts);
 }
 
 }  // namespace dravix

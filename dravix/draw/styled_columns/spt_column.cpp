@@ -64,6 +64,7 @@ SubColumn MakeSubColumn(int kind, double a, double b, double h) {
 
 struct SptCall {
   plat::fs::FileWriter& out;
+  const SheetTransform& sheet;
   EntityHandle handle;
   const std::string& textLayer;
   const std::string& lineLayer;
@@ -75,18 +76,18 @@ struct SptCall {
   // stand on each other: a text moves down below those already written.
   void Text(double l, double r, double x, double upper, double lower, int mode, const std::string& text) {
     if (mode == 0 || mode == 2 || mode == 3) {
-      PlacedText t = BoundaryText(x, lower, mode, h, kind, text);
+      PlacedText t = BoundaryText(sheet, x, lower, mode, h, kind, text);
       t.y -= room.DropToFree(t.Box());
       room.Take(t.Box());
       out.Write(t.Entity(textLayer, handle++));
       return;
     }
     double unused = 0.0;
-    handle = DrawColumnText(unused, out, row, handle, textLayer, lineLayer, h, l, r, x, upper, lower, code, kind,
-                            mode, text);
+    handle = DrawColumnText(unused, out, sheet, row, handle, textLayer, lineLayer, h, l, r, x, upper, lower, code,
+                            kind, mode, text);
   }
   void Line(double x1, double y1, double x2, double y2) { out.Write(DxfLine(lineLayer, handle++, x1, y1, x2, y2)); }
-  void Across(double depth) { Line(left, LevelToSheetY(depth), right, LevelToSheetY(depth)); }
+  void Across(double depth) { Line(left, sheet.LevelToSheetY(depth), right, sheet.LevelToSheetY(depth)); }
 };
 
 // One test as drawn: s start, L true length, e drawn end, t text depth.
@@ -116,8 +117,8 @@ void DrawInterval(SptCall& c, const Test& x, bool nextClose, double elevation, d
   c.Across(x.s);
   FormatLevel(s, x.s, elevation, angle, 0, "%5.2f");
   c.Text(c.left, c.right, c.anchor, x.s, x.s, 0, s);
-  c.handle = WriteDxfDividedBox(c.out, c.lineLayer, c.handle, c.left, LevelToSheetY(x.s), c.left + kBarWidth,
-                                LevelToSheetY(x.e), 3);
+  c.handle = WriteDxfDividedBox(c.out, c.lineLayer, c.handle, c.left, c.sheet.LevelToSheetY(x.s),
+                                c.left + kBarWidth, c.sheet.LevelToSheetY(x.e), 3);
   c.Across(x.e);
   const int place = Settings().ints[kEndDepthLine];
   if (place == 2) return;
@@ -143,12 +144,12 @@ void DrawBlows(SptCall& c, const Test& x, const TextTable& t, int i) {
     long long millimetres = 300;
     const bool slash = numeric && MillimetresOf(cell, millimetres);
     if (slash || (numeric && o.cell == 2)) {
-      c.Line(sub.barLeft, LevelToSheetY(x.t), sub.barRight, LevelToSheetY(x.t - 0.02));
+      c.Line(sub.barLeft, c.sheet.LevelToSheetY(x.t), sub.barRight, c.sheet.LevelToSheetY(x.t - 0.02));
       lower = plat::Format("%3lld", millimetres);
     }
     c.Text(sub.left, sub.right, sub.anchor, x.t, x.t, 3, lower);
   }
-  c.Line(c.left, LevelToSheetY(x.e), c.left + 4 * q, LevelToSheetY(x.e));
+  c.Line(c.left, c.sheet.LevelToSheetY(x.e), c.left + 4 * q, c.sheet.LevelToSheetY(x.e));
 }
 
 // The penetration of a test stopped at the given blow count.
@@ -165,10 +166,10 @@ void DrawStoppedTest(SptCall& c, const Test& x, const std::string& blows, int st
 
 DRAVIX_STYLED_DRAWER(DrawSptColumn) {
   const int row = rowOrCode;
-  if (!IsDrawnStyleRow(row)) return handle;
-  const StyleColumn col = StyleColumnOfRow(row);
-  SptCall c{out, handle, textLayer, lineLayer, row, col.code, col.kind, height, col.left, col.right, col.anchor};
-  const TextTable& t = Tables().C;
+  if (!IsDrawnStyleRow(state, row)) return handle;
+  const StyleColumn col = StyleColumnOfRow(tables, state, row);
+  SptCall c{out, sheet, handle, textLayer, lineLayer, row, col.code, col.kind, height, col.left, col.right, col.anchor};
+  const TextTable& t = tables.C;
   for (int i = 1; i <= borlex::kSptRows && StartsNumeric(t(i, 1)); ++i) {
     const std::string& blows = t(i, 2);
     if (!StartsNumeric(blows)) continue;

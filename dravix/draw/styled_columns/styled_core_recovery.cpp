@@ -63,7 +63,7 @@ void PutValue(ColumnPen& col, TextRoom& room, double depth, const Placement& at,
   std::vector<PlacedText> tries;
   for (const Placement& p : {at, other})
     for (const int mode : {p.mode, p.mode == 3 ? 0 : 3}) {
-      PlacedText t = BoundaryText(p.anchor, depth, mode, col.height, p.kind, text);
+      PlacedText t = BoundaryText(col.sheet, p.anchor, depth, mode, col.height, p.kind, text);
       t.FitWidth(right - left);
       t.KeepWithin(left, right);
       tries.push_back(t);
@@ -83,9 +83,11 @@ void PutLine(ColumnPen& col, double x1, double y1, double x2, double y2) {
 // the previous bar's bottom; the step at its top comes from the previous
 // bar's value (from the left edge after a gap in the values or by flag).
 void DrawRqdOutline(ColumnPen& col, TextRoom& room, const Scale& s) {
-  const TextTable& o = Tables().o;
+  const LogTables& tables = col.tables;
+  const SheetTransform& sheet = col.sheet;
+  const TextTable& o = tables.o;
   const std::string format = GetBracketFormat(Settings().texts[kRqdBracketLine]);
-  const bool centred = plat::ParseInt(Tables().Z[98]) != 0;
+  const bool centred = plat::ParseInt(tables.Z[98]) != 0;
   bool drawn = false, restart = true;
   double p = 0.0, q = 0.0;
   for (int r = 1; r <= kCoreRows && StartsNumeric(o(r, 1)); ++r) {
@@ -102,11 +104,11 @@ void DrawRqdOutline(ColumnPen& col, TextRoom& room, const Scale& s) {
       restart = false;
     }
     if (flags & kStepFromLeft) q = s.left;
-    const double X = ToSheetX(x), yt = LevelToSheetY(t), yd = LevelToSheetY(d);
-    PutLine(col, ToSheetX(q), yt, X, yt);
+    const double X = sheet.ToSheetX(x), yt = sheet.LevelToSheetY(t), yd = sheet.LevelToSheetY(d);
+    PutLine(col, sheet.ToSheetX(q), yt, X, yt);
     PutLine(col, X, yt, X, yd);
     PutLine(col, X + 0.1, yt, X + 0.1, yd);
-    if (flags & kClosedBottom) PutLine(col, ToSheetX(s.left), yd, X, yd);
+    if (flags & kClosedBottom) PutLine(col, sheet.ToSheetX(s.left), yd, X, yd);
     const double xm = (s.left + s.right) / 2;
     const Placement at = centred ? Placement{xm, xm, xm, 1, 0} : Placement{X, X, X + kTextGap, 0, 0};
     const Placement other = centred ? at : Placement{X, X, X - kTextGap, 2, 0};
@@ -124,10 +126,12 @@ enum class Quantity { Recovery, Length };
 
 void DrawPointLine(ColumnPen& col, TextRoom& room, const Scale& s, Quantity what) {
   const bool recovery = what == Quantity::Recovery;
-  const TextTable& table = recovery ? Tables().O : Tables().o;
+  const LogTables& tables = col.tables;
+  const SheetTransform& sheet = col.sheet;
+  const TextTable& table = recovery ? tables.O : tables.o;
   const std::string format =
       GetBracketFormat(Settings().texts[recovery ? kRecoveryBracketLine : kLengthBracketLine]);
-  const bool atEdge = plat::ParseInt(Tables().Z[recovery ? 97 : 98]) != 0;
+  const bool atEdge = plat::ParseInt(tables.Z[recovery ? 97 : 98]) != 0;
   bool newLine = true;
   double pd = 0.0, q = 0.0;
   for (int r = 1; r <= kCoreRows && StartsNumeric(table(r, 1)); ++r) {
@@ -140,7 +144,7 @@ void DrawPointLine(ColumnPen& col, TextRoom& room, const Scale& s, Quantity what
     double d = Real(table(r, 1));
     if (!(flags & kAtRowDepth)) d = (d + (r > 1 ? Real(table(r - 1, 1)) : d - 1.0)) / 2;
     const double x = s.At(Real(table(r, 2)));
-    const double X = ToSheetX(x), Y = LevelToSheetY(d);
+    const double X = sheet.ToSheetX(x), Y = sheet.LevelToSheetY(d);
     Placement at{}, other{};
     if (recovery && !atEdge) {
       const int place = plat::ParseInt(table(r, 3));
@@ -158,7 +162,7 @@ void DrawPointLine(ColumnPen& col, TextRoom& room, const Scale& s, Quantity what
     }
     PutValue(col, room, d, at, other, ValueText(format, table(r, 2)));
     if (newLine) newLine = false;
-    else PutLine(col, ToSheetX(q), LevelToSheetY(pd), X, Y);
+    else PutLine(col, sheet.ToSheetX(q), sheet.LevelToSheetY(pd), X, Y);
     if (recovery) {
       PutLine(col, X - kMarkSize, Y - kMarkSize, X + kMarkSize, Y + kMarkSize);
       PutLine(col, X - kMarkSize, Y + kMarkSize, X + kMarkSize, Y - kMarkSize);
@@ -173,7 +177,7 @@ void DrawPointLine(ColumnPen& col, TextRoom& room, const Scale& s, Quantity what
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawCoreRecoveryColumn) {
-  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present() || (variant != 1 && variant != 3)) return handle;
   const Scale s{col.column.left, col.column.right, (col.column.right - col.column.left) * 0.01};
   TextRoom room;

@@ -37,9 +37,9 @@ int SampleBottomMode() { return Settings().ints[kSampleBottomModeLine] == 1 ? 3 
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn) {
-  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present() || variant < 0 || variant > 3) return handle;
-  const TextTable& G = Tables().G;
+  const TextTable& G = tables.G;
   for (int r = 1; r <= kInSituRows && StartsNumeric(G(r, 1)); ++r) {
     if (!StartsNumeric(G(r, 2))) continue;
     const double t = Real(G(r, 1)), b = Real(G(r, 2));
@@ -66,9 +66,9 @@ DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn) {
 }
 
 DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) {
-  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present()) return handle;
-  const TextTable& E = Tables().E;
+  const TextTable& E = tables.E;
   int n = 0;
   while (n < kSampleRows && StartsNumeric(E(n + 1, 1)) && StartsNumeric(E(n + 1, 2))) ++n;
   const double h = height;
@@ -83,8 +83,8 @@ DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) {
         col.Text(b, b, SampleBottomMode(), ColumnPen::DepthText(b, values.elevation, values.angle));
         col.Across(t);
         col.Across(b);
-        col.handle = WriteDxfDividedBox(out, lineLayer, col.handle, col.column.left, LevelToSheetY(t), col.column.left + 0.4,
-                                        LevelToSheetY(b), 3);
+        col.handle = WriteDxfDividedBox(out, lineLayer, col.handle, col.column.left, sheet.LevelToSheetY(t),
+                                        col.column.left + 0.4, sheet.LevelToSheetY(b), 3);
         break;
       case 2:
         col.Text(t, b, -1, E(r, 3));
@@ -92,7 +92,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) {
       case 3: {
         // A sample too short for its text stands at its bottom.
         const double m = b - t < 0.1 * h ? b : (t + b + 0.1 * h) / 2;
-        const double y = LevelToSheetY(m);
+        const double y = sheet.LevelToSheetY(m);
         col.handle = DrawCentredText(out, textLayer, col.handle, col.column.left, y, col.column.right, y, h, 0.0, 0.6, 0,
                                      E(r, 4));
         out.Write(DxfCircle(lineLayer, col.handle++, (col.column.left + col.column.right) / 2, y + 0.5 * h, 0.7 * h));

@@ -64,6 +64,7 @@ std::vector<Point> ReadPoints(const std::string& list) {
 // The diagram's axes, the line from the lower point to the reference
 // pressure and the axis labels of one test section.
 void DrawDiagramFrame(ColumnPen& col, const TextTable& P, int r, double t, double b, double width) {
+  const SheetTransform& sheet = col.sheet;
   const double L = col.column.left, R = col.column.right;
   const double Qr = Real(P(r, 4)), Pmax = Real(P(r, 7)), Qmax = Real(P(r, 8));
   if (StartsNumeric(P(r, 5)) && StartsNumeric(P(r, 6))) {
@@ -76,11 +77,11 @@ void DrawDiagramFrame(ColumnPen& col, const TextTable& P, int r, double t, doubl
       y2 = y1 + (y2 - y1) * (xe - x1) / (x2 - x1);
       x2 = xe;
     }
-    col.out.Write(DxfLine(col.lineLayer, col.handle++, ToSheetX(x1), LevelToSheetY(y1), ToSheetX(x2),
-                          LevelToSheetY(y2)));
+    col.out.Write(DxfLine(col.lineLayer, col.handle++, sheet.ToSheetX(x1), sheet.LevelToSheetY(y1),
+                          sheet.ToSheetX(x2), sheet.LevelToSheetY(y2)));
   }
-  const double Y = LevelToSheetY(b);
-  const double yTop = LevelToSheetY(t);
+  const double Y = sheet.LevelToSheetY(b);
+  const double yTop = sheet.LevelToSheetY(t);
   col.out.Write(DxfLine(col.lineLayer, col.handle++, L, Y, R, Y));
   col.out.Write(DxfLine(col.lineLayer, col.handle++, L, Y + 0.2, R, Y + 0.2));
   col.out.Write(DxfLine(col.lineLayer, col.handle++, L + 0.2, yTop, L + 0.2, Y));
@@ -98,14 +99,15 @@ void DrawDiagramFrame(ColumnPen& col, const TextTable& P, int r, double t, doubl
 // it, a circle at every point.
 void DrawMeasuredCurve(ColumnPen& col, const std::string& list, double t, double b, double Pmax, double Qmax,
                        double width) {
+  const SheetTransform& sheet = col.sheet;
   const std::vector<Point> points = ReadPoints(list);
   std::size_t peak = 0;
   for (std::size_t i = 1; i < points.size(); ++i)
     if (points[i].pressure > points[peak].pressure) peak = i;
   double px = 0.0, py = 0.0;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const double x = ToSheetX(col.column.left + ValueToColumnOffset(points[i].flow, Qmax, width));
-    const double y = LevelToSheetY(PressureToSectionDepth(points[i].pressure, t, b, Pmax));
+    const double x = sheet.ToSheetX(col.column.left + ValueToColumnOffset(points[i].flow, Qmax, width));
+    const double y = sheet.LevelToSheetY(PressureToSectionDepth(points[i].pressure, t, b, Pmax));
     if (i > 0)
       col.out.Write(i <= peak ? DxfLine(col.lineLayer, col.handle++, px, py, x, y)
                               : DxfDotLine(col.lineLayer, col.handle++, px, py, x, y));
@@ -130,12 +132,12 @@ double ValueToColumnOffset(double value, double full, double width) {
 }
 
 DRAVIX_STYLED_DRAWER(DrawStyledLugeonColumn) {
-  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present()) return handle;
   int width = col.WidthValue();
   if (width < 1) width = kDefaultGraphWidth;
   const std::string bracket = GetBracketFormat(Settings().texts[kFirstBracketLine]);
-  const TextTable& P = Tables().P;
+  const TextTable& P = tables.P;
   for (int r = 1; r <= kLugeonRows && StartsNumeric(P(r, 1)) && StartsNumeric(P(r, 2)); ++r) {
     const double t = Real(P(r, 1)), b = Real(P(r, 2));
     const double Pmax = Real(P(r, 7)), Qmax = Real(P(r, 8));

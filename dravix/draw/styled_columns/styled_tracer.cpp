@@ -4,6 +4,7 @@
 #include "dravix/draw/styled_columns/styled_tracer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/strings.h"
@@ -12,7 +13,6 @@
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/text_room.h"
 #include "dravix/draw/styled/text_columns.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -23,7 +23,6 @@ constexpr int kTracerRows = 40;
 constexpr int kCurves = 25;
 constexpr std::size_t kJudgementBytes = 8;
 constexpr double kSmallestValue = 1e-6;
-constexpr const char* kRunStart = "2";
 
 // Judgement kinds: 1 to 3 an arrow, 4 a divided box, 9 lines at both ends.
 constexpr int kBoxed = 4;
@@ -47,10 +46,10 @@ int TracerJudgementKind(const std::string& judgement) {
 }
 
 DRAVIX_STYLED_DRAWER(DrawStyledTracerJudgementColumn) {
-  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present()) return handle;
   const int strips = col.BoxStrips();
-  const TextTable& R = Tables().R;
+  const TextTable& R = tables.R;
   for (int r = 1; r <= kTracerRows && StartsNumeric(R(r, 1)) && StartsNumeric(R(r, 2)); ++r) {
     const double t = Real(R(r, 1)), b = Real(R(r, 2));
     const int kind = TracerJudgementKind(R(r, 3));
@@ -59,8 +58,8 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerJudgementColumn) {
       col.Across(t);
       col.Boundary(b, e);
     } else if (kind == kBoxed) {
-      col.handle = WriteDxfDividedBox(out, lineLayer, col.handle, col.column.left, LevelToSheetY(t), col.column.right,
-                                      LevelToSheetY(b), strips);
+      col.handle = WriteDxfDividedBox(out, lineLayer, col.handle, col.column.left, sheet.LevelToSheetY(t),
+                                      col.column.right, sheet.LevelToSheetY(b), strips);
     } else if (kind == kBounded) {
       col.Across(t);
       col.Across(b);
@@ -70,26 +69,24 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerJudgementColumn) {
 }
 
 DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) {
-  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present()) return handle;
-  LogTables& tables = Tables();
   const double lo = Real(tables.Z[71]), hi = Real(tables.Z[72]);
   if (!(lo > kSmallestValue) || !(hi > kSmallestValue)) return handle;
   const double logLo = std::log10(lo), logHi = std::log10(hi);
   auto at = [&](double v) { return Interpolate(std::log10(v), logLo, logHi, col.column.left, col.column.right); };
-  TextTable& rt = tables.r;
+  const TextTable& rt = tables.r;
 
-  // Runs: row 1 and every row after one marked 1 in column 2 start one;
-  // column 0 marks them while the column is drawn.
-  for (int i = 1; i <= kTracerRows; ++i) rt(i, 0).clear();
+  // Runs: row 1 and every row after one marked 1 in column 2 start one.
+  std::array<bool, kTracerRows + 1> runStarts{};
   int m = 0;
   for (int i = 1; i <= kTracerRows && StartsNumeric(rt(i, 1)); ++i) {
     m = i;
     const bool starts = i == 1 || plat::ParseInt(rt(i - 1, 2)) == 1;
-    if (starts) rt(i, 0) = kRunStart;
+    runStarts[static_cast<std::size_t>(i)] = starts;
     if (starts || plat::ParseInt(rt(i, 2)) == 1) col.Across(Real(rt(i, 1)));
   }
-  auto startsRun = [&](int i) { return rt(i, 0) == kRunStart; };
+  auto startsRun = [&](int i) { return runStarts[static_cast<std::size_t>(i)]; };
 
   std::string v;
   for (int j = 1; j <= kCurves; ++j) {
@@ -101,7 +98,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) {
         interrupted = true;
         continue;
       }
-      const double x = at(Real(v)), y = LevelToSheetY(Real(rt(i, 1)));
+      const double x = at(Real(v)), y = sheet.LevelToSheetY(Real(rt(i, 1)));
       if (!startsRun(i) && !interrupted) out.Write(DxfLine(lineLayer, col.handle++, px, py, x, y));
       interrupted = false;
       px = x;
@@ -124,7 +121,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) {
       if (!startsRun(i)) continue;
       borlex::GetCsvField(v, rt(i, 3), j);
       if (!Valid(v)) continue;
-      PlacedText t{at(Real(v)), LevelToSheetY(Real(rt(i, 1))) - 0.25, 0.5 * height, 0.8, kAlignRight, kAlignTop,
+      PlacedText t{at(Real(v)), sheet.LevelToSheetY(Real(rt(i, 1))) - 0.25, 0.5 * height, 0.8, kAlignRight, kAlignTop,
                    label};
       t.y -= labels.DropToFree(t.Box());
       labels.Take(t.Box());
@@ -132,7 +129,6 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) {
     }
   }
 
-  for (int i = 1; i <= kTracerRows; ++i) rt(i, 0).clear();
   return col.handle;
 }
 

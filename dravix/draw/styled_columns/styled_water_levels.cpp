@@ -10,7 +10,6 @@
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
 #include "dravix/draw/text_room.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -68,20 +67,20 @@ void LayOutReading(TextRoom& room, std::vector<PlacedText>& texts) {
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
-  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present()) return handle;
   const double L = col.column.left, R = col.column.right;
   const double x = col.column.kind == 0 ? 0.75 * L + 0.25 * R : col.column.kind == 2 ? 0.25 * L + 0.75 * R
                                                                                         : col.column.anchor;
-  const TextTable& W = Tables().W;
+  const TextTable& W = tables.W;
   const double h1 = 0.1 * height;
   // The marks take their room first: no reading's text is laid over one.
   TextRoom room;
   for (int r = 1; r <= kWaterRows && StartsNumeric(W(r, 1)); ++r) {
     const double v = -Real(W(r, 1));
     if (v < kDeepestAbove || !(plat::ParseInt(W(r, 4)) & kMark)) continue;
-    const double Y = LevelToSheetY(v);
-    room.Take({x - 2.0, Y - ScaleToSheetY(1.5), x + 2.0, Y + ScaleToSheetY(1.0), false});
+    const double Y = sheet.LevelToSheetY(v);
+    room.Take({x - 2.0, Y - sheet.ScaleToSheetY(1.5), x + 2.0, Y + sheet.ScaleToSheetY(1.0), false});
   }
   for (int r = 1; r <= kWaterRows && StartsNumeric(W(r, 1)); ++r) {
     const double v = -Real(W(r, 1));
@@ -89,14 +88,14 @@ DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
     const int flags = plat::ParseInt(W(r, 4));
     std::vector<PlacedText> texts;
     auto text = [&](double depth, int mode, const std::string& t) {
-      texts.push_back(BoundaryText(col.column.anchor, depth, mode, height, col.column.kind, t));
+      texts.push_back(BoundaryText(sheet, col.column.anchor, depth, mode, height, col.column.kind, t));
       texts.back().FitWidth(R - L - 2 * kTextInset);
       texts.back().KeepWithin(L + kTextInset, R - kTextInset);
     };
     if (flags & kMark) {
-      col.handle = DrawWaterLevelMark(out, CurrentSheet(), lineLayer, col.handle, x, v, 1.0, 1.0, 0);
-      const double Y = LevelToSheetY(v);
-      const double y2 = Y - ScaleToSheetY(0.75), y3 = Y - ScaleToSheetY(1.5);
+      col.handle = DrawWaterLevelMark(out, sheet, lineLayer, col.handle, x, v, 1.0, 1.0, 0);
+      const double Y = sheet.LevelToSheetY(v);
+      const double y2 = Y - sheet.ScaleToSheetY(0.75), y3 = Y - sheet.ScaleToSheetY(1.5);
       out.Write(DxfLine(lineLayer, col.handle++, x - 2.0, Y, x + 2.0, Y));
       out.Write(DxfLine(lineLayer, col.handle++, x - 1.0, y2, x + 1.0, y2));
       out.Write(DxfLine(lineLayer, col.handle++, x - 0.5, y3, x + 0.5, y3));
@@ -113,9 +112,9 @@ DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
 }
 
 DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
-  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present() || variant < 1 || variant > 3) return handle;
-  const TextTable& w = Tables().w;
+  const TextTable& w = tables.w;
   // A first depth above the ground opens the column a metre higher.
   double p = 0.0;
   if (StartsNumeric(w(1, 1)) && Real(w(1, 1)) < 0.0) p = Real(w(1, 1)) - 1.0;
@@ -126,8 +125,8 @@ DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
     if (variant == 1) {
       col.Text(p, d, -1, w(r, 2));
       if (flags & kDashed)
-        col.handle = WriteDxfDashedLineH(out, lineLayer, col.handle, col.column.left, LevelToSheetY(d), col.column.right,
-                                         LevelToSheetY(d), kDash, kDash);
+        col.handle = WriteDxfDashedLineH(out, lineLayer, col.handle, col.column.left, sheet.LevelToSheetY(d),
+                                         col.column.right, sheet.LevelToSheetY(d), kDash, kDash);
       else
         col.Across(d);
     } else if (variant == 2) {

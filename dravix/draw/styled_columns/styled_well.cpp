@@ -7,7 +7,6 @@
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
-#include "dravix/program_state.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -23,17 +22,17 @@ constexpr double kLabelledAbove = 0.5 + 1e-9;
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawWellColumn) {
-  ColumnPen col(out, rowOrCode, handle, textLayer, lineLayer, height);
+  ColumnPen col(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present()) return handle;
-  const TextTable& T = Tables().T;
-  const bool labelled = plat::ParseInt(Tables().Z[kLabelCell]) != 0;
+  const TextTable& T = tables.T;
+  const bool labelled = plat::ParseInt(tables.Z[kLabelCell]) != 0;
   const int strips = col.BoxStrips();
   const double x1 = col.column.left, x2 = col.column.right;
   double previous = 0.0;
   for (int r = 1; r <= kWellRows && StartsNumeric(T(r, 1)); ++r) {
     const double depth = plat::ParseNumber(T(r, 1));
     const std::string& kind = T(r, 2);
-    const double yTop = LevelToSheetY(previous), yBottom = LevelToSheetY(depth);
+    const double yTop = sheet.LevelToSheetY(previous), yBottom = sheet.LevelToSheetY(depth);
     if (HoldsText(kind, "有孔")) {
       col.handle = DrawWellFillPattern(out, lineLayer, col.handle, x1, yBottom, x2, yTop, 1.0);
     } else if (HoldsText(kind, "遮")) {

@@ -25,7 +25,6 @@ class ColumnDrawerTest : public DravixTest {
   void SetUp() override {
     DravixTest::SetUp();
     dravix::SetDefaultSystemSettings();
-    dravix::TheSheetTransform() = kSheet;  // for the drawers that still read the program's
   }
   // The bytes draw writes from handle 1000, and the handle it returns.
   std::string Drawn(const std::function<dravix::EntityHandle(plat::fs::FileWriter&, dravix::EntityHandle)>& draw,

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/log_tables.h"
@@ -18,21 +19,20 @@
 #include "tests/dravix/draw/column_drawer_fixture.h"
 #include "tests/dravix/draw/dxf_entities.h"
 
+// The column-drawer sheet (depth 0 at y = 100) with the settings' units and
+// the source's scales, as a drawing hands it to its drawers.
+inline dravix::SheetTransform ColumnTestSheet() {
+  return dravix::SheetTransformOf(dravix::Settings(), dravix::ProgramState().source).WithTopLevel(10.0);
+}
+
 class StyledDrawerTest : public ColumnDrawerTest {
  protected:
-  void SetUp() override {
-    ColumnDrawerTest::SetUp();
-    dravix::TheStyledLog().classificationHeadingDrawn = 0;
-  }
-  void TearDown() override {
-    dravix::TheStyledLog().classificationHeadingDrawn = 0;
-    ColumnDrawerTest::TearDown();
-  }
+  static dravix::SheetTransform Sheet() { return ColumnTestSheet(); }
 
   // Cell of a style row.
   static std::string& Cell(int row, int col) { return dravix::Tables().StyleItemTable(row, col); }
   // Style row: its code, width and alignment code; the edges rebuilt.
-  static void StyleRow(int row, const std::string& code, const std::string& width, const std::string& align = "") {
+  void StyleRow(int row, const std::string& code, const std::string& width, const std::string& align = "") {
     Cell(row, 1) = code;
     Cell(row, 2) = width;
     Cell(row, 20) = align;
@@ -40,7 +40,7 @@ class StyledDrawerTest : public ColumnDrawerTest {
   }
   // The column edges from the style rows' widths, and their count, as the
   // drawing builds them.
-  static void BuildEdges() { dravix::TheStyledLog().edgeCount = dravix::BuildStyleColumnEdges() + 1; }
+  void BuildEdges() { state.edgeCount = dravix::BuildStyleColumnEdges(dravix::Tables(), state) + 1; }
 
   // The bytes drawer wrote on the row from handle 1000; next gets the handle
   // it returned.
@@ -49,7 +49,7 @@ class StyledDrawerTest : public ColumnDrawerTest {
                   const std::string& textLayer = "T", const std::string& lineLayer = "L") {
     return Drawn(
         [&](plat::fs::FileWriter& out, dravix::EntityHandle h) {
-          return drawer(out, row, variant, h, textLayer, lineLayer, height, values);
+          return drawer(out, dravix::Tables(), Sheet(), state, row, variant, h, textLayer, lineLayer, height, values);
         },
         next);
   }
@@ -111,6 +111,9 @@ class StyledDrawerTest : public ColumnDrawerTest {
   // Dotted and solid LINEs of written bytes.
   static int DotLines(const std::string& bytes) { return Count(bytes, "LINE\r\n  5\r\n") - SolidLines(bytes); }
   static int SolidLines(const std::string& bytes) { return Count(bytes, "\r\n  6\r\nCONTINUOUS\r\n"); }
+
+  // The drawing run the drawers are handed.
+  dravix::StyledLogState state;
 };
 
 // Style rows 1..n given as code, width and alignment code; layers "TX" and "LN".
@@ -141,7 +144,7 @@ class StyledItemsTest : public StyledDrawerTest {
     StyledDrawerTest::SetUp();
     dravix::ConversionSettings& s = dravix::Settings();
     s.reals[dravix::kUnitXLine] = s.reals[dravix::kUnitYLine] = 1.0;
-    for (int i = 1; i <= 13; ++i) dravix::TheStyledLog().headerRowLines[i] = 164.0 - 4.0 * i;
+    for (int i = 1; i <= 13; ++i) state.headerRowLines[i] = 164.0 - 4.0 * i;
     Style({});
   }
   // Rows 1.. of the style: code and width; every other row cleared.
@@ -160,8 +163,8 @@ class StyledItemsTest : public StyledDrawerTest {
     values.top = top;
     values.bottom = bottom;
     values.elevation = elevation;
-    values.row1002 = dravix::FindStyleItem(1002);
-    values.row1003 = dravix::FindStyleItem(1003);
+    values.row1002 = dravix::FindStyleItem(dravix::Tables(), 1002);
+    values.row1003 = dravix::FindStyleItem(dravix::Tables(), 1003);
     return ReadDrawnEntities(Run(drawer, rowOrCode, variant, height, next, values, "TX", "LN"));
   }
 
@@ -198,16 +201,15 @@ class TextColumnTest : public StyledDrawerTest {
   static void Fresh() {
     dravix::ResetProgramState();
     dravix::SetDefaultSystemSettings();
-    dravix::TheSheetTransform() = {0.0, 10.0};
   }
   // Style row row with the alignment code: a column from left to right, the
   // rows before it widened or closed up to reach left.
-  static void Style(int row, int code, double left = 10.0, double right = 30.0) {
+  void Style(int row, int code, double left = 10.0, double right = 30.0) {
     for (int r = 1; r < row; ++r)
       if (Cell(r, 2).empty()) Cell(r, 2) = "0";
     BuildEdges();
     if (row > 1) {
-      const double reach = left - dravix::TheStyledLog().edges[row - 1];
+      const double reach = left - state.edges[row - 1];
       Cell(row - 1, 2) = plat::Format("%g", plat::ParseNumber(Cell(row - 1, 2)) + reach);
     }
     StyleRow(row, Cell(row, 1), plat::Format("%g", right - left), std::to_string(code));

@@ -23,7 +23,9 @@ class ColumnHeadingsTest : public StyledItemsTest {
   }
   std::vector<DrawnEntity> Heading(int code, EntityHandle* next = nullptr) {
     return ReadDrawnEntities(Drawn(
-        [&](plat::fs::FileWriter& out, EntityHandle h) { return DrawColumnHeading(out, code, h, "TX", "LN", 0); },
+        [&](plat::fs::FileWriter& out, EntityHandle h) {
+          return DrawColumnHeading(out, Tables(), Sheet(), state, code, h, "TX", "LN", 0);
+        },
         next));
   }
 };
@@ -258,16 +260,16 @@ TEST_F(ColumnHeadingsTest, HeadingsInTheirFixedOrder) {
 
 TEST_F(ColumnHeadingsTest, ClassificationHeadingFlagSetAndKept) {
   Style({{"1001", "8"}, {"1033", "10"}});
-  EXPECT_EQ(TheStyledLog().classificationHeadingDrawn, 0);
+  EXPECT_EQ(state.classificationHeadingDrawn, 0);
   EXPECT_TRUE(Heading(1031).empty());  // absent: the flag stays clear
-  EXPECT_EQ(TheStyledLog().classificationHeadingDrawn, 0);
+  EXPECT_EQ(state.classificationHeadingDrawn, 0);
   Heading(1001);
-  EXPECT_EQ(TheStyledLog().classificationHeadingDrawn, 0);
+  EXPECT_EQ(state.classificationHeadingDrawn, 0);
   Heading(1033);  // even with no heading lines
-  EXPECT_EQ(TheStyledLog().classificationHeadingDrawn, 1);
+  EXPECT_EQ(state.classificationHeadingDrawn, 1);
   Style({{"1001", "8"}});
   Heading(1001);
-  EXPECT_EQ(TheStyledLog().classificationHeadingDrawn, 1);
+  EXPECT_EQ(state.classificationHeadingDrawn, 1);
 }
 
 TEST(LegendLetters, ThirteenLettersWithoutI) {

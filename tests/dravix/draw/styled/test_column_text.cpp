@@ -2,6 +2,7 @@
 
 #include "dravix/draw/styled/column_text.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 #include "tests/dravix/draw/dxf_entities.h"
 
 using namespace dravix;
@@ -14,8 +15,8 @@ class ColumnTextTest : public ColumnDrawerTest {
     double d = -1;
     std::string bytes = Drawn(
         [&](plat::fs::FileWriter& out, EntityHandle h) {
-          return DrawColumnText(d, out, 7, h, "T", "L", height, 10.0, right, 12.0, upper, lower, code, kind, mode,
-                                text);
+          return DrawColumnText(d, out, ColumnTestSheet(), 7, h, "T", "L", height, 10.0, right, 12.0, upper, lower,
+                                code, kind, mode, text);
         },
         next);
     if (outDepth) *outDepth = d;

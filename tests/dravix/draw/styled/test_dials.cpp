@@ -4,17 +4,18 @@
 
 #include "dravix/draw/styled/dials.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 #include "tests/dravix/draw/dxf_entities.h"
 
 using namespace dravix;
 
 class DialTest : public ColumnDrawerTest {
  protected:
-  using Cell = EntityHandle (*)(plat::fs::FileWriter&, EntityHandle, const std::string&, const std::string&, double,
-                                double, double, double, const std::string&);
+  using Cell = EntityHandle (*)(plat::fs::FileWriter&, const SheetTransform&, EntityHandle, const std::string&,
+                                const std::string&, double, double, double, double, const std::string&);
   std::vector<DrawnEntity> Dial(Cell cell, const std::string& value) {
     return ReadDrawnEntities(Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
-      return cell(out, h, "T", "L", 20.0, 60.0, 40.0, 40.0, value);
+      return cell(out, ColumnTestSheet(), h, "T", "L", 20.0, 60.0, 40.0, 40.0, value);
     }));
   }
   // The shaft of the arrow a dial wrote: its direction (unit vector) and

@@ -25,7 +25,7 @@ class GraphLegendTest : public StyledItemsTest {
     caption = "unset";
     return ReadDrawnEntities(Drawn(
         [&](plat::fs::FileWriter& out, EntityHandle h) {
-          return DrawGraphLegend(caption, out, h, "TX", "LN", 100.0, 50.0, 120.0, 46.0, entry);
+          return DrawGraphLegend(caption, out, Tables(), h, "TX", "LN", 100.0, 50.0, 120.0, 46.0, entry);
         },
         next));
   }
@@ -104,7 +104,7 @@ TEST_F(GraphLegendTest, SamplesByKeywordAndPercentages) {
 TEST_F(GraphLegendTest, CircleRadiusAsWritten) {
   std::string caption;
   const std::string bytes = Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
-    return DrawGraphLegend(caption, out, h, "TX", "LN", 100.0, 50.0, 120.0, 46.0, ":凡例25%75%コア");
+    return DrawGraphLegend(caption, out, Tables(), h, "TX", "LN", 100.0, 50.0, 120.0, 46.0, ":凡例25%75%コア");
   });
   EXPECT_NE(bytes.find(" 40\r\n0.55"), std::string::npos);
   EXPECT_EQ(bytes.find(Line("3E8", "LN", "105.000000", "48.000000", "115.000000", "48.000000")), 0u);

@@ -17,6 +17,7 @@ class StyleItemsTest : public DravixTest {
     s(row, 2) = width;
     s(row, 20) = align;
   }
+  StyledLogState state;
 };
 
 TEST_F(StyleItemsTest, FindsTheFirstRowOfACode) {
@@ -24,11 +25,11 @@ TEST_F(StyleItemsTest, FindsTheFirstRowOfACode) {
   Item(2, "1005", "20");
   Item(7, "1005", "10");
   Item(50, "3104", "5");
-  EXPECT_EQ(FindStyleItem(1001), 1);
-  EXPECT_EQ(FindStyleItem(1005), 2);
-  EXPECT_EQ(FindStyleItem(3104), 50);
-  EXPECT_EQ(FindStyleItem(1009), 0);
-  EXPECT_EQ(FindStyleItem(0), 0);  // empty rows hold no code
+  EXPECT_EQ(FindStyleItem(Tables(), 1001), 1);
+  EXPECT_EQ(FindStyleItem(Tables(), 1005), 2);
+  EXPECT_EQ(FindStyleItem(Tables(), 3104), 50);
+  EXPECT_EQ(FindStyleItem(Tables(), 1009), 0);
+  EXPECT_EQ(FindStyleItem(Tables(), 0), 0);  // empty rows hold no code
 }
 
 // A code or alignment beyond int is not taken for its low 32 bits:
@@ -36,9 +37,9 @@ TEST_F(StyleItemsTest, FindsTheFirstRowOfACode) {
 TEST_F(StyleItemsTest, CodesBeyondIntNameNoItem) {
   Item(1, "4294970397", "8", "4294967297");
   Item(2, "3101", "8");
-  EXPECT_EQ(FindStyleItem(3101), 2);
-  EXPECT_NE(StyleItemAlignCode(1), 1);
-  EXPECT_EQ(StyleItemAlignKind(1), 1);
+  EXPECT_EQ(FindStyleItem(Tables(), 3101), 2);
+  EXPECT_NE(StyleItemAlignCode(Tables(), 1), 1);
+  EXPECT_EQ(StyleItemAlignKind(Tables(), 1), 1);
 }
 
 TEST_F(StyleItemsTest, AlignmentKinds) {
@@ -49,11 +50,11 @@ TEST_F(StyleItemsTest, AlignmentKinds) {
                {"2", 1},  {"5", 1}, {"8", 1}, {"0", 1}, {"", 1},   {"24", 1}, {"100", 1}};
   for (const auto& c : cases) {
     Item(1, "1001", "8", c.code);
-    EXPECT_EQ(StyleItemAlignKind(1), c.kind) << c.code;
+    EXPECT_EQ(StyleItemAlignKind(Tables(), 1), c.kind) << c.code;
   }
-  EXPECT_EQ(StyleItemAlignKind(0), 1);
-  EXPECT_EQ(StyleItemAlignKind(51), 1);
-  EXPECT_EQ(StyleItemAlignCode(51), 0);
+  EXPECT_EQ(StyleItemAlignKind(Tables(), 0), 1);
+  EXPECT_EQ(StyleItemAlignKind(Tables(), 51), 1);
+  EXPECT_EQ(StyleItemAlignCode(Tables(), 51), 0);
   EXPECT_DOUBLE_EQ(TextAnchorX(0, 10, 20), 10.2);
   EXPECT_DOUBLE_EQ(TextAnchorX(2, 10, 20), 19.8);
   EXPECT_DOUBLE_EQ(TextAnchorX(1, 10, 20), 15.0);
@@ -65,14 +66,14 @@ TEST_F(StyleItemsTest, EdgesStopAtTheFirstNonNumericWidth) {
   Item(2, "1002", "30");
   Item(3, "1003", "x");
   Item(4, "1004", "15");
-  EXPECT_EQ(BuildStyleColumnEdges(), 2);
-  const auto& e = TheStyledLog().edges;
+  EXPECT_EQ(BuildStyleColumnEdges(Tables(), state), 2);
+  const auto& e = state.edges;
   EXPECT_DOUBLE_EQ(e[0], 5.0);
   EXPECT_DOUBLE_EQ(e[1], 25.0);
   EXPECT_DOUBLE_EQ(e[2], 55.0);
   EXPECT_DOUBLE_EQ(e[3], 0.0);
   Tables().StyleItemTable.Clear(0, 51, 0, 21);
-  EXPECT_EQ(BuildStyleColumnEdges(), 0);
+  EXPECT_EQ(BuildStyleColumnEdges(Tables(), state), 0);
   EXPECT_DOUBLE_EQ(e[0], 5.0);
   EXPECT_DOUBLE_EQ(e[1], 0.0);
 }
@@ -128,16 +129,16 @@ TEST_F(StyleItemsTest, RdEntriesFollowTheClassChanges) {
     t.C(i + 1, 1) = tests[i][0];
     t.C(i + 1, 2) = tests[i][1];
   }
-  BuildRdRcLabelLists(200, 300, 1.8);
-  const LabelList& rd = TheStyledLog().rd;
+  BuildRdRcLabelLists(Tables(), state, 200, 300, 1.8);
+  const LabelList& rd = state.rd;
   ASSERT_EQ(rd.count, 2);
   EXPECT_DOUBLE_EQ(rd.depths[1], 2.30);   // 2.15 + 0.15, kept 0.2 under the top
   EXPECT_EQ(rd.classes[1], 0);
   EXPECT_DOUBLE_EQ(rd.depths[2], 5.65);   // the test with N 8
   EXPECT_EQ(rd.classes[2], 1);
   EXPECT_DOUBLE_EQ(rd.depths[3], -99.9);
-  EXPECT_EQ(TheStyledLog().rc.count, 0);
-  EXPECT_DOUBLE_EQ(TheStyledLog().rc.depths[1], -99.9);
+  EXPECT_EQ(state.rc.count, 0);
+  EXPECT_DOUBLE_EQ(state.rc.depths[1], -99.9);
 }
 
 TEST_F(StyleItemsTest, LabelListsNeverTakeMoreThanTheirCapacity) {
@@ -147,8 +148,8 @@ TEST_F(StyleItemsTest, LabelListsNeverTakeMoreThanTheirCapacity) {
     t.C(i, 1) = plat::Format("%d.00", i);
     t.C(i, 2) = i % 2 ? "2/30" : "60/30";
   }
-  BuildRdRcLabelLists(200, 300, 1.8);
-  EXPECT_EQ(TheStyledLog().rd.count, 300);
-  EXPECT_EQ(TheStyledLog().rc.count, 300);
-  EXPECT_EQ(TheStyledLog().rd.classes[300], 4);
+  BuildRdRcLabelLists(Tables(), state, 200, 300, 1.8);
+  EXPECT_EQ(state.rd.count, 300);
+  EXPECT_EQ(state.rc.count, 300);
+  EXPECT_EQ(state.rd.classes[300], 4);
 }

@@ -100,11 +100,23 @@ class StyledLogTest : public StyledDrawingTest {
   }
 };
 
+// The sheet of the drawing (its units; the counts below do not depend on
+// its top level) and the drawing run's column edges for the style as the
+// last drawing left it.
+dravix::SheetTransform DrawingSheet() {
+  return dravix::SheetTransformOf(dravix::Settings(), dravix::ProgramState().source);
+}
+dravix::StyledLogState DrawingRun() {
+  dravix::StyledLogState state;
+  state.edgeCount = dravix::BuildStyleColumnEdges(dravix::Tables(), state) + 1;
+  return state;
+}
+
 // The number of entities the title block writes for the tables as they are.
 int TitleBlockEntities() {
   plat::fs::FileWriter scratch;
   EXPECT_TRUE(scratch.Create("C:\\title.bin"));
-  const int n = dravix::DrawLogTitleBlock(scratch, 0x3F2, "T", "L") - 0x3F2;
+  const int n = dravix::DrawLogTitleBlock(scratch, dravix::Tables(), DrawingSheet(), 0x3F2, "T", "L") - 0x3F2;
   scratch.Discard();
   return n;
 }
@@ -115,10 +127,11 @@ int HeaderBandEntities() {
   plat::fs::FileWriter scratch;
   EXPECT_TRUE(scratch.Create("C:\\band.bin"));
   const dravix::StyledLogValues values;
+  dravix::StyledLogState state = DrawingRun();
   dravix::EntityHandle h = 0;
   for (dravix::StyledDrawer drawer : {dravix::DrawHeaderBandLines, dravix::DrawColumnHeadings,
                                       dravix::DrawGraphScaleLabels})
-    h = drawer(scratch, 0, 0, h, "T", "L", 0.0, values);
+    h = drawer(scratch, dravix::Tables(), DrawingSheet(), state, 0, 0, h, "T", "L", 0.0, values);
   scratch.Discard();
   return h;
 }
@@ -129,7 +142,9 @@ int DepthScaleEntities(double depth) {
   EXPECT_TRUE(scratch.Create("C:\\scale.bin"));
   dravix::StyledLogValues values;
   values.bottom = depth;
-  const int n = dravix::DrawDepthScale(scratch, 1001, 0, 0, "T", "L", 0.0, values);
+  dravix::StyledLogState state = DrawingRun();
+  const int n =
+      dravix::DrawDepthScale(scratch, dravix::Tables(), DrawingSheet(), state, 1001, 0, 0, "T", "L", 0.0, values);
   scratch.Discard();
   return n;
 }
@@ -138,7 +153,7 @@ TEST_F(StyledLogTest, LayoutValues) {
   LogTables& t = Tables();
   t.Z[81] = "11.0";
   t.Z[82] = "2.6";  // t0 = (2.6 - 10.8) / -4.1 = 2.0
-  StyledLogLayout l = ComputeStyledLogLayout();
+  StyledLogLayout l = ComputeStyledLogLayout(t);
   EXPECT_NEAR(l.x0, -10.8, 1e-9);
   EXPECT_NEAR(l.t0, 2.0, 1e-9);
   EXPECT_NEAR(l.r1, l.x0 + 8.0, 1e-9);
@@ -158,7 +173,7 @@ TEST_F(StyledLogTest, LayoutValues) {
   for (const auto& c : cases) {
     t.Z[13] = c.elevation;
     t.Z[24] = c.angle;
-    l = ComputeStyledLogLayout();
+    l = ComputeStyledLogLayout(t);
     EXPECT_DOUBLE_EQ(l.elevation, c.expectElevation) << c.elevation;
     EXPECT_DOUBLE_EQ(l.angle, c.expectAngle) << c.angle;
   }
@@ -195,8 +210,10 @@ TEST_F(StyledLogTest, HeadingHandlesThenTitleBlockThenFrame) {
   EXPECT_EQ(e[10].type, "LINE");
   EXPECT_EQ(e[f].handle, 0x3E8 + f);
   // Six edges, two rules, three quarter lines of 3104, from depth 0 to 7.
-  const double top = LevelToSheetY(0.0);
-  const double bottom = LevelToSheetY(7.0);
+  // The sheet it was drawn on: 6 m (cell 45) at y = 0, 1:100, millimetres.
+  const SheetTransform sheet{0.0, 6.0};
+  const double top = sheet.LevelToSheetY(0.0);
+  const double bottom = sheet.LevelToSheetY(7.0);
   const double edges[] = {5, 13, 24, 44, 64, 84};
   for (int i = 0; i < 6; ++i) {
     EXPECT_DOUBLE_EQ(e[f + i].Real(10), edges[i]);

@@ -106,7 +106,7 @@ TEST_F(StyledScalesTest, GraphGridByScaleSetting) {
       EXPECT_DOUBLE_EQ(e[i].y, 100.0);
       EXPECT_DOUBLE_EQ(e[i].y2, 70.0);
     }
-    const double right = TheStyledLog().edges[2];
+    const double right = state.edges[2];
     for (int k = 0; k <= 3; ++k) {
       const DrawnEntity& h = e[c.offsets.size() + k];
       EXPECT_DOUBLE_EQ(h.x, 13.0);
@@ -124,7 +124,7 @@ TEST_F(StyledScalesTest, GridsDottedBySettingLine60) {
   const StyledLogValues values{0.0, 2.0};
   auto bytes = [&](StyledDrawer drawer, int code) {
     return Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
-      return drawer(out, code, 0, h, "TX", "LN", 0.0, values);
+      return drawer(out, Tables(), Sheet(), state, code, 0, h, "TX", "LN", 0.0, values);
     });
   };
   for (int line60 : {0, 1, 2}) {
@@ -155,7 +155,8 @@ TEST_F(StyledScalesTest, AbsentOrRowFiftyItemsDrawNothing) {
   EntityHandle h = 1000;
   const StyledLogValues values{0.0, 5.0};
   const std::string bytes = Drawn([&](plat::fs::FileWriter& out, EntityHandle) {
-    for (int code : {2301, 2302, 3202, 3204, 3205}) h = DrawFifthGrid(out, code, 0, h, "TX", "LN", 0.0, values);
+    for (int code : {2301, 2302, 3202, 3204, 3205})
+      h = DrawFifthGrid(out, Tables(), Sheet(), state, code, 0, h, "TX", "LN", 0.0, values);
     return h;
   });
   EXPECT_TRUE(bytes.empty());
@@ -167,7 +168,7 @@ TEST_F(StyledScalesTest, AbsentOrRowFiftyItemsDrawNothing) {
     rows.resize(49);
     rows.push_back({code, "20"});
     Style(rows);
-    ASSERT_EQ(FindStyleItem(std::atoi(code)), 50);
+    ASSERT_EQ(FindStyleItem(Tables(), std::atoi(code)), 50);
     const struct {
       StyledDrawer drawer;
       int rowOrCode, advance;

@@ -6,6 +6,7 @@
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/title_block.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 #include "tests/dravix/draw/dxf_entities.h"
 
 using namespace dravix;
@@ -27,7 +28,10 @@ class TitleBlockTest : public ColumnDrawerTest {
   }
   std::vector<DrawnEntity> Block(EntityHandle* next = nullptr) {
     return ReadDrawnEntities(Drawn(
-        [](plat::fs::FileWriter& out, EntityHandle h) { return DrawLogTitleBlock(out, h, "TX", "LN"); }, next));
+        [](plat::fs::FileWriter& out, EntityHandle h) {
+          return DrawLogTitleBlock(out, Tables(), ColumnTestSheet(), h, "TX", "LN");
+        },
+        next));
   }
 };
 
@@ -183,7 +187,7 @@ TEST_F(ColumnDrawerTest, TitleBlockOfAFilledTableByteForByte) {
   for (const auto& c : cells) z[c.cell] = c.value;
   plat::fs::FileWriter out;
   ASSERT_TRUE(out.Create("C:\\block.bin"));
-  const EntityHandle next = DrawLogTitleBlock(out, 1010, "TX", "LN");
+  const EntityHandle next = DrawLogTitleBlock(out, Tables(), ColumnTestSheet(), 1010, "TX", "LN");
   ASSERT_TRUE(out.Close());
   std::string bytes;
   plat::fs::ReadWholeFile("C:\\block.bin", bytes);

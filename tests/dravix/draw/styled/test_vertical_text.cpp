@@ -3,6 +3,7 @@
 
 #include "dravix/draw/styled/vertical_text.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
 #include "tests/dravix/draw/dxf_entities.h"
 
 using namespace dravix;
@@ -15,7 +16,7 @@ class VerticalTextTest : public ColumnDrawerTest {
     double e = -1;
     std::string bytes = Drawn(
         [&](plat::fs::FileWriter& out, EntityHandle h) {
-          return DrawVerticalText(e, out, h, "T", 10.0, top, 20.0, bottom, height, text, mode);
+          return DrawVerticalText(e, out, ColumnTestSheet(), h, "T", 10.0, top, 20.0, bottom, height, text, mode);
         },
         next);
     if (end) *end = e;

@@ -59,9 +59,9 @@ void FillLog(LogTables& t) {
 }
 
 // A frame from x1 to x2 (sheet millimetres) over the whole log.
-EntityHandle Frame(plat::fs::FileWriter& out, EntityHandle h, double x1, double x2) {
-  const double top = LevelToSheetY(0), bottom = LevelToSheetY(10);
-  return WriteDxfDividedBox(out, "FRAME", h, ToSheetX(x1), bottom, ToSheetX(x2), top, 1);
+EntityHandle Frame(plat::fs::FileWriter& out, const SheetTransform& sheet, EntityHandle h, double x1, double x2) {
+  const double top = sheet.LevelToSheetY(0), bottom = sheet.LevelToSheetY(10);
+  return WriteDxfDividedBox(out, "FRAME", h, sheet.ToSheetX(x1), bottom, sheet.ToSheetX(x2), top, 1);
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ TEST_F(ColumnDrawersDxfTest, EveryDrawerComposedIsAuditCleanAndRenders) {
   s.ints[52] = 0, s.ints[53] = 2, s.ints[54] = 2;
   s.ints[64] = 0, s.ints[65] = 1, s.ints[66] = 0;
   EntityHandle last = 0;
-  entities_ = [&](plat::fs::FileWriter& out, int, const LogTables&, const SheetTransform&) {
+  entities_ = [&](plat::fs::FileWriter& out, int, const LogTables& tables, const SheetTransform& sheet) {
     out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
     const std::string T = "S-BGD-TXT", G = "S-BGD-GRF", F = "S-BGD-FRM";
     EntityHandle h = kFirstEntityHandle;
@@ -89,23 +89,23 @@ TEST_F(ColumnDrawersDxfTest, EveryDrawerComposedIsAuditCleanAndRenders) {
     // over each other would print their values over each other.
     for (auto [x1, x2] : {std::pair{20.0, 28.0}, {30.0, 40.0}, {45.0, 85.0}, {90.0, 130.0}, {135.0, 175.0},
                           {178.0, 181.0}, {183.0, 186.0}, {190.0, 230.0}, {235.0, 275.0}})
-      h = Frame(out, h, x1, x2);
-    h = DrawLayerDepthLabels(out, Tables(), CurrentSheet(), T, h, ToSheetX(20), ToSheetX(28), 0);
-    h = DrawFaultZoneMarks(out, Tables(), CurrentSheet(), F, h, ToSheetX(20), ToSheetX(28));
-    h = DrawRockClassColumn(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(30), ToSheetX(40));
-    h = DrawGraphColumnA(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(45), ToSheetX(85), 50, 0, 0, 0);
-    h = DrawQuGraph(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(45), ToSheetX(85), 100, 1);
-    h = DrawRqdGraph(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(90), ToSheetX(130), 100, 0, 1);
-    h = DrawCoreLengthGraph(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(190), ToSheetX(230), 100, 1, 1);
-    h = DrawLugeonGraph(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(235), ToSheetX(275), 20, 0);
-    h = DrawSwedishGraph(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(135), ToSheetX(175), 400, 0, 2, 1);
-    h = DrawGraphColumnB(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(135), ToSheetX(175), 50, 1);
-    h = DrawGraphColumnC(out, Tables(), CurrentSheet(), T, G, h, ToSheetX(135), ToSheetX(175), 0, 0);  // full scale 0: nothing
-    h = DrawSampleColumn(out, Tables(), CurrentSheet(), F, h, ToSheetX(178), ToSheetX(181));
-    h = DrawInSituTestColumn(out, Tables(), CurrentSheet(), F, h, ToSheetX(183), ToSheetX(186));
-    h = DrawWaterLevelColumn(out, Tables(), CurrentSheet(), F, h, ToSheetX(20), ToSheetX(16));
-    h = DrawWaterLevelMark(out, CurrentSheet(), F, h, ToSheetX(12), 7, ScaleToSheetX(2), 3, 1);
-    h = DrawWaterLevelMark(out, CurrentSheet(), F, h, ToSheetX(12), 8, ScaleToSheetX(2), 3, 2);
+      h = Frame(out, sheet, h, x1, x2);
+    h = DrawLayerDepthLabels(out, tables, sheet, T, h, sheet.ToSheetX(20), sheet.ToSheetX(28), 0);
+    h = DrawFaultZoneMarks(out, tables, sheet, F, h, sheet.ToSheetX(20), sheet.ToSheetX(28));
+    h = DrawRockClassColumn(out, tables, sheet, T, G, h, sheet.ToSheetX(30), sheet.ToSheetX(40));
+    h = DrawGraphColumnA(out, tables, sheet, T, G, h, sheet.ToSheetX(45), sheet.ToSheetX(85), 50, 0, 0, 0);
+    h = DrawQuGraph(out, tables, sheet, T, G, h, sheet.ToSheetX(45), sheet.ToSheetX(85), 100, 1);
+    h = DrawRqdGraph(out, tables, sheet, T, G, h, sheet.ToSheetX(90), sheet.ToSheetX(130), 100, 0, 1);
+    h = DrawCoreLengthGraph(out, tables, sheet, T, G, h, sheet.ToSheetX(190), sheet.ToSheetX(230), 100, 1, 1);
+    h = DrawLugeonGraph(out, tables, sheet, T, G, h, sheet.ToSheetX(235), sheet.ToSheetX(275), 20, 0);
+    h = DrawSwedishGraph(out, tables, sheet, T, G, h, sheet.ToSheetX(135), sheet.ToSheetX(175), 400, 0, 2, 1);
+    h = DrawGraphColumnB(out, tables, sheet, T, G, h, sheet.ToSheetX(135), sheet.ToSheetX(175), 50, 1);
+    h = DrawGraphColumnC(out, tables, sheet, T, G, h, sheet.ToSheetX(135), sheet.ToSheetX(175), 0, 0);  // full scale 0: nothing
+    h = DrawSampleColumn(out, tables, sheet, F, h, sheet.ToSheetX(178), sheet.ToSheetX(181));
+    h = DrawInSituTestColumn(out, tables, sheet, F, h, sheet.ToSheetX(183), sheet.ToSheetX(186));
+    h = DrawWaterLevelColumn(out, tables, sheet, F, h, sheet.ToSheetX(20), sheet.ToSheetX(16));
+    h = DrawWaterLevelMark(out, sheet, F, h, sheet.ToSheetX(12), 7, sheet.ScaleToSheetX(2), 3, 1);
+    h = DrawWaterLevelMark(out, sheet, F, h, sheet.ToSheetX(12), 8, sheet.ScaleToSheetX(2), 3, 2);
     last = h;
     out.Write("  0\r\nENDSEC\r\n");
   };

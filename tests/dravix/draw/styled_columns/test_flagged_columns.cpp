@@ -160,7 +160,7 @@ TEST_F(TextColumnTest, ClassificationDepthMarksOnlyAfterTheHeading) {
   v.row1002 = 5;
   v.elevation = 10.0;
   EXPECT_TRUE(Draw(DrawClassificationColumn, 1, 1.6, v).empty());
-  TheStyledLog().classificationHeadingDrawn = 1;
+  state.classificationHeadingDrawn = 1;
   EXPECT_EQ(Draw(DrawClassificationColumn, 1, 1.6, v),
             (V{"LINE 40.00 75.00 50.00 75.00", "LINE 30.00 75.00 40.00 75.00", "TEXT 35.00 75.25  2.50",
                "TEXT 40.20 75.25    7.50"}));

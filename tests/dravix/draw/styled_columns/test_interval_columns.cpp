@@ -220,20 +220,20 @@ TEST_F(TextColumnTest, NoteDepthsByLinesOfTheColumnWidth) {
     Fresh();
     Row(Tables().K, 1, {"1.00", "1.00", "", ""});
     Tables().K(1, 4) = c.text;
-    EXPECT_NEAR(FindNoteTextEndDepth(1.8, c.width), c.end, 1e-9) << c.what;
+    EXPECT_NEAR(FindNoteTextEndDepth(Tables(), 1.8, c.width), c.end, 1e-9) << c.what;
   }
 }
 
 TEST_F(TextColumnTest, NoteDepthsFollowTheRunningEnd) {
   LogTables& t = Tables();
-  EXPECT_DOUBLE_EQ(FindNoteTextEndDepth(1.8, 20.0), 0.0);  // no notes
+  EXPECT_DOUBLE_EQ(FindNoteTextEndDepth(Tables(), 1.8, 20.0), 0.0);  // no notes
   Row(t.K, 1, {"1.00", "3.00", "", "ab"});    // room enough: ends at its bottom
-  EXPECT_NEAR(FindNoteTextEndDepth(1.8, 20.0), 3.0, 1e-9);
+  EXPECT_NEAR(FindNoteTextEndDepth(Tables(), 1.8, 20.0), 3.0, 1e-9);
   Row(t.K, 2, {"1.00", "3.10", "", "cd"});    // starts at 3.03, needs 0.36
   Row(t.K, 3, {"", "", "", "ef"});
   Row(t.K, 4, {"9.00", "9.50", "", "gh"});    // after the end of the table
-  EXPECT_NEAR(FindNoteTextEndDepth(1.8, 20.0), 3.39, 1e-9);
+  EXPECT_NEAR(FindNoteTextEndDepth(Tables(), 1.8, 20.0), 3.39, 1e-9);
   // A column narrower than one byte holds no notes.
-  EXPECT_DOUBLE_EQ(FindNoteTextEndDepth(1.8, 0.0), 0.0);
-  EXPECT_DOUBLE_EQ(FindNoteTextEndDepth(1.8, 0.4), 0.0);
+  EXPECT_DOUBLE_EQ(FindNoteTextEndDepth(Tables(), 1.8, 0.0), 0.0);
+  EXPECT_DOUBLE_EQ(FindNoteTextEndDepth(Tables(), 1.8, 0.4), 0.0);
 }

@@ -130,7 +130,7 @@ TEST_F(NValuePlotTest, CircleBytes) {
   Settings().ints[57] = 0;
   Tests({{"1.00", "30/30"}});
   EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
-              return DrawNValueMark(out, h, "TX", "LN", 25.0, 1.15, 1, 30.0, 60.0);
+              return DrawNValueMark(out, Tables(), Sheet(), h, "TX", "LN", 25.0, 1.15, 1, 30.0, 60.0);
             }),
             Circle("3E8", "LN", "25.000000", "88.500000", "0.400000"));
 }

@@ -34,8 +34,8 @@ TEST_F(TextColumnTest, PairedTextsInOneInterval) {
   for (const auto& c : cases) {
     double end = -1;
     EXPECT_EQ(Listed(Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
-                return DrawPairedColumnText(end, out, 3, h, "T", "L", 1.8, 10.0, 30.0, 20.0, c.upper, c.lower, 8, 1,
-                                            -1, c.first, c.second, c.flag, c.secondFlag);
+                return DrawPairedColumnText(end, out, Sheet(), 3, h, "T", "L", 1.8, 10.0, 30.0, 20.0, c.upper, c.lower,
+                                            8, 1, -1, c.first, c.second, c.flag, c.secondFlag);
               })),
               c.expected)
         << c.what;

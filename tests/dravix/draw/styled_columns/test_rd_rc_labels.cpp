@@ -28,7 +28,7 @@ class RdRcLabelsTest : public StyledItemTest {
       c(i, 2) = b;
       ++i;
     }
-    BuildRdRcLabelLists(200, 300, 1.8);
+    BuildRdRcLabelLists(Tables(), state, 200, 300, 1.8);
   }
 };
 
@@ -48,8 +48,8 @@ TEST_F(RdRcLabelsTest, ClassesOfTheTestsInTheirLayers) {
 
 TEST_F(RdRcLabelsTest, LabelBytes) {
   Boring("1200.1", {"4/30"});
-  EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
-              return DrawRdLabels(out, 1, 0, h, "TX", "LN", 1.8, {});
+  EXPECT_EQ(Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+              return DrawRdLabels(out, Tables(), Sheet(), state, 1, 0, h, "TX", "LN", 1.8, {});
             }),
             Text("3E8", "TX", "10.000000", "88.500000", "1.8", "rd2", "0.8", "     1", "     0"));
 }
@@ -62,7 +62,7 @@ TEST_F(RdRcLabelsTest, NoTestsInNamedLayersDrawNothing) {
   a(1, 5) = "1200.3";
   Tables().C(1, 1) = "3.00";
   Tables().C(1, 2) = "10/30";
-  BuildRdRcLabelLists(200, 300, 1.8);
+  BuildRdRcLabelLists(Tables(), state, 200, 300, 1.8);
   for (StyledDrawer drawer : {DrawRdLabels, DrawRcLabels}) {
     EntityHandle next = 0;
     EXPECT_TRUE(Described(drawer, 1, 0, 1.8, &next).empty());
@@ -75,7 +75,7 @@ TEST_F(RdRcLabelsTest, NoTestsInNamedLayersDrawNothing) {
 }
 
 TEST_F(RdRcLabelsTest, NegativeDepthsSkippedAndTheEndMark) {
-  LabelList& rd = TheStyledLog().rd;
+  LabelList& rd = state.rd;
   rd.count = 4;
   rd.depths[1] = 1.0;
   rd.classes[1] = 0;
