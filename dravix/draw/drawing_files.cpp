@@ -8,6 +8,7 @@
 #include "dravix/draw/simple_log/simple_log.h"
 #include "dravix/draw/styled/styled_log.h"
 #include "dravix/dxf/dxf_file.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "dravix/readers/tivra_file.h"
 #include "platform/text.h"
@@ -62,40 +63,40 @@ double DeepestLogDepth(const LogTables& t) {
 }
 
 bool StyledLogDepthKnown(const LogTables& t) {
-  return borlex::IsNumericText(t.Z[45]) >= 1 || DeepestLogDepth(t) > 0.0;
+  return borlex::IsNumericText(t.Z[kTitleGeologyBottom]) >= 1 || DeepestLogDepth(t) > 0.0;
 }
 
 double CheckGeologyDepths(LogTables& t, const ConversionSettings& s, int kind) {
   TextTable& h = t.SectionHeader;
   h[1] = "0";
-  h[2] = "";
-  h[3] = t.Z[5];
-  h[4] = plat::Format("%.1f", s.reals[kWaterMarkLine]);
-  h[5] = "";
-  h[6] = t.Z[12];
-  h[7] = t.Z[13];
-  h[8] = t.Z[45];
-  h[14] = "8";
-  h[18] = "";
-  t.ActiveItemTable(0, 7) = plat::Format("%d", s.ints[kFlagPositionLine]);
-  t.ActiveItemTable(0, 8) = plat::Format("%d", s.ints[kFlagReversedLine]);
-  t.ActiveItemTable(0, 9) = plat::Format("%d", s.ints[62]);
-  t.ActiveItemTable(0, 10) = plat::Format("%d", s.ints[63]);
-  if (borlex::IsNumericText(h[8]) < 1 && kind == 8 && DeepestLogDepth(t) > 0.0) {
-    h[8] = plat::Format("%.2f", DeepestLogDepth(t));
-  } else if (borlex::IsNumericText(h[8]) < 1) {
+  h[kHeaderDistance] = "";
+  h[kHeaderBoringName] = t.Z[kTitleBoringName];
+  h[kHeaderWaterMarkWidth] = plat::Format("%.1f", s.reals[kWaterMarkLine]);
+  h[kHeaderWaterLevel] = "";
+  h[kHeaderElevationCaption] = t.Z[kTitleElevationCaption];
+  h[kHeaderElevation] = t.Z[kTitleCollarElevation];
+  h[kHeaderDepth] = t.Z[kTitleGeologyBottom];
+  h[kHeaderWaterPlacement] = "8";
+  h[kHeaderWaterPercent] = "";
+  t.ActiveItemTable(0, kItemFlagPosition) = plat::Format("%d", s.ints[kFlagPositionLine]);
+  t.ActiveItemTable(0, kItemFlagReversed) = plat::Format("%d", s.ints[kFlagReversedLine]);
+  t.ActiveItemTable(0, kItemSamplePosition) = plat::Format("%d", s.ints[kSampleMarkLine]);
+  t.ActiveItemTable(0, kItemTestMarkPosition) = plat::Format("%d", s.ints[kTestMarkLine]);
+  if (borlex::IsNumericText(h[kHeaderDepth]) < 1 && kind == 8 && DeepestLogDepth(t) > 0.0) {
+    h[kHeaderDepth] = plat::Format("%.2f", DeepestLogDepth(t));
+  } else if (borlex::IsNumericText(h[kHeaderDepth]) < 1) {
     ui::MessageBoxText(kNoGeologyDepthMessage);
-    h[8] = t.Z[46];
+    h[kHeaderDepth] = t.Z[kTitleSptBottom];
   }
   // trunc, not a cast to int: a depth of any size stays defined.
-  return std::trunc(plat::ParseNumber(h[8]) - 0.001) + 1;
+  return std::trunc(plat::ParseNumber(h[kHeaderDepth]) - 0.001) + 1;
 }
 
 std::string WriteLogDxfFile(plat::fs::FileWriter& out, int kind) { return WriteLogDxfFile(out, kind, WriteKindEntities); }
 
 std::string WriteLogDxfFile(plat::fs::FileWriter& out, int kind, const LogEntitiesWriter& entities) {
   DravixState& st = ProgramState();
-  st.tables.SectionHeader[13] = plat::Format("%d", st.sourceFileKind);
+  st.tables.SectionHeader[kHeaderSourceKind] = plat::Format("%d", st.sourceFileKind);
   const double depth = CheckGeologyDepths(st.tables, st.settings, kind);
   PrepareLogTables(kind, st.tables);
   SheetTransform sheet = SheetTransformOf(st.settings, st.source).WithTopLevel(depth);

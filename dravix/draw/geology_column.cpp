@@ -4,6 +4,7 @@
 #include "dravix/converter_strings.h"
 #include "dravix/dxf/patterns/geology_symbol.h"
 #include "dravix/draw/sheet_transform.h"
+#include "dravix/log_cells.h"
 #include "dravix/log_tables.h"
 #include "platform/text.h"
 
@@ -61,14 +62,15 @@ EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const LogTables& t, cons
                              const std::string& layer, EntityHandle handle, int row, double x1, double x2, double top,
                              double bottom, int groupMode, const GeologySymbolDrawer& symbol) {
   const double w = x2 - x1;
-  double share = BandPercentage(t.A(row, 9)) * 0.01;
+  double share = BandPercentage(t.A(row, kGeologyShareColumn)) * 0.01;
   double rest = 1.0 - share;
-  const int code = plat::ParseInt(t.A(row, 5));
+  const int code = plat::ParseInt(t.A(row, kGeologyCodeColumn));
   if (code < 1) return -1;
-  const int code2 = plat::ParseInt(t.A(row, 6));
+  const int code2 = plat::ParseInt(t.A(row, kGeologySecondCodeColumn));
   const int passes = code2 >= 1 ? 2 : 1;
   bool divider = true;
-  if (plat::ParseInt(t.Z[50]) <= 0 && (plat::FindText(t.A(row, 11), "互層") != std::string::npos || code >= 90001))
+  if (plat::ParseInt(t.Z[50]) <= 0 &&
+      (plat::FindText(t.A(row, kGeologyJoinAfterColumn), "互層") != std::string::npos || code >= 90001))
     divider = false;
   const int category = GetGeologyCodeCategory(code);
   const bool group = category >= 7 && category <= 11;
@@ -79,8 +81,8 @@ EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const LogTables& t, cons
     int first = 0, last = 0, kind = 0;
     FindLayerGroupExtent(t, row, borlex::kGeologyRows, first, last, kind, groupMode);
     if (kind == 1 || kind == 2) {
-      const double groupTop = plat::ParseNumber(t.A(first, 1));
-      const double groupBottom = plat::ParseNumber(t.A(last, 1));
+      const double groupTop = plat::ParseNumber(t.A(first, kGeologyDepthColumn));
+      const double groupBottom = plat::ParseNumber(t.A(last, kGeologyDepthColumn));
       double right = x2;
       if (kind == 2) {
         right = x1 + w / 2;
@@ -151,25 +153,25 @@ EntityHandle DrawGeologyColumn(plat::fs::FileWriter& out, const LogTables& t, co
   EntityHandle h = handle;
   double top = 0.0;
   for (int row = 1; row <= rows; ++row) {
-    const double bottom = plat::ParseNumber(t.A(row, 1));
+    const double bottom = plat::ParseNumber(t.A(row, kGeologyDepthColumn));
     const EntityHandle r = DrawGeologyBand(out, t, sheet, layer, h, row, x1, x2, top, bottom, groupMode, symbol);
     if (r >= h) {
       h = r;
       top = bottom;
-    } else if (!t.A(row, 2).empty()) {
+    } else if (!t.A(row, kGeologyNameColumn).empty()) {
       top = bottom;
     }
   }
   for (int row = 1; row <= rows; ++row) {
-    const double y = sheet.LevelToSheetY(plat::ParseNumber(t.A(row, 1)));
-    const int flags = plat::ParseInt(t.A(row, 7));
-    if (t.A(row, 3).empty()) {
+    const double y = sheet.LevelToSheetY(plat::ParseNumber(t.A(row, kGeologyDepthColumn)));
+    const int flags = plat::ParseInt(t.A(row, kGeologyFlagsColumn));
+    if (t.A(row, kGeologySecondNameColumn).empty()) {
       if (flags & kBoundaryFlag) {
         out.Write(DxfLine(layer, h++, sheet.ToSheetX(x1), y, sheet.ToSheetX(x2), y));
       }
       continue;
     }
-    const double xs = x1 + BoundaryPercentage(t.A(row, 9)) * (x2 - x1) * 0.01;
+    const double xs = x1 + BoundaryPercentage(t.A(row, kGeologyShareColumn)) * (x2 - x1) * 0.01;
     if (flags & kBoundaryFlag) out.Write(DxfLine(layer, h++, sheet.ToSheetX(x1), y, sheet.ToSheetX(xs), y));
     if (flags & kRightBoundaryFlag) out.Write(DxfLine(layer, h++, sheet.ToSheetX(xs), y, sheet.ToSheetX(x2), y));
   }

@@ -2,6 +2,7 @@
 
 #include "common/strings.h"
 #include "dravix/draw/geology_column.h"
+#include "dravix/log_cells.h"
 #include "dravix/log_tables.h"
 #include "platform/text.h"
 
@@ -20,24 +21,24 @@ int NamedRowAbove(const TextTable& a, int row) {
 
 int FindLayerGroupExtent(const LogTables& t, int row, int lastRow, int& first, int& last, int& kind, int groupMode) {
   const TextTable& a = t.A;
-  const int d = plat::ParseInt(a(row, 5));
+  const int d = plat::ParseInt(a(row, kGeologyCodeColumn));
   first = row - 1;
   last = row;
   kind = 0;
   if (d < 10000 || d > 10009) return 0;
-  if (a(row, 3).empty()) {
+  if (a(row, kGeologySecondNameColumn).empty()) {
     first = NamedRowAbove(a, row);
     kind = 1;
     return 0;
   }
-  const std::string& name = a(row, 2);
+  const std::string& name = a(row, kGeologyNameColumn);
   if (d < 10006) {
     if (groupMode < 1) {
       // Up to the first row of another name, or of this name but not split.
       first = 0;
       for (int n = row - 1; n >= 1; --n) {
-        const std::string& other = a(n, 2);
-        if (!other.empty() && (other != name || a(n, 3).empty())) {
+        const std::string& other = a(n, kGeologyNameColumn);
+        if (!other.empty() && (other != name || a(n, kGeologySecondNameColumn).empty())) {
           first = n;
           break;
         }
@@ -45,9 +46,9 @@ int FindLayerGroupExtent(const LogTables& t, int row, int lastRow, int& first, i
       // Down over the split rows of this name; unnamed rows are passed over.
       const int end = std::min(lastRow, a.RowLimit());
       for (int n = row + 1; n <= end; ++n) {
-        const std::string& other = a(n, 2);
+        const std::string& other = a(n, kGeologyNameColumn);
         if (other.empty()) continue;
-        if (other != name || a(n, 3).empty()) break;
+        if (other != name || a(n, kGeologySecondNameColumn).empty()) break;
         last = n;
       }
     } else {
@@ -55,8 +56,8 @@ int FindLayerGroupExtent(const LogTables& t, int row, int lastRow, int& first, i
     }
   }
   kind = 2;
-  if (borlex::IsNumericText(a(row, 6)) < 1) return 0;
-  const int second = plat::ParseInt(a(row, 6));
+  if (borlex::IsNumericText(a(row, kGeologySecondCodeColumn)) < 1) return 0;
+  const int second = plat::ParseInt(a(row, kGeologySecondCodeColumn));
   if (second < 0) {
     kind = 1;
     return 0;

@@ -2,6 +2,7 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graphs/graph_drawers.h"
 #include "dravix/draw/sheet_transform.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -27,17 +28,17 @@ EntityHandle DrawRqdGraph(plat::fs::FileWriter& out, const LogTables& t, const S
   const double height = Settings().reals[kLabelHeightLine];
   const double labelShift = sheet.ScaleToSheetX(0.4 * height) * (area->reversed ? -1 : 1);
   double prevX = area->start;
-  for (int row = 1; row <= o.RowLimit() && StartsNumeric(o(row, 1)); ++row) {
-    const double depth = plat::ParseNumber(o(row, 1));
-    const double top = row == 1 ? depth - kFirstRowSpan : plat::ParseNumber(o(row - 1, 1));
-    if (!StartsNumeric(o(row, 3))) {
+  for (int row = 1; row <= o.RowLimit() && StartsNumeric(o(row, kCoreDepthColumn)); ++row) {
+    const double depth = plat::ParseNumber(o(row, kCoreDepthColumn));
+    const double top = row == 1 ? depth - kFirstRowSpan : plat::ParseNumber(o(row - 1, kCoreDepthColumn));
+    if (!StartsNumeric(o(row, kCoreValueColumn))) {
       prevX = area->start;  // no value: the next row starts from the edge
       continue;
     }
-    const int flags = plat::ParseInt(o(row, 4));
+    const int flags = plat::ParseInt(o(row, kCoreFlagsColumn));
     if (flags & kRqdRestart) prevX = area->start;
-    const int value = plat::ParseInt(o(row, 3));
-    const double x = area->At(plat::ParseNumber(o(row, 3)));
+    const int value = plat::ParseInt(o(row, kCoreValueColumn));
+    const double x = area->At(plat::ParseNumber(o(row, kCoreValueColumn)));
     const double yTop = sheet.LevelToSheetY(top);
     const double yBottom = sheet.LevelToSheetY(depth);
     handle = PutLine(out, lineLayer, handle, prevX, yTop, x, yTop);
@@ -59,14 +60,14 @@ EntityHandle DrawCoreLengthGraph(plat::fs::FileWriter& out, const LogTables& t, 
   const TextTable& o = t.o;
   bool startsLine = true;
   double prevX = 0, prevY = 0;
-  for (int row = 1; row <= o.RowLimit() && StartsNumeric(o(row, 1)); ++row) {
-    const double depth = plat::ParseNumber(o(row, 1));
-    const double top = row == 1 ? depth - kFirstRowSpan : plat::ParseNumber(o(row - 1, 1));
+  for (int row = 1; row <= o.RowLimit() && StartsNumeric(o(row, kCoreDepthColumn)); ++row) {
+    const double depth = plat::ParseNumber(o(row, kCoreDepthColumn));
+    const double top = row == 1 ? depth - kFirstRowSpan : plat::ParseNumber(o(row - 1, kCoreDepthColumn));
     if (!StartsNumeric(o(row, 2))) {
       startsLine = true;
       continue;
     }
-    const int flags = plat::ParseInt(o(row, 4));
+    const int flags = plat::ParseInt(o(row, kCoreFlagsColumn));
     const double x = area->At(plat::ParseNumber(o(row, 2)));
     const double y = sheet.LevelToSheetY(flags & kCoreAtDepth ? depth : (top + depth) / 2);
     if (!startsLine && !(flags & kCoreNewLine)) handle = PutLine(out, lineLayer, handle, prevX, prevY, x, y);

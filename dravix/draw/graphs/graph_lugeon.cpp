@@ -2,6 +2,7 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graphs/graph_drawers.h"
 #include "dravix/draw/sheet_transform.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -23,11 +24,13 @@ EntityHandle DrawLugeonGraph(plat::fs::FileWriter& out, const LogTables& t, cons
   if (!area) return handle;
   const TextTable& p = t.P;
   const double height = Settings().reals[kLabelHeightLine];
-  for (int row = 1; row <= kLugeonRows && StartsNumeric(p(row, 1)) && StartsNumeric(p(row, 2)); ++row) {
-    const std::string& value = p(row, 4);
+  for (int row = 1;
+       row <= kLugeonRows && StartsNumeric(p(row, kLugeonTopColumn)) && StartsNumeric(p(row, kLugeonBottomColumn));
+       ++row) {
+    const std::string& value = p(row, kLugeonValueColumn);
     if (!StartsNumeric(value)) continue;
-    const double top = plat::ParseNumber(p(row, 1));
-    const double bottom = plat::ParseNumber(p(row, 2));
+    const double top = plat::ParseNumber(p(row, kLugeonTopColumn));
+    const double bottom = plat::ParseNumber(p(row, kLugeonBottomColumn));
     const double x = area->At(plat::ParseNumber(value));
     const double yTop = sheet.LevelToSheetY(top);
     const double yBottom = sheet.LevelToSheetY(bottom);
@@ -36,7 +39,7 @@ EntityHandle DrawLugeonGraph(plat::fs::FileWriter& out, const LogTables& t, cons
     handle = PutLine(out, lineLayer, handle, x, yBottom, x, yTop);
     handle = PutLine(out, lineLayer, handle, area->start, yBottom, x, yBottom);
 
-    const std::string label = value + (plat::ParseInt(p(row, 9)) & kAtLeast ? "以上" : "");
+    const std::string label = value + (plat::ParseInt(p(row, kLugeonFlagsColumn)) & kAtLeast ? "以上" : "");
     double at = x + sheet.ScaleToSheetX(area->reversed ? -0.6 : 0.6);
     int align = area->reversed ? kAlignRight : kAlignLeft;
     if (plat::ParseInt(value) > kLabelInsideAbove) {

@@ -5,6 +5,7 @@
 #include "dravix/draw/graphs/graph_drawers.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/text_room.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -48,15 +49,18 @@ EntityHandle DrawSwedishGraph(plat::fs::FileWriter& out, const LogTables& t, con
   bool joins = false;
   double prevX = 0;
   TextRoom marks;
-  for (int row = 1; row <= kSoundingRows && (!c(row, 1).empty() || !c(row, 2).empty()); ++row) {
-    if (c(row, 1).empty()) continue;
-    const double depth = plat::ParseNumber(c(row, 1));
-    if (c(row, 2).empty()) {
+  for (int row = 1;
+       row <= kSoundingRows && (!c(row, kSoundingDepthColumn).empty() || !c(row, kSoundingValueColumn).empty());
+       ++row) {
+    if (c(row, kSoundingDepthColumn).empty()) continue;
+    const double depth = plat::ParseNumber(c(row, kSoundingDepthColumn));
+    if (c(row, kSoundingValueColumn).empty()) {
       joins = false;
       if (gapMode > 0) top = depth;
       continue;
     }
-    const double quantity = 100 * plat::ParseNumber(c(row, 2)) + plat::ParseNumber(c(row, 3));
+    const double quantity =
+        100 * plat::ParseNumber(c(row, kSoundingValueColumn)) + plat::ParseNumber(c(row, kSoundingFurtherColumn));
     double f = SwedishScaleFraction(quantity, full);
     const bool over = markMode != 0 && f > 1.00001;
     if (over) f = 1.0;

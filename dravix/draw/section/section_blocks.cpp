@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "dravix/draw/section/section.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "dravix/readers/source_kind.h"
 #include "platform/text.h"
@@ -41,25 +42,25 @@ void FileGraphKind(LogTables& t, int g) {
   } else {
     Item(t, 0, 1) = g == 3 ? "グラフ１" : "柱状図";
   }
-  Item(t, 0, 9) = plat::Format("%d", s.ints[62]);
-  Item(t, 0, 10) = plat::Format("%d", s.ints[63]);
+  Item(t, 0, kItemSamplePosition) = plat::Format("%d", s.ints[kSampleMarkLine]);
+  Item(t, 0, kItemTestMarkPosition) = plat::Format("%d", s.ints[kTestMarkLine]);
 }
 
 // Line 13 of kinds 70 and 72: the graph of graph column 1 by log kind.
 void FileGraphSettings(LogTables& t, int L, int g) {
   const ConversionSettings& s = Settings();
   Cell(t, 9) = plat::Format("%d", L);
-  Item(t, 0, 15) = plat::Format("%d", s.ints[kSwedishLoadLine]);
-  Item(t, 0, 16) = s.texts[kSwedishMaxLine];
+  Item(t, 0, kItemSwedishLoad) = plat::Format("%d", s.ints[kSwedishLoadLine]);
+  Item(t, 0, kItemSwedishMax) = s.texts[kSwedishMaxLine];
   const int cap = s.ints[52];
   const std::string full = plat::Format("%d", 10 * cap + 50);
   auto nValue = [&] {
     Item(t, 1, 1) = "Ｎ値", Item(t, 1, 5) = full, Item(t, 1, 9) = CapUnit(cap), Item(t, 1, 14) = "0";
-    Item(t, 1, 15) = full, Item(t, 1, 16) = "10", Item(t, 1, 18) = "Ｎ値";
+    Item(t, 1, kGraphSecondScaleEnd) = full, Item(t, 1, kGraphSecondScaleStep) = "10", Item(t, 1, 18) = "Ｎ値";
   };
   auto swedish = [&] {
     Item(t, 1, 1) = "スウェーデン";
-    Item(t, 1, 5) = Item(t, 1, 15) = Item(t, 1, 16) = s.texts[kSwedishMaxLine];
+    Item(t, 1, 5) = Item(t, 1, kGraphSecondScaleEnd) = Item(t, 1, kGraphSecondScaleStep) = s.texts[kSwedishMaxLine];
     Item(t, 1, 9) = "", Item(t, 1, 14) = "";
     Item(t, 1, 18) = "Wsw Nsw", Item(t, 1, 20) = "1";
   };
@@ -107,22 +108,22 @@ int ClassifyLogFile(const std::string& name) {
 
 void SplitBoringCodeValue(LogTables& t, int L, const std::string& text) {
   const int n = plat::ParseInt(text);
-  Cell(t, 14) = plat::Format("%d", n);
+  Cell(t, kHeaderWaterPlacement) = plat::Format("%d", n);
   const std::size_t dot = text.find('.');
   const double v = dot == std::string::npos ? 0.0 : plat::ParseNumber(std::string_view(text).substr(dot + 1));
   if (L == kSourceJacicSoil || L == kSourceSwedishJ || L == kSourceSwedishC) {
     if (n == 0 || n == 1) {
-      Cell(t, 4) = plat::Format("%.1f", std::fabs(Settings().reals[kWaterMarkLine]));
+      Cell(t, kHeaderWaterMarkWidth) = plat::Format("%.1f", std::fabs(Settings().reals[kWaterMarkLine]));
     } else {
-      Cell(t, 14) = "4";
+      Cell(t, kHeaderWaterPlacement) = "4";
       const double twice = 2 * v;
-      Cell(t, 18) = plat::Format("%d", twice >= 100 ? 100 : static_cast<int>(twice));
+      Cell(t, kHeaderWaterPercent) = plat::Format("%d", twice >= 100 ? 100 : static_cast<int>(twice));
     }
   } else if (L == kSourceTivra || L == kSourceJacicRock || L == kSourceJacicLandslide) {
     if (n >= 0 && n <= 3)
-      Cell(t, 4) = plat::Format("%.1f", v * 0.1);
+      Cell(t, kHeaderWaterMarkWidth) = plat::Format("%.1f", v * 0.1);
     else
-      Cell(t, 18) = plat::Format("%d", n);
+      Cell(t, kHeaderWaterPercent) = plat::Format("%d", n);
   }
 }
 
@@ -142,21 +143,21 @@ int ParseSectionBlockLine(LogTables& t, const std::string& line, int kind) {
   const int n = r.number;
   const bool items = kind == kSourceSectionRock || kind == kSourceSectionTivra;
   switch (n) {
-    case 1: Cell(t, 2) = line; break;
+    case 1: Cell(t, kHeaderDistance) = line; break;
     case 2: r.logKind = ClassifyLogFile(line); break;
-    case 3: Cell(t, 3) = line; break;
+    case 3: Cell(t, kHeaderBoringName) = line; break;
     case 4: Cell(t, 16) = line; break;
     case 5: {
-      Cell(t, 5) = line;
+      Cell(t, kHeaderWaterLevel) = line;
       std::size_t at = plat::FindText(line, "  ");
       std::size_t skip = 2;
       if (at == std::string::npos) at = line.find(' '), skip = 1;
-      Cell(t, 15) = at == std::string::npos ? std::string() : line.substr(at + skip);
+      Cell(t, kHeaderWaterDate) = at == std::string::npos ? std::string() : line.substr(at + skip);
       break;
     }
-    case 6: Cell(t, 6) = line; break;
-    case 7: Cell(t, 7) = line; break;
-    case 8: Cell(t, 8) = line; break;
+    case 6: Cell(t, kHeaderElevationCaption) = line; break;
+    case 7: Cell(t, kHeaderElevation) = line; break;
+    case 8: Cell(t, kHeaderDepth) = line; break;
     default:
       if (items) {
         if (n == 9) {
@@ -172,16 +173,16 @@ int ParseSectionBlockLine(LogTables& t, const std::string& line, int kind) {
         FileGraphKind(t, r.graphKind);
       } else if (n == 10) {
         const int v = plat::ParseInt(line);
-        Item(t, 0, 7) = v == 2 ? "4" : v == 3 ? "5" : line;
+        Item(t, 0, kItemFlagPosition) = v == 2 ? "4" : v == 3 ? "5" : line;
       } else if (n == 11) {
-        Item(t, 0, 8) = line;
+        Item(t, 0, kItemFlagReversed) = line;
       } else if (n == 12) {
         Item(t, 0, 5) = line;
       } else if (n == 13) {
         FileGraphSettings(t, r.logKind, r.graphKind);
         SplitBoringCodeValue(t, r.logKind, Cell(t, 16));
       } else if (n == 14) {
-        Cell(t, 17) = line;
+        Cell(t, kHeaderGroupMode) = line;
       }
       break;
   }

@@ -10,6 +10,7 @@
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/simple_log/simple_log.h"
 #include "dravix/draw/styled/styled_log.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "dravix/readers/source_kind.h"
 #include "platform/text.h"
@@ -139,7 +140,7 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
         continue;
       }
       if (StartsWith(line, "$$Z END")) {
-        const double end = Number(t.SectionHeader[2]);
+        const double end = Number(t.SectionHeader[kHeaderDistance]);
         DrawSectionElevationScales(out, sheet.WithTopLevel(header.top - header.bottom), s.sectionLayer, start, end,
                                    header.top, header.bottom, header.step, header.caption, h);
         break;
@@ -147,15 +148,15 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
       if (StartsWith(line, "$$Z")) {
         if (state == 3) {
           if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(L);
-          t.SectionHeader[13] = plat::Format("%d", L);
-          t.W(1, 1) = t.SectionHeader[5];
-          t.W(1, 2) = t.SectionHeader[15];
-          t.W(2, 1) = "";
+          t.SectionHeader[kHeaderSourceKind] = plat::Format("%d", L);
+          t.W(1, kWaterLevelColumn) = t.SectionHeader[kHeaderWaterLevel];
+          t.W(1, kWaterDateColumn) = t.SectionHeader[kHeaderWaterDate];
+          t.W(2, kWaterLevelColumn) = "";
           PrepareSimpleLogTables(t);
-          h = DrawSimpleLog(out, t, sheet.WithTopLevel(Number(t.SectionHeader[7]) - header.bottom),
-                            Number(t.SectionHeader[2]), h, I1, A, B, C);
+          h = DrawSimpleLog(out, t, sheet.WithTopLevel(Number(t.SectionHeader[kHeaderElevation]) - header.bottom),
+                            Number(t.SectionHeader[kHeaderDistance]), h, I1, A, B, C);
         } else if (EqualsNoCase(line, "$$Z1")) {
-          start = Number(t.SectionHeader[2]);
+          start = Number(t.SectionHeader[kHeaderDistance]);
         }
         state = 2;
         ClearSectionHeader(t);

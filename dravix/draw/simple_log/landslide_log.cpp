@@ -18,6 +18,7 @@
 #include "dravix/draw/simple_log/simple_log.h"
 #include "dravix/draw/strips/strip_drawers.h"
 #include "dravix/draw/text_room.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -83,7 +84,7 @@ DateFields SplitDate(const std::string& date) {
 // column 7 (or the date's own year when column 7 is empty).
 std::string ReadingDate(const LogTables& t, int row) {
   const borlex::TextTable& w = t.w;
-  const DateFields d = SplitDate(w(row, 2));
+  const DateFields d = SplitDate(w(row, kWaterDateColumn));
   const int year = plat::ParseInt(w(row, 7).empty() ? d.year : w(row, 7));
   return plat::Format(" %s/%02d/%02d", plat::Format("%02d", ShortYear(year)).c_str(), d.month, d.day);
 }
@@ -91,13 +92,13 @@ std::string ReadingDate(const LogTables& t, int row) {
 // The deepest drilling record of the reading's day; false when the reading
 // has no day or no record was made on it.
 bool DrilledDepthOn(const LogTables& t, int row, double& depth) {
-  const DateFields on = SplitDate(t.w(row, 2));
+  const DateFields on = SplitDate(t.w(row, kWaterDateColumn));
   if (on.month < 1 || on.day < 1) return false;
   const borlex::TextTable& j = t.J;
   bool found = false;
   for (int r = 1, n = CountFilledRowsJ(t, 1); r <= n; ++r) {
-    const DateFields d = SplitDate(j(r, 2));
-    const double drilled = plat::ParseNumber(j(r, 1));
+    const DateFields d = SplitDate(j(r, kDrillingDateColumn));
+    const double drilled = plat::ParseNumber(j(r, kDrillingDepthColumn));
     if (d.month != on.month || d.day != on.day || !std::isfinite(drilled)) continue;
     if (!found || drilled > depth) depth = drilled;
     found = true;
@@ -145,7 +146,7 @@ EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const LogTables& t, 
   const int n = ReadingCount(t);
   if (n == 0 || !(right > left)) return h;
   const double top = sheet.LevelToSheetY(0);
-  const double depth = plat::ParseNumber(t.SectionHeader[8]);
+  const double depth = plat::ParseNumber(t.SectionHeader[kHeaderDepth]);
   const double bottom = sheet.LevelToSheetY(std::isfinite(depth) ? depth : 0);
   const double l16 = Settings().reals[16];
   const borlex::TextTable& w = t.w;
@@ -153,7 +154,7 @@ EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const LogTables& t, 
   double lastX = 0, lastY = 0;
   for (int i = 0; i < n; ++i) {
     const double x = x0 + sheet.ScaleToSheetX(kReadingWidth * i);
-    const double level = plat::ParseNumber(w(i + 1, 1));
+    const double level = plat::ParseNumber(w(i + 1, kWaterLevelColumn));
     const double y = sheet.LevelToSheetY(std::isfinite(level) ? level : 0);
     const double xMark = x + sheet.ScaleToSheetX(kMarkAt);
     const int fill = plat::ParseNumber(w(i + 1, 3)) == plat::ParseNumber(w(i + 1, 4)) ? 1 : 2;
@@ -194,10 +195,10 @@ EntityHandle DrawPipeColumn(plat::fs::FileWriter& out, const LogTables& tables, 
   h = PutLine(out, layer, h, x - half, sheet.LevelToSheetY(0), x + half, sheet.LevelToSheetY(0));
   const borlex::TextTable& t = tables.T;
   double previous = 0;
-  for (int row = 1; row <= kMaxPipeRows && IsNumber(t(row, 1)); ++row) {
-    const double depth = plat::ParseNumber(t(row, 1));
+  for (int row = 1; row <= kMaxPipeRows && IsNumber(t(row, kCasingDepthColumn)); ++row) {
+    const double depth = plat::ParseNumber(t(row, kCasingDepthColumn));
     const double y0 = sheet.LevelToSheetY(previous), y1 = sheet.LevelToSheetY(depth);
-    switch (plat::ParseInt(PipeKindCode(t(row, 2)))) {
+    switch (plat::ParseInt(PipeKindCode(t(row, kCasingKindColumn)))) {
       case 2:
         h = WriteDxfDashedLineV(out, layer, h, x, y0, 0, y1, sheet.ScaleToSheetY(0.9), sheet.ScaleToSheetY(1.8));
         break;

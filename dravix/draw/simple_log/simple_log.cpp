@@ -7,6 +7,7 @@
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/simple_log/simple_log.h"
 #include "dravix/draw/strips/strip_drawers.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -18,7 +19,7 @@ const std::string& Layer(int line) { return Settings().texts[static_cast<std::si
 int ItemInt(const LogTables& t, int row, int col) { return plat::ParseInt(t.ActiveItemTable(row, col)); }
 
 bool IsSwedishSource(const LogTables& t) {
-  const int kind = plat::ParseInt(t.SectionHeader[13]);
+  const int kind = plat::ParseInt(t.SectionHeader[kHeaderSourceKind]);
   return kind == 75 || kind == 76 || kind == 300 || kind == 302;
 }
 
@@ -82,15 +83,15 @@ EntityHandle DrawSimpleLogStrips(plat::fs::FileWriter& out, const LogTables& t, 
   const SheetTransform& sheet = f.sheet;
   const ConversionSettings& s = Settings();
   double x1 = 0, x2 = 0;
-  if (StripEdges(f, ItemInt(t, 0, 9), s.reals[68], x1, x2))
+  if (StripEdges(f, ItemInt(t, 0, kItemSamplePosition), s.reals[68], x1, x2))
     h = DrawSampleColumn(out, t, sheet, Layer(26), h, sheet.ToSheetX(x1), sheet.ToSheetX(x2));
-  if (StripEdges(f, ItemInt(t, 0, 10), s.reals[69], x1, x2))
+  if (StripEdges(f, ItemInt(t, 0, kItemTestMarkPosition), s.reals[69], x1, x2))
     h = DrawInSituTestColumn(out, t, sheet, Layer(26), h, sheet.ToSheetX(x1), sheet.ToSheetX(x2));
   return h;
 }
 
 void PrepareSimpleLogTables(LogTables& t) {
-  if (IsStripPlacement(ItemInt(t, 0, 10))) FillInSituTestBottoms(t);
+  if (IsStripPlacement(ItemInt(t, 0, kItemTestMarkPosition))) FillInSituTestBottoms(t);
 }
 
 EntityHandle DrawSimpleLog(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet, double offset,
@@ -112,9 +113,9 @@ EntityHandle DrawSimpleLog(plat::fs::FileWriter& out, const LogTables& t, const 
 
   // Water levels by the section header's width, percentage and placement.
   const borlex::TextTable& sh = t.SectionHeader;
-  const double w = plat::ParseNumber(sh[4]);
-  const double q = plat::ParseNumber(sh[18]);
-  const int p = plat::ParseInt(sh[14]);
+  const double w = plat::ParseNumber(sh[kHeaderWaterMarkWidth]);
+  const double q = plat::ParseNumber(sh[kHeaderWaterPercent]);
+  const int p = plat::ParseInt(sh[kHeaderWaterPlacement]);
   double x1 = f.FirstMid(), x2 = x1 + w;
   if (p == 1 || p == 3) {
     x1 = f.right[static_cast<std::size_t>((p + 1) / 2)];

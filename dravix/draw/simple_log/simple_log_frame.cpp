@@ -9,6 +9,7 @@
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/simple_log/simple_log.h"
 #include "dravix/draw/text_room.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -57,7 +58,7 @@ void LayOutColumns(const LogTables& t, SimpleLogFrame& f, double chartWidth) {
 
 // Step 2: the edge by row 0 cell 7.
 double AnchorOf(const LogTables& t, const SimpleLogFrame& f) {
-  switch (plat::ParseInt(Item(t, 0, 7))) {
+  switch (plat::ParseInt(Item(t, 0, kItemFlagPosition))) {
     case 1: return f.right[1];
     case 2: return f.mid[2];
     case 3: return f.right[2];
@@ -122,7 +123,7 @@ std::string CoordinateRow(const LogTables& t, const char* word, int first) {
 EntityHandle DrawHeader(plat::fs::FileWriter& out, const LogTables& t, EntityHandle h, SimpleLogFrame& f) {
   const SheetTransform& sheet = f.sheet;
   const double a = Int(31);
-  f.flagPointsLeft = plat::ParseInt(Item(t, 0, 8)) != 0;
+  f.flagPointsLeft = plat::ParseInt(Item(t, 0, kItemFlagReversed)) != 0;
   const double cosine = f.flagPointsLeft ? -std::cos(a * kDegreesToRadians) : std::cos(a * kDegreesToRadians);
   f.textRotation = f.flagPointsLeft ? 360 - a : a;
   f.textAlign = f.flagPointsLeft ? kAlignRight : kAlignLeft;
@@ -137,7 +138,7 @@ EntityHandle DrawHeader(plat::fs::FileWriter& out, const LogTables& t, EntityHan
   const std::string& header = s.texts[22];
   int rows = s.ints[44] != 0 || s.ints[45] != 0 ? 4 : 2;
   // A vertical hole has no angle or azimuth to show.
-  const int angle = plat::ParseInt(z[24]);
+  const int angle = plat::ParseInt(z[kTitleHoleAngle]);
   const bool angleRows = s.ints[47] != 0 && angle != 0 && angle != 180;
   if (angleRows) rows += 2;
   const double p = HeaderRowPitch(rows);
@@ -146,17 +147,18 @@ EntityHandle DrawHeader(plat::fs::FileWriter& out, const LogTables& t, EntityHan
              f.textAlign, kAlignBottom);
   };
   const borlex::TextTable& sh = t.SectionHeader;
-  put(0, s.reals[15], 0.75, (s.ints[41] != 0 ? " No." : " ") + sh[3] + " ");
+  put(0, s.reals[15], 0.75, (s.ints[41] != 0 ? " No." : " ") + sh[kHeaderBoringName] + " ");
   put(p + 1.0, s.reals[14], 0.8,
-      plat::Format(" %s%s%5.2fm ", sh[6].c_str(), s.texts[35].c_str(), plat::ParseNumber(sh[7])));
+      plat::Format(" %s%s%5.2fm ", sh[kHeaderElevationCaption].c_str(), s.texts[35].c_str(),
+                   plat::ParseNumber(sh[kHeaderElevation])));
   put(2 * p + 1.0, s.reals[14], 0.8, plat::Format(" %s%s%5.2fm ", s.texts[37].c_str(), s.texts[36].c_str(), f.depth));
   const double longitudeAt = s.ints[48] == 0 ? 3 * p + 1.0 : 4 * p + 1.0;
   const double latitudeAt = s.ints[48] == 0 ? 4 * p + 1.0 : 3 * p + 1.0;
   if (s.ints[45] != 0) put(longitudeAt, s.reals[14], 0.8, CoordinateRow(t, "経度", 54));
   if (s.ints[44] != 0) put(latitudeAt, s.reals[14], 0.8, CoordinateRow(t, "緯度", 51));
   if (angleRows) {
-    put(5 * p + 1.0, s.reals[14], 0.8, plat::Format(" 角度%s%sﾟ ", s.texts[36].c_str(), z[24].c_str()));
-    put(6 * p + 1.0, s.reals[14], 0.8, plat::Format(" 方位%sN%sﾟ ", s.texts[36].c_str(), z[25].c_str()));
+    put(5 * p + 1.0, s.reals[14], 0.8, plat::Format(" 角度%s%sﾟ ", s.texts[36].c_str(), z[kTitleHoleAngle].c_str()));
+    put(6 * p + 1.0, s.reals[14], 0.8, plat::Format(" 方位%sN%sﾟ ", s.texts[36].c_str(), z[kTitleHoleAzimuth].c_str()));
   }
   return h;
 }
@@ -235,7 +237,7 @@ EntityHandle DrawSimpleLogFrame(plat::fs::FileWriter& out, const LogTables& t, c
   LayOutColumns(t, f, chartWidth);
   f.anchor = AnchorOf(t, f);
   f.sheet = sheet.At(offset >= 0.01 ? offset - sheet.horizontalScale * 0.001 * f.anchor : 0.0);
-  f.depth = plat::ParseNumber(t.SectionHeader[8]);
+  f.depth = plat::ParseNumber(t.SectionHeader[kHeaderDepth]);
   if (!std::isfinite(f.depth)) f.depth = 0;
   f.top = sheet.LevelToSheetY(0.0);
   f.bottom = sheet.LevelToSheetY(f.depth);

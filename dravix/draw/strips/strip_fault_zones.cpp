@@ -4,6 +4,7 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
+#include "dravix/log_cells.h"
 #include "dravix/log_tables.h"
 #include "platform/text.h"
 
@@ -36,16 +37,17 @@ EntityHandle DrawFaultZoneMarks(plat::fs::FileWriter& out, const LogTables& tabl
   const double b = x2 - sheet.ScaleToSheetX(kInset);
   if (!(a < b)) return handle;  // a column narrower than its insets
   const double dash = sheet.ScaleToSheetX(1.0);
-  for (int row = 1; row <= kZoneRows && StartsNumeric(v(row, 1)); ++row) {
-    const double top = plat::ParseNumber(v(row, 1));
-    const double bottom = StartsNumeric(v(row, 2)) ? plat::ParseNumber(v(row, 2)) : top;
+  for (int row = 1; row <= kZoneRows && StartsNumeric(v(row, kFaultTopColumn)); ++row) {
+    const double top = plat::ParseNumber(v(row, kFaultTopColumn));
+    const double bottom =
+        StartsNumeric(v(row, kFaultBottomColumn)) ? plat::ParseNumber(v(row, kFaultBottomColumn)) : top;
     const double y1 = std::fmin(sheet.LevelToSheetY(top), sheet.LevelToSheetY(bottom));
     const double y2 = std::fmax(sheet.LevelToSheetY(top), sheet.LevelToSheetY(bottom));
     const double mx = (a + b) / 2;
     const double my = (y1 + y2) / 2;
     handle = PutLine(out, layer, handle, a, y2, b, y2);
     handle = PutLine(out, layer, handle, a, y1, b, y1);
-    switch (ZoneKind(v(row, 3))) {
+    switch (ZoneKind(v(row, kFaultNatureColumn))) {
       case 1:
         handle = WriteDxfDiagonalHatch(out, layer, handle, a, y1, b, y2);
         break;

@@ -2,6 +2,7 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -25,9 +26,9 @@ EntityHandle DrawLayerDepthLabels(plat::fs::FileWriter& out, const LogTables& t,
   const bool left = flagPointsLeft == 0;  // the flag points right: the labels stand left of the column
   const double x =
       left ? x1 - sheet.ScaleToSheetX(s.reals[kLabelOffsetLine]) : x2 + sheet.ScaleToSheetX(s.reals[kLabelOffsetLine]);
-  for (int row = 1; row <= a.RowLimit() && StartsNumeric(a(row, 1)); ++row) {
-    if (!(plat::ParseInt(a(row, 7)) & kDepthShown)) continue;
-    const double depth = plat::ParseNumber(a(row, 1));
+  for (int row = 1; row <= a.RowLimit() && StartsNumeric(a(row, kGeologyDepthColumn)); ++row) {
+    if (!(plat::ParseInt(a(row, kGeologyFlagsColumn)) & kDepthShown)) continue;
+    const double depth = plat::ParseNumber(a(row, kGeologyDepthColumn));
     handle = PutText(out, layer, handle, x, sheet.LevelToSheetY(depth), sheet.ScaleToSheetY(s.reals[kTextHeightLine]),
                      plat::Format("%.2f", depth), 0.5, left ? kAlignRight : kAlignLeft, kAlignBottom);
   }

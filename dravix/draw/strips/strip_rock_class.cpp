@@ -2,6 +2,7 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -35,11 +36,11 @@ EntityHandle DrawRockClassColumn(plat::fs::FileWriter& out, const LogTables& t, 
   const double height = sheet.ScaleToSheetY(size);
   const double mid = (x1 + x2) / 2;
   double top = 0;
-  for (int row = 1; row <= s.RowLimit() && StartsNumeric(s(row, 1)); ++row) {
-    const double depth = plat::ParseNumber(s(row, 1));
+  for (int row = 1; row <= s.RowLimit() && StartsNumeric(s(row, kClassDepthColumn)); ++row) {
+    const double depth = plat::ParseNumber(s(row, kClassDepthColumn));
     const double y = sheet.LevelToSheetY((top + depth) / 2);
     std::string upper, lower;
-    SplitClass(s(row, 8), upper, lower);
+    SplitClass(s(row, kClassRockGradeColumn), upper, lower);
     if (lower.empty()) {
       if (!upper.empty())
         handle = PutText(out, textLayer, handle, mid, y, height, upper, 0.8, kAlignCentre, kAlignMiddle);

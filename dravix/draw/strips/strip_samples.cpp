@@ -4,6 +4,7 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -34,20 +35,23 @@ EntityHandle DrawSampleColumn(plat::fs::FileWriter& out, const LogTables& t, con
                               const std::string& layer, EntityHandle handle, double x1, double x2) {
   const TextTable& e = t.E;
   const ConversionSettings& s = Settings();
-  for (int row = 1; row <= e.RowLimit() && StartsNumeric(e(row, 1)) && StartsNumeric(e(row, 2)); ++row) {
-    const int flags = plat::ParseInt(e(row, 6));
+  for (int row = 1;
+       row <= e.RowLimit() && StartsNumeric(e(row, kSampleTopColumn)) && StartsNumeric(e(row, kSampleBottomColumn));
+       ++row) {
+    const int flags = plat::ParseInt(e(row, kSampleFlagsColumn));
     const int fill = s.ints[flags & kDisturbed ? kDisturbedLine : kUndisturbedLine];
     if (fill != 0 && fill != 1) continue;
-    handle = WriteDxfDividedBox(out, layer, handle, x1, sheet.LevelToSheetY(plat::ParseNumber(e(row, 2))), x2,
-                                sheet.LevelToSheetY(plat::ParseNumber(e(row, 1))), fill == 1 ? 4 : 1);
+    handle =
+        WriteDxfDividedBox(out, layer, handle, x1, sheet.LevelToSheetY(plat::ParseNumber(e(row, kSampleBottomColumn))),
+                           x2, sheet.LevelToSheetY(plat::ParseNumber(e(row, kSampleTopColumn))), fill == 1 ? 4 : 1);
   }
   return handle;
 }
 
 void FillInSituTestBottoms(LogTables& t) {
   TextTable& g = t.G;
-  for (int row = 1; row <= kInSituRows && StartsNumeric(g(row, 1)); ++row)
-    if (!StartsNumeric(g(row, 2))) g(row, 2) = g(row, 1);
+  for (int row = 1; row <= kInSituRows && StartsNumeric(g(row, kInSituTopColumn)); ++row)
+    if (!StartsNumeric(g(row, kInSituBottomColumn))) g(row, kInSituBottomColumn) = g(row, kInSituTopColumn);
 }
 
 EntityHandle DrawInSituTestColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
@@ -55,9 +59,9 @@ EntityHandle DrawInSituTestColumn(plat::fs::FileWriter& out, const LogTables& t,
   const TextTable& g = t.G;
   const ConversionSettings& s = Settings();
   const int fill = s.ints[kInSituLine];
-  for (int row = 1; row <= kInSituRows && StartsNumeric(g(row, 1)); ++row) {
-    const double top = plat::ParseNumber(g(row, 1));
-    double bottom = StartsNumeric(g(row, 2)) ? plat::ParseNumber(g(row, 2)) : top;
+  for (int row = 1; row <= kInSituRows && StartsNumeric(g(row, kInSituTopColumn)); ++row) {
+    const double top = plat::ParseNumber(g(row, kInSituTopColumn));
+    double bottom = StartsNumeric(g(row, kInSituBottomColumn)) ? plat::ParseNumber(g(row, kInSituBottomColumn)) : top;
     if (std::fabs(bottom - top) < 0.001) bottom = top + kShortestTest;
     const double yTop = sheet.LevelToSheetY(top);
     const double yBottom = sheet.LevelToSheetY(bottom);
@@ -70,12 +74,12 @@ EntityHandle DrawInSituTestColumn(plat::fs::FileWriter& out, const LogTables& t,
         handle = WriteDxfDividedBox(out, layer, handle, x1, yBottom, x2, yTop, 4);
         break;
       case 2: {
-        const std::string& text = g(row, 6);
+        const std::string& text = g(row, kInSituTextColumn);
         if (plat::ParseInt(text) & kInSituTopLine) handle = PutLine(out, layer, handle, x1, yTop, x2, yTop);
         if (!text.empty())
           out.Write(DxfText(s.texts[kInSituTextLayerLine], handle++, (x1 + x2) / 2, yTop, (x1 + x2) / 2, yTop,
                             sheet.ScaleToSheetY(s.reals[kInSituTextHeightLine]), text, 0.0, 1.0, kAlignCentre,
-                            InSituAlignV(plat::ParseInt(g(row, 7)))));
+                            InSituAlignV(plat::ParseInt(g(row, kInSituAlignColumn)))));
         break;
       }
       default:

@@ -2,6 +2,7 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -41,9 +42,9 @@ EntityHandle DrawWaterLevelColumn(plat::fs::FileWriter& out, const LogTables& t,
                                   const std::string& layer, EntityHandle handle, double /*x1*/, double x2) {
   const TextTable& w = t.W;
   const double h = Settings().reals[kMarkHeightLine];
-  for (int row = 1; row <= kWaterRows && StartsNumeric(w(row, 1)); ++row) {
-    if (HoldsText(w(row, 3), "無し") || HoldsText(w(row, 3), "認")) continue;
-    const double level = -plat::ParseNumber(w(row, 1));
+  for (int row = 1; row <= kWaterRows && StartsNumeric(w(row, kWaterLevelColumn)); ++row) {
+    if (HoldsText(w(row, kWaterRemarkColumn), "無し") || HoldsText(w(row, kWaterRemarkColumn), "認")) continue;
+    const double level = -plat::ParseNumber(w(row, kWaterLevelColumn));
     const double y = sheet.LevelToSheetY(level);
     handle = DrawWaterLevelMark(out, sheet, layer, handle, x2, level, sheet.ScaleToSheetX(kMarkHalfWidth * h), h, 0);
     handle = PutLine(out, layer, handle, x2 - sheet.ScaleToSheetX(0.8 * h), y, x2 + sheet.ScaleToSheetX(0.8 * h), y);

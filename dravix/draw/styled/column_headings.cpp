@@ -10,6 +10,7 @@
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/vertical_text.h"
+#include "dravix/log_cells.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -158,7 +159,7 @@ EntityHandle DrawColumnHeading(plat::fs::FileWriter& out, const LogTables& table
   const TextTable& style = tables.StyleItemTable;
   int e = r;
   if (code % 100 == 0) {
-    const int span = plat::ParseInt(style(r, 21));
+    const int span = plat::ParseInt(style(r, kStyleSpanColumn));
     if (span > kStyleEdges) return handle;
     if (span > 0) e = r + span;  // a span below 0 keeps the item's own column
   }

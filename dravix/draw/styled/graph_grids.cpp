@@ -9,6 +9,7 @@
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
+#include "dravix/log_cells.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -48,7 +49,7 @@ DRAVIX_STYLED_DRAWER(DrawGraphGrid) {
   double left = 0.0, right = 0.0;
   if (!GridColumn(tables, state, rowOrCode, left, right)) return handle;
   const NValueGraphScale scale = NValueGraphScaleOfSettings();
-  int width = plat::ParseInt(tables.StyleItemTable(FindStyleItem(tables, rowOrCode), 2));
+  int width = plat::ParseInt(tables.StyleItemTable(FindStyleItem(tables, rowOrCode), kStyleWidthColumn));
   if (width < 1) width = 50;
   const double unit = static_cast<double>(width) / scale.maximum;
   const double top = sheet.LevelToSheetY(values.top), bottom = sheet.LevelToSheetY(values.bottom);
@@ -74,9 +75,9 @@ DRAVIX_STYLED_DRAWER(DrawLogGraphGrid) {
   double left = 0.0, right = 0.0;
   if (!GridColumn(tables, state, rowOrCode, left, right)) return handle + 1;
   const LogTables& t = tables;
-  handle =
-      DrawLogScaleLines(out, handle, lineLayer, left, right, sheet.LevelToSheetY(values.top),
-                        sheet.LevelToSheetY(values.bottom), LogRangeEnd(t.Z[71], 1.0), LogRangeEnd(t.Z[72], 100.0), 9);
+  handle = DrawLogScaleLines(out, handle, lineLayer, left, right, sheet.LevelToSheetY(values.top),
+                             sheet.LevelToSheetY(values.bottom), LogRangeEnd(t.Z[kTitleLogGraphLow], 1.0),
+                             LogRangeEnd(t.Z[kTitleLogGraphHigh], 100.0), 9);
   return MetreLines(out, sheet, lineLayer, handle, left, right, values, false);
 }
 

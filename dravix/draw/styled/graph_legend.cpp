@@ -1,6 +1,7 @@
 #include "dravix/draw/styled/graph_legend.h"
 
 #include "common/strings.h"
+#include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
 #include "platform/text.h"
 
@@ -90,7 +91,7 @@ EntityHandle DrawGraphLegend(std::string& caption, plat::fs::FileWriter& out, co
   Percentages(rest, start, end);
   const double ym = (y1 + y2) / 2, xm = (x1 + x2) / 2, w = x2 - x1;
   const double xs = x1 + start * w * 0.01, xe = x1 + end * w * 0.01;
-  const std::string& cell80 = tables.Z[80];
+  const std::string& cell80 = tables.Z[kTitleTracerChoice];
   const int choice = StartsNumeric(cell80) ? plat::ParseInt(cell80) : -1;
   auto line = [&](double ax, double ay, double bx, double by) {
     out.Write(DxfLine(lineLayer, handle++, ax, ay, bx, by));

@@ -10,6 +10,7 @@
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/text_room.h"
+#include "dravix/log_cells.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -59,8 +60,8 @@ DRAVIX_STYLED_DRAWER(DrawGraphScaleLabels) {
   write();
   if (StyledColumnEdges(state, FindStyleItem(tables, 3501), left, right)) {
     const LogTables& t = tables;
-    handle = DrawLogScaleLabels(out, handle, textLayer, left, right, y, y, plat::ParseNumber(t.Z[71]),
-                                plat::ParseNumber(t.Z[72]), 1.2);
+    handle = DrawLogScaleLabels(out, handle, textLayer, left, right, y, y, plat::ParseNumber(t.Z[kTitleLogGraphLow]),
+                                plat::ParseNumber(t.Z[kTitleLogGraphHigh]), 1.2);
   }
   return handle;
 }

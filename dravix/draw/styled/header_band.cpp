@@ -7,6 +7,7 @@
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
+#include "dravix/log_cells.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -46,9 +47,9 @@ DRAVIX_STYLED_DRAWER(DrawHeaderBandLines) {
   for (int k = 1; k <= n; ++k) {
     double top = y[1];
     int span = 0;
-    const int code = plat::ParseInt(style(k, 1));
+    const int code = plat::ParseInt(style(k, kStyleCodeColumn));
     if (IsGroupCode(code)) {
-      span = plat::ParseInt(style(k, 21));
+      span = plat::ParseInt(style(k, kStyleSpanColumn));
       // A span past every edge ends no column; kept there so k + span
       // cannot overflow.
       groupEnd = span > kStyleEdges ? kStyleEdges : k + span;

@@ -4,6 +4,7 @@
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/text_columns.h"
+#include "dravix/log_cells.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -46,7 +47,7 @@ ColumnPen::ColumnPen(plat::fs::FileWriter& writer, const LogTables& logTables, c
     : out(writer), tables(logTables), sheet(transform), state(run), row(styleRow), handle(first), textLayer(texts),
       lineLayer(lines), height(textHeight), column(StyleColumnOfRow(logTables, run, styleRow)) {}
 
-int ColumnPen::WidthValue() const { return plat::ParseInt(tables.StyleItemTable(row, 2)); }
+int ColumnPen::WidthValue() const { return plat::ParseInt(tables.StyleItemTable(row, kStyleWidthColumn)); }
 
 int ColumnPen::BoxStrips() const {
   const int width = WidthValue();

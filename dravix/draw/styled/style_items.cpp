@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/strings.h"
+#include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
 #include "platform/text.h"
 
@@ -59,7 +60,7 @@ const std::array<const char*, 6> kRcLabelTexts = {"rc1", "rc2", "rc3", "rc4", "r
 int FindStyleItem(const LogTables& tables, int code) {
   const TextTable& style = tables.StyleItemTable;
   for (int row = 1; row <= kStyleRowsLooked; ++row)
-    if (StartsNumeric(style(row, 1)) && plat::ParseInt(style(row, 1)) == code) return row;
+    if (StartsNumeric(style(row, kStyleCodeColumn)) && plat::ParseInt(style(row, kStyleCodeColumn)) == code) return row;
   return 0;
 }
 
@@ -97,8 +98,8 @@ int BuildStyleColumnEdges(const LogTables& tables, StyledLogState& s) {
   double x = kFirstColumnEdge;
   int n = 0;
   for (int row = 1; row <= kStyleRowsLooked && row < kStyleEdges; ++row) {
-    if (!StartsNumeric(style(row, 2))) break;
-    x += plat::ParseNumber(style(row, 2));
+    if (!StartsNumeric(style(row, kStyleWidthColumn))) break;
+    x += plat::ParseNumber(style(row, kStyleWidthColumn));
     s.edges[row] = x;
     n = row;
   }
@@ -151,12 +152,12 @@ int BuildRdRcLabelLists(const LogTables& t, StyledLogState& s, int layerRows, in
   std::vector<bool> named(layers + 1, false);
   int lastNamed = 0;
   int rows = 0;
-  for (int i = 1; i <= layers && StartsNumeric(t.A(i, 1)); ++i) {
+  for (int i = 1; i <= layers && StartsNumeric(t.A(i, kGeologyDepthColumn)); ++i) {
     rows = i;
-    if (t.A(i, 2).empty()) continue;
+    if (t.A(i, kGeologyNameColumn).empty()) continue;
     named[i] = true;
     lastNamed = i;
-    flags[i] = LabelFlagOfCode(plat::ParseNumber(t.A(i, 5)));
+    flags[i] = LabelFlagOfCode(plat::ParseNumber(t.A(i, kGeologyCodeColumn)));
   }
   ResetList(s.rd);
   ResetList(s.rc);
@@ -169,8 +170,8 @@ int BuildRdRcLabelLists(const LogTables& t, StyledLogState& s, int layerRows, in
   std::vector<Test> tests;
   const int testCount = std::min(testRows, CountSptRows(t));
   for (int j = 1; j <= testCount; ++j) {
-    const std::string& top = t.C(j, 1);
-    const std::string& blows = t.C(j, 2);
+    const std::string& top = t.C(j, kSptDepthColumn);
+    const std::string& blows = t.C(j, kSptBlowsColumn);
     if (!StartsNumeric(top) || !StartsNumeric(blows)) continue;
     tests.push_back({plat::ParseNumber(top) + borlex::ParsePenetration(blows, 30) * 0.01 * 0.5,
                      borlex::ConvertToNValue(blows, 30)});
@@ -178,8 +179,8 @@ int BuildRdRcLabelLists(const LogTables& t, StyledLogState& s, int layerRows, in
 
   for (int i = 1; i <= std::min(lastNamed, rows); ++i) {
     if (!named[i]) continue;
-    const double top = i > 1 ? plat::ParseNumber(t.A(i - 1, 1)) : 0.0;
-    const double bottom = plat::ParseNumber(t.A(i, 1));
+    const double top = i > 1 ? plat::ParseNumber(t.A(i - 1, kGeologyDepthColumn)) : 0.0;
+    const double bottom = plat::ParseNumber(t.A(i, kGeologyDepthColumn));
     int rdClass = -1;
     int rcClass = -1;
     for (const Test& test : tests) {

@@ -10,6 +10,7 @@
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/text_room.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -122,7 +123,8 @@ void WriteHeading(Run& run) {
   const LogTables& t = run.tables;
   const SheetTransform& sheet = run.sheet;
   const double titleX = sheet.ToSheetX(133.0);
-  run.Text(titleX, sheet.LevelToSheetY(l.x0), titleX, sheet.LevelToSheetY(l.x0), 5.0, t.StyleItemTable(0, 1), 1);
+  run.Text(titleX, sheet.LevelToSheetY(l.x0), titleX, sheet.LevelToSheetY(l.x0), 5.0,
+           t.StyleItemTable(0, kStyleTitleColumn), 1);
   const double levels[] = {l.r3, l.r2, l.r1};
   const char* const labels[] = {"調査名", "事業名または工事名", "調査目的及び対象"};
   // A label narrowed, where it would be longer, to end before its value.
@@ -132,7 +134,8 @@ void WriteHeading(Run& run) {
     run.Text(sheet.ToSheetX(l.v1), sheet.LevelToSheetY(levels[i]), sheet.ToSheetX(l.v2), sheet.LevelToSheetY(levels[i]),
              4.0, labels[i], 0, label.widthFactor);
   }
-  const std::string values[] = {t.Z[1], t.Z[2], t.Z[74] + " " + t.Z[75]};
+  const std::string values[] = {t.Z[kTitleSurveyName], t.Z[kTitleProjectName],
+                                t.Z[kTitleSurveyPurpose] + " " + t.Z[kTitleSurveyObject]};
   for (int i = 0; i < 3; ++i) {
     const double x = sheet.ToSheetX(l.v3);
     const double y = sheet.LevelToSheetY(levels[i]);
@@ -163,8 +166,11 @@ StyledLogLayout ComputeStyledLogLayout(const LogTables& t) {
   l.v2 = Real(t.Z[89]) + 5.0;
   l.v3 = Real(t.Z[90]) + 5.0;
   l.v4 = 275.0 - Real(t.Z[88]);
-  l.elevation = borlex::IsNumericText(t.Z[13], borlex::BangMark::Accepted) >= 1 ? Real(t.Z[13]) : kNoLevel;
-  const double angle = borlex::IsNumericText(t.Z[24], borlex::BangMark::Accepted) >= 1 ? Real(t.Z[24]) : 0.0;
+  l.elevation = borlex::IsNumericText(t.Z[kTitleCollarElevation], borlex::BangMark::Accepted) >= 1
+                    ? Real(t.Z[kTitleCollarElevation])
+                    : kNoLevel;
+  const double angle =
+      borlex::IsNumericText(t.Z[kTitleHoleAngle], borlex::BangMark::Accepted) >= 1 ? Real(t.Z[kTitleHoleAngle]) : 0.0;
   l.angle = angle > 0.1 && angle <= 180.0 ? angle : 0.0;
   return l;
 }
@@ -185,7 +191,7 @@ void WriteStyledLogEntities(plat::fs::FileWriter& out, const LogTables& tables, 
   const LogTables& t = tables;
   StyledLogState state;
   const StyledLogLayout layout = ComputeStyledLogLayout(t);
-  state.levels = {Real(t.Z[81]), Real(t.Z[83]), Real(t.Z[84]), layout.headerTop};
+  state.levels = {Real(t.Z[81]), Real(t.Z[kTitleBlockLevelA]), Real(t.Z[kTitleBlockLevelB]), layout.headerTop};
   for (int i = 1; i <= 13; ++i)
     state.headerRowLines[i] = sheet.LevelToSheetY(layout.headerTop + (i - 1) * (-layout.headerTop / 12));
   out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
@@ -205,9 +211,9 @@ void WriteStyledLogEntities(plat::fs::FileWriter& out, const LogTables& tables, 
 
   run.noteHeight = StyledNoteTextHeight(Settings().texts[kNoteHeightLine]);
   const int notesRow = FindStyleItem(tables, 1024);
-  const double notesWidth = notesRow >= 1 ? Real(t.StyleItemTable(notesRow, 2)) : 0.0;
+  const double notesWidth = notesRow >= 1 ? Real(t.StyleItemTable(notesRow, kStyleWidthColumn)) : 0.0;
   const double depth = StyledDrawingDepth(FindNoteTextEndDepth(tables, run.noteHeight, notesWidth),
-                                          Real(t.SectionHeader[8]), Real(t.Z[37]));
+                                          Real(t.SectionHeader[kHeaderDepth]), Real(t.Z[kTitleDrilledLength]));
   values.bottom = depth;
 
   // The frame: edges are sheet x already.
@@ -240,7 +246,7 @@ void WriteStyledLogEntities(plat::fs::FileWriter& out, const LogTables& tables, 
     if (r < 1) continue;
     if (r <= n) {
       run.handle = DrawGeologyColumn(out, tables, sheet, layout.lineLayer, run.handle, e[r - 1], e[r],
-                                     plat::ParseInt(t.Z[49]));
+                                     plat::ParseInt(t.Z[kTitleGroupMode]));
       run.handle = DrawFaultZoneMarks(out, tables, sheet, layout.lineLayer, run.handle, e[r - 1], e[r]);
     }
     run.Call(DrawFaultZoneDepths, r, 0, 1.6);

@@ -9,6 +9,7 @@
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/text_room.h"
 #include "dravix/draw/styled/vertical_text.h"
+#include "dravix/log_cells.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -138,8 +139,8 @@ EntityHandle DrawTitleCellText(plat::fs::FileWriter& out, const std::string& lay
 EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
                                EntityHandle handle, const std::string& textLayer, const std::string& lineLayer) {
   const auto& z = tables.Z;
-  const double a = plat::ParseNumber(z[83]);
-  const double b = plat::ParseNumber(z[84]);
+  const double a = plat::ParseNumber(z[kTitleBlockLevelA]);
+  const double b = plat::ParseNumber(z[kTitleBlockLevelB]);
   double y[8];
   for (int k = 1; k <= 7; ++k) y[k] = sheet.LevelToSheetY(a + (k - 1) * (b - a) / 6);
   double q[5];
@@ -175,20 +176,20 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, const LogTables& table
   k.Line(219, y[6], 219, y[7]);
 
   k.Label(6.2, 29.8, y[2] + 1, "ボーリング名");
-  k.Value(32.2, 31, y[2] + 1, z[5], 3.0, 86);
+  k.Value(32.2, 31, y[2] + 1, z[kTitleBoringName], 3.0, 86);
   k.Label(87.2, 101.8, y[2] + 1, "調査位置");
-  k.Value(104.2, 222, y[2] + 1, z[3]);
+  k.Value(104.2, 222, y[2] + 1, z[kTitleSiteAddress]);
   k.Label(222, 239, y[2] + 1, " 北緯 ");
-  k.Value(240.2, 275, y[2] + 1, Coordinate(z[51], z[52], z[53]));
+  k.Value(240.2, 275, y[2] + 1, Coordinate(z[kTitleLatitude], z[kTitleLatitude + 1], z[kTitleLatitude + 2]));
   k.Label(6.2, 29.8, y[3] + 1, "発注機関");
-  k.Value(32.2, 133, y[3] + 1, z[4]);
+  k.Value(32.2, 133, y[3] + 1, z[kTitleClientName]);
   k.Label(134.2, 147.8, y[3] + 1, "調査期間");
   k.Value(150.2, 222, y[3] + 1, SurveyPeriod(z));
   k.Label(222, 239, y[3] + 1, " 東経 ");
-  k.Value(240.2, 275, y[3] + 1, Coordinate(z[54], z[55], z[56]));
+  k.Value(240.2, 275, y[3] + 1, Coordinate(z[kTitleLongitude], z[kTitleLongitude + 1], z[kTitleLongitude + 2]));
   k.Label(6.2, 29.8, y[4] + 1, "調査業者名");
-  k.Value(32.2, 86, y[4] + 1, z[39]);
-  k.Value(32.2, 86, y[5] + 1, z[40]);
+  k.Value(32.2, 86, y[4] + 1, z[kTitleCompanyName]);
+  k.Value(32.2, 86, y[5] + 1, z[kTitleCompanyPhone]);
   for (int i = 0; i < 4; ++i)
     k.handle = DrawTitleCellText(out, textLayer, k.handle, sheet.ToSheetX(q[i] + 1.2), y[3],
                                  sheet.ToSheetX(q[i] + 16 - 1.2), y[4] + 1, 2.4, z[41 + i]);
@@ -197,8 +198,9 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, const LogTables& table
   for (int i = 0; i < 4; ++i) k.Text(q[i] + 1.2, q[i] + 14.8, y[5] + 1, 2.1, 0.8, 0, "登録番号");
   for (int i = 0; i < 4; ++i) k.Value(q[i] + 17.2, q[i + 1], y[5] + 1, z[76 + i]);
   k.Label(6.2, 29.8, y[6] + 1, "孔口標高");
-  k.Value(32.2, 48, (y[6] + y[5]) / 2, z[12], 2.4);
-  if (Numeric(z[13])) k.Value(32.2, 0, y[6] + 0.5, plat::Format("%6.2f m", plat::ParseNumber(z[13])), 2.4, 48);
+  k.Value(32.2, 48, (y[6] + y[5]) / 2, z[kTitleElevationCaption], 2.4);
+  if (Numeric(z[kTitleCollarElevation]))
+    k.Value(32.2, 0, y[6] + 0.5, plat::Format("%6.2f m", plat::ParseNumber(z[kTitleCollarElevation])), 2.4, 48);
   const struct {
     double x1, x2, top;
     const char* text;
@@ -207,17 +209,19 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, const LogTables& table
     k.handle = DrawVerticalTextInBox(out, textLayer, k.handle, sheet.ToSheetX(box.x1), y[5] - box.top,
                                      sheet.ToSheetX(box.x2), y[7] + 1, 2.4, box.text);
   k.Label(134.2, 147.8, y[6] + 1, "試錐機");
-  k.Value(150.2, 275, y[6] + 1, z[20]);
+  k.Value(150.2, 275, y[6] + 1, z[kTitleDrillingMachine]);
   k.Label(6.2, 29.8, y[7] + 1, "総削孔長");
   k.Label(134.2, 147.8, y[7] + 1, "エンジン");
   k.Label(205.2, 217.8, y[7] + 1, "ポンプ");
-  if (Numeric(z[37])) k.Value(31, 48, y[7] + 1, plat::Format("%6.2f m", plat::ParseNumber(z[37])), 2.4);
-  k.Value(150.2, 204, y[7] + 1, z[22]);
-  k.Value(220.2, 275, y[7] + 1, z[23]);
+  if (Numeric(z[kTitleDrilledLength]))
+    k.Value(31, 48, y[7] + 1, plat::Format("%6.2f m", plat::ParseNumber(z[kTitleDrilledLength])), 2.4);
+  k.Value(150.2, 204, y[7] + 1, z[kTitleEngine]);
+  k.Value(220.2, 275, y[7] + 1, z[kTitlePump]);
 
-  k.handle = DrawHoleAngleCell(out, sheet, k.handle, textLayer, lineLayer, 56, y[5], 72, y[7], z[24]);
-  k.handle = DrawAzimuthCell(out, sheet, k.handle, textLayer, lineLayer, 80, y[5], 101, y[7], z[25]);
-  k.handle = DrawQuarterAngleCell(out, sheet, k.handle, textLayer, lineLayer, 109, y[5], 125, y[7], z[26]);
+  k.handle = DrawHoleAngleCell(out, sheet, k.handle, textLayer, lineLayer, 56, y[5], 72, y[7], z[kTitleHoleAngle]);
+  k.handle = DrawAzimuthCell(out, sheet, k.handle, textLayer, lineLayer, 80, y[5], 101, y[7], z[kTitleHoleAzimuth]);
+  k.handle =
+      DrawQuarterAngleCell(out, sheet, k.handle, textLayer, lineLayer, 109, y[5], 125, y[7], z[kTitleGroundSlope]);
   return k.handle;
 }
 

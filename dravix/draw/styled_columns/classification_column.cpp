@@ -6,6 +6,7 @@
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
+#include "dravix/log_cells.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -34,7 +35,7 @@ void MarkClassificationDepths(ColumnPen& pen, int rows, const StyledLogValues& v
                                 c.left, c.right, c.anchor, d, d, pen.column.code, c.kind, 0, text);
   };
   for (int r = 1; r <= rows; ++r) {
-    const double d = plat::ParseNumber(t(r, 1));
+    const double d = plat::ParseNumber(t(r, kClassDepthColumn));
     const int bits = plat::ParseInt(t(r, kFlagsColumn));
     const double y = sheet.LevelToSheetY(d);
     if (bits & kDepthLineBit) {
@@ -58,14 +59,14 @@ DRAVIX_STYLED_DRAWER(DrawClassificationColumn) {
   ColumnPen pen(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
   const borlex::TextTable& t = tables.S;
   int rows = 0;
-  while (rows < borlex::kClassificationRows && StartsNumeric(t(rows + 1, 1))) ++rows;
+  while (rows < borlex::kClassificationRows && StartsNumeric(t(rows + 1, kClassDepthColumn))) ++rows;
   if (variant == 1) {
     if (state.classificationHeadingDrawn >= 1) MarkClassificationDepths(pen, rows, values);
     return pen.handle;
   }
   double e = 0.0;
   for (int r = 1; r <= rows; ++r) {
-    const double d = plat::ParseNumber(t(r, 1));
+    const double d = plat::ParseNumber(t(r, kClassDepthColumn));
     const std::string& text = t(r, variant);
     const bool flagged = (plat::ParseInt(t(r, kFlagsColumn)) & (1 << variant)) != 0;
     e = pen.FlaggedCell(e, d, text, flagged, [&] { return pen.Text(e, d, -1, text); });

@@ -11,6 +11,7 @@
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
+#include "dravix/log_cells.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -56,10 +57,11 @@ DRAVIX_STYLED_DRAWER(DrawDepthColumns) {
   const StyleColumn column = StyleColumnOfRow(tables, state, textRow);
   const LogTables& t = tables;
   double previous = 0.0;
-  for (int i = 1; i <= kLayerRows && borlex::IsNumericText(t.A(i, 1), borlex::BangMark::Accepted) >= 1; ++i) {
-    const double depth = plat::ParseNumber(t.A(i, 1));
+  for (int i = 1;
+       i <= kLayerRows && borlex::IsNumericText(t.A(i, kGeologyDepthColumn), borlex::BangMark::Accepted) >= 1; ++i) {
+    const double depth = plat::ParseNumber(t.A(i, kGeologyDepthColumn));
     const double y = sheet.LevelToSheetY(depth);
-    const int flags = plat::ParseInt(t.A(i, 7));
+    const int flags = plat::ParseInt(t.A(i, kGeologyFlagsColumn));
     if (flags & kLineBit) out.Write(DxfLine(lineLayer, handle++, own.left, y, own.right, y));
     if (!(flags & (kLineBit | kTextBit))) continue;
     const double thickness = depth - previous;

@@ -8,6 +8,7 @@
 #include "dravix/draw/styled/style_column.h"
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
+#include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -44,9 +45,9 @@ DRAVIX_STYLED_DRAWER(DrawGeologyNames) {
   const StyleColumn c = StyleColumnOfRow(tables, state, row);
   const TextTable& a = tables.A;
   double upper = 0.0;
-  for (int i = 1; i <= borlex::kGeologyRows && StartsNumeric(a(i, 1)); ++i) {
-    const double depth = plat::ParseNumber(a(i, 1));
-    const int flags = plat::ParseInt(a(i, 7));
+  for (int i = 1; i <= borlex::kGeologyRows && StartsNumeric(a(i, kGeologyDepthColumn)); ++i) {
+    const double depth = plat::ParseNumber(a(i, kGeologyDepthColumn));
+    const int flags = plat::ParseInt(a(i, kGeologyFlagsColumn));
     // A layer without text still keeps a name pushed past it above the next.
     double next = upper > depth ? upper : depth;
     if (flags & (kNameFlagName | kNameFlagSecondName)) {
@@ -79,9 +80,9 @@ DRAVIX_STYLED_DRAWER(DrawFaultZoneDepths) {
                             c.anchor, depth, depth, c.code, c.kind, 0, s);
   };
   const TextTable& v = tables.V;
-  for (int i = 1; i <= kFaultZoneRows && StartsNumeric(v(i, 1)); ++i) {
-    const double top = plat::ParseNumber(v(i, 1));
-    const double bottom = StartsNumeric(v(i, 2)) ? plat::ParseNumber(v(i, 2)) : top;
+  for (int i = 1; i <= kFaultZoneRows && StartsNumeric(v(i, kFaultTopColumn)); ++i) {
+    const double top = plat::ParseNumber(v(i, kFaultTopColumn));
+    const double bottom = StartsNumeric(v(i, kFaultBottomColumn)) ? plat::ParseNumber(v(i, kFaultBottomColumn)) : top;
     const int flags = plat::ParseInt(v(i, 4));
     const struct {
       double depth;

@@ -6,6 +6,7 @@
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "dravix/settings.h"
 #include "platform/text.h"
@@ -41,11 +42,12 @@ DRAVIX_STYLED_DRAWER(DrawHoleColumn) {
   ColumnPen pen(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
   const borlex::TextTable& t = tables.H;
   double e = 0.0;
-  for (int r = 1; r <= borlex::kHoleRows && StartsNumeric(t(r, 1)); ++r) {
-    const double d = plat::ParseNumber(t(r, 1));
+  for (int r = 1; r <= borlex::kHoleRows && StartsNumeric(t(r, kHoleDepthColumn)); ++r) {
+    const double d = plat::ParseNumber(t(r, kHoleDepthColumn));
     const int bits = plat::ParseInt(t(r, kHoleFlagsColumn));
     if (variant == 1) {
-      e = pen.Paired(e, d, t(r, 2), t(r, 3), (bits & 0x2) != 0, (bits & 0x4) != 0);
+      e = pen.Paired(e, d, t(r, kHoleDiameterColumn), t(r, kHoleProtectionColumn), (bits & 0x2) != 0,
+                     (bits & 0x4) != 0);
       continue;
     }
     const std::string& text = t(r, variant);
@@ -67,11 +69,12 @@ DRAVIX_STYLED_DRAWER(DrawDrillingColumn) {
   const borlex::TextTable& t = tables.J;
   const bool fractions = Settings().ints[kFractionLine] == 1;
   double e = 0.0;
-  for (int r = 1; r <= borlex::kDrillingRows && StartsNumeric(t(r, 1)); ++r) {
-    const double d = plat::ParseNumber(t(r, 1));
+  for (int r = 1; r <= borlex::kDrillingRows && StartsNumeric(t(r, kDrillingDepthColumn)); ++r) {
+    const double d = plat::ParseNumber(t(r, kDrillingDepthColumn));
     const int bits = plat::ParseInt(t(r, kDrillingFlagsColumn));
     if (variant == 9) {
-      e = pen.Paired(e, d, t(r, 7), t(r, 9), (bits & 0x20) != 0, (bits & 0x80) != 0);
+      e = pen.Paired(e, d, t(r, kDrillingWaterSupplyColumn), t(r, kDrillingWaterKindColumn), (bits & 0x20) != 0,
+                     (bits & 0x80) != 0);
       continue;
     }
     const std::string& text = t(r, variant + 1);

@@ -9,6 +9,7 @@
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
+#include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -36,7 +37,7 @@ EntityHandle DrawNValueMark(plat::fs::FileWriter& out, const LogTables& tables, 
   }
   if (style != 1 && style != 2) return handle;
   const bool onScale =
-      (n > 0.0 && n <= maximum) || (n == 0.0 && borlex::ParsePenetration(tables.C(testRow, 2), 30) < 30);
+      (n > 0.0 && n <= maximum) || (n == 0.0 && borlex::ParsePenetration(tables.C(testRow, kSptBlowsColumn), 30) < 30);
   if (onScale || style == 2) circle();
   if (!onScale) {
     const double to = n > maximum ? x - kOverLine : x + kOverLine;
@@ -51,21 +52,21 @@ DRAVIX_STYLED_DRAWER(DrawNValuePlot) {
   const TextTable& t = tables.C;
   const double left = StyleColumnOfRow(tables, state, row).left;
   const double maximum = NValueGraphScaleOfSettings().maximum;
-  int width = plat::ParseInt(tables.StyleItemTable(row, 2));
+  int width = plat::ParseInt(tables.StyleItemTable(row, kStyleWidthColumn));
   if (width < 1) width = 50;
   const double unit = width / maximum;
   const int code = StyleItemAlignCode(tables, row);
 
   bool first = true;
   double prevDepth = 0.0, prevX = 0.0, prevN = 0.0;
-  for (int i = 1; i <= borlex::kSptRows && StartsNumeric(t(i, 1)); ++i) {
-    const std::string& blows = t(i, 2);
+  for (int i = 1; i <= borlex::kSptRows && StartsNumeric(t(i, kSptDepthColumn)); ++i) {
+    const std::string& blows = t(i, kSptBlowsColumn);
     if (!StartsNumeric(blows)) {
       first = true;
       continue;
     }
-    if (StartsNumeric(t(i, 6)) && plat::ParseInt(t(i, 6)) == 1) first = true;
-    const double start = plat::ParseNumber(t(i, 1));
+    if (StartsNumeric(t(i, kSptBreakColumn)) && plat::ParseInt(t(i, kSptBreakColumn)) == 1) first = true;
+    const double start = plat::ParseNumber(t(i, kSptDepthColumn));
     const double end = start + borlex::ParsePenetration(blows, 30) * 0.01;
     const double depth = (start + end) / 2;
     const double n = borlex::ConvertToNValue(blows, 30);
@@ -77,13 +78,13 @@ DRAVIX_STYLED_DRAWER(DrawNValuePlot) {
     }
     first = false;
     handle = DrawNValueMark(out, tables, sheet, handle, textLayer, lineLayer, left + x, depth, i, n, maximum);
-    if (!t(i, 7).empty()) {
+    if (!t(i, kSptRemarkColumn).empty()) {
       const bool low = n < 30.0;
       const double anchor = low ? left + x + 4.0 : left + x - 3.0;
       const double at = depth + 0.05 * height;
       double unused = 0.0;
       handle = DrawColumnText(unused, out, sheet, row, handle, textLayer, lineLayer, height, left, state.edges[row],
-                              anchor, at, at, code, low ? 0 : 2, 0, t(i, 7));
+                              anchor, at, at, code, low ? 0 : 2, 0, t(i, kSptRemarkColumn));
     }
     prevDepth = depth;
     prevX = x;

@@ -3,6 +3,7 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
+#include "dravix/log_cells.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -50,11 +51,11 @@ double FindNoteTextEndDepth(const LogTables& tables, double height, double width
   const borlex::TextTable& k = tables.K;
   double e = 0.0;
   double result = 0.0;
-  for (int r = 1; r <= borlex::kObservationRows && StartsNumeric(k(r, 1)); ++r) {
-    const double t = plat::ParseNumber(k(r, 1));
-    const double b = plat::ParseNumber(k(r, 2));
+  for (int r = 1; r <= borlex::kObservationRows && StartsNumeric(k(r, kNoteTopColumn)); ++r) {
+    const double t = plat::ParseNumber(k(r, kNoteTopColumn));
+    const double b = plat::ParseNumber(k(r, kNoteBottomColumn));
     const double s = t > e + kNoteGap ? t : e + kNoteGap;
-    const std::string text = RemoveTrailingBlanks(k(r, 4));
+    const std::string text = RemoveTrailingBlanks(k(r, kNoteTextColumn));
     const double block = text.empty() ? (height + 0.1) * 0.1
                                       : (CountNoteLines(text, lineBytes) + 1) * height * 0.1;
     e = b - s < block ? s + block : b;

@@ -5,6 +5,7 @@
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
+#include "dravix/log_cells.h"
 #include "platform/text.h"
 
 #include <array>
@@ -61,18 +62,18 @@ DRAVIX_STYLED_DRAWER(DrawDensityClassColumn) {
   const LogTables& t = tables;
   std::array<int, kDensityRows + 1> marks{};
   double e = 0.0;
-  for (int r = 1; r <= borlex::kClassificationRows && StartsNumeric(t.S(r, 1)); ++r) {
-    const double d = plat::ParseNumber(t.S(r, 1));
-    const int flag = (plat::ParseInt(t.S(r, 9)) & kClassificationBoundaryBit) != 0 ? 1 : 0;
+  for (int r = 1; r <= borlex::kClassificationRows && StartsNumeric(t.S(r, kClassDepthColumn)); ++r) {
+    const double d = plat::ParseNumber(t.S(r, kClassDepthColumn));
+    const int flag = (plat::ParseInt(t.S(r, kClassBitsColumn)) & kClassificationBoundaryBit) != 0 ? 1 : 0;
     std::string second;
     for (int i = 1; i <= kDensityRows; ++i) {
-      if (!StartsNumeric(t.e(i, 1))) {
+      if (!StartsNumeric(t.e(i, kDensityDepthColumn))) {
         marks[i] = kEndOfTable;
         break;
       }
-      if (std::fabs(plat::ParseNumber(t.e(i, 1)) - d) < kSameDepth) {
+      if (std::fabs(plat::ParseNumber(t.e(i, kDensityDepthColumn)) - d) < kSameDepth) {
         marks[i] = kShownBeside;
-        second = t.e(i, 3);
+        second = t.e(i, kConsistencyColumn);
         break;
       }
     }
@@ -80,10 +81,10 @@ DRAVIX_STYLED_DRAWER(DrawDensityClassColumn) {
   }
   // The density texts no classification took, without boundary lines.
   e = 0.0;
-  for (int i = 1; i <= kDensityRows && StartsNumeric(t.e(i, 1)); ++i) {
+  for (int i = 1; i <= kDensityRows && StartsNumeric(t.e(i, kDensityDepthColumn)); ++i) {
     if (marks[i] == kShownBeside) continue;
-    const double d = plat::ParseNumber(t.e(i, 1));
-    const double end = pen.Text(e, d, -1, t.e(i, 3));
+    const double d = plat::ParseNumber(t.e(i, kDensityDepthColumn));
+    const double end = pen.Text(e, d, -1, t.e(i, kConsistencyColumn));
     e = end > d ? end : d;
   }
   return pen.handle;

@@ -12,6 +12,7 @@
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/text_room.h"
+#include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -170,18 +171,19 @@ DRAVIX_STYLED_DRAWER(DrawSptColumn) {
   const StyleColumn col = StyleColumnOfRow(tables, state, row);
   SptCall c{out, sheet, handle, textLayer, lineLayer, row, col.code, col.kind, height, col.left, col.right, col.anchor};
   const TextTable& t = tables.C;
-  for (int i = 1; i <= borlex::kSptRows && StartsNumeric(t(i, 1)); ++i) {
-    const std::string& blows = t(i, 2);
+  for (int i = 1; i <= borlex::kSptRows && StartsNumeric(t(i, kSptDepthColumn)); ++i) {
+    const std::string& blows = t(i, kSptBlowsColumn);
     if (!StartsNumeric(blows)) continue;
-    const Test x = MeasureTest(t(i, 1), blows, height);
+    const Test x = MeasureTest(t(i, kSptDepthColumn), blows, height);
     switch (variant) {
       case 1:
         c.Text(c.left, c.right, c.anchor, x.t - 0.15 * height, x.t, 3,
                NValueText(borlex::ConvertToNValue(blows, 30)));
         break;
       case 2: {
-        const bool nextShown = i + 1 <= borlex::kSptRows && StartsNumeric(t(i + 1, 1)) && StartsNumeric(t(i + 1, 2));
-        const double next = nextShown ? plat::ParseNumber(t(i + 1, 1)) : x.trueEnd + kNeverClose;
+        const bool nextShown = i + 1 <= borlex::kSptRows && StartsNumeric(t(i + 1, kSptDepthColumn)) &&
+                               StartsNumeric(t(i + 1, kSptBlowsColumn));
+        const double next = nextShown ? plat::ParseNumber(t(i + 1, kSptDepthColumn)) : x.trueEnd + kNeverClose;
         DrawInterval(c, x, next - x.e <= kCloseNextTest + 1e-9, values.elevation, values.angle);
         break;
       }

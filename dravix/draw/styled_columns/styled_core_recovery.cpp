@@ -12,6 +12,7 @@
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
 #include "dravix/draw/text_room.h"
+#include "dravix/log_cells.h"
 #include "dravix/post_process.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -90,15 +91,15 @@ void DrawRqdOutline(ColumnPen& col, TextRoom& room, const Scale& s) {
   const bool centred = plat::ParseInt(tables.Z[98]) != 0;
   bool drawn = false, restart = true;
   double p = 0.0, q = 0.0;
-  for (int r = 1; r <= kCoreRows && StartsNumeric(o(r, 1)); ++r) {
-    if (!StartsNumeric(o(r, 3))) {
+  for (int r = 1; r <= kCoreRows && StartsNumeric(o(r, kCoreDepthColumn)); ++r) {
+    if (!StartsNumeric(o(r, kCoreValueColumn))) {
       restart = true;
       continue;
     }
-    const int flags = plat::ParseInt(o(r, 4));
-    const double d = Real(o(r, 1));
+    const int flags = plat::ParseInt(o(r, kCoreFlagsColumn));
+    const double d = Real(o(r, kCoreDepthColumn));
     const double t = drawn && p > d - 1.0 ? p : d - 1.0;
-    const double x = s.At(Real(o(r, 3)));
+    const double x = s.At(Real(o(r, kCoreValueColumn)));
     if (restart) {
       q = x;
       restart = false;
@@ -112,7 +113,7 @@ void DrawRqdOutline(ColumnPen& col, TextRoom& room, const Scale& s) {
     const double xm = (s.left + s.right) / 2;
     const Placement at = centred ? Placement{xm, xm, xm, 1, 0} : Placement{X, X, X + kTextGap, 0, 0};
     const Placement other = centred ? at : Placement{X, X, X - kTextGap, 2, 0};
-    PutValue(col, room, (t + d) / 2, at, other, ValueText(format, o(r, 3)));
+    PutValue(col, room, (t + d) / 2, at, other, ValueText(format, o(r, kCoreValueColumn)));
     p = d;
     q = x;
     drawn = true;
@@ -134,20 +135,20 @@ void DrawPointLine(ColumnPen& col, TextRoom& room, const Scale& s, Quantity what
   const bool atEdge = plat::ParseInt(tables.Z[recovery ? 97 : 98]) != 0;
   bool newLine = true;
   double pd = 0.0, q = 0.0;
-  for (int r = 1; r <= kCoreRows && StartsNumeric(table(r, 1)); ++r) {
+  for (int r = 1; r <= kCoreRows && StartsNumeric(table(r, kCoreDepthColumn)); ++r) {
     if (!StartsNumeric(table(r, 2))) {
       newLine = true;
       continue;
     }
-    const int flags = plat::ParseInt(table(r, 4));
+    const int flags = plat::ParseInt(table(r, kCoreFlagsColumn));
     if (flags & kNewLine) newLine = true;
-    double d = Real(table(r, 1));
-    if (!(flags & kAtRowDepth)) d = (d + (r > 1 ? Real(table(r - 1, 1)) : d - 1.0)) / 2;
+    double d = Real(table(r, kCoreDepthColumn));
+    if (!(flags & kAtRowDepth)) d = (d + (r > 1 ? Real(table(r - 1, kCoreDepthColumn)) : d - 1.0)) / 2;
     const double x = s.At(Real(table(r, 2)));
     const double X = sheet.ToSheetX(x), Y = sheet.LevelToSheetY(d);
     Placement at{}, other{};
     if (recovery && !atEdge) {
-      const int place = plat::ParseInt(table(r, 3));
+      const int place = plat::ParseInt(table(r, kCoreValueColumn));
       at = {x, x, x, plat::ParseInt(table(r, 2)) > kRecoveryRightAbove ? 2 : 0,
             place == 0 ? 0 : place == 1 ? 2 : 3};
       other = at;

@@ -8,6 +8,7 @@
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
 #include "dravix/draw/styled/vertical_text.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -40,10 +41,10 @@ DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn) {
   ColumnPen col(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present() || variant < 0 || variant > 3) return handle;
   const TextTable& G = tables.G;
-  for (int r = 1; r <= kInSituRows && StartsNumeric(G(r, 1)); ++r) {
-    if (!StartsNumeric(G(r, 2))) continue;
-    const double t = Real(G(r, 1)), b = Real(G(r, 2));
-    const int flags = plat::ParseInt(G(r, 8));
+  for (int r = 1; r <= kInSituRows && StartsNumeric(G(r, kInSituTopColumn)); ++r) {
+    if (!StartsNumeric(G(r, kInSituBottomColumn))) continue;
+    const double t = Real(G(r, kInSituTopColumn)), b = Real(G(r, kInSituBottomColumn));
+    const int flags = plat::ParseInt(G(r, kInSituFlagsColumn));
     double e = t;
     if (variant == 0) {
       if (flags & kTopLine) col.Across(t);
@@ -53,11 +54,11 @@ DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn) {
         e = std::max(col.Text(t, b, -1, ColumnPen::DepthText(b, values.elevation, values.angle)), b);
       continue;
     }
-    if (variant == 1) e = col.Text(t, b, -1, G(r, 3));
-    if (variant == 2) e = col.Text(t, t, 0, G(r, 4));
+    if (variant == 1) e = col.Text(t, b, -1, G(r, kInSituNameColumn));
+    if (variant == 2) e = col.Text(t, t, 0, G(r, kInSituResultColumn));
     if (variant == 3) {
-      col.Text(t, t, 0, G(r, 4));
-      e = col.Text(t, b, -1, G(r, 3));
+      col.Text(t, t, 0, G(r, kInSituResultColumn));
+      e = col.Text(t, b, -1, G(r, kInSituNameColumn));
     }
     if (flags & kTopLineOfText) col.Across(t);
     if (flags & kBottomLeader) col.Boundary(b, e);
@@ -70,12 +71,13 @@ DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) {
   if (!col.Present()) return handle;
   const TextTable& E = tables.E;
   int n = 0;
-  while (n < kSampleRows && StartsNumeric(E(n + 1, 1)) && StartsNumeric(E(n + 1, 2))) ++n;
+  while (n < kSampleRows && StartsNumeric(E(n + 1, kSampleTopColumn)) && StartsNumeric(E(n + 1, kSampleBottomColumn)))
+    ++n;
   const double h = height;
   double p = 0.0;
   for (int r = 1; r <= n; ++r) {
-    const double t = Real(E(r, 1)), b = Real(E(r, 2));
-    const int flags = plat::ParseInt(E(r, 6));
+    const double t = Real(E(r, kSampleTopColumn)), b = Real(E(r, kSampleBottomColumn));
+    const int flags = plat::ParseInt(E(r, kSampleFlagsColumn));
     double end = b;
     switch (variant) {
       case 1:
@@ -86,21 +88,19 @@ DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) {
         col.handle = WriteDxfDividedBox(out, lineLayer, col.handle, col.column.left, sheet.LevelToSheetY(t),
                                         col.column.left + 0.4, sheet.LevelToSheetY(b), 3);
         break;
-      case 2:
-        col.Text(t, b, -1, E(r, 3));
-        break;
+      case 2: col.Text(t, b, -1, E(r, kSampleNumberColumn)); break;
       case 3: {
         // A sample too short for its text stands at its bottom.
         const double m = b - t < 0.1 * h ? b : (t + b + 0.1 * h) / 2;
         const double y = sheet.LevelToSheetY(m);
-        col.handle = DrawCentredText(out, textLayer, col.handle, col.column.left, y, col.column.right, y, h, 0.0, 0.6, 0,
-                                     E(r, 4));
+        col.handle = DrawCentredText(out, textLayer, col.handle, col.column.left, y, col.column.right, y, h, 0.0, 0.6,
+                                     0, E(r, kSampleMethodColumn));
         out.Write(DxfCircle(lineLayer, col.handle++, (col.column.left + col.column.right) / 2, y + 0.5 * h, 0.7 * h));
         break;
       }
       case 4:
         p = std::max(p, t);
-        end = col.Text(t, b, -1, E(r, 5));
+        end = col.Text(t, b, -1, E(r, kSampleTestColumn));
         if (flags & kSampleTopLeader) col.Boundary(t, p);
         if (flags & kSampleBottomLeader) col.Boundary(b, end);
         break;

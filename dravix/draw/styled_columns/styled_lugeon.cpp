@@ -10,6 +10,7 @@
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
+#include "dravix/log_cells.h"
 #include "dravix/post_process.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -138,25 +139,28 @@ DRAVIX_STYLED_DRAWER(DrawStyledLugeonColumn) {
   if (width < 1) width = kDefaultGraphWidth;
   const std::string bracket = GetBracketFormat(Settings().texts[kFirstBracketLine]);
   const TextTable& P = tables.P;
-  for (int r = 1; r <= kLugeonRows && StartsNumeric(P(r, 1)) && StartsNumeric(P(r, 2)); ++r) {
-    const double t = Real(P(r, 1)), b = Real(P(r, 2));
-    const double Pmax = Real(P(r, 7)), Qmax = Real(P(r, 8));
-    const int flags = plat::ParseInt(P(r, 9));
+  for (int r = 1; r <= kLugeonRows && StartsNumeric(P(r, kLugeonTopColumn)) && StartsNumeric(P(r, kLugeonBottomColumn));
+       ++r) {
+    const double t = Real(P(r, kLugeonTopColumn)), b = Real(P(r, kLugeonBottomColumn));
+    const double Pmax = Real(P(r, kLugeonPressureScaleColumn)), Qmax = Real(P(r, kLugeonFlowScaleColumn));
+    const int flags = plat::ParseInt(P(r, kLugeonFlagsColumn));
     if (variant == 3) {
       DrawDiagramFrame(col, P, r, t, b, width);
       if (Pmax >= kSmallestFullScale && Qmax >= kSmallestFullScale)
-        DrawMeasuredCurve(col, P(r, 10), t, b, Pmax, Qmax, width);
+        DrawMeasuredCurve(col, P(r, kLugeonDetailColumn), t, b, Pmax, Qmax, width);
     } else if (variant == 2) {
-      if (StartsNumeric(P(r, 7)))
-        col.Text(t, t, 3, FormatByPrecision(P(r, 7), Settings().ints[kPrecisionLine]));
+      if (StartsNumeric(P(r, kLugeonPressureScaleColumn)))
+        col.Text(t, t, 3, FormatByPrecision(P(r, kLugeonPressureScaleColumn), Settings().ints[kPrecisionLine]));
     } else if (variant == 1) {
-      if (StartsNumeric(P(r, 3))) {
+      if (StartsNumeric(P(r, kLugeonCriticalColumn))) {
         const double at = t + (b - t) * 0.6;
-        col.Text(at, at, 3, FillBracketFormat(bracket, ResultText(P(r, 3), flags, kFirstAtLeast, kFirstInParentheses)));
+        col.Text(at, at, 3,
+                 FillBracketFormat(bracket,
+                                   ResultText(P(r, kLugeonCriticalColumn), flags, kFirstAtLeast, kFirstInParentheses)));
       }
-      if (StartsNumeric(P(r, 4))) {
+      if (StartsNumeric(P(r, kLugeonValueColumn))) {
         const double at = t + (b - t) * 0.3;
-        col.Text(at, at, 3, ResultText(P(r, 4), flags, kSecondAtLeast, kSecondInParentheses));
+        col.Text(at, at, 3, ResultText(P(r, kLugeonValueColumn), flags, kSecondAtLeast, kSecondInParentheses));
       }
     }
   }

@@ -13,6 +13,7 @@
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/text_room.h"
 #include "dravix/draw/styled/text_columns.h"
+#include "dravix/log_cells.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -50,9 +51,10 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerJudgementColumn) {
   if (!col.Present()) return handle;
   const int strips = col.BoxStrips();
   const TextTable& R = tables.R;
-  for (int r = 1; r <= kTracerRows && StartsNumeric(R(r, 1)) && StartsNumeric(R(r, 2)); ++r) {
-    const double t = Real(R(r, 1)), b = Real(R(r, 2));
-    const int kind = TracerJudgementKind(R(r, 3));
+  for (int r = 1; r <= kTracerRows && StartsNumeric(R(r, kTracerTopColumn)) && StartsNumeric(R(r, kTracerBottomColumn));
+       ++r) {
+    const double t = Real(R(r, kTracerTopColumn)), b = Real(R(r, kTracerBottomColumn));
+    const int kind = TracerJudgementKind(R(r, kTracerResultColumn));
     if (kind >= 1 && kind <= 3) {
       const double e = std::max(col.Text(t, b, -1, kArrows[kind]), b);
       col.Across(t);
@@ -71,7 +73,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerJudgementColumn) {
 DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) {
   ColumnPen col(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present()) return handle;
-  const double lo = Real(tables.Z[71]), hi = Real(tables.Z[72]);
+  const double lo = Real(tables.Z[kTitleLogGraphLow]), hi = Real(tables.Z[kTitleLogGraphHigh]);
   if (!(lo > kSmallestValue) || !(hi > kSmallestValue)) return handle;
   const double logLo = std::log10(lo), logHi = std::log10(hi);
   auto at = [&](double v) { return Interpolate(std::log10(v), logLo, logHi, col.column.left, col.column.right); };
@@ -80,11 +82,11 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) {
   // Runs: row 1 and every row after one marked 1 in column 2 start one.
   std::array<bool, kTracerRows + 1> runStarts{};
   int m = 0;
-  for (int i = 1; i <= kTracerRows && StartsNumeric(rt(i, 1)); ++i) {
+  for (int i = 1; i <= kTracerRows && StartsNumeric(rt(i, kTracerDepthColumn)); ++i) {
     m = i;
-    const bool starts = i == 1 || plat::ParseInt(rt(i - 1, 2)) == 1;
+    const bool starts = i == 1 || plat::ParseInt(rt(i - 1, kTracerStartColumn)) == 1;
     runStarts[static_cast<std::size_t>(i)] = starts;
-    if (starts || plat::ParseInt(rt(i, 2)) == 1) col.Across(Real(rt(i, 1)));
+    if (starts || plat::ParseInt(rt(i, kTracerStartColumn)) == 1) col.Across(Real(rt(i, kTracerDepthColumn)));
   }
   auto startsRun = [&](int i) { return runStarts[static_cast<std::size_t>(i)]; };
 
@@ -93,12 +95,12 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) {
     bool interrupted = true;
     double px = 0.0, py = 0.0;
     for (int i = 1; i <= m; ++i) {
-      borlex::GetCsvField(v, rt(i, 3), j);
+      borlex::GetCsvField(v, rt(i, kTracerValuesColumn), j);
       if (!Valid(v)) {
         interrupted = true;
         continue;
       }
-      const double x = at(Real(v)), y = sheet.LevelToSheetY(Real(rt(i, 1)));
+      const double x = at(Real(v)), y = sheet.LevelToSheetY(Real(rt(i, kTracerDepthColumn)));
       if (!startsRun(i) && !interrupted) out.Write(DxfLine(lineLayer, col.handle++, px, py, x, y));
       interrupted = false;
       px = x;
@@ -114,14 +116,17 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) {
   for (int j = 1; j <= kCurves; ++j) {
     if (j == 1) label = "B.G.";
     else if (j == 2) label = "0";
-    else borlex::GetCsvField(label, tables.Z[73], j - 2);
+    else
+      borlex::GetCsvField(label, tables.Z[kTitleTracerValues], j - 2);
     if (label.empty()) break;
     if (StartsNumeric(label)) label += tables.Z[70];
     for (int i = 1; i <= m; ++i) {
       if (!startsRun(i)) continue;
-      borlex::GetCsvField(v, rt(i, 3), j);
+      borlex::GetCsvField(v, rt(i, kTracerValuesColumn), j);
       if (!Valid(v)) continue;
-      PlacedText t{at(Real(v)), sheet.LevelToSheetY(Real(rt(i, 1))) - 0.25, 0.5 * height, 0.8, kAlignRight, kAlignTop,
+      PlacedText t{at(Real(v)),  sheet.LevelToSheetY(Real(rt(i, kTracerDepthColumn))) - 0.25,
+                   0.5 * height, 0.8,
+                   kAlignRight,  kAlignTop,
                    label};
       t.y -= labels.DropToFree(t.Box());
       labels.Take(t.Box());

@@ -10,6 +10,7 @@
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
 #include "dravix/draw/text_room.h"
+#include "dravix/log_cells.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -76,16 +77,16 @@ DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
   const double h1 = 0.1 * height;
   // The marks take their room first: no reading's text is laid over one.
   TextRoom room;
-  for (int r = 1; r <= kWaterRows && StartsNumeric(W(r, 1)); ++r) {
-    const double v = -Real(W(r, 1));
-    if (v < kDeepestAbove || !(plat::ParseInt(W(r, 4)) & kMark)) continue;
+  for (int r = 1; r <= kWaterRows && StartsNumeric(W(r, kWaterLevelColumn)); ++r) {
+    const double v = -Real(W(r, kWaterLevelColumn));
+    if (v < kDeepestAbove || !(plat::ParseInt(W(r, kWaterFlagsColumn)) & kMark)) continue;
     const double Y = sheet.LevelToSheetY(v);
     room.Take({x - 2.0, Y - sheet.ScaleToSheetY(1.5), x + 2.0, Y + sheet.ScaleToSheetY(1.0), false});
   }
-  for (int r = 1; r <= kWaterRows && StartsNumeric(W(r, 1)); ++r) {
-    const double v = -Real(W(r, 1));
+  for (int r = 1; r <= kWaterRows && StartsNumeric(W(r, kWaterLevelColumn)); ++r) {
+    const double v = -Real(W(r, kWaterLevelColumn));
     if (v < kDeepestAbove) continue;
-    const int flags = plat::ParseInt(W(r, 4));
+    const int flags = plat::ParseInt(W(r, kWaterFlagsColumn));
     std::vector<PlacedText> texts;
     auto text = [&](double depth, int mode, const std::string& t) {
       texts.push_back(BoundaryText(sheet, col.column.anchor, depth, mode, height, col.column.kind, t));
@@ -101,10 +102,13 @@ DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
       out.Write(DxfLine(lineLayer, col.handle++, x - 0.5, y3, x + 0.5, y3));
       text(v - 0.8 * h1, 0, LevelText(v));
     }
-    if (flags & kSecondText) text(v - 2 * h1, 0, W(r, 2));
-    if (flags & kThirdOnLevel) text(v, 0, W(r, 3));
-    else if (flags & kThirdBelow) text(v + h1, 3, W(r, 3));
-    else text(v - h1, 0, W(r, 3));
+    if (flags & kSecondText) text(v - 2 * h1, 0, W(r, kWaterDateColumn));
+    if (flags & kThirdOnLevel)
+      text(v, 0, W(r, kWaterRemarkColumn));
+    else if (flags & kThirdBelow)
+      text(v + h1, 3, W(r, kWaterRemarkColumn));
+    else
+      text(v - h1, 0, W(r, kWaterRemarkColumn));
     LayOutReading(room, texts);
     for (const PlacedText& t : texts) out.Write(t.Entity(textLayer, col.handle++));
   }
@@ -117,13 +121,14 @@ DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
   const TextTable& w = tables.w;
   // A first depth above the ground opens the column a metre higher.
   double p = 0.0;
-  if (StartsNumeric(w(1, 1)) && Real(w(1, 1)) < 0.0) p = Real(w(1, 1)) - 1.0;
+  if (StartsNumeric(w(1, kWaterLevelColumn)) && Real(w(1, kWaterLevelColumn)) < 0.0)
+    p = Real(w(1, kWaterLevelColumn)) - 1.0;
   auto value = [&](int r, int c) { return plat::Format("%5.2f", Real(w(r, c))); };
-  for (int r = 1; r <= kWaterRows && StartsNumeric(w(r, 1)); ++r) {
-    const double d = Real(w(r, 1));
+  for (int r = 1; r <= kWaterRows && StartsNumeric(w(r, kWaterLevelColumn)); ++r) {
+    const double d = Real(w(r, kWaterLevelColumn));
     const int flags = plat::ParseInt(w(r, 8));
     if (variant == 1) {
-      col.Text(p, d, -1, w(r, 2));
+      col.Text(p, d, -1, w(r, kWaterDateColumn));
       if (flags & kDashed)
         col.handle = WriteDxfDashedLineH(out, lineLayer, col.handle, col.column.left, sheet.LevelToSheetY(d),
                                          col.column.right, sheet.LevelToSheetY(d), kDash, kDash);

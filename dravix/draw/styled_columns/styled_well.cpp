@@ -7,6 +7,7 @@
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
+#include "dravix/log_cells.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -29,9 +30,9 @@ DRAVIX_STYLED_DRAWER(DrawWellColumn) {
   const int strips = col.BoxStrips();
   const double x1 = col.column.left, x2 = col.column.right;
   double previous = 0.0;
-  for (int r = 1; r <= kWellRows && StartsNumeric(T(r, 1)); ++r) {
-    const double depth = plat::ParseNumber(T(r, 1));
-    const std::string& kind = T(r, 2);
+  for (int r = 1; r <= kWellRows && StartsNumeric(T(r, kCasingDepthColumn)); ++r) {
+    const double depth = plat::ParseNumber(T(r, kCasingDepthColumn));
+    const std::string& kind = T(r, kCasingKindColumn);
     const double yTop = sheet.LevelToSheetY(previous), yBottom = sheet.LevelToSheetY(depth);
     if (HoldsText(kind, "有孔")) {
       col.handle = DrawWellFillPattern(out, lineLayer, col.handle, x1, yBottom, x2, yTop, 1.0);
