@@ -246,7 +246,7 @@ void CDravixDlg::OnOpen() {
       std::string line;
       while (in.ReadLine(line)) DispatchSourceLine(kind, line, st.patternUpdateFlag);
     }
-    if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(kind);
+    if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(kind, st.tables);
     const std::string warning = CheckObservationLength(1600);
     if (!warning.empty()) ui::MessageBoxText(warning);
   }

@@ -7,7 +7,7 @@ namespace dravix {
 
 ConversionHooks& TheConversionHooks() {
   static ConversionHooks hooks{
-      .postProcess = PostProcessBoring,
+      .postProcess = [](int kind, LogTables& t) { PostProcessBoring(kind, t); },
       .writeOther = [](int kind, plat::fs::FileWriter& out) { return kind == 10 ? WriteStelvoFile(out) : std::string(); },
   };
   return hooks;

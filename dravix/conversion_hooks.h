@@ -9,13 +9,14 @@
 #include <functional>
 #include <string>
 
+#include "dravix/log_tables.h"
 #include "platform/fs.h"
 
 namespace dravix {
 
 struct ConversionHooks {
-  // After the load pass: the fix-ups of the source kind.
-  std::function<void(int sourceKind)> postProcess;
+  // After the load pass: the fix-ups of the source kind on the tables read.
+  std::function<void(int sourceKind, LogTables& tables)> postProcess;
   // Before a save of kind 8 or 9 from source kinds 2, 3, 480, 490, 500: the
   // editor-log defaults of the source kind and its style file.
   std::function<void(int sourceKind)> editorLogDefaults;

@@ -68,12 +68,14 @@ void SplitAlternationNames(RecordTables& t) {
   }
 }
 
-void PostProcessBoring(int sourceKind) {
+void PostProcessBoring(int sourceKind, borlex::RecordTables& t) {
   borlex::PostProcessSteps steps;
   steps.alternationNames = SplitAlternationNames;
   steps.olderExchangeFiles = false;
-  borlex::ImportPostProcess(sourceKind, Tables(), borlex::DensityConsistencyKind(), steps);
+  borlex::ImportPostProcess(sourceKind, t, borlex::DensityConsistencyKind(), steps);
 }
+
+void PostProcessBoring(int sourceKind) { PostProcessBoring(sourceKind, Tables()); }
 
 std::string CheckObservationLength(int limit) {
   return borlex::TruncateLongObservations(Tables(), limit, borlex::BangMark::Accepted);

@@ -13,7 +13,8 @@ namespace dravix {
 // has been read: every kind but the editor log (510) gets layout 1, its
 // alternation names split and title cells 71, 72 := "1", "1000"; then the
 // shared fix-ups of the kind.
-void PostProcessBoring(int sourceKind);
+void PostProcessBoring(int sourceKind, borlex::RecordTables& t);
+void PostProcessBoring(int sourceKind);  // on the program's tables
 
 // An A row named "a･b互層" (or with "・") becomes the names a and b joined by
 // the separator and "互層", split "49", bit 0x100 in column 7; "互層" without a

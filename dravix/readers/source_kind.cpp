@@ -47,14 +47,16 @@ const borlex::FormatSignature kSourceSignatures[] = {
 
 int DetectSourceFileKind(const std::string& line) { return borlex::DetectFormat(line, kSourceSignatures); }
 
-void DispatchSourceLine(int kind, const std::string& line, int extra) {
+void DispatchSourceLine(int kind, const std::string& line, int extra) { DispatchSourceLine(Tables(), kind, line, extra); }
+
+void DispatchSourceLine(LogTables& t, int kind, const std::string& line, int extra) {
   const std::string text = borlex::WithoutLineEnd(line);
   switch (kind) {
     case kSourceSectionTivra:
-      ParseTivraLine(text, extra);
+      ParseTivraLine(t, text, extra);
       break;
     case kSourceTivra:
-      if (const int density = ParseTivraLine(text, extra); density > 0) borlex::DensityConsistencyKind() = density;
+      if (const int density = ParseTivraLine(t, text, extra); density > 0) borlex::DensityConsistencyKind() = density;
       break;
     case kSourceJacicSoil:
     case kSourceJacicRock:
@@ -62,14 +64,14 @@ void DispatchSourceLine(int kind, const std::string& line, int extra) {
     case kSourceJacicOther:
     case kSourceSectionJacic:
     case kSourceSectionRock:
-    case kSourceSectionSwedish: borlex::ParseJacicLine(text, extra, Tables()); break;
-    case kSourceSwedishJ: borlex::ParseSwedishLine(text, 'J', Tables()); break;
-    case kSourceSwedishC: borlex::ParseSwedishLine(text, 'C', Tables()); break;
+    case kSourceSectionSwedish: borlex::ParseJacicLine(text, extra, t); break;
+    case kSourceSwedishJ: borlex::ParseSwedishLine(text, 'J', t); break;
+    case kSourceSwedishC: borlex::ParseSwedishLine(text, 'C', t); break;
     case kSourceSectionSwedishJ:
-    case kSourceSectionSwedishC: borlex::ParseKind75Line(text, Tables()); break;
-    case kSourceCone: borlex::ParseConeLine(text, Tables()); break;
-    case kSourceTpj: ParseTpjLine(text); break;
-    case kSourceGtj: ParseGtjLine(text); break;
+    case kSourceSectionSwedishC: borlex::ParseKind75Line(text, t); break;
+    case kSourceCone: borlex::ParseConeLine(text, t); break;
+    case kSourceTpj: ParseTpjLine(text, TpjReader(), t); break;
+    case kSourceGtj: ParseGtjLine(text, GtjReader(), t); break;
     default: break;
   }
 }

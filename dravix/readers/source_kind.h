@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "dravix/log_tables.h"
+
 namespace dravix {
 
 // SourceFileKind codes (0: no signature).
@@ -32,8 +34,10 @@ enum SourceFileKindCode : int {
 int DetectSourceFileKind(const std::string& line);
 
 // One line of a file of the given kind (its line end is cut here) to the
-// reader of that kind; kinds without a reader ignore their lines. extra is
-// the pattern-update flag the readers pass on.
+// reader of that kind, into the tables t (the program's when none is given);
+// kinds without a reader ignore their lines. extra is the pattern-update
+// flag the readers pass on.
+void DispatchSourceLine(LogTables& t, int kind, const std::string& line, int extra);
 void DispatchSourceLine(int kind, const std::string& line, int extra);
 
 }  // namespace dravix

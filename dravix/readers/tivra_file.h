@@ -17,6 +17,7 @@ borlex::TivraTargets DravixTivraTargets(LogTables& t);
 // One line (without its line end) into the program's tables; returns the
 // density/consistency layout found so far.
 int ParseTivraLine(const std::string& line, int patternUpdate);
+int ParseTivraLine(LogTables& t, const std::string& line, int patternUpdate);
 
 // Title cell 45 := the bottom depth of the last geology row ("" when none);
 // returns the geology row count.

@@ -21,12 +21,18 @@ int ClassifyLogFile(const std::string& name);
 void SplitBoringCodeValue(LogTables& t, int logKind, const std::string& text);
 void ClearSectionHeader(LogTables& t);    // cells 0..18
 void ClearActiveItemTable(LogTables& t);  // columns 0..32 of rows 0..2
-// Back to the start of a file: no block, log kind 0.
-void ResetSectionBlockReader();
+// Where the reading of one section file stands; a new one is at the start of
+// a file: no block, log kind 0.
+struct SectionBlockReader {
+  int number = 0;     // of the line in its block
+  char marker = 0;    // third character of the last "$$" line
+  int graphKind = 0;  // line 9 of kinds 70 and 72
+  int logKind = 0;
+};
 // Files one line of a section file by its number in the current block into
 // the section header and active item table of t; returns the current log
 // kind.
-int ParseSectionBlockLine(LogTables& t, const std::string& line, int sectionKind);
+int ParseSectionBlockLine(SectionBlockReader& reader, LogTables& t, const std::string& line, int sectionKind);
 
 // Both write the whole section from "  0"/"SECTION" to "ENDSEC".
 void WriteSimpleLogEntities(plat::fs::FileWriter& out, int kind, const LogTables& tables, const SheetTransform& sheet);

@@ -15,17 +15,6 @@ namespace {
 
 constexpr int kLastBlockLine = 53;
 
-struct BlockReader {
-  int number = 0;      // of the line in its block
-  char marker = 0;     // third character of the last "$$" line
-  int graphKind = 0;   // line 9 of kinds 70 and 72
-  int logKind = 0;
-};
-BlockReader& Reader() {
-  static BlockReader reader;
-  return reader;
-}
-
 std::string& Cell(LogTables& t, int n) { return t.SectionHeader[n]; }
 std::string& Item(LogTables& t, int row, int col) { return t.ActiveItemTable(row, col); }
 
@@ -129,10 +118,7 @@ void SplitBoringCodeValue(LogTables& t, int L, const std::string& text) {
 
 void ClearSectionHeader(LogTables& t) { t.SectionHeader.Clear(0, 18, 0, 0); }
 void ClearActiveItemTable(LogTables& t) { t.ActiveItemTable.Clear(0, 2, 0, 32); }
-void ResetSectionBlockReader() { Reader() = {}; }
-
-int ParseSectionBlockLine(LogTables& t, const std::string& line, int kind) {
-  BlockReader& r = Reader();
+int ParseSectionBlockLine(SectionBlockReader& r, LogTables& t, const std::string& line, int kind) {
   if (line.find("$$") != std::string::npos) {
     r.number = 0;
     r.marker = line.size() > 2 ? line[2] : 0;

@@ -57,14 +57,14 @@ SectionHeaderRecord ReadHeaderRecord(const std::string& line) {
 }
 
 // One line of an embedded log to the reader of its log kind.
-void DispatchEmbeddedLine(int L, const std::string& line) {
+void DispatchEmbeddedLine(LogTables& t, int L, const std::string& line) {
   switch (L) {
     case kSourceTivra:
     case kSourceJacicSoil:
     case kSourceJacicRock:
-    case kSourceJacicLandslide: DispatchSourceLine(L, line, ProgramState().patternUpdateFlag); break;
-    case kSourceSwedishJ: DispatchSourceLine(kSourceSectionSwedishJ, line, 1); break;
-    case kSourceSwedishC: DispatchSourceLine(kSourceSectionSwedishC, line, 1); break;
+    case kSourceJacicLandslide: DispatchSourceLine(t, L, line, ProgramState().patternUpdateFlag); break;
+    case kSourceSwedishJ: DispatchSourceLine(t, kSourceSectionSwedishJ, line, 1); break;
+    case kSourceSwedishC: DispatchSourceLine(t, kSourceSectionSwedishC, line, 1); break;
     default: break;
   }
 }
@@ -123,7 +123,7 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
   BeginEntities(out);
   plat::fs::LineReader in;
   if (in.Open(path, plat::fs::LineReader::kBinary)) {
-    ResetSectionBlockReader();
+    SectionBlockReader blocks;
     int kind = 0, state = 0, I1 = 0, L = 0;
     double start = 0.0;
     bool headerRead = false;
@@ -147,7 +147,7 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
       }
       if (StartsWith(line, "$$Z")) {
         if (state == 3) {
-          if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(L);
+          if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(L, t);
           t.SectionHeader[kHeaderSourceKind] = plat::Format("%d", L);
           t.W(1, kWaterLevelColumn) = t.SectionHeader[kHeaderWaterLevel];
           t.W(1, kWaterDateColumn) = t.SectionHeader[kHeaderWaterDate];
@@ -175,11 +175,11 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
           const int v = plat::ParseInt(f);
           if (v >= 0) I1 = v;
         }
-        L = ParseSectionBlockLine(t, line, kind);
+        L = ParseSectionBlockLine(blocks, t, line, kind);
       } else if (state == 2) {
-        L = ParseSectionBlockLine(t, line, kind);
+        L = ParseSectionBlockLine(blocks, t, line, kind);
       } else {
-        DispatchEmbeddedLine(L, line);
+        DispatchEmbeddedLine(t, L, line);
       }
     }
   }

@@ -4,6 +4,7 @@
 
 #include "dravix/draw/drawing_files.h"
 #include "dravix/dxf/dxf_file.h"
+#include "dravix/log_cells.h"
 #include "tests/dravix/dravix_fixture.h"
 
 using namespace dravix;
@@ -179,5 +180,31 @@ TEST_F(DrawingFilesTest, SectionSheetsScaleLengthAndLevelsOntoTheSheet) {
     EXPECT_EQ(drawn.topLevel, c.top - c.bottom);
     EXPECT_EQ(drawn.horizontalScale, c.hScale);
     EXPECT_EQ(drawn.verticalScale, c.vScale);
+  }
+}
+
+// The drawers only read the tables: what the log keeps of a drawing is done
+// before they are called. The styled log leaves the last test's end depth in
+// cell 46; a simplified log with the in-situ strip placed gives a test without
+// a bottom its top depth.
+TEST_F(DrawingFilesTest, TheLogIsPreparedBeforeItsDrawers) {
+  ShipTemplates();
+  Settings().ints[kTestMarkLine] = 1;  // the in-situ strip placed
+  for (int kind : {8, 2}) {
+    LogTables& t = Tables();
+    ClearBoringTables(t);
+    t.Z[kTitleGeologyBottom] = "8.00";
+    t.C(1, kSptDepthColumn) = "5.00", t.C(1, kSptBlowsColumn) = "12";
+    t.G(1, kInSituTopColumn) = "2.00";
+    std::string cell46, bottom;
+    const LogEntitiesWriter entities = [&](plat::fs::FileWriter& out, int, const LogTables& tables,
+                                           const SheetTransform&) {
+      cell46 = tables.Z[kTitleSptBottom];
+      bottom = tables.G(1, kInSituBottomColumn);
+      WriteEmptyEntitiesSection(out);
+    };
+    Save([&](plat::fs::FileWriter& out) { return WriteLogDxfFile(out, kind, entities); });
+    EXPECT_EQ(cell46, kind == 8 ? "5.30" : "") << kind;
+    EXPECT_EQ(bottom, kind == 8 ? "" : "2.00") << kind;
   }
 }

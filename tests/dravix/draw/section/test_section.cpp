@@ -1,9 +1,11 @@
 // Cross sections: the block lines filed by number, the log kinds and codes,
 // the borings drawn at their distances and the elevation scales.
+#include <memory>
 #include <string>
 
 #include "dravix/draw/section/section.h"
 #include "dravix/draw/sheet_transform.h"
+#include "dravix/log_cells.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"
 #include "tests/dravix/draw/dxf_entities.h"
 
@@ -102,13 +104,13 @@ TEST_F(SectionTest, BoringCodesSplitIntoPlacementWidthAndPercentage) {
 }
 
 TEST_F(SectionTest, BlockLinesAreFiledByTheirNumberUpToLine53) {
-  ResetSectionBlockReader();
-  ParseSectionBlockLine(Tables(), "$$Z1", 73);
+  SectionBlockReader reader;
+  ParseSectionBlockLine(reader, Tables(), "$$Z1", 73);
   for (int n = 1; n <= 60; ++n) {
     std::string line = plat::Format("L%d", n);
     if (n == 2) line = "b.zqw";
     if (n == 5) line = "2.10  2003/04/01";
-    EXPECT_EQ(ParseSectionBlockLine(Tables(), line, 73), n == 1 ? 0 : 510);
+    EXPECT_EQ(ParseSectionBlockLine(reader, Tables(), line, 73), n == 1 ? 0 : 510);
   }
   const auto& h = Tables().SectionHeader;
   EXPECT_EQ(h[2], "L1");
@@ -125,8 +127,8 @@ TEST_F(SectionTest, BlockLinesAreFiledByTheirNumberUpToLine53) {
       EXPECT_TRUE(cell != "L54" && cell != "L60") << row << " " << col;
     }
   // A single blank divides when there is no double one.
-  ParseSectionBlockLine(Tables(), "$$Z", 73);
-  for (const char* line : {"1", "b.zqw", "3", "4", "2.10 x y"}) ParseSectionBlockLine(Tables(), line, 73);
+  ParseSectionBlockLine(reader, Tables(), "$$Z", 73);
+  for (const char* line : {"1", "b.zqw", "3", "4", "2.10 x y"}) ParseSectionBlockLine(reader, Tables(), line, 73);
   EXPECT_EQ(h[15], "x y");
 }
 
@@ -134,10 +136,10 @@ TEST_F(SectionTest, JacicBlocksChooseTheColumnsAndTheGraphByLines9To13) {
   ConversionSettings& s = Settings();
   s.ints[52] = 0, s.ints[62] = 3, s.ints[63] = 5, s.ints[85] = 1;
   s.texts[86] = "400";
-  ResetSectionBlockReader();
-  ParseSectionBlockLine(Tables(), "$$Z1", 70);
+  SectionBlockReader reader;
+  ParseSectionBlockLine(reader, Tables(), "$$Z1", 70);
   for (const char* line : {"20", "b.jdw", "B-1", "2.5", "-1.0", "標高", "5.0", "6.0", "5", "2", "1", "1", "x", "t"})
-    ParseSectionBlockLine(Tables(), line, 70);
+    ParseSectionBlockLine(reader, Tables(), line, 70);
   const auto& a = Tables().ActiveItemTable;
   EXPECT_EQ(a(0, 1), "グラフ１");
   EXPECT_EQ(a(0, 2), "柱状図");
@@ -225,4 +227,26 @@ TEST_F(SectionTest, ElevationScalesSpelledOutEntityByEntity) {
                        Text("3F4", "G", "0.000000", "12.500000", "2.5", "c", "0.5", C, B) +
                        Text("3F5", "G", "100.000000", "12.500000", "2.5", "c", "0.5", C, B));
   EXPECT_EQ(next, 0x3F6);
+}
+
+// The embedded logs are read into the tables the section is handed, and
+// post-processed there: the program's tables are left as they were.
+TEST_F(SectionTest, TheBoringsAreReadIntoTheTablesHanded) {
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\section.azw", JoinLines(Section("10"))));
+  auto draw = [&](LogTables& tables) {
+    return ColumnDrawerTest::Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+      WriteSectionEntities(out, "C:\\section.azw", tables, kSheet);
+      return h;
+    });
+  };
+  const std::string withProgramTables = draw(Tables());
+  ASSERT_NE(withProgramTables.find("No.B-2"), std::string::npos);
+  ClearBoringTables(Tables());
+  ClearSectionHeader(Tables());
+  Tables().A(1, kGeologyDepthColumn) = "untouched";
+  const auto handed = std::make_unique<LogTables>();
+  EXPECT_EQ(draw(*handed), withProgramTables);
+  EXPECT_EQ(Tables().A(1, kGeologyDepthColumn), "untouched");
+  EXPECT_EQ(Tables().SectionHeader[kHeaderBoringName], "");
+  EXPECT_EQ(handed->SectionHeader[kHeaderDistance], "80");  // the block after the last boring
 }
