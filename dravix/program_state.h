@@ -9,7 +9,9 @@
 
 #include "common/data_folder.h"
 #include "dravix/log_tables.h"
+#include "dravix/readers/gtj_reader.h"
 #include "dravix/readers/opened_source.h"
+#include "dravix/readers/tpj_reader.h"
 #include "dravix/settings.h"
 
 namespace dravix {
@@ -45,6 +47,8 @@ struct DravixState {
   std::array<std::string, kStelvoTexts> stelvoExport;
   std::array<int, kTitleLineEntries + 1> titleLineList{};  // entries 1..20
   OpenedSource source;
+  TpjReaderState tpjReader;  // what the TPJ and GTJ readers keep between lines
+  GtjReaderState gtjReader;
 };
 
 DravixState& ProgramState();

@@ -294,9 +294,11 @@ std::string CEngGeoNamePageDlg::ComposeSectionFile(const std::vector<RecordValue
     values.resize(std::max<std::size_t>(values.size(), 16));  // a short record reads as empty sets
     const bool set2 = !onlyFilled || AnyFilled(values, 8);
     const bool set3 = !onlyFilled || AnyFilled(values, 12);
-    RecordValues kept(values.begin(), values.begin() + 8);
-    if (set2) kept.insert(kept.end(), values.begin() + 8, values.begin() + 12);
-    if (set3) kept.insert(kept.end(), values.begin() + 12, values.begin() + 16);
+    // The first set always, the second (8..11) and third (12..15) as kept.
+    RecordValues kept;
+    kept.reserve(16);
+    for (std::size_t i = 0; i < 16; ++i)
+      if (i < 8 || (i < 12 ? set2 : set3)) kept.push_back(values[i]);
     AppendRecord(out, EngGeoNameRecord(set2, set3), kept);
   }
   return out;

@@ -199,10 +199,7 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
 
 }  // namespace
 
-GtjReaderState& GtjReader() {
-  static GtjReaderState state;
-  return state;
-}
+GtjReaderState& GtjReader() { return ProgramState().gtjReader; }
 
 void ParseGtjLine(const std::string& line) { ParseGtjLine(line, GtjReader(), Tables()); }
 

@@ -21,6 +21,7 @@ struct GtjReaderState {
   int drillingRow = 0;        // last J row of code 5000
 };
 
+// The program's (in DravixState, reset with it).
 GtjReaderState& GtjReader();
 
 // One line of a GTJ file (without its line end) into the program's tables.

@@ -284,10 +284,7 @@ void StoreGeologyLayer(LogTables& t, int row, const std::string& depth, const st
     t.A(row - 1, kGeologyFlagsColumn) = "16";
 }
 
-TpjReaderState& TpjReader() {
-  static TpjReaderState state;
-  return state;
-}
+TpjReaderState& TpjReader() { return ProgramState().tpjReader; }
 
 void ParseTpjLine(const std::string& line) { ParseTpjLine(line, TpjReader(), Tables()); }
 

@@ -39,6 +39,7 @@ struct TpjReaderState {
   bool notesCompleted = false;
 };
 
+// The program's (in DravixState, reset with it).
 TpjReaderState& TpjReader();
 
 // One line of a TPJ file (without its line end) into the program's tables.
