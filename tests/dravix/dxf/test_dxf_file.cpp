@@ -37,15 +37,6 @@ class DxfFileTest : public DravixTest {
     return bytes;
   }
   std::filesystem::path OutPath() const { return root / "out.dxf"; }
-  // The extents and limits the header got: the lines after " 10"/" 20" of
-  // $EXTMAX and $LIMMAX.
-  static std::string ValueAfter(const std::string& bytes, const std::string& variable, const std::string& code) {
-    const std::size_t v = bytes.find("\r\n" + variable + "\r\n");
-    const std::size_t c = bytes.find("\r\n" + code + "\r\n", v);
-    if (v == std::string::npos || c == std::string::npos) return "?";
-    const std::size_t from = c + code.size() + 4;
-    return bytes.substr(from, bytes.find("\r\n", from) - from);
-  }
 };
 
 TEST_F(DxfFileTest, TemplatesAreCopiedThroughTheirFirstEndsecLine) {
