@@ -54,6 +54,10 @@ class DravixTest : public ::testing::Test {
                              "Syx.ndx", "GrndCode.ndx", "DdxfA.mst", "WdtvVKQ.mst"})
       WriteData(name, Shipped(name));
   }
+  // The shipped DXF template files a drawing is composed with, into the data folder.
+  void WriteShippedDxfTemplates() {
+    for (const char* name : {"Hdr.ndx", "Cls.ndx", "Tbl.ndx", "Blk.ndx", "Obj.ndx"}) WriteData(name, Shipped(name));
+  }
   // Lines joined with CR LF, each ended by one.
   static std::string Lines(std::initializer_list<std::string> lines) {
     std::string s;

@@ -39,8 +39,7 @@ class RealisticLogTest : public MainDialogFixture {
  protected:
   void SetUp() override {
     MainDialogFixture::SetUp();
-    for (const char* name : {"Hdr.ndx", "Cls.ndx", "Tbl.ndx", "Blk.ndx", "Obj.ndx"})
-      WriteData(name, Shipped(name));
+    WriteShippedDxfTemplates();
     for (int n = 1; n <= 5; ++n) WriteData(plat::Format("Style%02d.jcs", n), Shipped(plat::Format("Style%02d.jcs", n)));
     std::filesystem::create_directories(root / "in");
     InstallEditorLogDefaults();

@@ -47,8 +47,7 @@ class SimpleLogDxfTest : public MainDialogFixture {
  protected:
   void SetUp() override {
     MainDialogFixture::SetUp();
-    for (const char* name : {"Hdr.ndx", "Cls.ndx", "Tbl.ndx", "Blk.ndx", "Obj.ndx"})
-      WriteData(name, Shipped(name));
+    WriteShippedDxfTemplates();
     for (const char* name : {"Sys.ndx", "Sy1.ndx", "Sy2.ndx", "Sy3.ndx", "Sy4.ndx", "Sy5.ndx"})
       WriteData(name, WithOwnLayers(Shipped(name)));
     std::filesystem::create_directories(root / "in");

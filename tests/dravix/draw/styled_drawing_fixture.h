@@ -18,8 +18,8 @@ class StyledDrawingTest : public DravixTest {
 
   void SetUp() override {
     DravixTest::SetUp();
-    for (const char* name : {"Hdr.ndx", "Cls.ndx", "Tbl.ndx", "Blk.ndx", "Obj.ndx", "DdxfA.mst", "WdtvVKQ.mst"})
-      WriteData(name, Shipped(name));
+    WriteShippedDxfTemplates();
+    for (const char* name : {"DdxfA.mst", "WdtvVKQ.mst"}) WriteData(name, Shipped(name));
     dravix::InstallEditorLogDefaults();
     dravix::ProgramState().paths.dataFolder = "C:\\PawlgGT\\Borlex2026";
     dravix::ConversionSettings& s = dravix::Settings();

@@ -5,30 +5,12 @@
 #include "dravix/draw/drawing_files.h"
 #include "dravix/dxf/dxf_file.h"
 #include "dravix/log_cells.h"
-#include "tests/dravix/dravix_fixture.h"
+#include "tests/dravix/dxf/dxf_file_fixture.h"
 
 using namespace dravix;
 
-class DrawingFilesTest : public DravixTest {
+class DrawingFilesTest : public DxfFileFixture {
  protected:
-  void SetUp() override {
-    DravixTest::SetUp();
-    ProgramState().paths.dataFolder = "C:\\PawlgGT\\Borlex2026";
-    SetDefaultSystemSettings();
-  }
-  void ShipTemplates() {
-    for (const char* name : {"Hdr.ndx", "Cls.ndx", "Tbl.ndx", "Blk.ndx", "Obj.ndx"}) WriteData(name, Shipped(name));
-  }
-  // Runs write into "C:\out.dxf"; returns its bytes.
-  std::string Save(const std::function<std::string(plat::fs::FileWriter&)>& write) {
-    plat::fs::FileWriter out;
-    EXPECT_TRUE(out.Create("C:\\out.dxf"));
-    write(out);
-    EXPECT_TRUE(out.Close());
-    std::string bytes;
-    plat::fs::ReadWholeFile("C:\\out.dxf", bytes);
-    return bytes;
-  }
   // The value after the group code of a header variable.
   static std::string ValueAfter(const std::string& bytes, const std::string& variable, const std::string& code) {
     const std::size_t v = bytes.find("\r\n" + variable + "\r\n");
@@ -109,7 +91,7 @@ TEST_F(DrawingFilesTest, AStyledLogWithoutTotalDepthTakesTheDeepestItHolds) {
 }
 
 TEST_F(DrawingFilesTest, TheStyledLogIsDrawnInSheetMillimetres) {
-  ShipTemplates();
+  WriteShippedDxfTemplates();
   Settings().reals[kUnitXLine] = 2.5;
   Settings().reals[kUnitYLine] = 4;
   ProgramState().sourceFileKind = 510;
@@ -143,7 +125,7 @@ TEST_F(DrawingFilesTest, TheStyledLogIsDrawnInSheetMillimetres) {
 }
 
 TEST_F(DrawingFilesTest, SectionSheetsScaleLengthAndLevelsOntoTheSheet) {
-  ShipTemplates();
+  WriteShippedDxfTemplates();
   struct Case {
     double length, top, bottom, hScale, vScale;
     const char* x;
@@ -188,7 +170,7 @@ TEST_F(DrawingFilesTest, SectionSheetsScaleLengthAndLevelsOntoTheSheet) {
 // cell 46; a simplified log with the in-situ strip placed gives a test without
 // a bottom its top depth.
 TEST_F(DrawingFilesTest, TheLogIsPreparedBeforeItsDrawers) {
-  ShipTemplates();
+  WriteShippedDxfTemplates();
   Settings().ints[kTestMarkLine] = 1;  // the in-situ strip placed
   for (int kind : {8, 2}) {
     LogTables& t = Tables();

@@ -2,41 +2,21 @@
 
 #include "dravix/dxf/dxf_file.h"
 #include "dravix/dxf/entity_writer.h"
-#include "tests/dravix/dravix_fixture.h"
+#include "tests/dravix/dxf/dxf_file_fixture.h"
 #include "tests/dravix/dxf/dxf_test_file.h"
 
 using namespace dravix;
 
-class DxfFileTest : public DravixTest {
+class DxfFileTest : public DxfFileFixture {
  protected:
-  void SetUp() override {
-    DravixTest::SetUp();
-    ProgramState().paths.dataFolder = "C:\\PawlgGT\\Borlex2026";
-    SetDefaultSystemSettings();
-  }
-  void ShipTemplates() {
-    for (const char* name : {"Hdr.ndx", "Cls.ndx", "Tbl.ndx", "Blk.ndx", "Obj.ndx"}) WriteData(name, Shipped(name));
-  }
   // The file around the entities write gives (an empty section when none),
   // with the extents given, into "C:\out.dxf"; returns its bytes.
   std::string Compose(double extentX, double extentY, std::string* shown = nullptr,
                       const std::function<void(plat::fs::FileWriter&)>& entities = WriteEmptyEntitiesSection) {
     return Save([&](plat::fs::FileWriter& out) {
-      return WriteDxfFile(out, "C:\\PawlgGT\\Borlex2026", extentX, extentY, [&] { entities(out); });
+      return WriteDxfFile(out, ProgramState().paths.dataFolder, extentX, extentY, [&] { entities(out); });
     }, shown);
   }
-  // Runs write into "C:\out.dxf"; returns its bytes.
-  std::string Save(const std::function<std::string(plat::fs::FileWriter&)>& write, std::string* shown = nullptr) {
-    plat::fs::FileWriter out;
-    EXPECT_TRUE(out.Create("C:\\out.dxf"));
-    const std::string text = write(out);
-    EXPECT_TRUE(out.Close());
-    if (shown) *shown = text;
-    std::string bytes;
-    plat::fs::ReadWholeFile("C:\\out.dxf", bytes);
-    return bytes;
-  }
-  std::filesystem::path OutPath() const { return root / "out.dxf"; }
 };
 
 TEST_F(DxfFileTest, TemplatesAreCopiedThroughTheirFirstEndsecLine) {
@@ -70,7 +50,7 @@ TEST_F(DxfFileTest, AMissingHeaderIsSaidAndTheRestIsWritten) {
 }
 
 TEST_F(DxfFileTest, TheShownTextIsTheFirstSixteenHeaderLines) {
-  ShipTemplates();
+  WriteShippedDxfTemplates();
   std::string shown;
   Compose(260, 110, &shown);
   EXPECT_EQ(shown, Lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1015", "  9",
@@ -81,7 +61,7 @@ TEST_F(DxfFileTest, TheShownTextIsTheFirstSixteenHeaderLines) {
 // it, its audit finds nothing, the counts are those written, the Japanese
 // text reads back, and the drawing renders.
 TEST_F(DxfFileTest, AComposedDrawingAuditsCleanAndRenders) {
-  ShipTemplates();
+  WriteShippedDxfTemplates();
   const std::string kanji = "地質柱状図 ａ";
   Compose(260, 210, nullptr, [&](plat::fs::FileWriter& out) {
     out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
@@ -116,7 +96,7 @@ TEST_F(DxfFileTest, AComposedDrawingAuditsCleanAndRenders) {
 }
 
 TEST_F(DxfFileTest, TheShippedTemplatesAloneAuditClean) {
-  ShipTemplates();
+  WriteShippedDxfTemplates();
   Compose(260, 160);
   const DxfCheck check = CheckDxf(OutPath());
   EXPECT_EQ(check.status, 0) << check.report;
@@ -126,7 +106,7 @@ TEST_F(DxfFileTest, TheShippedTemplatesAloneAuditClean) {
 
 // The checker fails a file whose audit has to mend something.
 TEST_F(DxfFileTest, TheCheckerFailsAFileTheAuditMends) {
-  ShipTemplates();
+  WriteShippedDxfTemplates();
   Compose(260, 160, nullptr, [&](plat::fs::FileWriter& out) {
     std::string line = DxfLine("0", kFirstEntityHandle, 0, 0, 1, 1);
     line.replace(line.find("CONTINUOUS"), 10, "NOSUCHTYPE");  // an undefined linetype

@@ -74,7 +74,7 @@ class ColumnDrawersDxfTest : public ColumnDrawerTest {
 
 TEST_F(ColumnDrawersDxfTest, EveryDrawerComposedIsAuditCleanAndRenders) {
   ProgramState().paths.dataFolder = "C:\\PawlgGT\\Borlex2026";
-  for (const char* name : {"Hdr.ndx", "Cls.ndx", "Tbl.ndx", "Blk.ndx", "Obj.ndx"}) WriteData(name, Shipped(name));
+  WriteShippedDxfTemplates();
   FillLog(Tables());
   ConversionSettings& s = Settings();
   s.ints[28] = 1;

@@ -68,7 +68,7 @@ class PatternSheet : public DravixTest {
     DravixTest::SetUp();
     ProgramState().paths.dataFolder = "C:\\PawlgGT\\Borlex2026";
     SetDefaultSystemSettings();
-    for (const char* name : {"Hdr.ndx", "Cls.ndx", "Tbl.ndx", "Blk.ndx", "Obj.ndx"}) WriteData(name, Shipped(name));
+    WriteShippedDxfTemplates();
   }
   // What draws the log: the test's own entities.
   LogEntitiesWriter entities_;
