@@ -108,10 +108,16 @@ std::string ComposeBoringXml(const BoringFile& file) {
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return plat::ParseInt(file.rows[a][kBrgSerial]) < plat::ParseInt(file.rows[b][kBrgSerial]);
   });
+  // The file holds one boring or more: without a row, one empty record, which
+  // reads back as no row (its 連番 is no number).
+  const bool none = file.rows.empty();
+  if (none) order.push_back(0);
   for (std::size_t r : order) {
-    BoringRow row = file.rows[r];
-    row[kBrgElevation] = TwoDecimals(row[kBrgElevation]);
-    row[kBrgLength] = TwoDecimals(row[kBrgLength]);
+    BoringRow row = none ? BoringRow{} : file.rows[r];
+    if (!none) {
+      row[kBrgElevation] = TwoDecimals(row[kBrgElevation]);
+      row[kBrgLength] = TwoDecimals(row[kBrgLength]);
+    }
     int value = 0;
     for (int i = kRecordFirst; i <= kRecordLast; ++i)
       out += TakesValue(t[i]) ? TemplateLine(t[i], row[kFileOrderColumns[value++]]) : TemplateLine(t[i]);

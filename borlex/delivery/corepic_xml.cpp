@@ -63,11 +63,17 @@ std::string ComposeCorePicXml(const CorePicFile& file) {
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return SavesBefore(file.rows[a], file.rows[b]); });
+  // The file holds one photo or more: without a row, one empty record, which
+  // reads back as no row (its file name is too short).
+  const bool none = file.rows.empty();
+  if (none) order.push_back(0);
   for (std::size_t r : order) {
-    CorePicRow row = file.rows[r];
-    row[kPicSerial] = plat::Format("%04d", plat::ParseInt(row[kPicSerial]));
-    row[kPicTop] = plat::Format("%.2f", plat::ParseNumber(row[kPicTop]));
-    row[kPicBottom] = plat::Format("%.2f", plat::ParseNumber(row[kPicBottom]));
+    CorePicRow row = none ? CorePicRow{} : file.rows[r];
+    if (!none) {
+      row[kPicSerial] = plat::Format("%04d", plat::ParseInt(row[kPicSerial]));
+      row[kPicTop] = plat::Format("%.2f", plat::ParseNumber(row[kPicTop]));
+      row[kPicBottom] = plat::Format("%.2f", plat::ParseNumber(row[kPicBottom]));
+    }
     out += TemplateLine(std::string("<") + kRecordElement + ">");
     for (const RecordElement& e : kRecordElements) out += ElementLine(e.name, row[e.column]);
     out += TemplateLine(std::string("</") + kRecordElement + ">");

@@ -83,10 +83,29 @@ TEST(BoringXml, RecordsInAscendingSerialWithTwoDecimalsAndEscapedValues) {
   EXPECT_EQ(Lines(bytes), 6 + 4 * 31 + 3);
 }
 
-TEST(BoringXml, NoRecordGivesNineLines) {
+// The DTD wants one boring or more: a file without rows holds one empty
+// record, valid, and read back as no row.
+TEST(BoringXml, NoRowGivesOneEmptyRecordThatReadsBackAsNone) {
+  const std::string empty =
+      "<ボーリング情報>\r\n<ボーリング名></ボーリング名>\r\n<ボーリング連番></ボーリング連番>\r\n"
+      "<経度>\r\n<経度_度></経度_度>\r\n<経度_分></経度_分>\r\n<経度_秒></経度_秒>\r\n</経度>\r\n"
+      "<緯度>\r\n<緯度_度></緯度_度>\r\n<緯度_分></緯度_分>\r\n<緯度_秒></緯度_秒>\r\n</緯度>\r\n"
+      "<測地系></測地系>\r\n<孔口標高></孔口標高>\r\n<総削孔長></総削孔長>\r\n<柱状図区分></柱状図区分>\r\n"
+      "<ボーリング交換用データ>\r\n<ボーリング交換用データファイル名></ボーリング交換用データファイル名>\r\n"
+      "<ボーリング交換用データ作成ソフトウェア名></ボーリング交換用データ作成ソフトウェア名>\r\n"
+      "</ボーリング交換用データ>\r\n"
+      "<電子柱状図>\r\n<電子柱状図ファイル名></電子柱状図ファイル名>\r\n"
+      "<電子柱状図作成ソフトウェア名></電子柱状図作成ソフトウェア名>\r\n</電子柱状図>\r\n"
+      "<電子簡略柱状図>\r\n<電子簡略柱状図ファイル名></電子簡略柱状図ファイル名>\r\n"
+      "<電子簡略柱状図作成ソフトウェア名></電子簡略柱状図作成ソフトウェア名>\r\n</電子簡略柱状図>\r\n"
+      "<ボーリングコメント></ボーリングコメント>\r\n</ボーリング情報>\r\n";
   const std::string bytes = ComposeBoringXml(BoringFile{"土木202602-01", {}, ""});
-  EXPECT_EQ(bytes, kHead + Tail(""));
-  EXPECT_EQ(Lines(bytes), 9);
+  EXPECT_EQ(bytes, kHead + empty + Tail(""));
+  EXPECT_EQ(Lines(bytes), 6 + 31 + 3);
+  EXPECT_TRUE(XmllintAccepts(bytes, "boring_empty_dtd_check.xml", "BRG0200.DTD"));
+  const BoringRead read = ReadBoringXml(bytes);
+  EXPECT_TRUE(read.file.rows.empty());
+  EXPECT_EQ(ComposeBoringXml(read.file), bytes);
 }
 
 TEST(BoringXml, ReadingBackGivesTheSameBytesAndTheValuesAsTyped) {

@@ -154,3 +154,15 @@ TEST(CorePicXml, ValidAgainstThePublicDtd) {
   CorePicFile file{"土木202602-01", {Row("2", "1", "R", "R0002001.JPG"), Row("1", "1", "C", "C0001001.JPG")}, "A&B<C>"};
   EXPECT_TRUE(XmllintAccepts(ComposeCorePicXml(file), "corepic_dtd_check.xml", "CPIC0200.DTD"));
 }
+
+// The DTD wants one photo or more: a file without rows holds one empty
+// record, valid, and read back as no row.
+TEST(CorePicXml, NoRowGivesOneEmptyRecordThatReadsBackAsNone) {
+  const std::string bytes = ComposeCorePicXml(CorePicFile{"土木202602-01", {}, ""});
+  EXPECT_EQ(bytes, kHead + Record({}) + Tail(""));
+  EXPECT_EQ(Lines(bytes), 6 + 12 + 3);
+  EXPECT_TRUE(XmllintAccepts(bytes, "corepic_empty_dtd_check.xml", "CPIC0200.DTD"));
+  const CorePicRead read = ReadCorePicXml(bytes);
+  EXPECT_TRUE(read.file.rows.empty());
+  EXPECT_EQ(ComposeCorePicXml(read.file), bytes);
+}
