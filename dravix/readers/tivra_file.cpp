@@ -67,8 +67,6 @@ borlex::TivraTargets DravixTivraTargets(LogTables& t) {
   return {t, t.StyleItemTable, kStyleRows, kStyleFields, t.LegendTable, kLegendRows, kLegendFields, kCasingRows};
 }
 
-int ParseTivraLine(const std::string& line, int patternUpdate) { return ParseTivraLine(Tables(), line, patternUpdate); }
-
 int ParseTivraLine(LogTables& t, const std::string& line, int patternUpdate) {
   return borlex::ParseTivraLine(line, patternUpdate, DravixTivraTargets(t));
 }

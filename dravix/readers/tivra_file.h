@@ -14,9 +14,8 @@ namespace dravix {
 // 21 fields, 12 legend rows of 10 fields, 30 casing rows.
 borlex::TivraTargets DravixTivraTargets(LogTables& t);
 
-// One line (without its line end) into the program's tables; returns the
+// One line (without its line end) into the tables t; returns the
 // density/consistency layout found so far.
-int ParseTivraLine(const std::string& line, int patternUpdate);
 int ParseTivraLine(LogTables& t, const std::string& line, int patternUpdate);
 
 // Title cell 45 := the bottom depth of the last geology row ("" when none);
