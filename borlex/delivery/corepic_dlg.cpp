@@ -173,23 +173,35 @@ void CCorePicDlg::SetKind(int kind) {
   for (int id : kCoreOnlyFields) EnableItem(id, kind == 0);
 }
 
-void CCorePicDlg::OnKindCore() { SetKind(0); }
-void CCorePicDlg::OnKindContinuous() { SetKind(1); }
+void CCorePicDlg::OnKindCore() {
+  SetKind(0);
+  fieldsOfContinuousRow_ = false;
+}
+void CCorePicDlg::OnKindContinuous() {
+  SetKind(1);
+  fieldsOfContinuousRow_ = false;
+}
 
-// A continuous photo records no shot: the date, time, weather and place kept
-// in the fields for the next core photo do not go into its row.
+// A continuous photo added records no shot: the date, time, weather and place
+// kept in the fields for the next core photo do not go into its row. The
+// fields of a continuous row shown (an older file's may hold its shot) are
+// its own and stay.
 void CCorePicDlg::OnFieldsRead() {
   FieldValue(kKindColumn) = KindLetter();
-  if (pictureKind_ == 1)
+  if (pictureKind_ == 1 && !fieldsOfContinuousRow_)
     for (int c = kDateColumn; c <= kDateColumn + 3; ++c) FieldValue(c).clear();
 }
 
-void CCorePicDlg::OnFieldsCleared() { SetDlgItemText(kProposed, ""); }
+void CCorePicDlg::OnFieldsCleared() {
+  SetDlgItemText(kProposed, "");
+  fieldsOfContinuousRow_ = false;
+}
 
 void CCorePicDlg::OnRowShown(int row, int column) {
   if (column != 0 && column != kKindColumn) return;
-  if (IsContinuousKind(Grid()->GetItemText(row - 1, kKindColumn - 1))) OnKindContinuous();
-  else OnKindCore();
+  const bool continuous = IsContinuousKind(Grid()->GetItemText(row - 1, kKindColumn - 1));
+  SetKind(continuous ? 1 : 0);
+  fieldsOfContinuousRow_ = continuous;
 }
 
 bool CCorePicDlg::ValidateFields(int count, MessageMode mode) {

@@ -59,6 +59,9 @@ class CCorePicDlg : public GridPage {
   void OnFieldChanged();
 
   int pictureKind_ = -1;
+  // The fields show a continuous row (its own shot values), not values kept
+  // for the next core photo.
+  bool fieldsOfContinuousRow_ = false;
   std::string lastPath_;
   ReferenceDictionary dictionary_;
 };

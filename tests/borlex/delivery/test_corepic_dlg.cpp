@@ -207,6 +207,36 @@ TEST_F(CorePicDlgTest, ClickingAContinuousRowSetsTheKind) {
   EXPECT_TRUE(dlg->GetDlgItem(1024)->IsEnabled());
 }
 
+// A continuous photo of an older file may hold its shot: editing its row
+// keeps it; a continuous photo added takes none of the fields kept.
+TEST_F(CorePicDlgTest, AContinuousRowEditedKeepsItsShot) {
+  const std::string file = Head() + Record("R0001001.JPG", "0001", "1.00", "2024-05-01", "晴れ") + Tail("");
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\out\\IN.XML", file));
+  Open();
+  fe.QueueFile("C:\\out\\IN.XML");
+  ui::ClickControl(1034);
+  ui::ClickItem(kGridId, 0, 0);
+  ASSERT_EQ(dlg->PictureKind(), 1);
+  ui::TypeText(kRowComment, "edited");
+  ui::ClickControl(1045);  // 上書き
+  EXPECT_EQ(Cell(0, 11), "edited");
+  EXPECT_EQ(Cell(0, 7), "2024-05-01");
+  EXPECT_EQ(Cell(0, 9), "晴れ");
+  // The comment left in the field writes into the row as well.
+  ui::ClickItem(kGridId, 0, 0);
+  ui::TypeText(kRowComment, "again");
+  ui::FocusControl(kName);
+  EXPECT_EQ(Cell(0, 11), "again");
+  EXPECT_EQ(Cell(0, 7), "2024-05-01");
+  // A new continuous photo: the shot kept in the fields does not go in.
+  ui::ClickControl(kKindCore);
+  ui::TypeText(kDate, "2024-06-01");
+  Add("2", "1", true, "R0002001.JPG");
+  ASSERT_EQ(Cell(1, 3), "R0002001.JPG");
+  EXPECT_EQ(Cell(1, 7), "");
+  EXPECT_EQ(Cell(1, 9), "");
+}
+
 TEST_F(CorePicDlgTest, SaveWritesTheChosenPathInPhotoOrderAndLearnsTheWeather) {
   WriteData("CommonDic.txt", kDic);
   Open();
