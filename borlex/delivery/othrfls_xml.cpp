@@ -1,5 +1,7 @@
 #include "borlex/delivery/othrfls_xml.h"
 
+#include <algorithm>
+
 #include "borlex/delivery/mgmt_file.h"
 
 namespace borlex {
@@ -43,7 +45,9 @@ OthrFlsRead ReadOthrFlsXml(std::string_view text) {
   for (const auto& record : xml.records) {
     OthrFlsRow row;
     for (int c = 0; c < kOthrFlsColumns; ++c) row[c] = RecordValue(record, kValueElements[c]);
-    read.file.rows.push_back(std::move(row));
+    // A record with no value at all is the one a file without rows holds: no row.
+    if (std::any_of(row.begin(), row.end(), [](const std::string& v) { return !v.empty(); }))
+      read.file.rows.push_back(std::move(row));
   }
   return read;
 }

@@ -533,6 +533,14 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     if (more[extra].size() < names.size()) more[extra].resize(names.size());
     more[extra][at] = std::move(v);
   }
+  // A list without samples holds one block with no value at all: no row.
+  if (out.rows.size() == 1) {
+    const SoilTestRow& only = out.rows.front();
+    const std::vector<std::string> fields = SplitSoilTestRecord(only.record);
+    const auto filled = [](const std::string& v) { return !v.empty(); };
+    if (std::none_of(only.sample.begin(), only.sample.end(), filled) && std::none_of(fields.begin(), fields.end(), filled))
+      out.rows.clear();
+  }
   return out;
 }
 

@@ -50,6 +50,10 @@ TEST(OthrFlsXml, GridOrderAndARowWithoutFileNameKeepsItsValues) {
   const std::string none = ComposeOthrFlsXml(OthrFlsFile{"土木202602-01", {{"", "", "", ""}}, ""});
   EXPECT_EQ(none, kHead + Record("", "", "", "") + Tail(""));
   EXPECT_TRUE(XmllintAccepts(none, "OTHRFLS_none.XML", "OTHR0110.DTD"));
+  // It reads back as no row, and saves to the same bytes.
+  const OthrFlsRead read = ReadOthrFlsXml(none);
+  EXPECT_TRUE(read.file.rows.empty());
+  EXPECT_EQ(ComposeOthrFlsXml(read.file), none);
 }
 
 TEST(OthrFlsXml, ReadsRecordsByNameUpToTheComment) {

@@ -243,4 +243,8 @@ TEST(SoilTestXml, AListWithoutRowsWritesOneEmptyBlock) {
   const std::string text = ComposeSoilTestList(Header(), {});
   EXPECT_EQ(CountOf(text, "<試験情報>"), 1);
   EXPECT_TRUE(XmllintAccepts(text, "soil_test_empty.xml"));
+  // It reads back as no row, and saves to the same bytes.
+  const SoilTestRead read = ReadSoilTestList(text);
+  EXPECT_TRUE(read.rows.empty());
+  EXPECT_EQ(ComposeSoilTestList(read.header, read.rows), text);
 }
