@@ -70,18 +70,17 @@ constexpr int kFileOrderColumns[kBoringColumns] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9,
 
 std::string TwoDecimals(const std::string& text) { return plat::Format("%.2f", plat::ParseNumber(text)); }
 
+// The current list of 柱状図区分: code and name.
+constexpr std::pair<int, const char*> kLogStyles[] = {
+    {11, "土質（オールコア用）"}, {12, "土質（標準貫入試験用）"},   {21, "岩盤"},
+    {31, "地すべり（オールコア用）"}, {32, "地すべり（標準貫入試験用）"}, {99, "その他"}};
+
 // The earlier versions read: 1.50 calls the boring length 掘進長 and codes
 // 測地系 with one digit; a 柱状図区分 given as a code of the current list
 // becomes its name, as the grid holds it. Other words stay as they stand.
 std::vector<CodeChange> LogStyleCodes() {
-  std::vector<CodeChange> codes = kOneDigitDatumCodes;
-  for (const CodeChange& c : std::initializer_list<CodeChange>{{"柱状図区分", "11", "土質（オールコア用）"},
-                                                             {"柱状図区分", "12", "土質（標準貫入試験用）"},
-                                                             {"柱状図区分", "21", "岩盤"},
-                                                             {"柱状図区分", "31", "地すべり（オールコア用）"},
-                                                             {"柱状図区分", "32", "地すべり（標準貫入試験用）"},
-                                                             {"柱状図区分", "99", "その他"}})
-    codes.push_back(c);
+  std::vector<CodeChange> codes = OneDigitDatumCodes();
+  for (const auto& [code, name] : kLogStyles) codes.push_back({"柱状図区分", plat::Format("%d", code), name});
   return codes;
 }
 
@@ -162,16 +161,11 @@ BedHeader ReadBedHeader(std::string_view text) {
 
 std::string ConvertLogStyleCode(const std::string& code) {
   if (code.empty()) return code;
-  switch (plat::ParseInt(code)) {
-    case 2:
-    case 21: return "岩盤";
-    case 11: return "土質（オールコア用）";
-    case 12: return "土質（標準貫入試験用）";
-    case 31: return "地すべり（オールコア用）";
-    case 32: return "地すべり（標準貫入試験用）";
-    case 99: return "その他";
-    default: return code;
-  }
+  // A 柱状図様式 of 2 is rock as well.
+  const int value = plat::ParseInt(code) == 2 ? 21 : plat::ParseInt(code);
+  for (const auto& [known, name] : kLogStyles)
+    if (known == value) return name;
+  return code;
 }
 
 std::string MakeFileName(const std::string& prefix, const std::string& serial, const std::string& current,

@@ -327,7 +327,7 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
   for (const DataSheetVersion& v : DataSheetVersions())
     if (read.isDataSheet && v.version == read.version) older = &v;
   if (older) {
-    for (const CodeChange& c : kOneDigitDatumCodes)
+    for (const CodeChange& c : OneDigitDatumCodes())
       for (auto& [control, value] : read.fields)
         if (control == kDataSheetDatumId && value == c.from) value = c.to;
   }

@@ -91,8 +91,11 @@ const VersionMapping* FindVersionMapping(const std::vector<VersionMapping>& mapp
   return nullptr;
 }
 
-const std::vector<CodeChange> kOneDigitDatumCodes = {
-    {"測地系", "0", "00"}, {"測地系", "1", "01"}, {"測地系", "日本測地系", "00"}, {"測地系", "世界測地系", "01"}};
+const std::vector<CodeChange>& OneDigitDatumCodes() {
+  static const std::vector<CodeChange> codes = {
+      {"測地系", "0", "00"}, {"測地系", "1", "01"}, {"測地系", "日本測地系", "00"}, {"測地系", "世界測地系", "01"}};
+  return codes;
+}
 
 ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout& layout) {
   ManagementXml out;

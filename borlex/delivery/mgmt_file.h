@@ -82,7 +82,9 @@ const VersionMapping* FindVersionMapping(const std::vector<VersionMapping>& mapp
 
 // 測地系 of the versions that coded it with one digit or a word ("0", "1",
 // "日本測地系", "世界測地系"), as the current two-digit codes.
-extern const std::vector<CodeChange> kOneDigitDatumCodes;
+// (A function: the version tables of other files are built from it when the
+// program starts.)
+const std::vector<CodeChange>& OneDigitDatumCodes();
 
 struct ManagementXmlLayout {
   std::string_view markerElement;  // "BORING": its tag holds the attribute DTD_version

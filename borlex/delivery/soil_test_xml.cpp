@@ -285,10 +285,13 @@ struct BlockSearch {
 };
 
 // The lists whose 測地系 has one digit: its code as the current list codes it.
-const std::vector<VersionMapping> kSoilTestListVersions = {
-    {"2.10", {}, kOneDigitDatumCodes},
-    {"3.00", {}, kOneDigitDatumCodes},
-};
+const std::vector<VersionMapping>& SoilTestListVersions() {
+  static const std::vector<VersionMapping> versions = {
+      {"2.10", {}, OneDigitDatumCodes()},
+      {"3.00", {}, OneDigitDatumCodes()},
+  };
+  return versions;
+}
 
 // The local coordinates the location block holds.
 constexpr int kLocalPoints = 4;
@@ -394,7 +397,7 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     using Kind = XmlToken::Kind;
     const bool start = t.kind == Kind::Start, end = t.kind == Kind::End;
     if (start && t.name == "SOILTESTLIST" && XmlAttribute(t.attributes, "DTD_version", version))
-      older = FindVersionMapping(kSoilTestListVersions, version);
+      older = FindVersionMapping(SoilTestListVersions(), version);
     if (start && t.name == "基礎情報") head = Head::Basic, basic.Restart();
     if (start && t.name == "標題情報") head = Head::Title, title.Restart();
     if (end && (t.name == "基礎情報" || t.name == "標題情報")) head = Head::None;
