@@ -1,6 +1,7 @@
 #include "borlex/import/old_bed_mapping.h"
 
 #include "common/element_reader.h"
+#include "common/format_detect.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -177,6 +178,10 @@ std::string ChangedValue(ValueChange change, const std::string& value) {
 }
 
 const OldBedMapping* FindOldBedMapping(int formatCode, std::string_view element) {
+  // A file of a version the mapping does not name (1.10; the open says its
+  // version is unknown) is read as the oldest it does: its elements and
+  // units are those of 2.00.
+  if (formatCode == kFormatBedOther) formatCode = k200;
   for (const OldBedMapping& m : kMappings)
     if (formatCode >= m.firstCode && formatCode <= m.lastCode && m.element == element) return &m;
   return nullptr;

@@ -28,7 +28,8 @@ enum class ValueChange : unsigned char {
 std::string ChangedValue(ValueChange change, const std::string& value);
 
 // An element of the versions firstCode..lastCode (format codes: 200 = 2.00,
-// 201 = 2.01, 202 = 2.10, 203 = 3.00, 204 = 4.00) and its current element;
+// 201 = 2.01, 202 = 2.10, 203 = 3.00, 204 = 4.00; a file of another version,
+// code 209, is read as 2.00) and its current element;
 // an empty current element: the current version has no place for it.
 struct OldBedMapping {
   int firstCode;

@@ -247,6 +247,27 @@ TEST_F(OldBedConversionTest, EveryValueReachesItsCurrentElement) {
   EXPECT_EQ(older.missing, kKnownLosses);
 }
 
+// A file of a version the mapping does not name (1.10) is read as 2.00: its
+// sections copied under their current names, its codes and units changed
+// like 2.00's; nothing dropped, nothing written twice.
+TEST_F(OldBedConversionTest, AFileOfAnUnnamedVersionIsReadAsTheOldestNamed) {
+  BedWriteResult r;
+  const std::string saved = OpenAndSave("BED0110.XML", FixtureBytes("BED0110.XML"), r);
+  ASSERT_TRUE(r.written);
+  for (const char* held : {"<孔内載荷試験_変形係数>1308</孔内載荷試験_変形係数>",
+                           "<孔内載荷試験_変形係数>24656</孔内載荷試験_変形係数>",
+                           "<地質時代_地質時代名>完新世</地質時代_地質時代名>",
+                           "<地質時代_地質時代名>更新世</地質時代_地質時代名>",
+                           "<相対密度_コード>20</相対密度_コード>", "<標準貫入試験_0_100貫入量>150</",
+                           "<P波試験_速度>100</P波試験_速度>", "<透水試験_透水係数>9.30E-04</透水試験_透水係数>"})
+    EXPECT_NE(saved.find(held), std::string::npos) << held;
+  EXPECT_EQ(saved.find("<相対密度_コード>2</相対密度_コード>"), std::string::npos);
+  // Each of the two ages once.
+  std::size_t ages = 0;
+  for (std::size_t at = saved.find("<地質時代>"); at != std::string::npos; at = saved.find("<地質時代>", at + 1)) ++ages;
+  EXPECT_EQ(ages, 2u);
+}
+
 // The save's checks report only what the source itself lacks: the judgement
 // table delivery leaves the codes of five classifications empty.
 TEST_F(OldBedConversionTest, ConvertedDeliveriesSaveWithTheChecksTheirDataDeserve) {

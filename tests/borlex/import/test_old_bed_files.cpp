@@ -120,7 +120,10 @@ class OldBedFileTest : public BorlexTest {
     }
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
-    for (std::size_t i = first; i < lines.size(); ++i) ImportParseLine(code, lines[i]);
+    // As 開く reads a file: its whole text from the detecting line on.
+    std::string text;
+    for (std::size_t i = first; i < lines.size(); ++i) text += lines[i];
+    ImportParseText(code, text);
     return code;
   }
 
