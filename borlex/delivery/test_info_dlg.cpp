@@ -1,6 +1,7 @@
 #include "borlex/delivery/test_info_dlg.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "borlex/delivery/dialog_controls.h"
 #include "borlex/delivery/grndtst_xml.h"
@@ -235,7 +236,7 @@ int CTestInfoDlg::LoadRows() {
     for (int f = 1; f <= kTestRecordFields; ++f)
       AddListCellText(*this, rows, f + 1, TestRecordField(record, f), kGridId);
     if (record.size() > static_cast<std::size_t>(kTestRecordFields))
-      morePhotos_[{sample, test}].assign(record.begin() + kTestRecordFields, record.end());
+      Grid()->SetItemData(rows, JoinTestRecord(TestRecord(record.begin() + kTestRecordFields, record.end())));
     ++rows;
   }
   return rows;
@@ -257,8 +258,8 @@ bool CTestInfoDlg::SaveRows() {
   for (int r : rows) {
     TestRecord record;
     for (int c = kFirstRecordColumn; c <= ColumnCount(); ++c) record.push_back(grid->GetItemText(r, c - 1));
-    const auto more = morePhotos_.find({grid->GetItemText(r, 0), grid->GetItemText(r, 1)});
-    if (more != morePhotos_.end()) record.insert(record.end(), more->second.begin(), more->second.end());
+    for (const TestRecord& more : SplitSiteTestRecords(grid->GetItemData(r)))
+      record.insert(record.end(), more.begin(), more.end());
     out += JoinTestRecord(record) + "\r\n";
   }
   if (!WriteManagementFile(CGrndTstMgmtDlg::TestInfoTempPath(), out)) {
@@ -305,6 +306,8 @@ bool CTestInfoDlg::ValidateFields(int, MessageMode mode) {
 void CTestInfoDlg::OnRowStoring() { addedTestSerial_ = FieldValue(2); }
 
 void CTestInfoDlg::OnRowAdded() {
+  // A new test: no photos after the fourth, whatever an emptied row held.
+  Grid()->SetItemData(CurrentRow() - 1, "");
   SetDlgItemText(kTestSerial, IsDlgButtonChecked(kAutoIncrement)
                                   ? std::to_string(plat::ParseInt(addedTestSerial_) + 1)
                                   : std::string());

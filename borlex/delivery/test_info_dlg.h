@@ -1,12 +1,13 @@
 // CTestInfoDlg: the test records of one GRNDTST.XML site, one grid row a
 // test, keyed by (試料連番, 試験連番). It reads the work file Ysj.tmp when it
 // opens and rewrites it on OK in ascending key order (serial 0 last), and
-// teaches the software names typed to the reference dictionary.
+// teaches the software names typed to the reference dictionary. The photos
+// after the fourth of a test, which the grid has no columns for, are its
+// row's item data (a record of their fields): they stay with the row through
+// 上書き and the save order and go with it on 削除; a test added has none.
 #pragma once
 
-#include <map>
 #include <string>
-#include <utility>
 
 #include "borlex/delivery/grndtst_mgmt_dlg.h"
 #include "borlex/delivery/grndtst_xml.h"
@@ -47,9 +48,6 @@ class CTestInfoDlg : public GridPage {
 
   TestInfoHandOver given_;
   std::string addedTestSerial_;
-  // The photos after the fourth of each test read, by (試料連番, 試験連番):
-  // the grid has four photo columns; OK writes them back after its fields.
-  std::map<std::pair<std::string, std::string>, TestRecord> morePhotos_;
 };
 
 // Runs the dialog: what CGrndTstMgmtDlg::runTestInfo is by default.

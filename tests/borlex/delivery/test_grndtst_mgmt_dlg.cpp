@@ -1,6 +1,7 @@
 // CGrndTstMgmtDlg and CTestInfoDlg headless: sites through the fields into
 // the row of their number, rows moved with their records, the file written
 // byte for byte and read again, the exchange through Ysj.tmp and its order.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -299,6 +300,56 @@ TEST_F(TestInfoDlgTest, PhotosAfterTheFourthComeBackWithTheirTest) {
   ASSERT_EQ(dlg->GetLastFilledRow(), 2);
   ui::ClickControl(ui::IDOK);
   EXPECT_EQ(ReadData("Ysj.tmp"), "$TS001001.PDF," + tail + "\r\n$TS001002.PDF," + tail + more + "\r\n");
+}
+
+// The photos after the fourth belong to their row, not to the text of its
+// serials: 上書き keeps them however the serials are typed, a test added in
+// place of a deleted one starts without them, and rows without a TS name
+// (serials 0 and 0) keep each their own.
+TEST_F(TestInfoDlgTest, PhotosAfterTheFourthStayWithTheirRow) {
+  const std::string tail = Empty25From(1);
+  const std::string p56 = "P5.JPG,写真5,P6.JPG,内容6,";
+  const std::string q5 = "Q5.JPG,写真Q,";
+  auto type = [](const char* sample, const char* test) {
+    ui::TypeText(kSampleSerial, sample);
+    ui::TypeText(kTestSerial, test);
+    ui::TypeText(kPdfName, "TS001001.PDF");
+  };
+  struct Case {
+    const char* name;
+    std::string ysj;
+    std::function<void()> act;
+    std::string saved;
+  } cases[] = {
+      {"retyped serials and 上書き", "$TS001001.PDF," + tail + p56 + "\r\n",
+       [&] {
+         ui::ClickItem(kGridId, 0, 0);
+         type("1", "1");
+         ui::TypeText(kComment, "新");
+         ui::ClickControl(kOverwrite);
+       },
+       "$TS001001.PDF," + std::string(23, ',') + "新," + p56 + "\r\n"},
+      {"deleted, then added with the same serials",
+       "$TS001001.PDF," + tail + p56 + "\r\n$TS001002.PDF," + tail + "\r\n",
+       [&] {
+         ui::ClickItem(kGridId, 0, 0);
+         ui::ClickControl(kDelete);
+         type("001", "001");
+         ui::ClickControl(1024);
+       },
+       "$TS001001.PDF," + tail + "\r\n$TS001002.PDF," + tail + "\r\n"},
+      {"two rows without a TS name", "$odd.PDF," + tail + p56 + "\r\n$x," + tail + q5 + "\r\n", [] {},
+       "$odd.PDF," + tail + p56 + "\r\n$x," + tail + q5 + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.ysj);
+    fe.Reset();
+    c.act();
+    EXPECT_TRUE(fe.Messages().empty());
+    ui::ClickControl(ui::IDOK);
+    EXPECT_EQ(ReadData("Ysj.tmp"), c.saved);
+  }
 }
 
 TEST_F(TestInfoDlgTest, KeyChecks) {
