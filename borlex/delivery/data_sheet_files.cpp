@@ -326,10 +326,12 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
   const DataSheetVersion* older = nullptr;
   for (const DataSheetVersion& v : DataSheetVersions())
     if (read.isDataSheet && v.version == read.version) older = &v;
-  if (older) {
+  if (const auto datum = read.fields.find(kDataSheetDatumId); older && datum != read.fields.end()) {
     for (const CodeChange& c : OneDigitDatumCodes())
-      for (auto& [control, value] : read.fields)
-        if (control == kDataSheetDatumId && value == c.from) value = c.to;
+      if (datum->second == c.from) {
+        datum->second = c.to;
+        break;
+      }
   }
   if (bodyStart == std::string_view::npos) return read;
   read.hasBody = true;
