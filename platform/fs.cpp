@@ -145,21 +145,6 @@ std::string DriveRoot(char drive) {
   return std::string();
 }
 
-// Whether a host path exists (following links), asked once per operation.
-bool StatHost(const std::string& host, struct stat& st) {
-  if (host.empty() || internal::KnownMissing(host)) return false;
-  if (const struct stat* known = internal::KnownStat(host)) {
-    st = *known;
-    return true;
-  }
-  if (internal::Stat(host, st) != 0) {
-    internal::NoteMissing(host);
-    return false;
-  }
-  internal::NoteStat(host, st);
-  return true;
-}
-
 // A pattern piece's characters; single-byte ones compare without regard to
 // ASCII case, double-byte ones exactly (their trail byte may look like a
 // letter).
@@ -218,6 +203,24 @@ std::string SortKey(std::string_view s) {
 }
 
 }  // namespace
+
+namespace internal {
+
+bool StatHost(const std::string& host, struct stat& st) {
+  if (host.empty() || KnownMissing(host)) return false;
+  if (const struct stat* known = KnownStat(host)) {
+    st = *known;
+    return true;
+  }
+  if (Stat(host, st) != 0) {
+    NoteMissing(host);
+    return false;
+  }
+  NoteStat(host, st);
+  return true;
+}
+
+}  // namespace internal
 
 std::string DriveCRoot() {
   // Every path is mapped through here: an absolute root named by the
@@ -296,12 +299,12 @@ std::string WindowsFolder() { return "C:\\WINDOWS"; }
 
 bool Exists(const std::string& winPath) {
   struct stat st;
-  return StatHost(ToHostPath(winPath), st);
+  return internal::StatHost(ToHostPath(winPath), st);
 }
 
 bool IsFolder(const std::string& winPath) {
   struct stat st;
-  return StatHost(ToHostPath(winPath), st) && S_ISDIR(st.st_mode);
+  return internal::StatHost(ToHostPath(winPath), st) && S_ISDIR(st.st_mode);
 }
 
 bool Remove(const std::string& winPath) {
@@ -341,7 +344,7 @@ bool MakeFolders(const std::string& winPath) {
   for (const std::string& part : HostParts(host)) {
     cur += "/" + part;
     struct stat st;
-    if (StatHost(cur, st)) {
+    if (internal::StatHost(cur, st)) {
       if (!S_ISDIR(st.st_mode)) return false;
       continue;
     }
@@ -349,7 +352,7 @@ bool MakeFolders(const std::string& winPath) {
     internal::NoteCreated(cur, true);
   }
   struct stat st;
-  return StatHost(host, st) && S_ISDIR(st.st_mode);
+  return internal::StatHost(host, st) && S_ISDIR(st.st_mode);
 }
 
 bool MatchPattern(const std::string& name, const std::string& pattern) {
@@ -395,11 +398,10 @@ std::vector<std::string> ListFolder(const std::string& winFolder, const std::str
   return names;
 }
 
-namespace {
+namespace internal {
 
-// The bytes of a file, read whole straight from the descriptor (the size
-// known from fstat is read in one go; a file that grows meanwhile is read to
-// its end), or as the running operation knows them. Folders are refused.
+// Read straight from the descriptor: the size known from a stat is read in one
+// go; a file that grows meanwhile is read to its end.
 std::shared_ptr<const std::string> ReadHost(const std::string& host) {
   if (host.empty() || internal::KnownMissing(host)) return nullptr;
   if (auto known = internal::KnownBytes(host)) return known;
@@ -449,10 +451,10 @@ std::shared_ptr<const std::string> ReadHost(const std::string& host) {
   return read;
 }
 
-}  // namespace
+}  // namespace internal
 
 bool ReadWholeFile(const std::string& winPath, std::string& out) {
-  auto bytes = ReadHost(ToHostPath(winPath));
+  auto bytes = internal::ReadHost(ToHostPath(winPath));
   if (!bytes) return false;
   // Bytes the operation does not keep were made by ReadHost for this call
   // alone (as a modifiable string): they are taken, not copied.
@@ -481,10 +483,10 @@ bool WriteWholeFileIfDifferent(const std::string& winPath, std::string_view byte
   // A write the test hook fails is never skipped.
   const bool faulted = internal::Faulted(winPath, WriteStage::kCreate) || internal::Faulted(winPath, WriteStage::kWrite);
   struct stat st;
-  if (!host.empty() && !faulted && StatHost(host, st) && S_ISREG(st.st_mode) &&
+  if (!host.empty() && !faulted && internal::StatHost(host, st) && S_ISREG(st.st_mode) &&
       static_cast<std::size_t>(st.st_size) == bytes.size()) {
     if (bytes.empty()) return true;
-    auto old = ReadHost(host);
+    auto old = internal::ReadHost(host);
     if (old && *old == bytes) return true;
   }
   FileWriter w;
@@ -500,7 +502,7 @@ LineReader::~LineReader() { Close(); }
 
 bool LineReader::Open(const std::string& winPath, Mode mode) {
   Close();
-  bytes_ = ReadHost(ToHostPath(winPath));
+  bytes_ = internal::ReadHost(ToHostPath(winPath));
   pos_ = 0;
   mode_ = mode;
   return bytes_ != nullptr;
@@ -585,7 +587,7 @@ bool FileWriter::Create(const std::string& winPath) {
   target_ = ToHostPath(winPath);
   if (target_.empty() || target_.back() == '/' || Faulted(winPath, WriteStage::kCreate)) return false;
   struct stat st;
-  const bool exists = StatHost(target_, st);
+  const bool exists = internal::StatHost(target_, st);
   if (exists && S_ISDIR(st.st_mode)) return false;
   if (exists && !S_ISREG(st.st_mode)) {
     // A device or pipe is written in place; it cannot be replaced.
@@ -593,7 +595,7 @@ bool FileWriter::Create(const std::string& winPath) {
   } else {
     // The folder must exist, as for a direct create (it does when the target does).
     struct stat fst;
-    if (!exists && (!StatHost(internal::ParentOf(target_), fst) || !S_ISDIR(fst.st_mode))) return false;
+    if (!exists && (!internal::StatHost(internal::ParentOf(target_), fst) || !S_ISDIR(fst.st_mode))) return false;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
       temp_ = TemporaryBeside(target_);
       fd_ = internal::Open(temp_, O_WRONLY | O_CREAT | O_EXCL, exists ? (st.st_mode & 07777) : 0666);
