@@ -318,7 +318,11 @@ bool Remove(const std::string& winPath) {
   }
   if (S_ISDIR((known ? *known : st).st_mode)) return false;
   if (internal::Unlink(host) != 0) return false;
-  internal::NoteRemoved(host);
+  // A link may lead to a folder: what was seen through it goes with it.
+  if (known == nullptr && S_ISLNK(st.st_mode))
+    ForgetSeen();
+  else
+    internal::NoteRemoved(host);
   return true;
 }
 

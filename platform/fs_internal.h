@@ -59,7 +59,7 @@ void NoteMissing(const std::string& host);
 void NoteBytes(const std::string& host, std::shared_ptr<const std::string> bytes);
 // This process's own changes.
 void NoteCreated(const std::string& host, bool folder);
-void NoteRemoved(const std::string& host);
+void NoteRemoved(const std::string& host);  // a file, not a folder nor a link to one
 
 // Whether a host path exists (following links), asked once per operation; st
 // is what the stat found. False for an empty path.
