@@ -469,17 +469,27 @@ bool ReadWholeFile(const std::string& winPath, std::string& out) {
   return true;
 }
 
+namespace {
+
 // Through FileWriter: written beside the target and renamed over it only when
 // complete, so a failure leaves the old file whole.
-bool WriteWholeFile(const std::string& winPath, const std::string& bytes) {
+bool WriteThroughWriter(const std::string& winPath, std::string_view bytes) {
   FileWriter w;
   if (!w.Create(winPath)) return false;
   w.Write(bytes);
   if (!w.Close()) return false;
-  // Kept when the file was replaced (not a device written in place).
+  // The bytes are kept when the file was replaced: a replaced target is noted
+  // as created, which drops its stat, while a device written in place keeps
+  // the stat that found it.
   if (internal::Seeing() && internal::KnownStat(w.Target()) == nullptr)
     internal::NoteBytes(w.Target(), std::make_shared<const std::string>(bytes));
   return true;
+}
+
+}  // namespace
+
+bool WriteWholeFile(const std::string& winPath, const std::string& bytes) {
+  return WriteThroughWriter(winPath, bytes);
 }
 
 bool WriteWholeFileIfDifferent(const std::string& winPath, std::string_view bytes) {
@@ -493,13 +503,7 @@ bool WriteWholeFileIfDifferent(const std::string& winPath, std::string_view byte
     auto old = internal::ReadHost(host);
     if (old && *old == bytes) return true;
   }
-  FileWriter w;
-  if (!w.Create(winPath)) return false;
-  w.Write(bytes);
-  if (!w.Close()) return false;
-  if (internal::Seeing() && internal::KnownStat(w.Target()) == nullptr)
-    internal::NoteBytes(w.Target(), std::make_shared<const std::string>(bytes));
-  return true;
+  return WriteThroughWriter(winPath, bytes);
 }
 
 LineReader::~LineReader() { Close(); }
