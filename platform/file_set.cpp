@@ -20,19 +20,14 @@ bool FileSet::Add(const std::string& winPath, std::string bytes) {
   const std::string target = ToHostPath(winPath);
   if (target.empty() || target.back() == '/' || internal::Faulted(winPath, WriteStage::kCreate)) return false;
   const bool faulted = internal::Faulted(winPath, WriteStage::kWrite);
-  // What the running operation knows of the target, or one stat.
+  // Taken before the stat below, which notes a miss: only a miss known before
+  // (the target absent from its listed folder) spares the look at the folder.
+  const bool knownMissing = internal::KnownMissing(target);
   struct stat st;
-  bool exists = false;
-  if (const struct stat* known = internal::KnownStat(target)) {
-    st = *known;
-    exists = true;
-  } else if (!internal::KnownMissing(target)) {
-    exists = internal::Stat(target, st) == 0;
-    if (exists) internal::NoteStat(target, st);
-  }
+  const bool exists = internal::StatHost(target, st);
   // Only regular files are replaced; the folder must exist.
   if (exists && !S_ISREG(st.st_mode)) return false;
-  if (!exists && !internal::KnownMissing(target)) {
+  if (!exists && !knownMissing) {
     struct stat fst;
     if (internal::Stat(internal::ParentOf(target), fst) != 0 || !S_ISDIR(fst.st_mode)) return false;
   }
@@ -40,8 +35,9 @@ bool FileSet::Add(const std::string& winPath, std::string bytes) {
   // A target that already holds exactly these bytes is left alone; a write the
   // test hook fails is never skipped.
   if (exists && !faulted && static_cast<std::size_t>(st.st_size) == kept->size()) {
-    std::string old;
-    if (kept->empty() || (ReadWholeFile(winPath, old) && old == *kept)) return ok_ = true;
+    if (kept->empty()) return ok_ = true;
+    const auto old = internal::ReadHost(target);
+    if (old && *old == *kept) return ok_ = true;
   }
   std::string temp;
   int fd = -1;

@@ -145,21 +145,6 @@ std::string DriveRoot(char drive) {
   return std::string();
 }
 
-// Whether a host path exists (following links), asked once per operation.
-bool StatHost(const std::string& host, struct stat& st) {
-  if (host.empty() || internal::KnownMissing(host)) return false;
-  if (const struct stat* known = internal::KnownStat(host)) {
-    st = *known;
-    return true;
-  }
-  if (internal::Stat(host, st) != 0) {
-    internal::NoteMissing(host);
-    return false;
-  }
-  internal::NoteStat(host, st);
-  return true;
-}
-
 // A pattern piece's characters; single-byte ones compare without regard to
 // ASCII case, double-byte ones exactly (their trail byte may look like a
 // letter).
@@ -218,6 +203,24 @@ std::string SortKey(std::string_view s) {
 }
 
 }  // namespace
+
+namespace internal {
+
+bool StatHost(const std::string& host, struct stat& st) {
+  if (host.empty() || KnownMissing(host)) return false;
+  if (const struct stat* known = KnownStat(host)) {
+    st = *known;
+    return true;
+  }
+  if (Stat(host, st) != 0) {
+    NoteMissing(host);
+    return false;
+  }
+  NoteStat(host, st);
+  return true;
+}
+
+}  // namespace internal
 
 std::string DriveCRoot() {
   // Every path is mapped through here: an absolute root named by the
@@ -296,12 +299,12 @@ std::string WindowsFolder() { return "C:\\WINDOWS"; }
 
 bool Exists(const std::string& winPath) {
   struct stat st;
-  return StatHost(ToHostPath(winPath), st);
+  return internal::StatHost(ToHostPath(winPath), st);
 }
 
 bool IsFolder(const std::string& winPath) {
   struct stat st;
-  return StatHost(ToHostPath(winPath), st) && S_ISDIR(st.st_mode);
+  return internal::StatHost(ToHostPath(winPath), st) && S_ISDIR(st.st_mode);
 }
 
 bool Remove(const std::string& winPath) {
@@ -315,7 +318,11 @@ bool Remove(const std::string& winPath) {
   }
   if (S_ISDIR((known ? *known : st).st_mode)) return false;
   if (internal::Unlink(host) != 0) return false;
-  internal::NoteRemoved(host);
+  // A link may lead to a folder: what was seen through it goes with it.
+  if (known == nullptr && S_ISLNK(st.st_mode))
+    ForgetSeen();
+  else
+    internal::NoteRemoved(host);
   return true;
 }
 
@@ -341,7 +348,7 @@ bool MakeFolders(const std::string& winPath) {
   for (const std::string& part : HostParts(host)) {
     cur += "/" + part;
     struct stat st;
-    if (StatHost(cur, st)) {
+    if (internal::StatHost(cur, st)) {
       if (!S_ISDIR(st.st_mode)) return false;
       continue;
     }
@@ -349,7 +356,7 @@ bool MakeFolders(const std::string& winPath) {
     internal::NoteCreated(cur, true);
   }
   struct stat st;
-  return StatHost(host, st) && S_ISDIR(st.st_mode);
+  return internal::StatHost(host, st) && S_ISDIR(st.st_mode);
 }
 
 bool MatchPattern(const std::string& name, const std::string& pattern) {
@@ -395,11 +402,10 @@ std::vector<std::string> ListFolder(const std::string& winFolder, const std::str
   return names;
 }
 
-namespace {
+namespace internal {
 
-// The bytes of a file, read whole straight from the descriptor (the size
-// known from fstat is read in one go; a file that grows meanwhile is read to
-// its end), or as the running operation knows them. Folders are refused.
+// Read straight from the descriptor: the size known from a stat is read in one
+// go; a file that grows meanwhile is read to its end.
 std::shared_ptr<const std::string> ReadHost(const std::string& host) {
   if (host.empty() || internal::KnownMissing(host)) return nullptr;
   if (auto known = internal::KnownBytes(host)) return known;
@@ -449,10 +455,10 @@ std::shared_ptr<const std::string> ReadHost(const std::string& host) {
   return read;
 }
 
-}  // namespace
+}  // namespace internal
 
 bool ReadWholeFile(const std::string& winPath, std::string& out) {
-  auto bytes = ReadHost(ToHostPath(winPath));
+  auto bytes = internal::ReadHost(ToHostPath(winPath));
   if (!bytes) return false;
   // Bytes the operation does not keep were made by ReadHost for this call
   // alone (as a modifiable string): they are taken, not copied.
@@ -463,17 +469,27 @@ bool ReadWholeFile(const std::string& winPath, std::string& out) {
   return true;
 }
 
+namespace {
+
 // Through FileWriter: written beside the target and renamed over it only when
 // complete, so a failure leaves the old file whole.
-bool WriteWholeFile(const std::string& winPath, const std::string& bytes) {
+bool WriteThroughWriter(const std::string& winPath, std::string_view bytes) {
   FileWriter w;
   if (!w.Create(winPath)) return false;
   w.Write(bytes);
   if (!w.Close()) return false;
-  // Kept when the file was replaced (not a device written in place).
+  // The bytes are kept when the file was replaced: a replaced target is noted
+  // as created, which drops its stat, while a device written in place keeps
+  // the stat that found it.
   if (internal::Seeing() && internal::KnownStat(w.Target()) == nullptr)
     internal::NoteBytes(w.Target(), std::make_shared<const std::string>(bytes));
   return true;
+}
+
+}  // namespace
+
+bool WriteWholeFile(const std::string& winPath, const std::string& bytes) {
+  return WriteThroughWriter(winPath, bytes);
 }
 
 bool WriteWholeFileIfDifferent(const std::string& winPath, std::string_view bytes) {
@@ -481,26 +497,20 @@ bool WriteWholeFileIfDifferent(const std::string& winPath, std::string_view byte
   // A write the test hook fails is never skipped.
   const bool faulted = internal::Faulted(winPath, WriteStage::kCreate) || internal::Faulted(winPath, WriteStage::kWrite);
   struct stat st;
-  if (!host.empty() && !faulted && StatHost(host, st) && S_ISREG(st.st_mode) &&
+  if (!host.empty() && !faulted && internal::StatHost(host, st) && S_ISREG(st.st_mode) &&
       static_cast<std::size_t>(st.st_size) == bytes.size()) {
     if (bytes.empty()) return true;
-    auto old = ReadHost(host);
+    auto old = internal::ReadHost(host);
     if (old && *old == bytes) return true;
   }
-  FileWriter w;
-  if (!w.Create(winPath)) return false;
-  w.Write(bytes);
-  if (!w.Close()) return false;
-  if (internal::Seeing() && internal::KnownStat(w.Target()) == nullptr)
-    internal::NoteBytes(w.Target(), std::make_shared<const std::string>(bytes));
-  return true;
+  return WriteThroughWriter(winPath, bytes);
 }
 
 LineReader::~LineReader() { Close(); }
 
 bool LineReader::Open(const std::string& winPath, Mode mode) {
   Close();
-  bytes_ = ReadHost(ToHostPath(winPath));
+  bytes_ = internal::ReadHost(ToHostPath(winPath));
   pos_ = 0;
   mode_ = mode;
   return bytes_ != nullptr;
@@ -585,7 +595,7 @@ bool FileWriter::Create(const std::string& winPath) {
   target_ = ToHostPath(winPath);
   if (target_.empty() || target_.back() == '/' || Faulted(winPath, WriteStage::kCreate)) return false;
   struct stat st;
-  const bool exists = StatHost(target_, st);
+  const bool exists = internal::StatHost(target_, st);
   if (exists && S_ISDIR(st.st_mode)) return false;
   if (exists && !S_ISREG(st.st_mode)) {
     // A device or pipe is written in place; it cannot be replaced.
@@ -593,7 +603,7 @@ bool FileWriter::Create(const std::string& winPath) {
   } else {
     // The folder must exist, as for a direct create (it does when the target does).
     struct stat fst;
-    if (!exists && (!StatHost(internal::ParentOf(target_), fst) || !S_ISDIR(fst.st_mode))) return false;
+    if (!exists && (!internal::StatHost(internal::ParentOf(target_), fst) || !S_ISDIR(fst.st_mode))) return false;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
       temp_ = TemporaryBeside(target_);
       fd_ = internal::Open(temp_, O_WRONLY | O_CREAT | O_EXCL, exists ? (st.st_mode & 07777) : 0666);

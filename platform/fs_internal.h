@@ -59,7 +59,14 @@ void NoteMissing(const std::string& host);
 void NoteBytes(const std::string& host, std::shared_ptr<const std::string> bytes);
 // This process's own changes.
 void NoteCreated(const std::string& host, bool folder);
-void NoteRemoved(const std::string& host);
+void NoteRemoved(const std::string& host);  // a file, not a folder nor a link to one
+
+// Whether a host path exists (following links), asked once per operation; st
+// is what the stat found. False for an empty path.
+bool StatHost(const std::string& host, struct stat& st);
+// The bytes of a host file read whole, or as the running operation knows
+// them; null when it cannot be read or is a folder.
+std::shared_ptr<const std::string> ReadHost(const std::string& host);
 
 // root + parts, each component taken as it exists, else as it exists in
 // another case, else as written (from there on nothing below can exist).

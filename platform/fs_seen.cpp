@@ -277,9 +277,6 @@ void NoteCreated(const std::string& host, bool folder) {
 
 void NoteRemoved(const std::string& host) {
   if (!Seeing()) return;
-  // Only files are removed, but a rename may move a folder.
-  g_seen.aliases.clear();
-  g_seen.folders.erase(host);
   if (Folder* parent = g_seen.Listed(ParentOf(host))) parent->Remove(host.substr(host.rfind('/') + 1));
   NoteMissing(host);
 }

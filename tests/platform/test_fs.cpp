@@ -604,3 +604,16 @@ TEST_F(FsTest, AnOperationKeepsWhatItSawExact) {
   EXPECT_EQ(bytes, "and again");
   fs::SetCallHook(nullptr);
 }
+
+// A link to a folder is removed as a file: what was seen through it goes too.
+TEST_F(FsTest, AnOperationForgetsWhatItSawThroughARemovedLink) {
+  Put(driveC_ + "/Real/f.txt", "f");
+  sfs::create_directory_symlink(driveC_ + "/Real", driveC_ + "/link");
+  const fs::Operation operation;
+  EXPECT_TRUE(fs::Exists("C:\\link\\f.txt"));
+  EXPECT_TRUE(fs::Exists("C:\\link\\F.TXT"));  // lists the folder through the link
+  ASSERT_TRUE(fs::Remove("C:\\link"));
+  EXPECT_FALSE(fs::Exists("C:\\link\\f.txt"));
+  EXPECT_FALSE(fs::Exists("C:\\link\\F.TXT"));
+  EXPECT_TRUE(fs::Exists("C:\\real\\f.txt"));
+}
