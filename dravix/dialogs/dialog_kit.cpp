@@ -122,7 +122,8 @@ void ShowSettings(ui::Dialog& dlg, const std::vector<SettingControl>& table, con
     switch (c.kind) {
       case SettingKind::Int: dlg.SetDlgItemText(id, plat::Format("%d", v.ints[n])); break;
       case SettingKind::Real: dlg.SetDlgItemText(id, plat::Format("%.*f", c.decimals, v.reals[n])); break;
-      case SettingKind::Text: dlg.SetDlgItemText(id, TextOf(v, c.line)); break;
+      case SettingKind::Text:
+      case SettingKind::Layer: dlg.SetDlgItemText(id, TextOf(v, c.line)); break;
       case SettingKind::Check: dlg.CheckDlgButton(id, v.ints[n] != 0 ? 1 : 0); break;
       case SettingKind::Radio: SetRadioIndex(dlg, c.ids, v.ints[n]); break;
     }
@@ -137,7 +138,8 @@ void TakeSettings(const ui::Dialog& dlg, const std::vector<SettingControl>& tabl
     switch (c.kind) {
       case SettingKind::Int: values.ints[n] = plat::ParseInt(dlg.GetDlgItemText(id)); break;
       case SettingKind::Real: values.reals[n] = plat::ParseNumber(dlg.GetDlgItemText(id)); break;
-      case SettingKind::Text: TextOf(values, c.line) = dlg.GetDlgItemText(id); break;
+      case SettingKind::Text:
+      case SettingKind::Layer: TextOf(values, c.line) = dlg.GetDlgItemText(id); break;
       case SettingKind::Check: values.ints[n] = dlg.IsDlgButtonChecked(id) ? 1 : 0; break;
       case SettingKind::Radio: {
         const int index = RadioIndex(dlg, c.ids);
@@ -173,8 +175,10 @@ void ApplyValues(ui::Dialog& dlg, const std::vector<SettingControl>& table, cons
   }
 }
 
-bool LayerNamesValid(ui::Dialog& dlg, const std::vector<int>& ids) {
-  for (int id : ids) {
+bool LayerNamesValid(ui::Dialog& dlg, const std::vector<SettingControl>& table) {
+  for (const SettingControl& control : table) {
+    if (control.kind != SettingKind::Layer) continue;
+    const int id = control.ids.front();
     if (!dlg.GetDlgItem(id)) continue;
     const std::string bad = ForbiddenNameCharacters(dlg.GetDlgItemText(id));
     if (bad.empty()) continue;

@@ -57,8 +57,9 @@ class FlowLayout {
 int RadioIndex(const ui::Dialog& dlg, const std::vector<int>& ids);
 void SetRadioIndex(ui::Dialog& dlg, const std::vector<int>& ids, int index);
 
-// A control (or radio group) and the settings line it edits.
-enum class SettingKind { Int, Real, Text, Check, Radio };
+// A control (or radio group) and the settings line it edits. A layer is a
+// text that names a DXF layer.
+enum class SettingKind { Int, Real, Text, Layer, Check, Radio };
 constexpr int kSectionLayerLine = -1;  // the cross-section layer (no file line)
 
 struct SettingControl {
@@ -86,10 +87,10 @@ struct ControlValue {
 void ApplyValues(ui::Dialog& dlg, const std::vector<SettingControl>& table, const std::vector<ControlValue>& values,
                  bool simpleDialog = true);
 
-// True when every layer-name control of ids (those the dialog has) holds a
+// True when every layer control of table (those the dialog has) holds a
 // name DXF accepts. Otherwise the first offending control is named in a
 // message with the characters DXF forbids that it holds, takes the focus,
 // and the result is false: the dialog stays open.
-bool LayerNamesValid(ui::Dialog& dlg, const std::vector<int>& ids);
+bool LayerNamesValid(ui::Dialog& dlg, const std::vector<SettingControl>& table);
 
 }  // namespace dravix

@@ -65,8 +65,8 @@ const std::vector<SettingControl>& CadLogTable() {
       {SettingKind::Text, 47, {1057}},
       {SettingKind::Text, 48, {1176}},
       {SettingKind::Check, 19, {1146}},
-      {SettingKind::Text, 17, {1012}},
-      {SettingKind::Text, 18, {1013}},
+      {SettingKind::Layer, 17, {1012}},
+      {SettingKind::Layer, 18, {1013}},
       {SettingKind::Radio, 60, {1006, 1007}},
   };
   return t;
@@ -225,7 +225,7 @@ bool CCadLogDlg::OnInitDialog() {
 }
 
 void CCadLogDlg::OnOK() {
-  if (!LayerNamesValid(*this, {1012, 1013})) return;
+  if (!LayerNamesValid(*this, CadLogTable())) return;
   TakeSettings(*this, CadLogTable(), values);
   // The text size holds three characters at most.
   values.texts[59] = plat::CutAtCharBoundary(values.texts[59], 3);

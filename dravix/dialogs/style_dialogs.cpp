@@ -44,8 +44,8 @@ const std::vector<SettingControl>& StyleTable() {
       {K::Real, 15, {1012}}, {K::Real, 14, {1013}}, {K::Real, 16, {1014}},
       {K::Radio, 43, kFlagPosition, 1, true}, {K::Radio, 62, kSamplePosition}, {K::Radio, 63, kTestPosition},
       {K::Check, 20, {1146}},
-      {K::Text, 22, {1112}}, {K::Text, 24, {1113}}, {K::Text, 25, {1114}}, {K::Text, 23, {1118}},
-      {K::Text, 26, {1119}}, {K::Text, 21, {1059}}, {K::Text, kSectionLayerLine, {1120}},
+      {K::Layer, 22, {1112}}, {K::Layer, 24, {1113}}, {K::Layer, 25, {1114}}, {K::Layer, 23, {1118}},
+      {K::Layer, 26, {1119}}, {K::Layer, 21, {1059}}, {K::Layer, kSectionLayerLine, {1120}},
       {K::Radio, 60, kGridLine}, {K::Radio, 58, kPartN},
       {K::Real, 76, {1042}, 4}, {K::Real, 75, {1043}, 4},
   };
@@ -246,7 +246,7 @@ bool CStyleDlg::OnInitDialog() {
 }
 
 void CStyleDlg::OnOK() {
-  if (!LayerNamesValid(*this, {1112, 1113, 1114, 1118, 1119, 1059, 1120})) return;
+  if (!LayerNamesValid(*this, StyleTable())) return;
   TakeSettings(*this, StyleTable(), values);
   EndDialog(ui::IDOK);
 }
