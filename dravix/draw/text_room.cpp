@@ -15,10 +15,10 @@ bool Blank(const std::string& text) {
   return true;
 }
 
-bool Collide(const TextBox& a, const TextBox& b) {
+bool Collide(const TextBox& a, const TextBox& b, double spacing) {
   if (a.blank || b.blank) return false;
-  return a.left < b.right + kTextSpacing && b.left < a.right + kTextSpacing && a.bottom < b.top + kTextSpacing &&
-         b.bottom < a.top + kTextSpacing;
+  return a.left < b.right + spacing && b.left < a.right + spacing && a.bottom < b.top + spacing &&
+         b.bottom < a.top + spacing;
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ std::string PlacedText::Entity(const std::string& layer, EntityHandle handle) co
 }
 
 bool TextRoom::Free(const TextBox& box) const {
-  return std::none_of(taken_.begin(), taken_.end(), [&](const TextBox& t) { return Collide(box, t); });
+  return std::none_of(taken_.begin(), taken_.end(), [&](const TextBox& t) { return Collide(box, t, spacing_); });
 }
 
 void TextRoom::Take(const TextBox& box) {
@@ -74,9 +74,9 @@ double TextRoom::DropToFree(const TextBox& box) const {
   // Each pass moves the box below one more taken box, so it ends.
   for (std::size_t pass = 0; pass <= taken_.size(); ++pass) {
     const TextBox at = box.Lowered(dy);
-    auto hit = std::find_if(taken_.begin(), taken_.end(), [&](const TextBox& t) { return Collide(at, t); });
+    auto hit = std::find_if(taken_.begin(), taken_.end(), [&](const TextBox& t) { return Collide(at, t, spacing_); });
     if (hit == taken_.end()) return dy;
-    dy = box.top - hit->bottom + kTextSpacing + 1e-9;
+    dy = box.top - hit->bottom + spacing_ + 1e-9;
   }
   return dy;
 }

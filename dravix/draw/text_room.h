@@ -48,13 +48,17 @@ struct PlacedText {
 // The boxes of the texts written so far into one part of the drawing.
 class TextRoom {
  public:
+  TextRoom() = default;
+  // Texts stand spacing apart (drawing units) instead of kTextSpacing.
+  explicit TextRoom(double spacing) : spacing_(spacing) {}
   bool Free(const TextBox& box) const;
   void Take(const TextBox& box);
   // How far down (sheet units, 0 or more) box must move to stand clear of
-  // every box taken, kTextSpacing apart.
+  // every box taken, spacing apart.
   double DropToFree(const TextBox& box) const;
 
  private:
+  double spacing_ = kTextSpacing;
   std::vector<TextBox> taken_;
 };
 

@@ -183,7 +183,7 @@ EntityHandle DrawGraphScales(plat::fs::FileWriter& out, const LogTables& t, Enti
       if (swedish && end != 200 && end != 400 && end != 800) end = 800;
       const int dir = end > start ? 1 : -1;
       const double span = std::abs(static_cast<double>(end) - start);
-      TextRoom labels;
+      TextRoom labels(sheet.ScaleToSheetX(kTextSpacing));  // measured in drawing units, as written
       for (int i = 0; i < kMaxScaleLabels; ++i) {
         const long long v = start + static_cast<long long>(dir) * i * step;
         if (dir > 0 ? v > end : v < end) break;
@@ -192,12 +192,13 @@ EntityHandle DrawGraphScales(plat::fs::FileWriter& out, const LogTables& t, Enti
         const int align = i == 0 ? (reversed ? kAlignRight : kAlignLeft) : kAlignCentre;
         // Where the scale crowds its labels (the Swedish scale's upper end)
         // a label is narrowed to stand clear of the one before, or left out.
-        PlacedText label{sheet.ToSheetX(x), y, l16, 0.5, align, kAlignBottom, plat::Format("%lld", v)};
+        PlacedText label{sheet.ToSheetX(x), y, sheet.ScaleToSheetY(l16), 0.5, align, kAlignBottom,
+                         plat::Format("%lld", v)};
         while (!labels.Free(label.Box()) && label.widthFactor > kNarrowestLabel + 1e-9)
           label.widthFactor -= 0.1;
         if (!labels.Free(label.Box())) continue;
         labels.Take(label.Box());
-        h = Text(out, sheet, Layer(22), h, label.x, y, l16, label.text, 0.0, label.widthFactor, align, kAlignBottom);
+        out.Write(label.Entity(Layer(22), h++));
       }
     }
     // Titles above their own labels: row 0's above row 0, row 1's between.

@@ -61,6 +61,10 @@ PlacedText BoundaryText(const SheetTransform& sheet, double anchorX, double dept
   return {anchorX, sheet.LevelToSheetY(depth) + offset, height, 0.8, alignKind, mode, text};
 }
 
+double BoundaryTextEnd(double depth, int mode, double height) {
+  return mode == 2 ? depth + 0.05 * height : mode == 3 ? depth + 0.1 * height : depth;
+}
+
 double MeasureWrappedText(double width, double pitch, double charWidth, double emptyValue, const std::string& text) {
   if (charWidth <= 0.1) charWidth = 1.0;
   if (text.empty() || text[0] == '\0') return emptyValue;
@@ -78,8 +82,7 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
                    alignV);
   };
   if (mode == 0 || mode == 2 || mode == 3) {
-    if (mode == 2) outDepth = lowerDepth + 0.05 * h;
-    if (mode == 3) outDepth = lowerDepth + 0.1 * h;
+    outDepth = BoundaryTextEnd(lowerDepth, mode, h);
     out.Write(BoundaryText(sheet, anchorX, lowerDepth, mode, h, alignKind, text).Entity(textLayer, handle));
     return handle + 1;
   }

@@ -26,6 +26,10 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
 PlacedText BoundaryText(const SheetTransform& sheet, double anchorX, double depth, int mode, double height,
                         int alignKind, const std::string& text);
 
+// The depth below which the next text may start after a boundary text at
+// depth in mode 0, 2 or 3.
+double BoundaryTextEnd(double depth, int mode, double height);
+
 // The depth a wrapped text needs: 0.05 + lines * pitch, emptyValue for an
 // empty text. Lines hold width / charWidth bytes (charWidth 1.0 when 0.1 or
 // less), at most 250; a CR LF ends a line; at most 199 lines.

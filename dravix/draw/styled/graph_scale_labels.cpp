@@ -2,6 +2,7 @@
 // of the header band: the N-value graph by settings line 51, the two
 // percentage graphs 0 to 100, and the logarithmic graph of title cells 71
 // and 72.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,14 @@ namespace {
 // Two graphs side by side put the last label of one and the first of the
 // next at their common edge: those two stand apart, the first ending and the
 // second starting just beside the edge; every other label keeps its place.
-void SeparateNeighbours(std::vector<PlacedText>& labels) {
+// A label so moved reaches further into its graph: where it would stand on
+// its other neighbour it is narrowed to the room left, or left out.
+// startsGraph[i]: labels[i] is the first of its graph.
+void SeparateNeighbours(std::vector<PlacedText>& labels, const std::vector<bool>& startsGraph) {
+  enum Moved { kStays = 0, kEndsAtEdge = 1, kStartsAtEdge = 2 };  // flags
+  std::vector<int> moved(labels.size(), kStays);
   for (std::size_t i = 1; i < labels.size(); ++i) {
+    if (!startsGraph[i]) continue;
     PlacedText& a = labels[i - 1];
     PlacedText& b = labels[i];
     TextRoom room;
@@ -31,7 +38,30 @@ void SeparateNeighbours(std::vector<PlacedText>& labels) {
     a.x -= kTextSpacing / 2;
     b.alignH = 0;
     b.x += kTextSpacing / 2;
+    moved[i - 1] |= kEndsAtEdge;
+    moved[i] |= kStartsAtEdge;
   }
+  std::vector<PlacedText> kept;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    PlacedText l = labels[i];
+    TextRoom other;
+    double room = 1e9;
+    if ((moved[i] & kEndsAtEdge) && !kept.empty()) {
+      other.Take(kept.back().Box());
+      room = std::min(room, l.Box().right - kept.back().Box().right - kTextSpacing - 1e-6);
+    }
+    if ((moved[i] & kStartsAtEdge) && i + 1 < labels.size()) {
+      other.Take(labels[i + 1].Box());
+      room = std::min(room, labels[i + 1].Box().left - l.Box().left - kTextSpacing - 1e-6);
+    }
+    if (!other.Free(l.Box())) {
+      if (room <= 0) continue;
+      l.FitWidth(room);
+      if (!other.Free(l.Box())) continue;
+    }
+    kept.push_back(l);
+  }
+  labels = kept;
 }
 
 }  // namespace
@@ -39,9 +69,13 @@ void SeparateNeighbours(std::vector<PlacedText>& labels) {
 DRAVIX_STYLED_DRAWER(DrawGraphScaleLabels) {
   const double y = state.headerRowLines[13] + 0.2;
   std::vector<PlacedText> labels;
-  auto label = [&](double x, const std::string& text) { labels.push_back({x, y, 1.2, 0.8, 1, 0, text}); };
+  std::vector<bool> startsGraph;
+  auto label = [&](double x, const std::string& text, bool first) {
+    labels.push_back({x, y, 1.2, 0.8, 1, 0, text});
+    startsGraph.push_back(first);
+  };
   auto write = [&] {
-    SeparateNeighbours(labels);
+    SeparateNeighbours(labels, startsGraph);
     for (const PlacedText& l : labels) out.Write(l.Entity(textLayer, handle++));
     labels.clear();
   };
@@ -49,13 +83,13 @@ DRAVIX_STYLED_DRAWER(DrawGraphScaleLabels) {
   if (StyledColumnEdges(state, FindStyleItem(tables, 3101), left, right)) {
     const NValueGraphScale scale = NValueGraphScaleOfSettings();
     const double unit = (right - left) / scale.maximum;
-    for (int v = 0; v < scale.maximum; v += scale.step) label(left + v * unit, plat::Format("%2d", v));
-    label(right - 0.4, plat::Format("%d", scale.maximum));
+    for (int v = 0; v < scale.maximum; v += scale.step) label(left + v * unit, plat::Format("%2d", v), v == 0);
+    label(right - 0.4, plat::Format("%d", scale.maximum), false);
   }
   for (int code : {2301, 2302}) {
     if (!StyledColumnEdges(state, FindStyleItem(tables, code), left, right)) continue;
     const double unit = (right - left) * 0.01;
-    for (int v = 0; v <= 100; v += 20) label(left + v * unit, plat::Format("%2d", v));
+    for (int v = 0; v <= 100; v += 20) label(left + v * unit, plat::Format("%2d", v), v == 0);
   }
   write();
   if (StyledColumnEdges(state, FindStyleItem(tables, 3501), left, right)) {

@@ -8,6 +8,7 @@
 
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_items.h"
+#include "dravix/draw/text_room.h"
 #include "dravix/dxf/entity_writer.h"
 #include "dravix/log_tables.h"
 #include "platform/fs.h"
@@ -59,8 +60,12 @@ class ColumnPen {
   int BoxStrips() const;
 
   // The text through DrawColumnText between the depths by mode; the depth
-  // at which the text ends.
+  // at which the text ends. A text at a depth line (modes 0, 2, 3) moves
+  // down below the ones this pen wrote before where it would stand on them.
   double Text(double upper, double lower, int mode, const std::string& text);
+  // The same within a part of the column: its edges and text anchor.
+  double TextAt(double left, double right, double anchor, double upper, double lower, int mode,
+                const std::string& text);
   // Two texts in one interval (DrawPairedColumnText); returns the end.
   double Paired(double upper, double lower, const std::string& first, const std::string& second, int flag,
                 int secondFlag);
@@ -94,6 +99,7 @@ class ColumnPen {
   const std::string& lineLayer;
   double height;
   StyleColumn column;
+  TextRoom room;  // the texts written at depth lines
 };
 
 }  // namespace dravix

@@ -63,31 +63,19 @@ SubColumn MakeSubColumn(int kind, double a, double b, double h) {
   return s;
 }
 
+// The penetration test column's pen and its measures.
 struct SptCall {
+  ColumnPen& pen;
   plat::fs::FileWriter& out;
   const SheetTransform& sheet;
-  EntityHandle handle;
-  const std::string& textLayer;
   const std::string& lineLayer;
-  int row, code, kind;
+  int kind;
   double h, left, right, anchor;
-  TextRoom room = {};
 
-  // Texts at a depth line (modes 0, 2, 3) of tests close together would
-  // stand on each other: a text moves down below those already written.
   void Text(double l, double r, double x, double upper, double lower, int mode, const std::string& text) {
-    if (mode == 0 || mode == 2 || mode == 3) {
-      PlacedText t = BoundaryText(sheet, x, lower, mode, h, kind, text);
-      t.y -= room.DropToFree(t.Box());
-      room.Take(t.Box());
-      out.Write(t.Entity(textLayer, handle++));
-      return;
-    }
-    double unused = 0.0;
-    handle = DrawColumnText(unused, out, sheet, row, handle, textLayer, lineLayer, h, l, r, x, upper, lower, code,
-                            kind, mode, text);
+    pen.TextAt(l, r, x, upper, lower, mode, text);
   }
-  void Line(double x1, double y1, double x2, double y2) { out.Write(DxfLine(lineLayer, handle++, x1, y1, x2, y2)); }
+  void Line(double x1, double y1, double x2, double y2) { out.Write(DxfLine(lineLayer, pen.handle++, x1, y1, x2, y2)); }
   void Across(double depth) { Line(left, sheet.LevelToSheetY(depth), right, sheet.LevelToSheetY(depth)); }
 };
 
@@ -118,8 +106,8 @@ void DrawInterval(SptCall& c, const Test& x, bool nextClose, double elevation, d
   c.Across(x.s);
   FormatLevel(s, x.s, elevation, angle, 0, "%5.2f");
   c.Text(c.left, c.right, c.anchor, x.s, x.s, 0, s);
-  c.handle = WriteDxfDividedBox(c.out, c.lineLayer, c.handle, c.left, c.sheet.LevelToSheetY(x.s),
-                                c.left + kBarWidth, c.sheet.LevelToSheetY(x.e), 3);
+  c.pen.handle = WriteDxfDividedBox(c.out, c.lineLayer, c.pen.handle, c.left, c.sheet.LevelToSheetY(x.s),
+                                    c.left + kBarWidth, c.sheet.LevelToSheetY(x.e), 3);
   c.Across(x.e);
   const int place = Settings().ints[kEndDepthLine];
   if (place == 2) return;
@@ -168,8 +156,9 @@ void DrawStoppedTest(SptCall& c, const Test& x, const std::string& blows, int st
 DRAVIX_STYLED_DRAWER(DrawSptColumn) {
   const int row = rowOrCode;
   if (!IsDrawnStyleRow(state, row)) return handle;
-  const StyleColumn col = StyleColumnOfRow(tables, state, row);
-  SptCall c{out, sheet, handle, textLayer, lineLayer, row, col.code, col.kind, height, col.left, col.right, col.anchor};
+  ColumnPen pen(out, tables, sheet, state, row, handle, textLayer, lineLayer, height);
+  const StyleColumn& col = pen.column;
+  SptCall c{pen, out, sheet, lineLayer, col.kind, height, col.left, col.right, col.anchor};
   const TextTable& t = tables.C;
   for (int i = 1; i <= borlex::kSptRows && StartsNumeric(t(i, kSptDepthColumn)); ++i) {
     const std::string& blows = t(i, kSptBlowsColumn);
@@ -193,7 +182,7 @@ DRAVIX_STYLED_DRAWER(DrawSptColumn) {
       default: break;
     }
   }
-  return c.handle;
+  return pen.handle;
 }
 
 }  // namespace dravix

@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "dravix/draw/text_room.h"
 
 struct DrawnEntity {
   std::string type, layer, text;
@@ -61,4 +64,26 @@ inline const DrawnEntity* FindDrawnText(const std::vector<DrawnEntity>& all, con
   for (const auto& e : all)
     if (e.type == "TEXT" && e.text == text) return &e;
   return nullptr;
+}
+
+// The first two unrotated TEXTs whose boxes (as TextRoom measures them)
+// reach more than 0.05 into each other, as "a / b"; empty when none do.
+inline std::string OverlappingTexts(const std::vector<DrawnEntity>& all) {
+  std::vector<std::pair<dravix::TextBox, std::string>> boxes;
+  for (const DrawnEntity& e : all) {
+    if (e.type != "TEXT" || e.rotation != 0) continue;
+    const bool aligned = e.alignH != 0 || e.alignV != 0;
+    const dravix::PlacedText t{aligned ? e.x2 : e.x, aligned ? e.y2 : e.y, e.height, e.widthFactor, e.alignH,
+                               e.alignV, e.text};
+    if (!t.Box().blank) boxes.push_back({t.Box(), e.text});
+  }
+  constexpr double kReach = 0.05;
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const dravix::TextBox &a = boxes[i].first, &b = boxes[j].first;
+      if (a.left < b.right - kReach && b.left < a.right - kReach && a.bottom < b.top - kReach &&
+          b.bottom < a.top - kReach)
+        return boxes[i].second + " / " + boxes[j].second;
+    }
+  return "";
 }

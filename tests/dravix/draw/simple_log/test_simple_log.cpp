@@ -1,9 +1,11 @@
 // The simplified logs: column layout, origin, frames and grid lines, ticks,
 // header rows, graph scales, strips and water levels, and the landslide
 // log's chart and pipe; read back entity by entity.
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dravix/draw/graphs/graph_drawers.h"
 #include "dravix/draw/sheet_transform.h"
@@ -204,6 +206,36 @@ TEST_F(SimpleLogTest, ASwedishScaleFollowsItsCompositeFractions) {
   const auto all = Simple();
   EXPECT_NEAR(FindDrawnText(all, "100")->x, 10.0 + 20.0 * SwedishScaleFraction(100, 400), 1e-6);
   EXPECT_NEAR(FindDrawnText(all, "300")->x, 10.0 + 20.0 * SwedishScaleFraction(300, 400), 1e-6);
+}
+
+TEST_F(SimpleLogTest, ScaleLabelsAreChosenAlikeInEveryDrawingUnit) {
+  // Labels measured at another height than they are written overlap (a unit
+  // of 10) or are nearly all left out (0.1): the choice is unit 1's, scaled.
+  const struct {
+    const char *start, *end, *step, *title;
+  } scales[] = {
+      {"0", "300", "10", "多い"}, {"0", "70", "2", "多い"}, {"0", "800", "100", "Wsw Nsw"}, {"0", "50", "5", "Ｎ値"}};
+  for (const auto& scale : scales) {
+    Item(1, 11) = scale.start, Item(1, 12) = scale.end, Item(1, 13) = scale.step, Item(1, 17) = scale.title;
+    std::string unitOne;
+    for (double unit : {1.0, 10.0, 0.1}) {
+      SheetTransform sheet = kSheet;
+      sheet.unitX = sheet.unitY = unit;
+      const auto all = ReadDrawnEntities(Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+        return DrawSimpleLog(out, Tables(), sheet, 0.0, h, 0, 0, 0, 0);
+      }));
+      std::vector<DrawnEntity> labels;
+      std::string chosen;
+      for (const DrawnEntity& e : all)
+        if (e.type == "TEXT" && e.layer == "L22" && std::isdigit(static_cast<unsigned char>(e.text[0]))) {
+          labels.push_back(e);
+          chosen += plat::Format("%s %.1f %.4f %.4f|", e.text.c_str(), e.widthFactor, e.x2 / unit, e.height / unit);
+        }
+      EXPECT_EQ(OverlappingTexts(labels), "") << scale.end << " unit " << unit;
+      if (unit == 1.0) unitOne = chosen;
+      else EXPECT_EQ(chosen, unitOne) << scale.end << " unit " << unit;
+    }
+  }
 }
 
 TEST_F(SimpleLogTest, WithoutAClassifiedColumnOnlyHeaderTicksAndWaterLevelsAreDrawn) {

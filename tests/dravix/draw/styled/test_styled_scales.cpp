@@ -2,6 +2,7 @@
 // labels of the graph columns, on the column-drawer sheet (depth d at
 // y = 100 - 10 d).
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,44 @@ TEST_F(StyledScalesTest, LogScaleLabelsKeepTheirEndsWhenReversed) {
   EXPECT_NEAR(reversed.x, 40 - std::log10(2.0) / 3 * 30, 1e-6);
   EXPECT_DOUBLE_EQ(forward.y, 5.0);
   EXPECT_DOUBLE_EQ(forward.y2, 6.0);
+}
+
+TEST_F(StyledScalesTest, LabelsMovedAtACommonEdgeStandClearOfTheirOtherNeighbours) {
+  // Two percentage graphs side by side: the first's "100" ends just before
+  // their common edge and the second's " 0" starts just after it, reaching
+  // into their own graphs; at narrow graphs the "100" would cover "80".
+  const struct {
+    const char* width;
+    bool hundredNarrowed;
+  } cases[] = {{"8", true}, {"9", true}, {"10", true}, {"12", true}, {"20", false}};
+  for (const auto& c : cases) {
+    Style({{"1001", "8"}, {"2301", c.width}, {"2302", c.width}});
+    const std::vector<DrawnEntity> e = Draw(DrawGraphScaleLabels, 0, 0.0);
+    EXPECT_EQ(OverlappingTexts(e), "") << c.width;
+    // Every label away from the common edge keeps its place and width.
+    const double w = std::atof(c.width);
+    for (const char* label : {"20", "40", "60", "80"}) {
+      int found = 0;
+      for (const DrawnEntity& d : e)
+        if (d.text == label) {
+          ++found;
+          EXPECT_EQ(d.widthFactor, 0.8) << c.width << " " << label;
+        }
+      EXPECT_EQ(found, 2) << c.width << " " << label;
+    }
+    EXPECT_NEAR(FindDrawnText(e, "80")->x, 13.0 + 0.8 * w, 1e-9) << c.width;
+    // The first graph's "100" ends 0.1 before the edge, narrowed or left out
+    // where it would reach "80"; the second graph's stays on its right edge.
+    const DrawnEntity* hundred = FindDrawnText(e, "100");
+    ASSERT_NE(hundred, nullptr) << c.width;
+    if (hundred->x < 13.0 + 2 * w - 1e-9) {
+      EXPECT_NEAR(hundred->x, 13.0 + w - 0.1, 1e-9) << c.width;
+      EXPECT_EQ(hundred->alignH, 2) << c.width;
+      EXPECT_EQ(hundred->widthFactor < 0.8, c.hundredNarrowed) << c.width;
+    } else {
+      EXPECT_TRUE(c.hundredNarrowed) << c.width << ": left out";
+    }
+  }
 }
 
 TEST_F(StyledScalesTest, GraphScaleLabelsOfTheThreeGraphs) {

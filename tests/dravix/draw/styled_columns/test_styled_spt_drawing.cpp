@@ -89,3 +89,19 @@ TEST_F(StyledSptDrawingTest, PlotCirclesAreTheTestsOnTheScale) {
   const DxfCheck check = CheckDxf(root / "styled.dxf");
   EXPECT_EQ(check.status, 0) << check.report;
 }
+
+TEST_F(StyledSptDrawingTest, TextsCloseTogetherAreNotPrintedOverEachOther) {
+  // Samples 1.00-1.30 and 1.35-1.65 and in-situ tests 0.05 m apart: at 1:100
+  // their depth texts stand 0.5 mm apart. Two narrow percentage graphs side
+  // by side: the labels at their common edge reach into their graphs.
+  LogTables& t = Tables();
+  const char* style[][3] = {{"3301", "10", "5"}, {"3201", "10", "5"}, {"2301", "10", "5"}, {"2302", "10", "5"}};
+  for (int r = 10; r <= 13; ++r)
+    for (int c : {1, 2, 20}) t.StyleItemTable(r, c) = style[r - 10][c == 1 ? 0 : c == 2 ? 1 : 2];
+  t.E(1, 1) = "1.00", t.E(1, 2) = "1.30", t.E(2, 1) = "1.35", t.E(2, 2) = "1.65";
+  t.G(1, 1) = "3.00", t.G(1, 2) = "3.05", t.G(2, 1) = "3.05", t.G(2, 2) = "3.30";
+  const auto all = Save();
+  for (const char* text : {" 1.30", " 1.35", " 3.00", " 3.05"}) EXPECT_NE(FindDrawnText(all, text), nullptr) << text;
+  const DxfCheck check = CheckDxf(root / "styled.dxf", root / "styled.png");
+  EXPECT_EQ(check.status, 0) << check.report;
+}

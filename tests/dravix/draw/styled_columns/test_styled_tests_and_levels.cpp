@@ -95,6 +95,35 @@ TEST_F(StyledTestsAndLevelsTest, SampleBottomDepthModeBySetting) {
   }
 }
 
+TEST_F(StyledTestsAndLevelsTest, DepthTextsCloseTogetherStandClearOfEachOther) {
+  // At 1:100 two depths 0.05 m apart stand 0.5 mm apart: a text at a depth
+  // line moves down below those written before it; the first keeps its place.
+  const struct {
+    StyledDrawer drawer;
+    int variant;
+    const char* firstText;
+    double firstY;
+  } cases[] = {
+      {DrawStyledSampleColumn, 1, " 1.00", 90.25},      // " 1.30" and " 1.35"
+      {DrawStyledInSituTestColumn, 0, " 1.00", 90.25},  // top depths 1.00, 1.05, 1.35
+      {DrawStyledInSituTestColumn, 2, "a", 90.25},      // results at 1.00 and 1.05
+  };
+  Settings().ints[67] = 0;  // a sample's bottom depth stands above its line
+  TextTable& E = Tables().E;
+  E(1, 1) = "1.00", E(1, 2) = "1.30", E(2, 1) = "1.35", E(2, 2) = "1.65";
+  TextTable& G = Tables().G;
+  G(1, 1) = "1.00", G(1, 2) = "1.05", G(1, 4) = "a";
+  G(2, 1) = "1.05", G(2, 2) = "1.30", G(2, 4) = "b";
+  G(3, 1) = "1.35", G(3, 2) = "1.65", G(3, 4) = "c";
+  for (const auto& c : cases) {
+    const auto all = Entities(c.drawer, 1, c.variant, 1.8);
+    EXPECT_EQ(OverlappingTexts(all), "") << c.variant;
+    const DrawnEntity* first = FindDrawnText(all, c.firstText);
+    ASSERT_NE(first, nullptr) << c.variant;
+    EXPECT_NEAR(first->y2, c.firstY, 1e-9) << c.variant;
+  }
+}
+
 TEST_F(StyledTestsAndLevelsTest, SampleLeadersOfVariantFour) {
   TextTable& E = Tables().E;
   E(1, 1) = "1.00", E(1, 2) = "1.20", E(1, 5) = "x", E(1, 6) = "6";  // both leaders
