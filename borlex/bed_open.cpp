@@ -305,7 +305,7 @@ bool SplitCurrentBedFile(std::string_view text) {
     if (SectionTable[current].judgeTable) {
       std::string lines;
       AppendTokenLines(lines, t);
-      out += StrReplaceAll(lines, ",", "、");
+      out += JudgeTableCellText(lines, CellBreaks::Kept);
     } else {
       AppendTokenLines(out, t);
     }

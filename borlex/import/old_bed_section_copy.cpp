@@ -125,7 +125,7 @@ bool SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables
       std::string value = t.kind == XmlToken::Kind::Element ? XmlValueText(t.value) : std::string();
       if (m) value = ChangedValue(m->change, value);
       value = plat::XmlEscape(value);
-      if (SectionTable[section_].judgeTable) value = StrReplaceAll(value, ",", "、");
+      if (SectionTable[section_].judgeTable) value = JudgeTableCellText(value, CellBreaks::Kept);
       out += "<" + name + ">" + value + "</" + name + ">\r\n";
       break;
     }
