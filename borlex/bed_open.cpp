@@ -12,6 +12,7 @@
 #include "common/strings.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
+#include "borlex/sections/token_lines.h"
 #include "borlex/import/file_standards.h"
 #include "borlex/import/import_dispatch.h"
 #include "borlex/import/old_bed_reader.h"
@@ -131,88 +132,6 @@ bool HasImportReader(int code) { return (code >= 110 && code <= 209) || IsLogCod
 
 namespace {
 
-bool AllBlankValue(std::string_view v) { return XmlValueText(v).find_first_not_of(" \t") == std::string::npos; }
-
-// The tag names of the sections 1 to 54 and of the end of the core
-// information (kSectionCount + 1), taken once.
-struct SectionNames {
-  std::string names[kSectionCount + 2];
-  std::string coreInfo;
-  SectionNames() {
-    for (int k = 1; k <= kSectionCount + 1; ++k) names[k] = GetElementText(SectionStartTags[k], "<", ">");
-    coreInfo = GetElementText(kCoreInfoStartTag, "<", ">");
-  }
-};
-
-const SectionNames& TheSectionNames() {
-  static const SectionNames names;
-  return names;
-}
-
-// Whether name is the start tag of a section (and so of its records).
-bool IsSectionTagName(std::string_view name) {
-  const SectionNames& n = TheSectionNames();
-  for (int k = 1; k <= kSectionCount; ++k)
-    if (n.names[k] == name) return true;
-  return false;
-}
-
-// An element's value as its line holds it: blanks before the end tag stay
-// when they stand on the value's own line (a value we wrote keeps them), and
-// go when the end tag stands on a line of its own.
-std::string_view ValueOnItsLine(const XmlToken& t) {
-  const std::string_view blanks = t.whole.substr(t.value.size());
-  return blanks.find_first_of("\r\n") == std::string_view::npos ? t.whole : t.value;
-}
-
-// A token as a line of our own files: one element per line, CR LF, the value
-// cleaned and escaped; the free information one line per line of its text,
-// and text outside elements one line per line of text. Specials give nothing.
-void AppendTokenLines(std::string& out, const XmlToken& t) {
-  const std::string_view name = t.name;
-  auto tag = [&out, name](const char* open, const char* close) { out.append(open).append(name).append(close); };
-  if (t.kind == XmlToken::Kind::Element && name == TheSectionNames().names[kSectionCount]) {
-    tag("<", ">\r\n");
-    out += FreeTextLines(t.whole);
-    tag("</", ">\r\n");
-    return;
-  }
-  // An empty record ("<a></a>", "<a/>", or over two lines) keeps the two
-  // lines of a record's start and end tags.
-  if ((t.kind == XmlToken::Kind::Empty || (t.kind == XmlToken::Kind::Element && AllBlankValue(t.value))) &&
-      IsSectionTagName(t.name)) {
-    tag("<", ">\r\n");
-    tag("</", ">\r\n");
-    return;
-  }
-  switch (t.kind) {
-    case XmlToken::Kind::Element:
-      tag("<", ">");
-      out += plat::XmlEscape(XmlValueText(ValueOnItsLine(t)));
-      tag("</", ">\r\n");
-      return;
-    case XmlToken::Kind::Empty:
-      tag("<", ">");
-      tag("</", ">\r\n");
-      return;
-    case XmlToken::Kind::Start: tag("<", ">\r\n"); return;
-    case XmlToken::Kind::End: tag("</", ">\r\n"); return;
-    case XmlToken::Kind::Special: return;
-    case XmlToken::Kind::Text: break;
-  }
-  const std::string text = DecodeXmlValue(t.value);
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    std::string_view line(text.data() + start, end - start);
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-    if (!line.empty()) out += plat::XmlEscape(CleanEnteringText(line)) + "\r\n";
-    start = end + 1;
-  }
-}
-
 // The field that follows an element on its line in a section's format (the
 // title's regional grid codes stand on one line); "" when it ends its line.
 std::string_view JoinedNextField(const RecordFormat* format, std::string_view name) {
@@ -305,7 +224,7 @@ bool SplitCurrentBedFile(std::string_view text) {
     if (SectionTable[current].judgeTable) {
       std::string lines;
       AppendTokenLines(lines, t);
-      out += StrReplaceAll(lines, ",", "、");
+      out += JudgeTableCellText(lines, CellBreaks::Kept);
     } else {
       AppendTokenLines(out, t);
     }

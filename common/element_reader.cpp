@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <vector>
 
 #include "common/line_breaks.h"
 #include "platform/text.h"
@@ -346,17 +347,83 @@ bool XmlAttribute(std::string_view attributes, std::string_view name, std::strin
   return false;
 }
 
+namespace {
+
+// Whether code point cp may begin an XML name, or (start false) stand inside one.
+bool IsXmlNameChar(std::uint32_t cp, bool start) {
+  struct Range {
+    std::uint32_t first, last;
+  };
+  static constexpr Range kStart[] = {{0xC0, 0xD6},     {0xD8, 0xF6},     {0xF8, 0x2FF},    {0x370, 0x37D},
+                                     {0x37F, 0x1FFF},  {0x200C, 0x200D}, {0x2070, 0x218F}, {0x2C00, 0x2FEF},
+                                     {0x3001, 0xD7FF}, {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD}, {0x10000, 0xEFFFF}};
+  static constexpr Range kInside[] = {{0xB7, 0xB7}, {0x300, 0x36F}, {0x203F, 0x2040}};
+  for (const Range& r : kStart)
+    if (cp >= r.first && cp <= r.last) return true;
+  if (start) return false;
+  for (const Range& r : kInside)
+    if (cp >= r.first && cp <= r.last) return true;
+  return false;
+}
+
+// The first code point of a UTF-8 text (0 when it is none).
+std::uint32_t FirstCodePoint(std::string_view utf8) {
+  if (utf8.empty()) return 0;
+  const auto b = [&utf8](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(utf8[i])); };
+  const std::uint32_t c = b(0);
+  if (c < 0x80) return c;
+  if (c >= 0xC0 && c < 0xE0 && utf8.size() >= 2) return (c & 0x1F) << 6 | (b(1) & 0x3F);
+  if (c >= 0xE0 && c < 0xF0 && utf8.size() >= 3) return (c & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+  if (c >= 0xF0 && utf8.size() >= 4)
+    return (c & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+  return 0;
+}
+
+// Whether a CP932 character means the same in the Shift_JIS our files
+// declare, which a reader of them decodes: not so for the NEC and IBM rows
+// (lead bytes 87, ED, EE, FA to FC), and "－", "￠", "￡", "￢" stand there
+// for characters that are no name characters.
+bool SameInShiftJis(int lead, int trail) {
+  if (lead == 0x87 || lead == 0xED || lead == 0xEE || lead >= 0xFA) return false;
+  const int pair = lead << 8 | trail;
+  return pair != 0x817C && pair != 0x8191 && pair != 0x8192 && pair != 0x81CA;
+}
+
+// Which CP932 pairs are XML name characters: bit 0 may begin a name, bit 1
+// may stand inside one. The symbols (the full-width space, ○, →, ①, box
+// drawing...) are neither.
+std::uint8_t PairNameClass(unsigned char lead, unsigned char trail) {
+  static const std::vector<std::uint8_t> classes = [] {
+    std::vector<std::uint8_t> bits(65536, 0);
+    for (int l = 0x81; l <= 0xFC; ++l)
+      for (int t = 0x40; t <= 0xFC; ++t) {
+        if (!IsMappedPair(static_cast<unsigned char>(l), static_cast<unsigned char>(t)) || !SameInShiftJis(l, t))
+          continue;
+        const char pair[2] = {static_cast<char>(l), static_cast<char>(t)};
+        const std::uint32_t cp = FirstCodePoint(plat::Cp932ToUtf8(std::string_view(pair, 2)));
+        bits[static_cast<std::size_t>(l << 8 | t)] =
+            static_cast<std::uint8_t>((IsXmlNameChar(cp, true) ? 1 : 0) | (IsXmlNameChar(cp, false) ? 2 : 0));
+      }
+    return bits;
+  }();
+  return classes[static_cast<std::size_t>(lead << 8 | trail)];
+}
+
+}  // namespace
+
 bool IsCleanTagName(std::string_view name) {
   if (name.empty() || CleanEnteringText(name, false) != name) return false;
   for (std::size_t p = 0; p < name.size(); p += plat::CharLength(name, p)) {
+    const bool first = p == 0;
     const unsigned char c = static_cast<unsigned char>(name[p]);
-    // The user-defined characters (lead bytes F0 to F9) are no name characters.
     if (plat::CharLength(name, p) != 1) {
+      // The user-defined characters (lead bytes F0 to F9) are no name characters.
       if (c >= 0xF0 && c <= 0xF9) return false;
+      if (!(PairNameClass(c, static_cast<unsigned char>(name[p + 1])) & (first ? 1 : 2))) return false;
       continue;
     }
-    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                    c == '-' || c == '.' || c >= 0xA1;  // half-width katakana
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0xA1;  // and half-width kana
+    const bool ok = letter || (!first && ((c >= '0' && c <= '9') || c == '-' || c == '.'));
     if (!ok) return false;
   }
   return true;

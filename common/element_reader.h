@@ -64,8 +64,10 @@ std::string XmlValueText(std::string_view raw);
 bool XmlAttribute(std::string_view attributes, std::string_view name, std::string& value);
 
 // Whether an outside file's tag name can be written into a file of ours as
-// it stands: whole CP932 characters but the user-defined ones, and of the
-// single-byte ones only letters, digits, "_", "-", "." and half-width kana.
+// it stands: an XML name without ":" in whole CP932 characters, the
+// user-defined ones and the symbols (the full-width space, ○, →, ①...) left
+// out; of the single-byte ones letters, "_" and half-width kana, and after
+// the first character digits, "-" and ".".
 bool IsCleanTagName(std::string_view name);
 
 // The start and end tags of an outside file, as we write them again, kept

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/element_reader.h"
+#include "common/strings.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -119,6 +120,12 @@ std::string CutStoredNote(const std::string& stored, std::size_t limit) {
     if (end < stored.size() && stored[end] == 'n') cut.resize(start);
   }
   return cut;
+}
+
+std::string JudgeTableCellText(std::string_view value, CellBreaks breaks) {
+  std::string text(value);
+  if (breaks == CellBreaks::Stored) text = StrReplaceAll(StrReplaceAll(text, "\r\n", "\\n"), "\n", "\\n");
+  return StrReplaceAll(text, ",", "、");
 }
 
 }  // namespace borlex

@@ -27,6 +27,15 @@ std::string LineBreaksToStoredNote(std::string_view value);
 // none.
 std::string FreeTextLines(std::string_view raw);
 
+// How a judgement-table value's line breaks stand in its page's cells.
+enum class CellBreaks {
+  Kept,    // as they are (a section's work-file lines, whose values are already on one line)
+  Stored,  // CR LF and LF as the two characters "\n" (the master files; a lone CR stays)
+};
+// A judgement-table value as its page's comma-separated cells hold it: a ","
+// would split the cell and becomes "、".
+std::string JudgeTableCellText(std::string_view value, CellBreaks breaks);
+
 // The first whole characters of a stored note within limit bytes, never
 // ending inside a "\n" or a doubled backslash.
 std::string CutStoredNote(const std::string& stored, std::size_t limit);

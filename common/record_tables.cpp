@@ -112,7 +112,8 @@ void ClearExchangeTables(ExchangeTables& t) {
   ClearRecordTables(t);
   t.carriedSections.Clear(0, t.carriedSections.Rows() - 1, 0, 0);
   t.titleFields.Clear(0, t.titleFields.Rows() - 1, 0, 0);
-  // The columns only an older exchange file fills.
+  // The columns only an older exchange file fills: the shared clears keep to
+  // the regions the converter clears.
   t.H.Clear(1, t.H.RowLimit(), 8, 8);
   t.J.Clear(1, t.J.RowLimit(), 12, 14);
   t.W.Clear(1, t.W.RowLimit(), 9, 10);

@@ -90,8 +90,8 @@ struct RecordTables {
   TextTable S{kClassificationRows + 2, 10}; // rock and core classifications
   TextTable T;          // casing
   TextTable U{22, 4};   // measuring instruments
-  TextTable W{kWaterLevelRows + 2, 11};   // groundwater levels
-  TextTable w{kWaterLevelRows + 2, 9};   // second water-level table
+  TextTable W;          // groundwater levels (T, W and w: shaped by the constructor)
+  TextTable w;          // second water-level table
   TextTable Y{202, 5};  // remarks
 };
 

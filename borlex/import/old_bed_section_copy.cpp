@@ -5,6 +5,7 @@
 #include "borlex/import/old_bed_mapping.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/section_table.h"
+#include "borlex/sections/token_lines.h"
 #include "common/line_breaks.h"
 #include "common/strings.h"
 #include "platform/text.h"
@@ -114,32 +115,22 @@ bool SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables
     section_ = CarriedSectionOf(name);
     if (section_ == 0) return false;
   }
-  // One element per line, as the pages write them; in a judgement table a
-  // "," of a value would split the page's cells.
+  // One element per line, as the pages write them.
   std::string& out = tables.carriedSections[section_];
   if (out.empty() && section_ == kCoreInfoSection) out = std::string(kCoreInfoStartTag) + "\r\n";
-  switch (t.kind) {
-    case XmlToken::Kind::Element:
-    case XmlToken::Kind::Empty: {
-      const OldBedMapping* m = FindOldBedMapping(formatCode, t.name);
-      std::string value = t.kind == XmlToken::Kind::Element ? XmlValueText(t.value) : std::string();
-      if (m) value = ChangedValue(m->change, value);
-      value = plat::XmlEscape(value);
-      if (SectionTable[section_].judgeTable) value = StrReplaceAll(value, ",", "、");
-      out += "<" + name + ">" + value + "</" + name + ">\r\n";
-      break;
-    }
-    case XmlToken::Kind::Start:
-      out += "<" + name + ">\r\n";
-      open_.Start(name);
-      break;
-    case XmlToken::Kind::End:
-      // The copy stays well formed whatever the file's tags.
-      out += open_.End(name);
-      if (!open_.AnyOpen()) section_ = 0;
-      break;
-    default: break;
+  if (t.kind == XmlToken::Kind::End) {
+    // The copy stays well formed whatever the file's tags.
+    out += open_.End(name);
+    if (!open_.AnyOpen()) section_ = 0;
+    return false;
   }
+  if (t.kind == XmlToken::Kind::Start) open_.Start(name);
+  const OldBedMapping* m = FindOldBedMapping(formatCode, t.name);
+  ValueChanger change;
+  if (m) change = [m](const std::string& value) { return ChangedValue(m->change, value); };
+  std::string lines;
+  AppendTokenLines(lines, t, name, change);
+  out += SectionTable[section_].judgeTable ? JudgeTableCellText(lines, CellBreaks::Kept) : lines;
   return false;
 }
 

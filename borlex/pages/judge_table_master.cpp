@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/line_breaks.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -49,8 +50,7 @@ std::vector<std::string> Padded(const std::vector<std::string>& row, JudgeTableL
 int JudgeTableFieldCount(JudgeTableLayout layout) { return layout == JudgeTableLayout::MultiItem ? 8 : 4; }
 
 std::string MasterFieldText(const std::string& text) {
-  std::string t = StrReplaceAll(StrReplaceAll(text, "\r\n", "\\n"), "\n", "\\n");
-  return StrReplaceAll(t, ",", "、");
+  return JudgeTableCellText(text, CellBreaks::Stored);
 }
 
 MasterReadResult ReadJudgeTableMaster(const std::string& path, JudgeTableLayout layout, JudgeTable& table) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/element_reader.h"
+#include "common/line_breaks.h"
 #include "common/strings.h"
 #include "borlex/pages/judge_table_master.h"
 #include "borlex/sections/record_codec.h"
@@ -19,12 +20,13 @@ RecordValues CsvFields(const std::string& line, int count) {
   return fields;
 }
 
-// A value as a master field holds it.
+// A value as a master field holds it: its line breaks become blanks before
+// the cleaning, which would drop them.
 std::string MasterValue(const XmlToken& t) {
   if (t.kind == XmlToken::Kind::Empty) return " ";
   std::string v = DecodeXmlValue(t.value);
   v = StrReplaceAll(StrReplaceAll(StrReplaceAll(v, "\r\n", " "), "\n", " "), "\r", " ");
-  return StrReplaceAll(CleanEnteringText(v, false), ",", "、");
+  return JudgeTableCellText(CleanEnteringText(v, false), CellBreaks::Kept);
 }
 
 bool IsValueToken(const XmlToken& t) {

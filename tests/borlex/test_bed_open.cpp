@@ -442,3 +442,35 @@ TEST_F(BedOpenTest, SectionsTheNextFileLacksAreReset) {
     }
   }
 }
+
+// A tag whose name is no XML name (a digit, "-" or "." first, a full-width
+// symbol, a character the declared Shift_JIS does not hold) is left out with
+// its value: the saved file stays well formed, the same bytes as without it.
+TEST_F(BedOpenTest, ATagThatIsNoXmlNameNeverReachesTheSavedFile) {
+  ResetSectionFiles();
+  WriteSection(0, ComposeRecord(HeaderFragmentLines, {"0", ""}));
+  WriteSection(10, kTitle);
+  WriteSection(120, StrReplaceAll(kJudge, ",", "、"));
+  WriteSection(310, kAge);
+  ASSERT_TRUE(WriteBoringExchangeFile("C:\\in\\BED0001.XML", 127).written);
+  std::string canonical;
+  ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\in\\BED0001.XML", canonical));
+  const char* const names[] = {"1番", "-a", ".a", "\x81\x40名", "名○", "印→", "①", "Ⅰ類", "髙", "罫─"};
+  const char* const places[] = {"</硬軟区分判定表_説明>", "</地質時代_地質時代名>", "</ボーリング連番>"};
+  for (const char* name : names)
+    for (const char* place : places) {
+      SCOPED_TRACE(std::string(name) + " after " + place);
+      const std::string mutated =
+          ReplaceAll(canonical, place, std::string(place) + "<" + name + ">値</" + name + ">");
+      ASSERT_NE(mutated, canonical);
+      ResetSectionFiles();
+      WriteSection(0, ComposeRecord(HeaderFragmentLines, {"1", ""}));
+      ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\mutated.xml", mutated));
+      Press(1034, "C:\\in\\mutated.xml");
+      ASSERT_TRUE(WriteBoringExchangeFile("C:\\in\\BED0002.XML", 127).written);
+      EXPECT_TRUE(XmllintAccepts("C:\\in\\BED0002.XML"));
+      std::string saved;
+      ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\in\\BED0002.XML", saved));
+      EXPECT_EQ(saved, canonical);
+    }
+}

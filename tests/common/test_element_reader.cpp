@@ -133,6 +133,15 @@ TEST(ElementReader, CleanTagNames) {
       {"孔内水位_測定年月日", true}, {"RQD_RQD", true},      {"P波試験", true},     {"ｺｰﾄﾞ", true},
       {"工学的&地質", false},       {"a b", false},          {"a\"b", false},       {"", false},
       {"\x95>", false},             {"\xF3\x95名", false},   {"a\x01", false},
+      // What xmllint takes for a name: no digit, "-" or "." first, no symbol
+      // (the full-width space, ○, →, ①, box drawing) anywhere, and nothing
+      // the declared Shift_JIS does not hold as CP932 does (Ⅰ, 髙, －).
+      {"1a", false},                {"-a", false},           {".a", false},         {"a1-b.c", true},
+      {"１番", true},               {"ａ", true},            {"\x81\x40名", false}, {"名\x81\x40", false},
+      {"○印", false},               {"印→", false},          {"①", false},          {"罫─", false},
+      {"ボーリング名", true},       {"地点・々", true},      {"Ｎ値", true},        {"ｱ1", true},
+      {"a:b", false},               {"×", false},            {"温度℃", true},      {"Ⅰ類", false},
+      {"髙橋", false},              {"－a", false},          {"￢", false},         {"ＡＢ＼", true},
   };
   for (const Case& c : cases) EXPECT_EQ(IsCleanTagName(c.name), c.clean) << c.name;
 }

@@ -60,3 +60,23 @@ TEST(LineBreaks, ACutNeverEndsInsideALineBreakOrADoubledBackslash) {
   };
   for (const Case& c : cases) EXPECT_EQ(CutStoredNote(c.stored, c.limit), c.cut) << c.stored << " " << c.limit;
 }
+
+// A judgement-table value in a cell of its page's comma-separated lines: a
+// "," would split the cell; the master files hold a line break as "\n", the
+// work-file lines keep what they hold.
+TEST(LineBreaks, AJudgementTableValueFitsOneCell) {
+  struct Case {
+    std::string value;
+    CellBreaks breaks;
+    std::string cell;
+  } cases[] = {
+      {"砂,礫,粘土", CellBreaks::Kept, "砂、礫、粘土"},
+      {"砂,礫,粘土", CellBreaks::Stored, "砂、礫、粘土"},
+      {"<a>x,y</a>\r\n", CellBreaks::Kept, "<a>x、y</a>\r\n"},
+      {"一行目,\r\n二行目\n三", CellBreaks::Stored, "一行目、\\n二行目\\n三"},
+      {"a\rb", CellBreaks::Stored, "a\rb"},
+      {"ソ表,", CellBreaks::Kept, "ソ表、"},
+      {"", CellBreaks::Stored, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JudgeTableCellText(c.value, c.breaks), c.cell) << c.value;
+}

@@ -307,6 +307,17 @@ TEST_F(OldBedReaderTest, JudgementTablesOfOlderNamesAreCarriedUnderTheCurrentOne
             "<風化の程度区分判定表_説明>新鮮、 硬い &amp; 密</風化の程度区分判定表_説明>\r\n</風化の程度区分判定表>\r\n");
 }
 
+// The copy writes its lines as the open of a current file does: blanks
+// before an end tag on the value's own line stay.
+TEST_F(OldBedReaderTest, ACarriedValueKeepsTheBlanksOfItsLine) {
+  Read(Join({{"<風化区分判定表>"}, {Element("風化区分判定表_コード", "911"), Element("風化区分判定表_記号", "w1  ")},
+             {"</風化区分判定表>"}}),
+       203);
+  EXPECT_EQ(T().carriedSections[18],
+            "<風化の程度区分判定表>\r\n<風化の程度区分判定表_コード>911</風化の程度区分判定表_コード>\r\n"
+            "<風化の程度区分判定表_記号>w1  </風化の程度区分判定表_記号>\r\n</風化の程度区分判定表>\r\n");
+}
+
 TEST_F(OldBedReaderTest, KindsOfOneDepthShareAClassificationRow) {
   Read(Join({{"<硬軟区分判定表>"}, {Element("硬軟区分判定表_コード", "11"), Element("硬軟区分判定表_記号", "A")},
              {"</硬軟区分判定表>"}, Record("硬軟区分", {{"硬軟区分_下端深度", "5.0"}, {"硬軟区分_硬軟区分", "11"}}),

@@ -1,0 +1,87 @@
+#include "borlex/sections/token_lines.h"
+
+#include "common/line_breaks.h"
+#include "common/strings.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+namespace {
+
+bool AllBlankValue(std::string_view v) { return XmlValueText(v).find_first_not_of(" \t") == std::string::npos; }
+
+// An element's value as its line holds it: blanks before the end tag stay
+// when they stand on the value's own line (a value we wrote keeps them), and
+// go when the end tag stands on a line of its own.
+std::string_view ValueOnItsLine(const XmlToken& t) {
+  const std::string_view blanks = t.whole.substr(t.value.size());
+  return blanks.find_first_of("\r\n") == std::string_view::npos ? t.whole : t.value;
+}
+
+}  // namespace
+
+SectionNames::SectionNames() {
+  for (int k = 1; k <= kSectionCount + 1; ++k) names[k] = GetElementText(SectionStartTags[k], "<", ">");
+  coreInfo = GetElementText(kCoreInfoStartTag, "<", ">");
+}
+
+const SectionNames& TheSectionNames() {
+  static const SectionNames names;
+  return names;
+}
+
+bool IsSectionTagName(std::string_view name) {
+  const SectionNames& n = TheSectionNames();
+  for (int k = 1; k <= kSectionCount; ++k)
+    if (n.names[k] == name) return true;
+  return false;
+}
+
+void AppendTokenLines(std::string& out, const XmlToken& t, std::string_view name, const ValueChanger& change) {
+  if (name.empty()) name = t.name;
+  auto tag = [&out, name](const char* open, const char* close) { out.append(open).append(name).append(close); };
+  if (t.kind == XmlToken::Kind::Element && name == TheSectionNames().names[kSectionCount]) {
+    tag("<", ">\r\n");
+    out += FreeTextLines(t.whole);
+    tag("</", ">\r\n");
+    return;
+  }
+  // An empty record ("<a></a>", "<a/>", or over two lines) keeps the two
+  // lines of a record's start and end tags.
+  if ((t.kind == XmlToken::Kind::Empty || (t.kind == XmlToken::Kind::Element && AllBlankValue(t.value))) &&
+      IsSectionTagName(name)) {
+    tag("<", ">\r\n");
+    tag("</", ">\r\n");
+    return;
+  }
+  switch (t.kind) {
+    case XmlToken::Kind::Element: {
+      tag("<", ">");
+      const std::string value = XmlValueText(ValueOnItsLine(t));
+      out += plat::XmlEscape(change ? change(value) : value);
+      tag("</", ">\r\n");
+      return;
+    }
+    case XmlToken::Kind::Empty:
+      tag("<", ">");
+      tag("</", ">\r\n");
+      return;
+    case XmlToken::Kind::Start: tag("<", ">\r\n"); return;
+    case XmlToken::Kind::End: tag("</", ">\r\n"); return;
+    case XmlToken::Kind::Special: return;
+    case XmlToken::Kind::Text: break;
+  }
+  const std::string text = DecodeXmlValue(t.value);
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + start, end - start);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    if (!line.empty()) out += plat::XmlEscape(CleanEnteringText(line)) + "\r\n";
+    start = end + 1;
+  }
+}
+
+}  // namespace borlex

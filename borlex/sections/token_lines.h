@@ -1,0 +1,42 @@
+// An exchange file's tokens as the lines of our work files, one element per
+// line as the pages write them: the open of a current file and the copy of
+// an older file's carried sections write them alike.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "borlex/sections/section_table.h"
+#include "common/element_reader.h"
+
+namespace borlex {
+
+// The tag names of the sections 1 to 54 and of the end of the core
+// information (kSectionCount + 1), taken once.
+struct SectionNames {
+  std::string names[kSectionCount + 2];
+  std::string coreInfo;
+  SectionNames();
+};
+const SectionNames& TheSectionNames();
+
+// Whether name is the start tag of a section (and so of its records).
+bool IsSectionTagName(std::string_view name);
+
+// A change of an element's cleaned value on its way into our lines (an older
+// file's units): the value read in, the value written out.
+using ValueChanger = std::function<std::string(const std::string&)>;
+
+// A token as lines of our own files: one element per line, CR LF, the value
+// cleaned and escaped (blanks before the end tag kept when they stand on the
+// value's own line); an empty record ("<a></a>", "<a/>", or over two lines)
+// as the two lines of its start and end tags; the free information one line
+// per line of its text, and text outside elements one line per line of text.
+// Specials give nothing. The tags are written with name (an older file's
+// element under its current name), or the token's own when name is empty;
+// change, when given, turns an element's value before it is escaped.
+void AppendTokenLines(std::string& out, const XmlToken& t, std::string_view name = {},
+                      const ValueChanger& change = {});
+
+}  // namespace borlex
