@@ -38,10 +38,7 @@ const ui::DialogTemplate kFormTemplate{
 constexpr const char* kConverterExeName = "Dravix.exe";
 constexpr const char* kMsgConverterRunning = "データ変換プログラムは既に起動しています.\n終了してから選んでください.";
 
-bool CanOpen(const std::string& path) {
-  plat::fs::LineReader probe;
-  return probe.Open(path, plat::fs::LineReader::kBinary);
-}
+bool CanOpen(const std::string& path) { return plat::fs::CanRead(path); }
 }  // namespace
 
 std::vector<ui::MenuItem> MainMenu() {

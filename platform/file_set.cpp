@@ -55,12 +55,15 @@ bool FileSet::Add(const std::string& winPath, std::string bytes) {
   } else {
     written = internal::WriteAll(fd, temp, *kept);
   }
-  written = internal::Close(fd, temp) == 0 && written;
+  Pending p{std::move(temp), target, std::move(kept)};
+  // The file as written, for the bytes kept once it is in place.
+  p.statted = written && internal::Seeing() && internal::Fstat(fd, p.temp, p.st) == 0;
+  written = internal::Close(fd, p.temp) == 0 && written;
   if (!written) {
-    internal::Unlink(temp);
+    internal::Unlink(p.temp);
     return false;
   }
-  pending_.push_back({std::move(temp), target, exists, std::move(kept)});
+  pending_.push_back(std::move(p));
   return ok_ = true;
 }
 
@@ -71,15 +74,13 @@ bool FileSet::Commit() {
   }
   bool ok = true;
   for (Pending& p : pending_) {
-    // A target that cannot be removed is renamed over: still replaced whole.
-    if (p.exists) internal::Unlink(p.target);
     if (internal::RenameHost(p.temp, p.target, false) != 0) {
       internal::Unlink(p.temp);
-      internal::NoteMissing(p.target);
       ok = false;
       continue;
     }
     internal::NoteCreated(p.target, false);
+    if (p.statted) internal::NoteWritten(p.target, p.st);
     internal::NoteBytes(p.target, std::move(p.bytes));
   }
   pending_.clear();

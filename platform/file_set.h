@@ -3,14 +3,12 @@
 // a failure while it runs, not a power cut.
 //
 // Each file is written whole under a temporary name beside its target; only
-// Commit puts them in place, each target removed and the new file renamed to
-// its name. A failure before Commit leaves every target as it was. Removing
-// the target first, rather than renaming over it as FileWriter does, spares
-// the file system from writing the new data out at once (ext4 does so for a
-// rename over a file, to keep the old or the new bytes through a power cut),
-// which is most of the cost of many small files. A target that already holds
-// exactly the new bytes is left alone.
+// Commit puts them in place, each renamed over its target, which replaces it
+// whole by itself. A failure before Commit leaves every target as it was. A
+// target that already holds exactly the new bytes is left alone.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -37,8 +35,9 @@ class FileSet {
  private:
   struct Pending {
     std::string temp, target;  // host paths
-    bool exists = false;       // the target existed
     std::shared_ptr<const std::string> bytes;
+    bool statted = false;  // st holds the stat of the file written
+    struct stat st {};
   };
   std::vector<Pending> pending_;
   bool ok_ = true;

@@ -307,6 +307,17 @@ bool IsFolder(const std::string& winPath) {
   return internal::StatHost(ToHostPath(winPath), st) && S_ISDIR(st.st_mode);
 }
 
+bool CanRead(const std::string& winPath) {
+  const std::string host = ToHostPath(winPath);
+  if (internal::KnownBytes(host)) return true;
+  struct stat st;
+  if (!internal::StatHost(host, st) || S_ISDIR(st.st_mode)) return false;
+  const int fd = internal::Open(host, O_RDONLY);
+  if (fd < 0) return false;
+  internal::Close(fd, host);
+  return true;
+}
+
 bool Remove(const std::string& winPath) {
   const std::string host = ToHostPath(winPath);
   if (host.empty() || internal::KnownMissing(host)) return false;
@@ -409,6 +420,16 @@ namespace internal {
 std::shared_ptr<const std::string> ReadHost(const std::string& host) {
   if (host.empty() || internal::KnownMissing(host)) return nullptr;
   if (auto known = internal::KnownBytes(host)) return known;
+  // A file this process wrote in an earlier operation: one stat says whether
+  // it is still the file written.
+  if (internal::WrittenBefore(host)) {
+    struct stat st;
+    if (!internal::StatHost(host, st)) return nullptr;
+    if (auto written = internal::WrittenBytes(host, st)) {
+      internal::NoteBytes(host, written);
+      return written;
+    }
+  }
   const int fd = internal::Open(host, O_RDONLY);
   if (fd < 0) {
     if (errno == ENOENT) internal::NoteMissing(host);
@@ -469,12 +490,11 @@ bool ReadWholeFile(const std::string& winPath, std::string& out) {
   return true;
 }
 
-namespace {
-
 // Through FileWriter: written beside the target and renamed over it only when
 // complete, so a failure leaves the old file whole.
 bool WriteThroughWriter(const std::string& winPath, std::string_view bytes) {
   FileWriter w;
+  w.noteWritten_ = internal::Seeing();
   if (!w.Create(winPath)) return false;
   w.Write(bytes);
   if (!w.Close()) return false;
@@ -485,8 +505,6 @@ bool WriteThroughWriter(const std::string& winPath, std::string_view bytes) {
     internal::NoteBytes(w.Target(), std::make_shared<const std::string>(bytes));
   return true;
 }
-
-}  // namespace
 
 bool WriteWholeFile(const std::string& winPath, const std::string& bytes) {
   return WriteThroughWriter(winPath, bytes);
@@ -648,12 +666,16 @@ bool FileWriter::Close() {
   if (fd_ < 0) return false;
   bool ok = Flush();
   const std::string& host = temp_.empty() ? target_ : temp_;
+  // The file as written, for the bytes the whole-file writers keep.
+  struct stat written;
+  const bool statted = ok && noteWritten_ && !temp_.empty() && internal::Fstat(fd_, host, written) == 0;
   ok = internal::Close(fd_, host) == 0 && ok;
   fd_ = -1;
   ok_ = false;
   if (!temp_.empty()) {
     if (ok) ok = internal::RenameHost(temp_, target_, false) == 0;
     if (ok) internal::NoteCreated(target_, false);
+    if (ok && statted) internal::NoteWritten(target_, written);
     if (!ok) internal::Unlink(temp_);
     temp_.clear();
   }

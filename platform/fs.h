@@ -32,6 +32,9 @@ std::string WindowsFolder();
 
 bool Exists(const std::string& winPath);        // file or folder
 bool IsFolder(const std::string& winPath);
+// Whether a reader could open the file (a folder it cannot): the file is
+// opened and closed, not read.
+bool CanRead(const std::string& winPath);
 bool Remove(const std::string& winPath);        // a file; false on failure
 bool Rename(const std::string& from, const std::string& to);  // false when to exists
 bool MakeFolders(const std::string& winPath);   // with every missing parent
@@ -104,6 +107,10 @@ class FileWriter {
 
  private:
   bool Flush();
+  // The whole-file writers keep the bytes they wrote: Close then notes the
+  // stat of the file written.
+  friend bool WriteThroughWriter(const std::string& winPath, std::string_view bytes);
+  bool noteWritten_ = false;
   int fd_ = -1;
   bool ok_ = false;
   std::string buffer_;      // bytes not yet written

@@ -57,7 +57,18 @@ void NoteMissing(const std::string& host);
 // A whole file read or written by this process (the bytes are kept while the
 // operation runs, within a budget).
 void NoteBytes(const std::string& host, std::shared_ptr<const std::string> bytes);
-// This process's own changes.
+// A file this process has just put in place whole, with the stat of what it
+// wrote (taken before the rename, which keeps inode and modification time);
+// the bytes follow with NoteBytes. Kept beyond the operation.
+void NoteWritten(const std::string& host, const struct stat& st);
+// Whether this process wrote host whole in this or an earlier operation and
+// keeps its bytes.
+bool WrittenBefore(const std::string& host);
+// Those bytes, when st (a stat made in this operation) finds the very file
+// written; null otherwise.
+std::shared_ptr<const std::string> WrittenBytes(const std::string& host, const struct stat& st);
+// This process's own changes (a file created or replaced drops what was
+// written before under its name: NoteWritten follows).
 void NoteCreated(const std::string& host, bool folder);
 void NoteRemoved(const std::string& host);  // a file, not a folder nor a link to one
 

@@ -9,6 +9,12 @@
 // removed, folders made) are applied to what was seen, which so stays exact.
 // Outside an operation nothing is kept: every question goes to the file
 // system, a folder is listed only on a miss, as each question needs.
+//
+// The bytes of a file this process wrote whole while an operation ran are kept
+// beyond that operation, with the stat of the file as written: a later
+// operation takes them again when one stat finds that very file (the same
+// device, inode, size and modification time), which a change by someone else
+// does not leave. So the save reads nothing of what the open wrote.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -113,6 +119,28 @@ constexpr std::size_t kKeptTotalLimit = 32u << 20;
 
 int g_depth = 0;
 Seen g_seen;
+
+// A file this process wrote whole: the stat of the file as written, and its
+// bytes once they are told (within the same budget as an operation's).
+struct Written {
+  struct stat st {};
+  std::shared_ptr<const std::string> bytes;
+};
+std::unordered_map<std::string, Written> g_written;
+std::size_t g_writtenBytes = 0;
+
+void DropWritten(const std::string& host) {
+  auto it = g_written.find(host);
+  if (it == g_written.end()) return;
+  if (it->second.bytes) g_writtenBytes -= it->second.bytes->size();
+  g_written.erase(it);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         S_ISREG(a.st_mode) && S_ISREG(b.st_mode);
+}
 
 }  // namespace
 
@@ -245,6 +273,7 @@ void NoteStat(const std::string& host, const struct stat& st) {
 
 void NoteMissing(const std::string& host) {
   if (!Seeing()) return;
+  DropWritten(host);
   Facts& f = g_seen.files[host];
   g_seen.DropBytes(f);
   f = Facts{};
@@ -256,13 +285,51 @@ void NoteBytes(const std::string& host, std::shared_ptr<const std::string> bytes
   Facts& f = g_seen.files[host];
   f.missing = false;
   g_seen.DropBytes(f);
-  if (!bytes || bytes->size() > kKeptFileLimit || g_seen.bytesKept + bytes->size() > kKeptTotalLimit) return;
+  if (!bytes || bytes->size() > kKeptFileLimit) return;
+  // The file this process has just written: its bytes go with its stat.
+  if (auto w = g_written.find(host); w != g_written.end() && !w->second.bytes) {
+    if (g_writtenBytes + bytes->size() > kKeptTotalLimit) {
+      // Over the budget: what older operations wrote goes first.
+      const struct stat st = w->second.st;
+      g_written.clear();
+      g_writtenBytes = 0;
+      w = g_written.emplace(host, Written{st, nullptr}).first;
+    }
+    g_writtenBytes += bytes->size();
+    w->second.bytes = bytes;
+  }
+  if (g_seen.bytesKept + bytes->size() > kKeptTotalLimit) return;
   g_seen.bytesKept += bytes->size();
   f.bytes = std::move(bytes);
 }
 
+void NoteWritten(const std::string& host, const struct stat& st) {
+  if (!Seeing()) return;
+  DropWritten(host);
+  g_written[host].st = st;
+}
+
+bool WrittenBefore(const std::string& host) {
+  if (!Seeing()) return false;
+  auto it = g_written.find(host);
+  return it != g_written.end() && it->second.bytes;
+}
+
+std::shared_ptr<const std::string> WrittenBytes(const std::string& host, const struct stat& st) {
+  if (!Seeing()) return nullptr;
+  auto it = g_written.find(host);
+  if (it == g_written.end()) return nullptr;
+  if (!SameFile(it->second.st, st)) {
+    // Changed since: by someone else, as this process notes its own changes.
+    DropWritten(host);
+    return nullptr;
+  }
+  return it->second.bytes;
+}
+
 void NoteCreated(const std::string& host, bool folder) {
   if (!Seeing()) return;
+  DropWritten(host);
   Facts& f = g_seen.files[host];
   g_seen.DropBytes(f);
   f = Facts{};

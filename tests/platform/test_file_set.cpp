@@ -103,6 +103,43 @@ TEST_F(FileSetTest, AFailureLeavesEveryTargetAsItWas) {
   }
 }
 
+std::vector<fs::Call> g_calls;
+void Record(fs::Call call, const std::string&) { g_calls.push_back(call); }
+
+// A commit renames each new file over its target, which replaces it whole by
+// itself: no target is removed first. Within an operation the bytes of a
+// target just committed are known, and a later set's comparison reads nothing.
+TEST_F(FileSetTest, ACommitRenamesOverTargetsWithoutRemovingThem) {
+  Put("a.tmp", "old a");
+  Put("b.tmp", "old b");
+  g_calls.clear();
+  fs::SetCallHook(Record);
+  {
+    const fs::Operation operation;
+    fs::FileSet set;
+    EXPECT_TRUE(set.Add("C:\\data\\a.tmp", "new a"));
+    EXPECT_TRUE(set.Add("C:\\data\\b.tmp", "new b"));
+    EXPECT_TRUE(set.Commit());
+  }
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), fs::Call::kRemove), 0);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), fs::Call::kRename), 2);
+  EXPECT_EQ(Get("a.tmp"), "new a");
+  EXPECT_EQ(Get("b.tmp"), "new b");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"a.tmp", "b.tmp"}));
+  const ino_t inode = Inode("a.tmp");
+  g_calls.clear();
+  {
+    const fs::Operation operation;
+    fs::FileSet set;
+    EXPECT_TRUE(set.Add("C:\\data\\a.tmp", "new a"));  // the same bytes: left alone
+    EXPECT_TRUE(set.Commit());
+  }
+  fs::SetCallHook(nullptr);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), fs::Call::kRead), 0);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), fs::Call::kRename), 0);
+  EXPECT_EQ(Inode("a.tmp"), inode);
+}
+
 TEST_F(FileSetTest, ASetNotCommittedChangesNothing) {
   Put("a.tmp", "old a");
   {

@@ -617,3 +617,70 @@ TEST_F(FsTest, AnOperationForgetsWhatItSawThroughARemovedLink) {
   EXPECT_FALSE(fs::Exists("C:\\link\\F.TXT"));
   EXPECT_TRUE(fs::Exists("C:\\real\\f.txt"));
 }
+
+// What an operation wrote whole is taken again by a later operation with one
+// stat, while the file is the one written; a change by someone else, even to
+// bytes of the same length, is seen. Outside an operation the file is read.
+TEST_F(FsTest, ALaterOperationTakesWhatThisProcessWroteWhileUnchanged) {
+  const std::string host = driveC_ + "/Data/w.txt";
+  Put(driveC_ + "/Data/keep", "");
+  fs::SetCallHook(Record);
+  {
+    const fs::Operation operation;
+    ASSERT_TRUE(fs::WriteWholeFile("C:\\data\\w.txt", "written\r\n"));
+  }
+  std::string bytes;
+  {
+    const fs::Operation operation;
+    g_calls.clear();
+    ASSERT_TRUE(fs::ReadWholeFile("C:\\data\\w.txt", bytes));
+    EXPECT_EQ(bytes, "written\r\n");
+    EXPECT_EQ(CallsOf(fs::Call::kOpen) + CallsOf(fs::Call::kRead), 0);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), std::make_pair(fs::Call::kStat, host)), 1);
+  }
+  g_calls.clear();
+  ASSERT_TRUE(fs::ReadWholeFile("C:\\data\\w.txt", bytes));  // outside an operation
+  EXPECT_EQ(CallsOf(fs::Call::kRead), 1);
+
+  // Someone else rewrites it in place with as many bytes, or replaces it.
+  {
+    std::fstream f(host, std::ios::in | std::ios::out | std::ios::binary);
+    f << "WRITTEN\r\n";
+  }
+  {
+    const fs::Operation operation;
+    ASSERT_TRUE(fs::ReadWholeFile("C:\\data\\w.txt", bytes));
+    EXPECT_EQ(bytes, "WRITTEN\r\n");
+    ASSERT_TRUE(fs::WriteWholeFile("C:\\data\\w.txt", "again\r\n"));
+  }
+  Put(driveC_ + "/Data/other.txt", "other\r\n");
+  sfs::rename(driveC_ + "/Data/other.txt", host);
+  {
+    const fs::Operation operation;
+    ASSERT_TRUE(fs::ReadWholeFile("C:\\data\\w.txt", bytes));
+    EXPECT_EQ(bytes, "other\r\n");
+    ASSERT_TRUE(fs::WriteWholeFile("C:\\data\\w.txt", "gone\r\n"));
+  }
+  sfs::remove(host);
+  {
+    const fs::Operation operation;
+    EXPECT_FALSE(fs::ReadWholeFile("C:\\data\\w.txt", bytes));
+  }
+  fs::SetCallHook(nullptr);
+}
+
+// A probe opens and closes a file without reading it; a folder or a missing
+// file cannot be opened for reading.
+TEST_F(FsTest, CanReadOpensWithoutReading) {
+  Put(driveC_ + "/Data/f.txt", "f");
+  fs::SetCallHook(Record);
+  g_calls.clear();
+  EXPECT_TRUE(fs::CanRead("C:\\data\\F.TXT"));
+  EXPECT_EQ(CallsOf(fs::Call::kOpen), 1);
+  EXPECT_EQ(CallsOf(fs::Call::kClose), 1);
+  EXPECT_EQ(CallsOf(fs::Call::kRead), 0);
+  EXPECT_FALSE(fs::CanRead("C:\\data"));
+  EXPECT_FALSE(fs::CanRead("C:\\data\\missing.txt"));
+  EXPECT_FALSE(fs::CanRead("Q:\\f.txt"));
+  fs::SetCallHook(nullptr);
+}
