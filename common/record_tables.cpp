@@ -7,21 +7,38 @@
 
 namespace borlex {
 
-TextTable::TextTable(int rows, int cols)
-    : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols)) {}
+TextTable::TextTable(int rows, int cols) : rows_(rows), cols_(cols) {}
+
+TextTable::TextTable(const TextTable& other) : rows_(other.rows_), cols_(other.cols_) {
+  blocks_.resize(other.blocks_.size());
+  for (std::size_t b = 0; b < blocks_.size(); ++b) {
+    if (!other.blocks_[b]) continue;
+    blocks_[b] = std::make_unique<std::string[]>(BlockCells());
+    std::copy_n(other.blocks_[b].get(), BlockCells(), blocks_[b].get());
+  }
+}
+
+TextTable& TextTable::operator=(const TextTable& other) {
+  if (this != &other) *this = TextTable(other);
+  return *this;
+}
 
 std::string& TextTable::operator()(int row, int col) {
   if (!Contains(row, col)) {
     scratch_.clear();
     return scratch_;
   }
-  return cells_[static_cast<std::size_t>(row) * cols_ + col];
+  if (blocks_.empty()) blocks_.resize(static_cast<std::size_t>((rows_ + kBlockRows - 1) / kBlockRows));
+  std::unique_ptr<std::string[]>& block = blocks_[static_cast<std::size_t>(row / kBlockRows)];
+  if (!block) block = std::make_unique<std::string[]>(BlockCells());
+  return block[static_cast<std::size_t>(row % kBlockRows) * cols_ + col];
 }
 
 const std::string& TextTable::operator()(int row, int col) const {
   static const std::string empty;
-  if (!Contains(row, col)) return empty;
-  return cells_[static_cast<std::size_t>(row) * cols_ + col];
+  if (!Contains(row, col) || blocks_.empty()) return empty;
+  const std::unique_ptr<std::string[]>& block = blocks_[static_cast<std::size_t>(row / kBlockRows)];
+  return block ? block[static_cast<std::size_t>(row % kBlockRows) * cols_ + col] : empty;
 }
 
 void TextTable::Clear(int r0, int r1, int c0, int c1) {
@@ -29,8 +46,12 @@ void TextTable::Clear(int r0, int r1, int c0, int c1) {
   c0 = std::max(c0, 0);
   r1 = std::min(r1, rows_ - 1);
   c1 = std::min(c1, cols_ - 1);
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) cells_[static_cast<std::size_t>(r) * cols_ + c].clear();
+  if (blocks_.empty()) return;  // no cell made: all empty
+  for (int r = r0; r <= r1; ++r) {
+    std::unique_ptr<std::string[]>& block = blocks_[static_cast<std::size_t>(r / kBlockRows)];
+    if (!block) continue;
+    for (int c = c0; c <= c1; ++c) block[static_cast<std::size_t>(r % kBlockRows) * cols_ + c].clear();
+  }
 }
 
 RecordTables::RecordTables(int casingRows, int waterLevelRows)

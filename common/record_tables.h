@@ -2,8 +2,12 @@
 // tables of text cells, one per record letter of the log formats. Rows and
 // columns count from 0; the readers fill from 1. A read outside a table gives
 // "", a write outside it is dropped, so no input can run past a table's end.
+// Cells are made in blocks of rows when a cell of the block is first reached
+// for writing, so a table costs what its used rows do (most runs fill few
+// tables, and few rows of those); a cell once made stays where it is.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,10 @@ namespace borlex {
 class TextTable {
  public:
   TextTable(int rows, int cols);
+  TextTable(const TextTable& other);
+  TextTable& operator=(const TextTable& other);
+  TextTable(TextTable&&) = default;
+  TextTable& operator=(TextTable&&) = default;
   int Rows() const { return rows_; }
   // The last data row: data rows count from 1, and every table holds one
   // spare row beyond them.
@@ -30,9 +38,13 @@ class TextTable {
   void Clear(int r0, int r1, int c0, int c1);
 
  private:
+  static constexpr int kBlockRows = 16;
+  std::size_t BlockCells() const { return static_cast<std::size_t>(kBlockRows) * static_cast<std::size_t>(cols_); }
   int rows_;
   int cols_;
-  std::vector<std::string> cells_;
+  // Rows kBlockRows * b .. of block b; null until one of its cells is reached
+  // for writing (the list itself is made then too).
+  std::vector<std::unique_ptr<std::string[]>> blocks_;
   std::string scratch_;
 };
 

@@ -146,3 +146,35 @@ TEST(RecordTables, CountGeologyRowsStopsAtTheFirstNonNumericDepth) {
   for (int r = 1; r <= 201; ++r) t.A(r, 1) = "1";
   EXPECT_EQ(CountGeologyRows(t), 200);
 }
+
+// Cells are made as rows are reached; a cell once reached stays where it is
+// while others are made, so a reference to it held across the making of
+// another row's cells stays good. Copies are whole and separate.
+TEST(RecordTables, CellsStayPutAsRowsAreMadeAndCopiesAreSeparate) {
+  TextTable t(302, 8);
+  const TextTable& read = t;
+  EXPECT_EQ(read(150, 3), "");  // a read makes nothing and finds nothing
+  t.Clear(0, 301, 0, 7);
+  std::string& first = t(1, 1);
+  first = "1.00";
+  const std::string* where = &t(1, 1);
+  for (int r = 2; r < t.Rows(); ++r) t(r, 7) = "row " + std::to_string(r);
+  first += "0";
+  EXPECT_EQ(&t(1, 1), where);
+  EXPECT_EQ(read(1, 1), "1.000");
+  EXPECT_EQ(read(301, 7), "row 301");
+  EXPECT_EQ(read(150, 3), "");
+
+  TextTable copy = t;
+  copy(1, 1) = "copy";
+  copy(200, 0) = "new in the copy";
+  EXPECT_EQ(read(1, 1), "1.000");
+  EXPECT_EQ(read(200, 0), "");
+  EXPECT_EQ(copy(301, 7), "row 301");
+  t = copy;
+  EXPECT_EQ(read(200, 0), "new in the copy");
+  t.Clear(100, 301, 0, 7);
+  EXPECT_EQ(read(200, 0), "");
+  EXPECT_EQ(read(99, 7), "row 99");
+  EXPECT_EQ(copy(200, 0), "new in the copy");
+}
