@@ -1,7 +1,8 @@
 // borlex_bench: times opening and saving exchange files in one process (the
 // shipped example files and generated files 10 and 100 times their size), and
-// whole --script runs of the program; where python3 has lxml, also lxml's parse
-// and serialisation of the same files in the same run. Prints a table.
+// whole --script runs of the program (with their page faults, peak memory and
+// system calls); where python3 has lxml, also lxml's parse and serialisation
+// of the same files, and its whole process, in the same run. Prints tables.
 //
 //   borlex_bench [--repeats N] [--program PATH] [--only TEXT] [--before BENCH]
 // --only keeps the files whose label holds TEXT and leaves out lxml and the
@@ -24,6 +25,7 @@
 
 #include "bench/open_save.h"
 #include "bench/processes.h"
+#include "bench/script_runs.h"
 #include "platform/fs.h"
 
 namespace {
@@ -86,7 +88,7 @@ std::string Ratio(double ours, double theirs) {
 // Times measured by another build of this benchmark (--before), by label.
 struct Other {
   std::map<std::string, Case> cases;
-  std::map<std::string, Pair> scripts;
+  std::map<std::string, bench::ScriptRun> scripts;
   bool ran = false;
 };
 
@@ -108,8 +110,8 @@ Other RunBefore(const std::string& bench, int repeats) {
       c.peakKb = std::atol(f[6].c_str());
       c.ok = f[7] == "1";
       other.cases[c.label] = c;
-    } else if (f.size() == 4 && f[0] == "script") {
-      other.scripts[f[1]] = {std::atof(f[2].c_str()), std::atof(f[3].c_str())};
+    } else if (bench::ScriptRun run; bench::ParseScriptReport(f, run)) {
+      other.scripts[run.label] = run;
     }
   }
   return other;
@@ -210,27 +212,27 @@ int main(int argc, char** argv) {
     for (Case& c : cases) c.lxml = bench::LxmlTimes(source + "/bench/lxml_times.py", c.repeats, {c.host}).front();
   }
 
-  // Whole runs of the program, wall time from the start to the exit.
-  std::vector<std::pair<std::string, Pair>> scripts;
-  std::string failures;
+  // Whole runs of the program, from the start to the exit: starting alone,
+  // and opening and saving the example, the older example saved as the
+  // current version, and the files 10 and 100 times its size.
+  std::vector<bench::ScriptRun> scripts;
   if (only.empty()) {
-    const std::string startScript = drive.Root() + "/start.script";
-    const std::string openScript = drive.Root() + "/open_save.script";
+    const std::string lxmlScript = !report && bench::HaveLxml() ? source + "/bench/lxml_times.py" : std::string();
     plat::fs::WriteWholeFile("C:\\start.script", "menu 57665\n");
-    plat::fs::WriteWholeFile("C:\\open_save.script",
-                             "menu 32771\nfile \"C:\\\\in\\\\GEN1.XML\"\nclick 1034\n"
-                             "file \"C:\\\\out\\\\SCRIPT.XML\"\nclick 1\nmenu 57665\n");
-    for (const auto& [label, script] : {std::pair<std::string, std::string>{"start and exit", startScript},
-                                        {"open BED0400 as 5.00, save it, exit", openScript}}) {
-      std::vector<double> ms;
-      bool ok = true;
-      for (int i = 0; i <= repeats; ++i) {
-        const bench::RunResult r = bench::RunProgram({program, "--script", script});
-        if (ok && !(r.started && r.status == 0)) failures += r.output;
-        ok = ok && r.started && r.status == 0;
-        if (i > 0) ms.push_back(r.wallMs);
-      }
-      scripts.emplace_back(ok ? label : label + "  FAILED", bench::BestAndMedian(ms));
+    scripts.push_back(
+        bench::RunScriptCase(program, {"start and exit", drive.Root() + "/start.script", "", repeats}, ""));
+    const std::pair<std::string, std::string> opens[] = {
+        {"open BED0400 as 5.00, save it, exit", "GEN1.XML"},
+        {"open BED0400 (4.00), save it as 5.00, exit", "EX.XML"},
+        {"open BED0400 as 5.00 x10, save it, exit", "GEN10.XML"},
+        {"open BED0400 as 5.00 x100, save it, exit", "GEN100.XML"}};
+    for (const auto& [label, name] : opens) {
+      const std::string script = "open_" + name + ".script";
+      plat::fs::WriteWholeFile("C:\\" + script, "menu 32771\nfile \"C:\\\\in\\\\" + name +
+                                                     "\"\nclick 1034\nfile \"C:\\\\out\\\\SCRIPT.XML\"\nclick 1\nmenu 57665\n");
+      const std::string input = drive.HostOf(name);
+      const int n = fsys::file_size(input) > 1000000 ? std::max(3, repeats / 4) : repeats;
+      scripts.push_back(bench::RunScriptCase(program, {label, drive.Root() + "/" + script, input, n}, lxmlScript));
     }
   }
 
@@ -238,7 +240,7 @@ int main(int argc, char** argv) {
     for (const Case& c : cases)
       std::printf("case\t%s\t%.4f\t%.4f\t%.4f\t%.4f\t%ld\t%d\n", c.label.c_str(), c.ours.best, c.ours.median,
                   c.open.median, c.save.median, c.peakKb, c.ok ? 1 : 0);
-    for (const auto& [label, p] : scripts) std::printf("script\t%s\t%.4f\t%.4f\n", label.c_str(), p.best, p.median);
+    for (const bench::ScriptRun& run : scripts) std::printf("%s\n", bench::ScriptReportLine(run).c_str());
     return 0;
   }
 
@@ -269,19 +271,6 @@ int main(int argc, char** argv) {
               withBefore ? " (before->after)" : "");
 
   if (!only.empty()) return 0;
-  std::printf("\n--script runs of %s, wall ms (best / median of %d runs)\n", program.c_str(), repeats);
-  std::printf("%-52s", "script");
-  if (withBefore) std::printf(" %8s %8s", "before", "bef med");
-  std::printf(" %8s %8s\n", "best", "median");
-  for (const auto& [label, p] : scripts) {
-    std::printf("%-52s", label.c_str());
-    if (withBefore) {
-      auto it = other.scripts.find(label);
-      std::printf(" %8s %8s", it == other.scripts.end() ? "-" : Ms(it->second.best).c_str(),
-                  it == other.scripts.end() ? "-" : Ms(it->second.median).c_str());
-    }
-    std::printf(" %8s %8s\n", Ms(p.best).c_str(), Ms(p.median).c_str());
-  }
-  if (!failures.empty()) std::printf("%s", failures.c_str());
+  bench::PrintScriptRuns(program, repeats, scripts, withBefore ? &other.scripts : nullptr);
   return 0;
 }

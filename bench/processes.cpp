@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <time.h>
 #include <cstdio>
 #include <cstdlib>
@@ -43,13 +45,53 @@ RunResult RunProgram(const std::vector<std::string>& argv) {
     ssize_t n;
     while ((n = read(pipeFds[0], buf, sizeof buf)) > 0) r.output.append(buf, static_cast<std::size_t>(n));
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     r.wallMs = NowMs() - t0;
+    r.pageFaults = usage.ru_minflt + usage.ru_majflt;
+    r.peakKb = usage.ru_maxrss;
     r.started = true;
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   close(pipeFds[0]);
   return r;
+}
+
+SystemCalls CountSystemCalls(const std::vector<std::string>& argv, std::size_t top) {
+  SystemCalls calls;
+  const char* strace = "/usr/bin/strace";
+  if (access(strace, X_OK) != 0) return calls;
+  char out[] = "/tmp/borlex_bench_strace.XXXXXX";
+  const int fd = mkstemp(out);
+  if (fd < 0) return calls;
+  close(fd);
+  std::vector<std::string> args = {strace, "-c", "-f", "-o", out, "--"};
+  args.insert(args.end(), argv.begin(), argv.end());
+  const RunResult r = RunProgram(args);
+  std::FILE* f = r.started && r.status == 0 ? std::fopen(out, "r") : nullptr;
+  if (f != nullptr) {
+    // Lines of "% time, seconds, usecs/call, calls[, errors], name", by time;
+    // the last one is the total.
+    std::vector<std::pair<std::string, long>> rows;
+    char line[512];
+    while (std::fgets(line, sizeof line, f) != nullptr) {
+      std::istringstream fields(line);
+      std::vector<std::string> w;
+      for (std::string x; fields >> x;) w.push_back(x);
+      if (w.size() < 5 || !std::isdigit(static_cast<unsigned char>(w[0][0]))) continue;
+      const long n = std::atol(w[3].c_str());
+      if (w.back() == "total")
+        calls.total = n;
+      else
+        rows.emplace_back(w.back(), n);
+    }
+    std::fclose(f);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    if (rows.size() > top) rows.resize(top);
+    calls.top = rows;
+  }
+  unlink(out);
+  return calls;
 }
 
 bool HaveLxml() {

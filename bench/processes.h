@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -12,10 +13,21 @@ struct RunResult {
   int status = -1;      // exit status
   double wallMs = 0;    // from the spawn to the end of the wait
   std::string output;   // standard output
+  long pageFaults = 0;  // minor and major, of the process and its children
+  long peakKb = 0;      // peak resident size
 };
 
 // Runs argv[0] with argv (standard input and error closed, output captured).
 RunResult RunProgram(const std::vector<std::string>& argv);
+
+// The system calls of a whole run of argv under strace -c -f: the total, and
+// "name count" pairs of the most frequent ones (at most top); total -1 when
+// strace is not installed or the run failed.
+struct SystemCalls {
+  long total = -1;
+  std::vector<std::pair<std::string, long>> top;
+};
+SystemCalls CountSystemCalls(const std::vector<std::string>& argv, std::size_t top);
 
 // Whether /usr/bin/python3 can import lxml.
 bool HaveLxml();
