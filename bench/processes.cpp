@@ -50,6 +50,8 @@ RunResult RunProgram(const std::vector<std::string>& argv) {
     r.wallMs = NowMs() - t0;
     r.pageFaults = usage.ru_minflt + usage.ru_majflt;
     r.peakKb = usage.ru_maxrss;
+    r.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
     r.started = true;
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

@@ -15,6 +15,7 @@ struct RunResult {
   std::string output;   // standard output
   long pageFaults = 0;  // minor and major, of the process and its children
   long peakKb = 0;      // peak resident size
+  double cpuMs = 0;     // user and system time
 };
 
 // Runs argv[0] with argv (standard input and error closed, output captured).

@@ -54,7 +54,7 @@ std::string CallList(const SystemCalls& calls) {
 ScriptRun RunScriptCase(const std::string& program, const ScriptCase& c, const std::string& lxmlScript) {
   ScriptRun run;
   run.label = c.label;
-  std::vector<double> ms;
+  std::vector<double> ms, cpu;
   std::vector<long> faults, peaks;
   for (int i = 0; i <= c.repeats; ++i) {
     const RunResult r = RunProgram({program, "--script", c.script});
@@ -63,39 +63,44 @@ ScriptRun RunScriptCase(const std::string& program, const ScriptCase& c, const s
     run.ok = run.ok && ok;
     if (i == 0) continue;  // the first run warms the caches
     ms.push_back(r.wallMs);
+    cpu.push_back(r.cpuMs);
     faults.push_back(r.pageFaults);
     peaks.push_back(r.peakKb);
   }
   run.wall = BestAndMedian(ms);
+  run.cpuMs = BestAndMedian(cpu).median;
   run.faults = Median(faults);
   run.peakKb = Median(peaks);
   run.calls = CountSystemCalls({program, "--script", c.script}, 8);
   if (!lxmlScript.empty() && !c.input.empty()) {
     const std::string out = c.input + ".lxml-out";
-    std::vector<double> lxml;
+    std::vector<double> lxml, lxmlCpu;
     for (int i = 0; i <= c.repeats; ++i) {
       const RunResult r = RunProgram({"/usr/bin/python3", lxmlScript, "--process", c.input, out});
       if (!r.started || r.status != 0) {
         lxml.clear();
         break;
       }
-      if (i > 0) lxml.push_back(r.wallMs);
+      if (i == 0) continue;
+      lxml.push_back(r.wallMs);
+      lxmlCpu.push_back(r.cpuMs);
     }
     std::remove(out.c_str());
     run.lxml = BestAndMedian(lxml);
+    run.lxmlCpuMs = BestAndMedian(lxmlCpu).median;
   }
   return run;
 }
 
 std::string ScriptReportLine(const ScriptRun& run) {
   char buf[256];
-  std::snprintf(buf, sizeof buf, "\t%.4f\t%.4f\t%ld\t%ld\t%ld\t%.4f\t%d\t", run.wall.best, run.wall.median, run.faults,
-                run.peakKb, run.calls.total, run.lxml.median, run.ok ? 1 : 0);
+  std::snprintf(buf, sizeof buf, "\t%.4f\t%.4f\t%ld\t%ld\t%ld\t%.4f\t%d\t%.4f\t", run.wall.best, run.wall.median,
+                run.faults, run.peakKb, run.calls.total, run.lxml.median, run.ok ? 1 : 0, run.cpuMs);
   return "script\t" + run.label + buf + CallList(run.calls);
 }
 
 bool ParseScriptReport(const std::vector<std::string>& f, ScriptRun& run) {
-  if (f.size() < 9 || f[0] != "script") return false;
+  if (f.size() < 10 || f[0] != "script") return false;
   run.label = f[1];
   run.wall = {std::atof(f[2].c_str()), std::atof(f[3].c_str())};
   run.faults = std::atol(f[4].c_str());
@@ -103,8 +108,9 @@ bool ParseScriptReport(const std::vector<std::string>& f, ScriptRun& run) {
   run.calls.total = std::atol(f[6].c_str());
   run.lxml.median = std::atof(f[7].c_str());
   run.ok = f[8] == "1";
-  if (f.size() > 9) {
-    std::istringstream pairs(f[9]);
+  run.cpuMs = std::atof(f[9].c_str());
+  if (f.size() > 10) {
+    std::istringstream pairs(f[10]);
     for (std::string p; pairs >> p;) {
       const std::size_t eq = p.find('=');
       if (eq != std::string::npos) run.calls.top.emplace_back(p.substr(0, eq), std::atol(p.c_str() + eq + 1));
@@ -117,13 +123,14 @@ void PrintScriptRuns(const std::string& program, int repeats, const std::vector<
                      const std::map<std::string, ScriptRun>* before) {
   const bool withBefore = before != nullptr;
   std::printf("\n--script runs of %s: wall ms (best / median of up to %d runs), lxml's process (python3\n"
-              "parsing and writing the same file, median), ratio (our median over lxml's), page faults\n"
-              "and peak MB (medians), system calls (one run under strace -c -f)%s\n",
+              "parsing and writing the same file, median wall ms), ratio (our median over lxml's), cpu: user+system\n"
+              "ms and its ratio to lxml's, page faults and peak MB (medians), system calls (one run under\n"
+              "strace -c -f)%s\n",
               program.c_str(), repeats, withBefore ? "; before->after" : "");
   std::printf("%-44s", "script");
   if (withBefore) std::printf(" %8s %8s", "before", "bef med");
-  std::printf(" %8s %8s %9s %11s %12s %11s %12s\n", "best", "median", "lxml proc", "ratio", "page faults", "peak MB",
-              "syscalls");
+  std::printf(" %8s %8s %9s %11s %13s %11s %12s %11s %12s\n", "best", "median", "lxml proc", "ratio", "cpu",
+              "cpu ratio", "page faults", "peak MB", "syscalls");
   std::string failures;
   for (const ScriptRun& r : runs) {
     const ScriptRun* b = nullptr;
@@ -135,9 +142,11 @@ void PrintScriptRuns(const std::string& program, int repeats, const std::vector<
     const ScriptRun& o = b ? *b : none;
     std::printf("%-44s", r.label.c_str());
     if (withBefore) std::printf(" %8s %8s", Ms(o.wall.best).c_str(), Ms(o.wall.median).c_str());
-    std::printf(" %8s %8s %9s %11s %12s %11s %12s%s\n", Ms(r.wall.best).c_str(), Ms(r.wall.median).c_str(),
+    std::printf(" %8s %8s %9s %11s %13s %11s %12s %11s %12s%s\n", Ms(r.wall.best).c_str(), Ms(r.wall.median).c_str(),
                 Ms(r.lxml.median).c_str(),
                 Both(Ratio(o.wall.median, r.lxml.median), Ratio(r.wall.median, r.lxml.median), withBefore).c_str(),
+                Both(Ms(o.cpuMs), Ms(r.cpuMs), withBefore).c_str(),
+                Both(Ratio(o.cpuMs, r.lxmlCpuMs), Ratio(r.cpuMs, r.lxmlCpuMs), withBefore).c_str(),
                 Both(Count(o.faults), Count(r.faults), withBefore).c_str(),
                 Both(Mb(o.peakKb), Mb(r.peakKb), withBefore).c_str(),
                 Both(Count(o.calls.total), Count(r.calls.total), withBefore).c_str(), r.ok ? "" : "  FAILED");

@@ -22,10 +22,12 @@ struct ScriptRun {
   std::string label;
   bool ok = true;
   Pair wall;            // ms
+  double cpuMs = -1;    // user and system time, median
   long faults = -1;     // page faults, median
   long peakKb = -1;     // peak resident size, median
   SystemCalls calls;    // of one run under strace
-  Pair lxml;            // lxml's process on the same file, ms
+  Pair lxml;            // lxml's process on the same file, wall ms
+  double lxmlCpuMs = -1;  // and its user and system time, median
   std::string failure;  // output of the first failed run
 };
 

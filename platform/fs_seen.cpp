@@ -14,7 +14,9 @@
 // beyond that operation, with the stat of the file as written: a later
 // operation takes them again when one stat finds that very file (the same
 // device, inode, size and modification time), which a change by someone else
-// does not leave. So the save reads nothing of what the open wrote.
+// does not leave (where file times are as coarse as a clock tick, a change in
+// place to as many bytes within the tick of the write would be missed: no
+// person acts that fast). So the save reads nothing of what the open wrote.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -386,6 +388,11 @@ std::string Resolve(const std::string& root, const std::vector<std::string>& par
   if (const Folder* folder = seen.Listed(folderHost)) {
     const std::string name = folder->Find(parts.back());
     return JoinOne(folderHost, name.empty() ? parts.back() : name);
+  }
+  // A folder found in another case before: the name is tried in it first.
+  if (alias != seen.aliases.end()) {
+    const std::string inFolder = JoinOne(folderHost, parts.back());
+    if (ExistsSeen(seen, inFolder)) return inFolder;
   }
   std::string cur = root;
   written = root;

@@ -1,11 +1,14 @@
 // The file-layer calls of opening an exchange file from the hub and saving it,
-// counted through the file layer's hook: each work file is examined and
-// written once per open and once per save, a folder is listed at most once per
-// operation, no file is stat'ed twice.
+// counted through the file layer's hook: each work file is written once per
+// open (a temporary file renamed over it, nothing removed first) and only
+// stat'ed by the save, which takes the bytes the open wrote; a folder is listed
+// at most once per operation, no file is stat'ed twice; leftover work files
+// are removed at start-up without being read.
 #include <filesystem>
 #include <map>
 #include <string>
 
+#include "borlex/app.h"
 #include "borlex/exchange_hub.h"
 #include "borlex/sections/work_files.h"
 #include "platform/ui/input.h"
@@ -109,29 +112,54 @@ TEST_F(FileCallsTest, OpenAndSaveTouchEachWorkFileOnce) {
   ASSERT_TRUE(std::filesystem::exists(root / "out" / "BED0400.XML"));
 
   // The open writes the 54 section work files and the header fragment the
-  // file's 基礎情報 fills (a temporary file each, its bytes, renamed into
-  // place) and counts their records from what it wrote.
+  // file's 基礎情報 fills (a temporary file each: open, write, stat, close;
+  // renamed over its target) and counts their records from what it wrote.
   const auto [openFiles, openMost] = WorkFiles(open);
   EXPECT_EQ(openFiles, 55);
-  EXPECT_LE(openMost, 2);  // the old file removed and the new one renamed into place
-  EXPECT_LE(WorkFileCalls(open), 54 * 5);
+  EXPECT_LE(openMost, 1);  // renamed into place; nothing removed, nothing looked up again
+  EXPECT_EQ(open.byCall[Call::kRemove], 0);
+  EXPECT_LE(WorkFileCalls(open), 54 * 5 + 5);
   EXPECT_LE(open.total, 54 * 5 + 40) << "open";
   ExpectNoRepeatedStatOrListing(open);
 
-  // The save reads each work file once (open, stat, read, close; not
-  // section 3's) and writes the exchange file; the header fragment the open
-  // wrote is there, so the header page is not asked for.
+  // The save takes each work file as the open wrote it, after one stat that
+  // finds it unchanged (not section 3's), and writes the exchange file; the
+  // header fragment the open wrote is there, so the header page is not asked
+  // for.
   int saveFiles = 0;
   for (const auto& [path, calls] : save.byPath) {
     if (!IsWorkFile(path) || path.find("/.Ztmp") != std::string::npos || path.find("/Ztmp0.tmp") != std::string::npos)
       continue;
     ++saveFiles;
-    EXPECT_LE(Sum(calls), 4) << path;
-    EXPECT_EQ(calls.count(Call::kWrite) + calls.count(Call::kRename) + calls.count(Call::kRemove), 0u) << path;
+    EXPECT_LE(Sum(calls), 1) << path;
+    EXPECT_EQ(calls.count(Call::kStat), 1u) << path;
   }
   EXPECT_EQ(saveFiles, 53);
-  EXPECT_LE(save.total, 54 * 4 + 60) << "save";
+  EXPECT_LE(save.total, 54 + 60) << "save";
   EXPECT_EQ(save.byCall[Call::kRename], 2);  // the exchange file, FileBee.ndx
+  EXPECT_EQ(save.byCall[Call::kRemove], 0);
+}
+
+// Work files a run left behind are removed when the program starts: each one
+// is looked up, opened and closed (whether it can be opened) and removed, not
+// read.
+TEST_F(FileCallsTest, LeftoverWorkFilesAreRemovedWithoutBeingRead) {
+  {
+    const plat::fs::Operation operation;
+    ASSERT_TRUE(ResetSectionFiles());
+  }
+  const std::filesystem::path data = root / "PawlgGT" / "Borlex2026";
+  ASSERT_TRUE(std::filesystem::exists(data / "Ztmp540.tmp"));
+  g_counted = {};
+  {
+    const plat::fs::Operation operation;
+    RemoveLeftoverWorkFiles();
+  }
+  for (int i = 1; i <= 54; ++i) EXPECT_FALSE(std::filesystem::exists(data / ("Ztmp" + std::to_string(i * 10) + ".tmp")));
+  EXPECT_EQ(g_counted.byCall[Call::kRead], 0);
+  EXPECT_EQ(g_counted.byCall[Call::kRemove], 54);
+  EXPECT_LE(WorkFileCalls(g_counted), 54 * 4);
+  ExpectNoRepeatedStatOrListing(g_counted);
 }
 
 // Within one operation a folder is listed once, and what this process does to

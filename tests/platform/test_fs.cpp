@@ -642,7 +642,9 @@ TEST_F(FsTest, ALaterOperationTakesWhatThisProcessWroteWhileUnchanged) {
   ASSERT_TRUE(fs::ReadWholeFile("C:\\data\\w.txt", bytes));  // outside an operation
   EXPECT_EQ(CallsOf(fs::Call::kRead), 1);
 
-  // Someone else rewrites it in place with as many bytes, or replaces it.
+  // Someone else rewrites it in place with as many bytes, or replaces it (a
+  // moment later: file times may be as coarse as a clock tick).
+  usleep(30000);
   {
     std::fstream f(host, std::ios::in | std::ios::out | std::ios::binary);
     f << "WRITTEN\r\n";
