@@ -64,10 +64,11 @@ long PeakKb(const std::string& win) {
   const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   if (n <= 0) return -1;
   self[n] = '\0';
-  const bench::RunResult r = bench::RunProgram({self, "--peak", win});
+  const bench::RunResult r = bench::RunMeasured({self, "--peak", win});
   long kb = -1;
   int ok = 0;
-  return r.started && std::sscanf(r.output.c_str(), "%ld %d", &kb, &ok) == 2 && ok ? kb : -1;
+  // The process's own count holds the benchmark's size; run_measured's does not.
+  return r.started && std::sscanf(r.output.c_str(), "%ld %d", &kb, &ok) == 2 && ok ? r.peakKb : -1;
 }
 
 std::string Ms(double v) {

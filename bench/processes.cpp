@@ -59,6 +59,26 @@ RunResult RunProgram(const std::vector<std::string>& argv) {
   return r;
 }
 
+RunResult RunMeasured(const std::vector<std::string>& argv) {
+  std::vector<std::string> args = {BENCH_MEASURE};
+  args.insert(args.end(), argv.begin(), argv.end());
+  RunResult r = RunProgram(args);
+  const std::size_t at = r.output.rfind("\n@measured ");
+  double wall = 0, cpu = 0;
+  long faults = 0, peak = 0;
+  if (at == std::string::npos ||
+      std::sscanf(r.output.c_str() + at, "\n@measured %lf %lf %ld %ld", &wall, &cpu, &faults, &peak) != 4) {
+    r.started = false;
+    return r;
+  }
+  r.output.resize(at);
+  r.wallMs = wall;
+  r.cpuMs = cpu;
+  r.pageFaults = faults;
+  r.peakKb = peak;
+  return r;
+}
+
 SystemCalls CountSystemCalls(const std::vector<std::string>& argv, std::size_t top) {
   SystemCalls calls;
   const char* strace = "/usr/bin/strace";

@@ -19,7 +19,12 @@ struct RunResult {
 };
 
 // Runs argv[0] with argv (standard input and error closed, output captured).
+// Page faults, peak size and user and system time are those of the process
+// and its children; the peak counts the benchmark's own size (see RunMeasured).
 RunResult RunProgram(const std::vector<std::string>& argv);
+// RunProgram through run_measured: wall and user and system time, page faults
+// and peak resident size of that process alone.
+RunResult RunMeasured(const std::vector<std::string>& argv);
 
 // The system calls of a whole run of argv under strace -c -f: the total, and
 // "name count" pairs of the most frequent ones (at most top); total -1 when

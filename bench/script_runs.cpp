@@ -57,7 +57,7 @@ ScriptRun RunScriptCase(const std::string& program, const ScriptCase& c, const s
   std::vector<double> ms, cpu;
   std::vector<long> faults, peaks;
   for (int i = 0; i <= c.repeats; ++i) {
-    const RunResult r = RunProgram({program, "--script", c.script});
+    const RunResult r = RunMeasured({program, "--script", c.script});
     const bool ok = r.started && r.status == 0;
     if (run.ok && !ok) run.failure = r.output;
     run.ok = run.ok && ok;
@@ -76,7 +76,7 @@ ScriptRun RunScriptCase(const std::string& program, const ScriptCase& c, const s
     const std::string out = c.input + ".lxml-out";
     std::vector<double> lxml, lxmlCpu;
     for (int i = 0; i <= c.repeats; ++i) {
-      const RunResult r = RunProgram({"/usr/bin/python3", lxmlScript, "--process", c.input, out});
+      const RunResult r = RunMeasured({"/usr/bin/python3", lxmlScript, "--process", c.input, out});
       if (!r.started || r.status != 0) {
         lxml.clear();
         break;

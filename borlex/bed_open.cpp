@@ -142,15 +142,17 @@ std::string_view JoinedNextField(const RecordFormat* format, std::string_view na
   return {};
 }
 
-// The name a token is compared with the sections' start tags by: a start
-// tag's name, "/name" for an end tag ("</コア情報>" ends the sections).
-std::string SectionKey(const XmlToken& t) {
+// Whether a token is the section name key: compared by a start tag's name,
+// by "/name" for an end tag ("</コア情報>" ends the sections). Text and
+// nameless tags match nothing (section 3's placeholder has no tag name).
+bool IsSectionKey(const XmlToken& t, std::string_view key) {
   switch (t.kind) {
     case XmlToken::Kind::Start:
     case XmlToken::Kind::Element:
-    case XmlToken::Kind::Empty: return std::string(t.name);
-    case XmlToken::Kind::End: return "/" + std::string(t.name);
-    default: return std::string();
+    case XmlToken::Kind::Empty: return !t.name.empty() && t.name == key;
+    case XmlToken::Kind::End:
+      return key.size() == t.name.size() + 1 && key.front() == '/' && key.substr(1) == t.name;
+    default: return false;
   }
 }
 
@@ -185,15 +187,13 @@ bool SplitCurrentBedFile(std::string_view text) {
   ElementReader reader(text);
   XmlToken t;
   while (reader.Next(t)) {
-    const std::string key = SectionKey(t);
     int match = 0;
-    // Section 3's placeholder has no tag name: text never starts a section.
-    if (j <= kSectionCount + 1 && !key.empty()) {
-      if (key == names[j]) {
+    if (j <= kSectionCount + 1) {
+      if (IsSectionKey(t, names[j])) {
         match = j;
       } else {
         for (int k = j + 1; k <= kSectionCount + 1 && !match; ++k)
-          if (key == names[k]) match = k;
+          if (IsSectionKey(t, names[k])) match = k;
       }
     }
     if (match) {

@@ -79,7 +79,7 @@ void AppendTokenLines(std::string& out, const XmlToken& t, std::string_view name
     std::string_view line(text.data() + start, end - start);
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-    if (!line.empty()) out += plat::XmlEscape(CleanEnteringText(line)) + "\r\n";
+    if (!line.empty()) out.append(plat::XmlEscape(CleanEnteringText(line))).append("\r\n");
     start = end + 1;
   }
 }

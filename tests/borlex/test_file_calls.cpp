@@ -118,8 +118,11 @@ TEST_F(FileCallsTest, OpenAndSaveTouchEachWorkFileOnce) {
   EXPECT_EQ(openFiles, 55);
   EXPECT_LE(openMost, 1);  // renamed into place; nothing removed, nothing looked up again
   EXPECT_EQ(open.byCall[Call::kRemove], 0);
-  EXPECT_LE(WorkFileCalls(open), 54 * 5 + 5);
-  EXPECT_LE(open.total, 54 * 5 + 40) << "open";
+  // 55 files of five calls each, less the writes of the three empty ones;
+  // beyond them, the exchange file read and the listings and stats of the
+  // folders.
+  EXPECT_LE(WorkFileCalls(open), 55 * 5 - 3);
+  EXPECT_LE(open.total, 55 * 5 - 3 + 8) << "open";
   ExpectNoRepeatedStatOrListing(open);
 
   // The save takes each work file as the open wrote it, after one stat that
@@ -135,7 +138,9 @@ TEST_F(FileCallsTest, OpenAndSaveTouchEachWorkFileOnce) {
     EXPECT_EQ(calls.count(Call::kStat), 1u) << path;
   }
   EXPECT_EQ(saveFiles, 53);
-  EXPECT_LE(save.total, 54 + 60) << "save";
+  // Beyond the 53 stats: the exchange file written, FileBee.ndx read and
+  // written, the header fragment and the folders looked at.
+  EXPECT_LE(save.total, 53 + 19) << "save";
   EXPECT_EQ(save.byCall[Call::kRename], 2);  // the exchange file, FileBee.ndx
   EXPECT_EQ(save.byCall[Call::kRemove], 0);
 }
