@@ -460,25 +460,10 @@ std::string Utf16ToUtf8(std::string_view s, bool bigEndian) {
 
 bool ConvertToUtf8(std::string_view s, const std::string& from, std::string& out) {
   out.clear();
-  iconv_t cd = iconv_open("UTF-8", from.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  char* in = const_cast<char*>(s.data());
-  std::size_t inLeft = s.size();
-  char buf[1024];
-  while (inLeft > 0) {
-    char* o = buf;
-    std::size_t oLeft = sizeof buf;
-    const std::size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
-    const int err = errno;
-    out.append(buf, static_cast<std::size_t>(o - buf));
-    if (r != static_cast<std::size_t>(-1) || err == E2BIG) continue;
-    // A byte the encoding does not take stands as U+FFFD; reading goes on.
-    AppendUtf8(out, 0xFFFD);
-    ++in;
-    --inLeft;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  }
-  iconv_close(cd);
+  Converter c("UTF-8", from.c_str());
+  if (!c.ok()) return false;
+  // A byte the encoding does not take stands as U+FFFD; reading goes on.
+  c.Convert(s, out, [](std::string_view, std::size_t) { return std::size_t{1}; }, "\xEF\xBF\xBD");
   return true;
 }
 
