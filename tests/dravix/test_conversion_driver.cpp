@@ -154,9 +154,10 @@ TEST_F(ConversionTest, ANameWithoutExtensionAsksAboutTheFileItWillWrite) {
     ui::ClickControl(kIdKindTivraFile);
     Open("C:\\in\\tivra.zqw");
     fe.Reset();
+    fe.QueueFile("C:\\in\\X");
     fe.QueueAnswer(ui::IDNO);
-    fe.QueueFileCancel();
-    SaveAs("C:\\in\\X");
+    fe.QueueFileCancel();  // back in the dialog: cancelled
+    ui::ClickControl(kIdSaveAs);
     ASSERT_EQ(fe.Messages().size(), 1u);
     EXPECT_EQ(fe.Messages()[0].text, "C:\\in\\X.zqw は既に存在します。\n上書きしますか?");
     EXPECT_EQ(ReadIn("X.zqw"), "old\r\n");
@@ -187,7 +188,8 @@ TEST_F(ConversionTest, AFailedWriteSaysSoAndKeepsTheIndexFile) {
   EXPECT_FALSE(plat::fs::Exists("C:\\in\\out.zqw"));
   EXPECT_EQ(ReadData("FileA2.ndx"), "C:\\old\r\nkept\r\n");
   ASSERT_EQ(fe.Messages().size(), 1u);
-  EXPECT_EQ(fe.Messages()[0].text, "保存できませんでした.");
+  // The file and the reason (the write fault stands for a full disk).
+  EXPECT_EQ(fe.Messages()[0].text, "保存できませんでした.\n（C:\\in\\out.zqw）\n理由：ディスクの空きが足りません");
 }
 
 TEST_F(ConversionTest, TheIndexFileKeepsItsSecondLineWhole) {
