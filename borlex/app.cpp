@@ -16,6 +16,7 @@
 #include "borlex/settings_dialogs.h"
 #include "borlex/strings.h"
 #include "platform/fs.h"
+#include "platform/run_marker.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/ui/frontend.h"
@@ -127,7 +128,9 @@ void CBorlexView::OnBoringXml() {
 void CBorlexView::OnDataConvert() {
   std::string marker = DataFolder() + "\\DravixRun.tmp";
   std::string program = DataFolder() + "\\" + kConverterExeName;
-  if (CanOpen(marker)) {
+  // A marker no running converter holds (one that was killed or crashed)
+  // does not lock the converter out: the converter replaces it.
+  if (plat::IsRunMarkerLive(marker)) {
     ui::MessageBoxText(kMsgConverterRunning);
     return;
   }

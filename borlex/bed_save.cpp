@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/message_ids.h"
+#include "common/save_failure.h"
 #include "borlex/bed_open.h"
 #include "borlex/header_page.h"
 #include "common/index_file.h"
@@ -143,25 +144,28 @@ void SaveBoringExchangeFile(ui::Dialog& hub) {
   std::string folder = ReadIndexFile(indexPath);
   ui::FileDialog dlg(false, "", ImportedFileName() + ".XML", kFilter);
   dlg.SetInitialFolder(folder);
+  // A name typed without extension (or with a final ".") is saved as .XML;
+  // the dialog's overwrite question names that file.
+  dlg.SetAddedExtension("XML");
   if (dlg.DoModal() != ui::IDOK) {
     hub.EndDialog(ui::IDOK);
     return;
   }
-  std::string path = dlg.GetPathName();
-  std::string ext = dlg.GetFileExt();
-  std::string name = dlg.GetFileName();
-  if (!path.empty() && path.back() == '.') path.pop_back();
-  if (ext.empty()) {
-    path += ".XML";
-  } else if (!EqualsNoCase(ext, "XML")) {
+  const std::string path = dlg.GetPathName();
+  const std::string name = dlg.GetFileName();
+  if (!EqualsNoCase(dlg.GetFileExt(), "XML")) {
     ui::MessageBoxId(kMsgBadFileName);
     return;
   }
   BedWriteResult r = WriteBoringExchangeFile(path, flags);
   if (!r.written) {
-    // Nothing to save, or the file could not be written: reported, and the
-    // hub stays open so that the user can choose another place.
-    ui::MessageBoxId(kMsgCannotSave);
+    // Nothing to save, or the file could not be written (then with the file
+    // and the reason): reported, and the hub stays open so that the user can
+    // choose another place.
+    if (r.copied == 0)
+      ui::MessageBoxId(kMsgCannotSave);
+    else
+      ShowSaveFailure(kMsgCannotSave, path);
     return;
   }
   hub.SetDlgItemText(1006, path);

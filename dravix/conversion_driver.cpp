@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/index_file.h"
+#include "common/save_failure.h"
 #include "common/log_readers.h"
 #include "common/message_ids.h"
 #include "common/observation_notes.h"
@@ -290,11 +291,11 @@ void CDravixDlg::OnSaveAs() {
   const std::string name = IsDlgButtonChecked(kIdAutoFileName) ? st.source.fileTitle + extension : "";
   ui::FileDialog dlg(false, "", name, std::string(files.saveFilter) + kFilterZ);
   dlg.SetInitialFolder(index.folder);
+  // A name without extension is written with the kind's: asked about so.
+  dlg.SetAddedExtension(extension.substr(1));
   if (dlg.DoModal() == ui::IDOK) {
-    std::string path = dlg.GetPathName();
+    const std::string path = dlg.GetPathName();
     const std::string folder = dlg.GetFolderPath();
-    if (!path.empty() && path.back() == '.') path.pop_back();
-    if (dlg.GetFileExt().empty()) path += extension;
     // The editor's own log brings its layout and style; one that lacks them
     // is drawn with the defaults too rather than on a collapsed sheet.
     const bool defaults = HasEditorLogKind(st.sourceFileKind) || (kind == 8 && st.sourceFileKind == kSourceTivra);
@@ -312,7 +313,7 @@ void CDravixDlg::OnSaveAs() {
     // A save counts once the file is whole on disk.
     if (out.IsOpen()) written = out.Close();
     if (!written && hasWriter) {
-      ui::MessageBoxId(borlex::kMsgDxCannotSave);
+      borlex::ShowSaveFailure(borlex::kMsgDxCannotSave, path);
     } else if (written) {
       SetDlgItemText(kIdWriterText, text);
       SetDlgItemText(kIdSavedPath, path);

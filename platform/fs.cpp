@@ -602,6 +602,17 @@ std::string TemporaryBeside(const std::string& host) {
 
 void SetWriteFault(WriteFault fault) { g_writeFault = fault; }
 
+namespace {
+int g_lastWriteError = 0;
+// Keeps err as the last write error; false, for the failing step to return.
+bool WriteFailed(int err) {
+  g_lastWriteError = err != 0 ? err : EIO;
+  return false;
+}
+}  // namespace
+
+int LastWriteError() { return g_lastWriteError; }
+
 FileWriter::~FileWriter() { Close(); }
 
 // Writes are gathered up to this size before they go to the file.
@@ -611,17 +622,20 @@ bool FileWriter::Create(const std::string& winPath) {
   Discard();
   winPath_ = winPath;
   target_ = ToHostPath(winPath);
-  if (target_.empty() || target_.back() == '/' || Faulted(winPath, WriteStage::kCreate)) return false;
+  if (target_.empty()) return WriteFailed(ENOENT);  // no such drive
+  if (target_.back() == '/') return WriteFailed(EISDIR);
+  if (Faulted(winPath, WriteStage::kCreate)) return WriteFailed(EACCES);
   struct stat st;
   const bool exists = internal::StatHost(target_, st);
-  if (exists && S_ISDIR(st.st_mode)) return false;
+  if (exists && S_ISDIR(st.st_mode)) return WriteFailed(EISDIR);
   if (exists && !S_ISREG(st.st_mode)) {
     // A device or pipe is written in place; it cannot be replaced.
     fd_ = internal::Open(target_, O_WRONLY | O_TRUNC);
   } else {
     // The folder must exist, as for a direct create (it does when the target does).
     struct stat fst;
-    if (!exists && (!internal::StatHost(internal::ParentOf(target_), fst) || !S_ISDIR(fst.st_mode))) return false;
+    if (!exists && !internal::StatHost(internal::ParentOf(target_), fst)) return WriteFailed(ENOENT);
+    if (!exists && !S_ISDIR(fst.st_mode)) return WriteFailed(ENOTDIR);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
       temp_ = TemporaryBeside(target_);
       fd_ = internal::Open(temp_, O_WRONLY | O_CREAT | O_EXCL, exists ? (st.st_mode & 07777) : 0666);
@@ -630,12 +644,12 @@ bool FileWriter::Create(const std::string& winPath) {
     if (fd_ < 0) temp_.clear();
   }
   ok_ = fd_ >= 0;
-  return ok_;
+  return ok_ || WriteFailed(errno);
 }
 
 bool FileWriter::Flush() {
   const std::string& host = temp_.empty() ? target_ : temp_;
-  if (ok_ && !internal::WriteAll(fd_, host, buffer_)) ok_ = false;
+  if (ok_ && !internal::WriteAll(fd_, host, buffer_)) ok_ = WriteFailed(errno);
   buffer_.clear();
   return ok_;
 }
@@ -646,7 +660,7 @@ bool FileWriter::Write(std::string_view bytes) {
     // A failed write stores half its bytes first, as a full disk would.
     buffer_.append(bytes.substr(0, bytes.size() / 2));
     Flush();
-    ok_ = false;
+    ok_ = WriteFailed(ENOSPC);
   }
   if (!ok_) return false;
   if (buffer_.size() + bytes.size() <= kWriterBuffer) {
@@ -655,7 +669,7 @@ bool FileWriter::Write(std::string_view bytes) {
   }
   if (!Flush()) return false;
   if (bytes.size() >= kWriterBuffer) {
-    if (!internal::WriteAll(fd_, temp_.empty() ? target_ : temp_, bytes)) ok_ = false;
+    if (!internal::WriteAll(fd_, temp_.empty() ? target_ : temp_, bytes)) ok_ = WriteFailed(errno);
     return ok_;
   }
   buffer_.assign(bytes);
@@ -669,11 +683,11 @@ bool FileWriter::Close() {
   // The file as written, for the bytes the whole-file writers keep.
   struct stat written;
   const bool statted = ok && noteWritten_ && !temp_.empty() && internal::Fstat(fd_, host, written) == 0;
-  ok = internal::Close(fd_, host) == 0 && ok;
+  if (internal::Close(fd_, host) != 0 && ok) ok = WriteFailed(errno);
   fd_ = -1;
   ok_ = false;
   if (!temp_.empty()) {
-    if (ok) ok = internal::RenameHost(temp_, target_, false) == 0;
+    if (ok && internal::RenameHost(temp_, target_, false) != 0) ok = WriteFailed(errno);
     if (ok) internal::NoteCreated(target_, false);
     if (ok && statted) internal::NoteWritten(target_, written);
     if (!ok) internal::Unlink(temp_);

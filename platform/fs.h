@@ -119,6 +119,12 @@ class FileWriter {
   std::string temp_;     // host path of the temporary file; empty when in place
 };
 
+// The system's error number (errno) of the last step of a FileWriter (and so
+// of WriteWholeFile) that failed in this process, for the message that says
+// why a save failed; 0 before any failed. A step the write-fault hook fails
+// reads as EACCES (create) or ENOSPC (write).
+int LastWriteError();
+
 // One operation of the user: a command from its input to the end of its
 // handling (an open, a save, a page's OK). While one is open the file layer
 // keeps what it has seen: each folder it listed, where each name resolved,

@@ -9,6 +9,7 @@
 #include "borlex/grid/form_enter.h"
 #include "borlex/settings/options.h"
 #include "common/list_helpers.h"
+#include "common/save_failure.h"
 #include "common/message_ids.h"
 #include "common/outside_text.h"
 #include "common/strings.h"
@@ -333,7 +334,7 @@ void CDataSheetXmlDlg::OnOK() {
   // Kept open with the body file when nothing could be written.
   if (!AskManagementSavePath(kTsIndex, proposed, kSaveFilter, path, folderRead)) return;
   if (!WriteManagementFile(path, bytes)) {
-    ui::MessageBoxId(kMsgCannotSave);
+    ShowSaveFailure(kMsgCannotSave, path);
     return;
   }
   SetDlgItemText(kFileName, path);

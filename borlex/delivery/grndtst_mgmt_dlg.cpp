@@ -8,6 +8,7 @@
 #include "borlex/settings/options.h"
 #include "borlex/program_state.h"
 #include "common/list_helpers.h"
+#include "common/save_failure.h"
 #include "common/message_ids.h"
 #include "common/outside_text.h"
 #include "common/strings.h"
@@ -293,7 +294,7 @@ bool CGrndTstMgmtDlg::SaveGrndTstXml() {
   std::string path, folder;
   if (!AskManagementSavePath(kGrIndex, lastPath_, kSaveFilter, path, folder)) return false;
   if (!WriteManagementFile(path, ComposeGrndTst(file))) {
-    ui::MessageBoxId(kMsgCannotSave);
+    ShowSaveFailure(kMsgCannotSave, path);
     return false;
   }
   kGrIndex.Write(folder);
@@ -418,7 +419,7 @@ void CGrndTstMgmtDlg::OnTestInfo() {
   TestInfoHandOver data{plat::ParseInt(GetDlgItemText(kNo)), site, arrangedDate_, arrangedPerson_,
                         GetDlgItemText(kRecords), GetDlgItemText(kSampleText)};
   if (!WriteManagementFile(TestInfoTempPath(), ComposeTestInfoTempFromSite(data.records))) {
-    ui::MessageBoxId(kMsgCannotSave);
+    ShowSaveFailure(kMsgCannotSave, TestInfoTempPath());
     return;
   }
   if (!runTestInfo || runTestInfo(data) != ui::IDOK) return;

@@ -8,6 +8,7 @@
 #include "common/index_file.h"
 #include "common/message_ids.h"
 #include "common/outside_text.h"
+#include "common/save_failure.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -156,12 +157,7 @@ std::string FolderOfPath(const std::string& path) {
   return path.substr(0, p);
 }
 
-std::string ApplySaveAsRule(const std::string& path) {
-  std::string out = path;
-  if (!out.empty() && out.back() == '.' && plat::IsCharBoundary(out, out.size() - 1)) out.pop_back();
-  if (plat::ReverseFindChar(FileNameOfPath(out), '.') == std::string::npos) out += ".XML";
-  return out;
-}
+std::string ApplySaveAsRule(const std::string& path) { return ui::FileDialog::ApplyAddedExtension(path, "XML"); }
 
 std::string ManagementIndex::Path() const { return DataFolder() + indexName_; }
 
@@ -176,8 +172,9 @@ bool AskManagementSavePath(const ManagementIndex& index, const std::string& defa
   folderRead = index.ReadFolder();
   ui::FileDialog dlg(false, "", defaultName, filter);
   dlg.SetInitialFolder(folderRead);
+  dlg.SetAddedExtension("XML");  // the save-as rule, asked about before the overwrite
   if (dlg.DoModal() != ui::IDOK) return false;
-  path = ApplySaveAsRule(dlg.GetPathName());
+  path = dlg.GetPathName();
   return true;
 }
 
@@ -229,7 +226,7 @@ bool SaveManagementFile(const ManagementIndex& index, const std::string& default
   std::string path, folder;
   if (!AskManagementSavePath(index, defaultName, filter, path, folder)) return false;
   if (!WriteManagementFile(path, bytes)) {
-    ui::MessageBoxId(kMsgCannotSave);
+    ShowSaveFailure(kMsgCannotSave, path);
     return false;
   }
   index.Write(folder);

@@ -9,6 +9,7 @@
 #include "borlex/settings/options.h"
 #include "borlex/reference_dictionary.h"
 #include "common/element_reader.h"
+#include "common/save_failure.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
 #include "common/strings.h"
@@ -263,7 +264,7 @@ bool CTestInfoDlg::SaveRows() {
     out += JoinTestRecord(record) + "\r\n";
   }
   if (!WriteManagementFile(CGrndTstMgmtDlg::TestInfoTempPath(), out)) {
-    ui::MessageBoxId(kMsgCannotSave);
+    ShowSaveFailure(kMsgCannotSave, CGrndTstMgmtDlg::TestInfoTempPath());
     return false;
   }
   ReferenceDictionary dictionary;

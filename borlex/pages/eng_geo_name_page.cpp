@@ -85,21 +85,23 @@ const GridPageConfig kConfig{
     .detailFlag = false,  // 1003 is the 岩相 of set 3
 };
 
-// One picker's controls, at x: name and symbol, ＋ and ↑, the list.
+// One picker's controls, at x: name and symbol, ＋ and ↑, the list. Each
+// list is as wide as its four columns with a nine-digit code and its scroll
+// bar, so that no code is cut; the page fits a 1366 x 768 screen.
 #define PICKER_CONTROLS(p, x, w)                                                                  \
-  {p.nameEdit, CtlClass::Edit, "", XYWH(x, 470, w - 56, 22)},                                     \
-      {p.symbolEdit, CtlClass::Edit, "", XYWH(x + w - 52, 470, 52, 22), ui::kReadOnly},             \
-      {p.appendButton, CtlClass::Button, "＋", XYWH(x, 496, 40, 24)},                               \
-      {p.replaceButton, CtlClass::Button, "↑", XYWH(x + 44, 496, 40, 24)},                          \
+  {p.nameEdit, CtlClass::Edit, "", XYWH(x, 432, w - 56, 22)},                                     \
+      {p.symbolEdit, CtlClass::Edit, "", XYWH(x + w - 52, 432, 52, 22), ui::kReadOnly},             \
+      {p.appendButton, CtlClass::Button, "＋", XYWH(x, 458, 40, 24)},                               \
+      {p.replaceButton, CtlClass::Button, "↑", XYWH(x + 44, 458, 40, 24)},                          \
   {                                                                                               \
-    p.listId, CtlClass::ListView, "", XYWH(x, 524, w, 190), ui::kSingleSel                        \
+    p.listId, CtlClass::ListView, "", XYWH(x, 486, w, 164), ui::kSingleSel                        \
   }
 
 const ui::DialogTemplate kTemplate{
-    139, "B 工学的地質区分名 現場土質名", XYWH(0, 0, 1100, 760),
+    139, "B 工学的地質区分名 現場土質名", XYWH(0, 0, 1232, 696),
     {
-        {kPageFrameId, CtlClass::GroupBox, "", XYWH(0, 0, 1100, 760), ui::kHidden},
-        {kSectionCodeEditId, CtlClass::Edit, "", XYWH(1020, 8, 60, 22), ui::kHidden | ui::kNoTabStop},
+        {kPageFrameId, CtlClass::GroupBox, "", XYWH(0, 0, 1232, 696), ui::kHidden},
+        {kSectionCodeEditId, CtlClass::Edit, "", XYWH(1152, 8, 60, 22), ui::kHidden | ui::kNoTabStop},
         {2001, CtlClass::Static, "深度 m", XYWH(10, 10, 60, 18)},
         {kDepth, CtlClass::Edit, "", XYWH(10, 30, 60, 22)},
         {2002, CtlClass::Static, "岩石群", XYWH(80, 10, 150, 18)},
@@ -132,13 +134,13 @@ const ui::DialogTemplate kTemplate{
         {kOverwrite, CtlClass::Button, "上書き", XYWH(710, 80, 80, 28)},
         {kDeleteRow, CtlClass::Button, "行削除", XYWH(800, 80, 80, 28)},
         {kCellEditorId, CtlClass::Edit, "", XYWH(0, 0, 10, 17), ui::kHidden | ui::kNoTabStop},
-        {kGridId, CtlClass::ListView, "", XYWH(10, 166, 1080, 290), ui::kSingleSel},
-        PICKER_CONTROLS(kPickers[0], 10, 262),
-        PICKER_CONTROLS(kPickers[1], 278, 262),
-        PICKER_CONTROLS(kPickers[2], 546, 306),
-        PICKER_CONTROLS(kPickers[3], 858, 232),
-        {ui::IDOK, CtlClass::Button, "OK", XYWH(890, 722, 90, 30), ui::kDefPush},
-        {ui::IDCANCEL, CtlClass::Button, "キャンセル", XYWH(990, 722, 100, 30)},
+        {kGridId, CtlClass::ListView, "", XYWH(10, 166, 1212, 256), ui::kSingleSel},
+        PICKER_CONTROLS(kPickers[0], 10, 298),
+        PICKER_CONTROLS(kPickers[1], 314, 298),
+        PICKER_CONTROLS(kPickers[2], 618, 322),
+        PICKER_CONTROLS(kPickers[3], 946, 276),
+        {ui::IDOK, CtlClass::Button, "OK", XYWH(1022, 658, 90, 30), ui::kDefPush},
+        {ui::IDCANCEL, CtlClass::Button, "キャンセル", XYWH(1122, 658, 100, 30)},
     }};
 
 #undef PICKER_CONTROLS

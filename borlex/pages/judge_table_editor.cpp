@@ -3,6 +3,7 @@
 #include "borlex/settings/options.h"
 #include "borlex/grid/page_handlers.h"
 #include "common/index_file.h"
+#include "common/save_failure.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
 #include "common/strings.h"
@@ -98,7 +99,7 @@ JudgeTable JudgeTableEditor::GridTable() const {
 
 bool JudgeTableEditor::SaveMaster(const std::string& path) {
   if (!plat::fs::WriteWholeFile(path, ComposeJudgeTableMaster(GridTable(), files_.layout))) {
-    ui::MessageBoxId(kMsgCannotSave);
+    ShowSaveFailure(kMsgCannotSave, path);
     return false;
   }
   return true;
@@ -119,9 +120,9 @@ void JudgeTableEditor::OnSaveMasterAs() {
   for (const auto& [example, replacement] : files_.exampleTails) proposed = StrReplaceAll(proposed, example, replacement);
   ui::FileDialog dlg(false, "", proposed, kMasterFilter);
   dlg.SetInitialFolder(folder);
+  dlg.SetAddedExtension("mst");  // a name without extension is saved as .mst
   if (dlg.DoModal() != ui::IDOK) return;
-  std::string path = dlg.GetPathName();
-  if (dlg.GetFileExt().empty()) path += ".mst";
+  const std::string path = dlg.GetPathName();
   // The examples are delivered files: never overwritten, in any case of letters.
   const std::string upper = ToUpperCp932(path);
   for (const auto& tail : files_.exampleTails) {
@@ -131,7 +132,7 @@ void JudgeTableEditor::OnSaveMasterAs() {
     }
   }
   if (!plat::fs::WriteWholeFile(path, ComposeJudgeTableSaveAs(GridTable(), files_.layout))) {
-    ui::MessageBoxId(kMsgCannotSave);
+    ShowSaveFailure(kMsgCannotSave, path);
     return;
   }
   SetDlgItemText(kJudgePathEditId, path);

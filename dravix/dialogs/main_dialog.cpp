@@ -91,7 +91,10 @@ const ui::DialogTemplate kMainTemplate{
         {ui::IDCANCEL, CtlClass::Button, "ｷｬﾝｾﾙ", XYWH(570, 432, 80, 26)},
     }};
 
+constexpr const char* kMsgAlreadyRunning = "データ変換プログラムは既に起動しています.";
+
 // The radios of kinds 2..10.
+
 constexpr int kKindRadios[] = {1000, 1001, 1002, 1003, 1004, 1005, 1007, 1010, 1011};
 // The button at position n (from 1) belongs to kind n + 1.
 constexpr int kItemButtons[] = {1024, 1025, 1026, 1027, 1050, 1028};
@@ -135,7 +138,13 @@ bool CDravixDlg::OnInitDialog() {
       return true;
     }
   }
-  markerWritten_ = plat::fs::WriteWholeFile(p.runMarker, "BxRun\r\n");
+  // One converter at a time: a marker a running converter holds ends this
+  // start; one left by a converter that no longer runs is taken over.
+  if (marker_.Acquire(p.runMarker, "BxRun") == plat::RunMarker::Result::kBusy) {
+    ui::MessageBoxText(kMsgAlreadyRunning);
+    OnCancel();
+    return true;
+  }
   st.sourceFileKind = 0;
   st.patternUpdateFlag = 1;
   st.conversionKind = 2;
@@ -228,8 +237,7 @@ void CDravixDlg::OnSysCommand(int id) {
 void CDravixDlg::OnVersion() { RunAboutDialog(); }
 
 void CDravixDlg::OnDestroy() {
-  if (markerWritten_) plat::fs::Remove(ProgramState().paths.runMarker);
-  markerWritten_ = false;
+  marker_.Release();
 }
 
 }  // namespace dravix

@@ -3,6 +3,7 @@
 // open. The item and style buttons belong to the current kind only.
 #pragma once
 
+#include "platform/run_marker.h"
 #include "platform/ui/dialog.h"
 
 namespace dravix {
@@ -78,7 +79,7 @@ class CDravixDlg : public ui::Dialog {
   void AskWaterTextSize();
 
   int itemsChanged_ = 0;
-  bool markerWritten_ = false;
+  plat::RunMarker marker_;  // held while the dialog is open
 };
 
 }  // namespace dravix

@@ -73,12 +73,10 @@ bool RunFileChooser(GtkWindow* parent, ui::FileDialogRequest& req) {
       ui::MessageBoxText(plat::Utf8ToCp932Replacing(host) + "\nこのファイル名は使えません。");
       continue;
     }
-    const std::string path = ui::FileDialog::ApplyDefaultExtension(plat::fs::ToWindowsPath(host), req.defaultExt);
-    // Asked here rather than by the chooser, so the default extension counts.
-    if (req.overwritePrompt && plat::fs::Exists(path) &&
-        ui::MessageBoxText(path + plat::Utf8ToCp932(" は既に存在します。\n上書きしますか?"), ui::MbButtons::YesNo) !=
-            ui::IDYES)
-      continue;
+    const std::string path = ui::FileDialog::PathToWrite(req, plat::fs::ToWindowsPath(host));
+    // Asked here rather than by the chooser, so the extension the program
+    // adds counts: the file asked about is the file written.
+    if (!ui::FileDialog::ConfirmOverwrite(req, path)) continue;
     req.path = path;
     chosen = true;
     break;

@@ -3,6 +3,7 @@
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/frontend.h"
+#include "platform/ui/msgbox.h"
 #include "platform/ui/types.h"
 
 namespace ui {
@@ -19,6 +20,28 @@ std::string FileDialog::ApplyDefaultExtension(const std::string& path, const std
   std::string name = sep == std::string::npos ? path : path.substr(sep + 1);
   if (name.empty() || plat::FindChar(name, '.') != std::string::npos) return path;
   return path + "." + defaultExt;
+}
+
+std::string FileDialog::ApplyAddedExtension(const std::string& path, const std::string& addedExt) {
+  if (addedExt.empty()) return path;
+  std::string out = path;
+  // "." is never a trail byte: the last byte is a whole character.
+  if (!out.empty() && out.back() == '.') out.pop_back();
+  std::size_t sep = plat::ReverseFindChar(out, '\\');
+  std::size_t slash = plat::ReverseFindChar(out, '/');
+  if (slash != std::string::npos && (sep == std::string::npos || slash > sep)) sep = slash;
+  const std::string name = sep == std::string::npos ? out : out.substr(sep + 1);
+  if (name.empty() || plat::FindChar(name, '.') != std::string::npos) return out;
+  return out + "." + addedExt;
+}
+
+std::string FileDialog::PathToWrite(const FileDialogRequest& req, const std::string& chosen) {
+  return ApplyAddedExtension(ApplyDefaultExtension(chosen, req.defaultExt), req.addedExt);
+}
+
+bool FileDialog::ConfirmOverwrite(const FileDialogRequest& req, const std::string& path) {
+  if (!req.overwritePrompt || !plat::fs::Exists(path) || plat::fs::IsFolder(path)) return true;
+  return MessageBoxText(path + " は既に存在します。\n上書きしますか?", MbButtons::YesNo) == IDYES;
 }
 
 namespace {
@@ -47,6 +70,7 @@ int FileDialog::DoModal() {
   req.open = open_;
   req.filter = filter_;
   req.defaultExt = defaultExt_;
+  req.addedExt = open_ ? std::string() : addedExt_;
   req.folder = folder_;
   req.startFolder = StartFolder(folder_);
   req.name = fileName_;

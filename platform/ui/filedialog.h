@@ -9,12 +9,18 @@
 
 namespace ui {
 
+struct FileDialogRequest;
+
 class FileDialog {
  public:
   // Save dialogs ask before a chosen file is overwritten, unless told not to.
   FileDialog(bool open, const std::string& defaultExt, const std::string& fileName,
              const std::string& filter, bool overwritePrompt = true);
   void SetInitialFolder(const std::string& folder) { folder_ = folder; }
+  // A save dialog whose program writes a name typed without extension (or
+  // with a final ".") with ".ext": the answer and the overwrite question name
+  // that file, so the file asked about is the file written.
+  void SetAddedExtension(const std::string& ext) { addedExt_ = ext; }
   int DoModal();  // IDOK or IDCANCEL
 
   std::string GetPathName() const { return path_; }
@@ -32,6 +38,15 @@ class FileDialog {
   // A chosen name without extension gets the default one, as the platform's
   // dialog gives it; front ends call this before they answer.
   static std::string ApplyDefaultExtension(const std::string& path, const std::string& defaultExt);
+  // The added extension's rule: a final "." is dropped, and a name without
+  // "." gets "." + addedExt. Unchanged when addedExt is empty.
+  static std::string ApplyAddedExtension(const std::string& path, const std::string& addedExt);
+  // The file a save will write for the chosen path: the default extension,
+  // then the added extension applied. Front ends answer with it.
+  static std::string PathToWrite(const FileDialogRequest& req, const std::string& chosen);
+  // The overwrite question of a save dialog for the file path, when it exists:
+  // true when the file may be written (no question, or YES).
+  static bool ConfirmOverwrite(const FileDialogRequest& req, const std::string& path);
 
   // The (description, pattern) pairs of a filter string.
   static std::vector<std::pair<std::string, std::string>> ParseFilter(const std::string& filter);
@@ -40,6 +55,7 @@ class FileDialog {
   bool open_;
   bool overwritePrompt_;
   std::string defaultExt_;
+  std::string addedExt_;
   std::string fileName_;
   std::string filter_;
   std::string folder_;

@@ -250,12 +250,11 @@ bool Headless::ShowFileDialog(FileDialogRequest& req) {
       Log(head + "cancel");
       break;
     }
-    req.path = FileDialog::ApplyDefaultExtension(*a.path, req.defaultExt);
+    req.path = FileDialog::PathToWrite(req, *a.path);
     Log(head + Quote(req.path));
     // The platform's dialog asks before an existing file is overwritten; No
     // goes back to the dialog for another choice.
-    if (req.overwritePrompt && plat::fs::Exists(req.path) &&
-        MessageBoxText(req.path + " は既に存在します。\n上書きしますか?", MbButtons::YesNo) != IDYES) {
+    if (!FileDialog::ConfirmOverwrite(req, req.path)) {
       req.path.clear();
       continue;
     }

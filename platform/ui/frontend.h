@@ -30,7 +30,11 @@ struct FileDialogRequest {
   std::string startFolder;
   std::string name;          // initial file name
   bool overwritePrompt = false;  // ask before an existing file is chosen
-  // The answer: a Windows path (CP932), the default extension applied.
+  // Without dot; the extension the program gives a chosen name that has none
+  // (a final "." dropped); empty for none. See FileDialog::PathToWrite.
+  std::string addedExt;
+  // The answer: a Windows path (CP932), the file that will be written
+  // (FileDialog::PathToWrite applied).
   std::string path;
 };
 

@@ -22,6 +22,16 @@ int ListViewCtl::InsertColumn(int index, const std::string& heading, int width) 
   return index;
 }
 
+void ListViewCtl::FitColumnToText(int col, const std::string& text) {
+  // On the screen a column is at least as wide as each of its cells' texts
+  // in the real font, so that no value is cut; the fixed measure of headless
+  // and script runs keeps the template's pixels.
+  if (text.empty() || col < 0 || col >= GetColumnCount()) return;
+  const TextMetrics& m = CurrentTextMetrics();
+  if (!m.SizesDialogs() || columns_[col].width <= 0) return;
+  columns_[col].width = std::max(columns_[col].width, m.Extent(text, 0).x + kHeadingMargins);
+}
+
 int ListViewCtl::GetColumnWidth(int col) const {
   return col >= 0 && col < GetColumnCount() ? columns_[col].width : 0;
 }
@@ -38,6 +48,7 @@ int ListViewCtl::InsertItem(int index, const std::string& text) {
   r.cells.assign(std::max(1, GetColumnCount()), std::string());
   r.cells[0] = text;
   rows_.insert(rows_.begin() + index, std::move(r));
+  FitColumnToText(0, text);
   return index;
 }
 
@@ -46,6 +57,7 @@ bool ListViewCtl::SetItemText(int row, int col, const std::string& text) {
   auto& cells = rows_[row].cells;
   if (static_cast<int>(cells.size()) <= col) cells.resize(col + 1);
   cells[col] = text;
+  FitColumnToText(col, text);
   return true;
 }
 

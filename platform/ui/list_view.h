@@ -106,6 +106,7 @@ class ListViewCtl : public Control {
   };
   void SelectOnly(int row);
   void ClampTop();
+  void FitColumnToText(int col, const std::string& text);
   int TotalWidth() const;
   std::vector<Column> columns_;
   std::vector<Row> rows_;

@@ -55,6 +55,15 @@ int MessageBoxId(int id, MbButtons buttons, const std::string& arg) {
   return CurrentFrontEnd().ShowMessageBox(req);
 }
 
+int MessageBoxIdText(int id, const std::string& text, MbButtons buttons) {
+  ++ShownCount();
+  MessageBoxRequest req;
+  req.id = id;
+  req.text = text;
+  req.buttons = buttons;
+  return CurrentFrontEnd().ShowMessageBox(req);
+}
+
 int MessageBoxText(const std::string& text, MbButtons buttons) {
   ++ShownCount();
   MessageBoxRequest req;

@@ -16,6 +16,9 @@ std::string FormatString1(int id, const std::string& arg);
 // Shows the string-table text of id (with %1 filled by arg when given).
 int MessageBoxId(int id, MbButtons buttons = MbButtons::Ok, const std::string& arg = {});
 int MessageBoxText(const std::string& text, MbButtons buttons = MbButtons::Ok);
+// The message id with a text composed from its string-table text (details
+// added to it).
+int MessageBoxIdText(int id, const std::string& text, MbButtons buttons = MbButtons::Ok);
 
 // How many message boxes have been shown so far (a box shown while the mouse
 // button is down takes the click away).

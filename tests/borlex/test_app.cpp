@@ -1,7 +1,11 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "borlex/app.h"
 #include "borlex/help_dialogs.h"
+#include "platform/run_marker.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 
@@ -124,15 +128,35 @@ TEST_F(AppTest, GeologyMasterDefaultButtonWritesTheOptions) {
   EXPECT_EQ(OptionsLine(95), "C:\\別\\WdtvVKQ.mst");
 }
 
-TEST_F(AppTest, DataConvertRefusesWhileTheRunMarkerExists) {
+TEST_F(AppTest, DataConvertRefusesWhileARunningConverterHoldsTheMarker) {
   WriteData("Scs.ndx", "610\r\n");
-  WriteData("DravixRun.tmp", "BxRun\r\n");
+  plat::RunMarker running;  // as a running converter holds it
+  ASSERT_EQ(running.Acquire("C:\\PawlgGT\\Borlex2026\\DravixRun.tmp", "BxRun"), plat::RunMarker::Result::kHeld);
   FakeShell(42);
   Run({Menu(kCmdDataConvert)});
   EXPECT_TRUE(shellCalls.empty());
   ASSERT_EQ(fe.Messages().size(), 1u);
   EXPECT_EQ(fe.Messages()[0].id, -1);
   EXPECT_EQ(fe.Messages()[0].text, "データ変換プログラムは既に起動しています.\n終了してから選んでください.");
+}
+
+// A converter that was killed or crashed leaves its marker behind: it names a
+// process that no longer runs, and nobody holds it.
+TEST_F(AppTest, DataConvertStartsTheConverterOverAStaleMarker) {
+  WriteData("Scs.ndx", "610\r\n");
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  for (const std::string& marker : {"BxRun\r\npid " + std::to_string(ended) + "\r\n", std::string("BxRun\r\n")}) {
+    WriteData("DravixRun.tmp", marker);
+    shellCalls.clear();
+    fe.Reset();
+    FakeShell(42);
+    Run({Menu(kCmdDataConvert)});
+    ASSERT_EQ(shellCalls.size(), 1u) << marker;
+    EXPECT_EQ(shellCalls[0].file, "Dravix.exe");
+    EXPECT_TRUE(fe.Messages().empty()) << marker;
+  }
 }
 
 TEST_F(AppTest, DataConvertStartsTheConverterInTheDataFolder) {

@@ -77,8 +77,8 @@ TEST_F(BedSaveTest, TheFileIsTheWorkFilesInSectionOrderWithTheClosingTags) {
   ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\PawlgGT\\out\\BED0001.XML", bytes));
   EXPECT_EQ(bytes, Header() + kTitle + twenty + JudgeTable("901") + kHardness + kAge +
                        "<岩級区分判定表>\r\n</岩級区分判定表>\r\n</コア情報>\r\n</ボーリング情報>\r\n");
-  // The folder read before is kept, the name as chosen in the dialog remembered.
-  EXPECT_EQ(ReadData("FileBee.ndx"), "\r\nBED0001\r\n");
+  // The folder read before is kept, the name of the file saved remembered.
+  EXPECT_EQ(ReadData("FileBee.ndx"), "\r\nBED0001.XML\r\n");
 
   // An independent parser reads it as well-formed XML.
   std::string host = plat::fs::ToHostPath("C:\\PawlgGT\\out\\BED0001.XML");
@@ -112,6 +112,52 @@ TEST_F(BedSaveTest, FileNamesAndTheirExtensions) {
       EXPECT_FALSE(plat::fs::Exists(c.answer));
       EXPECT_FALSE(plat::fs::Exists("C:\\o\\BED0004.txt.XML"));
     }
+  }
+}
+
+// A name typed without its extension is saved with .XML: the overwrite
+// question is asked about that file, and No keeps it byte for byte.
+TEST_F(BedSaveTest, ANameWithoutExtensionAsksBeforeTheXmlFileIsOverwritten) {
+  WriteSection(0, Header());
+  WriteSection(10, kTitle);
+  plat::fs::MakeFolders("C:\\o");
+  const std::string old = "<?xml version=\"1.0\"?>\r\n<old/>\r\n";
+  for (const char* typed : {"C:\\o\\X", "C:\\o\\X."}) {
+    SCOPED_TRACE(typed);
+    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\o\\X.XML", old));
+    {
+      CBoringExchangeDlg hub;
+      hub.Create();
+      fe.Reset();
+      fe.QueueFile(typed);
+      fe.QueueAnswer(ui::IDNO);
+      fe.QueueFileCancel();  // back in the dialog: cancelled
+      ui::ClickControl(ui::IDOK);
+      ASSERT_EQ(fe.Messages().size(), 1u);
+      EXPECT_EQ(fe.Messages()[0].text, "C:\\o\\X.XML は既に存在します。\n上書きしますか?");
+      EXPECT_EQ(fe.Messages()[0].buttons, ui::MbButtons::YesNo);
+      EXPECT_TRUE(hub.IsEnded());
+      ui::CloseEndedModeless();
+    }
+    std::string bytes;
+    ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\o\\X.XML", bytes));
+    EXPECT_EQ(bytes, old);
+    EXPECT_EQ(plat::fs::ListFolder("C:\\o", "*"), std::vector<std::string>{"X.XML"});
+    // Yes: the file is replaced by the exchange file.
+    {
+      CBoringExchangeDlg hub;
+      hub.Create();
+      fe.Reset();
+      fe.QueueFile(typed);
+      fe.QueueAnswer(ui::IDYES);
+      ui::ClickControl(ui::IDOK);
+      EXPECT_EQ(fe.Messages().size(), 1u);
+      EXPECT_TRUE(hub.IsEnded());
+      EXPECT_EQ(hub.GetDlgItemText(1006), "C:\\o\\X.XML");
+      ui::CloseEndedModeless();
+    }
+    ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\o\\X.XML", bytes));
+    EXPECT_EQ(bytes.substr(0, Header().size()), Header());
   }
 }
 
@@ -169,6 +215,7 @@ TEST_F(BedSaveTest, AFileThatCannotBeWrittenIsReportedAndTheHubStaysOpen) {
   WriteSection(0, Header());
   EXPECT_FALSE(Save("D:\\nowhere\\BED0001.XML"));  // no drive D here
   EXPECT_EQ(Texts(), std::vector<std::string>{"4005"});
+  EXPECT_EQ(fe.Messages()[0].text, "保存できませんでした\n（D:\\nowhere\\BED0001.XML）\n理由：保存先のフォルダがありません");
   EXPECT_EQ(lastPath, "");
   EXPECT_FALSE(DataExists("FileBee.ndx"));
   // Nothing at all to save: reported, and no empty file is left behind.

@@ -145,6 +145,32 @@ TEST_F(ConversionTest, SaveAsNamesTheTargetAsTyped) {
             "Tivra(zqw)|*.zqw|JACIC版 岩盤 地すべり柱状図(jdw gdw bdw)|*.jdw;*.gdw;*.bdw;|すべて (*.*)|*.*||");
 }
 
+// A name typed without extension is written with the kind's: the overwrite
+// question names that file, and No keeps it byte for byte.
+TEST_F(ConversionTest, ANameWithoutExtensionAsksAboutTheFileItWillWrite) {
+  WriteIn("tivra.zqw", Fixture("borlex/import/fixtures/tivra.zqw"));
+  WriteIn("X.zqw", "old\r\n");
+  Run([&](ui::Dialog& d) {
+    ui::ClickControl(kIdKindTivraFile);
+    Open("C:\\in\\tivra.zqw");
+    fe.Reset();
+    fe.QueueFile("C:\\in\\X");
+    fe.QueueAnswer(ui::IDNO);
+    fe.QueueFileCancel();  // back in the dialog: cancelled
+    ui::ClickControl(kIdSaveAs);
+    ASSERT_EQ(fe.Messages().size(), 1u);
+    EXPECT_EQ(fe.Messages()[0].text, "C:\\in\\X.zqw は既に存在します。\n上書きしますか?");
+    EXPECT_EQ(ReadIn("X.zqw"), "old\r\n");
+    Open("C:\\in\\tivra.zqw");
+    fe.Reset();
+    fe.QueueAnswer(ui::IDYES);
+    SaveAs("C:\\in\\X");
+    EXPECT_EQ(d.GetDlgItemText(kIdSavedPath), "C:\\in\\X.zqw");
+  });
+  EXPECT_NE(ReadIn("X.zqw"), "old\r\n");
+  EXPECT_FALSE(plat::fs::Exists("C:\\in\\X"));
+}
+
 TEST_F(ConversionTest, AFailedWriteSaysSoAndKeepsTheIndexFile) {
   WriteIn("tivra.zqw", Fixture("borlex/import/fixtures/tivra.zqw"));
   WriteData("FileA2.ndx", "C:\\old\r\nkept\r\n");
@@ -162,7 +188,8 @@ TEST_F(ConversionTest, AFailedWriteSaysSoAndKeepsTheIndexFile) {
   EXPECT_FALSE(plat::fs::Exists("C:\\in\\out.zqw"));
   EXPECT_EQ(ReadData("FileA2.ndx"), "C:\\old\r\nkept\r\n");
   ASSERT_EQ(fe.Messages().size(), 1u);
-  EXPECT_EQ(fe.Messages()[0].text, "保存できませんでした.");
+  // The file and the reason (the write fault stands for a full disk).
+  EXPECT_EQ(fe.Messages()[0].text, "保存できませんでした.\n（C:\\in\\out.zqw）\n理由：ディスクの空きが足りません");
 }
 
 TEST_F(ConversionTest, TheIndexFileKeepsItsSecondLineWhole) {

@@ -13,7 +13,9 @@
 #include "platform/screen/menu_bar.h"
 #include "platform/screen/message_box.h"
 #include "platform/screen/paint.h"
+#include "platform/screen/text_metrics.h"
 #include "platform/text.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/input.h"
 
@@ -221,3 +223,44 @@ TEST(ScreenWheel, SmoothScrollingAddsUpToWholeNotches) {
   EXPECT_EQ(screen::TakeWheelNotches(pending, -0.6), -1);
   EXPECT_EQ(screen::TakeWheelNotches(pending, 1.0), 1);  // a wheel's notch as a smooth event
 }
+
+namespace {
+
+// On the screen a list view's column holds its widest cell text in the real
+// font, so that no value is cut (a nine-digit code in a column drawn for
+// eight); the fixed measure of headless and script runs keeps the template's
+// pixels.
+TEST(ScreenListView, AColumnHoldsItsWidestCellTextInTheScreensFont) {
+  const ui::DialogTemplate t{950, "grid", ui::XYWH(0, 0, 300, 200),
+                             {{1087, ui::CtlClass::ListView, "", ui::XYWH(10, 10, 280, 150)}}};
+  screen::PangoTextMetrics pango;
+  const int margins = ui::ListViewCtl::kHeadingMargins;
+  for (bool screenFont : {false, true}) {
+    SCOPED_TRACE(screenFont ? "screen" : "fixed");
+    if (screenFont) ui::SetTextMetrics(&pango);
+    ui::Dialog dlg(t);
+    dlg.Create();
+    ui::ListViewCtl* lv = dlg.ListView(1087);
+    lv->InsertColumn(0, "m", 20);
+    lv->InsertColumn(1, "code", 30);
+    lv->InsertColumn(2, "-", 0);  // a hidden column stays hidden
+    lv->InsertItem(0, "11.00");
+    lv->SetItemText(0, 1, "599200001");
+    lv->SetItemText(0, 2, "x");
+    lv->InsertItem(1, "1");
+    lv->SetItemText(1, 1, "5");  // a narrower text later takes nothing away
+    if (screenFont) {
+      EXPECT_GE(lv->GetColumnWidth(0), pango.Extent("11.00", 0).x + margins);
+      EXPECT_GE(lv->GetColumnWidth(1), pango.Extent("599200001", 0).x + margins);
+      EXPECT_GT(lv->GetColumnWidth(1), 30);
+    } else {
+      EXPECT_EQ(lv->GetColumnWidth(0), 20);
+      EXPECT_EQ(lv->GetColumnWidth(1), 30);
+    }
+    EXPECT_EQ(lv->GetColumnWidth(2), 0);
+    dlg.Destroy();
+    ui::SetTextMetrics(nullptr);
+  }
+}
+
+}  // namespace

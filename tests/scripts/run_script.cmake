@@ -1,7 +1,8 @@
 # Runs PROGRAM --script SCRIPT with a fresh drive C under WORK and compares the
 # transcript with EXPECTED. The expected file's first line "# exit N" gives the
-# exit status. Dravix's cases start with the shipped data folder DATA in place,
-# as an installation leaves it. A folder <stem>.before/ beside the script is
+# exit status. Dravix's cases, and the README's first tries (<stem> ending in
+# "_readme"), start with the shipped data folder DATA in place, as an
+# installation leaves it. A folder <stem>.before/ beside the script is
 # copied into drive C next; every file of a folder <stem>.after/ must then
 # equal, byte for byte, the file at the same place in drive C, and no path
 # listed in a file <stem>.gone (one a line, relative to drive C) may exist.
@@ -12,7 +13,7 @@ get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(stem ${SCRIPT} NAME_WE)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/drive_c/PawlgGT/Borlex2026)
-if(stem MATCHES "^dravix" AND DATA)
+if((stem MATCHES "^dravix" OR stem MATCHES "_readme$") AND DATA)
   file(COPY ${DATA}/ DESTINATION ${WORK}/drive_c/PawlgGT/Borlex2026)
 endif()
 # File by file: file(COPY) skips a file whose copy has the same time stamp,

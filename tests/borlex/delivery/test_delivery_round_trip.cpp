@@ -371,3 +371,51 @@ TEST_F(DeliveryRoundTripTest, Utf16AndCharactersOutsideShiftJis) {
   expected.insert(w + std::string("<ボーリング名>H24BV-1").size(), "〓〓");
   EXPECT_TRUE(written == expected);
 }
+
+// Every management, soil-test and data-sheet 保存: a name typed without its
+// extension is saved as .XML, so the overwrite question names X.XML; No keeps
+// it byte for byte and goes back to the file dialog, Yes replaces it.
+class SaveOverwriteTest : public DeliveryRoundTripTest {
+ protected:
+  template <class Dialog>
+  void ExpectAskedAboutTheXmlFile(const char* fixture, const std::string& name) {
+    SCOPED_TRACE(fixture);
+    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\" + name, ReadDeliveryFixture(fixture)));
+    const std::string old = "<?xml version=\"1.0\"?>\r\n<old/>\r\n";
+    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\out\\X.XML", old));
+    auto dlg = std::make_unique<Dialog>();
+    dlg->Create();
+    fe.Reset();
+    fe.QueueFile("C:\\in\\" + name);
+    ui::ClickControl(kOpenButton);
+    fe.Reset();
+    fe.QueueFile("C:\\out\\X");
+    fe.QueueAnswer(ui::IDNO);
+    fe.QueueFileCancel();
+    ui::ClickControl(ui::IDOK);
+    ASSERT_EQ(fe.Messages().size(), 1u);
+    EXPECT_EQ(fe.Messages()[0].text, "C:\\out\\X.XML は既に存在します。\n上書きしますか?");
+    EXPECT_FALSE(dlg->IsEnded());
+    std::string bytes;
+    ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\out\\X.XML", bytes));
+    EXPECT_EQ(bytes, old);
+    EXPECT_FALSE(plat::fs::Exists("C:\\out\\X"));
+
+    fe.Reset();
+    fe.QueueFile("C:\\out\\X");
+    fe.QueueAnswer(ui::IDYES);
+    ui::ClickControl(ui::IDOK);
+    EXPECT_EQ(fe.Messages().size(), 1u);
+    EXPECT_TRUE(dlg->IsEnded());
+    ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\out\\X.XML", bytes));
+    EXPECT_NE(bytes, old);
+    EXPECT_FALSE(plat::fs::Exists("C:\\out\\X"));
+  }
+};
+
+TEST_F(SaveOverwriteTest, BoringFile) { ExpectAskedAboutTheXmlFile<CBoringMgmtDlg>("BORING.XML", "BORING.XML"); }
+TEST_F(SaveOverwriteTest, CorePictureFile) { ExpectAskedAboutTheXmlFile<CCorePicDlg>("COREPIC.XML", "COREPIC.XML"); }
+TEST_F(SaveOverwriteTest, OtherFilesFile) { ExpectAskedAboutTheXmlFile<COthrFlsMgmtDlg>("OTHRFLS.XML", "OTHRFLS.XML"); }
+TEST_F(SaveOverwriteTest, GroundTestFile) { ExpectAskedAboutTheXmlFile<CGrndTstMgmtDlg>("GRNDTST.XML", "GRNDTST.XML"); }
+TEST_F(SaveOverwriteTest, SoilTestList) { ExpectAskedAboutTheXmlFile<CSoilTestListDlg>("STB0002.XML", "STB0001.XML"); }
+TEST_F(SaveOverwriteTest, DataSheet) { ExpectAskedAboutTheXmlFile<CDataSheetXmlDlg>("TS001001.XML", "TS000001.XML"); }

@@ -161,12 +161,14 @@ TEST_F(JudgeTableEditorTest, SaveAsProposesTheExamplesOwnNameRefusesExampleNames
   EXPECT_EQ(page->GetDlgItemText(1047), std::string(kData) + "Mst\\T1C91_2026.mst");
 
   fe.QueueFile(std::string(kData) + "Mst\\t1c91_2026");  // no extension: ".mst" is added
+  fe.QueueAnswer(ui::IDYES);  // the question names the example's file
   ui::ClickControl(1039);
   ASSERT_EQ(fe.FileDialogs().size(), 1u);
   EXPECT_EQ(fe.FileDialogs()[0].name, std::string(kData) + "Mst\\T1C91_0000.mst");
   EXPECT_EQ(fe.FileDialogs()[0].folder, "C:\\work");
   EXPECT_EQ(fe.FileDialogs()[0].filter, "マスタファイル(*.mst)|*.mst|すべて(*.*)|*.*||");
-  EXPECT_EQ(MessageIds(), (std::vector<int>{4031}));
+  EXPECT_EQ(MessageIds(), (std::vector<int>{-1, 4031}));
+  EXPECT_EQ(fe.Messages()[0].text, std::string(kData) + "Mst\\t1c91_2026.mst は既に存在します。\n上書きしますか?");
   EXPECT_EQ(ReadData("Mst\\T1C91_2026.mst"), "色調,硬軟,,,,\r\n920,B,x,,,,,\r\n910,A,,,,,,\r\n");
 
   fe.Reset();
@@ -180,8 +182,22 @@ TEST_F(JudgeTableEditorTest, SaveAsProposesTheExamplesOwnNameRefusesExampleNames
   for (int i = 2; i < 25; ++i) expected += ",,,,,,,\r\n";
   EXPECT_EQ(ReadData("Mine.mst"), expected);
   EXPECT_EQ(page->GetDlgItemText(1047), std::string(kData) + "Mine.mst");
-  EXPECT_EQ(ReadData("FileMst.ndx"), "C:\\work\r\nMine\r\n");
+  EXPECT_EQ(ReadData("FileMst.ndx"), "C:\\work\r\nMine.mst\r\n");
   EXPECT_EQ(Cell(0, 0), "920");  // neither sorted nor reloaded
+
+  // "Mine" again: Mine.mst exists, and No keeps it.
+  const std::string mine = ReadData("Mine.mst");
+  ui::TypeText(kD2, "changed");
+  ui::ClickControl(1045);
+  fe.Reset();
+  fe.QueueFile(std::string(kData) + "Mine");
+  fe.QueueAnswer(ui::IDNO);
+  fe.QueueFileCancel();
+  ui::ClickControl(1039);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text, std::string(kData) + "Mine.mst は既に存在します。\n上書きしますか?");
+  EXPECT_EQ(ReadData("Mine.mst"), mine);
+  fe.Reset();
 
   fe.QueueFile("C:\\no\\such\\folder\\x.mst");
   ui::ClickControl(1039);

@@ -1,6 +1,9 @@
+#include <unistd.h>
+
 #include <string>
 
 #include "dravix/dialogs/main_dialog.h"
+#include "platform/run_marker.h"
 #include "platform/ui/input.h"
 #include "tests/dravix/main_dialog_fixture.h"
 
@@ -25,9 +28,33 @@ TEST_F(MainDialogTest, TheRunMarkerLivesAsLongAsTheDialog) {
   });
   EXPECT_EQ(Run(), ui::IDCANCEL);
   EXPECT_TRUE(during);
-  EXPECT_EQ(marker, "BxRun\r\n");
+  EXPECT_EQ(marker, "BxRun\r\npid " + std::to_string(getpid()) + "\r\n");
   EXPECT_FALSE(DataExists("DravixRun.tmp"));
   EXPECT_TRUE(fe.Messages().empty());
+}
+
+TEST_F(MainDialogTest, ASecondConverterEndsAtOnceWhileOneRuns) {
+  plat::RunMarker running;
+  ASSERT_EQ(running.Acquire(std::string(kData) + "DravixRun.tmp", "BxRun"), plat::RunMarker::Result::kHeld);
+  const std::string before = ReadData("DravixRun.tmp");
+  EXPECT_EQ(Run(), ui::IDCANCEL);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text, "データ変換プログラムは既に起動しています.");
+  EXPECT_EQ(ReadData("DravixRun.tmp"), before);  // the running one's marker stays
+  EXPECT_TRUE(plat::IsRunMarkerLive(std::string(kData) + "DravixRun.tmp"));
+}
+
+TEST_F(MainDialogTest, AMarkerLeftByAConverterThatEndedIsTakenOver) {
+  WriteData("DravixRun.tmp", "BxRun\r\npid 999999999\r\n");
+  bool live = false;
+  fe.Queue([&] {
+    live = plat::IsRunMarkerLive(std::string(kData) + "DravixRun.tmp");
+    ui::ClickControl(ui::IDCANCEL);
+  });
+  EXPECT_EQ(Run(), ui::IDCANCEL);
+  EXPECT_TRUE(live);
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_FALSE(DataExists("DravixRun.tmp"));
 }
 
 TEST_F(MainDialogTest, StartUpLoadsItemsAndSettingsOfKindTwo) {

@@ -454,6 +454,46 @@ TEST_F(DialogTest, SaveDialogAsksBeforeOverwritingAndNoGoesBackToTheDialog) {
   EXPECT_EQ(fe.Messages().size(), 1u);
 }
 
+// A save whose program adds an extension to a typed name: the answer and the
+// overwrite question name the file that will be written.
+TEST_F(DialogTest, TheAddedExtensionIsAskedAboutAndAnswered) {
+  const struct {
+    const char* chosen;
+    const char* written;
+  } cases[] = {
+      {"C:\\o\\X", "C:\\o\\X.XML"},       {"C:\\o\\X.", "C:\\o\\X.XML"},
+      {"C:\\o\\x.xml", "C:\\o\\x.xml"},   {"C:\\o\\X.txt", "C:\\o\\X.txt"},
+      {"C:\\o.d\\X", "C:\\o.d\\X.XML"},   {"C:\\表\\X", "C:\\表\\X.XML"},  // 表 ends in 0x5C
+  };
+  for (const auto& c : cases) EXPECT_EQ(ui::FileDialog::ApplyAddedExtension(c.chosen, "XML"), c.written) << c.chosen;
+  EXPECT_EQ(ui::FileDialog::ApplyAddedExtension("C:\\o\\X", ""), "C:\\o\\X");
+
+  const char* base = std::getenv("BORLEX_TEST_TMP");
+  std::string host = std::string(base ? base : "/tmp") + "/ui_added_ext";
+  ASSERT_EQ(std::system(("rm -rf " + host + " && mkdir -p " + host + " && printf old > " + host + "/X.XML").c_str()), 0);
+  std::string folder = plat::fs::ToWindowsPath(host);
+  fe.QueueFile(folder + "\\X");
+  fe.QueueAnswer(ui::IDNO);
+  fe.QueueFileCancel();
+  ui::FileDialog save(false, "", "", "x|*.xml||");
+  save.SetAddedExtension("XML");
+  EXPECT_EQ(save.DoModal(), ui::IDCANCEL);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text, folder + "\\X.XML は既に存在します。\n上書きしますか?");
+  fe.QueueFile(folder + "\\X");
+  fe.QueueAnswer(ui::IDYES);
+  ASSERT_EQ(save.DoModal(), ui::IDOK);
+  EXPECT_EQ(save.GetPathName(), folder + "\\X.XML");
+  EXPECT_EQ(save.GetFileExt(), "XML");
+  // Opening adds nothing and asks nothing.
+  fe.QueueFile(folder + "\\X");
+  ui::FileDialog open(true, "", "", "x|*.xml||");
+  open.SetAddedExtension("XML");
+  ASSERT_EQ(open.DoModal(), ui::IDOK);
+  EXPECT_EQ(open.GetPathName(), folder + "\\X");
+  EXPECT_EQ(fe.Messages().size(), 2u);
+}
+
 TEST_F(DialogTest, SelectionRulesOfTheEdit) {
   DemoDialog dlg;
   dlg.Create();
