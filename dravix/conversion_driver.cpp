@@ -243,6 +243,7 @@ void CDravixDlg::OnOpen() {
       ClearBoringTables(Tables());
       borlex::ImportReaders() = {};
       borlex::DensityConsistencyKind() = 0;
+      st.leftOut = {};
       std::string line;
       while (in.ReadLine(line)) DispatchSourceLine(kind, line, st.patternUpdateFlag);
     }
@@ -317,6 +318,9 @@ void CDravixDlg::OnSaveAs() {
       SetDlgItemText(kIdWriterText, text);
       SetDlgItemText(kIdSavedPath, path);
       RewriteIndexFile(indexPath, folder, index);
+      // A drawing that could not show every row of the log says which.
+      if (kind >= 2 && kind <= 8)
+        if (const std::string left = LeftOutRowsMessage(st.leftOut); !left.empty()) ui::MessageBoxText(left);
     }
   }
   // A source is converted once: it has to be opened again.
