@@ -5,8 +5,8 @@
 
 namespace bench {
 
-// Places 3,000 and 10,000 texts at one depth, repeats times each; prints the
-// best and median milliseconds per count.
+// Places 3,000 and 10,000 texts at one depth, all alike and of three widths
+// in turn, repeats times each; prints the best and median milliseconds.
 void PrintTextLayoutTimes(int repeats);
 
 }  // namespace bench

@@ -233,6 +233,9 @@ void CDravixDlg::OnOpen() {
   SetDlgItemText(kIdSourcePath + 1, first.signature);
   for (int i = 0; i < 4; ++i) SetDlgItemText(kIdSourcePath + 2 + i, info[i]);
 
+  // Rows left out are counted from here: by the load pass, or by a section's
+  // drawing as it reads its borings.
+  st.leftOut = {};
   if (IsSectionKind(kind)) {
     src.sectionPath = path;
     const double length = plat::ParseNumber(first.lastDistance);
@@ -243,7 +246,6 @@ void CDravixDlg::OnOpen() {
       ClearBoringTables(Tables());
       borlex::ImportReaders() = {};
       borlex::DensityConsistencyKind() = 0;
-      st.leftOut = {};
       std::string line;
       while (in.ReadLine(line)) DispatchSourceLine(kind, line, st.patternUpdateFlag);
     }

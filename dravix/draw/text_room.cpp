@@ -70,17 +70,23 @@ double TextRoom::DropToFree(const TextBox& box) const {
   // t.bottom + spacing. Walked in the order of the tops, those intervals
   // come in the order of their starts: the least free drop is found where
   // the next interval starts at or below it. A box whose top is higher than
-  // box.top + spacing + the tallest height lies wholly above: never met.
-  const double highest = box.top + spacing_ + tallest_;
+  // box.top + spacing + the tallest height lies wholly above: never met;
+  // starting from a drop known to be needed, neither is one whose interval
+  // ends before it.
+  const bool wider = !asked_.blank && box.bottom == asked_.bottom && box.top == asked_.top &&
+                     box.left <= asked_.left && box.right >= asked_.right;
+  double dy = wider ? askedDrop_ : 0.0;
+  const double highest = box.top + spacing_ + tallest_ - dy;
   auto t = std::lower_bound(taken_.begin(), taken_.end(), highest,
                             [](const TextBox& b, double top) { return b.top >= top; });
-  double dy = 0;
   for (; t != taken_.end(); ++t) {
     if (box.bottom - t->top - spacing_ >= dy) break;
     if (!(box.left < t->right + spacing_ && t->left < box.right + spacing_)) continue;
     const double past = box.top - t->bottom + spacing_;
     if (past > dy) dy = past + 1e-9;
   }
+  asked_ = box;
+  askedDrop_ = dy;
   return dy;
 }
 

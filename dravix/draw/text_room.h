@@ -63,6 +63,11 @@ class TextRoom {
   double spacing_ = kTextSpacing;
   double tallest_ = 0.0;        // the greatest height of a box taken
   std::vector<TextBox> taken_;  // by top, highest first
+  // The last box asked about and its drop: boxes are only ever added, so a
+  // box of the same height range at least as wide drops at least as far
+  // (texts piled at one depth then cost a search, not a walk down the pile).
+  mutable TextBox asked_;
+  mutable double askedDrop_ = 0.0;
 };
 
 // Blocks of text set in one lane (one above another, never side by side),

@@ -40,15 +40,20 @@ TEST(TextRoom, TheDropIsTheLeastThatFreesTheBox) {
   for (int round = 0; round < 50; ++round) {
     TextRoom room;
     std::vector<TextBox> taken;
+    TextBox last{0, 0, 0, 0, true};
     for (int i = 0; i < 60; ++i) {
       const double left = x(random), bottom = y(random);
-      const TextBox box{left, bottom, left + width(random), bottom + height(random), false};
+      TextBox box{left, bottom, left + width(random), bottom + height(random), false};
+      // Every third box asks again where the last one stood, as wide or wider
+      // (the room starts from the last drop then).
+      if (i % 3 == 2 && !last.blank) box = {last.left - (i % 2), last.bottom, last.right + 0.5, last.top, false};
       const double drop = room.DropToFree(box);
       ASSERT_NEAR(drop, PlainDrop(taken, box, kTextSpacing), 1e-6) << round << " " << i;
       EXPECT_EQ(room.Free(box), drop == 0.0);
       const TextBox placed = box.Lowered(drop);
       room.Take(placed);
       taken.push_back(placed);
+      last = box;
     }
   }
 }
