@@ -6,7 +6,8 @@
 //
 //   borlex_bench [--repeats N] [--program PATH] [--only TEXT] [--before BENCH]
 // --only keeps the files whose label holds TEXT and leaves out lxml and the
-// script runs (for a profiler). --before runs BENCH, this benchmark built from
+// script runs (for a profiler); --only TextRoom times only Dravix's text layout,
+// which the full run prints last. --before runs BENCH, this benchmark built from
 // other sources (`./run bench` builds it from an earlier commit), in the same
 // run and puts its times beside these. --report prints the times as lines of
 // tab-separated fields, for --before.
@@ -26,6 +27,7 @@
 #include "bench/open_save.h"
 #include "bench/processes.h"
 #include "bench/script_runs.h"
+#include "bench/text_layout.h"
 #include "platform/fs.h"
 
 namespace {
@@ -145,6 +147,10 @@ int main(int argc, char** argv) {
                    "usage: borlex_bench [--repeats N] [--program PATH] [--only TEXT] [--before BENCH] [--report]\n");
       return 64;
     }
+  }
+  if (only == "TextRoom") {
+    bench::PrintTextLayoutTimes(repeats);
+    return 0;
   }
   // The other build first, while this one has not yet made its drive.
   const Other other = before.empty() || report || !only.empty() ? Other{} : RunBefore(before, repeats);
@@ -273,5 +279,6 @@ int main(int argc, char** argv) {
 
   if (!only.empty()) return 0;
   bench::PrintScriptRuns(program, repeats, scripts, withBefore ? &other.scripts : nullptr);
+  bench::PrintTextLayoutTimes(repeats);
   return 0;
 }

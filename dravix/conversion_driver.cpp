@@ -234,6 +234,9 @@ void CDravixDlg::OnOpen() {
   SetDlgItemText(kIdSourcePath + 1, first.signature);
   for (int i = 0; i < 4; ++i) SetDlgItemText(kIdSourcePath + 2 + i, info[i]);
 
+  // Rows left out are counted from here: by the load pass, or by a section's
+  // drawing as it reads its borings.
+  st.leftOut = {};
   if (IsSectionKind(kind)) {
     src.sectionPath = path;
     const double length = plat::ParseNumber(first.lastDistance);
@@ -318,6 +321,9 @@ void CDravixDlg::OnSaveAs() {
       SetDlgItemText(kIdWriterText, text);
       SetDlgItemText(kIdSavedPath, path);
       RewriteIndexFile(indexPath, folder, index);
+      // A drawing that could not show every row of the log says which.
+      if (kind >= 2 && kind <= 8)
+        if (const std::string left = LeftOutRowsMessage(st.leftOut); !left.empty()) ui::MessageBoxText(left);
     }
   }
   // A source is converted once: it has to be opened again.

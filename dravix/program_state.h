@@ -10,6 +10,7 @@
 #include "common/data_folder.h"
 #include "dravix/log_tables.h"
 #include "dravix/readers/gtj_reader.h"
+#include "dravix/readers/left_out_rows.h"
 #include "dravix/readers/opened_source.h"
 #include "dravix/readers/tpj_reader.h"
 #include "dravix/settings.h"
@@ -49,6 +50,7 @@ struct DravixState {
   OpenedSource source;
   TpjReaderState tpjReader;  // what the TPJ and GTJ readers keep between lines
   GtjReaderState gtjReader;
+  LeftOutRows leftOut;  // the rows of the opened editor log its tables could not hold
 };
 
 DravixState& ProgramState();

@@ -6,6 +6,7 @@
 #include "common/strings.h"
 #include "dravix/conversion_hooks.h"
 #include "dravix/log_cells.h"
+#include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
 #include "dravix/readers/source_kind.h"
 #include "platform/fs.h"
@@ -40,7 +41,42 @@ bool LegendRowEmpty(const LogTables& t, int row) {
   return true;
 }
 
+bool Holds(const std::string& text, const char* what) { return plat::FindText(text, what) != std::string::npos; }
+
+// The first rows of a table whose key cell starts like a number.
+template <class Test>
+bool AnyRow(const TextTable& table, int rows, int keyColumn, Test test) {
+  for (int r = 1; r <= rows && StartsNumeric(table(r, keyColumn)); ++r)
+    if (test(r)) return true;
+  return false;
+}
+
+constexpr int kRockStyle = 1, kSoilCoreStyle = 2, kSoilSptStyle = 3, kSlideCoreStyle = 4, kSlideSptStyle = 5;
+
 }  // namespace
+
+int OwnLogStyleNumber(const LogTables& t) {
+  const bool spt = StartsNumeric(t.C(1, kSptDepthColumn)) && StartsNumeric(t.C(1, kSptBlowsColumn));
+  const std::string& title = t.StyleItemTable(0, kStyleTitleColumn);
+  const bool titleSpt = Holds(title, "標準貫入");
+  const bool titleCore = Holds(title, "オールコア");
+  auto form = [&](int core, int withSpt) { return titleSpt ? withSpt : titleCore ? core : spt ? withSpt : core; };
+  if (Holds(title, "岩盤")) return kRockStyle;
+  if (Holds(title, "地すべり")) return form(kSlideCoreStyle, kSlideSptStyle);
+  if (!titleSpt && !titleCore) {
+    const bool slide = AnyRow(t.w, borlex::kWaterLevelRows, kWaterLevelColumn, [](int) { return true; }) ||
+                       AnyRow(t.V, 20, kFaultTopColumn, [&](int r) { return Holds(t.V(r, kFaultNatureColumn), "すべり"); });
+    if (slide) return form(kSlideCoreStyle, kSlideSptStyle);
+    const bool rock = AnyRow(t.P, borlex::kLugeonRows, kLugeonTopColumn, [](int) { return true; }) ||
+                      AnyRow(t.S, borlex::kClassificationRows, kClassDepthColumn, [&](int r) {
+                        for (int c = 3; c <= kClassRockGradeColumn; ++c)
+                          if (!t.S(r, c).empty()) return true;
+                        return false;
+                      });
+    if (rock) return kRockStyle;
+  }
+  return form(kSoilCoreStyle, kSoilSptStyle);
+}
 
 std::string LogStyleFileName(int number) {
   if (number < 1 || number > 5) return {};
@@ -115,8 +151,9 @@ void SetEditorLogDefaults(int sourceKind) {
 void InstallEditorLogDefaults() {
   TheConversionHooks().editorLogDefaults = [](int sourceKind) {
     SetEditorLogDefaults(sourceKind);
-    if (sourceKind != kSourceTivra || Tables().StyleItemTable(1, kStyleCodeColumn).empty())
-      LoadLogStyleFile(ProgramState().logKind + 1);
+    if (sourceKind == kSourceTivra && !Tables().StyleItemTable(1, kStyleCodeColumn).empty()) return;
+    const bool ownKind = sourceKind == kSourceTivra && ProgramState().conversionKind == 8;
+    LoadLogStyleFile(ownKind ? OwnLogStyleNumber(Tables()) : ProgramState().logKind + 1);
   };
 }
 

@@ -27,9 +27,20 @@ void LoadLogStyleFile(int number);
 // and title block keep their own levels; any other kind nothing.
 void SetEditorLogDefaults(int sourceKind);
 
+// The style of the log's own kind, read from what the log says it is: its
+// style title when it names a form ("岩盤", "オールコア", "地すべり", "標準貫入"),
+// else its records: a slip surface or water-level observations make a
+// landslide log, rock or core classes or Lugeon tests a rock log, anything
+// else a soil log; soil and landslide logs with standard penetration tests
+// take the SPT form, others the all-core form. 1 rock, 2 soil all-core,
+// 3 soil SPT, 4 landslide all-core, 5 landslide SPT.
+struct LogTables;
+int OwnLogStyleNumber(const LogTables& tables);
+
 // Save As of kinds 8 and 9 takes, through its conversion hook, the editor-log
-// defaults, then the log kind's style: the editor's own log keeps the style
-// it brings, and takes the log kind's when it brings none.
+// defaults, then a style: the editor's own log keeps the style it brings;
+// one that brings none is drawn (kind 8) with the style of its own kind and
+// saved (kind 9) with the chosen log kind's, as other sources are.
 void InstallEditorLogDefaults();
 
 }  // namespace dravix

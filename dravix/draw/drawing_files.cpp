@@ -101,9 +101,15 @@ std::string WriteLogDxfFile(plat::fs::FileWriter& out, int kind, const LogEntiti
   PrepareLogTables(kind, st.tables);
   SheetTransform sheet = SheetTransformOf(st.settings, st.source).WithTopLevel(depth);
   if (kind == 8) sheet.unitX = sheet.unitY = 1.0;  // the styled log is drawn in sheet millimetres
-  const double extentY = depth * 10 * sheet.unitY + 10;
-  return WriteDxfFile(out, st.paths.dataFolder, kMinSheetWidth, extentY,
-                      [&] { entities(out, kind, st.tables, sheet); });
+  SheetExtents extents{0.0, 0.0, kMinSheetWidth, depth * 10 * sheet.unitY + 10};
+  // The styled log reaches past that sheet: its title above, its last metre
+  // below, its title block to the right.
+  if (kind == 8) {
+    const SheetExtents drawn = StyledLogExtents(st.tables, sheet);
+    extents = {std::min(extents.minX, drawn.minX), std::min(extents.minY, drawn.minY),
+               std::max(extents.maxX, drawn.maxX), std::max(extents.maxY, drawn.maxY)};
+  }
+  return WriteDxfFile(out, st.paths.dataFolder, extents, [&] { entities(out, kind, st.tables, sheet); });
 }
 
 std::string WriteSectionDxfFile(plat::fs::FileWriter& out, const std::string& sectionPath) {

@@ -15,12 +15,6 @@ bool Blank(const std::string& text) {
   return true;
 }
 
-bool Collide(const TextBox& a, const TextBox& b, double spacing) {
-  if (a.blank || b.blank) return false;
-  return a.left < b.right + spacing && b.left < a.right + spacing && a.bottom < b.top + spacing &&
-         b.bottom < a.top + spacing;
-}
-
 }  // namespace
 
 double TextWidth(const std::string& text, double height, double widthFactor) {
@@ -61,24 +55,79 @@ std::string PlacedText::Entity(const std::string& layer, EntityHandle handle) co
   return DxfText(layer, handle, x, y, x, y, height, text, 0.0, widthFactor, alignH, alignV);
 }
 
-bool TextRoom::Free(const TextBox& box) const {
-  return std::none_of(taken_.begin(), taken_.end(), [&](const TextBox& t) { return Collide(box, t, spacing_); });
-}
-
 void TextRoom::Take(const TextBox& box) {
-  if (!box.blank) taken_.push_back(box);
+  if (box.blank) return;
+  const auto at = std::upper_bound(taken_.begin(), taken_.end(), box.top,
+                                   [](double top, const TextBox& t) { return top > t.top; });
+  taken_.insert(at, box);
+  tallest_ = std::max(tallest_, box.top - box.bottom);
 }
 
 double TextRoom::DropToFree(const TextBox& box) const {
-  double dy = 0;
-  // Each pass moves the box below one more taken box, so it ends.
-  for (std::size_t pass = 0; pass <= taken_.size(); ++pass) {
-    const TextBox at = box.Lowered(dy);
-    auto hit = std::find_if(taken_.begin(), taken_.end(), [&](const TextBox& t) { return Collide(at, t, spacing_); });
-    if (hit == taken_.end()) return dy;
-    dy = box.top - hit->bottom + spacing_ + 1e-9;
+  if (box.blank) return 0.0;
+  // Lowered by dy the box meets a taken box t (one it overlaps across) for
+  // every dy strictly between box.bottom - t.top - spacing and box.top -
+  // t.bottom + spacing. Walked in the order of the tops, those intervals
+  // come in the order of their starts: the least free drop is found where
+  // the next interval starts at or below it. A box whose top is higher than
+  // box.top + spacing + the tallest height lies wholly above: never met;
+  // starting from a drop known to be needed, neither is one whose interval
+  // ends before it.
+  const bool wider = !asked_.blank && box.bottom == asked_.bottom && box.top == asked_.top &&
+                     box.left <= asked_.left && box.right >= asked_.right;
+  double dy = wider ? askedDrop_ : 0.0;
+  const double highest = box.top + spacing_ + tallest_ - dy;
+  auto t = std::lower_bound(taken_.begin(), taken_.end(), highest,
+                            [](const TextBox& b, double top) { return b.top >= top; });
+  for (; t != taken_.end(); ++t) {
+    if (box.bottom - t->top - spacing_ >= dy) break;
+    if (!(box.left < t->right + spacing_ && t->left < box.right + spacing_)) continue;
+    const double past = box.top - t->bottom + spacing_;
+    if (past > dy) dy = past + 1e-9;
   }
+  asked_ = box;
+  askedDrop_ = dy;
   return dy;
+}
+
+void SetInLane(std::vector<LaneBlock>& blocks, double spacing) {
+  std::vector<std::size_t> order(blocks.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return blocks[a].wanted > blocks[b].wanted; });
+  // A run: members order[first..last] stacked from its top down, spacing
+  // apart; its top is the mean of the tops its members want (a member wants
+  // the top that puts its own anchor where it wants it).
+  struct Run {
+    std::size_t first, last;
+    double height, wantedTopSum, top;
+  };
+  std::vector<Run> runs;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const LaneBlock& b = blocks[order[k]];
+    Run run{k, k, b.above + b.below, b.wanted + b.above, b.wanted + b.above};
+    // Joined to the runs above while it would reach into them; its members
+    // then stand lower in the joined run by the height of the run above.
+    while (!runs.empty() && runs.back().top - runs.back().height - spacing < run.top) {
+      Run up = runs.back();
+      runs.pop_back();
+      const double shift = up.height + spacing;
+      up.wantedTopSum += run.wantedTopSum + shift * static_cast<double>(run.last - run.first + 1);
+      up.last = run.last;
+      up.height += spacing + run.height;
+      up.top = up.wantedTopSum / static_cast<double>(up.last - up.first + 1);
+      run = up;
+    }
+    runs.push_back(run);
+  }
+  for (const Run& run : runs) {
+    double y = run.top;
+    for (std::size_t m = run.first; m <= run.last; ++m) {
+      LaneBlock& b = blocks[order[m]];
+      b.placed = y - b.above;
+      y -= b.above + b.below + spacing;
+    }
+  }
 }
 
 }  // namespace dravix

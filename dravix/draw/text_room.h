@@ -45,21 +45,43 @@ struct PlacedText {
   std::string Entity(const std::string& layer, EntityHandle handle) const;
 };
 
-// The boxes of the texts written so far into one part of the drawing.
+// The boxes of the texts written so far into one part of the drawing, kept
+// in the order of their tops (highest first), so that a new box is tested
+// only against the boxes between its own place and where it ends up.
 class TextRoom {
  public:
   TextRoom() = default;
   // Texts stand spacing apart (drawing units) instead of kTextSpacing.
   explicit TextRoom(double spacing) : spacing_(spacing) {}
-  bool Free(const TextBox& box) const;
+  bool Free(const TextBox& box) const { return DropToFree(box) == 0.0; }
   void Take(const TextBox& box);
   // How far down (sheet units, 0 or more) box must move to stand clear of
-  // every box taken, spacing apart.
+  // every box taken, spacing apart: the least such drop.
   double DropToFree(const TextBox& box) const;
 
  private:
   double spacing_ = kTextSpacing;
-  std::vector<TextBox> taken_;
+  double tallest_ = 0.0;        // the greatest height of a box taken
+  std::vector<TextBox> taken_;  // by top, highest first
+  // The last box asked about and its drop: boxes are only ever added, so a
+  // box of the same height range at least as wide drops at least as far
+  // (texts piled at one depth then cost a search, not a walk down the pile).
+  mutable TextBox asked_;
+  mutable double askedDrop_ = 0.0;
 };
+
+// Blocks of text set in one lane (one above another, never side by side),
+// each wanting its anchor at a sheet y of its own: a block reaches above
+// its anchor by above and below it by below.
+struct LaneBlock {
+  double wanted = 0;  // the anchor's y where the block would stand alone
+  double above = 0, below = 0;
+  double placed = 0;  // the anchor's y given by SetInLane
+};
+// Places the blocks so that no two come closer than spacing, each as near its
+// wanted place as the others allow: blocks that would overlap are joined
+// into runs and each run is centred on what its members want. One sweep in
+// the order of the wanted places (highest first), near-linear.
+void SetInLane(std::vector<LaneBlock>& blocks, double spacing);
 
 }  // namespace dravix

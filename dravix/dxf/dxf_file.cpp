@@ -36,10 +36,14 @@ void WriteEmptyEntitiesSection(plat::fs::FileWriter& out) {
 
 std::string WriteDxfFile(plat::fs::FileWriter& out, const std::string& folder, double extentX, double extentY,
                          const std::function<void()>& writeEntities) {
+  return WriteDxfFile(out, folder, SheetExtents{0.0, 0.0, extentX, extentY}, writeEntities);
+}
+
+std::string WriteDxfFile(plat::fs::FileWriter& out, const std::string& folder, const SheetExtents& extents,
+                         const std::function<void()>& writeEntities) {
   std::string shown;
   const bool header = CopyTemplate(
-      out, folder + "\\Hdr.ndx", [&](const std::string& l) { return ReplaceHeaderExtents(l, extentX, extentY); },
-      &shown);
+      out, folder + "\\Hdr.ndx", [&](const std::string& l) { return ReplaceHeaderExtents(l, extents); }, &shown);
   if (!header) {
     ui::MessageBoxId(borlex::kMsgDxFileNotFound, ui::MbButtons::Ok, "DxfSystem");
     shown = ui::FormatString1(borlex::kMsgDxFileNotFound, "DxfSystem");

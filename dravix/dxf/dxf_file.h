@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "dravix/dxf/entity_writer.h"
 #include "platform/fs.h"
 
 namespace dravix {
@@ -16,6 +17,9 @@ namespace dravix {
 // the header template, each ended by CR LF, or message 401's text (also
 // shown) when the header template is missing.
 std::string WriteDxfFile(plat::fs::FileWriter& out, const std::string& dataFolder, double extentX, double extentY,
+                         const std::function<void()>& writeEntities);
+// The same with the extents' lower corner where the drawing reaches.
+std::string WriteDxfFile(plat::fs::FileWriter& out, const std::string& dataFolder, const SheetExtents& extents,
                          const std::function<void()>& writeEntities);
 
 // "  0" "SECTION" "  2" "ENTITIES" "  0" "ENDSEC".

@@ -282,9 +282,16 @@ EntityHandle WriteDxfDashedLineV(plat::fs::FileWriter& out, const std::string& l
 }
 
 std::string ReplaceHeaderExtents(const std::string& line, double extentX, double extentY) {
+  return ReplaceHeaderExtents(line, SheetExtents{0.0, 0.0, extentX, extentY});
+}
+
+std::string ReplaceHeaderExtents(const std::string& line, const SheetExtents& extents) {
   constexpr double kSheetLimit = 420.0;
+  const double extentY = extents.maxY;
   auto has = [&](const char* marker) { return line.find(marker) != std::string::npos; };
-  if (has("&EXTMAX10")) return One(extentX) + "\r\n";
+  if (has("&EXTMIN10")) return One(extents.minX) + "\r\n";
+  if (has("&EXTMIN20")) return One(extents.minY) + "\r\n";
+  if (has("&EXTMAX10")) return One(extents.maxX) + "\r\n";
   if (has("&EXTMAX20")) return One(extentY) + "\r\n";
   if (has("&LIMMAX10")) return One(kSheetLimit) + "\r\n";
   if (has("&LIMMAX20")) return One(extentY < kSheetLimit ? kSheetLimit : extentY + 20) + "\r\n";

@@ -58,9 +58,17 @@ EntityHandle WriteDxfDashedLineH(plat::fs::FileWriter& out, const std::string& l
 EntityHandle WriteDxfDashedLineV(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
                                  double x1, double y1, double x2, double y2, double dash, double gap);
 
+// How far a drawing reaches: the corners of what it draws (drawing units).
+struct SheetExtents {
+  double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
+};
+
 // One line of the header template (without its line end) as it is written:
-// a line holding an extent marker becomes the value, any other line stays;
-// ended by CR LF.
+// a line holding an extent marker becomes the value ("&EXTMIN10",
+// "&EXTMIN20" the lower corner, "&EXTMAX10", "&EXTMAX20" the upper one), any
+// other line stays; ended by CR LF.
+std::string ReplaceHeaderExtents(const std::string& line, const SheetExtents& extents);
+// The same with the lower corner at 0, 0.
 std::string ReplaceHeaderExtents(const std::string& line, double extentX, double extentY);
 
 }  // namespace dravix

@@ -80,9 +80,16 @@ TEST_F(RealisticLogTest, EveryLogInEveryKindIsCleanAndReadable) {
 }
 
 TEST_F(RealisticLogTest, EveryLogWithEveryShippedStyleIsCleanAndReadable) {
+  // An editor log without a style of its own is drawn in its own form: each
+  // style is handed in as the log's own sections.
   for (const char* log : kLogs) {
-    WriteIn(std::string(log) + ".zqw", Fixture(std::string(log) + ".zqw"));
-    for (int style = 1; style <= 5; ++style) Draw(log, 8, style);
+    const std::string bytes = Fixture(std::string(log) + ".zqw");
+    const std::size_t first = bytes.find("\r\n") + 2;
+    for (int style = 1; style <= 5; ++style) {
+      WriteIn(std::string(log) + ".zqw",
+              bytes.substr(0, first) + Shipped(plat::Format("Style%02d.jcs", style)) + bytes.substr(first));
+      Draw(log, 8, style);
+    }
   }
   EXPECT_TRUE(fe.Messages().empty());
 }
@@ -99,8 +106,9 @@ TEST_F(RealisticLogTest, AnEditorLogWithoutLayoutOrStyleIsDrawnInFull) {
   });
   const DxfCheck check = CheckDxf(root / "in" / "soil.dxf", pictures / "soil.png");
   EXPECT_EQ(check.status, 0) << check.report;
-  // The style's title, a column heading, and the depth scale down to 8 m.
-  for (const char* text : {" 3 土質標準貫入試験", " 柱", " 状", " 8"})
+  // The title of its own form (a soil log with its tests), a column heading,
+  // and the depth scale down to 8 m.
+  for (const char* text : {" ボーリング柱状図（土質）", " 柱", " 状", " 8"})
     EXPECT_NE(check.report.find(plat::Cp932ToUtf8(text) + "\n"), std::string::npos) << text << "\n" << check.report;
   EXPECT_TRUE(fe.Messages().empty());
 }

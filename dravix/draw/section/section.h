@@ -4,9 +4,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/dxf/entity_writer.h"
+#include "dravix/draw/text_room.h"
 #include "dravix/log_tables.h"
 #include "platform/fs.h"
 
@@ -41,9 +43,12 @@ void WriteSimpleLogEntities(plat::fs::FileWriter& out, int kind, const LogTables
 void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, LogTables& tables,
                           const SheetTransform& sheet);
 // The scales at start and end (metres along the section); sheet has the
-// section's level difference (top - bottom) as its top level.
+// section's level difference (top - bottom) as its top level. The grid
+// lines between them stop short of the borings' headers (keepClear, drawing
+// units).
 EntityHandle DrawSectionElevationScales(plat::fs::FileWriter& out, const SheetTransform& sheet,
                                         const std::string& layer, double start, double end, double top, double bottom,
-                                        double step, const std::string& caption, EntityHandle handle);
+                                        double step, const std::string& caption, EntityHandle handle,
+                                        const std::vector<TextBox>& keepClear = {});
 
 }  // namespace dravix

@@ -1,6 +1,9 @@
 // The ENTITIES sections of the simplified logs and of a cross section, and
 // the elevation scales at both ends of a section.
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/log_readers.h"
 #include "common/strings.h"
@@ -20,6 +23,7 @@ namespace dravix {
 namespace {
 
 constexpr int kMaxScaleTicks = 200;
+constexpr double kGridClearance = 1.0;  // sheet millimetres a grid line stops short of a header
 
 void BeginEntities(plat::fs::FileWriter& out) { out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"); }
 void EndEntities(plat::fs::FileWriter& out) { out.Write("  0\r\nENDSEC\r\n"); }
@@ -83,7 +87,8 @@ void WriteSimpleLogEntities(plat::fs::FileWriter& out, int kind, const LogTables
 
 EntityHandle DrawSectionElevationScales(plat::fs::FileWriter& out, const SheetTransform& sheet,
                                         const std::string& layer, double start, double end, double top, double bottom,
-                                        double step, const std::string& caption, EntityHandle h) {
+                                        double step, const std::string& caption, EntityHandle h,
+                                        const std::vector<TextBox>& keepClear) {
   const double H = top - bottom;
   const double t5 = sheet.ScaleToSheetX(5), t10 = sheet.ScaleToSheetX(10);
   const double T = Settings().reals[14];
@@ -106,7 +111,19 @@ EntityHandle DrawSectionElevationScales(plat::fs::FileWriter& out, const SheetTr
     const double v = i * step;
     if (!(v < H + 0.01)) break;
     const double y = sheet.LevelToSheetY(v);
-    h = PutLine(out, layer, h, x0, y, x1, y);
+    // The grid line in pieces between the headers it would cross.
+    std::vector<std::pair<double, double>> gaps;
+    const double clear = sheet.ScaleToSheetX(kGridClearance);
+    for (const TextBox& b : keepClear)
+      if (!b.blank && y >= b.bottom - clear && y <= b.top + clear) gaps.push_back({b.left - clear, b.right + clear});
+    std::sort(gaps.begin(), gaps.end());
+    double from = x0;
+    for (const auto& [left, right] : gaps) {
+      if (left > from) h = PutLine(out, layer, h, from, y, std::min(left, x1), y);
+      from = std::max(from, right);
+      if (from >= x1) break;
+    }
+    if (from < x1) h = PutLine(out, layer, h, from, y, x1, y);
     h = PutLine(out, layer, h, x1, y, x1 + t5, y);
     text(x1 + t10, y, top - v, kAlignLeft);
   }
@@ -128,6 +145,7 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
     double start = 0.0;
     bool headerRead = false;
     SectionHeaderRecord header;
+    std::vector<TextBox> headers;  // what each boring's flag and header rows cover
     EntityHandle h = kFirstEntityHandle;
     std::string line;
     while (in.ReadLine(line)) {
@@ -142,7 +160,7 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
       if (StartsWith(line, "$$Z END")) {
         const double end = Number(t.SectionHeader[kHeaderDistance]);
         DrawSectionElevationScales(out, sheet.WithTopLevel(header.top - header.bottom), s.sectionLayer, start, end,
-                                   header.top, header.bottom, header.step, header.caption, h);
+                                   header.top, header.bottom, header.step, header.caption, h, headers);
         break;
       }
       if (StartsWith(line, "$$Z")) {
@@ -153,8 +171,10 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
           t.W(1, kWaterDateColumn) = t.SectionHeader[kHeaderWaterDate];
           t.W(2, kWaterLevelColumn) = "";
           PrepareSimpleLogTables(t);
+          TextBox boring;
           h = DrawSimpleLog(out, t, sheet.WithTopLevel(Number(t.SectionHeader[kHeaderElevation]) - header.bottom),
-                            Number(t.SectionHeader[kHeaderDistance]), h, I1, A, B, C);
+                            Number(t.SectionHeader[kHeaderDistance]), h, I1, A, B, C, &boring);
+          headers.push_back(boring);
         } else if (EqualsNoCase(line, "$$Z1")) {
           start = Number(t.SectionHeader[kHeaderDistance]);
         }

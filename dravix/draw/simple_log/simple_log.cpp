@@ -96,9 +96,10 @@ void PrepareSimpleLogTables(LogTables& t) {
 
 EntityHandle DrawSimpleLog(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet, double offset,
                            EntityHandle handle, int geologyFlag, int swedishMarkMode, int swedishGapMode,
-                           int nValueMode) {
+                           int nValueMode, TextBox* header) {
   SimpleLogFrame f;
   EntityHandle h = DrawSimpleLogFrame(out, t, sheet, offset, handle, -1.0, f);
+  if (header) *header = f.header;
   const SheetTransform& at = f.sheet;
   if (f.present[1]) {
     h = DrawGeologyColumn(out, t, at, Layer(24), h, f.mid[1], f.right[1], geologyFlag);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/text_room.h"
 #include "dravix/dxf/entity_writer.h"
 #include "dravix/log_tables.h"
 #include "platform/fs.h"
@@ -42,6 +43,7 @@ struct SimpleLogFrame {
   double textRotation = 0;
   int textAlign = 0;
   SheetTransform sheet;  // the transform given, at the log's origin: what the columns are drawn through
+  TextBox header;        // what the flag and the header rows cover (drawing units)
   // Mid of the first listed column (0 without one).
   double FirstMid() const { return firstColumn ? mid[static_cast<std::size_t>(firstColumn)] : 0.0; }
 };
@@ -76,9 +78,10 @@ EntityHandle DrawSimpleLogStrips(plat::fs::FileWriter& out, const LogTables& t, 
 void PrepareSimpleLogTables(LogTables& t);
 
 // The whole simplified log; returns the water-level column's handle + 10.
+// header, when given, receives what its flag and header rows cover.
 EntityHandle DrawSimpleLog(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet, double offset,
                            EntityHandle handle, int geologyFlag, int swedishMarkMode, int swedishGapMode,
-                           int nValueMode);
+                           int nValueMode, TextBox* header = nullptr);
 
 // The landslide log: returns the pipe column's handle + 10.
 EntityHandle DrawLandslideLog(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet, double offset,

@@ -22,6 +22,8 @@ constexpr int kMaxGridLines = 100;
 constexpr int kMaxScaleLabels = 21;
 constexpr double kNarrowestLabel = 0.2;  // a scale label narrower than this is left out
 constexpr double kChartGap = 4.0;
+constexpr double kRowClearance = 1.25;   // header rows stand this many row heights apart, across their slant
+constexpr double kLeastRowCosine = 0.3;  // rows turned steeper are spaced as at about 73 degrees
 
 const std::string& Layer(int line) { return Settings().texts[static_cast<std::size_t>(line)]; }
 double Real(int line) { return Settings().reals[static_cast<std::size_t>(line)]; }
@@ -128,23 +130,39 @@ EntityHandle DrawHeader(plat::fs::FileWriter& out, const LogTables& t, EntityHan
   f.textRotation = f.flagPointsLeft ? 360 - a : a;
   f.textAlign = f.flagPointsLeft ? kAlignRight : kAlignLeft;
   const double x0 = sheet.ToSheetX(f.anchor);
-  const double yt = f.top + sheet.ScaleToSheetY(Int(32));
-  const double flag = sheet.ScaleToSheetX(Int(33));
-  h = PutLine(out, Layer(24), h, x0, f.top, x0, yt);
-  h = PutLine(out, Layer(24), h, x0, yt, x0 + flag * cosine, yt + flag * std::sin(a * kDegreesToRadians));
-
   const ConversionSettings& s = Settings();
   const borlex::TextTable& z = t.Z;
-  const std::string& header = s.texts[22];
   int rows = s.ints[44] != 0 || s.ints[45] != 0 ? 4 : 2;
   // A vertical hole has no angle or azimuth to show.
   const int angle = plat::ParseInt(z[kTitleHoleAngle]);
   const bool angleRows = s.ints[47] != 0 && angle != 0 && angle != 180;
   if (angleRows) rows += 2;
-  const double p = HeaderRowPitch(rows);
+  // Rows turned by the flag's angle stand their pitch times its cosine
+  // apart: at least a row's height and a gap, or they touch. The pole grows
+  // by what that adds, so that the lowest row keeps its place.
+  const double pitch = HeaderRowPitch(rows);
+  const double turned = std::max(std::cos(a * kDegreesToRadians), kLeastRowCosine);
+  const double p = std::max(pitch, kRowClearance * Real(14) / turned);
+  const double yt = f.top + sheet.ScaleToSheetY(Int(32) + rows * (p - pitch));
+  const double flag = sheet.ScaleToSheetX(Int(33));
+  h = PutLine(out, Layer(24), h, x0, f.top, x0, yt);
+  h = PutLine(out, Layer(24), h, x0, yt, x0 + flag * cosine, yt + flag * std::sin(a * kDegreesToRadians));
+  f.header = {std::min(x0, x0 + flag * cosine), f.top, std::max(x0, x0 + flag * cosine),
+              std::max(yt, yt + flag * std::sin(a * kDegreesToRadians)), false};
+
+  const std::string& header = s.texts[22];
   auto put = [&](double below, double height, double width, const std::string& text) {
-    h = Text(out, sheet, header, h, x0, yt - sheet.ScaleToSheetY(below), height, text, f.textRotation, width,
-             f.textAlign, kAlignBottom);
+    const double y = yt - sheet.ScaleToSheetY(below);
+    h = Text(out, sheet, header, h, x0, y, height, text, f.textRotation, width, f.textAlign, kAlignBottom);
+    // The rotated text's corners, into what the header covers.
+    const double r = f.textRotation * kDegreesToRadians, hh = sheet.ScaleToSheetY(height);
+    const double length = (f.textAlign == kAlignRight ? -1 : 1) * TextWidth(text, hh, width);
+    for (double along : {0.0, length})
+      for (double up : {0.0, hh}) {
+        const double cx = x0 + along * std::cos(r) - up * std::sin(r), cy = y + along * std::sin(r) + up * std::cos(r);
+        f.header = {std::min(f.header.left, cx), std::min(f.header.bottom, cy), std::max(f.header.right, cx),
+                    std::max(f.header.top, cy), false};
+      }
   };
   const borlex::TextTable& sh = t.SectionHeader;
   put(0, s.reals[15], 0.75, (s.ints[41] != 0 ? " No." : " ") + sh[kHeaderBoringName] + " ");
@@ -162,6 +180,8 @@ EntityHandle DrawHeader(plat::fs::FileWriter& out, const LogTables& t, EntityHan
   }
   return h;
 }
+
+constexpr double kScaleLabelGap = 0.5;  // the least gap between scale labels, in label heights
 
 // Step 8: the two scale rows of one graph column.
 EntityHandle DrawGraphScales(plat::fs::FileWriter& out, const LogTables& t, EntityHandle h, const SimpleLogFrame& f,
@@ -183,7 +203,12 @@ EntityHandle DrawGraphScales(plat::fs::FileWriter& out, const LogTables& t, Enti
       if (swedish && end != 200 && end != 400 && end != 800) end = 800;
       const int dir = end > start ? 1 : -1;
       const double span = std::abs(static_cast<double>(end) - start);
-      TextRoom labels(sheet.ScaleToSheetX(kTextSpacing));  // measured in drawing units, as written
+      // Labels closer than a digit's width read as one number ("300400"):
+      // they stand at least that far apart. They are measured in sheet
+      // millimetres, so that every drawing unit chooses the same labels.
+      const double ux = sheet.ScaleToSheetX(1.0) > 0 ? sheet.ScaleToSheetX(1.0) : 1.0;
+      const double uy = sheet.ScaleToSheetY(1.0) > 0 ? sheet.ScaleToSheetY(1.0) : 1.0;
+      TextRoom labels(std::max(kTextSpacing, kScaleLabelGap * l16));
       for (int i = 0; i < kMaxScaleLabels; ++i) {
         const long long v = start + static_cast<long long>(dir) * i * step;
         if (dir > 0 ? v > end : v < end) break;
@@ -192,13 +217,16 @@ EntityHandle DrawGraphScales(plat::fs::FileWriter& out, const LogTables& t, Enti
         const int align = i == 0 ? (reversed ? kAlignRight : kAlignLeft) : kAlignCentre;
         // Where the scale crowds its labels (the Swedish scale's upper end)
         // a label is narrowed to stand clear of the one before, or left out.
-        PlacedText label{sheet.ToSheetX(x), y, sheet.ScaleToSheetY(l16), 0.5, align, kAlignBottom,
-                         plat::Format("%lld", v)};
+        PlacedText label{sheet.ToSheetX(x) / ux, y / uy, l16, 0.5, align, kAlignBottom, plat::Format("%lld", v)};
         while (!labels.Free(label.Box()) && label.widthFactor > kNarrowestLabel + 1e-9)
           label.widthFactor -= 0.1;
         if (!labels.Free(label.Box())) continue;
         labels.Take(label.Box());
-        out.Write(label.Entity(Layer(22), h++));
+        PlacedText drawn = label;
+        drawn.x = sheet.ToSheetX(x);
+        drawn.y = y;
+        drawn.height = sheet.ScaleToSheetY(l16);
+        out.Write(drawn.Entity(Layer(22), h++));
       }
     }
     // Titles above their own labels: row 0's above row 0, row 1's between.

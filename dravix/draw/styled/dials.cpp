@@ -12,13 +12,12 @@ namespace {
 
 constexpr double kPi = 3.14159;
 
-// The degree labels as the log shows them: a Latin "O" for each zero but the
-// lone one, and the half-width semi-voiced mark as the degree sign.
+// The degree labels in digits, the half-width semi-voiced mark as the degree
+// sign.
 constexpr const char* kDeg0 = "0ﾟ";
-constexpr const char* kDegO = "Oﾟ";
-constexpr const char* kDeg90 = "9Oﾟ";
-constexpr const char* kDeg180 = "18Oﾟ";
-constexpr const char* kDeg270 = "27Oﾟ";
+constexpr const char* kDeg90 = "90ﾟ";
+constexpr const char* kDeg180 = "180ﾟ";
+constexpr const char* kDeg270 = "270ﾟ";
 
 // The drawing of one dial cell: texts on the text layer, figures on the line
 // layer, the running handle.
@@ -112,7 +111,7 @@ EntityHandle DrawAzimuthCell(plat::fs::FileWriter& out, const SheetTransform& sh
   d.Text(xw, yc - 0.3 * r, 2.0, "西");
   d.Text(xe, yc + r / 2, 1.0, kDeg90);
   d.Text(xe, yc - 0.3 * r, 2.0, "東");
-  d.Text(sheet.ToSheetX(xc + 0.6 * r), yn, 1.0, kDegO);
+  d.Text(sheet.ToSheetX(xc + 0.6 * r), yn, 1.0, kDeg0);
   d.Text(sheet.ToSheetX(xc + 0.6 * r), yc - r, 2.0, "南");
   d.Line(xc, yc + 1.2 * r, xc, yc - 1.2 * r);
   d.Line(xc - 1.2 * r, yc, xc + 1.2 * r, yc);
@@ -137,7 +136,7 @@ EntityHandle DrawQuarterAngleCell(plat::fs::FileWriter& out, const SheetTransfor
   d.Text(xl, yc + r / 2, 2.0, "鉛");
   d.Text(xl, yc - 0.4 * r, 2.0, "直");
   d.Text(sheet.ToSheetX(xc + 0.6 * r), yc + 0.9 * r, 2.0, "水平");
-  d.Text(xr, yc + r / 2, 1.0, kDegO);
+  d.Text(xr, yc + r / 2, 1.0, kDeg0);
   d.Text(sheet.ToSheetX(xc - 0.6 * r), yc - 1.2 * r, 1.0, kDeg90);
   d.Line(xc, yc, xc, yc - 1.2 * r);
   d.Line(xc, yc, xc + 1.2 * r, yc);

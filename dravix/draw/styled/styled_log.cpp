@@ -1,5 +1,6 @@
 #include "dravix/draw/styled/styled_log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -187,6 +188,38 @@ double StyledDrawingDepth(double notesDepth, double sectionDepth, double cell37)
   return std::trunc(m + 0.5) + 1.0;
 }
 
+namespace {
+
+constexpr double kTitleHeight = 5.0;
+constexpr double kSheetRight = 275.0;  // the title block's and the caption rules' right end
+constexpr double kExtentMargin = 1.0;  // room for a text's overhang past its box
+
+// The bottom of all columns and the notes' text height.
+double DrawingDepthOf(const LogTables& t, double noteHeight) {
+  const int notesRow = FindStyleItem(t, 1024);
+  const double notesWidth = notesRow >= 1 ? Real(t.StyleItemTable(notesRow, kStyleWidthColumn)) : 0.0;
+  return StyledDrawingDepth(FindNoteTextEndDepth(t, noteHeight, notesWidth), Real(t.SectionHeader[kHeaderDepth]),
+                            Real(t.Z[kTitleDrilledLength]));
+}
+
+}  // namespace
+
+SheetExtents StyledLogExtents(const LogTables& tables, const SheetTransform& sheet) {
+  const StyledLogLayout layout = ComputeStyledLogLayout(tables);
+  StyledLogState state;
+  BuildStyleColumnEdges(tables, state);
+  double right = std::max(kSheetRight, layout.v4);
+  for (double edge : state.edges) right = std::max(right, edge);
+  const double depth = DrawingDepthOf(tables, StyledNoteTextHeight(Settings().texts[kNoteHeightLine]));
+  SheetExtents e;
+  e.minX = 0.0;
+  e.maxX = right + kExtentMargin;
+  e.minY = std::min(0.0, sheet.LevelToSheetY(depth)) - kExtentMargin;
+  e.maxY = std::max({sheet.LevelToSheetY(layout.x0) + kTitleHeight, sheet.LevelToSheetY(layout.r3) + 4.0,
+                     sheet.LevelToSheetY(layout.headerTop), sheet.LevelToSheetY(0.0)}) + kExtentMargin;
+  return e;
+}
+
 void WriteStyledLogEntities(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet) {
   const LogTables& t = tables;
   StyledLogState state;
@@ -210,10 +243,7 @@ void WriteStyledLogEntities(plat::fs::FileWriter& out, const LogTables& tables, 
   run.Call(DrawGraphScaleLabels, 0, 0, 0.0);
 
   run.noteHeight = StyledNoteTextHeight(Settings().texts[kNoteHeightLine]);
-  const int notesRow = FindStyleItem(tables, 1024);
-  const double notesWidth = notesRow >= 1 ? Real(t.StyleItemTable(notesRow, kStyleWidthColumn)) : 0.0;
-  const double depth = StyledDrawingDepth(FindNoteTextEndDepth(tables, run.noteHeight, notesWidth),
-                                          Real(t.SectionHeader[kHeaderDepth]), Real(t.Z[kTitleDrilledLength]));
+  const double depth = DrawingDepthOf(tables, run.noteHeight);
   values.bottom = depth;
 
   // The frame: edges are sheet x already.
@@ -240,10 +270,14 @@ void WriteStyledLogEntities(plat::fs::FileWriter& out, const LogTables& tables, 
   if (state.classificationHeadingDrawn >= 1) run.Call(DrawClassificationColumn, FindStyleItem(tables, 1036), 1, 1.6);
   run.Items(kItemsAfterClassification);
 
-  // The geology column in the first present of 1005, 1007, 1009.
+  // The geology column in the first present of 1005, 1007, 1009; a slip
+  // surface column (1007) beside a geology column of its own shows the
+  // slip surfaces and fault zones.
+  int geologyRow = 0;
   for (int code : {1005, 1007, 1009}) {
     const int r = FindStyleItem(tables, code);
     if (r < 1) continue;
+    geologyRow = r;
     if (r <= n) {
       run.handle = DrawGeologyColumn(out, tables, sheet, layout.lineLayer, run.handle, e[r - 1], e[r],
                                      plat::ParseInt(t.Z[kTitleGroupMode]));
@@ -252,6 +286,8 @@ void WriteStyledLogEntities(plat::fs::FileWriter& out, const LogTables& tables, 
     run.Call(DrawFaultZoneDepths, r, 0, 1.6);
     break;
   }
+  if (const int slip = FindStyleItem(tables, 1007); slip >= 1 && slip != geologyRow)
+    run.Call(DrawSlipSurfaceColumn, slip, 0, 1.8);
   int namesRow = 0;
   for (int code : {1006, 1008, 1010}) {
     namesRow = FindStyleItem(tables, code);

@@ -83,6 +83,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column);
 DRAVIX_STYLED_DRAWER(DrawStyledTracerJudgementColumn);
 DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn);
 DRAVIX_STYLED_DRAWER(DrawFaultZoneDepths);
+DRAVIX_STYLED_DRAWER(DrawSlipSurfaceColumn);
 DRAVIX_STYLED_DRAWER(DrawGeologyNames);
 DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn);
 

@@ -1,5 +1,7 @@
-// The geology name column of the styled log and the fault-zone depths in the
-// depth and elevation columns beside the geology column.
+// The geology name column of the styled log, the fault-zone depths in the
+// depth and elevation columns beside the geology column, and the slip
+// surfaces of a column of their own.
+#include <algorithm>
 #include <string>
 
 #include "common/strings.h"
@@ -8,6 +10,7 @@
 #include "dravix/draw/styled/style_column.h"
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
+#include "dravix/draw/strips/strip_drawers.h"
 #include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
@@ -104,6 +107,24 @@ DRAVIX_STYLED_DRAWER(DrawFaultZoneDepths) {
     }
   }
   return handle;
+}
+
+// Each zone of the fault and slip-surface table closed by lines at its two
+// depths, with its figure, and its text (column 3) between them or, where
+// the zone is thinner than the text, hanging from its top.
+DRAVIX_STYLED_DRAWER(DrawSlipSurfaceColumn) {
+  ColumnPen col(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
+  if (!col.Present()) return handle;
+  col.handle = DrawFaultZoneMarks(out, tables, sheet, lineLayer, col.handle, col.column.left, col.column.right);
+  const TextTable& v = tables.V;
+  double end = 0.0;
+  for (int i = 1; i <= kFaultZoneRows && StartsNumeric(v(i, kFaultTopColumn)); ++i) {
+    const double top = std::max(plat::ParseNumber(v(i, kFaultTopColumn)), end);
+    const double bottom = StartsNumeric(v(i, kFaultBottomColumn)) ? plat::ParseNumber(v(i, kFaultBottomColumn)) : top;
+    if (v(i, kFaultNatureColumn).empty()) continue;
+    end = col.Text(top, std::max(top, bottom), -1, v(i, kFaultNatureColumn));
+  }
+  return col.handle;
 }
 
 }  // namespace dravix

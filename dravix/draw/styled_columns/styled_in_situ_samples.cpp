@@ -93,9 +93,13 @@ DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) {
         // A sample too short for its text stands at its bottom.
         const double m = b - t < 0.1 * h ? b : (t + b + 0.1 * h) / 2;
         const double y = sheet.LevelToSheetY(m);
+        const std::string& method = E(r, kSampleMethodColumn);
         col.handle = DrawCentredText(out, textLayer, col.handle, col.column.left, y, col.column.right, y, h, 0.0, 0.6,
-                                     0, E(r, kSampleMethodColumn));
-        out.Write(DxfCircle(lineLayer, col.handle++, (col.column.left + col.column.right) / 2, y + 0.5 * h, 0.7 * h));
+                                     0, method);
+        // The circle rings a method's one-character mark; drawn over a
+        // method's name it would hide it.
+        if (!method.empty() && plat::CharLength(method, 0) >= method.size())
+          out.Write(DxfCircle(lineLayer, col.handle++, (col.column.left + col.column.right) / 2, y + 0.5 * h, 0.7 * h));
         break;
       }
       case 4:

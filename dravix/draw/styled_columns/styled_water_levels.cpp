@@ -1,6 +1,7 @@
 // The groundwater levels of BoringTable_W (item 1027) and the rows of the
 // second water-level table BoringTable_w in the styled log.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "dravix/draw/styled/column_text.h"
@@ -34,35 +35,66 @@ constexpr int kDashed = 0x1;
 // ground with its sign.
 std::string LevelText(double v) { return v >= 0 ? plat::Format("%4.2f", v) : plat::Format("%+4.2f", -v); }
 
-constexpr double kTextInset = 0.2;  // a text keeps this far inside the column's edges
+constexpr double kTextInset = 0.2;   // a text keeps this far inside the column's edges
+constexpr double kMarkHalf = 2.0;    // the half width of a water-level mark's level line
+constexpr double kMarkGap = 0.3;     // between a mark and the texts beside it
+constexpr double kLeastRoom = 4.0;   // the narrowest room beside the marks the texts are set in
+constexpr double kLeaderAfter = 0.5; // a block further than this many text heights from its mark gets a leader
+constexpr double kLineLift = 0.25;   // a text stands this far above the line it belongs to
+constexpr double kLeaderIndent = 2.0;  // the room a leader takes before a text in a column of lines
 
-// The texts of one reading stand over each other, not on each other: those
-// above the level are stacked upwards from the lowest in the order of their
-// places (each keeps its place where it is free), then the stack moves down
-// as one below the readings and marks already written when it would cover
-// them; a text hanging below the level moves down alone.
-void LayOutReading(TextRoom& room, std::vector<PlacedText>& texts) {
-  std::vector<PlacedText*> above;
-  for (PlacedText& t : texts)
-    if (!t.Box().blank && t.alignV != 3) above.push_back(&t);
-  std::stable_sort(above.begin(), above.end(), [](const PlacedText* a, const PlacedText* b) { return a->y < b->y; });
-  TextBox stack;
-  for (PlacedText* t : above) {
-    if (!stack.blank && t->Box().bottom < stack.top + kTextSpacing) t->y += stack.top + kTextSpacing - t->Box().bottom;
-    const TextBox b = t->Box();
-    stack = stack.blank ? b : TextBox{std::min(stack.left, b.left), stack.bottom, std::max(stack.right, b.right), b.top,
-                                      false};
+// One reading's texts: a stack over its level line, the first nearest the
+// line, and a text hanging below it; the block's anchor is the level line.
+struct Reading {
+  double level = 0;  // sheet y of the mark's level
+  std::vector<std::string> above;
+  std::string below;
+};
+
+// The texts of the readings set beside their marks, in one lane: each
+// reading's block stands on its level where it is free; where readings
+// crowd, the blocks move apart as little as they can and one that ends up
+// further than half a text height from its level is joined to its mark by a
+// leader from markX (the mark's end) to the block's edge at textX. The texts
+// are written at textX with alignment alignH, narrowed to width.
+struct Lane {
+  double textX = 0, width = 0, markX = 0, markLift = 0;
+  int alignH = 0;
+};
+
+EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLayer, const std::string& lineLayer,
+                           EntityHandle handle, double height, const Lane& lane, const std::vector<Reading>& readings) {
+  std::vector<LaneBlock> blocks;
+  for (const Reading& r : readings) {
+    LaneBlock b;
+    b.wanted = r.level + lane.markLift;
+    const double n = static_cast<double>(r.above.size());
+    b.above = r.above.empty() ? 0.0 : kLineLift + n * height + (n - 1) * kTextSpacing;
+    b.below = r.below.empty() ? 0.0 : kLineLift + height;
+    blocks.push_back(b);
   }
-  const double drop = stack.blank ? 0.0 : room.DropToFree(stack);
-  for (PlacedText* t : above) {
-    t->y -= drop;
-    room.Take(t->Box());
+  SetInLane(blocks, kTextSpacing);
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    const Reading& r = readings[i];
+    const LaneBlock& b = blocks[i];
+    auto put = [&](double y, int alignV, const std::string& text) {
+      PlacedText t{lane.textX, y, height, 0.8, lane.alignH, alignV, text};
+      t.FitWidth(lane.width);
+      out.Write(t.Entity(textLayer, handle++));
+    };
+    double y = b.placed + kLineLift;
+    for (const std::string& text : r.above) {
+      put(y, 0, text);
+      y += height + kTextSpacing;
+    }
+    if (!r.below.empty()) put(b.placed - kLineLift, 3, r.below);
+    if (std::fabs(b.placed - b.wanted) > kLeaderAfter * height && (!r.above.empty() || !r.below.empty())) {
+      const double edge = lane.alignH == 2 ? lane.textX + kMarkGap : lane.textX - kMarkGap;
+      out.Write(DxfLine(lineLayer, handle++, lane.markX, r.level + lane.markLift, edge,
+                        r.above.empty() ? b.placed - kLineLift - height / 2 : b.placed + kLineLift + height / 2));
+    }
   }
-  for (PlacedText& t : texts) {
-    if (t.alignV != 3) continue;
-    t.y -= room.DropToFree(t.Box());
-    room.Take(t.Box());
-  }
+  return handle;
 }
 
 }  // namespace
@@ -74,45 +106,40 @@ DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
   const double x = col.column.kind == 0 ? 0.75 * L + 0.25 * R : col.column.kind == 2 ? 0.25 * L + 0.75 * R
                                                                                         : col.column.anchor;
   const TextTable& W = tables.W;
-  const double h1 = 0.1 * height;
-  // The marks take their room first: no reading's text is laid over one.
-  TextRoom room;
-  for (int r = 1; r <= kWaterRows && StartsNumeric(W(r, kWaterLevelColumn)); ++r) {
-    const double v = -Real(W(r, kWaterLevelColumn));
-    if (v < kDeepestAbove || !(plat::ParseInt(W(r, kWaterFlagsColumn)) & kMark)) continue;
-    const double Y = sheet.LevelToSheetY(v);
-    room.Take({x - 2.0, Y - sheet.ScaleToSheetY(1.5), x + 2.0, Y + sheet.ScaleToSheetY(1.0), false});
+  // The texts stand beside the marks, on the wider side; a column too narrow
+  // for that sets them over the whole width, above the marks.
+  Lane lane;
+  if (R - x >= x - L) {
+    lane = {x + kMarkHalf + kMarkGap, R - kTextInset - (x + kMarkHalf + kMarkGap), x + kMarkHalf, 0.0, 0};
+  } else {
+    lane = {x - kMarkHalf - kMarkGap, x - kMarkHalf - kMarkGap - (L + kTextInset), x - kMarkHalf, 0.0, 2};
   }
+  if (lane.width < kLeastRoom) lane = {col.column.anchor, R - L - 2 * kTextInset, x, 1.0, col.column.kind};
+  std::vector<Reading> readings;
   for (int r = 1; r <= kWaterRows && StartsNumeric(W(r, kWaterLevelColumn)); ++r) {
     const double v = -Real(W(r, kWaterLevelColumn));
     if (v < kDeepestAbove) continue;
     const int flags = plat::ParseInt(W(r, kWaterFlagsColumn));
-    std::vector<PlacedText> texts;
-    auto text = [&](double depth, int mode, const std::string& t) {
-      texts.push_back(BoundaryText(sheet, col.column.anchor, depth, mode, height, col.column.kind, t));
-      texts.back().FitWidth(R - L - 2 * kTextInset);
-      texts.back().KeepWithin(L + kTextInset, R - kTextInset);
-    };
+    Reading reading;
+    reading.level = sheet.LevelToSheetY(v);
     if (flags & kMark) {
       col.handle = DrawWaterLevelMark(out, sheet, lineLayer, col.handle, x, v, 1.0, 1.0, 0);
-      const double Y = sheet.LevelToSheetY(v);
+      const double Y = reading.level;
       const double y2 = Y - sheet.ScaleToSheetY(0.75), y3 = Y - sheet.ScaleToSheetY(1.5);
-      out.Write(DxfLine(lineLayer, col.handle++, x - 2.0, Y, x + 2.0, Y));
+      out.Write(DxfLine(lineLayer, col.handle++, x - kMarkHalf, Y, x + kMarkHalf, Y));
       out.Write(DxfLine(lineLayer, col.handle++, x - 1.0, y2, x + 1.0, y2));
       out.Write(DxfLine(lineLayer, col.handle++, x - 0.5, y3, x + 0.5, y3));
-      text(v - 0.8 * h1, 0, LevelText(v));
+      reading.above.push_back(LevelText(v));
     }
-    if (flags & kSecondText) text(v - 2 * h1, 0, W(r, kWaterDateColumn));
-    if (flags & kThirdOnLevel)
-      text(v, 0, W(r, kWaterRemarkColumn));
-    else if (flags & kThirdBelow)
-      text(v + h1, 3, W(r, kWaterRemarkColumn));
-    else
-      text(v - h1, 0, W(r, kWaterRemarkColumn));
-    LayOutReading(room, texts);
-    for (const PlacedText& t : texts) out.Write(t.Entity(textLayer, col.handle++));
+    const std::string& remark = W(r, kWaterRemarkColumn);
+    const bool remarkShown = !PlacedText{0, 0, 1, 1, 0, 0, remark}.Box().blank;
+    if (remarkShown && (flags & kThirdOnLevel)) reading.above.insert(reading.above.begin(), remark);
+    if (remarkShown && !(flags & kThirdOnLevel) && !(flags & kThirdBelow)) reading.above.push_back(remark);
+    if (remarkShown && (flags & kThirdBelow) && !(flags & kThirdOnLevel)) reading.below = remark;
+    if ((flags & kSecondText) && !W(r, kWaterDateColumn).empty()) reading.above.push_back(W(r, kWaterDateColumn));
+    readings.push_back(reading);
   }
-  return col.handle;
+  return WriteReadings(out, textLayer, lineLayer, col.handle, height, lane, readings);
 }
 
 DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
@@ -124,11 +151,17 @@ DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
   if (StartsNumeric(w(1, kWaterLevelColumn)) && Real(w(1, kWaterLevelColumn)) < 0.0)
     p = Real(w(1, kWaterLevelColumn)) - 1.0;
   auto value = [&](int r, int c) { return plat::Format("%5.2f", Real(w(r, c))); };
+  std::vector<Reading> observations;
   for (int r = 1; r <= kWaterRows && StartsNumeric(w(r, kWaterLevelColumn)); ++r) {
     const double d = Real(w(r, kWaterLevelColumn));
     const int flags = plat::ParseInt(w(r, 8));
     if (variant == 1) {
-      col.Text(p, d, -1, w(r, kWaterDateColumn));
+      Reading reading;
+      reading.level = sheet.LevelToSheetY(d);
+      std::string text = w(r, kWaterDateColumn);
+      if (!text.empty()) text += "  ";
+      reading.above.push_back(text + plat::Format("%.2f", d));
+      observations.push_back(reading);
       if (flags & kDashed)
         col.handle = WriteDxfDashedLineH(out, lineLayer, col.handle, col.column.left, sheet.LevelToSheetY(d),
                                          col.column.right, sheet.LevelToSheetY(d), kDash, kDash);
@@ -143,6 +176,15 @@ DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
       col.Across(d);
     }
     p = d;
+  }
+  if (variant == 1) {
+    // Each observation's date and level just above its line; crowded ones
+    // move apart, led back to their line from the column's edge.
+    const StyleColumn& c = col.column;
+    const double inset = kLeaderIndent + kTextInset;
+    Lane lane{c.kind == 2 ? c.right - inset : c.left + inset, c.right - c.left - inset - kTextInset,
+              c.kind == 2 ? c.right - kTextInset : c.left + kTextInset, 0.0, c.kind == 2 ? 2 : 0};
+    col.handle = WriteReadings(out, textLayer, lineLayer, col.handle, height, lane, observations);
   }
   return col.handle;
 }

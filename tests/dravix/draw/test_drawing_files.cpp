@@ -113,8 +113,12 @@ TEST_F(DrawingFilesTest, TheStyledLogIsDrawnInSheetMillimetres) {
   EXPECT_EQ(Settings().reals[kUnitXLine], 2.5);
   EXPECT_EQ(Settings().reals[kUnitYLine], 4.0);
   EXPECT_EQ(Tables().SectionHeader[13], "510");
-  EXPECT_EQ(ValueAfter(bytes, "$EXTMAX", " 10"), "260.0");
+  // The styled log reaches the title block's right end (275 mm, and 1 mm for
+  // a text's overhang) and its last metre below the sheet's depth (51 m).
+  EXPECT_EQ(ValueAfter(bytes, "$EXTMAX", " 10"), "276.0");
   EXPECT_EQ(ValueAfter(bytes, "$EXTMAX", " 20"), "510.0");
+  EXPECT_EQ(ValueAfter(bytes, "$EXTMIN", " 10"), "0.0");
+  EXPECT_EQ(ValueAfter(bytes, "$EXTMIN", " 20"), "-11.0");
   EXPECT_EQ(ValueAfter(bytes, "$LIMMAX", " 10"), "420.0");
   EXPECT_EQ(ValueAfter(bytes, "$LIMMAX", " 20"), "530.0");
   // A simplified log keeps its units: 50 m at 4 units a millimetre.

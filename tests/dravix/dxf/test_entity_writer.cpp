@@ -274,6 +274,14 @@ TEST(DxfHeader, ExtentMarkersReplaceTheirWholeLine) {
   for (const Case& c : cases) EXPECT_EQ(ReplaceHeaderExtents(c.line, c.x, c.y), c.expected) << c.line;
   const std::string longLine(5000, 'a');
   EXPECT_EQ(ReplaceHeaderExtents(longLine, 1, 2), longLine + "\r\n");
+  // The lower corner: 0, 0 unless a drawing reaches below or left of it.
+  EXPECT_EQ(ReplaceHeaderExtents("&EXTMIN10", 1, 2), "0.0\r\n");
+  EXPECT_EQ(ReplaceHeaderExtents("&EXTMIN20", 1, 2), "0.0\r\n");
+  const SheetExtents drawn{-3.5, -11.04, 276, 323};
+  EXPECT_EQ(ReplaceHeaderExtents("&EXTMIN10", drawn), "-3.5\r\n");
+  EXPECT_EQ(ReplaceHeaderExtents("&EXTMIN20", drawn), "-11.0\r\n");
+  EXPECT_EQ(ReplaceHeaderExtents("&EXTMAX10", drawn), "276.0\r\n");
+  EXPECT_EQ(ReplaceHeaderExtents("&LIMMAX20", drawn), "420.0\r\n");
 }
 
 // Measured once: 20,000 LINEs and 2,000 TEXTs, built and written.

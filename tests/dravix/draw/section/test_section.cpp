@@ -170,10 +170,22 @@ TEST_F(SectionTest, TwoBoringsStandAtTheirDistancesBetweenTheScales) {
     EXPECT_NEAR(e->x, x, 1e-6) << name;
   }
   EXPECT_EQ(Texts(all, "GRD"), (std::vector<std::string>{"10", "0", "-10", "10", "0", "-10", "標高(m)", "標高(m)"}));
-  // The grid lines across run from 0 m to 80 m.
+  // The grid lines across run from 0 m to 80 m, except where a boring's
+  // header stands: the +10 m line stops short of "No.B-2" on both sides.
   int across = 0;
   for (const auto& e : all) across += e.type == "LINE" && e.layer == "GRD" && e.x == 0.0 && e.x2 == 800.0;
-  EXPECT_EQ(across, 3);
+  EXPECT_EQ(across, 2);
+  const DrawnEntity* name = FindDrawnText(all, " No.B-2 ");
+  ASSERT_NE(name, nullptr);
+  int pieces = 0;
+  for (const auto& e : all) {
+    if (e.type != "LINE" || e.layer != "GRD" || e.y != e.y2 || e.x2 - e.x < 20.0) continue;
+    if (e.x > 0.0 || e.x2 < 800.0) {
+      ++pieces;
+      EXPECT_TRUE(e.x2 < name->x || e.x > name->x) << e.x << ".." << e.x2;
+    }
+  }
+  EXPECT_EQ(pieces, 2);
   // The second boring's depth is its own, not the first's rows continued.
   EXPECT_NE(FindDrawnText(all, " Dep：10.00m "), nullptr);
 }
@@ -184,7 +196,8 @@ TEST_F(SectionTest, ScaleStepsAndALeftOutEnd) {
                                       "標高(m)", "標高(m)"}));
   const auto zero = Drawn(Section("0"));
   EXPECT_EQ(CountEntities(zero, "TEXT", "GRD"), 201 * 2 + 2);
-  EXPECT_EQ(CountEntities(zero, "LINE", "GRD"), 2 + 201 * 3);
+  // Every one of the 201 lines across is cut in two by a boring's header.
+  EXPECT_EQ(CountEntities(zero, "LINE", "GRD"), 2 + 201 * 4);
   const auto open = Drawn(Section("10", false));
   EXPECT_EQ(CountEntities(open, "LINE", "GRD") + CountEntities(open, "TEXT", "GRD"), 0);
   EXPECT_NE(FindDrawnText(open, " No.B-2 "), nullptr);

@@ -1,6 +1,7 @@
 // The simplified logs: column layout, origin, frames and grid lines, ticks,
 // header rows, graph scales, strips and water levels, and the landslide
 // log's chart and pipe; read back entity by entity.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -132,8 +133,12 @@ TEST_F(SimpleLogTest, HeaderRowsStandOnePitchApartBelowTheFlag) {
   Tables().SectionHeader[6] = "標高";
   Tables().SectionHeader[7] = "35.5";
   const auto all = Simple();
-  // Six rows: pitch min(3.25, 17/6); the top of the stem 18 mm above the top.
-  const double p = 17.0 / 6.0, top = kSheet.LevelToSheetY(0), yt = top + 18;
+  // Six rows: pitch min(3.25, 17/6), widened so that rows of 2.5 turned by
+  // 30 degrees stand 1.25 rows apart across their slant; the stem grows by
+  // what that adds to its 18 mm, the lowest row keeping its place.
+  const double p = std::max(17.0 / 6.0, 1.25 * 2.5 / std::cos(30.0 * 0.01745327777777778));
+  const double top = kSheet.LevelToSheetY(0), yt = top + 18 + 6 * (p - 17.0 / 6.0);
+  EXPECT_NEAR(yt - 6 * p - 1, top + 18 - 17 - 1, 1e-9);
   const struct {
     const char* text;
     double below;
@@ -158,7 +163,9 @@ TEST_F(SimpleLogTest, HeaderRowsStandOnePitchApartBelowTheFlag) {
     const auto vertical = Simple();
     EXPECT_EQ(FindDrawnText(vertical, " 角度：30ﾟ "), nullptr) << angle;
     EXPECT_EQ(FindDrawnText(vertical, plat::Format(" 角度：%sﾟ ", angle)), nullptr) << angle;
-    EXPECT_NEAR(FindDrawnText(vertical, " 経度")->y, yt - (4 * 3.25 + 1), 1e-5);
+    // Four rows: the lowest, longitude, where the pitch of 3.25 under an
+    // 18 mm stem puts it (the widened pitch grows the stem instead).
+    EXPECT_NEAR(FindDrawnText(vertical, " 経度")->y, top + 18 - (4 * 3.25 + 1), 1e-5);
   }
 }
 

@@ -102,13 +102,13 @@ TEST_F(DialTest, ArrowsPointAtTheValue) {
 TEST_F(DialTest, HoleAngleLabelsExactlyAsShown) {
   const auto all = Dial(DrawHoleAngleCell, "");
   ASSERT_EQ(all.size(), 8u);
-  const char* texts[] = {"18Oﾟ", "上", "下", "0ﾟ", "9Oﾟ"};
+  const char* texts[] = {"180ﾟ", "上", "下", "0ﾟ", "90ﾟ"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(all[i].text, texts[i]);
   EXPECT_EQ(all[7].type, "ARC");
   // "下" spans from yc - R/2 to yc.
   EXPECT_NEAR(all[2].y, 50.0 - 2.6, 1e-9);
   EXPECT_NEAR(all[2].y2, 50.0, 1e-9);
-  EXPECT_EQ(Dial(DrawAzimuthCell, "")[6].text, "Oﾟ");
+  EXPECT_EQ(Dial(DrawAzimuthCell, "")[6].text, "0ﾟ");
 }
 
 TEST_F(DialTest, ValueTextNeverCutsACharacter) {

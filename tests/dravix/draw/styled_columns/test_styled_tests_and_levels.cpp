@@ -61,10 +61,10 @@ TEST_F(StyledTestsAndLevelsTest, SampleTextAndCircleOfAShortSampleAtItsBottom) {
   for (const auto& c : cases) {
     Tables().E(1, 1) = c.top;
     Tables().E(1, 2) = c.bottom;
-    Tables().E(1, 4) = "S-1";
+    Tables().E(1, 4) = "S";  // a method's one-character mark, ringed
     const auto all = Entities(DrawStyledSampleColumn, 1, 3, 1.8);
     ASSERT_EQ(all.size(), 2u) << c.bottom;
-    EXPECT_EQ(all[0].text, "S-1");
+    EXPECT_EQ(all[0].text, "S");
     EXPECT_NEAR(all[0].x, 15.0, 1e-9);
     EXPECT_NEAR(all[0].y, c.y, 1e-9) << c.bottom;
     EXPECT_EQ(all[1].type, "CIRCLE");
@@ -72,6 +72,13 @@ TEST_F(StyledTestsAndLevelsTest, SampleTextAndCircleOfAShortSampleAtItsBottom) {
   }
   const std::string bytes = Run(DrawStyledSampleColumn, 1, 3, 1.8);
   EXPECT_NE(bytes.find(" 40\r\n1.260000\r\n"), std::string::npos);  // radius 0.7 h
+  // A method's name is written plainly: a circle would hide it.
+  for (const char* name : {"S-1", "シンウォール"}) {
+    Tables().E(1, 4) = name;
+    const auto all = Entities(DrawStyledSampleColumn, 1, 3, 1.8);
+    ASSERT_EQ(all.size(), 1u) << name;
+    EXPECT_EQ(all[0].text, name);
+  }
 }
 
 TEST_F(StyledTestsAndLevelsTest, SampleBottomDepthModeBySetting) {
@@ -141,11 +148,17 @@ TEST_F(StyledTestsAndLevelsTest, GroundwaterLevelsAndTheirTexts) {
   W(3, 1) = "0.35", W(3, 4) = "1";    // 0.35 m above the ground
   W(4, 1) = "-3.0", W(4, 2) = "b", W(4, 3) = "c", W(4, 4) = "2";
   const auto all = Entities(DrawStyledGroundwaterColumn, 1, 0, 1.8);
-  EXPECT_EQ(Texts(all), (std::vector<std::string>{"1.50", "", "+0.35", "", "b", "c"}));
-  // Each mark: a triangle of three lines and three short lines.
+  // A reading's texts from its level up: the level, the remark, the date;
+  // an empty remark writes nothing.
+  EXPECT_EQ(Texts(all), (std::vector<std::string>{"1.50", "+0.35", "c", "b"}));
+  // Each mark: a triangle of three lines and three short lines; readings
+  // far apart need no leader.
   EXPECT_EQ(CountEntities(all, "LINE", "L"), 12);
-  // The level text 0.8 h/10 above the level, standing on its line.
-  EXPECT_NEAR(FindDrawnText(all, "1.50")->y, 100 - 10 * (1.5 - 0.8 * 0.18) + 0.25, 1e-9);
+  // The level text stands on the level's line, beside the mark.
+  EXPECT_NEAR(FindDrawnText(all, "1.50")->y, 100 - 10 * 1.5 + 0.25, 1e-9);
+  EXPECT_NEAR(FindDrawnText(all, "c")->y, 100 - 10 * 3.0 + 0.25, 1e-9);
+  EXPECT_NEAR(FindDrawnText(all, "b")->y, 100 - 10 * 3.0 + 0.25 + 1.8 + 0.2, 1e-9);
+  EXPECT_GT(FindDrawnText(all, "1.50")->x, 15.0 + 2.0);  // right of the centred mark's line
 }
 
 TEST_F(StyledTestsAndLevelsTest, GroundwaterMarkAndThirdTextPlacement) {
@@ -166,7 +179,7 @@ TEST_F(StyledTestsAndLevelsTest, GroundwaterMarkAndThirdTextPlacement) {
   const struct {
     const char* flags;
     double y;
-  } texts[] = {{"0", 100 - 10 * (2.0 - 0.18) + 0.25}, {"8", 80.25}, {"24", 80.25}, {"16", 100 - 10 * 2.18 - 0.25}};
+  } texts[] = {{"0", 80.25}, {"8", 80.25}, {"24", 80.25}, {"16", 80.0 - 0.25}};  // on the level, or hanging below
   for (const auto& t : texts) {
     Tables().W(1, 3) = "c";
     Tables().W(1, 4) = t.flags;
@@ -194,8 +207,11 @@ TEST_F(StyledTestsAndLevelsTest, ReadingsAQuarterMetreApartStandClearOfEachOther
   for (std::size_t i = 0; i < texts.size(); ++i)
     for (std::size_t j = i + 1; j < texts.size(); ++j)
       EXPECT_GE(std::fabs(texts[i]->y - texts[j]->y), 1.8 - 1e-9) << texts[i]->text << " / " << texts[j]->text;
-  // The first reading's value keeps its place; its remark and date stand above it.
-  EXPECT_NEAR(FindDrawnText(all, "2.30")->y, 100 - 10 * (2.3 - 0.8 * 0.18) + 0.25, 1e-9);
+  // The blocks of three lines stand as one run centred on their levels: the
+  // middle reading's value on its own level, the others led to their marks
+  // (five marks of six lines, four leaders); remark and date above a value.
+  EXPECT_NEAR(FindDrawnText(all, "2.80")->y, 100 - 10 * 2.8 + 0.25, 1e-9);
+  EXPECT_EQ(CountEntities(all, "LINE", "L"), 5 * 6 + 4);
   EXPECT_GT(FindDrawnText(all, "4/11")->y, FindDrawnText(all, "2.30")->y);
 }
 
@@ -209,12 +225,13 @@ TEST_F(StyledTestsAndLevelsTest, SecondWaterLevelsFromAMetreAboveANegativeFirstD
   ASSERT_EQ(Texts(all), std::vector<std::string>{" 1.50"});
   EXPECT_NEAR(all[0].y, 115.0 - 0.25, 1e-9);
   EXPECT_EQ(CountEntities(all, "LINE", "L"), 2);
-  // Variant 1: "b" from -0.50; the first boundary dashed, the second solid.
+  // Variant 1: each observation's date and level just above its own line;
+  // the first boundary dashed, the second solid.
   const std::string bytes = Run(DrawStyledWaterLevel2Column, 1, 1, 1.8);
   all = ReadDrawnEntities(bytes);
-  EXPECT_EQ(Texts(all), (std::vector<std::string>{"a", "b"}));
-  EXPECT_NEAR(FindDrawnText(all, "a")->y, 115.0 - 0.25, 1e-9);
-  EXPECT_NEAR(FindDrawnText(all, "b")->y, 105.0 - 0.25, 1e-9);
+  EXPECT_EQ(Texts(all), (std::vector<std::string>{"a  -0.50", "b  2.00"}));
+  EXPECT_NEAR(FindDrawnText(all, "a  -0.50")->y, 105.0 + 0.25, 1e-9);
+  EXPECT_NEAR(FindDrawnText(all, "b  2.00")->y, 80.0 + 0.25, 1e-9);
   EXPECT_GT(CountEntities(all, "LINE", "L"), 2);  // dashes of 0.8 over 20 mm
   // A positive first depth starts at 0.0.
   w(1, 1) = "0.50";

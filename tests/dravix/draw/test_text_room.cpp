@@ -1,0 +1,100 @@
+// TextRoom's drop is the least one that frees a box (checked against a plain
+// search over every taken box), and SetInLane keeps blocks apart, each at
+// its wanted place where it is free and as near it as the others allow.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "dravix/draw/text_room.h"
+
+using namespace dravix;
+
+namespace {
+
+bool Meets(const TextBox& a, const TextBox& b, double s) {
+  return a.left < b.right + s && b.left < a.right + s && a.bottom < b.top + s && b.bottom < a.top + s;
+}
+
+// The least drop found by trying, in steps, every candidate: 0 and just past
+// each taken box.
+double PlainDrop(const std::vector<TextBox>& taken, const TextBox& box, double s) {
+  std::vector<double> candidates{0.0};
+  for (const TextBox& t : taken) candidates.push_back(box.top - t.bottom + s + 1e-9);
+  std::sort(candidates.begin(), candidates.end());
+  for (double dy : candidates) {
+    if (dy < 0) continue;
+    const TextBox at = box.Lowered(dy);
+    if (std::none_of(taken.begin(), taken.end(), [&](const TextBox& t) { return Meets(at, t, s); })) return dy;
+  }
+  return -1;
+}
+
+}  // namespace
+
+TEST(TextRoom, TheDropIsTheLeastThatFreesTheBox) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> x(0, 40), y(0, 60), height(0.5, 4), width(0.5, 12);
+  for (int round = 0; round < 50; ++round) {
+    TextRoom room;
+    std::vector<TextBox> taken;
+    TextBox last{0, 0, 0, 0, true};
+    for (int i = 0; i < 60; ++i) {
+      const double left = x(random), bottom = y(random);
+      TextBox box{left, bottom, left + width(random), bottom + height(random), false};
+      // Every third box asks again where the last one stood, as wide or wider
+      // (the room starts from the last drop then).
+      if (i % 3 == 2 && !last.blank) box = {last.left - (i % 2), last.bottom, last.right + 0.5, last.top, false};
+      const double drop = room.DropToFree(box);
+      ASSERT_NEAR(drop, PlainDrop(taken, box, kTextSpacing), 1e-6) << round << " " << i;
+      EXPECT_EQ(room.Free(box), drop == 0.0);
+      const TextBox placed = box.Lowered(drop);
+      room.Take(placed);
+      taken.push_back(placed);
+      last = box;
+    }
+  }
+}
+
+TEST(TextRoom, ABlankBoxNeitherMovesNorTakesRoom) {
+  TextRoom room;
+  room.Take({0, 0, 10, 2, false});
+  EXPECT_EQ(room.DropToFree({0, 0, 10, 2, true}), 0.0);
+  room.Take({0, -5, 10, -3, true});
+  // Lowered past the text it meets, onto where the blank one stands.
+  EXPECT_NEAR(room.DropToFree({0, -1, 10, 1, false}), 1.2, 1e-6);
+}
+
+TEST(TextRoom, TextsAtOneDepthStackDownwards) {
+  TextRoom room;
+  for (int i = 0; i < 100; ++i) {
+    const TextBox box{0, 10, 5, 12, false};
+    const double drop = room.DropToFree(box);
+    EXPECT_NEAR(drop, i * 2.2, 1e-6) << i;
+    room.Take(box.Lowered(drop));
+  }
+}
+
+TEST(SetInLane, FreeBlocksStayAndCrowdedOnesMoveApartAroundTheirPlaces) {
+  // Three blocks far apart keep their places.
+  std::vector<LaneBlock> apart{{50, 2, 0}, {30, 2, 1}, {10, 2, 0}};
+  SetInLane(apart, 0.2);
+  for (const LaneBlock& b : apart) EXPECT_DOUBLE_EQ(b.placed, b.wanted);
+  // Five blocks of 6 wanting places 2 apart: one run, spacing 0.2 apart,
+  // centred on what they want (the middle one stays).
+  std::vector<LaneBlock> crowded;
+  for (int i = 0; i < 5; ++i) crowded.push_back({100.0 - 2.0 * i, 6.0, 0.0});
+  std::reverse(crowded.begin(), crowded.end());  // given in any order
+  SetInLane(crowded, 0.2);
+  std::sort(crowded.begin(), crowded.end(), [](const LaneBlock& a, const LaneBlock& b) { return a.wanted > b.wanted; });
+  for (std::size_t i = 0; i + 1 < crowded.size(); ++i)
+    EXPECT_NEAR(crowded[i].placed - crowded[i].above - (crowded[i + 1].placed + crowded[i + 1].below), 0.2, 1e-9);
+  EXPECT_NEAR(crowded[2].placed, crowded[2].wanted, 1e-9);
+  // A run that grows until it reaches the block above joins it.
+  std::vector<LaneBlock> joined{{20, 2, 0}, {17, 2, 0}, {16.5, 2, 0}, {16, 2, 0}};
+  SetInLane(joined, 0.2);
+  for (std::size_t i = 0; i + 1 < joined.size(); ++i)
+    EXPECT_GE(joined[i].placed - joined[i].above - joined[i + 1].placed + 1e-9, 0.2) << i;
+}

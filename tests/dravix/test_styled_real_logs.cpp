@@ -1,0 +1,357 @@
+// The realistic logs (a rock log with every classification column, a soil
+// log with samples and an in-situ test, a landslide log with a slip surface
+// and five water readings within 1 m) drawn in the editor's style through the
+// shipped styles, checked as an engineer reads them: every column whose data
+// the log holds shows it at its depths, the title names the log's form,
+// water-level texts stand at their marks, no text is printed over another,
+// the audit is clean and the header's extents enclose every entity. The PNGs
+// stay in the test's folder.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dravix/conversion_hooks.h"
+#include "dravix/dialogs/main_dialog.h"
+#include "dravix/program_state.h"
+#include "dravix/style_file.h"
+#include "platform/text.h"
+#include "platform/ui/input.h"
+#include "tests/dravix/draw/dxf_entities.h"
+#include "tests/dravix/dxf/dxf_test_file.h"
+#include "tests/dravix/main_dialog_fixture.h"
+
+using namespace dravix;
+
+namespace {
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/dravix/fixtures/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Column {
+  double left = 0, right = 0;
+};
+
+// The columns of a style file by item code, read from its bytes: widths
+// added up from x 5.0 in the order of the items.
+std::map<int, Column> StyleColumns(const std::string& style) {
+  std::map<int, Column> columns;
+  std::istringstream in(style);
+  std::string line;
+  bool items = false;
+  double x = 5.0;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("$$", 0) == 0) {
+      items = line == "$$X";
+      continue;
+    }
+    if (!items || line.empty()) continue;
+    const int code = std::atoi(line.c_str());
+    const double width = std::atof(line.c_str() + line.find(',') + 1);
+    columns[code] = {x, x + width};
+    x += width;
+  }
+  return columns;
+}
+
+// The editor log with the style's sections in front of its own.
+std::string WithStyle(const std::string& log, const std::string& style) {
+  const std::size_t first = log.find("\r\n") + 2;
+  return log.substr(0, first) + style + log.substr(first);
+}
+
+dravix::TextBox BoxOf(const DrawnEntity& e) {
+  const bool aligned = e.alignH != 0 || e.alignV != 0;
+  return dravix::PlacedText{aligned ? e.x2 : e.x, aligned ? e.y2 : e.y, e.height, e.widthFactor, e.alignH, e.alignV,
+                            e.text}
+      .Box();
+}
+
+std::string Header(const std::string& bytes, const std::string& name, const std::string& code) {
+  std::size_t at = bytes.find(name + "\r\n");
+  at = bytes.find("\r\n" + code + "\r\n", at);
+  const std::size_t from = at + code.size() + 4;
+  return bytes.substr(from, bytes.find("\r\n", from) - from);
+}
+
+// A text expected in a column: its depth interval (a depth text has both
+// ends at its depth).
+struct Expected {
+  int code;
+  const char* text;
+  double upper, lower;
+};
+
+}  // namespace
+
+class StyledRealLogTest : public MainDialogFixture {
+ protected:
+  void SetUp() override {
+    MainDialogFixture::SetUp();
+    WriteShippedDxfTemplates();
+    for (int n = 1; n <= 5; ++n) WriteData(plat::Format("Style%02d.jcs", n), Shipped(plat::Format("Style%02d.jcs", n)));
+    std::filesystem::create_directories(root / "in");
+    InstallEditorLogDefaults();
+    const char* base = std::getenv("BORLEX_TEST_TMP");
+    pictures = std::filesystem::path(base ? base : "/tmp/borlex_test") / "pictures" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(pictures);
+    std::filesystem::create_directories(pictures);
+  }
+  void TearDown() override {
+    TheConversionHooks().editorLogDefaults = nullptr;
+    MainDialogFixture::TearDown();
+  }
+
+  // Draws the log bytes as name (kind 8) and checks what every drawing must
+  // be; the entities of the file.
+  std::vector<DrawnEntity> Draw(const std::string& name, const std::string& log) {
+    WriteIn(name + ".zqw", log);
+    Run([&](ui::Dialog&) {
+      ui::ClickControl(kIdKindLogDxf);
+      Open("C:\\in\\" + name + ".zqw");
+      SaveAs("C:\\in\\" + name + ".dxf");
+    });
+    const std::filesystem::path dxf = root / "in" / (name + ".dxf");
+    std::ifstream in(dxf, std::ios::binary);
+    bytes = std::string(std::istreambuf_iterator<char>(in), {});
+    const DxfCheck check = CheckDxf(dxf, pictures / (name + ".png"));
+    EXPECT_EQ(check.status, 0) << name << "\n" << check.report;
+    EXPECT_TRUE(check.Has("audit clean")) << name;
+    const std::vector<DrawnEntity> all = ReadDrawnEntities(bytes);
+    CheckExtents(dxf, name);
+    return all;
+  }
+
+  // Every entity's box (ezdxf's) lies within the header's extents.
+  void CheckExtents(const std::filesystem::path& dxf, const std::string& name) {
+    const double minX = std::atof(Header(bytes, "$EXTMIN", " 10").c_str());
+    const double minY = std::atof(Header(bytes, "$EXTMIN", " 20").c_str());
+    const double maxX = std::atof(Header(bytes, "$EXTMAX", " 10").c_str());
+    const double maxY = std::atof(Header(bytes, "$EXTMAX", " 20").c_str());
+    int status = -1;
+    const std::string boxes =
+        CommandOutput("/usr/bin/python3 '" TEST_SOURCE_DIR "/tools/dxf_extents.py' '" + dxf.string() + "'", &status);
+    ASSERT_EQ(status, 0) << boxes;
+    std::istringstream lines(boxes);
+    std::string handle, first;
+    int outside = 0;
+    while (lines >> handle >> first) {
+      if (first == "none") continue;
+      double x0 = std::atof(first.c_str()), y0 = 0, x1 = 0, y1 = 0;
+      lines >> y0 >> x1 >> y1;
+      constexpr double kTolerance = 0.01;
+      if (x0 < minX - kTolerance || y0 < minY - kTolerance || x1 > maxX + kTolerance || y1 > maxY + kTolerance) {
+        if (++outside <= 3)
+          ADD_FAILURE() << name << ": entity " << handle << " (" << x0 << " " << y0 << " " << x1 << " " << y1
+                        << ") outside " << minX << " " << minY << " " << maxX << " " << maxY;
+      }
+    }
+    EXPECT_EQ(outside, 0) << name;
+  }
+
+  // Each expected text stands in its column, below the header, with its box
+  // between the sheet y of its interval (within 0.3 m).
+  void ExpectTexts(const std::vector<DrawnEntity>& all, const std::map<int, Column>& columns, double top,
+                   const std::vector<Expected>& expected, const std::string& name) {
+    auto y = [&](double depth) { return (top - depth) * 10.0; };
+    for (const Expected& e : expected) {
+      ASSERT_TRUE(columns.count(e.code)) << name << " has no item " << e.code;
+      const Column c = columns.at(e.code);
+      bool found = false;
+      for (const DrawnEntity& d : all) {
+        if (d.type != "TEXT" || d.text != e.text) continue;
+        const dravix::TextBox b = BoxOf(d);
+        const double mid = (b.bottom + b.top) / 2;
+        if (b.left >= c.left - 0.05 && b.right <= c.right + 0.05 && mid <= y(e.upper) + 3.0 &&
+            mid >= y(e.lower) - 3.0)
+          found = true;
+      }
+      EXPECT_TRUE(found) << name << ": item " << e.code << " lacks \"" << plat::Cp932ToUtf8(e.text) << "\" at "
+                         << e.upper << ".." << e.lower;
+    }
+  }
+
+  std::string bytes;
+  std::filesystem::path pictures;
+};
+
+TEST_F(StyledRealLogTest, TheRockLogShowsEveryClassificationColumnAtItsDepths) {
+  const std::string style = Shipped("Style01.jcs");
+  const auto all = Draw("rock1", WithStyle(Fixture("real_rock.zqw"), style));
+  EXPECT_NE(FindDrawnText(all, "ボーリング柱状図（岩盤）"), nullptr);
+  const double layers[][2] = {{0, 3.5}, {3.5, 6.8}, {6.8, 10.4}, {10.4, 13.0}, {13.0, 20.0}};
+  const char* classes[] = {"D", "CL", "CM", "D", "CH"};
+  const char* hardness[] = {"D", "C", "B", "D", "A"};
+  const char* shapes[] = {"V", "IV", "II", "V", "I"};
+  const char* cracks[] = {"e", "d", "b", "e", "a"};
+  const char* weathering[] = {"γ", "β", "α", "γ", "α"};
+  std::vector<Expected> expected;
+  for (int i = 0; i < 5; ++i) {
+    const double u = layers[i][0], l = layers[i][1];
+    expected.push_back({1036, classes[i], u, l});
+    expected.push_back({1033, hardness[i], u, l});
+    expected.push_back({1034, shapes[i], u, l});
+    expected.push_back({1035, cracks[i], u, l});
+    expected.push_back({1031, weathering[i], u, l});
+  }
+  expected.push_back({1041, "Ⅲ", 0.0, 3.5});
+  expected.push_back({1015, "暗褐", 0.0, 1.2});
+  expected.push_back({1006, "花崗岩", 6.8, 20.0});
+  expected.push_back({1027, "5.20", 5.2, 5.2});
+  ExpectTexts(all, StyleColumns(style), 20.0, expected, "rock1");
+  EXPECT_TRUE(fe.Messages().empty());
+}
+
+TEST_F(StyledRealLogTest, TheSoilLogsShowSamplesWithNumbersAndTestsWithNames) {
+  for (int n : {2, 3}) {
+    const std::string style = Shipped(plat::Format("Style%02d.jcs", n));
+    const std::string name = plat::Format("soil%d", n);
+    const auto all = Draw(name, WithStyle(Fixture("real_soil.zqw"), style));
+    EXPECT_NE(FindDrawnText(all, n == 2 ? "ボーリング柱状図（オールコア）" : "ボーリング柱状図（土質）"), nullptr)
+        << name;
+    const std::vector<Expected> expected = {
+        {3301, " 1.00", 1.0, 1.0},        {3301, " 1.80", 1.8, 1.8},       {3302, "T-1", 1.0, 1.8},
+        {3302, "T-2", 5.0, 5.8},          {3302, "T-3", 10.2, 11.0},       {3303, "シンウォール", 1.0, 1.8},
+        {3303, "デニソン", 5.0, 5.8},     {3201, " 3.00", 3.0, 3.0},       {1044, "孔内水平載荷", 3.0, 3.5},
+        {1044, "LLT-1", 3.0, 3.0},        {1015, "褐", 0.0, 0.8},          {1015, "青灰", 9.8, 12.4},
+        {1027, "2.30", 2.0, 2.6},         {1027, "4.80", 4.8, 4.8},        {1019, "rd2", 0.0, 1.5},
+        {1020, "rc3", 0.0, 1.5},
+    };
+    ExpectTexts(all, StyleColumns(style), 20.0, expected, name);
+  }
+  EXPECT_TRUE(fe.Messages().empty());
+}
+
+TEST_F(StyledRealLogTest, TheLandslideLogsFillTheirSlipSurfaceAndObservationColumns) {
+  for (int n : {4, 5}) {
+    const std::string style = Shipped(plat::Format("Style%02d.jcs", n));
+    const std::string name = plat::Format("slide%d", n);
+    const auto all = Draw(name, WithStyle(Fixture("real_slide.zqw"), style));
+    EXPECT_NE(FindDrawnText(all, n == 4 ? "ボーリング柱状図（地すべり・オールコア）" : "ボーリング柱状図（地すべり）"),
+              nullptr)
+        << name;
+    std::vector<Expected> expected = {{1007, "すべり面", 9.2, 9.5}, {1041, "Ⅳ", 4.5, 9.2}, {1015, "暗褐", 0, 1.0}};
+    const char* dates[] = {"04/12  2.85", "04/13  3.10", "04/14  3.35", "04/15  3.60", "04/16  3.80"};
+    const double levels[] = {2.85, 3.10, 3.35, 3.60, 3.80};
+    for (int i = 0; i < 5; ++i) expected.push_back({3601, dates[i], levels[i], levels[i]});
+    ExpectTexts(all, StyleColumns(style), 25.0, expected, name);
+  }
+  EXPECT_TRUE(fe.Messages().empty());
+}
+
+TEST_F(StyledRealLogTest, WaterLevelTextsStandAtTheirMarksOrOnALeaderToThem) {
+  // Five readings 0.2 m apart, each with its level, date and remark: the
+  // level text stands within one text height of its mark's level, or a
+  // leader runs from the mark to its block.
+  std::string log = Fixture("real_slide.zqw");
+  const std::size_t from = log.find("$$W\r\n"), to = log.find("$$w\r\n");
+  log.replace(from, to - from,
+              "$$W\r\n-2.00,水位,2023/04/12,3,,,,\r\n-2.20,水位,2023/04/13,3,,,,\r\n-2.40,水位,2023/04/14,3,,,,\r\n"
+              "-2.60,水位,2023/04/15,3,,,,\r\n-2.80,水位,2023/04/16,3,,,,\r\n");
+  const std::string style = Shipped("Style04.jcs");
+  const auto all = Draw("levels", WithStyle(log, style));
+  const Column c = StyleColumns(style).at(1027);
+  const double markX = 0.75 * c.left + 0.25 * c.right;  // a left-aligned column puts its marks a quarter in
+  int leaders = 0;
+  for (const char* level : {"2.00", "2.20", "2.40", "2.60", "2.80"}) {
+    const DrawnEntity* text = FindDrawnText(all, level);
+    ASSERT_NE(text, nullptr) << level;
+    const dravix::TextBox box = BoxOf(*text);
+    EXPECT_GE(box.left, c.left) << level;
+    EXPECT_LE(box.right, c.right) << level;
+    const double markY = (25.0 - std::atof(level)) * 10.0;
+    if (std::fabs(box.bottom - markY) <= text->height) continue;
+    bool led = false;
+    for (const DrawnEntity& e : all) {
+      if (e.type != "LINE") continue;
+      const bool atMark = std::fabs(e.x - (markX + 2.0)) < 0.01 && std::fabs(e.y - markY) < 0.01;
+      const bool atText = std::fabs(e.x2 - box.left) < 1.0 && e.y2 >= box.bottom - 0.01 && e.y2 <= box.top + 0.01;
+      led = led || (atMark && atText);
+    }
+    EXPECT_TRUE(led) << level << " stands " << box.bottom - markY << " from its mark without a leader";
+    leaders += led;
+  }
+  EXPECT_GE(leaders, 1);  // five blocks of three lines cannot all stand on levels 2 mm apart
+  for (const char* date : {"2023/04/12", "2023/04/16"}) EXPECT_NE(FindDrawnText(all, date), nullptr) << date;
+}
+
+TEST_F(StyledRealLogTest, AnEditorLogWithoutAStyleIsDrawnInItsOwnForm) {
+  const struct {
+    const char* log;
+    const char* title;
+  } cases[] = {{"real_rock", "ボーリング柱状図（岩盤）"},
+               {"real_soil", "ボーリング柱状図（土質）"},
+               {"real_slide", "ボーリング柱状図（地すべり）"}};
+  for (const auto& c : cases) {
+    ProgramState().logKind = 0;  // the log kind chosen for other sources: rock
+    const auto all = Draw(std::string(c.log) + "_own", Fixture(std::string(c.log) + ".zqw"));
+    EXPECT_NE(FindDrawnText(all, c.title), nullptr) << c.log;
+  }
+}
+
+// What a log says it is, by its style title or its records.
+TEST(OwnLogStyle, TheLogsFormComesFromItsTitleOrItsRecords) {
+  const struct {
+    const char* title;
+    const char* table;  // one record: "C" a test, "S" a rock class, "P" a Lugeon test, "w" an observation,
+                        // "V" a slip surface, "v" a fault zone named otherwise
+    int style;
+  } cases[] = {
+      {"", "", 2},
+      {"", "C", 3},
+      {"", "S", 1},
+      {"", "P", 1},
+      {"", "SC", 1},
+      {"", "w", 4},
+      {"", "wC", 5},
+      {"", "V", 4},
+      {"", "v", 2},
+      {"", "VS", 4},
+      {"1 岩盤柱状図", "C", 1},
+      {"ボーリング柱状図（オールコア）", "C", 2},
+      {"3 土質標準貫入試験", "", 3},
+      {"4 地すべりオールコア", "C", 4},
+      {"ボーリング柱状図（地すべり）", "C", 5},
+      {"ボーリング柱状図（地すべり）", "", 4},
+      {"何か", "S", 1},
+  };
+  for (const auto& c : cases) {
+    LogTables t;
+    t.StyleItemTable(0, 1) = c.title;
+    const std::string tables = c.table;
+    if (tables.find('C') != std::string::npos) t.C(1, 1) = "1.15", t.C(1, 2) = "12";
+    if (tables.find('S') != std::string::npos) t.S(1, 1) = "3.50", t.S(1, 8) = "CM";
+    if (tables.find('P') != std::string::npos) t.P(1, 1) = "6.00", t.P(1, 2) = "11.00";
+    if (tables.find('w') != std::string::npos) t.w(1, 1) = "2.30";
+    if (tables.find('V') != std::string::npos) t.V(1, 1) = "9.20", t.V(1, 2) = "9.50", t.V(1, 3) = "すべり面";
+    if (tables.find('v') != std::string::npos) t.V(1, 1) = "9.20", t.V(1, 2) = "9.50", t.V(1, 3) = "断層粘土";
+    EXPECT_EQ(OwnLogStyleNumber(t), c.style) << plat::Cp932ToUtf8(c.title) << " " << c.table;
+  }
+}
+
+TEST_F(StyledRealLogTest, RowsPastATablesLimitAreNamedAfterTheDrawing) {
+  // 53 water readings for a table of 50: the drawing is made, then says what
+  // it left out.
+  std::string log = Fixture("real_soil.zqw");
+  std::string readings = "$$W\r\n";
+  for (int i = 0; i < 53; ++i) readings += plat::Format("-%.2f,孔内水位,2023/04/10,3,,,,\r\n", 2.0 + 0.1 * i);
+  const std::size_t from = log.find("$$W\r\n"), to = log.find("$$e\r\n");
+  log.replace(from, to - from, readings);
+  WriteIn("many.zqw", log);
+  Run([&](ui::Dialog&) {
+    ui::ClickControl(kIdKindLogDxf);
+    Open("C:\\in\\many.zqw");
+    SaveAs("C:\\in\\many.dxf");
+  });
+  EXPECT_TRUE(std::filesystem::exists(root / "in" / "many.dxf"));
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text, "表の行数の上限を超えた行は作図していません。\n 孔内水位: 51 行目から 3 行 (上限 50 行)");
+}
