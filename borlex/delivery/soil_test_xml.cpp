@@ -412,7 +412,8 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     }
     if (end && t.name == "位置情報") {
       // The list holds one location: a later site that differs is said.
-      if (placeRead && inPlace && !site.empty()) {
+      // A later 位置情報 without values is the list's.
+      if (placeRead && inPlace) {
         bool differs = false;
         for (const auto& [control, value] : site) {
           const auto it = out.header.find(control);
