@@ -195,7 +195,7 @@ bool CBoringMgmtDlg::SaveBoringXml() {
   file.guideline = GetDlgItemText(kGuideline);
   file.comment = GetDlgItemText(kComment);
   // Written from a copy: the grid keeps its rows whatever happens.
-  file.rows = NumberedRows<kBoringColumns>();
+  file.rows = FilledRows<kBoringColumns>();
   const bool written = SaveManagementFile(kBoringIndex, lastPath_, kBoringFilter, ComposeBoringXml(file));
   SaveSoftwareNames();
   return written;

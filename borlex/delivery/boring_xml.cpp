@@ -1,7 +1,6 @@
 #include "borlex/delivery/boring_xml.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "borlex/delivery/mgmt_file.h"
 #include "common/strings.h"
@@ -102,13 +101,11 @@ std::string ComposeBoringXml(const BoringFile& file) {
   const auto& t = BoringTagTable();
   std::string out;
   for (int i = 1; i <= 6; ++i) out += TemplateLine(t[i], i == kGuidelineLine ? file.guideline : std::string());
-  std::vector<std::size_t> order(file.rows.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return plat::ParseInt(file.rows[a][kBrgSerial]) < plat::ParseInt(file.rows[b][kBrgSerial]);
+  std::vector<std::size_t> order = SerialOrder(file.rows, kBrgSerial, [](const BoringRow& a, const BoringRow& b) {
+    return plat::ParseInt(a[kBrgSerial]) < plat::ParseInt(b[kBrgSerial]);
   });
   // The file holds one boring or more: without a row, one empty record, which
-  // reads back as no row (its 連番 is no number).
+  // reads back as no row (it holds no value).
   const bool none = file.rows.empty();
   if (none) order.push_back(0);
   for (std::size_t r : order) {
@@ -137,8 +134,8 @@ BoringRead ReadBoringXml(std::string_view text) {
     int value = 0;
     for (int i = kRecordFirst; i <= kRecordLast; ++i)
       if (TakesValue(t[i])) row[kFileOrderColumns[value++]] = RecordValue(record, TemplateName(t[i]));
-    // A record without a numeric 連番 is no row; the next one starts afresh.
-    if (IsNumericText(row[kBrgSerial]) == 1) read.file.rows.push_back(std::move(row));
+    // Every record holding a value is a row, with its 連番 or without one.
+    if (HoldsAnyValue(row)) read.file.rows.push_back(std::move(row));
   }
   return read;
 }

@@ -37,13 +37,14 @@ struct BoringFile {
 const std::vector<std::string>& BoringTagTable();
 
 // The whole file: six head lines, 31 lines for each row in ascending integer
-// value of its 連番 (equal values in the given order, the 連番 as typed),
-// 孔口標高 and 総削孔長 "%.2f", then the three trailer lines.
+// value of its 連番 (equal values in the given order, the 連番 as typed; the
+// rows without a numeric 連番 after them in the given order), 孔口標高 and
+// 総削孔長 "%.2f", then the three trailer lines.
 std::string ComposeBoringXml(const BoringFile& file);
 
 struct BoringRead {
   bool marker = false;  // "BORING DTD_version" was found
-  BoringFile file;      // rows whose 連番 is numeric, in file order
+  BoringFile file;      // every record holding a value, in file order
 };
 // Reads any layout; each record's values by element name; the reading ends
 // at <コメント>.

@@ -279,7 +279,7 @@ bool CCorePicDlg::SaveCorePicXml() {
   file.guideline = GetDlgItemText(kGuideline);
   file.comment = GetDlgItemText(kComment);
   // Written from a copy: the grid keeps its rows whatever happens.
-  file.rows = NumberedRows<kCorePicColumns>();
+  file.rows = FilledRows<kCorePicColumns>();
   const bool written = SaveManagementFile(kCorePicIndex, lastPath_, kSaveFilter, ComposeCorePicXml(file));
   SaveDictionaryCombos(*this, dictionary_, kWeatherCombo);
   return written;

@@ -1,7 +1,6 @@
 #include "borlex/delivery/corepic_xml.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "borlex/delivery/mgmt_file.h"
 #include "common/strings.h"
@@ -59,10 +58,7 @@ bool IsContinuousKind(const std::string& kind) { return kind.find('R') != std::s
 std::string ComposeCorePicXml(const CorePicFile& file) {
   std::string out = ManagementFileStart("<!DOCTYPE COREPICTURE SYSTEM \"CPIC0200.DTD\">",
                                         "<COREPICTURE DTD_version=\"2.00\">", file.guideline);
-  std::vector<std::size_t> order(file.rows.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return SavesBefore(file.rows[a], file.rows[b]); });
+  std::vector<std::size_t> order = SerialOrder(file.rows, kPicSerial, SavesBefore);
   // The file holds one photo or more: without a row, one empty record, which
   // reads back as no row (its file name is too short).
   const bool none = file.rows.empty();
@@ -70,7 +66,7 @@ std::string ComposeCorePicXml(const CorePicFile& file) {
   for (std::size_t r : order) {
     CorePicRow row = none ? CorePicRow{} : file.rows[r];
     if (!none) {
-      row[kPicSerial] = plat::Format("%04d", plat::ParseInt(row[kPicSerial]));
+      row[kPicSerial] = FourDigitSerial(row[kPicSerial]);
       row[kPicTop] = plat::Format("%.2f", plat::ParseNumber(row[kPicTop]));
       row[kPicBottom] = plat::Format("%.2f", plat::ParseNumber(row[kPicBottom]));
     }

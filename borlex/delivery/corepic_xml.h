@@ -38,8 +38,10 @@ bool IsContinuousKind(const std::string& kind);
 
 // The whole file: six head lines; 12 lines for each row in ascending boring
 // serial, for one serial its "C" photos before its "R" photos, each kind in
-// ascending photo serial (equal rows in the given order); then the three
-// trailer lines. The serial is written "%04d", the depths "%.2f". A row's
+// ascending photo serial (equal rows in the given order); the rows without a
+// numeric serial after them in the given order; then the three trailer
+// lines. A numeric serial is written "%04d" (any other serial as it stands,
+// an empty one empty), the depths "%.2f". A row's
 // date, time, weather and place are written as they stand: the dialog keeps
 // them empty for a photo it adds as continuous, and a file's are carried.
 std::string ComposeCorePicXml(const CorePicFile& file);

@@ -219,6 +219,8 @@ void CDataSheetXmlDlg::ClearFields() {
 }
 
 void CDataSheetXmlDlg::RemoveSheetTempFile(int id) {
+  openedBody_.clear();
+  openedVersion_.clear();
   const std::string text = GetDlgItemText(id);
   if (text.size() < 3) return;
   const std::string path = SheetFile(text + ".tmp");
@@ -320,13 +322,20 @@ void CDataSheetXmlDlg::OnOK() {
   const bool hasBody = CanRead(bodyPath) && plat::fs::ReadWholeFile(bodyPath, body);
   DataSheetFields fields;
   for (int id : DataSheetFieldIds()) fields[id] = GetDlgItemText(id);
-  const std::string bytes = ComposeDataSheetXml(hasHead ? &head : nullptr, fields, hasBody ? &body : nullptr);
+  // The head names the DTD of the version the body is in.
+  std::string version = HeadFileVersion(head);
+  if (hasBody && !openedVersion_.empty() && body == openedBody_) version = openedVersion_;
+  if (version.empty()) version = "04";
+  head = HeadFileOfVersion(head, version);
+  const std::string bytes =
+      ComposeDataSheetXml(hasHead ? &head : nullptr, fields, hasBody ? &body : nullptr, version);
   // A file that would not be one XML document is not written: the dialog
   // stays open with its fields and the body file.
-  if (!hasHead || !hasBody || !IsCompleteXml(bytes)) {
+  const std::string fault = hasHead && hasBody ? XmlDocumentFault(bytes) : std::string();
+  if (!hasHead || !hasBody || !fault.empty()) {
     std::string why = !hasHead ? "「" + dtd + ".ndx」(ヘッダ) がありません"
                       : !hasBody ? "「" + dtd + ".tmp」(試験データ) がありません"
-                                 : "試験データが XML として完結していません";
+                                 : "試験データが XML になっていません: " + fault;
     ui::MessageBoxText("データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（" + why + "）");
     return;
   }
@@ -373,16 +382,27 @@ void CDataSheetXmlDlg::OnOpen() {
   }
   ShowOutsideTextNote(source);
   const std::string& text = source.text;
-  const DataSheetRead read = ReadDataSheetXml(text);
-  for (const auto& [id, value] : read.fields) SetDlgItemText(id, value);
+  DataSheetRead read = ReadDataSheetXml(text);
+  std::string dtd;
   if (read.sawLocation) {
-    std::string dtd = FindTestRow(read.codeAtLocation, 0);
+    dtd = FindTestRow(read.codeAtLocation, 0);
     if (dtd.size() <= 2) {
       ui::MessageBoxId(kMsgBadDataNamed, ui::MbButtons::Ok, "DTDコード");
       dtd = "x";
     }
+    // Converted to the version of the kind's head where the two DTDs agree;
+    // else kept in its own.
+    std::string head;
+    if (!CanRead(SheetFile(dtd + ".ndx")) || !plat::fs::ReadWholeFile(SheetFile(dtd + ".ndx"), head)) head.clear();
+    ConvertDataSheetRead(read, DataSheetWrittenVersion(dtd, read.version, HeadFileVersion(head)));
+  }
+  for (const auto& [id, value] : read.fields) SetDlgItemText(id, value);
+  if (read.sawLocation) {
     SetDlgItemText(kDtd, dtd);
-    if (read.hasBody) plat::fs::WriteWholeFile(SheetFile(dtd + ".tmp"), read.body);
+    if (read.hasBody && plat::fs::WriteWholeFile(SheetFile(dtd + ".tmp"), read.body)) {
+      openedBody_ = read.body;
+      openedVersion_ = read.version;
+    }
   }
   SetDlgItemText(kSummary, read.summary);
   kTsIndex.Write(FolderOfPath(path));

@@ -58,6 +58,10 @@ class CDataSheetXmlDlg : public ui::Dialog {
   std::string SheetFile(const std::string& name) const;
 
   unsigned sampleListColour_ = kLightGrey;
+  // The body file 開く wrote and the version it is in: a sheet kept in an
+  // earlier version is saved in it while the body file holds those bytes;
+  // a body the data-sheet program or 柱状図等 開く wrote is the head's.
+  std::string openedBody_, openedVersion_;
 };
 
 }  // namespace borlex

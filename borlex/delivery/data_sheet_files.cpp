@@ -1,5 +1,7 @@
 #include "borlex/delivery/data_sheet_files.h"
 
+#include <algorithm>
+
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/soil_test_xml.h"
 #include "common/element_reader.h"
@@ -155,7 +157,8 @@ std::vector<int> DataSheetFieldIds() {
   return ids;
 }
 
-std::string ComposeDataSheetXml(const std::string* head, const DataSheetFields& fields, const std::string* body) {
+std::string ComposeDataSheetXml(const std::string* head, const DataSheetFields& fields, const std::string* body,
+                                std::string_view version) {
   std::string out;
   if (head) {
     // Lines keep their own ends; the marker line and what follows are left.
@@ -175,16 +178,61 @@ std::string ComposeDataSheetXml(const std::string* head, const DataSheetFields& 
     out += TemplateLine(line.text, it == fields.end() ? std::string_view{} : std::string_view(it->second));
   };
   const auto& title = DataSheetTitleTemplate();
-  for (int k = 0; k <= 10; ++k) put(title[static_cast<std::size_t>(k)]);
+  out += TemplateLine("<標題情報 DTD_version=\"%s\">", version);
+  for (int k = 1; k <= 10; ++k) put(title[static_cast<std::size_t>(k)]);
   for (const DataSheetLine& line : DataSheetLocationLines()) put(line);
   put(title[11]);
   if (body) out += *body;
   return out;
 }
 
-const std::vector<DataSheetVersion>& DataSheetVersions() {
-  static const std::vector<DataSheetVersion> versions = {{"03", "04"}};
-  return versions;
+const std::vector<DataSheetConversion>& DataSheetConversions() {
+  static const std::vector<DataSheetConversion> conversions = {
+      // 02 and 04 differ in the elements of A1216, B0051 (地盤材料の分類),
+      // B0520, B0521 (校正係数), B1221 and B1314 (定常試験_試験方法).
+      {"02", "04", {"A1202", "A1203", "A1204", "A1205", "A1225"}},
+      {"03", "04", {"A1202", "A1203", "A1204", "A1205", "A1216", "A1225", "B0051", "B0520", "B0521", "B1221", "B1314"}},
+  };
+  return conversions;
+}
+
+std::string DataSheetWrittenVersion(std::string_view kind, std::string_view version, std::string_view headVersion) {
+  if (version.empty() || version == headVersion) return std::string(headVersion);
+  for (const DataSheetConversion& c : DataSheetConversions())
+    if (c.from == version && c.to == headVersion && std::find(c.kinds.begin(), c.kinds.end(), kind) != c.kinds.end())
+      return std::string(headVersion);
+  return std::string(version);
+}
+
+namespace {
+
+// The value of the first DTD_version="..." in text; "" when none.
+std::string FirstVersionAttribute(std::string_view text, std::size_t* at = nullptr) {
+  const std::string_view key = "DTD_version=";
+  const std::size_t p = text.find(key);
+  if (p == std::string_view::npos || p + key.size() >= text.size()) return {};
+  const char quote = text[p + key.size()];
+  if (quote != '"' && quote != '\'') return {};
+  const std::size_t end = text.find(quote, p + key.size() + 1);
+  if (end == std::string_view::npos) return {};
+  if (at) *at = p + key.size() + 1;
+  return std::string(text.substr(p + key.size() + 1, end - p - key.size() - 1));
+}
+
+}  // namespace
+
+std::string HeadFileVersion(std::string_view head) { return FirstVersionAttribute(head); }
+
+std::string HeadFileOfVersion(const std::string& head, std::string_view version) {
+  std::size_t at = 0;
+  const std::string current = FirstVersionAttribute(head, &at);
+  if (current.empty() || current == version) return head;
+  std::string out = head.substr(0, at) + std::string(version) + head.substr(at + current.size());
+  // The document type line before the root names "<kind>_<version>.DTD".
+  const std::string from = "_" + current + ".DTD\"", to = "_" + std::string(version) + ".DTD\"";
+  const std::size_t dtd = out.rfind(from, at);
+  if (dtd != std::string::npos) out.replace(dtd, from.size(), to);
+  return out;
 }
 
 namespace {
@@ -201,14 +249,14 @@ bool EndsInsideValue(std::string_view line) {
   return !IsBlankText(line.substr(gt + 1));
 }
 
-// The DTD_version attributes of a body line, as the version read as says.
-std::string WithVersion(std::string line, const DataSheetVersion& v) {
+// The DTD_version attributes of a text of version from made to.
+std::string WithVersion(std::string text, std::string_view from, std::string_view to) {
   for (const char* quote : {"\"", "'"}) {
-    const std::string from = std::string("DTD_version=") + quote + std::string(v.version) + quote;
-    const std::string to = std::string("DTD_version=") + quote + std::string(v.readAs) + quote;
-    line = StrReplaceAll(line, from, to);
+    const std::string a = std::string("DTD_version=") + quote + std::string(from) + quote;
+    const std::string b = std::string("DTD_version=") + quote + std::string(to) + quote;
+    text = StrReplaceAll(text, a, b);
   }
-  return line;
+  return text;
 }
 
 }  // namespace
@@ -323,22 +371,11 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
     read.fields[table[static_cast<std::size_t>(k)].control] =
         token.kind == Kind::Empty ? std::string() : XmlValueText(token.value);
   }
-  const DataSheetVersion* older = nullptr;
-  for (const DataSheetVersion& v : DataSheetVersions())
-    if (read.isDataSheet && v.version == read.version) older = &v;
-  if (const auto datum = read.fields.find(kDataSheetDatumId); older && datum != read.fields.end()) {
-    for (const CodeChange& c : OneDigitDatumCodes())
-      if (datum->second == c.from) {
-        datum->second = c.to;
-        break;
-      }
-  }
   if (bodyStart == std::string_view::npos) return read;
   read.hasBody = true;
   int counted = 0;
   for (std::string& line : BodyLines(text.substr(bodyStart))) {
     if (line.empty()) continue;
-    if (older) line = WithVersion(std::move(line), *older);
     if (counted < 12 && read.summary.size() < 10) {
       const std::string value = GetElementText(line, ">", "<");
       if (!value.empty()) read.summary += "," + XmlValueText(value);
@@ -347,6 +384,19 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
     for (const std::string& piece : SplitBodyLine(line)) read.body += piece + "\r\n";
   }
   return read;
+}
+
+void ConvertDataSheetRead(DataSheetRead& read, std::string_view to) {
+  if (read.version.empty() || read.version == to) return;
+  read.body = WithVersion(std::move(read.body), read.version, to);
+  if (const auto datum = read.fields.find(kDataSheetDatumId); datum != read.fields.end()) {
+    for (const CodeChange& c : OneDigitDatumCodes())
+      if (datum->second == c.from) {
+        datum->second = c.to;
+        break;
+      }
+  }
+  read.version = std::string(to);
 }
 
 }  // namespace borlex

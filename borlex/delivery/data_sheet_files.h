@@ -62,9 +62,17 @@ using DataSheetFields = std::map<int, std::string>;
 
 // The whole file: the head up to its marker line (all of it when it has
 // none; nothing when head is null), the title block with the location block
-// (values XML-escaped, CR LF), then the body bytes unchanged (nothing when
-// body is null).
-std::string ComposeDataSheetXml(const std::string* head, const DataSheetFields& fields, const std::string* body);
+// (values XML-escaped, CR LF; 標題情報's DTD_version is version), then the
+// body bytes unchanged (nothing when body is null).
+std::string ComposeDataSheetXml(const std::string* head, const DataSheetFields& fields, const std::string* body,
+                                std::string_view version = "04");
+
+// The DTD_version of the root a head file names ("04", "03"); "" when none.
+std::string HeadFileVersion(std::string_view head);
+// A head file made to name version: the DTD of its document type line
+// ("A1204_04.DTD" -> "A1204_02.DTD") and the root's DTD_version. The root
+// element is the same in every version of a kind.
+std::string HeadFileOfVersion(const std::string& head, std::string_view version);
 
 // What a TSnnnmmm.XML gives back.
 struct DataSheetRead {
@@ -78,14 +86,31 @@ struct DataSheetRead {
   std::string version;            // DTD_version of 標題情報 as the file had it
 };
 
-// An earlier version of the data sheets and the one it is read as: 03 and 04
-// differ only in the version attributes and in the codes of 測地系, so a
-// body of 03 becomes one of 04 with every value (its DTD_version attributes
-// say 04) and the file we write is valid against the DTD its head names.
-struct DataSheetVersion {
-  std::string_view version, readAs;
+// The data-sheet kinds a sheet of an earlier version is converted for:
+// those whose DTD of that version declares the same elements as the DTD of
+// version `to` (content models and attributes equal but for the version
+// numbers; the root, 標題情報 and グラフ carry them). A converted sheet
+// changes its DTD_version attributes and the one-digit 測地系 codes and
+// nothing else. Kept as data, from comparing the public DTDs; a kind not
+// listed (its DTDs differ, or its version-04 DTD is not public) stays in the
+// version it came in.
+struct DataSheetConversion {
+  std::string_view from, to;
+  std::vector<std::string_view> kinds;  // the first five bytes of their DTD names
 };
-const std::vector<DataSheetVersion>& DataSheetVersions();
+const std::vector<DataSheetConversion>& DataSheetConversions();
+
+// The version a sheet read in version is written in, for kind (its DTD code,
+// "A1204") whose head file is of headVersion: headVersion when the two are
+// equal or a conversion serves the kind; else its own version. A sheet
+// without a version is the head's.
+std::string DataSheetWrittenVersion(std::string_view kind, std::string_view version, std::string_view headVersion);
+
+// A sheet read made one of version to (a conversion of DataSheetConversions):
+// the body's DTD_version attributes and 測地系's one-digit codes.
+void ConvertDataSheetRead(DataSheetRead& read, std::string_view to);
+
+// Reads a sheet in the version it is in (nothing converted).
 DataSheetRead ReadDataSheetXml(std::string_view text);
 
 // The non-blank lines of a text whatever its line ends (CR LF, LF or CR): a

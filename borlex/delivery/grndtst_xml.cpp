@@ -151,17 +151,13 @@ std::string TestRecordField(const TestRecord& record, int n) {
   return record[static_cast<std::size_t>(n - 1)];
 }
 
-bool IsPresentRecord(const TestRecord& record) {
-  for (int n = 1; n <= 3; ++n)
-    if (!TestRecordField(record, n).empty()) return true;
-  return false;
-}
+bool IsPresentRecord(const TestRecord& record) { return HoldsAnyValue(record); }
 
 std::vector<TestRecord> WrittenRecords(std::string_view siteText, std::size_t limit) {
   std::vector<TestRecord> all = SplitSiteTestRecords(siteText);
   std::vector<TestRecord> out;
   for (std::size_t i = 0; i < all.size() && out.size() < limit; ++i) {
-    if (i > 0 && !IsPresentRecord(all[i])) break;
+    if (i > 0 && !IsPresentRecord(all[i])) continue;
     out.push_back(std::move(all[i]));
   }
   return out;
@@ -311,7 +307,7 @@ GrndTstRead ReadGrndTst(std::string_view text) {
 std::string ComposeTestInfoTempFromSite(std::string_view siteText) {
   std::string out;
   for (const TestRecord& record : WrittenRecords(siteText, kTempFileRecordLimit)) {
-    if (!IsPresentRecord(record)) break;
+    if (!IsPresentRecord(record)) continue;
     out += JoinTestRecord(record) + "\r\n";
   }
   return out;

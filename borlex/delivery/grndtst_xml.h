@@ -38,11 +38,10 @@ std::string JoinTestRecord(const TestRecord& fields);
 std::vector<TestRecord> SplitSiteTestRecords(std::string_view text);
 // Field n (from 1) of a record; "" when it has fewer.
 std::string TestRecordField(const TestRecord& record, int n);
-// One of fields 1-3 is non-empty.
+// A field holds a value (a record without file names is one too).
 bool IsPresentRecord(const TestRecord& record);
 // The records GRNDTST.XML writes of a site and Ysj.tmp carries: the first
-// always, each further one while it is present (the first that is not ends
-// the list), at most limit records.
+// always, each further one that is present, in order, at most limit records.
 std::vector<TestRecord> WrittenRecords(std::string_view siteText, std::size_t limit);
 
 struct GrndTstSite {

@@ -1,5 +1,6 @@
 #include "borlex/delivery/mgmt_file.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "borlex/settings/options.h"
@@ -70,6 +71,12 @@ std::string ManagementXml::Outside(const std::string& name) const {
   for (const auto& [n, v] : outside)
     if (n == name) return v;
   return {};
+}
+
+bool IsNumberText(const std::string& text) { return IsNumericText(text) == 1; }
+
+std::string FourDigitSerial(const std::string& text) {
+  return IsNumberText(text) ? plat::Format("%04d", plat::ParseInt(text)) : text;
 }
 
 std::string RecordValue(const std::map<std::string, std::string>& record, const std::string& name) {
@@ -186,7 +193,10 @@ bool AskManagementOpenPath(const ManagementIndex& index, const char* filter, std
   return true;
 }
 
-bool IsCompleteXml(std::string_view text) {
+namespace {
+
+// What keeps text from being one document as far as its elements go; "".
+std::string ElementFault(std::string_view text) {
   ElementReader reader(text);
   XmlToken t;
   std::vector<std::string_view> open;
@@ -195,20 +205,98 @@ bool IsCompleteXml(std::string_view text) {
     using Kind = XmlToken::Kind;
     if (t.kind == Kind::Special) continue;
     if (t.kind == Kind::Text) {
-      // Text outside the root, or a tag cut off ("<a" up to the next "<").
-      if (open.empty() || (t.value.front() == '<' && !t.value.starts_with("<![CDATA["))) return false;
+      if (open.empty()) return rootDone ? "ルート要素の後に文字があります" : "ルート要素の前に文字があります";
+      // A tag cut off ("<a" up to the next "<").
+      if (t.value.front() == '<' && !t.value.starts_with("<![CDATA[")) return "途中で切れたタグがあります";
       continue;
     }
-    if (rootDone || t.name.empty()) return false;
+    if (rootDone) return "ルート要素の後に要素 <" + std::string(t.name) + "> があります";
+    if (t.name.empty()) return "名前のないタグがあります";
     if (t.kind == Kind::Start) {
       open.push_back(t.name);
     } else if (t.kind == Kind::End) {
-      if (open.empty() || open.back() != t.name) return false;
+      if (open.empty()) return "開始タグのない </" + std::string(t.name) + "> があります";
+      if (open.back() != t.name)
+        return "要素 <" + std::string(open.back()) + "> が </" + std::string(t.name) + "> で閉じられています";
       open.pop_back();
     }
     rootDone = open.empty();
   }
-  return rootDone;
+  if (!open.empty()) return "要素 <" + std::string(open.back()) + "> が閉じていません";
+  return rootDone ? "" : "要素がありません";
+}
+
+// Whether a character XML 1.0 allows.
+bool IsXmlChar(unsigned long c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+bool IsNameByte(char c, bool first) {
+  const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
+  return letter || (!first && ((c >= '0' && c <= '9') || c == '.' || c == '-'));
+}
+
+// The fault of the reference at text[at] ("&..."); "" when it is sound.
+std::string ReferenceFault(std::string_view text, std::size_t at) {
+  const std::size_t semi = text.find(';', at);
+  const std::size_t end = std::min(semi == std::string_view::npos ? text.size() : semi, at + 16);
+  const std::string shown(text.substr(at, std::min(end + 1, text.size()) - at));
+  if (semi == std::string_view::npos || semi > at + 15) return "参照になっていない「&」があります";
+  const std::string_view body = text.substr(at + 1, semi - at - 1);
+  if (!body.empty() && body[0] == '#') {
+    const bool hex = body.size() > 1 && body[1] == 'x';
+    const std::string_view digits = body.substr(hex ? 2 : 1);
+    unsigned long code = 0;
+    bool ok = !digits.empty();
+    for (char c : digits) {
+      const int d = c >= '0' && c <= '9' ? c - '0'
+                    : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                  : -1;
+      if (d < 0) ok = false;
+      else if (code <= 0x10FFFF) code = code * (hex ? 16 : 10) + static_cast<unsigned long>(d);
+    }
+    if (!ok || !IsXmlChar(code)) return "XML に使えない文字参照 " + shown + " があります";
+    return "";
+  }
+  bool name = !body.empty();
+  for (std::size_t i = 0; i < body.size(); ++i) name = name && IsNameByte(body[i], i == 0);
+  if (!name) return "参照になっていない「&」があります";
+  for (std::string_view known : {"lt", "gt", "amp", "quot", "apos"})
+    if (body == known) return "";
+  return "定義されていない実体参照 " + shown + " があります";
+}
+
+}  // namespace
+
+bool IsCompleteXml(std::string_view text) { return ElementFault(text).empty(); }
+
+std::string XmlDocumentFault(std::string_view text) {
+  // Control bytes and "&" are never the second byte of a CP932 character.
+  for (unsigned char c : text) {
+    if (c == 0) return "NUL 文字 (0x00) があります";
+    if (c < 0x20 && c != '\t' && c != '\r' && c != '\n') return plat::Format("XML に使えない制御文字 (0x%02X) があります", static_cast<unsigned>(c));
+  }
+  // References count in values and attributes, not in comments, CDATA,
+  // the document type and processing instructions.
+  static constexpr std::pair<std::string_view, std::string_view> kSkipped[] = {
+      {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<!", ">"}, {"<?", "?>"}};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '<') {
+      for (const auto& [open, close] : kSkipped)
+        if (text.substr(i).starts_with(open)) {
+          const std::size_t end = text.find(close, i + open.size());
+          i = end == std::string_view::npos ? text.size() : end + close.size() - 1;
+          break;
+        }
+      continue;
+    }
+    if (text[i] != '&') continue;
+    std::string fault = ReferenceFault(text, i);
+    if (!fault.empty()) return fault;
+  }
+  return ElementFault(text);
 }
 
 bool WriteManagementFile(const std::string& path, const std::string& bytes) {

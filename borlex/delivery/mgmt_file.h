@@ -8,6 +8,7 @@
 // element tokenizer, values unescaped and cleaned where they enter.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
@@ -106,6 +107,35 @@ void TakeManagementBasics(const ManagementXml& xml, Read& read) {
   read.file.comment = xml.Outside("コメント");
 }
 
+// Whether a record holds any value: a record without one is the empty record
+// a file holds when it has none; any other is kept, serial or not.
+template <class Row>
+bool HoldsAnyValue(const Row& row) {
+  for (const auto& value : row)
+    if (!value.empty()) return true;
+  return false;
+}
+
+// Whether text starts like a number (IsNumericText is 1).
+bool IsNumberText(const std::string& text);
+// A serial written "%04d" when the text starts like a number; any other
+// text, the empty one too, as it stands (a serial the file did not hold is
+// not made up).
+std::string FourDigitSerial(const std::string& text);
+// The order records are written in: those whose serial (column
+// serialColumn) is a number sorted by before (equal ones in their order),
+// then those without one in their order. No record goes or merges.
+template <class Row, class Before>
+std::vector<std::size_t> SerialOrder(const std::vector<Row>& rows, std::size_t serialColumn, Before before) {
+  std::vector<std::size_t> numbered, other;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    (IsNumberText(rows[i][serialColumn]) ? numbered : other).push_back(i);
+  std::stable_sort(numbered.begin(), numbered.end(),
+                   [&](std::size_t a, std::size_t b) { return before(rows[a], rows[b]); });
+  numbered.insert(numbered.end(), other.begin(), other.end());
+  return numbered;
+}
+
 // The value of name in a record; "" when absent.
 std::string RecordValue(const std::map<std::string, std::string>& record, const std::string& name);
 
@@ -170,6 +200,12 @@ void ReportNotCarried(const std::vector<std::string>& lines);
 // element, every start tag closed by its own end tag in order, no broken tag
 // and no text outside the root.
 bool IsCompleteXml(std::string_view text);
+// Why text would not be an XML document, as a message names it ("" when
+// it would): a character XML forbids (a NUL or another control byte, a
+// character reference to one such as "&#0;"), an "&" that is no predefined
+// or character reference, or what IsCompleteXml refuses (an element left
+// open, an end tag of another element ...).
+std::string XmlDocumentFault(std::string_view text);
 
 // Writes bytes into path, replacing the file atomically; false (the old file
 // whole) when it cannot be created or written.

@@ -32,7 +32,7 @@ const SoilTestLine kTitleBlock[] = {
 };
 
 std::vector<SoilTestLine> BuildLocationBlock() {
-  std::vector<SoilTestLine> t = {{"<位置情報>", 0}, {"<地点名>%s</地点名>", 1004}, {"<フォルダ名>%s</フォルダ名>", 1012}};
+  std::vector<SoilTestLine> t = {{"<位置情報>", 0}, {"<地点名>%s</地点名>", kSoilTestSiteNameId}, {"<フォルダ名>%s</フォルダ名>", 1012}};
   const int position[10] = {0, 1026, 1028, 1030, 0, 0, 1056, 1023, 1027, 0};
   for (int i = 0; i < 10; ++i) t.push_back({kPositionLineTemplates[i], position[i]});
   for (SoilTestLine line : {
@@ -385,6 +385,8 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
   const auto& repeatable = RepeatableSoilTestGroups();
   enum class Head { None, Basic, Title } head = Head::None;
   bool inTest = false, inPlace = false, placeRead = false;
+  // The samples read belong to a later site that differs from the first.
+  bool otherSite = false;
   int localPoint = 0;
   SoilTestHeader site;  // the location of a later site, to compare
   SoilTestRow row;
@@ -410,13 +412,15 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     }
     if (end && t.name == "位置情報") {
       // The list holds one location: a later site that differs is said.
-      if (placeRead && inPlace && !site.empty()) {
+      // A later 位置情報 without values is the list's.
+      if (placeRead && inPlace) {
         bool differs = false;
         for (const auto& [control, value] : site) {
           const auto it = out.header.find(control);
           differs |= (it == out.header.end() ? std::string() : it->second) != value;
         }
-        if (differs) ++out.left.otherSites;
+        otherSite = differs;
+        if (differs) out.left.otherSites.push_back({site.count(kSoilTestSiteNameId) ? site.at(kSoilTestSiteNameId) : std::string(), {}});
       }
       if (inPlace) placeRead = true;
       inPlace = false;
@@ -447,7 +451,8 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
         }
       }
       row.record = JoinSoilTestRecord(fields);
-      out.rows.push_back(std::move(row));
+      if (otherSite) out.left.otherSites.back().samples.push_back(row.sample[0]);
+      else out.rows.push_back(std::move(row));
       inTest = false;
       continue;
     }
@@ -549,8 +554,15 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
 
 void ReportSoilTestLeftOut(const SoilTestLeftOut& left) {
   std::vector<std::string> lines;
-  if (left.otherSites > 0)
-    lines.push_back(plat::Format("2番目以降の地点の位置情報 %d件 (一覧表の位置情報は最初の地点のもの)", left.otherSites));
+  // The list holds the first site; each other site is named with its samples.
+  for (const SoilTestOtherSite& other : left.otherSites) {
+    std::string samples;
+    for (const std::string& sample : other.samples)
+      samples += (samples.empty() ? "" : "、") + (sample.empty() ? std::string("(試料番号なし)") : sample);
+    lines.push_back(plat::Format("別の地点 %s の位置情報と試料 %d件 (一覧表は最初の地点のもの)%s%s",
+                                 other.name.c_str(), static_cast<int>(other.samples.size()),
+                                 samples.empty() ? "" : ": ", samples.c_str()));
+  }
   if (left.localPoints > 0) lines.push_back(plat::Format("5点目以降のローカル座標の値 %d件", left.localPoints));
   if (left.values > 0) lines.push_back(plat::Format("置き場所のない試験値 %d件", left.values));
   ReportNotCarried(lines);

@@ -52,17 +52,25 @@ struct SoilTestRow {
 // (1047 the comment).
 using SoilTestHeader = std::map<int, std::string>;
 constexpr int kSoilTestCommentId = 1047;
+constexpr int kSoilTestSiteNameId = 1004;  // 地点名
 
 // The whole file: CP932 bytes, CR LF, values XML-escaped; one block of every
 // row, empty values as empty elements.
 std::string ComposeSoilTestList(const SoilTestHeader& header, const std::vector<SoilTestRow>& rows);
 
 // What a list read held that the list we write has no place for.
+// A later site of an older list whose 位置情報 differs from the first's: the
+// list we write holds one location, so neither that location nor the
+// samples under it are taken (a sample is never put under another site).
+struct SoilTestOtherSite {
+  std::string name;                  // its 地点名
+  std::vector<std::string> samples;  // the 試料番号 of its samples, in order
+};
 struct SoilTestLeftOut {
-  int otherSites = 0;   // 位置情報 of a later site that differs from the first (older lists)
+  std::vector<SoilTestOtherSite> otherSites;
   int localPoints = 0;  // values of local coordinates after the fourth
   int values = 0;       // test values with no place (a block of a group that comes once)
-  bool Any() const { return otherSites + localPoints + values > 0; }
+  bool Any() const { return !otherSites.empty() || localPoints + values > 0; }
 };
 
 struct SoilTestRead {
@@ -86,7 +94,9 @@ std::vector<std::string> SoilTestGroupValueNames(std::string_view group);
 
 // Reads a list of any version (2.10 to the current) and layout: the header
 // values by forward search within their block, the first 位置情報 (a later
-// site's that differs is counted), the sample values by name wherever they
+// site's that differs is left out with its samples and named in
+// left.otherSites; a later one equal to the first is the same site and its
+// samples are rows), the sample values by name wherever they
 // stand, each test value by name within its group element: the n-th value of
 // a name in one element goes to the n-th block from the element's own; a
 // group element after the last block of a repeatable group is held after the

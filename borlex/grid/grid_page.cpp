@@ -183,8 +183,6 @@ int GridPage::SelectedInsertionRow(int tailRows) {
   return -1;
 }
 
-bool GridPage::IsNumericKeyText(const std::string& text) { return IsNumericText(text) == 1; }
-
 void GridPage::ResetNumberedRows() {
   Grid()->DeleteAllItems();
   for (int r = 0; r < config_.rowLimit; ++r) {

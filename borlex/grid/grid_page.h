@@ -139,19 +139,21 @@ class GridPage : public ui::Dialog {
   // grid is full, none is selected, or it is one of the last tailRows filled
   // rows or below them.
   int SelectedInsertionRow(int tailRows);
-  static bool IsNumericKeyText(const std::string& text);
-  // The rows whose first cell starts like a number, in grid order, as arrays
-  // of their first N cells (the records of a management file).
+  // The rows holding text in any of their first N cells, in grid order, as
+  // arrays of those cells (the records of a management file: a record read
+  // without a serial is one too).
   template <std::size_t N>
-  std::vector<std::array<std::string, N>> NumberedRows() const {
+  std::vector<std::array<std::string, N>> FilledRows() const {
     std::vector<std::array<std::string, N>> rows;
     auto* grid = Grid();
     for (int r = 0; r < grid->GetItemCount(); ++r) {
-      if (IsNumericKeyText(grid->GetItemText(r, 0))) {
-        std::array<std::string, N> row;
-        for (std::size_t c = 0; c < N; ++c) row[c] = grid->GetItemText(r, static_cast<int>(c));
-        rows.push_back(std::move(row));
+      std::array<std::string, N> row;
+      bool any = false;
+      for (std::size_t c = 0; c < N; ++c) {
+        row[c] = grid->GetItemText(r, static_cast<int>(c));
+        any |= !row[c].empty();
       }
+      if (any) rows.push_back(std::move(row));
     }
     return rows;
   }

@@ -198,7 +198,10 @@ TEST_F(BoringMgmtDlgTest, OpenReadsTheRowsRemembersFolderAndPathAndAsksWhenChang
   EXPECT_EQ(MessageIds(), std::vector<int>{130});
   EXPECT_EQ(dlg->ListView(kGridId)->GetItemCount(), 200);
   EXPECT_EQ(Cell(0, 1), "B-1");
-  EXPECT_EQ(Cell(1, 0), "");
+  // A record whose 連番 is no number is kept, as it stands.
+  EXPECT_EQ(Cell(1, 0), "x");
+  EXPECT_EQ(Cell(1, 1), "bad");
+  EXPECT_EQ(Cell(2, 0), "");
   EXPECT_EQ(dlg->GetDlgItemText(kGuideline), "土木201610-01");
   EXPECT_EQ(dlg->GetDlgItemText(kComment), "end");
   EXPECT_EQ(ReadData("FileBrg.ndx"), "C:\\out\r\n\r\n");
@@ -209,8 +212,8 @@ TEST_F(BoringMgmtDlgTest, OpenReadsTheRowsRemembersFolderAndPathAndAsksWhenChang
   ui::ClickControl(ui::IDOK);
   EXPECT_EQ(fe.FileDialogs()[0].name, "C:\\out\\IN.XML");
   EXPECT_EQ(fe.FileDialogs()[0].folder, "C:\\out");
-  EXPECT_EQ(Read("C:\\out\\OUT.XML"),
-            Head("土木201610-01") + Record("1", "B-1", "1.00", "2.00", "02", "岩盤", "S", "") + Tail("end"));
+  EXPECT_EQ(Read("C:\\out\\OUT.XML"), Head("土木201610-01") + Record("1", "B-1", "1.00", "2.00", "02", "岩盤", "S", "") +
+                                          Record("x", "bad", "0.00", "0.00", "", "", "", "") + Tail("end"));
 }
 
 TEST_F(BoringMgmtDlgTest, OpenWithoutMarkerKeepsRowsAndAMissingFileGives201) {

@@ -137,7 +137,8 @@ TEST(BoringXml, ARecordLackingAnElementLosesNothingAfterIt) {
   EXPECT_EQ(read.file.comment, "end");  // reading ends at <コメント>
 }
 
-TEST(BoringXml, ReadsAnyLayoutAndSkipsRecordsWithoutNumericSerial) {
+// A record whose 連番 is no number is a row of its own, in its place.
+TEST(BoringXml, ReadsAnyLayoutAndKeepsRecordsWithoutNumericSerial) {
   const std::string text =
       "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<BORING DTD_version=\"2.00\"><基礎情報>\n\t<適用要領基準>X</適用要領基準>"
       "</基礎情報>\n\t<ボーリング情報><ボーリング連番>x</ボーリング連番><ボーリング名>bad</ボーリング名></ボーリング情報>"
@@ -146,8 +147,10 @@ TEST(BoringXml, ReadsAnyLayoutAndSkipsRecordsWithoutNumericSerial) {
   const BoringRead read = ReadBoringXml(text);
   EXPECT_TRUE(read.marker);
   EXPECT_EQ(read.file.guideline, "X");
-  ASSERT_EQ(read.file.rows.size(), 1u);
-  EXPECT_EQ(read.file.rows[0][kBrgName], "good");
+  ASSERT_EQ(read.file.rows.size(), 2u);
+  EXPECT_EQ(read.file.rows[0][kBrgSerial], "x");
+  EXPECT_EQ(read.file.rows[0][kBrgName], "bad");
+  EXPECT_EQ(read.file.rows[1][kBrgName], "good");
   EXPECT_FALSE(ReadBoringXml("<BORING><ボーリング情報/></BORING>").marker);
 }
 

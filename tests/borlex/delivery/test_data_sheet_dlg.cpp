@@ -247,9 +247,9 @@ TEST_F(DataSheetDlgTest, ASaveThatWouldNotBeXmlIsRefused) {
       {"no body", true, "", "B1314",
        "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（「B1314.tmp」(試験データ) がありません）"},
       {"a field-test body", true, "# permeability\r\n1,2.5,3\r\n", "B1314",
-       "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML として完結していません）"},
+       "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML になっていません: 要素 <単孔を利用した透水試験データシート情報> が閉じていません）"},
       {"a body cut short", true, "<試験情報>\r\n<定常法>\r\n<値>1.5", "B1314",
-       "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML として完結していません）"},
+       "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML になっていません: 要素 <値> が閉じていません）"},
       {"an empty 試験コード", true, kBody, "", "データがありません、または異常です\n[試験コード]"},
   };
   for (const Case& c : cases) {
@@ -456,7 +456,8 @@ TEST_F(DataSheetLogOpenTest, AFieldTestBodyIsNotSavedAsADataSheet) {
   ui::ClickControl(ui::IDOK);
   ASSERT_EQ(fe.Messages().size(), 1u);
   EXPECT_EQ(fe.Messages()[0].text,
-            "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML として完結していません）");
+            "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML になっていません: "
+            "要素 <単孔を利用した透水試験データシート情報> が閉じていません）");
   EXPECT_FALSE(dlg->IsEnded());
   EXPECT_FALSE(plat::fs::Exists("C:\\out\\TS000001.XML"));
   EXPECT_EQ(dlg->GetDlgItemText(kTestCode), "B1314");

@@ -3,9 +3,12 @@
 // read back, and the body split into element lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -233,4 +236,161 @@ TEST(DataSheetFiles, CompleteXmlAndAnyBytes) {
   for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 131 + 7) % 256);
   for (const std::string& text : {bytes, std::string(3000, '<'), std::string(3000, '\r'), std::string("<標題情報 DTD_version=\"03\">\r")})
     (void)ReadDataSheetXml(text), (void)IsCompleteXml(text), (void)BodyLines(text);
+}
+
+namespace {
+
+// A public DTD (UTF-16LE with BOM) as UTF-8 text.
+std::string DtdText(const std::string& name) {
+  const std::string bytes = ReadDeliveryFixture("dtd/" + name);
+  std::string out;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    unsigned long c = static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
+    if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size()) {
+      const unsigned long low = static_cast<unsigned char>(bytes[i + 2]) | static_cast<unsigned char>(bytes[i + 3]) << 8;
+      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+      i += 2;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | c >> 6), out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | c >> 12), out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | c >> 18), out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+      out += static_cast<char>(0x80 | (c >> 6 & 0x3F)), out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// The declarations of a DTD: "ELEMENT name" or "ATTLIST name" -> the rest
+// without blanks, every fixed version number ("02", "03", "04") as "VV".
+// Comments are left out.
+std::map<std::string, std::string> Declarations(const std::string& name) {
+  std::string text = DtdText(name);
+  for (std::size_t c = text.find("<!--"); c != std::string::npos; c = text.find("<!--", c))
+    text.erase(c, text.find("-->", c) == std::string::npos ? std::string::npos : text.find("-->", c) + 3 - c);
+  std::map<std::string, std::string> out;
+  for (const char* kind : {"ELEMENT", "ATTLIST"}) {
+    const std::string open = std::string("<!") + kind;
+    for (std::size_t p = text.find(open); p != std::string::npos; p = text.find(open, p + 1)) {
+      const std::size_t end = text.find('>', p);
+      std::istringstream in(text.substr(p + open.size(), end - p - open.size()));
+      std::string element, word, rest;
+      in >> element;
+      while (in >> word) rest += word;
+      for (const char* v : {"\"02\"", "\"03\"", "\"04\""})
+        for (std::size_t q = rest.find(v); q != std::string::npos; q = rest.find(v)) rest.replace(q, 4, "\"VV\"");
+      out[std::string(kind) + " " + element] += rest;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// Every kind with a public DTD of version 04 and one of an earlier version:
+// the two element lists compared; a sheet of the earlier version is
+// converted to 04 exactly where they agree, else it stays in its version.
+TEST(DataSheetFiles, ConversionOnlyWhereTheDtdsAgree) {
+  const std::string folder = DeliveryFixturePath("dtd");
+  std::vector<std::string> kinds;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == 12 && name.substr(5) == "_04.DTD" && (name[0] == 'A' || name[0] == 'B')) kinds.push_back(name.substr(0, 5));
+  }
+  std::sort(kinds.begin(), kinds.end());
+  int withThree = 0, agreeing = 0;
+  for (const std::string& kind : kinds) {
+    const auto current = Declarations(kind + "_04.DTD");
+    ASSERT_GT(current.size(), 3u) << kind;
+    for (const char* version : {"02", "03"}) {
+      SCOPED_TRACE(kind + " " + version);
+      const std::string older = "older/" + kind + "_" + version + ".DTD";
+      if (!std::filesystem::exists(DeliveryFixturePath("dtd/" + older))) {
+        // No public DTD to compare with: the sheet stays as it came.
+        EXPECT_EQ(DataSheetWrittenVersion(kind, version, "04"), version);
+        continue;
+      }
+      if (std::string(version) == "03") ++withThree;
+      const bool agree = Declarations(older) == current;
+      agreeing += agree;
+      EXPECT_EQ(DataSheetWrittenVersion(kind, version, "04"), agree ? "04" : version);
+    }
+  }
+  // The shared parts differ only in their version attributes.
+  for (const char* part : {"T_GRP", "T_IND"})
+    for (const char* version : {"02", "03"})
+      EXPECT_EQ(Declarations(std::string("older/") + part + "_" + version + ".DTD"), Declarations(std::string(part) + "_04.DTD"))
+          << part << version;
+  // Every public pair of the deliveries is here: 11 kinds with 03 and 04;
+  // 16 pairs agree (11 of 03, 5 of 02).
+  EXPECT_EQ(withThree, 11);
+  EXPECT_EQ(agreeing, 16);
+  // A kind whose 04 DTD is not public stays in its own version; a sheet of
+  // the head's version, or without one, is the head's.
+  EXPECT_EQ(DataSheetWrittenVersion("A1217", "03", "03"), "03");
+  EXPECT_EQ(DataSheetWrittenVersion("A1217", "02", "03"), "02");
+  EXPECT_EQ(DataSheetWrittenVersion("A1217", "04", "03"), "04");
+  EXPECT_EQ(DataSheetWrittenVersion("A1204", "", "04"), "04");
+}
+
+// The head of another version names that version's DTD and root version.
+TEST(DataSheetFiles, HeadOfAnotherVersion) {
+  EXPECT_EQ(HeadFileVersion(kHead), "04");
+  EXPECT_EQ(HeadFileOfVersion(kHead, "02"),
+            "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+            "<!DOCTYPE 単孔を利用した透水試験データシート情報 SYSTEM \"B1314_02.DTD\">\r\n"
+            "<単孔を利用した透水試験データシート情報 DTD_version=\"02\">\r\n"
+            "BORLEX2026\r\n"
+            "never copied\r\n");
+  EXPECT_EQ(HeadFileOfVersion(kHead, "04"), kHead);
+  EXPECT_EQ(HeadFileVersion("<?xml version=\"1.0\"?>\r\n<a>\r\n"), "");
+  const std::string body = "<試験情報>\r\n<x/>\r\n</試験情報>\r\n</単孔を利用した透水試験データシート情報>\r\n";
+  EXPECT_NE(ComposeDataSheetXml(&kHead, Fields(), &body, "02").find("<標題情報 DTD_version=\"02\">\r\n<試験コード>"),
+            std::string::npos);
+}
+
+// A sheet converted: the version attributes of its body and the one-digit
+// 測地系 code; a sheet kept: nothing changes.
+TEST(DataSheetFiles, ConvertingARead) {
+  DataSheetRead read;
+  read.version = "02";
+  read.fields[kDataSheetDatumId] = "1";
+  read.body = "<グラフ DTD_version=\"02\">\r\n<v>DTD_version=\"02\"</v>\r\n";
+  DataSheetRead kept = read;
+  ConvertDataSheetRead(kept, "02");
+  EXPECT_EQ(kept.body, read.body);
+  EXPECT_EQ(kept.fields, read.fields);
+  ConvertDataSheetRead(read, "04");
+  EXPECT_EQ(read.version, "04");
+  EXPECT_EQ(read.fields[kDataSheetDatumId], "01");
+  EXPECT_EQ(read.body.find("DTD_version=\"04\">"), 8u);
+}
+
+// Why a text would not be XML, named.
+TEST(DataSheetFiles, WhatKeepsATextFromBeingXml) {
+  const struct {
+    std::string text, fault;
+  } cases[] = {
+      {"<a><b>1</b><c/>&lt;&#x3042;&#12354;</a>", ""},
+      {"<?xml version=\"1.0\"?><!DOCTYPE a SYSTEM \"a&.DTD\"><a><!-- & --><![CDATA[&]]></a>", ""},
+      {std::string("<a>1\0</a>", 9), "NUL 文字 (0x00) があります"},
+      {"<a>\x01</a>", "XML に使えない制御文字 (0x01) があります"},
+      {"<a>&#0;</a>", "XML に使えない文字参照 &#0; があります"},
+      {"<a>&#x1F;</a>", "XML に使えない文字参照 &#x1F; があります"},
+      {"<a>&#xD800;</a>", "XML に使えない文字参照 &#xD800; があります"},
+      {"<a>&#;</a>", "XML に使えない文字参照 &#; があります"},
+      {"<a>A & B</a>", "参照になっていない「&」があります"},
+      {"<a>&nbsp;</a>", "定義されていない実体参照 &nbsp; があります"},
+      {"<a><b>1</a>", "要素 <b> が </a> で閉じられています"},
+      {"<a><b>1</b>", "要素 <a> が閉じていません"},
+      {"<a/><b/>", "ルート要素の後に要素 <b> があります"},
+      {"</a>", "開始タグのない </a> があります"},
+      {"", "要素がありません"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(XmlDocumentFault(c.text), c.fault) << c.text;
 }

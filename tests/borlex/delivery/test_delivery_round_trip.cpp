@@ -29,12 +29,15 @@ constexpr int kOpenButton = 1034;
 
 const char* const kGrndCodes =
     "A1204,土の粒度試験,JIS A 1204,JGS 0131,A1204_04\r\n"
-    "B1314,単孔を利用した透水試験,,JGS 1314,B1314_04\r\n";
+    "B1314,単孔を利用した透水試験,,JGS 1314,B1314_04\r\n"
+    "B0051,地盤材料の工学的分類,,JGS 0051,B0051_04\r\n";
 
-// The head files a data-sheet program leaves in its folder (version 04).
+// The head files a data-sheet program leaves in its folder (version 04, or
+// the version of dtd's name).
 std::string SheetHead(const std::string& root, const std::string& dtd) {
+  const std::string version = dtd.substr(6, 2);
   return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!DOCTYPE " + root + " SYSTEM \"" + dtd +
-         "\">\r\n<" + root + " DTD_version=\"04\">\r\nBORLEX2026\r\n";
+         "\">\r\n<" + root + " DTD_version=\"" + version + "\">\r\nBORLEX2026\r\n";
 }
 
 // A step of a path replaced: "a/b[0]/c" with step "b[0]" made "x[0]".
@@ -63,6 +66,7 @@ class DeliveryRoundTripTest : public BorlexTest {
     WriteData("GrndCode.ndx", kGrndCodes);
     WriteData("A2026\\A1204.ndx", SheetHead("土の粒度試験データシート情報", "A1204_04.DTD"));
     WriteData("A2026\\B1314.ndx", SheetHead("単孔を利用した透水試験データシート情報", "B1314_04.DTD"));
+    WriteData("A2026\\B0051.ndx", SheetHead("地盤材料の工学的分類データシート情報", "B0051_04.DTD"));
     InitFoldersAndOptions();
     plat::fs::MakeFolders("C:\\in");
     plat::fs::MakeFolders("C:\\out");
@@ -157,6 +161,60 @@ TEST_F(DeliveryRoundTripTest, CorePictureFilesOfBothVersions) {
   }
 }
 
+// A real 1.10 file whose five photos have no ボーリング連番: five records
+// written, in the file's order, each with its values and its serial empty.
+TEST_F(DeliveryRoundTripTest, CorePicturesWithoutSerialsStayApartInTheirOrder) {
+  const std::string source = ReadDeliveryFixture("older/COREPIC_1.10_without_serials.XML");
+  ASSERT_FALSE(source.empty());
+  const std::string written = OpenAndSave<CCorePicDlg>(source, "COREPIC.XML");
+  EXPECT_TRUE(opened.empty());
+  std::vector<std::string> names;
+  for (const auto& [path, value] : XmlLeaves(written))
+    if (path.find("/写真ファイル名[") != std::string::npos) names.push_back(value);
+  EXPECT_EQ(names, (std::vector<std::string>{"R0001001.JPG", "R0002001.JPG", "C0001001.JPG", "C0001002.JPG",
+                                             "C0002001.JPG"}));
+  EXPECT_EQ(ExpectEveryLeafCarried(source, written, {{"ボーリングコア写真情報", "写真ファイル名"}, {"デジタルコア写真情報", "写真ファイル名"}},
+                                   [](const std::string& path, const std::string& value) {
+                                     std::string p = RenameStep(path, "デジタルコア写真情報", "ボーリングコア写真情報");
+                                     p = RenameStep(p, "コア写真コメント", "ボーリングコア写真コメント");
+                                     return std::make_optional(std::make_pair(p, value));
+                                   }),
+            51);
+  EXPECT_EQ(written.find("<ボーリング連番>0000</ボーリング連番>"), std::string::npos);
+  EXPECT_TRUE(XmllintAccepts(written, "COREPIC_written.XML", "CPIC0200.DTD"));
+  // Saved again: the same bytes.
+  EXPECT_EQ(OpenAndSave<CCorePicDlg>(written, "COREPIC.XML"), written);
+}
+
+// BORING.XML with a record without 連番 and two of the same 連番: each kept,
+// the numbered ones by 連番 (equal ones in their order), the other after them.
+TEST_F(DeliveryRoundTripTest, BoringsWithoutOrWithEqualSerialsStayApart) {
+  const std::string real = ReadDeliveryFixture("BORING.XML");
+  ASSERT_FALSE(real.empty());
+  const std::size_t start = real.find("<ボーリング情報>"), end = real.find("</ボーリング情報>");
+  ASSERT_NE(end, std::string::npos);
+  const std::string record = real.substr(start, real.find('\n', end) + 1 - start);
+  auto with = [&](const std::string& name, const std::string& serial) {
+    std::string r = record;
+    const std::size_t n = r.find("<ボーリング名>"), ne = r.find("</ボーリング名>");
+    r.replace(n, ne - n, "<ボーリング名>" + name);
+    const std::size_t s = r.find("<ボーリング連番>"), se = r.find("</ボーリング連番>");
+    r.replace(s, se - s, "<ボーリング連番>" + serial);
+    return r;
+  };
+  const std::size_t last = real.find('\n', real.rfind("</ボーリング情報>")) + 1;
+  const std::string source = real.substr(0, start) + with("B-X", "") + with("B-5a", "5") + with("B-2", "2") +
+                             with("B-5b", "5") + real.substr(last);
+  const std::string written = OpenAndSave<CBoringMgmtDlg>(source, "BORING.XML");
+  EXPECT_TRUE(opened.empty());
+  std::vector<std::string> names;
+  for (const auto& [path, value] : XmlLeaves(written))
+    if (path.find("/ボーリング名[") != std::string::npos) names.push_back(value);
+  EXPECT_EQ(names, (std::vector<std::string>{"B-2", "B-5a", "B-5b", "B-X"}));
+  EXPECT_GT(ExpectEveryLeafCarried(source, written, {{"ボーリング情報", "ボーリング名"}}, nullptr), 70);
+  EXPECT_TRUE(XmllintAccepts(written, "BORING_written.XML", "BRG0200.DTD"));
+}
+
 // OTHRFLS.XML, and a record without ファイル名 between two others.
 TEST_F(DeliveryRoundTripTest, OtherFilesKeepARecordWithoutFileName) {
   const std::string real = ReadDeliveryFixture("OTHRFLS.XML");
@@ -224,12 +282,12 @@ TEST_F(DeliveryRoundTripTest, SoilTestListsOfEveryVersion) {
       {"older/STLIST_2.10_two_sites.XML",
        [&](const std::string& path, const std::string& value) -> std::optional<std::pair<std::string, std::string>> {
          static const std::vector<std::string> sample = {"試料番号", "試料連番", "試料採取情報", "上端深度", "下端深度"};
+         // The second site's location and sample are not put under the first.
+         if (path.find("/試験情報[1]/") != std::string::npos) return std::nullopt;
          if (path.find("/試験情報[") != std::string::npos && path.find("/位置情報[0]/") != std::string::npos) {
            for (const std::string& name : sample)
              if (path.find("/位置情報[0]/" + name + "[0]") != std::string::npos)
                return std::make_pair(ReplaceStep(path, "位置情報[0]", "試料情報[0]"), value);
-           // The first site's location is the list's; a later one is said.
-           if (path.find("/試験情報[0]/") == std::string::npos) return std::nullopt;
            const std::string p = ReplaceStep(path, "試験情報[0]", "標題情報[0]");
            return std::make_pair(p, oneDigitDatum(p, value));
          }
@@ -238,7 +296,7 @@ TEST_F(DeliveryRoundTripTest, SoilTestListsOfEveryVersion) {
          return std::make_pair(path, value);
        },
        {"このファイルには保存できないデータがあります. 保存するとなくなります.\n"
-        "　2番目以降の地点の位置情報 1件 (一覧表の位置情報は最初の地点のもの)\n"}},
+        "　別の地点 B.No.2 の位置情報と試料 1件 (一覧表は最初の地点のもの): B.No.2 P2-1\n"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
@@ -249,6 +307,8 @@ TEST_F(DeliveryRoundTripTest, SoilTestListsOfEveryVersion) {
     EXPECT_GT(ExpectEveryLeafCarried(source, written, {}, c.map), 40);
     EXPECT_TRUE(XmllintAccepts(written, "ST_written.XML"));
     EXPECT_EQ(written.find("<測地系>1</測地系>"), std::string::npos);
+    // No sample of the second site is written as one of the first.
+    EXPECT_EQ(written.find("B.No.2 P2-1"), std::string::npos);
   }
 }
 
@@ -309,6 +369,96 @@ TEST_F(DeliveryRoundTripTest, DataSheetsOfBothVersionsInEveryLayout) {
       EXPECT_EQ(written.find("DTD_version=\"03\""), std::string::npos);
       EXPECT_EQ(written.find("<測地系>1</測地系>"), std::string::npos);
     }
+  }
+}
+
+// Data sheets of every version, each saved valid against the DTD its file
+// names: converted to 04 where the kind's DTDs of the two versions agree
+// (A1204 of 02 and 03), else kept in the version it came in with the head of
+// that version (B1314 and B0051 of 02, whose 04 renamed elements); a kind
+// whose head is of 03 (its 04 DTD not public) keeps an 03 sheet in 03 and a
+// 04 sheet in 04. Every value is kept.
+TEST_F(DeliveryRoundTripTest, DataSheetsValidAgainstTheDtdTheyName) {
+  struct Case {
+    const char* fixture;
+    const char* headDtd;  // the kind's head file names it
+    const char* written;  // the version written
+    const char* dtd;      // under fixtures/dtd
+  } cases[] = {
+      {"TS001001.XML", "A1204_04.DTD", "04", "A1204_04.DTD"},
+      {"TS000001.XML", "B1314_04.DTD", "04", "B1314_04.DTD"},
+      {"older/TS001004_03.XML", "A1204_04.DTD", "04", "A1204_04.DTD"},
+      {"older/TS001003_02.XML", "A1204_04.DTD", "04", "A1204_04.DTD"},
+      {"older/TS000001_02.XML", "B1314_04.DTD", "02", "older/B1314_02.DTD"},
+      {"older/TS001005_02.XML", "B0051_04.DTD", "02", "older/B0051_02.DTD"},
+      {"older/TS001004_03.XML", "A1204_03.DTD", "03", "older/A1204_03.DTD"},
+      {"TS001001.XML", "A1204_03.DTD", "04", "A1204_04.DTD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fixture) + " with " + c.headDtd);
+    const std::string source = ReadDeliveryFixture(c.fixture);
+    ASSERT_FALSE(source.empty());
+    const std::string kind = std::string(c.headDtd).substr(0, 5);
+    const char* rootName = kind == "A1204" ? "土の粒度試験データシート情報"
+                       : kind == "B1314" ? "単孔を利用した透水試験データシート情報"
+                                         : "地盤材料の工学的分類データシート情報";
+    WriteData("A2026\\" + kind + ".ndx", SheetHead(rootName, c.headDtd));
+    const bool converted = source.find(std::string("DTD_version=\"") + c.written + "\"") == std::string::npos;
+    const std::string written = OpenAndSave<CDataSheetXmlDlg>(source, "TS000001.XML");
+    EXPECT_TRUE(opened.empty());
+    const std::string dtdName = std::string(c.dtd).substr(std::string(c.dtd).rfind('/') + 1);
+    EXPECT_NE(written.find("SYSTEM \"" + dtdName + "\">"), std::string::npos);
+    // Every version attribute says the version written.
+    for (std::size_t p = written.find("DTD_version=\""); p != std::string::npos; p = written.find("DTD_version=\"", p + 1))
+      EXPECT_EQ(written.substr(p + 13, 3), std::string(c.written) + "\"");
+    EXPECT_GT(ExpectEveryLeafCarried(source, written, {},
+                                     [&](const std::string& path, const std::string& value) {
+                                       std::string v = value;
+                                       if (converted && path.find("/測地系[") != std::string::npos && v.size() == 1)
+                                         v = "0" + v;
+                                       return std::make_optional(std::make_pair(path, v));
+                                     }),
+              30);
+    EXPECT_TRUE(XmllintAccepts(written, "TS_written.XML", c.dtd));
+  }
+  WriteData("A2026\\A1204.ndx", SheetHead("土の粒度試験データシート情報", "A1204_04.DTD"));
+}
+
+// A body that is not XML (a NUL, "&#0;", an element left open) is refused
+// with the reason: nothing written, the dialog open, the body file kept.
+TEST_F(DeliveryRoundTripTest, ADataSheetBodyThatIsNotXmlIsRefused) {
+  const std::string real = ReadDeliveryFixture("TS001001.XML");
+  ASSERT_FALSE(real.empty());
+  const std::size_t value = real.find("</試験者>");
+  ASSERT_NE(value, std::string::npos);
+  const std::size_t body = real.find("<試験情報>");
+  const std::size_t inBody = real.find("</", body + 20);
+  const struct {
+    std::string source, reason;
+  } cases[] = {
+      {real.substr(0, inBody) + std::string(1, '\0') + real.substr(inBody), "NUL 文字 (0x00) があります"},
+      {real.substr(0, inBody) + "&#0;" + real.substr(inBody), "XML に使えない文字参照 &#0; があります"},
+      {real.substr(0, real.rfind("</")), "要素 <土の粒度試験データシート情報> が閉じていません"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\bad.XML", c.source));
+    auto dlg = std::make_unique<CDataSheetXmlDlg>();
+    dlg->Create();
+    fe.Reset();
+    fe.QueueFile("C:\\in\\bad.XML");
+    ui::ClickControl(kOpenButton);
+    const std::string bodyFile = ReadData("A2026\\A1204.tmp");
+    fe.Reset();
+    fe.QueueFile("C:\\out\\bad.XML");
+    ui::ClickControl(ui::IDOK);
+    ASSERT_EQ(fe.Messages().size(), 1u);
+    EXPECT_EQ(fe.Messages()[0].text, "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（"
+                                     "試験データが XML になっていません: " + c.reason + "）");
+    EXPECT_TRUE(fe.FileDialogs().empty());
+    EXPECT_FALSE(dlg->IsEnded());
+    EXPECT_FALSE(plat::fs::Exists("C:\\out\\bad.XML"));
+    EXPECT_EQ(ReadData("A2026\\A1204.tmp"), bodyFile);
   }
 }
 

@@ -107,12 +107,13 @@ TEST(GrndTstXml, NoSitesGiveHeadAndTrailer) {
   EXPECT_EQ(ComposeGrndTst(GrndTstFile{"土木202602-01", "", {Site("", "", "")}}), kHead + Tail(""));
 }
 
-TEST(GrndTstXml, TwoRecordsOfWhichTheSecondIsNotPresentWriteOneBlock) {
+// A record without file names (its serial) is a record of its own; only a
+// record without any value is not written, and the records after it are.
+TEST(GrndTstXml, RecordsWithoutFileNamesAreKeptAndEmptyOnesSkipped) {
   GrndTstFile file{"土木202602-01", "", {Site("S", "", "", "$a,,,x,$,,,y,")}};
-  EXPECT_EQ(ComposeGrndTst(file), kHead + SiteHead("S", "", "") + Block("a", "", "x") + kSiteEnd + Tail(""));
-  // A later present record after one that is not stays unwritten too.
+  EXPECT_EQ(ComposeGrndTst(file), kHead + SiteHead("S", "", "") + Block("a", "", "x") + Block("", "", "y") + kSiteEnd + Tail(""));
   file.sites[0].records = "$a,$,$b,";
-  EXPECT_EQ(ComposeGrndTst(file), kHead + SiteHead("S", "", "") + Block("a", "", "") + kSiteEnd + Tail(""));
+  EXPECT_EQ(ComposeGrndTst(file), kHead + SiteHead("S", "", "") + Block("a", "", "") + Block("b", "", "") + kSiteEnd + Tail(""));
 }
 
 TEST(GrndTstXml, ElevationIsWrittenWithTwoDecimalsWhenNumeric) {
@@ -147,8 +148,9 @@ TEST(GrndTstXml, ValuesWithSeparatorsKeepTheirFieldsAndRecords) {
 }
 
 TEST(GrndTstXml, TestInfoTempFileFromASite) {
-  EXPECT_EQ(ComposeTestInfoTempFromSite("$a,,,x,$b,$,,,y,$c,"), "$a,,,x,\r\n$b,\r\n");
-  EXPECT_EQ(ComposeTestInfoTempFromSite("$,,,x,$b,"), "");
+  // Every record holding a value, with file names or without; an empty one is skipped.
+  EXPECT_EQ(ComposeTestInfoTempFromSite("$a,,,x,$b,$,,,y,$,$c,"), "$a,,,x,\r\n$b,\r\n$,,,y,\r\n$c,\r\n");
+  EXPECT_EQ(ComposeTestInfoTempFromSite("$,,,x,$b,"), "$,,,x,\r\n$b,\r\n");
   EXPECT_EQ(ComposeTestInfoTempFromSite(""), "");
   std::string many;
   for (int i = 0; i < 450; ++i) many += "$p,";

@@ -225,15 +225,22 @@ TEST(SoilTestXml, WhatHasNoPlaceIsCounted) {
       "<試験情報><位置情報><地点名>P1</地点名><測地系>0</測地系>" + local + "<試料番号>a</試料番号></位置情報>"
       "<一般><湿潤密度>1.8</湿潤密度></一般><一般><湿潤密度>1.9</湿潤密度></一般></試験情報>"
       "<試験情報><位置情報><地点名>P1</地点名><測地系>0</測地系><試料番号>b</試料番号></位置情報></試験情報>"
-      "<試験情報><位置情報><地点名>P2</地点名><試料番号>c</試料番号></位置情報></試験情報></SOILTESTLIST>";
+      "<試験情報><位置情報><地点名>P2</地点名><試料番号>c</試料番号></位置情報></試験情報>"
+      "<試験情報><位置情報><地点名>P1</地点名><測地系>0</測地系><試料番号>d</試料番号></位置情報></試験情報></SOILTESTLIST>";
   const SoilTestRead read = ReadSoilTestList(text);
+  // The second 試験情報 is at the first site: its sample is a row; the third
+  // is at another: its sample is not put under the first, but named; the
+  // fourth is at the first again.
   ASSERT_EQ(read.rows.size(), 3u);
+  EXPECT_EQ(read.rows[2].sample[0], "d");
   EXPECT_EQ(read.header.at(1004), "P1");
   EXPECT_EQ(read.header.at(1044), "00");  // 2.10's one-digit code
   EXPECT_EQ(read.header.at(1134), "");    // the fourth point's 座標
-  EXPECT_EQ(read.rows[2].sample[0], "c");
+  EXPECT_EQ(read.rows[1].sample[0], "b");
   EXPECT_EQ(SoilTestRecordField(read.rows[0].record, 1), "1.8");
-  EXPECT_EQ(read.left.otherSites, 1);  // the second site is the first's
+  ASSERT_EQ(read.left.otherSites.size(), 1u);
+  EXPECT_EQ(read.left.otherSites[0].name, "P2");
+  EXPECT_EQ(read.left.otherSites[0].samples, std::vector<std::string>{"c"});
   EXPECT_EQ(read.left.localPoints, 2);
   EXPECT_EQ(read.left.values, 1);
 }
