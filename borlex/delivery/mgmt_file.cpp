@@ -4,6 +4,7 @@
 #include "borlex/reference_dictionary.h"
 #include "common/element_reader.h"
 #include "common/index_file.h"
+#include "common/machine_dependent.h"
 #include "common/message_ids.h"
 #include "common/strings.h"
 #include "platform/fs.h"
@@ -230,6 +231,7 @@ bool SaveManagementFile(const ManagementIndex& index, const std::string& default
     return false;
   }
   index.Write(folder);
+  NameMachineDependentChars(bytes);
   return true;
 }
 
