@@ -7,6 +7,7 @@
 #include "borlex/bed_open.h"
 #include "borlex/header_page.h"
 #include "common/index_file.h"
+#include "common/machine_dependent.h"
 #include "common/strings.h"
 #include "borlex/settings/options.h"
 #include "borlex/sections/record_formats.h"
@@ -74,6 +75,7 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
   // the target only when something was copied and every write succeeded.
   plat::fs::FileWriter w;
   const bool created = w.Create(path);
+  MachineDependentFinder machineDependent;
   for (int i = 0; i <= kSectionCount; ++i) {
     if (i == 3 || !IncludeJudgeTable(i * 10, optionBits)) continue;
     std::string bytes;
@@ -116,6 +118,7 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
         }
       }
     }
+    machineDependent.Add(bytes);
     if (created) w.Write(bytes);
   }
   if (!created) return result;
@@ -126,6 +129,7 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
   if (copied2) w.Write("</コア情報>\r\n");
   if (copied0) w.Write("</ボーリング情報>\r\n");
   result.written = w.Close();
+  if (result.written) result.machineDependent = machineDependent.Message();
   return result;
 }
 
@@ -178,6 +182,7 @@ void SaveBoringExchangeFile(ui::Dialog& hub) {
     if (!r.codeList.empty()) text += " コードが未記入または異常です.\n";
     ui::MessageBoxText(text);
   }
+  if (!r.machineDependent.empty()) ui::MessageBoxText(r.machineDependent);
   hub.EndDialog(ui::IDOK);
 }
 

@@ -23,10 +23,12 @@ struct BedWriteResult {
   std::string fullWidth;    // the full-width list ("" when none)
   std::string titleList;    // title messages
   std::string codeList;     // sections with missing or wrong codes
+  std::string machineDependent;  // the elements holding machine-dependent characters ("" when none)
 };
 
 // Concatenates the header fragment, the work files of sections 1 to 54 and the
-// closing tags into path, checking codes and full-width characters on the way.
+// closing tags into path, checking codes, full-width and machine-dependent
+// characters on the way.
 BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits);
 
 // The hub's 保存: asks for the name, writes the file, reports what the checks

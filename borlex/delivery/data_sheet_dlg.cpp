@@ -9,6 +9,7 @@
 #include "borlex/grid/form_enter.h"
 #include "borlex/settings/options.h"
 #include "common/list_helpers.h"
+#include "common/machine_dependent.h"
 #include "common/save_failure.h"
 #include "common/message_ids.h"
 #include "common/outside_text.h"
@@ -348,6 +349,7 @@ void CDataSheetXmlDlg::OnOK() {
   }
   SetDlgItemText(kFileName, path);
   kTsIndex.Write(folderRead, FileNameOfPath(path));
+  NameMachineDependentChars(bytes);
   RemoveFileQuietly(bodyPath);
   if (plat::fs::Exists(RunMarkerPath())) RemoveFileQuietly(RunMarkerPath());
   EndDialog(ui::IDOK);

@@ -8,6 +8,7 @@
 #include "borlex/settings/options.h"
 #include "borlex/program_state.h"
 #include "common/list_helpers.h"
+#include "common/machine_dependent.h"
 #include "common/save_failure.h"
 #include "common/message_ids.h"
 #include "common/outside_text.h"
@@ -293,11 +294,13 @@ bool CGrndTstMgmtDlg::SaveGrndTstXml() {
   }
   std::string path, folder;
   if (!AskManagementSavePath(kGrIndex, lastPath_, kSaveFilter, path, folder)) return false;
-  if (!WriteManagementFile(path, ComposeGrndTst(file))) {
+  const std::string bytes = ComposeGrndTst(file);
+  if (!WriteManagementFile(path, bytes)) {
     ShowSaveFailure(kMsgCannotSave, path);
     return false;
   }
   kGrIndex.Write(folder);
+  NameMachineDependentChars(bytes);
   SetChanged(false);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "borlex/reference_dictionary.h"
 #include "common/element_reader.h"
 #include "common/index_file.h"
+#include "common/machine_dependent.h"
 #include "common/message_ids.h"
 #include "common/outside_text.h"
 #include "common/save_failure.h"
@@ -318,6 +319,7 @@ bool SaveManagementFile(const ManagementIndex& index, const std::string& default
     return false;
   }
   index.Write(folder);
+  NameMachineDependentChars(bytes);
   return true;
 }
 

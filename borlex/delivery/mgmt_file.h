@@ -172,8 +172,9 @@ bool AskManagementSavePath(const ManagementIndex& index, const std::string& defa
 bool AskManagementOpenPath(const ManagementIndex& index, const char* filter, std::string& path);
 
 // 保存 of a management dialog: asks for the path (the Save-As and index
-// rules), writes bytes atomically and records the folder; message 4005 when
-// the file cannot be written. True when it was written.
+// rules), writes bytes atomically, records the folder and names the
+// machine-dependent characters written (common/machine_dependent.h); message
+// 4005 when the file cannot be written. True when it was written.
 bool SaveManagementFile(const ManagementIndex& index, const std::string& defaultName, const char* filter,
                         const std::string& bytes);
 // 開く of a management dialog: asks for the file (index rule) and reads it,

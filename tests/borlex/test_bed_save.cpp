@@ -211,6 +211,37 @@ TEST_F(BedSaveTest, TitleNumbersAndClassificationCodesAreReported) {
   EXPECT_TRUE(plat::fs::Exists("C:\\o\\BED0001.XML"));  // the checks only report
 }
 
+// Ⅳ, ㈱ (NEC row) and ⅳ (IBM row) are written as they stand, and named after
+// the other checks: each element (a row by its place among its like) and
+// each character once, with its count. (① is in the full-width check's list
+// too: the test keeps to characters only this check names.)
+TEST_F(BedSaveTest, MachineDependentCharactersAreWrittenAsTheyStandAndNamedAfterTheSave) {
+  ResetSectionFiles();
+  const std::string title =
+      "<標題情報>\r\n<調査基本情報>\r\n<調査名>県道Ⅳ号 Ⅳ工区</調査名>\r\n<ボーリング総数>2</ボーリング総数>\r\n"
+      "<ボーリング連番></ボーリング連番>\r\n</調査基本情報>\r\n<調査会社>\r\n<調査会社_名称>㈱地質</調査会社_名称>\r\n"
+      "</調査会社>\r\n</標題情報>\r\n";
+  std::string ages;
+  for (const char* name : {"完新世", "更新世\xFA\x43"})  // ⅳ of the IBM rows
+    ages += std::string("<地質時代>\r\n<地質時代_地質時代名>") + name + "</地質時代_地質時代名>\r\n</地質時代>\r\n";
+  WriteSection(0, Header());
+  WriteSection(10, title);
+  WriteSection(310, ages);
+  const std::string twenty = ReadData("Ztmp20.tmp");
+  plat::fs::MakeFolders("C:\\o");
+  ASSERT_TRUE(Save("C:\\o\\BED0001.XML"));
+  std::string bytes;
+  ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\o\\BED0001.XML", bytes));
+  EXPECT_EQ(bytes, Header() + title + twenty + ages + "</コア情報>\r\n</ボーリング情報>\r\n");
+  EXPECT_EQ(Texts(), (std::vector<std::string>{
+                         "<標題情報>\n　ボーリング連番が異常または未記入です.\n\n",
+                         "機種依存文字があります. 値は入力のまま保存しました.\n"
+                         "厳密な Shift_JIS の読み手と電子納品のチェックは受け付けません.\n"
+                         "　<調査基本情報/調査名>　Ⅳ×2\n"
+                         "　<調査会社/調査会社_名称>　㈱\n"
+                         "　<地質時代(2)/地質時代_地質時代名>　\xFA\x43\n"}));
+}
+
 TEST_F(BedSaveTest, AFileThatCannotBeWrittenIsReportedAndTheHubStaysOpen) {
   WriteSection(0, Header());
   EXPECT_FALSE(Save("D:\\nowhere\\BED0001.XML"));  // no drive D here
