@@ -1,6 +1,7 @@
 #include "borlex/bed_open.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/message_ids.h"
 #include "borlex/bed_save.h"
@@ -8,6 +9,7 @@
 #include "common/format_detect.h"
 #include "common/index_file.h"
 #include "common/line_breaks.h"
+#include "common/outside_text.h"
 #include "common/record_tables.h"
 #include "common/strings.h"
 #include "borlex/sections/record_codec.h"
@@ -79,9 +81,14 @@ int DetectExchangeFile(std::string_view bytes) {
 // Reads the chosen file and detects its format: an exchange file by its root
 // element, other files on their first lines. The code is -1 when the file
 // cannot be read, 0 when nothing carried a signature; from is where the line
-// that carried it begins.
-int ReadAndDetect(const std::string& path, std::size_t detectLines, std::string& bytes, std::size_t& from) {
-  if (!plat::fs::ReadWholeFile(path, bytes)) return -1;
+// that carried it begins. The file is read in the encoding it declares; note
+// says what the reading found (shown after the open).
+int ReadAndDetect(const std::string& path, std::size_t detectLines, std::string& bytes, std::size_t& from,
+                  std::string& note) {
+  OutsideText source;
+  if (!ReadOutsideFile(path, source)) return -1;
+  bytes = std::move(source.text);
+  note = std::move(source.note);
   from = 0;
   if (const int code = DetectExchangeFile(bytes); code >= 1) return code;
   int code = 0;
@@ -257,9 +264,9 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
   if (!ChooseFile("xml", kBedFilter, "\\FileBed.ndx", c)) return;
   const std::string previousName = ImportedFileName();
   ImportedFileName() = c.title;
-  std::string bytes;
+  std::string bytes, note;
   std::size_t from = 0;
-  int code = ReadAndDetect(c.path, 10, bytes, from);
+  int code = ReadAndDetect(c.path, 10, bytes, from, note);
   hub.SetDlgItemText(1006, "");
   // Only a file that was read and recognised replaces the borehole being
   // entered; when its work files cannot be written it is not shown as opened
@@ -279,6 +286,7 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
     WriteIndexFile(DataFolder() + "\\FileBed.ndx", c.folder, c.name);
     hub.SetDlgItemText(1006, c.path);
     if (damage) ui::MessageBoxText(FileDamageMessage(damage), ui::MbButtons::Ok);
+    ShowOutsideTextNote({{}, note});
   } else if (code >= 1 && HasImportReader(code)) {
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
@@ -292,6 +300,7 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
     else ui::MessageBoxId(kMsgOldDtdVersion);
     if (damage) ui::MessageBoxText(FileDamageMessage(damage), ui::MbButtons::Ok);
     ReportLeftOut();
+    ShowOutsideTextNote({{}, note});
   } else if (code == -1) {
     ui::MessageBoxId(kMsgFileNotFound);
   } else {
@@ -303,9 +312,9 @@ void OpenLogFile(ui::Dialog& hub) {
   Chosen c;
   if (!ChooseFile("zqw", kLogFilter, "\\FileBtk.ndx", c)) return;
   ImportedFileName() = c.title;
-  std::string bytes;
+  std::string bytes, note;
   std::size_t from = 0;
-  int code = ReadAndDetect(c.path, 7, bytes, from);
+  int code = ReadAndDetect(c.path, 7, bytes, from, note);
   if (code >= 0) DensityConsistencyKind() = 0;
   hub.SetDlgItemText(1006, "");
   bool imported = code >= 10 && HasImportReader(code);
@@ -317,6 +326,7 @@ void OpenLogFile(ui::Dialog& hub) {
       return;
     }
     ReportLeftOut();
+    ShowOutsideTextNote({{}, note});
   }
   // Every log kind's folder is remembered, one that no reader takes too.
   if (code >= 480 && code <= 699) WriteIndexFile(DataFolder() + "\\FileBtk.ndx", c.folder, c.name);

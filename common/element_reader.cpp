@@ -101,24 +101,6 @@ bool IsMappedPair(unsigned char lead, unsigned char trail) {
   return mapped.test(static_cast<std::size_t>(lead << 8 | trail));
 }
 
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // Decodes the reference at s[pos] ("&amp;", "&#12354;", "&#x3042;") into out;
 // its length, 0 when it is not one we can turn into CP932.
 std::size_t DecodeReference(std::string_view s, std::size_t pos, std::string& out) {
@@ -149,7 +131,7 @@ std::size_t DecodeReference(std::string_view s, std::size_t pos, std::string& ou
   }
   if (i == first || i >= s.size() || cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
   std::string utf8, cp932;
-  AppendUtf8(utf8, cp);
+  plat::AppendUtf8(utf8, cp);
   if (!plat::Utf8ToCp932(utf8, cp932) || cp932.empty()) return 0;
   out += cp932;
   return i + 1 - pos;
@@ -366,19 +348,6 @@ bool IsXmlNameChar(std::uint32_t cp, bool start) {
   return false;
 }
 
-// The first code point of a UTF-8 text (0 when it is none).
-std::uint32_t FirstCodePoint(std::string_view utf8) {
-  if (utf8.empty()) return 0;
-  const auto b = [&utf8](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(utf8[i])); };
-  const std::uint32_t c = b(0);
-  if (c < 0x80) return c;
-  if (c >= 0xC0 && c < 0xE0 && utf8.size() >= 2) return (c & 0x1F) << 6 | (b(1) & 0x3F);
-  if (c >= 0xE0 && c < 0xF0 && utf8.size() >= 3) return (c & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
-  if (c >= 0xF0 && utf8.size() >= 4)
-    return (c & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
-  return 0;
-}
-
 // Whether a CP932 character means the same in the Shift_JIS our files
 // declare, which a reader of them decodes: not so for the NEC and IBM rows
 // (lead bytes 87, ED, EE, FA to FC), and "－", "￠", "￡", "￢" stand there
@@ -400,7 +369,7 @@ std::uint8_t PairNameClass(unsigned char lead, unsigned char trail) {
         if (!IsMappedPair(static_cast<unsigned char>(l), static_cast<unsigned char>(t)) || !SameInShiftJis(l, t))
           continue;
         const char pair[2] = {static_cast<char>(l), static_cast<char>(t)};
-        const std::uint32_t cp = FirstCodePoint(plat::Cp932ToUtf8(std::string_view(pair, 2)));
+        const std::uint32_t cp = plat::Utf8CodePoint(plat::Cp932ToUtf8(std::string_view(pair, 2)));
         bits[static_cast<std::size_t>(l << 8 | t)] =
             static_cast<std::uint8_t>((IsXmlNameChar(cp, true) ? 1 : 0) | (IsXmlNameChar(cp, false) ? 2 : 0));
       }

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <cstdio>
 #include <iconv.h>
+
+#include <cstdint>
+#include <functional>
 #include <locale.h>
 
 namespace plat {
@@ -225,6 +228,13 @@ class Converter {
   // instead. Returns false when anything was dropped.
   template <typename Skip>
   bool Convert(std::string_view s, std::string& out, Skip skipLength, std::string_view replacement) {
+    return Convert(s, out, skipLength, replacement, [](std::size_t, std::size_t) {});
+  }
+
+  // As above; refused(pos, length) is told of each input character dropped.
+  template <typename Skip, typename Refused>
+  bool Convert(std::string_view s, std::string& out, Skip skipLength, std::string_view replacement,
+               Refused refused) {
     out.clear();
     if (!ok()) return Fallback(s, out, replacement);
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
@@ -242,6 +252,7 @@ class Converter {
       // EILSEQ or EINVAL: drop the offending character and go on.
       const std::size_t pos = static_cast<std::size_t>(in - s.data());
       const std::size_t skip = skipLength(s, pos);
+      refused(pos, skip);
       in += skip;
       inLeft -= skip;
       out += replacement;
@@ -343,6 +354,117 @@ std::string Utf8ToCp932Replacing(std::string_view s, char replacement) {
   std::string out;
   ToCp932().Convert(s, out, Utf8SkipLength, std::string_view(&replacement, 1));
   return out;
+}
+
+std::string Utf8ToCp932Marking(std::string_view s, std::string_view mark,
+                               const std::function<void(std::size_t, std::size_t)>& refused) {
+  if (IsAscii(s)) return std::string(s);
+  std::string out;
+  ToCp932().Convert(s, out, Utf8SkipLength, mark, refused);
+  return out;
+}
+
+bool IsWellFormedUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t len = Utf8SkipLength(s, i);
+    if (len == 1) return false;
+    const std::uint32_t cp = Utf8CodePoint(s.substr(i, len));
+    // Overlong three-byte forms, surrogates and values past U+10FFFF.
+    if ((len == 3 && cp < 0x800) || (cp >= 0xD800 && cp <= 0xDFFF) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+      return false;
+    i += len;
+  }
+  return true;
+}
+
+bool IsWellFormedCp932(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c == 0x80 || c == 0xA0 || c >= 0xFD) return false;
+    if (IsLeadByte(c)) {
+      if (i + 1 >= s.size() || !IsTrailByte(static_cast<unsigned char>(s[i + 1]))) return false;
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  return true;
+}
+
+std::uint32_t Utf8CodePoint(std::string_view s) {
+  if (s.empty()) return 0;
+  const unsigned char c = static_cast<unsigned char>(s[0]);
+  std::size_t len = 1;
+  std::uint32_t cp = c;
+  if (c >= 0xC0 && c <= 0xDF) {
+    len = 2;
+    cp = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    cp = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF7) {
+    len = 4;
+    cp = c & 0x07;
+  } else if (c >= 0x80) {
+    return 0xFFFD;
+  }
+  if (s.size() < len) return 0xFFFD;
+  for (std::size_t i = 1; i < len; ++i) cp = cp << 6 | (static_cast<unsigned char>(s[i]) & 0x3F);
+  return cp;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | cp >> 6);
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | cp >> 12);
+    out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | cp >> 18);
+    out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string Utf16ToUtf8(std::string_view s, bool bigEndian) {
+  std::string out;
+  out.reserve(s.size() * 3 / 2);
+  auto unit = [&](std::size_t i) -> std::uint32_t {
+    const auto a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
+    return bigEndian ? (a << 8 | b) : (b << 8 | a);
+  };
+  for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+    std::uint32_t u = unit(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 3 < s.size()) {
+      const std::uint32_t low = unit(i + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+        i += 2;
+      }
+    }
+    if (u >= 0xD800 && u <= 0xDFFF) u = 0xFFFD;  // an unpaired surrogate
+    AppendUtf8(out, u);
+  }
+  return out;
+}
+
+bool ConvertToUtf8(std::string_view s, const std::string& from, std::string& out) {
+  out.clear();
+  Converter c("UTF-8", from.c_str());
+  if (!c.ok()) return false;
+  // A byte the encoding does not take stands as U+FFFD; reading goes on.
+  c.Convert(s, out, [](std::string_view, std::size_t) { return std::size_t{1}; }, "\xEF\xBF\xBD");
+  return true;
 }
 
 // & < > " ; and the digits and letters of a reference are all below 0x40 or are

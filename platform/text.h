@@ -5,6 +5,8 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +62,26 @@ bool Utf8ToCp932(std::string_view s, std::string& out);
 std::string Utf8ToCp932(std::string_view s);  // unconvertible characters dropped
 // Each character (or malformed byte) CP932 cannot hold becomes replacement.
 std::string Utf8ToCp932Replacing(std::string_view s, char replacement = '?');
+
+// UTF-8 to CP932 where each character CP932 cannot hold, and each malformed
+// byte, becomes mark; refused(pos, length) is told where each was in s.
+std::string Utf8ToCp932Marking(std::string_view s, std::string_view mark,
+                               const std::function<void(std::size_t, std::size_t)>& refused);
+// Whether s is well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF) / well-formed CP932 (every lead byte with a trail byte, no byte
+// that is no character).
+bool IsWellFormedUtf8(std::string_view s);
+bool IsWellFormedCp932(std::string_view s);
+// The code point of the UTF-8 character s begins with (U+FFFD when it is not
+// one; 0 for an empty text).
+std::uint32_t Utf8CodePoint(std::string_view s);
+void AppendUtf8(std::string& out, std::uint32_t cp);
+// UTF-16 without its byte-order mark to UTF-8; an unpaired surrogate becomes
+// U+FFFD and a last odd byte is dropped.
+std::string Utf16ToUtf8(std::string_view s, bool bigEndian);
+// s in the encoding iconv knows as from, as UTF-8 (a byte it refuses becomes
+// U+FFFD); false when iconv does not know the encoding.
+bool ConvertToUtf8(std::string_view s, const std::string& from, std::string& out);
 
 // XML text escaping: & < > always, " in attributes. Unescape turns the five
 // predefined entities and decimal/hex character references below 0x80 back

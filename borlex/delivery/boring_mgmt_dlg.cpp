@@ -7,6 +7,7 @@
 #include "borlex/delivery/mgmt_file.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
+#include "common/outside_text.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -219,11 +220,13 @@ void CBoringMgmtDlg::OnOpenBoringXml() {
 bool AskBedHeader(BedHeader& bed, std::string& fileName) {
   std::string path;
   if (!AskManagementOpenPath(kBedIndex, kBedFilter, path)) return false;
-  std::string text;
-  if (!plat::fs::ReadWholeFile(path, text)) {
+  OutsideText source;
+  if (!ReadOutsideFile(path, source)) {
     ui::MessageBoxId(kMsgFileNotFound);
     return false;
   }
+  ShowOutsideTextNote(source);
+  const std::string& text = source.text;
   fileName = FileNameOfPath(path);
   kBedIndex.Write(FolderOfPath(path), fileName);
   bed = ReadBedHeader(text);

@@ -10,6 +10,7 @@
 #include "borlex/settings/options.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
+#include "common/outside_text.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/shell.h"
@@ -362,13 +363,15 @@ void CDataSheetXmlDlg::OnOpen() {
   ClearFields();
   SetDlgItemText(kSummary, "");
   RemoveSheetTempFile(kDtd);
-  std::string text;
-  if (!CanRead(path) || !plat::fs::ReadWholeFile(path, text)) {
+  OutsideText source;
+  if (!CanRead(path) || !ReadOutsideFile(path, source)) {
     ui::MessageBoxId(kMsgFileNotFound);
     SetDlgItemText(kFileName, "");
     SetDlgItemText(kOpenedName, "");
     return;
   }
+  ShowOutsideTextNote(source);
+  const std::string& text = source.text;
   const DataSheetRead read = ReadDataSheetXml(text);
   for (const auto& [id, value] : read.fields) SetDlgItemText(id, value);
   if (read.sawLocation) {

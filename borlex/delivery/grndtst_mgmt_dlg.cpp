@@ -9,6 +9,7 @@
 #include "borlex/program_state.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
+#include "common/outside_text.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -316,13 +317,15 @@ void CGrndTstMgmtDlg::OnOpenGrndTstXml() {
   plat::fs::Remove(DataFolder() + "\\Zgrnd0.tmp");  // a leftover; a failure is ignored
   std::string path;
   if (!AskManagementOpenPath(kGrIndex, kOpenFilter, path)) return;
-  std::string text;
+  OutsideText source;
   // Nothing is emptied for a file that cannot be read.
-  if (!plat::fs::ReadWholeFile(path, text)) {
+  if (!ReadOutsideFile(path, source)) {
     lastPath_.clear();
     ui::MessageBoxId(kMsgFileNotFound);
     return;
   }
+  ShowOutsideTextNote(source);
+  const std::string& text = source.text;
   ResetRows();
   const GrndTstRead read = ReadGrndTst(text);
   int row = 0;
@@ -353,11 +356,13 @@ void CGrndTstMgmtDlg::OnOpenSoilTestList() {
   SetSampleListWhite(true);
   std::string path;
   if (!AskManagementOpenPath(kStIndex, kStFilter, path)) return;
-  std::string text;
-  if (!plat::fs::ReadWholeFile(path, text)) {
+  OutsideText source;
+  if (!ReadOutsideFile(path, source)) {
     ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "試験結果");
     return;
   }
+  ShowOutsideTextNote(source);
+  const std::string& text = source.text;
   const SoilTestRead read = ReadSoilTestList(text);
   auto value = [&read](int control) {
     auto it = read.header.find(control);

@@ -1,10 +1,13 @@
 #include "borlex/delivery/mgmt_file.h"
 
+#include <utility>
+
 #include "borlex/settings/options.h"
 #include "borlex/reference_dictionary.h"
 #include "common/element_reader.h"
 #include "common/index_file.h"
 #include "common/message_ids.h"
+#include "common/outside_text.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -235,10 +238,13 @@ bool SaveManagementFile(const ManagementIndex& index, const std::string& default
 
 bool OpenManagementFile(const ManagementIndex& index, const char* filter, std::string& path, std::string& text) {
   if (!AskManagementOpenPath(index, filter, path)) return false;
-  if (!plat::fs::ReadWholeFile(path, text)) {
+  OutsideText source;
+  if (!ReadOutsideFile(path, source)) {
     ui::MessageBoxId(kMsgFileNotFound);
     return false;
   }
+  text = std::move(source.text);
+  ShowOutsideTextNote(source);
   index.Write(FolderOfPath(path));
   return true;
 }

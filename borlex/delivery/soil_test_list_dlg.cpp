@@ -16,6 +16,7 @@
 #include "common/index_file.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
+#include "common/outside_text.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -355,12 +356,14 @@ void CSoilTestListDlg::OnOpenXml() {
   if (IsChanged() && ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES) return;
   std::string path;
   if (!AskManagementOpenPath(kStIndex, kStFilter, path)) return;
-  std::string text;
+  OutsideText source;
   // Nothing is emptied for a file that cannot be read.
-  if (!plat::fs::ReadWholeFile(path, text)) {
+  if (!ReadOutsideFile(path, source)) {
     ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "試験結果");
     return;
   }
+  ShowOutsideTextNote(source);
+  const std::string& text = source.text;
   ListBox(kLogSamples)->ResetContent();
   ResetRows();
   ClearFields();

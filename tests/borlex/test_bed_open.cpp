@@ -544,6 +544,10 @@ TEST_F(BedOpenTest, ADamagedFileIsSaidToBeDamagedAndNothingIsNestedInASavedFile)
       {"cut in a value", current.substr(0, value),
        plat::Format("%d行目の <調査名> の途中でファイルが終わっています.", LineOf(current, value))},
       {"stray end tag", withStray, plat::Format("%d行目の </色調> に対応する開始タグがありません.", LineOf(current, strayAt))},
+      // Read through the decoding of the declared encoding like any file.
+      {"missing end tag, 4.00 in UTF-8",
+       plat::Cp932ToUtf8(StrReplaceAll(without(older, "</観察記事枠線>"), "encoding=\"Shift_JIS\"", "encoding=\"UTF-8\"")),
+       plat::Format("%d行目の <観察記事枠線> に終了タグがありません.", LineOf(older, frame))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -582,6 +586,7 @@ TEST_F(BedOpenTest, ADamagedFileIsSaidToBeDamagedAndNothingIsNestedInASavedFile)
     // What the file holds after the break is read: the records after a lost
     // end tag are all there.
     if (std::string(c.name).starts_with("missing")) {
+      EXPECT_NE(saved.find("<観察記事枠線_下端深度>"), std::string::npos);
       EXPECT_NE(saved.find("<孔内水位>"), std::string::npos);
       EXPECT_NE(saved.find("<フリー情報>"), std::string::npos);
     }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -160,6 +162,44 @@ TEST(TextConvert, AnyBytesGiveConvertibleUtf8) {
   std::string back;
   EXPECT_TRUE(plat::Utf8ToCp932(plat::Cp932ToUtf8(all), back));
   EXPECT_FALSE(plat::Utf8ToCp932(all, back));
+}
+
+// Which bytes are well-formed in each encoding: what decides how an outside
+// file whose declaration and bytes disagree is read.
+TEST(TextConvert, WellFormedUtf8AndCp932) {
+  struct Case {
+    std::string bytes;
+    bool utf8, cp932;
+  } cases[] = {
+      {"abc", true, true},
+      {"\xE3\x81\x82", true, false},          // あ in UTF-8: 0x82 then starts a pair without a trail
+      {"\x82\xA0", false, true},               // あ in CP932
+      {"\xF0\xA0\xAE\xB7", true, true},       // U+20BB7, and a user-defined pair and two kana
+      {"\xC0\xAF", false, true},               // an overlong "/"; two half-width kana in CP932
+      {"\xED\xA0\x80", false, false},          // a surrogate
+      {"\xE3\x81", false, true},               // cut short
+      {"\x81", false, false},                   // a lead byte at the end
+      {"\x80", false, false},
+      {"\xA0", false, false},
+      {"\xFD", false, false},
+      {"\xB1\xB2", false, true},               // half-width kana
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(plat::IsWellFormedUtf8(c.bytes), c.utf8);
+    EXPECT_EQ(plat::IsWellFormedCp932(c.bytes), c.cp932);
+  }
+}
+
+// Characters CP932 lacks marked where they stood, each reported once.
+TEST(TextConvert, MarkingWhatCp932Lacks) {
+  std::vector<std::pair<std::size_t, std::size_t>> refused;
+  const std::string out = plat::Utf8ToCp932Marking("a\xF0\x9F\x98\x80" "b\xFF" "c", "#",
+                                                   [&](std::size_t pos, std::size_t len) { refused.emplace_back(pos, len); });
+  EXPECT_EQ(out, "a#b#c");
+  EXPECT_EQ(refused, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 4}, {6, 1}}));
+  EXPECT_EQ(plat::Utf16ToUtf8(std::string("\x3D\xD8\x00\xDE\x41\x00\x00\xDC", 8), false),
+            "\xF0\x9F\x98\x80" "A\xEF\xBF\xBD");
 }
 
 TEST(TextXml, Escape) {

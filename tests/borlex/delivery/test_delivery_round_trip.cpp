@@ -4,6 +4,7 @@
 // written at its place (compared after parsing, the versions' renames and
 // code changes mapped), what has no place is said in one message, and the
 // file written is valid against the public DTD it names where one is at hand.
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
+#include "tests/common/encoded_twins.h"
 
 using namespace borlex;
 
@@ -308,4 +310,64 @@ TEST_F(DeliveryRoundTripTest, DataSheetsOfBothVersionsInEveryLayout) {
       EXPECT_EQ(written.find("<測地系>1</測地系>"), std::string::npos);
     }
   }
+}
+
+// Files as their publishers hold them, in UTF-8: each opened through its
+// dialog and saved gives the bytes its Shift_JIS twin gives, with as many
+// values as the file holds; COREPIC and OTHRFLS are made UTF-8 here from the real files.
+TEST_F(DeliveryRoundTripTest, Utf8FilesSaveAsTheirShiftJisTwins) {
+  WriteData("GrndCode.ndx", std::string(kGrndCodes) + "A1225,土の湿潤密度試験,JIS A 1225,JGS 0191,A1225_04\r\n");
+  WriteData("A2026\\A1225.ndx", ReadSourceFixture("../data/A2026/A1225.ndx"));
+  auto check = [&](auto open, const std::string& published, const std::string& name) {
+    SCOPED_TRACE(name);
+    ASSERT_FALSE(published.empty());
+    const std::string twin = ShiftJisTwin(published);
+    ASSERT_FALSE(twin.empty());
+    const std::string fromTwin = open(twin, name);
+    const std::vector<std::string> twinSaid = opened;
+    const std::string fromPublished = open(published, name);
+    EXPECT_EQ(opened, twinSaid);
+    EXPECT_TRUE(fromPublished == fromTwin);
+    EXPECT_GE(CountValues(fromPublished), CountValues(published));
+    std::printf("%s: %d values in the published file, %d in the file saved from it\n", name.c_str(),
+                CountValues(published), CountValues(fromPublished));
+  };
+  auto utf8 = [](const char* name) { return ReadDeliveryFixture(std::string("utf8/") + name); };
+  check([&](const std::string& s, const std::string& n) { return OpenAndSave<CBoringMgmtDlg>(s, n); },
+        utf8("BORING_1.50_as_published.XML"), "BORING.XML");
+  check([&](const std::string& s, const std::string& n) { return OpenAndSave<CGrndTstMgmtDlg>(s, n); },
+        utf8("GRNDTST_as_published.XML"), "GRNDTST.XML");
+  check([&](const std::string& s, const std::string& n) { return OpenAndSave<CSoilTestListDlg>(s, n); },
+        utf8("STB0002_as_published.XML"), "STB0002.XML");
+  check([&](const std::string& s, const std::string& n) { return OpenAndSave<CDataSheetXmlDlg>(s, n); },
+        utf8("TS001001_03_as_published.XML"), "TS001001.XML");
+  check([&](const std::string& s, const std::string& n) { return OpenAndSave<CCorePicDlg>(s, n); },
+        Utf8Twin(ReadDeliveryFixture("older/COREPIC_1.10.XML")), "COREPIC.XML");
+  check([&](const std::string& s, const std::string& n) { return OpenAndSave<COthrFlsMgmtDlg>(s, n); },
+        Utf8Twin(ReadDeliveryFixture("OTHRFLS.XML")), "OTHRFLS.XML");
+}
+
+// A UTF-16 file with its byte-order mark opens like its twin; a UTF-8 file
+// holding characters CP932 lacks keeps every other value and names them in
+// one message.
+TEST_F(DeliveryRoundTripTest, Utf16AndCharactersOutsideShiftJis) {
+  const std::string published = ReadDeliveryFixture("utf8/BORING_1.50_as_published.XML");
+  const std::string twin = ShiftJisTwin(published);
+  const std::string fromTwin = OpenAndSave<CBoringMgmtDlg>(twin, "BORING.XML");
+  EXPECT_TRUE(OpenAndSave<CBoringMgmtDlg>(Utf16WithBom(published), "BORING.XML") == fromTwin);
+  EXPECT_TRUE(opened.empty());
+
+  std::string odd = published;
+  const std::string name = plat::Cp932ToUtf8("<ボーリング名>H24BV-1");
+  const std::size_t at = odd.find(name);
+  ASSERT_NE(at, std::string::npos);
+  odd.insert(at + name.size(), "\xF0\xA0\xAE\xB7\xF0\x9F\x98\x80");  // 𠮷 and an emoji
+  const std::string written = OpenAndSave<CBoringMgmtDlg>(odd, "BORING.XML");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], "Shift_JIS に無い文字 2 字を「〓」に置き換えました:\n<ボーリング名> U+20BB7\n<ボーリング名> U+1F600");
+  std::string expected = fromTwin;
+  const std::size_t w = expected.find("<ボーリング名>H24BV-1");
+  ASSERT_NE(w, std::string::npos);
+  expected.insert(w + std::string("<ボーリング名>H24BV-1").size(), "〓〓");
+  EXPECT_TRUE(written == expected);
 }

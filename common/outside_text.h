@@ -1,0 +1,28 @@
+// The one place where an outside file's bytes become the program's text.
+// An XML file is read in the encoding its byte-order mark or declaration
+// names (UTF-8, UTF-16, Shift_JIS/CP932 under any usual name, or another
+// encoding iconv knows), checked against the bytes: a file declaring one of
+// UTF-8 and Shift_JIS while holding the other is read as what it holds. The
+// text comes out as CP932 with its declaration saying so; a character CP932
+// lacks becomes "〓". A file in CP932 comes out byte for byte as it was.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace borlex {
+
+struct OutsideText {
+  std::string text;  // CP932
+  std::string note;  // what the reading found, for one message; empty when nothing to say
+};
+
+OutsideText DecodeOutsideText(std::string_view bytes);
+
+// Reads and decodes a file; false when it cannot be read.
+bool ReadOutsideFile(const std::string& winPath, OutsideText& out);
+
+// The note in one message box, when there is one.
+void ShowOutsideTextNote(const OutsideText& read);
+
+}  // namespace borlex

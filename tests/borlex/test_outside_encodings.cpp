@@ -1,0 +1,105 @@
+// Exchange files in the encoding their publishers hold them (UTF-8, a
+// declaration of shift_jis over UTF-8 bytes, UTF-16): opened with the hub's
+// 開く and saved, each gives the bytes its Shift_JIS twin gives.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "borlex/bed_save.h"
+#include "borlex/exchange_hub.h"
+#include "borlex/sections/record_codec.h"
+#include "borlex/sections/record_formats.h"
+#include "common/outside_text.h"
+#include "platform/ui/input.h"
+#include "tests/borlex/borlex_fixture.h"
+#include "tests/common/encoded_twins.h"
+#include "tests/common/source_fixture.h"
+
+using namespace borlex;
+
+class OutsideEncodingTest : public BorlexTest {
+ protected:
+  void SetUp() override {
+    BorlexTest::SetUp();
+    WriteData("Scs.ndx", "610\r\n");
+    InitFoldersAndOptions();
+    plat::fs::MakeFolders("C:\\in");
+    WriteData("Ztmp0.tmp", ComposeRecord(HeaderFragmentLines, {"1", ""}));
+    fe.Reset();
+  }
+  // bytes opened with the hub's 開く and saved: the file written; the
+  // open's messages in said.
+  std::string OpenAndSave(const std::string& bytes) {
+    EXPECT_TRUE(plat::fs::WriteWholeFile("C:\\in\\BED0001.XML", bytes));
+    {
+      CBoringExchangeDlg hub;
+      hub.Create();
+      fe.Reset();
+      fe.QueueFile("C:\\in\\BED0001.XML");
+      ui::ClickControl(1034);
+      EXPECT_EQ(hub.GetDlgItemText(1006), "C:\\in\\BED0001.XML");
+      said.clear();
+      for (const auto& m : fe.Messages()) said.push_back(m.text);
+      hub.EndDialog(ui::IDCANCEL);
+      ui::CloseEndedModeless();
+    }
+    EXPECT_TRUE(WriteBoringExchangeFile("C:\\in\\S.XML", 127).written);
+    std::string saved;
+    plat::fs::ReadWholeFile("C:\\in\\S.XML", saved);
+    return saved;
+  }
+  std::vector<std::string> said;
+};
+
+TEST_F(OutsideEncodingTest, PublishedUtf8ExchangeFilesSaveAsTheirTwins) {
+  struct Case {
+    const char* fixture;
+    const char* note;  // what the open says of the encoding
+    int values;        // at least this many values reach the saved file
+  } cases[] = {
+      {"utf8/BED0003_3.00_as_published.XML", nullptr, 900},
+      {"utf8/BED0001_declares_shift_jis.xml",
+       "「encoding=\"shift_jis\"」と宣言されていますが、中身は UTF-8 でした。UTF-8 として読みました。", 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const std::string published = ReadSourceFixture(std::string("borlex/import/fixtures/") + c.fixture);
+    ASSERT_FALSE(published.empty());
+    const std::string twin = ShiftJisTwin(published);
+    const std::string fromTwin = OpenAndSave(twin);
+    std::vector<std::string> expectedSaid = said;
+    if (c.note) expectedSaid.push_back(c.note);
+    const std::string fromPublished = OpenAndSave(published);
+    EXPECT_EQ(said, expectedSaid);
+    EXPECT_TRUE(fromPublished == fromTwin);
+    EXPECT_GE(CountValues(fromPublished), c.values);
+    std::printf("%s: %d values in the published file, %d in the file saved from it\n", c.fixture,
+                CountValues(published), CountValues(fromPublished));
+    if (!c.note) {
+      // The same file as UTF-16 with its byte-order mark.
+      EXPECT_TRUE(OpenAndSave(Utf16WithBom(published)) == fromTwin);
+      EXPECT_EQ(said, expectedSaid);
+    }
+  }
+}
+
+// Characters CP932 lacks: marked, named once after the open, every other
+// value kept.
+TEST_F(OutsideEncodingTest, CharactersOutsideShiftJisAreNamedAfterTheOpen) {
+  const std::string published = ReadSourceFixture("borlex/import/fixtures/utf8/BED0003_3.00_as_published.XML");
+  const std::string fromTwin = OpenAndSave(ShiftJisTwin(published));
+  const std::vector<std::string> twinSaid = said;
+  std::string odd = published;
+  const std::string tag = plat::Cp932ToUtf8("<ボーリング名>");
+  const std::size_t at = odd.find(tag);
+  ASSERT_NE(at, std::string::npos);
+  odd.insert(at + tag.size(), "\xF0\xA0\xAE\xB7");
+  const std::string saved = OpenAndSave(odd);
+  ASSERT_EQ(said.size(), twinSaid.size() + 1);
+  EXPECT_EQ(said.back(), "Shift_JIS に無い文字 1 字を「〓」に置き換えました:\n<ボーリング名> U+20BB7");
+  std::string expected = fromTwin;
+  const std::size_t w = expected.find("<ボーリング名>");
+  ASSERT_NE(w, std::string::npos);
+  expected.insert(w + std::string("<ボーリング名>").size(), "〓");
+  EXPECT_TRUE(saved == expected);
+}
