@@ -15,6 +15,7 @@
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/token_lines.h"
+#include "borlex/import/file_damage.h"
 #include "borlex/import/file_standards.h"
 #include "borlex/import/import_dispatch.h"
 #include "borlex/import/old_bed_reader.h"
@@ -227,7 +228,12 @@ bool SplitCurrentBedFile(std::string_view text) {
       out += balance.End(t.name);
       continue;
     }
-    if (t.kind == XmlToken::Kind::Start) balance.Start(t.name);
+    if (t.kind == XmlToken::Kind::Start) {
+      // A record begins while one is open: the file lost an end tag. The
+      // open record ends here, the new one is not nested in it.
+      if (balance.AnyOpen() && IsSectionTagName(t.name)) out += balance.CloseAll();
+      balance.Start(t.name);
+    }
     if (SectionTable[current].judgeTable) {
       std::string lines;
       AppendTokenLines(lines, t);
@@ -269,6 +275,9 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
     ImportedFileName() = previousName;
     ui::MessageBoxId(kMsgCannotSave);
   };
+  // A damaged exchange file is read as far as it can be, and said to be
+  // damaged after the open.
+  const FileDamage damage = code >= 110 && code <= 209 ? FindFileDamage(bytes) : FileDamage{};
   if (code == kFormatBed500) {
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
@@ -276,6 +285,7 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
     if (!SplitCurrentBedFile(bytes) || !TakeHeaderFromFile(bytes)) return failed();
     WriteIndexFile(DataFolder() + "\\FileBed.ndx", c.folder, c.name);
     hub.SetDlgItemText(1006, c.path);
+    if (damage) ui::MessageBoxText(FileDamageMessage(damage), ui::MbButtons::Ok);
     ShowOutsideTextNote({{}, note});
   } else if (code >= 1 && HasImportReader(code)) {
     ClearExchangeTables(BoringTables());
@@ -288,6 +298,7 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
     if (code == kFormatBedOther) ui::MessageBoxId(kMsgUnknownDtdVersion);
     else if (IsLogCode(code)) ui::MessageBoxId(kMsgLogFileNotExchange);
     else ui::MessageBoxId(kMsgOldDtdVersion);
+    if (damage) ui::MessageBoxText(FileDamageMessage(damage), ui::MbButtons::Ok);
     ReportLeftOut();
     ShowOutsideTextNote({{}, note});
   } else if (code == -1) {
@@ -319,7 +330,9 @@ void OpenLogFile(ui::Dialog& hub) {
   }
   // Every log kind's folder is remembered, one that no reader takes too.
   if (code >= 480 && code <= 699) WriteIndexFile(DataFolder() + "\\FileBtk.ndx", c.folder, c.name);
-  if (IsLogCode(code)) {
+  // A log kind that no reader takes (509) is shown like the others: its
+  // folder remembered, its path shown, the work files as they were.
+  if (code >= 480 && code <= 699) {
     hub.SetDlgItemText(1006, c.path);
   } else if (code == kFormatBed500) {
     hub.SetDlgItemText(1006, c.path);
@@ -330,8 +343,7 @@ void OpenLogFile(ui::Dialog& hub) {
     ui::MessageBoxId(kMsgFileNotFound);
   } else {
     // 4008 also for an exchange file of an unknown version (its data are
-    // read all the same) and for a log kind that no reader takes (nothing
-    // imported: said, not shown as an opened file).
+    // read all the same).
     ui::MessageBoxId(kMsgUnreadableFile);
   }
 }

@@ -112,6 +112,9 @@ int CBoringExchangeDlg::UpdateSectionCount(int box, int section) {
 }
 
 void CBoringExchangeDlg::UpdateAllSectionCounts() {
+  // The title's values are shown again from the title's work file: a title
+  // without them shows none, not those of the borehole before.
+  for (int id : {1050, 1052, 1056}) SetDlgItemText(id, "");
   for (const SectionInfo& s : SectionTable)
     if (s.countBox >= 0) UpdateSectionCount(s.countBox, s.number);
 }

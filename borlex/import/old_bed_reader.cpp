@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "common/element_reader.h"
+#include "common/format_detect.h"
 #include "common/strings.h"
+#include "borlex/import/bed110_tokens.h"
 #include "borlex/import/old_bed_close.h"
 #include "borlex/import/old_bed_mapping.h"
 #include "borlex/import/old_bed_tables.h"
@@ -481,6 +483,7 @@ void ResetForFile(OldBedReaderState& r) {
   r.leftOut.clear();
   r.carriedSections.Reset();
   r.unplaced.clear();
+  r.renumbered.clear();
 }
 
 // Rows of the classification kind last seen: judgement rows while its data
@@ -538,16 +541,27 @@ void ElementLine(const XmlToken& t, std::string& out) {
 // Element by element, whatever the text's layout: each element is read as
 // the line a file written one element per line would hold.
 void ReadElements(std::string_view text, int formatCode, OldBedReaderState& reader, ExchangeTables& tables) {
-  ElementReader elements(text);
-  XmlToken t;
   std::string line;
-  while (elements.Next(t)) {
+  // A file of version 1.10 is read as the 2.00 file its elements stand for.
+  const bool bed110 = formatCode == kFormatBedOther && IsBed110File(text);
+  if (bed110) formatCode = kFormatBed200;
+  auto read = [&](const XmlToken& t) {
     // The free information's inner elements are its text, nothing else.
-    if (reader.carriedSections.Take(t, formatCode, tables, reader.unplaced)) continue;
+    if (reader.carriedSections.Take(t, formatCode, tables, reader.unplaced)) return;
     CountIfUnplaced(t, formatCode, reader.unplaced);
     ElementLine(t, line);
     if (!line.empty()) ReadLine(line, formatCode, reader, tables);
+  };
+  ElementReader elements(text);
+  Bed110Tokens older;
+  XmlToken t;
+  while (elements.Next(t)) {
+    if (bed110)
+      older.Put(t, reader.unplaced, read);
+    else
+      read(t);
   }
+  if (bed110) older.Finish(read);
 }
 
 }  // namespace
@@ -568,6 +582,7 @@ void ImportOldBedText(std::string_view text, int formatCode) {
 void ImportOldBedText(std::string_view text, int formatCode, OldBedReaderState& reader, ExchangeTables& tables) {
   ReadElements(text, formatCode, reader, tables);
   reader.carriedSections.Finish(tables);
+  reader.renumbered = RenumberOwnJudgementCodes(tables);
 }
 
 std::string OldBedLeftOutReport(const OldBedReaderState& reader) {
@@ -581,6 +596,7 @@ std::string OldBedLeftOutReport(const OldBedReaderState& reader) {
     text += "現行の形式に入れる所がないため読み込めなかったデータがあります.\n";
     for (const auto& [element, count] : reader.unplaced) text += plat::Format("　%s %d件\n", element.c_str(), count);
   }
+  text += RenumberedCodesReport(reader.renumbered);
   return text;
 }
 

@@ -10,9 +10,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "borlex/import/old_bed_mapping.h"
 #include "borlex/import/old_bed_section_copy.h"
+#include "borlex/import/own_judgement_codes.h"
 #include "common/record_tables.h"
 
 namespace borlex {
@@ -51,6 +53,8 @@ struct OldBedReaderState {
   SectionCopy carriedSections;
   // Values of the file the current version has no place for, by element.
   UnplacedValues unplaced;
+  // The file's own judgement tables given 9xx codes.
+  std::vector<RenumberedJudgementTable> renumbered;
 };
 
 // Counts a record of the current section that its table could not take.

@@ -104,6 +104,12 @@ bool SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables
   const std::string name(CurrentElementOf(formatCode, t.name));
   // What the current version has no place for is counted by the reader.
   if (name.empty()) return false;
+  // A record begins while one is open: the file lost an end tag. The open
+  // record ends here; the new one is not nested in it.
+  if (section_ != 0 && t.kind == XmlToken::Kind::Start && IsSectionTagName(name)) {
+    tables.carriedSections[section_] += open_.CloseAll();
+    section_ = 0;
+  }
   if (section_ != 0 && !IsCurrentElement(name)) {
     // Named after the open when it held a value.
     if (t.kind == XmlToken::Kind::Element && !XmlValueText(t.value).empty()) ++unplaced[CleanEnteringText(name, false)];

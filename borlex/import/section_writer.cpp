@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -32,6 +33,17 @@ constexpr int kTimeStepLimit = 100;
 constexpr std::size_t kRemarkLimit = 1600;
 
 bool Numeric(const std::string& text) { return IsNumericText(text) > 0; }
+
+// A value that is one number as a whole ("12", "-0.5"): a file's "0.2～0.4"
+// or "-" starts like one but is kept as it stands, never cut to its number.
+bool WholeNumber(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return false;
+  const std::string t = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  char* end = nullptr;
+  std::strtod(t.c_str(), &end);
+  return end != t.c_str() && *end == '\0';
+}
 
 std::string Real(const char* format, const std::string& text) { return plat::Format(format, plat::ParseNumber(text)); }
 std::string Depth(const std::string& text) { return Real("%.2f", text); }
@@ -456,14 +468,16 @@ void WriteHoleDiameters(WorkFile& out, const ImportSource& source) {
 struct DepthValueSection {
   int page;
   int column;
-  bool integer;  // "%d" of the integer value, else the text as it stands
+  bool integer;  // "%d" of the integer value (a value that is no number, "-",
+                 // as it stands), else the text as it stands
 };
 
 void WriteDepthValuesOf(WorkFile& out, const TextTable& table, int limit, const DepthValueSection& s) {
   for (int r = 1; r <= limit && Numeric(table(r, 1)); ++r) {
     const std::string& value = table(r, s.column);
     if (!value.empty())
-      out.Record(DepthValueTagTable[s.page], {Depth(table(r, 1)), s.integer ? Integer(value) : value});
+      out.Record(DepthValueTagTable[s.page],
+                 {Depth(table(r, 1)), s.integer && WholeNumber(value) ? Integer(value) : value});
   }
 }
 
@@ -502,7 +516,7 @@ void WriteWaterFeed(WorkFile& out, const ImportSource& source) {
       continue;
     out.Record(
         QxTagTable[1],
-        {Depth(j(r, kDrillingDepthColumn)), Numeric(j(r, 6)) ? Real("%.1f", j(r, 6)) : std::string(),
+        {Depth(j(r, kDrillingDepthColumn)), WholeNumber(j(r, 6)) ? Real("%.1f", j(r, 6)) : j(r, 6),
          j(r, kDrillingWaterSupplyColumn), j(r, 8), ConvertWaterSupplyCode(j(r, kDrillingWaterKindColumn)), j(r, 14)});
   }
 }

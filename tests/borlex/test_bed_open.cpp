@@ -1,5 +1,6 @@
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,8 @@
 #include "borlex/exchange_hub.h"
 #include "borlex/header_page.h"
 #include "borlex/sections/work_files.h"
+#include "borlex/sections/token_lines.h"
+#include "common/element_reader.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 
@@ -158,11 +161,11 @@ TEST_F(BedOpenTest, NothingIsResetUntilAFileIsChosenAndRecognised) {
   EXPECT_EQ(AllSections(), before);
   Press(1034, "C:\\in\\missing.xml");
   EXPECT_EQ(AllSections(), before);
-  // A log kind with no reader: 4008 and nothing changed, but its folder is
-  // remembered as every log kind's is.
+  // A log kind with no reader (509): no message, the path shown and its
+  // folder remembered as every log kind's is; nothing changed.
   ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\stl.zqw", "$$_JASTL100\r\n$$A\r\n1.00,砂\r\n"));
-  EXPECT_EQ(Press(1016, "C:\\in\\stl.zqw"), "");
-  EXPECT_EQ(Ids(), std::vector<std::string>{"4008"});
+  EXPECT_EQ(Press(1016, "C:\\in\\stl.zqw"), "C:\\in\\stl.zqw");
+  EXPECT_EQ(Ids(), std::vector<std::string>{});
   EXPECT_EQ(AllSections(), before);
   EXPECT_EQ(ReadData("FileBtk.ndx"), "C:\\in\r\nstl.zqw\r\n");
 }
@@ -473,4 +476,123 @@ TEST_F(BedOpenTest, ATagThatIsNoXmlNameNeverReachesTheSavedFile) {
       ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\in\\BED0002.XML", saved));
       EXPECT_EQ(saved, canonical);
     }
+}
+
+namespace {
+
+// Section records nested in another record of a saved file ("" when none):
+// every record of a section stands directly in コア情報 (the title in the
+// root).
+std::string NestedRecords(const std::string& saved) {
+  std::vector<std::string> open;
+  std::string nested;
+  ElementReader in(saved);
+  XmlToken t;
+  while (in.Next(t)) {
+    if (t.kind == XmlToken::Kind::Start) {
+      const bool section = IsSectionTagName(t.name);
+      const bool placed = open.size() == 1 || (open.size() == 2 && open[1] == "コア情報");
+      if (section && !placed) nested += std::string(t.name) + " in " + open.back() + "\n";
+      open.emplace_back(t.name);
+    } else if (t.kind == XmlToken::Kind::End && !open.empty()) {
+      open.pop_back();
+    }
+  }
+  return nested;
+}
+
+int LineOf(const std::string& text, std::size_t pos) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
+}
+
+}  // namespace
+
+// A damaged file is said to be damaged, with the element and line where its
+// structure breaks; what it holds is read, and the file saved from it is well
+// formed with no record nested where the source did not nest it.
+TEST_F(BedOpenTest, ADamagedFileIsSaidToBeDamagedAndNothingIsNestedInASavedFile) {
+  const std::string older = ReadHost(std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/bed/BED0400.XML");
+  ASSERT_FALSE(older.empty());
+  // The current file of the same borehole.
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\BED0400.XML", older));
+  Press(1034, "C:\\in\\BED0400.XML");
+  ASSERT_TRUE(WriteBoringExchangeFile("C:\\in\\BED0500.XML", 127).written);
+  std::string current;
+  ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\in\\BED0500.XML", current));
+
+  auto without = [](std::string text, const std::string& tag) {
+    const std::size_t at = text.find(tag);
+    text.erase(at, tag.size());
+    return text;
+  };
+  const std::size_t frame = older.find("<観察記事枠線>");
+  const std::size_t note = current.find("<観察記事>");
+  const std::size_t value = current.find("<調査名>") + std::string("<調査名>").size() + 4;
+  const std::string stray = "</色調>\r\n";
+  const std::size_t strayAt = current.find("<コア情報>");
+  std::string withStray = current;
+  withStray.insert(strayAt, stray);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string where;  // the message's second line
+  } cases[] = {
+      {"missing end tag, 4.00", without(older, "</観察記事枠線>"),
+       plat::Format("%d行目の <観察記事枠線> に終了タグがありません.", LineOf(older, frame))},
+      {"missing end tag, 5.00", without(current, "</観察記事>"),
+       plat::Format("%d行目の <観察記事> に終了タグがありません.", LineOf(current, note))},
+      {"cut in a value", current.substr(0, value),
+       plat::Format("%d行目の <調査名> の途中でファイルが終わっています.", LineOf(current, value))},
+      {"stray end tag", withStray, plat::Format("%d行目の </色調> に対応する開始タグがありません.", LineOf(current, strayAt))},
+      // Read through the decoding of the declared encoding like any file.
+      {"missing end tag, 4.00 in UTF-8",
+       plat::Cp932ToUtf8(StrReplaceAll(without(older, "</観察記事枠線>"), "encoding=\"Shift_JIS\"", "encoding=\"UTF-8\"")),
+       plat::Format("%d行目の <観察記事枠線> に終了タグがありません.", LineOf(older, frame))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\damaged.xml", c.bytes));
+    // The hub shows the borehole before until the damaged file is opened.
+    CBoringExchangeDlg hub;
+    hub.Create();
+    fe.Reset();
+    fe.QueueFile("C:\\in\\BED0500.XML");
+    ui::ClickControl(1034);
+    ASSERT_NE(hub.GetDlgItemText(1056), "");
+    fe.Reset();
+    fe.QueueFile("C:\\in\\damaged.xml");
+    ui::ClickControl(1034);
+    std::vector<std::string> said;
+    for (const auto& m : fe.Messages())
+      if (m.text.starts_with("ファイルが壊れています")) said.push_back(m.text);
+    EXPECT_EQ(said, std::vector<std::string>{"ファイルが壊れています.\n" + c.where +
+                                             "\n読み込めたところまでを読み込みました. 保存する前に内容を確かめて下さい."});
+    // A title cut before the borehole's name shows none, not the one before.
+    if (std::string(c.name) == "cut in a value") {
+      EXPECT_EQ(hub.GetDlgItemText(1052), "");
+      EXPECT_EQ(hub.GetDlgItemText(1056), "");
+    } else {
+      EXPECT_NE(hub.GetDlgItemText(1056), "");
+    }
+    hub.EndDialog(ui::IDCANCEL);
+    ui::CloseEndedModeless();
+    ASSERT_TRUE(WriteBoringExchangeFile("C:\\in\\saved.xml", 127).written);
+    std::string saved;
+    ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\in\\saved.xml", saved));
+    EXPECT_EQ(NestedRecords(saved), "");
+    const std::string host = plat::fs::ToHostPath("C:\\in\\saved.xml");
+    plat::fs::WriteWholeFile("C:\\in\\saved.xml", StrReplaceAll(saved, "encoding=\"Shift_JIS\"", "encoding=\"CP932\""));
+    EXPECT_EQ(std::system(("xmllint --noout '" + host + "'").c_str()), 0);
+    // What the file holds after the break is read: the records after a lost
+    // end tag are all there.
+    if (std::string(c.name).starts_with("missing")) {
+      EXPECT_NE(saved.find("<観察記事枠線_下端深度>"), std::string::npos);
+      EXPECT_NE(saved.find("<孔内水位>"), std::string::npos);
+      EXPECT_NE(saved.find("<フリー情報>"), std::string::npos);
+    }
+  }
+  // A whole file says nothing of the kind.
+  fe.Reset();
+  Press(1034, "C:\\in\\BED0500.XML");
+  for (const auto& m : fe.Messages()) EXPECT_FALSE(m.text.starts_with("ファイルが壊れています"));
 }

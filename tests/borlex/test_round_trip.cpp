@@ -147,7 +147,7 @@ TEST_F(RoundTripTest, EveryExchangeFileOpensAndSavesToTheSameBytesTheSecondTime)
        std::filesystem::directory_iterator(std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/bed"))
     if (entry.path().extension() == ".XML" || entry.path().extension() == ".xml") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
-  ASSERT_EQ(files.size(), 11u);
+  ASSERT_EQ(files.size(), 12u);
   for (const auto& file : files) {
     SCOPED_TRACE(file.filename().string());
     std::ifstream in(file, std::ios::binary);
