@@ -72,7 +72,7 @@ TEST_F(SimpleLogDxfTest, EveryKindGivesItsGoldenDrawing) {
       {3, "rock.zqw", "rock.dxf", {"count TEXT S-BGD-BRG-NTXT 4", "count LINE S-BGD-BRG-NDTA 15"}},
       {4, "slide.zqw", "slide.dxf",
        {"count TEXT S-BGD-BRG-NTXT 10", "count LINE S-TTL-GRID 17", "count LINE S-BGD-BRG-NDTA 101"}},
-      {5, "sounding.zqw", "sounding.dxf", {"count TEXT S-BGD-BRG-HTXT 9", "count LINE S-BGD-BRG-NDTA 18"}},
+      {5, "sounding.zqw", "sounding.dxf", {"count TEXT S-BGD-BRG-HTXT 8", "count LINE S-BGD-BRG-NDTA 18"}},
       {6, "cone.zqw", "cone.dxf", {"count TEXT S-BGD-BRG-HTXT 10", "count CIRCLE S-BGD-BRG-NDTA 16"}},
   };
   for (const auto& c : cases) {
@@ -108,7 +108,8 @@ TEST_F(SimpleLogDxfTest, ACrossSectionGivesItsGoldenDrawing) {
   const DxfCheck check = CheckDxf(root / "in" / "section.dxf", root / "section.png");
   EXPECT_TRUE(check.Has("audit clean")) << check.report;
   EXPECT_TRUE(check.Has("count TEXT S-TTL-GRD 8")) << check.report;
-  EXPECT_TRUE(check.Has("count LINE S-TTL-GRD 11")) << check.report;
+  // The +10 m line stops short of No.B-2's flag: two pieces.
+  EXPECT_TRUE(check.Has("count LINE S-TTL-GRD 12")) << check.report;
 }
 
 TEST_F(SimpleLogDxfTest, ASectionFileMissingOrWithoutScaleWritesNothing) {

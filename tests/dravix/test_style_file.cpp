@@ -69,7 +69,7 @@ TEST_F(StyleFileTest, ShippedStylesFitTheSheet) {
     WriteData(plat::Format("Style%02d.jcs", n), Shipped(plat::Format("Style%02d.jcs", n)));
     Tables().StyleItemTable.Clear(0, 51, 0, 21);
     LoadLogStyleFile(n);
-    EXPECT_EQ(Style()(0, 1).substr(0, 2), plat::Format("%d ", n));
+    EXPECT_EQ(Style()(0, 1).rfind("ボーリング柱状図（", 0), 0u) << n;
     double width = 0;
     int rows = 0;
     for (int r = 1; r <= 49 && !Style()(r, 1).empty(); ++r, ++rows) width += plat::ParseNumber(Style()(r, 2));

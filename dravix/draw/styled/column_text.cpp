@@ -74,12 +74,18 @@ double MeasureWrappedText(double width, double pitch, double charWidth, double e
 EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const SheetTransform& sheet, int /*row*/,
                             EntityHandle handle, const std::string& textLayer, const std::string& /*lineLayer*/,
                             double height, double leftX, double rightX, double anchorX, double upperDepth,
-                            double lowerDepth, int alignCode, int alignKind, int mode, const std::string& text) {
+                            double lowerDepth, int alignCode, int alignKind, int mode, const std::string& text,
+                            TextRoom* room) {
   const double h = height;
   outDepth = lowerDepth;
   auto boundary = [&](double depth, double offset, int alignV) {
-    return PutText(out, textLayer, handle, anchorX, sheet.LevelToSheetY(depth) + offset, h, text, 0.0, 0.8, alignKind,
-                   alignV);
+    PlacedText t{anchorX, sheet.LevelToSheetY(depth) + offset, h, 0.8, alignKind, alignV, text};
+    if (room != nullptr) {
+      t.y -= room->DropToFree(t.Box());
+      room->Take(t.Box());
+    }
+    out.Write(t.Entity(textLayer, handle));
+    return handle + 1;
   };
   if (mode == 0 || mode == 2 || mode == 3) {
     outDepth = BoundaryTextEnd(lowerDepth, mode, h);

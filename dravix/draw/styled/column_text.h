@@ -14,11 +14,14 @@ namespace dravix {
 
 // Writes the text and returns the next free handle; outDepth: the depth below
 // which the next text may start. x values are sheet values, depths go through
-// the sheet's LevelToSheetY. row and lineLayer are only passed on.
+// the sheet's LevelToSheetY. row and lineLayer are only passed on. With a
+// room, a one-line text of an interval shorter than itself moves down below
+// the texts the room holds instead of printing over them, and is taken in.
 EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const SheetTransform& sheet, int row,
                             EntityHandle handle, const std::string& textLayer, const std::string& lineLayer,
                             double height, double leftX, double rightX, double anchorX, double upperDepth,
-                            double lowerDepth, int alignCode, int alignKind, int mode, const std::string& text);
+                            double lowerDepth, int alignCode, int alignKind, int mode, const std::string& text,
+                            TextRoom* room = nullptr);
 
 // The TEXT that DrawColumnText writes at depth in modes 0, 2 and 3: at the
 // anchor x with the alignment kind, width factor 0.8, standing 0.25 above the

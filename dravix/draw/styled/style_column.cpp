@@ -71,7 +71,7 @@ double ColumnPen::TextAt(double left, double right, double anchor, double upper,
     return BoundaryTextEnd(lower, mode, height);
   }
   handle = DrawColumnText(end, out, sheet, row, handle, textLayer, lineLayer, height, left, right, anchor, upper,
-                          lower, column.code, column.kind, mode, text);
+                          lower, column.code, column.kind, mode, text, &room);
   return end;
 }
 
