@@ -108,13 +108,14 @@ TEST_F(TextColumnTest, PointAndFromThePreviousDepthColumns) {
          Row(t.A, 2, {"3.00", "", "", "w", "", "", "16"});
        },
        Concat({{"TEXT 20.00 99.75 u"}, Leader("80.00", "80.00"), {"TEXT 20.00 79.75 w"}})},
+      // n3 would stand 0.2 under n2, over it: it moves down below n2.
       {"notes: 5.00-5.02 after one ending at 5.00 starts at 5.03", DrawStyledColumnF, 0, 8,
        [](LogTables& t) {
          Row(t.K, 1, {"4.00", "5.00", "", "n1", ""});
          Row(t.K, 2, {"5.00", "5.02", "", "n2", "0"});
          Row(t.K, 3, {"5.00", "6.00", "", "n3  ", "1"});
        },
-       Concat({{"TEXT 20.00 59.75 n1"}, Leader("50.00", "50.00"), {"TEXT 20.00 49.45 n2", "TEXT 20.00 49.25 n3"},
+       Concat({{"TEXT 20.00 59.75 n1"}, Leader("50.00", "50.00"), {"TEXT 20.00 49.45 n2", "TEXT 20.00 47.25 n3"},
                Leader("40.00", "40.00")})},
   };
   for (const auto& c : cases) {
