@@ -20,39 +20,18 @@
 #include "platform/text.h"
 #include "platform/ui/input.h"
 #include "tests/dravix/dxf/dxf_test_file.h"
-#include "tests/dravix/main_dialog_fixture.h"
+#include "tests/dravix/shipped_styles_fixture.h"
 
 using namespace dravix;
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/dravix/fixtures/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 const char* const kLogs[] = {"real_soil", "real_rock", "real_slide", "real_sounding", "real_cone"};
 
 }  // namespace
 
-class RealisticLogTest : public MainDialogFixture {
+class RealisticLogTest : public ShippedStylesFixture {
  protected:
-  void SetUp() override {
-    MainDialogFixture::SetUp();
-    WriteShippedDxfTemplates();
-    for (int n = 1; n <= 5; ++n) WriteData(plat::Format("Style%02d.jcs", n), Shipped(plat::Format("Style%02d.jcs", n)));
-    std::filesystem::create_directories(root / "in");
-    InstallEditorLogDefaults();
-    const char* base = std::getenv("BORLEX_TEST_TMP");
-    pictures = std::filesystem::path(base ? base : "/tmp/borlex_test") / "pictures" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(pictures);
-    std::filesystem::create_directories(pictures);
-  }
-  void TearDown() override {
-    TheConversionHooks().editorLogDefaults = nullptr;
-    MainDialogFixture::TearDown();
-  }
   // Saves the log in kind (and style, for kind 8) and checks the drawing.
   void Draw(const std::string& log, int kind, int style) {
     const std::string name = kind == 8 ? plat::Format("%s_style%d.dxf", log.c_str(), style)
@@ -68,12 +47,11 @@ class RealisticLogTest : public MainDialogFixture {
     EXPECT_EQ(check.status, 0) << name << "\n" << check.report;
     EXPECT_TRUE(check.Has("audit clean")) << name;
   }
-  std::filesystem::path pictures;
 };
 
 TEST_F(RealisticLogTest, EveryLogInEveryKindIsCleanAndReadable) {
   for (const char* log : kLogs) {
-    WriteIn(std::string(log) + ".zqw", Fixture(std::string(log) + ".zqw"));
+    WriteIn(std::string(log) + ".zqw", DravixFixture(std::string(log) + ".zqw"));
     for (int kind = 2; kind <= 6; ++kind) Draw(log, kind, 1);
   }
   EXPECT_TRUE(fe.Messages().empty());
@@ -83,7 +61,7 @@ TEST_F(RealisticLogTest, EveryLogWithEveryShippedStyleIsCleanAndReadable) {
   // An editor log without a style of its own is drawn in its own form: each
   // style is handed in as the log's own sections.
   for (const char* log : kLogs) {
-    const std::string bytes = Fixture(std::string(log) + ".zqw");
+    const std::string bytes = DravixFixture(std::string(log) + ".zqw");
     const std::size_t first = bytes.find("\r\n") + 2;
     for (int style = 1; style <= 5; ++style) {
       WriteIn(std::string(log) + ".zqw",
@@ -97,7 +75,7 @@ TEST_F(RealisticLogTest, EveryLogWithEveryShippedStyleIsCleanAndReadable) {
 TEST_F(RealisticLogTest, AnEditorLogWithoutLayoutOrStyleIsDrawnInFull) {
   // soil.zqw brings no style rows and no layout cells: drawn with the log
   // kind's style and the editor's layout, not as one strip of texts.
-  WriteIn("soil.zqw", Fixture("soil.zqw"));
+  WriteIn("soil.zqw", DravixFixture("soil.zqw"));
   Run([&](ui::Dialog&) {
     ui::ClickControl(kIdKindLogDxf);
     ProgramState().logKind = 2;

@@ -23,16 +23,11 @@
 #include "platform/ui/input.h"
 #include "tests/dravix/draw/dxf_entities.h"
 #include "tests/dravix/dxf/dxf_test_file.h"
-#include "tests/dravix/main_dialog_fixture.h"
+#include "tests/dravix/shipped_styles_fixture.h"
 
 using namespace dravix;
 
 namespace {
-
-std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/dravix/fixtures/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct Column {
   double left = 0, right = 0;
@@ -91,24 +86,8 @@ struct Expected {
 
 }  // namespace
 
-class StyledRealLogTest : public MainDialogFixture {
+class StyledRealLogTest : public ShippedStylesFixture {
  protected:
-  void SetUp() override {
-    MainDialogFixture::SetUp();
-    WriteShippedDxfTemplates();
-    for (int n = 1; n <= 5; ++n) WriteData(plat::Format("Style%02d.jcs", n), Shipped(plat::Format("Style%02d.jcs", n)));
-    std::filesystem::create_directories(root / "in");
-    InstallEditorLogDefaults();
-    const char* base = std::getenv("BORLEX_TEST_TMP");
-    pictures = std::filesystem::path(base ? base : "/tmp/borlex_test") / "pictures" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(pictures);
-    std::filesystem::create_directories(pictures);
-  }
-  void TearDown() override {
-    TheConversionHooks().editorLogDefaults = nullptr;
-    MainDialogFixture::TearDown();
-  }
 
   // Draws the log bytes as name (kind 8) and checks what every drawing must
   // be; the entities of the file.
@@ -180,12 +159,11 @@ class StyledRealLogTest : public MainDialogFixture {
   }
 
   std::string bytes;
-  std::filesystem::path pictures;
 };
 
 TEST_F(StyledRealLogTest, TheRockLogShowsEveryClassificationColumnAtItsDepths) {
   const std::string style = Shipped("Style01.jcs");
-  const auto all = Draw("rock1", WithStyle(Fixture("real_rock.zqw"), style));
+  const auto all = Draw("rock1", WithStyle(DravixFixture("real_rock.zqw"), style));
   EXPECT_NE(FindDrawnText(all, "ボーリング柱状図（岩盤）"), nullptr);
   const double layers[][2] = {{0, 3.5}, {3.5, 6.8}, {6.8, 10.4}, {10.4, 13.0}, {13.0, 20.0}};
   const char* classes[] = {"D", "CL", "CM", "D", "CH"};
@@ -214,7 +192,7 @@ TEST_F(StyledRealLogTest, TheSoilLogsShowSamplesWithNumbersAndTestsWithNames) {
   for (int n : {2, 3}) {
     const std::string style = Shipped(plat::Format("Style%02d.jcs", n));
     const std::string name = plat::Format("soil%d", n);
-    const auto all = Draw(name, WithStyle(Fixture("real_soil.zqw"), style));
+    const auto all = Draw(name, WithStyle(DravixFixture("real_soil.zqw"), style));
     EXPECT_NE(FindDrawnText(all, n == 2 ? "ボーリング柱状図（オールコア）" : "ボーリング柱状図（土質）"), nullptr)
         << name;
     const std::vector<Expected> expected = {
@@ -234,7 +212,7 @@ TEST_F(StyledRealLogTest, TheLandslideLogsFillTheirSlipSurfaceAndObservationColu
   for (int n : {4, 5}) {
     const std::string style = Shipped(plat::Format("Style%02d.jcs", n));
     const std::string name = plat::Format("slide%d", n);
-    const auto all = Draw(name, WithStyle(Fixture("real_slide.zqw"), style));
+    const auto all = Draw(name, WithStyle(DravixFixture("real_slide.zqw"), style));
     EXPECT_NE(FindDrawnText(all, n == 4 ? "ボーリング柱状図（地すべり・オールコア）" : "ボーリング柱状図（地すべり）"),
               nullptr)
         << name;
@@ -251,7 +229,7 @@ TEST_F(StyledRealLogTest, WaterLevelTextsStandAtTheirMarksOrOnALeaderToThem) {
   // Five readings 0.2 m apart, each with its level, date and remark: the
   // level text stands within one text height of its mark's level, or a
   // leader runs from the mark to its block.
-  std::string log = Fixture("real_slide.zqw");
+  std::string log = DravixFixture("real_slide.zqw");
   const std::size_t from = log.find("$$W\r\n"), to = log.find("$$w\r\n");
   log.replace(from, to - from,
               "$$W\r\n-2.00,水位,2023/04/12,3,,,,\r\n-2.20,水位,2023/04/13,3,,,,\r\n-2.40,水位,2023/04/14,3,,,,\r\n"
@@ -292,7 +270,7 @@ TEST_F(StyledRealLogTest, AnEditorLogWithoutAStyleIsDrawnInItsOwnForm) {
                {"real_slide", "ボーリング柱状図（地すべり）"}};
   for (const auto& c : cases) {
     ProgramState().logKind = 0;  // the log kind chosen for other sources: rock
-    const auto all = Draw(std::string(c.log) + "_own", Fixture(std::string(c.log) + ".zqw"));
+    const auto all = Draw(std::string(c.log) + "_own", DravixFixture(std::string(c.log) + ".zqw"));
     EXPECT_NE(FindDrawnText(all, c.title), nullptr) << c.log;
   }
 }
@@ -340,7 +318,7 @@ TEST(OwnLogStyle, TheLogsFormComesFromItsTitleOrItsRecords) {
 TEST_F(StyledRealLogTest, RowsPastATablesLimitAreNamedAfterTheDrawing) {
   // 53 water readings for a table of 50: the drawing is made, then says what
   // it left out.
-  std::string log = Fixture("real_soil.zqw");
+  std::string log = DravixFixture("real_soil.zqw");
   std::string readings = "$$W\r\n";
   for (int i = 0; i < 53; ++i) readings += plat::Format("-%.2f,孔内水位,2023/04/10,3,,,,\r\n", 2.0 + 0.1 * i);
   const std::size_t from = log.find("$$W\r\n"), to = log.find("$$e\r\n");
