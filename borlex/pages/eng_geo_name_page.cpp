@@ -86,8 +86,10 @@ const GridPageConfig kConfig{
 };
 
 // One picker's controls, at x: name and symbol, ＋ and ↑, the list. Each
-// list is as wide as its four columns with a nine-digit code and its scroll
-// bar, so that no code is cut; the page fits a 1366 x 768 screen.
+// list is as wide as its four columns with a nine-digit code, its longest
+// shipped name and its scroll bar, so that no code is cut; the grid holds its
+// sixteen columns with nine-digit codes in all twelve; the page fits a
+// 1366 x 768 screen.
 #define PICKER_CONTROLS(p, x, w)                                                                  \
   {p.nameEdit, CtlClass::Edit, "", XYWH(x, 432, w - 56, 22)},                                     \
       {p.symbolEdit, CtlClass::Edit, "", XYWH(x + w - 52, 432, 52, 22), ui::kReadOnly},             \
@@ -98,10 +100,10 @@ const GridPageConfig kConfig{
   }
 
 const ui::DialogTemplate kTemplate{
-    139, "B 工学的地質区分名 現場土質名", XYWH(0, 0, 1232, 696),
+    139, "B 工学的地質区分名 現場土質名", XYWH(0, 0, 1300, 696),
     {
-        {kPageFrameId, CtlClass::GroupBox, "", XYWH(0, 0, 1232, 696), ui::kHidden},
-        {kSectionCodeEditId, CtlClass::Edit, "", XYWH(1152, 8, 60, 22), ui::kHidden | ui::kNoTabStop},
+        {kPageFrameId, CtlClass::GroupBox, "", XYWH(0, 0, 1300, 696), ui::kHidden},
+        {kSectionCodeEditId, CtlClass::Edit, "", XYWH(1220, 8, 60, 22), ui::kHidden | ui::kNoTabStop},
         {2001, CtlClass::Static, "深度 m", XYWH(10, 10, 60, 18)},
         {kDepth, CtlClass::Edit, "", XYWH(10, 30, 60, 22)},
         {2002, CtlClass::Static, "岩石群", XYWH(80, 10, 150, 18)},
@@ -134,13 +136,13 @@ const ui::DialogTemplate kTemplate{
         {kOverwrite, CtlClass::Button, "上書き", XYWH(710, 80, 80, 28)},
         {kDeleteRow, CtlClass::Button, "行削除", XYWH(800, 80, 80, 28)},
         {kCellEditorId, CtlClass::Edit, "", XYWH(0, 0, 10, 17), ui::kHidden | ui::kNoTabStop},
-        {kGridId, CtlClass::ListView, "", XYWH(10, 166, 1212, 256), ui::kSingleSel},
-        PICKER_CONTROLS(kPickers[0], 10, 298),
-        PICKER_CONTROLS(kPickers[1], 314, 298),
-        PICKER_CONTROLS(kPickers[2], 618, 322),
-        PICKER_CONTROLS(kPickers[3], 946, 276),
-        {ui::IDOK, CtlClass::Button, "OK", XYWH(1022, 658, 90, 30), ui::kDefPush},
-        {ui::IDCANCEL, CtlClass::Button, "キャンセル", XYWH(1122, 658, 100, 30)},
+        {kGridId, CtlClass::ListView, "", XYWH(10, 166, 1280, 256), ui::kSingleSel},
+        PICKER_CONTROLS(kPickers[0], 10, 310),
+        PICKER_CONTROLS(kPickers[1], 326, 316),
+        PICKER_CONTROLS(kPickers[2], 648, 340),
+        PICKER_CONTROLS(kPickers[3], 994, 294),
+        {ui::IDOK, CtlClass::Button, "OK", XYWH(1090, 658, 90, 30), ui::kDefPush},
+        {ui::IDCANCEL, CtlClass::Button, "キャンセル", XYWH(1190, 658, 100, 30)},
     }};
 
 #undef PICKER_CONTROLS
