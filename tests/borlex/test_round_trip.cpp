@@ -329,7 +329,8 @@ TEST_F(RoundTripTest, APageClosedWithOkUneditedLeavesTheSavedFileByteForByte) {
     fe.Reset();
     fe.Queue([] { ui::ClickControl(ui::IDOK); });
     RunSectionPage(s.number * 10);
-    EXPECT_EQ(fe.PendingSteps(), 0u);  // the OK was pressed and the page ended
+    const std::string said = fe.TranscriptText();  // the page ended through its OK
+    EXPECT_TRUE(said.ends_with(" IDOK\n") && said.find("open at end") == std::string::npos) << said;
     const std::string again = Save("C:\\in\\S1.XML");
     EXPECT_TRUE(again == saved) << FirstDifference(saved, again);
   }
