@@ -72,6 +72,9 @@ void WalkFields(const RecordFormat& format, std::string_view text, int& last, On
 }  // namespace
 
 std::string FormatValue(ValueFormat format, const std::string& text) {
+  // An empty cell stays empty: writing it as 0 would turn "not given" into a
+  // measured zero, and a page closed without an edit would change the file.
+  if (text.empty()) return text;
   switch (format) {
     case ValueFormat::Fixed2: return plat::Format("%.2f", plat::ParseNumber(text));
     case ValueFormat::Fixed2IfNumeric:

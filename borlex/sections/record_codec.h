@@ -17,7 +17,7 @@ namespace borlex {
 // holds its values from its own place to the end.
 using RecordValues = std::vector<std::string>;
 
-// The text a value is written as, before escaping.
+// The text a value is written as, before escaping; an empty value stays empty.
 std::string FormatValue(ValueFormat format, const std::string& text);
 
 // Whether values fit the format: exactly one per field, or, when the last

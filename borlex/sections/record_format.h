@@ -14,15 +14,16 @@
 
 namespace borlex {
 
-// How a value goes into the file.
+// How a value goes into the file. An empty value is written empty in every
+// format: a value nobody gave is never written as a number.
 enum class ValueFormat : unsigned char {
   AsTyped,          // the text itself (XML-escaped, as every value)
-  Fixed2,           // "%.2f" of its number; an empty text gives 0.00
+  Fixed2,           // "%.2f" of its number; a text that is not a number gives 0.00
   Fixed2IfNumeric,  // "%.2f" when it starts like a number, else as typed
-  Integer,          // "%d" of its integer value, a fraction cut toward zero; empty or not a number gives 0
-  Fixed1,           // "%.1f" (also "%3.1f": never narrower) of its number; an empty text gives 0.0
+  Integer,          // "%d" of its integer value, a fraction cut toward zero; not a number gives 0
+  Fixed1,           // "%.1f" (also "%3.1f": never narrower) of its number; not a number gives 0.0
   Fixed1IfNumeric,  // "%.1f" when it starts like a number, else as typed
-  Fixed3,           // "%.3f" (also "%5.3f": never narrower) of its number; an empty text gives 0.000
+  Fixed3,           // "%.3f" (also "%5.3f": never narrower) of its number; not a number gives 0.000
   Fixed3IfNotNegative,  // "%.3f" when it starts like a number of at least 0, else as typed
   Code3IfNumeric,   // "%03d" of its integer value when it starts like a number, else as typed
 };

@@ -15,6 +15,7 @@
 #include "borlex/exchange_hub.h"
 #include "borlex/pages/free_info_page.h"
 #include "borlex/pages/judge_table_section.h"
+#include "borlex/page_runner.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/section_table.h"
@@ -93,6 +94,49 @@ std::vector<std::string> EverySectionFilled() {
   for (int n = 1; n <= kSectionCount; ++n)
     if (work[n].empty() && SectionTable[n].format) work[n] = Records(*SectionTable[n].format, 2);
   work[54] = ComposeFreeInfoFile("一行目 <&>\r\n\r\n三行目 C:\\new");
+  return work;
+}
+
+// The key a section's page keeps a row by, as the page writes it: a test or
+// logging number, a date, else a depth.
+std::string KeyOfRow(int section, int row) {
+  switch (section) {
+    case 9: case 10: case 50: case 51: return plat::Format("%04d", row);
+    case 33: return plat::Format("2020-04-%02d", row);
+    default: return plat::Format("%d.00", row);
+  }
+}
+
+// The same layout with every value written as it is given: a file built from
+// it holds exactly the values given, whatever the formats do with them.
+RecordFormat Verbatim(const RecordFormat& format) {
+  std::vector<RecordLine> lines = format.Lines();
+  for (RecordLine& line : lines) line.format = ValueFormat::AsTyped;
+  return RecordFormat(format.Element(), std::move(lines));
+}
+
+// The work files of a borehole whose pages' rows hold their key and nothing
+// else: every depth and number column beside the key holds an empty value
+// (the lower depths of 試料採取 and 地質時代 among them).
+std::vector<std::string> KeysOnly() {
+  std::vector<std::string> work(kSectionCount + 1);
+  for (int n = 1; n <= kSectionCount; ++n) {
+    const SectionInfo& s = SectionTable[n];
+    if (!s.page || !s.format) continue;
+    for (int row = 1; row <= (n == 1 ? 1 : 2); ++row) {  // the title is one record
+      if (n == 8) {  // a test depth holding one blow, all its values empty
+        AppendNestedRecord(work[n], Verbatim(SptDetailTagTable), {KeyOfRow(n, row)}, Verbatim(SptBlowTagTable),
+                           {{"", "", "", ""}});
+        continue;
+      }
+      const RecordFormat format = Verbatim(n == 2 ? EngGeoNameRecord(false, false) : *s.format);
+      RecordValues values(static_cast<std::size_t>(format.FieldCount() - (format.LastFieldRepeats() ? 1 : 0)));
+      const int key = format.FieldOfColumn(1);
+      if (key > 0) values[static_cast<std::size_t>(key - 1)] = KeyOfRow(n, row);
+      AppendRecord(work[n], format, values);
+    }
+  }
+  work[2] = std::string(kCoreInfoStartTag) + "\r\n" + work[2];
   return work;
 }
 
@@ -260,4 +304,35 @@ TEST_F(RoundTripTest, AnOlderFileKeepsAllItsWaterLevelReadings) {
                   Occurrences(saved, plat::Format(">-%d.25</孔内水位_孔内水位>", i)),
               1)
         << i;
+}
+
+// A page opened and closed with OK, nothing edited, leaves the saved file as
+// it was: an empty depth or number stays empty. Every page of the section
+// table that keeps records, on a file whose rows hold their key alone.
+TEST_F(RoundTripTest, APageClosedWithOkUneditedLeavesTheSavedFileByteForByte) {
+  const std::vector<std::string> work = KeysOnly();
+  for (int n = 1; n <= kSectionCount; ++n)
+    if (!work[n].empty()) WriteData(plat::Format("Ztmp%d.tmp", n * 10), work[n]);
+  Save("C:\\in\\BED0001.XML");
+  Open("C:\\in\\BED0001.XML");
+  const std::string saved = Save("C:\\in\\S0.XML");
+  EXPECT_NE(saved.find("<試料採取_上端深度>1.00</試料採取_上端深度>\r\n<試料採取_下端深度></試料採取_下端深度>\r\n"),
+            std::string::npos);
+  EXPECT_NE(saved.find("<地質時代_上端深度>1.00</地質時代_上端深度>\r\n<地質時代_下端深度></地質時代_下端深度>\r\n"),
+            std::string::npos);
+  int pages = 0;
+  for (const SectionInfo& s : SectionTable) {
+    if (!s.page || !s.format) continue;
+    SCOPED_TRACE(s.number);
+    ++pages;
+    Open("C:\\in\\BED0001.XML");
+    fe.Reset();
+    fe.Queue([] { ui::ClickControl(ui::IDOK); });
+    RunSectionPage(s.number * 10);
+    const std::string said = fe.TranscriptText();  // the page ended through its OK
+    EXPECT_TRUE(said.ends_with(" IDOK\n") && said.find("open at end") == std::string::npos) << said;
+    const std::string again = Save("C:\\in\\S1.XML");
+    EXPECT_TRUE(again == saved) << FirstDifference(saved, again);
+  }
+  EXPECT_EQ(pages, 46);
 }

@@ -33,7 +33,7 @@ TEST_F(GridPageTest, OkWritesEveryRowWithAKeyInKeyOrderThroughTheRecordFormat) {
 }
 
 // A column's save format goes first, the record's own after it; the cells keep
-// what was typed.
+// what was typed, and an empty cell stays empty through both.
 TEST_F(GridPageTest, AColumnSaveFormatWritesTheCellItsWay) {
   GridPageConfig c = PairConfig();
   c.columns[1].saveFormat = ValueFormat::Integer;
@@ -42,7 +42,7 @@ TEST_F(GridPageTest, AColumnSaveFormatWritesTheCellItsWay) {
   Add("1", "");
   ui::ClickControl(ui::IDOK);
   ASSERT_TRUE(page->IsEnded());
-  EXPECT_EQ(WorkFile(), Rec("1.00", "0.00") + Rec("2.00", "12.00"));
+  EXPECT_EQ(WorkFile(), Rec("1.00", "") + Rec("2.00", "12.00"));
 
   WriteData("Ztmp990.tmp", "");
   OpenForAdding();

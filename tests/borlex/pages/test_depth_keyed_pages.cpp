@@ -123,14 +123,14 @@ TEST_F(DepthKeyedPageTest, WorkFilesAfterAddingOverwritingDeletingAndCellEdits) 
          ui::DblClickItem(1087, 0, 1), ui::TypeChars(".5"), ui::PressKey(ui::VK_RETURN);
        },
        Q1("2016-01-01", "1.00", "7.00") + Q1("x", "2.00", "1.50")},
-      {"H pressures %3.1f always, the method cut to its code", 240, "",
+      {"H pressures %3.1f, a blank one kept blank, the method cut to its code", 240, "",
        [] {
          TypeText(1006, "12"), ui::SelectEntry(1026, 2), TypeText(1011, "1234.56"), TypeText(1013, "2.5E+04");
          ClickControl(1024);
          TypeText(1006, "2.5"), ui::SelectEntry(1026, 3), TypeText(1010, "孔内 & 試験"), ui::SelectEntry(1050, 1);
          TypeText(1012, "7"), ClickControl(1024);
        },
-       H("2.50", "99", "孔内 &amp; 試験", "繰り返し載荷", "0.0", "7.0") + H("12.00", "13", "", "", "1234.6", "0.0", "2.5E+04")},
+       H("2.50", "99", "孔内 &amp; 試験", "繰り返し載荷", "", "7.0") + H("12.00", "13", "", "", "1234.6", "", "2.5E+04")},
       {"F codes cut, state texts whole", 110, F("1.00", "10", "a b", "20", ""),
        [] {
          TypeText(1006, "3"), ui::SelectEntry(1026, 3), TypeText(1010, "中 ぐらい"), ui::SelectEntry(1050, 0);
@@ -138,12 +138,12 @@ TEST_F(DepthKeyedPageTest, WorkFilesAfterAddingOverwritingDeletingAndCellEdits) 
          TypeText(1006, "1"), ui::SelectEntry(1026, 7), TypeText(1010, "b"), ClickControl(1045);
        },
        F("1.00", "", "b", "", "") + F("3.00", "30", "中 ぐらい", "00", "")},
-      {"I code 20, a blank lower depth 0.00", 250, "",
+      {"I code 20, a blank lower depth kept blank", 250, "",
        [] {
          TypeText(1006, "8"), ui::SelectEntry(1026, 4), TypeText(1012, "1.5E-05"), ClickControl(1024);
          TypeText(1006, "2"), TypeText(1010, "3.5"), TypeText(1011, "注水"), ClickControl(1024);
        },
-       I("2.00", "3.50", "", "注水", "") + I("8.00", "0.00", "20", "", "1.5E-05")},
+       I("2.00", "3.50", "", "注水", "") + I("8.00", "", "20", "", "1.5E-05")},
       {"R through the fault zone format", 410, R("1.00", "2.00", "7", "", "old"),
        [] {
          TypeText(1006, "0.5"), TypeText(1010, "1"), ui::SelectEntry(1026, 3), TypeText(1013, "幅 1m"), ClickControl(1024);

@@ -62,7 +62,8 @@ class DepthValuePageTest : public BorlexTest {
 };
 
 // Each section's rows go to its own work file in ascending depth, the value
-// written in the section's format.
+// written in the section's format; a value that is no number is written 0, an
+// empty one stays empty.
 TEST_F(DepthValuePageTest, EachSectionWritesItsWorkFile) {
   struct Case {
     int code;
@@ -76,9 +77,9 @@ TEST_F(DepthValuePageTest, EachSectionWritesItsWorkFile) {
       {380, "Q5 給圧条件", "給圧条件_給圧", {"3", "0.45"}, {"3.0", "0.5"}},
       {390, "Q6 回転数", "回転数_回転数", {"120", "-5.5"}, {"120", "-5"}},
       {420, "S1 コア採取率", "コア採取率_採取率", {"95", "x"}, {"95", "0"}},
-      {430, "S2 最大コア長", "最大コア長_コア長", {"33.3", ""}, {"33", "0"}},
+      {430, "S2 最大コア長", "最大コア長_コア長", {"33.3", ""}, {"33", ""}},
       {440, "S3 RQD", "RQD_RQD", {"80", "100"}, {"80", "100"}},
-      {450, "S4 コア質量", "コア質量_コア質量", {"12.34", ""}, {"12.3", "0.0"}},
+      {450, "S4 コア質量", "コア質量_コア質量", {"12.34", ""}, {"12.3", ""}},
   };
   const char* elements[] = {"観察記事枠線", "削孔速度", "給圧条件", "回転数", "コア採取率", "最大コア長", "RQD", "コア質量"};
   int i = 0;

@@ -80,6 +80,7 @@ TEST_F(GeologicAgePageTest, TypingIntoTheFieldsFillsTheCurrentRowAsTheyAreLeft) 
   EXPECT_EQ(ReadData("Ztmp310.tmp"), Record("2.50", "3.00", "完新世"));
 }
 
+// A lower depth left empty stays empty.
 TEST_F(GeologicAgePageTest, BothDepthsAreWrittenFixedAndTheOtherFieldsAsTyped) {
   OpenForAdding();
   Add("5", "", "更新世");
@@ -95,7 +96,7 @@ TEST_F(GeologicAgePageTest, BothDepthsAreWrittenFixedAndTheOtherFieldsAsTyped) {
   ASSERT_TRUE(page->IsEnded());
   EXPECT_TRUE(fe.Messages().empty());
   EXPECT_EQ(ReadData("Ztmp310.tmp"), Record("1.50", "2.00", "A&amp;B", "111010000", "111010000", "x", "x") +
-                                         Record("5.00", "0.00", "更新世"));
+                                         Record("5.00", "", "更新世"));
 }
 
 // Leaving the code list after a metamorphic limit was picked writes the row

@@ -104,9 +104,9 @@ TEST_F(LugeonPagesTest, E3WritesEachColumnInItsOwnFormat) {
     std::vector<std::string> typed;    // as loaded into the grid
     std::vector<std::string> written;  // as saved
   } cases[] = {
-      {"blanks",
+      {"blanks stay blank",
        {"1", "", "", "", "", "", "", "", "", "", "", ""},
-       {"0001", "", "", "", "", "0", "0", "0.000", "0.00", "", "0.00", ""}},
+       {"0001", "", "", "", "", "", "", "", "", "", "", ""}},
       {"numbers",
        {"7", "10", "15.555", "2", "", "2.5", "50.9", "0.1", "5", "1", "2.345", "0.5"},
        {"0007", "10.00", "15.55", "2", "", "2", "50", "0.100", "5.00", "1", "2.35", "0.500"}},
@@ -137,7 +137,7 @@ TEST_F(LugeonPagesTest, E3SavesInNumberOrderAndKeepsRowsBelowAnEmptiedNumber) {
     return v;
   };
   auto saved = [&](const std::string& n, const std::string& upper) {
-    return TestRecord({n, upper, "", "", "", "0", "0", "0.000", "0.00", "", "0.00", ""});
+    return TestRecord({n, upper, "", "", "", "", "", "", "", "", "", ""});
   };
   WriteData("Ztmp90.tmp", TestRecord(t("3")) + TestRecord(t("1")) + TestRecord(t("x")) + TestRecord(t("2")) + TestRecord(t("3")));
   OpenE3();
@@ -234,7 +234,7 @@ TEST_F(LugeonPagesTest, PqDataDuringACellEditWaitsForTheNextPress) {
   ui::ClickControl(kDetail);
   ASSERT_TRUE(e3->IsEnded());
   EXPECT_TRUE(e3->DetailRequested());
-  EXPECT_EQ(ReadData("Ztmp90.tmp"), TestRecord({"0001", "1.00", "2.00", "", "", "2", "50", "0.000", "0.00", "", "0.00", ""}));
+  EXPECT_EQ(ReadData("Ztmp90.tmp"), TestRecord({"0001", "1.00", "2.00", "", "", "2", "50", "", "", "", "", ""}));
   // Cancel asks for no detail page.
   OpenE3();
   ui::DblClickItem(1087, 0, 1);
@@ -321,7 +321,7 @@ TEST_F(LugeonPagesTest, E4SavesPointsGroupedByNumberInGridOrder) {
   OpenE4();
   ui::ClickControl(ui::IDOK);
   ASSERT_TRUE(e4->IsEnded());
-  EXPECT_EQ(ReadData("Ztmp100.tmp"), Point("-2000000000", "1.000", "1.00") + Point("0001", "0.000", "0.00") +
+  EXPECT_EQ(ReadData("Ztmp100.tmp"), Point("-2000000000", "1.000", "1.00") + Point("0001", "", "") +
                                          Point("0002", "0.000", "1.00") + Point("0003", "0.100", "1.00") +
                                          Point("0003", "0.200", "2.00") + Point("2000000000", "2.000", "2.00"));
 }

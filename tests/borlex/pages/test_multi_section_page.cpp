@@ -129,7 +129,7 @@ TEST_F(MultiSectionPageTest, EachModeWritesItsOwnRecord) {
 }
 
 // K: the test name stands first in the file and third in the grid; the depths
-// are written "%.2f", a blank lower depth as 0.00.
+// are written "%.2f", a blank lower depth stays blank.
 TEST_F(MultiSectionPageTest, TheOtherTestsKeepTheirNameFirstInTheFile) {
   WriteData("Ztmp280.tmp", OtherTest("A", "1.5", "2", "B") + OtherTest("C", "0.5", "", ""));
   Open(280);
@@ -140,12 +140,12 @@ TEST_F(MultiSectionPageTest, TheOtherTestsKeepTheirNameFirstInTheFile) {
   EXPECT_EQ(grid->GetItemText(0, 3), "B");
   ui::ClickControl(ui::IDOK);
   ASSERT_TRUE(page->IsEnded());
-  EXPECT_EQ(ReadData("Ztmp280.tmp"), OtherTest("C", "0.50", "0.00", "") + OtherTest("A", "1.50", "2.00", "B"));
+  EXPECT_EQ(ReadData("Ztmp280.tmp"), OtherTest("C", "0.50", "", "") + OtherTest("A", "1.50", "2.00", "B"));
 }
 
 // A lower depth that is no number is said so (903), kept, and written as typed
 // but never more than 12 bytes, cut between characters; a blank one is an empty
-// element outside K.
+// element.
 TEST_F(MultiSectionPageTest, ALowerDepthThatIsNoNumberIsKeptAsText) {
   WriteData("CommonDic.txt", kDic);
   Open(320);

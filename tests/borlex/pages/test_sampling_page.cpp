@@ -266,8 +266,8 @@ TEST_F(SamplingPageTest, TheMethodTextIsTypedForCode999Only) {
   EXPECT_EQ(page->GetDlgItemText(kTests), "a\r\n");
 }
 
-// A lower depth that is not a number is said on 追加, and the row is taken
-// with it written 0.00.
+// A lower depth that is not a number is said on 追加, and the row is taken;
+// the lower depth left empty stays empty in the file.
 TEST_F(SamplingPageTest, ALowerDepthThatIsNoNumberIsSaidButTaken) {
   OpenForAdding();
   ui::TypeText(kUpper, "1.5");
@@ -276,7 +276,7 @@ TEST_F(SamplingPageTest, ALowerDepthThatIsNoNumberIsSaidButTaken) {
   EXPECT_EQ(MessageIds(), std::vector<int>{903});
   EXPECT_EQ(Cell(0, 0), "1.50");
   ui::ClickControl(ui::IDOK);
-  EXPECT_EQ(ReadData("Ztmp290.tmp"), Sample("1.50", "0.00", {}, "S-1"));
+  EXPECT_EQ(ReadData("Ztmp290.tmp"), Sample("1.50", "", {}, "S-1"));
 }
 
 TEST_F(SamplingPageTest, TheHubRunsThePageOfSection29) {

@@ -29,23 +29,23 @@ TEST(RecordCodec, ValueFormats) {
   } cases[] = {
       {ValueFormat::AsTyped, " 12.7x", " 12.7x"},
       {ValueFormat::Fixed2, "1.5", "1.50"},
-      {ValueFormat::Fixed2, "", "0.00"},
+      {ValueFormat::Fixed2, "", ""},
       {ValueFormat::Fixed2IfNumeric, "2", "2.00"},
       {ValueFormat::Fixed2IfNumeric, "砂", "砂"},
       {ValueFormat::Integer, "12.7", "12"},
       {ValueFormat::Integer, "-3.9", "-3"},
       {ValueFormat::Integer, " 40", "40"},
-      {ValueFormat::Integer, "", "0"},
+      {ValueFormat::Integer, "", ""},
       {ValueFormat::Integer, "abc", "0"},
       {ValueFormat::Integer, "99999999999", "2147483647"},
       {ValueFormat::Fixed1, "3", "3.0"},
       {ValueFormat::Fixed1, "2.25", "2.2"},
       {ValueFormat::Fixed1, "0.06", "0.1"},
-      {ValueFormat::Fixed1, "", "0.0"},
+      {ValueFormat::Fixed1, "", ""},
       {ValueFormat::Fixed1, "kg", "0.0"},
       {ValueFormat::Fixed3, "0.1", "0.100"},
       {ValueFormat::Fixed3, "12.34567", "12.346"},
-      {ValueFormat::Fixed3, "", "0.000"},
+      {ValueFormat::Fixed3, "", ""},
       {ValueFormat::Fixed3, "-0.5", "-0.500"},
       {ValueFormat::Fixed3IfNotNegative, "0.5", "0.500"},
       {ValueFormat::Fixed3IfNotNegative, "0", "0.000"},
@@ -55,6 +55,21 @@ TEST(RecordCodec, ValueFormats) {
       {ValueFormat::Fixed3IfNotNegative, "不明", "不明"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatValue(c.format, c.text), c.written) << c.text;
+}
+
+// A value nobody gave stays empty in every format, also inside a record.
+TEST(RecordCodec, AnEmptyValueStaysEmptyInEveryFormat) {
+  const ValueFormat formats[] = {ValueFormat::AsTyped,        ValueFormat::Fixed2,
+                                 ValueFormat::Fixed2IfNumeric, ValueFormat::Integer,
+                                 ValueFormat::Fixed1,          ValueFormat::Fixed1IfNumeric,
+                                 ValueFormat::Fixed3,          ValueFormat::Fixed3IfNotNegative,
+                                 ValueFormat::Code3IfNumeric};
+  for (ValueFormat f : formats) {
+    SCOPED_TRACE(static_cast<int>(f));
+    EXPECT_EQ(FormatValue(f, ""), "");
+    const RecordFormat one{"組", {Field("組_値", 1, f)}};
+    EXPECT_EQ(ComposeRecord(one, {""}), "<組>\r\n<組_値></組_値>\r\n</組>\r\n");
+  }
 }
 
 TEST(RecordCodec, ARepeatingFieldTakesEveryValueFromItsPlace) {
@@ -160,10 +175,10 @@ TEST(RecordCodec, ValueFormatsOfNumbers) {
     const char* text;
     const char* written;
   } cases[] = {
-      {ValueFormat::Fixed2, "3", "3.00"},           {ValueFormat::Fixed2, "", "0.00"},
+      {ValueFormat::Fixed2, "3", "3.00"},           {ValueFormat::Fixed2, "", ""},
       {ValueFormat::Fixed2, "abc", "0.00"},         {ValueFormat::Fixed2IfNumeric, "5", "5.00"},
       {ValueFormat::Fixed2IfNumeric, "abc", "abc"}, {ValueFormat::Fixed2IfNumeric, "", ""},
-      {ValueFormat::Fixed1, "1234.56", "1234.6"}, {ValueFormat::Fixed1, "", "0.0"},
+      {ValueFormat::Fixed1, "1234.56", "1234.6"}, {ValueFormat::Fixed1, "", ""},
       {ValueFormat::Fixed1, "-0.04", "-0.0"}, {ValueFormat::Fixed1, "x", "0.0"},
       {ValueFormat::AsTyped, " 1 ", " 1 "},
   };
