@@ -381,10 +381,13 @@ std::uint8_t PairNameClass(unsigned char lead, unsigned char trail) {
 }  // namespace
 
 bool IsCleanTagName(std::string_view name) {
-  if (name.empty() || CleanEnteringText(name, false) != name) return false;
+  if (name.empty()) return false;
   for (std::size_t p = 0; p < name.size(); p += plat::CharLength(name, p)) {
     const bool first = p == 0;
     const unsigned char c = static_cast<unsigned char>(name[p]);
+    // A pair's name class implies a mapped pair; a lead byte without its
+    // trail and the bytes no character begins with are what cleaning drops.
+    if (plat::CharLength(name, p) == 1 && (plat::IsLeadByte(c) || c >= 0xFD)) return false;
     if (plat::CharLength(name, p) != 1) {
       // The user-defined characters (lead bytes F0 to F9) are no name characters.
       if (c >= 0xF0 && c <= 0xF9) return false;

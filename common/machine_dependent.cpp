@@ -42,7 +42,20 @@ std::size_t MachineDependentCharAt(std::string_view s, std::size_t pos) {
 }
 
 void MachineDependentFinder::Count(std::string_view text, CharCounts& chars, int& total) {
+  // Every such character begins with one of these bytes: a text without
+  // any (most of what we write) needs no walk by characters.
+  if (std::none_of(text.begin(), text.end(), [](char b) { return IsMachineDependentLead(static_cast<unsigned char>(b)); }))
+    return;
   for (std::size_t p = 0; p < text.size();) {
+    const auto c = static_cast<unsigned char>(text[p]);
+    if (c < 0x80) {  // ASCII, most of what we write
+      ++p;
+      continue;
+    }
+    if (!IsMachineDependentLead(c)) {
+      p += plat::CharLength(text, p);
+      continue;
+    }
     const std::size_t n = MachineDependentCharAt(text, p);
     if (n == 0) {
       p += std::max<std::size_t>(plat::CharLength(text, p), 1);
@@ -54,14 +67,39 @@ void MachineDependentFinder::Count(std::string_view text, CharCounts& chars, int
   }
 }
 
-MachineDependentFinder::Step MachineDependentFinder::ChildStep(std::string_view name) {
-  const long group = open_.empty() ? -1 : open_.back().id;
+int MachineDependentFinder::CountChild(std::string_view name) {
   auto& siblings = open_.empty() ? topLevel_ : open_.back().children;
   auto it = siblings.find(name);
   if (it == siblings.end()) it = siblings.emplace(std::string(name), 0).first;
-  const int index = it->second++;
-  groupSizes_[{group, std::string(name)}] = index + 1;
+  return it->second++;
+}
+
+MachineDependentFinder::Step MachineDependentFinder::ChildStep(std::string_view name) {
+  const long group = open_.empty() ? -1 : open_.back().id;
+  const int index = CountChild(name);
   return Step{group, std::string(name), index};
+}
+
+void MachineDependentFinder::Close(std::size_t depth) {
+  // The sibling counts of a closed element are kept only where a hit names
+  // one of its children: the walk of a file without any stays cheap.
+  for (std::size_t i = depth; i < open_.size(); ++i)
+    if (wanted_.count(open_[i].id) != 0)
+      for (const auto& [name, n] : open_[i].children) groupSizes_[{open_[i].id, name}] = n;
+  open_.resize(depth);
+}
+
+int MachineDependentFinder::GroupSize(long group, const std::string& name) const {
+  const std::map<std::string, int, std::less<>>* siblings = group < 0 ? &topLevel_ : nullptr;
+  if (siblings == nullptr) {
+    const auto size = groupSizes_.find({group, name});
+    if (size != groupSizes_.end()) return size->second;
+    for (const Frame& f : open_)
+      if (f.id == group) siblings = &f.children;
+  }
+  if (siblings == nullptr) return 0;
+  const auto it = siblings->find(name);
+  return it == siblings->end() ? 0 : it->second;
 }
 
 void MachineDependentFinder::Record(std::vector<Step> steps, CharCounts chars) {
@@ -83,6 +121,7 @@ void MachineDependentFinder::Record(std::vector<Step> steps, CharCounts chars) {
     into = &hits_.back();
   }
   if (into == nullptr) {
+    for (const Step& step : steps) wanted_.insert(step.group);
     hits_.push_back(Hit{std::move(steps), std::move(chars)});
     return;
   }
@@ -127,19 +166,20 @@ void MachineDependentFinder::Add(std::string_view xml) {
         // An end tag closes its element and those left open inside it.
         for (std::size_t i = open_.size(); i-- > 0;)
           if (open_[i].step.name == t.name) {
-            open_.resize(i);
+            Close(i);
             break;
           }
         break;
       }
       case Kind::Element:
       case Kind::Empty: {
-        const Step step = ChildStep(t.name);
-        if (total > 0) {
-          const std::vector<Step> steps = withParent(step);
-          record(t.attributes, steps);
-          if (t.kind == Kind::Element) record(t.whole, steps);
+        if (total == 0) {  // only counted among its siblings
+          CountChild(t.name);
+          break;
         }
+        const std::vector<Step> steps = withParent(ChildStep(t.name));
+        record(t.attributes, steps);
+        if (t.kind == Kind::Element) record(t.whole, steps);
         break;
       }
       case Kind::Text:
@@ -173,8 +213,7 @@ std::vector<MachineDependentElement> MachineDependentFinder::Elements() const {
     for (const Step& step : hit.steps) {
       if (!e.name.empty()) e.name += "/";
       e.name += step.name;
-      const auto size = groupSizes_.find({step.group, step.name});
-      if (size != groupSizes_.end() && size->second > 1) e.name += plat::Format("(%d)", step.index + 1);
+      if (GroupSize(step.group, step.name) > 1) e.name += plat::Format("(%d)", step.index + 1);
     }
     e.chars = hit.chars;
     out.push_back(std::move(e));

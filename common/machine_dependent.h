@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,13 +64,20 @@ class MachineDependentFinder {
     Step step;
     std::map<std::string, int, std::less<>> children;
   };
+  // Counts a child named name of the innermost open element; its index.
+  int CountChild(std::string_view name);
   Step ChildStep(std::string_view name);
+  // Closes the open elements from depth on.
+  void Close(std::size_t depth);
+  // How many children named name the element of id group (-1: the top) has.
+  int GroupSize(long group, const std::string& name) const;
   void Count(std::string_view text, std::vector<std::pair<std::string, int>>& chars, int& total);
   void Record(std::vector<Step> steps, std::vector<std::pair<std::string, int>> chars);
 
   std::vector<Frame> open_;
   std::map<std::string, int, std::less<>> topLevel_;
-  std::map<std::pair<long, std::string>, int> groupSizes_;
+  std::map<std::pair<long, std::string>, int> groupSizes_;  // of closed elements in wanted_
+  std::set<long> wanted_;  // the groups the hits' steps belong to
   std::vector<Hit> hits_;
   long nextId_ = 0;
 };

@@ -164,7 +164,17 @@ void AddLine(std::string& note, const std::string& line) {
 
 }  // namespace
 
-OutsideText DecodeOutsideText(std::string_view bytes) {
+namespace {
+
+// body as a string: the owner's bytes moved when body is all of them.
+std::string Take(std::string_view body, std::string* owned) {
+  if (owned != nullptr && body.data() == owned->data() && body.size() == owned->size()) return std::move(*owned);
+  return std::string(body);
+}
+
+// The decoding; owned, when given, holds bytes and may be taken as the text
+// where the file passes as it is (no copy of a large file).
+OutsideText Decode(std::string_view bytes, std::string* owned) {
   OutsideText out;
   std::string utf8;  // the text when it is read as Unicode
   bool unicode = false;
@@ -193,14 +203,14 @@ OutsideText DecodeOutsideText(std::string_view bytes) {
     const Encoding declared = Classify(decl.value);
     const bool looksXml = decl.valueAt != std::string_view::npos || body.substr(0, 1) == "<";
     if (!looksXml || !HasNonAscii(body)) {
-      out.text = std::string(body);
+      out.text = Take(body, owned);
       return out;
     }
     if (declared == Encoding::Cp932 || declared == Encoding::None) {
       // A file that declares Shift_JIS (or nothing, as files of older
       // programs do) is CP932 unless its bytes say UTF-8 and cannot be CP932.
       if (plat::IsWellFormedCp932(body) || !plat::IsWellFormedUtf8(body)) {
-        out.text = std::string(body);
+        out.text = Take(body, owned);
         return out;
       }
       if (declared == Encoding::Cp932)
@@ -211,7 +221,7 @@ OutsideText DecodeOutsideText(std::string_view bytes) {
       if (!plat::IsWellFormedUtf8(body) && plat::IsWellFormedCp932(body)) {
         AddLine(out.note, "「encoding=\"" + plat::Utf8ToCp932Replacing(decl.value) +
                               "\"」と宣言されていますが、中身は Shift_JIS でした。Shift_JIS として読みました。");
-        out.text = std::string(body);
+        out.text = Take(body, owned);
         if (decl.valueAt != std::string_view::npos) out.text.replace(decl.valueAt, decl.value.size(), "Shift_JIS");
         return out;
       }
@@ -219,7 +229,7 @@ OutsideText DecodeOutsideText(std::string_view bytes) {
     } else if (!plat::ConvertToUtf8(body, decl.value, utf8)) {
       AddLine(out.note, "文字コード「" + plat::Utf8ToCp932Replacing(decl.value) +
                             "」は読めません。Shift_JIS として読みました。");
-      out.text = std::string(body);
+      out.text = Take(body, owned);
       return out;
     }
   } else if (Classify(decl.value) == Encoding::Cp932) {
@@ -235,10 +245,14 @@ OutsideText DecodeOutsideText(std::string_view bytes) {
   return out;
 }
 
+}  // namespace
+
+OutsideText DecodeOutsideText(std::string_view bytes) { return Decode(bytes, nullptr); }
+
 bool ReadOutsideFile(const std::string& winPath, OutsideText& out) {
   std::string bytes;
   if (!plat::fs::ReadWholeFile(winPath, bytes)) return false;
-  out = DecodeOutsideText(bytes);
+  out = Decode(bytes, &bytes);
   return true;
 }
 

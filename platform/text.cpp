@@ -13,21 +13,6 @@
 
 namespace plat {
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
-bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
-
-// A lead byte followed by something that cannot be a trail byte is taken as a
-// character of its own, so a damaged text never swallows the "\n" or "\" after
-// it. Past the end the length is 0.
-std::size_t CharLength(std::string_view s, std::size_t pos) {
-  if (pos >= s.size()) return 0;
-  if (IsLeadByte(static_cast<unsigned char>(s[pos])) && pos + 1 < s.size() &&
-      IsTrailByte(static_cast<unsigned char>(s[pos + 1])))
-    return 2;
-  return 1;
-}
-
 bool IsCharBoundary(std::string_view s, std::size_t pos) {
   if (pos > s.size()) return false;
   std::size_t p = 0;

@@ -13,13 +13,20 @@
 namespace plat {
 
 // A CP932 lead byte: 0x81-0x9F or 0xE0-0xFC.
-bool IsLeadByte(unsigned char c);
+inline bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 // A byte that can follow a lead byte: 0x40-0x7E or 0x80-0xFC.
-bool IsTrailByte(unsigned char c);
+inline bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
 // Length in bytes of the character starting at pos (1 or 2; 1 for a lead byte
-// at the end of the text or before a byte that cannot be a trail byte; 0 at or
-// past the end).
-std::size_t CharLength(std::string_view s, std::size_t pos);
+// at the end of the text or before a byte that cannot be a trail byte, so a
+// damaged text never swallows the "\n" or "\" after it; 0 at or past the
+// end). Inline: every scan of a text calls it once a character.
+inline std::size_t CharLength(std::string_view s, std::size_t pos) {
+  if (pos >= s.size()) return 0;
+  if (IsLeadByte(static_cast<unsigned char>(s[pos])) && pos + 1 < s.size() &&
+      IsTrailByte(static_cast<unsigned char>(s[pos + 1])))
+    return 2;
+  return 1;
+}
 // True when pos is the first byte of a character (scanning from the start).
 bool IsCharBoundary(std::string_view s, std::size_t pos);
 

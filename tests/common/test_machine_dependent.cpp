@@ -101,6 +101,7 @@ TEST(MachineDependent, RowsAreNumberedWhateverTheParts) {
                       "観察記事/観察記事_記事: Ⅳ"};
   EXPECT_EQ(Found({head + rows + notes + tail}), expected);
   EXPECT_EQ(Found({head, rows, notes, tail}), expected);
+  EXPECT_EQ(Found({head, rows, notes}), expected);  // the rows' parent never closed
 }
 
 // Attributes and text belong to their element; a comment or a broken tag
