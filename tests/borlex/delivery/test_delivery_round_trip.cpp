@@ -18,6 +18,7 @@
 #include "common/strings.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/delivery/delivery_dialog_fixture.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
 #include "tests/common/encoded_twins.h"
 
@@ -26,19 +27,6 @@ using namespace borlex;
 namespace {
 
 constexpr int kOpenButton = 1034;
-
-const char* const kGrndCodes =
-    "A1204,土の粒度試験,JIS A 1204,JGS 0131,A1204_04\r\n"
-    "B1314,単孔を利用した透水試験,,JGS 1314,B1314_04\r\n"
-    "B0051,地盤材料の工学的分類,,JGS 0051,B0051_04\r\n";
-
-// The head files a data-sheet program leaves in its folder (version 04, or
-// the version of dtd's name).
-std::string SheetHead(const std::string& root, const std::string& dtd) {
-  const std::string version = dtd.substr(6, 2);
-  return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!DOCTYPE " + root + " SYSTEM \"" + dtd +
-         "\">\r\n<" + root + " DTD_version=\"" + version + "\">\r\nBORLEX2026\r\n";
-}
 
 // A step of a path replaced: "a/b[0]/c" with step "b[0]" made "x[0]".
 std::string ReplaceStep(std::string path, const std::string& from, const std::string& to) {
@@ -58,20 +46,8 @@ std::string WithLineEnds(const std::string& text, const std::string& ends) {
 
 }  // namespace
 
-class DeliveryRoundTripTest : public BorlexTest {
+class DeliveryRoundTripTest : public DeliveryDialogFixture {
  protected:
-  void SetUp() override {
-    BorlexTest::SetUp();
-    WriteData("Scs.ndx", "610\r\n");
-    WriteData("GrndCode.ndx", kGrndCodes);
-    WriteData("A2026\\A1204.ndx", SheetHead("土の粒度試験データシート情報", "A1204_04.DTD"));
-    WriteData("A2026\\B1314.ndx", SheetHead("単孔を利用した透水試験データシート情報", "B1314_04.DTD"));
-    WriteData("A2026\\B0051.ndx", SheetHead("地盤材料の工学的分類データシート情報", "B0051_04.DTD"));
-    InitFoldersAndOptions();
-    plat::fs::MakeFolders("C:\\in");
-    plat::fs::MakeFolders("C:\\out");
-    fe.Reset();
-  }
 
   // source opened by the dialog's 開く and saved by 保存 as name: the bytes
   // written; the messages the open showed in opened.
@@ -466,7 +442,7 @@ TEST_F(DeliveryRoundTripTest, ADataSheetBodyThatIsNotXmlIsRefused) {
 // dialog and saved gives the bytes its Shift_JIS twin gives, with as many
 // values as the file holds; COREPIC and OTHRFLS are made UTF-8 here from the real files.
 TEST_F(DeliveryRoundTripTest, Utf8FilesSaveAsTheirShiftJisTwins) {
-  WriteData("GrndCode.ndx", std::string(kGrndCodes) + "A1225,土の湿潤密度試験,JIS A 1225,JGS 0191,A1225_04\r\n");
+  WriteData("GrndCode.ndx", std::string(kDeliveryGrndCodes) + "A1225,土の湿潤密度試験,JIS A 1225,JGS 0191,A1225_04\r\n");
   WriteData("A2026\\A1225.ndx", ReadSourceFixture("../data/A2026/A1225.ndx"));
   auto check = [&](auto open, const std::string& published, const std::string& name) {
     SCOPED_TRACE(name);

@@ -22,6 +22,7 @@
 #include "common/machine_dependent.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/delivery/delivery_dialog_fixture.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
 #include "tests/common/source_fixture.h"
 
@@ -34,12 +35,6 @@ constexpr int kOpenButton = 1034;
 const char* const kHeading =
     "機種依存文字があります. 値は入力のまま保存しました.\n"
     "厳密な Shift_JIS の読み手と電子納品のチェックは受け付けません.\n";
-
-// The head files a data-sheet program leaves in its folder (version 04).
-std::string SheetHead(const std::string& root, const std::string& dtd) {
-  return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!DOCTYPE " + root + " SYSTEM \"" + dtd +
-         "\">\r\n<" + root + " DTD_version=\"04\">\r\nBORLEX2026\r\n";
-}
 
 // What xmllint says of a file: its exit code and its messages.
 struct Lint {
@@ -62,21 +57,8 @@ bool HaveXmllint() { return std::system("command -v xmllint >/dev/null 2>&1") ==
 
 }  // namespace
 
-class MachineDependentSaveTest : public BorlexTest {
+class MachineDependentSaveTest : public DeliveryDialogFixture {
  protected:
-  void SetUp() override {
-    BorlexTest::SetUp();
-    WriteData("Scs.ndx", "610\r\n");
-    WriteData("GrndCode.ndx",
-              "A1204,土の粒度試験,JIS A 1204,JGS 0131,A1204_04\r\n"
-              "B1314,単孔を利用した透水試験,,JGS 1314,B1314_04\r\n");
-    WriteData("A2026\\A1204.ndx", SheetHead("土の粒度試験データシート情報", "A1204_04.DTD"));
-    WriteData("A2026\\B1314.ndx", SheetHead("単孔を利用した透水試験データシート情報", "B1314_04.DTD"));
-    InitFoldersAndOptions();
-    plat::fs::MakeFolders("C:\\in");
-    plat::fs::MakeFolders("C:\\out");
-    fe.Reset();
-  }
 
  public:
   // source opened by the dialog's 開く, a field typed (when field is not 0)
