@@ -151,23 +151,26 @@ bool ElementReader::Next(XmlToken& token) {
       token = {XmlToken::Kind::Text, {}, TrimEnd(text), {}, {}};
       return true;
     }
-    if (At(text_, lt, "<!--")) {
+    // Most tags are elements: the markup that starts "<!" or "<?" is told
+    // by its second byte before any longer comparison.
+    const char second = lt + 1 < text_.size() ? text_[lt + 1] : '\0';
+    if (second == '!' && At(text_, lt, "<!--")) {
       pos_ = SkipComment(text_, lt);
       continue;
     }
-    if (At(text_, lt, "<![CDATA[")) {
+    if (second == '!' && At(text_, lt, "<![CDATA[")) {
       pos_ = SkipCdata(text_, lt);
       token = {XmlToken::Kind::Text, {}, text_.substr(lt, pos_ - lt), {}, {}};
       return true;
     }
-    if (At(text_, lt, "<?")) {
+    if (second == '?') {
       const std::size_t end = text_.find("?>", lt + 2);
       const std::size_t gt = end == std::string_view::npos ? text_.size() : end + 1;
       pos_ = end == std::string_view::npos ? text_.size() : end + 2;
       token = {XmlToken::Kind::Special, TrimEnd(text_.substr(lt + 1, gt - lt - 1)), {}, {}, {}};
       return true;
     }
-    if (At(text_, lt, "<!")) {
+    if (second == '!') {
       // A declaration; an internal subset in "[...]" may hold ">".
       std::size_t p = lt + 2;
       int depth = 0;
@@ -211,15 +214,16 @@ bool ElementReader::Next(XmlToken& token) {
     while (true) {
       const std::size_t next = text_.find('<', q);
       if (next == std::string_view::npos) break;
-      if (At(text_, next, "<!--")) {
+      const char after = next + 1 < text_.size() ? text_[next + 1] : '\0';
+      if (after == '!' && At(text_, next, "<!--")) {
         q = SkipComment(text_, next);
         continue;
       }
-      if (At(text_, next, "<![CDATA[")) {
+      if (after == '!' && At(text_, next, "<![CDATA[")) {
         q = SkipCdata(text_, next);
         continue;
       }
-      if (At(text_, next, "</")) {
+      if (after == '/') {
         const std::size_t close = TagEnd(text_, next);
         if (close != std::string_view::npos && !name.empty() &&
             NameOf(text_.substr(next + 2, close - next - 2)) == name) {
