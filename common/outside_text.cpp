@@ -208,8 +208,14 @@ OutsideText Decode(std::string_view bytes, std::string* owned) {
     }
     if (declared == Encoding::Cp932 || declared == Encoding::None) {
       // A file that declares Shift_JIS (or nothing, as files of older
-      // programs do) is CP932 unless its bytes say UTF-8 and cannot be CP932.
-      if (plat::IsWellFormedCp932(body) || !plat::IsWellFormedUtf8(body)) {
+      // programs do) is CP932 unless its bytes say UTF-8: well-formed UTF-8
+      // that cannot be CP932, or that holds three- or four-byte sequences
+      // (kana and kanji; "あい" in UTF-8 also reads as two CP932 pairs, while
+      // Japanese CP932 text is almost never well-formed UTF-8).
+      const bool longSequences = std::any_of(body.begin(), body.end(), [](char b) {
+        return static_cast<unsigned char>(b) >= 0xE0;
+      });
+      if (!plat::IsWellFormedUtf8(body) || (plat::IsWellFormedCp932(body) && !longSequences)) {
         out.text = Take(body, owned);
         return out;
       }

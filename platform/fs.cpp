@@ -620,6 +620,7 @@ constexpr std::size_t kWriterBuffer = 64 * 1024;
 
 bool FileWriter::Create(const std::string& winPath) {
   Discard();
+  g_lastWriteError = 0;  // a reason shown later is this write's, never an earlier one's
   winPath_ = winPath;
   target_ = ToHostPath(winPath);
   if (target_.empty()) return WriteFailed(ENOENT);  // no such drive

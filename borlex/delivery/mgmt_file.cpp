@@ -74,10 +74,15 @@ std::string ManagementXml::Outside(const std::string& name) const {
   return {};
 }
 
-bool IsNumberText(const std::string& text) { return IsNumericText(text) == 1; }
+bool IsNumberText(const std::string& text) {
+  int n = 0;
+  return plat::ParseWholeInt(text, n) && n >= 0;
+}
 
+// A whole-number serial in four digits; any other text ("12a", "1.5") as it stands.
 std::string FourDigitSerial(const std::string& text) {
-  return IsNumberText(text) ? plat::Format("%04d", plat::ParseInt(text)) : text;
+  int n = 0;
+  return plat::ParseWholeInt(text, n) && n >= 0 ? plat::Format("%04d", n) : text;
 }
 
 std::string RecordValue(const std::map<std::string, std::string>& record, const std::string& name) {

@@ -116,11 +116,11 @@ bool HoldsAnyValue(const Row& row) {
   return false;
 }
 
-// Whether text starts like a number (IsNumericText is 1).
+// Whether text is a whole number, 0 or more (blanks around it allowed).
 bool IsNumberText(const std::string& text);
-// A serial written "%04d" when the text starts like a number; any other
-// text, the empty one too, as it stands (a serial the file did not hold is
-// not made up).
+// A serial written "%04d" when the text is a whole number; any other text
+// ("12a", "1.5", the empty one) as it stands (a serial the file did not hold
+// is not made up, nor one it held changed).
 std::string FourDigitSerial(const std::string& text);
 // The order records are written in: those whose serial (column
 // serialColumn) is a number sorted by before (equal ones in their order),

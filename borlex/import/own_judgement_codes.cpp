@@ -16,17 +16,19 @@ namespace {
 constexpr int kOwnFirst = 900;
 constexpr int kOwnLast = 999;
 
-// The codes of one table: a numeric code by its value ("011" and "11" are
-// one code), any other by its text.
+// A code that is a whole number (not "1a", "1.5" or "-3"): its value.
+bool WholeCode(const std::string& code, int& n) { return plat::ParseWholeInt(code, n) && n >= 0; }
+
+// The codes of one table: a whole-number code by its value ("011" and "11"
+// are one code), any other by its text ("1a" and "1b" stay two codes).
 std::string CodeKey(const std::string& code) {
-  if (IsNumericText(code) > 0) return plat::Format("#%d", plat::ParseInt(code));
-  return code;
+  int n = 0;
+  return WholeCode(code, n) ? plat::Format("#%d", n) : code;
 }
 
 bool IsOwnCode(const std::string& code) {
-  if (IsNumericText(code) <= 0) return false;
-  const double n = plat::ParseNumber(code);
-  return n >= kOwnFirst && n <= kOwnLast && n == static_cast<int>(n);
+  int n = 0;
+  return WholeCode(code, n) && n >= kOwnFirst && n <= kOwnLast;
 }
 
 // Calls f(line begin, line length) for each line of text (ends kept).

@@ -110,6 +110,14 @@ TEST(OutsideText, ADeclarationTheBytesContradictIsOverruledAndSaid) {
   EXPECT_EQ(utf8.text, Declared("Shift_JIS") + kBody);
   EXPECT_EQ(utf8.note, "「encoding=\"shift_jis\"」と宣言されていますが、中身は UTF-8 でした。UTF-8 として読みました。");
 
+  // Short kana in UTF-8 also form valid CP932 pairs ("あい" is E3 81 82 E3 81
+  // 84): read as the UTF-8 they are, with or without a declaration.
+  const std::string shortBody = "<a>あい</a>\r\n";
+  for (const std::string& head : {Declared("Shift_JIS"), std::string()}) {
+    const OutsideText kana = DecodeOutsideText(Utf8(head + shortBody));
+    EXPECT_EQ(kana.text, (head.empty() ? "" : Declared("Shift_JIS")) + shortBody) << head;
+  }
+
   const OutsideText sjis = DecodeOutsideText(Declared("UTF-8") + kBody);
   EXPECT_EQ(sjis.text, Declared("Shift_JIS") + kBody);
   EXPECT_EQ(sjis.note,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "borlex/delivery/corepic_xml.h"
+#include "borlex/delivery/mgmt_file.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
 
 using namespace borlex;
@@ -165,4 +166,15 @@ TEST(CorePicXml, NoRowGivesOneEmptyRecordThatReadsBackAsNone) {
   const CorePicRead read = ReadCorePicXml(bytes);
   EXPECT_TRUE(read.file.rows.empty());
   EXPECT_EQ(ComposeCorePicXml(read.file), bytes);
+}
+
+// Serials in four digits only when they are whole numbers: any other text is
+// the file's own and stays as it stands.
+TEST(CorePicXml, OnlyWholeNumberSerialsTakeFourDigits) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {{"1", "0001"}, {" 12 ", "0012"}, {"0012", "0012"}, {"12a", "12a"},
+               {"1.5", "1.5"}, {"-3", "-3"},   {"", ""},         {"No.1", "No.1"}};
+  for (const auto& c : cases) EXPECT_EQ(FourDigitSerial(c.in), c.out) << c.in;
 }
