@@ -78,10 +78,22 @@ bool TakeMarker(LogReaderState& s, const std::string& line) {
   return true;
 }
 
+// Whether the current row is past limit; a data line (one that starts like a
+// number) past it is counted as dropped.
+bool PastLimit(LogReaderState& s, int limit, const std::string& line) {
+  if (s.row <= limit) return false;
+  if (IsNumericText(line) > 0) {
+    const auto letter = static_cast<std::size_t>(static_cast<unsigned char>(s.letter) & 0x7F);
+    ++s.dropped[letter];
+    s.droppedLimit[letter] = limit;
+  }
+  return true;
+}
+
 // Fields 1..fields into the current row while it is within limit. Returns the
 // row written, 0 when the line was dropped.
 int StorePlain(LogReaderState& s, TextTable& table, int limit, int fields, const std::string& line) {
-  if (s.row > limit) return 0;
+  if (PastLimit(s, limit, line)) return 0;
   const std::vector<std::string> f = LogLineFields(line, fields);
   for (int c = 1; c <= fields; ++c) table(s.row, c) = f[c];
   return s.row++;
@@ -163,7 +175,7 @@ void StoreNoteLine(LogReaderState& s, RecordTables& t, const std::string& line, 
 
 void StoreLugeonLine(LogReaderState& s, RecordTables& t, const std::string& line) {
   constexpr int kListFrom = 10, kListMax = 80;
-  if (s.row > kLugeonRows) return;
+  if (PastLimit(s, kLugeonRows, line)) return;
   const std::vector<std::string> f = LogLineFields(line, kListFrom + kListMax - 1);
   for (int c = 1; c <= 10; ++c) t.P(s.row, c) = f[c];
   t.P(s.row, kLugeonDetailColumn) = NumericFieldList(f, kListFrom, kListMax);
@@ -172,7 +184,7 @@ void StoreLugeonLine(LogReaderState& s, RecordTables& t, const std::string& line
 
 void StoreTivraTracerLine(LogReaderState& s, RecordTables& t, const std::string& line) {
   constexpr int kListFrom = 3, kListMax = 25;
-  if (s.row > kTracerRows) return;
+  if (PastLimit(s, kTracerRows, line)) return;
   const std::vector<std::string> f = LogLineFields(line, kListFrom + kListMax - 1);
   for (int c = 1; c <= 3; ++c) t.r(s.row, c) = f[c];
   t.r(s.row, kTracerValuesColumn) = NumericFieldList(f, kListFrom, kListMax);

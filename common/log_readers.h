@@ -20,6 +20,11 @@ struct LogReaderState {
   int column = 1;
   bool freeHeadRead = false;
   int densityCandidate = 0;  // editor log only: the density/consistency layout found so far
+  // The data lines a record's table had no row left for, by record letter,
+  // and that table's row limit: the rows a drawing leaves out. Counted until
+  // the states are reset, over every file read.
+  std::array<int, 128> dropped{};
+  std::array<int, 128> droppedLimit{};
 };
 
 // The sounding and cone readers: p counts the lines of a record, q the

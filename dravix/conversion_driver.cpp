@@ -5,6 +5,7 @@
 #include "common/index_file.h"
 #include "common/save_failure.h"
 #include "common/log_readers.h"
+#include "dravix/readers/left_out_rows.h"
 #include "common/message_ids.h"
 #include "common/observation_notes.h"
 #include "common/strings.h"
@@ -236,7 +237,7 @@ void CDravixDlg::OnOpen() {
 
   // Rows left out are counted from here: by the load pass, or by a section's
   // drawing as it reads its borings.
-  st.leftOut = {};
+  borlex::ImportReaders().tivra = {};
   if (IsSectionKind(kind)) {
     src.sectionPath = path;
     const double length = plat::ParseNumber(first.lastDistance);
@@ -323,7 +324,7 @@ void CDravixDlg::OnSaveAs() {
       RewriteIndexFile(indexPath, folder, index);
       // A drawing that could not show every row of the log says which.
       if (kind >= 2 && kind <= 8)
-        if (const std::string left = LeftOutRowsMessage(st.leftOut); !left.empty()) ui::MessageBoxText(left);
+        if (const std::string left = LeftOutRowsMessage(borlex::ImportReaders().tivra); !left.empty()) ui::MessageBoxText(left);
     }
   }
   // A source is converted once: it has to be opened again.

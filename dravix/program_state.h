@@ -10,7 +10,6 @@
 #include "common/data_folder.h"
 #include "dravix/log_tables.h"
 #include "dravix/readers/gtj_reader.h"
-#include "dravix/readers/left_out_rows.h"
 #include "dravix/readers/opened_source.h"
 #include "dravix/readers/tpj_reader.h"
 #include "dravix/settings.h"
@@ -50,7 +49,6 @@ struct DravixState {
   OpenedSource source;
   TpjReaderState tpjReader;  // what the TPJ and GTJ readers keep between lines
   GtjReaderState gtjReader;
-  LeftOutRows leftOut;  // the rows of the opened editor log its tables could not hold
 };
 
 DravixState& ProgramState();

@@ -56,7 +56,6 @@ void DispatchSourceLine(LogTables& t, int kind, const std::string& line, int ext
       ParseTivraLine(t, text, extra);
       break;
     case kSourceTivra:
-      if (&t == &Tables()) CountLeftOutRow(ProgramState().leftOut, text);
       if (const int density = ParseTivraLine(t, text, extra); density > 0) borlex::DensityConsistencyKind() = density;
       break;
     case kSourceJacicSoil:

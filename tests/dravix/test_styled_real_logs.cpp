@@ -323,6 +323,9 @@ TEST_F(StyledRealLogTest, RowsPastATablesLimitAreNamedAfterTheDrawing) {
   for (int i = 0; i < 53; ++i) readings += plat::Format("-%.2f,孔内水位,2023/04/10,3,,,,\r\n", 2.0 + 0.1 * i);
   const std::size_t from = log.find("$$W\r\n"), to = log.find("$$e\r\n");
   log.replace(from, to - from, readings);
+  // And 152 sounding rows for a table of 150, at the log's end.
+  log += "$$c\r\n";
+  for (int i = 0; i < 152; ++i) log += plat::Format("%.2f,100,0,0\r\n", 0.25 * (i + 1));
   WriteIn("many.zqw", log);
   Run([&](ui::Dialog&) {
     ui::ClickControl(kIdKindLogDxf);
@@ -331,5 +334,7 @@ TEST_F(StyledRealLogTest, RowsPastATablesLimitAreNamedAfterTheDrawing) {
   });
   EXPECT_TRUE(std::filesystem::exists(root / "in" / "many.dxf"));
   ASSERT_EQ(fe.Messages().size(), 1u);
-  EXPECT_EQ(fe.Messages()[0].text, "表の行数の上限を超えた行は作図していません。\n 孔内水位: 51 行目から 3 行 (上限 50 行)");
+  EXPECT_EQ(fe.Messages()[0].text,
+            "表の行数の上限を超えた行は作図していません。\n サウンディング: 151 行目から 2 行 (上限 150 行)"
+            "\n 孔内水位: 51 行目から 3 行 (上限 50 行)");
 }
