@@ -78,8 +78,8 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
                             TextRoom* room) {
   const double h = height;
   outDepth = lowerDepth;
-  auto boundary = [&](double depth, double offset, int alignV) {
-    PlacedText t{anchorX, sheet.LevelToSheetY(depth) + offset, h, 0.8, alignKind, alignV, text};
+  // One line of text, moved clear of the room's texts when there is a room.
+  auto put = [&](PlacedText t) {
     if (room != nullptr) {
       t.y -= room->DropToFree(t.Box());
       room->Take(t.Box());
@@ -87,10 +87,12 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
     out.Write(t.Entity(textLayer, handle));
     return handle + 1;
   };
+  auto boundary = [&](double depth, double offset, int alignV) {
+    return put({anchorX, sheet.LevelToSheetY(depth) + offset, h, 0.8, alignKind, alignV, text});
+  };
   if (mode == 0 || mode == 2 || mode == 3) {
     outDepth = BoundaryTextEnd(lowerDepth, mode, h);
-    out.Write(BoundaryText(sheet, anchorX, lowerDepth, mode, h, alignKind, text).Entity(textLayer, handle));
-    return handle + 1;
+    return put(BoundaryText(sheet, anchorX, lowerDepth, mode, h, alignKind, text));
   }
   const int code = alignCode;
   if (code < 0 || code > 99) return handle;

@@ -15,7 +15,7 @@ namespace dravix {
 // Writes the text and returns the next free handle; outDepth: the depth below
 // which the next text may start. x values are sheet values, depths go through
 // the sheet's LevelToSheetY. row and lineLayer are only passed on. With a
-// room, a one-line text of an interval shorter than itself moves down below
+// room, a one-line text (at a depth line, or of an interval) moves down below
 // the texts the room holds instead of printing over them, and is taken in.
 EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const SheetTransform& sheet, int row,
                             EntityHandle handle, const std::string& textLayer, const std::string& lineLayer,

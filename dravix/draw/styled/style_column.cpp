@@ -61,15 +61,8 @@ double ColumnPen::Text(double upper, double lower, int mode, const std::string& 
 
 double ColumnPen::TextAt(double left, double right, double anchor, double upper, double lower, int mode,
                          const std::string& text) {
+  // Texts close together move down below the ones this pen wrote before.
   double end = lower;
-  if (mode == 0 || mode == 2 || mode == 3) {
-    // Depths close together would print their texts over each other.
-    PlacedText t = BoundaryText(sheet, anchor, lower, mode, height, column.kind, text);
-    t.y -= room.DropToFree(t.Box());
-    room.Take(t.Box());
-    out.Write(t.Entity(textLayer, handle++));
-    return BoundaryTextEnd(lower, mode, height);
-  }
   handle = DrawColumnText(end, out, sheet, row, handle, textLayer, lineLayer, height, left, right, anchor, upper,
                           lower, column.code, column.kind, mode, text, &room);
   return end;

@@ -60,8 +60,8 @@ class ColumnPen {
   int BoxStrips() const;
 
   // The text through DrawColumnText between the depths by mode; the depth
-  // at which the text ends. A text at a depth line (modes 0, 2, 3) moves
-  // down below the ones this pen wrote before where it would stand on them.
+  // at which the text ends. A one-line text moves down below the ones this
+  // pen wrote before where it would stand on them.
   double Text(double upper, double lower, int mode, const std::string& text);
   // The same within a part of the column: its edges and text anchor.
   double TextAt(double left, double right, double anchor, double upper, double lower, int mode,
