@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -136,14 +137,14 @@ std::string ToCp932Naming(std::string_view utf8, std::string& named) {
     std::uint32_t code;
     int count;
   };
-  std::vector<Seen> seen;
+  std::vector<Seen> seen;  // in the order first met
+  std::map<std::pair<std::string, std::uint32_t>, std::size_t> indexOf;  // a hostile file holds many
   for (std::size_t k = 0; k < codes.size(); ++k) {
     // The element name is UTF-8 here; the message is CP932.
-    const std::string element = plat::Utf8ToCp932Replacing(elements[k], '?');
-    auto it = std::find_if(seen.begin(), seen.end(),
-                           [&](const Seen& s) { return s.code == codes[k] && s.element == element; });
-    if (it != seen.end()) ++it->count;
-    else seen.push_back({element, codes[k], 1});
+    std::string element = plat::Utf8ToCp932Replacing(elements[k], '?');
+    const auto [it, added] = indexOf.try_emplace({element, codes[k]}, seen.size());
+    if (added) seen.push_back({std::move(element), codes[k], 1});
+    else ++seen[it->second].count;
   }
   named = plat::Format("Shift_JIS に無い文字 %zu 字を「〓」に置き換えました:", positions.size());
   for (std::size_t k = 0; k < seen.size() && k < kNamedLimit; ++k) {
@@ -179,18 +180,21 @@ OutsideText Decode(std::string_view bytes, std::string* owned) {
   std::string utf8;  // the text when it is read as Unicode
   bool unicode = false;
   std::string_view body = bytes;
-  const char* bomName = nullptr;
+  const char* bomName = nullptr;  // the Unicode form the first bytes show
+  bool hasBom = true;              // false: UTF-16 told by "<?" alone
   auto starts = [&](std::string_view p) { return bytes.substr(0, p.size()) == p; };
   using namespace std::string_view_literals;
   if (starts("\xEF\xBB\xBF")) {
     body.remove_prefix(3);
     bomName = "UTF-8";
   } else if (starts("\xFF\xFE") || starts("<\0?\0"sv)) {
-    utf8 = plat::Utf16ToUtf8(starts("\xFF\xFE") ? bytes.substr(2) : bytes, false);
+    hasBom = starts("\xFF\xFE");
+    utf8 = plat::Utf16ToUtf8(hasBom ? bytes.substr(2) : bytes, false);
     unicode = true;
     bomName = "UTF-16";
   } else if (starts("\xFE\xFF") || starts("\0<\0?"sv)) {
-    utf8 = plat::Utf16ToUtf8(starts("\xFE\xFF") ? bytes.substr(2) : bytes, true);
+    hasBom = starts("\xFE\xFF");
+    utf8 = plat::Utf16ToUtf8(hasBom ? bytes.substr(2) : bytes, true);
     unicode = true;
     bomName = "UTF-16";
   }
@@ -240,7 +244,9 @@ OutsideText Decode(std::string_view bytes, std::string* owned) {
     }
   } else if (Classify(decl.value) == Encoding::Cp932) {
     AddLine(out.note, "「encoding=\"" + plat::Utf8ToCp932Replacing(decl.value) + "\"」と宣言されていますが、" +
-                          bomName + " のバイト順マークがあります。" + bomName + " として読みました。");
+                          (hasBom ? std::string(bomName) + " のバイト順マークがあります。"
+                                  : std::string("中身は ") + bomName + " でした。") +
+                          bomName + " として読みました。");
   }
   std::string named;
   out.text = ToCp932Naming(utf8, named);

@@ -194,6 +194,7 @@ bool WriteAll(int fd, const std::string& host, std::string_view bytes) {
     Tell(Call::kWrite, host);
     const ssize_t n = write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;  // nothing written and no error told: errno would be an earlier call's
     if (n <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }

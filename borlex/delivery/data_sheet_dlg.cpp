@@ -1,5 +1,6 @@
 #include "borlex/delivery/data_sheet_dlg.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "borlex/delivery/dialog_controls.h"
@@ -128,11 +129,6 @@ std::vector<ui::ControlTemplate> Controls() {
 
 const ui::DialogTemplate kTemplate{177, "データシート交換用データXML   [2026]", XYWH(0, 0, 990, 630), Controls()};
 
-bool CanRead(const std::string& path) {
-  std::string bytes;
-  return plat::fs::Exists(path) && !plat::fs::IsFolder(path) && plat::fs::ReadWholeFile(path, bytes);
-}
-
 void RemoveFileQuietly(const std::string& path) { plat::fs::Remove(path); }
 
 }  // namespace
@@ -194,7 +190,7 @@ bool CDataSheetXmlDlg::OnInitDialog() {
   return true;
 }
 
-bool CDataSheetXmlDlg::IsRunMarkerPresent() const { return CanRead(RunMarkerPath()); }
+bool CDataSheetXmlDlg::IsRunMarkerPresent() const { return plat::fs::CanRead(RunMarkerPath()); }
 
 void CDataSheetXmlDlg::SetTestFields(const std::string& code, const std::string& name, const std::string& jis,
                                      const std::string& jgs) {
@@ -225,7 +221,7 @@ void CDataSheetXmlDlg::RemoveSheetTempFile(int id) {
   const std::string text = GetDlgItemText(id);
   if (text.size() < 3) return;
   const std::string path = SheetFile(text + ".tmp");
-  if (CanRead(path)) RemoveFileQuietly(path);
+  if (plat::fs::CanRead(path)) RemoveFileQuietly(path);
   SetDlgItemText(id, "");
 }
 
@@ -283,7 +279,7 @@ void CDataSheetXmlDlg::OnLaunchDataSheet() {
     return;
   }
   std::string head;
-  if (!CanRead(SheetFile(dtd + ".ndx")) || !plat::fs::ReadWholeFile(SheetFile(dtd + ".ndx"), head) ||
+  if (!plat::fs::CanRead(SheetFile(dtd + ".ndx")) || !plat::fs::ReadWholeFile(SheetFile(dtd + ".ndx"), head) ||
       !HeadFileHasMarker(head)) {
     ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, dtd + " 2026システム");
     return;
@@ -319,8 +315,8 @@ void CDataSheetXmlDlg::OnOK() {
   std::string proposed = GetDlgItemText(kFileName);
   if (proposed.rfind("【", 0) == 0) proposed.clear();
   std::string head, body;
-  const bool hasHead = CanRead(headPath) && plat::fs::ReadWholeFile(headPath, head);
-  const bool hasBody = CanRead(bodyPath) && plat::fs::ReadWholeFile(bodyPath, body);
+  const bool hasHead = plat::fs::CanRead(headPath) && plat::fs::ReadWholeFile(headPath, head);
+  const bool hasBody = plat::fs::CanRead(bodyPath) && plat::fs::ReadWholeFile(bodyPath, body);
   DataSheetFields fields;
   for (int id : DataSheetFieldIds()) fields[id] = GetDlgItemText(id);
   // The head names the DTD of the version the body is in.
@@ -376,7 +372,7 @@ void CDataSheetXmlDlg::OnOpen() {
   SetDlgItemText(kSummary, "");
   RemoveSheetTempFile(kDtd);
   OutsideText source;
-  if (!CanRead(path) || !ReadOutsideFile(path, source)) {
+  if (!plat::fs::CanRead(path) || !ReadOutsideFile(path, source)) {
     ui::MessageBoxId(kMsgFileNotFound);
     SetDlgItemText(kFileName, "");
     SetDlgItemText(kOpenedName, "");
@@ -395,7 +391,7 @@ void CDataSheetXmlDlg::OnOpen() {
     // Converted to the version of the kind's head where the two DTDs agree;
     // else kept in its own.
     std::string head;
-    if (!CanRead(SheetFile(dtd + ".ndx")) || !plat::fs::ReadWholeFile(SheetFile(dtd + ".ndx"), head)) head.clear();
+    if (!plat::fs::CanRead(SheetFile(dtd + ".ndx")) || !plat::fs::ReadWholeFile(SheetFile(dtd + ".ndx"), head)) head.clear();
     ConvertDataSheetRead(read, DataSheetWrittenVersion(dtd, read.version, HeadFileVersion(head)));
   }
   for (const auto& [id, value] : read.fields) SetDlgItemText(id, value);
@@ -403,7 +399,11 @@ void CDataSheetXmlDlg::OnOpen() {
     SetDlgItemText(kDtd, dtd);
     if (read.hasBody && plat::fs::WriteWholeFile(SheetFile(dtd + ".tmp"), read.body)) {
       openedBody_ = read.body;
-      openedVersion_ = read.version;
+      // Written into the head as it stands: only a plain version ("02", "03").
+      const bool plain = std::all_of(read.version.begin(), read.version.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.';
+      });
+      openedVersion_ = plain ? read.version : std::string();
     }
   }
   SetDlgItemText(kSummary, read.summary);

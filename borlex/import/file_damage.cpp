@@ -109,20 +109,22 @@ FileDamage FindFileDamage(std::string_view text) {
 }
 
 std::string FileDamageMessage(const FileDamage& d) {
+  // A file's own name of any length: at most 40 bytes of whole characters.
+  const std::string name = Shown(d.element);
   std::string where;
   switch (d.kind) {
     case FileDamage::Kind::kNone: return std::string();
     case FileDamage::Kind::kMissingEndTag:
-      where = plat::Format("%d行目の <%s> に終了タグがありません.", d.line, d.element.c_str());
+      where = plat::Format("%d行目の <%s> に終了タグがありません.", d.line, name.c_str());
       break;
     case FileDamage::Kind::kStrayEndTag:
-      where = plat::Format("%d行目の </%s> に対応する開始タグがありません.", d.line, d.element.c_str());
+      where = plat::Format("%d行目の </%s> に対応する開始タグがありません.", d.line, name.c_str());
       break;
     case FileDamage::Kind::kBrokenTag:
-      where = plat::Format("%d行目のタグ %s が壊れています.", d.line, d.element.c_str());
+      where = plat::Format("%d行目のタグ %s が壊れています.", d.line, name.c_str());
       break;
     case FileDamage::Kind::kEndsInside:
-      where = plat::Format("%d行目の <%s> の途中でファイルが終わっています.", d.line, d.element.c_str());
+      where = plat::Format("%d行目の <%s> の途中でファイルが終わっています.", d.line, name.c_str());
       break;
   }
   return "ファイルが壊れています.\n" + where + "\n読み込めたところまでを読み込みました. 保存する前に内容を確かめて下さい.";

@@ -118,6 +118,15 @@ TEST(OutsideText, ADeclarationTheBytesContradictIsOverruledAndSaid) {
     EXPECT_EQ(kana.text, (head.empty() ? "" : Declared("Shift_JIS")) + shortBody) << head;
   }
 
+  // Unicode bytes under a Shift_JIS declaration: the message says what told
+  // them, a byte-order mark or the bytes themselves.
+  const std::string utf16 = Utf16(Utf8(Declared("Shift_JIS") + kBody), false);
+  EXPECT_EQ(DecodeOutsideText("\xFF\xFE" + utf16).note,
+            "「encoding=\"Shift_JIS\"」と宣言されていますが、UTF-16 のバイト順マークがあります。UTF-16 として読みました。");
+  const OutsideText bare = DecodeOutsideText(utf16);
+  EXPECT_EQ(bare.text, Declared("Shift_JIS") + kBody);
+  EXPECT_EQ(bare.note, "「encoding=\"Shift_JIS\"」と宣言されていますが、中身は UTF-16 でした。UTF-16 として読みました。");
+
   const OutsideText sjis = DecodeOutsideText(Declared("UTF-8") + kBody);
   EXPECT_EQ(sjis.text, Declared("Shift_JIS") + kBody);
   EXPECT_EQ(sjis.note,
