@@ -1,0 +1,264 @@
+// The shipped geology-name masters and pattern catalogue read as the legends
+// of Japanese geological logs are read: each rock and soil name, opened as a
+// layer of an editor log, fills its band with the motif its convention wants
+// (granite crosses, sandstone dots, conglomerate circles, limestone brick,
+// tuff V marks, clay rules...), and each catalogue line's description says
+// what its code draws.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/geology_names.h"
+#include "dravix/draw/geology_column.h"
+#include "dravix/dxf/patterns/geology_symbol.h"
+#include "dravix/pattern_map.h"
+#include "dravix/program_state.h"
+#include "dravix/readers/tivra_file.h"
+#include "platform/text.h"
+#include "tests/dravix/dravix_fixture.h"
+#include "tests/dravix/dxf/patterns/pattern_looks.h"
+
+using namespace dravix;
+
+namespace {
+
+constexpr double kWidth = 10;    // band width, sheet millimetres
+constexpr double kDepth = 10;    // band depth in metres: 100 mm at 1:100
+constexpr double kHeight = 100;
+
+// What engineers expect of each rock and soil name of the masters.
+struct Convention {
+  const char* name;
+  Look look;
+};
+const Convention kConventions[] = {
+    // soils: gravel circles, sand dots, silt dashes, clay rules, organic soils waves and tufts
+    {"礫", Look::Circles},
+    {"砂礫", Look::CirclesAndDots},
+    {"玉石", Look::LargeCircles},
+    {"巨石", Look::LargeCircles},
+    {"砂", Look::Dots},
+    {"細砂", Look::Dots},
+    {"シルト", Look::Dashes},
+    {"粘土", Look::Rules},
+    {"粘性土", Look::VerticalStrokes},
+    {"砂質土", Look::DashesAndDots},
+    {"礫質土", Look::Circles},
+    {"有機質土", Look::Waves},
+    {"腐植土", Look::Tufts},
+    {"火山灰", Look::Rings},
+    {"マサ", Look::CrossesAndDots},  // weathered granite: its crosses in sand
+    // sedimentary rocks
+    {"砂岩", Look::Dots},
+    {"泥岩", Look::Dashes},
+    {"頁岩", Look::Rules},
+    {"礫岩", Look::Circles},
+    {"石灰岩", Look::Brick},
+    {"チャート", Look::Triangles},
+    {"粘板岩", Look::DashesAndRules},
+    // pyroclastic rocks: V marks, fragments as triangles
+    {"凝灰岩", Look::VMarks},
+    {"凝灰角礫岩", Look::TrianglesAndDots},
+    // plutonic rocks crosses, volcanic rocks ticks
+    {"花崗岩", Look::Crosses},
+    {"閃緑岩", Look::Saltires},
+    {"流紋岩", Look::TMarks},
+    {"安山岩", Look::InvertedTMarks},
+    {"玄武岩", Look::LMarks},
+    // metamorphic rocks: wavy bands; the sheared matrix of a melange
+    {"片麻岩", Look::Waves},
+    {"蛇紋岩", Look::Waves},
+    {"緑色岩", Look::Waves},
+    {"混在岩", Look::FullHeightLines},
+};
+
+// The catalogue's descriptions and the look each promises.
+const std::map<std::string, Look> kDescriptions = {
+    {"大きい円", Look::Circles},       {"円（格子）", Look::Circles},
+    {"円（大）", Look::Circles},       {"円（粗）", Look::Circles},
+    {"円（小）", Look::Circles},       {"大小の円", Look::LargeCircles},
+    {"大小の円（2）", Look::LargeCircles}, {"円と点", Look::CirclesAndDots},
+    {"大小の点", Look::Dots},          {"二重円（千鳥）", Look::Rings},
+    {"二重円（格子）", Look::Rings},   {"二重円（粗）", Look::Rings},
+    {"二重円（密）", Look::Rings},     {"二重円（疎）", Look::Rings},
+    {"小さい二重円（千鳥）", Look::Rings}, {"小さい二重円（格子）", Look::Rings},
+    {"破線", Look::Dashes},            {"破線（細）", Look::Dashes},
+    {"破線交互", Look::Dashes},        {"横線", Look::Rules},
+    {"二重横線", Look::Rules},         {"破線と横線", Look::DashesAndRules},
+    {"縦短線", Look::VerticalStrokes}, {"縦線", Look::FullHeightLines},
+    {"波線", Look::Waves},             {"円弧", Look::Waves},
+    {"二重円弧", Look::Waves},         {"円弧と短線", Look::Waves},
+    {"草形", Look::Tufts},             {"れんが積み", Look::Brick},
+    {"三角", Look::Triangles},         {"三角と点", Look::TrianglesAndDots},
+    {"十字", Look::Crosses},           {"十字と点", Look::CrossesAndDots},
+    {"×印", Look::Saltires},           {"T字", Look::TMarks},
+    {"逆T字", Look::InvertedTMarks},   {"L字", Look::LMarks},
+    {"V字", Look::VMarks},
+};
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> out(1);
+  for (char c : line) {
+    if (c == ',') out.emplace_back();
+    else out.back().push_back(c);
+  }
+  return out;
+}
+
+}  // namespace
+
+class ShippedPatternMap : public DravixTest {
+ protected:
+  // The band of one layer named so, opened from an editor log with the
+  // pattern update on, as the log drawings draw it.
+  std::vector<WrittenEntity> Band(const std::string& name, std::string* code = nullptr) {
+    ClearBoringTables(Tables());
+    ParseTivraLine(Tables(), "$$A", 1);
+    ParseTivraLine(Tables(), plat::Format("%.2f,", kDepth) + name + ",,,,,,,,,", 1);
+    if (code) *code = Tables().A(1, 5);
+    return Drawn([&](plat::fs::FileWriter& out) {
+      DrawGeologyBand(out, Tables(), SheetTransform{}, "G", 1000, 1, 0, kWidth, 0, kDepth, 0);
+    });
+  }
+  // One code through the symbol dispatch on the same band.
+  std::vector<WrittenEntity> Code(int code) {
+    return Drawn([&](plat::fs::FileWriter& out) {
+      DrawGeologySymbol(out, "G", 1000, code, 0, -kHeight, kWidth, 0, 1.0);
+    });
+  }
+  std::vector<WrittenEntity> Drawn(const std::function<void(plat::fs::FileWriter&)>& draw) {
+    {
+      plat::fs::FileWriter out;
+      EXPECT_TRUE(out.Create("C:\\band.bin"));
+      draw(out);
+      EXPECT_TRUE(out.Close());
+    }
+    std::ifstream in(root / "band.bin", std::ios::binary);
+    return ReadEntities(std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+  void Load(const char* master, int flag) {
+    WriteData(master, Shipped(master));
+    LoadDxfPatternMap(kData + std::string(master), flag);
+    ASSERT_TRUE(fe.Messages().empty());
+  }
+};
+
+TEST_F(ShippedPatternMap, EveryRockAndSoilNameLooksAsItsConventionWants) {
+  for (const auto& [master, flag] : {std::pair{"DdxfA.mst", 0}, std::pair{"WdtvVKQ.mst", 1}}) {
+    SCOPED_TRACE(master);
+    Load(master, flag);
+    for (const Convention& c : kConventions) {
+      std::string code, why;
+      const std::vector<WrittenEntity> drawn = Band(c.name, &code);
+      EXPECT_GT(drawn.size(), 5u) << plat::Cp932ToUtf8(c.name) << " " << code;
+      EXPECT_TRUE(LooksLike(drawn, c.look, 0, kWidth, kHeight, &why))
+          << plat::Cp932ToUtf8(c.name) << " (" << code << ") should show " << LookName(c.look) << ": " << why;
+    }
+    // No rock or soil name of the master goes unchecked.
+    const borlex::GeologyNameTables& g = borlex::GeologyNames();
+    std::set<std::string> checked;
+    for (const Convention& c : kConventions) checked.insert(c.name);
+    ASSERT_LE(g.ranges[4].first, g.ranges[4].last);
+    for (int i = g.ranges[4].first; i <= g.ranges[4].last; ++i)
+      EXPECT_TRUE(checked.count(g.names[i])) << plat::Cp932ToUtf8(g.names[i]) << " has no convention in the test";
+  }
+}
+
+// The swap that made a sandstone layer read as granite: a band of each in
+// one log, and a name holding either (weathered granite) keeps the crosses.
+TEST_F(ShippedPatternMap, GraniteIsCrossedAndSandstoneDotted) {
+  Load("DdxfA.mst", 0);
+  const struct {
+    const char* name;
+    Look look;
+  } cases[] = {{"花崗岩", Look::Crosses},      {"強風化花崗岩", Look::Crosses}, {"灰白色花崗岩", Look::Crosses},
+               {"砂岩", Look::Dots},           {"細粒砂岩", Look::Dots},        {"風化砂岩", Look::Dots}};
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_TRUE(LooksLike(Band(c.name), c.look, 0, kWidth, kHeight, &why)) << plat::Cp932ToUtf8(c.name) << ": " << why;
+  }
+  std::string why;
+  EXPECT_FALSE(LooksLike(Band("砂岩"), Look::Crosses, 0, kWidth, kHeight, &why));
+  EXPECT_FALSE(LooksLike(Band("花崗岩"), Look::Dots, 0, kWidth, kHeight, &why));
+}
+
+// The looks tell apart the patterns that resemble each other, the swapped
+// ones first: a look holds for its own pattern and not for its neighbours.
+TEST_F(ShippedPatternMap, TheLooksTellNeighbouringPatternsApart) {
+  const struct {
+    int code;
+    Look is;
+    std::vector<Look> isNot;
+  } cases[] = {
+      {2100, Look::Crosses, {Look::TMarks, Look::Saltires, Look::CrossesAndDots, Look::Dots}},
+      {2700, Look::TMarks, {Look::Crosses, Look::InvertedTMarks, Look::LMarks}},
+      {2800, Look::InvertedTMarks, {Look::TMarks, Look::LMarks, Look::Crosses}},
+      {2900, Look::LMarks, {Look::InvertedTMarks, Look::TMarks}},
+      {2300, Look::Saltires, {Look::VMarks, Look::Crosses}},
+      {3000, Look::VMarks, {Look::Saltires, Look::Triangles}},
+      {2200, Look::CrossesAndDots, {Look::Crosses, Look::Dots}},
+      {1500, Look::Dots, {Look::Circles, Look::CirclesAndDots, Look::Rings, Look::Crosses}},
+      {1600, Look::CirclesAndDots, {Look::Dots, Look::Circles}},
+      {200, Look::Circles, {Look::CirclesAndDots, Look::LargeCircles, Look::Dots}},
+      {300, Look::Rings, {Look::Circles, Look::LargeCircles, Look::Dots}},
+      {6800, Look::LargeCircles, {Look::Rings, Look::Dots}},
+      {500, Look::Dashes, {Look::Rules, Look::DashesAndRules}},
+      {4800, Look::Rules, {Look::Dashes, Look::Brick}},
+      {4900, Look::DashesAndRules, {Look::Dashes, Look::Rules}},
+      {4200, Look::Brick, {Look::Rules, Look::FullHeightLines}},
+      {1100, Look::Triangles, {Look::TrianglesAndDots, Look::VMarks}},
+      {5100, Look::TrianglesAndDots, {Look::Triangles}},
+      {700, Look::VerticalStrokes, {Look::FullHeightLines, Look::Dashes}},
+      {9100, Look::FullHeightLines, {Look::VerticalStrokes}},
+      {900, Look::Tufts, {Look::VMarks}},
+      {800, Look::Waves, {Look::Circles}},
+      {1300, Look::Dashes, {Look::DashesAndDots}},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    const std::vector<WrittenEntity> drawn = Code(c.code);
+    EXPECT_TRUE(LooksLike(drawn, c.is, 0, kWidth, kHeight, &why)) << c.code << " " << LookName(c.is) << ": " << why;
+    for (Look other : c.isNot) EXPECT_FALSE(LooksLike(drawn, other, 0, kWidth, kHeight)) << c.code << " " << LookName(other);
+  }
+}
+
+// Each numbered line of the catalogue describes what its code draws, and a
+// master name given as a line's example is mapped to that line's code.
+TEST_F(ShippedPatternMap, TheCatalogueSaysWhatEachPatternDraws) {
+  Load("DdxfA.mst", 0);
+  std::map<std::string, long> mapped;
+  const borlex::GeologyNameTables& g = borlex::GeologyNames();
+  for (int i = g.ranges[4].first; i <= g.ranges[4].last; ++i) mapped[g.names[i]] = g.codes[i];
+
+  const std::string catalogue = Shipped("DxfPtn.ndx");
+  int described = 0, examples = 0;
+  for (std::size_t from = 0; from < catalogue.size();) {
+    const std::size_t end = catalogue.find("\r\n", from);
+    ASSERT_NE(end, std::string::npos);
+    const std::vector<std::string> f = Fields(catalogue.substr(from, end - from));
+    from = end + 2;
+    if (f.size() != 3 || f[0].empty() || f[0][0] < '0' || f[0][0] > '9') continue;
+    const int code = plat::ParseInt(f[0]);
+    if (code < 100 || code >= 10000 || code % 100 != 0) continue;  // overlays, groups and composites
+    const auto look = kDescriptions.find(f[1]);
+    if (look != kDescriptions.end()) {
+      std::string why;
+      EXPECT_TRUE(LooksLike(Code(code), look->second, 0, kWidth, kHeight, &why))
+          << code << " " << plat::Cp932ToUtf8(f[1]) << ": " << why;
+      ++described;
+    }
+    if (const auto m = mapped.find(f[2]); m != mapped.end()) {
+      EXPECT_EQ(m->second, code) << plat::Cp932ToUtf8(f[2]) << " is the example of " << code;
+      ++examples;
+    }
+  }
+  EXPECT_GE(described, 40);
+  EXPECT_GE(examples, 25);
+}
