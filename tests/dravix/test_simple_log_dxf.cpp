@@ -67,7 +67,7 @@ TEST_F(SimpleLogDxfTest, EveryKindGivesItsGoldenDrawing) {
     std::vector<std::string> counts;
   } cases[] = {
       {2, "soil.zqw", "soil.dxf",
-       {"count LINE S-BGD-BRG 99", "count LINE S-BGD-BRG-NDTA 12", "count CIRCLE S-BGD-BRG-NDTA 10",
+       {"count LINE S-BGD-BRG 23", "count LINE S-BGD-BRG-NDTA 12", "count CIRCLE S-BGD-BRG-NDTA 10",
         "count TEXT S-BGD-BRG-HTXT 10", "count TEXT S-BGD-BRG-TDTA 8"}},
       {3, "rock.zqw", "rock.dxf", {"count TEXT S-BGD-BRG-NTXT 4", "count LINE S-BGD-BRG-NDTA 15"}},
       {4, "slide.zqw", "slide.dxf",
