@@ -91,7 +91,8 @@ struct RealLog {
   const char* name;
   double top;
 };
-constexpr RealLog kRealLogs[] = {{"real_soil", 20.0}, {"real_rock", 20.0}, {"real_slide", 25.0}};
+constexpr RealLog kRealLogs[] = {
+    {"real_soil", 20.0}, {"real_rock", 20.0}, {"real_slide", 25.0}, {"real_sounding", 10.0}, {"real_cone", 6.0}};
 
 }  // namespace
 
@@ -198,7 +199,7 @@ TEST_F(ShippedStyleTest, EveryHeadingTextStandsUpright) {
       EXPECT_GT(below, 0.0) << StyleName(n);
     }
   }
-  EXPECT_GT(headings, 5 * 3 * 20);
+  EXPECT_GT(headings, 5 * 5 * 20);
 }
 
 TEST_F(ShippedStyleTest, EachGraphValueIsDrawnOnce) {
