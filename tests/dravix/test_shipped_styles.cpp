@@ -67,12 +67,6 @@ std::map<int, Span> StyleColumns(const std::string& style) {
 
 std::string StyleName(int n) { return plat::Format("Style%02d.jcs", n); }
 
-// The editor log with the style's sections in front of its own.
-std::string WithStyle(const std::string& log, const std::string& style) {
-  const std::size_t first = log.find("\r\n") + 2;
-  return log.substr(0, first) + style + log.substr(first);
-}
-
 TextBox BoxOf(const DrawnEntity& e) {
   const bool aligned = e.alignH != 0 || e.alignV != 0;
   return PlacedText{aligned ? e.x2 : e.x, aligned ? e.y2 : e.y, e.height, e.widthFactor, e.alignH, e.alignV, e.text}
@@ -100,18 +94,10 @@ class ShippedStyleTest : public ShippedStylesFixture {
  protected:
   // The entities of the log drawn (kind 8) through style n, saved as name.
   std::vector<DrawnEntity> Draw(const std::string& log, int n, const std::string& name, bool picture = false) {
-    WriteIn(name + ".zqw", WithStyle(DravixFixture(log + ".zqw"), Shipped(StyleName(n))));
-    Run([&](ui::Dialog&) {
-      ui::ClickControl(kIdKindLogDxf);
-      Open("C:\\in\\" + name + ".zqw");
-      SaveAs("C:\\in\\" + name + ".dxf");
-    });
-    const std::filesystem::path dxf = root / "in" / (name + ".dxf");
-    std::ifstream in(dxf, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = DrawStyledLog(name, WithStyle(DravixFixture(log + ".zqw"), Shipped(StyleName(n))));
     EXPECT_FALSE(bytes.empty()) << name;
     if (picture) {
-      const DxfCheck check = CheckDxf(dxf, pictures / (name + ".png"));
+      const DxfCheck check = CheckDxf(root / "in" / (name + ".dxf"), pictures / (name + ".png"));
       EXPECT_EQ(check.status, 0) << name << "\n" << check.report;
     }
     return ReadDrawnEntities(bytes);
