@@ -38,5 +38,24 @@ class ShippedStylesFixture : public MainDialogFixture {
     MainDialogFixture::TearDown();
   }
 
+  // The log's bytes as C:\in\<name>.zqw, saved as C:\in\<name>.dxf in the
+  // editor's style (kind 8) through the main dialog; the DXF's bytes.
+  std::string DrawStyledLog(const std::string& name, const std::string& log) {
+    WriteIn(name + ".zqw", log);
+    Run([&](ui::Dialog&) {
+      ui::ClickControl(dravix::kIdKindLogDxf);
+      Open("C:\\in\\" + name + ".zqw");
+      SaveAs("C:\\in\\" + name + ".dxf");
+    });
+    std::ifstream in(root / "in" / (name + ".dxf"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // The editor log with a style's sections in front of its own.
+  static std::string WithStyle(const std::string& log, const std::string& style) {
+    const std::size_t first = log.find("\r\n") + 2;
+    return log.substr(0, first) + style + log.substr(first);
+  }
+
   std::filesystem::path pictures;  // the PNGs of this test's drawings
 };

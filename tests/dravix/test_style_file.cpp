@@ -74,7 +74,7 @@ TEST_F(StyleFileTest, ShippedStylesFitTheSheet) {
     int rows = 0;
     for (int r = 1; r <= 49 && !Style()(r, 1).empty(); ++r, ++rows) width += plat::ParseNumber(Style()(r, 2));
     EXPECT_GE(rows, 10) << n;
-    EXPECT_LE(width + 5.0, 270.0) << n;
+    EXPECT_DOUBLE_EQ(width + 5.0, 275.0) << n;  // from the title block's left edge to its right
   }
   EXPECT_TRUE(fe.Messages().empty());
 }
@@ -113,13 +113,16 @@ TEST_F(StyleFileTest, EditorLogDefaultsBySourceKind) {
 }
 
 TEST_F(StyleFileTest, ShippedStylesHeadEachItemByWhatItDraws) {
-  // 3103 draws the test intervals (their depths), 3102 the N values (the blow
-  // counts of the test), 1015 the layers' colours, 1011 the soil
-  // classification: each under the heading that names it.
+  // 3103 draws the test intervals (their depths), 3102 the N values (50
+  // blows in 11 cm print 136.4, not a blow count), 3104 the blow counts,
+  // 1015 the layers' colours, 1011 the soil classification: each under the
+  // heading that names it.
   const struct {
     int style, code;
     const char* heading;
-  } cases[] = {{3, 3103, "深度"}, {3, 3102, "打撃回数"}, {5, 3103, "深度"}, {5, 3102, "打撃回数"}, {2, 1015, "色調"}};
+  } cases[] = {{3, 3103, "深度"}, {3, 3102, "N値"},      {3, 3104, "打撃回数"},
+                 {5, 3103, "深度"}, {5, 3102, "N値"},      {5, 3104, "打撃回数"},
+                 {2, 1015, "色調"}};
   for (const auto& c : cases) {
     WriteData(plat::Format("Style%02d.jcs", c.style), Shipped(plat::Format("Style%02d.jcs", c.style)));
     Tables().StyleItemTable.Clear(0, 51, 0, 21);

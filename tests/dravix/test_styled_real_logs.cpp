@@ -56,12 +56,6 @@ std::map<int, Column> StyleColumns(const std::string& style) {
   return columns;
 }
 
-// The editor log with the style's sections in front of its own.
-std::string WithStyle(const std::string& log, const std::string& style) {
-  const std::size_t first = log.find("\r\n") + 2;
-  return log.substr(0, first) + style + log.substr(first);
-}
-
 dravix::TextBox BoxOf(const DrawnEntity& e) {
   const bool aligned = e.alignH != 0 || e.alignV != 0;
   return dravix::PlacedText{aligned ? e.x2 : e.x, aligned ? e.y2 : e.y, e.height, e.widthFactor, e.alignH, e.alignV,
@@ -92,15 +86,8 @@ class StyledRealLogTest : public ShippedStylesFixture {
   // Draws the log bytes as name (kind 8) and checks what every drawing must
   // be; the entities of the file.
   std::vector<DrawnEntity> Draw(const std::string& name, const std::string& log) {
-    WriteIn(name + ".zqw", log);
-    Run([&](ui::Dialog&) {
-      ui::ClickControl(kIdKindLogDxf);
-      Open("C:\\in\\" + name + ".zqw");
-      SaveAs("C:\\in\\" + name + ".dxf");
-    });
+    bytes = DrawStyledLog(name, log);
     const std::filesystem::path dxf = root / "in" / (name + ".dxf");
-    std::ifstream in(dxf, std::ios::binary);
-    bytes = std::string(std::istreambuf_iterator<char>(in), {});
     const DxfCheck check = CheckDxf(dxf, pictures / (name + ".png"));
     EXPECT_EQ(check.status, 0) << name << "\n" << check.report;
     EXPECT_TRUE(check.Has("audit clean")) << name;

@@ -78,6 +78,12 @@ void DrawDiagramFrame(ColumnPen& col, const TextTable& P, int r, double t, doubl
       y2 = y1 + (y2 - y1) * (xe - x1) / (x2 - x1);
       x2 = xe;
     }
+    // A reference pressure above the full scale would carry the line up into
+    // the diagram of the section above: it ends at this section's top.
+    if (y2 < t && y1 >= t && y1 - y2 > 0.001) {
+      x2 = x1 + (x2 - x1) * (y1 - t) / (y1 - y2);
+      y2 = t;
+    }
     col.out.Write(DxfLine(col.lineLayer, col.handle++, sheet.ToSheetX(x1), sheet.LevelToSheetY(y1),
                           sheet.ToSheetX(x2), sheet.LevelToSheetY(y2)));
   }

@@ -10,7 +10,7 @@
 #include "dravix/draw/text_room.h"
 
 struct DrawnEntity {
-  std::string type, layer, text;
+  std::string type, layer, text, handle, linetype;
   double x = 0, y = 0, x2 = 0, y2 = 0, rotation = 0, height = 0, widthFactor = 1.0;
   int alignH = 0, alignV = 0;
 };
@@ -37,6 +37,8 @@ inline std::vector<DrawnEntity> ReadDrawnEntities(const std::string& bytes) {
     if (out.empty()) continue;
     DrawnEntity& e = out.back();
     switch (code) {
+      case 5: e.handle = v; break;
+      case 6: e.linetype = v; break;
       case 8: e.layer = v; break;
       case 1: e.text = v; break;
       case 10: e.x = std::atof(v.c_str()); break;

@@ -126,6 +126,31 @@ TEST_F(StyledLugeonTest, PressureLineCutAtTheRightEdge) {
   EXPECT_NEAR(inside[0].y2, 80.0, 1e-9);
 }
 
+TEST_F(StyledLugeonTest, PressureLineCutAtTheSectionTop) {
+  // A reference pressure of 5 over a full scale of 4: from (5, depth 3)
+  // towards (15, depth 0.5), cut at the top (depth 1), 2/2.5 of the way. A
+  // flow past its full scale is cut at the right edge first, which here
+  // ends the line within the section.
+  const struct {
+    const char* flow;
+    double x2, y2;
+  } cases[] = {{"5", 13.0, 90.0}, {"2.5", 9.0, 90.0}, {"15", 25.0, 100 - 10 * (3.0 - 2.5 * 20.0 / 30.0)}};
+  Settings().reals[81] = 5.0;
+  for (const auto& c : cases) {
+    Section(1, "1.00", "3.00", "4", "10");
+    Tables().P(1, 4) = c.flow;
+    Tables().P(1, 5) = "0";
+    Tables().P(1, 6) = "0";
+    const auto all = Entities(DrawStyledLugeonColumn, 1, 3, 1.6);
+    ASSERT_GE(all.size(), 1u);
+    EXPECT_EQ(all[0].type, "LINE");
+    EXPECT_NEAR(all[0].x, 5.0, 1e-9) << c.flow;
+    EXPECT_NEAR(all[0].y, 70.0, 1e-9) << c.flow;
+    EXPECT_NEAR(all[0].x2, c.x2, 1e-6) << c.flow;
+    EXPECT_NEAR(all[0].y2, c.y2, 1e-6) << c.flow;
+  }
+}
+
 TEST_F(StyledLugeonTest, DiagramAxesAndLabels) {
   Section(1, "1.00", "2.00", "4", "10");
   const std::string bytes = Run(DrawStyledLugeonColumn, 1, 3, 1.6);
