@@ -92,7 +92,11 @@ void PaintFieldText(cairo_t* cr, const Rect& area, const FieldText& f, bool focu
     shown.selStart = shown.selEnd = caret;
     view.FollowCaret(shown, area, f.multiLine);
   }
-  Text t(cr, plat::Cp932ToUtf8(shown.text));
+  // A one-line field keeps a text of several lines on its one line, its line
+  // breaks as blanks (the same bytes, so offsets stay), not the middle line.
+  std::string drawn = shown.text;
+  if (!f.multiLine) std::replace_if(drawn.begin(), drawn.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  Text t(cr, plat::Cp932ToUtf8(drawn));
   if (f.multiLine) t.Wrap(std::max(1, area.Width()));
   const int caretIndex = static_cast<int>(Utf8Index(shown.text, caret));
   const ui::Point o = view.TextOrigin(shown, area, f.multiLine);
