@@ -92,11 +92,9 @@ void PaintFieldText(cairo_t* cr, const Rect& area, const FieldText& f, bool focu
     shown.selStart = shown.selEnd = caret;
     view.FollowCaret(shown, area, f.multiLine);
   }
-  // A one-line field keeps a text of several lines on its one line, its line
-  // breaks as blanks (the same bytes, so offsets stay), not the middle line.
-  std::string drawn = shown.text;
-  if (!f.multiLine) std::replace_if(drawn.begin(), drawn.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-  Text t(cr, plat::Cp932ToUtf8(drawn));
+  // A one-line field shows a text of several lines on its one line, as the
+  // model measures it.
+  Text t(cr, plat::Cp932ToUtf8(f.multiLine ? shown.text : ui::OneLineText(shown.text)));
   if (f.multiLine) t.Wrap(std::max(1, area.Width()));
   const int caretIndex = static_cast<int>(Utf8Index(shown.text, caret));
   const ui::Point o = view.TextOrigin(shown, area, f.multiLine);

@@ -62,6 +62,30 @@ void FitToWorkArea(GtkWindow* dlg, GtkWindow* parent) {
   gtk_window_move(dlg, fit.x, fit.y);
 }
 
+// GTK places the chooser itself when it maps it, and may size it again: a
+// chooser that then reaches past the work area is moved back whole into it,
+// over its owner. One that lies whole where it is (the user's) stays.
+gboolean KeepOnWorkArea(GtkWidget* widget, GdkEventConfigure*, gpointer parentPtr) {
+  GtkWindow* dlg = GTK_WINDOW(widget);
+  auto* parent = static_cast<GtkWindow*>(parentPtr);
+  const GdkRectangle area = WorkAreaNear(parent ? parent : dlg);
+  int x = 0, y = 0, width = 0, height = 0;
+  gtk_window_get_position(dlg, &x, &y);
+  gtk_window_get_size(dlg, &width, &height);
+  if (x >= area.x && y >= area.y && x + width + kFrameWidth <= area.x + area.width &&
+      y + height + kFrameHeight <= area.y + area.height)
+    return FALSE;
+  GdkRectangle over{0, 0, 0, 0};
+  if (parent) {
+    gtk_window_get_position(parent, &over.x, &over.y);
+    gtk_window_get_size(parent, &over.width, &over.height);
+  }
+  const GdkRectangle fit = FitIntoWorkArea(area, width, height, parent ? &over : nullptr);
+  if (fit.width != width || fit.height != height) gtk_window_resize(dlg, fit.width, fit.height);
+  gtk_window_move(dlg, fit.x, fit.y);
+  return FALSE;
+}
+
 }  // namespace
 
 bool RunFileChooser(GtkWindow* parent, ui::FileDialogRequest& req, GtkWidget** running) {
@@ -95,6 +119,7 @@ bool RunFileChooser(GtkWindow* parent, ui::FileDialogRequest& req, GtkWidget** r
   }
 
   FitToWorkArea(GTK_WINDOW(dlg), parent);
+  g_signal_connect(dlg, "configure-event", G_CALLBACK(KeepOnWorkArea), parent);
 
   // Message boxes the chooser raises (the overwrite question) open over it.
   GtkWidget* before = running ? *running : nullptr;
