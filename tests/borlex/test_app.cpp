@@ -8,6 +8,7 @@
 #include "platform/run_marker.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
+#include "tests/common/refused_create.h"
 
 using namespace borlex;
 
@@ -72,9 +73,7 @@ TEST_F(AppTest, AnOptionsFileThatCannotBeWrittenIsNamedWithTheReason) {
   WriteData("Scs.ndx", "610\r\n0\r\n");
   Run({Menu(kCmdKeyBehaviour), [] { ui::ClickControl(1002); },
        [] {
-         plat::fs::SetWriteFault([](const std::string& path, plat::fs::WriteStage stage) {
-           return stage == plat::fs::WriteStage::kCreate && path.find("Scs.ndx") != std::string::npos;
-         });
+         RefuseCreating("C:\\PawlgGT\\Borlex2026\\Scs.ndx");
          ui::ClickControl(ui::IDOK);
        }});
   plat::fs::SetWriteFault(nullptr);

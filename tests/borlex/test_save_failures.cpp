@@ -20,6 +20,7 @@
 #include "common/record_tables.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
+#include "tests/common/refused_create.h"
 
 using namespace borlex;
 
@@ -29,12 +30,6 @@ const std::string kData = "C:\\PawlgGT\\Borlex2026\\";
 
 const char* const kDic = "[コアチューブ]\r\nD\r\n[ビット]\r\nMC\r\n[END]\r\n";
 const char* const kMap = "[第1分類]\r\n礫,G,100.1\r\n粘土,C,600.2\r\n";
-
-// The file the write-fault hook refuses to create, as a read-only folder would.
-std::string g_refused;
-bool RefuseCreate(const std::string& path, plat::fs::WriteStage stage) {
-  return stage == plat::fs::WriteStage::kCreate && path == g_refused;
-}
 
 enum class Fault { kReadOnly, kFolderOfItsName, kNoFolder };
 
@@ -140,8 +135,7 @@ TEST_F(SaveFailuresTest, EachSaveThatFailsNamesTheFileAndTheReason) {
         std::filesystem::remove(plat::fs::ToHostPath(path));
         plat::fs::MakeFolders(path);
       }
-      g_refused = path;
-      if (f.fault == Fault::kReadOnly) plat::fs::SetWriteFault(RefuseCreate);
+      if (f.fault == Fault::kReadOnly) RefuseCreating(path);
       if (f.fault == Fault::kNoFolder) std::filesystem::remove_all(root / "PawlgGT" / "Borlex2026");
       fe.Reset();
       c.save();

@@ -4,16 +4,12 @@
 #include <vector>
 
 #include "dravix/program_state.h"
+#include "tests/common/refused_create.h"
 #include "tests/dravix/main_dialog_fixture.h"
 
 using namespace dravix;
 
 namespace {
-
-std::string g_refused;
-bool RefuseCreate(const std::string& path, plat::fs::WriteStage stage) {
-  return stage == plat::fs::WriteStage::kCreate && path == g_refused;
-}
 
 enum class Fault { kReadOnly, kFolderOfItsName, kNoFolder };
 
@@ -67,8 +63,7 @@ TEST_F(SettingsSaveFailuresTest, EachSettingsSaveThatFailsNamesTheFileAndTheReas
       Run([&](ui::Dialog& main) {
         if (s.kindRadio != 0) ui::ClickControl(s.kindRadio);
         s.path() = f.file;
-        g_refused = f.file;
-        if (f.fault == Fault::kReadOnly) plat::fs::SetWriteFault(RefuseCreate);
+        if (f.fault == Fault::kReadOnly) RefuseCreating(f.file);
         if (s.button != ui::IDOK) fe.Queue([] { ui::ClickControl(ui::IDOK); });  // the settings dialog's OK
         ui::ClickControl(s.button);
         plat::fs::SetWriteFault(nullptr);
