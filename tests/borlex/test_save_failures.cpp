@@ -17,7 +17,6 @@
 #include "borlex/pages/title_page.h"
 #include "borlex/ref_data_dialog.h"
 #include "borlex/settings/options.h"
-#include "common/record_tables.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 #include "tests/common/refused_create.h"
@@ -61,13 +60,10 @@ class SaveFailuresTest : public BorlexTest {
     BorlexTest::SetUp();
     WriteData("Scs.ndx", "610\r\n");
     InitFoldersAndOptions();
-    TheOptions().ints[kEnterKeyModeLine] = 0;
-    ClearBoringTable_Z(BoringTables());
     plat::shell::SetOpenHandler([](const std::string&, const std::string&, const std::string&) { return 42; });
   }
   void TearDown() override {
     plat::fs::SetWriteFault(nullptr);
-    ClearBoringTable_Z(BoringTables());
     BorlexTest::TearDown();
   }
   // The files the dialogs read when they open.
