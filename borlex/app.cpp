@@ -1,6 +1,7 @@
 #include "borlex/app.h"
 
 #include "common/message_ids.h"
+#include "common/save_failure.h"
 #include "borlex/delivery/boring_mgmt_dlg.h"
 #include "borlex/delivery/corepic_dlg.h"
 #include "borlex/delivery/grndtst_mgmt_dlg.h"
@@ -37,6 +38,12 @@ const ui::DialogTemplate kFormTemplate{
     }};
 
 constexpr const char* kConverterExeName = "Dravix.exe";
+
+// The options file keeps a setting chosen in a dialog; one it could not take
+// is said, with the file and the reason.
+void SaveOptionsOrSay() {
+  if (!SaveOptions(ThePaths().optionsPath)) ShowSaveFailure(kMsgCannotSave, ThePaths().optionsPath);
+}
 constexpr const char* kMsgConverterRunning = "データ変換プログラムは既に起動しています.\n終了してから選んでください.";
 
 bool CanOpen(const std::string& path) { return plat::fs::CanRead(path); }
@@ -150,7 +157,7 @@ void CBorlexView::OnGeologyMaster() {
   dlg.path = GeologyMasterPath();
   if (dlg.DoModal() == ui::IDOK) {
     TheOptions().texts[kGeologyMasterPathLine] = dlg.path;
-    SaveOptions(ThePaths().optionsPath);
+    SaveOptionsOrSay();
   }
   Repaint();
 }
@@ -160,7 +167,7 @@ void CBorlexView::OnOptions() {
   dlg.bits = BedXmlOptionBits();
   if (dlg.DoModal() == ui::IDOK) {
     TheOptions().texts[kBedXmlOptionBitsLine] = dlg.bits;
-    SaveOptions(ThePaths().optionsPath);
+    SaveOptionsOrSay();
   }
   Repaint();
 }
@@ -170,7 +177,7 @@ void CBorlexView::OnKeyBehaviour() {
   dlg.mode = EnterKeyMode();
   if (dlg.DoModal() == ui::IDOK) {
     TheOptions().ints[kEnterKeyModeLine] = dlg.mode;
-    SaveOptions(ThePaths().optionsPath);
+    SaveOptionsOrSay();
   }
   Repaint();
 }
@@ -193,7 +200,7 @@ void CBorlexView::OnMgmtCorePic() {
   std::string text = TheOptions().texts[kCorePhotoTextLine];
   if (runCorePicDialog(text) == ui::IDOK && text.size() >= 2) {
     TheOptions().texts[kCorePhotoTextLine] = text;
-    SaveOptions(ThePaths().optionsPath);
+    SaveOptionsOrSay();
   }
   Repaint();
 }

@@ -2,6 +2,7 @@
 
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
+#include "common/save_failure.h"
 #include "common/strings.h"
 #include "borlex/settings/options.h"
 #include "platform/fs.h"
@@ -265,8 +266,12 @@ void CDxfPatternDlg::OnOK() {
   std::vector<DxfPatternRow> rows;
   const int count = ListView(kGridId)->GetItemCount();
   for (int r = 0; r < count; ++r) rows.push_back(GridRow(r));
-  if (mapUnreadable_ || !WriteDxfPatternMap(path, rows)) {
-    ui::MessageBoxId(kMsgCannotSave);
+  if (mapUnreadable_) {
+    ShowSaveFailure(kMsgCannotSave, path, UnreadFileNotRewrittenText());
+    return;
+  }
+  if (!WriteDxfPatternMap(path, rows)) {
+    ShowSaveFailure(kMsgCannotSave, path);
     return;
   }
   changed_ = false;

@@ -7,6 +7,7 @@
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/work_files.h"
+#include "common/save_failure.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"
@@ -61,7 +62,7 @@ void CBasicInfoDlg::OnOK() {
   plat::fs::ReadWholeFile(SectionWorkFilePath(0), before);
   if (!plat::fs::WriteWholeFile(SectionWorkFilePath(0),
                                 WithFileStandards(ComposeRecord(HeaderFragmentLines, values), before))) {
-    ui::MessageBoxId(kMsgCannotSave);
+    ShowSaveFailure(kMsgCannotSave, SectionWorkFilePath(0));
     return;
   }
   EndDialog(ui::IDOK);

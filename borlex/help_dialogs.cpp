@@ -2,6 +2,7 @@
 
 #include "common/message_ids.h"
 #include "borlex/settings/options.h"
+#include "common/save_failure.h"
 #include "platform/fs.h"
 #include "platform/shell.h"
 #include "platform/text.h"
@@ -68,8 +69,9 @@ void CHelpDlg::OnOpenAndPrint() {
     ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, HelpTextPath());
     return;
   }
-  if (!plat::fs::WriteWholeFileIfDifferent(DataFolder() + "\\" + kHelpCopyName, plat::Cp932ToUtf8(text))) {
-    ui::MessageBoxId(kMsgCannotSave);
+  const std::string copy = DataFolder() + "\\" + kHelpCopyName;
+  if (!plat::fs::WriteWholeFileIfDifferent(copy, plat::Cp932ToUtf8(text))) {
+    ShowSaveFailure(kMsgCannotSave, copy);
     return;
   }
   if (plat::shell::Open(kHelpCopyName, "", DataFolder()) <= 32) ui::MessageBoxId(kMsgCannotRun);

@@ -4,6 +4,7 @@
 
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
+#include "common/save_failure.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/msgbox.h"
 
@@ -151,8 +152,16 @@ void CRefDataDlg::OnSave() {
   for (int r = 0; r < last; ++r) words.push_back(Grid()->GetItemText(r, 0));
   ReferenceDictionary updated = dictionary_;
   // A dictionary that was not read, or has lost the item, is not written.
-  if (!updated.SetWords(item, words) || !updated.Save()) {
-    ui::MessageBoxId(kMsgCannotSave);
+  if (!updated.IsLoaded()) {
+    ShowSaveFailure(kMsgCannotSave, updated.Path(), UnreadFileNotRewrittenText());
+    return;
+  }
+  if (!updated.SetWords(item, words)) {
+    ShowSaveFailure(kMsgCannotSave, updated.Path(), "ファイルに項目「" + item + "」がありません");
+    return;
+  }
+  if (!updated.Save()) {
+    ShowSaveFailure(kMsgCannotSave, updated.Path());
     return;
   }
   SetChanged(false);

@@ -4,6 +4,7 @@
 
 #include "common/message_ids.h"
 #include "borlex/settings/options.h"
+#include "common/save_failure.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/combo_box.h"
@@ -169,7 +170,7 @@ bool SaveDictionaryCombos(ui::Dialog& dlg, ReferenceDictionary& dictionary, cons
     if (!word.empty()) dictionary.PutWordFirst(c.item, word);
   }
   if (dictionary.Save()) return true;
-  ui::MessageBoxId(kMsgCannotSave);
+  ShowSaveFailure(kMsgCannotSave, dictionary.Path());
   return false;
 }
 

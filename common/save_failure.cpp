@@ -43,13 +43,26 @@ std::string WriteErrorText(int err) {
 }
 
 std::string SaveFailureText(int messageId, const std::string& path) {
+  const int err = plat::fs::LastWriteError();
+  return SaveFailureText(messageId, path, err != 0 ? WriteErrorText(err) : std::string());
+}
+
+std::string SaveFailureText(int messageId, const std::string& path, const std::string& reason) {
   std::string text = ui::LoadString(messageId) + "\n（" + path + "）";
-  if (const int err = plat::fs::LastWriteError(); err != 0) text += "\n理由：" + WriteErrorText(err);
+  if (!reason.empty()) text += "\n理由：" + reason;
   return text;
 }
 
 void ShowSaveFailure(int messageId, const std::string& path) {
   ui::MessageBoxIdText(messageId, SaveFailureText(messageId, path));
+}
+
+void ShowSaveFailure(int messageId, const std::string& path, const std::string& reason) {
+  ui::MessageBoxIdText(messageId, SaveFailureText(messageId, path, reason));
+}
+
+std::string UnreadFileNotRewrittenText() {
+  return "読み込めなかったファイルなので、内容を失わないよう書き換えません";
 }
 
 }  // namespace borlex

@@ -17,4 +17,13 @@ std::string WriteErrorText(int err);
 std::string SaveFailureText(int messageId, const std::string& path);
 void ShowSaveFailure(int messageId, const std::string& path);
 
+// The same message for a save refused before anything was written, with the
+// reason the program gives (a shared file that could not be read is not
+// rewritten).
+std::string SaveFailureText(int messageId, const std::string& path, const std::string& reason);
+void ShowSaveFailure(int messageId, const std::string& path, const std::string& reason);
+
+// The reason given when a shared file that could not be read is not rewritten.
+std::string UnreadFileNotRewrittenText();
+
 }  // namespace borlex

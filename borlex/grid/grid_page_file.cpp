@@ -9,6 +9,7 @@
 #include "borlex/grid/grid_page_values.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/work_files.h"
+#include "common/save_failure.h"
 #include "platform/fs.h"
 #include "platform/ui/msgbox.h"
 
@@ -101,7 +102,7 @@ bool GridPage::SaveSectionFile() {
     records.push_back(values);
   }
   if (!plat::fs::WriteWholeFile(SectionWorkFilePath(sectionCode_), ComposeSectionFile(records))) {
-    ui::MessageBoxId(kMsgCannotSave);
+    ShowSaveFailure(kMsgCannotSave, SectionWorkFilePath(sectionCode_));
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 #include "common/message_ids.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/work_files.h"
+#include "common/save_failure.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/list_box.h"
@@ -133,7 +134,7 @@ bool CCoreTubeBitDlg::SaveDictionaryWords() {
   dictionary_.PutWordFirst(kTubeItem, GetDlgItemText(kTube));
   dictionary_.PutWordFirst(kBitItem, GetDlgItemText(kBit));
   if (dictionary_.Save()) return true;
-  ui::MessageBoxId(kMsgCannotSave);
+  ShowSaveFailure(kMsgCannotSave, dictionary_.Path());
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "borlex/pages/free_info_page.h"
 
 #include "common/message_ids.h"
+#include "common/save_failure.h"
 #include "common/strings.h"
 #include "borlex/grid/page_handlers.h"
 #include "borlex/sections/work_files.h"
@@ -118,7 +119,7 @@ bool CFreeInfoPageDlg::OnInitDialog() {
 
 void CFreeInfoPageDlg::OnOK() {
   if (!plat::fs::WriteWholeFile(SectionWorkFilePath(sectionCode_), ComposeFreeInfoFile(GetDlgItemText(kTextId)))) {
-    ui::MessageBoxId(kMsgCannotSave);
+    ShowSaveFailure(kMsgCannotSave, SectionWorkFilePath(sectionCode_));
     return;
   }
   EndDialog(ui::IDOK);

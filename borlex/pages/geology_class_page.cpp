@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/message_ids.h"
+#include "common/save_failure.h"
 #include "common/strings.h"
 #include "borlex/settings/options.h"
 #include "borlex/grid/page_handlers.h"
@@ -202,8 +203,9 @@ bool CGeologyClassPageDlg::WriteJudgeTableSection(const std::string& listPath) {
   std::vector<std::string> lines;
   ReadCodeListLines(listPath, lines);  // a list that cannot be read leaves the section empty
   const std::string text = ComposeJudgeTableSection(item_, lines);
-  if (!plat::fs::WriteWholeFile(SectionWorkFilePath(GeologyClassTagTable[item_].judgeTableCode), text)) {
-    ui::MessageBoxId(kMsgCannotSave);
+  const std::string path = SectionWorkFilePath(GeologyClassTagTable[item_].judgeTableCode);
+  if (!plat::fs::WriteWholeFile(path, text)) {
+    ShowSaveFailure(kMsgCannotSave, path);
     return false;
   }
   return true;
@@ -216,7 +218,7 @@ void CGeologyClassPageDlg::ExportJudgeTable(const std::string& masterPath) {
   if (!plat::fs::ReadWholeFile(SectionWorkFilePath(GeologyClassTagTable[item_].judgeTableCode), text)) return;
   int records = 0;
   const std::string master = ComposeExportedMaster(item_, text, records);
-  if (records > 0) plat::fs::WriteWholeFile(masterPath, master);
+  if (records > 0 && !plat::fs::WriteWholeFile(masterPath, master)) ShowSaveFailure(kMsgCannotSave, masterPath);
 }
 
 void CGeologyClassPageDlg::MoveGroupCheck(int newButton, int oldButton) {

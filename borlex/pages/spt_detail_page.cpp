@@ -7,6 +7,7 @@
 #include "common/element_reader.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
+#include "common/save_failure.h"
 #include "common/strings.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
@@ -263,7 +264,7 @@ bool CSptDetailPageDlg::SaveRows() {
     i = j;
   }
   if (!plat::fs::WriteWholeFile(SectionWorkFilePath(SectionCode()), out)) {
-    ui::MessageBoxId(kMsgCannotSave);
+    ShowSaveFailure(kMsgCannotSave, SectionWorkFilePath(SectionCode()));
     return false;
   }
   return true;

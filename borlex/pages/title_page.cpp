@@ -10,6 +10,7 @@
 
 #include "common/message_ids.h"
 #include "common/record_tables.h"
+#include "common/save_failure.h"
 #include "common/strings.h"
 #include "borlex/grid/form_enter.h"
 #include "borlex/grid/page_handlers.h"
@@ -356,7 +357,7 @@ void CTitleInfoPageDlg::OnOK() {
 
   // A work file that cannot be written is reported and the page stays open.
   if (!plat::fs::WriteWholeFile(SectionWorkFilePath(sectionCode), ComposeTitleFile(values))) {
-    ui::MessageBoxId(kMsgCannotSave);
+    ShowSaveFailure(kMsgCannotSave, SectionWorkFilePath(sectionCode));
     return;
   }
   EndDialog(ui::IDOK);

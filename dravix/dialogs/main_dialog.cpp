@@ -1,3 +1,4 @@
+#include "common/save_failure.h"
 #include "dravix/dialogs/main_dialog.h"
 
 #include "common/message_ids.h"
@@ -209,7 +210,7 @@ void CDravixDlg::OnKind(int kind) {
 
 bool CDravixDlg::SaveItems() {
   if (SaveItemTable(ProgramState().paths.itemTable)) return true;
-  ui::MessageBoxId(borlex::kMsgDxCannotSave, ui::MbButtons::Ok);
+  borlex::ShowSaveFailure(borlex::kMsgDxCannotSave, ProgramState().paths.itemTable);
   return false;
 }
 

@@ -1,6 +1,7 @@
 // The item, style and option buttons of the main dialog: each runs its
 // sub-dialog with the current values and takes them back after OK.
 #include "common/message_ids.h"
+#include "common/save_failure.h"
 #include "dravix/dialogs/item_dialogs.h"
 #include "dravix/item_table_file.h"
 #include "dravix/dialogs/main_dialog.h"
@@ -15,7 +16,7 @@
 namespace dravix {
 
 void CDravixDlg::SaveSettingsOrSay(bool (*saver)(const std::string&), const std::string& path) {
-  if (!saver(path)) ui::MessageBoxId(borlex::kMsgDxCannotSave, ui::MbButtons::Ok);
+  if (!saver(path)) borlex::ShowSaveFailure(borlex::kMsgDxCannotSave, path);
 }
 
 void CDravixDlg::AskWaterTextSize() {

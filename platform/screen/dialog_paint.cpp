@@ -92,7 +92,9 @@ void PaintFieldText(cairo_t* cr, const Rect& area, const FieldText& f, bool focu
     shown.selStart = shown.selEnd = caret;
     view.FollowCaret(shown, area, f.multiLine);
   }
-  Text t(cr, plat::Cp932ToUtf8(shown.text));
+  // A one-line field shows a text of several lines on its one line, as the
+  // model measures it.
+  Text t(cr, plat::Cp932ToUtf8(f.multiLine ? shown.text : ui::OneLineText(shown.text)));
   if (f.multiLine) t.Wrap(std::max(1, area.Width()));
   const int caretIndex = static_cast<int>(Utf8Index(shown.text, caret));
   const ui::Point o = view.TextOrigin(shown, area, f.multiLine);

@@ -1,6 +1,9 @@
 #include "platform/screen/file_chooser.h"
 
+#include <algorithm>
+
 #include "platform/fs.h"
+#include "platform/screen/work_area.h"
 #include "platform/text.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/msgbox.h"
@@ -30,9 +33,62 @@ void AddFilters(GtkFileChooser* chooser, const std::string& filter) {
   }
 }
 
+// The chooser whole on the monitor its owner lies on. GTK's own default size
+// (or the one the desktop remembered) is often taller than a laptop's screen,
+// which would put the name field and the buttons out of reach. The largest
+// size is a hint GTK keeps to when the chooser resizes itself later.
+void FitToWorkArea(GtkWindow* dlg, GtkWindow* parent) {
+  gtk_widget_realize(GTK_WIDGET(dlg));  // the chooser takes a remembered size here
+  int width = 0, height = 0;
+  gtk_window_get_default_size(dlg, &width, &height);
+  GtkRequisition natural{0, 0};
+  gtk_widget_get_preferred_size(GTK_WIDGET(dlg), nullptr, &natural);
+  if (width <= 0) width = natural.width;
+  if (height <= 0) height = natural.height;
+  const GdkRectangle area = WorkAreaNear(parent);
+  GdkRectangle over{0, 0, 0, 0};
+  const bool overParent = parent && gtk_widget_get_mapped(GTK_WIDGET(parent));
+  if (overParent) {
+    gtk_window_get_position(parent, &over.x, &over.y);
+    gtk_window_get_size(parent, &over.width, &over.height);
+  }
+  const GdkRectangle fit = FitIntoWorkArea(area, width, height, overParent ? &over : nullptr);
+  GdkGeometry hints{};
+  hints.max_width = std::max(1, area.width - kFrameWidth);
+  hints.max_height = std::max(1, area.height - kFrameHeight);
+  gtk_window_set_geometry_hints(dlg, nullptr, &hints, GDK_HINT_MAX_SIZE);
+  gtk_window_set_default_size(dlg, fit.width, fit.height);
+  gtk_window_resize(dlg, fit.width, fit.height);
+  gtk_window_move(dlg, fit.x, fit.y);
+}
+
+// GTK places the chooser itself when it maps it, and may size it again: a
+// chooser that then reaches past the work area is moved back whole into it,
+// over its owner. One that lies whole where it is (the user's) stays.
+gboolean KeepOnWorkArea(GtkWidget* widget, GdkEventConfigure*, gpointer parentPtr) {
+  GtkWindow* dlg = GTK_WINDOW(widget);
+  auto* parent = static_cast<GtkWindow*>(parentPtr);
+  const GdkRectangle area = WorkAreaNear(parent ? parent : dlg);
+  int x = 0, y = 0, width = 0, height = 0;
+  gtk_window_get_position(dlg, &x, &y);
+  gtk_window_get_size(dlg, &width, &height);
+  if (x >= area.x && y >= area.y && x + width + kFrameWidth <= area.x + area.width &&
+      y + height + kFrameHeight <= area.y + area.height)
+    return FALSE;
+  GdkRectangle over{0, 0, 0, 0};
+  if (parent) {
+    gtk_window_get_position(parent, &over.x, &over.y);
+    gtk_window_get_size(parent, &over.width, &over.height);
+  }
+  const GdkRectangle fit = FitIntoWorkArea(area, width, height, parent ? &over : nullptr);
+  if (fit.width != width || fit.height != height) gtk_window_resize(dlg, fit.width, fit.height);
+  gtk_window_move(dlg, fit.x, fit.y);
+  return FALSE;
+}
+
 }  // namespace
 
-bool RunFileChooser(GtkWindow* parent, ui::FileDialogRequest& req) {
+bool RunFileChooser(GtkWindow* parent, ui::FileDialogRequest& req, GtkWidget** running) {
   GtkWidget* dlg = gtk_file_chooser_dialog_new(
       req.open ? "ファイルを開く" : "名前を付けて保存", parent,
       req.open ? GTK_FILE_CHOOSER_ACTION_OPEN : GTK_FILE_CHOOSER_ACTION_SAVE, "キャンセル", GTK_RESPONSE_CANCEL,
@@ -62,6 +118,12 @@ bool RunFileChooser(GtkWindow* parent, ui::FileDialogRequest& req) {
     }
   }
 
+  FitToWorkArea(GTK_WINDOW(dlg), parent);
+  g_signal_connect(dlg, "configure-event", G_CALLBACK(KeepOnWorkArea), parent);
+
+  // Message boxes the chooser raises (the overwrite question) open over it.
+  GtkWidget* before = running ? *running : nullptr;
+  if (running) *running = dlg;
   bool chosen = false;
   req.path.clear();
   while (gtk_dialog_run(GTK_DIALOG(dlg)) == GTK_RESPONSE_ACCEPT) {
@@ -81,6 +143,7 @@ bool RunFileChooser(GtkWindow* parent, ui::FileDialogRequest& req) {
     chosen = true;
     break;
   }
+  if (running) *running = before;
   gtk_widget_destroy(dlg);
   return chosen;
 }

@@ -11,7 +11,9 @@
 namespace screen {
 
 // True with req.path set (default extension applied) when a file was chosen.
-bool RunFileChooser(GtkWindow* parent, ui::FileDialogRequest& req);
+// The chooser is sized and placed whole on the work area of its parent's
+// monitor. While it runs, *running (when given) is the chooser's window.
+bool RunFileChooser(GtkWindow* parent, ui::FileDialogRequest& req, GtkWidget** running = nullptr);
 
 // Whether a file name (UTF-8, as the host has it) passes a filter pattern
 // ("*.jdw;*.gdw;", CP932): compared without regard to case, and a name CP932

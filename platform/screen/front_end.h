@@ -171,6 +171,8 @@ class Screen final : public ui::FrontEnd {
   // The window a closed dialog handed the keyboard to, activated again when idle.
   guint activationIdle_ = 0;
   const ui::Dialog* pendingActivation_ = nullptr;
+  // GTK's file chooser while it runs: the messages it raises open over it.
+  GtkWidget* chooser_ = nullptr;
 };
 
 bool IsOpen(const ui::Dialog* d);

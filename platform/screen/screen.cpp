@@ -101,7 +101,7 @@ int Screen::ShowMessageBox(const ui::MessageBoxRequest& req) {
 
 bool Screen::ShowFileDialog(ui::FileDialogRequest& req) {
   Window* parent = TopWindow();
-  const bool chosen = RunFileChooser(parent ? GTK_WINDOW(parent->top) : nullptr, req);
+  const bool chosen = RunFileChooser(parent ? GTK_WINDOW(parent->top) : nullptr, req, &chooser_);
   // The person may have changed files meanwhile.
   plat::fs::ForgetSeen();
   Refresh();
@@ -133,7 +133,12 @@ void Screen::WindowOpened(ui::Dialog& dlg) {
   Window* w = NewWindow(dlg.GetWindowText(), r.Width(), r.Height(), false);
   w->dlg = &dlg;
   gtk_window_set_type_hint(GTK_WINDOW(w->top), GDK_WINDOW_TYPE_HINT_DIALOG);
-  if (Window* parent = TopWindow(w)) {
+  if (chooser_) {
+    // A message of the file chooser (the overwrite question) belongs to it,
+    // not to the window below it.
+    gtk_window_set_transient_for(GTK_WINDOW(w->top), GTK_WINDOW(chooser_));
+    gtk_window_set_position(GTK_WINDOW(w->top), GTK_WIN_POS_CENTER_ON_PARENT);
+  } else if (Window* parent = TopWindow(w)) {
     gtk_window_set_transient_for(GTK_WINDOW(w->top), GTK_WINDOW(parent->top));
     gtk_window_set_position(GTK_WINDOW(w->top), GTK_WIN_POS_CENTER_ON_PARENT);
   } else {
@@ -151,7 +156,12 @@ void Screen::WindowReady(ui::Dialog& dlg) {
 void Screen::WindowClosed(ui::Dialog& dlg, int) {
   if (main_ && main_->dlg == &dlg) {
     main_->dlg = nullptr;
-  } else if (Window* w = WindowOf(&dlg)) {
+  } else if (Window* w = WindowOf(&dlg); w && chooser_) {
+    // A message of the file chooser closes: the chooser, still running, comes
+    // back on top with the keyboard; its owner stays below it.
+    Kill(w);
+    gtk_window_present_with_time(GTK_WINDOW(chooser_), gtk_get_current_event_time());
+  } else if (w) {
     // The keyboard and the activation go back to the window now on top, the
     // one that opened this dialog: handed over before this window goes, so
     // that the desktop does not choose another (the main window) when it
@@ -180,7 +190,9 @@ gboolean Screen::ActivateTopWhenIdle(gpointer self) {
   // Only when the window on top is still the one the closing handed over to;
   // with the current time: the closed window's going may have moved the
   // keyboard later than the key that closed it, and an older time is refused.
-  if (top && screen->DialogOf(top) == screen->pendingActivation_) screen->Activate(top, GDK_CURRENT_TIME);
+  // Never over a file chooser that has opened meanwhile.
+  if (top && !screen->chooser_ && screen->DialogOf(top) == screen->pendingActivation_)
+    screen->Activate(top, GDK_CURRENT_TIME);
   screen->pendingActivation_ = nullptr;
   return G_SOURCE_REMOVE;
 }

@@ -8,6 +8,7 @@
 #include "platform/screen/dialog_paint.h"
 #include "platform/screen/front_end.h"
 #include "platform/screen/paint.h"
+#include "platform/screen/work_area.h"
 #include "platform/text.h"
 #include "platform/ui/cursor.h"
 
@@ -29,12 +30,7 @@ void Screen::SetAreaSize(Window* w, int width, int height) {
 // The room a window's content has on the screen: the monitor's work area
 // less the window frame's title bar and borders.
 ui::Rect Screen::ScreenRoom() const {
-  constexpr int kFrameWidth = 16, kFrameHeight = 48;
-  GdkDisplay* display = gdk_display_get_default();
-  GdkMonitor* monitor = display ? gdk_display_get_primary_monitor(display) : nullptr;
-  if (!monitor && display) monitor = gdk_display_get_monitor(display, 0);
-  GdkRectangle area{0, 0, 1280, 1024};
-  if (monitor) gdk_monitor_get_workarea(monitor, &area);
+  const GdkRectangle area = WorkAreaNear(nullptr);
   return {0, 0, std::max(200, area.width - kFrameWidth), std::max(150, area.height - kFrameHeight)};
 }
 

@@ -279,11 +279,22 @@ bool TextEditState::Key(int vk, bool shift, bool multiLine, bool* used, bool rea
 
 // ---------------------------------------------------------------- TextView
 
+std::string OneLineText(std::string text) {
+  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return text;
+}
+
+namespace {
+// What is measured: a multi-line field's text as it is, a one-line field's on its line.
+std::string Measured(const TextEditState& st, bool multiLine) { return multiLine ? st.text : OneLineText(st.text); }
+}  // namespace
+
 void TextView::FollowCaret(const TextEditState& st, const Rect& area, bool multiLine) {
   const TextMetrics& m = CurrentTextMetrics();
   const int wrap = multiLine ? std::max(1, area.Width()) : 0;
-  const Rect c = m.CaretAt(st.text, wrap, std::min(st.selEnd, st.text.size()));
-  const Point extent = m.Extent(st.text, wrap);
+  const std::string text = Measured(st, multiLine);
+  const Rect c = m.CaretAt(text, wrap, std::min(st.selEnd, text.size()));
+  const Point extent = m.Extent(text, wrap);
   if (multiLine) {
     if (c.top < scrollY_) scrollY_ = c.top;
     else if (c.bottom - scrollY_ > area.Height()) scrollY_ = c.bottom - area.Height();
@@ -305,7 +316,7 @@ void TextView::ScrollBy(int dy, const TextEditState& st, const Rect& area) {
 
 Point TextView::TextOrigin(const TextEditState& st, const Rect& area, bool multiLine) const {
   if (multiLine) return {area.left, area.top - scrollY_};
-  const int h = CurrentTextMetrics().Extent(st.text, 0).y;
+  const int h = CurrentTextMetrics().Extent(OneLineText(st.text), 0).y;
   return {area.left - scrollX_, area.top + (area.Height() - h) / 2};
 }
 
@@ -314,8 +325,9 @@ std::size_t TextView::OffsetAt(const TextEditState& st, const Rect& area, bool m
   const Point o = TextOrigin(st, area, multiLine);
   Point at{p.x - o.x, p.y - o.y};
   // A single line takes clicks above and below it as on it.
-  if (!multiLine) at.y = std::clamp(at.y, 0, m.Extent(st.text, 0).y - 1);
-  const std::size_t pos = m.OffsetAt(st.text, multiLine ? std::max(1, area.Width()) : 0, at);
+  const std::string text = Measured(st, multiLine);
+  if (!multiLine) at.y = std::clamp(at.y, 0, m.Extent(text, 0).y - 1);
+  const std::size_t pos = m.OffsetAt(text, multiLine ? std::max(1, area.Width()) : 0, at);
   return plat::CharBoundaryAtOrBefore(st.text, std::min(pos, st.text.size()));
 }
 
@@ -323,7 +335,7 @@ std::size_t TextView::CharAt(const TextEditState& st, const Rect& area, bool mul
   const std::size_t pos = OffsetAt(st, area, multiLine, p);
   if (pos == 0) return pos;
   const Point o = TextOrigin(st, area, multiLine);
-  const Rect c = CurrentTextMetrics().CaretAt(st.text, multiLine ? std::max(1, area.Width()) : 0, pos);
+  const Rect c = CurrentTextMetrics().CaretAt(Measured(st, multiLine), multiLine ? std::max(1, area.Width()) : 0, pos);
   // The nearest boundary right of the pointer on its line: the character before it is under the pointer.
   return c.left + o.x > p.x && c.top + o.y <= p.y ? PrevBoundary(st.text, pos) : pos;
 }

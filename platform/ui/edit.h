@@ -42,6 +42,10 @@ struct TextEditState {
   bool typing_ = false;  // the last change was typing: more typing joins it
 };
 
+// The text as a one-line field lays it out: line breaks in a value set from
+// outside stand as blanks on its one line (the same bytes, so offsets hold).
+std::string OneLineText(std::string text);
+
 // Where the text of an edit or a combo box's edit part shows in its area:
 // how far it has scrolled to keep the caret in view, and the caret a click or
 // a drag of the mouse puts. Measured with CurrentTextMetrics().

@@ -8,6 +8,7 @@
 #include "platform/run_marker.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
+#include "tests/common/refused_create.h"
 
 using namespace borlex;
 
@@ -64,6 +65,23 @@ TEST_F(AppTest, StartUpFindsTheFolderReadsOptionsAndRemovesLeftoverWorkFiles) {
   EXPECT_FALSE(DataExists("Ztmp540.tmp"));
   EXPECT_TRUE(DataExists("Ztmp550.tmp"));  // not a section's file
   EXPECT_EQ(fe.Transcript().front(), "open main \"Borlex2026\"");
+}
+
+// A setting chosen in a dialog that the options file cannot take is said,
+// with the file and the reason; the file stays as it was.
+TEST_F(AppTest, AnOptionsFileThatCannotBeWrittenIsNamedWithTheReason) {
+  WriteData("Scs.ndx", "610\r\n0\r\n");
+  Run({Menu(kCmdKeyBehaviour), [] { ui::ClickControl(1002); },
+       [] {
+         RefuseCreating("C:\\PawlgGT\\Borlex2026\\Scs.ndx");
+         ui::ClickControl(ui::IDOK);
+       }});
+  plat::fs::SetWriteFault(nullptr);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].id, 4005);
+  EXPECT_EQ(fe.Messages()[0].text,
+            "保存できませんでした\n（C:\\PawlgGT\\Borlex2026\\Scs.ndx）\n理由：書き込みが許可されていません（読み取り専用のファイルかフォルダです）");
+  EXPECT_EQ(ReadData("Scs.ndx"), "610\r\n0\r\n");
 }
 
 TEST_F(AppTest, KeyBehaviourOkRewritesTheOptionsFileAndCancelLeavesIt) {

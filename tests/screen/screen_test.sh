@@ -18,6 +18,10 @@
 #           keyboard is back on the G1 page, whose next Esc closes it
 #   helpfile  操作＆ヘルプ > 開いて印刷: the desktop's opener (a stand-in on
 #           PATH) is handed a UTF-8 copy of Help.txt, which stays CP932
+#   chooser768, chooser720  on a 1366x768 (1280x720) screen the hub's 開く and
+#           保存 file dialogs lie wholly on the screen, their buttons with them
+#   overwrite  the hub's 保存 onto an existing file, いいえ to the overwrite
+#           question: the file dialog stays open and above the hub
 set -euo pipefail
 
 case_name=$1 borlex=$2 close_window=$3 data=$4 work=$5
@@ -69,7 +73,13 @@ convert=/usr/bin/convert
 # ---------------------------------------------------------------- the display
 
 # Xvfb takes a free display number and writes it once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+case "$case_name" in
+  chooser768 | overwrite) screen_size=1366x768 ;;
+  chooser720) screen_size=1280x720 ;;
+  *) screen_size=1280x1024 ;;
+esac
+screen_w=${screen_size%x*} screen_h=${screen_size#*x}
+Xvfb -displayfd 3 -screen 0 ${screen_size}x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=("$!")
 poll 150 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$work/display")"
@@ -192,6 +202,36 @@ close_page_hub_main() {
   xdotool key Escape
   poll 100 gone 'ボーリング交換用データ' || fail "Esc did not close the hub"
   close_main_and_wait
+}
+
+# fits_screen ID WHAT: window ID lies wholly on the screen.
+fits_screen() {
+  local X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$screen_w" ] && [ $((Y + HEIGHT)) -le "$screen_h" ] ||
+    fail "$2 at ${WIDTH}x${HEIGHT}+${X}+${Y} is not wholly on the ${screen_size} screen"
+}
+
+# The hub's buttons: 開く (1034 at 130,516 110x32) and 保存 (IDOK at 560,516 100x32).
+hub_open() { xdotool mousemove --window "$hub" 185 532 click 1; }
+hub_save() { xdotool mousemove --window "$hub" 610 532 click 1; }
+
+# The header page the first save of a fresh drive asks for, confirmed as it is.
+confirm_header_page() {
+  wait_window '基礎情報'
+  focus_window "$found"
+  xdotool key Return
+  poll 100 gone '基礎情報' || fail "Enter did not close the header page"
+}
+
+# above A B: window A lies above window B (xwininfo lists the root's
+# children from the top of the stack down).
+above() {
+  local order a b
+  order=$(xwininfo -root -children | awk '/^ +0x/ { print $1 }')
+  a=$(printf '%s\n' "$order" | grep -n -i "^$(printf '0x%x' "$1")$" | cut -d: -f1)
+  b=$(printf '%s\n' "$order" | grep -n -i "^$(printf '0x%x' "$2")$" | cut -d: -f1)
+  [ -n "$a" ] && [ -n "$b" ] && [ "$a" -lt "$b" ]
 }
 
 # ---------------------------------------------------------------- cases
@@ -406,6 +446,79 @@ EOF
     focus_window "$dialog"
     xdotool key Escape
     poll 100 gone '操作＆ヘルプ' || fail "Esc did not close the help dialog"
+    close_main_and_wait
+    ;;
+
+  chooser768 | chooser720)
+    make_drive "$work/drive_c"
+    start_borlex "$work/drive_c"
+    wait_window '^Borlex2026$'
+    main=$found
+    open_hub
+    hub_open
+    wait_window '^ファイルを開く$'
+    chooser=$found
+    fits_screen "$chooser" "the 開く dialog"
+    import -window root "$work/open.png"
+    focus_window "$chooser"
+    xdotool key Escape
+    poll 100 gone '^ファイルを開く$' || fail "Esc did not close the 開く dialog"
+    hub_save
+    confirm_header_page
+    wait_window '^名前を付けて保存$'
+    chooser=$found
+    fits_screen "$chooser" "the 保存 dialog"
+    import -window root "$work/save.png"
+    focus_window "$chooser"
+    xdotool key Escape
+    poll 100 gone '^名前を付けて保存$' || fail "Esc did not close the 保存 dialog"
+    # Cancel in the save dialog closes the hub too.
+    poll 100 gone 'ボーリング交換用データ' || fail "the hub stayed after the save dialog's Cancel"
+    close_main_and_wait
+    ;;
+
+  overwrite)
+    make_drive "$work/drive_c"
+    existing="$work/drive_c/PawlgGT/Borlex2026/BED0001.XML"
+    printf 'old\r\n' >"$existing"
+    start_borlex "$work/drive_c"
+    wait_window '^Borlex2026$'
+    main=$found
+    open_hub
+    hub_save
+    confirm_header_page
+    wait_window '^名前を付けて保存$'
+    chooser=$found
+    focus_window "$chooser"
+    # The name field has the keyboard: the existing file's name, Enter.
+    xdotool key ctrl+a
+    xdotool type --delay 20 "BED0001.XML"
+    xdotool key Return
+    # The overwrite question: a window of the program's name other than the main one.
+    question=""
+    asked() {
+      local w
+      for w in $(xdotool search --onlyvisible --name '^Borlex2026$' 2>/dev/null); do
+        [ "$w" != "$main" ] && question=$w && return 0
+      done
+      return 1
+    }
+    poll 50 asked || fail "no overwrite question"
+    above "$question" "$chooser" || fail "the overwrite question is not above the file dialog"
+    focus_window "$question"
+    xdotool key n
+    closed_question() { ! asked; }
+    poll 50 closed_question || fail "いいえ did not close the overwrite question"
+    window_named '^名前を付けて保存$' || fail "the file dialog went with いいえ"
+    stays_above() { above "$chooser" "$hub"; }
+    poll 25 stays_above || { import -window root "$work/after_no.png"; fail "the hub lies above the file dialog after いいえ"; }
+    sleep 0.5
+    stays_above || fail "the hub came above the file dialog after いいえ"
+    import -window root "$work/after_no.png"
+    cmp <(printf 'old\r\n') "$existing" || fail "いいえ changed the existing file"
+    focus_window "$chooser"
+    xdotool key Escape
+    poll 100 gone '^名前を付けて保存$' || fail "Esc did not close the 保存 dialog"
     close_main_and_wait
     ;;
 

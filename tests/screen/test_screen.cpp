@@ -6,6 +6,7 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
+#include "platform/screen/dialog_paint.h"
 #include "platform/screen/file_chooser.h"
 #include "platform/screen/front_end.h"
 #include "platform/screen/geometry.h"
@@ -14,6 +15,7 @@
 #include "platform/screen/message_box.h"
 #include "platform/screen/paint.h"
 #include "platform/screen/text_metrics.h"
+#include "platform/screen/work_area.h"
 #include "platform/text.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/headless.h"
@@ -261,6 +263,68 @@ TEST(ScreenListView, AColumnHoldsItsWidestCellTextInTheScreensFont) {
     dlg.Destroy();
     ui::SetTextMetrics(nullptr);
   }
+}
+
+// A file dialog GTK would make 1096 x 822 (taller than a laptop's screen)
+// and any other window: never wider or taller than the work area with the
+// frame, centred over its owner, moved wholly into the work area (the
+// monitor's own, wherever it lies).
+TEST(ScreenWorkArea, AWindowFitsAndLiesWhollyInTheWorkArea) {
+  struct Case {
+    const char* what;
+    GdkRectangle area;
+    int width, height;
+    bool hasOver;
+    GdkRectangle over;
+    GdkRectangle expected;  // content size; the frame's corner
+  } cases[] = {
+      {"1366x768, too tall", {0, 0, 1366, 768}, 1096, 822, false, {}, {127, 0, 1096, 720}},
+      {"1280x720, too tall", {0, 0, 1280, 720}, 1096, 822, false, {}, {84, 0, 1096, 672}},
+      {"below a top panel, over its owner", {0, 27, 1366, 741}, 600, 400, true, {100, 100, 800, 600}, {192, 176, 600, 400}},
+      {"owner at the bottom right", {0, 0, 1366, 768}, 600, 400, true, {1000, 600, 300, 150}, {750, 320, 600, 400}},
+      {"owner above the top edge", {0, 0, 1366, 768}, 600, 400, true, {100, -300, 300, 200}, {0, 0, 600, 400}},
+      {"second monitor, too wide and tall", {1366, 0, 1920, 1080}, 2000, 1200, false, {}, {1366, 0, 1904, 1032}},
+      {"smaller than the area, centred", {0, 0, 1366, 768}, 400, 300, false, {}, {475, 210, 400, 300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const GdkRectangle r = screen::FitIntoWorkArea(c.area, c.width, c.height, c.hasOver ? &c.over : nullptr);
+    EXPECT_EQ(r.x, c.expected.x);
+    EXPECT_EQ(r.y, c.expected.y);
+    EXPECT_EQ(r.width, c.expected.width);
+    EXPECT_EQ(r.height, c.expected.height);
+    // With its frame, wholly inside.
+    EXPECT_GE(r.x, c.area.x);
+    EXPECT_GE(r.y, c.area.y);
+    EXPECT_LE(r.x + r.width + screen::kFrameWidth, c.area.x + c.area.width);
+    EXPECT_LE(r.y + r.height + screen::kFrameHeight, c.area.y + c.area.height);
+  }
+}
+
+// A one-line field given a text of several lines (the converter's DXF start)
+// shows it on its one line from its start, its line breaks as blanks: the
+// same pixels as the text with blanks in their place, not a middle line.
+TEST(ScreenPaint, AOneLineFieldShowsATextOfSeveralLinesOnItsLine) {
+  const ui::DialogTemplate t{951, "field", ui::XYWH(0, 0, 340, 40),
+                             {{1012, ui::CtlClass::Edit, "", ui::XYWH(10, 10, 310, 22)}}};
+  auto draw = [&](const std::string& text) {
+    ui::Dialog dlg(t);
+    dlg.Create();
+    dlg.SetDlgItemText(1012, text);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 340, 40);
+    cairo_t* cr = cairo_create(image);
+    screen::PaintDialog(cr, dlg, false);
+    cairo_destroy(cr);
+    cairo_surface_flush(image);
+    const auto* data = cairo_image_surface_get_data(image);
+    std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(image) * 40);
+    cairo_surface_destroy(image);
+    dlg.Destroy();
+    return pixels;
+  };
+  const auto lines = draw("  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n");
+  EXPECT_EQ(lines, draw("  0  SECTION    2  HEADER    9  $ACADVER  "));
+  EXPECT_NE(lines, draw("  9"));
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST_F(GridPageTest, AFileThatCannotBeWrittenKeepsThePageOpen) {
   ui::ClickControl(ui::IDOK);
   EXPECT_FALSE(page->IsEnded());
   EXPECT_EQ(MessageIds(), std::vector<int>{4005});
-  EXPECT_EQ(fe.Messages()[0].text, "保存できませんでした");
+  EXPECT_EQ(fe.Messages()[0].text,
+            "保存できませんでした\n（C:\\PawlgGT\\Borlex2026\\Ztmp990.tmp）\n理由：同じ名前のフォルダがあります");
   EXPECT_EQ(Cell(0, 1), "a");
 }
 

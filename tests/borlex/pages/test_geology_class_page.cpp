@@ -244,6 +244,20 @@ TEST_F(GeologyClassPageTest, First9xxCodeExportsTheSectionsTableIntoTheMaster) {
                                          HardnessTable("902", " ", "R&amp;D", ""));
 }
 
+// A master the export cannot write is named with the reason (before, the
+// failure went unsaid); a folder in its place then cannot be read as the
+// list either (4006).
+TEST_F(GeologyClassPageTest, AnExportThatCannotBeWrittenNamesTheMasterAndTheReason) {
+  WriteData("Ztmp130.tmp", HardnessRow("1.00", "901"));
+  WriteData("Ztmp120.tmp", HardnessTable("901", "A", "硬い", "説明"));
+  plat::fs::MakeFolders(std::string(kData) + "Mst\\G1C9.mst");  // a folder of the master's name
+  Open(130);
+  ASSERT_EQ(MessageIds(), (std::vector<int>{4005, 4006}));
+  EXPECT_EQ(fe.Messages()[0].text, std::string("保存できませんでした\n（") + kData +
+                                       "Mst\\G1C9.mst）\n理由：同じ名前のフォルダがあります");
+  EXPECT_EQ(page->CurrentGroup(), 9);
+}
+
 TEST_F(GeologyClassPageTest, TheExportNeverEmptiesTheMaster) {
   const std::string master = "905,M,手作り,消さない\r\n";
   WriteData("Mst\\G1C9.mst", master);

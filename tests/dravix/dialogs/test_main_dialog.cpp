@@ -144,7 +144,7 @@ TEST_F(MainDialogTest, OkSavesTheItemsAndAFailedSaveKeepsTheDialogOpen) {
   });
   EXPECT_EQ(Run(), ui::IDOK);
   ASSERT_EQ(fe.Messages().size(), 1u);
-  EXPECT_EQ(fe.Messages()[0].text, "保存できませんでした.");
+  EXPECT_EQ(fe.Messages()[0].text, "保存できませんでした.\n（C:\\NoSuchFolder\\Syx.ndx）\n理由：保存先のフォルダがありません");
   std::string expected = Shipped("Syx.ndx");
   expected.replace(0, 7, "$$X,2,1");
   EXPECT_EQ(ReadData("Syx.ndx"), expected);
