@@ -259,7 +259,7 @@ std::string ComposeSoilTestList(const SoilTestHeader& header, const std::vector<
     }
     out += TemplateLine("</試験情報>");
   }
-  out += TemplateLine("<コメント>%s</コメント>", Value(header, kSoilTestCommentId));
+  out += RepeatedElementLines("コメント", Value(header, kSoilTestCommentId));
   out += TemplateLine("</SOILTESTLIST>");
   return out;
 }
@@ -395,9 +395,11 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
   XmlToken t;
   const VersionMapping* older = nullptr;
   std::string version;
+  bool commentsOnly = false;  // コメント was read: only more of it is
   while (reader.Next(t)) {
     using Kind = XmlToken::Kind;
     const bool start = t.kind == Kind::Start, end = t.kind == Kind::End;
+    if (commentsOnly && t.kind != Kind::Element && t.kind != Kind::Empty) continue;
     if (start && t.name == "SOILTESTLIST" && XmlAttribute(t.attributes, "DTD_version", version))
       older = FindVersionMapping(SoilTestListVersions(), version);
     if (start && t.name == "基礎情報") head = Head::Basic, basic.Restart();
@@ -472,9 +474,15 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     if (t.kind != Kind::Element && t.kind != Kind::Empty) continue;
     std::string v = t.kind == Kind::Element ? XmlValueText(t.value) : std::string();
     if (t.name == "コメント" && !inTest) {
-      out.header[kSoilTestCommentId] = std::move(v);
-      break;
+      // The reading ends at コメント; the ones after it (the list may hold
+      // several) are held with it.
+      auto& held = out.header[kSoilTestCommentId];
+      if (commentsOnly) held += kRepeatSeparator;
+      held += v;
+      commentsOnly = true;
+      continue;
     }
+    if (commentsOnly) continue;
     if (inPlace && !(inTest && SampleValueNames().count(t.name))) {
       const int control = place.Match(t.name);
       if (older) v = older->Code(t.name, std::move(v));
@@ -552,7 +560,7 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
   return out;
 }
 
-void ReportSoilTestLeftOut(const SoilTestLeftOut& left) {
+std::vector<std::string> SoilTestLeftOutLines(const SoilTestLeftOut& left) {
   std::vector<std::string> lines;
   // The list holds the first site; each other site is named with its samples.
   for (const SoilTestOtherSite& other : left.otherSites) {
@@ -565,7 +573,9 @@ void ReportSoilTestLeftOut(const SoilTestLeftOut& left) {
   }
   if (left.localPoints > 0) lines.push_back(plat::Format("5点目以降のローカル座標の値 %d件", left.localPoints));
   if (left.values > 0) lines.push_back(plat::Format("置き場所のない試験値 %d件", left.values));
-  ReportNotCarried(lines);
+  return lines;
 }
+
+void ReportSoilTestLeftOut(const SoilTestLeftOut& left) { ReportNotCarried(SoilTestLeftOutLines(left)); }
 
 }  // namespace borlex
