@@ -147,6 +147,7 @@ BoringRead ReadBoringXml(std::string_view text) {
     // Every record holding a value is a row, with its 連番 or without one.
     if (HoldsAnyValue(row)) read.file.rows.push_back(std::move(row));
   }
+  CountOutsideNotTaken(xml, notTaken);
   read.notCarried = NotTakenLines(notTaken);
   return read;
 }

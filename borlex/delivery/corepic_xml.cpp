@@ -103,6 +103,7 @@ CorePicRead ReadCorePicXml(std::string_view text) {
     row[kPicKind] = WholeChars(name, 0, 1);
     read.file.rows.push_back(std::move(row));
   }
+  CountOutsideNotTaken(xml, notTaken);
   read.notCarried = NotTakenLines(notTaken);
   return read;
 }

@@ -152,6 +152,19 @@ void CountNotTaken(const ManagementRecord& record, const std::vector<std::string
   }
 }
 
+void CountOutsideNotTaken(const ManagementXml& xml, std::map<std::string, int>& counts) {
+  bool guideline = false;
+  for (const auto& [name, value] : xml.outside) {
+    if (name == "コメント" || name == "ソフトメーカ用TAG") continue;
+    if (name == "適用要領基準" && !guideline) {
+      guideline = true;
+      continue;
+    }
+    if (value.empty()) continue;
+    counts[name == "適用要領基準" ? "<適用要領基準> の 2 つ目以降" : "<" + name + ">"] += 1;
+  }
+}
+
 std::vector<std::string> NotTakenLines(const std::map<std::string, int>& counts) {
   std::vector<std::string> lines;
   for (const auto& [what, n] : counts) lines.push_back(plat::Format("%s %d件", what.c_str(), n));

@@ -161,6 +161,10 @@ std::string RecordRepeated(const ManagementRecord& record, const std::string& na
 // repeated) and the elements it has no place for.
 void CountNotTaken(const ManagementRecord& record, const std::vector<std::string_view>& taken,
                    const std::vector<std::string_view>& repeated, std::map<std::string, int>& counts);
+// What a file held outside its records that its reader leaves, counted
+// into counts: a second 適用要領基準 and any element but コメント (a value of
+// a record whose start tag is missing among them).
+void CountOutsideNotTaken(const ManagementXml& xml, std::map<std::string, int>& counts);
 // Those counts as the lines of ReportNotCarried ("<name> n件").
 std::vector<std::string> NotTakenLines(const std::map<std::string, int>& counts);
 

@@ -52,6 +52,7 @@ OthrFlsRead ReadOthrFlsXml(std::string_view text) {
     if (std::any_of(row.begin(), row.end(), [](const std::string& v) { return !v.empty(); }))
       read.file.rows.push_back(std::move(row));
   }
+  CountOutsideNotTaken(xml, notTaken);
   read.notCarried = NotTakenLines(notTaken);
   return read;
 }

@@ -58,6 +58,9 @@ FileDamage FindFileDamage(std::string_view text) {
   XmlToken t;
   FileDamage d;
   bool rootSeen = false;
+  // Text before the root: said when an element follows; a file of text
+  // alone holds no XML at all.
+  FileDamage textBefore;
   auto at = [&](FileDamage::Kind kind, std::string element, int line) {
     d.kind = kind;
     d.element = std::move(element);
@@ -69,6 +72,7 @@ FileDamage FindFileDamage(std::string_view text) {
       case XmlToken::Kind::Start:
       case XmlToken::Kind::Element:
       case XmlToken::Kind::Empty:
+        if (textBefore) return textBefore;
         if (open.empty() && rootSeen)
           return at(FileDamage::Kind::kSecondRoot, std::string(t.name), lines.LineAt(PositionOf(text, t)));
         rootSeen = true;
@@ -101,8 +105,11 @@ FileDamage FindFileDamage(std::string_view text) {
           // Named from its first byte that is not blank.
           const std::size_t first = t.value.find_first_not_of(" \t\r\n");
           const std::string_view shown = t.value.substr(first == std::string_view::npos ? 0 : first);
-          return at(FileDamage::Kind::kTextOutside, Shown(shown),
-                    lines.LineAt(static_cast<std::size_t>(shown.data() - text.data())));
+          const FileDamage outside = at(FileDamage::Kind::kTextOutside, Shown(shown),
+                                        lines.LineAt(static_cast<std::size_t>(shown.data() - text.data())));
+          if (rootSeen) return outside;
+          if (!textBefore) textBefore = outside;
+          d = FileDamage();
         }
         break;
       }
