@@ -101,7 +101,7 @@ FileDamage FindFileDamage(std::string_view text) {
         }
         // Outside the root only blanks may stand (and the end-of-file mark
         // some editors leave).
-        if (open.empty() && t.value.find_first_not_of("\x1a") != std::string_view::npos) {
+        if (open.empty() && t.value.find_first_not_of(" \t\r\n\x1a") != std::string_view::npos) {
           // Named from its first byte that is not blank.
           const std::size_t first = t.value.find_first_not_of(" \t\r\n");
           const std::string_view shown = t.value.substr(first == std::string_view::npos ? 0 : first);
