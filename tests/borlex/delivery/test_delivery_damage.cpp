@@ -24,6 +24,7 @@
 #include "borlex/delivery/xml_parser_check.h"
 #include "borlex/import/file_damage.h"
 #include "common/element_reader.h"
+#include "common/strings.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 #include "tests/borlex/delivery/delivery_dialog_fixture.h"
@@ -374,4 +375,60 @@ TEST(DeliveryDamageTime, UnmatchedEndTagsTakeLinearTime) {
   const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   // Quadratic work on 400,000 tags would take minutes.
   EXPECT_LT(seconds, 20.0);
+}
+
+// A data sheet whose data breaks the DTD it names (an element the DTD does
+// not declare, as sheets that write 点_中心点Y for 点_中心点y) is saved as it
+// came and said so with its line; a sheet that follows its DTD says nothing.
+TEST_F(DeliveryDamageTest, ADataSheetThatBreaksItsDtdIsNamed) {
+  for (const char* dtd : {"A1204_04.DTD", "T_IND_04.DTD", "T_GRP_04.DTD"})
+    WriteData(std::string("A2026\\") + dtd, ReadDeliveryFixture(std::string("dtd/") + dtd));
+  const std::string real = ReadDeliveryFixture("TS001001.XML");
+  ASSERT_FALSE(real.empty());
+  const std::string written = OpenAndSave(Kinds()[5], real);
+  EXPECT_FALSE(written.empty());
+  EXPECT_TRUE(saved.empty()) << plat::Cp932ToUtf8(saved.empty() ? "" : saved[0]);
+  std::string broken = real;
+  for (const char* tag : {"<全試料含水比_w>", "</全試料含水比_w>"}) {
+    const std::size_t at = broken.find(tag);
+    ASSERT_NE(at, std::string::npos);
+    broken.replace(at, std::string(tag).size(), StrReplaceAll(tag, "_w>", "_W>"));
+  }
+  const std::string brokenWritten = OpenAndSave(Kinds()[5], broken);
+  ASSERT_FALSE(brokenWritten.empty());
+  const std::size_t at = brokenWritten.find("<全試料含水比_W>");
+  ASSERT_NE(at, std::string::npos);
+  const int line = 1 + static_cast<int>(std::count(brokenWritten.begin(), brokenWritten.begin() + static_cast<long>(at), '\n'));
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0], plat::Format("保存したデータシート交換用データは DTD「A1204_04.DTD」に合っていません.\n"
+                                   "%d行目: 要素 <全試料含水比_W> は DTD で宣言されていません",
+                                   line));
+}
+
+// Bodies whose tags balance yet are no XML: the XML parser refuses each
+// before the path is asked, with its line; nothing is written.
+TEST_F(DeliveryDamageTest, ADataSheetBodyAParserRefusesIsNotSaved) {
+  const std::string real = ReadDeliveryFixture("TS001001.XML");
+  const std::string value = "<全試料_容器No>1229</全試料_容器No>";
+  const std::size_t at = real.find(value);
+  ASSERT_NE(at, std::string::npos);
+  for (const std::string& bad :
+       {std::string("<全試料_容器No>1229 ]]> x</全試料_容器No>"), std::string("<全試料_容器No a=\"1\" a=\"2\">1229</全試料_容器No>"),
+        std::string("<!-- a -- b --><全試料_容器No>1229</全試料_容器No>"), std::string("<全試料_容器No a=1>1229</全試料_容器No>"),
+        std::string("<全試料_容器No a>1229</全試料_容器No>"), std::string("<1a/><全試料_容器No>1229</全試料_容器No>"),
+        std::string("<?xml version=\"1.0\"?><全試料_容器No>1229</全試料_容器No>"),
+        std::string("<!DOCTYPE a SYSTEM \"a.DTD\"><全試料_容器No>1229</全試料_容器No>"),
+        std::string("<全試料_容器No>1229</全試料_容器No a=\"1\">")}) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(bad));
+    std::string source = real;
+    source.replace(at, value.size(), bad);
+    const std::string written = OpenAndSave(Kinds()[5], source);
+    EXPECT_TRUE(written.empty());
+    ASSERT_EQ(saved.size(), 1u);
+    // The line named is the one of the file that would have been written.
+    EXPECT_TRUE(saved[0].starts_with("データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n"
+                                     "（試験データが XML になっていません: "))
+        << plat::Cp932ToUtf8(saved[0]);
+    EXPECT_NE(saved[0].find("行目"), std::string::npos) << plat::Cp932ToUtf8(saved[0]);
+  }
 }
