@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -288,10 +289,12 @@ TEST_F(DeliveryDamageTest, AListThatLostSitesAsksBeforeItIsSaved) {
 
 // The fault hunt: each kind's real file cut at 20 places, with 20 of its
 // tags dropped one at a time and 20 of its value lines doubled one at a
-// time. Each value of the mutated file is kept (found in the file written),
+// time (spread evenly over the file). Each value of the mutated file is kept (found in the file written),
 // named (the open or the save said something), or lost without a word.
+// BORLEX_FAULT_HUNT_RUNS sets another number of runs per mutation.
 TEST_F(DeliveryDamageTest, FaultHuntLosesNoValueWithoutAWord) {
-  constexpr int kEach = 20;
+  const char* runs = std::getenv("BORLEX_FAULT_HUNT_RUNS");
+  const int each = runs && std::atoi(runs) > 0 ? std::atoi(runs) : 20;
   std::printf("%-14s %-22s %5s %7s %7s %7s %7s\n", "file", "mutation", "runs", "values", "kept", "named", "lost");
   for (const Kind& kind : Kinds()) {
     const std::string real = ReadDeliveryFixture(kind.fixture);
@@ -309,22 +312,22 @@ TEST_F(DeliveryDamageTest, FaultHuntLosesNoValueWithoutAWord) {
       const char* what;
       std::function<std::string(int)> mutate;
     } mutations[] = {
-        {"truncation", [&](int k) { return real.substr(0, real.size() * static_cast<std::size_t>(k + 1) / (kEach + 1)); }},
+        {"truncation", [&](int k) { return real.substr(0, real.size() * static_cast<std::size_t>(k + 1) / (each + 1)); }},
         {"dropped tag",
          [&](int k) {
-           const std::size_t at = tags[tags.size() * static_cast<std::size_t>(k) / kEach];
+           const std::size_t at = tags[tags.size() * static_cast<std::size_t>(k) / each];
            return real.substr(0, at) + real.substr(real.find('>', at) + 1);
          }},
         {"duplicated element",
          [&](int k) {
-           const std::size_t at = lines[lines.size() * static_cast<std::size_t>(k) / kEach];
+           const std::size_t at = lines[lines.size() * static_cast<std::size_t>(k) / each];
            const std::size_t end = std::min(real.find('\n', at), real.size() - 1) + 1;
            return real.substr(0, end) + real.substr(at, end - at) + real.substr(end);
          }},
     };
     for (const auto& m : mutations) {
       int values = 0, kept = 0, named = 0, lost = 0;
-      for (int k = 0; k < kEach; ++k) {
+      for (int k = 0; k < each; ++k) {
         const std::string source = m.mutate(k);
         const std::string written = OpenAndSave(kind, source);
         if (!written.empty()) {
@@ -346,7 +349,7 @@ TEST_F(DeliveryDamageTest, FaultHuntLosesNoValueWithoutAWord) {
           }
         }
       }
-      std::printf("%-14s %-22s %5d %7d %7d %7d %7d\n", kind.fixture, m.what, kEach, values, kept, named, lost);
+      std::printf("%-14s %-22s %5d %7d %7d %7d %7d\n", kind.fixture, m.what, each, values, kept, named, lost);
     }
   }
 }
