@@ -289,12 +289,16 @@ GrndTstRead ReadGrndTst(std::string_view text) {
         const std::size_t pairs = static_cast<std::size_t>(photo - kPhotoSlots);
         const std::size_t f = 2 * (pairs - 1) + static_cast<std::size_t>(second);
         if (extraPhotos.size() < 2 * pairs) extraPhotos.resize(2 * pairs);
-        extraPhotos[f] = std::move(value);
+        // A photo value its block gives twice keeps its first; the second is named.
+        if (!extraPhotos[f].empty() && !value.empty()) ++notTaken["<" + std::string(tok.name) + ">"];
+        else extraPhotos[f] = std::move(value);
         continue;
       }
       const int field = kFirstPhotoField + 2 * (photo - 1) + second;
       if (record.size() < static_cast<std::size_t>(field)) record.resize(static_cast<std::size_t>(field));
-      record[static_cast<std::size_t>(field - 1)] = std::move(value);
+      std::string& held = record[static_cast<std::size_t>(field - 1)];
+      if (!held.empty() && !value.empty()) ++notTaken["<" + std::string(tok.name) + ">"];
+      else held = std::move(value);
       for (std::size_t i = 0; i < t.size(); ++i)
         if (map[i] == field + kFirstRecordNumber - 1) position = i;
       continue;
