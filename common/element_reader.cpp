@@ -405,25 +405,29 @@ bool IsCleanTagName(std::string_view name) {
   return true;
 }
 
+std::string TagBalance::PopLine() {
+  std::string line = "</" + open_.back() + ">\r\n";
+  const auto it = openCount_.find(open_.back());
+  if (it != openCount_.end() && --it->second == 0) openCount_.erase(it);
+  open_.pop_back();
+  return line;
+}
+
 std::string TagBalance::End(std::string_view name) {
   std::string lines;
-  for (std::size_t depth = open_.size(); depth-- > 0;) {
-    if (open_[depth] != name) continue;
-    while (open_.size() > depth) {
-      lines += "</" + open_.back() + ">\r\n";
-      open_.pop_back();
-    }
-    break;
+  if (openCount_.find(name) == openCount_.end()) return lines;
+  // Each element closed is popped once: the whole walk stays linear.
+  while (!open_.empty()) {
+    const bool last = open_.back() == name;
+    lines += PopLine();
+    if (last) break;
   }
   return lines;
 }
 
 std::string TagBalance::CloseAll() {
   std::string lines;
-  while (!open_.empty()) {
-    lines += "</" + open_.back() + ">\r\n";
-    open_.pop_back();
-  }
+  while (!open_.empty()) lines += PopLine();
   return lines;
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,18 +75,28 @@ bool IsCleanTagName(std::string_view name);
 // balanced: an end tag closes its element and those left open inside it,
 // one that closes nothing open is dropped, and what the file leaves open is
 // closed at the end. Each tag is written as a line "</name>" + CR LF.
+// Linear in the tags: an end tag of an element not open is told by a count,
+// not by a search of the open ones.
 class TagBalance {
  public:
-  void Start(std::string_view name) { open_.emplace_back(name); }
+  void Start(std::string_view name) {
+    open_.emplace_back(name);
+    ++openCount_[open_.back()];
+  }
   // The end-tag lines an end tag of name gives ("" when it closes nothing).
   std::string End(std::string_view name);
   // The end-tag lines of every element still open.
   std::string CloseAll();
   bool AnyOpen() const { return !open_.empty(); }
-  void Clear() { open_.clear(); }
+  void Clear() {
+    open_.clear();
+    openCount_.clear();
+  }
 
  private:
+  std::string PopLine();
   std::vector<std::string> open_;
+  std::map<std::string, int, std::less<>> openCount_;  // how many of each name are open
 };
 
 }  // namespace borlex

@@ -215,6 +215,8 @@ void CBoringMgmtDlg::OnOpenBoringXml() {
   const int rows = ReplaceRows(read.file.rows);
   ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
   ReportRecordsLeftOut("ボーリング情報", static_cast<int>(read.file.rows.size()) - rows);
+  ReportNotCarried(read.notCarried);
+  ReportFileDamage(text);
 }
 
 bool AskBedHeader(BedHeader& bed, std::string& fileName) {
@@ -234,6 +236,7 @@ bool AskBedHeader(BedHeader& bed, std::string& fileName) {
     ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "ボーリング交換用BED_XML");
     return false;
   }
+  ReportFileDamage(text);
   return true;
 }
 

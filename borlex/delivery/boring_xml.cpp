@@ -115,10 +115,13 @@ std::string ComposeBoringXml(const BoringFile& file) {
       row[kBrgLength] = TwoDecimals(row[kBrgLength]);
     }
     int value = 0;
-    for (int i = kRecordFirst; i <= kRecordLast; ++i)
-      out += TakesValue(t[i]) ? TemplateLine(t[i], row[kFileOrderColumns[value++]]) : TemplateLine(t[i]);
+    for (int i = kRecordFirst; i <= kRecordLast; ++i) {
+      if (!TakesValue(t[i])) out += TemplateLine(t[i]);
+      else if (kFileOrderColumns[value] == kBrgComment) out += RepeatedElementLines(TemplateName(t[i]), row[kFileOrderColumns[value++]]);
+      else out += TemplateLine(t[i], row[kFileOrderColumns[value++]]);
+    }
   }
-  out += TemplateLine(t[kCommentLine], file.comment);
+  out += RepeatedElementLines(TemplateName(t[kCommentLine]), file.comment);
   out += TemplateLine(t[kMakerTagLine], kSoftwareMakerTag);
   out += TemplateLine(t[40]);
   return out;
@@ -129,14 +132,23 @@ BoringRead ReadBoringXml(std::string_view text) {
   BoringRead read;
   TakeManagementBasics(xml, read);
   const auto& t = BoringTagTable();
+  std::vector<std::string> names;
+  for (int i = kRecordFirst; i <= kRecordLast; ++i)
+    if (TakesValue(t[i])) names.push_back(TemplateName(t[i]));
+  const std::vector<std::string_view> taken(names.begin(), names.end());
+  std::map<std::string, int> notTaken;
   for (const auto& record : xml.records) {
     BoringRow row;
-    int value = 0;
-    for (int i = kRecordFirst; i <= kRecordLast; ++i)
-      if (TakesValue(t[i])) row[kFileOrderColumns[value++]] = RecordValue(record, TemplateName(t[i]));
+    for (std::size_t v = 0; v < names.size(); ++v) {
+      const int column = kFileOrderColumns[v];
+      row[column] = column == kBrgComment ? RecordRepeated(record, names[v]) : RecordValue(record, names[v]);
+    }
+    CountNotTaken(record, taken, {"ボーリングコメント"}, notTaken);
     // Every record holding a value is a row, with its 連番 or without one.
     if (HoldsAnyValue(row)) read.file.rows.push_back(std::move(row));
   }
+  CountOutsideNotTaken(xml, notTaken);
+  read.notCarried = NotTakenLines(notTaken);
   return read;
 }
 

@@ -30,7 +30,7 @@ using BoringRow = std::array<std::string, kBoringColumns>;
 struct BoringFile {
   std::string guideline;  // 適用要領基準
   std::vector<BoringRow> rows;
-  std::string comment;    // コメント
+  std::string comment;    // コメント (JoinRepeated when several)
 };
 
 // The line templates of the file, in order; those holding "%s" take a value.
@@ -45,9 +45,12 @@ std::string ComposeBoringXml(const BoringFile& file);
 struct BoringRead {
   bool marker = false;  // "BORING DTD_version" was found
   BoringFile file;      // every record holding a value, in file order
+  // What the records held that has no place in a row (ReportNotCarried).
+  std::vector<std::string> notCarried;
 };
 // Reads any layout; each record's values by element name; the reading ends
-// at <コメント>.
+// at <コメント> (the ones that follow it read too). Repeated ボーリングコメント
+// and コメント are held in their one field (JoinRepeated).
 BoringRead ReadBoringXml(std::string_view text);
 
 // The header of a boring exchange file: the values of BoringBedTagTable.

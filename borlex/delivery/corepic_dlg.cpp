@@ -131,6 +131,17 @@ std::vector<ui::ControlTemplate> Controls() {
 const ui::DialogTemplate kTemplate{157, "ボーリングコア写真管理 COREPIC.XML  [o2oo.dtd]", XYWH(0, 0, 1000, 700),
                                    Controls()};
 
+// The records an open left out for their photo file name, each named.
+void ReportPhotosLeftOut(const std::vector<std::string>& dropped) {
+  if (dropped.empty()) return;
+  std::string text = "写真ファイル名が 6 バイトに満たないため, 読み込まなかったボーリングコア写真情報があります.\n";
+  // A long list is cut to fit the box; the count stays whole.
+  constexpr std::size_t kShown = 20;
+  for (std::size_t i = 0; i < dropped.size() && i < kShown; ++i) text += "　" + dropped[i] + "\n";
+  if (dropped.size() > kShown) text += plat::Format("　ほか %d件\n", static_cast<int>(dropped.size() - kShown));
+  ui::MessageBoxText(text);
+}
+
 }  // namespace
 
 CCorePicDlg::CCorePicDlg() : GridPage(kTemplate, kConfig, 0) {
@@ -295,6 +306,9 @@ void CCorePicDlg::OnOpenCorePic() {
   const int rows = ReplaceRows(read.file.rows);
   ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
   ReportRecordsLeftOut("ボーリングコア写真情報", static_cast<int>(read.file.rows.size()) - rows);
+  ReportPhotosLeftOut(read.dropped);
+  ReportNotCarried(read.notCarried);
+  ReportFileDamage(text);
 }
 
 // Only the boring name and serial are taken; nothing else changes.

@@ -82,16 +82,29 @@ CorePicRead ReadCorePicXml(std::string_view text) {
   const ManagementXml xml = ReadManagementXml(text, {"COREPICTURE", kRecordElement, "コメント", &kCorePicVersions});
   CorePicRead read;
   TakeManagementBasics(xml, read);
+  std::vector<std::string_view> taken;
+  for (const RecordElement& e : kRecordElements) taken.push_back(e.name);
+  std::map<std::string, int> notTaken;
   for (const auto& record : xml.records) {
     CorePicRow row;
     for (const RecordElement& e : kRecordElements) row[e.column] = RecordValue(record, e.name);
+    CountNotTaken(record, taken, {}, notTaken);
     const std::string& name = row[kPicFile];
-    // A name too short to hold kind, serial and photo serial is no photo.
-    if (name.size() < 6) continue;
+    // A name too short to hold kind, serial and photo serial is no photo;
+    // one holding any value is named (the empty record is a file's way of
+    // holding none).
+    if (name.size() < 6) {
+      if (HoldsAnyValue(row))
+        read.dropped.push_back("写真ファイル名「" + name + "」 ボーリング連番 " + row[kPicSerial] + " コア " +
+                               row[kPicTop] + "〜" + row[kPicBottom] + "m");
+      continue;
+    }
     row[kPicPhoto] = WholeChars(name, 5, 3);
     row[kPicKind] = WholeChars(name, 0, 1);
     read.file.rows.push_back(std::move(row));
   }
+  CountOutsideNotTaken(xml, notTaken);
+  read.notCarried = NotTakenLines(notTaken);
   return read;
 }
 

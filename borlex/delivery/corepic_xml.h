@@ -49,6 +49,12 @@ std::string ComposeCorePicXml(const CorePicFile& file);
 struct CorePicRead {
   bool marker = false;  // "COREPICTURE DTD_version" was found
   CorePicFile file;     // records whose photo file name has 6 bytes or more
+  // The records left out for a shorter photo file name that held a value,
+  // each named by its file name, serial and depths (a line of the message
+  // after the open).
+  std::vector<std::string> dropped;
+  // What the records held that has no place in a row (ReportNotCarried).
+  std::vector<std::string> notCarried;
 };
 // Reads any layout; each record's values by element name; the reading ends
 // at <コメント>. The photo serial is bytes 5 to 7 of the file name, the kind

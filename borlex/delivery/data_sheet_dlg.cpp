@@ -7,6 +7,7 @@
 #include "borlex/delivery/imported_log_fields.h"
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/result_list_combos.h"
+#include "borlex/delivery/xml_parser_check.h"
 #include "borlex/grid/form_enter.h"
 #include "borlex/settings/options.h"
 #include "common/list_helpers.h"
@@ -346,6 +347,12 @@ void CDataSheetXmlDlg::OnOK() {
   SetDlgItemText(kFileName, path);
   kTsIndex.Write(folderRead, FileNameOfPath(path));
   NameMachineDependentChars(bytes);
+  // A sheet whose data breaks the DTD it names (found beside the file or
+  // with the data-sheet programs) is saved as it came, and said so.
+  const DtdCheck dtdCheck = CheckAgainstDtd(bytes, {FolderOfPath(path), SheetFolder()});
+  if (!dtdCheck.fault.empty())
+    ui::MessageBoxText("保存したデータシート交換用データは DTD「" + dtdCheck.dtd + "」に合っていません.\n" +
+                       dtdCheck.fault);
   RemoveFileQuietly(bodyPath);
   if (plat::fs::Exists(RunMarkerPath())) RemoveFileQuietly(RunMarkerPath());
   EndDialog(ui::IDOK);
@@ -416,6 +423,8 @@ void CDataSheetXmlDlg::OnOpen() {
   } else {
     ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "データシート交換用データ");
   }
+  if (read.leftOut > 0) ReportNotCarried({plat::Format("標題情報・位置情報の置き場所のない値 %d件", read.leftOut)});
+  ReportFileDamage(text);
 }
 
 }  // namespace borlex

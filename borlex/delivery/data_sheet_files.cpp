@@ -365,7 +365,10 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
     const auto& table = state == State::Title ? title : location;
     const int end = state == State::Title ? 10 : kLocationBlockLines - 1;
     const int k = FindForward(table, last, end, token.name);
-    if (k == 0) continue;
+    if (k == 0) {
+      if (token.kind == Kind::Element && !XmlValueText(token.value).empty()) ++read.leftOut;
+      continue;
+    }
     last = k;
     if (state == State::Title && titleCount <= 5) ++titleCount;
     read.fields[table[static_cast<std::size_t>(k)].control] =

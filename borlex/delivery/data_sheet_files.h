@@ -84,6 +84,9 @@ struct DataSheetRead {
   std::string body;               // the body, one element per line, CR LF
   std::string summary;            // ",v1,v2..." from the first body lines
   std::string version;            // DTD_version of 標題情報 as the file had it
+  // Values before the body that found no field (a second one of an element,
+  // one out of the head's order): the file written has no place for them.
+  int leftOut = 0;
 };
 
 // The data-sheet kinds a sheet of an earlier version is converted for:

@@ -352,6 +352,8 @@ void CGrndTstMgmtDlg::OnOpenGrndTstXml() {
   SetCurrentRow(0);
   SetChanged(false);
   pending_ = false;
+  ReportNotCarried(read.notCarried);
+  ReportFileDamage(text);
 }
 
 void CGrndTstMgmtDlg::OnOpenSoilTestList() {
@@ -387,6 +389,7 @@ void CGrndTstMgmtDlg::OnOpenSoilTestList() {
     list->AddString(Csv(s[0]) + Csv(s[3]) + Csv(s[4]) + Csv(s[1]) + Csv(s[2]));
   }
   kStIndex.Write(FolderOfPath(path), FileNameOfPath(path));
+  ReportFileDamage(text);
 }
 
 void CGrndTstMgmtDlg::OnExtract() {

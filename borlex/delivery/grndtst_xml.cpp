@@ -15,11 +15,15 @@ constexpr int kFirstRecordNumber = 15, kCommentNumber = 40;
 // The record fields of the photos: four pairs (file name, 写真内容) from
 // field 17; the photos after the fourth follow the 25 fields, pair by pair.
 constexpr int kFirstPhotoField = 17, kPhotoSlots = 4, kRecordCommentNumber = 39;
+// The values a file may repeat: 位置情報コメント (a site value) besides those two.
+constexpr int kSiteCommentNumber = 14;
 const char* const kPhotoBlock = "試料供試体写真情報";
 const char* const kPhotoName = "デジタル試料供試体写真ファイル名";
 const char* const kPhotoContent = "写真内容";
 constexpr std::size_t kTempFileRecordLimit = 399;
 const char* const kGrndTstMakerTag = "bx2026";
+// The software maker's tags of a file read give way to ours.
+const char* const kMakerTagElement = "ソフトメーカ用TAG";
 
 std::vector<std::string> BuildTemplates() {
   std::vector<std::string> t = {
@@ -182,7 +186,8 @@ std::string ComposeGrndTst(const GrndTstFile& file) {
       std::string value;
       if (n >= 1) value = site.values[static_cast<std::size_t>(n - 1)];
       if (n == kElevationColumn) value = ElevationText(value);
-      out += TemplateLine(t[static_cast<std::size_t>(i)], value);
+      if (n == kSiteCommentNumber) out += RepeatedElementLines(NameOf(t[static_cast<std::size_t>(i)]), value);
+      else out += TemplateLine(t[static_cast<std::size_t>(i)], value);
     }
     // A site without records has one empty block.
     std::vector<TestRecord> records = WrittenRecords(site.records, SIZE_MAX);
@@ -197,12 +202,13 @@ std::string ComposeGrndTst(const GrndTstFile& file) {
             out += ElementLine(kPhotoContent, TestRecordField(record, f + 1));
             out += TemplateLine(std::string("</") + kPhotoBlock + ">");
           }
-        out += TemplateLine(t[static_cast<std::size_t>(i)],
-                            n >= kFirstRecordNumber ? TestRecordField(record, n - kFirstRecordNumber + 1) : "");
+        const std::string value = n >= kFirstRecordNumber ? TestRecordField(record, n - kFirstRecordNumber + 1) : "";
+        if (n == kRecordCommentNumber) out += RepeatedElementLines(NameOf(t[static_cast<std::size_t>(i)]), value);
+        else out += TemplateLine(t[static_cast<std::size_t>(i)], value);
       }
     out += TemplateLine(t[kSiteEndTemplate]);
   }
-  out += TemplateLine(t[kCommentTemplate], file.comment);
+  out += RepeatedElementLines(NameOf(t[kCommentTemplate]), file.comment);
   out += TemplateLine(t[kTagTemplate], kGrndTstMakerTag);
   out += TemplateLine(t[kRootEndTemplate]);
   return out;
@@ -218,11 +224,24 @@ GrndTstRead ReadGrndTst(std::string_view text) {
   bool inRecord = false;
   int sites = 0;
   std::size_t position = 4;  // the search starts at 適用要領基準
+  bool done = false;         // コメント was read: only more of it is
+  std::map<std::string, int> notTaken;
   ElementReader reader(text);
   XmlToken tok;
   std::string attr;
+  // A value repeated where the file may repeat it joins the values before it.
+  auto append = [](std::string& held, std::string value) {
+    held += kRepeatSeparator;
+    held += value;
+  };
   while (reader.Next(tok)) {
     using Kind = XmlToken::Kind;
+    const bool holdsValue = tok.kind == Kind::Element || tok.kind == Kind::Empty;
+    if (done) {
+      if (holdsValue && tok.name == NameOf(t[kCommentTemplate]))
+        append(out.file.comment, tok.kind == Kind::Element ? XmlValueText(tok.value) : std::string());
+      continue;
+    }
     if (tok.name == "GRNDTEST" && tok.kind != Kind::End && XmlAttribute(tok.attributes, "DTD_version", attr))
       out.marker = true;
     if (tok.kind == Kind::Start && tok.name == "試験情報") {
@@ -260,7 +279,7 @@ GrndTstRead ReadGrndTst(std::string_view text) {
       ++photo;
       continue;
     }
-    if (tok.kind != Kind::Element && tok.kind != Kind::Empty) continue;
+    if (!holdsValue) continue;
     // A photo's values go to the photo of their block, whichever is missing;
     // the photos after the fourth follow the record's fields.
     if (inRecord && photo > 0 && (tok.name == kPhotoName || tok.name == kPhotoContent)) {
@@ -270,37 +289,56 @@ GrndTstRead ReadGrndTst(std::string_view text) {
         const std::size_t pairs = static_cast<std::size_t>(photo - kPhotoSlots);
         const std::size_t f = 2 * (pairs - 1) + static_cast<std::size_t>(second);
         if (extraPhotos.size() < 2 * pairs) extraPhotos.resize(2 * pairs);
-        extraPhotos[f] = std::move(value);
+        // A photo value its block gives twice keeps its first; the second is named.
+        if (!extraPhotos[f].empty() && !value.empty()) ++notTaken["<" + std::string(tok.name) + ">"];
+        else extraPhotos[f] = std::move(value);
         continue;
       }
       const int field = kFirstPhotoField + 2 * (photo - 1) + second;
       if (record.size() < static_cast<std::size_t>(field)) record.resize(static_cast<std::size_t>(field));
-      record[static_cast<std::size_t>(field - 1)] = std::move(value);
+      std::string& held = record[static_cast<std::size_t>(field - 1)];
+      if (!held.empty() && !value.empty()) ++notTaken["<" + std::string(tok.name) + ">"];
+      else held = std::move(value);
       for (std::size_t i = 0; i < t.size(); ++i)
         if (map[i] == field + kFirstRecordNumber - 1) position = i;
       continue;
     }
+    const int last = map[position];
+    if (NameOf(t[position]) == tok.name && (last == kSiteCommentNumber || (last == kRecordCommentNumber && inRecord &&
+                                                                       record.size() > static_cast<std::size_t>(last - kFirstRecordNumber)))) {
+      std::string v = tok.kind == Kind::Element ? XmlValueText(tok.value) : std::string();
+      if (last == kSiteCommentNumber) append(site.values[static_cast<std::size_t>(last - 1)], std::move(v));
+      else append(record[static_cast<std::size_t>(last - kFirstRecordNumber)], std::move(v));
+      continue;
+    }
+    bool matched = false;
     for (std::size_t i = position + 1; i < t.size(); ++i) {
       const int n = map[i];
       if (n == 0 || NameOf(t[i]) != tok.name) continue;
       position = i;
-      std::string value = tok.kind == Kind::Element ? XmlValueText(tok.value) : std::string();
+      matched = true;
+      std::string v = tok.kind == Kind::Element ? XmlValueText(tok.value) : std::string();
       if (n == -1) {
-        out.file.guideline = std::move(value);
+        out.file.guideline = std::move(v);
       } else if (n <= kGrndTstSiteValues) {
-        site.values[static_cast<std::size_t>(n - 1)] = std::move(value);
+        site.values[static_cast<std::size_t>(n - 1)] = std::move(v);
       } else if (n < kCommentNumber) {
         // Every field skipped keeps its place, empty.
         const std::size_t field = static_cast<std::size_t>(n - kFirstRecordNumber + 1);
         if (record.size() < field) record.resize(field);
-        record[field - 1] = std::move(value);
+        record[field - 1] = std::move(v);
       } else if (n == kCommentNumber) {
-        out.file.comment = std::move(value);
-        return out;
+        out.file.comment = std::move(v);
+        done = true;
       }
       break;
     }
+    // An element out of the file's order, a second one of an element read
+    // once, or one without a place: named after the open.
+    if (!matched && tok.kind == Kind::Element && tok.name != kMakerTagElement && !XmlValueText(tok.value).empty())
+      ++notTaken["<" + std::string(tok.name) + ">"];
   }
+  out.notCarried = NotTakenLines(notTaken);
   return out;
 }
 

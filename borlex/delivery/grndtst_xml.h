@@ -68,12 +68,18 @@ struct GrndTstRead {
   GrndTstFile file;
   bool marker = false;   // GRNDTEST with its DTD_version attribute was seen
   int sitesDropped = 0;  // sites after the 200th
+  // The values the forward search found no place for, counted by element
+  // (ReportNotCarried).
+  std::vector<std::string> notCarried;
 };
 
 // Reads a file of any layout: each element by forward search from the last
 // matched template, a photo's values by the photo block they stand in (the
 // photos after the fourth follow the record's 25 fields, a pair each); each
-// <試験情報> starts with empty values; reading ends after コメント.
+// <試験情報> starts with empty values; reading ends after コメント (the ones
+// that follow it read too). Repeated 位置情報コメント, 各種試験コメント and
+// コメント are held in their one field (JoinRepeated) and written back one
+// element each.
 GrndTstRead ReadGrndTst(std::string_view text);
 
 // Ysj.tmp from a site's records: each record written (WrittenRecords, at

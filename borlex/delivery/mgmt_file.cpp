@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "borlex/delivery/xml_parser_check.h"
+#include "borlex/import/file_damage.h"
 #include "borlex/settings/options.h"
 #include "borlex/reference_dictionary.h"
 #include "common/element_reader.h"
@@ -62,9 +64,37 @@ std::string ManagementFileStart(std::string_view doctypeLine, std::string_view r
 }
 
 std::string ManagementFileEnd(std::string_view rootElement, std::string_view comment) {
-  std::string out = ElementLine("コメント", comment);
+  std::string out = RepeatedElementLines("コメント", comment);
   out += ElementLine("ソフトメーカ用TAG", kSoftwareMakerTag);
   out += TemplateLine("</" + std::string(rootElement) + ">");
+  return out;
+}
+
+const char kRepeatSeparator = '\x1f';
+
+std::string JoinRepeated(const std::vector<std::string>& values) {
+  std::string out;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) out += kRepeatSeparator;
+    out += values[i];
+  }
+  return out;
+}
+
+std::vector<std::string> SplitRepeated(std::string_view held) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t at = held.find(kRepeatSeparator, from);
+    out.emplace_back(held.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+    if (at == std::string_view::npos) return out;
+    from = at + 1;
+  }
+}
+
+std::string RepeatedElementLines(std::string_view name, std::string_view held) {
+  std::string out;
+  for (const std::string& value : SplitRepeated(held)) out += ElementLine(name, value);
   return out;
 }
 
@@ -72,6 +102,13 @@ std::string ManagementXml::Outside(const std::string& name) const {
   for (const auto& [n, v] : outside)
     if (n == name) return v;
   return {};
+}
+
+std::string ManagementXml::OutsideRepeated(const std::string& name) const {
+  std::vector<std::string> values;
+  for (const auto& [n, v] : outside)
+    if (n == name) values.push_back(v);
+  return JoinRepeated(values);
 }
 
 bool IsNumberText(const std::string& text) {
@@ -85,9 +122,53 @@ std::string FourDigitSerial(const std::string& text) {
   return plat::ParseWholeInt(text, n) && n >= 0 ? plat::Format("%04d", n) : text;
 }
 
-std::string RecordValue(const std::map<std::string, std::string>& record, const std::string& name) {
-  auto it = record.find(name);
-  return it == record.end() ? std::string() : it->second;
+std::string RecordValue(const ManagementRecord& record, const std::string& name) {
+  auto it = record.lower_bound(name);
+  return it == record.end() || it->first != name ? std::string() : it->second;
+}
+
+std::string RecordRepeated(const ManagementRecord& record, const std::string& name) {
+  std::vector<std::string> values;
+  for (auto [it, end] = record.equal_range(name); it != end; ++it) values.push_back(it->second);
+  return JoinRepeated(values);
+}
+
+void CountNotTaken(const ManagementRecord& record, const std::vector<std::string_view>& taken,
+                   const std::vector<std::string_view>& repeated, std::map<std::string, int>& counts) {
+  for (auto it = record.begin(); it != record.end();) {
+    const auto end = record.upper_bound(it->first);
+    const auto n = static_cast<int>(std::distance(it, end));
+    const auto has = [&](const std::vector<std::string_view>& names) {
+      return std::find(names.begin(), names.end(), it->first) != names.end();
+    };
+    // The software maker's tags of a file read give way to ours.
+    if (has(repeated) || it->first == "ソフトメーカ用TAG") {
+    } else if (has(taken)) {
+      if (n > 1) counts["<" + it->first + "> の 2 つ目以降"] += n - 1;
+    } else {
+      counts["<" + it->first + ">"] += n;
+    }
+    it = end;
+  }
+}
+
+void CountOutsideNotTaken(const ManagementXml& xml, std::map<std::string, int>& counts) {
+  bool guideline = false;
+  for (const auto& [name, value] : xml.outside) {
+    if (name == "コメント" || name == "ソフトメーカ用TAG") continue;
+    if (name == "適用要領基準" && !guideline) {
+      guideline = true;
+      continue;
+    }
+    if (value.empty()) continue;
+    counts[name == "適用要領基準" ? "<適用要領基準> の 2 つ目以降" : "<" + name + ">"] += 1;
+  }
+}
+
+std::vector<std::string> NotTakenLines(const std::map<std::string, int>& counts) {
+  std::vector<std::string> lines;
+  for (const auto& [what, n] : counts) lines.push_back(plat::Format("%s %d件", what.c_str(), n));
+  return lines;
 }
 
 std::string_view VersionMapping::Rename(std::string_view name) const {
@@ -118,7 +199,7 @@ ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout
   ManagementXml out;
   ElementReader reader(text);
   XmlToken t;
-  std::map<std::string, std::string>* record = nullptr;
+  ManagementRecord* record = nullptr;
   const VersionMapping* mapping = nullptr;
   std::string attr;
   while (reader.Next(t)) {
@@ -130,7 +211,8 @@ ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout
       if (layout.versions) mapping = FindVersionMapping(*layout.versions, attr);
     }
     if (mapping) t.name = mapping->Rename(t.name);
-    if (!layout.recordElement.empty() && t.name == layout.recordElement) {
+    if (out.stopped) record = nullptr;
+    if (!out.stopped && !layout.recordElement.empty() && t.name == layout.recordElement) {
       if (t.kind == XmlToken::Kind::Start) {
         out.records.emplace_back();
         record = &out.records.back();
@@ -142,6 +224,9 @@ ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout
       }
     }
     if (t.kind != XmlToken::Kind::Element && t.kind != XmlToken::Kind::Empty) continue;
+    const bool stop = !layout.stopElement.empty() && t.name == layout.stopElement;
+    // After the stop element only more of it (the file's later comments) is read.
+    if (out.stopped && (record || !stop)) continue;
     std::string name(t.name);
     std::string value = t.kind == XmlToken::Kind::Element ? XmlValueText(t.value) : std::string();
     if (mapping) value = mapping->Code(name, std::move(value));
@@ -149,12 +234,8 @@ ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout
       record->emplace(std::move(name), std::move(value));
       continue;
     }
-    const bool stop = !layout.stopElement.empty() && t.name == layout.stopElement;
     out.outside.emplace_back(std::move(name), std::move(value));
-    if (stop) {
-      out.stopped = true;
-      break;
-    }
+    out.stopped = out.stopped || stop;
   }
   return out;
 }
@@ -201,36 +282,9 @@ bool AskManagementOpenPath(const ManagementIndex& index, const char* filter, std
 
 namespace {
 
-// What keeps text from being one document as far as its elements go; "".
-std::string ElementFault(std::string_view text) {
-  ElementReader reader(text);
-  XmlToken t;
-  std::vector<std::string_view> open;
-  bool rootDone = false;
-  while (reader.Next(t)) {
-    using Kind = XmlToken::Kind;
-    if (t.kind == Kind::Special) continue;
-    if (t.kind == Kind::Text) {
-      if (open.empty()) return rootDone ? "ルート要素の後に文字があります" : "ルート要素の前に文字があります";
-      // A tag cut off ("<a" up to the next "<").
-      if (t.value.front() == '<' && !t.value.starts_with("<![CDATA[")) return "途中で切れたタグがあります";
-      continue;
-    }
-    if (rootDone) return "ルート要素の後に要素 <" + std::string(t.name) + "> があります";
-    if (t.name.empty()) return "名前のないタグがあります";
-    if (t.kind == Kind::Start) {
-      open.push_back(t.name);
-    } else if (t.kind == Kind::End) {
-      if (open.empty()) return "開始タグのない </" + std::string(t.name) + "> があります";
-      if (open.back() != t.name)
-        return "要素 <" + std::string(open.back()) + "> が </" + std::string(t.name) + "> で閉じられています";
-      open.pop_back();
-    }
-    rootDone = open.empty();
-  }
-  if (!open.empty()) return "要素 <" + std::string(open.back()) + "> が閉じていません";
-  return rootDone ? "" : "要素がありません";
-}
+// What keeps text from being one document as far as its elements go, with
+// its line; "".
+std::string ElementFault(std::string_view text) { return FileDamagePlace(FindFileDamage(text)); }
 
 // Whether a character XML 1.0 allows.
 bool IsXmlChar(unsigned long c) {
@@ -278,7 +332,9 @@ std::string ReferenceFault(std::string_view text, std::size_t at) {
 
 bool IsCompleteXml(std::string_view text) { return ElementFault(text).empty(); }
 
-std::string XmlDocumentFault(std::string_view text) {
+namespace {
+
+std::string ReferenceOrElementFault(std::string_view text) {
   // Control bytes and "&" are never the second byte of a CP932 character.
   for (unsigned char c : text) {
     if (c == 0) return "NUL 文字 (0x00) があります";
@@ -303,6 +359,17 @@ std::string XmlDocumentFault(std::string_view text) {
     if (!fault.empty()) return fault;
   }
   return ElementFault(text);
+}
+
+}  // namespace
+
+std::string XmlDocumentFault(std::string_view text) {
+  // The XML parser's word is final; the checks before it name the common
+  // faults in the user's words (and refuse what a parser lets pass while
+  // the DTD is unread: an entity no file of ours defines).
+  std::string named = ReferenceOrElementFault(text);
+  if (!named.empty()) return named;
+  return XmlParserFault(text);
 }
 
 bool WriteManagementFile(const std::string& path, const std::string& bytes) {
@@ -353,6 +420,11 @@ void ShowManagementFileRead(ui::Dialog& dlg, const std::string& path, bool marke
 void ReportRecordsLeftOut(const char* kind, int count) {
   if (count > 0)
     ui::MessageBoxText(plat::Format("表に入りきらないため読み込めなかったデータがあります.\n　%s %d件\n", kind, count));
+}
+
+void ReportFileDamage(std::string_view text) {
+  const FileDamage damage = FindFileDamage(text);
+  if (damage) ui::MessageBoxText(FileDamageMessage(damage), ui::MbButtons::Ok);
 }
 
 void ReportNotCarried(const std::vector<std::string>& lines) {

@@ -46,19 +46,35 @@ std::string ManagementFileStart(std::string_view doctypeLine, std::string_view r
 // The lines after the records: コメント, ソフトメーカ用TAG and the root's end tag.
 std::string ManagementFileEnd(std::string_view rootElement, std::string_view comment);
 
+// The values of an element a file may repeat (コメント, ボーリングコメント,
+// 位置情報コメント, 各種試験コメント) held in the one field that shows them:
+// joined by kRepeatSeparator, a control byte that no value holds (they are
+// removed where values enter), and written back one element each, in order.
+extern const char kRepeatSeparator;
+std::string JoinRepeated(const std::vector<std::string>& values);
+std::vector<std::string> SplitRepeated(std::string_view held);
+// One ElementLine per value a field holds; one empty element for an empty field.
+std::string RepeatedElementLines(std::string_view name, std::string_view held);
+
+// One record of a management file: its elements by name, each name's values
+// in file order.
+using ManagementRecord = std::multimap<std::string, std::string>;
+
 // The values read from a management file. A record runs from the start tag
 // of the record element to its end tag; inside it every element is taken by
-// its name (the first of a name wins), whatever the order, the indentation or
-// the elements missing. Elements outside the records are kept in order.
+// its name, whatever the order, the indentation or the elements missing.
+// Elements outside the records are kept in order.
 struct ManagementXml {
   bool marker = false;  // the marker element with its DTD_version attribute was seen
   std::string version;  // that attribute's value
-  bool stopped = false; // the stop element was reached: nothing after it was read
+  bool stopped = false; // the stop element was reached: after it only more of it was read
   std::vector<std::pair<std::string, std::string>> outside;
-  std::vector<std::map<std::string, std::string>> records;
+  std::vector<ManagementRecord> records;
 
   // The first value of an element outside the records; "" when absent.
   std::string Outside(const std::string& name) const;
+  // Every value of an element outside the records, as one field holds them.
+  std::string OutsideRepeated(const std::string& name) const;
 };
 
 // What an earlier version of a file names or codes otherwise than the
@@ -104,7 +120,7 @@ template <class Read>
 void TakeManagementBasics(const ManagementXml& xml, Read& read) {
   read.marker = xml.marker;
   read.file.guideline = xml.Outside("適用要領基準");
-  read.file.comment = xml.Outside("コメント");
+  read.file.comment = xml.OutsideRepeated("コメント");
 }
 
 // Whether a record holds any value: a record without one is the empty record
@@ -136,8 +152,21 @@ std::vector<std::size_t> SerialOrder(const std::vector<Row>& rows, std::size_t s
   return numbered;
 }
 
-// The value of name in a record; "" when absent.
-std::string RecordValue(const std::map<std::string, std::string>& record, const std::string& name);
+// The first value of name in a record; "" when absent.
+std::string RecordValue(const ManagementRecord& record, const std::string& name);
+// Every value of name in a record, as one field holds them.
+std::string RecordRepeated(const ManagementRecord& record, const std::string& name);
+// What a record held that its reader leaves, counted by element into
+// counts: the later values of an element read once (a name of taken, not of
+// repeated) and the elements it has no place for.
+void CountNotTaken(const ManagementRecord& record, const std::vector<std::string_view>& taken,
+                   const std::vector<std::string_view>& repeated, std::map<std::string, int>& counts);
+// What a file held outside its records that its reader leaves, counted
+// into counts: a second 適用要領基準 and any element but コメント (a value of
+// a record whose start tag is missing among them).
+void CountOutsideNotTaken(const ManagementXml& xml, std::map<std::string, int>& counts);
+// Those counts as the lines of ReportNotCarried ("<name> n件").
+std::vector<std::string> NotTakenLines(const std::map<std::string, int>& counts);
 
 // The Save-As rule: a trailing "." is cut; a file name without extension gets
 // ".XML"; another extension stays.
@@ -193,19 +222,24 @@ void ShowManagementFileRead(ui::Dialog& dlg, const std::string& path, bool marke
 // Says how many records of kind a file held beyond the grid's rows; nothing
 // when none were left out.
 void ReportRecordsLeftOut(const char* kind, int count);
+// After the open of an XML file: says that it is damaged and where (element
+// and line) when its structure breaks; nothing for a whole file.
+void ReportFileDamage(std::string_view text);
 // The one message after an open that says what the file held and the file
 // we write has no place for, a line each ("what n件"); nothing when none.
 void ReportNotCarried(const std::vector<std::string>& lines);
 
 // Whether text is one XML document as far as its elements go: one root
 // element, every start tag closed by its own end tag in order, no broken tag
-// and no text outside the root.
+// and no text outside the root (FindFileDamage finds nothing).
 bool IsCompleteXml(std::string_view text);
 // Why text would not be an XML document, as a message names it ("" when
 // it would): a character XML forbids (a NUL or another control byte, a
 // character reference to one such as "&#0;"), an "&" that is no predefined
 // or character reference, or what IsCompleteXml refuses (an element left
-// open, an end tag of another element ...).
+// open, an end tag of another element ..., with its line); then whatever an
+// XML parser refuses (a duplicate attribute, "]]>" in text, "--" in a
+// comment ...: xml_parser_check.h).
 std::string XmlDocumentFault(std::string_view text);
 
 // Writes bytes into path, replacing the file atomically; false (the old file

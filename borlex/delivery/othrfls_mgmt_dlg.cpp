@@ -199,6 +199,8 @@ void COthrFlsMgmtDlg::OnOpenOthrFlsXml() {
     grid->DeleteItem(count - 1);
   ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
   ReportRecordsLeftOut("その他電子情報", static_cast<int>(read.file.rows.size()) - rows);
+  ReportNotCarried(read.notCarried);
+  ReportFileDamage(text);
 }
 
 }  // namespace borlex

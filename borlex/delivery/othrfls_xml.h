@@ -28,6 +28,8 @@ std::string ComposeOthrFlsXml(const OthrFlsFile& file);
 struct OthrFlsRead {
   bool marker = false;  // "OTHERFILES DTD_version" was found
   OthrFlsFile file;     // every record, in file order
+  // What the records held that has no place in a row (ReportNotCarried).
+  std::vector<std::string> notCarried;
 };
 // Reads any layout; each record's values by element name; the reading ends
 // at <コメント>.

@@ -325,6 +325,11 @@ bool CSoilTestListDlg::SaveSoilTestListXml() {
     notYetAdded_ = false;
     if (answer == ui::IDYES) return false;
   }
+  if (!leftOut_.empty()) {
+    std::string text = "開いたときに読み込めなかった次のデータは保存されず, なくなります.\n";
+    for (const std::string& line : leftOut_) text += "　" + line + "\n";
+    if (ui::MessageBoxText(text + "保存しますか？", ui::MbButtons::YesNo) != ui::IDYES) return false;
+  }
   SoilTestHeader header;
   for (int id : HeaderIds()) header[id] = GetDlgItemText(id);
   // Written from a copy: the grid keeps its rows whatever happens.
@@ -337,6 +342,7 @@ bool CSoilTestListDlg::SaveSoilTestListXml() {
     rows.push_back(std::move(row));
   }
   if (!SaveManagementFile(kStIndex, GetDlgItemText(kFileName), kStFilter, ComposeSoilTestList(header, rows))) return false;
+  leftOut_.clear();
   SetChanged(false);
   return true;
 }
@@ -386,6 +392,8 @@ void CSoilTestListDlg::OnOpenXml() {
   SetChanged(false);
   notYetAdded_ = false;
   ReportSoilTestLeftOut(read.left);
+  leftOut_ = SoilTestLeftOutLines(read.left);
+  ReportFileDamage(text);
 }
 
 namespace {

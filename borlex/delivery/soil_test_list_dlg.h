@@ -79,6 +79,9 @@ class CSoilTestListDlg : public GridPage {
   void DeselectRow();
 
   bool notYetAdded_ = false;
+  // What the last open left out (SoilTestLeftOutLines): 保存 asks before it
+  // writes a list without it, until a save is done.
+  std::vector<std::string> leftOut_;
   bool stored_ = false;
 };
 

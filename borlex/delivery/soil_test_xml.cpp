@@ -259,7 +259,7 @@ std::string ComposeSoilTestList(const SoilTestHeader& header, const std::vector<
     }
     out += TemplateLine("</試験情報>");
   }
-  out += TemplateLine("<コメント>%s</コメント>", Value(header, kSoilTestCommentId));
+  out += RepeatedElementLines("コメント", Value(header, kSoilTestCommentId));
   out += TemplateLine("</SOILTESTLIST>");
   return out;
 }
@@ -330,11 +330,15 @@ struct SampleReading {
   std::map<std::string, std::vector<std::vector<std::string>>, std::less<>> more;
   std::size_t nextLine = 0;  // forward search for values outside any group
 
-  void Set(std::size_t line, std::string value) {
+  // False (the value left out) when the field holds another value already:
+  // a value the list gives twice keeps its first.
+  bool Set(std::size_t line, std::string value) {
     const std::size_t f = static_cast<std::size_t>(SoilTestFieldOfLine(line));
     if (fields.size() < f) fields.resize(f);
-    fields[f - 1] = std::move(value);
     nextLine = line + 1;
+    if (!fields[f - 1].empty() && !value.empty()) return false;
+    if (!value.empty()) fields[f - 1] = std::move(value);
+    return true;
   }
 };
 
@@ -395,9 +399,11 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
   XmlToken t;
   const VersionMapping* older = nullptr;
   std::string version;
+  bool commentsOnly = false;  // コメント was read: only more of it is
   while (reader.Next(t)) {
     using Kind = XmlToken::Kind;
     const bool start = t.kind == Kind::Start, end = t.kind == Kind::End;
+    if (commentsOnly && t.kind != Kind::Element && t.kind != Kind::Empty) continue;
     if (start && t.name == "SOILTESTLIST" && XmlAttribute(t.attributes, "DTD_version", version))
       older = FindVersionMapping(SoilTestListVersions(), version);
     if (start && t.name == "基礎情報") head = Head::Basic, basic.Restart();
@@ -472,9 +478,15 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     if (t.kind != Kind::Element && t.kind != Kind::Empty) continue;
     std::string v = t.kind == Kind::Element ? XmlValueText(t.value) : std::string();
     if (t.name == "コメント" && !inTest) {
-      out.header[kSoilTestCommentId] = std::move(v);
-      break;
+      // The reading ends at コメント; the ones after it (the list may hold
+      // several) are held with it.
+      auto& held = out.header[kSoilTestCommentId];
+      if (commentsOnly) held += kRepeatSeparator;
+      held += v;
+      commentsOnly = true;
+      continue;
     }
+    if (commentsOnly) continue;
     if (inPlace && !(inTest && SampleValueNames().count(t.name))) {
       const int control = place.Match(t.name);
       if (older) v = older->Code(t.name, std::move(v));
@@ -482,6 +494,8 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
         if (!v.empty()) ++out.left.localPoints;
       } else if (control != 0) {
         (placeRead ? site : out.header)[control] = std::move(v);
+      } else if (!v.empty()) {
+        ++out.left.values;  // a second one, or one out of its block's order
       }
       continue;
     }
@@ -489,6 +503,9 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
       if (head == Head::Basic || head == Head::Title) {
         BlockSearch& block = head == Head::Basic ? basic : title;
         if (const int control = block.Match(t.name)) out.header[control] = std::move(v);
+        else if (!v.empty()) ++out.left.values;
+      } else if (!v.empty()) {
+        ++out.left.values;
       }
       continue;
     }
@@ -497,7 +514,10 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
       const auto& lines = SoilTestSampleLines();
       for (std::size_t i = 0; i < lines.size(); ++i)
         if (Serials()[i] >= 1 && Serials()[i] <= kSampleValueCount && NameOf(lines[i]) == t.name) {
-          row.sample[static_cast<std::size_t>(Serials()[i] - 1)] = std::move(v);
+          std::string& held = row.sample[static_cast<std::size_t>(Serials()[i] - 1)];
+          // A sample value given twice keeps its first.
+          if (!held.empty() && !v.empty()) ++out.left.values;
+          else if (!v.empty()) held = std::move(v);
           break;
         }
       continue;
@@ -505,11 +525,13 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     if (sample.open.empty()) {
       // Outside any group: forward search from the last value read.
       const auto& lines = SoilTestSampleLines();
-      for (std::size_t i = sample.nextLine; i < lines.size(); ++i)
+      bool placed = false;
+      for (std::size_t i = sample.nextLine; i < lines.size() && !placed; ++i)
         if (Serials()[i] > kSampleValueCount && NameOf(lines[i]) == t.name) {
-          sample.Set(i, std::move(v));
+          placed = sample.Set(i, v);
           break;
         }
+      if (!placed && !v.empty()) ++out.left.values;
       continue;
     }
     // Inside a group: the n-th value of a name in one element goes to the
@@ -522,8 +544,9 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     if (taken < block + 1) taken = block + 1;
     if (block < blocks.size()) {
       const std::size_t line = FindValueLine(blocks[block], t.name);
-      if (line != std::string::npos) sample.Set(line, std::move(v));
-      else if (!v.empty()) ++out.left.values;
+      if (line == std::string::npos || !sample.Set(line, v)) {
+        if (!v.empty()) ++out.left.values;
+      }
       continue;
     }
     const std::vector<std::string> names = SoilTestGroupValueNames(open.group);
@@ -552,7 +575,7 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
   return out;
 }
 
-void ReportSoilTestLeftOut(const SoilTestLeftOut& left) {
+std::vector<std::string> SoilTestLeftOutLines(const SoilTestLeftOut& left) {
   std::vector<std::string> lines;
   // The list holds the first site; each other site is named with its samples.
   for (const SoilTestOtherSite& other : left.otherSites) {
@@ -565,7 +588,9 @@ void ReportSoilTestLeftOut(const SoilTestLeftOut& left) {
   }
   if (left.localPoints > 0) lines.push_back(plat::Format("5点目以降のローカル座標の値 %d件", left.localPoints));
   if (left.values > 0) lines.push_back(plat::Format("置き場所のない試験値 %d件", left.values));
-  ReportNotCarried(lines);
+  return lines;
 }
+
+void ReportSoilTestLeftOut(const SoilTestLeftOut& left) { ReportNotCarried(SoilTestLeftOutLines(left)); }
 
 }  // namespace borlex

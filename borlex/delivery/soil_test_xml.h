@@ -100,9 +100,11 @@ std::vector<std::string> SoilTestGroupValueNames(std::string_view group);
 // stand, each test value by name within its group element: the n-th value of
 // a name in one element goes to the n-th block from the element's own; a
 // group element after the last block of a repeatable group is held after the
-// 97 values. Up to コメント.
+// 97 values. Up to コメント (the ones after it held with it: JoinRepeated).
 SoilTestRead ReadSoilTestList(std::string_view text);
 
+// What a list read held without a place, a line each ("what n件").
+std::vector<std::string> SoilTestLeftOutLines(const SoilTestLeftOut& left);
 // The one message after an open that says what a list read held without a
 // place; nothing when it had none.
 void ReportSoilTestLeftOut(const SoilTestLeftOut& left);

@@ -57,9 +57,27 @@ FileDamage FindFileDamage(std::string_view text) {
   ElementReader reader(text);
   XmlToken t;
   FileDamage d;
+  bool rootSeen = false;
+  // Text before the root: said when an element follows; a file of text
+  // alone holds no XML at all.
+  FileDamage textBefore;
+  auto at = [&](FileDamage::Kind kind, std::string element, int line) {
+    d.kind = kind;
+    d.element = std::move(element);
+    d.line = line;
+    return d;
+  };
   while (reader.Next(t)) {
     switch (t.kind) {
-      case XmlToken::Kind::Start: open.emplace_back(t.name, lines.LineAt(PositionOf(text, t))); break;
+      case XmlToken::Kind::Start:
+      case XmlToken::Kind::Element:
+      case XmlToken::Kind::Empty:
+        if (textBefore) return textBefore;
+        if (open.empty() && rootSeen)
+          return at(FileDamage::Kind::kSecondRoot, std::string(t.name), lines.LineAt(PositionOf(text, t)));
+        rootSeen = true;
+        if (t.kind == XmlToken::Kind::Start) open.emplace_back(t.name, lines.LineAt(PositionOf(text, t)));
+        break;
       case XmlToken::Kind::End: {
         const int line = lines.LineAt(PositionOf(text, t));
         if (!open.empty() && open.back().first == t.name) {
@@ -68,66 +86,65 @@ FileDamage FindFileDamage(std::string_view text) {
         }
         bool inside = false;
         for (const auto& e : open) inside = inside || e.first == t.name;
-        if (inside) {
-          d.kind = FileDamage::Kind::kMissingEndTag;
-          d.element = std::string(open.back().first);
-          d.line = open.back().second;
-        } else {
-          d.kind = FileDamage::Kind::kStrayEndTag;
-          d.element = std::string(t.name);
-          d.line = line;
-        }
-        return d;
+        if (inside) return at(FileDamage::Kind::kMissingEndTag, std::string(open.back().first), open.back().second);
+        return at(FileDamage::Kind::kStrayEndTag, std::string(t.name), line);
       }
-      case XmlToken::Kind::Text:
-        // Text is only a broken tag when it starts like a tag.
+      case XmlToken::Kind::Text: {
+        const int line = lines.LineAt(PositionOf(text, t));
+        // Text is a broken tag when it starts like a tag.
         if (!t.value.empty() && t.value.front() == '<' && !t.value.starts_with("<![CDATA[")) {
-          const int line = lines.LineAt(PositionOf(text, t));
           // A tag cut off by the end of the file: the file ends inside the
           // element open around it.
-          if (t.value.data() + t.value.size() >= text.data() + TrimmedSize(text) && !open.empty()) {
-            d.kind = FileDamage::Kind::kEndsInside;
-            d.element = std::string(open.back().first);
-            d.line = open.back().second;
-          } else {
-            d.kind = FileDamage::Kind::kBrokenTag;
-            d.element = Shown(t.value);
-            d.line = line;
-          }
-          return d;
+          if (t.value.data() + t.value.size() >= text.data() + TrimmedSize(text) && !open.empty())
+            return at(FileDamage::Kind::kEndsInside, std::string(open.back().first), open.back().second);
+          return at(FileDamage::Kind::kBrokenTag, Shown(t.value), line);
+        }
+        // Outside the root only blanks may stand (and the end-of-file mark
+        // some editors leave).
+        if (open.empty() && t.value.find_first_not_of(" \t\r\n\x1a") != std::string_view::npos) {
+          // Named from its first byte that is not blank.
+          const std::size_t first = t.value.find_first_not_of(" \t\r\n");
+          const std::string_view shown = t.value.substr(first == std::string_view::npos ? 0 : first);
+          const FileDamage outside = at(FileDamage::Kind::kTextOutside, Shown(shown),
+                                        lines.LineAt(static_cast<std::size_t>(shown.data() - text.data())));
+          if (rootSeen) return outside;
+          if (!textBefore) textBefore = outside;
+          d = FileDamage();
         }
         break;
+      }
       default: break;
     }
   }
-  if (!open.empty()) {
-    d.kind = FileDamage::Kind::kEndsInside;
-    d.element = std::string(open.back().first);
-    d.line = open.back().second;
-  }
+  if (!open.empty()) return at(FileDamage::Kind::kEndsInside, std::string(open.back().first), open.back().second);
+  if (!rootSeen) return at(FileDamage::Kind::kNoElement, std::string(), 1);
   return d;
 }
 
-std::string FileDamageMessage(const FileDamage& d) {
+std::string FileDamagePlace(const FileDamage& d) {
   // A file's own name of any length: at most 40 bytes of whole characters.
   const std::string name = Shown(d.element);
-  std::string where;
   switch (d.kind) {
     case FileDamage::Kind::kNone: return std::string();
-    case FileDamage::Kind::kMissingEndTag:
-      where = plat::Format("%d行目の <%s> に終了タグがありません.", d.line, name.c_str());
-      break;
+    case FileDamage::Kind::kMissingEndTag: return plat::Format("%d行目の <%s> に終了タグがありません.", d.line, name.c_str());
     case FileDamage::Kind::kStrayEndTag:
-      where = plat::Format("%d行目の </%s> に対応する開始タグがありません.", d.line, name.c_str());
-      break;
-    case FileDamage::Kind::kBrokenTag:
-      where = plat::Format("%d行目のタグ %s が壊れています.", d.line, name.c_str());
-      break;
+      return plat::Format("%d行目の </%s> に対応する開始タグがありません.", d.line, name.c_str());
+    case FileDamage::Kind::kBrokenTag: return plat::Format("%d行目のタグ %s が壊れています.", d.line, name.c_str());
     case FileDamage::Kind::kEndsInside:
-      where = plat::Format("%d行目の <%s> の途中でファイルが終わっています.", d.line, name.c_str());
-      break;
+      return plat::Format("%d行目の <%s> の途中でファイルが終わっています.", d.line, name.c_str());
+    case FileDamage::Kind::kTextOutside:
+      return plat::Format("%d行目の文字 %s がルート要素の外にあります.", d.line, name.c_str());
+    case FileDamage::Kind::kSecondRoot:
+      return plat::Format("%d行目の <%s> がルート要素の後にあります.", d.line, name.c_str());
+    case FileDamage::Kind::kNoElement: return "XML の要素がありません.";
   }
-  return "ファイルが壊れています.\n" + where + "\n読み込めたところまでを読み込みました. 保存する前に内容を確かめて下さい.";
+  return std::string();
+}
+
+std::string FileDamageMessage(const FileDamage& d) {
+  if (!d) return std::string();
+  return "ファイルが壊れています.\n" + FileDamagePlace(d) +
+         "\n読み込めたところまでを読み込みました. 保存する前に内容を確かめて下さい.";
 }
 
 }  // namespace borlex

@@ -156,5 +156,15 @@ TEST(ElementReader, TagsAreWrittenBalanced) {
   EXPECT_TRUE(b.AnyOpen());
   EXPECT_EQ(b.CloseAll(), "</a>\r\n");
   EXPECT_FALSE(b.AnyOpen());
+  EXPECT_EQ(b.End("a"), "");  // A name open twice: an end tag closes the inner one first.
+  b.Start("a");
+  b.Start("b");
+  b.Start("a");
+  EXPECT_EQ(b.End("a"), "</a>\r\n");
+  EXPECT_EQ(b.End("a"), "</b>\r\n</a>\r\n");
   EXPECT_EQ(b.End("a"), "");
+  b.Start("a");
+  b.Clear();
+  EXPECT_EQ(b.End("a"), "");
+  EXPECT_FALSE(b.AnyOpen());
 }

@@ -233,3 +233,30 @@ TEST(BoringXml, ValidAgainstThePublicDtd) {
   BoringFile file{"土木202602-01", {Row("2", "B-2", "1", "2", "A&B<C>"), Row("1", "表ソ", "3", "4")}, "A&B<C>"};
   EXPECT_TRUE(XmllintAccepts(ComposeBoringXml(file), "boring_dtd_check.xml", "BRG0200.DTD"));
 }
+
+// Comments a file repeats (ボーリングコメント of a record, コメント of the
+// file): read into their one field, written back byte for byte one element
+// each, in order; a second value of an element read once is named.
+TEST(BoringXml, RepeatedCommentsAreWrittenBackOneElementEach) {
+  std::string record = Record("1", "B-1", "3.00", "12.50", "一つ目");
+  record.insert(record.find("</ボーリング情報>"), "<ボーリングコメント>二つ目</ボーリングコメント>\r\n"
+                                                 "<ボーリングコメント></ボーリングコメント>\r\n"
+                                                 "<ボーリングコメント>四つ目 &amp;</ボーリングコメント>\r\n");
+  const std::string bytes = kHead + record +
+                            "<コメント>全体 1</コメント>\r\n<コメント>全体 2</コメント>\r\n"
+                            "<ソフトメーカ用TAG>2026</ソフトメーカ用TAG>\r\n</BORING>\r\n";
+  const BoringRead read = ReadBoringXml(bytes);
+  ASSERT_EQ(read.file.rows.size(), 1u);
+  EXPECT_EQ(SplitRepeated(read.file.rows[0][kBrgComment]), (std::vector<std::string>{"一つ目", "二つ目", "", "四つ目 &"}));
+  EXPECT_EQ(SplitRepeated(read.file.comment), (std::vector<std::string>{"全体 1", "全体 2"}));
+  EXPECT_TRUE(read.notCarried.empty());
+  EXPECT_EQ(ComposeBoringXml(read.file), bytes);
+  EXPECT_TRUE(XmllintAccepts(bytes, "BORING_repeated.XML", "BRG0200.DTD"));
+
+  // A second ボーリング名 and a second 適用要領基準 have no place: named.
+  std::string twice = bytes;
+  twice.insert(twice.find("<ボーリング連番>"), "<ボーリング名>B-1b</ボーリング名>\r\n");
+  twice.insert(twice.find("</基礎情報>"), "<適用要領基準>土木201610-01</適用要領基準>\r\n");
+  EXPECT_EQ(ReadBoringXml(twice).notCarried,
+            (std::vector<std::string>{"<ボーリング名> の 2 つ目以降 1件", "<適用要領基準> の 2 つ目以降 1件"}));
+}

@@ -247,9 +247,9 @@ TEST_F(DataSheetDlgTest, ASaveThatWouldNotBeXmlIsRefused) {
       {"no body", true, "", "B1314",
        "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（「B1314.tmp」(試験データ) がありません）"},
       {"a field-test body", true, "# permeability\r\n1,2.5,3\r\n", "B1314",
-       "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML になっていません: 要素 <単孔を利用した透水試験データシート情報> が閉じていません）"},
+       "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML になっていません: 3行目の <単孔を利用した透水試験データシート情報> の途中でファイルが終わっています.）"},
       {"a body cut short", true, "<試験情報>\r\n<定常法>\r\n<値>1.5", "B1314",
-       "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML になっていません: 要素 <値> が閉じていません）"},
+       "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML になっていません: 60行目の <値> の途中でファイルが終わっています.）"},
       {"an empty 試験コード", true, kBody, "", "データがありません、または異常です\n[試験コード]"},
   };
   for (const Case& c : cases) {
@@ -306,8 +306,12 @@ TEST_F(DataSheetDlgTest, OpenOfAnotherFileGives205) {
   ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\out\\ST.XML", "<SOILTESTLIST DTD_version=\"5.00\">\r\n<調査件名>x</調査件名>\r\n"));
   fe.QueueFile("C:\\out\\ST.XML");
   ui::ClickControl(kOpen);
-  ASSERT_EQ(fe.Messages().size(), 1u);
+  // Not a data sheet, and cut inside its root: both said.
+  ASSERT_EQ(fe.Messages().size(), 2u);
   EXPECT_EQ(fe.Messages()[0].text, "データシート交換用データファイルではありません");
+  EXPECT_EQ(fe.Messages()[1].text,
+            "ファイルが壊れています.\n1行目の <SOILTESTLIST> の途中でファイルが終わっています.\n"
+            "読み込めたところまでを読み込みました. 保存する前に内容を確かめて下さい.");
   EXPECT_EQ(dlg->GetDlgItemText(kFileName), "");
 }
 
@@ -457,7 +461,7 @@ TEST_F(DataSheetLogOpenTest, AFieldTestBodyIsNotSavedAsADataSheet) {
   ASSERT_EQ(fe.Messages().size(), 1u);
   EXPECT_EQ(fe.Messages()[0].text,
             "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML になっていません: "
-            "要素 <単孔を利用した透水試験データシート情報> が閉じていません）");
+            "3行目の <単孔を利用した透水試験データシート情報> の途中でファイルが終わっています.）");
   EXPECT_FALSE(dlg->IsEnded());
   EXPECT_FALSE(plat::fs::Exists("C:\\out\\TS000001.XML"));
   EXPECT_EQ(dlg->GetDlgItemText(kTestCode), "B1314");

@@ -16,6 +16,7 @@
 
 #include "borlex/delivery/data_sheet_files.h"
 #include "borlex/delivery/mgmt_file.h"
+#include "borlex/delivery/xml_parser_check.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
 
 using namespace borlex;
@@ -386,11 +387,39 @@ TEST(DataSheetFiles, WhatKeepsATextFromBeingXml) {
       {"<a>&#;</a>", "XML に使えない文字参照 &#; があります"},
       {"<a>A & B</a>", "参照になっていない「&」があります"},
       {"<a>&nbsp;</a>", "定義されていない実体参照 &nbsp; があります"},
-      {"<a><b>1</a>", "要素 <b> が </a> で閉じられています"},
-      {"<a><b>1</b>", "要素 <a> が閉じていません"},
-      {"<a/><b/>", "ルート要素の後に要素 <b> があります"},
-      {"</a>", "開始タグのない </a> があります"},
-      {"", "要素がありません"},
+      {"<a><b>1</a>", "1行目の <b> に終了タグがありません."},
+      {"<a>\r\n<b>1</b>", "1行目の <a> の途中でファイルが終わっています."},
+      {"<a/>\r\n<b/>", "2行目の <b> がルート要素の後にあります."},
+      {"<a/>\r\nx", "2行目の文字 x がルート要素の外にあります."},
+      {"</a>", "1行目の </a> に対応する開始タグがありません."},
+      {"", "XML の要素がありません."},
   };
   for (const auto& c : cases) EXPECT_EQ(XmlDocumentFault(c.text), c.fault) << c.text;
+}
+
+// What only an XML parser tells: the tags balance, yet the text is no XML.
+// Each is refused with the parser's line.
+TEST(DataSheetFiles, WhatAnXmlParserRefusesThoughTheTagsBalance) {
+  const struct {
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {"<a>\r\n<b>x ]]> y</b>\r\n</a>", "2行目: "},
+      {"<a>\r\n<b c=\"1\" c=\"2\"/>\r\n</a>", "2行目: "},
+      {"<a>\r\n<!-- x -- y -->\r\n</a>", "2行目: "},
+      {"<a>\r\n<b c=1/>\r\n</a>", "2行目: "},
+      {"<a>\r\n<b c/>\r\n</a>", "2行目: "},
+      {"<a>\r\n<1b>x</1b>\r\n</a>", "2行目: "},
+      {"<a>\r\n<?xml version=\"1.0\"?>\r\n</a>", "2行目: "},
+      {"<a>\r\n<!DOCTYPE a SYSTEM \"a.DTD\">\r\n</a>", "2行目: "},
+      {"<a>\r\n<b>1</b c=\"2\">\r\n</a>", "2行目: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string fault = XmlDocumentFault(c.text);
+    EXPECT_EQ(fault.rfind(c.line, 0), 0u) << plat::Cp932ToUtf8(fault);
+    EXPECT_NE(XmlParserFault(c.text), "");
+  }
+  // A document the parser takes: CP932 text of any kind, references, CDATA.
+  EXPECT_EQ(XmlParserFault("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<a b='1'>①髙&amp;&#x3042;<![CDATA[<x>]]><!-- c --></a>\r\n"), "");
 }

@@ -65,7 +65,14 @@ class DeliveryRoundTripTest : public DeliveryDialogFixture {
     const std::string out = "C:\\out\\" + std::to_string(++saves) + name;
     fe.QueueFile(out);
     ui::ClickControl(ui::IDOK);
-    for (const auto& m : fe.Messages()) ADD_FAILURE() << "save said: " << plat::Cp932ToUtf8(m.text);
+    // A list that lost sites at its open is saved only when the user says
+    // so again (answered yes here).
+    saveSaid.clear();
+    for (const auto& m : fe.Messages()) {
+      saveSaid.push_back(m.text);
+      if (!m.text.starts_with("開いたときに読み込めなかった次のデータは保存されず") || opened.empty())
+        ADD_FAILURE() << "save said: " << plat::Cp932ToUtf8(m.text);
+    }
     EXPECT_TRUE(dlg->IsEnded());
     std::string bytes;
     plat::fs::ReadWholeFile(out, bytes);
@@ -73,6 +80,7 @@ class DeliveryRoundTripTest : public DeliveryDialogFixture {
   }
 
   std::vector<std::string> opened;
+  std::vector<std::string> saveSaid;
   int saves = 0;
 };
 
@@ -226,6 +234,7 @@ TEST_F(DeliveryRoundTripTest, GroundTestFileKeepsEveryPhoto) {
   mutated.insert(mutated.find('\n', at) + 1, photos);
   for (const std::string& source : {real, mutated}) {
     const std::string written = OpenAndSave<CGrndTstMgmtDlg>(source, "GRNDTST.XML");
+    for (const auto& m : opened) ADD_FAILURE() << plat::Cp932ToUtf8(m);
     EXPECT_TRUE(opened.empty());
     EXPECT_GT(ExpectEveryLeafCarried(source, written, {}, nullptr), 20);
     // The version written has no public DTD.
@@ -280,6 +289,7 @@ TEST_F(DeliveryRoundTripTest, SoilTestListsOfEveryVersion) {
     ASSERT_FALSE(source.empty());
     const std::string written = OpenAndSave<CSoilTestListDlg>(source, "STB0001.XML");
     EXPECT_EQ(opened, c.said);
+    EXPECT_EQ(saveSaid.size(), c.said.size());
     EXPECT_GT(ExpectEveryLeafCarried(source, written, {}, c.map), 40);
     EXPECT_TRUE(XmllintAccepts(written, "ST_written.XML"));
     EXPECT_EQ(written.find("<測地系>1</測地系>"), std::string::npos);
@@ -414,7 +424,7 @@ TEST_F(DeliveryRoundTripTest, ADataSheetBodyThatIsNotXmlIsRefused) {
   } cases[] = {
       {real.substr(0, inBody) + std::string(1, '\0') + real.substr(inBody), "NUL 文字 (0x00) があります"},
       {real.substr(0, inBody) + "&#0;" + real.substr(inBody), "XML に使えない文字参照 &#0; があります"},
-      {real.substr(0, real.rfind("</")), "要素 <土の粒度試験データシート情報> が閉じていません"},
+      {real.substr(0, real.rfind("</")), "3行目の <土の粒度試験データシート情報> の途中でファイルが終わっています."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);

@@ -1,0 +1,153 @@
+#include "borlex/delivery/xml_parser_check.h"
+
+#include <libxml/parser.h>
+#include <libxml/valid.h>
+#include <libxml/xmlerror.h>
+
+#include <memory>
+
+#include "platform/fs.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+namespace {
+
+// The first error the parser or the validator reports (the later ones
+// follow from it), except that an element the DTD does not declare is the
+// clearer word about a name and takes the place of a content error.
+struct FirstError {
+  bool set = false;
+  int line = 0;
+  int code = 0;
+  std::string subject;  // the element or name the error is about (UTF-8)
+  std::string message;  // the parser's own words (UTF-8)
+};
+
+void TakeFirst(void* user, xmlErrorPtr error) {
+  auto* first = static_cast<FirstError*>(user);
+  if (error == nullptr || error->level < XML_ERR_ERROR) return;
+  if (first->set && (error->code != XML_DTD_UNKNOWN_ELEM || first->code == XML_DTD_UNKNOWN_ELEM)) return;
+  *first = FirstError();
+  first->set = true;
+  first->line = error->line;
+  first->code = error->code;
+  if (error->str1) first->subject = reinterpret_cast<const char*>(error->str1);
+  if (error->message) {
+    first->message = error->message;
+    while (!first->message.empty() && (first->message.back() == '\n' || first->message.back() == ' '))
+      first->message.pop_back();
+  }
+}
+
+// The parser's errors go to first while it lives; the handler is restored after.
+class ErrorCapture {
+ public:
+  explicit ErrorCapture(FirstError& first) { xmlSetStructuredErrorFunc(&first, TakeFirst); }
+  ~ErrorCapture() { xmlSetStructuredErrorFunc(nullptr, nullptr); }
+  ErrorCapture(const ErrorCapture&) = delete;
+  ErrorCapture& operator=(const ErrorCapture&) = delete;
+};
+
+struct DocFree {
+  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+struct CtxtFree {
+  void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
+};
+using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
+
+// text parsed as the UTF-8 it converts to (the declaration's encoding set
+// aside); null when it is not well-formed.
+DocPtr Parse(std::string_view text, FirstError& first) {
+  const std::string utf8 = plat::Cp932ToUtf8(text);
+  std::unique_ptr<xmlParserCtxt, CtxtFree> ctxt(xmlNewParserCtxt());
+  if (!ctxt) {
+    first = {true, 0, 0, {}, "out of memory"};
+    return nullptr;
+  }
+  ErrorCapture capture(first);
+  DocPtr doc(xmlCtxtReadMemory(ctxt.get(), utf8.data(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
+                               XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOWARNING));
+  if (doc && !ctxt->wellFormed) doc.reset();
+  if (!doc && !first.set) first = {true, 0, 0, {}, "not well-formed"};
+  return doc;
+}
+
+// While it lives, entities (a DTD's parts) are loaded from files only.
+class LocalFilesOnly {
+ public:
+  LocalFilesOnly() : previous_(xmlGetExternalEntityLoader()) {
+    saved_ = previous_;
+    xmlSetExternalEntityLoader(Load);
+  }
+  ~LocalFilesOnly() { xmlSetExternalEntityLoader(previous_); }
+  LocalFilesOnly(const LocalFilesOnly&) = delete;
+  LocalFilesOnly& operator=(const LocalFilesOnly&) = delete;
+
+ private:
+  static xmlParserInputPtr Load(const char* url, const char* id, xmlParserCtxtPtr ctxt) {
+    const std::string_view u = url ? url : "";
+    if (u.find("://") != std::string_view::npos && !u.starts_with("file://")) return nullptr;
+    return saved_(url, id, ctxt);
+  }
+  static inline xmlExternalEntityLoader saved_ = nullptr;
+  xmlExternalEntityLoader previous_;
+};
+
+std::string Described(const FirstError& e) {
+  std::string what;
+  if (e.code == XML_DTD_UNKNOWN_ELEM) what = "要素 <" + plat::Utf8ToCp932(e.subject) + "> は DTD で宣言されていません";
+  else what = plat::Utf8ToCp932Replacing(e.message);
+  return e.line > 0 ? plat::Format("%d行目: %s", e.line, what.c_str()) : what;
+}
+
+}  // namespace
+
+std::string XmlParserFault(std::string_view text) {
+  FirstError first;
+  const DocPtr doc = Parse(text, first);
+  return doc ? std::string() : Described(first);
+}
+
+DtdCheck CheckAgainstDtd(std::string_view text, const std::vector<std::string>& folders) {
+  DtdCheck check;
+  FirstError parsed;
+  const DocPtr doc = Parse(text, parsed);
+  if (!doc || !doc->intSubset || !doc->intSubset->SystemID) return check;
+  // Only the file name of the identifier: the DTD is looked for in our folders.
+  std::string id = plat::Utf8ToCp932Replacing(reinterpret_cast<const char*>(doc->intSubset->SystemID));
+  // "\\" can be a trail byte in CP932: searched for by whole characters.
+  for (char separator : {'\\', '/'}) {
+    const std::size_t at = plat::ReverseFindChar(id, separator);
+    if (at != std::string::npos) id = id.substr(at + 1);
+  }
+  check.dtd = id;
+  if (check.dtd.empty()) return check;
+  std::string host;
+  for (const std::string& folder : folders) {
+    const std::string path = folder + "\\" + check.dtd;
+    if (plat::fs::CanRead(path)) {
+      host = plat::fs::ToHostPath(path);
+      break;
+    }
+  }
+  if (host.empty()) return check;
+  FirstError first;
+  ErrorCapture capture(first);
+  // Read from its file, so that the parts it names beside it are found; no
+  // network.
+  LocalFilesOnly local;
+  xmlDtdPtr dtd = xmlParseDTD(nullptr, reinterpret_cast<const xmlChar*>(host.c_str()));
+  if (!dtd) return check;
+  check.read = true;
+  first = FirstError();
+  xmlValidCtxtPtr valid = xmlNewValidCtxt();
+  const int ok = valid ? xmlValidateDtd(valid, doc.get(), dtd) : 1;
+  xmlFreeValidCtxt(valid);
+  xmlFreeDtd(dtd);
+  if (!ok) check.fault = Described(first);
+  return check;
+}
+
+}  // namespace borlex

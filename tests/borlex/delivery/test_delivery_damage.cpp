@@ -1,0 +1,437 @@
+// Real delivery files of every kind, damaged or holding what their DTD
+// allows to repeat, opened through their dialog's 開く and saved through
+// 保存: every value is written or the open (or the save) says why not; a
+// damaged file is said to be damaged with its element and line; what is
+// written is XML. The fault hunt counts the values of mutated files kept,
+// named and lost without a word.
+#include <algorithm>
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "borlex/delivery/boring_mgmt_dlg.h"
+#include "borlex/delivery/boring_xml.h"
+#include "borlex/delivery/corepic_dlg.h"
+#include "borlex/delivery/data_sheet_dlg.h"
+#include "borlex/delivery/grndtst_mgmt_dlg.h"
+#include "borlex/delivery/grndtst_xml.h"
+#include "borlex/delivery/othrfls_mgmt_dlg.h"
+#include "borlex/delivery/soil_test_list_dlg.h"
+#include "borlex/delivery/soil_test_xml.h"
+#include "borlex/delivery/xml_parser_check.h"
+#include "borlex/import/file_damage.h"
+#include "common/element_reader.h"
+#include "common/strings.h"
+#include "platform/ui/input.h"
+#include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/delivery/delivery_dialog_fixture.h"
+#include "tests/borlex/delivery/delivery_xml_check.h"
+
+using namespace borlex;
+
+namespace {
+
+constexpr int kOpenButton = 1034;
+const char* const kDamaged = "ファイルが壊れています.\n";
+
+// One kind of file: its real fixture, the name it is opened and saved as,
+// its dialog's run, the public DTD the file written follows ("" for none).
+struct Kind {
+  const char* fixture;
+  const char* name;
+  const char* dtd;
+  std::function<std::unique_ptr<ui::Dialog>()> make;
+};
+
+template <class Dialog>
+std::function<std::unique_ptr<ui::Dialog>()> Make() {
+  return [] { return std::unique_ptr<ui::Dialog>(std::make_unique<Dialog>()); };
+}
+
+const std::vector<Kind>& Kinds() {
+  static const std::vector<Kind> kinds = {
+      {"BORING.XML", "BORING.XML", "BRG0200.DTD", Make<CBoringMgmtDlg>()},
+      {"COREPIC.XML", "COREPIC.XML", "CPIC0200.DTD", Make<CCorePicDlg>()},
+      {"OTHRFLS.XML", "OTHRFLS.XML", "OTHR0110.DTD", Make<COthrFlsMgmtDlg>()},
+      {"GRNDTST.XML", "GRNDTST.XML", "", Make<CGrndTstMgmtDlg>()},
+      {"STB0002.XML", "STB0002.XML", "", Make<CSoilTestListDlg>()},
+      {"TS001001.XML", "TS001001.XML", "", Make<CDataSheetXmlDlg>()},
+  };
+  return kinds;
+}
+
+// text with piece put before the first marker (or after it).
+std::string Inserted(const std::string& text, const std::string& marker, const std::string& piece, bool after = false) {
+  const std::size_t at = text.find(marker);
+  EXPECT_NE(at, std::string::npos) << plat::Cp932ToUtf8(marker);
+  if (at == std::string::npos) return text;
+  return text.substr(0, after ? at + marker.size() : at) + piece + text.substr(after ? at + marker.size() : at);
+}
+
+// The values of every element named name, in document order.
+std::vector<std::string> ValuesOf(const std::string& text, const std::string& name) {
+  std::vector<std::string> out;
+  for (const auto& [path, value] : XmlLeaves(text)) {
+    const std::size_t slash = path.rfind('/');
+    const std::string last = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (last.substr(0, last.rfind('[')) == name && !value.empty()) out.push_back(value);
+  }
+  return out;
+}
+
+// The non-empty values of a file a writer is to carry (the software maker's
+// tags name the program that wrote the file).
+std::vector<std::string> CarriedValues(const std::string& text) {
+  std::vector<std::string> out;
+  for (const auto& [path, value] : XmlLeaves(text))
+    if (!value.empty() && path.find("ソフトメーカ用TAG[") == std::string::npos) out.push_back(value);
+  return out;
+}
+
+}  // namespace
+
+class DeliveryDamageTest : public DeliveryDialogFixture {
+ protected:
+  // source opened by kind's dialog and saved as the next file of C:\out:
+  // the bytes written ("" when none); what the open and the save said.
+  std::string OpenAndSave(const Kind& kind, const std::string& source) {
+    EXPECT_TRUE(plat::fs::WriteWholeFile(std::string("C:\\in\\") + kind.name, source));
+    auto dlg = kind.make();
+    dlg->Create();
+    fe.Reset();
+    fe.QueueFile(std::string("C:\\in\\") + kind.name);
+    ui::ClickControl(kOpenButton);
+    opened.clear();
+    for (const auto& m : fe.Messages()) opened.push_back(m.text);
+    fe.Reset();
+    const std::string out = "C:\\out\\" + std::to_string(++saves) + kind.name;
+    fe.QueueFile(out);
+    ui::ClickControl(ui::IDOK);
+    saved.clear();
+    for (const auto& m : fe.Messages()) saved.push_back(m.text);
+    std::string bytes;
+    if (plat::fs::Exists(out) && !plat::fs::ReadWholeFile(out, bytes)) bytes.clear();
+    return bytes;
+  }
+
+  // Whether the open said the file is damaged, with line and element.
+  bool SaidDamagedAt(const std::string& where) const {
+    for (const std::string& m : opened)
+      if (m.starts_with(kDamaged) && m.find(where) != std::string::npos) return true;
+    return false;
+  }
+
+  std::vector<std::string> opened, saved;
+  int saves = 0;
+};
+
+// A file cut inside its second record, or whose second record lost its
+// start tag, is read as far as it goes and said to be damaged where it
+// breaks; what is saved is XML. A plain-text file is said to hold no XML.
+TEST_F(DeliveryDamageTest, EveryKindSaysWhereItIsDamaged) {
+  struct Case {
+    const char* fixture;
+    const char* record;  // the element of a record (or a block) of the kind
+  } cases[] = {
+      {"BORING.XML", "ボーリング情報"}, {"COREPIC.XML", "ボーリングコア写真情報"},
+      {"OTHRFLS.XML", "その他電子情報"}, {"GRNDTST.XML", "各種試験情報"},
+      {"STB0002.XML", "試験情報"},       {"TS001001.XML", "ローカル座標"},
+  };
+  for (const Case& c : cases) {
+    const Kind* kind = nullptr;
+    for (const Kind& k : Kinds())
+      if (std::string(k.fixture) == c.fixture) kind = &k;
+    ASSERT_NE(kind, nullptr);
+    const std::string real = ReadDeliveryFixture(c.fixture);
+    ASSERT_FALSE(real.empty());
+    const std::string start = std::string("<") + c.record + ">";
+    const std::size_t second = real.find(start, real.find(start) + 1);
+    ASSERT_NE(second, std::string::npos) << c.fixture;
+    // The line of the second record's start tag.
+    const int line = 1 + static_cast<int>(std::count(real.begin(), real.begin() + static_cast<long>(second), '\n'));
+    const struct {
+      std::string what, source, where;
+    } mutations[] = {
+        {"cut inside the second record", real.substr(0, second + start.size() + 20), "の途中でファイルが終わっています."},
+        {"the second record's start tag dropped", real.substr(0, second) + real.substr(second + start.size()),
+         "</" + std::string(c.record) + "> に対応する開始タグがありません."},
+    };
+    for (const auto& m : mutations) {
+      SCOPED_TRACE(std::string(c.fixture) + ": " + m.what);
+      const std::string written = OpenAndSave(*kind, m.source);
+      EXPECT_TRUE(SaidDamagedAt(m.where)) << (opened.empty() ? "nothing said" : plat::Cp932ToUtf8(opened.back()));
+      if (m.what.starts_with("cut")) {
+        EXPECT_TRUE(SaidDamagedAt(plat::Format("%d行目の <%s>", line, c.record)) || SaidDamagedAt("行目の <"));
+      }
+      if (!written.empty()) {
+        EXPECT_EQ(XmlParserFault(written), "");
+        EXPECT_TRUE(XmllintAccepts(written, std::string("damaged_") + kind->name));
+      } else {
+        EXPECT_FALSE(saved.empty()) << "nothing written and nothing said";
+      }
+    }
+  }
+  // A plain-text file offered as a soil-test list.
+  const std::string written = OpenAndSave(Kinds()[4], "試料番号,深度\r\nT-1,1.00\r\n");
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened.back(), std::string(kDamaged) + "XML の要素がありません.\n"
+                           "読み込めたところまでを読み込みました. 保存する前に内容を確かめて下さい.");
+}
+
+// Every element the public DTDs let a management file or a list repeat is
+// kept, in order, without a word, and the file written stays valid.
+TEST_F(DeliveryDamageTest, RepeatedElementsAreKeptInOrder) {
+  auto comments = [](const char* name, const char* tag, int from) {
+    std::string out;
+    for (int n = from; n < from + 3; ++n) out += plat::Format("<%s>%s %d</%s>\r\n", name, tag, n, name);
+    return out;
+  };
+  const std::string boring = ReadDeliveryFixture("BORING.XML");
+  const std::string grndtst = ReadDeliveryFixture("GRNDTST.XML");
+  struct Case {
+    std::size_t kind;
+    std::string source;
+    std::vector<const char*> names;  // the repeated elements
+  } cases[] = {
+      {0,
+       Inserted(Inserted(boring, "<ボーリングコメント></ボーリングコメント>",
+                         comments("ボーリングコメント", "孔の注記", 1)),
+                "<ソフトメーカ用TAG>", comments("コメント", "全体の注記", 1)),
+       {"ボーリングコメント", "コメント"}},
+      {1, Inserted(ReadDeliveryFixture("COREPIC.XML"), "<ソフトメーカ用TAG>", comments("コメント", "写真の注記", 1)),
+       {"コメント"}},
+      {2, Inserted(ReadDeliveryFixture("OTHRFLS.XML"), "<ソフトメーカ用TAG>", comments("コメント", "資料の注記", 1)),
+       {"コメント"}},
+      {3,
+       Inserted(Inserted(Inserted(grndtst, "</標高>", "\r\n" + comments("位置情報コメント", "位置の注記", 1), true),
+                         "</各種試験情報>", comments("各種試験コメント", "試験の注記", 1)),
+                "<ソフトメーカ用TAG>", comments("コメント", "全体の注記", 1)),
+       {"位置情報コメント", "各種試験コメント", "コメント"}},
+      {4, Inserted(ReadDeliveryFixture("STB0002.XML"), "</SOILTESTLIST>", comments("コメント", "一覧の注記", 1)),
+       {"コメント"}},
+  };
+  for (const Case& c : cases) {
+    const Kind& kind = Kinds()[c.kind];
+    SCOPED_TRACE(kind.fixture);
+    if (kind.dtd[0]) {
+      ASSERT_TRUE(XmllintAccepts(c.source, std::string("repeated_source_") + kind.name, kind.dtd));
+    }
+    const std::string written = OpenAndSave(kind, c.source);
+    for (const std::string& m : opened) ADD_FAILURE() << "open said: " << plat::Cp932ToUtf8(m);
+    for (const std::string& m : saved) ADD_FAILURE() << "save said: " << plat::Cp932ToUtf8(m);
+    for (const char* name : c.names) {
+      EXPECT_EQ(ValuesOf(written, name), ValuesOf(c.source, name)) << plat::Cp932ToUtf8(name);
+      EXPECT_GE(ValuesOf(written, name).size(), 3u);
+    }
+    EXPECT_TRUE(XmllintAccepts(written, std::string("repeated_") + kind.name, kind.dtd));
+    // Saved again from the file written: the same bytes.
+    EXPECT_EQ(OpenAndSave(kind, written), written);
+  }
+}
+
+// COREPIC records whose 写真ファイル名 is too short to hold kind and serials
+// are left out, each named with its serial and depths; the empty record of a
+// file without photos is no record and is not named.
+TEST_F(DeliveryDamageTest, CorePhotosWithShortFileNamesAreNamed) {
+  const std::string real = ReadDeliveryFixture("COREPIC.XML");
+  const std::string tag = "<写真ファイル名>";
+  const std::size_t first = real.find(tag);
+  const std::size_t second = real.find(tag, first + 1);
+  ASSERT_NE(second, std::string::npos);
+  const std::size_t end = real.find("</写真ファイル名>", second);
+  const std::string source = real.substr(0, second + tag.size()) + "C12.J" + real.substr(end);
+  const std::string written = OpenAndSave(Kinds()[1], source);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(opened[0].starts_with("写真ファイル名が 6 バイトに満たないため, 読み込まなかったボーリングコア写真情報があります.\n　写真ファイル名「C12.J」 ボーリング連番 "))
+      << plat::Cp932ToUtf8(opened[0]);
+  EXPECT_NE(opened[0].find("m\n"), std::string::npos);
+  EXPECT_EQ(written.find("C12.J"), std::string::npos);
+  // A file of no photo: its empty record says nothing.
+  const std::string none = OpenAndSave(Kinds()[1], written.substr(0, written.find("<ボーリングコア写真情報>")) +
+                                                       "<ボーリングコア写真情報>\r\n<写真ファイル名></写真ファイル名>\r\n"
+                                                       "</ボーリングコア写真情報>\r\n</COREPICTURE>\r\n");
+  EXPECT_TRUE(opened.empty());
+  EXPECT_NE(none.find("<写真ファイル名></写真ファイル名>"), std::string::npos);
+}
+
+// A soil-test list that lost a later site at its open: 保存 asks again; no
+// keeps the dialog and writes nothing, yes writes, and a later save asks no
+// more.
+TEST_F(DeliveryDamageTest, AListThatLostSitesAsksBeforeItIsSaved) {
+  const std::string source = ReadDeliveryFixture("older/STLIST_2.10_two_sites.XML");
+  ASSERT_FALSE(source.empty());
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\ST.XML", source));
+  auto dlg = std::make_unique<CSoilTestListDlg>();
+  dlg->Create();
+  fe.Reset();
+  fe.QueueFile("C:\\in\\ST.XML");
+  ui::ClickControl(kOpenButton);
+  fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
+  ui::ClickControl(ui::IDOK);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text,
+            "開いたときに読み込めなかった次のデータは保存されず, なくなります.\n"
+            "　別の地点 B.No.2 の位置情報と試料 1件 (一覧表は最初の地点のもの): B.No.2 P2-1\n保存しますか？");
+  EXPECT_TRUE(fe.FileDialogs().empty());
+  EXPECT_FALSE(dlg->IsEnded());
+  fe.Reset();
+  fe.QueueAnswer(ui::IDYES);
+  fe.QueueFile("C:\\out\\ST.XML");
+  ui::ClickControl(ui::IDOK);
+  EXPECT_TRUE(dlg->IsEnded());
+  EXPECT_TRUE(plat::fs::Exists("C:\\out\\ST.XML"));
+}
+
+// The fault hunt: each kind's real file cut at 20 places, with 20 of its
+// tags dropped one at a time and 20 of its value lines doubled one at a
+// time (spread evenly over the file). Each value of the mutated file is kept (found in the file written),
+// named (the open or the save said something), or lost without a word.
+// BORLEX_FAULT_HUNT_RUNS sets another number of runs per mutation.
+TEST_F(DeliveryDamageTest, FaultHuntLosesNoValueWithoutAWord) {
+  const char* runs = std::getenv("BORLEX_FAULT_HUNT_RUNS");
+  const int each = runs && std::atoi(runs) > 0 ? std::atoi(runs) : 20;
+  std::printf("%-14s %-22s %5s %7s %7s %7s %7s\n", "file", "mutation", "runs", "values", "kept", "named", "lost");
+  for (const Kind& kind : Kinds()) {
+    const std::string real = ReadDeliveryFixture(kind.fixture);
+    ASSERT_FALSE(real.empty());
+    std::vector<std::size_t> tags, lines;
+    for (std::size_t i = real.find('<'); i != std::string::npos; i = real.find('<', i + 1))
+      if (i + 1 < real.size() && real[i + 1] != '?' && real[i + 1] != '!') tags.push_back(i);
+    for (std::size_t i = 0; i < real.size();) {
+      const std::size_t end = std::min(real.find('\n', i), real.size());
+      const std::string line = real.substr(i, end - i);
+      if (line.find("</") != std::string::npos && line.find('<') < line.find("</")) lines.push_back(i);
+      i = end + 1;
+    }
+    const struct {
+      const char* what;
+      std::function<std::string(int)> mutate;
+    } mutations[] = {
+        {"truncation", [&](int k) { return real.substr(0, real.size() * static_cast<std::size_t>(k + 1) / (each + 1)); }},
+        {"dropped tag",
+         [&](int k) {
+           const std::size_t at = tags[tags.size() * static_cast<std::size_t>(k) / each];
+           return real.substr(0, at) + real.substr(real.find('>', at) + 1);
+         }},
+        {"duplicated element",
+         [&](int k) {
+           const std::size_t at = lines[lines.size() * static_cast<std::size_t>(k) / each];
+           const std::size_t end = std::min(real.find('\n', at), real.size() - 1) + 1;
+           return real.substr(0, end) + real.substr(at, end - at) + real.substr(end);
+         }},
+    };
+    for (const auto& m : mutations) {
+      int values = 0, kept = 0, named = 0, lost = 0;
+      for (int k = 0; k < each; ++k) {
+        const std::string source = m.mutate(k);
+        const std::string written = OpenAndSave(kind, source);
+        if (!written.empty()) {
+          EXPECT_EQ(XmlParserFault(written), "") << kind.fixture << " " << m.what << " " << k;
+        }
+        std::vector<std::string> left = CarriedValues(written);
+        const bool said = !opened.empty() || !saved.empty();
+        for (const std::string& v : CarriedValues(source)) {
+          ++values;
+          auto it = std::find_if(left.begin(), left.end(), [&](const std::string& w) { return SameXmlValue(w, v); });
+          if (it != left.end()) {
+            left.erase(it);
+            ++kept;
+          } else if (said) {
+            ++named;
+          } else {
+            ++lost;
+            ADD_FAILURE() << kind.fixture << " " << m.what << " " << k << ": lost " << plat::Cp932ToUtf8(v);
+          }
+        }
+      }
+      std::printf("%-14s %-22s %5d %7d %7d %7d %7d\n", kind.fixture, m.what, each, values, kept, named, lost);
+    }
+  }
+}
+
+// N start tags followed by N end tags that close nothing: the damage check,
+// the readers and the balancing of tags go through in linear time.
+TEST(DeliveryDamageTime, UnmatchedEndTagsTakeLinearTime) {
+  constexpr int kTags = 200000;
+  std::string text = "<BORING DTD_version=\"2.00\">";
+  for (int i = 0; i < kTags; ++i) text += "<a>";
+  for (int i = 0; i < kTags; ++i) text += "</b>";
+  const std::clock_t start = std::clock();
+  EXPECT_TRUE(FindFileDamage(text));
+  TagBalance balance;
+  XmlToken t;
+  ElementReader reader(text);
+  std::size_t closed = 0;
+  while (reader.Next(t)) {
+    if (t.kind == XmlToken::Kind::Start) balance.Start(t.name);
+    else if (t.kind == XmlToken::Kind::End) closed += balance.End(t.name).size();
+  }
+  EXPECT_EQ(closed, 0u);
+  (void)ReadBoringXml(text);
+  (void)ReadGrndTst(text);
+  (void)ReadSoilTestList(text);
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  // Quadratic work on 400,000 tags would take minutes.
+  EXPECT_LT(seconds, 20.0);
+}
+
+// A data sheet whose data breaks the DTD it names (an element the DTD does
+// not declare, as sheets that write 点_中心点Y for 点_中心点y) is saved as it
+// came and said so with its line; a sheet that follows its DTD says nothing.
+TEST_F(DeliveryDamageTest, ADataSheetThatBreaksItsDtdIsNamed) {
+  for (const char* dtd : {"A1204_04.DTD", "T_IND_04.DTD", "T_GRP_04.DTD"})
+    WriteData(std::string("A2026\\") + dtd, ReadDeliveryFixture(std::string("dtd/") + dtd));
+  const std::string real = ReadDeliveryFixture("TS001001.XML");
+  ASSERT_FALSE(real.empty());
+  const std::string written = OpenAndSave(Kinds()[5], real);
+  EXPECT_FALSE(written.empty());
+  EXPECT_TRUE(saved.empty()) << plat::Cp932ToUtf8(saved.empty() ? "" : saved[0]);
+  std::string broken = real;
+  for (const char* tag : {"<全試料含水比_w>", "</全試料含水比_w>"}) {
+    const std::size_t at = broken.find(tag);
+    ASSERT_NE(at, std::string::npos);
+    broken.replace(at, std::string(tag).size(), StrReplaceAll(tag, "_w>", "_W>"));
+  }
+  const std::string brokenWritten = OpenAndSave(Kinds()[5], broken);
+  ASSERT_FALSE(brokenWritten.empty());
+  const std::size_t at = brokenWritten.find("<全試料含水比_W>");
+  ASSERT_NE(at, std::string::npos);
+  const int line = 1 + static_cast<int>(std::count(brokenWritten.begin(), brokenWritten.begin() + static_cast<long>(at), '\n'));
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0], plat::Format("保存したデータシート交換用データは DTD「A1204_04.DTD」に合っていません.\n"
+                                   "%d行目: 要素 <全試料含水比_W> は DTD で宣言されていません",
+                                   line));
+}
+
+// Bodies whose tags balance yet are no XML: the XML parser refuses each
+// before the path is asked, with its line; nothing is written.
+TEST_F(DeliveryDamageTest, ADataSheetBodyAParserRefusesIsNotSaved) {
+  const std::string real = ReadDeliveryFixture("TS001001.XML");
+  const std::string value = "<全試料_容器No>1229</全試料_容器No>";
+  const std::size_t at = real.find(value);
+  ASSERT_NE(at, std::string::npos);
+  for (const std::string& bad :
+       {std::string("<全試料_容器No>1229 ]]> x</全試料_容器No>"), std::string("<全試料_容器No a=\"1\" a=\"2\">1229</全試料_容器No>"),
+        std::string("<!-- a -- b --><全試料_容器No>1229</全試料_容器No>"), std::string("<全試料_容器No a=1>1229</全試料_容器No>"),
+        std::string("<全試料_容器No a>1229</全試料_容器No>"), std::string("<1a/><全試料_容器No>1229</全試料_容器No>"),
+        std::string("<?xml version=\"1.0\"?><全試料_容器No>1229</全試料_容器No>"),
+        std::string("<!DOCTYPE a SYSTEM \"a.DTD\"><全試料_容器No>1229</全試料_容器No>"),
+        std::string("<全試料_容器No>1229</全試料_容器No a=\"1\">")}) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(bad));
+    std::string source = real;
+    source.replace(at, value.size(), bad);
+    const std::string written = OpenAndSave(Kinds()[5], source);
+    EXPECT_TRUE(written.empty());
+    ASSERT_EQ(saved.size(), 1u);
+    // The line named is the one of the file that would have been written.
+    EXPECT_TRUE(saved[0].starts_with("データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n"
+                                     "（試験データが XML になっていません: "))
+        << plat::Cp932ToUtf8(saved[0]);
+    EXPECT_NE(saved[0].find("行目"), std::string::npos) << plat::Cp932ToUtf8(saved[0]);
+  }
+}
