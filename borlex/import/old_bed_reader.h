@@ -53,6 +53,8 @@ struct OldBedReaderState {
   SectionCopy carriedSections;
   // Values of the file the current version has no place for, by element.
   UnplacedValues unplaced;
+  // Second values of a field a record holds once, by element.
+  std::map<std::string, int> repeatedFields;
   // The file's own judgement tables given 9xx codes.
   std::vector<RenumberedJudgementTable> renumbered;
 };
