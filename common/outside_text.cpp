@@ -268,13 +268,14 @@ bool CheckMarkup(std::string_view text, bool utf8, std::string& out, std::vector
       if (text.substr(p, end.size()) == end) return p + end.size();
     return text.size();
   };
+  std::size_t markupEnd = 0;  // the end of the comment, CDATA section... i is in
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     const auto u = static_cast<unsigned char>(c);
-    if (c == '<' && i + 1 < text.size() && (text[i + 1] == '!' || text[i + 1] == '?')) {
-      if (text.substr(i, 4) == "<!--") i = skipTo(i + 4, "-->");
-      else if (text.substr(i, 9) == "<![CDATA[") i = skipTo(i + 9, "]]>");
-      else if (text[i + 1] == '?') i = skipTo(i + 2, "?>");
+    if (i >= markupEnd && c == '<' && i + 1 < text.size() && (text[i + 1] == '!' || text[i + 1] == '?')) {
+      if (text.substr(i, 4) == "<!--") markupEnd = skipTo(i + 4, "-->");
+      else if (text.substr(i, 9) == "<![CDATA[") markupEnd = skipTo(i + 9, "]]>");
+      else if (text[i + 1] == '?') markupEnd = skipTo(i + 2, "?>");
       else {
         // A declaration; an internal subset in "[...]" may hold ">".
         int depth = 0;
@@ -284,8 +285,13 @@ bool CheckMarkup(std::string_view text, bool utf8, std::string& out, std::vector
           else if (text[p] == ']' && depth > 0) --depth;
           else if (text[p] == '>' && depth == 0) break;
         }
-        i = p < text.size() ? p + 1 : p;
+        markupEnd = p < text.size() ? p + 1 : p;
       }
+    }
+    // Inside those only the bytes of a CP932 text are checked.
+    const bool inMarkup = i < markupEnd;
+    if (inMarkup && u < 0x80) {
+      ++i;
       continue;
     }
     if (c == '&') {
