@@ -130,6 +130,8 @@ std::vector<std::string> ElementsAt(std::string_view utf8, const std::vector<std
     }
     i = gt + 1;
   }
+  // Places at the very end (a control byte removed there).
+  while (names.size() < positions.size()) names.push_back(current());
   return names;
 }
 

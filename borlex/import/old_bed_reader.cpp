@@ -198,6 +198,7 @@ void TakeJudgementTable(OldBedReaderState& r, int kind) {
   if (r.state == state) return;
   EnterSection(r, state, kClassRowLimit, kClassBufferWidth);
   r.sectionName = std::string(OldBedKind(kind).name) + "判定表";
+  r.sectionCarried = true;
   r.judgementKind = kind;
   r.codes = {};
 }
@@ -215,6 +216,7 @@ void TakeClassData(OldBedReaderState& r, int kind) {
     r.bufferWidth = kClassBufferWidth;
   }
   r.sectionName = OldBedKind(kind).name;
+  r.sectionCarried = true;
   if (kind != r.dataKind) {
     r.dataKind = kind;
     r.rowCounter = 0;
@@ -232,6 +234,7 @@ void TakeStartTag(OldBedReaderState& r, const OldBedStartTag& tag, int formatCod
   if (r.state == state) return;
   const int previous = r.state;
   r.sectionName = TagName(tag.text);
+  r.sectionCarried = CarriedSectionOf(std::string(CurrentElementOf(formatCode, r.sectionName))) != 0;
   EnterSection(r, state, tag.rowLimit, tag.bufferWidth,
                tag.rule == StartRule::kAfterLoadingTests ? r.loadingTestRows : 0);
   if (tag.rule == StartRule::kCrushTable || (tag.rule == StartRule::kCrushData && previous != kCrushTableState))
@@ -356,7 +359,8 @@ void EmptyBuffer(OldBedReaderState& r) {
 // file gives the fields in another order); nothing when it repeats the value
 // held; after later fields of the record, the start of the next record whose
 // start and end tags the file lost (the record held is closed); right after
-// itself, a second value the record has no place for, named after the open.
+// itself, a second value the record has no place for, named after the open
+// (a section copied as it stands keeps it).
 // The tag it was found by; nullptr when the element is no such field.
 template <class Close>
 const std::string* TakeEarlierField(const std::string& L, const std::string& tag, const std::string& emptyTag,
@@ -387,7 +391,8 @@ const std::string* TakeEarlierField(const std::string& L, const std::string& tag
     if (fields[i].column > 0 && fields[i].column < kOldBedBufferCells && !r.buffer[fields[i].column].empty())
       laterHeld = true;
   if (!laterHeld) {
-    ++r.repeatedFields[plat::CutAtCharBoundary(f.element, 80)];
+    // A copied section keeps the second value itself.
+    if (!r.sectionCarried) ++r.repeatedFields[plat::CutAtCharBoundary(f.element, 80)];
     return found;
   }
   close();
@@ -524,6 +529,7 @@ void ReadTitle(std::string L, int formatCode, ExchangeTables& t) {
 
 void ResetForFile(OldBedReaderState& r) {
   r.state = kTitleState;
+  r.sectionCarried = false;
   r.cursor = 0;
   r.rowCounter = 0;
   r.loadingTestRows = 0;

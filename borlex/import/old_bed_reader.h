@@ -46,6 +46,7 @@ struct OldBedReaderState {
   int loadingTestRows = 0;  // rows the loading and other tests have put into G
   int missingTables = 0;    // classification data met without their judgement table
   std::string sectionName;  // the element name of the current section
+  bool sectionCarried = false;  // its records are copied as they stand (SectionCopy), not read into the tables
   // Records that did not fit their table, by state: section name and count.
   std::map<int, std::pair<std::string, int>> leftOut;
   OldBedRowBuffer buffer;

@@ -754,7 +754,7 @@ TEST_F(OldBedConversionTest, ARepeatedFieldOfAnOlderFileLosesNoRecord) {
     struct Case {
       const char* what;
       std::string text;
-      bool said;  // the repeated field named after the open
+      bool said;  // the repeated value named after the open (or kept)
     } cases[] = {
         {"the same value again", std::string(source).insert(second.firstEnd, second.first), false},
         {"another value right after", std::string(source).insert(second.firstEnd, other), true},
@@ -779,7 +779,10 @@ TEST_F(OldBedConversionTest, ARepeatedFieldOfAnOlderFileLosesNoRecord) {
       for (const auto& message : fe.Messages())
         said = said || (message.text.find(named) != std::string::npos &&
                         message.text.find("　" + firstName + " 1件") != std::string::npos);
-      EXPECT_EQ(said, c.said);
+      // A section copied as it stands keeps the second value instead.
+      const bool kept = saved.find(">99.99<") != std::string::npos;
+      EXPECT_EQ(said || kept, c.said);
+      EXPECT_FALSE(said && kept);
     }
   }
 }
