@@ -13,14 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "borlex/bed_save.h"
-#include "borlex/exchange_hub.h"
-#include "borlex/sections/record_codec.h"
-#include "borlex/sections/record_formats.h"
 #include "common/element_reader.h"
 #include "common/strings.h"
-#include "platform/ui/input.h"
-#include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/hub_open_save.h"
 #include "tests/common/encoded_twins.h"
 #include "tests/common/source_fixture.h"
 
@@ -175,51 +170,26 @@ bool HaveXmllint() { return std::system("command -v xmllint >/dev/null 2>&1") ==
 
 }  // namespace
 
-class MutatedValuesTest : public BorlexTest {
+class MutatedValuesTest : public HubOpenSaveTest {
  protected:
-  void SetUp() override {
-    BorlexTest::SetUp();
-    WriteData("Scs.ndx", "610\r\n");
-    InitFoldersAndOptions();
-    plat::fs::MakeFolders("C:\\in");
-    lint = HaveXmllint();
+  // One mutated file against the values of its seed saved as it was; the
+  // saved file is well-formed.
+  void Run(const std::string& seed, const Values& before, const std::string& mutated, Tally& tally) {
+    const std::string saved = Save(mutated);
+    EXPECT_FALSE(saved.empty()) << seed;
+    Compare(seed, before, ValuesOf(saved), said, tally);
   }
-  // bytes opened with the hub's 開く and saved: the file written; the
-  // open's messages in said.
-  std::string OpenAndSave(const std::string& bytes, std::vector<std::string>& said) {
-    WriteData("Ztmp0.tmp", ComposeRecord(HeaderFragmentLines, {"1", ""}));
-    EXPECT_TRUE(plat::fs::WriteWholeFile("C:\\in\\BED0001.XML", bytes));
-    {
-      CBoringExchangeDlg hub;
-      hub.Create();
-      fe.Reset();
-      fe.QueueFile("C:\\in\\BED0001.XML");
-      ui::ClickControl(1034);
-      said.clear();
-      for (const auto& m : fe.Messages()) said.push_back(m.text);
-      hub.EndDialog(ui::IDCANCEL);
-      ui::CloseEndedModeless();
-    }
-    std::string saved;
-    if (!WriteBoringExchangeFile("C:\\in\\S.XML", 127).written) return saved;
-    plat::fs::ReadWholeFile("C:\\in\\S.XML", saved);
+  std::string Save(const std::string& bytes) {
+    const std::string saved = OpenAndSave(bytes);
     if (lint) {
       // Read as CP932: the files hold its extension characters.
-      plat::fs::WriteWholeFile("C:\\in\\lint.xml",
-                               StrReplaceAll(saved, "encoding=\"Shift_JIS\"", "encoding=\"CP932\""));
+      plat::fs::WriteWholeFile("C:\\in\\lint.xml", StrReplaceAll(saved, "encoding=\"Shift_JIS\"", "encoding=\"CP932\""));
       const std::string host = plat::fs::ToHostPath("C:\\in\\lint.xml");
       EXPECT_EQ(std::system(("xmllint --noout '" + host + "' 2>/dev/null").c_str()), 0);
     }
     return saved;
   }
-  // One mutated file against the values of its seed saved as it was.
-  void Run(const std::string& seed, const Values& before, const std::string& mutated, Tally& tally) {
-    std::vector<std::string> said;
-    const std::string saved = OpenAndSave(mutated, said);
-    EXPECT_FALSE(saved.empty()) << seed;
-    Compare(seed, before, ValuesOf(saved), said, tally);
-  }
-  bool lint = false;
+  const bool lint = HaveXmllint();
 };
 
 TEST_F(MutatedValuesTest, EveryValueIsKeptOrNamedWhateverTheMutation) {
@@ -237,15 +207,13 @@ TEST_F(MutatedValuesTest, EveryValueIsKeptOrNamedWhateverTheMutation) {
   std::map<std::string, Values> before;
   {
     // A current-version file: the 4.00 example opened and saved.
-    std::vector<std::string> said;
-    const std::string current = OpenAndSave(seeds[4].bytes, said);
+    const std::string current = Save(seeds[4].bytes);
     ASSERT_FALSE(current.empty());
     seeds.push_back({"BED0400.XML saved as 5.00", current, false});
   }
   for (const Seed& s : seeds) {
     ASSERT_FALSE(s.bytes.empty()) << s.name;
-    std::vector<std::string> said;
-    before[s.name] = ValuesOf(OpenAndSave(s.bytes, said));
+    before[s.name] = ValuesOf(Save(s.bytes));
     ASSERT_GT(before[s.name].size(), 50u) << s.name;
   }
   std::map<std::string, Tally> tallies;

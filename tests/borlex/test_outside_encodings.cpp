@@ -11,45 +11,13 @@
 #include "borlex/sections/record_formats.h"
 #include "common/outside_text.h"
 #include "platform/ui/input.h"
-#include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/hub_open_save.h"
 #include "tests/common/encoded_twins.h"
 #include "tests/common/source_fixture.h"
 
 using namespace borlex;
 
-class OutsideEncodingTest : public BorlexTest {
- protected:
-  void SetUp() override {
-    BorlexTest::SetUp();
-    WriteData("Scs.ndx", "610\r\n");
-    InitFoldersAndOptions();
-    plat::fs::MakeFolders("C:\\in");
-    WriteData("Ztmp0.tmp", ComposeRecord(HeaderFragmentLines, {"1", ""}));
-    fe.Reset();
-  }
-  // bytes opened with the hub's 開く and saved: the file written; the
-  // open's messages in said.
-  std::string OpenAndSave(const std::string& bytes) {
-    EXPECT_TRUE(plat::fs::WriteWholeFile("C:\\in\\BED0001.XML", bytes));
-    {
-      CBoringExchangeDlg hub;
-      hub.Create();
-      fe.Reset();
-      fe.QueueFile("C:\\in\\BED0001.XML");
-      ui::ClickControl(1034);
-      EXPECT_EQ(hub.GetDlgItemText(1006), "C:\\in\\BED0001.XML");
-      said.clear();
-      for (const auto& m : fe.Messages()) said.push_back(m.text);
-      hub.EndDialog(ui::IDCANCEL);
-      ui::CloseEndedModeless();
-    }
-    EXPECT_TRUE(WriteBoringExchangeFile("C:\\in\\S.XML", 127).written);
-    std::string saved;
-    plat::fs::ReadWholeFile("C:\\in\\S.XML", saved);
-    return saved;
-  }
-  std::vector<std::string> said;
-};
+using OutsideEncodingTest = HubOpenSaveTest;
 
 TEST_F(OutsideEncodingTest, PublishedUtf8ExchangeFilesSaveAsTheirTwins) {
   struct Case {
