@@ -166,7 +166,14 @@ bool IsSectionKey(const XmlToken& t, std::string_view key) {
 
 }  // namespace
 
-bool SplitCurrentBedFile(std::string_view text) {
+std::string SplitLeftOutReport(const std::map<std::string, int>& leftOut) {
+  if (leftOut.empty()) return std::string();
+  std::string text = "要素名を書き込めないため読み込めなかったデータがあります.\n";
+  for (const auto& [name, count] : leftOut) text += plat::Format("　<%s> %d件\n", name.c_str(), count);
+  return text;
+}
+
+bool SplitCurrentBedFile(std::string_view text, std::map<std::string, int>* leftOut) {
   const std::string* names = TheSectionNames().names;
   const std::string& coreInfo = TheSectionNames().coreInfo;
   bool opened[kSectionCount + 2] = {};
@@ -220,8 +227,13 @@ bool SplitCurrentBedFile(std::string_view text) {
     }
     if (j <= 2 && t.kind == XmlToken::Kind::Start && t.name == coreInfo) continue;
     if (current == 0) continue;
-    // A tag whose name we cannot write again is left out with its value.
-    if (t.kind != XmlToken::Kind::Text && t.kind != XmlToken::Kind::Special && !IsCleanTagName(t.name)) continue;
+    // A tag whose name we cannot write again is left out with its value,
+    // and named after the open.
+    if (t.kind != XmlToken::Kind::Text && t.kind != XmlToken::Kind::Special && !IsCleanTagName(t.name)) {
+      if (leftOut != nullptr && t.kind != XmlToken::Kind::End)
+        ++(*leftOut)[plat::CutAtCharBoundary(CleanEnteringText(t.name, false), 40)];
+      continue;
+    }
     const bool element = t.kind == XmlToken::Kind::Element || t.kind == XmlToken::Kind::Empty;
     if (!(element && t.name == joining)) endJoinedLine();
     if (t.kind == XmlToken::Kind::End) {
@@ -282,10 +294,12 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
     // The split writes every section's work file, those the file lacks reset.
-    if (!SplitCurrentBedFile(bytes) || !TakeHeaderFromFile(bytes)) return failed();
+    std::map<std::string, int> leftOut;
+    if (!SplitCurrentBedFile(bytes, &leftOut) || !TakeHeaderFromFile(bytes)) return failed();
     WriteIndexFile(DataFolder() + "\\FileBed.ndx", c.folder, c.name);
     hub.SetDlgItemText(1006, c.path);
     if (damage) ui::MessageBoxText(FileDamageMessage(damage), ui::MbButtons::Ok);
+    if (!leftOut.empty()) ui::MessageBoxText(SplitLeftOutReport(leftOut), ui::MbButtons::Ok);
     ShowOutsideTextNote({{}, note});
   } else if (code >= 1 && HasImportReader(code)) {
     ClearExchangeTables(BoringTables());

@@ -4,6 +4,7 @@
 // import into the record tables and out as current-version work files.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,12 @@ std::vector<std::string> SplitLinesKeepingEnds(const std::string& bytes);
 // stood before its end tag on its line. Sections the file does not hold are
 // left as ResetSectionFiles leaves them. The work files are written together:
 // when one cannot be written, all stay as they were and the result is false.
-bool SplitCurrentBedFile(std::string_view text);
+// An element whose name cannot be written again (a prefixed name "x:y", a
+// symbol) is left out with its value and counted by name in leftOut.
+bool SplitCurrentBedFile(std::string_view text, std::map<std::string, int>* leftOut = nullptr);
+
+// The message after an open of the elements the split left out; "" for none.
+std::string SplitLeftOutReport(const std::map<std::string, int>& leftOut);
 
 // Takes the publication flag of a file's 基礎情報 block into the header
 // fragment, so that saving the file again keeps it. False when the fragment

@@ -84,23 +84,6 @@ std::size_t TagEnd(std::string_view s, std::size_t lt) {
   return std::string_view::npos;
 }
 
-// Whether the CP932 pair (lead, trail) is a character of the code page.
-bool IsMappedPair(unsigned char lead, unsigned char trail) {
-  static const std::bitset<65536> mapped = [] {
-    std::bitset<65536> bits;
-    for (int l = 0x81; l <= 0xFC; ++l) {
-      if (!plat::IsLeadByte(static_cast<unsigned char>(l))) continue;
-      for (int t = 0x40; t <= 0xFC; ++t) {
-        if (!plat::IsTrailByte(static_cast<unsigned char>(t))) continue;
-        const char pair[2] = {static_cast<char>(l), static_cast<char>(t)};
-        if (plat::Cp932ToUtf8(std::string_view(pair, 2)) != "?") bits.set(static_cast<std::size_t>(l << 8 | t));
-      }
-    }
-    return bits;
-  }();
-  return mapped.test(static_cast<std::size_t>(lead << 8 | trail));
-}
-
 // Decodes the reference at s[pos] ("&amp;", "&#12354;", "&#x3042;") into out;
 // its length, 0 when it is not one we can turn into CP932.
 std::size_t DecodeReference(std::string_view s, std::size_t pos, std::string& out) {
@@ -138,6 +121,22 @@ std::size_t DecodeReference(std::string_view s, std::size_t pos, std::string& ou
 }
 
 }  // namespace
+
+bool IsMappedCp932Pair(unsigned char lead, unsigned char trail) {
+  static const std::bitset<65536> mapped = [] {
+    std::bitset<65536> bits;
+    for (int l = 0x81; l <= 0xFC; ++l) {
+      if (!plat::IsLeadByte(static_cast<unsigned char>(l))) continue;
+      for (int t = 0x40; t <= 0xFC; ++t) {
+        if (!plat::IsTrailByte(static_cast<unsigned char>(t))) continue;
+        const char pair[2] = {static_cast<char>(l), static_cast<char>(t)};
+        if (plat::Cp932ToUtf8(std::string_view(pair, 2)) != "?") bits.set(static_cast<std::size_t>(l << 8 | t));
+      }
+    }
+    return bits;
+  }();
+  return mapped.test(static_cast<std::size_t>(lead << 8 | trail));
+}
 
 bool ElementReader::Next(XmlToken& token) {
   while (pos_ < text_.size()) {
@@ -272,7 +271,7 @@ std::string CleanEnteringText(std::string_view text, bool breaksAsStored) {
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (plat::IsLeadByte(c)) {
-      if (plat::CharLength(text, i) == 2 && IsMappedPair(c, static_cast<unsigned char>(text[i + 1])))
+      if (plat::CharLength(text, i) == 2 && IsMappedCp932Pair(c, static_cast<unsigned char>(text[i + 1])))
         out.append(text.substr(i, 2)), i += 2;
       else
         ++i;  // an incomplete or unknown character
@@ -370,7 +369,7 @@ std::uint8_t PairNameClass(unsigned char lead, unsigned char trail) {
     std::vector<std::uint8_t> bits(65536, 0);
     for (int l = 0x81; l <= 0xFC; ++l)
       for (int t = 0x40; t <= 0xFC; ++t) {
-        if (!IsMappedPair(static_cast<unsigned char>(l), static_cast<unsigned char>(t)) || !SameInShiftJis(l, t))
+        if (!IsMappedCp932Pair(static_cast<unsigned char>(l), static_cast<unsigned char>(t)) || !SameInShiftJis(l, t))
           continue;
         const char pair[2] = {static_cast<char>(l), static_cast<char>(t)};
         const std::uint32_t cp = plat::Utf8CodePoint(plat::Cp932ToUtf8(std::string_view(pair, 2)));

@@ -57,6 +57,9 @@ std::string DecodeXmlValue(std::string_view raw);
 // bytes: for a line already cut from its file).
 std::string CleanEnteringText(std::string_view text, bool breaksAsStored = true);
 
+// Whether the CP932 pair (lead, trail) is a character of the code page.
+bool IsMappedCp932Pair(unsigned char lead, unsigned char trail);
+
 // DecodeXmlValue, then CleanEnteringText.
 std::string XmlValueText(std::string_view raw);
 

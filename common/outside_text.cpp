@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,9 @@ std::vector<std::string> ElementsAt(std::string_view utf8, const std::vector<std
   std::vector<std::string> names;
   names.reserve(positions.size());
   std::vector<std::string_view> open;
+  // How many of each name are open: an end tag that closes nothing is passed
+  // by without a search through the open ones.
+  std::unordered_map<std::string_view, int> openCount;
   std::size_t next = 0, i = 0;
   auto current = [&]() { return open.empty() ? std::string() : std::string(open.back()); };
   while (next < positions.size()) {
@@ -111,50 +115,251 @@ std::vector<std::string> ElementsAt(std::string_view utf8, const std::vector<std
     if (!tag.empty() && tag[0] != '?' && tag[0] != '!') {
       if (end) {
         // An end tag closes its element and any left open inside it.
-        auto it = std::find(open.rbegin(), open.rend(), name);
-        if (it != open.rend()) open.erase(std::next(it).base(), open.end());
+        if (auto c = openCount.find(name); c != openCount.end() && c->second > 0) {
+          while (!open.empty()) {
+            const std::string_view top = open.back();
+            open.pop_back();
+            --openCount[top];
+            if (top == name) break;
+          }
+        }
       } else if (tag.back() != '/') {
         open.push_back(name);
+        ++openCount[name];
       }
     }
     i = gt + 1;
   }
+  // Places at the very end (a control byte removed there).
+  while (names.size() < positions.size()) names.push_back(current());
   return names;
 }
 
-// "〓" for every character CP932 lacks, and the lines naming them.
-std::string ToCp932Naming(std::string_view utf8, std::string& named) {
+// What the reading changed in the text, each where it stands.
+struct Finding {
+  enum Kind { kLacking, kBadReference, kBareAmpersand, kControl, kKinds };
+  std::size_t pos;    // in the text whose elements name it
+  Kind kind;
+  std::uint32_t code;  // kLacking, kControl: the character (U+FFFD: a malformed byte)
+  std::string label;  // kBadReference: the reference as it stood
+};
+
+// The lines naming the findings, one group per kind: each element with each
+// character (or reference) once, with its count. text is what the positions
+// point into; its element names are UTF-8 when utf8Names.
+std::string NameFindings(std::string_view text, bool utf8Names, std::vector<Finding> found) {
+  if (found.empty()) return {};
+  std::stable_sort(found.begin(), found.end(), [](const Finding& a, const Finding& b) { return a.pos < b.pos; });
   std::vector<std::size_t> positions;
-  std::vector<std::uint32_t> codes;
-  std::string text = plat::Utf8ToCp932Marking(utf8, kMark, [&](std::size_t pos, std::size_t len) {
-    positions.push_back(pos);
-    codes.push_back(len == 1 ? 0xFFFD : plat::Utf8CodePoint(utf8.substr(pos, len)));
-  });
-  if (positions.empty()) return text;
-  const std::vector<std::string> elements = ElementsAt(utf8, positions);
+  positions.reserve(found.size());
+  for (const Finding& f : found) positions.push_back(f.pos);
+  const std::vector<std::string> elements = ElementsAt(text, positions);
   struct Seen {
-    std::string element;
-    std::uint32_t code;
+    std::string element, what;
     int count;
   };
-  std::vector<Seen> seen;  // in the order first met
-  std::map<std::pair<std::string, std::uint32_t>, std::size_t> indexOf;  // a hostile file holds many
-  for (std::size_t k = 0; k < codes.size(); ++k) {
-    // The element name is UTF-8 here; the message is CP932.
-    std::string element = plat::Utf8ToCp932Replacing(elements[k], '?');
-    const auto [it, added] = indexOf.try_emplace({element, codes[k]}, seen.size());
-    if (added) seen.push_back({std::move(element), codes[k], 1});
-    else ++seen[it->second].count;
+  std::vector<Seen> seen[Finding::kKinds];  // in the order first met
+  std::map<std::pair<std::string, std::string>, std::size_t> indexOf[Finding::kKinds];  // a hostile file holds many
+  std::size_t total[Finding::kKinds] = {};
+  for (std::size_t k = 0; k < found.size(); ++k) {
+    const Finding& f = found[k];
+    std::string element = utf8Names ? plat::Utf8ToCp932Replacing(elements[k], '?') : elements[k];
+    std::string what;
+    if (f.kind == Finding::kBadReference) what = utf8Names ? plat::Utf8ToCp932Replacing(f.label, '?') : f.label;
+    else if (f.kind != Finding::kBareAmpersand)
+      what = f.code == 0xFFFD ? std::string("不正なバイト") : plat::Format("U+%04X", static_cast<unsigned>(f.code));
+    ++total[f.kind];
+    const auto [it, added] = indexOf[f.kind].try_emplace({element, what}, seen[f.kind].size());
+    if (added) seen[f.kind].push_back({std::move(element), std::move(what), 1});
+    else ++seen[f.kind][it->second].count;
   }
-  named = plat::Format("Shift_JIS に無い文字 %zu 字を「〓」に置き換えました:", positions.size());
-  for (std::size_t k = 0; k < seen.size() && k < kNamedLimit; ++k) {
-    const Seen& s = seen[k];
-    named += "\n<" + (s.element.empty() ? std::string("(要素の外)") : s.element) + "> ";
-    named += s.code == 0xFFFD ? std::string("不正なバイト") : plat::Format("U+%04X", static_cast<unsigned>(s.code));
-    if (s.count > 1) named += plat::Format(" ×%d", s.count);
+  static constexpr const char* kHeads[Finding::kKinds] = {
+      "Shift_JIS に無い文字 %zu 字を「〓」に置き換えました:",
+      "読めない文字参照・実体参照 %zu 件を「〓」に置き換えました:",
+      "参照になっていない「&」%zu 字を、文字「&」として読みました:",
+      "制御文字 %zu 字を除きました:",
+  };
+  std::string named;
+  for (int kind = 0; kind < Finding::kKinds; ++kind) {
+    if (seen[kind].empty()) continue;
+    if (!named.empty()) named += "\n";
+    named += plat::Format(kHeads[kind], total[kind]);
+    for (std::size_t k = 0; k < seen[kind].size() && k < kNamedLimit; ++k) {
+      const Seen& s = seen[kind][k];
+      named += "\n<" + (s.element.empty() ? std::string("(要素の外)") : s.element) + ">";
+      if (!s.what.empty()) named += " " + s.what;
+      if (s.count > 1) named += plat::Format(" ×%d", s.count);
+    }
+    if (seen[kind].size() > kNamedLimit) named += plat::Format("\nほか %zu 件", seen[kind].size() - kNamedLimit);
   }
-  if (seen.size() > kNamedLimit) named += plat::Format("\nほか %zu 件", seen.size() - kNamedLimit);
-  return text;
+  return named;
+}
+
+// "〓" for every character CP932 lacks in a UTF-8 text, noted in found.
+std::string ToCp932Marking(std::string_view utf8, std::vector<Finding>& found) {
+  return plat::Utf8ToCp932Marking(utf8, kMark, [&](std::size_t pos, std::size_t len) {
+    found.push_back({pos, Finding::kLacking, len == 1 ? 0xFFFDu : plat::Utf8CodePoint(utf8.substr(pos, len)), {}});
+  });
+}
+
+bool IsXmlChar(std::uint32_t cp) {
+  return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD) ||
+         (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
+bool IsEntityNameByte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+         c == '.' || c == ':' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The reference at s[pos] ("&...;"): its length (0 when "&" begins none),
+// and for a character reference its code point (0x110000 when out of range).
+std::size_t ReferenceAt(std::string_view s, std::size_t pos, bool& numeric, std::uint32_t& cp) {
+  std::size_t i = pos + 1;
+  numeric = i < s.size() && s[i] == '#';
+  cp = 0;
+  if (numeric) {
+    ++i;
+    const bool hex = i < s.size() && (s[i] == 'x' || s[i] == 'X');
+    if (hex) ++i;
+    const std::size_t first = i;
+    for (; i < s.size() && i - first < 16; ++i) {
+      const char c = s[i];
+      std::uint32_t digit;
+      if (c >= '0' && c <= '9') digit = static_cast<std::uint32_t>(c - '0');
+      else if (hex && c >= 'a' && c <= 'f') digit = static_cast<std::uint32_t>(c - 'a' + 10);
+      else if (hex && c >= 'A' && c <= 'F') digit = static_cast<std::uint32_t>(c - 'A' + 10);
+      else break;
+      cp = std::min<std::uint32_t>(cp * (hex ? 16 : 10) + digit, 0x110000);
+    }
+    if (i == first || i >= s.size() || s[i] != ';') return 0;
+    return i + 1 - pos;
+  }
+  const std::size_t first = i;
+  while (i < s.size() && i - first < 64 && IsEntityNameByte(s[i])) ++i;
+  if (i == first || i >= s.size() || s[i] != ';' || (s[first] >= '0' && s[first] <= '9')) return 0;
+  return i + 1 - pos;
+}
+
+// The markup of an XML text made safe to read, in one pass: a character
+// reference the program cannot keep (one XML forbids, as "&#0;") and an
+// entity that is not one of the five XML predefines become "〓"; a reference
+// to a character CP932 lacks becomes that character in a UTF-8 text (the
+// conversion marks it, as it does a typed one) and "〓" in a CP932 text; an
+// "&" that begins no reference stays a character; control bytes other than
+// tab and line ends are removed; in a CP932 text a byte that is no character
+// becomes "〓". Each is noted in found, at its place in the text returned.
+// Comments, CDATA sections, processing instructions and the DOCTYPE are
+// passed as they stand. Returns false (text untouched) when nothing changed.
+bool CheckMarkup(std::string_view text, bool utf8, std::string& out, std::vector<Finding>& found) {
+  const std::string mark = utf8 ? plat::Cp932ToUtf8(kMark) : std::string(kMark);
+  std::size_t copied = 0;  // text before this is in out
+  bool changed = false;
+  auto replace = [&](std::size_t at, std::size_t len, std::string_view with) {
+    out.append(text.substr(copied, at - copied));
+    out.append(with);
+    copied = at + len;
+    changed = true;
+  };
+  // Where the text before at stands in out once copied.
+  auto outPos = [&](std::size_t at) { return out.size() + (at - copied); };
+  // Past the end of a delimited markup starting at i (the end of the text when it is not closed).
+  auto skipTo = [&](std::size_t i, std::string_view end) {
+    std::size_t p = i;
+    for (; p < text.size(); p += utf8 ? 1 : plat::CharLength(text, p))
+      if (text.substr(p, end.size()) == end) return p + end.size();
+    return text.size();
+  };
+  std::size_t markupEnd = 0;  // the end of the comment, CDATA section... i is in
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    const auto u = static_cast<unsigned char>(c);
+    if (i >= markupEnd && c == '<' && i + 1 < text.size() && (text[i + 1] == '!' || text[i + 1] == '?')) {
+      if (text.substr(i, 4) == "<!--") markupEnd = skipTo(i + 4, "-->");
+      else if (text.substr(i, 9) == "<![CDATA[") markupEnd = skipTo(i + 9, "]]>");
+      else if (text[i + 1] == '?') markupEnd = skipTo(i + 2, "?>");
+      else {
+        // A declaration; an internal subset in "[...]" may hold ">".
+        int depth = 0;
+        std::size_t p = i + 2;
+        for (; p < text.size(); p += utf8 ? 1 : plat::CharLength(text, p)) {
+          if (text[p] == '[') ++depth;
+          else if (text[p] == ']' && depth > 0) --depth;
+          else if (text[p] == '>' && depth == 0) break;
+        }
+        markupEnd = p < text.size() ? p + 1 : p;
+      }
+    }
+    // Inside those only the bytes of a CP932 text are checked.
+    const bool inMarkup = i < markupEnd;
+    if (inMarkup && u < 0x80) {
+      ++i;
+      continue;
+    }
+    if (c == '&') {
+      bool numeric;
+      std::uint32_t cp;
+      const std::size_t len = ReferenceAt(text, i, numeric, cp);
+      const std::string_view ref = text.substr(i, len);
+      if (len == 0) {
+        found.push_back({outPos(i), Finding::kBareAmpersand, 0, {}});
+        ++i;
+        continue;
+      }
+      if (!numeric) {
+        if (ref != "&amp;" && ref != "&lt;" && ref != "&gt;" && ref != "&quot;" && ref != "&apos;") {
+          replace(i, len, mark);
+          found.push_back({out.size() - mark.size(), Finding::kBadReference, 0, std::string(ref)});
+        }
+        i += len;
+        continue;
+      }
+      if (!IsXmlChar(cp)) {
+        replace(i, len, mark);
+        found.push_back({out.size() - mark.size(), Finding::kBadReference, 0, std::string(ref)});
+      } else {
+        std::string ch, cp932;
+        plat::AppendUtf8(ch, cp);
+        if (!plat::Utf8ToCp932(ch, cp932) || cp932.empty()) {
+          if (utf8) {
+            replace(i, len, ch);
+          } else {
+            replace(i, len, mark);
+            found.push_back({out.size() - mark.size(), Finding::kLacking, cp, {}});
+          }
+        }
+      }
+      i += len;
+      continue;
+    }
+    if ((u < 0x20 && c != '\t' && c != '\r' && c != '\n') || u == 0x7F) {
+      replace(i, 1, {});
+      found.push_back({out.size(), Finding::kControl, u, {}});
+      ++i;
+      continue;
+    }
+    if (!utf8 && u >= 0x80) {
+      // A pair of the code page, a half-width kana, or a byte that is no character.
+      if (plat::IsLeadByte(u) && i + 1 < text.size() && plat::IsTrailByte(static_cast<unsigned char>(text[i + 1]))) {
+        if (!IsMappedCp932Pair(u, static_cast<unsigned char>(text[i + 1]))) {
+          replace(i, 2, mark);
+          found.push_back({out.size() - mark.size(), Finding::kLacking, 0xFFFD, {}});
+        }
+        i += 2;
+        continue;
+      }
+      if (plat::IsLeadByte(u) || u == 0x80 || u == 0xA0 || u >= 0xFD) {
+        replace(i, 1, mark);
+        found.push_back({out.size() - mark.size(), Finding::kLacking, 0xFFFD, {}});
+      }
+      ++i;
+      continue;
+    }
+    ++i;
+  }
+  if (!changed) return false;
+  out.append(text.substr(copied));
+  return true;
 }
 
 void AddLine(std::string& note, const std::string& line) {
@@ -171,6 +376,54 @@ namespace {
 std::string Take(std::string_view body, std::string* owned) {
   if (owned != nullptr && body.data() == owned->data() && body.size() == owned->size()) return std::move(*owned);
   return std::string(body);
+}
+
+// Counts of a text read as UTF-8: well-formed sequences of three or four
+// bytes (kana, kanji), and bytes that begin no well-formed sequence.
+struct Utf8Count {
+  std::size_t longSequences = 0, malformed = 0;
+};
+
+Utf8Count CountUtf8(std::string_view s) {
+  Utf8Count n;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    bool ok = len > 0 && i + len <= s.size();
+    for (std::size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    if (ok) ok = plat::IsWellFormedUtf8(s.substr(i, len));
+    if (!ok) {
+      ++n.malformed;
+      ++i;
+      continue;
+    }
+    if (len >= 3) ++n.longSequences;
+    i += len;
+  }
+  return n;
+}
+
+// Whether bytes that are not all well-formed UTF-8 are UTF-8 all the same,
+// with a few bad bytes: many kana or kanji for each bad byte (Japanese CP932
+// read as UTF-8 is malformed at nearly every character), or more of them
+// than bad bytes where the bytes are no CP932 either.
+bool MostlyUtf8(const Utf8Count& n, std::string_view body) {
+  return n.longSequences >= 8 * n.malformed || (n.longSequences > n.malformed && !plat::IsWellFormedCp932(body));
+}
+
+// ISO-2022-JP told by its escapes into JIS X 0208.
+bool LooksIso2022Jp(std::string_view body) {
+  return body.find("\x1B$B") != std::string_view::npos || body.find("\x1B$@") != std::string_view::npos;
+}
+
+char FirstNonBlank(std::string_view s) {
+  for (char c : s)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return c;
+  return '\0';
 }
 
 // The decoding; owned, when given, holds bytes and may be taken as the text
@@ -203,44 +456,59 @@ OutsideText Decode(std::string_view bytes, std::string* owned) {
     unicode = true;
   }
   const Declaration decl = FindDeclaration(unicode ? std::string_view(utf8) : body);
+  std::vector<Finding> found;
+  // The text read as CP932 as it stands: only its markup checked.
+  auto asCp932 = [&](bool declareShiftJis) {
+    std::string checked;
+    if (CheckMarkup(body, false, checked, found)) out.text = std::move(checked);
+    else out.text = Take(body, owned);
+    AddLine(out.note, NameFindings(out.text, false, std::move(found)));
+    if (declareShiftJis && decl.valueAt != std::string_view::npos)
+      out.text.replace(decl.valueAt, decl.value.size(), "Shift_JIS");
+    return out;
+  };
+  auto declaredAs = [&](const char* held) {
+    return "「encoding=\"" + plat::Utf8ToCp932Replacing(decl.value) + "\"」と宣言されていますが、中身は " + held +
+           " でした。" + held + " として読みました。";
+  };
   if (!unicode) {
     const Encoding declared = Classify(decl.value);
-    const bool looksXml = decl.valueAt != std::string_view::npos || body.substr(0, 1) == "<";
-    if (!looksXml || !HasNonAscii(body)) {
+    // Not XML (a log file): passed as it is, whatever its bytes.
+    if (decl.valueAt == std::string_view::npos && FirstNonBlank(body) != '<') {
       out.text = Take(body, owned);
       return out;
     }
-    if (declared == Encoding::Cp932 || declared == Encoding::None) {
+    if (declared == Encoding::Other) {
+      // Any encoding iconv knows, seven-bit ones (ISO-2022-JP) too.
+      if (!plat::ConvertToUtf8(body, decl.value, utf8)) {
+        AddLine(out.note, "文字コード「" + plat::Utf8ToCp932Replacing(decl.value) +
+                              "」は読めません。Shift_JIS として読みました。");
+        return asCp932(false);
+      }
+    } else if (declared == Encoding::None && LooksIso2022Jp(body)) {
+      plat::ConvertToUtf8(body, "ISO-2022-JP", utf8);
+      AddLine(out.note, "文字コードの宣言がありませんが、中身は ISO-2022-JP でした。ISO-2022-JP として読みました。");
+    } else if (!HasNonAscii(body)) {
+      return asCp932(false);
+    } else if (declared == Encoding::Cp932 || declared == Encoding::None) {
       // A file that declares Shift_JIS (or nothing, as files of older
       // programs do) is CP932 unless its bytes say UTF-8: well-formed UTF-8
       // that cannot be CP932, or that holds three- or four-byte sequences
       // (kana and kanji; "あい" in UTF-8 also reads as two CP932 pairs, while
-      // Japanese CP932 text is almost never well-formed UTF-8).
-      const bool longSequences = std::any_of(body.begin(), body.end(), [](char b) {
-        return static_cast<unsigned char>(b) >= 0xE0;
-      });
-      if (!plat::IsWellFormedUtf8(body) || (plat::IsWellFormedCp932(body) && !longSequences)) {
-        out.text = Take(body, owned);
-        return out;
-      }
-      if (declared == Encoding::Cp932)
-        AddLine(out.note, "「encoding=\"" + plat::Utf8ToCp932Replacing(decl.value) +
-                              "\"」と宣言されていますが、中身は UTF-8 でした。UTF-8 として読みました。");
+      // Japanese CP932 text is almost never well-formed UTF-8), or UTF-8
+      // with a few bad bytes among its kana and kanji.
+      const Utf8Count n = CountUtf8(body);
+      const bool isUtf8 = n.malformed == 0 ? n.longSequences > 0 || !plat::IsWellFormedCp932(body)
+                                           : MostlyUtf8(n, body);
+      if (!isUtf8) return asCp932(false);
+      if (declared == Encoding::Cp932) AddLine(out.note, declaredAs("UTF-8"));
       utf8 = std::string(body);
-    } else if (declared == Encoding::Utf8) {
-      if (!plat::IsWellFormedUtf8(body) && plat::IsWellFormedCp932(body)) {
-        AddLine(out.note, "「encoding=\"" + plat::Utf8ToCp932Replacing(decl.value) +
-                              "\"」と宣言されていますが、中身は Shift_JIS でした。Shift_JIS として読みました。");
-        out.text = Take(body, owned);
-        if (decl.valueAt != std::string_view::npos) out.text.replace(decl.valueAt, decl.value.size(), "Shift_JIS");
-        return out;
+    } else {  // declared UTF-8
+      if (!plat::IsWellFormedUtf8(body) && plat::IsWellFormedCp932(body) && !MostlyUtf8(CountUtf8(body), body)) {
+        AddLine(out.note, declaredAs("Shift_JIS"));
+        return asCp932(true);
       }
       utf8 = std::string(body);
-    } else if (!plat::ConvertToUtf8(body, decl.value, utf8)) {
-      AddLine(out.note, "文字コード「" + plat::Utf8ToCp932Replacing(decl.value) +
-                            "」は読めません。Shift_JIS として読みました。");
-      out.text = Take(body, owned);
-      return out;
     }
   } else if (Classify(decl.value) == Encoding::Cp932) {
     AddLine(out.note, "「encoding=\"" + plat::Utf8ToCp932Replacing(decl.value) + "\"」と宣言されていますが、" +
@@ -248,9 +516,10 @@ OutsideText Decode(std::string_view bytes, std::string* owned) {
                                   : std::string("中身は ") + bomName + " でした。") +
                           bomName + " として読みました。");
   }
-  std::string named;
-  out.text = ToCp932Naming(utf8, named);
-  AddLine(out.note, named);
+  std::string checked;
+  if (CheckMarkup(utf8, true, checked, found)) utf8 = std::move(checked);
+  out.text = ToCp932Marking(utf8, found);
+  AddLine(out.note, NameFindings(utf8, true, std::move(found)));
   // The text is CP932 now: its declaration says so, as the files we write do.
   const Declaration after = FindDeclaration(out.text);
   if (after.valueAt != std::string_view::npos) out.text.replace(after.valueAt, after.value.size(), "Shift_JIS");

@@ -36,6 +36,8 @@ std::string WriteErrorText(int err) {
       return "ディスクの読み書きでエラーが起きました";
     case EINVAL:
       return "このファイル名は使えません";
+    case plat::fs::kNotRegularFile:
+      return "ファイルではない物（パイプや装置）には保存できません";
     default:
       // strerror's text is ASCII in the programs' C locale.
       return "システムのエラー " + std::to_string(err) + "（" + std::strerror(err) + "）";

@@ -588,14 +588,25 @@ bool Faulted(const std::string& winPath, WriteStage stage) {
 }
 
 // A name beside the target that no other writer of this process or another
-// one uses: ".NAME.~PID-N". The process id is asked once.
+// one uses: ".NAME.~PID-N". The process id is asked once. A long name is
+// shortened so that the temporary name is no longer than the target's own:
+// it fits wherever the target fits (a 251-byte name under a 255-byte limit).
 std::string TemporaryBeside(const std::string& host) {
   static const std::string pid = std::to_string(getpid());
   static unsigned counter = 0;
   const std::size_t slash = host.rfind('/');
   const std::string folder = host.substr(0, slash + 1);
-  const std::string name = host.substr(slash + 1);
-  return folder + "." + name + ".~" + pid + "-" + std::to_string(++counter);
+  std::string name = host.substr(slash + 1);
+  const std::string suffix = ".~" + pid + "-" + std::to_string(++counter);
+  constexpr std::size_t kShort = 64;  // names this long stay whole
+  const std::size_t limit = std::max(name.size(), kShort);
+  if (1 + name.size() + suffix.size() > limit) {
+    std::size_t keep = limit - 1 - suffix.size();
+    // Cut at a character boundary of the host's UTF-8 name.
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    name.resize(keep);
+  }
+  return folder + "." + name + suffix;
 }
 
 }  // namespace
@@ -629,10 +640,10 @@ bool FileWriter::Create(const std::string& winPath) {
   struct stat st;
   const bool exists = internal::StatHost(target_, st);
   if (exists && S_ISDIR(st.st_mode)) return WriteFailed(EISDIR);
-  if (exists && !S_ISREG(st.st_mode)) {
-    // A device or pipe is written in place; it cannot be replaced.
-    fd_ = internal::Open(target_, O_WRONLY | O_TRUNC);
-  } else {
+  // A pipe or a device is refused: it cannot be replaced, and a write to a
+  // pipe nobody reads would never return.
+  if (exists && !S_ISREG(st.st_mode)) return WriteFailed(kNotRegularFile);
+  {
     // The folder must exist, as for a direct create (it does when the target does).
     struct stat fst;
     if (!exists && !internal::StatHost(internal::ParentOf(target_), fst)) return WriteFailed(ENOENT);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <cerrno>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,7 +91,8 @@ class LineReader {
 // the target only when every write and the close succeeded. A failure leaves
 // the old file whole and no temporary file behind. Write failures are kept and
 // reported by Close, so a failed save is never taken for a good one. A target
-// that is not a regular file (a device) is written in place.
+// that is not a regular file (a pipe, a device) is refused with
+// kNotRegularFile.
 class FileWriter {
  public:
   FileWriter() = default;
@@ -116,8 +118,12 @@ class FileWriter {
   std::string buffer_;      // bytes not yet written
   std::string winPath_;     // the target as the caller named it
   std::string target_;   // host path of the target
-  std::string temp_;     // host path of the temporary file; empty when in place
+  std::string temp_;     // host path of the temporary file
 };
+
+// The error number a write reports for a target that exists but is no
+// regular file (a pipe, a device, a socket).
+constexpr int kNotRegularFile = ENODEV;
 
 // The system's error number (errno) of the last step of a FileWriter (and so
 // of WriteWholeFile) that failed in this process, for the message that says

@@ -198,6 +198,7 @@ void TakeJudgementTable(OldBedReaderState& r, int kind) {
   if (r.state == state) return;
   EnterSection(r, state, kClassRowLimit, kClassBufferWidth);
   r.sectionName = std::string(OldBedKind(kind).name) + "判定表";
+  r.sectionCarried = true;
   r.judgementKind = kind;
   r.codes = {};
 }
@@ -215,6 +216,7 @@ void TakeClassData(OldBedReaderState& r, int kind) {
     r.bufferWidth = kClassBufferWidth;
   }
   r.sectionName = OldBedKind(kind).name;
+  r.sectionCarried = true;
   if (kind != r.dataKind) {
     r.dataKind = kind;
     r.rowCounter = 0;
@@ -232,6 +234,7 @@ void TakeStartTag(OldBedReaderState& r, const OldBedStartTag& tag, int formatCod
   if (r.state == state) return;
   const int previous = r.state;
   r.sectionName = TagName(tag.text);
+  r.sectionCarried = CarriedSectionOf(std::string(CurrentElementOf(formatCode, r.sectionName))) != 0;
   EnterSection(r, state, tag.rowLimit, tag.bufferWidth,
                tag.rule == StartRule::kAfterLoadingTests ? r.loadingTestRows : 0);
   if (tag.rule == StartRule::kCrushTable || (tag.rule == StartRule::kCrushData && previous != kCrushTableState))
@@ -351,6 +354,55 @@ void EmptyBuffer(OldBedReaderState& r) {
   for (int c = 0; c <= r.bufferWidth && c < kOldBedBufferCells; ++c) r.buffer[c].clear();
 }
 
+// A field of the record met again after later fields (a field the table
+// takes once, before the cursor): its own value when its cell is empty (the
+// file gives the fields in another order); nothing when it repeats the value
+// held; after later fields of the record, the start of the next record whose
+// start and end tags the file lost (the record held is closed); right after
+// itself, a second value the record has no place for, named after the open
+// (a section copied as it stands keeps it).
+// The tag it was found by; nullptr when the element is no such field.
+template <class Close>
+const std::string* TakeEarlierField(const std::string& L, const std::string& tag, const std::string& emptyTag,
+                      std::span<const OldBedField> fields, OldBedReaderState& r, Close close) {
+  const std::size_t before = std::min<std::size_t>(static_cast<std::size_t>(std::max(r.cursor, 0)), fields.size());
+  // A field the table also lists further on is that one.
+  for (std::size_t i = before; i < fields.size() && fields[i].column != kRecordClose; ++i)
+    if (fields[i].element == tag || fields[i].element == emptyTag) return nullptr;
+  std::size_t at = before;
+  for (std::size_t i = 0; i < before && at == before; ++i) {
+    const OldBedField& f = fields[i];
+    if (f.column > 0 && f.column < kOldBedBufferCells && !f.repeated && (f.element == tag || f.element == emptyTag))
+      at = i;
+  }
+  if (at == before) return nullptr;
+  const std::string* found = fields[at].element == tag ? &tag : &emptyTag;
+  const OldBedField& f = fields[at];
+  const std::string value = f.element == tag ? plat::XmlUnescape(GetElementText(L, ">", "<")) : std::string();
+  std::string& cell = r.buffer[f.column];
+  if (value.empty() || value == cell) return found;
+  if (cell.empty()) {
+    cell = value;
+    r.storedFields = Saturated(r.storedFields, 1);
+    return found;
+  }
+  bool laterHeld = false;
+  for (std::size_t i = at + 1; i < before; ++i)
+    if (fields[i].column > 0 && fields[i].column < kOldBedBufferCells && !r.buffer[fields[i].column].empty())
+      laterHeld = true;
+  if (!laterHeld) {
+    // A copied section keeps the second value itself.
+    if (!r.sectionCarried) ++r.repeatedFields[plat::CutAtCharBoundary(f.element, 80)];
+    return found;
+  }
+  close();
+  EmptyBuffer(r);
+  r.buffer[f.column] = value;
+  r.storedFields = 1;
+  r.cursor = static_cast<int>(at + 1);
+  return found;
+}
+
 // Matches the elements of a line against a field table from the cursor on:
 // a value goes into its buffer cell, the record's start tag empties the
 // buffer, and an element that matches nothing up to the last entry closes the
@@ -364,6 +416,10 @@ void ScanElements(std::string L, std::span<const OldBedField> fields, int elemen
     if (r.cursor > kCursorLimit) return;
     std::string tag = GetElementText(L, "<", ">");
     const std::string emptyTag = GetElementText(L, "<", "/>");
+    if (const std::string* earlier = TakeEarlierField(L, tag, emptyTag, fields, r, close)) {
+      if (elementsPerLine == 1 || !AdvancePastElement(L, *earlier)) return;
+      continue;
+    }
     const OldBedField* matched = nullptr;
     std::string value;
     for (std::size_t i = static_cast<std::size_t>(r.cursor); i < fields.size(); ++i) {
@@ -473,6 +529,7 @@ void ReadTitle(std::string L, int formatCode, ExchangeTables& t) {
 
 void ResetForFile(OldBedReaderState& r) {
   r.state = kTitleState;
+  r.sectionCarried = false;
   r.cursor = 0;
   r.rowCounter = 0;
   r.loadingTestRows = 0;
@@ -483,6 +540,7 @@ void ResetForFile(OldBedReaderState& r) {
   r.leftOut.clear();
   r.carriedSections.Reset();
   r.unplaced.clear();
+  r.repeatedFields.clear();
   r.renumbered.clear();
 }
 
@@ -595,6 +653,11 @@ std::string OldBedLeftOutReport(const OldBedReaderState& reader) {
   if (!reader.unplaced.empty()) {
     text += "現行の形式に入れる所がないため読み込めなかったデータがあります.\n";
     for (const auto& [element, count] : reader.unplaced) text += plat::Format("　%s %d件\n", element.c_str(), count);
+  }
+  if (!reader.repeatedFields.empty()) {
+    text += "一つの記録に同じ項目が違う値で繰り返されているため、二つ目以降を読み込めなかったデータがあります.\n";
+    for (const auto& [element, count] : reader.repeatedFields)
+      text += plat::Format("　%s %d件\n", element.c_str(), count);
   }
   text += RenumberedCodesReport(reader.renumbered);
   return text;

@@ -46,6 +46,7 @@ struct OldBedReaderState {
   int loadingTestRows = 0;  // rows the loading and other tests have put into G
   int missingTables = 0;    // classification data met without their judgement table
   std::string sectionName;  // the element name of the current section
+  bool sectionCarried = false;  // its records are copied as they stand (SectionCopy), not read into the tables
   // Records that did not fit their table, by state: section name and count.
   std::map<int, std::pair<std::string, int>> leftOut;
   OldBedRowBuffer buffer;
@@ -53,6 +54,8 @@ struct OldBedReaderState {
   SectionCopy carriedSections;
   // Values of the file the current version has no place for, by element.
   UnplacedValues unplaced;
+  // Second values of a field a record holds once, by element.
+  std::map<std::string, int> repeatedFields;
   // The file's own judgement tables given 9xx codes.
   std::vector<RenumberedJudgementTable> renumbered;
 };

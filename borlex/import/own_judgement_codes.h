@@ -4,7 +4,9 @@
 // file's own and written into a saved file. A table an older file holds with
 // other codes (two-digit ones, "011", letters) is given free 9xx codes, and
 // the codes of its classification rows follow, so that every row still
-// refers to the entry the file gave it.
+// refers to the entry the file gave it. Every entry is kept: one without a
+// code is given one too (and named), and codes of different texts ("011" and
+// "11") stay different.
 #pragma once
 
 #include <string>

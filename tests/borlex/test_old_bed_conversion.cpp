@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -644,3 +645,144 @@ TEST_F(OldBedConversionTest, OwnJudgementTablesOfOtherCodesAreSavedAsTheFilesOwn
 }
 
 }  // namespace
+
+namespace {
+
+// The values of an element in a text, in order.
+std::vector<std::string> ValuesOfElement(const std::string& text, const std::string& element) {
+  std::vector<std::string> values;
+  ElementReader in(text);
+  XmlToken t;
+  while (in.Next(t))
+    if ((t.kind == XmlToken::Kind::Element || t.kind == XmlToken::Kind::Empty) && t.name == element)
+      values.push_back(XmlValueText(t.value));
+  return values;
+}
+
+}  // namespace
+
+// An own judgement table keeps every entry: one without a code (empty, blank
+// or an empty element) is given a free 9xx code, named after the open, and
+// codes of different texts ("011" and "11") stay different codes.
+TEST_F(OldBedConversionTest, OwnJudgementTablesKeepEveryEntry) {
+  const char* name = "DELIVERY_3.00_rock_own_judgement_codes.XML";
+  const std::string source = FixtureBytes(name);
+  const std::string first = "<硬軟区分判定表_コード>011</硬軟区分判定表_コード>";
+  const std::string second = "<硬軟区分判定表_コード>012</硬軟区分判定表_コード>";
+  ASSERT_NE(source.find(first), std::string::npos);
+  ASSERT_NE(source.find(second), std::string::npos);
+  struct Case {
+    const char* what;
+    std::string from, to;  // the source's text replaced
+    std::string said;      // in the open's message
+  } cases[] = {
+      {"empty first code", first, "<硬軟区分判定表_コード></硬軟区分判定表_コード>", "硬軟区分判定表 (空)→900, 012→912"},
+      {"blank first code", first, "<硬軟区分判定表_コード>  </硬軟区分判定表_コード>", "硬軟区分判定表 (空)→900, 012→912"},
+      {"first code an empty element", first, "<硬軟区分判定表_コード/>", "硬軟区分判定表 (空)→900, 012→912"},
+      {"011 and 11", second, "<硬軟区分判定表_コード>11</硬軟区分判定表_コード>", "硬軟区分判定表 011→911, 11→900, 013→913"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string in = source;
+    in.replace(in.find(c.from), c.from.size(), c.to);
+    BedWriteResult r;
+    const std::string saved = OpenAndSave(name, in, r);
+    ASSERT_TRUE(r.written);
+    EXPECT_TRUE(WellFormed(saved));
+    // Five entries, each with its own 9xx code, their symbols as the source's.
+    const std::vector<std::string> codes = ValuesOfElement(saved, "硬軟区分判定表_コード");
+    EXPECT_EQ(codes.size(), 5u);
+    EXPECT_EQ(std::set<std::string>(codes.begin(), codes.end()).size(), codes.size());
+    for (const std::string& code : codes) EXPECT_TRUE(code.size() == 3 && code[0] == '9') << code;
+    EXPECT_EQ(ValuesOfElement(saved, "硬軟区分判定表_記号"), (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+    bool told = false;
+    for (const auto& message : fe.Messages()) told = told || message.text.find(c.said) != std::string::npos;
+    EXPECT_TRUE(told) << c.said;
+  }
+}
+
+namespace {
+
+// The second record <name> of a text: where its start tag begins and where
+// its first child element ends.
+struct SecondRecord {
+  std::size_t start = std::string::npos, firstEnd = std::string::npos;
+  std::string first;  // the first child element, whole
+};
+
+SecondRecord FindSecondRecord(const std::string& text, const std::string& name) {
+  SecondRecord r;
+  const std::string tag = "<" + name + ">";
+  r.start = text.find(tag, text.find(tag) + 1);
+  const std::size_t open = text.find('<', r.start + tag.size());
+  const std::size_t gt = text.find('>', open);
+  const std::string child = text.substr(open + 1, gt - open - 1);
+  r.firstEnd = text.find("</" + child + ">", gt) + child.size() + 3;
+  r.first = text.substr(open, r.firstEnd - open);
+  return r;
+}
+
+}  // namespace
+
+// A field a record holds once, met again in an older file: the same value is
+// read once; another value right after it is named; after the record's other
+// fields it begins the next record (the file lost an end and a start tag); a
+// field given after later ones is its record's. No later record is lost.
+TEST_F(OldBedConversionTest, ARepeatedFieldOfAnOlderFileLosesNoRecord) {
+  const std::string source = FixtureBytes("BED0300.XML");
+  BedWriteResult r;
+  const std::string plain = OpenAndSave("BED0300.XML", source, r);
+  ASSERT_TRUE(r.written);
+  struct Record {
+    const char* name;
+    const char* value;  // a value element every record holds once in the saved file
+  } records[] = {
+      {"観察記事", "観察記事_記事"},         {"地層岩体区分", "地層岩体区分_地層岩体名"},
+      {"掘進速度", "削孔速度_削孔速度"},     {"給圧条件", "給圧条件_給圧"},
+      {"回転数", "回転数_回転数"},
+  };
+  const std::string named = "一つの記録に同じ項目が違う値で繰り返されているため、二つ目以降を読み込めなかったデータがあります.";
+  for (const Record& rec : records) {
+    const SecondRecord second = FindSecondRecord(source, rec.name);
+    ASSERT_NE(second.start, std::string::npos) << rec.name;
+    const std::string firstName = GetElementText(second.first, "<", ">");
+    std::string other = second.first;
+    other.replace(other.find('>') + 1, other.find("</") - other.find('>') - 1, "99.99");
+    // The first record's end tag, up to the second's start tag.
+    const std::size_t firstEnd = source.rfind(std::string("</") + rec.name + ">", second.start);
+    ASSERT_NE(firstEnd, std::string::npos);
+    struct Case {
+      const char* what;
+      std::string text;
+      bool said;  // the repeated value named after the open (or kept)
+    } cases[] = {
+        {"the same value again", std::string(source).insert(second.firstEnd, second.first), false},
+        {"another value right after", std::string(source).insert(second.firstEnd, other), true},
+        {"records run together",
+         std::string(source).erase(firstEnd, second.start + std::strlen(rec.name) + 2 - firstEnd), false},
+        {"the first field last",
+         [&] {
+           std::string s = source;
+           const std::size_t end = s.find(std::string("</") + rec.name + ">", second.start);
+           s.insert(end, second.first);
+           return s.erase(second.firstEnd - second.first.size(), second.first.size());
+         }(),
+         false},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(rec.name) + ": " + c.what);
+      const std::string saved = OpenAndSave("BED0300.XML", c.text, r);
+      ASSERT_TRUE(r.written);
+      EXPECT_TRUE(WellFormed(saved));
+      EXPECT_EQ(ValuesOfElement(saved, rec.value), ValuesOfElement(plain, rec.value));
+      bool said = false;
+      for (const auto& message : fe.Messages())
+        said = said || (message.text.find(named) != std::string::npos &&
+                        message.text.find("　" + firstName + " 1件") != std::string::npos);
+      // A section copied as it stands keeps the second value instead.
+      const bool kept = saved.find(">99.99<") != std::string::npos;
+      EXPECT_EQ(said || kept, c.said);
+      EXPECT_FALSE(said && kept);
+    }
+  }
+}

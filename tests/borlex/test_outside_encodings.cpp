@@ -11,45 +11,13 @@
 #include "borlex/sections/record_formats.h"
 #include "common/outside_text.h"
 #include "platform/ui/input.h"
-#include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/hub_open_save.h"
 #include "tests/common/encoded_twins.h"
 #include "tests/common/source_fixture.h"
 
 using namespace borlex;
 
-class OutsideEncodingTest : public BorlexTest {
- protected:
-  void SetUp() override {
-    BorlexTest::SetUp();
-    WriteData("Scs.ndx", "610\r\n");
-    InitFoldersAndOptions();
-    plat::fs::MakeFolders("C:\\in");
-    WriteData("Ztmp0.tmp", ComposeRecord(HeaderFragmentLines, {"1", ""}));
-    fe.Reset();
-  }
-  // bytes opened with the hub's 開く and saved: the file written; the
-  // open's messages in said.
-  std::string OpenAndSave(const std::string& bytes) {
-    EXPECT_TRUE(plat::fs::WriteWholeFile("C:\\in\\BED0001.XML", bytes));
-    {
-      CBoringExchangeDlg hub;
-      hub.Create();
-      fe.Reset();
-      fe.QueueFile("C:\\in\\BED0001.XML");
-      ui::ClickControl(1034);
-      EXPECT_EQ(hub.GetDlgItemText(1006), "C:\\in\\BED0001.XML");
-      said.clear();
-      for (const auto& m : fe.Messages()) said.push_back(m.text);
-      hub.EndDialog(ui::IDCANCEL);
-      ui::CloseEndedModeless();
-    }
-    EXPECT_TRUE(WriteBoringExchangeFile("C:\\in\\S.XML", 127).written);
-    std::string saved;
-    plat::fs::ReadWholeFile("C:\\in\\S.XML", saved);
-    return saved;
-  }
-  std::vector<std::string> said;
-};
+using OutsideEncodingTest = HubOpenSaveTest;
 
 TEST_F(OutsideEncodingTest, PublishedUtf8ExchangeFilesSaveAsTheirTwins) {
   struct Case {
@@ -102,4 +70,52 @@ TEST_F(OutsideEncodingTest, CharactersOutsideShiftJisAreNamedAfterTheOpen) {
   ASSERT_NE(w, std::string::npos);
   expected.insert(w + std::string("<ボーリング名>").size(), "〓");
   EXPECT_TRUE(saved == expected);
+}
+
+// A current file with references, an "&" that begins none, a NUL byte or an
+// element of a prefixed name in its values: references CP932 holds are
+// decoded and written back as Shift_JIS, the others become "〓"; each thing
+// changed is named after the open, and the file saves well-formed.
+TEST_F(OutsideEncodingTest, ReferencesAndOddBytesInACurrentFileAreDecodedOrNamed) {
+  // A current-version file: the 4.00 example opened and saved.
+  const std::string current = OpenAndSave(ReadSourceFixture("borlex/import/fixtures/bed/BED0400.XML"));
+  const std::string name = "<ボーリング名>B-2</ボーリング名>";
+  ASSERT_NE(current.find(name), std::string::npos);
+  const std::string inName = "<ボーリング名>";
+  struct Case {
+    std::string value;  // in the opened file's ボーリング名, before "B-2"
+    std::string saved;  // in the saved one
+    std::string said;   // the open's last message ("" none)
+  } cases[] = {
+      {"&#12354;&#x3044;&#65;&amp;&lt;", "あいA&amp;&lt;", ""},
+      {"Caf&#233; ", "Caf〓 ", "Shift_JIS に無い文字 1 字を「〓」に置き換えました:\n<ボーリング名> U+00E9"},
+      {"&#x1F600;&#0;&nbsp;", "〓〓〓",
+       "Shift_JIS に無い文字 1 字を「〓」に置き換えました:\n<ボーリング名> U+1F600\n"
+       "読めない文字参照・実体参照 2 件を「〓」に置き換えました:\n<ボーリング名> &#0;\n<ボーリング名> &nbsp;"},
+      {"A & ", "A &amp; ", "参照になっていない「&」1 字を、文字「&」として読みました:\n<ボーリング名>"},
+      {std::string("x\0y", 3), "xy", "制御文字 1 字を除きました:\n<ボーリング名> U+0000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(c.saved));
+    std::string in = current;
+    in.insert(in.find(name) + inName.size(), c.value);
+    const std::string saved = OpenAndSave(in);
+    std::string expected = current;
+    expected.insert(expected.find(name) + inName.size(), c.saved);
+    EXPECT_TRUE(saved == expected) << plat::Cp932ToUtf8(saved.substr(0, 2000));
+    if (c.said.empty()) {
+      EXPECT_TRUE(said.empty());
+    } else {
+      ASSERT_FALSE(said.empty());
+      EXPECT_EQ(said.back(), c.said) << plat::Cp932ToUtf8(said.back());
+    }
+  }
+  // An element of a prefixed name cannot be written again: left out and named.
+  std::string in = current;
+  in.insert(in.find(name) + name.size(), "<x:y>v</x:y><a:b/>");
+  EXPECT_TRUE(OpenAndSave(in) == current);
+  bool told = false;
+  for (const std::string& s : said)
+    told = told || s == "要素名を書き込めないため読み込めなかったデータがあります.\n　<a:b> 1件\n　<x:y> 1件\n";
+  EXPECT_TRUE(told);
 }

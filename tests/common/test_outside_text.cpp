@@ -94,7 +94,6 @@ TEST(OutsideText, Cp932FilesPassUnchanged) {
       Declared("x-sjis") + kBody,
       kBody,
       "$$Z\r\n土質,1.00,粘土\r\n",  // a log file
-      std::string("<a>\x82", 4),      // a lead byte at the end: left for the readers to clean
       "",
   };
   for (const std::string& bytes : cases) {
@@ -161,4 +160,128 @@ TEST(OutsideText, ManyNamedCharactersAreCounted) {
   EXPECT_NE(read.note.find("<e19> U+1F600"), std::string::npos);
   EXPECT_EQ(read.note.find("<e20>"), std::string::npos);
   EXPECT_NE(read.note.find("\nほか 5 件"), std::string::npos);
+}
+
+// Where the declaration is missing or wrong, the bytes decide, robust to a
+// leading blank line and to a few bad bytes: those become "〓" and are named
+// with their element; the rest of the file is read as what it is.
+TEST(OutsideText, TheBytesDecideDespiteBlankLinesAndAFewBadBytes) {
+  const std::string expected = kBody;  // CP932
+  // kBody in UTF-8 with one byte of its 調査名 broken.
+  const std::string utf8 = Utf8(kBody);
+  std::string broken = utf8;
+  const std::size_t at = broken.find(Utf8("改良"));
+  ASSERT_NE(at, std::string::npos);
+  broken.insert(at + Utf8("改良").size(), "\xFF");
+  std::string marked = kBody;
+  marked.insert(marked.find("改良") + 4, "〓");
+  const std::string badByteNote = "Shift_JIS に無い文字 1 字を「〓」に置き換えました:\n<調査名> 不正なバイト";
+  struct Case {
+    const char* what;
+    std::string bytes, text, note;
+  } cases[] = {
+      {"UTF-8 without a declaration after a blank line", "\r\n" + utf8, "\r\n" + expected, ""},
+      {"UTF-8 without a declaration after blanks and lines", "  \r\n\t\r\n" + utf8, "  \r\n\t\r\n" + expected, ""},
+      {"UTF-8 with one bad byte, no declaration", broken, marked, badByteNote},
+      {"UTF-8 with one bad byte after a blank line", "\r\n" + broken, "\r\n" + marked, badByteNote},
+      {"UTF-8 with one bad byte, a declaration without encoding", "<?xml version=\"1.0\"?>\r\n" + broken,
+       "<?xml version=\"1.0\"?>\r\n" + marked, badByteNote},
+      {"UTF-8 with one bad byte, declared UTF-8", Utf8(Declared("UTF-8")) + broken, Declared("Shift_JIS") + marked,
+       badByteNote},
+      {"UTF-8 with one bad byte, declared shift_jis", Utf8(Declared("shift_jis")) + broken,
+       Declared("Shift_JIS") + marked,
+       "「encoding=\"shift_jis\"」と宣言されていますが、中身は UTF-8 でした。UTF-8 として読みました。\n" + badByteNote},
+      {"CP932 after a blank line", "\r\n" + kBody, "\r\n" + kBody, ""},
+      {"CP932 with one byte that is no character", [] {
+         std::string b = kBody;
+         b[b.find("改") + 1] = '\x20';  // the lead byte alone
+         return b;
+       }(),
+       [] {
+         std::string b = kBody;
+         b.replace(b.find("改"), 2, "〓 ");
+         return b;
+       }(),
+       "Shift_JIS に無い文字 1 字を「〓」に置き換えました:\n<調査名> 不正なバイト"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const OutsideText read = DecodeOutsideText(c.bytes);
+    EXPECT_EQ(read.text, c.text) << plat::Cp932ToUtf8(read.text);
+    EXPECT_EQ(read.note, c.note) << plat::Cp932ToUtf8(read.note);
+  }
+}
+
+// Seven-bit and other multi-byte Japanese encodings are read like any other
+// encoding iconv knows; ISO-2022-JP without a declaration is told by its
+// escapes.
+TEST(OutsideText, Iso2022JpAndEucJpAreRead) {
+  auto iconv = [](const std::string& utf8, const char* to) {
+    std::string out;
+    FILE* p = popen(("printf '%s' '" + utf8 + "' | iconv -f UTF-8 -t " + to).c_str(), "r");
+    if (p == nullptr) return out;
+    char buf[256];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+    return out;
+  };
+  // "～" of kBody is no character of JIS X 0208 as iconv maps it.
+  const std::string body = "<ボーリング情報 DTD_version=\"3.00\">\r\n<調査名>県道改良（その２）</調査名>\r\n</ボーリング情報>\r\n";
+  const std::string jis = iconv(Utf8(Declared("ISO-2022-JP") + body), "ISO-2022-JP");
+  ASSERT_FALSE(jis.empty());
+  const OutsideText declared = DecodeOutsideText(jis);
+  EXPECT_EQ(declared.text, Declared("Shift_JIS") + body) << plat::Cp932ToUtf8(declared.text);
+  EXPECT_EQ(declared.note, "");
+  const OutsideText bare = DecodeOutsideText(iconv(Utf8(body), "ISO-2022-JP"));
+  EXPECT_EQ(bare.text, body);
+  EXPECT_EQ(bare.note, "文字コードの宣言がありませんが、中身は ISO-2022-JP でした。ISO-2022-JP として読みました。");
+  const OutsideText euc = DecodeOutsideText(iconv(Utf8(Declared("euc-jp") + body), "EUC-JP"));
+  EXPECT_EQ(euc.text, Declared("Shift_JIS") + body);
+  EXPECT_EQ(euc.note, "");
+}
+
+// Character and entity references: one CP932 holds stays for the element
+// reader to decode; one CP932 lacks becomes "〓" and is named as a typed
+// character is; one XML forbids and an entity XML does not define become
+// "〓" and are named; an "&" that begins no reference stays a character and
+// is named; control bytes are removed and named. Comments and CDATA sections
+// stand as they are. A CP932 file and its UTF-8 twin give the same.
+TEST(OutsideText, ReferencesAndControlBytesAreDecodedOrNamed) {
+  struct Case {
+    std::string value, text, note;
+  } cases[] = {
+      {"Caf&#233; B-1", "Caf〓 B-1", "Shift_JIS に無い文字 1 字を「〓」に置き換えました:\n<記事> U+00E9"},
+      {"&#xE9;&#x1F600;&#X41;", "〓〓&#X41;",
+       "Shift_JIS に無い文字 2 字を「〓」に置き換えました:\n<記事> U+00E9\n<記事> U+1F600"},
+      {"a&#0;b&#x1;c&#xD800;&#1114112;", "a〓b〓c〓〓",
+       "読めない文字参照・実体参照 4 件を「〓」に置き換えました:\n<記事> &#0;\n<記事> &#x1;\n<記事> &#xD800;\n"
+       "<記事> &#1114112;"},
+      {"&nbsp;&copy;&nbsp;", "〓〓〓", "読めない文字参照・実体参照 3 件を「〓」に置き換えました:\n<記事> &nbsp; ×2\n<記事> &copy;"},
+      {"&#12354;&#x3044;&amp;&lt;&gt;&quot;&apos;&#38;", "&#12354;&#x3044;&amp;&lt;&gt;&quot;&apos;&#38;", ""},
+      {"A & B &;&#;&#x;&#12a;", "A & B &;&#;&#x;&#12a;",
+       "参照になっていない「&」5 字を、文字「&」として読みました:\n<記事> ×5"},
+      {std::string("x\0y\x01z\x7F", 6) + "\t\r\n", "xyz\t\r\n",
+       "制御文字 3 字を除きました:\n<記事> U+0000\n<記事> U+0001\n<記事> U+007F"},
+      {"<![CDATA[&#233; & \x01]]><!-- &nbsp; -->", "<![CDATA[&#233; & \x01]]><!-- &nbsp; -->", ""},
+      {"&#233;&nbsp;&", "〓〓&",
+       "Shift_JIS に無い文字 1 字を「〓」に置き換えました:\n<記事> U+00E9\n"
+       "読めない文字参照・実体参照 1 件を「〓」に置き換えました:\n<記事> &nbsp;\n"
+       "参照になっていない「&」1 字を、文字「&」として読みました:\n<記事>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(c.value));
+    const std::string body = "<ボーリング情報>\r\n<記事 種別=\"岩\">" + c.value + "</記事>\r\n</ボーリング情報>\r\n";
+    const std::string expected =
+        Declared("Shift_JIS") + "<ボーリング情報>\r\n<記事 種別=\"岩\">" + c.text + "</記事>\r\n</ボーリング情報>\r\n";
+    const OutsideText cp932 = DecodeOutsideText(Declared("Shift_JIS") + body);
+    EXPECT_EQ(cp932.text, expected) << plat::Cp932ToUtf8(cp932.text);
+    EXPECT_EQ(cp932.note, c.note) << plat::Cp932ToUtf8(cp932.note);
+    const OutsideText utf8 = DecodeOutsideText(Utf8(Declared("UTF-8") + body));
+    EXPECT_EQ(utf8.text, expected) << plat::Cp932ToUtf8(utf8.text);
+    EXPECT_EQ(utf8.note, c.note) << plat::Cp932ToUtf8(utf8.note);
+  }
+  // In an attribute, and before the first element.
+  const OutsideText attribute = DecodeOutsideText("<a b=\"&#233;\"/>");
+  EXPECT_EQ(attribute.text, "<a b=\"〓\"/>");
+  EXPECT_EQ(attribute.note, "Shift_JIS に無い文字 1 字を「〓」に置き換えました:\n<a> U+00E9");
 }

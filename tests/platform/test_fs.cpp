@@ -391,12 +391,6 @@ TEST_F(FsTest, WriterFailuresAreReported) {
     EXPECT_FALSE(w.Close());
     EXPECT_FALSE(fs::WriteWholeFile(path, "x"));
   }
-  if (access("/dev/full", W_OK) == 0) {  // every write there fails for want of space
-    fs::FileWriter w;
-    ASSERT_TRUE(w.Create("Z:\\dev\\full"));
-    w.Write("x");
-    EXPECT_FALSE(w.Close());
-  }
 }
 
 TEST_F(FsTest, RemoveRenameMakeFolders) {
@@ -685,4 +679,60 @@ TEST_F(FsTest, CanReadOpensWithoutReading) {
   EXPECT_FALSE(fs::CanRead("C:\\data\\missing.txt"));
   EXPECT_FALSE(fs::CanRead("Q:\\f.txt"));
   fs::SetCallHook(nullptr);
+}
+
+// A target that exists but is no regular file is refused at once with its
+// reason: a pipe nobody reads would hold the write for ever, and a device
+// cannot be replaced.
+TEST_F(FsTest, WriterRefusesPipesAndDevices) {
+  ASSERT_EQ(mkfifo((driveC_ + "/pipe.xml").c_str(), 0666), 0);
+  std::vector<std::string> targets = {"C:\\pipe.xml"};
+  for (const char* dev : {"/dev/null", "/dev/full"})
+    if (access(dev, W_OK) == 0) targets.push_back(OnDriveZ(dev));
+  for (const std::string& path : targets) {
+    SCOPED_TRACE(path);
+    fs::FileWriter w;
+    EXPECT_FALSE(w.Create(path));
+    EXPECT_EQ(fs::LastWriteError(), fs::kNotRegularFile);
+    EXPECT_FALSE(w.Write("x"));
+    EXPECT_FALSE(w.Close());
+    EXPECT_FALSE(fs::WriteWholeFile(path, "x"));
+    EXPECT_EQ(fs::LastWriteError(), fs::kNotRegularFile);
+    EXPECT_FALSE(fs::WriteWholeFileIfDifferent(path, "x"));
+  }
+  EXPECT_EQ(Entries(driveC_), (std::vector<std::string>{"pipe.xml", "work"}));
+}
+
+// The temporary file beside a long name fits wherever the name itself fits:
+// names up to the file system's 255 bytes, in ASCII and in kanji (three
+// bytes each on the host), save whole and leave nothing else behind.
+TEST_F(FsTest, LongNamesSaveWithTheirTemporaryFileBeside) {
+  const std::string kanji = "\x8A\xBF";  // one CP932 kanji, three bytes in the host's UTF-8
+  struct Case {
+    std::string name;       // as the program names it (CP932)
+    std::size_t hostBytes;  // its length on the host
+  } cases[] = {
+      {std::string(247, 'a') + ".XML", 251},
+      {std::string(251, 'b') + ".XML", 255},
+      {[&] { std::string n; for (int i = 0; i < 82; ++i) n += kanji; return n + "1.X"; }(), 249},
+      {[&] { std::string n; for (int i = 0; i < 83; ++i) n += kanji; return n + "ab.XML"; }(), 255},
+      {"short.xml", 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hostBytes);
+    const std::string path = "C:\\work\\" + c.name;
+    const std::string host = fs::ToHostPath(path);
+    ASSERT_EQ(host.size() - host.rfind('/') - 1, c.hostBytes);
+    for (const std::string bytes : {"first\r\n", "second\r\n"}) {
+      ASSERT_TRUE(fs::WriteWholeFile(path, bytes));
+      EXPECT_EQ(Get(host), bytes);
+      fs::FileWriter w;
+      ASSERT_TRUE(w.Create(path));
+      w.Write(bytes + bytes);
+      ASSERT_TRUE(w.Close());
+      EXPECT_EQ(Get(host), bytes + bytes);
+    }
+    EXPECT_EQ(Entries(driveC_ + "/work"), (std::vector<std::string>{host.substr(host.rfind('/') + 1)}));
+    std::filesystem::remove(host);
+  }
 }

@@ -410,8 +410,8 @@ TEST_F(DeliveryRoundTripTest, DataSheetsValidAgainstTheDtdTheyName) {
   WriteData("A2026\\A1204.ndx", SheetHead("土の粒度試験データシート情報", "A1204_04.DTD"));
 }
 
-// A body that is not XML (a NUL, "&#0;", an element left open) is refused
-// with the reason: nothing written, the dialog open, the body file kept.
+// A body that is not XML (an element left open) is refused with the reason:
+// nothing written, the dialog open, the body file kept.
 TEST_F(DeliveryRoundTripTest, ADataSheetBodyThatIsNotXmlIsRefused) {
   const std::string real = ReadDeliveryFixture("TS001001.XML");
   ASSERT_FALSE(real.empty());
@@ -419,11 +419,24 @@ TEST_F(DeliveryRoundTripTest, ADataSheetBodyThatIsNotXmlIsRefused) {
   ASSERT_NE(value, std::string::npos);
   const std::size_t body = real.find("<試験情報>");
   const std::size_t inBody = real.find("</", body + 20);
+  // A NUL and "&#0;" never reach the body: the open removes the one and marks
+  // the other, names both, and the sheet saves.
+  const struct {
+    std::string source, said;
+  } repaired[] = {
+      {real.substr(0, inBody) + std::string(1, '\0') + real.substr(inBody), "制御文字 1 字を除きました:"},
+      {real.substr(0, inBody) + "&#0;" + real.substr(inBody), "読めない文字参照・実体参照 1 件を「〓」に置き換えました:"},
+  };
+  for (const auto& c : repaired) {
+    SCOPED_TRACE(c.said);
+    const std::string written = OpenAndSave<CDataSheetXmlDlg>(c.source, "TS000001.XML");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].starts_with(c.said)) << plat::Cp932ToUtf8(opened[0]);
+    EXPECT_FALSE(written.empty());
+  }
   const struct {
     std::string source, reason;
   } cases[] = {
-      {real.substr(0, inBody) + std::string(1, '\0') + real.substr(inBody), "NUL 文字 (0x00) があります"},
-      {real.substr(0, inBody) + "&#0;" + real.substr(inBody), "XML に使えない文字参照 &#0; があります"},
       {real.substr(0, real.rfind("</")), "3行目の <土の粒度試験データシート情報> の途中でファイルが終わっています."},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,47 @@
+// A test that opens exchange files with the hub's 開く and saves them: a
+// fresh data folder with the options, the folder C:\in, a header fragment.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "borlex/bed_save.h"
+#include "borlex/exchange_hub.h"
+#include "borlex/sections/record_codec.h"
+#include "borlex/sections/record_formats.h"
+#include "platform/ui/input.h"
+#include "tests/borlex/borlex_fixture.h"
+
+class HubOpenSaveTest : public BorlexTest {
+ protected:
+  void SetUp() override {
+    BorlexTest::SetUp();
+    WriteData("Scs.ndx", "610\r\n");
+    borlex::InitFoldersAndOptions();
+    plat::fs::MakeFolders("C:\\in");
+    fe.Reset();
+  }
+  // bytes opened with the hub's 開く and saved: the file written ("" when
+  // the save wrote none); the open's messages in said.
+  std::string OpenAndSave(const std::string& bytes) {
+    WriteData("Ztmp0.tmp", borlex::ComposeRecord(borlex::HeaderFragmentLines, {"1", ""}));
+    EXPECT_TRUE(plat::fs::WriteWholeFile("C:\\in\\BED0001.XML", bytes));
+    {
+      borlex::CBoringExchangeDlg hub;
+      hub.Create();
+      fe.Reset();
+      fe.QueueFile("C:\\in\\BED0001.XML");
+      ui::ClickControl(1034);
+      EXPECT_EQ(hub.GetDlgItemText(1006), "C:\\in\\BED0001.XML");
+      said.clear();
+      for (const auto& m : fe.Messages()) said.push_back(m.text);
+      hub.EndDialog(ui::IDCANCEL);
+      ui::CloseEndedModeless();
+    }
+    std::string saved;
+    EXPECT_TRUE(borlex::WriteBoringExchangeFile("C:\\in\\S.XML", 127).written);
+    plat::fs::ReadWholeFile("C:\\in\\S.XML", saved);
+    return saved;
+  }
+  std::vector<std::string> said;
+};
