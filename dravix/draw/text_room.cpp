@@ -152,10 +152,9 @@ bool SetBetweenLines(std::vector<LaneBlock>& blocks, std::vector<double> lines, 
                    [&](std::size_t a, std::size_t b) { return blocks[a].wanted > blocks[b].wanted; });
 
   // cost[j][s]: the least total distance of the first j blocks (in order)
-  // with block j - 1 in room s - 1; a run of blocks shares a room, stacked
-  // from its top, the top where the run's members want it most (their
-  // median), moved into the room. before[j][s]: the least cost[j][s'] for s'
-  // below s, and that s'.
+  // with block j - 1 in room s - 1; a run of blocks shares a room, set in it
+  // as SetInLane sets them, then moved into the room. before[j][s]: the least
+  // cost[j][s'] for s' below s, and that s'.
   constexpr double kNone = HUGE_VAL;
   const std::size_t W = S + 1;
   std::vector<double> cost((n + 1) * W, kNone), before((n + 1) * W, kNone);
@@ -171,36 +170,43 @@ bool SetBetweenLines(std::vector<LaneBlock>& blocks, std::vector<double> lines, 
     }
   };
   settle(0);
-  // A run of blocks i..j - 1 (in order) stacked from its top: per member the
-  // top that puts it where it wants (in want), the stack's height, and the
-  // top its members want most (their median).
-  std::vector<double> want, sorted;
-  auto stack = [&](std::size_t i, std::size_t j, double& height, double& median) {
-    want.clear();
-    double off = 0.0;
+  // The run of blocks i..j - 1 set free (free), its height when stacked;
+  // then moved into a room (in): each as high as its place and the blocks
+  // above allow, then raised where the blocks below need it.
+  std::vector<LaneBlock> free, in;
+  auto setFree = [&](std::size_t i, std::size_t j) {
+    free.clear();
+    double height = 0.0;
     for (std::size_t k = i; k < j; ++k) {
-      const LaneBlock& b = blocks[order[k]];
-      if (k > i) off += spacing;
-      off += b.above;
-      want.push_back(b.wanted + off);
-      off += b.below;
+      free.push_back(blocks[order[k]]);
+      height += (k > i ? spacing : 0.0) + free.back().above + free.back().below;
     }
-    height = off;
-    sorted = want;
-    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
-    std::nth_element(sorted.begin(), middle, sorted.end());
-    median = *middle;
+    SetInLane(free, spacing);
+    return height;
+  };
+  auto moveInto = [&](const Room& room) {
+    in = free;
+    double limit = room.top;
+    for (LaneBlock& b : in) {
+      b.placed = std::min(b.placed, limit - b.above);
+      limit = b.placed - b.below - spacing;
+    }
+    double floor = room.bottom;
+    for (auto b = in.rbegin(); b != in.rend(); ++b) {
+      b->placed = std::max(b->placed, floor + b->below);
+      floor = b->placed + b->above + spacing;
+    }
+    double c = 0.0;
+    for (const LaneBlock& b : in) c += std::fabs(b.placed - b.wanted);
+    return c;
   };
   for (std::size_t j = 1; j <= n; ++j) {
     for (std::size_t i = 0; i < j; ++i) {
-      double height = 0.0, median = 0.0;
-      stack(i, j, height, median);
+      const double height = setFree(i, j);
       for (std::size_t s = 1; s <= S; ++s) {
         const Room& room = rooms[s - 1];
         if (height > room.top - room.bottom || before[i * W + s] == kNone) continue;
-        const double top = std::clamp(median, room.bottom + height, room.top);
-        double c = before[i * W + s];
-        for (double w : want) c += std::fabs(top - w);
+        const double c = before[i * W + s] + moveInto(room);
         if (c < cost[j * W + s]) cost[j * W + s] = c, runStart[j * W + s] = i;
       }
     }
@@ -213,10 +219,9 @@ bool SetBetweenLines(std::vector<LaneBlock>& blocks, std::vector<double> lines, 
   if (s == 0) return false;
   for (std::size_t j = n; j > 0;) {
     const std::size_t i = runStart[j * W + s];
-    double height = 0.0, median = 0.0;
-    stack(i, j, height, median);
-    const double top = std::clamp(median, rooms[s - 1].bottom + height, rooms[s - 1].top);
-    for (std::size_t k = i; k < j; ++k) blocks[order[k]].placed = top - (want[k - i] - blocks[order[k]].wanted);
+    setFree(i, j);
+    moveInto(rooms[s - 1]);
+    for (std::size_t k = i; k < j; ++k) blocks[order[k]].placed = in[k - i].placed;
     const std::size_t previous = beforeRoom[i * W + s];
     j = i;
     s = previous;

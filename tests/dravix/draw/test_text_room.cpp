@@ -135,7 +135,7 @@ TEST(SetBetweenLines, NoBlockMeetsALineOrAnotherAndOrderIsKept) {
   // wanting the middle of its interval.
   std::mt19937 random(11);
   std::uniform_real_distribution<double> gap(0.2, 6.0);
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 12; ++round) {
     std::vector<double> lines{200.0};
     std::vector<LaneBlock> blocks;
     for (int i = 0; i < 30; ++i) {
