@@ -78,10 +78,16 @@ class RealisticLogTest : public ShippedStylesFixture {
   void Draw(const std::string& log, int kind, int style) {
     const std::string name = kind == 8 ? plat::Format("%s_style%d.dxf", log.c_str(), style)
                                        : plat::Format("%s_kind%d.dxf", log.c_str(), kind);
+    SaveAndCheck(kind == 8 ? kIdKindLogDxf : kIdKindSoil + kind - 2, log + ".zqw", name, style - 1);
+  }
+  // Opens source from C:\in with the kind button (and the log kind, when
+  // one is given) and saves it as name there; the drawing passes the checker
+  // and its extents enclose every entity.
+  void SaveAndCheck(int kindButton, const std::string& source, const std::string& name, int logKind = -1) {
     Run([&](ui::Dialog&) {
-      ui::ClickControl(kind == 8 ? kIdKindLogDxf : kIdKindSoil + kind - 2);
-      ProgramState().logKind = style - 1;
-      Open("C:\\in\\" + log + ".zqw");
+      ui::ClickControl(kindButton);
+      if (logKind >= 0) ProgramState().logKind = logKind;
+      Open("C:\\in\\" + source);
       SaveAs("C:\\in\\" + name);
     });
     ASSERT_TRUE(std::filesystem::exists(root / "in" / name)) << name;
@@ -105,19 +111,8 @@ TEST_F(RealisticLogTest, SectionsAreCleanAndTheirExtentsEncloseThem) {
   // borings lie outside the 260 by 200 sheet the section starts from.
   WriteIn("real_section.azw", RealisticSection());
   WriteIn("tivra.azw", DravixFixture("tivra.azw"));
-  for (const char* section : {"real_section", "tivra"}) {
-    const std::string name = std::string(section) + ".dxf";
-    Run([&](ui::Dialog&) {
-      ui::ClickControl(kIdKindSection);
-      Open("C:\\in\\" + std::string(section) + ".azw");
-      SaveAs("C:\\in\\" + name);
-    });
-    ASSERT_TRUE(std::filesystem::exists(root / "in" / name)) << name;
-    const DxfCheck check = CheckDxf(root / "in" / name, pictures / (name + ".png"));
-    EXPECT_EQ(check.status, 0) << name << "\n" << check.report;
-    EXPECT_TRUE(check.Has("audit clean")) << name;
-    ExpectExtentsEncloseEntities(root / "in" / name, name);
-  }
+  for (const char* section : {"real_section", "tivra"})
+    SaveAndCheck(kIdKindSection, std::string(section) + ".azw", std::string(section) + ".dxf");
   EXPECT_TRUE(fe.Messages().empty());
 }
 

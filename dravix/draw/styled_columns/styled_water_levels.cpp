@@ -41,7 +41,6 @@ constexpr double kMarkGap = 0.3;     // between a mark and the texts beside it
 constexpr double kLeastRoom = 4.0;   // the narrowest room beside the marks the texts are set in
 constexpr double kLeaderAfter = 0.5; // a block further than this many text heights from its mark gets a leader
 constexpr double kLineLift = 0.25;   // a text stands this far above the line it belongs to
-constexpr double kLeaderIndent = 2.0;  // the room a leader takes before a text in a column of lines
 
 // One reading's texts: a stack over its level line, the first nearest the
 // line, and a text hanging below it; the block's anchor is the level line.
