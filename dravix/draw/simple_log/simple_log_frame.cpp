@@ -184,12 +184,17 @@ EntityHandle DrawHeader(plat::fs::FileWriter& out, const LogTables& t, EntityHan
 
 constexpr double kScaleLabelGap = 0.5;  // the least gap between scale labels, in label heights
 
-// Lays out one scale row's labels (in the order of the row, left to right
-// or right to left) so that no two come closer than gap: they are set in
-// one lane along the row, each as near its place as the others allow, and
-// narrowed together (not below kNarrowestLabel) while one would otherwise
-// move more than half its width.
-void SetScaleLabelsApart(std::vector<PlacedText>& labels, double gap) {
+constexpr double kSmallestLabel = 0.5;  // scale labels are never made smaller than this part of their height
+
+// Lays out one scale row's labels (sheet millimetres, in the order of the
+// row) so that no two come closer than gapFactor of their height: they are
+// set in one lane along the row, each as near its place as the others allow.
+// While one would move more than half its width, the row's labels are
+// narrowed together (not below kNarrowestLabel), then made smaller (not
+// below kSmallestLabel of their height). Every label is written.
+void SetScaleLabelsApart(std::vector<PlacedText>& labels, double gapFactor) {
+  if (labels.empty()) return;
+  const double height = labels[0].height;
   for (;;) {
     std::vector<LaneBlock> lane;
     for (const PlacedText& label : labels) {
@@ -197,15 +202,21 @@ void SetScaleLabelsApart(std::vector<PlacedText>& labels, double gap) {
       const TextBox box = label.Box();
       lane.push_back({-label.x, label.x - box.left, box.right - label.x, 0.0});
     }
-    SetInLane(lane, gap);
+    SetInLane(lane, std::max(kTextSpacing, gapFactor * labels[0].height));
     bool far = false;
     for (std::size_t i = 0; i < labels.size(); ++i)
-      far = far || std::fabs(-lane[i].placed - labels[i].x) > (lane[i].above + lane[i].below) / 2 + 1e-9;
-    if (!far || labels.empty() || labels[0].widthFactor <= kNarrowestLabel + 1e-9) {
-      for (std::size_t i = 0; i < labels.size(); ++i) labels[i].x = -lane[i].placed;
+      far = far || std::fabs(lane[i].placed - lane[i].wanted) > (lane[i].above + lane[i].below) / 2 + 1e-9;
+    const bool narrowest = labels[0].widthFactor <= kNarrowestLabel + 1e-9;
+    const bool smallest = labels[0].height <= kSmallestLabel * height + 1e-9;
+    if (!far || (narrowest && smallest)) {
+      for (std::size_t i = 0; i < labels.size(); ++i)
+        if (std::fabs(lane[i].placed - lane[i].wanted) > 1e-9) labels[i].x = -lane[i].placed;
       return;
     }
-    for (PlacedText& label : labels) label.widthFactor = std::max(kNarrowestLabel, label.widthFactor - 0.1);
+    for (PlacedText& label : labels) {
+      if (!narrowest) label.widthFactor = std::max(kNarrowestLabel, label.widthFactor - 0.1);
+      else label.height = std::max(kSmallestLabel * height, label.height - 0.1 * height);
+    }
   }
 }
 
@@ -235,6 +246,7 @@ EntityHandle DrawGraphScales(plat::fs::FileWriter& out, const LogTables& t, Enti
       const double ux = sheet.ScaleToSheetX(1.0) > 0 ? sheet.ScaleToSheetX(1.0) : 1.0;
       const double uy = sheet.ScaleToSheetY(1.0) > 0 ? sheet.ScaleToSheetY(1.0) : 1.0;
       std::vector<PlacedText> labels;
+      std::vector<double> positions;  // each label's x before the sheet transform
       for (int i = 0; i < kMaxScaleLabels; ++i) {
         const long long v = start + static_cast<long long>(dir) * i * step;
         if (dir > 0 ? v > end : v < end) break;
@@ -242,16 +254,19 @@ EntityHandle DrawGraphScales(plat::fs::FileWriter& out, const LogTables& t, Enti
         const double x = reversed ? right - fraction * (right - mid) : mid + fraction * (right - mid);
         const int align = i == 0 ? (reversed ? kAlignRight : kAlignLeft) : kAlignCentre;
         labels.push_back({sheet.ToSheetX(x) / ux, y / uy, l16, 0.5, align, kAlignBottom, plat::Format("%lld", v)});
+        positions.push_back(x);
       }
       // Where the scale crowds its labels (the Swedish scale's upper end)
-      // they move apart along the row, each as little as the others allow;
-      // where that would take one more than half its width from its place,
-      // the row's labels are narrowed first. Every label is written.
-      SetScaleLabelsApart(labels, std::max(kTextSpacing, kScaleLabelGap * l16));
-      for (PlacedText drawn : labels) {
-        drawn.x *= ux;
+      // they move apart along the row (SetScaleLabelsApart).
+      std::vector<double> places;
+      for (const PlacedText& label : labels) places.push_back(label.x);
+      SetScaleLabelsApart(labels, kScaleLabelGap);
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        PlacedText drawn = labels[i];
+        // A label left at its place keeps its sheet x exactly, in any unit.
+        drawn.x = drawn.x == places[i] ? sheet.ToSheetX(positions[i]) : drawn.x * ux;
         drawn.y = y;
-        drawn.height = sheet.ScaleToSheetY(l16);
+        drawn.height = sheet.ScaleToSheetY(labels[i].height);
         out.Write(drawn.Entity(Layer(22), h++));
       }
     }
