@@ -659,6 +659,11 @@ bool FileWriter::Create(const std::string& winPath) {
   return ok_ || WriteFailed(errno);
 }
 
+void FileWriter::CreateInMemory() {
+  Discard();
+  memory_ = true;
+}
+
 bool FileWriter::Flush() {
   const std::string& host = temp_.empty() ? target_ : temp_;
   if (ok_ && !internal::WriteAll(fd_, host, buffer_)) ok_ = WriteFailed(errno);
@@ -667,6 +672,10 @@ bool FileWriter::Flush() {
 }
 
 bool FileWriter::Write(std::string_view bytes) {
+  if (memory_) {
+    buffer_.append(bytes);
+    return true;
+  }
   if (fd_ < 0) return false;
   if (Faulted(winPath_, WriteStage::kWrite)) {
     // A failed write stores half its bytes first, as a full disk would.
@@ -689,6 +698,7 @@ bool FileWriter::Write(std::string_view bytes) {
 }
 
 bool FileWriter::Close() {
+  if (memory_) return true;  // the bytes stay for Bytes()
   if (fd_ < 0) return false;
   bool ok = Flush();
   const std::string& host = temp_.empty() ? target_ : temp_;
@@ -709,6 +719,7 @@ bool FileWriter::Close() {
 }
 
 void FileWriter::Discard() {
+  memory_ = false;
   if (fd_ >= 0) internal::Close(fd_, temp_.empty() ? target_ : temp_);
   fd_ = -1;
   ok_ = false;

@@ -101,7 +101,11 @@ class FileWriter {
   FileWriter& operator=(const FileWriter&) = delete;
 
   bool Create(const std::string& winPath);
-  bool IsOpen() const { return fd_ >= 0; }
+  // Keeps the bytes in memory (Bytes()) instead of a file: what must be
+  // written whole before the part of a file that describes it.
+  void CreateInMemory();
+  const std::string& Bytes() const { return buffer_; }
+  bool IsOpen() const { return fd_ >= 0 || memory_; }
   bool Write(std::string_view bytes);
   bool Close();    // true when every write, the close and the replacement succeeded
   void Discard();  // drops what was written; the target stays as it was
@@ -113,6 +117,7 @@ class FileWriter {
   // stat of the file written.
   friend bool WriteThroughWriter(const std::string& winPath, std::string_view bytes);
   bool noteWritten_ = false;
+  bool memory_ = false;
   int fd_ = -1;
   bool ok_ = false;
   std::string buffer_;      // bytes not yet written

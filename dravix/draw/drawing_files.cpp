@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/strings.h"
+#include "dravix/draw/drawing_extents.h"
 #include "dravix/draw/section/section.h"
 #include "dravix/draw/simple_log/simple_log.h"
 #include "dravix/draw/styled/styled_log.h"
@@ -36,6 +37,19 @@ void PrepareLogTables(int kind, LogTables& t) {
     SetSptEndDepth(t);
   else
     PrepareSimpleLogTables(t);
+}
+
+// The DXF file around the ENTITIES section draw writes: the section is drawn
+// first, so that the header's extents enclose the page the kind gives its
+// sheet and every entity drawn (titles above it, scales beside it, a
+// section's far borings).
+std::string WriteMeasuredDxfFile(plat::fs::FileWriter& out, const std::string& dataFolder, const SheetExtents& page,
+                                 const std::function<void(plat::fs::FileWriter&)>& draw) {
+  plat::fs::FileWriter drawn;
+  drawn.CreateInMemory();
+  draw(drawn);
+  const SheetExtents extents = DrawnExtents(drawn.Bytes(), page);
+  return WriteDxfFile(out, dataFolder, extents, [&] { out.Write(drawn.Bytes()); });
 }
 
 }  // namespace
@@ -101,15 +115,9 @@ std::string WriteLogDxfFile(plat::fs::FileWriter& out, int kind, const LogEntiti
   PrepareLogTables(kind, st.tables);
   SheetTransform sheet = SheetTransformOf(st.settings, st.source).WithTopLevel(depth);
   if (kind == 8) sheet.unitX = sheet.unitY = 1.0;  // the styled log is drawn in sheet millimetres
-  SheetExtents extents{0.0, 0.0, kMinSheetWidth, depth * 10 * sheet.unitY + 10};
-  // The styled log reaches past that sheet: its title above, its last metre
-  // below, its title block to the right.
-  if (kind == 8) {
-    const SheetExtents drawn = StyledLogExtents(st.tables, sheet);
-    extents = {std::min(extents.minX, drawn.minX), std::min(extents.minY, drawn.minY),
-               std::max(extents.maxX, drawn.maxX), std::max(extents.maxY, drawn.maxY)};
-  }
-  return WriteDxfFile(out, st.paths.dataFolder, extents, [&] { entities(out, kind, st.tables, sheet); });
+  const SheetExtents page{0.0, 0.0, kMinSheetWidth, depth * 10 * sheet.unitY + 10};
+  return WriteMeasuredDxfFile(out, st.paths.dataFolder, page,
+                              [&](plat::fs::FileWriter& drawn) { entities(drawn, kind, st.tables, sheet); });
 }
 
 std::string WriteSectionDxfFile(plat::fs::FileWriter& out, const std::string& sectionPath) {
@@ -127,8 +135,8 @@ std::string WriteSectionDxfFile(plat::fs::FileWriter& out, const std::string& se
   const SheetTransform sheet = base.WithTopLevel(src.sectionTopLevel - src.sectionBottomLevel);
   const double height = sheet.LevelToSheetY(0) + 50;
   const double extentY = height > kMinSectionHeight ? height : kMinSectionHeight;
-  return WriteDxfFile(out, st.paths.dataFolder, extentX, extentY,
-                      [&] { entities(out, sectionPath, st.tables, sheet); });
+  return WriteMeasuredDxfFile(out, st.paths.dataFolder, SheetExtents{0.0, 0.0, extentX, extentY},
+                              [&](plat::fs::FileWriter& drawn) { entities(drawn, sectionPath, st.tables, sheet); });
 }
 
 }  // namespace dravix

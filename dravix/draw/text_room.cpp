@@ -130,4 +130,103 @@ void SetInLane(std::vector<LaneBlock>& blocks, double spacing) {
   }
 }
 
+bool SetBetweenLines(std::vector<LaneBlock>& blocks, std::vector<double> lines, double spacing, double clearance) {
+  const std::size_t n = blocks.size();
+  if (n == 0) return true;
+  for (const LaneBlock& b : blocks)
+    if (!std::isfinite(b.wanted) || !std::isfinite(b.above) || !std::isfinite(b.below)) return false;
+  std::erase_if(lines, [](double y) { return !std::isfinite(y); });
+  std::sort(lines.begin(), lines.end(), std::greater<>());
+  // The rooms between neighbouring lines: where a stack of blocks may reach.
+  struct Room {
+    double top, bottom;
+  };
+  std::vector<Room> rooms;
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+    if (lines[k] - clearance > lines[k + 1] + clearance) rooms.push_back({lines[k] - clearance, lines[k + 1] + clearance});
+  const std::size_t S = rooms.size();
+  if (S == 0) return false;
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return blocks[a].wanted > blocks[b].wanted; });
+
+  // cost[j][s]: the least total distance of the first j blocks (in order)
+  // with block j - 1 in room s - 1; a run of blocks shares a room, set in it
+  // as SetInLane sets them, then moved into the room. before[j][s]: the least
+  // cost[j][s'] for s' below s, and that s'.
+  constexpr double kNone = HUGE_VAL;
+  const std::size_t W = S + 1;
+  std::vector<double> cost((n + 1) * W, kNone), before((n + 1) * W, kNone);
+  std::vector<std::size_t> runStart((n + 1) * W, 0), beforeRoom((n + 1) * W, 0);
+  cost[0] = 0.0;
+  auto settle = [&](std::size_t j) {
+    double least = kNone;
+    std::size_t at = 0;
+    for (std::size_t s = 0; s < W; ++s) {
+      before[j * W + s] = least;
+      beforeRoom[j * W + s] = at;
+      if (cost[j * W + s] < least) least = cost[j * W + s], at = s;
+    }
+  };
+  settle(0);
+  // The run of blocks i..j - 1 set free (free), its height when stacked;
+  // then moved into a room (in): each as high as its place and the blocks
+  // above allow, then raised where the blocks below need it.
+  std::vector<LaneBlock> free, in;
+  auto setFree = [&](std::size_t i, std::size_t j) {
+    free.clear();
+    double height = 0.0;
+    for (std::size_t k = i; k < j; ++k) {
+      free.push_back(blocks[order[k]]);
+      height += (k > i ? spacing : 0.0) + free.back().above + free.back().below;
+    }
+    SetInLane(free, spacing);
+    return height;
+  };
+  auto moveInto = [&](const Room& room) {
+    in = free;
+    double limit = room.top;
+    for (LaneBlock& b : in) {
+      b.placed = std::min(b.placed, limit - b.above);
+      limit = b.placed - b.below - spacing;
+    }
+    double floor = room.bottom;
+    for (auto b = in.rbegin(); b != in.rend(); ++b) {
+      b->placed = std::max(b->placed, floor + b->below);
+      floor = b->placed + b->above + spacing;
+    }
+    double c = 0.0;
+    for (const LaneBlock& b : in) c += std::fabs(b.placed - b.wanted);
+    return c;
+  };
+  for (std::size_t j = 1; j <= n; ++j) {
+    for (std::size_t i = 0; i < j; ++i) {
+      const double height = setFree(i, j);
+      for (std::size_t s = 1; s <= S; ++s) {
+        const Room& room = rooms[s - 1];
+        if (height > room.top - room.bottom || before[i * W + s] == kNone) continue;
+        const double c = before[i * W + s] + moveInto(room);
+        if (c < cost[j * W + s]) cost[j * W + s] = c, runStart[j * W + s] = i;
+      }
+    }
+    settle(j);
+  }
+  // The best last room, then the runs back from the last block.
+  std::size_t s = 0;
+  for (std::size_t r = 1; r <= S; ++r)
+    if (cost[n * W + r] < kNone && (s == 0 || cost[n * W + r] < cost[n * W + s])) s = r;
+  if (s == 0) return false;
+  for (std::size_t j = n; j > 0;) {
+    const std::size_t i = runStart[j * W + s];
+    setFree(i, j);
+    moveInto(rooms[s - 1]);
+    for (std::size_t k = i; k < j; ++k) blocks[order[k]].placed = in[k - i].placed;
+    const std::size_t previous = beforeRoom[i * W + s];
+    j = i;
+    s = previous;
+  }
+  return true;
+}
+
 }  // namespace dravix

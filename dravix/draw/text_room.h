@@ -84,4 +84,12 @@ struct LaneBlock {
 // the order of the wanted places (highest first), near-linear.
 void SetInLane(std::vector<LaneBlock>& blocks, double spacing);
 
+// The same in a lane crossed by lines (sheet y, in any order): each block
+// stands between two neighbouring lines, clearance from both, spacing from
+// the blocks beside it, in the order of their wanted places, with the least
+// total distance from where they want to stand. False (nothing placed) when
+// the room between the lines cannot hold them all. Meant for the few dozen
+// texts of one column: time grows with the cube of the blocks.
+bool SetBetweenLines(std::vector<LaneBlock>& blocks, std::vector<double> lines, double spacing, double clearance);
+
 }  // namespace dravix

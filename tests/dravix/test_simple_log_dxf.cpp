@@ -72,7 +72,7 @@ TEST_F(SimpleLogDxfTest, EveryKindGivesItsGoldenDrawing) {
       {3, "rock.zqw", "rock.dxf", {"count TEXT S-BGD-BRG-NTXT 4", "count LINE S-BGD-BRG-NDTA 15"}},
       {4, "slide.zqw", "slide.dxf",
        {"count TEXT S-BGD-BRG-NTXT 10", "count LINE S-TTL-GRID 17", "count LINE S-BGD-BRG-NDTA 101"}},
-      {5, "sounding.zqw", "sounding.dxf", {"count TEXT S-BGD-BRG-HTXT 8", "count LINE S-BGD-BRG-NDTA 18"}},
+      {5, "sounding.zqw", "sounding.dxf", {"count TEXT S-BGD-BRG-HTXT 9", "count LINE S-BGD-BRG-NDTA 18"}},  // 0..400
       {6, "cone.zqw", "cone.dxf", {"count TEXT S-BGD-BRG-HTXT 10", "count CIRCLE S-BGD-BRG-NDTA 16"}},
   };
   for (const auto& c : cases) {

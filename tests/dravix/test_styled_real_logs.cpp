@@ -6,6 +6,7 @@
 // water-level texts stand at their marks, no text is printed over another,
 // the audit is clean and the header's extents enclose every entity. The PNGs
 // stay in the test's folder.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dravix/conversion_hooks.h"
@@ -63,13 +65,6 @@ dravix::TextBox BoxOf(const DrawnEntity& e) {
       .Box();
 }
 
-std::string Header(const std::string& bytes, const std::string& name, const std::string& code) {
-  std::size_t at = bytes.find(name + "\r\n");
-  at = bytes.find("\r\n" + code + "\r\n", at);
-  const std::size_t from = at + code.size() + 4;
-  return bytes.substr(from, bytes.find("\r\n", from) - from);
-}
-
 // A text expected in a column: its depth interval (a depth text has both
 // ends at its depth).
 struct Expected {
@@ -92,35 +87,8 @@ class StyledRealLogTest : public ShippedStylesFixture {
     EXPECT_EQ(check.status, 0) << name << "\n" << check.report;
     EXPECT_TRUE(check.Has("audit clean")) << name;
     const std::vector<DrawnEntity> all = ReadDrawnEntities(bytes);
-    CheckExtents(dxf, name);
+    ExpectExtentsEncloseEntities(dxf, name);
     return all;
-  }
-
-  // Every entity's box (ezdxf's) lies within the header's extents.
-  void CheckExtents(const std::filesystem::path& dxf, const std::string& name) {
-    const double minX = std::atof(Header(bytes, "$EXTMIN", " 10").c_str());
-    const double minY = std::atof(Header(bytes, "$EXTMIN", " 20").c_str());
-    const double maxX = std::atof(Header(bytes, "$EXTMAX", " 10").c_str());
-    const double maxY = std::atof(Header(bytes, "$EXTMAX", " 20").c_str());
-    int status = -1;
-    const std::string boxes =
-        CommandOutput("/usr/bin/python3 '" TEST_SOURCE_DIR "/tools/dxf_extents.py' '" + dxf.string() + "'", &status);
-    ASSERT_EQ(status, 0) << boxes;
-    std::istringstream lines(boxes);
-    std::string handle, first;
-    int outside = 0;
-    while (lines >> handle >> first) {
-      if (first == "none") continue;
-      double x0 = std::atof(first.c_str()), y0 = 0, x1 = 0, y1 = 0;
-      lines >> y0 >> x1 >> y1;
-      constexpr double kTolerance = 0.01;
-      if (x0 < minX - kTolerance || y0 < minY - kTolerance || x1 > maxX + kTolerance || y1 > maxY + kTolerance) {
-        if (++outside <= 3)
-          ADD_FAILURE() << name << ": entity " << handle << " (" << x0 << " " << y0 << " " << x1 << " " << y1
-                        << ") outside " << minX << " " << minY << " " << maxX << " " << maxY;
-      }
-    }
-    EXPECT_EQ(outside, 0) << name;
   }
 
   // Each expected text stands in its column, below the header, with its box
@@ -204,9 +172,10 @@ TEST_F(StyledRealLogTest, TheLandslideLogsFillTheirSlipSurfaceAndObservationColu
               nullptr)
         << name;
     std::vector<Expected> expected = {{1007, "すべり面", 9.2, 9.5}, {1041, "Ⅳ", 4.5, 9.2}, {1015, "暗褐", 0, 1.0}};
-    const char* dates[] = {"04/12  2.85", "04/13  3.10", "04/14  3.35", "04/15  3.60", "04/16  3.80"};
-    const double levels[] = {2.85, 3.10, 3.35, 3.60, 3.80};
-    for (int i = 0; i < 5; ++i) expected.push_back({3601, dates[i], levels[i], levels[i]});
+    // Each reading's date in its interval, from the reading before.
+    const char* dates[] = {"04/12", "04/13", "04/14", "04/15", "04/16"};
+    const double levels[] = {0.0, 2.85, 3.10, 3.35, 3.60, 3.80};
+    for (int i = 0; i < 5; ++i) expected.push_back({3601, dates[i], levels[i], levels[i + 1]});
     ExpectTexts(all, StyleColumns(style), 25.0, expected, name);
   }
   EXPECT_TRUE(fe.Messages().empty());
@@ -246,6 +215,105 @@ TEST_F(StyledRealLogTest, WaterLevelTextsStandAtTheirMarksOrOnALeaderToThem) {
   }
   EXPECT_GE(leaders, 1);  // five blocks of three lines cannot all stand on levels 2 mm apart
   for (const char* date : {"2023/04/12", "2023/04/16"}) EXPECT_NE(FindDrawnText(all, date), nullptr) << date;
+}
+
+namespace {
+
+// True when the segment passes through the inside of the box (shrunk by a
+// hair, so that a line touching a text's edge does not count).
+bool CrossesBox(const DrawnEntity& line, const dravix::TextBox& box) {
+  constexpr double kHair = 0.02;
+  const double left = box.left + kHair, right = box.right - kHair, bottom = box.bottom + kHair, top = box.top - kHair;
+  // Liang-Barsky: the part of the segment within the box.
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = line.x2 - line.x, dy = line.y2 - line.y;
+  const double p[] = {-dx, dx, -dy, dy}, q[] = {line.x - left, right - line.x, line.y - bottom, top - line.y};
+  for (int i = 0; i < 4; ++i) {
+    if (std::fabs(p[i]) < 1e-12) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+  }
+  return t0 < t1;
+}
+
+// Rows of the second water-level table: depth, date.
+std::string ObservationRows(const std::vector<std::pair<double, const char*>>& rows) {
+  std::string out = "$$w\r\n";
+  for (const auto& [depth, date] : rows) out += plat::Format("%.2f,%s,%.2f,%.2f,,,2023,\r\n", depth, date, -depth, -depth);
+  return out;
+}
+
+}  // namespace
+
+TEST_F(StyledRealLogTest, WaterLevelTextsCrossNoLineAndStayWithTheirLines) {
+  // The landslide log's own readings (0.20 to 0.25 m apart), readings a
+  // text's height apart (4/10 at 3.20 under the 3.10 line) and a run 5 cm
+  // apart: in the observation column each date stands inside its interval,
+  // or on a leader that ends on its own line; no line crosses a text of that
+  // column or of the groundwater column.
+  const struct {
+    const char* name;
+    std::vector<std::pair<double, const char*>> rows;
+  } cases[] = {
+      {"own", {{2.85, "04/12"}, {3.10, "04/13"}, {3.35, "04/14"}, {3.60, "04/15"}, {3.80, "04/16"}}},
+      {"close", {{2.50, "04/08"}, {3.10, "04/09"}, {3.20, "04/10"}, {3.30, "04/11"}, {6.00, "04/20"}}},
+      {"run",
+       {{3.00, "05/01"}, {3.05, "05/02"}, {3.10, "05/03"}, {3.15, "05/04"}, {3.20, "05/05"}, {3.25, "05/06"},
+        {3.30, "05/07"}, {3.35, "05/08"}}},
+  };
+  const std::string slide = DravixFixture("real_slide.zqw");
+  for (int n : {4, 5}) {
+    const std::string style = Shipped(plat::Format("Style%02d.jcs", n));
+    const std::map<int, Column> columns = StyleColumns(style);
+    for (const auto& c : cases) {
+      std::string log = slide;
+      const std::size_t from = log.find("$$w\r\n"), to = log.find("$$J\r\n");
+      log.replace(from, to - from, ObservationRows(c.rows));
+      const std::string name = plat::Format("water%d_%s", n, c.name);
+      const auto all = Draw(name, WithStyle(log, style));
+      auto y = [](double depth) { return (25.0 - depth) * 10.0; };
+      for (int code : {3601, 1027}) {
+        const Column col = columns.at(code);
+        auto inColumn = [&](double x) { return x >= col.left - 0.01 && x <= col.right + 0.01; };
+        for (const DrawnEntity& t : all) {
+          if (t.type != "TEXT" || t.y >= y(0.0)) continue;
+          const dravix::TextBox box = BoxOf(t);
+          if (box.blank || box.left < col.left - 0.05 || box.right > col.right + 0.05) continue;
+          for (const DrawnEntity& l : all) {
+            if (l.type != "LINE" || !inColumn(l.x) || !inColumn(l.x2)) continue;
+            EXPECT_FALSE(CrossesBox(l, box)) << name << ": item " << code << " \"" << plat::Cp932ToUtf8(t.text)
+                                            << "\" crossed by the line " << l.x << "," << l.y << " " << l.x2 << ","
+                                            << l.y2;
+          }
+        }
+      }
+      const Column col = columns.at(3601);
+      auto inColumn = [&](double x) { return x >= col.left - 0.01 && x <= col.right + 0.01; };
+      double upper = 0.0;
+      for (const auto& [depth, date] : c.rows) {
+        const DrawnEntity* text = FindDrawnText(all, date);
+        ASSERT_NE(text, nullptr) << name << " " << date;
+        const dravix::TextBox box = BoxOf(*text);
+        EXPECT_GE(box.left, col.left) << name << " " << date;
+        EXPECT_LE(box.right, col.right) << name << " " << date;
+        const bool inside = box.bottom >= y(depth) - 0.01 && box.top <= y(upper) + 0.01;
+        bool led = false;
+        for (const DrawnEntity& l : all) {
+          if (l.type != "LINE") continue;
+          const bool fromText = (std::fabs(l.x - box.right) < 1.0 || std::fabs(l.x - box.left) < 1.0) &&
+                                l.y >= box.bottom && l.y <= box.top;
+          led = led || (fromText && std::fabs(l.y2 - y(depth)) < 0.01 && inColumn(l.x2));
+        }
+        EXPECT_TRUE(inside || led) << name << ": " << date << " stands " << box.bottom << ".." << box.top
+                                   << " outside its interval " << y(depth) << ".." << y(upper) << " without a leader";
+        upper = depth;
+      }
+    }
+  }
 }
 
 TEST_F(StyledRealLogTest, AnEditorLogWithoutAStyleIsDrawnInItsOwnForm) {

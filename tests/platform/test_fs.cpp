@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -362,6 +363,26 @@ TEST_F(FsTest, WriterCreatesWritesAndReports) {
   std::string back;
   EXPECT_TRUE(fs::ReadWholeFile("c:\\WHOLE.BIN", back));
   EXPECT_EQ(back, all);
+}
+
+// A writer in memory keeps every byte, however many, reaches no file and
+// forgets them when it is made a file's writer.
+TEST_F(FsTest, AWriterInMemoryKeepsItsBytes) {
+  std::string big(200 * 1024, 'x');  // past the buffer a file's writer flushes at
+  fs::FileWriter w;
+  w.CreateInMemory();
+  EXPECT_TRUE(w.IsOpen());
+  EXPECT_TRUE(w.Write("ab\r\n"));
+  EXPECT_TRUE(w.Write(big));
+  EXPECT_TRUE(w.Close());
+  EXPECT_EQ(w.Bytes(), "ab\r\n" + big);
+  EXPECT_TRUE(sfs::is_empty(driveC_ + "/work"));  // the current folder, and nothing beside it
+  EXPECT_EQ(std::distance(sfs::directory_iterator(driveC_), sfs::directory_iterator()), 1);
+  ASSERT_TRUE(w.Create("C:\\after.bin"));
+  EXPECT_EQ(w.Bytes(), "");
+  EXPECT_TRUE(w.Write("z"));
+  EXPECT_TRUE(w.Close());
+  EXPECT_EQ(Get(driveC_ + "/after.bin"), "z");
 }
 
 // A whole file replaces the old one under its own name (whatever case the

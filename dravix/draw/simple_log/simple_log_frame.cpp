@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graphs/graph_drawers.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr double kDegreesToRadians = 0.01745327777777778;
 constexpr int kMaxGridLines = 100;
 constexpr int kMaxScaleLabels = 21;
-constexpr double kNarrowestLabel = 0.2;  // a scale label narrower than this is left out
+constexpr double kNarrowestLabel = 0.2;  // scale labels are never narrowed below this
 constexpr double kChartGap = 4.0;
 constexpr double kRowClearance = 1.25;   // header rows stand this many row heights apart, across their slant
 constexpr double kLeastRowCosine = 0.3;  // rows turned steeper are spaced as at about 73 degrees
@@ -183,6 +184,42 @@ EntityHandle DrawHeader(plat::fs::FileWriter& out, const LogTables& t, EntityHan
 
 constexpr double kScaleLabelGap = 0.5;  // the least gap between scale labels, in label heights
 
+constexpr double kSmallestLabel = 0.5;  // scale labels are never made smaller than this part of their height
+
+// Lays out one scale row's labels (sheet millimetres, in the order of the
+// row) so that no two come closer than gapFactor of their height: they are
+// set in one lane along the row, each as near its place as the others allow.
+// While one would move more than half its width, the row's labels are
+// narrowed together (not below kNarrowestLabel), then made smaller (not
+// below kSmallestLabel of their height). Every label is written.
+void SetScaleLabelsApart(std::vector<PlacedText>& labels, double gapFactor) {
+  if (labels.empty()) return;
+  const double height = labels[0].height;
+  for (;;) {
+    std::vector<LaneBlock> lane;
+    for (const PlacedText& label : labels) {
+      // The lane runs from the row's left end to its right: its "up" is left.
+      const TextBox box = label.Box();
+      lane.push_back({-label.x, label.x - box.left, box.right - label.x, 0.0});
+    }
+    SetInLane(lane, std::max(kTextSpacing, gapFactor * labels[0].height));
+    bool far = false;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      far = far || std::fabs(lane[i].placed - lane[i].wanted) > (lane[i].above + lane[i].below) / 2 + 1e-9;
+    const bool narrowest = labels[0].widthFactor <= kNarrowestLabel + 1e-9;
+    const bool smallest = labels[0].height <= kSmallestLabel * height + 1e-9;
+    if (!far || (narrowest && smallest)) {
+      for (std::size_t i = 0; i < labels.size(); ++i)
+        if (std::fabs(lane[i].placed - lane[i].wanted) > 1e-9) labels[i].x = -lane[i].placed;
+      return;
+    }
+    for (PlacedText& label : labels) {
+      if (!narrowest) label.widthFactor = std::max(kNarrowestLabel, label.widthFactor - 0.1);
+      else label.height = std::max(kSmallestLabel * height, label.height - 0.1 * height);
+    }
+  }
+}
+
 // Step 8: the two scale rows of one graph column.
 EntityHandle DrawGraphScales(plat::fs::FileWriter& out, const LogTables& t, EntityHandle h, const SimpleLogFrame& f,
                              int column) {
@@ -208,24 +245,28 @@ EntityHandle DrawGraphScales(plat::fs::FileWriter& out, const LogTables& t, Enti
       // millimetres, so that every drawing unit chooses the same labels.
       const double ux = sheet.ScaleToSheetX(1.0) > 0 ? sheet.ScaleToSheetX(1.0) : 1.0;
       const double uy = sheet.ScaleToSheetY(1.0) > 0 ? sheet.ScaleToSheetY(1.0) : 1.0;
-      TextRoom labels(std::max(kTextSpacing, kScaleLabelGap * l16));
+      std::vector<PlacedText> labels;
+      std::vector<double> positions;  // each label's x before the sheet transform
       for (int i = 0; i < kMaxScaleLabels; ++i) {
         const long long v = start + static_cast<long long>(dir) * i * step;
         if (dir > 0 ? v > end : v < end) break;
         const double fraction = swedish ? SwedishScaleFraction(static_cast<double>(v), end) : i * step / span;
         const double x = reversed ? right - fraction * (right - mid) : mid + fraction * (right - mid);
         const int align = i == 0 ? (reversed ? kAlignRight : kAlignLeft) : kAlignCentre;
-        // Where the scale crowds its labels (the Swedish scale's upper end)
-        // a label is narrowed to stand clear of the one before, or left out.
-        PlacedText label{sheet.ToSheetX(x) / ux, y / uy, l16, 0.5, align, kAlignBottom, plat::Format("%lld", v)};
-        while (!labels.Free(label.Box()) && label.widthFactor > kNarrowestLabel + 1e-9)
-          label.widthFactor -= 0.1;
-        if (!labels.Free(label.Box())) continue;
-        labels.Take(label.Box());
-        PlacedText drawn = label;
-        drawn.x = sheet.ToSheetX(x);
+        labels.push_back({sheet.ToSheetX(x) / ux, y / uy, l16, 0.5, align, kAlignBottom, plat::Format("%lld", v)});
+        positions.push_back(x);
+      }
+      // Where the scale crowds its labels (the Swedish scale's upper end)
+      // they move apart along the row (SetScaleLabelsApart).
+      std::vector<double> places;
+      for (const PlacedText& label : labels) places.push_back(label.x);
+      SetScaleLabelsApart(labels, kScaleLabelGap);
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        PlacedText drawn = labels[i];
+        // A label left at its place keeps its sheet x exactly, in any unit.
+        drawn.x = drawn.x == places[i] ? sheet.ToSheetX(positions[i]) : drawn.x * ux;
         drawn.y = y;
-        drawn.height = sheet.ScaleToSheetY(l16);
+        drawn.height = sheet.ScaleToSheetY(labels[i].height);
         out.Write(drawn.Entity(Layer(22), h++));
       }
     }

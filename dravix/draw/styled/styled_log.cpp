@@ -190,10 +190,6 @@ double StyledDrawingDepth(double notesDepth, double sectionDepth, double cell37)
 
 namespace {
 
-constexpr double kTitleHeight = 5.0;
-constexpr double kSheetRight = 275.0;  // the title block's and the caption rules' right end
-constexpr double kExtentMargin = 1.0;  // room for a text's overhang past its box
-
 // The bottom of all columns and the notes' text height.
 double DrawingDepthOf(const LogTables& t, double noteHeight) {
   const int notesRow = FindStyleItem(t, 1024);
@@ -203,22 +199,6 @@ double DrawingDepthOf(const LogTables& t, double noteHeight) {
 }
 
 }  // namespace
-
-SheetExtents StyledLogExtents(const LogTables& tables, const SheetTransform& sheet) {
-  const StyledLogLayout layout = ComputeStyledLogLayout(tables);
-  StyledLogState state;
-  BuildStyleColumnEdges(tables, state);
-  double right = std::max(kSheetRight, layout.v4);
-  for (double edge : state.edges) right = std::max(right, edge);
-  const double depth = DrawingDepthOf(tables, StyledNoteTextHeight(Settings().texts[kNoteHeightLine]));
-  SheetExtents e;
-  e.minX = 0.0;
-  e.maxX = right + kExtentMargin;
-  e.minY = std::min(0.0, sheet.LevelToSheetY(depth)) - kExtentMargin;
-  e.maxY = std::max({sheet.LevelToSheetY(layout.x0) + kTitleHeight, sheet.LevelToSheetY(layout.r3) + 4.0,
-                     sheet.LevelToSheetY(layout.headerTop), sheet.LevelToSheetY(0.0)}) + kExtentMargin;
-  return e;
-}
 
 void WriteStyledLogEntities(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet) {
   const LogTables& t = tables;

@@ -33,10 +33,6 @@ double StyledNoteTextHeight(const std::string& line59);
 // depth and cell 37, rounded to a whole metre, plus one.
 double StyledDrawingDepth(double notesDepth, double sectionDepth, double cell37);
 
-// How far the drawing reaches: from x 0 to the title block's right end or the
-// last column edge, from the bottom of all columns to the title's top.
-SheetExtents StyledLogExtents(const LogTables& tables, const SheetTransform& sheet);
-
 // The whole ENTITIES section of the drawing.
 void WriteStyledLogEntities(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet);
 

@@ -41,7 +41,6 @@ constexpr double kMarkGap = 0.3;     // between a mark and the texts beside it
 constexpr double kLeastRoom = 4.0;   // the narrowest room beside the marks the texts are set in
 constexpr double kLeaderAfter = 0.5; // a block further than this many text heights from its mark gets a leader
 constexpr double kLineLift = 0.25;   // a text stands this far above the line it belongs to
-constexpr double kLeaderIndent = 2.0;  // the room a leader takes before a text in a column of lines
 
 // One reading's texts: a stack over its level line, the first nearest the
 // line, and a text hanging below it; the block's anchor is the level line.
@@ -97,6 +96,67 @@ EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLay
   return handle;
 }
 
+// A text of an interval of the second table: between the lines at its two
+// depths.
+struct IntervalText {
+  double upper = 0, lower = 0;
+  std::string text;
+};
+
+constexpr double kLineClearance = 0.2;  // between a text and the lines across its column
+constexpr double kLeaderReach = 1.2;    // how far a leader runs across the column to its line
+
+// The interval texts where the item's alignment puts them; a one-line text
+// too tall for its interval, or crowded by its neighbours, moves to the
+// nearest room between the lines across the column (lines, sheet y) and is
+// led to its own line (the lower one), so that no text stands on a line.
+EntityHandle WriteIntervalTexts(ColumnPen& col, const std::vector<double>& lines,
+                                const std::vector<IntervalText>& texts) {
+  const SheetTransform& sheet = col.sheet;
+  const StyleColumn& c = col.column;
+  const double h = col.height;
+  const bool oneLine = (c.code >= 0 && c.code <= 9) || c.code == 99;
+  std::vector<PlacedText> placed;
+  std::vector<const IntervalText*> of;
+  std::vector<LaneBlock> blocks;
+  for (const IntervalText& t : texts) {
+    if (t.text.empty()) continue;
+    if (!oneLine) {
+      col.Text(t.upper, t.lower, -1, t.text);
+      continue;
+    }
+    // The text's top where DrawColumnText puts it by the alignment code.
+    double top = sheet.LevelToSheetY(t.upper) - 0.25;
+    if (c.code <= 3 || c.code == 99) top = sheet.LevelToSheetY(t.lower) + 0.25 + h;
+    else if (c.code <= 6 && t.lower - t.upper >= 0.1 * h)
+      top = sheet.LevelToSheetY((t.upper + t.lower) / 2 - 0.05 * h);
+    PlacedText text{c.anchor, top, h, 0.8, c.kind, 3, t.text};
+    // Room for a leader beside it, on the side away from its alignment.
+    text.FitWidth(c.right - c.left - 2 * kTextInset - kLeaderReach - kMarkGap);
+    text.KeepWithin(c.left + kTextInset, c.right - kTextInset);
+    placed.push_back(text);
+    of.push_back(&t);
+    blocks.push_back({top - h / 2, h / 2, h / 2, top - h / 2});
+  }
+  if (!SetBetweenLines(blocks, lines, kTextSpacing, kLineClearance)) SetInLane(blocks, kTextSpacing);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    PlacedText& text = placed[i];
+    text.y = blocks[i].placed + h / 2;
+    col.out.Write(text.Entity(col.textLayer, col.handle++));
+    const double lineY = sheet.LevelToSheetY(of[i]->lower);
+    const double upperY = sheet.LevelToSheetY(of[i]->upper);
+    const TextBox box = text.Box();
+    if (box.bottom >= std::min(lineY, upperY) - 1e-6 && box.top <= std::max(lineY, upperY) + 1e-6) continue;
+    // Led from the middle of its side to its own line.
+    const bool leftSide = c.kind == 2;
+    const double from = leftSide ? box.left - kMarkGap : box.right + kMarkGap;
+    const double to = leftSide ? std::max(c.left + kTextInset, from - kLeaderReach)
+                               : std::min(c.right - kTextInset, from + kLeaderReach);
+    col.out.Write(DxfLine(col.lineLayer, col.handle++, from, blocks[i].placed, to, lineY));
+  }
+  return col.handle;
+}
+
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
@@ -150,18 +210,16 @@ DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
   double p = 0.0;
   if (StartsNumeric(w(1, kWaterLevelColumn)) && Real(w(1, kWaterLevelColumn)) < 0.0)
     p = Real(w(1, kWaterLevelColumn)) - 1.0;
+  std::vector<double> lines = {sheet.LevelToSheetY(std::min(0.0, p)), sheet.LevelToSheetY(0.0),
+                               sheet.LevelToSheetY(values.bottom)};
   auto value = [&](int r, int c) { return plat::Format("%5.2f", Real(w(r, c))); };
-  std::vector<Reading> observations;
+  std::vector<IntervalText> intervalTexts;
   for (int r = 1; r <= kWaterRows && StartsNumeric(w(r, kWaterLevelColumn)); ++r) {
     const double d = Real(w(r, kWaterLevelColumn));
     const int flags = plat::ParseInt(w(r, 8));
+    lines.push_back(sheet.LevelToSheetY(d));
     if (variant == 1) {
-      Reading reading;
-      reading.level = sheet.LevelToSheetY(d);
-      std::string text = w(r, kWaterDateColumn);
-      if (!text.empty()) text += "  ";
-      reading.above.push_back(text + plat::Format("%.2f", d));
-      observations.push_back(reading);
+      intervalTexts.push_back({p, d, w(r, kWaterDateColumn)});
       if (flags & kDashed)
         col.handle = WriteDxfDashedLineH(out, lineLayer, col.handle, col.column.left, sheet.LevelToSheetY(d),
                                          col.column.right, sheet.LevelToSheetY(d), kDash, kDash);
@@ -172,21 +230,12 @@ DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
       if (StartsNumeric(w(r, 4))) col.Text(d, d, 0, value(r, 4));
       col.Across(d);
     } else {
-      if (StartsNumeric(w(r, 6))) col.Text(p, d, -1, value(r, 6));
+      if (StartsNumeric(w(r, 6))) intervalTexts.push_back({p, d, value(r, 6)});
       col.Across(d);
     }
     p = d;
   }
-  if (variant == 1) {
-    // Each observation's date and level just above its line; crowded ones
-    // move apart, led back to their line from the column's edge.
-    const StyleColumn& c = col.column;
-    const double inset = kLeaderIndent + kTextInset;
-    Lane lane{c.kind == 2 ? c.right - inset : c.left + inset, c.right - c.left - inset - kTextInset,
-              c.kind == 2 ? c.right - kTextInset : c.left + kTextInset, 0.0, c.kind == 2 ? 2 : 0};
-    col.handle = WriteReadings(out, textLayer, lineLayer, col.handle, height, lane, observations);
-  }
-  return col.handle;
+  return WriteIntervalTexts(col, lines, intervalTexts);
 }
 
 }  // namespace dravix

@@ -113,12 +113,11 @@ TEST_F(DrawingFilesTest, TheStyledLogIsDrawnInSheetMillimetres) {
   EXPECT_EQ(Settings().reals[kUnitXLine], 2.5);
   EXPECT_EQ(Settings().reals[kUnitYLine], 4.0);
   EXPECT_EQ(Tables().SectionHeader[13], "510");
-  // The styled log reaches the title block's right end (275 mm, and 1 mm for
-  // a text's overhang) and its last metre below the sheet's depth (51 m).
-  EXPECT_EQ(ValueAfter(bytes, "$EXTMAX", " 10"), "276.0");
+  // Nothing drawn: the sheet of 260 by the depth (50 m) and 10 mm.
+  EXPECT_EQ(ValueAfter(bytes, "$EXTMAX", " 10"), "260.0");
   EXPECT_EQ(ValueAfter(bytes, "$EXTMAX", " 20"), "510.0");
   EXPECT_EQ(ValueAfter(bytes, "$EXTMIN", " 10"), "0.0");
-  EXPECT_EQ(ValueAfter(bytes, "$EXTMIN", " 20"), "-11.0");
+  EXPECT_EQ(ValueAfter(bytes, "$EXTMIN", " 20"), "0.0");
   EXPECT_EQ(ValueAfter(bytes, "$LIMMAX", " 10"), "420.0");
   EXPECT_EQ(ValueAfter(bytes, "$LIMMAX", " 20"), "530.0");
   // A simplified log keeps its units: 50 m at 4 units a millimetre.
@@ -166,6 +165,40 @@ TEST_F(DrawingFilesTest, SectionSheetsScaleLengthAndLevelsOntoTheSheet) {
     EXPECT_EQ(drawn.topLevel, c.top - c.bottom);
     EXPECT_EQ(drawn.horizontalScale, c.hScale);
     EXPECT_EQ(drawn.verticalScale, c.vScale);
+  }
+}
+
+TEST_F(DrawingFilesTest, EveryKindsExtentsEncloseWhatItDraws) {
+  // A drawing that reaches past its sheet on every side (a section's scale
+  // labels left of 0, a far boring, a flag above the top): the header's
+  // extents are the sheet joined with what was drawn, 1 beyond it.
+  WriteShippedDxfTemplates();
+  Tables().Z[45] = "12.0";
+  auto draw = [](plat::fs::FileWriter& out) {
+    out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
+    out.Write(DxfLine("S-TTL-GRD", 1000, -13.75, -5.0, 813.75, 240.0));
+    out.Write(DxfCircle("S-TTL-GRD", 1001, 100.0, 600.0, 4.0));
+    out.Write("  0\r\nENDSEC\r\n");
+  };
+  for (int kind : {2, 3, 4, 5, 6, 7, 8}) {
+    std::string bytes;
+    if (kind == 7) {
+      ProgramState().source.sectionPath = "C:\\in\\x.azw";
+      const SectionEntitiesWriter entities = [&](plat::fs::FileWriter& out, const std::string&, LogTables&,
+                                                 const SheetTransform&) { draw(out); };
+      bytes = Save([&](plat::fs::FileWriter& out) { return WriteSectionDxfFile(out, "C:\\in\\x.azw", entities); });
+    } else {
+      const LogEntitiesWriter entities = [&](plat::fs::FileWriter& out, int, const LogTables&,
+                                             const SheetTransform&) { draw(out); };
+      bytes = Save([&](plat::fs::FileWriter& out) { return WriteLogDxfFile(out, kind, entities); });
+    }
+    EXPECT_EQ(ValueAfter(bytes, "$EXTMIN", " 10"), "-14.8") << kind;
+    EXPECT_EQ(ValueAfter(bytes, "$EXTMIN", " 20"), "-6.0") << kind;
+    EXPECT_EQ(ValueAfter(bytes, "$EXTMAX", " 10"), "814.8") << kind;
+    EXPECT_EQ(ValueAfter(bytes, "$EXTMAX", " 20"), "605.0") << kind;
+    // The entities themselves are written as drawn, after the header.
+    EXPECT_NE(bytes.find(DxfLine("S-TTL-GRD", 1000, -13.75, -5.0, 813.75, 240.0)), std::string::npos) << kind;
+    EXPECT_LT(bytes.find("$EXTMAX"), bytes.find("ENTITIES")) << kind;
   }
 }
 

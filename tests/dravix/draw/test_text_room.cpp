@@ -98,3 +98,61 @@ TEST(SetInLane, FreeBlocksStayAndCrowdedOnesMoveApartAroundTheirPlaces) {
   for (std::size_t i = 0; i + 1 < joined.size(); ++i)
     EXPECT_GE(joined[i].placed - joined[i].above - joined[i + 1].placed + 1e-9, 0.2) << i;
 }
+
+TEST(SetBetweenLines, EachBlockStandsBetweenTwoLinesNearestItsPlace) {
+  // Blocks 2 high (1 above and below the anchor), 0.2 apart and 0.2 clear of
+  // the lines.
+  const struct {
+    const char* what;
+    std::vector<double> lines;
+    std::vector<double> wanted;
+    std::vector<double> placed;  // empty: they cannot all be placed
+  } cases[] = {
+      {"free in their rooms", {100, 90, 80}, {95, 85}, {95, 85}},
+      {"pushed off a line", {100, 90, 80}, {90.5, 80.5}, {91.2, 81.2}},
+      {"lines in any order", {80, 100, 90}, {95, 85}, {95, 85}},
+      {"a room too short goes below", {100, 82, 80, 60}, {80.8}, {78.8}},
+      {"a room too short goes above", {100, 82, 80, 60}, {81.4}, {83.2}},
+      // Three want one short room: the highest goes above it, the others
+      // below, stacked in their order (two above would move them 8.3 in all,
+      // this 8.1).
+      {"crowded, in order", {100, 82, 80, 60}, {81.2, 80.9, 80.6}, {83.2, 78.8, 76.6}},
+      {"no room for both", {100, 97}, {99, 98}, {}},
+      {"no room at all", {100}, {99}, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<LaneBlock> blocks;
+    for (double w : c.wanted) blocks.push_back({w, 1.0, 1.0, -1.0});
+    const bool placed = SetBetweenLines(blocks, c.lines, 0.2, 0.2);
+    ASSERT_EQ(placed, !c.placed.empty()) << c.what;
+    for (std::size_t i = 0; i < c.placed.size(); ++i)
+      EXPECT_NEAR(blocks[i].placed, c.placed[i], 1e-9) << c.what << " block " << i;
+  }
+}
+
+TEST(SetBetweenLines, NoBlockMeetsALineOrAnotherAndOrderIsKept) {
+  // Random readings of a column: lines at their depths, a block over each
+  // wanting the middle of its interval.
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> gap(0.2, 6.0);
+  for (int round = 0; round < 12; ++round) {
+    std::vector<double> lines{200.0};
+    std::vector<LaneBlock> blocks;
+    for (int i = 0; i < 30; ++i) {
+      const double above = lines.back();
+      lines.push_back(above - gap(random));
+      blocks.push_back({(above + lines.back()) / 2, 0.9, 0.9, 0.0});
+    }
+    lines.push_back(0.0);
+    ASSERT_TRUE(SetBetweenLines(blocks, lines, 0.2, 0.2)) << round;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      const double top = blocks[i].placed + 0.9, bottom = blocks[i].placed - 0.9;
+      for (double line : lines) {
+        EXPECT_FALSE(line > bottom - 0.2 + 1e-9 && line < top + 0.2 - 1e-9) << round;
+      }
+      if (i > 0) {
+        EXPECT_LE(top + 0.2, blocks[i - 1].placed - 0.9 + 1e-9) << round << " block " << i;
+      }
+    }
+  }
+}

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include <sys/wait.h>
@@ -51,6 +52,48 @@ inline DxfCheck CheckDxf(const std::filesystem::path& dxf, const std::filesystem
   DxfCheck check;
   check.report = CommandOutput(command, &check.status);
   return check;
+}
+
+// The value after the group code of a header variable ("$EXTMAX", " 10").
+inline std::string DxfHeaderValue(const std::string& bytes, const std::string& variable, const std::string& code) {
+  const std::size_t v = bytes.find("\r\n" + variable + "\r\n");
+  const std::size_t c = v == std::string::npos ? v : bytes.find("\r\n" + code + "\r\n", v);
+  if (c == std::string::npos) return "?";
+  const std::size_t from = c + code.size() + 4;
+  return bytes.substr(from, bytes.find("\r\n", from) - from);
+}
+
+// Every entity's box (ezdxf's, tests/tools/dxf_extents.py) lies within the
+// header's $EXTMIN and $EXTMAX of the DXF file; the first few that do not
+// are named.
+inline void ExpectExtentsEncloseEntities(const std::filesystem::path& dxf, const std::string& name) {
+  std::ifstream in(dxf, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  const double minX = std::atof(DxfHeaderValue(bytes, "$EXTMIN", " 10").c_str());
+  const double minY = std::atof(DxfHeaderValue(bytes, "$EXTMIN", " 20").c_str());
+  const double maxX = std::atof(DxfHeaderValue(bytes, "$EXTMAX", " 10").c_str());
+  const double maxY = std::atof(DxfHeaderValue(bytes, "$EXTMAX", " 20").c_str());
+  int status = -1;
+  const std::string boxes =
+      CommandOutput("/usr/bin/python3 '" TEST_SOURCE_DIR "/tools/dxf_extents.py' '" + dxf.string() + "'", &status);
+  ASSERT_EQ(status, 0) << boxes;
+  std::istringstream lines(boxes);
+  std::string handle, first;
+  int outside = 0, measured = 0;
+  while (lines >> handle >> first) {
+    if (first == "none") continue;
+    double x0 = std::atof(first.c_str()), y0 = 0, x1 = 0, y1 = 0;
+    lines >> y0 >> x1 >> y1;
+    ++measured;
+    constexpr double kTolerance = 0.01;
+    if (x0 < minX - kTolerance || y0 < minY - kTolerance || x1 > maxX + kTolerance || y1 > maxY + kTolerance) {
+      if (++outside <= 3)
+        ADD_FAILURE() << name << ": entity " << handle << " (" << x0 << " " << y0 << " " << x1 << " " << y1
+                      << ") outside " << minX << " " << minY << " " << maxX << " " << maxY;
+    }
+  }
+  EXPECT_GT(measured, 0) << name;
+  EXPECT_EQ(outside, 0) << name;
 }
 
 class DxfTestFile : public ::testing::Test {

@@ -189,13 +189,12 @@ TEST_F(SimpleLogTest, GraphScalesRunFromStartToEndAndAreTitled) {
   Item(1, 11) = "0", Item(1, 12) = "500", Item(1, 13) = "-10", Item(1, 17) = "多い";
   auto all = Simple();
   for (const char* label : {"0", "10", "20", "30", "40", "50"}) EXPECT_NE(FindDrawnText(all, label), nullptr) << label;
-  // Row 0 stops at 21 labels: 0..200. They stand 0.4 mm apart here: a label
-  // that would stand on the one before is left out, so only some of them show.
+  // Row 0 stops at 21 labels: 0..200. Their places are 0.4 mm apart here:
+  // every one is written, narrowed and smaller, none over the one before.
   for (int v = 210; v <= 500; v += 10) EXPECT_EQ(FindDrawnText(all, std::to_string(v)), nullptr) << v;
   int shown = 0;
   for (int v = 10; v <= 200; v += 10) shown += FindDrawnText(all, std::to_string(v)) != nullptr;
-  EXPECT_GT(shown, 0);
-  EXPECT_LT(shown, 20);
+  EXPECT_EQ(shown, 20);
   EXPECT_NE(FindDrawnText(all, "Ｎ値"), nullptr);
   EXPECT_NE(FindDrawnText(all, "多い"), nullptr);
   // Label positions: mid = 10 mm, right = 30 mm; "30" of 0..50 at 22 mm,
@@ -212,7 +211,14 @@ TEST_F(SimpleLogTest, ASwedishScaleFollowsItsCompositeFractions) {
   Item(1, 14) = "0", Item(1, 15) = "400", Item(1, 16) = "100", Item(1, 18) = "Wsw Nsw";
   const auto all = Simple();
   EXPECT_NEAR(FindDrawnText(all, "100")->x, 10.0 + 20.0 * SwedishScaleFraction(100, 400), 1e-6);
-  EXPECT_NEAR(FindDrawnText(all, "300")->x, 10.0 + 20.0 * SwedishScaleFraction(300, 400), 1e-6);
+  // 300 and 400 stand 2.3 mm apart: both are written, moved apart by less
+  // than half a label's width each.
+  for (int v : {300, 400}) {
+    const DrawnEntity* label = FindDrawnText(all, std::to_string(v));
+    ASSERT_NE(label, nullptr) << v;
+    EXPECT_NEAR(label->x2, 10.0 + 20.0 * SwedishScaleFraction(v, 400), 1.0) << v;
+  }
+  EXPECT_LT(FindDrawnText(all, "300")->x2, FindDrawnText(all, "400")->x2);
 }
 
 TEST_F(SimpleLogTest, ScaleLabelsAreChosenAlikeInEveryDrawingUnit) {

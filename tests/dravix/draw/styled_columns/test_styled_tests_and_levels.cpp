@@ -223,20 +223,20 @@ TEST_F(StyledTestsAndLevelsTest, SecondWaterLevelsFromAMetreAboveANegativeFirstD
   // Variant 3: the first value hangs from -1.50.
   auto all = Entities(DrawStyledWaterLevel2Column, 1, 3, 1.8);
   ASSERT_EQ(Texts(all), std::vector<std::string>{" 1.50"});
-  EXPECT_NEAR(all[0].y, 115.0 - 0.25, 1e-9);
+  EXPECT_NEAR(FindDrawnText(all, " 1.50")->y, 115.0 - 0.25, 1e-9);
   EXPECT_EQ(CountEntities(all, "LINE", "L"), 2);
-  // Variant 1: each observation's date and level just above its own line;
-  // the first boundary dashed, the second solid.
+  // Variant 1: each observation's text (column 2) hanging from the top of
+  // its interval; the first boundary dashed, the second solid.
   const std::string bytes = Run(DrawStyledWaterLevel2Column, 1, 1, 1.8);
   all = ReadDrawnEntities(bytes);
-  EXPECT_EQ(Texts(all), (std::vector<std::string>{"a  -0.50", "b  2.00"}));
-  EXPECT_NEAR(FindDrawnText(all, "a  -0.50")->y, 105.0 + 0.25, 1e-9);
-  EXPECT_NEAR(FindDrawnText(all, "b  2.00")->y, 80.0 + 0.25, 1e-9);
+  EXPECT_EQ(Texts(all), (std::vector<std::string>{"a", "b"}));
+  EXPECT_NEAR(FindDrawnText(all, "a")->y, 115.0 - 0.25, 1e-9);
+  EXPECT_NEAR(FindDrawnText(all, "b")->y, 105.0 - 0.25, 1e-9);
   EXPECT_GT(CountEntities(all, "LINE", "L"), 2);  // dashes of 0.8 over 20 mm
   // A positive first depth starts at 0.0.
   w(1, 1) = "0.50";
   all = Entities(DrawStyledWaterLevel2Column, 1, 3, 1.8);
-  EXPECT_NEAR(all[0].y, 100.0 - 0.25, 1e-9);
+  EXPECT_NEAR(FindDrawnText(all, " 1.50")->y, 100.0 - 0.25, 1e-9);
 }
 
 TEST_F(StyledTestsAndLevelsTest, SecondWaterLevelValuesAroundTheBoundary) {
