@@ -77,13 +77,17 @@ inline void ExpectExtentsEncloseEntities(const std::filesystem::path& dxf, const
   const std::string boxes =
       CommandOutput("/usr/bin/python3 '" TEST_SOURCE_DIR "/tools/dxf_extents.py' '" + dxf.string() + "'", &status);
   ASSERT_EQ(status, 0) << boxes;
+  // Line by line: the checker's output may carry warnings (matplotlib's font
+  // lookups) that must neither end the reading nor count as an entity.
   std::istringstream lines(boxes);
-  std::string handle, first;
+  std::string line;
   int outside = 0, measured = 0;
-  while (lines >> handle >> first) {
-    if (first == "none") continue;
-    double x0 = std::atof(first.c_str()), y0 = 0, x1 = 0, y1 = 0;
-    lines >> y0 >> x1 >> y1;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string handle;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!(fields >> handle) || handle.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos) continue;
+    if (!(fields >> x0 >> y0 >> x1 >> y1)) continue;  // "none": nothing to measure
     ++measured;
     constexpr double kTolerance = 0.01;
     if (x0 < minX - kTolerance || y0 < minY - kTolerance || x1 > maxX + kTolerance || y1 > maxY + kTolerance) {
