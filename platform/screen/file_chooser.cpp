@@ -97,17 +97,19 @@ bool RunFileChooser(GtkWindow* parent, ui::FileDialogRequest& req, GtkWidget** r
   gtk_dialog_set_default_response(GTK_DIALOG(dlg), GTK_RESPONSE_ACCEPT);
   gtk_file_chooser_set_local_only(chooser, TRUE);
   AddFilters(chooser, req.filter);
-  // The folder asked for, else the last file's or the program's folder, else
-  // the current one: never the recent files.
-  std::string start = req.startFolder.empty() ? std::string() : plat::fs::ToHostPath(req.startFolder);
+  // The folder of an initial name that holds one, else the folder asked for,
+  // else the last file's or the program's folder, else the current one: never
+  // the recent files.
+  const auto [shownFolder, shownName] = ui::FileDialog::ShownFolderAndName(req);
+  std::string start = shownFolder.empty() ? std::string() : plat::fs::ToHostPath(shownFolder);
   if (start.empty() || !g_file_test(start.c_str(), G_FILE_TEST_IS_DIR)) {
     gchar* cwd = g_get_current_dir();
     start = cwd ? cwd : "";
     g_free(cwd);
   }
   if (!start.empty()) gtk_file_chooser_set_current_folder(chooser, start.c_str());
-  if (!req.name.empty()) {
-    const std::string name = plat::Cp932ToUtf8(req.name);
+  if (!shownName.empty()) {
+    const std::string name = plat::Cp932ToUtf8(shownName);
     if (!req.open) {
       gtk_file_chooser_set_current_name(chooser, name.c_str());
     } else if (gchar* folder = gtk_file_chooser_get_current_folder(chooser)) {

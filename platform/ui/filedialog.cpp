@@ -65,6 +65,18 @@ std::string FileDialog::StartFolder(const std::string& folder) {
   return {};
 }
 
+std::pair<std::string, std::string> FileDialog::ShownFolderAndName(const FileDialogRequest& req) {
+  std::size_t sep = plat::ReverseFindChar(req.name, '\\');
+  const std::size_t slash = plat::ReverseFindChar(req.name, '/');
+  if (slash != std::string::npos && (sep == std::string::npos || slash > sep)) sep = slash;
+  if (sep == std::string::npos) return {req.startFolder, req.name};
+  std::string folder = req.name.substr(0, sep);
+  if (folder.size() == 2 && folder[1] == ':') folder += '\\';  // "C:" alone is a drive's current folder
+  const std::string name = req.name.substr(sep + 1);
+  if (!folder.empty() && plat::fs::IsFolder(folder)) return {folder, name};
+  return {req.startFolder, name};
+}
+
 int FileDialog::DoModal() {
   FileDialogRequest req;
   req.open = open_;

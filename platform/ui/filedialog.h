@@ -34,6 +34,11 @@ class FileDialog {
   static void SetFallbackFolder(const std::string& folder);
   // The folder a dialog asked to start in folder shows first.
   static std::string StartFolder(const std::string& folder);
+  // The folder a dialog shows and the name in its name field: an initial
+  // name holding a folder ("C:\out\BORING.XML") opens in that folder when it
+  // exists, with the file's own name in the field, as the platform's dialog
+  // does; otherwise req.startFolder and the name as given.
+  static std::pair<std::string, std::string> ShownFolderAndName(const FileDialogRequest& req);
 
   // A chosen name without extension gets the default one, as the platform's
   // dialog gives it; front ends call this before they answer.

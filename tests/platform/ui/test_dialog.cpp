@@ -246,6 +246,43 @@ TEST_F(DialogTest, AFileDialogWithoutAFolderStartsAtTheLastFileOrTheFallback) {
   std::filesystem::remove_all(root);
 }
 
+// An initial name holding a folder (a management file proposes the path it
+// was read from) opens the dialog in that folder with the file's own name in
+// the name field; a folder that is gone leaves the dialog's start folder.
+TEST_F(DialogTest, AnInitialNameWithAFolderOpensInThatFolder) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "borlex_shown_folder";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  const char* before = std::getenv("BORLEX_DRIVE_C");
+  const std::string drive = before ? before : "";
+  setenv("BORLEX_DRIVE_C", root.c_str(), 1);
+  ASSERT_TRUE(plat::fs::MakeFolders("C:\\out\\表"));
+  const struct {
+    const char* name;
+    const char* folder;
+    const char* shownName;
+  } cases[] = {
+      {"C:\\out\\BORING.XML", "C:\\out", "BORING.XML"},
+      {"C:\\out\\表\\ST1.XML", "C:\\out\\表", "ST1.XML"},
+      {"C:/out/COREPIC.XML", "C:/out", "COREPIC.XML"},
+      {"C:\\BORING.XML", "C:\\", "BORING.XML"},
+      {"C:\\gone\\BORING.XML", "C:\\start", "BORING.XML"},
+      {"BED0001.XML", "C:\\start", "BED0001.XML"},
+      {"", "C:\\start", ""},
+  };
+  for (const auto& c : cases) {
+    ui::FileDialogRequest req;
+    req.startFolder = "C:\\start";
+    req.name = c.name;
+    const auto [folder, name] = ui::FileDialog::ShownFolderAndName(req);
+    EXPECT_EQ(folder, c.folder) << c.name;
+    EXPECT_EQ(name, c.shownName) << c.name;
+  }
+  if (before) setenv("BORLEX_DRIVE_C", drive.c_str(), 1);
+  else unsetenv("BORLEX_DRIVE_C");
+  std::filesystem::remove_all(root);
+}
+
 TEST_F(DialogTest, FilterStringsSplitIntoDescriptionAndPattern) {
   auto f = ui::FileDialog::ParseFilter(
       "Tivra柱状図(.zqw)|*.zqw|JACIC版 岩盤 地すべり 港湾 柱状図(.jdw .gdw .bdw .hdw)|*.jdw;*.gdw;*.bdw;*.hdw;|すべて(*.*)|*.*||");
