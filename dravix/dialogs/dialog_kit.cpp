@@ -74,8 +74,10 @@ void FlowLayout::Radios(const std::vector<int>& ids, const std::vector<std::stri
 }
 
 ui::DialogTemplate FlowLayout::Finish() {
-  if (x_ > 8) NewLine();
-  y_ += 6;
+  // OK and Cancel close the last line when it leaves them room, so that the
+  // taller dialogs stay within a 1366 x 768 screen.
+  if (x_ > 8 && x_ + 6 > width_ - 176) NewLine();
+  if (x_ == 8) y_ += 6;
   tmpl_.controls.push_back({ui::IDOK, CtlClass::Button, "OK", ui::XYWH(width_ - 176, y_, 80, 26),
                             ui::kDefPush | ui::kGroup});
   tmpl_.controls.push_back({ui::IDCANCEL, CtlClass::Button, "ｷｬﾝｾﾙ", ui::XYWH(width_ - 88, y_, 80, 26), ui::kGroup});

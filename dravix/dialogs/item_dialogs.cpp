@@ -51,7 +51,7 @@ const char* CheckCaption(int id) {
 ui::DialogTemplate ItemTemplate(const ItemDialogKind& k) {
   auto has = [&](int id) { return std::find(k.edits.begin(), k.edits.end(), id) != k.edits.end(); };
   FlowLayout f(k.templateId, k.caption, 760);
-  f.Heading("描画枠順");
+  f.Label("描画枠順", 80);
   for (int i = 0; i < 4; ++i) {
     f.Label(plat::Format("%d", i + 1), 14);
     f.Add(kFrameEdits[i], CtlClass::Edit, "", 100);

@@ -1,5 +1,7 @@
 #include "dravix/dialogs/style_dialogs.h"
 
+#include <iterator>
+
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -124,7 +126,6 @@ ui::DialogTemplate StyleTemplate(bool simple, int kind) {
   f.Add(1190, CtlClass::Static, "N値", 110);
   Row(f, "最大打撃回数", 90);
   f.Radios(kMaxBlows, {"50回", "60回", "70回"}, 60);
-  f.NewLine();
   Row(f, "グラフシンボル", 100);
   f.Radios(kSymbol, {"○", "―", "― と ○"}, 70);
   f.NewLine();
@@ -175,15 +176,17 @@ ui::DialogTemplate StyleTemplate(bool simple, int kind) {
   }
   Row(f, "レイヤ", 50);
   f.Add(1146, CtlClass::CheckBox, "細分する　", 100);
-  f.NewLine();
   const struct {
     const char* label;
     int id;
   } layers[] = {{"旗・深度の文字", 1112}, {"枠線 図模様", 1113}, {"グラフ線", 1114}, {"グラフ文字", 1118},
                 {"試験", 1119},          {"文字", 1059},        {"断面図", 1120}};
-  for (const auto& l : layers) {
-    Row(f, l.label, 110);
-    f.Add(l.id, CtlClass::Edit, "", 150);
+  // Two pairs beside the check box, then three a line: a label never ends a
+  // line without its field.
+  for (std::size_t i = 0; i < std::size(layers); ++i) {
+    Row(f, layers[i].label, 110);
+    f.Add(layers[i].id, CtlClass::Edit, "", 140);
+    if (i == 1 || i == 4) f.NewLine();
   }
   f.NewLine();
   Row(f, "グラフグリッド線種", 130);

@@ -2,8 +2,9 @@
 // programs can reach (each menu command of Borlex, every button of every
 // dialog, nested dialogs included) with the screen front end's text measure
 // (pango, the installed fonts) and lists each caption that does not fit its
-// control and each pair of overlapping controls. Exit status 1 when there is
-// any. With PNG_FOLDER each dialog is also drawn there as the screen draws it.
+// control, each pair of overlapping controls and each dialog larger than a
+// 1366 x 768 screen leaves room for. Exit status 1 when there is any. With
+// PNG_FOLDER each dialog is also drawn there as the screen draws it.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,8 @@
 
 namespace {
 
+constexpr int kRoomWidth = 1366 - 16, kRoomHeight = 768 - 48;
+
 class Crawler : public ui::Headless {
  public:
   Crawler(const ui::TextMetrics& m, std::string pngFolder) : metrics_(m), pngFolder_(std::move(pngFolder)) {}
@@ -37,6 +40,13 @@ class Crawler : public ui::Headless {
     const std::string key = std::to_string(dlg.TemplateId()) + " " + plat::Cp932ToUtf8(dlg.GetWindowText());
     if (!checked_.insert(key).second) return;
     findings_[key] = ui::LayoutFindings(dlg, metrics_);
+    // The room a 1366 x 768 screen leaves a window's content below its title
+    // bar and inside its frame: a larger dialog would need scrolling for OK.
+    const ui::Rect r = dlg.ClientRect();
+    if (r.Width() > kRoomWidth || r.Height() > kRoomHeight)
+      findings_[key].push_back("dialog " + std::to_string(r.Width()) + " x " + std::to_string(r.Height()) +
+                               " is larger than the room of a 1366 x 768 screen (" + std::to_string(kRoomWidth) +
+                               " x " + std::to_string(kRoomHeight) + ")");
     units_[key] = dlg.Unit();
     if (!pngFolder_.empty()) Draw(dlg, pngFolder_ + "/" + std::to_string(checked_.size()) + "_" +
                                            std::to_string(dlg.TemplateId()) + ".png");
