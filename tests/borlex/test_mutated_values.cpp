@@ -17,6 +17,7 @@
 #include "common/strings.h"
 #include "tests/borlex/hub_open_save.h"
 #include "tests/common/encoded_twins.h"
+#include "tests/common/value_mutations.h"
 #include "tests/common/source_fixture.h"
 
 using namespace borlex;
@@ -94,56 +95,6 @@ void Compare(const std::string& seed, const Values& before, Values after, const 
         std::printf("      saved instead: \"%s\"\n", plat::Cp932ToUtf8(it->second.substr(0, 60)).c_str());
     }
   }
-}
-
-// The places inside element values ("<a>here</a>") of a text, at character
-// boundaries of its encoding (CP932 or UTF-8).
-std::vector<std::size_t> ValuePlaces(const std::string& text, bool utf8) {
-  std::vector<std::size_t> places;
-  bool inValue = false;
-  for (std::size_t p = 0; p < text.size(); p += utf8 ? 1 : plat::CharLength(text, p)) {
-    const char c = text[p];
-    if (c == '>') inValue = true;
-    else if (c == '<') inValue = false;
-    else if (inValue && c != '\r' && c != '\n' && c != ' ' && c != '\t' &&
-             (!utf8 || (static_cast<unsigned char>(c) & 0xC0) != 0x80))
-      places.push_back(p);
-  }
-  return places;
-}
-
-// The CP932 characters of a text as character references (decimal and
-// hexadecimal in turn), in up to count values chosen by rng.
-std::string AsReferences(const std::string& cp932, std::mt19937& rng, int count) {
-  std::vector<std::size_t> places = ValuePlaces(cp932, false);
-  std::set<std::size_t> chosen;
-  for (int i = 0; i < count && !places.empty(); ++i) chosen.insert(places[rng() % places.size()]);
-  std::string out;
-  bool hex = false;
-  for (std::size_t p = 0; p < cp932.size();) {
-    const std::size_t len = plat::CharLength(cp932, p);
-    if (chosen.count(p)) {
-      // From there to the end of the value, every character.
-      while (p < cp932.size() && cp932[p] != '<') {
-        const std::size_t n = plat::CharLength(cp932, p);
-        const std::string utf8 = plat::Cp932ToUtf8(cp932.substr(p, n));
-        const std::uint32_t cp = plat::Utf8CodePoint(utf8);
-        // White space stays as it is: a referenced blank is no blank the
-        // reader trims.
-        if (cp == '&' || cp <= 0x20 || utf8 == "?") {
-          out.append(cp932, p, n);
-        } else {
-          out += plat::Format(hex ? "&#x%X;" : "&#%u;", static_cast<unsigned>(cp));
-          hex = !hex;
-        }
-        p += n;
-      }
-      continue;
-    }
-    out.append(cp932, p, len);
-    p += len;
-  }
-  return out;
 }
 
 // The first child element of the k-th record <name> repeated right after it.

@@ -9,7 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,8 @@
 #include "tests/borlex/borlex_fixture.h"
 #include "tests/borlex/delivery/delivery_dialog_fixture.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
+#include "tests/common/encoded_twins.h"
+#include "tests/common/value_mutations.h"
 
 using namespace borlex;
 
@@ -350,6 +355,92 @@ TEST_F(DeliveryDamageTest, FaultHuntLosesNoValueWithoutAWord) {
         }
       }
       std::printf("%-14s %-22s %5d %7d %7d %7d %7d\n", kind.fixture, m.what, each, values, kept, named, lost);
+    }
+  }
+}
+
+// The fault hunt's second half: each kind's real file with bad bytes in its
+// values, blank lines before it, in other encodings and with characters as
+// references. Each value the unchanged file saves is kept in the file the
+// mutated one saves, or the open or the save said something; none is lost
+// without a word.
+TEST_F(DeliveryDamageTest, BadBytesEncodingsAndReferencesLoseNoValueWithoutAWord) {
+  std::printf("%-14s %-22s %5s %7s %7s %7s %7s\n", "file", "mutation", "runs", "values", "kept", "named", "lost");
+  std::mt19937 rng(78);
+  for (const Kind& kind : Kinds()) {
+    const std::string real = ReadDeliveryFixture(kind.fixture);
+    ASSERT_FALSE(real.empty());
+    const std::vector<std::string> before = CarriedValues(OpenAndSave(kind, real));
+    ASSERT_GE(before.size(), 10u) << kind.fixture;
+    std::map<std::string, std::vector<std::string>> runs;
+    // Bad bytes: one to three bytes that begin no character, in values.
+    const std::vector<std::size_t> places = ValuePlaces(real, false);
+    for (int run = 0; run < 6; ++run) {
+      std::string m = real;
+      std::set<std::size_t, std::greater<>> at;
+      for (int n = 1 + static_cast<int>(rng() % 3); n > 0; --n) at.insert(places[rng() % places.size()]);
+      static const char* const kBad[] = {"\xFF", "\x80", "\xFD", "\xA0"};
+      for (std::size_t p : at) m.insert(p, kBad[rng() % 4]);
+      runs["bad bytes"].push_back(m);
+    }
+    // Blank lines before the declaration, and before a text without one.
+    std::string bare = real;
+    if (bare.starts_with("<?xml")) bare.erase(0, bare.find("?>") + 2);
+    runs["blank lines"] = {"\r\n \r\n\t" + real, "\r\n" + bare};
+    // Other encodings, declared, made with iconv; ISO-2022-JP also without
+    // its declaration.
+    const std::string utf8 = Utf8Twin(real);
+    for (const char* encoding : {"UTF-8", "EUC-JP", "ISO-2022-JP", "UTF-16"}) {
+      const std::string declared = WithDeclaredEncoding(utf8, encoding);
+      const std::string e = encoding;
+      const std::string bytes = e == "UTF-8"    ? declared
+                                : e == "UTF-16" ? Utf16WithBom(declared)
+                                                : IconvBytes(declared, "UTF-8", encoding);
+      if (!bytes.empty()) runs["other encodings"].push_back(bytes);
+    }
+    if (const std::string jis = IconvBytes(utf8, "UTF-8", "ISO-2022-JP"); !jis.empty()) {
+      std::string undeclared = jis;
+      if (undeclared.starts_with("<?xml")) undeclared.erase(0, undeclared.find("?>") + 2);
+      runs["other encodings"].push_back(undeclared);
+    }
+    // Characters of a few values as references; then references Shift_JIS
+    // cannot hold, a NUL, an unknown entity and a bare ampersand.
+    for (int run = 0; run < 3; ++run) {
+      std::string m = AsReferences(real, rng, 12);
+      if (run == 2) {
+        const std::vector<std::size_t> refPlaces = ValuePlaces(m, false);
+        std::set<std::size_t, std::greater<>> at;
+        for (int n = 0; n < 3; ++n) at.insert(refPlaces[rng() % refPlaces.size()]);
+        static const char* const kOdd[] = {"Caf&#233;", "&#x1F600;", "&#0;", "&nbsp;", " & "};
+        for (std::size_t p : at) m.insert(p, kOdd[rng() % 5]);
+      }
+      runs["references"].push_back(m);
+    }
+    for (const auto& [what, sources] : runs) {
+      int values = 0, kept = 0, named = 0, lost = 0;
+      for (std::size_t k = 0; k < sources.size(); ++k) {
+        const std::string written = OpenAndSave(kind, sources[k]);
+        if (!written.empty()) {
+          EXPECT_EQ(XmlParserFault(written), "") << kind.fixture << " " << what << " " << k;
+        }
+        std::vector<std::string> left = CarriedValues(written);
+        const bool said = !opened.empty() || !saved.empty();
+        for (const std::string& v : before) {
+          ++values;
+          auto it = std::find_if(left.begin(), left.end(), [&](const std::string& w) { return SameXmlValue(w, v); });
+          if (it != left.end()) {
+            left.erase(it);
+            ++kept;
+          } else if (said) {
+            ++named;
+          } else {
+            ++lost;
+            ADD_FAILURE() << kind.fixture << " " << what << " " << k << ": lost " << plat::Cp932ToUtf8(v);
+          }
+        }
+      }
+      std::printf("%-14s %-22s %5zu %7d %7d %7d %7d\n", kind.fixture, what.c_str(), sources.size(), values, kept,
+                  named, lost);
     }
   }
 }
