@@ -246,7 +246,7 @@ std::size_t ReferenceAt(std::string_view s, std::size_t pos, bool& numeric, std:
 // entity that is not one of the five XML predefines become "〓"; a reference
 // to a character CP932 lacks becomes that character in a UTF-8 text (the
 // conversion marks it, as it does a typed one) and "〓" in a CP932 text; an
-// "&" that begins no reference stays a character; control bytes other than
+// "&" that begins no reference becomes "&amp;"; control bytes other than
 // tab and line ends are removed; in a CP932 text a byte that is no character
 // becomes "〓". Each is noted in found, at its place in the text returned.
 // Comments, CDATA sections, processing instructions and the DOCTYPE are
@@ -261,8 +261,6 @@ bool CheckMarkup(std::string_view text, bool utf8, std::string& out, std::vector
     copied = at + len;
     changed = true;
   };
-  // Where the text before at stands in out once copied.
-  auto outPos = [&](std::size_t at) { return out.size() + (at - copied); };
   // Past the end of a delimited markup starting at i (the end of the text when it is not closed).
   auto skipTo = [&](std::size_t i, std::string_view end) {
     std::size_t p = i;
@@ -302,7 +300,10 @@ bool CheckMarkup(std::string_view text, bool utf8, std::string& out, std::vector
       const std::size_t len = ReferenceAt(text, i, numeric, cp);
       const std::string_view ref = text.substr(i, len);
       if (len == 0) {
-        found.push_back({outPos(i), Finding::kBareAmpersand, 0, {}});
+        // Written as the reference it stands for, so that a text kept as it
+        // stands (a data sheet's body) is XML and a reader gets "&".
+        replace(i, 1, "&amp;");
+        found.push_back({out.size() - 5, Finding::kBareAmpersand, 0, {}});
         ++i;
         continue;
       }

@@ -243,9 +243,9 @@ TEST(OutsideText, Iso2022JpAndEucJpAreRead) {
 // Character and entity references: one CP932 holds stays for the element
 // reader to decode; one CP932 lacks becomes "〓" and is named as a typed
 // character is; one XML forbids and an entity XML does not define become
-// "〓" and are named; an "&" that begins no reference stays a character and
-// is named; control bytes are removed and named. Comments and CDATA sections
-// stand as they are. A CP932 file and its UTF-8 twin give the same.
+// "〓" and are named; an "&" that begins no reference is read as the
+// character, written "&amp;", and named; control bytes are removed and
+// named. Comments and CDATA sections stand as they are. A CP932 file and its UTF-8 twin give the same.
 TEST(OutsideText, ReferencesAndControlBytesAreDecodedOrNamed) {
   struct Case {
     std::string value, text, note;
@@ -258,12 +258,12 @@ TEST(OutsideText, ReferencesAndControlBytesAreDecodedOrNamed) {
        "<記事> &#1114112;"},
       {"&nbsp;&copy;&nbsp;", "〓〓〓", "読めない文字参照・実体参照 3 件を「〓」に置き換えました:\n<記事> &nbsp; ×2\n<記事> &copy;"},
       {"&#12354;&#x3044;&amp;&lt;&gt;&quot;&apos;&#38;", "&#12354;&#x3044;&amp;&lt;&gt;&quot;&apos;&#38;", ""},
-      {"A & B &;&#;&#x;&#12a;", "A & B &;&#;&#x;&#12a;",
+      {"A & B &;&#;&#x;&#12a;", "A &amp; B &amp;;&amp;#;&amp;#x;&amp;#12a;",
        "参照になっていない「&」5 字を、文字「&」として読みました:\n<記事> ×5"},
       {std::string("x\0y\x01z\x7F", 6) + "\t\r\n", "xyz\t\r\n",
        "制御文字 3 字を除きました:\n<記事> U+0000\n<記事> U+0001\n<記事> U+007F"},
       {"<![CDATA[&#233; & \x01]]><!-- &nbsp; -->", "<![CDATA[&#233; & \x01]]><!-- &nbsp; -->", ""},
-      {"&#233;&nbsp;&", "〓〓&",
+      {"&#233;&nbsp;&", "〓〓&amp;",
        "Shift_JIS に無い文字 1 字を「〓」に置き換えました:\n<記事> U+00E9\n"
        "読めない文字参照・実体参照 1 件を「〓」に置き換えました:\n<記事> &nbsp;\n"
        "参照になっていない「&」1 字を、文字「&」として読みました:\n<記事>"},

@@ -445,6 +445,29 @@ TEST_F(DeliveryDamageTest, BadBytesEncodingsAndReferencesLoseNoValueWithoutAWord
   }
 }
 
+// An "&" that begins no reference, in a value two thirds into each kind (in a
+// data sheet, its body, kept as it stands): named at the open, and the file
+// saves with the character written as "&amp;".
+TEST_F(DeliveryDamageTest, ABareAmpersandIsNamedAndSavedAsTheCharacter) {
+  for (const Kind& kind : Kinds()) {
+    SCOPED_TRACE(kind.fixture);
+    const std::string real = ReadDeliveryFixture(kind.fixture);
+    const std::vector<std::size_t> places = ValuePlaces(real, false);
+    ASSERT_FALSE(places.empty());
+    std::size_t at = places[places.size() * 2 / 3];
+    while (real[at - 1] != '>') at = *std::prev(std::lower_bound(places.begin(), places.end(), at));
+    std::string source = real;
+    source.insert(at, "R&D ");
+    const std::string written = OpenAndSave(kind, source);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find("参照になっていない「&」1 字を、文字「&」として読みました"), std::string::npos)
+        << plat::Cp932ToUtf8(opened[0]);
+    ASSERT_FALSE(written.empty()) << (saved.empty() ? "" : plat::Cp932ToUtf8(saved[0]));
+    EXPECT_EQ(XmlParserFault(written), "");
+    EXPECT_NE(written.find(">R&amp;D "), std::string::npos);
+  }
+}
+
 // N start tags followed by N end tags that close nothing: the damage check,
 // the readers and the balancing of tags go through in linear time.
 TEST(DeliveryDamageTime, UnmatchedEndTagsTakeLinearTime) {
