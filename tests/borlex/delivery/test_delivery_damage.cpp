@@ -130,6 +130,45 @@ class DeliveryDamageTest : public DeliveryDialogFixture {
     return false;
   }
 
+  // The counts of a fault hunt's runs of one mutation.
+  struct Tally {
+    int runs = 0, values = 0, kept = 0, named = 0, lost = 0;
+  };
+
+  // source opened and saved (the written file XML): each of expected, the
+  // values the file should carry, is found in the file written (kept), or
+  // the open or the save said something (named), or it is lost: a failure.
+  void OpenSaveAndCount(const Kind& kind, const std::string& source, const std::vector<std::string>& expected,
+                        const std::string& where, Tally& t) {
+    ++t.runs;
+    const std::string written = OpenAndSave(kind, source);
+    if (!written.empty()) {
+      EXPECT_EQ(XmlParserFault(written), "") << where;
+    }
+    std::vector<std::string> left = CarriedValues(written);
+    const bool said = !opened.empty() || !saved.empty();
+    for (const std::string& v : expected) {
+      ++t.values;
+      auto it = std::find_if(left.begin(), left.end(), [&](const std::string& w) { return SameXmlValue(w, v); });
+      if (it != left.end()) {
+        left.erase(it);
+        ++t.kept;
+      } else if (said) {
+        ++t.named;
+      } else {
+        ++t.lost;
+        ADD_FAILURE() << where << ": lost " << plat::Cp932ToUtf8(v);
+      }
+    }
+  }
+
+  static void PrintHead() {
+    std::printf("%-14s %-22s %5s %7s %7s %7s %7s\n", "file", "mutation", "runs", "values", "kept", "named", "lost");
+  }
+  static void Print(const char* file, const std::string& what, const Tally& t) {
+    std::printf("%-14s %-22s %5d %7d %7d %7d %7d\n", file, what.c_str(), t.runs, t.values, t.kept, t.named, t.lost);
+  }
+
   std::vector<std::string> opened, saved;
   int saves = 0;
 };
@@ -300,7 +339,7 @@ TEST_F(DeliveryDamageTest, AListThatLostSitesAsksBeforeItIsSaved) {
 TEST_F(DeliveryDamageTest, FaultHuntLosesNoValueWithoutAWord) {
   const char* runs = std::getenv("BORLEX_FAULT_HUNT_RUNS");
   const int each = runs && std::atoi(runs) > 0 ? std::atoi(runs) : 20;
-  std::printf("%-14s %-22s %5s %7s %7s %7s %7s\n", "file", "mutation", "runs", "values", "kept", "named", "lost");
+  PrintHead();
   for (const Kind& kind : Kinds()) {
     const std::string real = ReadDeliveryFixture(kind.fixture);
     ASSERT_FALSE(real.empty());
@@ -331,30 +370,13 @@ TEST_F(DeliveryDamageTest, FaultHuntLosesNoValueWithoutAWord) {
          }},
     };
     for (const auto& m : mutations) {
-      int values = 0, kept = 0, named = 0, lost = 0;
+      Tally t;
       for (int k = 0; k < each; ++k) {
         const std::string source = m.mutate(k);
-        const std::string written = OpenAndSave(kind, source);
-        if (!written.empty()) {
-          EXPECT_EQ(XmlParserFault(written), "") << kind.fixture << " " << m.what << " " << k;
-        }
-        std::vector<std::string> left = CarriedValues(written);
-        const bool said = !opened.empty() || !saved.empty();
-        for (const std::string& v : CarriedValues(source)) {
-          ++values;
-          auto it = std::find_if(left.begin(), left.end(), [&](const std::string& w) { return SameXmlValue(w, v); });
-          if (it != left.end()) {
-            left.erase(it);
-            ++kept;
-          } else if (said) {
-            ++named;
-          } else {
-            ++lost;
-            ADD_FAILURE() << kind.fixture << " " << m.what << " " << k << ": lost " << plat::Cp932ToUtf8(v);
-          }
-        }
+        OpenSaveAndCount(kind, source, CarriedValues(source),
+                         std::string(kind.fixture) + " " + m.what + " " + std::to_string(k), t);
       }
-      std::printf("%-14s %-22s %5d %7d %7d %7d %7d\n", kind.fixture, m.what, each, values, kept, named, lost);
+      Print(kind.fixture, m.what, t);
     }
   }
 }
@@ -365,7 +387,7 @@ TEST_F(DeliveryDamageTest, FaultHuntLosesNoValueWithoutAWord) {
 // mutated one saves, or the open or the save said something; none is lost
 // without a word.
 TEST_F(DeliveryDamageTest, BadBytesEncodingsAndReferencesLoseNoValueWithoutAWord) {
-  std::printf("%-14s %-22s %5s %7s %7s %7s %7s\n", "file", "mutation", "runs", "values", "kept", "named", "lost");
+  PrintHead();
   std::mt19937 rng(78);
   for (const Kind& kind : Kinds()) {
     const std::string real = ReadDeliveryFixture(kind.fixture);
@@ -417,30 +439,10 @@ TEST_F(DeliveryDamageTest, BadBytesEncodingsAndReferencesLoseNoValueWithoutAWord
       runs["references"].push_back(m);
     }
     for (const auto& [what, sources] : runs) {
-      int values = 0, kept = 0, named = 0, lost = 0;
-      for (std::size_t k = 0; k < sources.size(); ++k) {
-        const std::string written = OpenAndSave(kind, sources[k]);
-        if (!written.empty()) {
-          EXPECT_EQ(XmlParserFault(written), "") << kind.fixture << " " << what << " " << k;
-        }
-        std::vector<std::string> left = CarriedValues(written);
-        const bool said = !opened.empty() || !saved.empty();
-        for (const std::string& v : before) {
-          ++values;
-          auto it = std::find_if(left.begin(), left.end(), [&](const std::string& w) { return SameXmlValue(w, v); });
-          if (it != left.end()) {
-            left.erase(it);
-            ++kept;
-          } else if (said) {
-            ++named;
-          } else {
-            ++lost;
-            ADD_FAILURE() << kind.fixture << " " << what << " " << k << ": lost " << plat::Cp932ToUtf8(v);
-          }
-        }
-      }
-      std::printf("%-14s %-22s %5zu %7d %7d %7d %7d\n", kind.fixture, what.c_str(), sources.size(), values, kept,
-                  named, lost);
+      Tally t;
+      for (std::size_t k = 0; k < sources.size(); ++k)
+        OpenSaveAndCount(kind, sources[k], before, std::string(kind.fixture) + " " + what + " " + std::to_string(k), t);
+      Print(kind.fixture, what, t);
     }
   }
 }
