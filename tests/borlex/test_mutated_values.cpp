@@ -212,13 +212,7 @@ TEST_F(MutatedValuesTest, EveryValueIsKeptOrNamedWhateverTheMutation) {
     const std::string cp932 = s.utf8 ? ShiftJisTwin(s.bytes) : s.bytes;
     for (int run = 0; run < 3; ++run) {
       std::string m = AsReferences(cp932, rng, 12);
-      if (run == 2) {
-        const std::vector<std::size_t> places = ValuePlaces(m, false);
-        std::set<std::size_t, std::greater<>> at;
-        for (int n = 0; n < 3; ++n) at.insert(places[rng() % places.size()]);
-        static const char* const kOdd[] = {"Caf&#233;", "&#x1F600;", "&#0;", "&nbsp;", " & "};
-        for (std::size_t p : at) m.insert(p, kOdd[rng() % 5]);
-      }
+      if (run == 2) m = WithOddReferences(m, rng);
       Run(s.name, before[s.name], s.utf8 ? Utf8Twin(m) : m, tallies["references"]);
     }
   }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -60,4 +61,16 @@ inline std::string AsReferences(const std::string& cp932, std::mt19937& rng, int
     p += len;
   }
   return out;
+}
+
+// Three odd references put in values of a CP932 text, chosen by rng among
+// characters CP932 lacks, a NUL, an unknown entity and a bare ampersand.
+inline std::string WithOddReferences(std::string cp932, std::mt19937& rng) {
+  const std::vector<std::size_t> places = ValuePlaces(cp932, false);
+  if (places.empty()) return cp932;
+  std::set<std::size_t, std::greater<>> at;
+  for (int n = 0; n < 3; ++n) at.insert(places[rng() % places.size()]);
+  static const char* const kOdd[] = {"Caf&#233;", "&#x1F600;", "&#0;", "&nbsp;", " & "};
+  for (std::size_t p : at) cp932.insert(p, kOdd[rng() % 5]);
+  return cp932;
 }

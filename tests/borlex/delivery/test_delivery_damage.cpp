@@ -429,13 +429,7 @@ TEST_F(DeliveryDamageTest, BadBytesEncodingsAndReferencesLoseNoValueWithoutAWord
     // cannot hold, a NUL, an unknown entity and a bare ampersand.
     for (int run = 0; run < 3; ++run) {
       std::string m = AsReferences(real, rng, 12);
-      if (run == 2) {
-        const std::vector<std::size_t> refPlaces = ValuePlaces(m, false);
-        std::set<std::size_t, std::greater<>> at;
-        for (int n = 0; n < 3; ++n) at.insert(refPlaces[rng() % refPlaces.size()]);
-        static const char* const kOdd[] = {"Caf&#233;", "&#x1F600;", "&#0;", "&nbsp;", " & "};
-        for (std::size_t p : at) m.insert(p, kOdd[rng() % 5]);
-      }
+      if (run == 2) m = WithOddReferences(m, rng);
       runs["references"].push_back(m);
     }
     for (const auto& [what, sources] : runs) {
