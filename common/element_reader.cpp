@@ -138,6 +138,11 @@ bool IsMappedCp932Pair(unsigned char lead, unsigned char trail) {
   return mapped.test(static_cast<std::size_t>(lead << 8 | trail));
 }
 
+bool IsXmlChar(std::uint32_t cp) {
+  return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD) ||
+         (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
 bool ElementReader::Next(XmlToken& token) {
   while (pos_ < text_.size()) {
     const std::size_t lt = text_.find('<', pos_);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ std::string CleanEnteringText(std::string_view text, bool breaksAsStored = true)
 
 // Whether the CP932 pair (lead, trail) is a character of the code page.
 bool IsMappedCp932Pair(unsigned char lead, unsigned char trail);
+
+// Whether a code point is a character XML 1.0 allows.
+bool IsXmlChar(std::uint32_t cp);
 
 // DecodeXmlValue, then CleanEnteringText.
 std::string XmlValueText(std::string_view raw);

@@ -665,8 +665,7 @@ void FileWriter::CreateInMemory() {
 }
 
 bool FileWriter::Flush() {
-  const std::string& host = temp_.empty() ? target_ : temp_;
-  if (ok_ && !internal::WriteAll(fd_, host, buffer_)) ok_ = WriteFailed(errno);
+  if (ok_ && !internal::WriteAll(fd_, temp_, buffer_)) ok_ = WriteFailed(errno);
   buffer_.clear();
   return ok_;
 }
@@ -690,7 +689,7 @@ bool FileWriter::Write(std::string_view bytes) {
   }
   if (!Flush()) return false;
   if (bytes.size() >= kWriterBuffer) {
-    if (!internal::WriteAll(fd_, temp_.empty() ? target_ : temp_, bytes)) ok_ = WriteFailed(errno);
+    if (!internal::WriteAll(fd_, temp_, bytes)) ok_ = WriteFailed(errno);
     return ok_;
   }
   buffer_.assign(bytes);
@@ -700,27 +699,25 @@ bool FileWriter::Write(std::string_view bytes) {
 bool FileWriter::Close() {
   if (memory_) return true;  // the bytes stay for Bytes()
   if (fd_ < 0) return false;
+  // An open writer always writes its temporary file, renamed over the target.
   bool ok = Flush();
-  const std::string& host = temp_.empty() ? target_ : temp_;
   // The file as written, for the bytes the whole-file writers keep.
   struct stat written;
-  const bool statted = ok && noteWritten_ && !temp_.empty() && internal::Fstat(fd_, host, written) == 0;
-  if (internal::Close(fd_, host) != 0 && ok) ok = WriteFailed(errno);
+  const bool statted = ok && noteWritten_ && internal::Fstat(fd_, temp_, written) == 0;
+  if (internal::Close(fd_, temp_) != 0 && ok) ok = WriteFailed(errno);
   fd_ = -1;
   ok_ = false;
-  if (!temp_.empty()) {
-    if (ok && internal::RenameHost(temp_, target_, false) != 0) ok = WriteFailed(errno);
-    if (ok) internal::NoteCreated(target_, false);
-    if (ok && statted) internal::NoteWritten(target_, written);
-    if (!ok) internal::Unlink(temp_);
-    temp_.clear();
-  }
+  if (ok && internal::RenameHost(temp_, target_, false) != 0) ok = WriteFailed(errno);
+  if (ok) internal::NoteCreated(target_, false);
+  if (ok && statted) internal::NoteWritten(target_, written);
+  if (!ok) internal::Unlink(temp_);
+  temp_.clear();
   return ok;
 }
 
 void FileWriter::Discard() {
   memory_ = false;
-  if (fd_ >= 0) internal::Close(fd_, temp_.empty() ? target_ : temp_);
+  if (fd_ >= 0) internal::Close(fd_, temp_);
   fd_ = -1;
   ok_ = false;
   buffer_.clear();

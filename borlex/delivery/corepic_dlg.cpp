@@ -134,12 +134,8 @@ const ui::DialogTemplate kTemplate{157, "ボーリングコア写真管理 COREP
 // The records an open left out for their photo file name, each named.
 void ReportPhotosLeftOut(const std::vector<std::string>& dropped) {
   if (dropped.empty()) return;
-  std::string text = "写真ファイル名が 6 バイトに満たないため, 読み込まなかったボーリングコア写真情報があります.\n";
-  // A long list is cut to fit the box; the count stays whole.
-  constexpr std::size_t kShown = 20;
-  for (std::size_t i = 0; i < dropped.size() && i < kShown; ++i) text += "　" + dropped[i] + "\n";
-  if (dropped.size() > kShown) text += plat::Format("　ほか %d件\n", static_cast<int>(dropped.size() - kShown));
-  ui::MessageBoxText(text);
+  ui::MessageBoxText("写真ファイル名が 6 バイトに満たないため, 読み込まなかったボーリングコア写真情報があります.\n" +
+                     ListedLines(dropped));
 }
 
 }  // namespace

@@ -290,14 +290,14 @@ GrndTstRead ReadGrndTst(std::string_view text) {
         const std::size_t f = 2 * (pairs - 1) + static_cast<std::size_t>(second);
         if (extraPhotos.size() < 2 * pairs) extraPhotos.resize(2 * pairs);
         // A photo value its block gives twice keeps its first; the second is named.
-        if (!extraPhotos[f].empty() && !value.empty()) ++notTaken["<" + std::string(tok.name) + ">"];
+        if (!extraPhotos[f].empty() && !value.empty()) ++notTaken[ElementNamed(tok.name)];
         else extraPhotos[f] = std::move(value);
         continue;
       }
       const int field = kFirstPhotoField + 2 * (photo - 1) + second;
       if (record.size() < static_cast<std::size_t>(field)) record.resize(static_cast<std::size_t>(field));
       std::string& held = record[static_cast<std::size_t>(field - 1)];
-      if (!held.empty() && !value.empty()) ++notTaken["<" + std::string(tok.name) + ">"];
+      if (!held.empty() && !value.empty()) ++notTaken[ElementNamed(tok.name)];
       else held = std::move(value);
       for (std::size_t i = 0; i < t.size(); ++i)
         if (map[i] == field + kFirstRecordNumber - 1) position = i;
@@ -336,7 +336,7 @@ GrndTstRead ReadGrndTst(std::string_view text) {
     // An element out of the file's order, a second one of an element read
     // once, or one without a place: named after the open.
     if (!matched && tok.kind == Kind::Element && tok.name != kMakerTagElement && !XmlValueText(tok.value).empty())
-      ++notTaken["<" + std::string(tok.name) + ">"];
+      ++notTaken[ElementNamed(tok.name)];
   }
   out.notCarried = NotTakenLines(notTaken);
   return out;

@@ -144,9 +144,9 @@ void CountNotTaken(const ManagementRecord& record, const std::vector<std::string
     // The software maker's tags of a file read give way to ours.
     if (has(repeated) || it->first == "ソフトメーカ用TAG") {
     } else if (has(taken)) {
-      if (n > 1) counts["<" + it->first + "> の 2 つ目以降"] += n - 1;
+      if (n > 1) counts[ElementNamed(it->first) + " の 2 つ目以降"] += n - 1;
     } else {
-      counts["<" + it->first + ">"] += n;
+      counts[ElementNamed(it->first)] += n;
     }
     it = end;
   }
@@ -161,7 +161,7 @@ void CountOutsideNotTaken(const ManagementXml& xml, std::map<std::string, int>& 
       continue;
     }
     if (value.empty()) continue;
-    counts[name == "適用要領基準" ? "<適用要領基準> の 2 つ目以降" : "<" + name + ">"] += 1;
+    counts[name == "適用要領基準" ? "<適用要領基準> の 2 つ目以降" : ElementNamed(name)] += 1;
   }
 }
 
@@ -286,12 +286,6 @@ namespace {
 // its line; "".
 std::string ElementFault(std::string_view text) { return FileDamagePlace(FindFileDamage(text)); }
 
-// Whether a character XML 1.0 allows.
-bool IsXmlChar(unsigned long c) {
-  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-         (c >= 0x10000 && c <= 0x10FFFF);
-}
-
 bool IsNameByte(char c, bool first) {
   const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
   return letter || (!first && ((c >= '0' && c <= '9') || c == '.' || c == '-'));
@@ -307,7 +301,7 @@ std::string ReferenceFault(std::string_view text, std::size_t at) {
   if (!body.empty() && body[0] == '#') {
     const bool hex = body.size() > 1 && body[1] == 'x';
     const std::string_view digits = body.substr(hex ? 2 : 1);
-    unsigned long code = 0;
+    std::uint32_t code = 0;
     bool ok = !digits.empty();
     for (char c : digits) {
       const int d = c >= '0' && c <= '9' ? c - '0'
@@ -315,7 +309,7 @@ std::string ReferenceFault(std::string_view text, std::size_t at) {
                     : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                   : -1;
       if (d < 0) ok = false;
-      else if (code <= 0x10FFFF) code = code * (hex ? 16 : 10) + static_cast<unsigned long>(d);
+      else if (code <= 0x10FFFF) code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(d);
     }
     if (!ok || !IsXmlChar(code)) return "XML に使えない文字参照 " + shown + " があります";
     return "";
@@ -427,11 +421,19 @@ void ReportFileDamage(std::string_view text) {
   if (damage) ui::MessageBoxText(FileDamageMessage(damage), ui::MbButtons::Ok);
 }
 
+std::string ListedLines(const std::vector<std::string>& lines) {
+  constexpr std::size_t kShown = 20;
+  std::string text;
+  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) text += "　" + lines[i] + "\n";
+  if (lines.size() > kShown) text += plat::Format("　ほか %zu件\n", lines.size() - kShown);
+  return text;
+}
+
+std::string ElementNamed(std::string_view name) { return "<" + plat::CutAtCharBoundary(name, 40) + ">"; }
+
 void ReportNotCarried(const std::vector<std::string>& lines) {
   if (lines.empty()) return;
-  std::string text = "このファイルには保存できないデータがあります. 保存するとなくなります.\n";
-  for (const std::string& line : lines) text += "　" + line + "\n";
-  ui::MessageBoxText(text);
+  ui::MessageBoxText("このファイルには保存できないデータがあります. 保存するとなくなります.\n" + ListedLines(lines));
 }
 
 void WarnFullWidthAlnum(const std::string& text) {

@@ -228,6 +228,12 @@ void ReportFileDamage(std::string_view text);
 // The one message after an open that says what the file held and the file
 // we write has no place for, a line each ("what n件"); nothing when none.
 void ReportNotCarried(const std::vector<std::string>& lines);
+// The lines of such a message, each indented on its own line: the first
+// twenty, then how many more, so that a damaged file's box fits the screen.
+std::string ListedLines(const std::vector<std::string>& lines);
+// An element of a file read, as a message names it: "<name>", a long name
+// cut to 40 bytes of whole characters.
+std::string ElementNamed(std::string_view name);
 
 // Whether text is one XML document as far as its elements go: one root
 // element, every start tag closed by its own end tag in order, no broken tag

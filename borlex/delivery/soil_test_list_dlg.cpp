@@ -326,8 +326,7 @@ bool CSoilTestListDlg::SaveSoilTestListXml() {
     if (answer == ui::IDYES) return false;
   }
   if (!leftOut_.empty()) {
-    std::string text = "開いたときに読み込めなかった次のデータは保存されず, なくなります.\n";
-    for (const std::string& line : leftOut_) text += "　" + line + "\n";
+    const std::string text = "開いたときに読み込めなかった次のデータは保存されず, なくなります.\n" + ListedLines(leftOut_);
     if (ui::MessageBoxText(text + "保存しますか？", ui::MbButtons::YesNo) != ui::IDYES) return false;
   }
   SoilTestHeader header;

@@ -464,6 +464,25 @@ TEST_F(DeliveryDamageTest, ABareAmpersandIsNamedAndSavedAsTheCharacter) {
   }
 }
 
+// A record holding many elements the file has no place for: the message
+// names the first twenty, each long name cut, and counts the rest, so that
+// its box fits the screen.
+TEST_F(DeliveryDamageTest, AMessageOfManyElementsNamesTwentyAndCountsTheRest) {
+  const std::string longName = std::string(60, 'a') + "名前";
+  std::string extra = "<" + longName + ">値</" + longName + ">\r\n";
+  for (int i = 0; i < 24; ++i) extra += plat::Format("<不明%02d>値</不明%02d>\r\n", i, i);
+  const std::string source = Inserted(ReadDeliveryFixture("BORING.XML"), "</ボーリング情報>", extra);
+  OpenAndSave(Kinds()[0], source);
+  ASSERT_FALSE(opened.empty());
+  const std::string& m = opened[0];
+  // By name: the long one first, cut to 40 bytes; then 不明00 to 不明18.
+  EXPECT_NE(m.find("　<" + std::string(40, 'a') + "> 1件\n"), std::string::npos) << plat::Cp932ToUtf8(m);
+  EXPECT_NE(m.find("　<不明18> 1件\n"), std::string::npos) << plat::Cp932ToUtf8(m);
+  EXPECT_EQ(m.find("<不明19>"), std::string::npos) << plat::Cp932ToUtf8(m);
+  EXPECT_NE(m.find("　ほか 5件\n"), std::string::npos) << plat::Cp932ToUtf8(m);
+  EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 22) << plat::Cp932ToUtf8(m);
+}
+
 // N start tags followed by N end tags that close nothing: the damage check,
 // the readers and the balancing of tags go through in linear time.
 TEST(DeliveryDamageTime, UnmatchedEndTagsTakeLinearTime) {
