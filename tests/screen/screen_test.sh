@@ -101,9 +101,20 @@ make_drive() {
 }
 
 start_borlex() {
+  app_drive=$1
   BORLEX_DRIVE_C="$1" "$borlex" >"$log" 2>&1 &
   app=$!
   pids+=("$app")
+}
+
+# A program that found no display although the server answered (seen once
+# under a heavily loaded test run) is started once more; any other end fails.
+restarted=""
+restart_if_no_display() {
+  [ -z "$restarted" ] && grep -q "cannot open a display" "$log" || return 1
+  restarted=1
+  poll 50 display_ready || return 1
+  start_borlex "$app_drive"
 }
 
 running() { kill -0 "$app" 2>/dev/null; }
@@ -119,7 +130,7 @@ wait_window() {
   local i
   for ((i = 0; i < 150; i++)); do
     window_named "$1" && return 0
-    running || fail "the program ended while waiting for window \"$1\""
+    running || restart_if_no_display || fail "the program ended while waiting for window \"$1\""
     sleep 0.2
   done
   fail "no window \"$1\" appeared"
