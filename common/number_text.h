@@ -1,0 +1,37 @@
+// Numbers as people type them into files: full-width digits, point, sign and
+// blanks (what a Japanese input method gives by default) read as their value.
+// Every reader of a numeric field goes through here, so an XML file and a log
+// read "１２．４０" alike, and a field holding what is no number is told apart
+// from an empty one instead of becoming 0.00 or ending a table.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace borlex {
+
+// The text with full-width digits (０-９), point (．), minus (－ −) and plus
+// (＋) turned into their ASCII forms and blanks (ASCII white space
+// and the full-width space) removed from both ends. Nothing else changes; a
+// double-byte character is never cut. changed, when given, tells whether the
+// result differs from the text by more than outer ASCII white space, so that
+// a reader can name the repair.
+std::string NormalizeNumberText(std::string_view text, bool* changed = nullptr);
+
+enum class NumberRead {
+  Empty,     // nothing but blanks
+  Plain,     // a plain decimal number as it stands (outer ASCII blanks aside)
+  Repaired,  // a plain number once full-width forms or full-width blanks went
+  NotNumber  // anything else: letters, NaN, inf, two points, a number out of range
+};
+
+// Reads a plain decimal number: an optional sign, digits with at most one
+// point (".5", "5." and "-0.25" are numbers), optionally an exponent
+// ("1.2E-3"); the whole field, nothing after it. The value must be finite.
+// value is set only for Plain and Repaired.
+NumberRead ReadNumberText(std::string_view text, double* value = nullptr);
+
+// Whether the result holds a value.
+inline bool HasNumber(NumberRead r) { return r == NumberRead::Plain || r == NumberRead::Repaired; }
+
+}  // namespace borlex

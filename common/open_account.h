@@ -1,0 +1,60 @@
+// One account per open: every reader of an outside file (exchange, management
+// and log files, soil-test lists, data sheets) enters here each element, row
+// or value it did not place in the model as read, with where it stood. The
+// message after the open is built from this account alone, so whether a loss
+// is told never depends on which code path met it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace borlex {
+
+// The headings of the message: what happened to the entries under them.
+inline constexpr const char* kAccountOverLimit = "表に入りきらないため読み込めなかったデータがあります.";
+inline constexpr const char* kAccountNoPlace = "現行の形式に入れる所がないため読み込めなかったデータがあります.";
+inline constexpr const char* kAccountRepeated =
+    "一つの記録に同じ項目が違う値で繰り返されているため、二つ目以降を読み込めなかったデータがあります.";
+inline constexpr const char* kAccountNotNumber = "数値として読めない値があるため読み込めなかったデータがあります.";
+inline constexpr const char* kAccountOutOfRange = "深度の順序や範囲が正しくないため読み込めなかったデータがあります.";
+inline constexpr const char* kAccountFullWidthNumber = "全角の数字や空白を含む数値を、その値として読み込みました.";
+inline constexpr const char* kAccountCommentInValue = "値の中のコメントや処理命令を除いて読み込みました.";
+
+struct AccountEntry {
+  std::string heading;  // one of the headings above, or a reader's own sentence
+  std::string item;     // element path ("<標題情報>/<調査名>") or record kind and field
+  int line = 0;         // line of the source, 0 when not known
+  int count = 1;
+};
+
+class OpenAccount {
+ public:
+  // Enters count losses or repairs of item under heading.
+  void Add(std::string_view heading, std::string_view item, int line = 0, int count = 1);
+  bool Empty() const { return entries_.empty(); }
+  void Clear() { entries_.clear(); }
+  // What was entered, in order: the hook tests check an open by.
+  const std::vector<AccountEntry>& Entries() const { return entries_; }
+  // How many entries (counts summed) stand under heading.
+  int CountUnder(std::string_view heading) const;
+
+  // The message after the open; "" when nothing was entered. Headings in the
+  // order first entered; under each, one line per item with the line it was
+  // first met on and its count. At most kShownLines item lines in all (the
+  // rest counted as 「ほか N件」), each item cut to kItemBytes of whole
+  // characters, so that a damaged file's box still fits the screen.
+  std::string Message() const;
+
+  static constexpr std::size_t kShownLines = 20;
+  static constexpr std::size_t kItemBytes = 40;
+
+ private:
+  std::vector<AccountEntry> entries_;
+};
+
+// The account of the open in progress, program-wide: an open clears it
+// before it reads and shows its message when done.
+OpenAccount& CurrentOpenAccount();
+
+}  // namespace borlex

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/number_text.h"
+
+namespace {
+
+using namespace borlex;
+
+TEST(ReadNumberText, TellsPlainRepairedEmptyAndNoNumber) {
+  const struct {
+    std::string text;
+    NumberRead read;
+    double value;
+  } cases[] = {
+      {"12.40", NumberRead::Plain, 12.40},
+      {"  -0.25\t", NumberRead::Plain, -0.25},
+      {".5", NumberRead::Plain, 0.5},
+      {"5.", NumberRead::Plain, 5.0},
+      {"+3", NumberRead::Plain, 3.0},
+      {"1.2E-3", NumberRead::Plain, 0.0012},
+      {"１２．４０", NumberRead::Repaired, 12.40},
+      {"－１．２３", NumberRead::Repaired, -1.23},
+      {"＋０．５", NumberRead::Repaired, 0.5},
+      {"１2.4０", NumberRead::Repaired, 12.40},
+      {"　2.80　", NumberRead::Repaired, 2.80},  // full-width blanks around
+      {"", NumberRead::Empty, 0},
+      {" \t ", NumberRead::Empty, 0},
+      {"　", NumberRead::Empty, 0},
+      {"NaN", NumberRead::NotNumber, 0},
+      {"nan", NumberRead::NotNumber, 0},
+      {"inf", NumberRead::NotNumber, 0},
+      {"-Infinity", NumberRead::NotNumber, 0},
+      {"x12.40", NumberRead::NotNumber, 0},
+      {"12.40m", NumberRead::NotNumber, 0},
+      {"1.2.3", NumberRead::NotNumber, 0},
+      {"1 2", NumberRead::NotNumber, 0},
+      {"-", NumberRead::NotNumber, 0},
+      {".", NumberRead::NotNumber, 0},
+      {"1e", NumberRead::NotNumber, 0},
+      {"1e999", NumberRead::NotNumber, 0},
+      {"0x10", NumberRead::NotNumber, 0},
+      {"１，２", NumberRead::NotNumber, 0},
+      {"砂", NumberRead::NotNumber, 0},
+  };
+  for (const auto& c : cases) {
+    double v = -999;
+    EXPECT_EQ(ReadNumberText(c.text, &v), c.read) << c.text;
+    if (HasNumber(c.read)) EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+    else EXPECT_EQ(v, -999) << c.text;
+  }
+}
+
+TEST(NormalizeNumberText, LeavesOtherDoubleByteCharactersWhole) {
+  bool changed = true;
+  // "表" is 0x95 0x5C and "ソ" 0x83 0x5C: their trail bytes are no characters of their own.
+  EXPECT_EQ(NormalizeNumberText("表ソ1", &changed), "表ソ1");
+  EXPECT_FALSE(changed);
+  // A lead byte at the very end is kept as it is, never read past.
+  const std::string cut = std::string("1") + static_cast<char>(0x82);
+  EXPECT_EQ(NormalizeNumberText(cut, &changed), cut);
+  EXPECT_EQ(ReadNumberText(cut), NumberRead::NotNumber);
+  EXPECT_EQ(NormalizeNumberText(" ３ ", &changed), "3");
+  EXPECT_TRUE(changed);
+}
+
+}  // namespace
