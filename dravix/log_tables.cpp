@@ -9,8 +9,9 @@ using namespace borlex;
 void ClearBoringTables(LogTables& t) {
   ClearRecordTables(t);
   t.StyleItemTable.Clear(0, 50, 1, 21);
-  // Not in the original list: a legend of the last file would otherwise be
-  // drawn with the next one (the remarks Y are cleared with the record tables).
+  // The legend rows are cleared too, though only the editor log fills them:
+  // a legend of the last file would otherwise be drawn with the next one (the
+  // remarks Y go with the record tables for the same reason).
   t.LegendTable.Clear(1, 12, 1, 10);
 }
 

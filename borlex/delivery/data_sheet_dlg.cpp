@@ -42,6 +42,9 @@ enum : int {
 constexpr const char* kSaveFilter = "データシート交換用データ(TSnnnmmm.XML)|TS*.XML|すべて(*.*)|*.*||";
 constexpr const char* kOpenFilter = "データシート交換用データ(TSnnnmmm.XML)|*.XML|すべて(*.*)|*.*||";
 const ManagementIndex kTsIndex("\\FileTs.ndx");
+// What 保存 says of an empty test code (message 4010's field).
+constexpr const char* kTestCodeRequired =
+    "試験コード: 試験を表す必須の項目です. 空のままでは納品できず, 開き直しても試験が分かりません";
 
 // A combo offering the result list's items of its id.
 ui::ControlTemplate ResultCombo(int id, ui::Rect r) { return Combo(id, r, ResultListComboItems(id)); }
@@ -308,8 +311,12 @@ void CDataSheetXmlDlg::OnOK() {
     ui::MessageBoxId(kMsgBadDataNamed, ui::MbButtons::Ok, "DTDコード");
     return;
   }
+  // A sheet is refused without its test code: the code is the delivery's
+  // required name of the test, and 開く finds the test and its data-sheet
+  // program by it, so a sheet saved without one could be neither delivered
+  // nor taken up again. The message says so.
   if (GetDlgItemText(kTestCode).empty()) {
-    ui::MessageBoxId(kMsgBadDataNamed, ui::MbButtons::Ok, "試験コード");
+    ui::MessageBoxId(kMsgBadDataNamed, ui::MbButtons::Ok, kTestCodeRequired);
     return;
   }
   const std::string headPath = SheetFile(dtd + ".ndx"), bodyPath = SheetFile(dtd + ".tmp");

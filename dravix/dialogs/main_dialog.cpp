@@ -20,7 +20,9 @@ namespace {
 
 constexpr std::uint32_t kRadioFirst = ui::kAuto | ui::kGroup;
 
-// Layout ours; ids and captions as the program's documents give them.
+// The conversion kinds as radio buttons in their three groups, the source
+// and output fields and the buttons; the control ids are the ones the
+// converter's handlers and scripts use.
 const ui::DialogTemplate kMainTemplate{
     102, "データ変換 Dravix", XYWH(0, 0, 660, 470),
     {

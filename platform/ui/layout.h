@@ -1,6 +1,6 @@
 // Whether a dialog's texts fit, as the screen front end lays them out, and the
 // dialog unit that makes them fit. A template's rectangles are drawn for the
-// font of the original platform; on another font, as Windows does with a
+// Windows dialog font; on another font, as Windows does with a
 // dialog's font, the template is scaled by a dialog unit taken from the texts
 // measured in the font the dialog is shown with.
 #pragma once

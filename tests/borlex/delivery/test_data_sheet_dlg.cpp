@@ -250,7 +250,11 @@ TEST_F(DataSheetDlgTest, ASaveThatWouldNotBeXmlIsRefused) {
        "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML になっていません: 3行目の <単孔を利用した透水試験データシート情報> の途中でファイルが終わっています.）"},
       {"a body cut short", true, "<試験情報>\r\n<定常法>\r\n<値>1.5", "B1314",
        "データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（試験データが XML になっていません: 60行目の <値> の途中でファイルが終わっています.）"},
-      {"an empty 試験コード", true, kBody, "", "データがありません、または異常です\n[試験コード]"},
+      // The code names the test for the delivery and for 開く: a sheet
+      // without it is refused, and the message says why.
+      {"an empty 試験コード", true, kBody, "",
+       "データがありません、または異常です\n[試験コード: 試験を表す必須の項目です. 空のままでは納品できず, "
+       "開き直しても試験が分かりません]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
