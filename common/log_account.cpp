@@ -46,6 +46,10 @@ int& LogSourceLine() {
   return line;
 }
 
+bool IsBlankLogRow(const std::string& line) {
+  return NormalizeNumberText(line).find_first_not_of(", \t") == std::string::npos;
+}
+
 void NameRowPastLimit(std::string_view record, int limit) {
   CurrentOpenAccount().Add(kAccountOverLimit, plat::Format("%s (上限 %d行)", std::string(record).c_str(), limit),
                            LogSourceLine());

@@ -22,6 +22,10 @@ std::string LogRecordName(char letter);
 // readers name it.
 int& LogSourceLine();
 
+// Whether a line holds nothing but blanks (full-width ones too) and commas:
+// no row, and nothing lost when it is passed over.
+bool IsBlankLogRow(const std::string& line);
+
 // One row of record past its table's limit of limit rows.
 void NameRowPastLimit(std::string_view record, int limit);
 

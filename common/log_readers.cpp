@@ -97,27 +97,23 @@ bool TakeMarker(LogReaderState& s, const std::string& line) {
   return true;
 }
 
-// Whether a line holds nothing but blanks and commas: no row, and nothing lost.
-bool IsBlankRow(const std::string& line) {
-  return NormalizeNumberText(line).find_first_not_of(", \t") == std::string::npos;
-}
-
 // Whether the current row is past limit; a line with data past it is named.
 bool PastLimit(LogReaderState& s, char kind, int limit, const std::string& line) {
   if (s.row <= limit) return false;
-  if (!IsBlankRow(line)) NameRowPastLimit(LogRecordName(kind), limit);
+  if (!IsBlankLogRow(line)) NameRowPastLimit(LogRecordName(kind), limit);
   return true;
 }
 
 // Whether the row's depth may be placed: read as a number (a repair stored in
 // f), within reach and in order after the row before in table. A row that
 // may not is named.
-bool TakeRowDepth(std::vector<std::string>& f, char kind, const TextTable& table, int row) {
+bool TakeRowDepth(const LogReaderState& s, std::vector<std::string>& f, char kind, const TextTable& table, int row) {
   const DepthFields* d = FindDepthFields(kind);
   if (d == nullptr) return true;
   const std::string record = LogRecordName(kind);
   const char* what = kind == 'A' ? "下端深度" : "深度";
   if (!TakeDepthField(f[1], record, what, DepthRule::Required)) return false;
+  if (kind == 'A' && s.layersInAnyOrder) return true;
   return row <= 1 || TakeDepthOrder(f[1], table(row - 1, 1), record, what, d->strict);
 }
 
@@ -125,10 +121,10 @@ bool TakeRowDepth(std::vector<std::string>& f, char kind, const TextTable& table
 // depth can be placed. Returns the row written, 0 when the line was not. A
 // blank line in a table of depths is no row: it would end the table.
 int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fields, const std::string& line) {
-  if (FindDepthFields(kind) != nullptr && IsBlankRow(line)) return 0;
+  if (FindDepthFields(kind) != nullptr && IsBlankLogRow(line)) return 0;
   if (PastLimit(s, kind, limit, line)) return 0;
   std::vector<std::string> f = LogLineFields(line, fields);
-  if (!TakeRowDepth(f, kind, table, s.row)) return 0;
+  if (!TakeRowDepth(s, f, kind, table, s.row)) return 0;
   for (int c = 1; c <= fields; ++c) table(s.row, c) = f[c];
   return s.row++;
 }
@@ -153,7 +149,7 @@ void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line)
 void StoreGeologyLine(LogReaderState& s, RecordTables& t, const std::string& line, int patternUpdate = 0) {
   // A depth written with a comma ("1,12.40") leaves a number where the name
   // stands: the layer is named, not placed at a depth the log does not give.
-  if (!IsBlankRow(line) && s.row <= kGeologyRows) {
+  if (!IsBlankLogRow(line) && s.row <= kGeologyRows) {
     const std::vector<std::string> f = LogLineFields(line, 2);
     if (HasNumber(ReadNumberText(f[2]))) {
       CurrentOpenAccount().Add(kAccountNotNumber, LogRecordName('A') + " 下端深度", LogSourceLine());
@@ -273,7 +269,7 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
       break;
     case 'X':
       // A program that keeps the items (more than the first) names those past its rows.
-      if (s.row > kDensityItemRows && to.styleRows >= kDensityItemRows && !IsBlankRow(line))
+      if (s.row > kDensityItemRows && to.styleRows >= kDensityItemRows && !IsBlankLogRow(line))
         NameRowPastLimit(LogRecordName('X'), to.styleRows);
       if (s.row <= kDensityItemRows) {
         const std::vector<std::string> f = LogLineFields(line, to.styleFields);
@@ -295,6 +291,7 @@ int ImportTivraLine(const std::string& line, ExchangeTables& t) { return ParseTi
 
 void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t) {
   LogReaderState& s = ImportReaders().jacic;
+  s.layersInAnyOrder = true;
   if (TakeMarker(s, line)) return;
   switch (s.letter) {
     case 'Z': StoreTitleLine(s, t, line); break;

@@ -22,6 +22,9 @@ struct LogReaderState {
   int column = 1;
   bool freeHeadRead = false;
   int densityCandidate = 0;  // editor log only: the density/consistency layout found so far
+  // The layers may come in any order: the post-processing of the JACIC rock
+  // and landslide logs merges more into them and sorts them by depth.
+  bool layersInAnyOrder = false;
 };
 
 // The sounding and cone readers: p counts the lines of a record, q the

@@ -74,9 +74,6 @@ void StoreHeaderLine(SwedishReaderState& s, const SoundingProfile& profile, Reco
   ++s.p;
 }
 
-// Whether a line holds nothing but blanks and commas.
-bool IsBlankRow(const std::string& line) { return line.find_first_not_of(", \t") == std::string::npos; }
-
 // Whether the depth of a row of kind may be placed (repaired in place); a
 // row that may not is named. previous is the depth of the row before, ""
 // for the first.
@@ -88,7 +85,7 @@ bool TakeRowDepth(std::string& depth, char kind, const std::string& previous) {
 
 void StoreSoundingLine(SwedishReaderState& s, const SoundingProfile& profile, RecordTables& t,
                        const std::string& line) {
-  if (IsBlankRow(line)) return;
+  if (IsBlankLogRow(line)) return;
   if (s.p > kSoundingRows || s.q > kSoundingRows) {
     NameRowPastLimit(LogRecordName('c'), kSoundingRows);
     return;
@@ -118,7 +115,7 @@ void StoreSoundingLine(SwedishReaderState& s, const SoundingProfile& profile, Re
 // Fields 1..fields into row p of table (kind) while p is within limit and
 // its depth (field 1) can be placed.
 void StoreRow(SwedishReaderState& s, char kind, TextTable& table, int limit, int fields, const std::string& line) {
-  if (IsBlankRow(line)) return;
+  if (IsBlankLogRow(line)) return;
   if (s.p > limit) {
     NameRowPastLimit(LogRecordName(kind), limit);
     return;

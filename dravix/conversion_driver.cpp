@@ -250,8 +250,6 @@ void CDravixDlg::OnOpen() {
   SetDlgItemText(kIdSourcePath + 1, first.signature);
   for (int i = 0; i < 4; ++i) SetDlgItemText(kIdSourcePath + 2 + i, info[i]);
 
-  // Rows left out are counted from here: by the load pass, or by a section's
-  // drawing as it reads its borings.
   borlex::ImportReaders().tivra = {};
   if (IsSectionKind(kind)) {
     src.sectionPath = path;

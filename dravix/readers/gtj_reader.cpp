@@ -133,10 +133,10 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
         borlex::NameRowPastLimit("地層", borlex::kGeologyRows);
         break;
       }
-      // A layer whose depth cannot be placed is named and gives its row to the next.
+      // A layer whose depth cannot be placed is named and gives its row to
+      // the next; the layers are sorted by depth afterwards.
       std::string depth = BlankField(v, 1);
-      if (!borlex::TakeDepthField(depth, "地層", "下端深度", borlex::DepthRule::Required) ||
-          (r > 1 && !borlex::TakeDepthOrder(depth, t.A(r - 1, kGeologyDepthColumn), "地層", "下端深度", true))) {
+      if (!borlex::TakeDepthField(depth, "地層", "下端深度", borlex::DepthRule::Required)) {
         --s.row;
         break;
       }

@@ -91,20 +91,22 @@ TEST_F(LogOpenTest, EveryLayerOfEveryLogIsImportedOrNamed) {
     const std::string base = Fixture(file);
     const std::vector<std::string> lines = lm::Lines(base);
     const lm::DepthRows rows = lm::RecordRows(lines, 'A');
-    ASSERT_GE(rows.lines.size(), 3u);
+    ASSERT_GE(rows.lines.size(), 2u);
     const std::string depth = lm::DepthOf(lines[rows.lines[1]], rows);
     const Outcome whole = Import(base);
     ASSERT_TRUE(whole.opened);
-    ASSERT_EQ(whole.layers.size(), rows.lines.size());
+    // Every layer in (a rock log merges its classification depths in too).
+    ASSERT_GE(whole.layers.size(), rows.lines.size());
     EXPECT_EQ(whole.overLimit + whole.notNumber + whole.outOfRange + whole.fullWidth, 0);
-    std::vector<std::string> without = whole.layers;
-    without.erase(without.begin() + 1);
+    const std::vector<std::string> without = lm::WithoutDepth(whole.layers, depth);
+    ASSERT_EQ(without.size() + 1, whole.layers.size());
     struct Mutation {
       const char* what;
       std::string bytes;
       bool kept;
       int Outcome::*named;
-    } mutations[] = {
+    };
+    std::vector<Mutation> mutations = {
         {"full-width", lm::WithDepthOfRow(base, rows, 1, lm::FullWidth(depth)), true, &Outcome::fullWidth},
         {"x", lm::WithDepthOfRow(base, rows, 1, "x" + depth), false, &Outcome::notNumber},
         {"NaN", lm::WithDepthOfRow(base, rows, 1, "NaN"), false, &Outcome::notNumber},
@@ -112,12 +114,15 @@ TEST_F(LogOpenTest, EveryLayerOfEveryLogIsImportedOrNamed) {
         {"comma", lm::WithDepthOfRow(base, rows, 1, "1," + depth), false, &Outcome::notNumber},
         {"1e300", lm::WithDepthOfRow(base, rows, 1, "1e300"), false, &Outcome::outOfRange},
         {"negative", lm::WithDepthOfRow(base, rows, 1, "-" + depth), false, &Outcome::outOfRange},
-        {"out of order", lm::WithDepthOfRow(base, rows, 1, "0.01"), false, &Outcome::outOfRange},
         {"UTF-8", lm::AsUtf8(base), true, nullptr},
         {"UTF-8 with a mark", "\xEF\xBB\xBF" + lm::AsUtf8(base), true, nullptr},
         {"CR", lm::WithCrEnds(base), true, nullptr},
         {"LF", lm::Join(lines, "\n"), true, nullptr},
     };
+    // The editor's log keeps its layers in order; a JACIC log's are sorted
+    // after the reading.
+    if (std::string(file).ends_with(".zqw"))
+      mutations.push_back({"out of order", lm::WithDepthOfRow(base, rows, 1, "0.01"), false, &Outcome::outOfRange});
     for (const Mutation& m : mutations) {
       SCOPED_TRACE(m.what);
       const Outcome o = Import(m.bytes);

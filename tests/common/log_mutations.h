@@ -4,6 +4,7 @@
 // by the tests of Borlex's log import and of Dravix's open.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -49,8 +50,9 @@ inline DepthRows RecordRows(const std::vector<std::string>& lines, char letter, 
   rows.field = field;
   bool in = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    // A "$$" line shorter than a marker is neither marker nor row.
     if (lines[i].rfind("$$", 0) == 0) {
-      in = lines[i].size() >= 3 && lines[i][2] == letter;
+      if (lines[i].size() >= 3) in = lines[i][2] == letter;
       continue;
     }
     if (in && !lines[i].empty()) rows.lines.push_back(i);
@@ -105,14 +107,15 @@ inline std::string FullWidth(const std::string& text) {
 }
 
 // The log with count rows more after its last depth row, each a copy of that
-// row 0.10 m deeper than the one before it.
+// row 0.10 m deeper than the one before it, from the deepest row.
 inline std::string WithRowsAdded(const std::string& bytes, const DepthRows& r, int count,
                                  const std::function<std::vector<std::string>(const std::string&)>& rowLines =
                                      nullptr) {
   std::vector<std::string> lines = Lines(bytes);
   const std::size_t last = r.lines.back();
   const std::string row = lines[last];
-  double depth = std::stod(DepthOf(row, r));
+  double depth = 0;
+  for (std::size_t i : r.lines) depth = std::max(depth, std::stod(DepthOf(lines[i], r)));
   std::vector<std::string> added;
   for (int i = 0; i < count; ++i) {
     depth += 0.10;
@@ -143,6 +146,17 @@ inline std::string WithDepthOfRow(const std::string& bytes, const DepthRows& r, 
   std::vector<std::string> lines = Lines(bytes);
   lines[r.lines[n]] = WithDepth(lines[r.lines[n]], r, depth);
   return Join(lines);
+}
+
+// rows without the first whose depth is depth ("depth|..."): what a table
+// holds once that row is not placed, whatever order it is sorted in.
+inline std::vector<std::string> WithoutDepth(std::vector<std::string> rows, const std::string& depth) {
+  for (auto it = rows.begin(); it != rows.end(); ++it)
+    if (it->rfind(depth + "|", 0) == 0) {
+      rows.erase(it);
+      break;
+    }
+  return rows;
 }
 
 inline std::string AsUtf8(const std::string& bytes) { return IconvBytes(bytes, "CP932", "UTF-8"); }

@@ -40,7 +40,9 @@ TEST(TakeDepthField, ReadsAsTypedAndNamesWhatItCannotPlace) {
     LogSourceLine() = 12;
     std::string field = c.field;
     EXPECT_EQ(TakeDepthField(field, "地層", "下端深度", c.rule), c.placed) << c.field;
-    if (c.placed) EXPECT_EQ(field, c.stored) << c.field;
+    if (c.placed) {
+      EXPECT_EQ(field, c.stored) << c.field;
+    }
     const auto& entries = CurrentOpenAccount().Entries();
     if (c.heading == nullptr) {
       EXPECT_TRUE(entries.empty()) << c.field;

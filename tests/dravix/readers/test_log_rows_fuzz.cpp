@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/log_account.h"
+#include "common/log_readers.h"
 #include "common/log_text.h"
 #include "common/open_account.h"
 #include "common/outside_text.h"
