@@ -21,6 +21,8 @@
 #include "borlex/import/old_bed_reader.h"
 #include "common/element_reader.h"
 #include "common/log_readers.h"
+#include "common/log_text.h"
+#include "common/open_account.h"
 #include "borlex/import/section_writer.h"
 #include "borlex/settings/options.h"
 #include "borlex/sections/work_files.h"
@@ -106,9 +108,9 @@ int ReadAndDetect(const std::string& path, std::size_t detectLines, std::string&
 
 // Reads the text into the tables and writes them out as the work files of
 // every section; false when a work file could not be written.
-bool ImportText(int code, std::string_view text) {
+bool ImportText(int code, std::string_view text, int firstLine = 1) {
   OldBedReader().leftOut.clear();
-  ImportParseText(code, text);
+  ImportParseText(code, text, firstLine);
   ImportPostProcess(code);
   std::string warning = TruncateLongObservations(1600);
   if (warning.size() >= 2) ui::MessageBoxText(warning);
@@ -325,6 +327,12 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
 void OpenLogFile(ui::Dialog& hub) {
   Chosen c;
   if (!ChooseFile("zqw", kLogFilter, "\\FileBtk.ndx", c)) return;
+  // A folder, a pipe or a device is refused before it is opened: a pipe
+  // would wait for a writer for good.
+  if (const std::string refusal = RefusalOfPath(c.path); !refusal.empty()) {
+    ui::MessageBoxText(refusal, ui::MbButtons::Ok);
+    return;
+  }
   ImportedFileName() = c.title;
   std::string bytes, note;
   std::size_t from = 0;
@@ -335,11 +343,17 @@ void OpenLogFile(ui::Dialog& hub) {
   if (imported) {
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
-    if (!ImportText(code, std::string_view(bytes).substr(from))) {
+    CurrentOpenAccount().Clear();
+    const int firstLine = static_cast<int>(SplitLogLines(std::string_view(bytes).substr(0, from)).size()) + 1;
+    if (!ImportText(code, std::string_view(bytes).substr(from), firstLine)) {
       ui::MessageBoxId(kMsgCannotSave);
       return;
     }
     ReportLeftOut();
+    // What the log readers could not place, told once.
+    if (IsLogCode(code))
+      if (const std::string text = CurrentOpenAccount().Message(); !text.empty())
+        ui::MessageBoxText(text, ui::MbButtons::Ok);
     ShowOutsideTextNote({{}, note});
   }
   // Every log kind's folder is remembered, one that no reader takes too.

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "common/geology_names.h"
+#include "common/log_account.h"
+#include "common/number_text.h"
+#include "common/open_account.h"
 #include "common/strings.h"
 #include "common/table_cells.h"
 #include "common/log_fields.h"
@@ -35,27 +38,43 @@ struct PlainRecord {
   TextTable Tables::*table;
   int limit;
   int fields;
+  char kind;  // the table's letter: what the record is named and how its depths are read
 };
 
 // The editor log's records that are plain rows of the shared tables; T, t
 // and the X records depend on the program (TivraTargets).
 const PlainRecord<RecordTables> kTivraPlain[] = {
-    {'C', &RecordTables::C, 300, 7},  {'c', &RecordTables::c, 150, 4}, {'E', &RecordTables::E, 200, 6},
-    {'e', &RecordTables::e, 200, 3},  {'G', &RecordTables::G, 100, 8}, {'H', &RecordTables::H, 100, 7},
-    {'I', &RecordTables::I, 25, 2},   {'J', &RecordTables::J, 200, 11}, {'k', &RecordTables::k, 20, 3},
-    {'N', &RecordTables::N, 20, 3},   {'n', &RecordTables::n, 20, 3},  {'m', &RecordTables::m, 20, 2},
-    {'O', &RecordTables::O, 250, 4},  {'o', &RecordTables::o, 250, 4}, {'R', &RecordTables::R, 40, 3},
-    {'S', &RecordTables::S, 300, 9},  {'U', &RecordTables::U, 20, 3},
-    {'V', &RecordTables::V, 20, 4},   {'v', &RecordTables::v, 30, 3},  {'W', &RecordTables::W, 50, 8},
-    {'w', &RecordTables::w, 50, 8},   {'Y', &RecordTables::Y, 200, 4},
+    {'C', &RecordTables::C, 300, 7, 'C'},   {'c', &RecordTables::c, 150, 4, 'c'}, {'E', &RecordTables::E, 200, 6, 'E'},
+    {'e', &RecordTables::e, 200, 3, 'e'},   {'G', &RecordTables::G, 100, 8, 'G'}, {'H', &RecordTables::H, 100, 7, 'H'},
+    {'I', &RecordTables::I, 25, 2, 'I'},    {'J', &RecordTables::J, 200, 11, 'J'}, {'k', &RecordTables::k, 20, 3, 'k'},
+    {'N', &RecordTables::N, 20, 3, 'N'},    {'n', &RecordTables::n, 20, 3, 'n'},  {'m', &RecordTables::m, 20, 2, 'm'},
+    {'O', &RecordTables::O, 250, 4, 'O'},   {'o', &RecordTables::o, 250, 4, 'o'}, {'R', &RecordTables::R, 40, 3, 'R'},
+    {'S', &RecordTables::S, 300, 9, 'S'},   {'U', &RecordTables::U, 20, 3, 'U'},
+    {'V', &RecordTables::V, 20, 4, 'V'},    {'v', &RecordTables::v, 30, 3, 'v'},  {'W', &RecordTables::W, 50, 8, 'W'},
+    {'w', &RecordTables::w, 50, 8, 'w'},    {'Y', &RecordTables::Y, 200, 4, 'Y'},
 };
 
 const PlainRecord<RecordTables> kJacicPlain[] = {
-    {'B', &RecordTables::J, 200, 11}, {'C', &RecordTables::C, 300, 7}, {'c', &RecordTables::c, 150, 4},
-    {'E', &RecordTables::E, 200, 6},  {'G', &RecordTables::G, 100, 8}, {'H', &RecordTables::H, 100, 7},
-    {'S', &RecordTables::S, 300, 9},  {'U', &RecordTables::U, 20, 3}, {'V', &RecordTables::V, 20, 4},
-    {'W', &RecordTables::W, 50, 8},   {'r', &RecordTables::k, 20, 3},
+    {'B', &RecordTables::J, 200, 11, 'J'}, {'C', &RecordTables::C, 300, 7, 'C'}, {'c', &RecordTables::c, 150, 4, 'c'},
+    {'E', &RecordTables::E, 200, 6, 'E'},  {'G', &RecordTables::G, 100, 8, 'G'}, {'H', &RecordTables::H, 100, 7, 'H'},
+    {'S', &RecordTables::S, 300, 9, 'S'},  {'U', &RecordTables::U, 20, 3, 'U'}, {'V', &RecordTables::V, 20, 4, 'V'},
+    {'W', &RecordTables::W, 50, 8, 'W'},   {'r', &RecordTables::k, 20, 3, 'k'},
 };
+
+// The tables whose first field is a depth in every log format: the depth is
+// required and the rows go down the hole in order.
+struct DepthFields {
+  char kind;
+  bool strict;  // deeper than the row before (layer bottoms), else not shallower
+};
+
+constexpr DepthFields kDepthFields[] = {{'A', true}, {'C', false}, {'c', false}};
+
+const DepthFields* FindDepthFields(char kind) {
+  for (const DepthFields& d : kDepthFields)
+    if (d.kind == kind) return &d;
+  return nullptr;
+}
 
 template <class Tables, std::size_t N>
 const PlainRecord<Tables>* FindPlain(const PlainRecord<Tables> (&records)[N], char letter) {
@@ -78,23 +97,34 @@ bool TakeMarker(LogReaderState& s, const std::string& line) {
   return true;
 }
 
-// Whether the current row is past limit; a data line (one that starts like a
-// number) past it is counted as dropped.
-bool PastLimit(LogReaderState& s, int limit, const std::string& line) {
+// Whether the current row is past limit; a line with data past it is named.
+bool PastLimit(LogReaderState& s, char kind, int limit, const std::string& line) {
   if (s.row <= limit) return false;
-  if (IsNumericText(line) > 0) {
-    const auto letter = static_cast<std::size_t>(static_cast<unsigned char>(s.letter) & 0x7F);
-    ++s.dropped[letter];
-    s.droppedLimit[letter] = limit;
-  }
+  if (!IsBlankLogRow(line)) NameRowPastLimit(LogRecordName(kind), limit);
   return true;
 }
 
-// Fields 1..fields into the current row while it is within limit. Returns the
-// row written, 0 when the line was dropped.
-int StorePlain(LogReaderState& s, TextTable& table, int limit, int fields, const std::string& line) {
-  if (PastLimit(s, limit, line)) return 0;
-  const std::vector<std::string> f = LogLineFields(line, fields);
+// Whether the row's depth may be placed: read as a number (a repair stored in
+// f), within reach and in order after the row before in table. A row that
+// may not is named.
+bool TakeRowDepth(const LogReaderState& s, std::vector<std::string>& f, char kind, const TextTable& table, int row) {
+  const DepthFields* d = FindDepthFields(kind);
+  if (d == nullptr) return true;
+  const std::string record = LogRecordName(kind);
+  const char* what = kind == 'A' ? "下端深度" : "深度";
+  if (!TakeDepthField(f[1], record, what, DepthRule::Required)) return false;
+  if (kind == 'A' && s.layersInAnyOrder) return true;
+  return row <= 1 || TakeDepthOrder(f[1], table(row - 1, 1), record, what, d->strict);
+}
+
+// Fields 1..fields into the current row while it is within limit and its
+// depth can be placed. Returns the row written, 0 when the line was not. A
+// blank line in a table of depths is no row: it would end the table.
+int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fields, const std::string& line) {
+  if (FindDepthFields(kind) != nullptr && IsBlankLogRow(line)) return 0;
+  if (PastLimit(s, kind, limit, line)) return 0;
+  std::vector<std::string> f = LogLineFields(line, fields);
+  if (!TakeRowDepth(s, f, kind, table, s.row)) return 0;
   for (int c = 1; c <= fields; ++c) table(s.row, c) = f[c];
   return s.row++;
 }
@@ -117,7 +147,16 @@ void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line)
 // none) and its composed name (when column 8 is empty). With patternUpdate
 // set the name decides both, and a second name (column 3) its second code.
 void StoreGeologyLine(LogReaderState& s, RecordTables& t, const std::string& line, int patternUpdate = 0) {
-  const int row = StorePlain(s, t.A, kGeologyRows, 11, line);
+  // A depth written with a comma ("1,12.40") leaves a number where the name
+  // stands: the layer is named, not placed at a depth the log does not give.
+  if (!IsBlankLogRow(line) && s.row <= kGeologyRows) {
+    const std::vector<std::string> f = LogLineFields(line, 2);
+    if (HasNumber(ReadNumberText(f[2]))) {
+      CurrentOpenAccount().Add(kAccountNotNumber, LogRecordName('A') + " 下端深度", LogSourceLine());
+      return;
+    }
+  }
+  const int row = StorePlain(s, 'A', t.A, kGeologyRows, 11, line);
   if (row == 0) return;
   if (!t.A(row, kGeologyNameColumn).empty()) {
     if (patternUpdate == 0) {
@@ -144,30 +183,34 @@ void StoreFreeLine(LogReaderState& s, RecordTables& t, const std::string& line) 
     s.freeHeadRead = true;
     return;
   }
-  StorePlain(s, t.F, kFreeRows, 5, line);
+  StorePlain(s, 'F', t.F, kFreeRows, 5, line);
 }
 
 // A note spans lines: three whole lines for columns 1..3, text lines joined
 // with CR LF in column 4 up to an end line, one whole line for column 5.
+// Notes past the table's rows are walked alike and named, one per note.
 void StoreNoteLine(LogReaderState& s, RecordTables& t, const std::string& line, bool atAlsoEnds) {
-  if (s.row > kObservationRows) return;
+  const bool placed = s.row <= kObservationRows;
   switch (s.column) {
     case 4: {
       const bool end = plat::FindChar(line, kBell) != std::string::npos ||
                        (atAlsoEnds && plat::FindChar(line, '@') != std::string::npos);
       if (end)
         ++s.column;
-      else
+      else if (placed)
         t.K(s.row, kNoteTextColumn) += line + "\r\n";
       return;
     }
     case 5:
-      t.K(s.row, kNoteFrameColumn) = line;
+      if (placed)
+        t.K(s.row, kNoteFrameColumn) = line;
+      else
+        NameRowPastLimit(LogRecordName('K'), kObservationRows);
       s.column = 1;
       ++s.row;
       return;
     default:
-      t.K(s.row, s.column) = line;
+      if (placed) t.K(s.row, s.column) = line;
       ++s.column;
       return;
   }
@@ -175,7 +218,7 @@ void StoreNoteLine(LogReaderState& s, RecordTables& t, const std::string& line, 
 
 void StoreLugeonLine(LogReaderState& s, RecordTables& t, const std::string& line) {
   constexpr int kListFrom = 10, kListMax = 80;
-  if (PastLimit(s, kLugeonRows, line)) return;
+  if (PastLimit(s, 'P', kLugeonRows, line)) return;
   const std::vector<std::string> f = LogLineFields(line, kListFrom + kListMax - 1);
   for (int c = 1; c <= 10; ++c) t.P(s.row, c) = f[c];
   t.P(s.row, kLugeonDetailColumn) = NumericFieldList(f, kListFrom, kListMax);
@@ -184,7 +227,7 @@ void StoreLugeonLine(LogReaderState& s, RecordTables& t, const std::string& line
 
 void StoreTivraTracerLine(LogReaderState& s, RecordTables& t, const std::string& line) {
   constexpr int kListFrom = 3, kListMax = 25;
-  if (PastLimit(s, kTracerRows, line)) return;
+  if (PastLimit(s, 'r', kTracerRows, line)) return;
   const std::vector<std::string> f = LogLineFields(line, kListFrom + kListMax - 1);
   for (int c = 1; c <= 3; ++c) t.r(s.row, c) = f[c];
   t.r(s.row, kTracerValuesColumn) = NumericFieldList(f, kListFrom, kListMax);
@@ -210,8 +253,13 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
     case 'K': StoreNoteLine(s, t, line, false); break;
     case 'P': StoreLugeonLine(s, t, line); break;
     case 'r': StoreTivraTracerLine(s, t, line); break;
-    case 'T': StorePlain(s, t.T, to.casingRows, 2, line); break;
-    case 't': StorePlain(s, to.legend, to.legendRows, to.legendFields, line); break;
+    case 'T': StorePlain(s, 'T', t.T, to.casingRows, 2, line); break;
+    case 't':
+      // The legend is the drawing's: a program keeping only its first row
+      // has no use for the others.
+      if (s.row > to.legendRows && to.legendRows <= 1) break;
+      StorePlain(s, 't', to.legend, to.legendRows, to.legendFields, line);
+      break;
     case 'z':
       if (s.row == 1) {
         to.styleItems(0, 1) = line;
@@ -220,6 +268,9 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
       }
       break;
     case 'X':
+      // A program that keeps the items (more than the first) names those past its rows.
+      if (s.row > kDensityItemRows && to.styleRows >= kDensityItemRows && !IsBlankLogRow(line))
+        NameRowPastLimit(LogRecordName('X'), to.styleRows);
       if (s.row <= kDensityItemRows) {
         const std::vector<std::string> f = LogLineFields(line, to.styleFields);
         if (s.densityCandidate == 0) s.densityCandidate = DensityLayoutOfItem(plat::ParseInt(f[1]));
@@ -230,7 +281,7 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
       break;
     default:
       if (const auto* plain = FindPlain(kTivraPlain, s.letter))
-        StorePlain(s, t.*(plain->table), plain->limit, plain->fields, line);
+        StorePlain(s, plain->kind, t.*(plain->table), plain->limit, plain->fields, line);
       break;
   }
   return s.densityCandidate;
@@ -240,31 +291,32 @@ int ImportTivraLine(const std::string& line, ExchangeTables& t) { return ParseTi
 
 void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t) {
   LogReaderState& s = ImportReaders().jacic;
+  s.layersInAnyOrder = true;
   if (TakeMarker(s, line)) return;
   switch (s.letter) {
     case 'Z': StoreTitleLine(s, t, line); break;
     case 'A': StoreGeologyLine(s, t, line, patternUpdate); break;
     // The casing rows the program's table holds.
-    case 'T': StorePlain(s, t.T, t.T.RowLimit(), 2, line); break;
+    case 'T': StorePlain(s, 'T', t.T, t.T.RowLimit(), 2, line); break;
     case 'F': StoreFreeLine(s, t, line); break;
     case 'P': StoreLugeonLine(s, t, line); break;
     case 'K': StoreNoteLine(s, t, line, true); break;
     case 'N':
-      if (const int row = StorePlain(s, t.N, kAgeRows, 3, line); row != 0)
+      if (const int row = StorePlain(s, 'N', t.N, kAgeRows, 3, line); row != 0)
         for (int c = 1; c <= 3; ++c) t.n(row, c) = t.N(row, c);
       break;
     case 'O':
-      if (const int row = StorePlain(s, t.O, kCoreLengthRows, 4, line);
+      if (const int row = StorePlain(s, 'O', t.O, kCoreLengthRows, 4, line);
           row != 0 && IsNumericText(t.O(row, kCoreValueColumn)) < 1)
         t.O(row, kCoreValueColumn) = "2";
       break;
     case 'o':
-      if (const int row = StorePlain(s, t.o, kCoreLengthRows, 4, line);
+      if (const int row = StorePlain(s, 'o', t.o, kCoreLengthRows, 4, line);
           row != 0 && IsNumericText(t.o(row, kCoreFlagsColumn)) < 1)
         t.o(row, kCoreFlagsColumn) = "1";
       break;
     case 'Q':
-      if (s.row > kTracerRows) break;
+      if (s.row > 1 && PastLimit(s, 'r', kTracerRows, line)) break;
       if (s.row == 1) {
         t.Z[kTracerValueCell] = line;
       } else {
@@ -277,7 +329,7 @@ void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t)
       ++s.row;
       break;
     case 'R':
-      if (s.row > kTracerRows) break;
+      if (s.row > 1 && PastLimit(s, 'R', kTracerRows, line)) break;
       if (s.row == 1) {
         t.Z[kTracerJudgementCell] = line;
       } else {
@@ -288,7 +340,7 @@ void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t)
       break;
     default:
       if (const auto* plain = FindPlain(kJacicPlain, s.letter))
-        StorePlain(s, t.*(plain->table), plain->limit, plain->fields, line);
+        StorePlain(s, plain->kind, t.*(plain->table), plain->limit, plain->fields, line);
       break;
   }
 }
@@ -302,7 +354,9 @@ void ParseKind75Line(const std::string& line, RecordTables& t) {
     case 'Z': StoreTitleLine(s, t, line); break;
     case 'A': StoreGeologyLine(s, t, line, 1); break;
     case 'C':
-      if (const int row = StorePlain(s, t.C, kSptRows, 7, line); row != 0 && row <= t.c.RowLimit()) {
+      if (const int row = StorePlain(s, 'C', t.C, kSptRows, 7, line); row > t.c.RowLimit()) {
+        NameRowPastLimit(LogRecordName('c'), t.c.RowLimit());
+      } else if (row != 0) {
         t.c(row, kSoundingDepthColumn) = t.C(row, kSptDepthColumn);
         t.c(row, kSoundingValueColumn) = t.C(row, kSptSecondTenColumn);
         t.c(row, kSoundingFurtherColumn) = t.C(row, kSptThirdTenColumn);

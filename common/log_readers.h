@@ -2,7 +2,9 @@
 // JACIC editions (.jdw, .gdw, .bdw, .hdw). They are state machines over lines
 // without their line end: a marker line ("$$" and at least 3 bytes) names the
 // record letter of the lines that follow, and each letter's lines fill its
-// record table row by row up to the table's row limit.
+// record table row by row up to the table's row limit. A row past the limit,
+// or one whose depth is no number, beyond reach or out of order, is not
+// placed and is named in the account of the open (common/log_account.h).
 #pragma once
 
 #include <array>
@@ -20,11 +22,9 @@ struct LogReaderState {
   int column = 1;
   bool freeHeadRead = false;
   int densityCandidate = 0;  // editor log only: the density/consistency layout found so far
-  // The data lines a record's table had no row left for, by record letter,
-  // and that table's row limit: the rows a drawing leaves out. Counted until
-  // the states are reset, over every file read.
-  std::array<int, 128> dropped{};
-  std::array<int, 128> droppedLimit{};
+  // The layers may come in any order: the post-processing of the JACIC rock
+  // and landslide logs merges more into them and sorts them by depth.
+  bool layersInAnyOrder = false;
 };
 
 // The sounding and cone readers: p counts the lines of a record, q the
@@ -36,6 +36,7 @@ struct SwedishReaderState {
   char letter = 0;
   int p = 1;
   int q = 1;
+  std::string lastDepth;  // of the sounding row before
   std::array<std::string, kMaxHeaderLines + 1> header;
 };
 

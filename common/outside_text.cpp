@@ -422,6 +422,31 @@ char FirstNonBlank(std::string_view s) {
   return '\0';
 }
 
+// A text that is no XML (another program's log): its encoding told from its
+// bytes as an XML file's is where it declares none, nothing else changed (it
+// has no markup, and its control bytes are its own marks). unicode: utf8
+// holds the text already (a byte-order mark named bomName told it).
+OutsideText DecodePlain(std::string_view body, bool unicode, std::string& utf8, const char* bomName,
+                        std::string* owned) {
+  OutsideText out;
+  if (!unicode) {
+    const Utf8Count n = CountUtf8(body);
+    const bool isUtf8 = HasNonAscii(body) && (n.malformed == 0 ? n.longSequences > 0 || !plat::IsWellFormedCp932(body)
+                                                                : MostlyUtf8(n, body));
+    if (!isUtf8) {
+      out.text = Take(body, owned);
+      return out;
+    }
+    utf8 = std::string(body);
+    bomName = "UTF-8";
+  }
+  std::vector<Finding> found;
+  out.text = ToCp932Marking(utf8, found);
+  AddLine(out.note, plat::Format("文字コードは Shift_JIS ではなく %s でした。%s として読みました。", bomName, bomName));
+  AddLine(out.note, NameFindings(utf8, true, std::move(found)));
+  return out;
+}
+
 // The decoding; owned, when given, holds bytes and may be taken as the text
 // where the file passes as it is (no copy of a large file).
 OutsideText Decode(std::string_view bytes, std::string* owned) {
@@ -451,6 +476,7 @@ OutsideText Decode(std::string_view bytes, std::string* owned) {
     utf8 = std::string(body);
     unicode = true;
   }
+  if (FirstNonBlank(unicode ? std::string_view(utf8) : body) != '<') return DecodePlain(body, unicode, utf8, bomName, owned);
   const Declaration decl = FindDeclaration(unicode ? std::string_view(utf8) : body);
   std::vector<Finding> found;
   // The text read as CP932 as it stands: only its markup checked.
@@ -469,11 +495,6 @@ OutsideText Decode(std::string_view bytes, std::string* owned) {
   };
   if (!unicode) {
     const Encoding declared = Classify(decl.value);
-    // Not XML (a log file): passed as it is, whatever its bytes.
-    if (decl.valueAt == std::string_view::npos && FirstNonBlank(body) != '<') {
-      out.text = Take(body, owned);
-      return out;
-    }
     if (declared == Encoding::Other) {
       // Any encoding iconv knows, seven-bit ones (ISO-2022-JP) too.
       if (!plat::ConvertToUtf8(body, decl.value, utf8)) {

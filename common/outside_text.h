@@ -5,6 +5,9 @@
 // UTF-8 and Shift_JIS while holding the other is read as what it holds. The
 // text comes out as CP932 with its declaration saying so; a character CP932
 // lacks becomes "〓". A file in CP932 comes out byte for byte as it was.
+// A text that is no XML (another program's log) is told from its bytes alike
+// (a byte-order mark, or bytes that can only be UTF-8) and converted with
+// nothing else changed; the note then says it was not Shift_JIS.
 #pragma once
 
 #include <string>

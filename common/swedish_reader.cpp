@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "common/log_account.h"
 #include "common/log_fields.h"
 #include "common/log_readers.h"
 #include "common/table_cells.h"
@@ -73,11 +74,27 @@ void StoreHeaderLine(SwedishReaderState& s, const SoundingProfile& profile, Reco
   ++s.p;
 }
 
+// Whether the depth of a row of kind may be placed (repaired in place); a
+// row that may not is named. previous is the depth of the row before, ""
+// for the first.
+bool TakeRowDepth(std::string& depth, char kind, const std::string& previous) {
+  const std::string record = LogRecordName(kind);
+  if (!TakeDepthField(depth, record, "深度", DepthRule::Required)) return false;
+  return previous.empty() || TakeDepthOrder(depth, previous, record, "深度", kind == 'A');
+}
+
 void StoreSoundingLine(SwedishReaderState& s, const SoundingProfile& profile, RecordTables& t,
                        const std::string& line) {
-  if (s.p > kSoundingRows || s.q > kSoundingRows) return;
-  const std::vector<std::string> f = LogLineFields(line, 11);
+  if (IsBlankLogRow(line)) return;
+  if (s.p > kSoundingRows || s.q > kSoundingRows) {
+    NameRowPastLimit(LogRecordName('c'), kSoundingRows);
+    return;
+  }
+  std::vector<std::string> f = LogLineFields(line, 11);
+  if (!TakeRowDepth(f[3], 'c', s.p > 1 ? s.lastDepth : std::string())) return;
+  s.lastDepth = f[3];
   for (int c = 1; c <= 11; ++c) t.A(0, c) = f[c];
+  if (s.p > t.c.RowLimit()) NameRowPastLimit(LogRecordName('c'), t.c.RowLimit());
   if (s.p <= t.c.RowLimit()) {
     t.c(s.p, kSoundingDepthColumn) = f[3];
     t.c(s.p, kSoundingValueColumn) = f[1];
@@ -95,10 +112,16 @@ void StoreSoundingLine(SwedishReaderState& s, const SoundingProfile& profile, Re
   ++s.p;
 }
 
-// Fields 1..fields into row p of table while p is within limit.
-void StoreRow(SwedishReaderState& s, TextTable& table, int limit, int fields, const std::string& line) {
-  if (s.p > limit) return;
-  const std::vector<std::string> f = LogLineFields(line, fields);
+// Fields 1..fields into row p of table (kind) while p is within limit and
+// its depth (field 1) can be placed.
+void StoreRow(SwedishReaderState& s, char kind, TextTable& table, int limit, int fields, const std::string& line) {
+  if (IsBlankLogRow(line)) return;
+  if (s.p > limit) {
+    NameRowPastLimit(LogRecordName(kind), limit);
+    return;
+  }
+  std::vector<std::string> f = LogLineFields(line, fields);
+  if (!TakeRowDepth(f[1], kind, s.p > 1 ? table(s.p - 1, 1) : std::string())) return;
   for (int c = 1; c <= fields; ++c) table(s.p, c) = f[c];
   ++s.p;
 }
@@ -113,13 +136,13 @@ void ReadSoundingLine(const std::string& rawLine, const SoundingProfile& profile
       if (profile.nameField != 0)
         StoreSoundingLine(s, profile, t, line);
       else
-        StoreRow(s, t.A, kGeologyRows, 11, line);
+        StoreRow(s, 'A', t.A, kGeologyRows, 11, line);
       return;
     case 'C':
-      if (profile.nameField != 0) StoreRow(s, t.C, kPenetrationRows, 3, line);
+      if (profile.nameField != 0) StoreRow(s, 'C', t.C, kPenetrationRows, 3, line);
       return;
     case 'c':
-      if (profile.nameField == 0) StoreRow(s, t.c, t.c.RowLimit(), 2, line);
+      if (profile.nameField == 0) StoreRow(s, 'c', t.c, t.c.RowLimit(), 2, line);
       return;
     default: return;
   }

@@ -1,11 +1,15 @@
 // Open and Save As of the main dialog: one source log in, one converted file out.
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "common/index_file.h"
 #include "common/save_failure.h"
+#include "common/log_account.h"
 #include "common/log_readers.h"
-#include "dravix/readers/left_out_rows.h"
+#include "common/log_text.h"
+#include "common/open_account.h"
+#include "common/outside_text.h"
 #include "common/message_ids.h"
 #include "common/observation_notes.h"
 #include "common/strings.h"
@@ -119,18 +123,17 @@ void ReadSectionHeader(const std::string& line, OpenedSource& s) {
   borlex::GetCsvField(s.sectionCaption, line, 12);
 }
 
-// Reads the signature and what the dialog shows; false when the file cannot be opened.
-bool RunFirstPass(const std::string& path, FirstPass& p) {
-  plat::fs::LineReader in;
-  if (!in.Open(path, plat::fs::LineReader::kBinary)) return false;
+// Reads the signature and what the dialog shows.
+void RunFirstPass(const std::vector<std::string>& lines, FirstPass& p) {
   borlex::ImportReaders().tivra = {};
-  std::string line;
   std::size_t counter = 0;  // lines of the pass; a block of a section file starts it again
   std::size_t lineNo = 0;
   int blocks = 0;
-  while (counter < kFirstPassLines && in.ReadLine(line)) {
+  while (counter < kFirstPassLines && lineNo < lines.size()) {
+    const std::string& line = lines[lineNo];
     ++counter;
     ++lineNo;
+    borlex::LogSourceLine() = static_cast<int>(lineNo);
     if (p.kind == 0 && lineNo <= kSignatureLines) {
       p.kind = DetectSourceFileKind(line);
       p.signature = line;
@@ -156,7 +159,13 @@ bool RunFirstPass(const std::string& path, FirstPass& p) {
       if (counter == 9) p.info[2] = p.info[3] + line + "m";
     }
   }
-  return true;
+}
+
+// What the open could not place, and what the decoding found: told once,
+// after the open (or, for a cross section, after the drawing that reads it).
+void ShowOpenAccount() {
+  const std::string text = borlex::CurrentOpenAccount().Message();
+  if (!text.empty()) ui::MessageBoxText(text, ui::MbButtons::Ok);
 }
 
 // The writers of the drawing kinds and of the editor's log file.
@@ -196,11 +205,17 @@ void CDravixDlg::OnOpen() {
   const std::string path = dlg.GetPathName();
   const std::string folder = dlg.GetFolderPath();
 
-  FirstPass first;
-  if (!RunFirstPass(path, first)) {
-    ui::MessageBoxId(borlex::kMsgDxFileNotFound, ui::MbButtons::Ok, path);
-    return;
+  // A folder, a pipe or a device is refused before it is opened: a pipe
+  // would wait for a writer for good.
+  borlex::LogText text;
+  std::string refusal;
+  switch (borlex::ReadLogText(path, text, refusal)) {
+    case borlex::LogOpen::Refused: ui::MessageBoxText(refusal, ui::MbButtons::Ok); return;
+    case borlex::LogOpen::Missing: ui::MessageBoxId(borlex::kMsgDxFileNotFound, ui::MbButtons::Ok, path); return;
+    case borlex::LogOpen::Read: break;
   }
+  FirstPass first;
+  RunFirstPass(text.lines, first);
   const int kind = first.kind;
   if (!IsAccepted(kind)) {
     ui::MessageBoxId(borlex::kMsgDxUnreadableFile, ui::MbButtons::Ok);
@@ -235,26 +250,27 @@ void CDravixDlg::OnOpen() {
   SetDlgItemText(kIdSourcePath + 1, first.signature);
   for (int i = 0; i < 4; ++i) SetDlgItemText(kIdSourcePath + 2 + i, info[i]);
 
-  // Rows left out are counted from here: by the load pass, or by a section's
-  // drawing as it reads its borings.
   borlex::ImportReaders().tivra = {};
   if (IsSectionKind(kind)) {
     src.sectionPath = path;
     const double length = plat::ParseNumber(first.lastDistance);
     src.sectionLength = length >= 10 ? length : 10.0;
   } else {
-    plat::fs::LineReader in;
-    if (in.Open(path, plat::fs::LineReader::kBinary)) {
-      ClearBoringTables(Tables());
-      borlex::ImportReaders() = {};
-      borlex::DensityConsistencyKind() = 0;
-      std::string line;
-      while (in.ReadLine(line)) DispatchSourceLine(kind, line, st.patternUpdateFlag);
+    // The account is of this reading alone: the first pass read some lines too.
+    borlex::CurrentOpenAccount().Clear();
+    ClearBoringTables(Tables());
+    borlex::ImportReaders() = {};
+    borlex::DensityConsistencyKind() = 0;
+    for (std::size_t n = 0; n < text.lines.size(); ++n) {
+      borlex::LogSourceLine() = static_cast<int>(n + 1);
+      DispatchSourceLine(kind, text.lines[n], st.patternUpdateFlag);
     }
     if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(kind, st.tables);
     const std::string warning = CheckObservationLength(1600);
     if (!warning.empty()) ui::MessageBoxText(warning);
+    ShowOpenAccount();
   }
+  borlex::ShowOutsideTextNote({{}, text.note});
 
   RewriteIndexFile(indexPath, folder, index);
   if (st.conversionKind == 7 && !IsSectionKind(kind)) ui::MessageBoxId(borlex::kMsgDxOpenSectionFile);
@@ -310,6 +326,9 @@ void CDravixDlg::OnSaveAs() {
     std::string text;
     const bool ownWriter = kind >= 2 && kind <= 9;
     const bool hasWriter = ownWriter || TheConversionHooks().writeOther;
+    // A cross section reads its borings as it draws them: what they could
+    // not place is told after the drawing.
+    if (kind == 7) borlex::CurrentOpenAccount().Clear();
     if (hasWriter) {
       written = out.Create(path);
       if (written) text = ownWriter ? WriteKind(kind, out) : TheConversionHooks().writeOther(kind, out);
@@ -322,9 +341,7 @@ void CDravixDlg::OnSaveAs() {
       SetDlgItemText(kIdWriterText, text);
       SetDlgItemText(kIdSavedPath, path);
       RewriteIndexFile(indexPath, folder, index);
-      // A drawing that could not show every row of the log says which.
-      if (kind >= 2 && kind <= 8)
-        if (const std::string left = LeftOutRowsMessage(borlex::ImportReaders().tivra); !left.empty()) ui::MessageBoxText(left);
+      if (kind == 7) ShowOpenAccount();
     }
   }
   // A source is converted once: it has to be opened again.

@@ -307,6 +307,16 @@ bool IsFolder(const std::string& winPath) {
   return internal::StatHost(ToHostPath(winPath), st) && S_ISDIR(st.st_mode);
 }
 
+PathKind KindOfPath(const std::string& winPath) {
+  struct stat st;
+  if (!internal::StatHost(ToHostPath(winPath), st)) return PathKind::Missing;
+  if (S_ISREG(st.st_mode)) return PathKind::File;
+  if (S_ISDIR(st.st_mode)) return PathKind::Folder;
+  if (S_ISFIFO(st.st_mode)) return PathKind::Pipe;
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return PathKind::Device;
+  return PathKind::Other;
+}
+
 bool CanRead(const std::string& winPath) {
   const std::string host = ToHostPath(winPath);
   if (internal::KnownBytes(host)) return true;

@@ -33,6 +33,10 @@ std::string WindowsFolder();
 
 bool Exists(const std::string& winPath);        // file or folder
 bool IsFolder(const std::string& winPath);
+// What stands at a path, told from its stat without opening it: opening a
+// named pipe for reading waits for a writer, so a reader asks first.
+enum class PathKind { Missing, File, Folder, Pipe, Device, Other };
+PathKind KindOfPath(const std::string& winPath);
 // Whether a reader could open the file (a folder it cannot): the file is
 // opened and closed, not read.
 bool CanRead(const std::string& winPath);

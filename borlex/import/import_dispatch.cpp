@@ -1,9 +1,13 @@
 #include "borlex/import/import_dispatch.h"
 
+#include <vector>
+
 #include "common/import_post.h"
 #include "common/record_tables.h"
+#include "common/log_account.h"
 #include "common/log_fields.h"
 #include "common/log_readers.h"
+#include "common/log_text.h"
 #include "borlex/import/old_bed_reader.h"
 
 namespace borlex {
@@ -24,7 +28,7 @@ void ImportParseLine(int formatCode, std::string line) {
   }
 }
 
-void ImportParseText(int formatCode, std::string_view text) {
+void ImportParseText(int formatCode, std::string_view text, int firstLine) {
   // What a file before had no place for is not this one's.
   OldBedReader().unplaced.clear();
   OldBedReader().renumbered.clear();
@@ -32,12 +36,12 @@ void ImportParseText(int formatCode, std::string_view text) {
     ImportOldBedText(text, formatCode);
     return;
   }
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t nl = text.find('\n', start);
-    const std::size_t end = nl == std::string_view::npos ? text.size() : nl + 1;
-    ImportParseLine(formatCode, std::string(text.substr(start, end - start)));
-    start = end;
+  // CR LF, LF and a lone CR end a line alike; lines are counted from the
+  // first one given, firstLine being its line in the file.
+  const std::vector<std::string> lines = SplitLogLines(text);
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    LogSourceLine() = firstLine + static_cast<int>(n);
+    ImportParseLine(formatCode, lines[n]);
   }
 }
 

@@ -15,8 +15,9 @@ void ImportParseLine(int formatCode, std::string line);
 
 // A file's text from the line that carried its signature: an older exchange
 // file is read element by element, whatever its layout; a log file line by
-// line through ImportParseLine.
-void ImportParseText(int formatCode, std::string_view text);
+// line through ImportParseLine, its lines ended by CR LF, LF or CR alike and
+// counted from firstLine for what the readers name.
+void ImportParseText(int formatCode, std::string_view text, int firstLine = 1);
 
 // The post-processing of formatCode on Borlex's tables and layout kind.
 void ImportPostProcess(int formatCode);

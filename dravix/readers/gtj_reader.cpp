@@ -4,6 +4,7 @@
 // so on).
 #include "dravix/readers/gtj_reader.h"
 
+#include "common/log_account.h"
 #include "common/strings.h"
 #include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
@@ -28,22 +29,23 @@ struct PlainRecord {
   TextTable LogTables::*table;
   int limit;
   int columns[10];  // ends at 0 (column 0 is never listed here)
+  char kind;        // the table's letter, for what an open names
 };
 
 const PlainRecord kPlainRecords[] = {
-    {3000, 'D', &LogTables::o, 250, {1, 2, 3, 4}},
-    {3010, 'E', &LogTables::O, 250, {1, 2, 3, 4}},
-    {3020, 'F', &LogTables::W, 50, {1, 2, 3, 4}},
-    {3030, 'G', &LogTables::G, 100, {1, 2, 3, 6}},
-    {3040, 'H', &LogTables::E, 200, {1, 2, 3}},
-    {3050, 'I', &LogTables::N, 20, {1, 2, 3}},
-    {4011, 'N', &LogTables::P, 30, {10}},
-    {5000, 'Q', &LogTables::J, 200, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-    {5010, 'R', &LogTables::H, 100, {1, 2, 3, 4}},
-    {5020, 'S', &LogTables::J, 200, {1, 3, 4, 5}},
-    {5030, 'T', &LogTables::H, 100, {1, 6}},
-    {5040, 'U', &LogTables::J, 200, {1, 6, 7, 8, 9}},
-    {5060, 'W', &LogTables::H, 100, {1, 2, 3}},
+    {3000, 'D', &LogTables::o, 250, {1, 2, 3, 4}, 'o'},
+    {3010, 'E', &LogTables::O, 250, {1, 2, 3, 4}, 'O'},
+    {3020, 'F', &LogTables::W, 50, {1, 2, 3, 4}, 'W'},
+    {3030, 'G', &LogTables::G, 100, {1, 2, 3, 6}, 'G'},
+    {3040, 'H', &LogTables::E, 200, {1, 2, 3}, 'E'},
+    {3050, 'I', &LogTables::N, 20, {1, 2, 3}, 'N'},
+    {4011, 'N', &LogTables::P, 30, {10}, 'P'},
+    {5000, 'Q', &LogTables::J, 200, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 'J'},
+    {5010, 'R', &LogTables::H, 100, {1, 2, 3, 4}, 'H'},
+    {5020, 'S', &LogTables::J, 200, {1, 3, 4, 5}, 'J'},
+    {5030, 'T', &LogTables::H, 100, {1, 6}, 'H'},
+    {5040, 'U', &LogTables::J, 200, {1, 6, 7, 8, 9}, 'J'},
+    {5060, 'W', &LogTables::H, 100, {1, 2, 3}, 'H'},
 };
 
 const PlainRecord* FindPlain(int code) {
@@ -126,13 +128,28 @@ std::string BlowCount(const std::string& values, int blows, int penetration) {
 void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
   const int r = s.row;
   switch (s.state) {
-    case 'A':
-      if (r <= borlex::kGeologyRows) StoreGeologyLayer(t, r, BlankField(v, 1), Text(v, 2));
+    case 'A': {
+      if (r > borlex::kGeologyRows) {
+        borlex::NameRowPastLimit("地層", borlex::kGeologyRows);
+        break;
+      }
+      // A layer whose depth cannot be placed is named and gives its row to
+      // the next; the layers are sorted by depth afterwards.
+      std::string depth = BlankField(v, 1);
+      if (!borlex::TakeDepthField(depth, "地層", "下端深度", borlex::DepthRule::Required)) {
+        --s.row;
+        break;
+      }
+      StoreGeologyLayer(t, r, depth, Text(v, 2));
       break;
+    }
     case 'B': {
       // 2001 and 2002 alternate, one layer each: the rows run on by layer.
       const int row = s.classificationRow + 1;
-      if (row > borlex::kClassificationRows) break;
+      if (row > borlex::kClassificationRows) {
+        borlex::NameRowPastLimit(borlex::LogRecordName('S'), borlex::kClassificationRows);
+        break;
+      }
       for (int c = 0; c <= 9; ++c) t.S(row, c) = Text(v, 1 + c);
       if (row <= 20)
         for (int c = 1; c <= 4; ++c) t.V(row, c) = Text(v, 11 + c - 1);
@@ -143,6 +160,7 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
       // One note per 2001 record, as many lines as it announced.
       if (s.noteRow == 0) {
         const int n = s.notes + 1;
+        if (n > borlex::kObservationRows) borlex::NameRowPastLimit(borlex::LogRecordName('K'), borlex::kObservationRows);
         if (n > borlex::kObservationRows || n > s.classificationRow) break;
         s.noteRow = s.notes = n;
         s.noteLines = 0;
@@ -159,25 +177,45 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
     }
     case 'K': {
       const int row = s.classificationRow + r;  // continuing after the 2001 rows
-      if (row > borlex::kClassificationRows) break;
+      if (row > borlex::kClassificationRows) {
+        borlex::NameRowPastLimit(borlex::LogRecordName('S'), borlex::kClassificationRows);
+        break;
+      }
       t.S(row, kClassDepthColumn) = Text(v, 1);
       t.S(row, kClassRockGradeColumn) = Text(v, 2);
       t.S(row, kClassBitsColumn) = Text(v, 3);
       break;
     }
-    case 'L':
-      if (r > borlex::kSptRows) break;
-      t.C(r, kSptDepthColumn) = BlankField(v, 1);
+    case 'L': {
+      if (r > borlex::kSptRows) {
+        borlex::NameRowPastLimit(borlex::LogRecordName('C'), borlex::kSptRows);
+        break;
+      }
+      std::string depth = BlankField(v, 1);
+      const std::string record = borlex::LogRecordName('C');
+      if (!borlex::TakeDepthField(depth, record, "深度", borlex::DepthRule::Required) ||
+          (r > 1 && !borlex::TakeDepthOrder(depth, t.C(r - 1, kSptDepthColumn), record, "深度", false))) {
+        --s.row;
+        break;
+      }
+      t.C(r, kSptDepthColumn) = depth;
       for (int i = 0; i < 3; ++i) t.C(r, 3 + i) = BlowCount(v, 6 + i, 3 + i);
       t.C(r, kSptBlowsColumn) =
           FormatNValueText(t.C(r, kSptFirstTenColumn), t.C(r, kSptSecondTenColumn), t.C(r, kSptThirdTenColumn));
       break;
+    }
     case 'M':
-      if (r > borlex::kLugeonRows) break;
+      if (r > borlex::kLugeonRows) {
+        borlex::NameRowPastLimit(borlex::LogRecordName('P'), borlex::kLugeonRows);
+        break;
+      }
       for (int c = 0; c <= 8; ++c) t.P(r, c) = Text(v, 1 + c);
       break;
     case 'V':
-      if (r > borlex::kWaterLevelRows) break;
+      if (r > borlex::kWaterLevelRows) {
+        borlex::NameRowPastLimit(borlex::LogRecordName('J'), borlex::kWaterLevelRows);
+        break;
+      }
       t.J(r, kDrillingDepthColumn) = Text(v, 1);
       t.J(r, kDrillingDateColumn) = Text(v, 2);
       {
@@ -189,7 +227,10 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
       const PlainRecord* p = FindPlain(s.code);
       if (!p) break;
       const int row = s.state == 'U' ? s.drillingRow + r : r;
-      if (row > p->limit) break;
+      if (row > p->limit) {
+        borlex::NameRowPastLimit(borlex::LogRecordName(p->kind), p->limit);
+        break;
+      }
       for (int i = 0; i < 10 && p->columns[i] > 0; ++i) (t.*(p->table))(row, p->columns[i]) = Text(v, 1 + i);
       if (s.code == 5000) s.drillingRow = row;
       break;

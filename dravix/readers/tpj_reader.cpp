@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "common/geology_names.h"
+#include "common/log_account.h"
+#include "common/open_account.h"
 #include "common/strings.h"
 #include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
@@ -108,7 +110,8 @@ void StoreLayerNoteLine(TpjReaderState& s, LogTables& t, const std::string& line
       const double depth = plat::ParseNumber(depthText);
       if (StartsNumeric(depthText) && depth >= 0.01 && depth <= 1999) {
         if (s.note >= kMaxNotes) {
-          s.layerNote = -1;  // notes beyond the table are dropped
+          s.layerNote = -1;  // notes beyond the table are named, not placed
+          borlex::NameRowPastLimit(borlex::LogRecordName('K'), kMaxNotes);
           return;
         }
         s.layerNote = ++s.note;
@@ -122,6 +125,7 @@ void StoreLayerNoteLine(TpjReaderState& s, LogTables& t, const std::string& line
     // A note at the layer's top is written without its depth.
     if (s.note >= kMaxNotes) {
       s.layerNote = -1;
+      borlex::NameRowPastLimit(borlex::LogRecordName('K'), kMaxNotes);
       return;
     }
     s.layerNote = ++s.note;
@@ -131,13 +135,26 @@ void StoreLayerNoteLine(TpjReaderState& s, LogTables& t, const std::string& line
   if (s.layerNote > 0) t.K(s.layerNote, kNoteTextColumn) += ConvertBlankFieldText(line) + kCrLf;
 }
 
+// The heading the account gave the last entry: what a skipped layer's notes
+// are named under.
+std::string LastHeading() {
+  const auto& entries = borlex::CurrentOpenAccount().Entries();
+  return entries.empty() ? std::string(borlex::kAccountNotNumber) : entries.back().heading;
+}
+
 void StoreLayerLine(TpjReaderState& s, LogTables& t, const std::string& line) {
   if (s.inLayer) {
     if (line.compare(0, 2, "-1") == 0) {
       s.inLayer = false;
       return;
     }
-    if (s.layer > 0 && s.layer <= kMaxLayers) StoreLayerNoteLine(s, t, line);
+    // The notes of a layer not placed go with it, named.
+    if (!s.refusedLayer.empty()) {
+      if (!line.empty())
+        borlex::CurrentOpenAccount().Add(s.refusedLayer, "地層 観察記事", borlex::LogSourceLine());
+      return;
+    }
+    if (s.layer > 0) StoreLayerNoteLine(s, t, line);
     return;
   }
   if (IsEndLine(line)) {
@@ -147,26 +164,50 @@ void StoreLayerLine(TpjReaderState& s, LogTables& t, const std::string& line) {
   }
   s.inLayer = true;
   s.layerNote = 0;
+  s.refusedLayer.clear();
   if (s.layer >= kMaxLayers) {
-    s.layer = kMaxLayers + 1;  // the notes of a dropped layer are dropped too
+    borlex::NameRowPastLimit("地層", kMaxLayers);
+    s.refusedLayer = borlex::kAccountOverLimit;
+    return;
+  }
+  std::string depth = Field(line, 1);
+  if (!borlex::TakeDepthField(depth, "地層", "下端深度", borlex::DepthRule::Required) ||
+      (s.layer > 0 && !borlex::TakeDepthOrder(depth, t.A(s.layer, kGeologyDepthColumn), "地層", "下端深度", true))) {
+    s.refusedLayer = LastHeading();
     return;
   }
   ++s.layer;
-  StoreGeologyLayer(t, s.layer, Field(line, 1), Text(line, 2));
+  StoreGeologyLayer(t, s.layer, depth, Text(line, 2));
 }
 
-// Rows of a list block, up to the block's end line.
-bool NextRow(TpjReaderState& s, const std::string& line, char next, int limit) {
+// Rows of a list block of kind, up to the block's end line; a row past the
+// limit, or whose depths (fields 1, and 2 when two) cannot be placed, is
+// named. depths holds them, repaired.
+bool NextRow(TpjReaderState& s, LogTables& t, const std::string& line, char next, char kind, int limit,
+             int depthFields, std::string (&depths)[2]) {
   if (IsEndLine(line)) {
     s.state = next;
     s.row = 0;
     if (next == 'X' && !s.notesCompleted) {
-      CompleteObservationRows(Tables());
+      CompleteObservationRows(t);
       s.notesCompleted = true;
     }
     return false;
   }
-  if (s.row >= limit) return false;
+  if (line.find_first_not_of(' ') == std::string::npos) return false;
+  const std::string record = borlex::LogRecordName(kind);
+  if (s.row >= limit) {
+    borlex::NameRowPastLimit(record, limit);
+    return false;
+  }
+  const borlex::DepthRule rule = kind == 'C' ? borlex::DepthRule::Required : borlex::DepthRule::Optional;
+  depths[0] = Field(line, 1);
+  depths[1] = Field(line, 2);
+  if (!borlex::TakeDepthField(depths[0], record, depthFields == 2 ? "上端深度" : "深度", rule)) return false;
+  if (depthFields == 2 && !borlex::TakeDepthField(depths[1], record, "下端深度", rule)) return false;
+  if (kind == 'C' && s.row > 0 &&
+      !borlex::TakeDepthOrder(depths[0], t.C(s.row, kSptDepthColumn), record, "深度", false))
+    return false;
   ++s.row;
   return true;
 }
@@ -184,7 +225,10 @@ void StoreRecordLine(TpjReaderState& s, LogTables& t, const std::string& line) {
       if (r == 2) t.Z[kTitleSecondNumber] = Text(line, 3);
       break;
     case 1200: {
-      if (r > kMaxWaterLevels) break;
+      if (r > kMaxWaterLevels) {
+        borlex::NameRowPastLimit(borlex::LogRecordName('W'), kMaxWaterLevels);
+        break;
+      }
       const std::string level = Field(line, 2);
       const double value = -plat::ParseNumber(level);
       t.W(r, kWaterLevelColumn) = StartsNumeric(level) ? plat::Format("%.2f", value) : level;
@@ -198,7 +242,10 @@ void StoreRecordLine(TpjReaderState& s, LogTables& t, const std::string& line) {
       break;
     }
     case 1300:
-      if (r > kMaxTests) break;
+      if (r > kMaxTests) {
+        borlex::NameRowPastLimit(borlex::LogRecordName('G'), kMaxTests);
+        break;
+      }
       t.G(r, kInSituTopColumn) = Field(line, 2);
       t.G(r, kInSituBottomColumn) = Field(line, 3);
       t.G(r, kInSituNameColumn) = Text(line, 4);
@@ -206,7 +253,10 @@ void StoreRecordLine(TpjReaderState& s, LogTables& t, const std::string& line) {
       t.G(r, kInSituFlagsColumn) = "85";
       break;
     case 1400:
-      if (r <= kMaxSamples) t.E(r, kSampleTestColumn) = Text(line, 2);
+      if (r <= kMaxSamples)
+        t.E(r, kSampleTestColumn) = Text(line, 2);
+      else
+        borlex::NameRowPastLimit(borlex::LogRecordName('E'), kMaxSamples);
       break;
     default: break;
   }
@@ -298,31 +348,31 @@ void ParseTpjLine(const std::string& line, TpjReaderState& s, LogTables& t) {
     case 'Z': StoreTitleLine(s, t, line); break;
     case 'A': StoreLayerLine(s, t, line); break;
     case 'B':
-      if (NextRow(s, line, 'E', kMaxSpt)) {
-        t.C(s.row, kSptDepthColumn) = Field(line, 1);
+      if (std::string d[2]; NextRow(s, t, line, 'E', 'C', kMaxSpt, 1, d)) {
+        t.C(s.row, kSptDepthColumn) = d[0];
         for (int i = 0; i < 3; ++i) t.C(s.row, 3 + i) = BlowCount(Field(line, 3 + 2 * i), Field(line, 4 + 2 * i));
         t.C(s.row, kSptBlowsColumn) = FormatNValueText(t.C(s.row, kSptFirstTenColumn), t.C(s.row, kSptSecondTenColumn),
                                                        t.C(s.row, kSptThirdTenColumn));
       }
       break;
     case 'E':
-      if (NextRow(s, line, 'N', kMaxSamples)) {
-        t.E(s.row, kSampleTopColumn) = Field(line, 1);
-        t.E(s.row, kSampleBottomColumn) = Field(line, 2);
+      if (std::string d[2]; NextRow(s, t, line, 'N', 'E', kMaxSamples, 2, d)) {
+        t.E(s.row, kSampleTopColumn) = d[0];
+        t.E(s.row, kSampleBottomColumn) = d[1];
         t.E(s.row, kSampleNumberColumn) = Text(line, 3);
         t.E(s.row, kSampleMethodColumn) = Text(line, 4);
       }
       break;
     case 'N':
-      if (NextRow(s, line, 'H', kMaxAges)) {
-        t.N(s.row, kAgeTopColumn) = Field(line, 1);
-        t.N(s.row, kAgeBottomColumn) = Field(line, 2);
+      if (std::string d[2]; NextRow(s, t, line, 'H', 'N', kMaxAges, 2, d)) {
+        t.N(s.row, kAgeTopColumn) = d[0];
+        t.N(s.row, kAgeBottomColumn) = d[1];
         t.N(s.row, kAgeNameColumn) = Text(line, 3);
       }
       break;
     case 'H':
-      if (NextRow(s, line, 'X', kMaxDrilling)) {
-        t.J(s.row, kDrillingDepthColumn) = Field(line, 1);
+      if (std::string d[2]; NextRow(s, t, line, 'X', 'J', kMaxDrilling, 1, d)) {
+        t.J(s.row, kDrillingDepthColumn) = d[0];
         t.J(s.row, kDrillingDateColumn) = Field(line, 2) + "/" + Field(line, 3);
       }
       break;

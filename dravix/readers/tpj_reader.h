@@ -37,6 +37,7 @@ struct TpjReaderState {
   int layerNote = 0;    // observation row open in the current layer, 0 when none
   int record = 0;       // record number of the X lines
   bool notesCompleted = false;
+  std::string refusedLayer;  // the account's heading of the layer being skipped, "" while none is
 };
 
 // The program's (in DravixState, reset with it).

@@ -370,9 +370,9 @@ TEST(OwnLogStyle, TheLogsFormComesFromItsTitleOrItsRecords) {
   }
 }
 
-TEST_F(StyledRealLogTest, RowsPastATablesLimitAreNamedAfterTheDrawing) {
-  // 53 water readings for a table of 50: the drawing is made, then says what
-  // it left out.
+TEST_F(StyledRealLogTest, RowsPastATablesLimitAreNamedAfterTheOpen) {
+  // 53 water readings for a table of 50: the open says what it left out,
+  // and the drawing is made of what it holds.
   std::string log = DravixFixture("real_soil.zqw");
   std::string readings = "$$W\r\n";
   for (int i = 0; i < 53; ++i) readings += plat::Format("-%.2f,孔内水位,2023/04/10,3,,,,\r\n", 2.0 + 0.1 * i);
@@ -382,6 +382,10 @@ TEST_F(StyledRealLogTest, RowsPastATablesLimitAreNamedAfterTheDrawing) {
   log += "$$c\r\n";
   for (int i = 0; i < 152; ++i) log += plat::Format("%.2f,100,0,0\r\n", 0.25 * (i + 1));
   WriteIn("many.zqw", log);
+  // The line of the first row left out of each: counted in the text itself.
+  const auto lineOf = [&](std::size_t at) { return 1 + std::count(log.begin(), log.begin() + at, '\n'); };
+  const long water = lineOf(from) + 51;
+  const long sounding = lineOf(log.rfind("$$c\r\n")) + 151;
   Run([&](ui::Dialog&) {
     ui::ClickControl(kIdKindLogDxf);
     Open("C:\\in\\many.zqw");
@@ -389,7 +393,8 @@ TEST_F(StyledRealLogTest, RowsPastATablesLimitAreNamedAfterTheDrawing) {
   });
   EXPECT_TRUE(std::filesystem::exists(root / "in" / "many.dxf"));
   ASSERT_EQ(fe.Messages().size(), 1u);
-  EXPECT_EQ(fe.Messages()[0].text,
-            "表の行数の上限を超えた行は作図していません。\n サウンディング: 151 行目から 2 行 (上限 150 行)"
-            "\n 孔内水位: 51 行目から 3 行 (上限 50 行)");
+  EXPECT_EQ(fe.Messages()[0].text, plat::Format("表に入りきらないため読み込めなかったデータがあります.\n"
+                                                "　孔内水位 (上限 50行) %ld行目 3件\n"
+                                                "　サウンディング (上限 150行) %ld行目 2件\n",
+                                                water, sounding));
 }

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/log_account.h"
 #include "common/log_readers.h"
+#include "common/log_text.h"
 #include "common/strings.h"
 #include "dravix/conversion_hooks.h"
 #include "dravix/draw/graph_area.h"
@@ -138,8 +140,9 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
   ConversionSettings& s = Settings();
   const int A = plat::ParseInt(s.texts[87]), B = s.ints[88], C = s.ints[70];
   BeginEntities(out);
-  plat::fs::LineReader in;
-  if (in.Open(path, plat::fs::LineReader::kBinary)) {
+  borlex::LogText text;
+  std::string refusal;
+  if (borlex::ReadLogText(path, text, refusal) == borlex::LogOpen::Read) {
     SectionBlockReader blocks;
     int kind = 0, state = 0, I1 = 0, L = 0;
     double start = 0.0;
@@ -148,8 +151,9 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
     std::vector<TextBox> headers;  // what each boring's flag and header rows cover
     EntityHandle h = kFirstEntityHandle;
     std::string line;
-    while (in.ReadLine(line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (std::size_t n = 0; n < text.lines.size(); ++n) {
+      line = text.lines[n];
+      borlex::LogSourceLine() = static_cast<int>(n + 1);
       if (state == 0) {
         if (!StartsWith(line, "$$_Z")) continue;
         kind = DetectSourceFileKind(line);

@@ -86,10 +86,10 @@ TEST_F(SourceReaderTest, RowsBeyondTheLimitsAreDropped) {
 TEST_F(SourceReaderTest, ThePatternUpdateFlagLetsTheNamesDecide) {
   WriteData("DdxfA.mst", Shipped("DdxfA.mst"));
   LoadDxfPatternMap(std::string(kData) + "DdxfA.mst", 0);
-  const std::string geology = "1.00,粘土,砂,,9.9,7,,自前,,,";
+  const std::string geology = "粘土,砂,,9.9,7,,自前,,,";
   DispatchSourceLine(kSourceTivra, "$$A", 0);
-  DispatchSourceLine(kSourceTivra, geology, 0);
-  DispatchSourceLine(kSourceTivra, geology, 1);
+  DispatchSourceLine(kSourceTivra, "1.00," + geology, 0);
+  DispatchSourceLine(kSourceTivra, "2.00," + geology, 1);
   LogTables& t = Tables();
   EXPECT_EQ(t.A(1, 5), "9.9");  // the file's own code and name kept
   EXPECT_EQ(t.A(1, 6), "7");

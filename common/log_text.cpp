@@ -1,0 +1,58 @@
+#include "common/log_text.h"
+
+#include "common/outside_text.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+
+namespace borlex {
+
+namespace {
+
+// Why a path that is no regular file is not read; "" for a file.
+std::string RefusalOf(const std::string& winPath, plat::fs::PathKind kind) {
+  const char* what = nullptr;
+  switch (kind) {
+    case plat::fs::PathKind::Folder: what = "フォルダ"; break;
+    case plat::fs::PathKind::Pipe: what = "名前付きパイプ"; break;
+    case plat::fs::PathKind::Device: what = "デバイス"; break;
+    case plat::fs::PathKind::Other: what = "通常のファイル以外のもの"; break;
+    default: return std::string();
+  }
+  return plat::Format("%s\nは%sです. 通常のファイルではないため開きません.", winPath.c_str(), what);
+}
+
+}  // namespace
+
+std::string RefusalOfPath(const std::string& winPath) { return RefusalOf(winPath, plat::fs::KindOfPath(winPath)); }
+
+std::vector<std::string> SplitLogLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+  return lines;
+}
+
+LogOpen ReadLogText(const std::string& winPath, LogText& out, std::string& refusal) {
+  out = LogText();
+  refusal.clear();
+  const plat::fs::PathKind kind = plat::fs::KindOfPath(winPath);
+  if (kind == plat::fs::PathKind::Missing) return LogOpen::Missing;
+  refusal = RefusalOf(winPath, kind);
+  if (!refusal.empty()) return LogOpen::Refused;
+  OutsideText read;
+  if (!ReadOutsideFile(winPath, read)) return LogOpen::Missing;
+  out.lines = SplitLogLines(read.text);
+  out.note = std::move(read.note);
+  return LogOpen::Read;
+}
+
+}  // namespace borlex

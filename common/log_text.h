@@ -1,0 +1,35 @@
+// A log file of another program as the readers take it: refused at once when
+// the path is no regular file, decoded to CP932 from the encoding its bytes
+// show (Shift_JIS, UTF-8 with or without a byte-order mark, UTF-16), and cut
+// into lines at CR LF, LF or a lone CR alike.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace borlex {
+
+struct LogText {
+  std::vector<std::string> lines;  // CP932, without line ends
+  std::string note;                // what the decoding found, for one message; "" when nothing
+};
+
+enum class LogOpen {
+  Read,
+  Missing,  // no file, or it cannot be read
+  Refused   // a folder, a named pipe, a device: refusal says which
+};
+
+// Why the path cannot be read as a log without opening it: a folder, a named
+// pipe, a device; "" for a file or nothing at all.
+std::string RefusalOfPath(const std::string& winPath);
+
+// Reads the log at winPath. On Refused, refusal holds the message to show.
+LogOpen ReadLogText(const std::string& winPath, LogText& out, std::string& refusal);
+
+// The lines of a text, each without its end; CR LF, LF and CR end a line
+// alike, and a last line without an end is a line too.
+std::vector<std::string> SplitLogLines(std::string_view text);
+
+}  // namespace borlex

@@ -1,0 +1,172 @@
+// The hub's 柱状図 開く over every log format Borlex imports, changed the ways
+// other programs and hand edits change logs: every layer is imported or named
+// in the one message after the open, none at a depth the log does not give.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "borlex/exchange_hub.h"
+#include "common/log_account.h"
+#include "common/open_account.h"
+#include "common/record_tables.h"
+#include "common/shared_state.h"
+#include "platform/ui/input.h"
+#include "tests/borlex/borlex_fixture.h"
+#include "tests/common/log_mutations.h"
+
+using namespace borlex;
+namespace lm = log_mutation;
+
+namespace {
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Depth and name of each layer the tables hold, in order.
+std::vector<std::string> Layers() {
+  const ExchangeTables& t = BoringTables();
+  std::vector<std::string> rows;
+  for (int r = 1; r <= t.A.RowLimit(); ++r)
+    if (!t.A(r, 1).empty()) rows.push_back(t.A(r, 1) + "|" + t.A(r, 2));
+  return rows;
+}
+
+}  // namespace
+
+class LogOpenTest : public BorlexTest {
+ protected:
+  void SetUp() override {
+    BorlexTest::SetUp();
+    WriteData("Scs.ndx", "610\r\n");
+    InitFoldersAndOptions();
+    fe.Reset();
+    plat::fs::MakeFolders("C:\\in");
+  }
+  // 柱状図 開く with the file: the hub's path edit afterwards.
+  std::string OpenLog(const std::string& path) {
+    CBoringExchangeDlg hub;
+    hub.Create();
+    fe.Reset();
+    fe.QueueFile(path);
+    ui::ClickControl(1016);
+    const std::string shown = hub.GetDlgItemText(1006);
+    hub.EndDialog(ui::IDCANCEL);
+    ui::CloseEndedModeless();
+    return shown;
+  }
+  // The layers imported from bytes, and the account's counts under each heading.
+  struct Outcome {
+    std::vector<std::string> layers;
+    int overLimit, notNumber, outOfRange, fullWidth;
+    bool accountShown, opened;
+  };
+  Outcome Import(const std::string& bytes) {
+    EXPECT_TRUE(plat::fs::WriteWholeFile("C:\\in\\log.jdw", bytes));
+    Outcome o{};
+    o.opened = OpenLog("C:\\in\\log.jdw") == "C:\\in\\log.jdw";
+    o.layers = Layers();
+    const OpenAccount& a = CurrentOpenAccount();
+    o.overLimit = a.CountUnder(kAccountOverLimit);
+    o.notNumber = a.CountUnder(kAccountNotNumber);
+    o.outOfRange = a.CountUnder(kAccountOutOfRange);
+    o.fullWidth = a.CountUnder(kAccountFullWidthNumber);
+    for (const auto& m : fe.Messages())
+      if (!a.Empty() && m.text == a.Message()) o.accountShown = true;
+    return o;
+  }
+};
+
+TEST_F(LogOpenTest, EveryLayerOfEveryLogIsImportedOrNamed) {
+  const char* const files[] = {"borlex/import/fixtures/soil.jdw", "borlex/import/fixtures/rock.gdw",
+                               "borlex/import/fixtures/slide.bdw", "borlex/import/fixtures/tivra.zqw",
+                               "dravix/fixtures/real_soil.zqw"};
+  for (const char* file : files) {
+    SCOPED_TRACE(file);
+    const std::string base = Fixture(file);
+    const std::vector<std::string> lines = lm::Lines(base);
+    const lm::DepthRows rows = lm::RecordRows(lines, 'A');
+    ASSERT_GE(rows.lines.size(), 2u);
+    const std::string depth = lm::DepthOf(lines[rows.lines[1]], rows);
+    const Outcome whole = Import(base);
+    ASSERT_TRUE(whole.opened);
+    // Every layer in (a rock log merges its classification depths in too).
+    ASSERT_GE(whole.layers.size(), rows.lines.size());
+    EXPECT_EQ(whole.overLimit + whole.notNumber + whole.outOfRange + whole.fullWidth, 0);
+    const std::vector<std::string> without = lm::WithoutDepth(whole.layers, depth);
+    ASSERT_EQ(without.size() + 1, whole.layers.size());
+    struct Mutation {
+      const char* what;
+      std::string bytes;
+      bool kept;
+      int Outcome::*named;
+    };
+    std::vector<Mutation> mutations = {
+        {"full-width", lm::WithDepthOfRow(base, rows, 1, lm::FullWidth(depth)), true, &Outcome::fullWidth},
+        {"x", lm::WithDepthOfRow(base, rows, 1, "x" + depth), false, &Outcome::notNumber},
+        {"NaN", lm::WithDepthOfRow(base, rows, 1, "NaN"), false, &Outcome::notNumber},
+        {"inf", lm::WithDepthOfRow(base, rows, 1, "inf"), false, &Outcome::notNumber},
+        {"comma", lm::WithDepthOfRow(base, rows, 1, "1," + depth), false, &Outcome::notNumber},
+        {"1e300", lm::WithDepthOfRow(base, rows, 1, "1e300"), false, &Outcome::outOfRange},
+        {"negative", lm::WithDepthOfRow(base, rows, 1, "-" + depth), false, &Outcome::outOfRange},
+        {"UTF-8", lm::AsUtf8(base), true, nullptr},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + lm::AsUtf8(base), true, nullptr},
+        {"CR", lm::WithCrEnds(base), true, nullptr},
+        {"LF", lm::Join(lines, "\n"), true, nullptr},
+    };
+    // The editor's log keeps its layers in order; a JACIC log's are sorted
+    // after the reading.
+    if (std::string(file).ends_with(".zqw"))
+      mutations.push_back({"out of order", lm::WithDepthOfRow(base, rows, 1, "0.01"), false, &Outcome::outOfRange});
+    for (const Mutation& m : mutations) {
+      SCOPED_TRACE(m.what);
+      const Outcome o = Import(m.bytes);
+      EXPECT_TRUE(o.opened);
+      EXPECT_EQ(o.layers, m.kept ? whole.layers : without);
+      EXPECT_EQ(o.overLimit + o.notNumber + o.outOfRange + o.fullWidth, m.named ? 1 : 0);
+      if (m.named) {
+        EXPECT_EQ(o.*(m.named), 1);
+        EXPECT_TRUE(o.accountShown);
+      }
+    }
+    // 207 layers for a table of 200.
+    const Outcome many = Import(lm::WithRowsAdded(base, rows, 207 - static_cast<int>(rows.lines.size())));
+    EXPECT_EQ(many.layers.size(), 200u);
+    EXPECT_EQ(many.overLimit, 7);
+    EXPECT_TRUE(many.accountShown);
+  }
+}
+
+TEST_F(LogOpenTest, RowsPastEachLimitAreCountedByKindInOneMessage) {
+  // 60 water readings for 50, 320 penetration tests for 300, 210 samples for 200.
+  std::string log = "$$_JPAWLG5\r\n$$A\r\n1.00,砂\r\n$$W\r\n";
+  for (int i = 1; i <= 60; ++i) log += plat::Format("%.2f,2023/04/10\r\n", 0.1 * i);
+  log += "$$C\r\n";
+  for (int i = 1; i <= 320; ++i) log += plat::Format("%.2f,10/30\r\n", 0.1 * i);
+  log += "$$E\r\n";
+  for (int i = 1; i <= 210; ++i) log += plat::Format("%.2f,%.2f,S-%d\r\n", 0.1 * i, 0.1 * i + 0.05, i);
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\many.jdw", log));
+  EXPECT_EQ(OpenLog("C:\\in\\many.jdw"), "C:\\in\\many.jdw");
+  const std::string expected =
+      "表に入りきらないため読み込めなかったデータがあります.\n"
+      "　孔内水位 (上限 50行) 55行目 10件\n"
+      "　標準貫入試験 (上限 300行) 366行目 20件\n"
+      "　試料採取 (上限 200行) 587行目 10件\n";
+  bool shown = false;
+  for (const auto& m : fe.Messages()) shown = shown || m.text == expected;
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(BoringTables().C(300, 1), "30.00");
+}
+
+TEST_F(LogOpenTest, APathThatIsNoFileIsRefusedAtOnce) {
+  const std::string fifo = plat::fs::ToHostPath("C:\\in") + "/pipe.jdw";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(OpenLog("C:\\in\\pipe.jdw"), "");
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text, "C:\\in\\pipe.jdw\nは名前付きパイプです. 通常のファイルではないため開きません.");
+}

@@ -1,0 +1,88 @@
+// What the log readers enter in the account: depth fields as people type
+// them, and rows that cannot be placed named with their record and line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/log_account.h"
+#include "common/open_account.h"
+
+using namespace borlex;
+
+TEST(TakeDepthField, ReadsAsTypedAndNamesWhatItCannotPlace) {
+  struct Case {
+    const char* field;
+    DepthRule rule;
+    bool placed;
+    const char* stored;   // the field afterwards, when placed
+    const char* heading;  // what is entered, nullptr for nothing
+  } cases[] = {
+      {"12.40", DepthRule::Required, true, "12.40", nullptr},
+      {" 12.40 ", DepthRule::Required, true, "12.40", nullptr},
+      {"１２．４０", DepthRule::Required, true, "12.40", kAccountFullWidthNumber},
+      {"　12.40", DepthRule::Required, true, "12.40", kAccountFullWidthNumber},
+      {"0", DepthRule::Required, true, "0", nullptr},
+      {"10000", DepthRule::Required, true, "10000", nullptr},
+      {"NaN", DepthRule::Required, false, nullptr, kAccountNotNumber},
+      {"inf", DepthRule::Required, false, nullptr, kAccountNotNumber},
+      {"x12.40", DepthRule::Required, false, nullptr, kAccountNotNumber},
+      {"12.40m", DepthRule::Required, false, nullptr, kAccountNotNumber},
+      {"", DepthRule::Required, false, nullptr, kAccountNotNumber},
+      {"", DepthRule::Optional, true, "", nullptr},
+      {"-0.50", DepthRule::Required, false, nullptr, kAccountOutOfRange},
+      {"10000.01", DepthRule::Required, false, nullptr, kAccountOutOfRange},
+      {"1e300", DepthRule::Required, false, nullptr, kAccountOutOfRange},
+      {"-0.50", DepthRule::Level, true, "-0.50", nullptr},
+      {"－０．５０", DepthRule::Level, true, "-0.50", kAccountFullWidthNumber},
+  };
+  for (const Case& c : cases) {
+    CurrentOpenAccount().Clear();
+    LogSourceLine() = 12;
+    std::string field = c.field;
+    EXPECT_EQ(TakeDepthField(field, "地層", "下端深度", c.rule), c.placed) << c.field;
+    if (c.placed) {
+      EXPECT_EQ(field, c.stored) << c.field;
+    }
+    const auto& entries = CurrentOpenAccount().Entries();
+    if (c.heading == nullptr) {
+      EXPECT_TRUE(entries.empty()) << c.field;
+    } else {
+      ASSERT_EQ(entries.size(), 1u) << c.field;
+      EXPECT_EQ(entries[0].heading, c.heading) << c.field;
+      EXPECT_EQ(entries[0].item, "地層 下端深度");
+      EXPECT_EQ(entries[0].line, 12);
+    }
+  }
+}
+
+TEST(TakeDepthOrder, ARowAboveTheOneBeforeIsNamed) {
+  struct Case {
+    const char* depth;
+    const char* previous;
+    bool strict;
+    bool placed;
+  } cases[] = {
+      {"2.00", "1.00", true, true},  {"1.00", "1.00", true, false}, {"1.00", "1.00", false, true},
+      {"0.50", "1.00", false, false}, {"0.50", "", true, true},     {"0.50", "x", true, true},
+  };
+  for (const Case& c : cases) {
+    CurrentOpenAccount().Clear();
+    EXPECT_EQ(TakeDepthOrder(c.depth, c.previous, "地層", "下端深度", c.strict), c.placed) << c.depth << c.previous;
+    EXPECT_EQ(CurrentOpenAccount().CountUnder(kAccountOutOfRange), c.placed ? 0 : 1);
+  }
+}
+
+TEST(NameRowPastLimit, RowsOfAKindAreCountedInOneLine) {
+  CurrentOpenAccount().Clear();
+  for (int line = 60; line < 70; ++line) {
+    LogSourceLine() = line;
+    NameRowPastLimit(LogRecordName('W'), 50);
+  }
+  LogSourceLine() = 400;
+  NameRowPastLimit(LogRecordName('A'), 200);
+  EXPECT_EQ(CurrentOpenAccount().Message(),
+            "表に入りきらないため読み込めなかったデータがあります.\n"
+            "　孔内水位 (上限 50行) 60行目 10件\n"
+            "　地層 (上限 200行) 400行目 1件\n");
+  EXPECT_EQ(LogRecordName('#'), "記録 #");
+}

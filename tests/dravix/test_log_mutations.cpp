@@ -1,0 +1,248 @@
+// Every log format Dravix opens, changed the ways other programs and hand
+// edits change logs: every row is placed or named after the open (or, for a
+// cross section, after the drawing that reads it), in the drawing kinds and
+// the log data file alike, and no row is placed at a depth the log does not
+// give.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/log_account.h"
+#include "common/open_account.h"
+#include "dravix/dialogs/main_dialog.h"
+#include "dravix/program_state.h"
+#include "platform/text.h"
+#include "platform/ui/input.h"
+#include "tests/common/log_mutations.h"
+#include "tests/dravix/main_dialog_fixture.h"
+
+using namespace dravix;
+namespace lm = log_mutation;
+
+namespace {
+
+std::string Fixture(const std::string& path) {
+  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/" + path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// How one format is opened and where its depth rows go.
+struct Format {
+  const char* name;
+  int kindButton;  // the drawing kind that takes it
+  char table;      // 'A' layers or 'c' sounding rows
+  int limit;
+  std::function<lm::DepthRows(const std::vector<std::string>&)> rows;
+  // The lines of one row as the file writes it (a TPJ layer ends with "-1").
+  std::function<std::vector<std::string>(const std::string&)> rowLines = nullptr;
+};
+
+// Depth and first value of each row the tables hold, in order.
+std::vector<std::string> Placed(char table) {
+  const LogTables& t = ProgramState().tables;
+  const TextTable& tt = table == 'A' ? t.A : t.c;
+  std::vector<std::string> rows;
+  for (int r = 1; r <= tt.RowLimit(); ++r)
+    if (!tt(r, 1).empty()) rows.push_back(tt(r, 1) + "|" + tt(r, 2));
+  return rows;
+}
+
+struct Outcome {
+  std::vector<std::string> placed;
+  int overLimit, notNumber, outOfRange, fullWidth;
+  bool accountShown;
+};
+
+}  // namespace
+
+class LogMutationTest : public MainDialogFixture {
+ protected:
+  void SetUp() override {
+    MainDialogFixture::SetUp();
+    std::filesystem::create_directories(root / "in");
+  }
+
+  // A TPJ log: the soil log written as a Stelvo file, whose lines are TPJ's.
+  std::string TpjLog() {
+    WriteIn("soil.jdw", Fixture("borlex/import/fixtures/soil.jdw"));
+    Run([&](ui::Dialog&) {
+      ui::ClickControl(kIdKindStelvoFile);
+      Open("C:\\in\\soil.jdw");
+      SaveAs("C:\\in\\soil.bor");
+    });
+    std::string bytes;
+    plat::fs::ReadWholeFile("C:\\in\\soil.bor", bytes);
+    fe.Reset();
+    return bytes;
+  }
+
+  // Opens bytes as the source of the kind of button (and, for a cross
+  // section, draws it): what the tables and the account then hold.
+  Outcome OpenAs(const std::string& bytes, int button, char table) {
+    WriteIn("log.txt", bytes);
+    fe.Reset();
+    Outcome o{};
+    Run([&](ui::Dialog&) {
+      ui::ClickControl(button);
+      Open("C:\\in\\log.txt");
+      if (button == kIdKindSection) SaveAs("C:\\in\\log.dxf");
+      o.placed = Placed(table);
+    });
+    const borlex::OpenAccount& a = borlex::CurrentOpenAccount();
+    o.overLimit = a.CountUnder(borlex::kAccountOverLimit);
+    o.notNumber = a.CountUnder(borlex::kAccountNotNumber);
+    o.outOfRange = a.CountUnder(borlex::kAccountOutOfRange);
+    o.fullWidth = a.CountUnder(borlex::kAccountFullWidthNumber);
+    for (const auto& m : fe.Messages())
+      if (!a.Empty() && m.text == a.Message()) o.accountShown = true;
+    return o;
+  }
+};
+
+TEST_F(LogMutationTest, EveryRowOfEveryFormatIsPlacedOrNamed) {
+  const auto record = [](char letter, int field = 1) {
+    return [=](const std::vector<std::string>& l) { return lm::RecordRows(l, letter, field); };
+  };
+  const std::string tpj = TpjLog();
+  ASSERT_EQ(tpj.rfind("TPJ", 0), 0u);
+  const std::vector<std::pair<Format, std::string>> formats = {
+      {{"jdw", kIdKindLogDxf, 'A', 200, record('A')}, Fixture("borlex/import/fixtures/soil.jdw")},
+      {{"gdw", kIdKindLogDxf, 'A', 200, record('A')}, Fixture("borlex/import/fixtures/rock.gdw")},
+      {{"bdw", kIdKindLogDxf, 'A', 200, record('A')}, Fixture("borlex/import/fixtures/slide.bdw")},
+      {{"zqw", kIdKindLogDxf, 'A', 200, record('A')}, Fixture("dravix/fixtures/real_soil.zqw")},
+      {{"sdw", kIdKindSoil + 3, 'c', 150, record('A', 3)}, Fixture("dravix/fixtures/sounding_c.sdw")},
+      {{"pdw", kIdKindSoil + 4, 'c', 150, record('c')}, Fixture("dravix/fixtures/cone.pdw")},
+      {{"TPJ", kIdKindLogDxf, 'A', 200, [](const std::vector<std::string>& l) {
+          // A layer line follows the title lines and each layer's closing "-1".
+          lm::DepthRows r;
+          r.separator = ' ';
+          for (std::size_t i = 21; i < l.size() && l[i].rfind("-1", 0) != 0; ++i) {
+            r.lines.push_back(i);
+            while (i + 1 < l.size() && l[i + 1].rfind("-1", 0) != 0) ++i;
+            ++i;  // its "-1"
+          }
+          return r;
+        },
+        [](const std::string& line) { return std::vector<std::string>{line, "-1"}; }},
+       tpj},
+      {{"GTJ", kIdKindLogDxf, 'A', 200,
+        [](const std::vector<std::string>& l) { return lm::PrefixedRows(l, "02000 ", 2); }},
+       Fixture("dravix/fixtures/every_code.gtj")},
+  };
+  for (const auto& [f, base] : formats) {
+    SCOPED_TRACE(f.name);
+    const std::vector<std::string> lines = lm::Lines(base);
+    const lm::DepthRows rows = f.rows(lines);
+    ASSERT_GE(rows.lines.size(), 2u);
+    const std::size_t n = 1;  // the row changed: one with a row above it
+    const std::string depth = lm::DepthOf(lines[rows.lines[n]], rows);
+    for (const int button : {f.kindButton, static_cast<int>(kIdKindTivraFile)}) {
+      SCOPED_TRACE(button);
+      const Outcome whole = OpenAs(base, button, f.table);
+      // Every row in (a rock log merges its classification depths in too).
+      ASSERT_GE(whole.placed.size(), rows.lines.size());
+      EXPECT_EQ(whole.overLimit + whole.notNumber + whole.outOfRange + whole.fullWidth, 0);
+      const std::vector<std::string> without = lm::WithoutDepth(whole.placed, depth);
+      ASSERT_EQ(without.size() + 1, whole.placed.size());
+
+      struct Mutation {
+        const char* what;
+        std::string bytes;
+        bool rowKept;
+        int Outcome::*named;
+      };
+      std::vector<Mutation> mutations = {
+          {"full-width", lm::WithDepthOfRow(base, rows, n, lm::FullWidth(depth)), true, &Outcome::fullWidth},
+          {"full-width blank", lm::WithDepthOfRow(base, rows, n, " " + depth + "\x81\x40"), true, &Outcome::fullWidth},
+          {"x", lm::WithDepthOfRow(base, rows, n, "x" + depth), false, &Outcome::notNumber},
+          {"NaN", lm::WithDepthOfRow(base, rows, n, "NaN"), false, &Outcome::notNumber},
+          {"inf", lm::WithDepthOfRow(base, rows, n, "inf"), false, &Outcome::notNumber},
+          {"1e300", lm::WithDepthOfRow(base, rows, n, "1e300"), false, &Outcome::outOfRange},
+          {"negative", lm::WithDepthOfRow(base, rows, n, "-" + depth), false, &Outcome::outOfRange},
+          {"UTF-8", lm::AsUtf8(base), true, nullptr},
+          {"CR", lm::WithCrEnds(base), true, nullptr},
+      };
+      // TPJ and GTJ fields are blank-separated: a blank in a depth is two fields.
+      if (rows.separator == ' ') mutations.erase(mutations.begin() + 1);
+      if (rows.separator == ',' && f.table == 'A')
+        mutations.push_back({"comma", lm::WithDepthOfRow(base, rows, n, "1," + depth), false, &Outcome::notNumber});
+      for (const Mutation& m : mutations) {
+        SCOPED_TRACE(m.what);
+        const Outcome o = OpenAs(m.bytes, button, f.table);
+        EXPECT_EQ(o.placed, m.rowKept ? whole.placed : without);
+        const int named = o.overLimit + o.notNumber + o.outOfRange + o.fullWidth;
+        EXPECT_EQ(named, m.named ? 1 : 0);
+        if (m.named) {
+          EXPECT_EQ(o.*(m.named), 1);
+          EXPECT_TRUE(o.accountShown);
+        }
+      }
+      // Rows past the table's limit: the limit placed, every other one named.
+      const int total = f.limit + 7;
+      const std::string many =
+          lm::WithRowsAdded(base, rows, total - static_cast<int>(rows.lines.size()), f.rowLines);
+      const Outcome o = OpenAs(many, button, f.table);
+      EXPECT_EQ(o.placed.size(), static_cast<std::size_t>(f.limit));
+      EXPECT_EQ(o.overLimit, total - f.limit);
+      EXPECT_TRUE(o.accountShown);
+    }
+  }
+}
+
+TEST_F(LogMutationTest, ACrossSectionNamesWhatItsBoringsCouldNotPlaceAfterTheDrawing) {
+  const std::string base = Fixture("dravix/fixtures/tivra.azw");
+  const std::vector<std::string> lines = lm::Lines(base);
+  const lm::DepthRows rows = lm::RecordRows(lines, 'A');
+  ASSERT_EQ(rows.lines.size(), 6u);  // three layers in each of two borings
+  const std::string depth = lm::DepthOf(lines[rows.lines[1]], rows);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int Outcome::*named;
+    int count;
+  } cases[] = {
+      {"whole", base, nullptr, 0},
+      {"UTF-8", lm::AsUtf8(base), nullptr, 0},
+      {"CR", lm::WithCrEnds(base), nullptr, 0},
+      {"full-width", lm::WithDepthOfRow(base, rows, 1, lm::FullWidth(depth)), &Outcome::fullWidth, 1},
+      {"NaN", lm::WithDepthOfRow(base, rows, 1, "NaN"), &Outcome::notNumber, 1},
+      {"1e300", lm::WithDepthOfRow(base, rows, 1, "1e300"), &Outcome::outOfRange, 1},
+      // The second boring's three layers and 204 more: 7 past its table.
+      {"rows", lm::WithRowsAdded(base, rows, 204), &Outcome::overLimit, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(root / "in" / "log.dxf");
+    const Outcome o = OpenAs(c.bytes, kIdKindSection, 'A');
+    EXPECT_TRUE(std::filesystem::exists(root / "in" / "log.dxf"));
+    EXPECT_EQ(o.overLimit + o.notNumber + o.outOfRange + o.fullWidth, c.count);
+    if (c.named) {
+      EXPECT_EQ(o.*(c.named), c.count);
+      EXPECT_TRUE(o.accountShown);
+    }
+  }
+}
+
+TEST_F(LogMutationTest, APathThatIsNoFileIsRefusedAtOnceWithItsReason) {
+  std::filesystem::create_directories(root / "in" / "folder.zqw");
+  const std::string fifo = (root / "in" / "pipe.zqw").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    const char* path;
+    const char* what;
+  } cases[] = {{"C:\\in\\folder.zqw", "フォルダ"}, {"C:\\in\\pipe.zqw", "名前付きパイプ"}};
+  for (const Case& c : cases) {
+    fe.Reset();
+    Run([&](ui::Dialog& d) {
+      Open(c.path);
+      EXPECT_EQ(d.GetDlgItemText(kIdSourcePath), "");
+    });
+    ASSERT_EQ(fe.Messages().size(), 1u) << c.path;
+    EXPECT_EQ(fe.Messages()[0].text,
+              std::string(c.path) + "\nは" + c.what + "です. 通常のファイルではないため開きません.");
+  }
+}
