@@ -9,6 +9,7 @@
 #include "common/format_detect.h"
 #include "common/index_file.h"
 #include "common/line_breaks.h"
+#include "common/open_account.h"
 #include "common/outside_text.h"
 #include "common/record_tables.h"
 #include "common/strings.h"
@@ -107,7 +108,6 @@ int ReadAndDetect(const std::string& path, std::size_t detectLines, std::string&
 // Reads the text into the tables and writes them out as the work files of
 // every section; false when a work file could not be written.
 bool ImportText(int code, std::string_view text) {
-  OldBedReader().leftOut.clear();
   ImportParseText(code, text);
   ImportPostProcess(code);
   std::string warning = TruncateLongObservations(1600);
@@ -116,10 +116,11 @@ bool ImportText(int code, std::string_view text) {
       [](int n) { return ComposeImportedSection(n, BoringTables(), DensityConsistencyKind()); });
 }
 
-// After an open: which kinds of records did not fit, once.
-void ReportLeftOut() {
-  const std::string text = OldBedLeftOutReport(OldBedReader());
-  if (!text.empty()) ui::MessageBoxText(text, ui::MbButtons::Ok);
+// A sentence of the open (a note of the reading, a damaged file) into the
+// account, without the line end it may close with.
+void AddSentence(std::string text) {
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  if (!text.empty()) CurrentOpenAccount().Add(text, "");
 }
 
 }  // namespace
@@ -166,14 +167,12 @@ bool IsSectionKey(const XmlToken& t, std::string_view key) {
 
 }  // namespace
 
-std::string SplitLeftOutReport(const std::map<std::string, int>& leftOut) {
-  if (leftOut.empty()) return std::string();
-  std::string text = "要素名を書き込めないため読み込めなかったデータがあります.\n";
-  for (const auto& [name, count] : leftOut) text += plat::Format("　<%s> %d件\n", name.c_str(), count);
-  return text;
+void ShowOpenAccount() {
+  const std::string text = CurrentOpenAccount().Message();
+  if (!text.empty()) ui::MessageBoxText(text, ui::MbButtons::Ok);
 }
 
-bool SplitCurrentBedFile(std::string_view text, std::map<std::string, int>* leftOut) {
+bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
   const std::string* names = TheSectionNames().names;
   const std::string& coreInfo = TheSectionNames().coreInfo;
   bool opened[kSectionCount + 2] = {};
@@ -202,6 +201,7 @@ bool SplitCurrentBedFile(std::string_view text, std::map<std::string, int>* left
   ElementReader reader(text);
   XmlToken t;
   while (reader.Next(t)) {
+    const int line = account != nullptr ? reader.Line() : 0;
     int match = 0;
     if (j <= kSectionCount + 1) {
       if (IsSectionKey(t, names[j])) {
@@ -230,8 +230,8 @@ bool SplitCurrentBedFile(std::string_view text, std::map<std::string, int>* left
     // A tag whose name we cannot write again is left out with its value,
     // and named after the open.
     if (t.kind != XmlToken::Kind::Text && t.kind != XmlToken::Kind::Special && !IsCleanTagName(t.name)) {
-      if (leftOut != nullptr && t.kind != XmlToken::Kind::End)
-        ++(*leftOut)[plat::CutAtCharBoundary(CleanEnteringText(t.name, false), 40)];
+      if (account != nullptr && t.kind != XmlToken::Kind::End)
+        account->Add(kSplitUnwritableName, "<" + CleanEnteringText(t.name, false) + ">", line);
       continue;
     }
     const bool element = t.kind == XmlToken::Kind::Element || t.kind == XmlToken::Kind::Empty;
@@ -246,13 +246,16 @@ bool SplitCurrentBedFile(std::string_view text, std::map<std::string, int>* left
       if (balance.AnyOpen() && IsSectionTagName(t.name)) out += balance.CloseAll();
       balance.Start(t.name);
     }
+    ValueRepair repair;
+    ValueRepair* repairs = account != nullptr ? &repair : nullptr;
     if (SectionTable[current].judgeTable) {
       std::string lines;
-      AppendTokenLines(lines, t);
+      AppendTokenLines(lines, t, {}, {}, repairs);
       out += JudgeTableCellText(lines, CellBreaks::Kept);
     } else {
-      AppendTokenLines(out, t);
+      AppendTokenLines(out, t, {}, {}, repairs);
     }
+    if (account != nullptr) EnterValueRepair(*account, repair, t.name, line);
     // The section's own line layout: an element that shares its line with
     // the next one waits for it.
     joining = element ? JoinedNextField(SectionTable[current].format, t.name) : std::string_view();
@@ -278,6 +281,8 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
   ImportedFileName() = c.title;
   std::string bytes, note;
   std::size_t from = 0;
+  // One account of the open, from the reading of the bytes to the last value.
+  CurrentOpenAccount().Clear();
   int code = ReadAndDetect(c.path, 10, bytes, from, note);
   hub.SetDlgItemText(1006, "");
   // Only a file that was read and recognised replaces the borehole being
@@ -290,17 +295,19 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
   // A damaged exchange file is read as far as it can be, and said to be
   // damaged after the open.
   const FileDamage damage = code >= 110 && code <= 209 ? FindFileDamage(bytes) : FileDamage{};
+  // What the reading of the bytes found comes first in the account.
+  if (code >= 1 && HasImportReader(code)) {
+    AddSentence(FileDamageMessage(damage));
+    AddSentence(note);
+  }
   if (code == kFormatBed500) {
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
     // The split writes every section's work file, those the file lacks reset.
-    std::map<std::string, int> leftOut;
-    if (!SplitCurrentBedFile(bytes, &leftOut) || !TakeHeaderFromFile(bytes)) return failed();
+    if (!SplitCurrentBedFile(bytes, &CurrentOpenAccount()) || !TakeHeaderFromFile(bytes)) return failed();
     WriteIndexFile(DataFolder() + "\\FileBed.ndx", c.folder, c.name);
     hub.SetDlgItemText(1006, c.path);
-    if (damage) ui::MessageBoxText(FileDamageMessage(damage), ui::MbButtons::Ok);
-    if (!leftOut.empty()) ui::MessageBoxText(SplitLeftOutReport(leftOut), ui::MbButtons::Ok);
-    ShowOutsideTextNote({{}, note});
+    ShowOpenAccount();
   } else if (code >= 1 && HasImportReader(code)) {
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
@@ -312,9 +319,7 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
     if (code == kFormatBedOther) ui::MessageBoxId(kMsgUnknownDtdVersion);
     else if (IsLogCode(code)) ui::MessageBoxId(kMsgLogFileNotExchange);
     else ui::MessageBoxId(kMsgOldDtdVersion);
-    if (damage) ui::MessageBoxText(FileDamageMessage(damage), ui::MbButtons::Ok);
-    ReportLeftOut();
-    ShowOutsideTextNote({{}, note});
+    ShowOpenAccount();
   } else if (code == -1) {
     ui::MessageBoxId(kMsgFileNotFound);
   } else {
@@ -328,6 +333,7 @@ void OpenLogFile(ui::Dialog& hub) {
   ImportedFileName() = c.title;
   std::string bytes, note;
   std::size_t from = 0;
+  CurrentOpenAccount().Clear();
   int code = ReadAndDetect(c.path, 7, bytes, from, note);
   if (code >= 0) DensityConsistencyKind() = 0;
   hub.SetDlgItemText(1006, "");
@@ -339,8 +345,8 @@ void OpenLogFile(ui::Dialog& hub) {
       ui::MessageBoxId(kMsgCannotSave);
       return;
     }
-    ReportLeftOut();
-    ShowOutsideTextNote({{}, note});
+    AddSentence(note);
+    ShowOpenAccount();
   }
   // Every log kind's folder is remembered, one that no reader takes too.
   if (code >= 480 && code <= 699) WriteIndexFile(DataFolder() + "\\FileBtk.ndx", c.folder, c.name);
