@@ -99,7 +99,13 @@ void ForEachElementOf(const RecordFormat& f, const std::function<void(std::strin
 
 bool IsKnownExchangeElement(std::string_view name) {
   const Vocabulary& v = TheVocabulary();
-  return v.known.find(name) != v.known.end();
+  if (name.empty()) return false;
+  if (v.known.find(name) != v.known.end()) return true;
+  // A group is named as the prefix of its fields ("ハンマー落下用具" of
+  // "ハンマー落下用具_コード").
+  const std::string prefix = std::string(name) + "_";
+  const auto it = v.known.lower_bound(prefix);
+  return it != v.known.end() && std::string_view(it->first).starts_with(prefix);
 }
 
 ValueFormat CurrentValueFormat(std::string_view name) {

@@ -458,7 +458,8 @@ int OldBedRowByDepth(TextTable& table, const std::string& depth, int limit, bool
 
 void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
   const CloseRule* rule = FindCloseRule(state);
-  if (rule == nullptr || r.storedFields == 0) return;
+  // A record holding a field that is no number was named when it was read.
+  if (rule == nullptr || r.storedFields == 0 || r.spoiled) return;
   if (!rule->condition(r)) return NoteRecordNotRead(r);
   if (rule->mode == CloseMode::kCustom) {
     rule->custom(r, t);

@@ -354,6 +354,7 @@ bool AdvancePastElement(std::string& L, const std::string& tag) {
 
 void EmptyBuffer(OldBedReaderState& r) {
   for (int c = 0; c <= r.bufferWidth && c < kOldBedBufferCells; ++c) r.buffer[c].clear();
+  r.spoiled = false;
 }
 
 // A field of the record met again after later fields (a field the table
@@ -386,6 +387,7 @@ const std::string* TakeEarlierField(const std::string& L, const std::string& tag
   if (cell.empty()) {
     cell = value;
     r.storedFields = Saturated(r.storedFields, 1);
+    r.spoiled = r.spoiled || r.spoilsRecord;
     return found;
   }
   bool laterHeld = false;
@@ -402,6 +404,7 @@ const std::string* TakeEarlierField(const std::string& L, const std::string& tag
   EmptyBuffer(r);
   r.buffer[f.column] = value;
   r.storedFields = 1;
+  r.spoiled = r.spoilsRecord;
   r.cursor = static_cast<int>(at + 1);
   return found;
 }
@@ -431,6 +434,7 @@ void ScanElements(std::string L, std::span<const OldBedField> fields, int elemen
         close();
         r.cursor = 0;
         r.storedFields = 0;
+        r.spoiled = false;
         break;
       }
       if (f.element == tag) {
@@ -453,6 +457,7 @@ void ScanElements(std::string L, std::span<const OldBedField> fields, int elemen
       if (matched->column == kIgnored) return;
       if (!value.empty() && matched->column > 0 && matched->column < kOldBedBufferCells) {
         r.storedFields = Saturated(r.storedFields, 1);
+        r.spoiled = r.spoiled || r.spoilsRecord;
         std::string& cell = r.buffer[matched->column];
         if (matched->repeated)
           cell += value + ",";
@@ -555,6 +560,7 @@ void ResetForFile(OldBedReaderState& r) {
   r.missingTables = 0;
   r.carriedSections.Reset();
   r.renumbered.clear();
+  r.spoiled = false;
 }
 
 // Rows of the classification kind last seen: judgement rows while its data
@@ -591,19 +597,17 @@ void ReadLine(std::string_view raw, int formatCode, OldBedReaderState& r, Exchan
 }
 
 // An element's value as the reader takes it: a number in full-width forms
-// as its value, comments and processing instructions out of it; a value a
-// field the current version writes as a number cannot be read as is named
-// and not taken (it would be written 0.00). What was repaired or left out is
-// entered unless the section copy took the element and entered it already.
-std::string ReadValue(const XmlToken& t, int formatCode, bool entered, const ReadPlace& place) {
+// as its value, comments and processing instructions out of it. What was
+// repaired is entered unless the section copy took the element and entered
+// it already. notNumber tells a value that a field the current version
+// writes as a number cannot hold (it would be written 0.00, or end the
+// section's rows).
+std::string ReadValue(const XmlToken& t, int formatCode, bool entered, const ReadPlace& place, bool& notNumber) {
   ValueRepair repair;
   std::string value = OutsideValueText(t.value, repair);
   if (!entered) EnterValueRepair(*place.account, repair, t.name, place.line);
-  if (WritesOnlyNumbers(CurrentValueFormat(CurrentElementOf(formatCode, t.name))) &&
-      ReadNumberText(value) == NumberRead::NotNumber) {
-    if (!entered) place.account->Add(kAccountNotNumber, t.name, place.line);
-    value.clear();
-  }
+  notNumber = WritesOnlyNumbers(CurrentValueFormat(CurrentElementOf(formatCode, t.name))) &&
+              ReadNumberText(value) == NumberRead::NotNumber;
   return value;
 }
 
@@ -647,13 +651,13 @@ void ReadElements(std::string_view text, int formatCode, OldBedReaderState& read
     }
     const bool tag = t.kind != XmlToken::Kind::Text && t.kind != XmlToken::Kind::Special;
     if (tag && !IsKnownExchangeElement(t.name)) {
-      // An element no version defines, wherever it stands, is named (in a
-      // copied section the copy names it with its value) and read no
-      // further: the record around it goes on as if it were not there.
-      const bool holds = t.kind == XmlToken::Kind::Start ||
-                         (t.kind == XmlToken::Kind::Element &&
-                          XmlValueText(t.value).find_first_not_of(" \t") != std::string::npos);
-      if (holds && !(copied && t.kind == XmlToken::Kind::Element))
+      // An element no version defines, wherever it stands, is named with
+      // its value (in a copied section the copy names it) and read no
+      // further: the record around it goes on as if it were not there. A
+      // group of such elements is named by the values it holds.
+      const bool holds = t.kind == XmlToken::Kind::Element &&
+                         XmlValueText(t.value).find_first_not_of(" \t") != std::string::npos;
+      if (holds && !copied)
         reader.place.account->Add(kAccountNoPlace,
                                   (open.empty() ? std::string() : "<" + CleanEnteringText(open.back(), false) + ">/") +
                                       "<" + CleanEnteringText(t.name, false) + ">",
@@ -662,9 +666,15 @@ void ReadElements(std::string_view text, int formatCode, OldBedReaderState& read
       return;
     }
     if (t.kind == XmlToken::Kind::Start) open.emplace_back(t.name);
-    if (t.kind == XmlToken::Kind::Element) value = ReadValue(t, formatCode, copied, reader.place);
+    bool notNumber = false;
+    if (t.kind == XmlToken::Kind::Element) value = ReadValue(t, formatCode, copied, reader.place, notNumber);
+    // A record holding a field that is no number is named and not read:
+    // only that record is left out.
+    if (notNumber && !copied) reader.place.account->Add(kAccountNotNumber, t.name, reader.place.line);
+    reader.spoilsRecord = notNumber && !copied;
     ElementLine(t, value, line);
     if (!line.empty()) ReadLine(line, formatCode, reader, tables);
+    reader.spoilsRecord = false;
   };
   ElementReader elements(text);
   Bed110Tokens older;

@@ -4,6 +4,7 @@
 // holding no number, a UTF-8 mark before a Shift_JIS body) is either read
 // into the saved file as the plain file's value or entered in the account by
 // element and line, and the message after the open is the account's.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,35 +82,41 @@ TEST_F(BedOpenAccountTest, EveryChangeIsReadAsThePlainValueOrEnteredWithItsEleme
       {"an unknown element in the title", name, name + "\r\n<未定義の項目>値</未定義の項目>", true,
        {{kAccountNoPlace, "<調査基本情報>/<未定義の項目>", 16}}},
       {"an unknown group with a value", depth, depth + "<未定義の組><未定義の項目>値</未定義の項目></未定義の組>", true,
-       {{kAccountNoPlace, "<観察記事>/<未定義の組>", 287}, {kAccountNoPlace, "<未定義の組>/<未定義の項目>", 287}}},
+       {{kAccountNoPlace, "<未定義の組>/<未定義の項目>", 287}}},
       {"a comment inside the survey name", name, "<調査名>○○共同溝<!-- 仮 -->土質調査(その2)</調査名>", true,
        {{kAccountCommentInValue, "調査名", 15}}},
       {"an instruction inside a depth", depth, "<観察記事_下端深度>1.<?pi x?>80</観察記事_下端深度>", true,
        {{kAccountCommentInValue, "観察記事_下端深度", 287}}},
-      {"the collar level holding no number", "<孔口標高>0.23</孔口標高>", "<孔口標高>不明</孔口標高>", false,
-       {{kAccountNotNumber, "孔口標高", 75}}},
+      // A text the title's level may hold: kept as written.
+      {"the collar level holding a text", "<孔口標高>0.23</孔口標高>", "<孔口標高>不明</孔口標高>", false, {}},
+      {"a note's depth holding no number", depth, "<観察記事_下端深度>一・八</観察記事_下端深度>", false,
+       {{kAccountNotNumber, "観察記事_下端深度", 287}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string saved = OpenAndSave(Replaced(source, c.from, c.to));
-    if (c.asPlain) EXPECT_EQ(saved, plain);
+    if (c.asPlain) {
+      EXPECT_EQ(saved, plain);
+    }
     EXPECT_EQ(EntriesOf(CurrentOpenAccount()), c.entries);
     // One message besides the version's, built from the account.
     const std::string message = CurrentOpenAccount().Message();
     ASSERT_EQ(said.size(), message.empty() ? 1u : 2u);
-    if (!message.empty()) EXPECT_EQ(said[1], message);
+    if (!message.empty()) {
+      EXPECT_EQ(said[1], message);
+    }
   }
 }
 
 // A field that must hold a number and does not is named, never written as
 // 0.00; a record whose depth is no number is named and every later record
-// stays.
+// stays. The title's level, which the current version holds as written,
+// keeps a text.
 TEST_F(BedOpenAccountTest, AFieldHoldingNoNumberIsNamedNeverZeroAndNoLaterRecordIsLost) {
   const std::string source = ReadSourceFixture(kFile);
   const std::string plain = OpenAndSave(source);
   std::string saved = OpenAndSave(Replaced(source, "<孔口標高>0.23</孔口標高>", "<孔口標高>不明</孔口標高>"));
-  EXPECT_EQ(saved.find("<孔口標高>0.00</孔口標高>"), std::string::npos);
-  EXPECT_EQ(Replaced(plain, "<孔口標高>0.23</孔口標高>", "<孔口標高></孔口標高>"), saved);
+  EXPECT_EQ(Replaced(plain, "<孔口標高>0.23</孔口標高>", "<孔口標高>不明</孔口標高>"), saved);
 
   saved = OpenAndSave(Replaced(source, "<観察記事_下端深度>1.80</", "<観察記事_下端深度>一・八</"));
   EXPECT_EQ(EntriesOf(CurrentOpenAccount()), (std::vector<Entry>{{kAccountNotNumber, "観察記事_下端深度", 287}}));
