@@ -9,6 +9,7 @@
 #include "common/format_detect.h"
 #include "common/index_file.h"
 #include "common/line_breaks.h"
+#include "common/number_text.h"
 #include "common/open_account.h"
 #include "common/outside_text.h"
 #include "common/record_tables.h"
@@ -16,6 +17,7 @@
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/token_lines.h"
+#include "borlex/import/exchange_vocabulary.h"
 #include "borlex/import/file_damage.h"
 #include "borlex/import/file_standards.h"
 #include "borlex/import/import_dispatch.h"
@@ -226,7 +228,14 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
       }
     }
     if (j <= 2 && t.kind == XmlToken::Kind::Start && t.name == coreInfo) continue;
-    if (current == 0) continue;
+    if (current == 0) {
+      // Outside the sections only the header's elements are read (by
+      // TakeHeaderFromFile): a value of an element no version defines is named.
+      if (account != nullptr && t.kind == XmlToken::Kind::Element && !IsKnownExchangeElement(t.name) &&
+          XmlValueText(t.value).find_first_not_of(" \t") != std::string::npos)
+        account->Add(kAccountNoPlace, "<" + CleanEnteringText(t.name, false) + ">", line);
+      continue;
+    }
     // A tag whose name we cannot write again is left out with its value,
     // and named after the open.
     if (t.kind != XmlToken::Kind::Text && t.kind != XmlToken::Kind::Special && !IsCleanTagName(t.name)) {
@@ -269,7 +278,16 @@ bool TakeHeaderFromFile(std::string_view text) {
   // The publication flag of the file's 基礎情報 block; the header's fields
   // are the first elements of their names in the file.
   RecordValues values = ParseSingleRecord(HeaderFragmentLines, text);
-  for (std::string& v : values) v = CleanEnteringText(v);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    std::string& v = values[i];
+    v = CleanEnteringText(v);
+    // A code in full-width digits is read as its number, and named.
+    if (ReadNumberText(v) == NumberRead::Repaired) {
+      v = NormalizeNumberText(v);
+      if (static_cast<int>(i) < HeaderFragmentLines.FieldCount())
+        CurrentOpenAccount().Add(kAccountFullWidthNumber, HeaderFragmentLines.FieldAt(static_cast<int>(i) + 1).text);
+    }
+  }
   if (values[0].empty()) values[0] = "1";
   return WriteSectionFile(0, WithFileStandards(ComposeRecord(HeaderFragmentLines, values), text));
 }

@@ -36,7 +36,10 @@ class Bed110Tokens {
       if (!date_.empty() && (date_ != date || seen_[part])) Flush(emit);
       date_ = date;
       seen_[part] = true;
-      parts_[part] = t.kind == XmlToken::Kind::Element ? XmlValueText(t.value) : std::string();
+      // A part in full-width digits is read as its number, and named.
+      ValueRepair repair;
+      parts_[part] = t.kind == XmlToken::Kind::Element ? OutsideValueText(t.value, repair) : std::string();
+      EnterValueRepair(*place.account, repair, t.name, place.line);
       if (part == 2) Flush(emit);
       return;
     }

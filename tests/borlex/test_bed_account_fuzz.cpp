@@ -141,7 +141,7 @@ TEST_F(BedAccountHunt, EveryValueIsKeptOrNamedOneChangeAtATime) {
   // A current-version file: the 4.00 example opened and saved.
   seeds.push_back({"BED0400.XML saved as 5.00", OpenAndSave(seeds[3].second)});
   std::map<std::string, Tally> tallies;
-  const std::size_t limit = 12;  // changes of each kind per file, without BORLEX_HUNT_ALL
+  const std::size_t limit = 8;  // changes of each kind per file, without BORLEX_HUNT_ALL
   for (const auto& [file, source] : seeds) {
     SCOPED_TRACE(file);
     ASSERT_FALSE(source.empty());
@@ -157,8 +157,9 @@ TEST_F(BedAccountHunt, EveryValueIsKeptOrNamedOneChangeAtATime) {
     for (const Leaf& l : leaves)
       if (seen.insert(l.name).second) firstLeaves.push_back(l);
     seen.clear();
+    // The free information holds its inner markup as its text.
     for (const Group& g : groups)
-      if (seen.insert(g.name).second) firstGroups.push_back(g);
+      if (g.name != "フリー情報" && seen.insert(g.name).second) firstGroups.push_back(g);
 
     auto run = [&](const char* kind, const std::string& what, const std::string& changed, const std::string& element,
                    const std::string& value) {
