@@ -55,6 +55,8 @@ struct Vocabulary {
     }
     older(kCoreInfoStartTag);
     older("ボーリング情報");
+    // The older versions' groups whose fields do not carry the group's name.
+    older("港湾局指定コード");
     // The older versions: the readers' tables and the mapping of every version.
     for (const OldBedStartTag& tag : OldBedStartTags())
       if (tag.text) older(tag.text);
