@@ -169,8 +169,13 @@ TEST_F(BedAccountHunt, EveryValueIsKeptOrNamedOneChangeAtATime) {
       const Values after = ValuesOf(saved);
       Count(file + " " + what, before, after, CurrentOpenAccount(), t);
       // The value the change brought in.
+      // The markers ("値", "987.65", "別の値") stand nowhere else: found under
+      // any element, the value reached the saved file (under its current
+      // name, when the version renamed the element).
       if (!value.empty()) {
-        if (after.count({element, value}) > 0) ++t.kept;
+        bool found = false;
+        for (const auto& v : after) found = found || v.second == value;
+        if (found) ++t.kept;
         else if (Named(element, CurrentOpenAccount())) ++t.named;
         else ++t.lost, ++t.lostWhat[file + " " + what + ": " + plat::Cp932ToUtf8(element) + " (" + kind + ")"];
       }
