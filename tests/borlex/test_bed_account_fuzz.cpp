@@ -94,6 +94,11 @@ bool Named(const std::string& element, const OpenAccount& account) {
   for (const AccountEntry& e : account.Entries()) {
     const std::string& text = e.item.empty() ? e.heading : e.item;
     if (text.find(element) != std::string::npos) return true;
+    // An item under the current name of a renamed element ("<柱状図様式>"
+    // of 1.10's 地質柱状図様式).
+    if (const std::size_t lt = text.rfind('<'); lt != std::string::npos && text.ends_with(">") &&
+        text.size() - lt > 4 && element.ends_with(text.substr(lt + 1, text.size() - lt - 2)))
+      return true;
     if (cut == std::string::npos || cut == 0) continue;
     if (text.find(element.substr(0, cut)) != std::string::npos) return true;
     if (text.find(element.substr(cut)) != std::string::npos) return true;
