@@ -9,12 +9,15 @@
 #include "common/format_detect.h"
 #include "common/index_file.h"
 #include "common/line_breaks.h"
+#include "common/number_text.h"
+#include "common/open_account.h"
 #include "common/outside_text.h"
 #include "common/record_tables.h"
 #include "common/strings.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/token_lines.h"
+#include "borlex/import/exchange_vocabulary.h"
 #include "borlex/import/file_damage.h"
 #include "borlex/import/file_standards.h"
 #include "borlex/import/import_dispatch.h"
@@ -109,7 +112,6 @@ int ReadAndDetect(const std::string& path, std::size_t detectLines, std::string&
 // Reads the text into the tables and writes them out as the work files of
 // every section; false when a work file could not be written.
 bool ImportText(int code, std::string_view text, int firstLine = 1) {
-  OldBedReader().leftOut.clear();
   ImportParseText(code, text, firstLine);
   ImportPostProcess(code);
   std::string warning = TruncateLongObservations(1600);
@@ -118,10 +120,11 @@ bool ImportText(int code, std::string_view text, int firstLine = 1) {
       [](int n) { return ComposeImportedSection(n, BoringTables(), DensityConsistencyKind()); });
 }
 
-// After an open: which kinds of records did not fit, once.
-void ReportLeftOut() {
-  const std::string text = OldBedLeftOutReport(OldBedReader());
-  if (!text.empty()) ui::MessageBoxText(text, ui::MbButtons::Ok);
+// A sentence of the open (a note of the reading, a damaged file) into the
+// account, without the line end it may close with.
+void AddSentence(std::string text) {
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  if (!text.empty()) CurrentOpenAccount().Add(text, "");
 }
 
 }  // namespace
@@ -168,14 +171,12 @@ bool IsSectionKey(const XmlToken& t, std::string_view key) {
 
 }  // namespace
 
-std::string SplitLeftOutReport(const std::map<std::string, int>& leftOut) {
-  if (leftOut.empty()) return std::string();
-  std::string text = "要素名を書き込めないため読み込めなかったデータがあります.\n";
-  for (const auto& [name, count] : leftOut) text += plat::Format("　<%s> %d件\n", name.c_str(), count);
-  return text;
+void ShowOpenAccount() {
+  const std::string text = CurrentOpenAccount().Message();
+  if (!text.empty()) ui::MessageBoxText(text, ui::MbButtons::Ok);
 }
 
-bool SplitCurrentBedFile(std::string_view text, std::map<std::string, int>* leftOut) {
+bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
   const std::string* names = TheSectionNames().names;
   const std::string& coreInfo = TheSectionNames().coreInfo;
   bool opened[kSectionCount + 2] = {};
@@ -204,6 +205,7 @@ bool SplitCurrentBedFile(std::string_view text, std::map<std::string, int>* left
   ElementReader reader(text);
   XmlToken t;
   while (reader.Next(t)) {
+    const int line = account != nullptr ? reader.Line() : 0;
     int match = 0;
     if (j <= kSectionCount + 1) {
       if (IsSectionKey(t, names[j])) {
@@ -228,12 +230,19 @@ bool SplitCurrentBedFile(std::string_view text, std::map<std::string, int>* left
       }
     }
     if (j <= 2 && t.kind == XmlToken::Kind::Start && t.name == coreInfo) continue;
-    if (current == 0) continue;
+    if (current == 0) {
+      // Outside the sections only the header's elements are read (by
+      // TakeHeaderFromFile): a value of an element no version defines is named.
+      if (account != nullptr && t.kind == XmlToken::Kind::Element && !IsKnownExchangeElement(t.name) &&
+          XmlValueText(t.value).find_first_not_of(" \t") != std::string::npos)
+        account->Add(kAccountNoPlace, "<" + CleanEnteringText(t.name, false) + ">", line);
+      continue;
+    }
     // A tag whose name we cannot write again is left out with its value,
     // and named after the open.
     if (t.kind != XmlToken::Kind::Text && t.kind != XmlToken::Kind::Special && !IsCleanTagName(t.name)) {
-      if (leftOut != nullptr && t.kind != XmlToken::Kind::End)
-        ++(*leftOut)[plat::CutAtCharBoundary(CleanEnteringText(t.name, false), 40)];
+      if (account != nullptr && t.kind != XmlToken::Kind::End)
+        account->Add(kSplitUnwritableName, "<" + CleanEnteringText(t.name, false) + ">", line);
       continue;
     }
     const bool element = t.kind == XmlToken::Kind::Element || t.kind == XmlToken::Kind::Empty;
@@ -248,13 +257,16 @@ bool SplitCurrentBedFile(std::string_view text, std::map<std::string, int>* left
       if (balance.AnyOpen() && IsSectionTagName(t.name)) out += balance.CloseAll();
       balance.Start(t.name);
     }
+    ValueRepair repair;
+    ValueRepair* repairs = account != nullptr ? &repair : nullptr;
     if (SectionTable[current].judgeTable) {
       std::string lines;
-      AppendTokenLines(lines, t);
+      AppendTokenLines(lines, t, {}, {}, repairs);
       out += JudgeTableCellText(lines, CellBreaks::Kept);
     } else {
-      AppendTokenLines(out, t);
+      AppendTokenLines(out, t, {}, {}, repairs);
     }
+    if (account != nullptr) EnterValueRepair(*account, repair, t.name, line);
     // The section's own line layout: an element that shares its line with
     // the next one waits for it.
     joining = element ? JoinedNextField(SectionTable[current].format, t.name) : std::string_view();
@@ -268,7 +280,16 @@ bool TakeHeaderFromFile(std::string_view text) {
   // The publication flag of the file's 基礎情報 block; the header's fields
   // are the first elements of their names in the file.
   RecordValues values = ParseSingleRecord(HeaderFragmentLines, text);
-  for (std::string& v : values) v = CleanEnteringText(v);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    std::string& v = values[i];
+    v = CleanEnteringText(v);
+    // A code in full-width digits is read as its number, and named.
+    if (ReadNumberText(v) == NumberRead::Repaired) {
+      v = NormalizeNumberText(v);
+      if (static_cast<int>(i) < HeaderFragmentLines.FieldCount())
+        CurrentOpenAccount().Add(kAccountFullWidthNumber, HeaderFragmentLines.FieldAt(static_cast<int>(i) + 1).text);
+    }
+  }
   if (values[0].empty()) values[0] = "1";
   return WriteSectionFile(0, WithFileStandards(ComposeRecord(HeaderFragmentLines, values), text));
 }
@@ -280,6 +301,8 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
   ImportedFileName() = c.title;
   std::string bytes, note;
   std::size_t from = 0;
+  // One account of the open, from the reading of the bytes to the last value.
+  CurrentOpenAccount().Clear();
   int code = ReadAndDetect(c.path, 10, bytes, from, note);
   hub.SetDlgItemText(1006, "");
   // Only a file that was read and recognised replaces the borehole being
@@ -292,17 +315,19 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
   // A damaged exchange file is read as far as it can be, and said to be
   // damaged after the open.
   const FileDamage damage = code >= 110 && code <= 209 ? FindFileDamage(bytes) : FileDamage{};
+  // What the reading of the bytes found comes first in the account.
+  if (code >= 1 && HasImportReader(code)) {
+    AddSentence(FileDamageMessage(damage));
+    AddSentence(note);
+  }
   if (code == kFormatBed500) {
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
     // The split writes every section's work file, those the file lacks reset.
-    std::map<std::string, int> leftOut;
-    if (!SplitCurrentBedFile(bytes, &leftOut) || !TakeHeaderFromFile(bytes)) return failed();
+    if (!SplitCurrentBedFile(bytes, &CurrentOpenAccount()) || !TakeHeaderFromFile(bytes)) return failed();
     WriteIndexFile(DataFolder() + "\\FileBed.ndx", c.folder, c.name);
     hub.SetDlgItemText(1006, c.path);
-    if (damage) ui::MessageBoxText(FileDamageMessage(damage), ui::MbButtons::Ok);
-    if (!leftOut.empty()) ui::MessageBoxText(SplitLeftOutReport(leftOut), ui::MbButtons::Ok);
-    ShowOutsideTextNote({{}, note});
+    ShowOpenAccount();
   } else if (code >= 1 && HasImportReader(code)) {
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
@@ -314,9 +339,7 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
     if (code == kFormatBedOther) ui::MessageBoxId(kMsgUnknownDtdVersion);
     else if (IsLogCode(code)) ui::MessageBoxId(kMsgLogFileNotExchange);
     else ui::MessageBoxId(kMsgOldDtdVersion);
-    if (damage) ui::MessageBoxText(FileDamageMessage(damage), ui::MbButtons::Ok);
-    ReportLeftOut();
-    ShowOutsideTextNote({{}, note});
+    ShowOpenAccount();
   } else if (code == -1) {
     ui::MessageBoxId(kMsgFileNotFound);
   } else {
@@ -336,6 +359,7 @@ void OpenLogFile(ui::Dialog& hub) {
   ImportedFileName() = c.title;
   std::string bytes, note;
   std::size_t from = 0;
+  CurrentOpenAccount().Clear();
   int code = ReadAndDetect(c.path, 7, bytes, from, note);
   if (code >= 0) DensityConsistencyKind() = 0;
   hub.SetDlgItemText(1006, "");
@@ -343,18 +367,13 @@ void OpenLogFile(ui::Dialog& hub) {
   if (imported) {
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
-    CurrentOpenAccount().Clear();
     const int firstLine = static_cast<int>(SplitLogLines(std::string_view(bytes).substr(0, from)).size()) + 1;
     if (!ImportText(code, std::string_view(bytes).substr(from), firstLine)) {
       ui::MessageBoxId(kMsgCannotSave);
       return;
     }
-    ReportLeftOut();
-    // What the log readers could not place, told once.
-    if (IsLogCode(code))
-      if (const std::string text = CurrentOpenAccount().Message(); !text.empty())
-        ui::MessageBoxText(text, ui::MbButtons::Ok);
-    ShowOutsideTextNote({{}, note});
+    AddSentence(note);
+    ShowOpenAccount();
   }
   // Every log kind's folder is remembered, one that no reader takes too.
   if (code >= 480 && code <= 699) WriteIndexFile(DataFolder() + "\\FileBtk.ndx", c.folder, c.name);

@@ -4,7 +4,6 @@
 // import into the record tables and out as current-version work files.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +13,8 @@ class Dialog;
 }
 
 namespace borlex {
+
+class OpenAccount;
 
 // A file's lines, each with its line end as read.
 std::vector<std::string> SplitLinesKeepingEnds(const std::string& bytes);
@@ -27,11 +28,16 @@ std::vector<std::string> SplitLinesKeepingEnds(const std::string& bytes);
 // left as ResetSectionFiles leaves them. The work files are written together:
 // when one cannot be written, all stay as they were and the result is false.
 // An element whose name cannot be written again (a prefixed name "x:y", a
-// symbol) is left out with its value and counted by name in leftOut.
-bool SplitCurrentBedFile(std::string_view text, std::map<std::string, int>* leftOut = nullptr);
+// symbol) is left out with its value and entered in account by name and
+// line, and so is each value whose reading repaired it (a number in
+// full-width forms read as its value, a comment dropped from it).
+bool SplitCurrentBedFile(std::string_view text, OpenAccount* account = nullptr);
 
-// The message after an open of the elements the split left out; "" for none.
-std::string SplitLeftOutReport(const std::map<std::string, int>& leftOut);
+// The heading under which the split names the elements it left out.
+inline constexpr const char* kSplitUnwritableName = "要素名を書き込めないため読み込めなかったデータがあります.";
+
+// The message after an open: what the open's account holds (CurrentOpenAccount()).
+void ShowOpenAccount();
 
 // Takes the publication flag of a file's 基礎情報 block into the header
 // fragment, so that saving the file again keeps it. False when the fragment

@@ -1,11 +1,14 @@
 #include "common/element_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdint>
 #include <vector>
 
 #include "common/line_breaks.h"
+#include "common/number_text.h"
+#include "common/open_account.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -45,6 +48,13 @@ std::size_t FindFrom(std::string_view s, std::size_t pos, std::string_view delim
 std::size_t SkipComment(std::string_view s, std::size_t pos) {
   const std::size_t end = s.find("-->", pos + 4);
   return end == std::string_view::npos ? s.size() : end + 3;
+}
+
+// Position after the processing instruction starting at pos; the end of the
+// text when it is not closed.
+std::size_t SkipInstruction(std::string_view s, std::size_t pos) {
+  const std::size_t end = s.find("?>", pos + 2);
+  return end == std::string_view::npos ? s.size() : end + 2;
 }
 
 std::size_t SkipCdata(std::string_view s, std::size_t pos) {
@@ -143,8 +153,19 @@ bool IsXmlChar(std::uint32_t cp) {
          (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
+int ElementReader::Line() {
+  // Counted on from where the last call stopped: linear over a whole walk.
+  const std::size_t to = std::min(tokenStart_, text_.size());
+  for (; countedTo_ < to; ++countedTo_) {
+    const char c = text_[countedTo_];
+    if (c == '\n' || (c == '\r' && (countedTo_ + 1 >= text_.size() || text_[countedTo_ + 1] != '\n'))) ++line_;
+  }
+  return line_;
+}
+
 bool ElementReader::Next(XmlToken& token) {
   while (pos_ < text_.size()) {
+    tokenStart_ = pos_;
     const std::size_t lt = text_.find('<', pos_);
     if (lt != pos_) {
       // Text up to the next tag (or the end).
@@ -152,6 +173,7 @@ bool ElementReader::Next(XmlToken& token) {
       const std::string_view text = text_.substr(pos_, end - pos_);
       pos_ = end;
       if (AllBlank(text)) continue;
+      tokenStart_ = end - TrimStart(text).size();
       token = {XmlToken::Kind::Text, {}, TrimEnd(text), {}, {}};
       return true;
     }
@@ -227,6 +249,12 @@ bool ElementReader::Next(XmlToken& token) {
         q = SkipCdata(text_, next);
         continue;
       }
+      // A processing instruction inside a value is no part of it, like a
+      // comment: the element is not broken up by it.
+      if (after == '?') {
+        q = SkipInstruction(text_, next);
+        continue;
+      }
       if (after == '/') {
         const std::size_t close = TagEnd(text_, next);
         if (close != std::string_view::npos && !name.empty() &&
@@ -251,6 +279,8 @@ std::string DecodeXmlValue(std::string_view raw) {
   for (std::size_t i = 0; i < raw.size();) {
     if (raw[i] == '<' && At(raw, i, "<!--")) {
       i = SkipComment(raw, i);
+    } else if (raw[i] == '<' && At(raw, i, "<?")) {
+      i = SkipInstruction(raw, i);
     } else if (raw[i] == '<' && At(raw, i, "<![CDATA[")) {
       const std::size_t end = SkipCdata(raw, i);
       const std::size_t stop = end >= i + 12 && At(raw, end - 3, "]]>") ? end - 3 : end;
@@ -301,6 +331,26 @@ std::string CleanEnteringText(std::string_view text, bool breaksAsStored) {
 }
 
 std::string XmlValueText(std::string_view raw) { return CleanEnteringText(DecodeXmlValue(raw)); }
+
+bool HoldsMarkup(std::string_view raw) {
+  return raw.find("<!--") != std::string_view::npos || raw.find("<?") != std::string_view::npos;
+}
+
+std::string OutsideValueText(std::string_view raw, ValueRepair& repair) {
+  repair = {};
+  repair.markup = HoldsMarkup(raw);
+  std::string value = XmlValueText(raw);
+  if (ReadNumberText(value) == NumberRead::Repaired) {
+    value = NormalizeNumberText(value);
+    repair.fullWidth = true;
+  }
+  return value;
+}
+
+void EnterValueRepair(OpenAccount& account, const ValueRepair& repair, std::string_view item, int line) {
+  if (repair.markup) account.Add(kAccountCommentInValue, item, line);
+  if (repair.fullWidth) account.Add(kAccountFullWidthNumber, item, line);
+}
 
 bool XmlAttribute(std::string_view attributes, std::string_view name, std::string& value) {
   std::size_t p = 0;

@@ -36,12 +36,20 @@ struct XmlToken {
 class ElementReader {
  public:
   explicit ElementReader(std::string_view text) : text_(text) {}
-  // The next token; false at the end of the text. Comments are skipped.
+  // The next token; false at the end of the text. Comments are skipped, and
+  // so are comments and processing instructions inside a value (the value's
+  // raw text still holds them: see OutsideValueText).
   bool Next(XmlToken& token);
+  // The line (from 1; CR LF, LF and CR each end one) on which the last token
+  // begins.
+  int Line();
 
  private:
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::size_t tokenStart_ = 0;
+  std::size_t countedTo_ = 0;  // Line() has counted the breaks before here
+  int line_ = 1;
 };
 
 // The text of a raw value or text token: comments dropped, CDATA sections
@@ -66,6 +74,26 @@ bool IsXmlChar(std::uint32_t cp);
 
 // DecodeXmlValue, then CleanEnteringText.
 std::string XmlValueText(std::string_view raw);
+
+class OpenAccount;
+
+// What reading a value of an outside file changed in it.
+struct ValueRepair {
+  bool markup = false;     // comments or processing instructions dropped from it
+  bool fullWidth = false;  // a number written in full-width forms read as its value
+};
+
+// Whether a raw value holds a comment or a processing instruction.
+bool HoldsMarkup(std::string_view raw);
+
+// An outside file's element value as the program keeps it: XmlValueText, and
+// a number written with full-width digits, point, sign or blanks as that
+// number in plain digits ("２．８０" as "2.80"); what changed in repair, so
+// that the reader enters it in the open's account.
+std::string OutsideValueText(std::string_view raw, ValueRepair& repair);
+
+// Enters the repairs of a value of item (element path) met on line.
+void EnterValueRepair(OpenAccount& account, const ValueRepair& repair, std::string_view item, int line);
 
 // The value of attribute name in a tag's attribute text (double or single
 // quotes, blanks around "="); false when it is not there.

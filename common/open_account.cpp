@@ -46,12 +46,18 @@ std::string OpenAccount::Message() const {
   std::string text;
   std::size_t shown = 0, hidden = 0;
   for (const auto& [heading, items] : groups) {
+    // A sentence of its own is always told.
+    if (items.size() == 1 && items.front().item.empty()) {
+      text += heading + "\n";
+      continue;
+    }
     if (shown >= kShownLines) {
       hidden += items.size();
       continue;
     }
     text += heading + "\n";
     for (const auto& it : items) {
+      if (it.item.empty()) continue;
       if (shown >= kShownLines) {
         ++hidden;
         continue;

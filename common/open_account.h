@@ -17,6 +17,7 @@ inline constexpr const char* kAccountNoPlace = "現行の形式に入れる所�
 inline constexpr const char* kAccountRepeated =
     "一つの記録に同じ項目が違う値で繰り返されているため、二つ目以降を読み込めなかったデータがあります.";
 inline constexpr const char* kAccountNotNumber = "数値として読めない値があるため読み込めなかったデータがあります.";
+inline constexpr const char* kAccountValueMissing = "記録に必要な値がないため読み込めなかったデータがあります.";
 inline constexpr const char* kAccountOutOfRange = "深度の順序や範囲が正しくないため読み込めなかったデータがあります.";
 inline constexpr const char* kAccountFullWidthNumber = "全角の数字や空白を含む数値を、その値として読み込みました.";
 inline constexpr const char* kAccountCommentInValue = "値の中のコメントや処理命令を除いて読み込みました.";
@@ -30,7 +31,9 @@ struct AccountEntry {
 
 class OpenAccount {
  public:
-  // Enters count losses or repairs of item under heading.
+  // Enters count losses or repairs of item under heading. An entry without
+  // an item is a sentence of its own (a damaged file, an encoding read
+  // otherwise than declared): shown whole, whatever the item lines' cap.
   void Add(std::string_view heading, std::string_view item, int line = 0, int count = 1);
   bool Empty() const { return entries_.empty(); }
   void Clear() { entries_.clear(); }

@@ -461,6 +461,13 @@ OutsideText Decode(std::string_view bytes, std::string* owned) {
   if (starts("\xEF\xBB\xBF")) {
     body.remove_prefix(3);
     bomName = "UTF-8";
+    // An editor's mark put before a Shift_JIS body: the body is read by its
+    // declaration and its bytes, as if the mark were not there.
+    if (!plat::IsWellFormedUtf8(body) && !MostlyUtf8(CountUtf8(body), body)) {
+      bomName = nullptr;
+      AddLine(out.note, "UTF-8 のバイト順マークがありますが、中身は UTF-8 ではありませんでした。"
+                        "マークを除き、宣言と中身の文字コードで読みました。");
+    }
   } else if (starts("\xFF\xFE") || starts("<\0?\0"sv)) {
     hasBom = starts("\xFF\xFE");
     utf8 = plat::Utf16ToUtf8(hasBom ? bytes.substr(2) : bytes, false);

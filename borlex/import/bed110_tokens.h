@@ -28,15 +28,18 @@ class Bed110Tokens {
   // Takes the next token of the file and calls emit(const XmlToken&) for the
   // tokens 2.00 holds in its place: a date part waits for the rest of its
   // date, whose element then stands for the whole date. A value 2.00 has no
-  // place for is counted in unplaced under its own name instead.
+  // place for is entered at place under its own name instead.
   template <class Emit>
-  void Put(const XmlToken& t, UnplacedValues& unplaced, Emit emit) {
+  void Put(const XmlToken& t, const ReadPlace& place, Emit emit) {
     int part = -1;
     if (const std::string_view date = DateOf(t, part); !date.empty()) {
       if (!date_.empty() && (date_ != date || seen_[part])) Flush(emit);
       date_ = date;
       seen_[part] = true;
-      parts_[part] = t.kind == XmlToken::Kind::Element ? XmlValueText(t.value) : std::string();
+      // A part in full-width digits is read as its number, and named.
+      ValueRepair repair;
+      parts_[part] = t.kind == XmlToken::Kind::Element ? OutsideValueText(t.value, repair) : std::string();
+      EnterValueRepair(*place.account, repair, t.name, place.line);
       if (part == 2) Flush(emit);
       return;
     }
@@ -46,7 +49,7 @@ class Bed110Tokens {
     renamed.name = Bed200NameOf110(t.name);
     if (renamed.name.empty()) {
       if (t.kind == XmlToken::Kind::Element && XmlValueText(t.value).find_first_not_of(" \t") != std::string::npos)
-        ++unplaced[std::string(t.name)];
+        place.NoPlace(t.name);
       return;
     }
     emit(renamed);

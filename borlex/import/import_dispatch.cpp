@@ -29,8 +29,6 @@ void ImportParseLine(int formatCode, std::string line) {
 }
 
 void ImportParseText(int formatCode, std::string_view text, int firstLine) {
-  // What a file before had no place for is not this one's.
-  OldBedReader().unplaced.clear();
   OldBedReader().renumbered.clear();
   if (formatCode >= 110 && formatCode <= 209) {
     ImportOldBedText(text, formatCode);

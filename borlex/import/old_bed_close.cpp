@@ -224,6 +224,14 @@ void StoreTracerTimes(OldBedReaderState& r, ExchangeTables& t) {
   if (NextCount(r.rowCounter) == 1) t.Z[kTracerTimesCell] = r.buffer[1];
 }
 
+// A record whose values its section cannot take (a depth that is no number,
+// a value it needs missing) is named; a section copied as it stands keeps it.
+void NoteRecordNotRead(const OldBedReaderState& r) {
+  if (r.sectionCarried) return;
+  const bool notNumber = !r.buffer[1].empty() && !Numeric(r.buffer[1]);
+  r.place.account->Add(notNumber ? kAccountNotNumber : kAccountValueMissing, r.sectionName, r.place.line);
+}
+
 // ---- The close of each section ------------------------------------------------
 
 enum class CloseMode : unsigned char { kAppend, kMergeByDepth, kCustom };
@@ -450,7 +458,9 @@ int OldBedRowByDepth(TextTable& table, const std::string& depth, int limit, bool
 
 void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
   const CloseRule* rule = FindCloseRule(state);
-  if (rule == nullptr || r.storedFields == 0 || !rule->condition(r)) return;
+  // A record holding a field that is no number was named when it was read.
+  if (rule == nullptr || r.storedFields == 0 || r.spoiled) return;
+  if (!rule->condition(r)) return NoteRecordNotRead(r);
   if (rule->mode == CloseMode::kCustom) {
     rule->custom(r, t);
     return;

@@ -192,12 +192,12 @@ std::string_view CurrentElementOf(int formatCode, std::string_view element) {
   return m ? m->current : element;
 }
 
-void CountIfUnplaced(const XmlToken& t, int formatCode, UnplacedValues& out) {
+void CountIfUnplaced(const XmlToken& t, int formatCode, const ReadPlace& place) {
   if (t.kind != XmlToken::Kind::Element) return;
   const OldBedMapping* m = FindOldBedMapping(formatCode, t.name);
   if (m == nullptr || !m->current.empty()) return;
   if (XmlValueText(t.value).find_first_not_of(" \t") == std::string::npos) return;
-  ++out[std::string(t.name)];
+  place.NoPlace(t.name);
 }
 
 }  // namespace borlex

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/element_reader.h"
+#include "common/open_account.h"
 
 namespace borlex {
 
@@ -48,11 +49,17 @@ const OldBedMapping* FindOldBedMapping(int formatCode, std::string_view element)
 // The current element of an element of formatCode ("" when it has no place).
 std::string_view CurrentElementOf(int formatCode, std::string_view element);
 
-// Values of a file that the current version has no place for, by element.
-using UnplacedValues = std::map<std::string, int>;
+// Where the reader of an older file enters what it does not place: the
+// open's account, at the line of the token being read.
+struct ReadPlace {
+  OpenAccount* account = &CurrentOpenAccount();
+  int line = 0;
+  // A value the current version has no place for, by element.
+  void NoPlace(std::string_view element) const { account->Add(kAccountNoPlace, element, line); }
+};
 
-// Counts in out a token of a file of formatCode that holds a value the
+// Enters at place a token of a file of formatCode that holds a value the
 // current version has no place for.
-void CountIfUnplaced(const XmlToken& t, int formatCode, UnplacedValues& out);
+void CountIfUnplaced(const XmlToken& t, int formatCode, const ReadPlace& place);
 
 }  // namespace borlex

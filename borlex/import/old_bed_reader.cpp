@@ -10,15 +10,17 @@
 
 #include "common/element_reader.h"
 #include "common/format_detect.h"
+#include "common/number_text.h"
+#include "common/open_account.h"
 #include "common/strings.h"
 #include "borlex/import/bed110_tokens.h"
+#include "borlex/import/exchange_vocabulary.h"
 #include "borlex/import/old_bed_close.h"
 #include "borlex/import/old_bed_mapping.h"
 #include "borlex/import/old_bed_tables.h"
 #include "borlex/import/old_value_converters.h"
 #include "borlex/sections/record_formats.h"
 #include "platform/text.h"
-#include "platform/ui/msgbox.h"
 
 namespace borlex {
 
@@ -352,6 +354,7 @@ bool AdvancePastElement(std::string& L, const std::string& tag) {
 
 void EmptyBuffer(OldBedReaderState& r) {
   for (int c = 0; c <= r.bufferWidth && c < kOldBedBufferCells; ++c) r.buffer[c].clear();
+  r.spoiled = false;
 }
 
 // A field of the record met again after later fields (a field the table
@@ -384,6 +387,7 @@ const std::string* TakeEarlierField(const std::string& L, const std::string& tag
   if (cell.empty()) {
     cell = value;
     r.storedFields = Saturated(r.storedFields, 1);
+    r.spoiled = r.spoiled || r.spoilsRecord;
     return found;
   }
   bool laterHeld = false;
@@ -392,13 +396,15 @@ const std::string* TakeEarlierField(const std::string& L, const std::string& tag
       laterHeld = true;
   if (!laterHeld) {
     // A copied section keeps the second value itself.
-    if (!r.sectionCarried) ++r.repeatedFields[plat::CutAtCharBoundary(f.element, 80)];
+    if (!r.sectionCarried)
+      r.place.account->Add(kAccountRepeated, plat::CutAtCharBoundary(f.element, 80), r.place.line);
     return found;
   }
   close();
   EmptyBuffer(r);
   r.buffer[f.column] = value;
   r.storedFields = 1;
+  r.spoiled = r.spoilsRecord;
   r.cursor = static_cast<int>(at + 1);
   return found;
 }
@@ -428,6 +434,7 @@ void ScanElements(std::string L, std::span<const OldBedField> fields, int elemen
         close();
         r.cursor = 0;
         r.storedFields = 0;
+        r.spoiled = false;
         break;
       }
       if (f.element == tag) {
@@ -450,6 +457,7 @@ void ScanElements(std::string L, std::span<const OldBedField> fields, int elemen
       if (matched->column == kIgnored) return;
       if (!value.empty() && matched->column > 0 && matched->column < kOldBedBufferCells) {
         r.storedFields = Saturated(r.storedFields, 1);
+        r.spoiled = r.spoiled || r.spoilsRecord;
         std::string& cell = r.buffer[matched->column];
         if (matched->repeated)
           cell += value + ",";
@@ -491,25 +499,38 @@ void StoreTitleValue(const OldBedTitleField& f, const std::string& value, Exchan
 // Every title element of the current version also keeps its value, under
 // its current name, for the title writer: the fields the cells above have no
 // room for (codes, counts, machines) come through whole. A repeated element
-// (the local coordinates) takes the next field of its name.
-void CarryTitleValue(int formatCode, const std::string& element, const std::string& value, ExchangeTables& t) {
-  if (value.empty()) return;
+// (the local coordinates) takes the next field of its name. False when every
+// field of its name holds another value already: a second 調査名 the title
+// has no place for, kept out of the cells too (the first one stands).
+bool CarryTitleValue(int formatCode, const std::string& element, const std::string& value, ExchangeTables& t) {
+  if (value.empty()) return true;
   const std::string_view name = CurrentElementOf(formatCode, element);
-  for (int f = 1; f <= kTitleFieldCount; ++f)
-    if (TitleTagTable.FieldAt(f).text == name && t.titleFields[f].empty()) {
+  bool held = true;  // no field of the name, or one holds this very value
+  for (int f = 1; f <= kTitleFieldCount; ++f) {
+    if (TitleTagTable.FieldAt(f).text != name) continue;
+    if (t.titleFields[f].empty()) {
       t.titleFields[f] = value;
-      return;
+      return true;
     }
+    held = false;
+    if (t.titleFields[f] == value) return true;
+  }
+  return held;
 }
 
 // Title elements go straight into their cells, empty values too; every
-// element is looked up in the whole table.
-void ReadTitle(std::string L, int formatCode, ExchangeTables& t) {
+// element is looked up in the whole table. A title element repeated with
+// another value is named, and its first value stays.
+void ReadTitle(std::string L, int formatCode, const OldBedReaderState& r, ExchangeTables& t) {
   if (L.size() < 2) return;
   for (int n = 0; n < kTitleElements && L.size() >= 2; ++n) {
     std::string tag = GetElementText(L, "<", ">");
     const std::string emptyTag = GetElementText(L, "<", "/>");
-    if (emptyTag.empty()) CarryTitleValue(formatCode, tag, plat::XmlUnescape(GetElementText(L, ">", "<")), t);
+    if (emptyTag.empty() && !CarryTitleValue(formatCode, tag, plat::XmlUnescape(GetElementText(L, ">", "<")), t)) {
+      r.place.account->Add(kAccountRepeated, "<標題情報>/<" + tag + ">", r.place.line);
+      if (!AdvancePastElement(L, tag)) return;
+      continue;
+    }
     for (const OldBedTitleField& f : OldBedTitleFields()) {
       if (f.element == tag) {
         StoreTitleValue(f, plat::XmlUnescape(GetElementText(L, ">", "<")), t);
@@ -537,11 +558,9 @@ void ResetForFile(OldBedReaderState& r) {
   r.dataKind = -1;
   r.bufferWidth = kRootBufferWidth;
   r.missingTables = 0;
-  r.leftOut.clear();
   r.carriedSections.Reset();
-  r.unplaced.clear();
-  r.repeatedFields.clear();
   r.renumbered.clear();
+  r.spoiled = false;
 }
 
 // Rows of the classification kind last seen: judgement rows while its data
@@ -559,7 +578,7 @@ void ReadLine(std::string_view raw, int formatCode, OldBedReaderState& r, Exchan
   const std::string line = TrimEnd(raw);
   if (Contains(line, kRootEnd)) {
     r.state = 0;
-    if (r.missingTables >= kMissingTableMessage) ui::MessageBoxText("判定表データがありません", ui::MbButtons::Ok);
+    if (r.missingTables >= kMissingTableMessage) r.place.account->Add("判定表データがありません", "", r.place.line);
     return;
   }
   if (Contains(line, kRootStart)) {
@@ -568,7 +587,7 @@ void ReadLine(std::string_view raw, int formatCode, OldBedReaderState& r, Exchan
   }
   ApplyStartTags(line, formatCode, r);
   if (r.state == kTitleState) {
-    ReadTitle(line, formatCode, t);
+    ReadTitle(line, formatCode, r, t);
   } else if (r.state >= kFirstClassState && r.state <= kLastClassState) {
     ReadClassification(line, r, t);
   } else if (const OldBedSection* s = FindOldBedSection(r.state)) {
@@ -577,15 +596,30 @@ void ReadLine(std::string_view raw, int formatCode, OldBedReaderState& r, Exchan
   }
 }
 
+// An element's value as the reader takes it: a number in full-width forms
+// as its value, comments and processing instructions out of it. What was
+// repaired is entered unless the section copy took the element and entered
+// it already. notNumber tells a value that a field the current version
+// writes as a number cannot hold (it would be written 0.00, or end the
+// section's rows).
+std::string ReadValue(const XmlToken& t, int formatCode, bool entered, const ReadPlace& place, bool& notNumber) {
+  ValueRepair repair;
+  std::string value = OutsideValueText(t.value, repair);
+  if (!entered) EnterValueRepair(*place.account, repair, t.name, place.line);
+  notNumber = WritesOnlyNumbers(CurrentValueFormat(CurrentElementOf(formatCode, t.name))) &&
+              ReadNumberText(value) == NumberRead::NotNumber;
+  return value;
+}
+
 // A token as the one-element line of a file written one element per line:
 // "<a>", "<b>value</b>", "<c/>", "</a>"; empty for what is not an element.
 // Built in out, whose storage serves the next token too.
-void ElementLine(const XmlToken& t, std::string& out) {
+void ElementLine(const XmlToken& t, const std::string& value, std::string& out) {
   out.clear();
   switch (t.kind) {
     case XmlToken::Kind::Element:
       out.append("<").append(t.name).append(">");
-      out += plat::XmlEscape(XmlValueText(t.value));
+      out += plat::XmlEscape(value);
       out.append("</").append(t.name).append(">");
       return;
     case XmlToken::Kind::Empty: out.append("<").append(t.name).append("/>"); return;
@@ -599,23 +633,56 @@ void ElementLine(const XmlToken& t, std::string& out) {
 // Element by element, whatever the text's layout: each element is read as
 // the line a file written one element per line would hold.
 void ReadElements(std::string_view text, int formatCode, OldBedReaderState& reader, ExchangeTables& tables) {
-  std::string line;
+  std::string line, value;
   // A file of version 1.10 is read as the 2.00 file its elements stand for.
   const bool bed110 = formatCode == kFormatBedOther && IsBed110File(text);
   if (bed110) formatCode = kFormatBed200;
+  // The elements open around the token, for the path an unknown one is
+  // named by.
+  std::vector<std::string> open;
   auto read = [&](const XmlToken& t) {
     // The free information's inner elements are its text, nothing else.
-    if (reader.carriedSections.Take(t, formatCode, tables, reader.unplaced)) return;
-    CountIfUnplaced(t, formatCode, reader.unplaced);
-    ElementLine(t, line);
+    if (reader.carriedSections.Take(t, formatCode, tables, reader.place)) return;
+    const bool copied = reader.carriedSections.Copying();
+    CountIfUnplaced(t, formatCode, reader.place);
+    if (t.kind == XmlToken::Kind::End) {
+      if (const auto it = std::find(open.rbegin(), open.rend(), t.name); it != open.rend())
+        open.erase(std::next(it).base(), open.end());
+    }
+    const bool tag = t.kind != XmlToken::Kind::Text && t.kind != XmlToken::Kind::Special;
+    if (tag && !IsKnownExchangeElement(t.name)) {
+      // An element no version defines, wherever it stands, is named with
+      // its value (in a copied section the copy names it) and read no
+      // further: the record around it goes on as if it were not there. A
+      // group of such elements is named by the values it holds.
+      const bool holds = t.kind == XmlToken::Kind::Element &&
+                         XmlValueText(t.value).find_first_not_of(" \t") != std::string::npos;
+      if (holds && !copied)
+        reader.place.account->Add(kAccountNoPlace,
+                                  (open.empty() ? std::string() : "<" + CleanEnteringText(open.back(), false) + ">/") +
+                                      "<" + CleanEnteringText(t.name, false) + ">",
+                                  reader.place.line);
+      if (t.kind == XmlToken::Kind::Start) open.emplace_back(t.name);
+      return;
+    }
+    if (t.kind == XmlToken::Kind::Start) open.emplace_back(t.name);
+    bool notNumber = false;
+    if (t.kind == XmlToken::Kind::Element) value = ReadValue(t, formatCode, copied, reader.place, notNumber);
+    // A record holding a field that is no number is named and not read:
+    // only that record is left out.
+    if (notNumber && !copied) reader.place.account->Add(kAccountNotNumber, t.name, reader.place.line);
+    reader.spoilsRecord = notNumber && !copied;
+    ElementLine(t, value, line);
     if (!line.empty()) ReadLine(line, formatCode, reader, tables);
+    reader.spoilsRecord = false;
   };
   ElementReader elements(text);
   Bed110Tokens older;
   XmlToken t;
   while (elements.Next(t)) {
+    reader.place.line = elements.Line();
     if (bed110)
-      older.Put(t, reader.unplaced, read);
+      older.Put(t, reader.place, read);
     else
       read(t);
   }
@@ -641,26 +708,11 @@ void ImportOldBedText(std::string_view text, int formatCode, OldBedReaderState& 
   ReadElements(text, formatCode, reader, tables);
   reader.carriedSections.Finish(tables);
   reader.renumbered = RenumberOwnJudgementCodes(tables);
-}
-
-std::string OldBedLeftOutReport(const OldBedReaderState& reader) {
-  std::string text;
-  if (!reader.leftOut.empty()) {
-    text += "表に入りきらないため読み込めなかったデータがあります.\n";
-    for (const auto& [state, entry] : reader.leftOut)
-      text += plat::Format("　%s %d件\n", entry.first.c_str(), entry.second);
+  // The codes changed are told whole, as one sentence of the account.
+  if (std::string report = RenumberedCodesReport(reader.renumbered); !report.empty()) {
+    report.pop_back();
+    reader.place.account->Add(report, "");
   }
-  if (!reader.unplaced.empty()) {
-    text += "現行の形式に入れる所がないため読み込めなかったデータがあります.\n";
-    for (const auto& [element, count] : reader.unplaced) text += plat::Format("　%s %d件\n", element.c_str(), count);
-  }
-  if (!reader.repeatedFields.empty()) {
-    text += "一つの記録に同じ項目が違う値で繰り返されているため、二つ目以降を読み込めなかったデータがあります.\n";
-    for (const auto& [element, count] : reader.repeatedFields)
-      text += plat::Format("　%s %d件\n", element.c_str(), count);
-  }
-  text += RenumberedCodesReport(reader.renumbered);
-  return text;
 }
 
 }  // namespace borlex

@@ -46,26 +46,21 @@ struct OldBedReaderState {
   int loadingTestRows = 0;  // rows the loading and other tests have put into G
   int missingTables = 0;    // classification data met without their judgement table
   std::string sectionName;  // the element name of the current section
+  bool spoilsRecord = false;  // the element being read holds what its field cannot (named)
+  bool spoiled = false;       // the record holds such a value: it is not written
   bool sectionCarried = false;  // its records are copied as they stand (SectionCopy), not read into the tables
-  // Records that did not fit their table, by state: section name and count.
-  std::map<int, std::pair<std::string, int>> leftOut;
   OldBedRowBuffer buffer;
   JudgementCodeBuffer codes;
   SectionCopy carriedSections;
-  // Values of the file the current version has no place for, by element.
-  UnplacedValues unplaced;
-  // Second values of a field a record holds once, by element.
-  std::map<std::string, int> repeatedFields;
+  // Where what is not placed as read is entered: the open's account, at the
+  // line of the token being read.
+  ReadPlace place;
   // The file's own judgement tables given 9xx codes.
   std::vector<RenumberedJudgementTable> renumbered;
 };
 
-// Counts a record of the current section that its table could not take.
-inline void NoteLeftOut(OldBedReaderState& r) {
-  auto& entry = r.leftOut[r.state];
-  entry.first = r.sectionName;
-  ++entry.second;
-}
+// Enters a record of the current section that its table could not take.
+inline void NoteLeftOut(OldBedReaderState& r) { r.place.account->Add(kAccountOverLimit, r.sectionName, r.place.line); }
 
 // The program-wide reader state.
 OldBedReaderState& OldBedReader();
@@ -76,14 +71,14 @@ int ImportOldBedLine(const std::string& line, int formatCode);
 int ImportOldBedLine(const std::string& line, int formatCode, OldBedReaderState& reader, ExchangeTables& tables);
 
 // A whole file (or the part of it from the line that carried the format's
-// signature) read element by element, whatever its layout.
+// signature) read element by element, whatever its layout. What is not
+// placed as read (a record past its table's rows, a value the current version
+// has no place for, an element no version defines, a second value of a field
+// held once, a field holding no number, a repaired value, renumbered
+// judgement codes) is entered in the reader's account (place).
 void ImportOldBedText(std::string_view text, int formatCode);
 void ImportOldBedText(std::string_view text, int formatCode, OldBedReaderState& reader, ExchangeTables& tables);
 
-// After a file: which kinds of records did not fit their tables and how many,
-// and which values the current version has no place for, by element and
-// count; "" when nothing was left out.
-std::string OldBedLeftOutReport(const OldBedReaderState& reader);
 
 // The name of a fault-zone property code 1..6; "" for any other value.
 std::string CrushTypeName(const std::string& code);

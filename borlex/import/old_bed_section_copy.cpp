@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "borlex/import/exchange_vocabulary.h"
 #include "borlex/import/old_bed_mapping.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/section_table.h"
@@ -31,16 +32,7 @@ constexpr int kFreeInfoSection = kSectionCount;
 
 // The element names of a format: its record, its fields, its group tags.
 void AddNames(const RecordFormat& f, std::set<std::string, std::less<>>& names) {
-  if (*f.Element()) names.insert(f.Element());
-  for (const RecordLine& line : f.Lines()) {
-    if (line.IsField()) {
-      names.insert(line.text);
-      continue;
-    }
-    std::string tag = GetElementText(line.text, "<", ">");
-    if (!tag.empty() && tag.front() == '/') tag.erase(0, 1);
-    if (!tag.empty()) names.insert(tag);
-  }
+  ForEachElementOf(f, [&names](std::string_view name, ValueFormat) { names.emplace(name); });
 }
 
 // Every element the current records of the carried sections hold: an
@@ -98,7 +90,7 @@ bool SectionCopy::TakeFreeText(const XmlToken& t, ExchangeTables& tables) {
   return true;
 }
 
-bool SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables, UnplacedValues& unplaced) {
+bool SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables, const ReadPlace& place) {
   if (TakeFreeText(t, tables)) return true;
   if (t.kind == XmlToken::Kind::Special || t.kind == XmlToken::Kind::Text) return false;
   const std::string name(CurrentElementOf(formatCode, t.name));
@@ -112,7 +104,7 @@ bool SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables
   }
   if (section_ != 0 && !IsCurrentElement(name)) {
     // Named after the open when it held a value.
-    if (t.kind == XmlToken::Kind::Element && !XmlValueText(t.value).empty()) ++unplaced[CleanEnteringText(name, false)];
+    if (t.kind == XmlToken::Kind::Element && !XmlValueText(t.value).empty()) place.NoPlace(CleanEnteringText(name, false));
     return false;
   }
   if (section_ == 0) {
@@ -135,7 +127,9 @@ bool SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables
   ValueChanger change;
   if (m) change = [m](const std::string& value) { return ChangedValue(m->change, value); };
   std::string lines;
-  AppendTokenLines(lines, t, name, change);
+  ValueRepair repair;
+  AppendTokenLines(lines, t, name, change, &repair);
+  EnterValueRepair(*place.account, repair, name, place.line);
   out += SectionTable[section_].judgeTable ? JudgeTableCellText(lines, CellBreaks::Kept) : lines;
   return false;
 }

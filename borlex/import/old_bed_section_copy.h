@@ -20,11 +20,11 @@ class SectionCopy {
   // Looks at the next token of a file of formatCode; the lines of a carried
   // section are appended to tables.carriedSections at its number, and the
   // root element marks the tables as read from an exchange file (row 0).
-  // An element the current records do not hold is counted in unplaced.
+  // An element the current records do not hold is entered at place.
   // The free information's text is carried as its lines (at the section's
   // number), the text of any element the file nests in it among them: true
   // for a token inside the free information, which holds no other value.
-  bool Take(const XmlToken& t, int formatCode, ExchangeTables& tables, UnplacedValues& unplaced);
+  bool Take(const XmlToken& t, int formatCode, ExchangeTables& tables, const ReadPlace& place);
   // After the last token of a file: a record the file left open is closed.
   void Finish(ExchangeTables& tables);
   // Before another file.
@@ -33,6 +33,10 @@ class SectionCopy {
     freeDepth_ = 0;
     open_.Clear();
   }
+
+  // Whether a section is being copied: the last token taken was its own
+  // (and what reading its value repaired entered by the copy).
+  bool Copying() const { return section_ != 0; }
 
  private:
   bool TakeFreeText(const XmlToken& t, ExchangeTables& tables);

@@ -37,7 +37,9 @@ bool IsSectionTagName(std::string_view name) {
   return false;
 }
 
-void AppendTokenLines(std::string& out, const XmlToken& t, std::string_view name, const ValueChanger& change) {
+void AppendTokenLines(std::string& out, const XmlToken& t, std::string_view name, const ValueChanger& change,
+                      ValueRepair* repair) {
+  if (repair != nullptr) *repair = {};
   if (name.empty()) name = t.name;
   auto tag = [&out, name](const char* open, const char* close) { out.append(open).append(name).append(close); };
   if (t.kind == XmlToken::Kind::Element && name == TheSectionNames().names[kSectionCount]) {
@@ -57,7 +59,9 @@ void AppendTokenLines(std::string& out, const XmlToken& t, std::string_view name
   switch (t.kind) {
     case XmlToken::Kind::Element: {
       tag("<", ">");
-      const std::string value = XmlValueText(ValueOnItsLine(t));
+      // Only a reader that enters the repairs in its account has them made.
+      const std::string value =
+          repair != nullptr ? OutsideValueText(ValueOnItsLine(t), *repair) : XmlValueText(ValueOnItsLine(t));
       out += plat::XmlEscape(change ? change(value) : value);
       tag("</", ">\r\n");
       return;

@@ -36,7 +36,10 @@ using ValueChanger = std::function<std::string(const std::string&)>;
 // Specials give nothing. The tags are written with name (an older file's
 // element under its current name), or the token's own when name is empty;
 // change, when given, turns an element's value before it is escaped.
+// repair, when given, is set to what reading the element's value changed
+// (OutsideValueText: a number in full-width forms read as its value,
+// comments and processing instructions dropped), for the open's account.
 void AppendTokenLines(std::string& out, const XmlToken& t, std::string_view name = {},
-                      const ValueChanger& change = {});
+                      const ValueChanger& change = {}, ValueRepair* repair = nullptr);
 
 }  // namespace borlex

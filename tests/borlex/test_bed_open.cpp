@@ -206,8 +206,8 @@ TEST_F(BedOpenTest, AFileWrittenOnOneLineAfterItsRootTagIsRecognised) {
   // The older version's message, then what the current one has no place for.
   EXPECT_EQ(Ids(), (std::vector<std::string>{"4007",
                                              "現行の形式に入れる所がないため読み込めなかったデータがあります.\n"
-                                             "　ハンマー落下用具_コード 1件\n　地質時代_コード 2件\n"
-                                             "　土質岩種区分_分類コード1 2件\n"}));
+                                             "　ハンマー落下用具_コード 3行目 1件\n　土質岩種区分_分類コード1 3行目 2件\n"
+                                             "　地質時代_コード 3行目 2件\n"}));
   EXPECT_NE(counts[2], "0");  // geology layers came in
   EXPECT_NE(ReadData("Ztmp20.tmp").find("砂岩"), std::string::npos);
 }
@@ -382,11 +382,16 @@ TEST_F(BedOpenTest, RecordsThatDoNotFitAreNamedAfterTheOpen) {
   for (int i = 1; i <= 101; ++i)
     levels += plat::Format("<孔内水位>\r\n<孔内水位_孔内水位>%d.00</孔内水位_孔内水位>\r\n"
                            "<孔内水位_測定年月日>2019-04-%02d</孔内水位_測定年月日>\r\n</孔内水位>\r\n", i, i % 28 + 1);
-  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\levels.xml", OldFile(levels)));
+  const std::string file = OldFile(levels);
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\levels.xml", file));
   Press(1034, "C:\\in\\levels.xml");
   ASSERT_EQ(fe.Messages().size(), 2u);
   EXPECT_EQ(fe.Messages()[0].id, 4007);
-  EXPECT_EQ(fe.Messages()[1].text, "表に入りきらないため読み込めなかったデータがあります.\n　孔内水位 1件\n");
+  // Named with the line of the record's end, where it did not fit.
+  const std::size_t last = file.rfind("</孔内水位>");
+  const int line = 1 + static_cast<int>(std::count(file.begin(), file.begin() + static_cast<long>(last), '\n'));
+  EXPECT_EQ(fe.Messages()[1].text,
+            plat::Format("表に入りきらないため読み込めなかったデータがあります.\n　孔内水位 %d行目 1件\n", line));
   const std::string work = ReadData("Ztmp330.tmp");
   std::size_t n = 0;
   for (std::size_t p = 0; (p = work.find("</孔内水位>", p)) != std::string::npos; ++p) ++n;
@@ -566,7 +571,7 @@ TEST_F(BedOpenTest, ADamagedFileIsSaidToBeDamagedAndNothingIsNestedInASavedFile)
     for (const auto& m : fe.Messages())
       if (m.text.starts_with("ファイルが壊れています")) said.push_back(m.text);
     EXPECT_EQ(said, std::vector<std::string>{"ファイルが壊れています.\n" + c.where +
-                                             "\n読み込めたところまでを読み込みました. 保存する前に内容を確かめて下さい."});
+                                             "\n読み込めたところまでを読み込みました. 保存する前に内容を確かめて下さい.\n"});
     // A title cut before the borehole's name shows none, not the one before.
     if (std::string(c.name) == "cut in a value") {
       EXPECT_EQ(hub.GetDlgItemText(1052), "");

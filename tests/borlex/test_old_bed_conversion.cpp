@@ -18,6 +18,7 @@
 #include "borlex/exchange_hub.h"
 #include "common/element_reader.h"
 #include "common/format_detect.h"
+#include "common/open_account.h"
 #include "common/strings.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
@@ -432,12 +433,13 @@ void MeasureFile(const SourceFile& f, const std::string& source, const std::stri
   }
 }
 
-// The message after the open lists each value without a place, by element.
-std::string UnplacedMessage(const std::map<std::string, int>& unplaced) {
-  if (unplaced.empty()) return std::string();
-  std::string text = "現行の形式に入れる所がないため読み込めなかったデータがあります.\n";
-  for (const auto& [element, n] : unplaced) text += plat::Format("　%s %d件\n", element.c_str(), n);
-  return text;
+// The open's account enters each value without a place by element, as many
+// times as the source holds it.
+std::map<std::string, int> UnplacedInAccount() {
+  std::map<std::string, int> entered;
+  for (const AccountEntry& e : CurrentOpenAccount().Entries())
+    if (e.heading == kAccountNoPlace) entered[e.item] += e.count;
+  return entered;
 }
 
 class OldBedConversionTest : public BorlexTest {
@@ -515,17 +517,13 @@ TEST_F(OldBedConversionTest, EveryValueReachesItsCurrentElement) {
     all.carried += m.carried;
     all.named += m.named;
     for (const auto& [k, n] : m.lost) all.lost[k] += n;
-    // The open names what has no place, by element and count.
-    const std::string expected = UnplacedMessage(m.namedByElement);
+    // The open names what has no place, by element and count, in its one
+    // message.
+    EXPECT_EQ(UnplacedInAccount(), m.namedByElement);
     int said = 0;
     for (const auto& message : messages)
-      if (message.text.find("現行の形式") != std::string::npos) {
-        ++said;
-        if (!expected.empty()) {
-          EXPECT_NE(message.text.find(expected), std::string::npos) << plat::Cp932ToUtf8(message.text);
-        }
-      }
-    EXPECT_EQ(said, expected.empty() ? 0 : 1);
+      if (message.text.find("現行の形式") != std::string::npos) ++said;
+    EXPECT_EQ(said, m.namedByElement.empty() ? 0 : 1);
   }
   std::printf("all: %d values, %d carried (%.1f %%), %d named\n", all.values, all.carried,
               100.0 * all.carried / all.values, all.named);
@@ -776,9 +774,12 @@ TEST_F(OldBedConversionTest, ARepeatedFieldOfAnOlderFileLosesNoRecord) {
       EXPECT_TRUE(WellFormed(saved));
       EXPECT_EQ(ValuesOfElement(saved, rec.value), ValuesOfElement(plain, rec.value));
       bool said = false;
-      for (const auto& message : fe.Messages())
-        said = said || (message.text.find(named) != std::string::npos &&
-                        message.text.find("　" + firstName + " 1件") != std::string::npos);
+      for (const AccountEntry& e : CurrentOpenAccount().Entries())
+        said = said || (e.heading == named && e.item == firstName && e.count == 1);
+      // And the message after the open tells it.
+      bool told = false;
+      for (const auto& message : fe.Messages()) told = told || message.text.find(named) != std::string::npos;
+      EXPECT_EQ(said, told);
       // A section copied as it stands keeps the second value instead.
       const bool kept = saved.find(">99.99<") != std::string::npos;
       EXPECT_EQ(said || kept, c.said);

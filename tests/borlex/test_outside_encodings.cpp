@@ -1,6 +1,7 @@
 // Exchange files in the encoding their publishers hold them (UTF-8, a
 // declaration of shift_jis over UTF-8 bytes, UTF-16): opened with the hub's
 // 開く and saved, each gives the bytes its Shift_JIS twin gives.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -35,8 +36,12 @@ TEST_F(OutsideEncodingTest, PublishedUtf8ExchangeFilesSaveAsTheirTwins) {
     ASSERT_FALSE(published.empty());
     const std::string twin = ShiftJisTwin(published);
     const std::string fromTwin = OpenAndSave(twin);
+    // The note of the reading leads the one message after the open.
     std::vector<std::string> expectedSaid = said;
-    if (c.note) expectedSaid.push_back(c.note);
+    if (c.note) {
+      if (expectedSaid.size() > 1) expectedSaid.back() = std::string(c.note) + "\n" + expectedSaid.back();
+      else expectedSaid.push_back(std::string(c.note) + "\n");
+    }
     const std::string fromPublished = OpenAndSave(published);
     EXPECT_EQ(said, expectedSaid);
     EXPECT_TRUE(fromPublished == fromTwin);
@@ -63,8 +68,10 @@ TEST_F(OutsideEncodingTest, CharactersOutsideShiftJisAreNamedAfterTheOpen) {
   ASSERT_NE(at, std::string::npos);
   odd.insert(at + tag.size(), "\xF0\xA0\xAE\xB7");
   const std::string saved = OpenAndSave(odd);
-  ASSERT_EQ(said.size(), twinSaid.size() + 1);
-  EXPECT_EQ(said.back(), "Shift_JIS に無い文字 1 字を「〓」に置き換えました:\n<ボーリング名> U+20BB7");
+  // The note leads the one message after the open.
+  ASSERT_EQ(said.size(), std::max<std::size_t>(twinSaid.size(), 2));
+  EXPECT_EQ(said.back(), "Shift_JIS に無い文字 1 字を「〓」に置き換えました:\n<ボーリング名> U+20BB7\n" +
+                             (twinSaid.size() > 1 ? twinSaid.back() : std::string()));
   std::string expected = fromTwin;
   const std::size_t w = expected.find("<ボーリング名>");
   ASSERT_NE(w, std::string::npos);
@@ -107,15 +114,18 @@ TEST_F(OutsideEncodingTest, ReferencesAndOddBytesInACurrentFileAreDecodedOrNamed
       EXPECT_TRUE(said.empty());
     } else {
       ASSERT_FALSE(said.empty());
-      EXPECT_EQ(said.back(), c.said) << plat::Cp932ToUtf8(said.back());
+      EXPECT_EQ(said.back(), c.said + "\n") << plat::Cp932ToUtf8(said.back());
     }
   }
   // An element of a prefixed name cannot be written again: left out and named.
   std::string in = current;
   in.insert(in.find(name) + name.size(), "<x:y>v</x:y><a:b/>");
+  const int line = 1 + static_cast<int>(std::count(in.begin(), in.begin() + static_cast<long>(in.find(name)), '\n'));
   EXPECT_TRUE(OpenAndSave(in) == current);
   bool told = false;
   for (const std::string& s : said)
-    told = told || s == "要素名を書き込めないため読み込めなかったデータがあります.\n　<a:b> 1件\n　<x:y> 1件\n";
+    told = told || s == plat::Format("要素名を書き込めないため読み込めなかったデータがあります.\n　<x:y> %d行目 1件\n"
+                                     "　<a:b> %d行目 1件\n",
+                                     line, line);
   EXPECT_TRUE(told);
 }

@@ -168,3 +168,56 @@ TEST(ElementReader, TagsAreWrittenBalanced) {
   EXPECT_EQ(b.End("a"), "");
   EXPECT_FALSE(b.AnyOpen());
 }
+
+// A comment or a processing instruction inside a value is no part of it:
+// the element stays one element, and its value reads without them.
+TEST(ElementReader, CommentsAndInstructionsInsideAValueLeaveOneElement) {
+  for (const char* text : {"<r><v>室<!-- c -->内</v></r>", "<r><v>室<?pi x?>内</v></r>",
+                           "<r><v><?pi?>室内<!--c--></v></r>", "<r><v>室\r\n<!-- two\r\nlines -->内</v></r>"}) {
+    const V tokens = Tokens(text);
+    ASSERT_EQ(tokens.size(), 3u) << text;
+    EXPECT_EQ(tokens[1].substr(0, 4), "E v=") << text;
+  }
+  EXPECT_EQ(DecodeXmlValue("室<?pi x?>内"), "室内");
+  EXPECT_EQ(DecodeXmlValue("室<!-- c -->内"), "室内");
+}
+
+// The line a token begins on, whatever the line ends; linear over the walk.
+TEST(ElementReader, TellsTheLineOfEachToken) {
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    const std::string e = end;
+    const std::string text = "<?xml?>" + e + "<r>" + e + e + "<a>1</a><b>2" + e + "</b>" + e + "text" + e + "</r>";
+    ElementReader r(text);
+    XmlToken t;
+    std::vector<int> lines;
+    while (r.Next(t)) lines.push_back(r.Line());
+    EXPECT_EQ(lines, (std::vector<int>{1, 2, 4, 4, 6, 7})) << (e == "\r" ? "CR" : e == "\n" ? "LF" : "CR LF");
+  }
+}
+
+// A value of an outside file: a number in full-width forms read as its value,
+// markup dropped, each change told; anything else as XmlValueText gives it.
+TEST(ElementReader, OutsideValuesReadFullWidthNumbersAndDropMarkup) {
+  struct Case {
+    const char* raw;
+    const char* value;
+    bool fullWidth, markup;
+  } cases[] = {
+      {"２．８０", "2.80", true, false},
+      {"－１２．５", "-12.5", true, false},
+      {"　１．２３　", "1.23", true, false},
+      {"1.23", "1.23", false, false},
+      {"１２<!-- c -->０", "120", true, true},
+      {"室<!-- c -->内", "室内", false, true},
+      {"室<?pi?>内", "室内", false, true},
+      {"ＮＸ－１", "ＮＸ－１", false, false},   // no number: as written
+      {"２００１－０５－０１", "２００１－０５－０１", false, false},
+      {"", "", false, false},
+  };
+  for (const Case& c : cases) {
+    ValueRepair repair;
+    EXPECT_EQ(OutsideValueText(c.raw, repair), c.value) << c.raw;
+    EXPECT_EQ(repair.fullWidth, c.fullWidth) << c.raw;
+    EXPECT_EQ(repair.markup, c.markup) << c.raw;
+  }
+}

@@ -41,3 +41,21 @@ TEST(OpenAccount, ShowsTwentyItemsCountsTheRestAndCutsLongNamesWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sentence of its own (an entry without an item) is told whole, in its
+// place among the headings, even after the item lines' cap.
+TEST(OpenAccount, SentencesAreToldWholeWhateverTheCap) {
+  OpenAccount a;
+  a.Add("ファイルが壊れています.\n<a> 3行目", "");
+  for (int i = 0; i < 22; ++i) a.Add(kAccountNoPlace, "<要素" + std::to_string(i) + ">", i + 1);
+  a.Add("UTF-8 のバイト順マークがあります。", "");
+  a.Add("UTF-8 のバイト順マークがあります。", "");
+  const std::string m = a.Message();
+  EXPECT_EQ(m.find("ファイルが壊れています.\n<a> 3行目\n" + std::string(kAccountNoPlace) + "\n　<要素0> 1行目 1件\n"), 0u);
+  EXPECT_NE(m.find("　<要素19> 20行目 1件\nUTF-8 のバイト順マークがあります。\n　ほか 2件\n"), std::string::npos) << m;
+  EXPECT_EQ(m.find("UTF-8 のバイト順マークがあります。"), m.rfind("UTF-8 のバイト順マークがあります。"));
+}
+
+}  // namespace

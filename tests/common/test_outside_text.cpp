@@ -285,3 +285,31 @@ TEST(OutsideText, ReferencesAndControlBytesAreDecodedOrNamed) {
   EXPECT_EQ(attribute.text, "<a b=\"〓\"/>");
   EXPECT_EQ(attribute.note, "Shift_JIS に無い文字 1 字を「〓」に置き換えました:\n<a> U+00E9");
 }
+
+// A UTF-8 byte-order mark an editor put before a Shift_JIS body: the body is
+// read by its declaration and its bytes, never garbled as UTF-8, and the mark
+// is named. A mark before a UTF-8 body reads as before, saying nothing.
+TEST(OutsideText, AUtf8MarkBeforeAShiftJisBodyIsReadByTheBytesAndNamed) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string named =
+      "UTF-8 のバイト順マークがありますが、中身は UTF-8 ではありませんでした。マークを除き、宣言と中身の文字コードで読みました。";
+  struct Case {
+    std::string head;      // the declaration the file carries
+    std::string text;      // what reading gives
+    std::string moreNote;  // what else is said
+  } cases[] = {
+      {Declared("Shift_JIS"), Declared("Shift_JIS") + kBody, ""},
+      {"", kBody, ""},
+      {Declared("UTF-8"), Declared("Shift_JIS") + kBody,
+       "\n「encoding=\"UTF-8\"」と宣言されていますが、中身は Shift_JIS でした。Shift_JIS として読みました。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head);
+    const OutsideText read = DecodeOutsideText(mark + c.head + kBody);
+    EXPECT_EQ(read.text, c.text);
+    EXPECT_EQ(read.note, named + c.moreNote);
+  }
+  const OutsideText utf8 = DecodeOutsideText(mark + Utf8(Declared("UTF-8") + kBody));
+  EXPECT_EQ(utf8.text, Declared("Shift_JIS") + kBody);
+  EXPECT_EQ(utf8.note, "");
+}

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "borlex/import/old_bed_reader.h"
+#include "common/open_account.h"
 #include "import_support.h"
 
 using namespace borlex;
@@ -339,15 +340,14 @@ TEST_F(OldBedReaderTest, RockClassDataWithoutTheirTableAreReportedAtTheEnd) {
       {Record("硬軟区分", {{"硬軟区分_下端深度", "1.0"}, {"硬軟区分_硬軟区分", "3"}}), false},
   };
   for (const Case& c : cases) {
-    fe.Reset();
     R() = OldBedReaderState();
+    CurrentOpenAccount().Clear();
     Read(c.lines, 202);
-    EXPECT_TRUE(fe.Messages().empty());  // nothing before the end
+    EXPECT_TRUE(CurrentOpenAccount().Empty());  // nothing before the end
     ImportOldBedLine(kRootEnd, 202);
-    ASSERT_EQ(fe.Messages().size(), c.message ? 1u : 0u);
-    if (c.message) {
-      EXPECT_EQ(fe.Messages()[0].text, "判定表データがありません");
-    }
+    // Told by the open's account, in the message after the open.
+    EXPECT_EQ(CurrentOpenAccount().Message(), c.message ? "判定表データがありません\n" : "");
+    EXPECT_TRUE(fe.Messages().empty());
   }
 }
 
@@ -585,10 +585,11 @@ TEST_F(OldBedReaderTest, FreeInformationIsCarriedWholeAsItsLines) {
                            "  <孔内水位_水位種別コード>91</孔内水位_水位種別コード>\r\n</フリー情報>\r\n"
                            "<フリー情報/>\r\n</コア情報>\r\n" +
                            kRootEnd;
+  CurrentOpenAccount().Clear();
   ImportOldBedText(text, 203);
   EXPECT_EQ(T().carriedSections[54],
             "一行目\r\n  二行目\r\n\r\n三行目 &amp; &lt;x&gt;\r\nver2.10→ver3.00\r\n  後\r\n91\r\n");
-  EXPECT_TRUE(R().unplaced.empty());
+  EXPECT_TRUE(CurrentOpenAccount().Empty());
   EXPECT_EQ(At(T().W, 1, 1), "");
 }
 
