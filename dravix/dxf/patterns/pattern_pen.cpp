@@ -32,7 +32,9 @@ template <typename T>
 struct Few {
   std::array<T, 12> items{};
   std::size_t size = 0;
-  void Add(T v) { items[size++] = v; }
+  void Add(T v) {
+    if (size < items.size()) items[size++] = v;
+  }
   T* begin() { return items.data(); }
   T* end() { return items.data() + size; }
 };
