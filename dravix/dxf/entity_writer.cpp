@@ -38,6 +38,11 @@ constexpr const char* kEllipseTemplate[] = {
     "     0", "100", "AcDbEllipse", " 10", "&10 x1", " 20", "&20 y1", " 30", "0.0", " 11", "&11 x2", " 21",
     "&21 y2", " 31", "0.0", "210", "0.0", "220", "0.0", "230", "1.0", " 40", "&40  ratio", " 41", "0.0", " 42",
     "6.2831849", "EOF"};
+constexpr const char* kEllipseArcTemplate[] = {
+    "  0", "ELLIPSE", "  5", "&5 handle", "100", "AcDbEntity", "  8", "&8 layer", "  6", "CONTINUOUS", " 62",
+    "     0", "100", "AcDbEllipse", " 10", "&10 x1", " 20", "&20 y1", " 30", "0.0", " 11", "&11 x2", " 21",
+    "&21 y2", " 31", "0.0", "210", "0.0", "220", "0.0", "230", "1.0", " 40", "&40  ratio", " 41", "&41 start",
+    " 42", "&42 end", "EOF"};
 // The rotation's group-code line is "50" without a leading blank.
 constexpr const char* kTextTemplate[] = {
     "  0", "TEXT", "  5", "&5 handle", "100", "AcDbEntity", "  8", "&8 layer", " 62", "     0", "100", "AcDbText",
@@ -215,6 +220,19 @@ std::string DxfEllipse(const std::string& layer, EntityHandle handle, double x1,
                                         {11, Six(x2)},
                                         {21, Six(y2)},
                                         {40, One(ratio)}});
+}
+
+std::string DxfEllipseArc(const std::string& layer, EntityHandle handle, double x1, double y1, double x2, double y2,
+                          double ratio, double startParameter, double endParameter) {
+  return BuildEntity(kEllipseArcTemplate, {{5, Hex(handle)},
+                                           {8, layer},
+                                           {10, Six(x1)},
+                                           {20, Six(y1)},
+                                           {11, Six(x2)},
+                                           {21, Six(y2)},
+                                           {40, One(ratio)},
+                                           {41, Fixed(startParameter, 7)},
+                                           {42, Fixed(endParameter, 7)}});
 }
 
 std::string DxfText(const std::string& layer, EntityHandle handle, double x1, double y1, double x2, double y2,

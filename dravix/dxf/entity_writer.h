@@ -37,6 +37,11 @@ std::string DxfArc(const std::string& layer, EntityHandle handle, double x, doub
 // (x1, y1) the centre, (x2, y2) the major-axis end point as given.
 std::string DxfEllipse(const std::string& layer, EntityHandle handle, double x1, double y1, double x2, double y2,
                        double ratio);
+// The part of such an ellipse from the start to the end parameter (radians,
+// counter-clockwise), each written to kEllipseParameterStep.
+constexpr double kEllipseParameterStep = 1e-7;
+std::string DxfEllipseArc(const std::string& layer, EntityHandle handle, double x1, double y1, double x2, double y2,
+                          double ratio, double startParameter, double endParameter);
 // (x1, y1) the first, (x2, y2) the second alignment point; the text unchanged
 // but for its line ends. Every builder writes its layer as DxfLayerName.
 std::string DxfText(const std::string& layer, EntityHandle handle, double x1, double y1, double x2, double y2,

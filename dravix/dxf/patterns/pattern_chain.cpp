@@ -173,7 +173,7 @@ EntityHandle DrawChainCode(int code, plat::fs::FileWriter& out, const std::strin
   const auto* row = std::find_if(std::begin(kChainCodes), std::end(kChainCodes),
                                  [code](const ChainCode& c) { return c.code == code; });
   if (row == std::end(kChainCodes)) return handle;
-  PatternPen pen(out, layer, handle);
+  PatternPen pen(out, layer, handle, box);
   WalkDiagonalChains(box, row->chain, y1 + row->limit * box.W(),
                      [&](int k, double x, double y) { row->motif(pen, box, k, x, y); });
   return pen.Handle();

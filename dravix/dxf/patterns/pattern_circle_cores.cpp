@@ -30,7 +30,7 @@ EntityHandle CircleRows(plat::fs::FileWriter& out, const std::string& layer, Ent
   // Wholly right of the fill edge; a circle touching it counts, whatever the
   // rounding of the lattice (the tolerance of every drawer).
   const double e = box.Edge() - kPatternTolerance;
-  PatternPen pen(out, layer, handle);
+  PatternPen pen(out, layer, handle, box);
   bool even = true;
   for (double y = box.y2 - w / p2; y > box.y1 + r; y -= pitch, even = !even) {
     const int n = even ? nA : nB;

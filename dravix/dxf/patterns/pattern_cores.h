@@ -56,8 +56,7 @@ EntityHandle DrawLinePatternCore2100(plat::fs::FileWriter& out, const std::strin
 EntityHandle DrawLinePatternCore4100(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
                                      double x1, double y1, double x2, double y2, double fill);
 // Four nested triangles per motif on the triangle lattice. The triangles are
-// tall and not cut at y1: those of the lowest rows reach below the box by up
-// to 0.9 w - w/8.
+// tall (up to 0.9 w): those of the lowest rows are cut at y1 by the pen.
 EntityHandle DrawHatchPatternCore8300(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
                                       double x1, double y1, double x2, double y2, double fill, int startFlag);
 // Dots w/60 in the gaps of the triangle and cross lattices.

@@ -7,7 +7,7 @@ namespace dravix {
 EntityHandle DrawGroupSymbolFigure(int code, plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
                                    double x1, double y1, double x2, double y2) {
   const double w = x2 - x1;
-  PatternPen pen(out, layer, handle);
+  PatternPen pen(out, layer, handle, PenRegion::Spanned(x1, y1, x2, y2));
   // Two parallel slants, 0.2 w apart (10003, and the first two lines of 10001
   // and 10002).
   const auto slants = [&] {

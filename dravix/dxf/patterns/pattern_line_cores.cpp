@@ -45,7 +45,7 @@ EntityHandle CrossLattice(plat::fs::FileWriter& out, const std::string& layer, E
   if (box.TooSmall()) return handle;
   const double w = box.W();
   const double edge = box.Edge() - kPatternTolerance;
-  PatternPen pen(out, layer, handle);
+  PatternPen pen(out, layer, handle, box);
   WalkTriangleLattice(
       box, 1, [&](double y) { return y - w / 9 > box.y1; },
       [&](double x, double y) {
@@ -62,7 +62,7 @@ EntityHandle TriangleLattice(plat::fs::FileWriter& out, const std::string& layer
   if (box.TooSmall()) return handle;
   const double w = box.W();
   const double edge = box.Edge() - kPatternTolerance;
-  PatternPen pen(out, layer, handle);
+  PatternPen pen(out, layer, handle, box);
   WalkTriangleLattice(
       box, startFlag, [&](double y) { return y > box.y1 + w / 8; },
       [&](double x, double y) { motif(pen, x, y, w, edge); });
@@ -137,7 +137,7 @@ EntityHandle DrawCircleOverlay(plat::fs::FileWriter& out, const std::string& lay
   const double edge = box.Edge() - kPatternTolerance;
   static constexpr double kTwo[] = {1.0 / 3, 2.0 / 3};
   static constexpr double kThree[] = {1.0 / 6, 1.0 / 2, 5.0 / 6};
-  PatternPen pen(out, layer, handle);
+  PatternPen pen(out, layer, handle, box);
   bool even = true;
   for (double y = y2 - w / 8; y - r >= y1; y -= w / 4, even = !even) {
     for (double at : even ? std::span<const double>(kTwo) : std::span<const double>(kThree)) {
@@ -164,7 +164,7 @@ EntityHandle DrawArcOverlay(plat::fs::FileWriter& out, const std::string& layer,
                                       {2.0 / 15, 13.0 / 80, 10, 170},
                                       {2.0 / 3, 33.0 / 80, 15, 165},
                                       {1.0 / 3, 33.0 / 80, 15, 165}};
-  PatternPen pen(out, layer, handle);
+  PatternPen pen(out, layer, handle, box);
   // A period while its top arc's centre lies above y1; an arc while its
   // circle lies wholly above y1.
   for (double top = 0; box.By(top + 1.0 / 16) > y1; top += 0.5) {

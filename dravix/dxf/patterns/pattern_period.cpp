@@ -113,7 +113,7 @@ EntityHandle DrawPeriodPattern(plat::fs::FileWriter& out, const std::string& lay
   const double edge = box.Edge() - kPatternTolerance;
   const double bottom = y1 - kPatternTolerance;
   const std::vector<Planned> plan = Plan(pattern);
-  PatternPen pen(out, layer, handle);
+  PatternPen pen(out, layer, handle, box);
   for (int n = 0;; ++n) {
     const double top = n * pattern.period;
     bool anyRow = false;

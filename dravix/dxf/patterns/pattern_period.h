@@ -54,7 +54,7 @@ enum class PeriodFill : unsigned char {
 // The bottom rules other than the lowest point of the row.
 enum class PeriodBottom : unsigned char {
   Lowest,
-  ArcCentres,  // arc rows while their centres are at or above y1 (they reach below by up to their radius)
+  ArcCentres,  // arc rows while their centres are at or above y1 (the pen cuts what reaches below)
   HalfArcs,    // circle rows while their centres are; a circle reaching below y1 becomes an upper half arc
 };
 

@@ -15,7 +15,7 @@ constexpr double kTol = kPatternTolerance;
 EntityHandle FullHeightLines(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
                              const PatternBox& box, std::initializer_list<int> eighths) {
   if (box.TooSmall()) return handle;
-  PatternPen pen(out, layer, handle);
+  PatternPen pen(out, layer, handle, box);
   for (int j : eighths) {
     const double x = box.x1 + j * box.W() / 8;
     if (x >= box.Edge() - kTol) pen.Line(x, box.y1, x, box.y2);
@@ -32,7 +32,7 @@ EntityHandle DrawPattern900(plat::fs::FileWriter& out, const std::string& layer,
   const double w = box.W();
   const double s = w / 6;
   const double edge = box.Edge() - kTol;
-  PatternPen pen(out, layer, handle);
+  PatternPen pen(out, layer, handle, box);
   for (double y = y2 - w / 8; y - w / 16 >= y1 - kTol; y -= w / 4) {
     for (double at : {1.0 / 6, 1.0 / 2, 5.0 / 6}) {
       const double x = x1 + at * w;
@@ -51,7 +51,7 @@ EntityHandle DrawPattern4200(plat::fs::FileWriter& out, const std::string& layer
   if (box.TooSmall()) return handle;
   const double w = box.W();
   const double edge = box.Edge() - kTol;
-  PatternPen pen(out, layer, handle);
+  PatternPen pen(out, layer, handle, box);
   // Course after course from the top: its joints (at w/4 and 3w/4, then at
   // w/2, alternately), cut at y1, then the rule under it.
   bool quarters = true;

@@ -141,13 +141,13 @@ TEST_F(PatternCodes, TheCasesOfTheGeometry) {
     EXPECT_TRUE(Code(6800, 0, 0, 12, 36, 0.49).empty());
     EXPECT_TRUE(Code(6900, 0, 0, 12, 36, 0.3).empty());
   }
-  // 8300 on a box of height w: the lowest row's triangles reach below y1.
+  // 8300 on a box of height w: the lowest rows' triangles, taller than the
+  // box, are cut at y1 and reach down to it.
   {
     const std::vector<WrittenEntity> es = Code(8300, 0, 0, 12, 12, 1.0);
-    double lowest = 0;
+    double lowest = 12;
     for (const WrittenEntity& e : es) lowest = std::min({lowest, e.Get("20"), e.Get("21")});
-    EXPECT_LT(lowest, 0);
-    EXPECT_GE(lowest, -(0.9 - 1.0 / 8) * 12 - 1e-6);
+    EXPECT_EQ(lowest, 0);
   }
 }
 

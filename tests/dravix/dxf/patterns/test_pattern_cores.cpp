@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -168,20 +169,22 @@ TEST_F(PatternCores, TheHandleGrowsByTheEntitiesWritten) {
 // A partial fill shows exactly the motifs of the full fill that lie wholly
 // right of the fill edge, at the same places and in the same order; the
 // cores that cut their motifs add only parts of full-fill lines right of the
-// edge.
+// edge. Those are compared line by line: the nested triangles of the lowest
+// rows are cut at y1, so their motifs hold fewer lines.
 TEST_F(PatternCores, APartialFillIsTheRightPartOfTheFullLattice) {
   const double x1 = 10, y1 = 5, x2 = 22, y2 = 45;
   for (const NamedDrawer& d : kCores) {
     const std::vector<WrittenEntity> full = ReadEntities(Draw(d.draw, 1000, x1, y1, x2, y2, 1.0));
-    ASSERT_EQ(full.size() % d.motif, 0u) << d.name;
+    const std::size_t motif = d.cutsLines ? 1 : d.motif;
+    ASSERT_EQ(full.size() % motif, 0u) << d.name;
     for (double f : {0.5, 0.3}) {
       const double edge = x2 - (x2 - x1) * f;
       std::vector<std::string> whole;  // the full-fill entities of motifs wholly right of the edge
-      for (std::size_t m = 0; m < full.size(); m += d.motif) {
+      for (std::size_t m = 0; m < full.size(); m += motif) {
         double left = 1e300;
-        for (int k = 0; k < d.motif; ++k) left = std::min(left, Leftmost(full[m + k]));
+        for (std::size_t k = 0; k < motif; ++k) left = std::min(left, Leftmost(full[m + k]));
         if (left >= edge - 1e-6)
-          for (int k = 0; k < d.motif; ++k) whole.push_back(full[m + k].Text());
+          for (std::size_t k = 0; k < motif; ++k) whole.push_back(full[m + k].Text());
       }
       const std::vector<WrittenEntity> part = ReadEntities(Draw(d.draw, 1000, x1, y1, x2, y2, f));
       std::size_t j = 0;
@@ -207,12 +210,23 @@ TEST_F(PatternCores, APartialFillIsTheRightPartOfTheFullLattice) {
   }
 }
 
-TEST_F(PatternCores, NestedTrianglesOfTheLowestRowReachBelowTheBox) {
+// The nested triangles (up to 0.9 w tall) on a box w high: rows at 11.25,
+// 8.25, 5.25, 2.25 (above y1 + w/8 = 1.5) of 3, 2, 3, 2 motifs; a side
+// reaching below y1 ends on it, a base below it is left out. Row 1 is whole
+// (12 lines a motif), row 2 keeps 10, row 3 keeps 9 and row 4 keeps 8.
+TEST_F(PatternCores, NestedTrianglesOfTheLowestRowsAreCutAtTheBottom) {
   const std::vector<WrittenEntity> es = ReadEntities(Draw(DrawPattern5000, 1000, 0, 0, 12, 12, 1.0));
-  double lowest = 0;
-  for (const WrittenEntity& e : es) lowest = std::min({lowest, e.Get("20"), e.Get("21")});
-  EXPECT_LT(lowest, -1.0);
-  EXPECT_GE(lowest, -(0.9 * 12 - 12.0 / 8) - 1e-6);
-  // Rows at 11.25, 8.25, 5.25, 2.25 (above y1 + w/8 = 1.5): 3 + 2 + 3 + 2 motifs of 12 lines.
-  EXPECT_EQ(es.size(), 120u);
+  EXPECT_EQ(es.size(), 3u * 12 + 2 * 10 + 3 * 9 + 2 * 8);
+  int onBottom = 0;
+  for (const WrittenEntity& e : es) {
+    EXPECT_GE(std::min(e.Get("20"), e.Get("21")), 0) << e.Text();
+    onBottom += e.Get("21") == 0;
+  }
+  EXPECT_EQ(onBottom, 2 * 4 + 3 * 6 + 2 * 8);
+  // The left side of the outer triangle of row 2's first motif, apex (4,
+  // 8.25), half width 0.81, height 10.8: cut where it meets y1.
+  const auto cut = std::find_if(es.begin(), es.end(), [](const WrittenEntity& e) {
+    return e.Text() == "LINE 4.000000 8.250000 3.381250 0.000000";
+  });
+  EXPECT_NE(cut, es.end());
 }

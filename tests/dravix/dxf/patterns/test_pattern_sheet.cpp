@@ -24,35 +24,32 @@ namespace {
 struct SheetBand {
   const char* name;
   PatternDrawer draw;
-  bool reachesBelow;  // the nested triangles: below the box by up to 0.9 w - w/8
 };
 
 const SheetBand kBands[] = {
-    {"chain code 1", DrawPattern1, false},
-    {"circles 200", DrawCirclePattern<200>, false},
-    {"rings 300", DrawCirclePattern<300>, false},
-    {"rings 1400", DrawCirclePattern<1400>, false},
-    {"circles 3500", DrawCirclePattern<3500>, false},
-    {"rings 3600", DrawCirclePattern<3600>, false},
-    {"rings 4400", DrawCirclePattern<4400>, false},
-    {"well fill", DrawWellFillPattern, false},
-    {"triangles 1100", DrawPattern1100, false},
-    {"crosses and dots 2200", DrawPattern2200, false},
-    {"strokes 4100", DrawPattern4100, false},
-    {"triangles and dots 5100", DrawPattern5100, false},
-    {"triangles and arcs 5200", DrawPattern5200, false},
-    {"triangles and strokes 5300", DrawPattern5300, false},
-    {"nested triangles 8300", DrawPattern5000, true},
-    {"nested triangles and strokes 5400", DrawPattern5400, true},
+    {"chain code 1", DrawPattern1},
+    {"circles 200", DrawCirclePattern<200>},
+    {"rings 300", DrawCirclePattern<300>},
+    {"rings 1400", DrawCirclePattern<1400>},
+    {"circles 3500", DrawCirclePattern<3500>},
+    {"rings 3600", DrawCirclePattern<3600>},
+    {"rings 4400", DrawCirclePattern<4400>},
+    {"well fill", DrawWellFillPattern},
+    {"triangles 1100", DrawPattern1100},
+    {"crosses and dots 2200", DrawPattern2200},
+    {"strokes 4100", DrawPattern4100},
+    {"triangles and dots 5100", DrawPattern5100},
+    {"triangles and arcs 5200", DrawPattern5200},
+    {"triangles and strokes 5300", DrawPattern5300},
+    {"nested triangles 8300", DrawPattern5000},
+    {"nested triangles and strokes 5400", DrawPattern5400},
 };
 
-// Handles and boxes of the bands drawn, and how far below its box a band
-// may reach.
+// Handles and boxes of the bands drawn.
 struct Drawn {
   const char* name;
   EntityHandle first, next;
   double x1, y1, x2, y2;
-  double reach;
 };
 
 // "HANDLE XMIN YMIN XMAX YMAX" lines of tests/tools/dxf_extents.py.
@@ -87,9 +84,8 @@ class PatternSheet : public DravixTest {
     EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0, 1000u);
     extents = Extents(dxf);
   }
-  // Every entity inside the band its handle falls in, down to the band's
-  // reach below it; every entity of the bands is checked. Returns how many
-  // entities the bands hold.
+  // Every entity inside the band its handle falls in; every entity of the
+  // bands is checked. Returns how many entities the bands hold.
   static int ExpectInBands(const std::string& extents, const std::vector<Drawn>& drawn) {
     std::istringstream lines(extents);
     std::string handle;
@@ -102,7 +98,7 @@ class PatternSheet : public DravixTest {
         const double tolerance = 1e-4;
         EXPECT_GE(x0, d.x1 - tolerance) << d.name << " " << handle;
         EXPECT_LE(x1, d.x2 + tolerance) << d.name << " " << handle;
-        EXPECT_GE(y0, d.y1 - d.reach - tolerance) << d.name << " " << handle;
+        EXPECT_GE(y0, d.y1 - tolerance) << d.name << " " << handle;
         EXPECT_LE(y1, d.y2 + tolerance) << d.name << " " << handle;
         ++checked;
       }
@@ -131,7 +127,7 @@ TEST_F(PatternSheet, EveryCoreFullAndHalfFilledStaysInItsBand) {
         h = WriteDxfDividedBox(out, "FRAME", h, x1, y1, x1 + w, y1 + height, 1);
         const EntityHandle first = h;
         h = b.draw(out, "S-BGD-BRG", h, x1, y1, x1 + w, y1 + height, f);
-        drawn.push_back({b.name, first, h, x1, y1, x1 + w, y1 + height, b.reachesBelow ? 0.9 * w - w / 8 : 0});
+        drawn.push_back({b.name, first, h, x1, y1, x1 + w, y1 + height});
       }
       ++i;
     }
@@ -145,8 +141,8 @@ TEST_F(PatternSheet, EveryCoreFullAndHalfFilledStaysInItsBand) {
 
 // Every code in its own band of a 40 mm column, the group symbols and the
 // code that draws nothing included: a clean audit, every code but 9900
-// writes, every entity inside its band but those the geometry lets reach
-// below it, and a PNG.
+// writes, every entity inside its band (the nested triangles, taller than
+// the band, cut at its bottom), and a PNG.
 TEST_F(PatternSheet, EveryCodeInItsBandOfAColumn) {
   const int kCodes[] = {1,     2,     3,     4,     5,     6,     7,     8,     10,    20,    30,    40,    50,
                         100,   200,   300,   400,   500,   600,   700,   800,   900,   1100,  1200,  1300,  1400,
@@ -155,16 +151,6 @@ TEST_F(PatternSheet, EveryCodeInItsBandOfAColumn) {
                         4800,  4900,  5000,  5100,  5200,  5300,  5400,  6100,  6200,  6300,  6400,  6800,  6900,
                         8100,  8200,  8300,  8400,  8500,  8600,  8700,  9100,  9200,  9300,  9900,  10000, 10001,
                         10002, 10003, 10004, 10010, 10030, 10091, 10094};
-  // How far below its band a code may reach, in widths: the nested
-  // triangles, the arc rows of 6100..6300, the ellipses of code 8.
-  const auto below = [](int code) {
-    switch (code) {
-      case 5000: case 5400: case 8300: case 10030: return 0.9 - 1.0 / 8;
-      case 6100: case 6200: case 6300: return 1.0 / 7;
-      case 8: return 0.01;
-      default: return 0.0;
-    }
-  };
   Tables().Z[45] = "20";
   std::vector<Drawn> drawn;
   std::vector<std::string> names;
@@ -182,7 +168,7 @@ TEST_F(PatternSheet, EveryCodeInItsBandOfAColumn) {
       h = code >= 10000 && code <= 10004 ? DrawGroupSymbol(out, "S-BGD-BRG", h, code, x1, y1, x1 + w, y1 + height)
                                          : DrawGeologySymbol(out, "S-BGD-BRG", h, code, x1, y1, x1 + w, y1 + height, 1.0);
       names.push_back(std::to_string(code));
-      drawn.push_back({names.back().c_str(), first, h, x1, y1, x1 + w, y1 + height, below(code) * w});
+      drawn.push_back({names.back().c_str(), first, h, x1, y1, x1 + w, y1 + height});
       EXPECT_EQ(h > first, code != 9900) << code;
     }
     out.Write("  0\r\nENDSEC\r\n");
@@ -240,4 +226,59 @@ TEST_F(PatternSheet, AGeologyColumnAuditsCleanAndRenders) {
     ++checked;
   }
   EXPECT_EQ(checked, next - kFirstEntityHandle);
+}
+
+// Fill (10030, the nested triangles 0.9 w tall) from 15.0 to 16.5 m between
+// loam and talus, and below the talus a band split at 30 percent with the
+// fill on its right: no pattern entity crosses a layer boundary or the split,
+// a clean audit, and a PNG (PATTERN_COLUMN_PNG keeps it).
+TEST_F(PatternSheet, AThinFillLayerStaysBetweenItsBoundaries) {
+  Tables().Z[45] = "20";
+  struct Row {
+    const char *depth, *name, *code, *code2, *percent, *note;
+  };
+  const Row rows[] = {{"15.0", "ローム", "3300", "", "", ""},
+                      {"16.5", "埋土", "10030", "", "", ""},
+                      {"18.0", "崖錐堆積物", "10040", "", "", ""},
+                      {"20.0", "砂礫", "2100", "10030", "30", "砂礫と埋土の互層"}};
+  int r = 1;
+  for (const Row& row : rows) {
+    TextTable& a = Tables().A;
+    a(r, 1) = row.depth, a(r, 2) = row.name, a(r, 5) = row.code, a(r, 6) = row.code2, a(r, 7) = "4";
+    a(r, 9) = row.percent, a(r, 11) = row.note;
+    ++r;
+  }
+  EntityHandle next = 0;
+  entities_ = [&](plat::fs::FileWriter& out, int, const LogTables& tables, const SheetTransform& sheet) {
+    out.Write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
+    next = DrawGeologyColumn(out, tables, sheet, "S-BGD-BRG", kFirstEntityHandle, 10, 30, 0);
+    out.Write("  0\r\nENDSEC\r\n");
+  };
+  DxfCheck check;
+  std::string extents;
+  ASSERT_NO_FATAL_FAILURE(WriteAndRender("fill.dxf", "fill_column.png", check, extents));
+  if (const char* keep = std::getenv("PATTERN_COLUMN_PNG"))
+    std::filesystem::copy_file(root / "fill_column.png", keep, std::filesystem::copy_options::overwrite_existing);
+  // 20 m at 1:100: the boundaries at y = 50, 35, 20 and 0; the four boundary
+  // lines come last. The split band (y 0..20) divides at x = 10 + 0.3 * 20.
+  const EntityHandle patternsEnd = next - 4;
+  const double kAllowed = 0.05;
+  std::istringstream lines(extents);
+  std::string handle;
+  double x0, y0, x1, y1;
+  int patterns = 0;
+  while (lines >> handle >> x0 >> y0 >> x1 >> y1) {
+    if (static_cast<EntityHandle>(std::stoul(handle, nullptr, 16)) >= patternsEnd) continue;
+    ++patterns;
+    EXPECT_GE(x0, 10 - kAllowed) << handle;
+    EXPECT_LE(x1, 30 + kAllowed) << handle;
+    EXPECT_GE(y0, -kAllowed) << handle;
+    EXPECT_LE(y1, 200 + kAllowed) << handle;
+    for (double boundary : {50.0, 35.0, 20.0})
+      EXPECT_FALSE(y0 < boundary - kAllowed && y1 > boundary + kAllowed) << handle << " crosses y " << boundary;
+    if (y1 <= 20 + kAllowed) {
+      EXPECT_FALSE(x0 < 16 - kAllowed && x1 > 16 + kAllowed) << handle << " crosses the split";
+    }
+  }
+  EXPECT_GT(patterns, 100);
 }
