@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "common/strings.h"
 #include "platform/text.h"
@@ -50,37 +51,65 @@ int MinorFromCodeText(const std::string& codeText) {
   return plat::SaturateToInt(std::fabs(plat::ParseNumber(codeText)));
 }
 
-// "砂岩・泥岩互層": the two parts around the first separator before "互層".
+// The main pattern of a side-by-side code: the thousands and hundreds of a
+// plain pattern code, 0 for none.
+long SideBySidePart(long code) { return code >= 100 && code <= 9999 ? code / 100 * 100 : 0; }
+
+// "砂岩・泥岩互層": the two parts around the first separator before "互層",
+// drawn side by side as 9ABCD (AB00 left, CD00 right). The sub-number is the
+// parts' own when they agree or one has none, 3 (both marks) when they differ.
+// With one part unknown the known one fills the band alone.
 ComposedGeologyName ComposeAlternation(const std::string& head, std::size_t sep, std::size_t sepLength,
                                        const GeologyNameTables& t) {
   const std::string first = head.substr(0, sep);
   const std::string second = head.substr(sep + sepLength);
   int flag1 = 0, flag2 = 0;
   std::string text1, text2, rest;
-  const long major1 = MatchGeologyName(flag1, text1, rest, first, kMainGroup, t);
-  const long major2 = MatchGeologyName(flag2, text2, rest, second, kMainGroup, t);
+  const long code1 = MatchGeologyName(flag1, text1, rest, first, kMainGroup, t);
+  const long code2 = MatchGeologyName(flag2, text2, rest, second, kMainGroup, t);
   ComposedGeologyName out;
-  out.minor = 90000 + flag1 + flag2 / 100;
-  if (major1 == 0)
-    out.major = major2;
-  else if (major2 == 0 || major1 == major2)
-    out.major = major1;
+  if (SideBySidePart(code1) != 0 && SideBySidePart(code2) != 0)
+    out.major = 90000 + SideBySidePart(code1) + SideBySidePart(code2) / 100;
   else
-    out.major = 3;
+    out.major = SideBySidePart(code1) != 0 ? code1 : code2;
+  if (flag1 == 0 || flag1 == flag2)
+    out.minor = flag2;
+  else if (flag2 == 0)
+    out.minor = flag1;
+  else
+    out.minor = 3;
   out.name = text1 + "/" + text2;
   return out;
 }
 
+// A main pattern code with an admixture overlay laid over it: the overlay's
+// units (混じり, 1..8) and tens (質, 10..50) each go into the main code's place
+// when that place is free, so 500 with 2 gives 502 and 1500 with 30 gives
+// 1530. Codes of 10000 and above are drawn whole and take no overlay; no
+// main pattern, no overlay.
+long WithOverlay(long code, long overlay) {
+  if (code <= 0 || code >= 10000) return code;
+  for (long place : {1L, 10L}) {
+    const long digit = overlay / place % 10;
+    if (digit > 0 && code / place % 10 == 0) code += digit * place;
+  }
+  return code;
+}
+
 // "礫混じり砂質土": an admixture word up to "り", a quality word up to "質"
-// and the main name, each looked up in its group.
+// and the main name, each looked up in its group. The admixture and quality
+// words give their overlay codes and add their sub-numbers; the main name
+// gives the pattern the overlays are laid over.
 ComposedGeologyName ComposeAdmixture(const std::string& name, const GeologyNameTables& t) {
   ComposedGeologyName out;
+  long overlay = 0;
   std::string admixture, quality, main = name;
   const std::size_t ri = plat::FindText(name, "り");
   const std::size_t riEnd = ri == std::string::npos ? ri : ri + std::string_view("り").size();
   if (ri != std::string::npos && riEnd < name.size()) {
     const int e = FirstContained(t, kAdmixtureGroup, name.substr(0, riEnd));
     if (e != 0) {
+      overlay += t.codes[e];
       out.minor += t.flags[e];
       admixture = t.texts[e];
     } else {
@@ -95,12 +124,13 @@ ComposedGeologyName ComposeAdmixture(const std::string& name, const GeologyNameT
   const bool special = LookupSoilName(main, soilMajor, soilMinor, soilText, t) != 0;
   const int q = FirstContained(t, kQualityGroup, main);
   if (q != 0) {
+    overlay += t.codes[q];
     out.minor += t.flags[q];
     quality = t.texts[q];
   }
   if (special) {
     // The special name is the main word; only what precedes it was left to qualify.
-    out.major = soilMajor;
+    out.major = WithOverlay(soilMajor, overlay);
     out.minor += soilMinor;
     out.name = admixture + quality + soilText;
     return out;
@@ -111,7 +141,7 @@ ComposedGeologyName ComposeAdmixture(const std::string& name, const GeologyNameT
   }
   int flag = 0;
   std::string mainText, rest;
-  out.major = MatchGeologyName(flag, mainText, rest, main, kMainGroup, t);
+  out.major = WithOverlay(MatchGeologyName(flag, mainText, rest, main, kMainGroup, t), overlay);
   out.minor += flag;
   out.name = admixture + quality + mainText;
   return out;
@@ -148,23 +178,38 @@ long MatchGeologyName(int& flag, std::string& patternText, std::string& rest, co
 int LookupSoilName(std::string& text, long& major, int& minor, std::string& display, const GeologyNameTables& tables) {
   static const char* const kSpecialNames[] = {"砂質頁岩", "炭質頁岩", "硬質粘土",   "砂質土",
                                               "礫質土",   "有機質土", "高有機質土", "火山灰質粘性土"};
-  for (const char* special : kSpecialNames) {
-    const int e = FirstEqual(tables, kMainGroup, special);
-    if (e == 0) continue;
-    const std::size_t at = plat::FindText(text, special);
-    if (at == std::string::npos) continue;
-    major = tables.codes[e];
-    minor = tables.flags[e];
-    display = tables.texts[e];
-    text.resize(at);
-    return e;
+  // The special names in their order, then the master's own compounds with
+  // "質" (礫質砂岩, 珪質泥岩...); the longest one text holds wins, the
+  // earlier on a tie, so 高有機質土 is not read as 有機質土 and a compound
+  // listed whole is not split into a quality word and a main name.
+  std::vector<int> candidates;
+  for (const char* special : kSpecialNames)
+    if (const int e = FirstEqual(tables, kMainGroup, special); e != 0) candidates.push_back(e);
+  const GeologyNameRange r = Entries(tables, kMainGroup);
+  for (int i = r.first; i <= r.last; ++i)
+    if (!tables.names[i].empty() && Holds(tables.names[i], "質")) candidates.push_back(i);
+  int found = 0;
+  std::size_t at = std::string::npos;
+  for (int e : candidates) {
+    if (found != 0 && tables.names[e].size() <= tables.names[found].size()) continue;
+    const std::size_t where = plat::FindText(text, tables.names[e]);
+    if (where == std::string::npos) continue;
+    found = e;
+    at = where;
   }
-  return 0;
+  if (found == 0) return 0;
+  major = tables.codes[found];
+  minor = tables.flags[found];
+  display = tables.texts[found];
+  text.resize(at);
+  return found;
 }
 
 ComposedGeologyName ComposeGeologyName(const std::string& name, const std::string& codeText,
                                        const GeologyNameTables& tables) {
-  const std::string normal = StrReplaceAll(name, "混り", "混じり");
+  // The spellings of an admixture word read as one: 混り, まじり, 交じり, 交り.
+  std::string normal = name;
+  for (const char* spelling : {"混り", "まじり", "交じり", "交り"}) normal = StrReplaceAll(normal, spelling, "混じり");
   const int codeMinor = MinorFromCodeText(codeText);
   ComposedGeologyName out;
 
@@ -184,6 +229,10 @@ ComposedGeologyName ComposeGeologyName(const std::string& name, const std::strin
       out = ComposeAlternation(head, sep, sepLength, tables);
     } else if (const int whole = FirstEqual(tables, kExactGroup, name); whole != 0) {
       out = {tables.codes[whole], std::max(tables.flags[whole], 0), tables.texts[whole]};
+    } else {
+      // "砂岩泥岩互層" without a separator and not listed whole: read as an
+      // ordinary name, so the band shows the rock it names rather than nothing.
+      out = ComposeAdmixture(normal, tables);
     }
   } else {
     out = ComposeAdmixture(normal, tables);

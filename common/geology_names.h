@@ -40,10 +40,11 @@ GeologyNameTables& GeologyNames();
 long MatchGeologyName(int& flag, std::string& patternText, std::string& rest, const std::string& text, int range,
                       const GeologyNameTables& tables = GeologyNames());
 
-// The special soil and rock names that are group-4 names: the first one (in
-// the fixed order) that text holds gives major, minor and display text, and
-// text is cut to what precedes it. Returns its entry, 0 when none is found
-// (text and the outputs untouched).
+// The special soil and rock names that are group-4 names, and the group-4
+// names with "質": the longest one text holds (the earlier in that order on a
+// tie) gives major, minor and display text, and text is cut to what precedes
+// it. Returns its entry, 0 when none is found (text and the outputs
+// untouched).
 int LookupSoilName(std::string& text, long& major, int& minor, std::string& display,
                    const GeologyNameTables& tables = GeologyNames());
 
@@ -53,9 +54,12 @@ struct ComposedGeologyName {
   std::string name;
 };
 
-// The pattern code and composed name of a geology name; codeText, when it
-// starts like a number, gives the minor code (the whole part of its absolute
-// value).
+// The pattern code (major) with its sub-number (minor, the density and
+// consistency digit) and the composed name of a geology name. Admixture and
+// quality words lay their overlay codes (1..8, 10..50) over the main name's
+// pattern (砂混じりシルト 502, シルト質砂 1530); two rocks joined by
+// "・" before "互層" give 9ABCD, AB00 beside CD00. codeText, when it starts
+// like a number, gives the minor code (the whole part of its absolute value).
 ComposedGeologyName ComposeGeologyName(const std::string& name, const std::string& codeText,
                                        const GeologyNameTables& tables = GeologyNames());
 

@@ -61,7 +61,7 @@ TEST(GeologyNames, EmptyTablesFindNothing) {
     std::string composed;
   } cases[] = {
       {"表土", "", 0, 0, ""},
-      {"砂岩・泥岩互層", "", 0, 90000, "/"},
+      {"砂岩・泥岩互層", "", 0, 0, "/"},
       {"礫混じり砂", "", 0, 0, "-"},
       {"礫混り砂", "12.7", 0, 12, "-"},
       {"礫互層", "", 0, 0, ""},
@@ -118,9 +118,9 @@ TEST(GeologyNames, ComposerOnLoadedTables) {
       {"表土", "", 10010, 1, "表土"},                      // whole name
       {"表土", "7.2", 10010, 7, "表土"},                   // a code's whole part is the minor code
       {"埋土", "", 0, 0, ""},                              // negative minor: composed instead
-      {"砂岩・泥岩互層", "", 3, 90005, "砂岩/泥岩"},       // 90000 + 2 + 300 / 100, majors differ
-      {"砂･砂岩互層", "", 3, 90001, "砂/砂岩"},
-      {"粘土・礫互層", "", 1300, 90000, "粘土/"},         // one part unknown: the other's major
+      {"砂岩・泥岩互層", "", 95152, 3, "砂岩/泥岩"},       // 9ABCD: 5100 beside 5200; sub-numbers differ
+      {"砂･砂岩互層", "", 91151, 3, "砂/砂岩"},
+      {"粘土・礫互層", "", 1300, 0, "粘土/"},             // one part unknown: the other alone
       {"礫混り砂", "", 1100, 3, "礫混り砂"},               // "混り" read as "混じり"
       {"砂混じりシルト質粘土", "", 1300, 7, "砂混りシルト質粘土"},
       {"礫混じり砂質土", "", 1150, 7, "礫混り砂質土"},     // a special name is the main word
@@ -148,4 +148,66 @@ TEST(GeologyNames, SoilNameCutsTheTextBeforeIt) {
   std::string none = "炭質頁岩";  // a special name that is not a group-4 name
   EXPECT_EQ(LookupSoilName(none, major, minor, display, Loaded()), 0);
   EXPECT_EQ(none, "炭質頁岩");
+}
+
+// Tables laid out as the shipped masters are: admixture words with their
+// overlay codes 1..8, quality words 10..50, main names with their pattern
+// and density (1) or consistency (2) digit.
+const GeologyNameTables& MasterLike() {
+  static const GeologyNameTables t = MakeTables({
+      {{"埋土", "F", 10030, 0}, {"砂岩泥岩互層", "Ss/Ms", 91547, 0}},
+      {{"巨礫混じり", "巨礫混じり", 5, 0}, {"礫混じり", "礫混じり", 1, 0}, {"砂混じり", "砂混じり", 2, 0},
+       {"貝殻混じり", "貝殻混じり", 8, 0}},
+      {{"砂質", "砂質", 10, 0}, {"礫質", "礫質", 20, 0}, {"シルト質", "シルト質", 30, 0}, {"粘土質", "粘土質", 40, 0},
+       {"有機質", "有機質", 50, 0}},
+      {{"礫", "G", 100, 1}, {"砂", "S", 1500, 1}, {"シルト", "M", 500, 2}, {"粘土", "C", 600, 2},
+       {"砂質土", "SF", 1310, 1}, {"泥岩", "Ms", 4700, 0}, {"砂岩", "Ss", 1500, 0}, {"頁岩", "Sh", 4800, 0},
+       {"礫質砂岩", "Gs", 4400, 0}, {"砂質頁岩", "Sh", 4810, 0}, {"有機質土", "O", 800, 2}, {"高有機質土", "Pt", 900, 2}},
+  });
+  return t;
+}
+
+// The overlay of an admixture or quality word joins the main pattern's code
+// in the units or tens, where the geology column draws it over the main
+// pattern; a place the main code already fills keeps its own overlay.
+TEST(GeologyNames, AdmixtureWordsLayTheirOverlayOverTheMainPattern) {
+  struct Case {
+    std::string name, code;
+    long major;
+    int minor;
+    std::string composed;
+  } cases[] = {
+      {"シルト", "", 500, 2, "M"},
+      {"砂混じりシルト", "", 502, 2, "砂混じりM"},
+      {"砂質シルト", "", 510, 2, "砂質M"},
+      {"シルト質砂", "", 1530, 1, "シルト質S"},
+      {"礫混じり砂", "", 1501, 1, "礫混じりS"},
+      {"礫混じり粘土質砂", "", 1541, 1, "礫混じり粘土質S"},
+      {"砂まじり礫", "", 102, 1, "砂混じりG"},             // the spellings of 混じり read alike
+      {"礫交じり砂", "", 1501, 1, "礫混じりS"},
+      {"巨礫混じり砂", "", 1505, 1, "巨礫混じりS"},
+      {"有機質粘土", "", 650, 2, "有機質C"},
+      {"砂質泥岩", "", 4710, 0, "砂質Ms"},
+      {"礫混じり砂質土", "", 1311, 1, "礫混じりSF"},         // a compound keeps its own tens
+      {"シルト質砂質土", "", 1310, 1, "シルト質SF"},
+      {"礫質砂岩", "", 4400, 0, "Gs"},                     // a compound listed whole is not split
+      {"砂質頁岩", "", 4810, 0, "Sh"},
+      {"有機質土", "", 800, 2, "O"},
+      {"高有機質土", "", 900, 2, "Pt"},                     // the longer special name
+      {"砂混じり有機質土", "", 802, 2, "砂混じりO"},
+      {"砂混じりシルト", "7", 502, 7, "砂混じりM"},        // a code text gives the sub-number only
+      {"貝殻混じり埋土", "", 0, 0, "貝殻混じり"},          // no main pattern: no overlay alone
+      {"埋土", "", 10030, 0, "F"},
+      {"砂岩・泥岩互層", "", 91547, 0, "Ss/Ms"},          // 1500 beside 4700
+      {"砂・シルト互層", "", 91505, 3, "S/M"},             // density and consistency both
+      {"砂・木片互層", "", 1500, 1, "S/"},
+      {"砂岩泥岩互層", "", 91547, 0, "Ss/Ms"},            // listed whole
+      {"泥岩砂岩互層", "", 1500, 0, "Ss"},                 // not listed: the later of two equal names
+  };
+  for (const auto& c : cases) {
+    const ComposedGeologyName g = ComposeGeologyName(c.name, c.code, MasterLike());
+    EXPECT_EQ(g.major, c.major) << c.name;
+    EXPECT_EQ(g.minor, c.minor) << c.name;
+    EXPECT_EQ(g.name, c.composed) << c.name;
+  }
 }

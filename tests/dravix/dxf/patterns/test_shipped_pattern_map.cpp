@@ -77,6 +77,53 @@ const Convention kConventions[] = {
     {"蛇紋岩", Look::Waves},
     {"緑色岩", Look::Waves},
     {"混在岩", Look::FullHeightLines},
+    // the common names of logs whose motif a look tells
+    {"細粒土", Look::Dashes},
+    {"中礫", Look::Circles},
+    {"細礫", Look::Rings},
+    {"巨礫", Look::LargeCircles},
+    {"転石", Look::LargeCircles},
+    {"スコリア", Look::Rings},
+    {"火山礫", Look::Rings},
+    {"泥炭", Look::Tufts},
+    {"黒泥", Look::Tufts},
+    {"高有機質土", Look::Tufts},
+    {"亜炭", Look::Tufts},
+    {"硬質粘土", Look::Rules},
+    {"シルト岩", Look::Dashes},
+    {"層状泥岩", Look::Rules},
+    {"礫質砂岩", Look::Rings},
+    {"細礫岩", Look::Circles},
+    {"角礫岩", Look::Triangles},
+    {"珪岩", Look::Triangles},
+    {"千枚岩", Look::DashesAndRules},
+    {"大理石", Look::Brick},
+    {"ドロマイト", Look::Brick},
+    {"火山礫凝灰岩", Look::Rings},
+    {"軽石凝灰岩", Look::Rings},
+    {"溶結凝灰岩", Look::VMarks},
+    {"火山角礫岩", Look::TrianglesAndDots},
+    {"デイサイト", Look::TMarks},
+    {"石英安山岩", Look::TMarks},
+    {"花崗閃緑岩", Look::Crosses},
+    {"石英閃緑岩", Look::Saltires},
+    {"角閃岩", Look::Waves},
+    {"ミグマタイト", Look::Waves},
+};
+
+// Names whose motif no look tells apart: each drawn with the catalogue code
+// whose line depicts it.
+const struct {
+  const char* name;
+  long code;
+} kCodedNames[] = {
+    {"ローム", 1200},      {"火山灰質粘性土", 1200}, {"軽石", 1700},       {"含礫泥岩", 4600},
+    {"珪質泥岩", 5400},    {"凝灰質泥岩", 5300},     {"凝灰質岩", 4100},   {"砂質頁岩", 4810},
+    {"炭質頁岩", 4850},    {"溶岩", 5200},           {"斑れい岩", 2600},   {"はんれい岩", 2600},
+    {"かんらん岩", 3100},  {"花崗斑岩", 2400},       {"石英斑岩", 2400},   {"ひん岩", 2500},
+    {"輝緑岩", 2500},      {"ドレライト", 2500},     {"結晶片岩", 6400},   {"片岩", 6400},
+    {"緑色片岩", 6400},    {"ホルンフェルス", 5000}, {"破砕帯", 9200},     {"断層角礫", 9200},
+    {"カタクラサイト", 9200}, {"断層粘土", 9300},
 };
 
 // The catalogue's descriptions and the look each promises.
@@ -161,10 +208,16 @@ TEST_F(ShippedPatternMap, EveryRockAndSoilNameLooksAsItsConventionWants) {
       EXPECT_TRUE(LooksLike(drawn, c.look, 0, kWidth, kHeight, &why))
           << plat::Cp932ToUtf8(c.name) << " (" << code << ") should show " << LookName(c.look) << ": " << why;
     }
+    for (const auto& c : kCodedNames) {
+      std::string code;
+      EXPECT_GT(Band(c.name, &code).size(), 5u) << plat::Cp932ToUtf8(c.name) << " " << code;
+      EXPECT_EQ(plat::ParseInt(code), c.code) << plat::Cp932ToUtf8(c.name);
+    }
     // No rock or soil name of the master goes unchecked.
     const borlex::GeologyNameTables& g = borlex::GeologyNames();
     std::set<std::string> checked;
     for (const Convention& c : kConventions) checked.insert(c.name);
+    for (const auto& c : kCodedNames) checked.insert(c.name);
     ASSERT_LE(g.ranges[4].first, g.ranges[4].last);
     for (int i = g.ranges[4].first; i <= g.ranges[4].last; ++i)
       EXPECT_TRUE(checked.count(g.names[i])) << plat::Cp932ToUtf8(g.names[i]) << " has no convention in the test";
