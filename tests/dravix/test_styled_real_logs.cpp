@@ -425,7 +425,8 @@ bool NearEnd(const DrawnEntity& s, double x, double y, double eps) {
 bool PrintOver(const DrawnEntity& a, const DrawnEntity& b) {
   constexpr double kEps = 0.01;
   const auto points = Meeting(a, b, kEps);
-  if (points.size() == 2) return std::hypot(points[0].first - points[1].first, points[0].second - points[1].second) > kEps;
+  if (points.size() == 2)
+    return std::hypot(points[0].first - points[1].first, points[0].second - points[1].second) > kEps;
   return points.size() == 1 && !NearEnd(a, points[0].first, points[0].second, kEps) &&
          !NearEnd(b, points[0].first, points[0].second, kEps);
 }
@@ -479,7 +480,8 @@ TEST_F(StyledRealLogTest, CrowdedWaterReadingsPointAtTheirOwnLines) {
         return lines;
       };
       // A leader meets no line but its own, where it ends on it.
-      auto ledClear = [&](const DrawnEntity& leader, double endX, double endY, const std::vector<const DrawnEntity*>& lines) {
+      auto ledClear = [&](const DrawnEntity& leader, double endX, double endY,
+                          const std::vector<const DrawnEntity*>& lines) {
         for (const DrawnEntity* l : lines) {
           if (l == &leader) continue;
           for (const auto& [px, py] : Meeting(leader, *l, 0.05))
@@ -499,7 +501,8 @@ TEST_F(StyledRealLogTest, CrowdedWaterReadingsPointAtTheirOwnLines) {
         for (std::size_t j = i + 1; j < marks.size(); ++j)
           EXPECT_FALSE(PrintOver(*marks[i], *marks[j]))
               << name << ": mark lines " << marks[i]->x << "," << marks[i]->y << " " << marks[i]->x2 << ","
-              << marks[i]->y2 << " and " << marks[j]->x << "," << marks[j]->y << " " << marks[j]->x2 << "," << marks[j]->y2;
+              << marks[i]->y2 << " and " << marks[j]->x << "," << marks[j]->y << " " << marks[j]->x2 << ","
+              << marks[j]->y2;
       std::vector<std::pair<dravix::TextBox, int>> blockBoxes;
       for (int i = 0; i < 5; ++i) {
         const std::string level = plat::Format("%.2f", s.levels[i]);

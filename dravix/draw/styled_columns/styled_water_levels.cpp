@@ -245,7 +245,10 @@ EntityHandle WriteLineTexts(ColumnPen& col, const std::vector<double>& fixed, do
     const double roomTop = std::isfinite(roomSpans[k].first) ? roomSpans[k].first : HUGE_VAL;
     const double roomBottom = std::isfinite(roomSpans[k].second) ? roomSpans[k].second : -HUGE_VAL;
     double highest = -HUGE_VAL, lowest = HUGE_VAL;
-    for (const LaneBlock& b : blocks) highest = std::max(highest, b.wanted + h), lowest = std::min(lowest, b.wanted - h);
+    for (const LaneBlock& b : blocks) {
+      highest = std::max(highest, b.wanted + h);
+      lowest = std::min(lowest, b.wanted - h);
+    }
     if (!SetBetweenLines(blocks, {std::min(roomTop, highest + 100 * h), std::max(roomBottom, lowest - 100 * h)},
                          kTextSpacing, 0.0))
       SetInLane(blocks, kTextSpacing);
