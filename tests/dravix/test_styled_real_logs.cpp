@@ -398,3 +398,184 @@ TEST_F(StyledRealLogTest, RowsPastATablesLimitAreNamedAfterTheOpen) {
                                                 "　サウンディング (上限 150行) %ld行目 2件\n",
                                                 water, sounding));
 }
+
+namespace {
+
+// Where two segments meet: no point, one, or the two ends of the part they
+// share when they lie along each other (within eps).
+std::vector<std::pair<double, double>> Meeting(const DrawnEntity& a, const DrawnEntity& b, double eps) {
+  const double dx = a.x2 - a.x, dy = a.y2 - a.y, ex = b.x2 - b.x, ey = b.y2 - b.y;
+  const double la = std::hypot(dx, dy), lb = std::hypot(ex, ey);
+  if (la < 1e-12 || lb < 1e-12) return {};
+  const double cross = dx * ey - dy * ex;
+  const double fx = b.x - a.x, fy = b.y - a.y;
+  if (std::fabs(cross) > 1e-9 * la * lb) {
+    const double t = (fx * ey - fy * ex) / cross, u = (fx * dy - fy * dx) / cross;
+    if (t < -eps / la || t > 1 + eps / la || u < -eps / lb || u > 1 + eps / lb) return {};
+    return {{a.x + t * dx, a.y + t * dy}};
+  }
+  if (std::fabs(fx * dy - fy * dx) / la > eps) return {};  // parallel, apart
+  const double s1 = (fx * dx + fy * dy) / (la * la), s2 = ((b.x2 - a.x) * dx + (b.y2 - a.y) * dy) / (la * la);
+  const double lo = std::max(0.0, std::min(s1, s2)), hi = std::min(1.0, std::max(s1, s2));
+  if (lo > hi + eps / la) return {};
+  return {{a.x + lo * dx, a.y + lo * dy}, {a.x + hi * dx, a.y + hi * dy}};
+}
+
+bool NearEnd(const DrawnEntity& s, double x, double y, double eps) {
+  return std::hypot(x - s.x, y - s.y) <= eps || std::hypot(x - s.x2, y - s.y2) <= eps;
+}
+
+// Two lines print over each other: they lie along each other, or cross
+// where neither ends.
+bool PrintOver(const DrawnEntity& a, const DrawnEntity& b) {
+  constexpr double kEps = 0.01;
+  const auto points = Meeting(a, b, kEps);
+  if (points.size() == 2)
+    return std::hypot(points[0].first - points[1].first, points[0].second - points[1].second) > kEps;
+  return points.size() == 1 && !NearEnd(a, points[0].first, points[0].second, kEps) &&
+         !NearEnd(b, points[0].first, points[0].second, kEps);
+}
+
+}  // namespace
+
+TEST_F(StyledRealLogTest, CrowdedWaterReadingsPointAtTheirOwnLines) {
+  // A reading a day over a few decimetres, as a landslide log has them (the
+  // 4/12 level above the 4/10 one, 0.10 m apart), and five a quarter metre
+  // apart, in both water columns of the landslide styles and in the
+  // groundwater column of a soil log. Each level, its date and its name
+  // stand as one block on the level's line, or the block is led to that
+  // line by a leader that meets no other line; blocks keep a visible gap;
+  // no two marks print over each other; each observation date stands on its
+  // own line or is led to it, crossing no other reading's line.
+  const struct {
+    const char* name;
+    double levels[5];
+  } sets[] = {{"days", {3.20, 3.55, 3.10, 4.05, 3.80}}, {"quarter", {3.10, 3.35, 3.60, 3.85, 4.10}}};
+  const struct {
+    const char* log;
+    int style;
+    double depth;
+  } logs[] = {{"real_slide", 4, 25.0}, {"real_slide", 5, 25.0}, {"real_soil", 3, 20.0}};
+  for (const auto& s : sets) {
+    for (const auto& lg : logs) {
+      std::string log = DravixFixture(std::string(lg.log) + ".zqw");
+      std::string W = "$$W\r\n", w = "$$w\r\n";
+      for (int i = 0; i < 5; ++i) {
+        W += plat::Format("-%.2f,孔内水位,2023/04/%d,3,,,,\r\n", s.levels[i], 10 + i);
+        w += plat::Format("%.2f,04/%d,-%.2f,-%.2f,,,2023,\r\n", s.levels[i], 10 + i, s.levels[i], s.levels[i]);
+      }
+      const std::size_t from = log.find("$$W\r\n");
+      const bool slide = log.find("$$w\r\n") != std::string::npos;
+      log.replace(from, log.find(slide ? "$$J\r\n" : "$$e\r\n") - from, slide ? W + w : W);
+      const std::string style = Shipped(plat::Format("Style%02d.jcs", lg.style));
+      const std::string name = plat::Format("%s_%s%d", s.name, lg.log, lg.style);
+      const auto all = Draw(name, WithStyle(log, style));
+      const std::map<int, Column> columns = StyleColumns(style);
+      auto y = [&](double depth) { return (lg.depth - depth) * 10.0; };
+      std::vector<DrawnEntity> body;  // below the header
+      for (const DrawnEntity& e : all)
+        if (e.y < y(0.0)) body.push_back(e);
+      EXPECT_EQ(OverlappingTexts(body), "") << name;
+      auto linesIn = [&](const Column& c) {
+        std::vector<const DrawnEntity*> lines;
+        for (const DrawnEntity& e : all)
+          if (e.type == "LINE" && e.y < y(0.0) - 0.01 && std::min(e.x, e.x2) >= c.left - 0.01 &&
+              std::max(e.x, e.x2) <= c.right + 0.01)
+            lines.push_back(&e);
+        return lines;
+      };
+      // A leader meets no line but its own, where it ends on it.
+      auto ledClear = [&](const DrawnEntity& leader, double endX, double endY,
+                          const std::vector<const DrawnEntity*>& lines) {
+        for (const DrawnEntity* l : lines) {
+          if (l == &leader) continue;
+          for (const auto& [px, py] : Meeting(leader, *l, 0.05))
+            if (std::hypot(px - endX, py - endY) > 0.05) return false;
+        }
+        return true;
+      };
+
+      // The groundwater column: marks a quarter in, their lines 2.0 each side.
+      const Column g = columns.at(1027);
+      const double markX = 0.75 * g.left + 0.25 * g.right;
+      const auto gLines = linesIn(g);
+      std::vector<const DrawnEntity*> marks;
+      for (const DrawnEntity* l : gLines)
+        if (std::min(l->x, l->x2) >= markX - 2.01 && std::max(l->x, l->x2) <= markX + 2.01) marks.push_back(l);
+      for (std::size_t i = 0; i < marks.size(); ++i)
+        for (std::size_t j = i + 1; j < marks.size(); ++j)
+          EXPECT_FALSE(PrintOver(*marks[i], *marks[j]))
+              << name << ": mark lines " << marks[i]->x << "," << marks[i]->y << " " << marks[i]->x2 << ","
+              << marks[i]->y2 << " and " << marks[j]->x << "," << marks[j]->y << " " << marks[j]->x2 << ","
+              << marks[j]->y2;
+      std::vector<std::pair<dravix::TextBox, int>> blockBoxes;
+      for (int i = 0; i < 5; ++i) {
+        const std::string level = plat::Format("%.2f", s.levels[i]);
+        const double Y = y(s.levels[i]);
+        bool ownLine = false;
+        for (const DrawnEntity* l : marks)
+          ownLine = ownLine || (std::fabs(l->y - Y) < 0.01 && std::fabs(l->y2 - Y) < 0.01 &&
+                                std::fabs(l->x - (markX - 2.0)) < 0.01 && std::fabs(l->x2 - (markX + 2.0)) < 0.01);
+        EXPECT_TRUE(ownLine) << name << ": no line at " << level;
+        const DrawnEntity* text = FindDrawnText(all, level);
+        ASSERT_NE(text, nullptr) << name << " " << level;
+        const dravix::TextBox box = BoxOf(*text);
+        EXPECT_GE(box.left, markX + 2.0) << name << " " << level;
+        EXPECT_LE(box.right, g.right + 0.05) << name << " " << level;
+        // The date and the name above the level, one block.
+        const DrawnEntity* date = FindDrawnText(all, plat::Format("2023/04/%d", 10 + i));
+        ASSERT_NE(date, nullptr) << name;
+        EXPECT_NEAR(BoxOf(*date).bottom, box.bottom + text->height + 0.2, 1e-6) << name << " " << level;
+        EXPECT_NEAR(BoxOf(*date).left, box.left, 1e-6) << name << " " << level;
+        dravix::TextBox block = box;
+        block.top = box.top + 2 * (text->height + 0.2);
+        blockBoxes.push_back({block, i});
+        if (std::fabs(box.bottom - Y - 0.25) <= 0.1 + 1e-6) continue;  // on its line
+        const DrawnEntity* leader = nullptr;
+        for (const DrawnEntity* l : gLines)
+          if (std::fabs(l->x - (markX + 2.0)) < 0.01 && std::fabs(l->y - Y) < 0.01 && l->x2 > markX + 2.5 &&
+              l->x2 < box.left && l->y2 >= box.bottom && l->y2 <= box.top)
+            leader = l;
+        ASSERT_NE(leader, nullptr) << name << ": " << level << " stands " << box.bottom - Y << " from its line";
+        EXPECT_TRUE(ledClear(*leader, leader->x, leader->y, gLines)) << name << ": the leader of " << level;
+      }
+      for (const auto& [a, i] : blockBoxes)
+        for (const auto& [b, j] : blockBoxes) {
+          if (i >= j) continue;
+          EXPECT_GE(std::max(a.bottom - b.top, b.bottom - a.top), 0.5 * 1.8 - 1e-6)
+              << name << ": the blocks of readings " << i << " and " << j << " run together";
+        }
+
+      if (!slide) continue;
+      // The observation column: each date on its own line or led to it.
+      const Column o = columns.at(3601);
+      const auto oLines = linesIn(o);
+      for (int i = 0; i < 5; ++i) {
+        const std::string date = plat::Format("04/%d", 10 + i);
+        const double Y = y(s.levels[i]);
+        const DrawnEntity* text = FindDrawnText(all, date);
+        ASSERT_NE(text, nullptr) << name << " " << date;
+        const dravix::TextBox box = BoxOf(*text);
+        for (const DrawnEntity* l : oLines)
+          EXPECT_FALSE(CrossesBox(*l, box)) << name << ": " << date << " crossed";
+        bool between = false;  // another line between the text and its own
+        for (const DrawnEntity* l : oLines)
+          between = between || (std::fabs(l->y - l->y2) < 1e-6 && l->y > Y + 0.01 && l->y < box.bottom &&
+                                std::max(l->x, l->x2) > box.left && std::min(l->x, l->x2) < box.right);
+        if (box.bottom >= Y + 0.2 && box.bottom <= Y + 0.3 && !between) continue;
+        const DrawnEntity* leader = nullptr;
+        for (const DrawnEntity* l : oLines)
+          if (std::fabs(l->y2 - Y) < 0.01 && l->y >= box.bottom && l->y <= box.top &&
+              (std::fabs(l->x - box.right) < 1.0 || std::fabs(l->x - box.left) < 1.0))
+            leader = l;
+        ASSERT_NE(leader, nullptr) << name << ": " << date << " stands " << box.bottom - Y << " from its line";
+        bool ends = false;  // on its own line, where that line starts
+        for (const DrawnEntity* l : oLines)
+          ends = ends || (l != leader && std::fabs(l->y - Y) < 0.01 && std::fabs(l->y2 - Y) < 0.01 &&
+                          (std::fabs(l->x - leader->x2) < 0.01 || std::fabs(l->x2 - leader->x2) < 0.01));
+        EXPECT_TRUE(ends) << name << ": the leader of " << date << " ends off its line";
+        EXPECT_TRUE(ledClear(*leader, leader->x2, leader->y2, oLines)) << name << ": the leader of " << date;
+      }
+    }
+  }
+}

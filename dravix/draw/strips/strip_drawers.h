@@ -6,6 +6,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/dxf/entity_writer.h"
@@ -42,6 +44,7 @@ EntityHandle DrawFaultZoneMarks(plat::fs::FileWriter& out, const LogTables& t, c
                                 const std::string& layer, EntityHandle handle, double x1, double x2);
 // BoringTable_W: a mark and two short lines at x2 for each level, except
 // rows whose remark says there is none ("無し") or none was found ("認").
+// Levels whose marks would print over each other share one mark.
 EntityHandle DrawWaterLevelColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
                                   const std::string& layer, EntityHandle handle, double x1, double x2);
 // An inverted triangle with its apex at (x, sheet.LevelToSheetY(level)),
@@ -49,5 +52,28 @@ EntityHandle DrawWaterLevelColumn(plat::fs::FileWriter& out, const LogTables& t,
 // 1 three inner lines, 2 two, 0 the outline only.
 EntityHandle DrawWaterLevelMark(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& layer,
                                 EntityHandle handle, double x, double level, double w, double h, int fill);
+
+// The shape of a water-level mark at its level: the triangle above it
+// (half-width, height and fill as DrawWaterLevelMark takes them), the
+// level's line of half-length lineHalf, and the shorter lines under it
+// (their drop below the level and half-length, drawing units).
+struct WaterMarkShape {
+  double triangleHalf = 0, triangleHeight = 0;
+  int fill = 0;
+  double lineHalf = 0;
+  std::vector<std::pair<double, double>> under;
+};
+// Marks at levels (as LevelToSheetY takes them, any order) that would print
+// over each other or come closer than gap (drawing units) share one: the
+// groups of indexes into levels, each from its highest level down, in the
+// order of their highest levels.
+std::vector<std::vector<std::size_t>> GroupWaterLevelMarks(const SheetTransform& sheet, const WaterMarkShape& shape,
+                                                           const std::vector<double>& levels, double gap);
+// One mark at x for the levels of a group (highest first): the triangle on
+// the highest, a line at every level and the shorter lines under the lowest.
+// A group of one is the plain mark.
+EntityHandle DrawSharedWaterLevelMark(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& layer,
+                                      EntityHandle handle, double x, const WaterMarkShape& shape,
+                                      const std::vector<double>& levels);
 
 }  // namespace dravix

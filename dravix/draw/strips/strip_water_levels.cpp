@@ -1,4 +1,8 @@
-// The water levels: marks and their short lines.
+// The water levels: marks and their short lines; marks of close levels
+// shared.
+#include <algorithm>
+#include <cmath>
+
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
@@ -13,6 +17,7 @@ namespace {
 constexpr int kMarkHeightLine = 14;
 constexpr int kWaterRows = 50;
 constexpr double kMarkHalfWidth = 0.6;  // of the mark height
+constexpr double kMarkGap = 0.3;        // sheet mm: marks closer than this share one
 
 }  // namespace
 
@@ -38,19 +43,71 @@ EntityHandle DrawWaterLevelMark(plat::fs::FileWriter& out, const SheetTransform&
   return handle;
 }
 
+std::vector<std::vector<std::size_t>> GroupWaterLevelMarks(const SheetTransform& sheet, const WaterMarkShape& shape,
+                                                           const std::vector<double>& levels, double gap) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    if (std::isfinite(sheet.LevelToSheetY(levels[i]))) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return sheet.LevelToSheetY(levels[a]) > sheet.LevelToSheetY(levels[b]);
+  });
+  double drop = 0.0;
+  for (const auto& [under, half] : shape.under) drop = std::max(drop, under);
+  const double rise = sheet.ScaleToSheetY(shape.triangleHeight);
+  std::vector<std::vector<std::size_t>> groups;
+  double lowest = 0.0;  // sheet y of the last group's lowest level
+  for (std::size_t i : order) {
+    const double y = sheet.LevelToSheetY(levels[i]);
+    // Drawn alone, this mark's triangle would reach into the group's mark.
+    if (!groups.empty() && y + rise > lowest - drop - gap) groups.back().push_back(i);
+    else groups.push_back({i});
+    lowest = y;
+  }
+  return groups;
+}
+
+EntityHandle DrawSharedWaterLevelMark(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& layer,
+                                      EntityHandle handle, double x, const WaterMarkShape& shape,
+                                      const std::vector<double>& levels) {
+  if (levels.empty()) return handle;
+  handle = DrawWaterLevelMark(out, sheet, layer, handle, x, levels.front(), shape.triangleHalf, shape.triangleHeight,
+                              shape.fill);
+  double last = HUGE_VAL;
+  for (double level : levels) {
+    const double y = sheet.LevelToSheetY(level);
+    if (std::fabs(y - last) < 1e-6) continue;  // one line for readings at one level
+    handle = PutLine(out, layer, handle, x - shape.lineHalf, y, x + shape.lineHalf, y);
+    last = y;
+  }
+  for (const auto& [under, half] : shape.under)
+    handle = PutLine(out, layer, handle, x - half, last - under, x + half, last - under);
+  return handle;
+}
+
 EntityHandle DrawWaterLevelColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
                                   const std::string& layer, EntityHandle handle, double /*x1*/, double x2) {
   const TextTable& w = t.W;
   const double h = Settings().reals[kMarkHeightLine];
+  std::vector<double> levels;
   for (int row = 1; row <= kWaterRows && StartsNumeric(w(row, kWaterLevelColumn)); ++row) {
     if (HoldsText(w(row, kWaterRemarkColumn), "無し") || HoldsText(w(row, kWaterRemarkColumn), "認")) continue;
-    const double level = -plat::ParseNumber(w(row, kWaterLevelColumn));
-    const double y = sheet.LevelToSheetY(level);
-    handle = DrawWaterLevelMark(out, sheet, layer, handle, x2, level, sheet.ScaleToSheetX(kMarkHalfWidth * h), h, 0);
-    handle = PutLine(out, layer, handle, x2 - sheet.ScaleToSheetX(0.8 * h), y, x2 + sheet.ScaleToSheetX(0.8 * h), y);
-    const double below = y - sheet.ScaleToSheetY(0.3 * h);
-    handle =
-        PutLine(out, layer, handle, x2 - sheet.ScaleToSheetX(0.4 * h), below, x2 + sheet.ScaleToSheetX(0.4 * h), below);
+    levels.push_back(-plat::ParseNumber(w(row, kWaterLevelColumn)));
+  }
+  WaterMarkShape shape;
+  shape.triangleHalf = sheet.ScaleToSheetX(kMarkHalfWidth * h);
+  shape.triangleHeight = h;
+  shape.lineHalf = sheet.ScaleToSheetX(0.8 * h);
+  shape.under = {{sheet.ScaleToSheetY(0.3 * h), sheet.ScaleToSheetX(0.4 * h)}};
+  // Each group drawn where its first reading comes.
+  std::vector<std::vector<std::size_t>> groups =
+      GroupWaterLevelMarks(sheet, shape, levels, sheet.ScaleToSheetY(kMarkGap));
+  std::sort(groups.begin(), groups.end(),
+            [](const auto& a, const auto& b) { return *std::min_element(a.begin(), a.end()) <
+                                                      *std::min_element(b.begin(), b.end()); });
+  for (const auto& group : groups) {
+    std::vector<double> shared;
+    for (std::size_t i : group) shared.push_back(levels[i]);
+    handle = DrawSharedWaterLevelMark(out, sheet, layer, handle, x2, shape, shared);
   }
   return handle;
 }

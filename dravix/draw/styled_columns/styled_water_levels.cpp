@@ -38,8 +38,11 @@ std::string LevelText(double v) { return v >= 0 ? plat::Format("%4.2f", v) : pla
 constexpr double kTextInset = 0.2;   // a text keeps this far inside the column's edges
 constexpr double kMarkHalf = 2.0;    // the half width of a water-level mark's level line
 constexpr double kMarkGap = 0.3;     // between a mark and the texts beside it
+constexpr double kMarksApart = 0.3;  // marks closer than this share one
 constexpr double kLeastRoom = 4.0;   // the narrowest room beside the marks the texts are set in
-constexpr double kLeaderAfter = 0.5; // a block further than this many text heights from its mark gets a leader
+constexpr double kLeaderAfter = 0.1; // a block moved further than this from its level gets a leader
+constexpr double kLeaderRun = 1.5;   // the room between the marks' lines and the texts their leaders cross
+constexpr double kReadingGap = 0.5;  // text heights between two readings' blocks
 constexpr double kLineLift = 0.25;   // a text stands this far above the line it belongs to
 
 // One reading's texts: a stack over its level line, the first nearest the
@@ -50,29 +53,54 @@ struct Reading {
   std::string below;
 };
 
-// The texts of the readings set beside their marks, in one lane: each
-// reading's block stands on its level where it is free; where readings
-// crowd, the blocks move apart as little as they can and one that ends up
-// further than half a text height from its level is joined to its mark by a
-// leader from markX (the mark's end) to the block's edge at textX. The texts
-// are written at textX with alignment alignH, narrowed to width.
+// The texts of the readings set beside their marks, in one lane between top
+// and bottom (sheet y): each reading's block stands on its level where it
+// is free; where readings crowd, the blocks move apart as little as they can,
+// a visible gap apart, and every block moved is joined to its level by a
+// leader from markX (where the level's line ends) across a run kept free
+// for leaders to the block's edge. The texts are written at textX with
+// alignment alignH, narrowed to width.
 struct Lane {
   double textX = 0, width = 0, markX = 0, markLift = 0;
   int alignH = 0;
 };
 
 EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLayer, const std::string& lineLayer,
-                           EntityHandle handle, double height, const Lane& lane, const std::vector<Reading>& readings) {
+                           EntityHandle handle, double height, Lane lane, const std::vector<Reading>& readings,
+                           double top, double bottom) {
   std::vector<LaneBlock> blocks;
   for (const Reading& r : readings) {
     LaneBlock b;
     b.wanted = r.level + lane.markLift;
+    if (r.above.empty() && r.below.empty()) continue;  // nothing to set
     const double n = static_cast<double>(r.above.size());
     b.above = r.above.empty() ? 0.0 : kLineLift + n * height + (n - 1) * kTextSpacing;
     b.below = r.below.empty() ? 0.0 : kLineLift + height;
+    top = std::max(top, b.wanted + b.above);
+    bottom = std::min(bottom, b.wanted - b.below);
     blocks.push_back(b);
   }
-  SetInLane(blocks, kTextSpacing);
+  const double gap = std::max(kTextSpacing, kReadingGap * height);
+  if (!SetBetweenLines(blocks, {top, bottom}, gap, 0.0)) SetInLane(blocks, gap);
+  // The blocks back in the order of the readings, an empty one where it stands.
+  for (std::size_t i = readings.size(), k = blocks.size(); i-- > 0;) {
+    if (readings[i].above.empty() && readings[i].below.empty()) {
+      blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(k), LaneBlock{readings[i].level + lane.markLift, 0, 0,
+                                                                             readings[i].level + lane.markLift});
+    } else {
+      --k;
+    }
+  }
+  auto moved = [&](std::size_t i) { return std::fabs(blocks[i].placed - blocks[i].wanted) > kLeaderAfter; };
+  // Texts beside the marks leave a run for the leaders, so that a leader
+  // passes no other level's line end.
+  const bool beside = lane.markLift == 0.0;
+  bool anyMoved = false;
+  for (std::size_t i = 0; i < readings.size(); ++i) anyMoved = anyMoved || moved(i);
+  if (beside && anyMoved && lane.width > kLeastRoom + kLeaderRun) {
+    lane.textX += lane.alignH == 2 ? -kLeaderRun : kLeaderRun;
+    lane.width -= kLeaderRun;
+  }
   for (std::size_t i = 0; i < readings.size(); ++i) {
     const Reading& r = readings[i];
     const LaneBlock& b = blocks[i];
@@ -87,7 +115,7 @@ EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLay
       y += height + kTextSpacing;
     }
     if (!r.below.empty()) put(b.placed - kLineLift, 3, r.below);
-    if (std::fabs(b.placed - b.wanted) > kLeaderAfter * height && (!r.above.empty() || !r.below.empty())) {
+    if (moved(i)) {
       const double edge = lane.alignH == 2 ? lane.textX + kMarkGap : lane.textX - kMarkGap;
       out.Write(DxfLine(lineLayer, handle++, lane.markX, r.level + lane.markLift, edge,
                         r.above.empty() ? b.placed - kLineLift - height / 2 : b.placed + kLineLift + height / 2));
@@ -96,63 +124,157 @@ EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLay
   return handle;
 }
 
-// A text of an interval of the second table: between the lines at its two
-// depths.
-struct IntervalText {
-  double upper = 0, lower = 0;
+// A reading of the second table: its line across the column at its depth
+// and its text, which belongs to that line.
+struct LineText {
+  double depth = 0;
   std::string text;
+  bool dashed = false;
 };
 
 constexpr double kLineClearance = 0.2;  // between a text and the lines across its column
 constexpr double kLeaderReach = 1.2;    // how far a leader runs across the column to its line
 
-// The interval texts where the item's alignment puts them; a one-line text
-// too tall for its interval, or crowded by its neighbours, moves to the
-// nearest room between the lines across the column (lines, sheet y) and is
-// led to its own line (the lower one), so that no text stands on a line.
-EntityHandle WriteIntervalTexts(ColumnPen& col, const std::vector<double>& lines,
-                                const std::vector<IntervalText>& texts) {
+// The readings' lines and texts. Each text stands on its own line (where
+// the item's alignment puts it across the column) when no other line passes
+// through its place; a crowded one moves into the room between the nearest
+// lines whose texts stand, with the others of that room, and is led to its
+// own line, which then starts where the leaders end: so no leader crosses
+// another reading's line. fixed: the column's lines that are no reading's
+// (sheet y). Texts of the wrapping, vertical and rotated codes go into the
+// interval from the reading before, as the item places them.
+EntityHandle WriteLineTexts(ColumnPen& col, const std::vector<double>& fixed, double firstUpper,
+                            const std::vector<LineText>& rows) {
   const SheetTransform& sheet = col.sheet;
   const StyleColumn& c = col.column;
   const double h = col.height;
+  const std::size_t n = rows.size();
+  auto lineAt = [&](const LineText& r, double from, double to) {
+    const double y = sheet.LevelToSheetY(r.depth);
+    if (r.dashed) col.handle = WriteDxfDashedLineH(col.out, col.lineLayer, col.handle, from, y, to, y, kDash, kDash);
+    else col.out.Write(DxfLine(col.lineLayer, col.handle++, from, y, to, y));
+  };
   const bool oneLine = (c.code >= 0 && c.code <= 9) || c.code == 99;
-  std::vector<PlacedText> placed;
-  std::vector<const IntervalText*> of;
-  std::vector<LaneBlock> blocks;
-  for (const IntervalText& t : texts) {
-    if (t.text.empty()) continue;
-    if (!oneLine) {
-      col.Text(t.upper, t.lower, -1, t.text);
-      continue;
+  if (!oneLine) {
+    double upper = firstUpper;
+    for (const LineText& r : rows) lineAt(r, c.left, c.right);
+    for (const LineText& r : rows) {
+      if (!r.text.empty()) col.Text(std::min(upper, r.depth), std::max(upper, r.depth), -1, r.text);
+      upper = r.depth;
     }
-    // The text's top where DrawColumnText puts it by the alignment code.
-    double top = sheet.LevelToSheetY(t.upper) - 0.25;
-    if (c.code <= 3 || c.code == 99) top = sheet.LevelToSheetY(t.lower) + 0.25 + h;
-    else if (c.code <= 6 && t.lower - t.upper >= 0.1 * h)
-      top = sheet.LevelToSheetY((t.upper + t.lower) / 2 - 0.05 * h);
-    PlacedText text{c.anchor, top, h, 0.8, c.kind, 3, t.text};
-    // Room for a leader beside it, on the side away from its alignment.
-    text.FitWidth(c.right - c.left - 2 * kTextInset - kLeaderReach - kMarkGap);
-    text.KeepWithin(c.left + kTextInset, c.right - kTextInset);
-    placed.push_back(text);
-    of.push_back(&t);
-    blocks.push_back({top - h / 2, h / 2, h / 2, top - h / 2});
+    return col.handle;
   }
-  if (!SetBetweenLines(blocks, lines, kTextSpacing, kLineClearance)) SetInLane(blocks, kTextSpacing);
-  for (std::size_t i = 0; i < placed.size(); ++i) {
-    PlacedText& text = placed[i];
-    text.y = blocks[i].placed + h / 2;
-    col.out.Write(text.Entity(col.textLayer, col.handle++));
-    const double lineY = sheet.LevelToSheetY(of[i]->lower);
-    const double upperY = sheet.LevelToSheetY(of[i]->upper);
-    const TextBox box = text.Box();
-    if (box.bottom >= std::min(lineY, upperY) - 1e-6 && box.top <= std::max(lineY, upperY) + 1e-6) continue;
-    // Led from the middle of its side to its own line.
-    const bool leftSide = c.kind == 2;
+  std::vector<double> y(n);
+  std::vector<PlacedText> texts(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    y[i] = sheet.LevelToSheetY(rows[i].depth);
+    texts[i] = {c.anchor, y[i] + kLineLift, h, 0.8, c.kind, 0, rows[i].text};
+    // Room for a leader beside it, on the side away from its alignment.
+    texts[i].FitWidth(c.right - c.left - 2 * kTextInset - kLeaderReach - kMarkGap);
+    texts[i].KeepWithin(c.left + kTextInset, c.right - kTextInset);
+  }
+  // A text stands on its line when no other line comes into its place.
+  auto standTop = [&](std::size_t i) { return y[i] + kLineLift + h; };
+  std::vector<bool> stands(n, true);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (rows[i].text.empty()) continue;
+    auto into = [&](double other) { return other > y[i] - 1e-6 && other < standTop(i) + kLineClearance; };
+    for (double f : fixed)
+      if (f > y[i] + 1e-6 && into(f)) stands[i] = false;
+    for (std::size_t j = 0; j < n; ++j)
+      if (j != i && into(y[j])) stands[i] = false;
+  }
+  // Lines whose text stands (or that have none) and the column's own lines
+  // bound the rooms of the moved texts; a room too small for them takes in
+  // the room below, or above, with the line between.
+  struct Bound {
+    double y;
+    int reading;  // -1: a line of the column
+  };
+  std::vector<bool> bounding = stands;
+  std::vector<std::size_t> movedRows;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!bounding[i]) movedRows.push_back(i);
+  std::vector<std::vector<std::size_t>> rooms;
+  std::vector<std::pair<double, double>> roomSpans;  // top, bottom
+  for (bool again = !movedRows.empty(); again;) {
+    again = false;
+    std::vector<Bound> bounds;
+    for (double f : fixed) bounds.push_back({f, -1});
+    for (std::size_t i = 0; i < n; ++i)
+      if (bounding[i]) bounds.push_back({y[i], static_cast<int>(i)});
+    std::sort(bounds.begin(), bounds.end(), [](const Bound& a, const Bound& b) { return a.y > b.y; });
+    rooms.assign(bounds.size() + 1, {});
+    roomSpans.assign(bounds.size() + 1, {HUGE_VAL, -HUGE_VAL});
+    for (std::size_t k = 0; k <= bounds.size(); ++k) {
+      if (k > 0) roomSpans[k].first = bounds[k - 1].y - kLineClearance;
+      if (k < bounds.size()) {
+        const int r = bounds[k].reading;
+        roomSpans[k].second = r >= 0 && !rows[r].text.empty() ? standTop(r) + kTextSpacing
+                                                               : bounds[k].y + kLineClearance;
+      }
+    }
+    movedRows.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (bounding[i] || rows[i].text.empty()) continue;
+      movedRows.push_back(i);
+      std::size_t k = 0;
+      while (k < bounds.size() && bounds[k].y > y[i] + 1e-6) ++k;
+      rooms[k].push_back(i);
+    }
+    for (std::size_t k = 0; k < rooms.size() && !again; ++k) {
+      const double need = static_cast<double>(rooms[k].size()) * (h + kTextSpacing) - kTextSpacing;
+      if (rooms[k].empty() || need <= roomSpans[k].first - roomSpans[k].second) continue;
+      // The line below gives way first, then the one above.
+      for (std::size_t side : {k, k - 1}) {
+        if (side >= bounds.size() || bounds[side].reading < 0) continue;
+        bounding[static_cast<std::size_t>(bounds[side].reading)] = false;
+        again = true;
+        break;
+      }
+    }
+  }
+  // Each room's moved texts set between its bounds, nearest their lines.
+  for (std::size_t k = 0; k < rooms.size(); ++k) {
+    if (rooms[k].empty()) continue;
+    std::vector<LaneBlock> blocks;
+    for (std::size_t i : rooms[k]) {
+      const TextBox box = texts[i].Box();
+      blocks.push_back({(box.top + box.bottom) / 2, h / 2, h / 2, 0});
+    }
+    const double roomTop = std::isfinite(roomSpans[k].first) ? roomSpans[k].first : HUGE_VAL;
+    const double roomBottom = std::isfinite(roomSpans[k].second) ? roomSpans[k].second : -HUGE_VAL;
+    double highest = -HUGE_VAL, lowest = HUGE_VAL;
+    for (const LaneBlock& b : blocks) {
+      highest = std::max(highest, b.wanted + h);
+      lowest = std::min(lowest, b.wanted - h);
+    }
+    if (!SetBetweenLines(blocks, {std::min(roomTop, highest + 100 * h), std::max(roomBottom, lowest - 100 * h)},
+                         kTextSpacing, 0.0))
+      SetInLane(blocks, kTextSpacing);
+    for (std::size_t m = 0; m < rooms[k].size(); ++m) texts[rooms[k][m]].y = blocks[m].placed - h / 2;
+  }
+  // The leaders end where the moved readings' lines start.
+  const bool leftSide = c.kind == 2;
+  double ends = leftSide ? c.right : c.left;
+  for (std::size_t i : movedRows) {
+    const TextBox box = texts[i].Box();
+    ends = leftSide ? std::min(ends, box.left - kMarkGap - kLeaderReach)
+                    : std::max(ends, box.right + kMarkGap + kLeaderReach);
+  }
+  ends = std::clamp(ends, c.left, c.right);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (bounding[i]) lineAt(rows[i], c.left, c.right);
+    else if (leftSide) lineAt(rows[i], c.left, ends);
+    else lineAt(rows[i], ends, c.right);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (rows[i].text.empty()) continue;
+    col.out.Write(texts[i].Entity(col.textLayer, col.handle++));
+    if (bounding[i]) continue;
+    const TextBox box = texts[i].Box();
     const double from = leftSide ? box.left - kMarkGap : box.right + kMarkGap;
-    const double to = leftSide ? std::max(c.left + kTextInset, from - kLeaderReach)
-                               : std::min(c.right - kTextInset, from + kLeaderReach);
-    col.out.Write(DxfLine(col.lineLayer, col.handle++, from, blocks[i].placed, to, lineY));
+    col.out.Write(DxfLine(col.lineLayer, col.handle++, from, (box.top + box.bottom) / 2, ends, y[i]));
   }
   return col.handle;
 }
@@ -175,31 +297,50 @@ DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
     lane = {x - kMarkHalf - kMarkGap, x - kMarkHalf - kMarkGap - (L + kTextInset), x - kMarkHalf, 0.0, 2};
   }
   if (lane.width < kLeastRoom) lane = {col.column.anchor, R - L - 2 * kTextInset, x, 1.0, col.column.kind};
-  std::vector<Reading> readings;
+  struct Row {
+    double v;
+    int flags;
+    int row;
+  };
+  std::vector<Row> rows;
   for (int r = 1; r <= kWaterRows && StartsNumeric(W(r, kWaterLevelColumn)); ++r) {
     const double v = -Real(W(r, kWaterLevelColumn));
-    if (v < kDeepestAbove) continue;
-    const int flags = plat::ParseInt(W(r, kWaterFlagsColumn));
+    if (v >= kDeepestAbove) rows.push_back({v, plat::ParseInt(W(r, kWaterFlagsColumn)), r});
+  }
+  // The marks: close levels share one, drawn where its first reading comes.
+  WaterMarkShape shape;
+  shape.triangleHalf = 1.0, shape.triangleHeight = 1.0, shape.lineHalf = kMarkHalf;
+  shape.under = {{sheet.ScaleToSheetY(0.75), 1.0}, {sheet.ScaleToSheetY(1.5), 0.5}};
+  std::vector<double> marked;
+  for (const Row& row : rows)
+    if (row.flags & kMark) marked.push_back(row.v);
+  std::vector<std::vector<std::size_t>> groups = GroupWaterLevelMarks(sheet, shape, marked, kMarksApart);
+  std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
+    return *std::min_element(a.begin(), a.end()) < *std::min_element(b.begin(), b.end());
+  });
+  for (const auto& group : groups) {
+    std::vector<double> levels;
+    for (std::size_t m : group) levels.push_back(marked[m]);
+    col.handle = DrawSharedWaterLevelMark(out, sheet, lineLayer, col.handle, x, shape, levels);
+  }
+  std::vector<Reading> readings;
+  for (const Row& row : rows) {
     Reading reading;
-    reading.level = sheet.LevelToSheetY(v);
-    if (flags & kMark) {
-      col.handle = DrawWaterLevelMark(out, sheet, lineLayer, col.handle, x, v, 1.0, 1.0, 0);
-      const double Y = reading.level;
-      const double y2 = Y - sheet.ScaleToSheetY(0.75), y3 = Y - sheet.ScaleToSheetY(1.5);
-      out.Write(DxfLine(lineLayer, col.handle++, x - kMarkHalf, Y, x + kMarkHalf, Y));
-      out.Write(DxfLine(lineLayer, col.handle++, x - 1.0, y2, x + 1.0, y2));
-      out.Write(DxfLine(lineLayer, col.handle++, x - 0.5, y3, x + 0.5, y3));
-      reading.above.push_back(LevelText(v));
-    }
-    const std::string& remark = W(r, kWaterRemarkColumn);
+    reading.level = sheet.LevelToSheetY(row.v);
+    if (row.flags & kMark) reading.above.push_back(LevelText(row.v));
+    const std::string& remark = W(row.row, kWaterRemarkColumn);
     const bool remarkShown = !PlacedText{0, 0, 1, 1, 0, 0, remark}.Box().blank;
+    const int flags = row.flags;
     if (remarkShown && (flags & kThirdOnLevel)) reading.above.insert(reading.above.begin(), remark);
     if (remarkShown && !(flags & kThirdOnLevel) && !(flags & kThirdBelow)) reading.above.push_back(remark);
     if (remarkShown && (flags & kThirdBelow) && !(flags & kThirdOnLevel)) reading.below = remark;
-    if ((flags & kSecondText) && !W(r, kWaterDateColumn).empty()) reading.above.push_back(W(r, kWaterDateColumn));
+    if ((flags & kSecondText) && !W(row.row, kWaterDateColumn).empty())
+      reading.above.push_back(W(row.row, kWaterDateColumn));
     readings.push_back(reading);
   }
-  return WriteReadings(out, textLayer, lineLayer, col.handle, height, lane, readings);
+  const double top = sheet.LevelToSheetY(0.0);
+  const double bottom = values.bottom > 0.0 ? sheet.LevelToSheetY(values.bottom) : -HUGE_VAL;
+  return WriteReadings(out, textLayer, lineLayer, col.handle, height, lane, readings, top, bottom);
 }
 
 DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
@@ -210,32 +351,27 @@ DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
   double p = 0.0;
   if (StartsNumeric(w(1, kWaterLevelColumn)) && Real(w(1, kWaterLevelColumn)) < 0.0)
     p = Real(w(1, kWaterLevelColumn)) - 1.0;
-  std::vector<double> lines = {sheet.LevelToSheetY(std::min(0.0, p)), sheet.LevelToSheetY(0.0),
-                               sheet.LevelToSheetY(values.bottom)};
+  const double firstUpper = p;
   auto value = [&](int r, int c) { return plat::Format("%5.2f", Real(w(r, c))); };
-  std::vector<IntervalText> intervalTexts;
+  std::vector<LineText> readings;
   for (int r = 1; r <= kWaterRows && StartsNumeric(w(r, kWaterLevelColumn)); ++r) {
     const double d = Real(w(r, kWaterLevelColumn));
     const int flags = plat::ParseInt(w(r, 8));
-    lines.push_back(sheet.LevelToSheetY(d));
     if (variant == 1) {
-      intervalTexts.push_back({p, d, w(r, kWaterDateColumn)});
-      if (flags & kDashed)
-        col.handle = WriteDxfDashedLineH(out, lineLayer, col.handle, col.column.left, sheet.LevelToSheetY(d),
-                                         col.column.right, sheet.LevelToSheetY(d), kDash, kDash);
-      else
-        col.Across(d);
+      readings.push_back({d, w(r, kWaterDateColumn), (flags & kDashed) != 0});
     } else if (variant == 2) {
       if (StartsNumeric(w(r, 3))) col.Text(p, p, 3, value(r, 3));
       if (StartsNumeric(w(r, 4))) col.Text(d, d, 0, value(r, 4));
       col.Across(d);
     } else {
-      if (StartsNumeric(w(r, 6))) intervalTexts.push_back({p, d, value(r, 6)});
-      col.Across(d);
+      readings.push_back({d, StartsNumeric(w(r, 6)) ? value(r, 6) : std::string(), false});
     }
     p = d;
   }
-  return WriteIntervalTexts(col, lines, intervalTexts);
+  if (variant == 2) return col.handle;
+  const std::vector<double> fixed = {sheet.LevelToSheetY(std::min(0.0, firstUpper)), sheet.LevelToSheetY(0.0),
+                                     sheet.LevelToSheetY(values.bottom)};
+  return WriteLineTexts(col, fixed, firstUpper, readings);
 }
 
 }  // namespace dravix

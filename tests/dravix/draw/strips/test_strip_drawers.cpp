@@ -178,6 +178,50 @@ TEST_F(StripDrawerTest, WaterLevelsSkipNoneAndNotFound) {
             expected);
 }
 
+TEST_F(StripDrawerTest, CloseWaterLevelsShareOneMarkWithALineEach) {
+  // 0.25 m apart the marks (2.5 tall, short line 0.75 below) would print
+  // over each other: one triangle on the higher level, a line at each, the
+  // short line under the lower. A level 1.75 m further down keeps its own.
+  TextTable& w = Tables().W;
+  w(1, 1) = "-2.25", w(2, 1) = "-4.00", w(3, 1) = "-2.00";
+  const std::string expected =
+      Line("3E8", "W", "18.500000", "82.500000", "20.000000", "80.000000") +
+      Line("3E9", "W", "21.500000", "82.500000", "20.000000", "80.000000") +
+      Line("3EA", "W", "18.500000", "82.500000", "21.500000", "82.500000") +
+      Line("3EB", "W", "18.000000", "80.000000", "22.000000", "80.000000") +
+      Line("3EC", "W", "18.000000", "77.500000", "22.000000", "77.500000") +
+      Line("3ED", "W", "19.000000", "76.750000", "21.000000", "76.750000") +
+      Line("3EE", "W", "18.500000", "62.500000", "20.000000", "60.000000") +
+      Line("3EF", "W", "21.500000", "62.500000", "20.000000", "60.000000") +
+      Line("3F0", "W", "18.500000", "62.500000", "21.500000", "62.500000") +
+      Line("3F1", "W", "18.000000", "60.000000", "22.000000", "60.000000") +
+      Line("3F2", "W", "19.000000", "59.250000", "21.000000", "59.250000");
+  EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
+              return DrawWaterLevelColumn(out, Tables(), kSheet, "W", h, 5, 20);
+            }),
+            expected);
+}
+
+TEST(WaterLevelMarkGroups, MarksThatWouldTouchGoTogether) {
+  // Marks reaching 1.0 above and 1.5 below their level, 0.3 apart at least;
+  // depth d at y = 100 - 10 d.
+  const SheetTransform sheet{0.0, 10.0};
+  WaterMarkShape shape;
+  shape.triangleHeight = 1.0;
+  shape.under = {{0.75, 1.0}, {1.5, 0.5}};
+  const struct {
+    std::vector<double> levels;
+    std::vector<std::vector<std::size_t>> groups;
+  } cases[] = {
+      {{3.20, 3.55, 3.10, 4.05, 3.80}, {{2, 0}, {1, 4, 3}}},  // 1 mm, and 2.5 mm apart
+      {{1.0, 1.29, 1.58}, {{0}, {1}, {2}}},                   // 2.9 mm apart: 0.4 between marks
+      {{1.0, 1.27}, {{0, 1}}},
+      {{2.0, 2.0}, {{0, 1}}},
+      {{}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GroupWaterLevelMarks(sheet, shape, c.levels, 0.3), c.groups);
+}
+
 TEST_F(StripDrawerTest, WaterLevelMarkFillModes) {
   const std::string outline = Line("3E8", "W", "18.000000", "84.000000", "20.000000", "80.000000") +
                               Line("3E9", "W", "22.000000", "84.000000", "20.000000", "80.000000") +

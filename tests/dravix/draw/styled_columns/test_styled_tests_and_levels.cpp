@@ -207,36 +207,83 @@ TEST_F(StyledTestsAndLevelsTest, ReadingsAQuarterMetreApartStandClearOfEachOther
   for (std::size_t i = 0; i < texts.size(); ++i)
     for (std::size_t j = i + 1; j < texts.size(); ++j)
       EXPECT_GE(std::fabs(texts[i]->y - texts[j]->y), 1.8 - 1e-9) << texts[i]->text << " / " << texts[j]->text;
-  // The blocks of three lines stand as one run centred on their levels: the
-  // middle reading's value on its own level, the others led to their marks
-  // (five marks of six lines, four leaders); remark and date above a value.
+  // The blocks of three lines stand as one run centred on their levels, a
+  // visible gap apart: the middle reading's value on its own level, the
+  // others led to their lines. The marks would print over each other: one
+  // triangle on the highest level, a line at each level, the two short lines
+  // under the lowest; four leaders.
   EXPECT_NEAR(FindDrawnText(all, "2.80")->y, 100 - 10 * 2.8 + 0.25, 1e-9);
-  EXPECT_EQ(CountEntities(all, "LINE", "L"), 5 * 6 + 4);
+  // A block reaches 0.25 + 3 x 1.8 + 2 x 0.2 above its line, 0.9 below the next.
+  EXPECT_NEAR(FindDrawnText(all, "2.30")->y - FindDrawnText(all, "4/12")->y, 6.05 + 0.9 - (1.8 + 0.2), 1e-9);
+  EXPECT_EQ(CountEntities(all, "LINE", "L"), 3 + 5 + 2 + 4);
   EXPECT_GT(FindDrawnText(all, "4/11")->y, FindDrawnText(all, "2.30")->y);
 }
 
-TEST_F(StyledTestsAndLevelsTest, SecondWaterLevelsFromAMetreAboveANegativeFirstDepth) {
-  Style(1, "20", "8");  // interval texts hang from the interval's top
+TEST_F(StyledTestsAndLevelsTest, SecondWaterLevelTextsStandOnTheirOwnLines) {
+  // A reading's text belongs to its line: with any one-line alignment (here
+  // the top, which would hang it from the reading before) it stands on it.
+  Style(1, "20", "8");
   TextTable& w = Tables().w;
   w(1, 1) = "-0.50", w(1, 2) = "a", w(1, 6) = "1.5", w(1, 8) = "1";
   w(2, 1) = "2.00", w(2, 2) = "b", w(2, 6) = "x";
-  // Variant 3: the first value hangs from -1.50.
+  // Variant 3: the value of column 6 on the line at -0.50.
   auto all = Entities(DrawStyledWaterLevel2Column, 1, 3, 1.8);
   ASSERT_EQ(Texts(all), std::vector<std::string>{" 1.50"});
-  EXPECT_NEAR(FindDrawnText(all, " 1.50")->y, 115.0 - 0.25, 1e-9);
+  EXPECT_NEAR(FindDrawnText(all, " 1.50")->y, 105.0 + 0.25, 1e-9);
   EXPECT_EQ(CountEntities(all, "LINE", "L"), 2);
-  // Variant 1: each observation's text (column 2) hanging from the top of
-  // its interval; the first boundary dashed, the second solid.
+  // Variant 1: each observation's text (column 2) on its line; the first
+  // line dashed, the second solid.
   const std::string bytes = Run(DrawStyledWaterLevel2Column, 1, 1, 1.8);
   all = ReadDrawnEntities(bytes);
   EXPECT_EQ(Texts(all), (std::vector<std::string>{"a", "b"}));
-  EXPECT_NEAR(FindDrawnText(all, "a")->y, 115.0 - 0.25, 1e-9);
-  EXPECT_NEAR(FindDrawnText(all, "b")->y, 105.0 - 0.25, 1e-9);
+  EXPECT_NEAR(FindDrawnText(all, "a")->y, 105.0 + 0.25, 1e-9);
+  EXPECT_NEAR(FindDrawnText(all, "b")->y, 80.0 + 0.25, 1e-9);
   EXPECT_GT(CountEntities(all, "LINE", "L"), 2);  // dashes of 0.8 over 20 mm
-  // A positive first depth starts at 0.0.
-  w(1, 1) = "0.50";
-  all = Entities(DrawStyledWaterLevel2Column, 1, 3, 1.8);
-  EXPECT_NEAR(FindDrawnText(all, " 1.50")->y, 100.0 - 0.25, 1e-9);
+  // Wrapped texts fill the interval from the reading before: the first from
+  // a metre above a negative first depth, from 0.0 after a positive one.
+  Style(1, "20", "21");
+  const struct {
+    const char* first;
+    double y;
+  } wrapped[] = {{"-0.50", 100.0 + 14.5 - 0.1}, {"0.50", 100.0 - 0.5 - 0.1}};
+  for (const auto& c : wrapped) {
+    w(1, 1) = c.first;
+    all = Entities(DrawStyledWaterLevel2Column, 1, 3, 1.8);
+    ASSERT_NE(FindDrawnText(all, " 1.50"), nullptr) << c.first;
+    EXPECT_NEAR(FindDrawnText(all, " 1.50")->y, c.y, 1e-9) << c.first;
+    EXPECT_NEAR(FindDrawnText(all, " 1.50")->x, 5.5, 1e-9) << c.first;
+  }
+}
+
+TEST_F(StyledTestsAndLevelsTest, CrowdedSecondWaterLevelTextsAreLedToTheirOwnLines) {
+  // Readings a day apart going up and down (1 mm apart at 3.10 and 3.20): a
+  // text that cannot stand on its line moves into the room between the
+  // nearest lines whose texts stand and is led to its own line, which starts
+  // where the leader ends; the other lines run across. Bytes: the lines in
+  // the order of the readings, then each text and its leader.
+  Style(1, "20", "4");
+  TextTable& w = Tables().w;
+  const char* const rows[][2] = {{"3.20", "d0"}, {"3.55", "d1"}, {"3.10", "d2"}, {"4.05", "d3"}, {"3.80", "d4"}};
+  for (int r = 1; r <= 5; ++r) w(r, 1) = rows[r - 1][0], w(r, 2) = rows[r - 1][1];
+  StyledLogValues values;
+  values.bottom = 10.0;
+  // Texts 1.8 high, width factor 0.8: "dN" 1.92 wide from x 5.2. Only d0
+  // (3.20, the 3.10 line 1 mm above) cannot stand: its room runs from 0.2
+  // under the 3.10 line down to 0.2 over the text standing on 3.55, and the
+  // 3.20 line starts 0.3 + 1.2 right of it.
+  const std::string expected =
+      Line("3E8", "L", "8.620000", "68.000000", "25.000000", "68.000000") +
+      Line("3E9", "L", "5.000000", "64.500000", "25.000000", "64.500000") +
+      Line("3EA", "L", "5.000000", "69.000000", "25.000000", "69.000000") +
+      Line("3EB", "L", "5.000000", "59.500000", "25.000000", "59.500000") +
+      Line("3EC", "L", "5.000000", "62.000000", "25.000000", "62.000000") +
+      Text("3ED", "T", "5.200000", "67.000000", "1.8", "d0", "0.8", "     0", "     0") +
+      Line("3EE", "L", "7.420000", "67.900000", "8.620000", "68.000000") +
+      Text("3EF", "T", "5.200000", "64.750000", "1.8", "d1", "0.8", "     0", "     0") +
+      Text("3F0", "T", "5.200000", "69.250000", "1.8", "d2", "0.8", "     0", "     0") +
+      Text("3F1", "T", "5.200000", "59.750000", "1.8", "d3", "0.8", "     0", "     0") +
+      Text("3F2", "T", "5.200000", "62.250000", "1.8", "d4", "0.8", "     0", "     0");
+  EXPECT_EQ(Run(DrawStyledWaterLevel2Column, 1, 1, 1.8, nullptr, values), expected);
 }
 
 TEST_F(StyledTestsAndLevelsTest, SecondWaterLevelValuesAroundTheBoundary) {
