@@ -132,14 +132,17 @@ bool GridPage::SaveSectionFile() {
       const std::string cell = grid->GetItemText(r, c - 1);
       const GridColumn& col = config_.columns[c - 1];
       if (format.FieldAt(n).repeats && col.IsList()) {
-        // One element per value of the list, none for an empty one; a list
-        // as read keeps its elements.
+        // One element per value of the list, none for an empty one. A list
+        // as read whose values would split apart (an element holding the
+        // separator) keeps its elements.
         values.pop_back();
-        if (const RecordValues* read = ValuesReadAs(readCells_, c, cell)) {
+        std::vector<std::string> listed = ListValuesOfCell(col, cell);
+        const RecordValues* read = ValuesReadAs(readCells_, c, cell);
+        if (read && listed.size() > read->size()) {
           values.insert(values.end(), read->begin(), read->end());
           continue;
         }
-        for (std::string& v : ListValuesOfCell(col, cell))
+        for (std::string& v : listed)
           values.push_back(FormatValue(format.FieldAt(n).format, FormatValue(col.saveFormat, v)));
         continue;
       }

@@ -92,9 +92,19 @@ class PagesConfirmedUneditedTest : public BorlexTest {
     EXPECT_TRUE(WriteBoringExchangeFile("C:\\in\\S.XML", optionBits).written);
     std::string bytes;
     plat::fs::ReadWholeFile("C:\\in\\S.XML", bytes);
+    // Records in any order: a page writes its rows in its own order (by
+    // depth), where a log's import may have kept the log's.
     Leaves leaves;
-    for (auto& leaf : XmlLeaves(bytes))
-      if (!leaf.second.empty()) leaves.push_back(std::move(leaf));
+    for (auto& leaf : XmlLeaves(bytes)) {
+      if (leaf.second.empty()) continue;
+      std::string path;
+      for (std::size_t i = 0; i < leaf.first.size(); ++i) {
+        if (leaf.first[i] == '[') i = leaf.first.find(']', i);
+        else path += leaf.first[i];
+      }
+      leaves.emplace_back(std::move(path), std::move(leaf.second));
+    }
+    std::sort(leaves.begin(), leaves.end());
     return leaves;
   }
 };
@@ -121,6 +131,10 @@ TEST_F(PagesConfirmedUneditedTest, EveryPageConfirmedWithoutAnEditKeepsEveryValu
         ++pages;
         fe.Reset();
         fe.Queue([] { ui::ClickControl(ui::IDOK); });
+        // A classification whose first code fits no group it allows asks
+        // 4025; a user who edits nothing goes on.
+        for (const GeologyClassItem& item : GeologyClassTagTable)
+          if (item.sectionCode == s.number * 10) fe.QueueAnswer(ui::IDNO);
         RunSectionPage(s.number * 10);
         const std::string said = fe.TranscriptText();
         EXPECT_TRUE(said.ends_with(" IDOK\n") && said.find("open at end") == std::string::npos)
