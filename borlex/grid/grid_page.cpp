@@ -437,6 +437,9 @@ void GridPage::UpdateRowFromFields() {
                        (second > 0 && IsNumericText(Grid()->GetItemText(currentRow_ - 1, second - 1)) > 0);
     if (keyed && !RowHasFieldKey(currentRow_)) return;
   }
+  // A row that takes other values is an edit: Cancel asks before it is lost.
+  for (int c = 1; c <= ColumnCount() && !changed_; ++c)
+    if (CellValue(currentRow_, c) != rowBuffer_[static_cast<std::size_t>(c)]) changed_ = true;
   SetRowCells(currentRow_, rowBuffer_);
 }
 

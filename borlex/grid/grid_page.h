@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,9 @@ class GridPage : public ui::Dialog {
   // A click in the grid was handled: row (from 1) became current, or 0 when
   // the click selected none.
   virtual void OnGridClicked(int row) {}
+  // Whether text is one the work file gave column (from 1) when the page
+  // opened: such a cell keeps its number when it is written.
+  bool IsReadCell(int column, const std::string& text) const;
   // The fields as the operation under way read them (index = column), for a
   // page's own checks to mend before the row is stored.
   std::string& FieldValue(int column) { return rowBuffer_[static_cast<std::size_t>(column)]; }
@@ -301,6 +305,11 @@ class GridPage : public ui::Dialog {
   KeyState keyState_ = KeyState::Initial;
   bool downKeyPending_ = false;
   bool changed_ = false;
+  // The texts read from the work file into each column (index = column),
+  // each with the values it was read from (a list cell: one per element): a
+  // cell that still holds one keeps its number when it is written, a list
+  // its elements, so that an unedited value stays as it was.
+  std::vector<std::map<std::string, RecordValues>> readCells_;
   bool committing_ = false;
   // A pick under way: the field texts before the handler of the control a
   // person picked from, and the depth of nested handlers.

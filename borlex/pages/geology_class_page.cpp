@@ -6,6 +6,7 @@
 #include "common/save_failure.h"
 #include "common/strings.h"
 #include "borlex/settings/options.h"
+#include "borlex/grid/grid_page_values.h"
 #include "borlex/grid/page_handlers.h"
 #include "borlex/pages/judge_table_9xx_dlg.h"
 #include "borlex/pages/judge_table_dlg.h"
@@ -159,11 +160,17 @@ void CGeologyClassPageDlg::OnInitPage() {
   if (item_ != kCrushDegreeItem)
     for (int id : {kLower, kLowerLabel, kLowerUnit}) ShowItem(id, false);
   if (dataGroup_ >= 90 && dataGroup_ <= 99) dataGroup_ = 9;
-  currentGroup_ = ApplyAllowedGroups(SectionCode());
+  currentGroup_ = startGroup_ = ApplyAllowedGroups(SectionCode());
   codeListPath_ = GroupListPath(currentGroup_);
-  if (dataGroup_ >= 1 && currentGroup_ == 9) ExportJudgeTable(codeListPath_);
+  fileTable_.clear();
+  plat::fs::ReadWholeFile(SectionWorkFilePath(GeologyClassTagTable[item_].judgeTableCode), fileTable_);
+  // A table of the file's own 9xx codes is the 9xx list, also where no row
+  // gives a 9xx code (a rock class of letters, none at all).
+  const std::vector<JudgeTableEntry> own = JudgeTableEntries(item_, fileTable_);
+  const bool ownTable = !own.empty() && IsNumericText(own[0].code) > 0 && plat::ParseInt(own[0].code) >= 900;
+  if (currentGroup_ == 9 && (dataGroup_ >= 1 || ownTable)) ExportJudgeTable(codeListPath_);
   CheckDlgButton(kGroupButtons[currentGroup_], 1);
-  const bool example = IsMultiItemTable(item_) && dataGroup_ == 0;
+  const bool example = IsMultiItemTable(item_) && dataGroup_ == 0 && !ownTable;
   LoadCodeList(example ? stem_ + "91_2026.mst" : codeListPath_, 0);
 }
 
@@ -252,18 +259,20 @@ void CGeologyClassPageDlg::OnSelChangeCodeList() {
 }
 
 void CGeologyClassPageDlg::OnEditJudgeTable9xx() {
+  int result = ui::IDCANCEL;
   if (IsMultiItemTable(item_)) {
     CJudgeTableDlg dlg(item_ == kRockClassItem ? 5 : 6);
-    dlg.DoModal();
+    result = dlg.DoModal();
   } else {
     CJudgeTable9xxDlg dlg(item_);
-    dlg.DoModal();
+    result = dlg.DoModal();
   }
   // A 9xx table the editor did not write leaves the list, the check and the
   // group as they were, as a group button does: the list shown, the button
   // checked and the table OK writes always belong together.
   const std::string path = GroupListPath(9);
   if (LoadCodeList(path, 0) != 0) return;
+  if (result == ui::IDOK) tableEdited_ = true;
   codeListPath_ = path;
   MoveGroupCheck(kGroupButtons[9], kGroupButtons[currentGroup_]);
   currentGroup_ = 9;
@@ -281,8 +290,45 @@ bool CGeologyClassPageDlg::SaveRows() {
         ui::MessageBoxId(kMsgCodeGroupMismatch, ui::MbButtons::YesNo) == ui::IDYES)
       return false;
   }
+  bool writeTable = false;
+  if (!DecideJudgeTable(writeTable)) return false;
   if (!SaveSectionFile()) return false;
-  return WriteJudgeTableSection(codeListPath_);
+  return !writeTable || WriteJudgeTableSection(codeListPath_);
+}
+
+bool CGeologyClassPageDlg::HasRows() const {
+  auto* grid = Grid();
+  for (int r = 0; r < grid->GetItemCount(); ++r)
+    if (KeyIsValid(Config().key, grid->GetItemText(r, 0))) return true;
+  return false;
+}
+
+// The file's own table stays byte for byte unless the user chose another; a
+// table nobody chose is written only for rows entered on this page.
+bool CGeologyClassPageDlg::DecideJudgeTable(bool& write) {
+  const bool hadTable = fileTable_.find_first_not_of(" \t\r\n") != std::string::npos;
+  write = false;
+  if (!TableChosen()) {
+    write = !hadTable && HasRows() && IsChanged();
+    return true;
+  }
+  if (!hadTable && !HasRows()) return true;
+  std::vector<std::string> lines;
+  ReadCodeListLines(codeListPath_, lines);
+  const std::vector<JudgeTableEntry> lost =
+      EntriesNotIn(JudgeTableEntries(item_, fileTable_), JudgeTableEntries(item_, ComposeJudgeTableSection(item_, lines)));
+  if (!lost.empty()) {
+    std::string text = "選んだ判定表に次のコードがありません. ファイルの判定表から除いてよいですか？\n";
+    constexpr std::size_t kShown = 20;
+    for (std::size_t i = 0; i < lost.size() && i < kShown; ++i)
+      text += "　" + (lost[i].code.empty() ? std::string("(空)") : lost[i].code) +
+              (lost[i].symbol.empty() ? "" : " " + lost[i].symbol) + "\n";
+    if (lost.size() > kShown) text += plat::Format("　ほか %zu 件\n", lost.size() - kShown);
+    text += "[いいえ] は修正、編集に戻ります.";
+    if (ui::MessageBoxText(text, ui::MbButtons::YesNo) != ui::IDYES) return false;
+  }
+  write = true;
+  return true;
 }
 
 }  // namespace borlex

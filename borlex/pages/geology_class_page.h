@@ -1,10 +1,14 @@
 // Page G: the geology classification sections G1 硬軟 (13), G2 コア形状 (15),
 // G3 割れ目 (17), G4 風化 (19), G5 変質 (21), G6 破砕度 (23) and T1 岩級 (47):
 // depth intervals with a code taken from the code list of one code group
-// (01x to 08x, 9xx; each item allows some). Every confirmed OK also writes
-// the judgement-table section (section code - 10) from the current group's
-// list; a section that already uses 9xx codes is copied back into the
-// item's 9xx master when the page opens.
+// (01x to 08x, 9xx; each item allows some). Beside the section stands its
+// judgement-table section (section code - 10). OK keeps the file's own table
+// as it was read, unless the user chose another group's list or confirmed
+// the 9xx editor: then the chosen list is written, after a question naming
+// the file's entries it lacks. Without a table of its own, the section gets
+// the current list's table once rows were entered, never for no rows. A
+// section that uses 9xx codes, or whose own table does in 9xx, is copied
+// back into the item's 9xx master when the page opens.
 #pragma once
 
 #include <string>
@@ -42,6 +46,9 @@ class CGeologyClassPageDlg : public GridPage {
   int TrimCodeField(int id) { return TrimComboToCode(id); }
   void MoveGroupCheck(int newButton, int oldButton);
   void OnEditJudgeTable9xx();
+  // Whether OK writes the table of the current list in place of the file's:
+  // the user chose another group or confirmed the 9xx editor.
+  bool TableChosen() const { return currentGroup_ != startGroup_ || tableEdited_; }
 
  protected:
   void OnInitPage() override;
@@ -54,11 +61,18 @@ class CGeologyClassPageDlg : public GridPage {
   void OnCodeListGroup(int group);
   void OnSelChangeCodeList();
   std::string GroupListPath(int group) const;
+  // Whether OK writes the judgement-table section from the current list
+  // (write) or leaves it as it is; false when the user goes back to editing.
+  bool DecideJudgeTable(bool& write);
+  bool HasRows() const;
 
   int item_;
   int dataGroup_ = 0;
   bool firstRowRead_ = false;
   int currentGroup_ = 1;
+  int startGroup_ = 1;
+  bool tableEdited_ = false;  // the 9xx editor was confirmed
+  std::string fileTable_;     // the judgement-table section as the page found it
   std::string stem_;
   std::string codeListPath_;
 };

@@ -1,6 +1,7 @@
 #include "borlex/pages/judge_table_section.h"
 
 #include <algorithm>
+#include <set>
 
 #include "common/element_reader.h"
 #include "common/line_breaks.h"
@@ -9,6 +10,7 @@
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "platform/fs.h"
+#include "platform/text.h"
 
 namespace borlex {
 
@@ -63,42 +65,34 @@ std::string ComposeJudgeTableSection(int item, const std::vector<std::string>& l
   return out;
 }
 
-std::string ComposeExportedMaster(int item, std::string_view sectionText, int& records) {
-  records = 0;
+namespace {
+
+// Walks the records of a judgement-table section: name(value) for each item
+// name (T1, G6), start() at each record's start, end(values) at its end with
+// the values of its fields as a master holds them.
+template <typename OnName, typename OnStart, typename OnEnd>
+bool WalkJudgeTable(int item, std::string_view sectionText, OnName name, OnStart start, OnEnd end) {
   const bool multi = IsMultiItemTable(item);
-  if (!multi && (item < 0 || item >= kJudgeTableItemCount)) return {};
+  if (!multi && (item < 0 || item >= kJudgeTableItemCount)) return false;
   const RecordFormat& format =
       multi ? ItemJudgeTableTagTemplates[item - kRockClassItem].row : JudgeTableTagTemplates[item];
   const std::string nameTag = multi ? std::string(ItemJudgeTableTagTemplates[item - kRockClassItem].name) + "_項目名"
                                     : std::string();
-  std::string out, header;
-  int names = 0;
-  bool headerWritten = false;
   RecordValues values(static_cast<std::size_t>(format.FieldCount()));
   int last = 0;  // the field matched last in this record
   ElementReader reader(sectionText);
   XmlToken t;
   while (reader.Next(t)) {
     if (t.kind == XmlToken::Kind::Start && t.name == format.Element()) {
-      if (multi && !headerWritten) {
-        out += header + "\r\n";
-        headerWritten = true;
-      }
+      start();
       values.assign(values.size(), std::string());
       last = 0;
     } else if (t.kind == XmlToken::Kind::End && t.name == format.Element()) {
-      if (IsNumericText(values[0]) > 0) {
-        for (const std::string& v : values) out += v + ",";
-        out += "\r\n";
-        ++records;
-      }
+      end(values);
       values.assign(values.size(), std::string());
       last = 0;
     } else if (IsValueToken(t) && multi && t.name == nameTag) {
-      if (names < kJudgeItemCount) {
-        header += MasterValue(t) + ",";
-        ++names;
-      }
+      name(MasterValue(t));
     } else if (IsValueToken(t)) {
       for (int k = last + 1; k <= format.FieldCount(); ++k)
         if (t.name == format.FieldAt(k).text) {
@@ -108,7 +102,61 @@ std::string ComposeExportedMaster(int item, std::string_view sectionText, int& r
         }
     }
   }
+  return true;
+}
+
+// A code compared by value when it starts like a number ("013" is "13").
+std::string CodeKey(const std::string& code) {
+  return IsNumericText(code) > 0 ? std::to_string(plat::ParseInt(code)) : code;
+}
+
+}  // namespace
+
+std::string ComposeExportedMaster(int item, std::string_view sectionText, int& records) {
+  records = 0;
+  const bool multi = IsMultiItemTable(item);
+  std::string out, header;
+  int names = 0;
+  bool headerWritten = false;
+  WalkJudgeTable(
+      item, sectionText,
+      [&](const std::string& name) {
+        if (names < kJudgeItemCount) {
+          header += name + ",";
+          ++names;
+        }
+      },
+      [&] {
+        if (multi && !headerWritten) {
+          out += header + "\r\n";
+          headerWritten = true;
+        }
+      },
+      [&](const RecordValues& values) {
+        if (IsNumericText(values[0]) <= 0) return;
+        for (const std::string& v : values) out += v + ",";
+        out += "\r\n";
+        ++records;
+      });
   return out;
+}
+
+std::vector<JudgeTableEntry> JudgeTableEntries(int item, std::string_view sectionText) {
+  std::vector<JudgeTableEntry> entries;
+  WalkJudgeTable(
+      item, sectionText, [](const std::string&) {}, [] {},
+      [&](const RecordValues& values) { entries.push_back({values[0], values.size() > 1 ? values[1] : ""}); });
+  return entries;
+}
+
+std::vector<JudgeTableEntry> EntriesNotIn(const std::vector<JudgeTableEntry>& before,
+                                          const std::vector<JudgeTableEntry>& after) {
+  std::set<std::string> kept;
+  for (const JudgeTableEntry& e : after) kept.insert(CodeKey(e.code));
+  std::vector<JudgeTableEntry> lost;
+  for (const JudgeTableEntry& e : before)
+    if (!kept.count(CodeKey(e.code))) lost.push_back(e);
+  return lost;
 }
 
 }  // namespace borlex

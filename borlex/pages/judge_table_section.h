@@ -34,4 +34,19 @@ std::string ComposeJudgeTableSection(int item, const std::vector<std::string>& l
 // records is the number of code lines written.
 std::string ComposeExportedMaster(int item, std::string_view sectionText, int& records);
 
+// One entry of a judgement table: its code and its 記号 (T1: 区分), as the
+// master holds them.
+struct JudgeTableEntry {
+  std::string code;
+  std::string symbol;
+};
+
+// The entries of a judgement-table section's text, in file order.
+std::vector<JudgeTableEntry> JudgeTableEntries(int item, std::string_view sectionText);
+
+// The entries of before whose code (by value: "013" is 13) no entry of after
+// holds: what a table replacing before leaves out.
+std::vector<JudgeTableEntry> EntriesNotIn(const std::vector<JudgeTableEntry>& before,
+                                          const std::vector<JudgeTableEntry>& after);
+
 }  // namespace borlex

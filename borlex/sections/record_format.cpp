@@ -31,6 +31,12 @@ RecordFormat RecordFormat::Omitting(std::size_t from, std::size_t to) const {
   return RecordFormat(element_, std::move(kept));
 }
 
+RecordFormat RecordFormat::Verbatim() const {
+  std::vector<RecordLine> lines = lines_;
+  for (RecordLine& line : lines) line.format = ValueFormat::AsTyped;
+  return RecordFormat(element_, std::move(lines));
+}
+
 std::size_t RecordFormat::FindFixedLine(std::string_view text, int n) const {
   for (std::size_t i = 0; i < lines_.size(); ++i)
     if (!lines_[i].IsField() && text == lines_[i].text && --n == 0) return i;

@@ -75,6 +75,9 @@ class RecordFormat {
   // The same format without its lines [from, to): a record written with
   // fewer nested blocks than the page holds.
   RecordFormat Omitting(std::size_t from, std::size_t to) const;
+  // The same format writing every value as it is given (values formatted
+  // beforehand by their writer).
+  RecordFormat Verbatim() const;
   // The index of the n-th (from 1) fixed line that reads text, or Lines().size().
   std::size_t FindFixedLine(std::string_view text, int n = 1) const;
   // Whether the last field repeats once per value.

@@ -87,7 +87,17 @@ TEST_F(SaveFailuresTest, EachSaveThatFailsNamesTheFileAndTheReason) {
        true, true},
       {"地質時代 (表の頁)", "Ztmp310.tmp", Opener<CGeologicAgeDlg>(310), ClickOk, true, true},
       {"標準貫入試験 詳細", "Ztmp80.tmp", Opener<CSptDetailPageDlg>(), ClickOk, true, true},
-      {"硬軟の判定表", "Ztmp120.tmp", Opener<CGeologyClassPageDlg>(130), ClickOk, false, true},
+      // A row typed: the table comes with it.
+      {"硬軟の判定表", "Ztmp120.tmp", Opener<CGeologyClassPageDlg>(130),
+       [] {
+         ui::FocusControl(1087);
+         ui::PressKey(ui::VK_DOWN);
+         ui::TypeText(1006, "1");
+         ui::TypeText(1011, "011");
+         ui::ClickControl(1024);
+         ClickOk();
+       },
+       false, true},
       {"フリー情報", "Ztmp540.tmp", Opener<CFreeInfoPageDlg>(540), ClickOk, true, true},
       {"コアチューブ ビットの辞書", "CommonDic.txt", Opener<CCoreTubeBitDlg>(), ClickOk, false, true},
       {"参考データ辞書", "CommonDic.txt", Opener<CRefDataDlg>(),

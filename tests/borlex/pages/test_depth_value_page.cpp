@@ -217,3 +217,59 @@ TEST_F(DepthValuePageTest, AtMostTwoHundredReferenceDepthsAnyLayout) {
   ASSERT_EQ(entries.size(), 200u);
   EXPECT_EQ(entries.back(), "200.00");
 }
+
+// ---------------------------------------------------------------- values as read
+
+// A value the page read and nobody edited keeps its own digits (給圧 0.15 is
+// no 0.1); a format that keeps the number still tidies it ("3" as 3.0); a
+// value typed or overwritten takes the page's format.
+TEST_F(DepthValuePageTest, UneditedValuesKeepTheirDigitsTypedOnesTakeTheFormat) {
+  struct Case {
+    int code;
+    const char* element;
+    const char* valueName;
+    std::vector<std::pair<std::string, std::string>> read;  // depth, value as the file holds them
+    std::vector<std::pair<std::string, std::string>> confirmed;  // written by OK at once
+    std::pair<std::string, std::string> added;              // typed into a new row
+    std::string overwritten;                                // typed over the second row's value
+    std::vector<std::pair<std::string, std::string>> written;
+  } cases[] = {
+      {380, "給圧条件", "給圧条件_給圧", {{"1.00", "0.15"}, {"2.00", "0.26"}, {"3.0", "3"}},
+       {{"1.00", "0.15"}, {"2.00", "0.26"}, {"3.00", "3.0"}}, {"4", "0.45"}, "0.37",
+       {{"1.00", "0.15"}, {"2.00", "0.4"}, {"3.00", "3.0"}, {"4.00", "0.5"}}},
+      {360, "削孔速度", "削孔速度_削孔速度", {{"1.00", "12.7"}, {"1.234", "5"}},
+       {{"1.00", "12.7"}, {"1.234", "5"}}, {"2", "8.9"}, "",
+       {{"1.00", "12.7"}, {"1.234", "5"}, {"2.00", "8"}}},
+      {450, "コア質量", "コア質量_コア質量", {{"1.00", "12.34"}, {"2.00", "0.05"}},
+       {{"1.00", "12.34"}, {"2.00", "0.05"}}, {"3", "1.26"}, "7.77",
+       {{"1.00", "12.34"}, {"2.00", "7.8"}, {"3.00", "1.3"}}},
+      {420, "コア採取率", "コア採取率_採取率", {{"1.00", "x"}, {"2.00", "99.5"}},
+       {{"1.00", "x"}, {"2.00", "99.5"}}, {"3", "95.5"}, "",
+       {{"1.00", "x"}, {"2.00", "99.5"}, {"3.00", "95"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    std::string file, confirmed, expected;
+    for (const auto& [depth, value] : c.read) file += Rec(c.element, depth, c.valueName, value);
+    for (const auto& [depth, value] : c.confirmed) confirmed += Rec(c.element, depth, c.valueName, value);
+    for (const auto& [depth, value] : c.written) expected += Rec(c.element, depth, c.valueName, value);
+    WriteData(plat::Format("Ztmp%d.tmp", c.code), file);
+    // Confirmed at once: every value as it was.
+    Open(c.code);
+    ui::ClickControl(ui::IDOK);
+    ASSERT_TRUE(page->IsEnded());
+    EXPECT_EQ(ReadData(plat::Format("Ztmp%d.tmp", c.code)), confirmed);
+    fe.Reset();
+    OpenForAdding(c.code);
+    Add(c.added.first, c.added.second.c_str());
+    if (!c.overwritten.empty()) {
+      ui::ClickItem(1087, 1, 1);
+      ui::TypeText(kValue, c.overwritten);
+      ui::ClickControl(1045);
+    }
+    ui::ClickControl(ui::IDOK);
+    ASSERT_TRUE(page->IsEnded());
+    EXPECT_TRUE(fe.Messages().empty());
+    EXPECT_EQ(ReadData(plat::Format("Ztmp%d.tmp", c.code)), expected);
+  }
+}

@@ -84,7 +84,7 @@ class GeologyClassPageTest : public BorlexTest {
   std::unique_ptr<CGeologyClassPageDlg> page;
 };
 
-TEST_F(GeologyClassPageTest, AnUnchangedPageConfirmedAtOnceAsksNothingAndWritesBothSections) {
+TEST_F(GeologyClassPageTest, AnUnchangedPageConfirmedAtOnceAsksNothingAndAddsNoTable) {
   WriteData("Ztmp130.tmp", HardnessRow("2.00", "012") + HardnessRow("1.00", "011"));
   Open(130);
   EXPECT_EQ(page->GetWindowText(), "G1 硬軟");
@@ -101,6 +101,14 @@ TEST_F(GeologyClassPageTest, AnUnchangedPageConfirmedAtOnceAsksNothingAndWritesB
   ASSERT_TRUE(page->IsEnded());
   EXPECT_EQ(page->Result(), ui::IDOK);
   EXPECT_EQ(ReadData("Ztmp130.tmp"), HardnessRow("1.00", "011") + HardnessRow("2.00", "012"));
+  // Rows without a table of their own get none nobody chose.
+  EXPECT_FALSE(DataExists("Ztmp120.tmp"));
+  // A row typed: the current list's table comes with the rows.
+  OpenForAdding(130);
+  Add("3", "012");
+  ui::ClickControl(ui::IDOK);
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(ReadData("Ztmp130.tmp"), HardnessRow("1.00", "011") + HardnessRow("2.00", "012") + HardnessRow("3.00", "012"));
   EXPECT_EQ(ReadData("Ztmp120.tmp"), HardnessTable("011", "A", "極硬", "ハンマーで容易に割れない。") +
                                          HardnessTable("012", "B", "硬", "ハンマーで金属音。"));
 }
@@ -195,9 +203,10 @@ TEST_F(GeologyClassPageTest, ASixtyLineListShows49EntriesAndTheSectionGetsEveryL
     expected += HardnessTable(plat::Format("%03d", 100 + i), plat::Format("S%d", i), "K", plat::Format("t&amp;%d", i));
   }
   WriteData("Mst\\G1C1.mst", list);
-  Open(130);
+  OpenForAdding(130);
   ASSERT_EQ(ListEntries().size(), 49u);
   EXPECT_EQ(ListEntries()[48], "148  ,S48,K,t&48");
+  Add("1", "011");
   ui::ClickControl(ui::IDOK);
   EXPECT_EQ(ReadData("Ztmp120.tmp"), expected);
 }
@@ -226,11 +235,12 @@ TEST_F(GeologyClassPageTest, TakingAnEntryPutsItsCodeIntoTheFieldAndTheCurrentRo
 
 TEST_F(GeologyClassPageTest, First9xxCodeExportsTheSectionsTableIntoTheMaster) {
   WriteData("Ztmp130.tmp", HardnessRow("1.00", "899") + HardnessRow("2.00", "901"));
-  WriteData("Ztmp120.tmp", HardnessTable("901", "A", "硬い", "二行の\r\n説明, 続き") +
-                               "<硬軟区分判定表>\r\n<硬軟区分判定表_コード>902</硬軟区分判定表_コード>\r\n"
-                               "<硬軟区分判定表_記号/>\r\n<硬軟区分判定表_区分>R&amp;D</硬軟区分判定表_区分>\r\n"
-                               "<硬軟区分判定表_説明></硬軟区分判定表_説明>\r\n</硬軟区分判定表>\r\n" +
-                               HardnessTable("x", "B", "c", "d"));
+  const std::string table = HardnessTable("901", "A", "硬い", "二行の\r\n説明, 続き") +
+                            "<硬軟区分判定表>\r\n<硬軟区分判定表_コード>902</硬軟区分判定表_コード>\r\n"
+                            "<硬軟区分判定表_記号/>\r\n<硬軟区分判定表_区分>R&amp;D</硬軟区分判定表_区分>\r\n"
+                            "<硬軟区分判定表_説明></硬軟区分判定表_説明>\r\n</硬軟区分判定表>\r\n" +
+                            HardnessTable("x", "B", "c", "d");
+  WriteData("Ztmp120.tmp", table);
   Open(130);
   EXPECT_EQ(page->CurrentGroup(), 9);
   EXPECT_EQ(CheckedGroup(), 9);
@@ -240,8 +250,8 @@ TEST_F(GeologyClassPageTest, First9xxCodeExportsTheSectionsTableIntoTheMaster) {
   fe.QueueAnswer(ui::IDNO);  // 899 / 10 is 89, and 899 lies outside 900 to 999
   ui::ClickControl(ui::IDOK);
   EXPECT_EQ(MessageIds(), (std::vector<int>{4025}));
-  EXPECT_EQ(ReadData("Ztmp120.tmp"), HardnessTable("901", "A", "硬い", "二行の 説明、 続き") +
-                                         HardnessTable("902", " ", "R&amp;D", ""));
+  // The file's own table stays as it was, its line break and comma too.
+  EXPECT_EQ(ReadData("Ztmp120.tmp"), table);
 }
 
 // A master the export cannot write is named with the reason (before, the
@@ -274,7 +284,9 @@ TEST_F(GeologyClassPageTest, TheExportNeverEmptiesTheMaster) {
   }
 }
 
-TEST_F(GeologyClassPageTest, RockClassWithoutRowsShowsTheExampleAndWritesItsMaster) {
+// Nothing typed, nothing chosen: no rock-class table joins a boring without
+// rock classes.
+TEST_F(GeologyClassPageTest, RockClassWithoutRowsShowsTheExampleAndWritesNoTable) {
   WriteData("Mst\\T1C91_2026.mst", "色調,硬軟,,,,備考\r\n910,A,a,b,c,d,e,f\r\n");
   WriteData("Mst\\T1C9.mst", "色調,硬軟,風化,割れ目,コア,備考\r\n930,CH,青灰,硬,,,,\r\n940,CM,,,,,,\r\n");
   Open(470);
@@ -284,6 +296,12 @@ TEST_F(GeologyClassPageTest, RockClassWithoutRowsShowsTheExampleAndWritesItsMast
   ui::ClickControl(ui::IDOK);
   EXPECT_TRUE(fe.Messages().empty());
   EXPECT_EQ(ReadData("Ztmp470.tmp"), "");
+  EXPECT_FALSE(DataExists("Ztmp460.tmp"));
+  // A row typed: the master's table comes with it.
+  OpenForAdding(470);
+  Add("1", "930");
+  ui::ClickControl(ui::IDOK);
+  EXPECT_TRUE(fe.Messages().empty());
   EXPECT_EQ(ReadData("Ztmp460.tmp"), RockClassHead({"色調", "硬軟", "風化", "割れ目", "コア", "備考"}) +
                                          RockClassRow({"930", "CH", "青灰", "硬", "", "", "", ""}) +
                                          RockClassRow({"940", "CM", "", "", "", "", "", ""}) + "</岩級区分判定表>\r\n");
@@ -297,8 +315,9 @@ TEST_F(GeologyClassPageTest, ARockClassListOfSixtyLinesGives48EntriesAnd48Record
   }
   WriteData("Mst\\T1C9.mst", list);
   WriteData("Ztmp470.tmp", "<岩級区分>\r\n<岩級区分_下端深度>1.00</岩級区分_下端深度>\r\n<岩級区分_岩級区分>930</岩級区分_岩級区分>\r\n</岩級区分>\r\n");
-  Open(470);
+  OpenForAdding(470);
   EXPECT_EQ(ListEntries().size(), 48u);
+  Add("2", "931");  // a row typed: the table comes with the rows
   ui::ClickControl(ui::IDOK);
   EXPECT_TRUE(fe.Messages().empty());
   EXPECT_EQ(ReadData("Ztmp460.tmp"), expected + "</岩級区分判定表>\r\n");
@@ -363,13 +382,20 @@ TEST_F(GeologyClassPageTest, NoTableFromTheEditorKeepsTheGroupItsListAndItsCheck
 
 TEST_F(GeologyClassPageTest, TheSaveTakesTheWrittenJudgementTableOnlyFor9xxCodesWhenItsSwitchIsOn) {
   WriteData("Mst\\G1C9.mst", "901,X,Y,Z\r\n");
-  Open(130);
+  OpenForAdding(130);
+  Add("1", "011");
   ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(ReadData("Ztmp120.tmp"), HardnessTable("011", "A", "極硬", "ハンマーで容易に割れない。") +
+                                         HardnessTable("012", "B", "硬", "ハンマーで金属音。"));
   EXPECT_FALSE(IncludeJudgeTable(120, 127));  // 011 is a standard code
   EXPECT_TRUE(IncludeJudgeTable(120, 126));   // switch off: always taken
   Open(130);
   ui::ClickControl(kGroupButtons[9]);
+  fe.Reset();
+  fe.QueueAnswer(ui::IDNO);   // 4025: the row's 011 under 9xx
+  fe.QueueAnswer(ui::IDYES);  // 011 and 012 leave the table
   ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(fe.Messages().size(), 2u);
   EXPECT_EQ(ReadData("Ztmp120.tmp"), HardnessTable("901", "X", "Y", "Z"));
   EXPECT_TRUE(IncludeJudgeTable(120, 127));
 }

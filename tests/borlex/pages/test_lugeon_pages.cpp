@@ -102,17 +102,18 @@ TEST_F(LugeonPagesTest, E3WritesEachColumnInItsOwnFormat) {
   struct Case {
     const char* name;
     std::vector<std::string> typed;    // as loaded into the grid
-    std::vector<std::string> written;  // as saved
+    std::vector<std::string> written;  // as saved, nothing edited
   } cases[] = {
       {"blanks stay blank",
        {"1", "", "", "", "", "", "", "", "", "", "", ""},
        {"0001", "", "", "", "", "", "", "", "", "", "", ""}},
       {"numbers",
        {"7", "10", "15.555", "2", "", "2.5", "50.9", "0.1", "5", "1", "2.345", "0.5"},
-       {"0007", "10.00", "15.55", "2", "", "2", "50", "0.100", "5.00", "1", "2.35", "0.500"}},
+       // A read value keeps its digits where the format would change its number.
+       {"0007", "10.00", "15.555", "2", "", "2.5", "50.9", "0.100", "5.00", "1", "2.345", "0.500"}},
       {"text stays",
        {"0012", "上", "abc", "9", "R&D <x>", "x", "-3", "-0.25", "y", "2", "z", "-1"},
-       {"0012", "上", "abc", "9", "R&amp;D &lt;x&gt;", "0", "-3", "-0.250", "0.00", "2", "0.00", "-1"}},
+       {"0012", "上", "abc", "9", "R&amp;D &lt;x&gt;", "x", "-3", "-0.250", "y", "2", "z", "-1"}},
       {"critical pressure 0 and text",
        {"13", "1", "2", "", "", "1", "1", "1", "1", "", "1", "0"},
        {"0013", "1.00", "2.00", "", "", "1", "1", "1.000", "1.00", "", "1.00", "0.000"}},
@@ -322,7 +323,7 @@ TEST_F(LugeonPagesTest, E4SavesPointsGroupedByNumberInGridOrder) {
   ui::ClickControl(ui::IDOK);
   ASSERT_TRUE(e4->IsEnded());
   EXPECT_EQ(ReadData("Ztmp100.tmp"), Point("-2000000000", "1.000", "1.00") + Point("0001", "", "") +
-                                         Point("0002", "0.000", "1.00") + Point("0003", "0.100", "1.00") +
+                                         Point("0002", "abc", "1.005") + Point("0003", "0.100", "1.00") +
                                          Point("0003", "0.200", "2.00") + Point("2000000000", "2.000", "2.00"));
 }
 

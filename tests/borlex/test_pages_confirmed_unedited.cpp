@@ -1,0 +1,152 @@
+// A page opened and confirmed with OK, nothing edited, changes nothing: real
+// exchange files and logs opened with the hub, every page run and confirmed
+// in turn, and the file saved after each page holds the same leaves with the
+// same values (numbers by value) as the plain open and save. The data folder
+// holds the shipped masters, as an installation does, so that a page that
+// wrote a master's table in place of the file's would show.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "borlex/bed_save.h"
+#include "borlex/exchange_hub.h"
+#include "borlex/page_runner.h"
+#include "borlex/sections/record_codec.h"
+#include "borlex/sections/record_formats.h"
+#include "borlex/sections/section_table.h"
+#include "platform/ui/input.h"
+#include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/delivery/delivery_xml_check.h"
+
+using namespace borlex;
+
+namespace {
+
+using Leaves = std::vector<std::pair<std::string, std::string>>;
+
+// The first differences of two files' leaves, readable; "" when they agree.
+std::string LeafDifferences(const Leaves& before, const Leaves& after) {
+  std::string out;
+  int shown = 0;
+  const std::size_t n = std::max(before.size(), after.size());
+  for (std::size_t i = 0; i < n && shown < 6; ++i) {
+    const bool hasA = i < before.size(), hasB = i < after.size();
+    if (hasA && hasB && before[i].first == after[i].first && SameXmlValue(before[i].second, after[i].second))
+      continue;
+    out += "  " + (hasA ? plat::Cp932ToUtf8(before[i].first + " = " + before[i].second) : std::string("(none)")) +
+           "\n    now " + (hasB ? plat::Cp932ToUtf8(after[i].first + " = " + after[i].second) : std::string("(none)")) +
+           "\n";
+    ++shown;
+  }
+  if (!out.empty() && before.size() != after.size())
+    out += plat::Format("  leaves: %zu before, %zu now\n", before.size(), after.size());
+  return out;
+}
+
+// The exchange files and logs the tests hold, with the hub button that opens each.
+std::vector<std::pair<std::filesystem::path, int>> RealFiles() {
+  std::vector<std::pair<std::filesystem::path, int>> files;
+  const std::string fixtures = std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/";
+  for (const char* folder : {"bed", "utf8"})
+    for (const auto& entry : std::filesystem::directory_iterator(fixtures + folder)) {
+      std::string ext = entry.path().extension().string();
+      std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+      if (ext == ".xml") files.emplace_back(entry.path(), 1034);
+    }
+  for (const char* log : {"tivra.zqw", "soil.jdw", "rock.gdw", "slide.bdw"}) files.emplace_back(fixtures + log, 1016);
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+
+class PagesConfirmedUneditedTest : public BorlexTest {
+ protected:
+  void SetUp() override {
+    BorlexTest::SetUp();
+    WriteData("Scs.ndx", "610\r\n");
+    const std::filesystem::path shipped = std::filesystem::path(TEST_SOURCE_DIR) / ".." / "data";
+    for (const auto& entry : std::filesystem::directory_iterator(shipped / "Mst"))
+      WriteData("Mst\\" + entry.path().filename().string(), ReadSourceFixture("../data/Mst/" + entry.path().filename().string()));
+    WriteData("CommonDic.txt", ReadSourceFixture("../data/CommonDic.txt"));
+    InitFoldersAndOptions();
+    plat::fs::MakeFolders("C:\\in");
+  }
+  // Opens a file with the hub's button (開く or 柱状図 開く).
+  void Open(const std::string& path, int button) {
+    WriteData("Ztmp0.tmp", ComposeRecord(HeaderFragmentLines, {"1", ""}));
+    CBoringExchangeDlg hub;
+    hub.Create();
+    fe.Reset();
+    fe.QueueFile(path);
+    ui::ClickControl(button);
+    EXPECT_EQ(hub.GetDlgItemText(1006), path);
+    hub.EndDialog(ui::IDCANCEL);
+    ui::CloseEndedModeless();
+  }
+  // The saved file's leaves that hold a value: a page writes the elements of
+  // its whole record, where an older file's section may have left empty ones out.
+  Leaves SavedLeaves(int optionBits) {
+    EXPECT_TRUE(WriteBoringExchangeFile("C:\\in\\S.XML", optionBits).written);
+    std::string bytes;
+    plat::fs::ReadWholeFile("C:\\in\\S.XML", bytes);
+    // Records in any order: a page writes its rows in its own order (by
+    // depth), where a log's import may have kept the log's.
+    Leaves leaves;
+    for (auto& leaf : XmlLeaves(bytes)) {
+      if (leaf.second.empty()) continue;
+      std::string path;
+      for (std::size_t i = 0; i < leaf.first.size(); ++i) {
+        if (leaf.first[i] == '[') i = leaf.first.find(']', i);
+        else path += leaf.first[i];
+      }
+      leaves.emplace_back(std::move(path), std::move(leaf.second));
+    }
+    std::sort(leaves.begin(), leaves.end());
+    return leaves;
+  }
+};
+
+// Every page of the section table, the header and the detail pages included,
+// in section order, on every real file; with the judgement tables switched on
+// (options 127) and off (0), where the save takes every table written.
+TEST_F(PagesConfirmedUneditedTest, EveryPageConfirmedWithoutAnEditKeepsEveryValueOfRealFiles) {
+  const auto files = RealFiles();
+  ASSERT_GE(files.size(), 18u);
+  for (const int optionBits : {127, 0}) {
+    for (const auto& [file, button] : files) {
+      SCOPED_TRACE(file.filename().string() + plat::Format(" options %d", optionBits));
+      const std::string path = "C:\\in\\" + file.filename().string();
+      ASSERT_TRUE(plat::fs::WriteWholeFile(path, ReadSourceFixture(
+                                                     std::filesystem::relative(file, TEST_SOURCE_DIR).string())));
+      Open(path, button);
+      const Leaves plain = SavedLeaves(optionBits);
+      ASSERT_GT(plain.size(), 10u);
+      Leaves before = plain;
+      int pages = 0;
+      for (const SectionInfo& s : SectionTable) {
+        if (!s.page) continue;
+        ++pages;
+        fe.Reset();
+        fe.Queue([] { ui::ClickControl(ui::IDOK); });
+        // A classification whose first code fits no group it allows asks
+        // 4025; a user who edits nothing goes on.
+        for (const GeologyClassItem& item : GeologyClassTagTable)
+          if (item.sectionCode == s.number * 10) fe.QueueAnswer(ui::IDNO);
+        RunSectionPage(s.number * 10);
+        const std::string said = fe.TranscriptText();
+        EXPECT_TRUE(said.ends_with(" IDOK\n") && said.find("open at end") == std::string::npos)
+            << "section " << s.number << "\n" << plat::Cp932ToUtf8(said);
+        // Each page's own change, once.
+        Leaves after = SavedLeaves(optionBits);
+        const std::string diff = LeafDifferences(before, after);
+        EXPECT_TRUE(diff.empty()) << "after the page of section " << s.number << ":\n" << diff;
+        before = std::move(after);
+      }
+      EXPECT_EQ(pages, 47);
+      EXPECT_EQ(LeafDifferences(plain, before), "");
+    }
+  }
+}
