@@ -132,20 +132,11 @@ int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fi
 void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line) {
   if (s.row > kTitleRows) return;
   t.Z[s.row] = line;
-  if (s.row == 15) {
-    const std::vector<std::string> latitude = LogLineFields(t.Z[kTitleLatitudeLine], 3);
-    const std::vector<std::string> longitude = LogLineFields(t.Z[kTitleLongitudeLine], 3);
-    for (int i = 0; i < 3; ++i) {
-      t.Z[kTitleLatitude + i] = latitude[i + 1];
-      t.Z[kTitleLongitude + i] = longitude[i + 1];
-    }
-  }
+  if (s.row == 15) SplitCoordinateLines(t);
   ++s.row;
 }
 
-// A geology layer; a layer with a name gets its code (when column 5 holds
-// none) and its composed name (when column 8 is empty). With patternUpdate
-// set the name decides both, and a second name (column 3) its second code.
+// A geology layer, named as NameGeologyLayer says.
 void StoreGeologyLine(LogReaderState& s, RecordTables& t, const std::string& line, int patternUpdate = 0) {
   // A depth written with a comma ("1,12.40") leaves a number where the name
   // stands: the layer is named, not placed at a depth the log does not give.
@@ -157,22 +148,7 @@ void StoreGeologyLine(LogReaderState& s, RecordTables& t, const std::string& lin
     }
   }
   const int row = StorePlain(s, 'A', t.A, kGeologyRows, 11, line);
-  if (row == 0) return;
-  if (!t.A(row, kGeologyNameColumn).empty()) {
-    if (patternUpdate == 0) {
-      const ComposedGeologyName g = ComposeGeologyName(t.A(row, kGeologyNameColumn), t.A(row, kGeologyCodeColumn));
-      if (IsNumericText(t.A(row, kGeologyCodeColumn)) < 1)
-        t.A(row, kGeologyCodeColumn) = plat::Format("%ld.%d", g.major, g.minor);
-      if (t.A(row, kGeologySymbolColumn).empty()) t.A(row, kGeologySymbolColumn) = g.name;
-    } else {
-      const ComposedGeologyName g = ComposeGeologyName(t.A(row, kGeologyNameColumn), "");
-      t.A(row, kGeologySymbolColumn) = g.name;
-      t.A(row, kGeologyCodeColumn) = plat::Format("%ld.%d", g.major, g.minor);
-    }
-  }
-  if (patternUpdate != 0 && !t.A(row, kGeologySecondNameColumn).empty())
-    t.A(row, kGeologySecondCodeColumn) =
-        plat::Format("%ld", ComposeGeologyName(t.A(row, kGeologySecondNameColumn), "").major);
+  if (row != 0) NameGeologyLayer(t, row, patternUpdate);
 }
 
 // Row 0 takes the record's head line, rows 1..20 its items.
@@ -217,7 +193,7 @@ void StoreNoteLine(LogReaderState& s, RecordTables& t, const std::string& line, 
 }
 
 void StoreLugeonLine(LogReaderState& s, RecordTables& t, const std::string& line) {
-  constexpr int kListFrom = 10, kListMax = 80;
+  constexpr int kListFrom = 10, kListMax = kLugeonValueListMax;
   if (PastLimit(s, 'P', kLugeonRows, line)) return;
   const std::vector<std::string> f = LogLineFields(line, kListFrom + kListMax - 1);
   for (int c = 1; c <= 10; ++c) t.P(s.row, c) = f[c];
@@ -226,7 +202,7 @@ void StoreLugeonLine(LogReaderState& s, RecordTables& t, const std::string& line
 }
 
 void StoreTivraTracerLine(LogReaderState& s, RecordTables& t, const std::string& line) {
-  constexpr int kListFrom = 3, kListMax = 25;
+  constexpr int kListFrom = 3, kListMax = kTracerValueListMax;
   if (PastLimit(s, 'r', kTracerRows, line)) return;
   const std::vector<std::string> f = LogLineFields(line, kListFrom + kListMax - 1);
   for (int c = 1; c <= 3; ++c) t.r(s.row, c) = f[c];
@@ -235,6 +211,33 @@ void StoreTivraTracerLine(LogReaderState& s, RecordTables& t, const std::string&
 }
 
 }  // namespace
+
+void SplitCoordinateLines(RecordTables& t) {
+  const std::vector<std::string> latitude = LogLineFields(t.Z[kTitleLatitudeLine], 3);
+  const std::vector<std::string> longitude = LogLineFields(t.Z[kTitleLongitudeLine], 3);
+  for (int i = 0; i < 3; ++i) {
+    t.Z[kTitleLatitude + i] = latitude[i + 1];
+    t.Z[kTitleLongitude + i] = longitude[i + 1];
+  }
+}
+
+void NameGeologyLayer(RecordTables& t, int row, int patternUpdate) {
+  if (!t.A(row, kGeologyNameColumn).empty()) {
+    if (patternUpdate == 0) {
+      const ComposedGeologyName g = ComposeGeologyName(t.A(row, kGeologyNameColumn), t.A(row, kGeologyCodeColumn));
+      if (IsNumericText(t.A(row, kGeologyCodeColumn)) < 1)
+        t.A(row, kGeologyCodeColumn) = plat::Format("%ld.%d", g.major, g.minor);
+      if (t.A(row, kGeologySymbolColumn).empty()) t.A(row, kGeologySymbolColumn) = g.name;
+    } else {
+      const ComposedGeologyName g = ComposeGeologyName(t.A(row, kGeologyNameColumn), "");
+      t.A(row, kGeologySymbolColumn) = g.name;
+      t.A(row, kGeologyCodeColumn) = plat::Format("%ld.%d", g.major, g.minor);
+    }
+  }
+  if (patternUpdate != 0 && !t.A(row, kGeologySecondNameColumn).empty())
+    t.A(row, kGeologySecondCodeColumn) =
+        plat::Format("%ld", ComposeGeologyName(t.A(row, kGeologySecondNameColumn), "").major);
+}
 
 TivraTargets BorlexTivraTargets(ExchangeTables& t) { return {t, t.X, 1, 1, t.t, 1, 1, 20}; }
 
@@ -261,9 +264,10 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
       StorePlain(s, 't', to.legend, to.legendRows, to.legendFields, line);
       break;
     case 'z':
-      if (s.row == 1) {
-        to.styleItems(0, 1) = line;
-        s.densityCandidate = 0;
+      // The style's head lines (its title, then its file) into row 0.
+      if (s.row <= to.styleHeadLines) {
+        to.styleItems(0, s.row) = line;
+        if (s.row == 1) s.densityCandidate = 0;
         ++s.row;
       }
       break;
@@ -320,7 +324,7 @@ void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t)
       if (s.row == 1) {
         t.Z[kTracerValueCell] = line;
       } else {
-        constexpr int kListFrom = 2, kListMax = 25;
+        constexpr int kListFrom = 2, kListMax = kTracerValueListMax;
         const std::vector<std::string> f = LogLineFields(line, kListFrom + kListMax - 1);
         t.r(s.row - 1, kTracerDepthColumn) = f[1];
         t.r(s.row - 1, kTracerStartColumn) = "0";

@@ -66,8 +66,8 @@ ImportReaderStates& ImportReaders();
 int& DensityConsistencyKind();
 
 // Where a program keeps what only the editor log holds, and how much of it:
-// the style header (the first line of the z record, row 0 column 1) and the
-// X rows, the legend rows of the t record, and the casing rows of T.
+// the style header (the first lines of the z record, row 0) and the X rows,
+// the legend rows of the t record, and the casing rows of T.
 struct TivraTargets {
   RecordTables& tables;
   TextTable& styleItems;
@@ -77,6 +77,7 @@ struct TivraTargets {
   int legendRows;
   int legendFields;
   int casingRows;
+  int styleHeadLines = 1;  // lines of the z record kept in row 0, columns 1..n
 };
 
 // Borlex's targets: X row 1 column 1, t row 1 column 1, 20 casing rows.
@@ -89,6 +90,13 @@ TivraTargets BorlexTivraTargets(ExchangeTables& tables);
 // geology layer takes the code and composed name of its name (the file's own
 // are replaced) and a second name gives the second code.
 int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTargets& to);
+// The geology-code step of the readers on layer row of t: a layer with a name
+// gets its code (when column 5 holds none) and its composed name (when
+// column 8 is empty). With patternUpdate set the name decides both, and a
+// second name (column 3) its second code.
+void NameGeologyLayer(RecordTables& t, int row, int patternUpdate);
+// Title cells 51..56 from the latitude and longitude lines (cells 14, 15).
+void SplitCoordinateLines(RecordTables& t);
 // Borlex's use: into its tables, the file's own codes kept.
 int ImportTivraLine(const std::string& line, ExchangeTables& tables);
 // One line of a JACIC-edition log (or of a boring of its cross-section

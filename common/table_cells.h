@@ -134,11 +134,13 @@ constexpr int kLugeonPressureScaleColumn = 7;  // 圧力最大スケール
 constexpr int kLugeonFlowScaleColumn = 8;      // 注入量最大スケール
 constexpr int kLugeonFlagsColumn = 9;          // the drawing's flag bits
 constexpr int kLugeonDetailColumn = 10;        // the detail values, each followed by ","
+constexpr int kLugeonValueListMax = 80;        // detail values kept
 
 // The tracer logging r and its judgement results R.
 constexpr int kTracerDepthColumn = 1;
 constexpr int kTracerStartColumn = 2;   // "1": a new run starts below the row
 constexpr int kTracerValuesColumn = 3;  // the values, each followed by ","
+constexpr int kTracerValueListMax = 25;  // values kept
 constexpr int kTracerTopColumn = 1;     // R
 constexpr int kTracerBottomColumn = 2;  // R
 constexpr int kTracerResultColumn = 3;  // R: the judgement

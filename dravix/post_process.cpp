@@ -1,6 +1,7 @@
 #include "dravix/post_process.h"
 
 #include "common/import_post.h"
+#include "common/log_fields.h"
 #include "common/log_readers.h"
 #include "common/observation_notes.h"
 #include "common/strings.h"
@@ -68,14 +69,33 @@ void SplitAlternationNames(RecordTables& t) {
   }
 }
 
-void PostProcessBoring(int sourceKind, borlex::RecordTables& t) {
+void PostProcessBoring(int sourceKind, borlex::RecordTables& t, int patternUpdate) {
   borlex::PostProcessSteps steps;
   steps.alternationNames = SplitAlternationNames;
   steps.olderExchangeFiles = false;
   borlex::ImportPostProcess(sourceKind, t, borlex::DensityConsistencyKind(), steps);
+  TakeDataFileForm(t, patternUpdate);
 }
 
-void PostProcessBoring(int sourceKind) { PostProcessBoring(sourceKind, Tables()); }
+void PostProcessBoring(int sourceKind, int patternUpdate) { PostProcessBoring(sourceKind, Tables(), patternUpdate); }
+
+void TakeDataFileForm(RecordTables& t, int patternUpdate) {
+  // Latitude and longitude are written from cells 51..56: a reader that
+  // filled only the two lines has them split here.
+  bool split = false;
+  for (int c = kTitleLatitude; c < kTitleLongitude + 3 && !split; ++c) split = !t.Z[c].empty();
+  if (!split) borlex::SplitCoordinateLines(t);
+  const int rows = borlex::CountGeologyRows(t);
+  for (int r = 1; r <= rows; ++r) borlex::NameGeologyLayer(t, r, patternUpdate);
+  // A value list is written as the last fields of its row and read back as
+  // its numeric fields, each followed by ",".
+  auto valueLists = [](TextTable& table, int limit, int column, int max) {
+    for (int r = 1; r <= limit && borlex::IsNumericText(table(r, 1)) > 0; ++r)
+      table(r, column) = borlex::NumericFieldList(borlex::LogLineFields(table(r, column), max), 1, max);
+  };
+  valueLists(t.P, borlex::kLugeonRows, kLugeonDetailColumn, kLugeonValueListMax);
+  valueLists(t.r, borlex::kTracerRows, kTracerValuesColumn, kTracerValueListMax);
+}
 
 std::string CheckObservationLength(int limit) {
   return borlex::TruncateLongObservations(Tables(), limit, borlex::BangMark::Accepted);

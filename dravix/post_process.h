@@ -12,9 +12,20 @@ namespace dravix {
 // After the last line of a source file (or of a boring of a cross section)
 // has been read: every kind but the editor log (510) gets layout 1, its
 // alternation names split and title cells 71, 72 := "1", "1000"; then the
-// shared fix-ups of the kind.
-void PostProcessBoring(int sourceKind, borlex::RecordTables& t);
-void PostProcessBoring(int sourceKind);  // on the program's tables
+// shared fix-ups of the kind; last TakeDataFileForm with the
+// pattern-update flag the readers were given.
+void PostProcessBoring(int sourceKind, borlex::RecordTables& t, int patternUpdate = 0);
+void PostProcessBoring(int sourceKind, int patternUpdate = 0);  // on the program's tables
+
+// The tables as reading them back from a data file leaves them, whichever
+// reader filled them, so that a log saved as a data file and that file saved
+// again give the same bytes: every layer row (1..CountGeologyRows) takes the
+// geology-code step of the data-file reader with patternUpdate (codes and
+// symbols from the names, the second code from the second name), latitude
+// and longitude lines no reader split are split into cells 51..56, and the
+// value lists of the Lugeon and tracer rows take the reader's form (their
+// numeric fields, each followed by ",").
+void TakeDataFileForm(borlex::RecordTables& t, int patternUpdate);
 
 // An A row named "a･b互層" (or with "・") becomes the names a and b joined by
 // the separator and "互層", split "49", bit 0x100 in column 7; "互層" without a

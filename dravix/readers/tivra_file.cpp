@@ -21,6 +21,7 @@ constexpr int kStyleRows = 50;
 constexpr int kStyleFields = 21;
 constexpr int kLegendRows = 12;
 constexpr int kLegendFields = 10;
+constexpr int kStyleHeadLines = 4;  // the z lines written, and read back
 
 std::string Joined(const TextTable& table, int row, int fields) {
   std::string line;
@@ -64,7 +65,8 @@ void NoteRows(std::string& out, LogTables& t) {
 }  // namespace
 
 borlex::TivraTargets DravixTivraTargets(LogTables& t) {
-  return {t, t.StyleItemTable, kStyleRows, kStyleFields, t.LegendTable, kLegendRows, kLegendFields, kCasingRows};
+  return {t, t.StyleItemTable, kStyleRows, kStyleFields, t.LegendTable, kLegendRows, kLegendFields, kCasingRows,
+          kStyleHeadLines};
 }
 
 int ParseTivraLine(LogTables& t, const std::string& line, int patternUpdate) {
@@ -93,7 +95,7 @@ std::string ComposeTivraFile(LogTables& t) {
 
   std::string out = "$$_JAPAW100\r\n";
   Marker(out, 'z');
-  for (int c = 1; c <= 4; ++c) out += t.StyleItemTable(0, c) + kCrLf;
+  for (int c = 1; c <= kStyleHeadLines; ++c) out += t.StyleItemTable(0, c) + kCrLf;
   Marker(out, 'X');
   for (int r = 1; r <= kStyleRows && !t.StyleItemTable(r, kStyleCodeColumn).empty(); ++r)
     out += Joined(t.StyleItemTable, r, kStyleFields) + kCrLf;

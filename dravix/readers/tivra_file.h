@@ -10,8 +10,9 @@
 
 namespace dravix {
 
-// Dravix's targets of the shared reader: the style header and 50 item rows of
-// 21 fields, 12 legend rows of 10 fields, 30 casing rows.
+// Dravix's targets of the shared reader: the style header (the four z lines
+// written: title, style file and two more) and 50 item rows of 21 fields, 12
+// legend rows of 10 fields, 30 casing rows.
 borlex::TivraTargets DravixTivraTargets(LogTables& t);
 
 // One line (without its line end) into the tables t; returns the

@@ -258,6 +258,8 @@ TEST_F(TpjGtjReaderTest, AGtjFileOfEveryCode) {
       {"J", 2, 10, "3"},
       {"J", 3, 10, "240"},
       {"H", 1, 7, "46"},
+      // the Lugeon values in the form a data file reads back
+      {"P", 1, 10, "1 2 3,"},
   });
   EXPECT_EQ(Diff(tidied, Snapshot(Tables())), "") << "after post-processing";
 }
