@@ -227,6 +227,13 @@ bool ElementReader::Next(XmlToken& token) {
         q = SkipCdata(text_, next);
         continue;
       }
+      if (after == '?') {
+        // A processing instruction inside a value is no part of it.
+        const std::size_t end = text_.find("?>", next + 2);
+        if (end == std::string_view::npos) break;
+        q = end + 2;
+        continue;
+      }
       if (after == '/') {
         const std::size_t close = TagEnd(text_, next);
         if (close != std::string_view::npos && !name.empty() &&
@@ -251,6 +258,9 @@ std::string DecodeXmlValue(std::string_view raw) {
   for (std::size_t i = 0; i < raw.size();) {
     if (raw[i] == '<' && At(raw, i, "<!--")) {
       i = SkipComment(raw, i);
+    } else if (raw[i] == '<' && At(raw, i, "<?")) {
+      const std::size_t end = raw.find("?>", i + 2);
+      i = end == std::string_view::npos ? raw.size() : end + 2;
     } else if (raw[i] == '<' && At(raw, i, "<![CDATA[")) {
       const std::size_t end = SkipCdata(raw, i);
       const std::size_t stop = end >= i + 12 && At(raw, end - 3, "]]>") ? end - 3 : end;

@@ -290,9 +290,10 @@ TEST_F(DeliveryDamageTest, CorePhotosWithShortFileNamesAreNamed) {
   const std::string source = real.substr(0, second + tag.size()) + "C12.J" + real.substr(end);
   const std::string written = OpenAndSave(Kinds()[1], source);
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_TRUE(opened[0].starts_with("写真ファイル名が 6 バイトに満たないため, 読み込まなかったボーリングコア写真情報があります.\n　写真ファイル名「C12.J」 ボーリング連番 "))
+  EXPECT_TRUE(opened[0].starts_with("写真ファイル名が 6 バイトに満たないため, 読み込まなかったボーリングコア写真情報があります.\n　連番 "))
       << plat::Cp932ToUtf8(opened[0]);
-  EXPECT_NE(opened[0].find("m\n"), std::string::npos);
+  const int line = 1 + static_cast<int>(std::count(source.begin(), source.begin() + static_cast<long>(second), '\n')) - 1;
+  EXPECT_NE(opened[0].find(plat::Format("m %d行目 1件\n", line)), std::string::npos) << plat::Cp932ToUtf8(opened[0]);
   EXPECT_EQ(written.find("C12.J"), std::string::npos);
   // A file of no photo: its empty record says nothing.
   const std::string none = OpenAndSave(Kinds()[1], written.substr(0, written.find("<ボーリングコア写真情報>")) +
