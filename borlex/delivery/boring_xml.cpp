@@ -151,7 +151,7 @@ BoringRead ReadBoringXml(std::string_view text) {
       row[column] = column == kBrgComment ? RecordRepeated(record, names[v]) : RecordValue(record, names[v]);
       if (IsNumericColumn(column))
         row[column] = NumericFieldValue(row[column], ElementPath("ボーリング情報", names[v]), record.LineOf(names[v]),
-                                        read.account);
+                                        read.account, column != kBrgSerial);
     }
     AccountNotTaken(record, "ボーリング情報", taken, {"ボーリングコメント"}, read.account);
     // Every record holding a value is a row, with its 連番 or without one.

@@ -94,7 +94,7 @@ CorePicRead ReadCorePicXml(std::string_view text) {
       row[e.column] = RecordValue(record, e.name);
       if (e.column == kPicSerial || e.column == kPicTop || e.column == kPicBottom)
         row[e.column] = NumericFieldValue(row[e.column], ElementPath(kRecordElement, e.name), record.LineOf(e.name),
-                                          read.account);
+                                          read.account, e.column != kPicSerial);
     }
     AccountNotTaken(record, kRecordElement, taken, {}, read.account);
     const std::string& name = row[kPicFile];

@@ -217,7 +217,8 @@ bool HoldsDroppedMarkup(std::string_view raw) {
   return false;
 }
 
-std::string NumericFieldValue(const std::string& value, std::string_view item, int line, OpenAccount& account) {
+std::string NumericFieldValue(const std::string& value, std::string_view item, int line, OpenAccount& account,
+                              bool nameNotNumber) {
   switch (ReadNumberText(value)) {
     case NumberRead::Empty:
     case NumberRead::Plain:
@@ -228,7 +229,7 @@ std::string NumericFieldValue(const std::string& value, std::string_view item, i
     case NumberRead::NotNumber:
       break;
   }
-  account.Add(kNotNumberKeptHeading, item, line);
+  if (nameNotNumber) account.Add(kNotNumberKeptHeading, item, line);
   return value;
 }
 
@@ -509,7 +510,10 @@ std::string ListedLines(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::string ElementNamed(std::string_view name) { return "<" + plat::CutAtCharBoundary(name, 40) + ">"; }
+// Cut so that the whole "<name>" fits a line of the open's message.
+std::string ElementNamed(std::string_view name) {
+  return "<" + plat::CutAtCharBoundary(name, OpenAccount::kItemBytes - 2) + ">";
+}
 
 void ShowOpenAccount(const OpenAccount& account) {
   CurrentOpenAccount() = account;

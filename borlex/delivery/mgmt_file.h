@@ -224,8 +224,10 @@ bool HoldsDroppedMarkup(std::string_view raw);
 // A numeric field's value as an open takes it: a plain number or an empty
 // field as it stands; a number written with full-width digits, point, sign
 // or blanks as its plain form, the repair entered; anything else kept as it
-// stands (the writer keeps it too, never 0.00) and entered.
-std::string NumericFieldValue(const std::string& value, std::string_view item, int line, OpenAccount& account);
+// stands (the writer keeps it too, never 0.00) and, with nameNotNumber,
+// entered (a serial is a key kept as typed: "12a" is no fault).
+std::string NumericFieldValue(const std::string& value, std::string_view item, int line, OpenAccount& account,
+                              bool nameNotNumber = true);
 // "%.2f" of a field's number (full-width forms read as their value); an
 // empty field as empty; what is no number as it stands.
 std::string TwoDecimalsOrAsTyped(const std::string& text, const char* empty = "");
@@ -295,7 +297,8 @@ void ReportFileDamage(std::string_view text);
 // how many more, so that a damaged file's box fits the screen.
 std::string ListedLines(const std::vector<std::string>& lines);
 // An element of a file read, as a message names it: "<name>", a long name
-// cut to 40 bytes of whole characters.
+// cut to 38 bytes of whole characters (the whole fits a line of the
+// open's message).
 std::string ElementNamed(std::string_view name);
 
 // Whether text is one XML document as far as its elements go: one root

@@ -77,7 +77,8 @@ TEST(BoringXml, RecordsInAscendingSerialWithTwoDecimalsAndEscapedValues) {
                   {Row("3", "B-3", "7", "", "A&B<C>"), Row("1", "B-1", "3.14159", "12.5"), Row("2", "B-2", "", "abc"),
                    Row("02", "B-02", "-1.005", "20")},
                   "A&B<C>"};
-  const std::string expected = kHead + Record("1", "B-1", "3.14", "12.50") + Record("2", "B-2", "0.00", "0.00") +
+  // An empty number is written 0.00; what is no number as it stands, never 0.00.
+  const std::string expected = kHead + Record("1", "B-1", "3.14", "12.50") + Record("2", "B-2", "0.00", "abc") +
                                Record("02", "B-02", "-1.00", "20.00") +
                                Record("3", "B-3", "7.00", "0.00", "A&amp;B&lt;C&gt;") + Tail("A&amp;B&lt;C&gt;");
   const std::string bytes = ComposeBoringXml(file);
