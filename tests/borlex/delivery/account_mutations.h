@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
@@ -266,7 +267,11 @@ class AccountMutationTest : public DeliveryDialogFixture {
     };
     const std::string where = std::string(kind.fixture) + " " + m.what + " " + plat::Cp932ToUtf8(m.where);
     ++t.values;
-    if (take(m.value, m.what == "comment in value") || (!m.typed.empty() && take(m.typed, true))) {
+    // The text as the file held it, then the value as written, then (for a
+    // number reformatted) the same number: a number equal to the subject in
+    // another element is not taken for it.
+    if ((!m.typed.empty() && take(m.typed, true)) || take(m.value, true) ||
+        (m.what != "comment in value" && take(m.value, false))) {
       ++t.kept;
     } else if (Named(m.line)) {
       ++t.named;
