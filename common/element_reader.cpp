@@ -250,9 +250,12 @@ bool ElementReader::Next(XmlToken& token) {
         continue;
       }
       // A processing instruction inside a value is no part of it, like a
-      // comment: the element is not broken up by it.
+      // comment: the element is not broken up by it. One left open ends the
+      // value where it began.
       if (after == '?') {
-        q = SkipInstruction(text_, next);
+        const std::size_t end = text_.find("?>", next + 2);
+        if (end == std::string_view::npos) break;
+        q = end + 2;
         continue;
       }
       if (after == '/') {

@@ -19,7 +19,8 @@ namespace borlex {
 
 struct XmlToken {
   enum class Kind : unsigned char {
-    Element,   // "<a>value</a>": name and raw value (trailing blanks removed)
+    Element,   // "<a>value</a>": name and raw value (trailing blanks removed;
+               // comments, processing instructions and CDATA sections inside)
     Empty,     // "<a/>"
     Start,     // "<a>" not followed by its value and end tag
     End,       // "</a>"
@@ -52,7 +53,8 @@ class ElementReader {
   int line_ = 1;
 };
 
-// The text of a raw value or text token: comments dropped, CDATA sections
+// The text of a raw value or text token: comments and processing
+// instructions dropped, CDATA sections
 // taken as they stand, entity and character references decoded (a character
 // that CP932 cannot hold keeps its reference).
 std::string DecodeXmlValue(std::string_view raw);

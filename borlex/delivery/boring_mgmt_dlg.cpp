@@ -211,11 +211,11 @@ void CBoringMgmtDlg::OnOpenBoringXml() {
     return;
   std::string path, text;
   if (!OpenManagementFile(kBoringIndex, kBoringFilter, path, text)) return;
-  const BoringRead read = ReadBoringXml(text);
+  BoringRead read = ReadBoringXml(text);
   const int rows = ReplaceRows(read.file.rows);
   ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
-  ReportRecordsLeftOut("ボーリング情報", static_cast<int>(read.file.rows.size()) - rows);
-  ReportNotCarried(read.notCarried);
+  AccountRecordsLeftOut(read.account, "ボーリング情報", static_cast<int>(read.file.rows.size()) - rows);
+  ShowOpenAccount(read.account);
   ReportFileDamage(text);
 }
 

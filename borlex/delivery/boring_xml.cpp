@@ -67,7 +67,14 @@ std::string TemplateName(const std::string& tmpl) { return GetElementText(tmpl, 
 // The grid column of each value template of a record, in file order.
 constexpr int kFileOrderColumns[kBoringColumns] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
 
-std::string TwoDecimals(const std::string& text) { return plat::Format("%.2f", plat::ParseNumber(text)); }
+// An empty field is written 0.00; what is no number as it stands.
+std::string TwoDecimals(const std::string& text) { return TwoDecimalsOrAsTyped(text, "0.00"); }
+
+// The columns that hold a number: 連番, the position's six parts, 孔口標高, 総削孔長.
+bool IsNumericColumn(int column) {
+  return column == kBrgSerial || (column >= kBrgLonDeg && column < kBrgLatDeg + 3) || column == kBrgElevation ||
+         column == kBrgLength;
+}
 
 // The current list of 柱状図区分: code and name.
 constexpr std::pair<int, const char*> kLogStyles[] = {
@@ -130,25 +137,27 @@ std::string ComposeBoringXml(const BoringFile& file) {
 BoringRead ReadBoringXml(std::string_view text) {
   const ManagementXml xml = ReadManagementXml(text, {"BORING", "ボーリング情報", "コメント", &BoringVersions()});
   BoringRead read;
+  read.account = xml.account;
   TakeManagementBasics(xml, read);
   const auto& t = BoringTagTable();
   std::vector<std::string> names;
   for (int i = kRecordFirst; i <= kRecordLast; ++i)
     if (TakesValue(t[i])) names.push_back(TemplateName(t[i]));
   const std::vector<std::string_view> taken(names.begin(), names.end());
-  std::map<std::string, int> notTaken;
   for (const auto& record : xml.records) {
     BoringRow row;
     for (std::size_t v = 0; v < names.size(); ++v) {
       const int column = kFileOrderColumns[v];
       row[column] = column == kBrgComment ? RecordRepeated(record, names[v]) : RecordValue(record, names[v]);
+      if (IsNumericColumn(column))
+        row[column] = NumericFieldValue(row[column], ElementPath("ボーリング情報", names[v]), record.LineOf(names[v]),
+                                        read.account, column != kBrgSerial);
     }
-    CountNotTaken(record, taken, {"ボーリングコメント"}, notTaken);
+    AccountNotTaken(record, "ボーリング情報", taken, {"ボーリングコメント"}, read.account);
     // Every record holding a value is a row, with its 連番 or without one.
     if (HoldsAnyValue(row)) read.file.rows.push_back(std::move(row));
   }
-  CountOutsideNotTaken(xml, notTaken);
-  read.notCarried = NotTakenLines(notTaken);
+  AccountOutsideNotTaken(xml, read.account);
   return read;
 }
 

@@ -131,13 +131,6 @@ std::vector<ui::ControlTemplate> Controls() {
 const ui::DialogTemplate kTemplate{157, "ボーリングコア写真管理 COREPIC.XML  [o2oo.dtd]", XYWH(0, 0, 1000, 700),
                                    Controls()};
 
-// The records an open left out for their photo file name, each named.
-void ReportPhotosLeftOut(const std::vector<std::string>& dropped) {
-  if (dropped.empty()) return;
-  ui::MessageBoxText("写真ファイル名が 6 バイトに満たないため, 読み込まなかったボーリングコア写真情報があります.\n" +
-                     ListedLines(dropped));
-}
-
 }  // namespace
 
 CCorePicDlg::CCorePicDlg() : GridPage(kTemplate, kConfig, 0) {
@@ -298,12 +291,11 @@ void CCorePicDlg::OnOpenCorePic() {
     return;
   std::string path, text;
   if (!OpenManagementFile(kCorePicIndex, kOpenFilter, path, text)) return;
-  const CorePicRead read = ReadCorePicXml(text);
+  CorePicRead read = ReadCorePicXml(text);
   const int rows = ReplaceRows(read.file.rows);
   ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
-  ReportRecordsLeftOut("ボーリングコア写真情報", static_cast<int>(read.file.rows.size()) - rows);
-  ReportPhotosLeftOut(read.dropped);
-  ReportNotCarried(read.notCarried);
+  AccountRecordsLeftOut(read.account, "ボーリングコア写真情報", static_cast<int>(read.file.rows.size()) - rows);
+  ShowOpenAccount(read.account);
   ReportFileDamage(text);
 }
 

@@ -53,6 +53,9 @@ std::string WholeChars(const std::string& text, std::size_t from, std::size_t co
 
 }  // namespace
 
+const char* const kShortPhotoNameHeading =
+    "写真ファイル名が 6 バイトに満たないため, 読み込まなかったボーリングコア写真情報があります.";
+
 bool IsContinuousKind(const std::string& kind) { return kind.find('R') != std::string::npos; }
 
 std::string ComposeCorePicXml(const CorePicFile& file) {
@@ -67,8 +70,8 @@ std::string ComposeCorePicXml(const CorePicFile& file) {
     CorePicRow row = none ? CorePicRow{} : file.rows[r];
     if (!none) {
       row[kPicSerial] = FourDigitSerial(row[kPicSerial]);
-      row[kPicTop] = plat::Format("%.2f", plat::ParseNumber(row[kPicTop]));
-      row[kPicBottom] = plat::Format("%.2f", plat::ParseNumber(row[kPicBottom]));
+      row[kPicTop] = TwoDecimalsOrAsTyped(row[kPicTop], "0.00");
+      row[kPicBottom] = TwoDecimalsOrAsTyped(row[kPicBottom], "0.00");
     }
     out += TemplateLine(std::string("<") + kRecordElement + ">");
     for (const RecordElement& e : kRecordElements) out += ElementLine(e.name, row[e.column]);
@@ -81,30 +84,35 @@ std::string ComposeCorePicXml(const CorePicFile& file) {
 CorePicRead ReadCorePicXml(std::string_view text) {
   const ManagementXml xml = ReadManagementXml(text, {"COREPICTURE", kRecordElement, "コメント", &kCorePicVersions});
   CorePicRead read;
+  read.account = xml.account;
   TakeManagementBasics(xml, read);
   std::vector<std::string_view> taken;
   for (const RecordElement& e : kRecordElements) taken.push_back(e.name);
-  std::map<std::string, int> notTaken;
   for (const auto& record : xml.records) {
     CorePicRow row;
-    for (const RecordElement& e : kRecordElements) row[e.column] = RecordValue(record, e.name);
-    CountNotTaken(record, taken, {}, notTaken);
+    for (const RecordElement& e : kRecordElements) {
+      row[e.column] = RecordValue(record, e.name);
+      if (e.column == kPicSerial || e.column == kPicTop || e.column == kPicBottom)
+        row[e.column] = NumericFieldValue(row[e.column], ElementPath(kRecordElement, e.name), record.LineOf(e.name),
+                                          read.account, e.column != kPicSerial);
+    }
+    AccountNotTaken(record, kRecordElement, taken, {}, read.account);
     const std::string& name = row[kPicFile];
     // A name too short to hold kind, serial and photo serial is no photo;
     // one holding any value is named (the empty record is a file's way of
     // holding none).
     if (name.size() < 6) {
       if (HoldsAnyValue(row))
-        read.dropped.push_back("写真ファイル名「" + name + "」 ボーリング連番 " + row[kPicSerial] + " コア " +
-                               row[kPicTop] + "〜" + row[kPicBottom] + "m");
+        read.account.Add(kShortPhotoNameHeading,
+                         "連番 " + row[kPicSerial] + " コア " + row[kPicTop] + "〜" + row[kPicBottom] + "m",
+                         record.line);
       continue;
     }
     row[kPicPhoto] = WholeChars(name, 5, 3);
     row[kPicKind] = WholeChars(name, 0, 1);
     read.file.rows.push_back(std::move(row));
   }
-  CountOutsideNotTaken(xml, notTaken);
-  read.notCarried = NotTakenLines(notTaken);
+  AccountOutsideNotTaken(xml, read.account);
   return read;
 }
 

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "common/open_account.h"
 #include <vector>
 
 namespace borlex {
@@ -46,15 +48,16 @@ bool IsContinuousKind(const std::string& kind);
 // them empty for a photo it adds as continuous, and a file's are carried.
 std::string ComposeCorePicXml(const CorePicFile& file);
 
+// The heading under which an open names a record left out for a photo file
+// name too short to hold kind, serial and photo serial.
+extern const char* const kShortPhotoNameHeading;
+
 struct CorePicRead {
   bool marker = false;  // "COREPICTURE DTD_version" was found
   CorePicFile file;     // records whose photo file name has 6 bytes or more
-  // The records left out for a shorter photo file name that held a value,
-  // each named by its file name, serial and depths (a line of the message
-  // after the open).
-  std::vector<std::string> dropped;
-  // What the records held that has no place in a row (ReportNotCarried).
-  std::vector<std::string> notCarried;
+  // What the open did not place as read, with where it stood: what has
+  // no place in a row, numbers repaired or kept as no number.
+  OpenAccount account;
 };
 // Reads any layout; each record's values by element name; the reading ends
 // at <コメント>. The photo serial is bytes 5 to 7 of the file name, the kind

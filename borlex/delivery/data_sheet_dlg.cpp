@@ -430,7 +430,7 @@ void CDataSheetXmlDlg::OnOpen() {
   } else {
     ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "データシート交換用データ");
   }
-  if (read.leftOut > 0) ReportNotCarried({plat::Format("標題情報・位置情報の置き場所のない値 %d件", read.leftOut)});
+  ShowOpenAccount(read.account);
   ReportFileDamage(text);
 }
 

@@ -328,6 +328,56 @@ std::vector<std::string> SplitBodyLine(std::string_view line) {
   return out;
 }
 
+std::string DropMarkupInValues(std::string_view body, const std::function<void(std::size_t)>& dropped) {
+  std::string out;
+  out.reserve(body.size());
+  bool textBefore = false;  // text since the last tag kept
+  bool afterStart = false;  // the last tag kept is a start tag
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  std::size_t i = 0;
+  while (i < body.size()) {
+    if (body[i] != '<') {
+      if (!blank(body[i])) textBefore = true;
+      out += body[i++];
+      continue;
+    }
+    const std::string_view rest = body.substr(i);
+    const bool comment = rest.starts_with("<!--"), instruction = rest.starts_with("<?");
+    if (comment || instruction) {
+      const std::size_t close = body.find(comment ? "-->" : "?>", i + 2);
+      const std::size_t end = close == std::string_view::npos ? body.size() : close + (comment ? 3 : 2);
+      std::size_t next = end;
+      bool textAfter = false;
+      for (; next < body.size() && body[next] != '<'; ++next) textAfter = textAfter || !blank(body[next]);
+      const bool endTagNext = next + 1 < body.size() && body[next + 1] == '/';
+      if (textBefore || textAfter || (afterStart && endTagNext)) {
+        dropped(i);
+      } else {
+        out.append(body.substr(i, end - i));
+        textBefore = afterStart = false;
+      }
+      i = end;
+      continue;
+    }
+    if (rest.starts_with("<![CDATA[")) {
+      const std::size_t close = body.find("]]>", i);
+      const std::size_t end = close == std::string_view::npos ? body.size() : close + 3;
+      out.append(body.substr(i, end - i));
+      textBefore = true;
+      i = end;
+      continue;
+    }
+    const std::size_t gt = body.find('>', i);
+    const std::size_t end = gt == std::string_view::npos ? body.size() : gt + 1;
+    const std::string_view tag = body.substr(i, end - i);
+    afterStart = tag.size() > 2 && tag[1] != '/' && tag[1] != '!' && tag[tag.size() - 2] != '/';
+    textBefore = false;
+    out.append(tag);
+    i = end;
+  }
+  return out;
+}
+
 DataSheetRead ReadDataSheetXml(std::string_view text) {
   DataSheetRead read;
   enum class State { Title, Location } state = State::Title;
@@ -336,9 +386,13 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
   int last = 0, titleCount = 1;
   std::size_t bodyStart = std::string_view::npos;
   ElementReader reader(text);
+  LineCounter lines(text);
   XmlToken token;
   while (reader.Next(token)) {
     using Kind = XmlToken::Kind;
+    const int line = lines.LineOfPointer(token.name.empty() ? token.value.data() : token.name.data());
+    if (token.kind == Kind::Element && HoldsDroppedMarkup(token.value))
+      read.account.Add(kAccountCommentInValue, ElementNamed(token.name), line);
     if (token.kind == Kind::Special || token.kind == Kind::Text || token.kind == Kind::End) continue;
     std::string version;
     if (titleCount <= 5 && token.name == "標題情報" && XmlAttribute(token.attributes, "DTD_version", version)) {
@@ -366,7 +420,8 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
     const int end = state == State::Title ? 10 : kLocationBlockLines - 1;
     const int k = FindForward(table, last, end, token.name);
     if (k == 0) {
-      if (token.kind == Kind::Element && !XmlValueText(token.value).empty()) ++read.leftOut;
+      if (token.kind == Kind::Element && !XmlValueText(token.value).empty())
+        read.account.Add(kNotCarriedHeading, ElementNamed(token.name), line);
       continue;
     }
     last = k;
@@ -377,7 +432,15 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
   if (bodyStart == std::string_view::npos) return read;
   read.hasBody = true;
   int counted = 0;
-  for (std::string& line : BodyLines(text.substr(bodyStart))) {
+  // A comment or processing instruction inside a value is no part of it:
+  // kept there, cutting the body into element lines would spread the value
+  // over several lines.
+  const int bodyLine = lines.LineAt(bodyStart);
+  LineCounter bodyLines(text.substr(bodyStart));
+  const std::string body = DropMarkupInValues(text.substr(bodyStart), [&](std::size_t at) {
+    read.account.Add(kAccountCommentInValue, "試験情報", bodyLine + bodyLines.LineAt(at) - 1);
+  });
+  for (std::string& line : BodyLines(body)) {
     if (line.empty()) continue;
     if (counted < 12 && read.summary.size() < 10) {
       const std::string value = GetElementText(line, ">", "<");

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/open_account.h"
+
 namespace borlex {
 
 // One row of the test list.
@@ -84,9 +86,10 @@ struct DataSheetRead {
   std::string body;               // the body, one element per line, CR LF
   std::string summary;            // ",v1,v2..." from the first body lines
   std::string version;            // DTD_version of 標題情報 as the file had it
-  // Values before the body that found no field (a second one of an element,
-  // one out of the head's order): the file written has no place for them.
-  int leftOut = 0;
+  // What the open did not place as read, with its line: values before the
+  // body that found no field (a second one of an element, one out of the
+  // head's order), comments and processing instructions dropped from values.
+  OpenAccount account;
 };
 
 // The data-sheet kinds a sheet of an earlier version is converted for:
@@ -115,6 +118,11 @@ void ConvertDataSheetRead(DataSheetRead& read, std::string_view to);
 
 // Reads a sheet in the version it is in (nothing converted).
 DataSheetRead ReadDataSheetXml(std::string_view text);
+
+// A body with the comments and processing instructions that stand inside a
+// value dropped (text beside them, or between a start tag and an end tag);
+// dropped(at) is told the place of each. Those between elements stay.
+std::string DropMarkupInValues(std::string_view body, const std::function<void(std::size_t)>& dropped);
 
 // The non-blank lines of a text whatever its line ends (CR LF, LF or CR): a
 // line break inside a value (a line ending in the text after a start tag)

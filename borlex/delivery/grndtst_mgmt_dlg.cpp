@@ -352,7 +352,7 @@ void CGrndTstMgmtDlg::OnOpenGrndTstXml() {
   SetCurrentRow(0);
   SetChanged(false);
   pending_ = false;
-  ReportNotCarried(read.notCarried);
+  ShowOpenAccount(read.account);
   ReportFileDamage(text);
 }
 

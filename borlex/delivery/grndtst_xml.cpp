@@ -24,6 +24,8 @@ constexpr std::size_t kTempFileRecordLimit = 399;
 const char* const kGrndTstMakerTag = "bx2026";
 // The software maker's tags of a file read give way to ours.
 const char* const kMakerTagElement = "ソフトメーカ用TAG";
+// The site value (from 1) of 経度_度, the first of the position's six parts.
+constexpr int kFirstPositionValue = 6;
 
 std::vector<std::string> BuildTemplates() {
   std::vector<std::string> t = {
@@ -225,8 +227,8 @@ GrndTstRead ReadGrndTst(std::string_view text) {
   int sites = 0;
   std::size_t position = 4;  // the search starts at 適用要領基準
   bool done = false;         // コメント was read: only more of it is
-  std::map<std::string, int> notTaken;
   ElementReader reader(text);
+  LineCounter lines(text);
   XmlToken tok;
   std::string attr;
   // A value repeated where the file may repeat it joins the values before it.
@@ -237,9 +239,17 @@ GrndTstRead ReadGrndTst(std::string_view text) {
   while (reader.Next(tok)) {
     using Kind = XmlToken::Kind;
     const bool holdsValue = tok.kind == Kind::Element || tok.kind == Kind::Empty;
+    const int line = lines.LineOfPointer(tok.name.empty() ? tok.value.data() : tok.name.data());
+    // A value with no place: named after the open, with its line.
+    auto notTaken = [&](std::string_view name) { out.account.Add(kNotCarriedHeading, ElementNamed(name), line); };
+    if (tok.kind == Kind::Element && HoldsDroppedMarkup(tok.value))
+      out.account.Add(kAccountCommentInValue, ElementNamed(tok.name), line);
     if (done) {
       if (holdsValue && tok.name == NameOf(t[kCommentTemplate]))
         append(out.file.comment, tok.kind == Kind::Element ? XmlValueText(tok.value) : std::string());
+      // Whatever follows the comments but more of them is named.
+      else if (tok.kind == Kind::Element && tok.name != kMakerTagElement && !XmlValueText(tok.value).empty())
+        notTaken(tok.name);
       continue;
     }
     if (tok.name == "GRNDTEST" && tok.kind != Kind::End && XmlAttribute(tok.attributes, "DTD_version", attr))
@@ -290,14 +300,14 @@ GrndTstRead ReadGrndTst(std::string_view text) {
         const std::size_t f = 2 * (pairs - 1) + static_cast<std::size_t>(second);
         if (extraPhotos.size() < 2 * pairs) extraPhotos.resize(2 * pairs);
         // A photo value its block gives twice keeps its first; the second is named.
-        if (!extraPhotos[f].empty() && !value.empty()) ++notTaken[ElementNamed(tok.name)];
+        if (!extraPhotos[f].empty() && !value.empty()) notTaken(tok.name);
         else extraPhotos[f] = std::move(value);
         continue;
       }
       const int field = kFirstPhotoField + 2 * (photo - 1) + second;
       if (record.size() < static_cast<std::size_t>(field)) record.resize(static_cast<std::size_t>(field));
       std::string& held = record[static_cast<std::size_t>(field - 1)];
-      if (!held.empty() && !value.empty()) ++notTaken[ElementNamed(tok.name)];
+      if (!held.empty() && !value.empty()) notTaken(tok.name);
       else held = std::move(value);
       for (std::size_t i = 0; i < t.size(); ++i)
         if (map[i] == field + kFirstRecordNumber - 1) position = i;
@@ -321,6 +331,9 @@ GrndTstRead ReadGrndTst(std::string_view text) {
       if (n == -1) {
         out.file.guideline = std::move(v);
       } else if (n <= kGrndTstSiteValues) {
+        // The position's six parts and 標高 hold numbers.
+        if ((n >= kFirstPositionValue && n < kFirstPositionValue + 6) || n == kElevationColumn)
+          v = NumericFieldValue(v, ElementPath("試験情報", tok.name), line, out.account);
         site.values[static_cast<std::size_t>(n - 1)] = std::move(v);
       } else if (n < kCommentNumber) {
         // Every field skipped keeps its place, empty.
@@ -336,9 +349,8 @@ GrndTstRead ReadGrndTst(std::string_view text) {
     // An element out of the file's order, a second one of an element read
     // once, or one without a place: named after the open.
     if (!matched && tok.kind == Kind::Element && tok.name != kMakerTagElement && !XmlValueText(tok.value).empty())
-      ++notTaken[ElementNamed(tok.name)];
+      notTaken(tok.name);
   }
-  out.notCarried = NotTakenLines(notTaken);
   return out;
 }
 

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "common/open_account.h"
 #include <vector>
 
 namespace borlex {
@@ -68,9 +70,9 @@ struct GrndTstRead {
   GrndTstFile file;
   bool marker = false;   // GRNDTEST with its DTD_version attribute was seen
   int sitesDropped = 0;  // sites after the 200th
-  // The values the forward search found no place for, counted by element
-  // (ReportNotCarried).
-  std::vector<std::string> notCarried;
+  // The values the forward search found no place for, numbers repaired or
+  // kept as no number, with where they stood.
+  OpenAccount account;
 };
 
 // Reads a file of any layout: each element by forward search from the last

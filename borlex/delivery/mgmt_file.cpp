@@ -1,6 +1,7 @@
 #include "borlex/delivery/mgmt_file.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "borlex/delivery/xml_parser_check.h"
@@ -11,6 +12,7 @@
 #include "common/index_file.h"
 #include "common/machine_dependent.h"
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/outside_text.h"
 #include "common/save_failure.h"
 #include "common/strings.h"
@@ -122,53 +124,127 @@ std::string FourDigitSerial(const std::string& text) {
   return plat::ParseWholeInt(text, n) && n >= 0 ? plat::Format("%04d", n) : text;
 }
 
+int ManagementRecord::LineOf(const std::string& name) const {
+  const auto it = lines.find(name);
+  return it == lines.end() ? 0 : it->second;
+}
+
+int LineCounter::LineAt(std::size_t at) {
+  at = std::min(at, text_.size());
+  for (; pos_ < at; ++pos_) {
+    const char c = text_[pos_];
+    if (c == '\n' || (c == '\r' && (pos_ + 1 >= text_.size() || text_[pos_ + 1] != '\n'))) ++line_;
+  }
+  return line_;
+}
+
+int LineCounter::LineOfPointer(const char* p) {
+  if (p == nullptr || p < text_.data() || p > text_.data() + text_.size()) return line_;
+  return LineAt(static_cast<std::size_t>(p - text_.data()));
+}
+
 std::string RecordValue(const ManagementRecord& record, const std::string& name) {
-  auto it = record.lower_bound(name);
-  return it == record.end() || it->first != name ? std::string() : it->second;
+  auto it = record.values.lower_bound(name);
+  return it == record.values.end() || it->first != name ? std::string() : it->second;
 }
 
 std::string RecordRepeated(const ManagementRecord& record, const std::string& name) {
   std::vector<std::string> values;
-  for (auto [it, end] = record.equal_range(name); it != end; ++it) values.push_back(it->second);
+  for (auto [it, end] = record.values.equal_range(name); it != end; ++it) values.push_back(it->second);
   return JoinRepeated(values);
 }
 
-void CountNotTaken(const ManagementRecord& record, const std::vector<std::string_view>& taken,
-                   const std::vector<std::string_view>& repeated, std::map<std::string, int>& counts) {
-  for (auto it = record.begin(); it != record.end();) {
-    const auto end = record.upper_bound(it->first);
-    const auto n = static_cast<int>(std::distance(it, end));
-    const auto has = [&](const std::vector<std::string_view>& names) {
-      return std::find(names.begin(), names.end(), it->first) != names.end();
-    };
+const char* const kNotCarriedHeading = "このファイルには保存できないデータがあります. 保存するとなくなります.";
+const char* const kNotNumberKeptHeading = "数値として読めない値があります. そのまま読み込みました.";
+
+namespace {
+// After an element named: the values after the first of one read once.
+const char* const kLaterOnes = " の 2 つ目以降";
+}  // namespace
+
+std::string ElementPath(std::string_view parent, std::string_view name, std::string_view after) {
+  const std::string leaf = ElementNamed(name) + std::string(after);
+  if (parent.empty()) return leaf;
+  std::string path = "<" + std::string(parent) + ">/" + leaf;
+  return path.size() <= OpenAccount::kItemBytes ? path : leaf;
+}
+
+void AccountNotTaken(const ManagementRecord& record, std::string_view recordName,
+                     const std::vector<std::string_view>& taken, const std::vector<std::string_view>& repeated,
+                     OpenAccount& account) {
+  const auto has = [](const std::vector<std::string_view>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  auto line = record.lines.begin();
+  for (auto it = record.values.begin(); it != record.values.end(); ++it, ++line) {
+    const std::string& name = it->first;
     // The software maker's tags of a file read give way to ours.
-    if (has(repeated) || it->first == "ソフトメーカ用TAG") {
-    } else if (has(taken)) {
-      if (n > 1) counts[ElementNamed(it->first) + " の 2 つ目以降"] += n - 1;
-    } else {
-      counts[ElementNamed(it->first)] += n;
+    if (has(repeated, name) || name == "ソフトメーカ用TAG") continue;
+    if (!has(taken, name)) {
+      account.Add(kNotCarriedHeading, ElementPath(recordName, name), line->second);
+    } else if (it != record.values.begin() && std::prev(it)->first == name) {
+      account.Add(kNotCarriedHeading, ElementPath(recordName, name, kLaterOnes), line->second);
     }
-    it = end;
   }
 }
 
-void CountOutsideNotTaken(const ManagementXml& xml, std::map<std::string, int>& counts) {
+void AccountOutsideNotTaken(const ManagementXml& xml, OpenAccount& account) {
   bool guideline = false;
-  for (const auto& [name, value] : xml.outside) {
+  for (std::size_t i = 0; i < xml.outside.size(); ++i) {
+    const auto& [name, value] = xml.outside[i];
     if (name == "コメント" || name == "ソフトメーカ用TAG") continue;
     if (name == "適用要領基準" && !guideline) {
       guideline = true;
       continue;
     }
     if (value.empty()) continue;
-    counts[name == "適用要領基準" ? "<適用要領基準> の 2 つ目以降" : ElementNamed(name)] += 1;
+    const int line = i < xml.outsideLines.size() ? xml.outsideLines[i] : 0;
+    account.Add(kNotCarriedHeading, ElementPath("", name, name == "適用要領基準" ? kLaterOnes : ""), line);
   }
 }
 
-std::vector<std::string> NotTakenLines(const std::map<std::string, int>& counts) {
-  std::vector<std::string> lines;
-  for (const auto& [what, n] : counts) lines.push_back(plat::Format("%s %d件", what.c_str(), n));
-  return lines;
+bool HoldsDroppedMarkup(std::string_view raw) {
+  for (std::size_t at = raw.find('<'); at != std::string_view::npos; at = raw.find('<', at + 1)) {
+    const std::string_view rest = raw.substr(at);
+    if (rest.starts_with("<![CDATA[")) {
+      const std::size_t end = raw.find("]]>", at);
+      if (end == std::string_view::npos) return false;
+      at = end;
+    } else if (rest.starts_with("<!--") || rest.starts_with("<?")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string NumericFieldValue(const std::string& value, std::string_view item, int line, OpenAccount& account,
+                              bool nameNotNumber) {
+  switch (ReadNumberText(value)) {
+    case NumberRead::Empty:
+    case NumberRead::Plain:
+      return value;
+    case NumberRead::Repaired:
+      account.Add(kAccountFullWidthNumber, item, line);
+      return NormalizeNumberText(value);
+    case NumberRead::NotNumber:
+      break;
+  }
+  if (nameNotNumber) account.Add(kNotNumberKeptHeading, item, line);
+  return value;
+}
+
+std::string TwoDecimalsOrAsTyped(const std::string& text, const char* empty) {
+  double value = 0;
+  switch (ReadNumberText(text, &value)) {
+    case NumberRead::Plain:
+    case NumberRead::Repaired:
+      return plat::Format("%.2f", value);
+    case NumberRead::Empty:
+      return empty;
+    case NumberRead::NotNumber:
+      break;
+  }
+  return text;
 }
 
 std::string_view VersionMapping::Rename(std::string_view name) const {
@@ -198,11 +274,13 @@ const std::vector<CodeChange>& OneDigitDatumCodes() {
 ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout& layout) {
   ManagementXml out;
   ElementReader reader(text);
+  LineCounter lines(text);
   XmlToken t;
   ManagementRecord* record = nullptr;
   const VersionMapping* mapping = nullptr;
   std::string attr;
   while (reader.Next(t)) {
+    const int line = lines.LineOfPointer(t.name.empty() ? t.value.data() : t.name.data());
     const bool tag = t.kind == XmlToken::Kind::Start || t.kind == XmlToken::Kind::Empty ||
                      t.kind == XmlToken::Kind::Element;
     if (tag && t.name == layout.markerElement && XmlAttribute(t.attributes, "DTD_version", attr)) {
@@ -216,6 +294,7 @@ ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout
       if (t.kind == XmlToken::Kind::Start) {
         out.records.emplace_back();
         record = &out.records.back();
+        record->line = line;
         continue;
       }
       if (t.kind == XmlToken::Kind::End) {
@@ -225,16 +304,19 @@ ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout
     }
     if (t.kind != XmlToken::Kind::Element && t.kind != XmlToken::Kind::Empty) continue;
     const bool stop = !layout.stopElement.empty() && t.name == layout.stopElement;
-    // After the stop element only more of it (the file's later comments) is read.
-    if (out.stopped && (record || !stop)) continue;
     std::string name(t.name);
     std::string value = t.kind == XmlToken::Kind::Element ? XmlValueText(t.value) : std::string();
     if (mapping) value = mapping->Code(name, std::move(value));
+    if (t.kind == XmlToken::Kind::Element && HoldsDroppedMarkup(t.value))
+      out.account.Add(kAccountCommentInValue, ElementPath(record ? layout.recordElement : "", name), line);
     if (record) {
-      record->emplace(std::move(name), std::move(value));
+      record->Add(std::move(name), std::move(value), line);
       continue;
     }
+    // After the stop element only more of it (the file's later comments) is
+    // read as such; anything else there stays outside, to be named.
     out.outside.emplace_back(std::move(name), std::move(value));
+    out.outsideLines.push_back(line);
     out.stopped = out.stopped || stop;
   }
   return out;
@@ -411,9 +493,8 @@ void ShowManagementFileRead(ui::Dialog& dlg, const std::string& path, bool marke
   dlg.SetDlgItemText(kCommentFieldId, comment);
 }
 
-void ReportRecordsLeftOut(const char* kind, int count) {
-  if (count > 0)
-    ui::MessageBoxText(plat::Format("表に入りきらないため読み込めなかったデータがあります.\n　%s %d件\n", kind, count));
+void AccountRecordsLeftOut(OpenAccount& account, const char* kind, int count) {
+  account.Add(kAccountOverLimit, kind, 0, count);
 }
 
 void ReportFileDamage(std::string_view text) {
@@ -429,11 +510,14 @@ std::string ListedLines(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::string ElementNamed(std::string_view name) { return "<" + plat::CutAtCharBoundary(name, 40) + ">"; }
+// Cut so that the whole "<name>" fits a line of the open's message.
+std::string ElementNamed(std::string_view name) {
+  return "<" + plat::CutAtCharBoundary(name, OpenAccount::kItemBytes - 2) + ">";
+}
 
-void ReportNotCarried(const std::vector<std::string>& lines) {
-  if (lines.empty()) return;
-  ui::MessageBoxText("このファイルには保存できないデータがあります. 保存するとなくなります.\n" + ListedLines(lines));
+void ShowOpenAccount(const OpenAccount& account) {
+  CurrentOpenAccount() = account;
+  if (!account.Empty()) ui::MessageBoxText(account.Message());
 }
 
 void WarnFullWidthAlnum(const std::string& text) {

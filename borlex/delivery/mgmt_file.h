@@ -12,7 +12,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "common/open_account.h"
 
 namespace ui {
 class Dialog;
@@ -57,8 +60,38 @@ std::vector<std::string> SplitRepeated(std::string_view held);
 std::string RepeatedElementLines(std::string_view name, std::string_view held);
 
 // One record of a management file: its elements by name, each name's values
-// in file order.
-using ManagementRecord = std::multimap<std::string, std::string>;
+// in file order, with the line each stood on (the n-th line of a name is that
+// of its n-th value).
+struct ManagementRecord {
+  std::multimap<std::string, std::string> values;
+  std::multimap<std::string, int> lines;
+  int line = 0;  // of the record's start tag
+
+  void Add(std::string name, std::string value, int at) {
+    lines.emplace(name, at);
+    values.emplace(std::move(name), std::move(value));
+  }
+  // The line of the first value of name; 0 when absent.
+  int LineOf(const std::string& name) const;
+};
+
+// The line of a place in a text, for texts read front to back: each call
+// counts only the bytes since the last one (CR LF, LF and a lone CR end a
+// line), so a whole read stays linear.
+class LineCounter {
+ public:
+  explicit LineCounter(std::string_view text) : text_(text) {}
+  // The line (from 1) of text[at]; a place before the last one asked
+  // gives that one's line.
+  int LineAt(std::size_t at);
+  // The line of p when it points into the text; else the last line given.
+  int LineOfPointer(const char* p);
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+};
 
 // The values read from a management file. A record runs from the start tag
 // of the record element to its end tag; inside it every element is taken by
@@ -69,7 +102,11 @@ struct ManagementXml {
   std::string version;  // that attribute's value
   bool stopped = false; // the stop element was reached: after it only more of it was read
   std::vector<std::pair<std::string, std::string>> outside;
+  std::vector<int> outsideLines;  // the line of each element outside
   std::vector<ManagementRecord> records;
+  // What the reading itself repaired: comments and processing instructions
+  // dropped from values. A reader's account starts from it.
+  OpenAccount account;
 
   // The first value of an element outside the records; "" when absent.
   std::string Outside(const std::string& name) const;
@@ -156,17 +193,49 @@ std::vector<std::size_t> SerialOrder(const std::vector<Row>& rows, std::size_t s
 std::string RecordValue(const ManagementRecord& record, const std::string& name);
 // Every value of name in a record, as one field holds them.
 std::string RecordRepeated(const ManagementRecord& record, const std::string& name);
-// What a record held that its reader leaves, counted by element into
-// counts: the later values of an element read once (a name of taken, not of
-// repeated) and the elements it has no place for.
-void CountNotTaken(const ManagementRecord& record, const std::vector<std::string_view>& taken,
-                   const std::vector<std::string_view>& repeated, std::map<std::string, int>& counts);
-// What a file held outside its records that its reader leaves, counted
-// into counts: a second 適用要領基準 and any element but コメント (a value of
-// a record whose start tag is missing among them).
-void CountOutsideNotTaken(const ManagementXml& xml, std::map<std::string, int>& counts);
-// Those counts as the lines of ReportNotCarried ("<name> n件").
-std::vector<std::string> NotTakenLines(const std::map<std::string, int>& counts);
+// The heading under which an open names what a file held and the file we
+// write has no place for.
+extern const char* const kNotCarriedHeading;
+// The heading of a numeric field holding what is no number: kept as it
+// stands, so that nothing is lost, and named.
+extern const char* const kNotNumberKeptHeading;
+
+// An element as the account names it: "<parent>/<name>" and after; when
+// that is too long for a line of the message, "<name>" and after alone (the
+// line tells where).
+std::string ElementPath(std::string_view parent, std::string_view name, std::string_view after = {});
+
+// What a record (element recordName) held that its reader leaves, entered
+// into account with path and line: the later values of an element read once
+// (a name of taken, not of repeated) and the elements it has no place for.
+void AccountNotTaken(const ManagementRecord& record, std::string_view recordName,
+                     const std::vector<std::string_view>& taken, const std::vector<std::string_view>& repeated,
+                     OpenAccount& account);
+// What a file held outside its records that its reader leaves: a second
+// 適用要領基準 and any element but コメント holding a value (a value of a
+// record whose start tag is missing among them, and whatever follows the
+// stop element but more of it).
+void AccountOutsideNotTaken(const ManagementXml& xml, OpenAccount& account);
+
+// Whether a raw element value holds a comment or a processing instruction
+// (outside its CDATA sections): markup the value read drops.
+bool HoldsDroppedMarkup(std::string_view raw);
+
+// A numeric field's value as an open takes it: a plain number or an empty
+// field as it stands; a number written with full-width digits, point, sign
+// or blanks as its plain form, the repair entered; anything else kept as it
+// stands (the writer keeps it too, never 0.00) and, with nameNotNumber,
+// entered (a serial is a key kept as typed: "12a" is no fault).
+std::string NumericFieldValue(const std::string& value, std::string_view item, int line, OpenAccount& account,
+                              bool nameNotNumber = true);
+// "%.2f" of a field's number (full-width forms read as their value); an
+// empty field as empty; what is no number as it stands.
+std::string TwoDecimalsOrAsTyped(const std::string& text, const char* empty = "");
+
+// The message after an open: account becomes the open's account
+// (CurrentOpenAccount(), the hook tests read) and its message is shown when
+// it holds anything.
+void ShowOpenAccount(const OpenAccount& account);
 
 // The Save-As rule: a trailing "." is cut; a file name without extension gets
 // ".XML"; another extension stays.
@@ -219,20 +288,17 @@ constexpr int kCommentFieldId = 1008;
 // and the file is said not to be a management file.
 void ShowManagementFileRead(ui::Dialog& dlg, const std::string& path, bool marker, const std::string& guideline,
                             const std::string& comment, std::string& lastPath);
-// Says how many records of kind a file held beyond the grid's rows; nothing
-// when none were left out.
-void ReportRecordsLeftOut(const char* kind, int count);
+// Enters how many records of kind a file held beyond the grid's rows.
+void AccountRecordsLeftOut(OpenAccount& account, const char* kind, int count);
 // After the open of an XML file: says that it is damaged and where (element
 // and line) when its structure breaks; nothing for a whole file.
 void ReportFileDamage(std::string_view text);
-// The one message after an open that says what the file held and the file
-// we write has no place for, a line each ("what n件"); nothing when none.
-void ReportNotCarried(const std::vector<std::string>& lines);
-// The lines of such a message, each indented on its own line: the first
-// twenty, then how many more, so that a damaged file's box fits the screen.
+// Lines of a message, each indented on its own line: the first twenty, then
+// how many more, so that a damaged file's box fits the screen.
 std::string ListedLines(const std::vector<std::string>& lines);
 // An element of a file read, as a message names it: "<name>", a long name
-// cut to 40 bytes of whole characters.
+// cut to 38 bytes of whole characters (the whole fits a line of the
+// open's message).
 std::string ElementNamed(std::string_view name);
 
 // Whether text is one XML document as far as its elements go: one root

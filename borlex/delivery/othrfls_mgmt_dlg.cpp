@@ -184,7 +184,7 @@ bool COthrFlsMgmtDlg::SaveOthrFlsXml() {
 void COthrFlsMgmtDlg::OnOpenOthrFlsXml() {
   std::string path, text;
   if (!OpenManagementFile(kOthrFlsIndex, kFilter, path, text)) return;
-  const OthrFlsRead read = ReadOthrFlsXml(text);
+  OthrFlsRead read = ReadOthrFlsXml(text);
   auto* grid = Grid();
   const int room = kRowLimit - GetLastFilledRow();
   int rows = 0;
@@ -198,8 +198,8 @@ void COthrFlsMgmtDlg::OnOpenOthrFlsXml() {
   for (int count = grid->GetItemCount(); count > kRowLimit && GetLastFilledRow() < count; --count)
     grid->DeleteItem(count - 1);
   ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
-  ReportRecordsLeftOut("その他電子情報", static_cast<int>(read.file.rows.size()) - rows);
-  ReportNotCarried(read.notCarried);
+  AccountRecordsLeftOut(read.account, "その他電子情報", static_cast<int>(read.file.rows.size()) - rows);
+  ShowOpenAccount(read.account);
   ReportFileDamage(text);
 }
 

@@ -41,19 +41,18 @@ std::string ComposeOthrFlsXml(const OthrFlsFile& file) {
 OthrFlsRead ReadOthrFlsXml(std::string_view text) {
   const ManagementXml xml = ReadManagementXml(text, {"OTHERFILES", kRecordElement, "コメント"});
   OthrFlsRead read;
+  read.account = xml.account;
   TakeManagementBasics(xml, read);
   const std::vector<std::string_view> taken(std::begin(kValueElements), std::end(kValueElements));
-  std::map<std::string, int> notTaken;
   for (const auto& record : xml.records) {
     OthrFlsRow row;
     for (int c = 0; c < kOthrFlsColumns; ++c) row[c] = RecordValue(record, kValueElements[c]);
-    CountNotTaken(record, taken, {}, notTaken);
+    AccountNotTaken(record, kRecordElement, taken, {}, read.account);
     // A record with no value at all is the one a file without rows holds: no row.
     if (std::any_of(row.begin(), row.end(), [](const std::string& v) { return !v.empty(); }))
       read.file.rows.push_back(std::move(row));
   }
-  CountOutsideNotTaken(xml, notTaken);
-  read.notCarried = NotTakenLines(notTaken);
+  AccountOutsideNotTaken(xml, read.account);
   return read;
 }
 

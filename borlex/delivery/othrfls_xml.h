@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "common/open_account.h"
 #include <vector>
 
 namespace borlex {
@@ -28,8 +30,9 @@ std::string ComposeOthrFlsXml(const OthrFlsFile& file);
 struct OthrFlsRead {
   bool marker = false;  // "OTHERFILES DTD_version" was found
   OthrFlsFile file;     // every record, in file order
-  // What the records held that has no place in a row (ReportNotCarried).
-  std::vector<std::string> notCarried;
+  // What the open did not place as read, with where it stood: what has
+  // no place in a row, numbers repaired or kept as no number.
+  OpenAccount account;
 };
 // Reads any layout; each record's values by element name; the reading ends
 // at <コメント>.

@@ -390,7 +390,9 @@ void CSoilTestListDlg::OnOpenXml() {
   SetCurrentRow(0);
   SetChanged(false);
   notYetAdded_ = false;
-  ReportSoilTestLeftOut(read.left);
+  OpenAccount account = read.account;
+  AccountSoilTestLeftOut(read.left, account);
+  ShowOpenAccount(account);
   leftOut_ = SoilTestLeftOutLines(read.left);
   ReportFileDamage(text);
 }

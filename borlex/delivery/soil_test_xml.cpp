@@ -396,6 +396,7 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
   SoilTestRow row;
   SampleReading sample;
   ElementReader reader(text);
+  LineCounter lineCounter(text);
   XmlToken t;
   const VersionMapping* older = nullptr;
   std::string version;
@@ -477,6 +478,15 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     }
     if (t.kind != Kind::Element && t.kind != Kind::Empty) continue;
     std::string v = t.kind == Kind::Element ? XmlValueText(t.value) : std::string();
+    const int valueLine = lineCounter.LineOfPointer(t.name.data());
+    if (t.kind == Kind::Element && HoldsDroppedMarkup(t.value))
+      out.account.Add(kAccountCommentInValue, ElementNamed(t.name), valueLine);
+    // A value with no place in the list: counted for the save's question
+    // and named after the open with its line.
+    const auto leftOut = [&](int& count) {
+      ++count;
+      out.account.Add(kNotCarriedHeading, ElementNamed(t.name), valueLine);
+    };
     if (t.name == "コメント" && !inTest) {
       // The reading ends at コメント; the ones after it (the list may hold
       // several) are held with it.
@@ -486,16 +496,19 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
       commentsOnly = true;
       continue;
     }
-    if (commentsOnly) continue;
+    if (commentsOnly) {
+      if (!v.empty() && t.name != "ソフトメーカ用TAG") leftOut(out.left.values);
+      continue;
+    }
     if (inPlace && !(inTest && SampleValueNames().count(t.name))) {
       const int control = place.Match(t.name);
       if (older) v = older->Code(t.name, std::move(v));
       if (localPoint > kLocalPoints) {
-        if (!v.empty()) ++out.left.localPoints;
+        if (!v.empty()) leftOut(out.left.localPoints);
       } else if (control != 0) {
         (placeRead ? site : out.header)[control] = std::move(v);
       } else if (!v.empty()) {
-        ++out.left.values;  // a second one, or one out of its block's order
+        leftOut(out.left.values);  // a second one, or one out of its block's order
       }
       continue;
     }
@@ -503,9 +516,9 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
       if (head == Head::Basic || head == Head::Title) {
         BlockSearch& block = head == Head::Basic ? basic : title;
         if (const int control = block.Match(t.name)) out.header[control] = std::move(v);
-        else if (!v.empty()) ++out.left.values;
+        else if (!v.empty()) leftOut(out.left.values);
       } else if (!v.empty()) {
-        ++out.left.values;
+        leftOut(out.left.values);
       }
       continue;
     }
@@ -516,7 +529,7 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
         if (Serials()[i] >= 1 && Serials()[i] <= kSampleValueCount && NameOf(lines[i]) == t.name) {
           std::string& held = row.sample[static_cast<std::size_t>(Serials()[i] - 1)];
           // A sample value given twice keeps its first.
-          if (!held.empty() && !v.empty()) ++out.left.values;
+          if (!held.empty() && !v.empty()) leftOut(out.left.values);
           else if (!v.empty()) held = std::move(v);
           break;
         }
@@ -531,7 +544,7 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
           placed = sample.Set(i, v);
           break;
         }
-      if (!placed && !v.empty()) ++out.left.values;
+      if (!placed && !v.empty()) leftOut(out.left.values);
       continue;
     }
     // Inside a group: the n-th value of a name in one element goes to the
@@ -545,7 +558,7 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     if (block < blocks.size()) {
       const std::size_t line = FindValueLine(blocks[block], t.name);
       if (line == std::string::npos || !sample.Set(line, v)) {
-        if (!v.empty()) ++out.left.values;
+        if (!v.empty()) leftOut(out.left.values);
       }
       continue;
     }
@@ -555,7 +568,7 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     const bool holds = at < names.size() &&
                        std::find(repeatable.begin(), repeatable.end(), open.group) != repeatable.end();
     if (!holds) {
-      if (!v.empty()) ++out.left.values;
+      if (!v.empty()) leftOut(out.left.values);
       continue;
     }
     auto& more = sample.more[open.group];
@@ -591,6 +604,10 @@ std::vector<std::string> SoilTestLeftOutLines(const SoilTestLeftOut& left) {
   return lines;
 }
 
-void ReportSoilTestLeftOut(const SoilTestLeftOut& left) { ReportNotCarried(SoilTestLeftOutLines(left)); }
+void AccountSoilTestLeftOut(const SoilTestLeftOut& left, OpenAccount& account) {
+  for (const SoilTestOtherSite& other : left.otherSites)
+    account.Add(kNotCarriedHeading, "別の地点 " + other.name + " の位置情報と試料", 0,
+                1 + static_cast<int>(other.samples.size()));
+}
 
 }  // namespace borlex

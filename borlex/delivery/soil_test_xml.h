@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/open_account.h"
+
 namespace borlex {
 
 // One template line and the control whose text fills its "%s" (0: none).
@@ -77,6 +79,10 @@ struct SoilTestRead {
   SoilTestHeader header;  // only the values found
   std::vector<SoilTestRow> rows;
   SoilTestLeftOut left;
+  // The values without a place and the comments and processing
+  // instructions dropped from values, each with its element and line
+  // (AccountSoilTestLeftOut adds the other sites).
+  OpenAccount account;
 };
 
 // The blocks of a group among the sample lines: [begin, end) from its start
@@ -105,8 +111,9 @@ SoilTestRead ReadSoilTestList(std::string_view text);
 
 // What a list read held without a place, a line each ("what n件").
 std::vector<std::string> SoilTestLeftOutLines(const SoilTestLeftOut& left);
-// The one message after an open that says what a list read held without a
-// place; nothing when it had none.
-void ReportSoilTestLeftOut(const SoilTestLeftOut& left);
+// The other sites a list read held, each entered into the open's account
+// with its position and samples (the values without a place are entered
+// by the reading, each with its element and line).
+void AccountSoilTestLeftOut(const SoilTestLeftOut& left, OpenAccount& account);
 
 }  // namespace borlex

@@ -221,3 +221,14 @@ TEST(ElementReader, OutsideValuesReadFullWidthNumbersAndDropMarkup) {
     EXPECT_EQ(repair.markup, c.markup) << c.raw;
   }
 }
+
+// A comment or processing instruction inside a value is no part of it, and
+// never cuts the element in two; one between elements stays a token.
+TEST(ElementReader, MarkupInsideAValueIsDropped) {
+  EXPECT_EQ(Tokens("<a>x<?pi y?>z</a>"), (V{"E a=xz"}));
+  EXPECT_EQ(Tokens("<a>室<!-- c -->内</a>"), (V{"E a=室内"}));
+  EXPECT_EQ(Tokens("<a><?pi?></a>"), (V{"E a="}));
+  EXPECT_EQ(Tokens("<r><?pi?><a>v</a></r>"), (V{"S r", "? ?pi?", "E a=v", "/ r"}));
+  // An instruction left open ends the value where it began.
+  EXPECT_EQ(Tokens("<a>x<?pi"), (V{"S a", "T x", "? ?pi"}));
+}

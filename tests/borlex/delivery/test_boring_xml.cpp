@@ -2,6 +2,7 @@
 // in any layout and the rules the management dialogs share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,6 +11,7 @@
 
 #include "borlex/delivery/boring_xml.h"
 #include "borlex/delivery/mgmt_file.h"
+#include "platform/text.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
 
 using namespace borlex;
@@ -75,7 +77,8 @@ TEST(BoringXml, RecordsInAscendingSerialWithTwoDecimalsAndEscapedValues) {
                   {Row("3", "B-3", "7", "", "A&B<C>"), Row("1", "B-1", "3.14159", "12.5"), Row("2", "B-2", "", "abc"),
                    Row("02", "B-02", "-1.005", "20")},
                   "A&B<C>"};
-  const std::string expected = kHead + Record("1", "B-1", "3.14", "12.50") + Record("2", "B-2", "0.00", "0.00") +
+  // An empty number is written 0.00; what is no number as it stands, never 0.00.
+  const std::string expected = kHead + Record("1", "B-1", "3.14", "12.50") + Record("2", "B-2", "0.00", "abc") +
                                Record("02", "B-02", "-1.00", "20.00") +
                                Record("3", "B-3", "7.00", "0.00", "A&amp;B&lt;C&gt;") + Tail("A&amp;B&lt;C&gt;");
   const std::string bytes = ComposeBoringXml(file);
@@ -249,7 +252,7 @@ TEST(BoringXml, RepeatedCommentsAreWrittenBackOneElementEach) {
   ASSERT_EQ(read.file.rows.size(), 1u);
   EXPECT_EQ(SplitRepeated(read.file.rows[0][kBrgComment]), (std::vector<std::string>{"一つ目", "二つ目", "", "四つ目 &"}));
   EXPECT_EQ(SplitRepeated(read.file.comment), (std::vector<std::string>{"全体 1", "全体 2"}));
-  EXPECT_TRUE(read.notCarried.empty());
+  EXPECT_TRUE(read.account.Empty());
   EXPECT_EQ(ComposeBoringXml(read.file), bytes);
   EXPECT_TRUE(XmllintAccepts(bytes, "BORING_repeated.XML", "BRG0200.DTD"));
 
@@ -257,6 +260,62 @@ TEST(BoringXml, RepeatedCommentsAreWrittenBackOneElementEach) {
   std::string twice = bytes;
   twice.insert(twice.find("<ボーリング連番>"), "<ボーリング名>B-1b</ボーリング名>\r\n");
   twice.insert(twice.find("</基礎情報>"), "<適用要領基準>土木201610-01</適用要領基準>\r\n");
-  EXPECT_EQ(ReadBoringXml(twice).notCarried,
-            (std::vector<std::string>{"<ボーリング名> の 2 つ目以降 1件", "<適用要領基準> の 2 つ目以降 1件"}));
+  const auto lineOf = [&](const std::string& marker) {
+    return 1 + static_cast<int>(std::count(twice.begin(), twice.begin() + static_cast<long>(twice.find(marker)), '\n'));
+  };
+  EXPECT_EQ(ReadBoringXml(twice).account.Message(),
+            plat::Format("このファイルには保存できないデータがあります. 保存するとなくなります.\n"
+                         "　<ボーリング名> の 2 つ目以降 %d行目 1件\n"
+                         "　<適用要領基準> の 2 つ目以降 %d行目 1件\n",
+                         lineOf("<ボーリング名>B-1b"), lineOf("<適用要領基準>土木201610")));
+}
+
+// A number in a numeric field read as its value whatever digits it is
+// written in, the repair named with its element and line; a field holding
+// no number kept as it stands and named, never saved as 0.00.
+TEST(BoringXml, NumbersInFullWidthFormsReadAsTheirValue) {
+  const struct {
+    const char* elevation;
+    const char* read;
+    const char* heading;  // nullptr: nothing named
+    const char* saved;
+  } cases[] = {
+      {"１．２３", "1.23", kAccountFullWidthNumber, "<孔口標高>1.23</孔口標高>"},
+      {"－０．５", "-0.5", kAccountFullWidthNumber, "<孔口標高>-0.50</孔口標高>"},
+      {"　１２　", "12", kAccountFullWidthNumber, "<孔口標高>12.00</孔口標高>"},
+      {"1.5", "1.5", nullptr, "<孔口標高>1.50</孔口標高>"},
+      {"abc", "abc", kNotNumberKeptHeading, "<孔口標高>abc</孔口標高>"},
+      {"1.2.3", "1.2.3", kNotNumberKeptHeading, "<孔口標高>1.2.3</孔口標高>"},
+      {"", "", nullptr, "<孔口標高>0.00</孔口標高>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(c.elevation));
+    const BoringRead read = ReadBoringXml(kHead + Record("1", "B-1", c.elevation, "12.50") + Tail(""));
+    ASSERT_EQ(read.file.rows.size(), 1u);
+    EXPECT_EQ(read.file.rows[0][kBrgElevation], c.read);
+    if (c.heading) {
+      ASSERT_EQ(read.account.Entries().size(), 1u);
+      const AccountEntry& e = read.account.Entries()[0];
+      EXPECT_EQ(e.heading, c.heading);
+      EXPECT_EQ(e.item, "<ボーリング情報>/<孔口標高>");
+      EXPECT_EQ(e.line, 21);
+    } else {
+      EXPECT_TRUE(read.account.Empty());
+    }
+    EXPECT_NE(ComposeBoringXml(read.file).find(std::string(c.saved) + "\r\n"), std::string::npos);
+  }
+  // Every numeric field: serial, the position's parts, the length.
+  std::string wide = kHead + Record("１", "B-1", "3.00", "１２．５０") + Tail("");
+  const std::string seconds = "<経度_秒>53.13</経度_秒>";
+  wide.replace(wide.find(seconds), seconds.size(), "<経度_秒>５３．１３</経度_秒>");
+  const BoringRead read = ReadBoringXml(wide);
+  ASSERT_EQ(read.file.rows.size(), 1u);
+  EXPECT_EQ(read.file.rows[0][kBrgSerial], "1");
+  EXPECT_EQ(read.file.rows[0][kBrgLonDeg + 2], "53.13");
+  EXPECT_EQ(read.file.rows[0][kBrgLength], "12.50");
+  EXPECT_EQ(read.account.CountUnder(kAccountFullWidthNumber), 3);
+  EXPECT_EQ(read.account.Message(), std::string(kAccountFullWidthNumber) +
+                                        "\n　<ボーリング情報>/<ボーリング連番> 9行目 1件"
+                                        "\n　<ボーリング情報>/<経度_秒> 13行目 1件"
+                                        "\n　<ボーリング情報>/<総削孔長> 22行目 1件\n");
 }

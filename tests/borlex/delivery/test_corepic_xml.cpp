@@ -77,7 +77,7 @@ TEST(CorePicXml, SerialThenCoreBeforeContinuousThenPhotoSerial) {
   first.bottom = "12.00";
   Rec seventh = with(c, "C0007001.JPG", "0007");
   seventh.top = "0.00";
-  seventh.bottom = "0.00";
+  seventh.bottom = "abc";  // what is no number is written as it stands, never 0.00
   // The continuous photo writes what its cells hold, as any other (a file's date is carried).
   const Rec continuous = with(c, "R0002001.JPG", "0002");
   const std::string expected = kHead + Record(first) + Record(with(c, "C0001002.JPG", "0001")) +

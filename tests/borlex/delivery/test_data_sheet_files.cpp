@@ -423,3 +423,35 @@ TEST(DataSheetFiles, WhatAnXmlParserRefusesThoughTheTagsBalance) {
   // A document the parser takes: CP932 text of any kind, references, CDATA.
   EXPECT_EQ(XmlParserFault("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<a b='1'>①髙&amp;&#x3042;<![CDATA[<x>]]><!-- c --></a>\r\n"), "");
 }
+
+// A comment or processing instruction inside a body value is dropped from
+// it and named with its line; one between elements stays where it is.
+TEST(DataSheetFiles, MarkupInsideABodyValueIsDroppedAndNamed) {
+  const struct {
+    const char* body;
+    const char* kept;
+    int dropped;
+  } cases[] = {
+      {"<a>室<!-- c -->内試料保管棚</a>", "<a>室内試料保管棚</a>", 1},
+      {"<a>x<?pi y?></a>", "<a>x</a>", 1},
+      {"<a><!-- c --></a>", "<a></a>", 1},
+      {"<a>1<!--x--><!--y-->2</a>", "<a>12</a>", 2},
+      {"<a>\r\n<!-- between -->\r\n<b>v</b>\r\n</a>", "<a>\r\n<!-- between -->\r\n<b>v</b>\r\n</a>", 0},
+      {"<a><![CDATA[<!-- kept -->]]></a>", "<a><![CDATA[<!-- kept -->]]></a>", 0},
+      {"<a>表<!-- unclosed", "<a>表", 1},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::size_t> at;
+    EXPECT_EQ(DropMarkupInValues(c.body, [&](std::size_t p) { at.push_back(p); }), c.kept) << c.body;
+    EXPECT_EQ(static_cast<int>(at.size()), c.dropped) << c.body;
+  }
+  // Read whole: the value stays on its line, and the account names it.
+  const std::string body = "\t<試験情報>\r\n<保管>室<!-- c -->内試料保管棚</保管>\r\n</試験情報>\r\n</root>\r\n";
+  const std::string text = ComposeDataSheetXml(&kHead, Fields(), &body);
+  const DataSheetRead read = ReadDataSheetXml(text);
+  EXPECT_EQ(read.body, "\t<試験情報>\r\n<保管>室内試料保管棚</保管>\r\n</試験情報>\r\n</root>\r\n");
+  ASSERT_EQ(read.account.Entries().size(), 1u);
+  const AccountEntry& e = read.account.Entries()[0];
+  EXPECT_EQ(e.heading, kAccountCommentInValue);
+  EXPECT_EQ(e.line, 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(text.find("<保管>")), '\n')));
+}

@@ -290,9 +290,10 @@ TEST_F(DeliveryDamageTest, CorePhotosWithShortFileNamesAreNamed) {
   const std::string source = real.substr(0, second + tag.size()) + "C12.J" + real.substr(end);
   const std::string written = OpenAndSave(Kinds()[1], source);
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_TRUE(opened[0].starts_with("写真ファイル名が 6 バイトに満たないため, 読み込まなかったボーリングコア写真情報があります.\n　写真ファイル名「C12.J」 ボーリング連番 "))
+  EXPECT_TRUE(opened[0].starts_with("写真ファイル名が 6 バイトに満たないため, 読み込まなかったボーリングコア写真情報があります.\n　連番 "))
       << plat::Cp932ToUtf8(opened[0]);
-  EXPECT_NE(opened[0].find("m\n"), std::string::npos);
+  const int line = 1 + static_cast<int>(std::count(source.begin(), source.begin() + static_cast<long>(second), '\n')) - 1;
+  EXPECT_NE(opened[0].find(plat::Format("m %d行目 1件\n", line)), std::string::npos) << plat::Cp932ToUtf8(opened[0]);
   EXPECT_EQ(written.find("C12.J"), std::string::npos);
   // A file of no photo: its empty record says nothing.
   const std::string none = OpenAndSave(Kinds()[1], written.substr(0, written.find("<ボーリングコア写真情報>")) +
@@ -475,9 +476,16 @@ TEST_F(DeliveryDamageTest, AMessageOfManyElementsNamesTwentyAndCountsTheRest) {
   OpenAndSave(Kinds()[0], source);
   ASSERT_FALSE(opened.empty());
   const std::string& m = opened[0];
-  // By name: the long one first, cut to 40 bytes; then 不明00 to 不明18.
-  EXPECT_NE(m.find("　<" + std::string(40, 'a') + "> 1件\n"), std::string::npos) << plat::Cp932ToUtf8(m);
-  EXPECT_NE(m.find("　<不明18> 1件\n"), std::string::npos) << plat::Cp932ToUtf8(m);
+  // By name and line: the long one first, cut to 40 bytes with its
+  // brackets; then 不明00 to 不明18.
+  const auto lineOf = [&](const std::string& tag) {
+    return 1 + static_cast<int>(std::count(source.begin(), source.begin() + static_cast<long>(source.find(tag)), '\n'));
+  };
+  EXPECT_NE(m.find(plat::Format("　<%s> %d行目 1件\n", std::string(38, 'a').c_str(), lineOf("<" + longName))),
+            std::string::npos)
+      << plat::Cp932ToUtf8(m);
+  EXPECT_NE(m.find(plat::Format("　<ボーリング情報>/<不明18> %d行目 1件\n", lineOf("<不明18>"))), std::string::npos)
+      << plat::Cp932ToUtf8(m);
   EXPECT_EQ(m.find("<不明19>"), std::string::npos) << plat::Cp932ToUtf8(m);
   EXPECT_NE(m.find("　ほか 5件\n"), std::string::npos) << plat::Cp932ToUtf8(m);
   EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 22) << plat::Cp932ToUtf8(m);

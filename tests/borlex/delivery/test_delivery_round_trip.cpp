@@ -281,7 +281,7 @@ TEST_F(DeliveryRoundTripTest, SoilTestListsOfEveryVersion) {
          return std::make_pair(path, value);
        },
        {"このファイルには保存できないデータがあります. 保存するとなくなります.\n"
-        "　別の地点 B.No.2 の位置情報と試料 1件 (一覧表は最初の地点のもの): B.No.2 P2-1\n"}},
+        "　別の地点 B.No.2 の位置情報と試料 2件\n"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);

@@ -83,3 +83,16 @@ TEST(OthrFlsXml, ValidAgainstThePublicDtd) {
   OthrFlsFile file{"土木202602-01", {{"A.PDF", "Acro", "結果&", ""}, {"", "", "", ""}, {"B.PDF", "", "", "c"}}, "x"};
   EXPECT_TRUE(XmllintAccepts(ComposeOthrFlsXml(file), "othrfls_dtd_check.xml", "OTHR0110.DTD"));
 }
+
+// What follows the software maker's tag is named with its line; a
+// processing instruction inside a value is dropped from it and named.
+TEST(OthrFlsXml, WhatFollowsTheTagAndMarkupInValuesAreNamed) {
+  std::string text = kHead + Record("a.pdf", "soft", "図<?pi x?>面", "") + Tail("c");
+  text.insert(text.find("</OTHERFILES>"), "<未知>x</未知>\r\n");
+  const OthrFlsRead read = ReadOthrFlsXml(text);
+  ASSERT_EQ(read.file.rows.size(), 1u);
+  EXPECT_EQ(read.file.rows[0][2], "図面");
+  EXPECT_EQ(read.account.Message(),
+            std::string(kAccountCommentInValue) + "\n　<電子データファイル内容> 10行目 1件\n" +
+                "このファイルには保存できないデータがあります. 保存するとなくなります.\n　<未知> 15行目 1件\n");
+}
