@@ -171,11 +171,6 @@ bool IsSectionKey(const XmlToken& t, std::string_view key) {
 
 }  // namespace
 
-void ShowOpenAccount() {
-  const std::string text = CurrentOpenAccount().Message();
-  if (!text.empty()) ui::MessageBoxText(text, ui::MbButtons::Ok);
-}
-
 bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
   const std::string* names = TheSectionNames().names;
   const std::string& coreInfo = TheSectionNames().coreInfo;

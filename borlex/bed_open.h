@@ -36,8 +36,6 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account = nullptr);
 // The heading under which the split names the elements it left out.
 inline constexpr const char* kSplitUnwritableName = "要素名を書き込めないため読み込めなかったデータがあります.";
 
-// The message after an open: what the open's account holds (CurrentOpenAccount()).
-void ShowOpenAccount();
 
 // Takes the publication flag of a file's 基礎情報 block into the header
 // fragment, so that saving the file again keeps it. False when the fragment

@@ -153,15 +153,21 @@ bool IsXmlChar(std::uint32_t cp) {
          (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
-int ElementReader::Line() {
-  // Counted on from where the last call stopped: linear over a whole walk.
-  const std::size_t to = std::min(tokenStart_, text_.size());
-  for (; countedTo_ < to; ++countedTo_) {
-    const char c = text_[countedTo_];
-    if (c == '\n' || (c == '\r' && (countedTo_ + 1 >= text_.size() || text_[countedTo_ + 1] != '\n'))) ++line_;
+int LineCounter::LineAt(std::size_t at) {
+  at = std::min(at, text_.size());
+  for (; pos_ < at; ++pos_) {
+    const char c = text_[pos_];
+    if (c == '\n' || (c == '\r' && (pos_ + 1 >= text_.size() || text_[pos_ + 1] != '\n'))) ++line_;
   }
   return line_;
 }
+
+int LineCounter::LineOfPointer(const char* p) {
+  if (p == nullptr || p < text_.data() || p > text_.data() + text_.size()) return line_;
+  return LineAt(static_cast<std::size_t>(p - text_.data()));
+}
+
+int ElementReader::Line() { return lines_.LineAt(tokenStart_); }
 
 bool ElementReader::Next(XmlToken& token) {
   while (pos_ < text_.size()) {

@@ -34,9 +34,29 @@ struct XmlToken {
   std::string_view whole;  // Element: the raw value with its trailing blanks
 };
 
+// The line of a place in a text, for texts read front to back: each call
+// counts only the bytes since the last one (CR LF, LF and a lone CR end a
+// line), so a whole read stays linear.
+class LineCounter {
+ public:
+  explicit LineCounter(std::string_view text) : text_(text) {}
+  // The line (from 1) of text[at]; a place before the last one asked
+  // gives that one's line.
+  int LineAt(std::size_t at);
+  // The line of p when it points into the text; else the last line given.
+  int LineOfPointer(const char* p);
+  // The line of the text's end: how many lines it has.
+  int LastLine() { return LineAt(text_.size()); }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+};
+
 class ElementReader {
  public:
-  explicit ElementReader(std::string_view text) : text_(text) {}
+  explicit ElementReader(std::string_view text) : text_(text), lines_(text) {}
   // The next token; false at the end of the text. Comments are skipped, and
   // so are comments and processing instructions inside a value (the value's
   // raw text still holds them: see OutsideValueText).
@@ -49,8 +69,7 @@ class ElementReader {
   std::string_view text_;
   std::size_t pos_ = 0;
   std::size_t tokenStart_ = 0;
-  std::size_t countedTo_ = 0;  // Line() has counted the breaks before here
-  int line_ = 1;
+  LineCounter lines_;
 };
 
 // The text of a raw value or text token: comments and processing

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/text.h"
+#include "platform/ui/msgbox.h"
 
 namespace borlex {
 
@@ -75,6 +76,11 @@ std::string OpenAccount::Message() const {
 OpenAccount& CurrentOpenAccount() {
   static OpenAccount account;
   return account;
+}
+
+void ShowOpenAccount(const OpenAccount& account) {
+  if (&account != &CurrentOpenAccount()) CurrentOpenAccount() = account;
+  if (!account.Empty()) ui::MessageBoxText(account.Message(), ui::MbButtons::Ok);
 }
 
 }  // namespace borlex

@@ -60,4 +60,8 @@ class OpenAccount {
 // before it reads and shows its message when done.
 OpenAccount& CurrentOpenAccount();
 
+// The one message after an open: account's, when it holds anything. The
+// account becomes the current one, which the tests read back.
+void ShowOpenAccount(const OpenAccount& account = CurrentOpenAccount());
+
 }  // namespace borlex

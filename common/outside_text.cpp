@@ -422,6 +422,32 @@ char FirstNonBlank(std::string_view s) {
   return '\0';
 }
 
+// The whole CP932 characters of s: a byte that starts none (0x80, 0xA0,
+// 0xFD..0xFF) or a lead byte without its trail is left out and counted.
+std::string WholeCp932Characters(std::string_view s, std::size_t& dropped) {
+  std::string out;
+  out.reserve(s.size());
+  dropped = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (plat::IsLeadByte(c)) {
+      if (i + 1 < s.size() && plat::IsTrailByte(static_cast<unsigned char>(s[i + 1]))) {
+        out.append(s.substr(i, 2));
+        i += 2;
+      } else {
+        ++dropped;
+        ++i;
+      }
+    } else if (c == 0x80 || c == 0xA0 || c >= 0xFD) {
+      ++dropped;
+      ++i;
+    } else {
+      out += s[i++];
+    }
+  }
+  return out;
+}
+
 // A text that is no XML (another program's log): its encoding told from its
 // bytes as an XML file's is where it declares none, nothing else changed (it
 // has no markup, and its control bytes are its own marks). unicode: utf8
@@ -434,7 +460,15 @@ OutsideText DecodePlain(std::string_view body, bool unicode, std::string& utf8, 
     const bool isUtf8 = HasNonAscii(body) && (n.malformed == 0 ? n.longSequences > 0 || !plat::IsWellFormedCp932(body)
                                                                 : MostlyUtf8(n, body));
     if (!isUtf8) {
-      out.text = Take(body, owned);
+      // Shift_JIS as it stands; bytes that make no character (a damaged
+      // file) are left out and named, so what is read is whole text.
+      if (plat::IsWellFormedCp932(body)) {
+        out.text = Take(body, owned);
+      } else {
+        std::size_t dropped = 0;
+        out.text = WholeCp932Characters(body, dropped);
+        AddLine(out.note, plat::Format("Shift_JIS の文字にならないバイトが %zu 個あったため、除いて読みました。", dropped));
+      }
       return out;
     }
     utf8 = std::string(body);

@@ -161,13 +161,6 @@ void RunFirstPass(const std::vector<std::string>& lines, FirstPass& p) {
   }
 }
 
-// What the open could not place, and what the decoding found: told once,
-// after the open (or, for a cross section, after the drawing that reads it).
-void ShowOpenAccount() {
-  const std::string text = borlex::CurrentOpenAccount().Message();
-  if (!text.empty()) ui::MessageBoxText(text, ui::MbButtons::Ok);
-}
-
 // The writers of the drawing kinds and of the editor's log file.
 std::string WriteKind(int kind, plat::fs::FileWriter& out) {
   DravixState& st = ProgramState();
@@ -268,7 +261,8 @@ void CDravixDlg::OnOpen() {
     if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(kind, st.tables);
     const std::string warning = CheckObservationLength(1600);
     if (!warning.empty()) ui::MessageBoxText(warning);
-    ShowOpenAccount();
+    // What the open could not place, and what the decoding found: told once.
+    borlex::ShowOpenAccount();
   }
   borlex::ShowOutsideTextNote({{}, text.note});
 
@@ -341,7 +335,8 @@ void CDravixDlg::OnSaveAs() {
       SetDlgItemText(kIdWriterText, text);
       SetDlgItemText(kIdSavedPath, path);
       RewriteIndexFile(indexPath, folder, index);
-      if (kind == 7) ShowOpenAccount();
+      // A cross section reads its borings while it is drawn: told after the drawing.
+      if (kind == 7) borlex::ShowOpenAccount();
     }
   }
   // A source is converted once: it has to be opened again.

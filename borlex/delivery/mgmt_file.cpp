@@ -129,20 +129,6 @@ int ManagementRecord::LineOf(const std::string& name) const {
   return it == lines.end() ? 0 : it->second;
 }
 
-int LineCounter::LineAt(std::size_t at) {
-  at = std::min(at, text_.size());
-  for (; pos_ < at; ++pos_) {
-    const char c = text_[pos_];
-    if (c == '\n' || (c == '\r' && (pos_ + 1 >= text_.size() || text_[pos_ + 1] != '\n'))) ++line_;
-  }
-  return line_;
-}
-
-int LineCounter::LineOfPointer(const char* p) {
-  if (p == nullptr || p < text_.data() || p > text_.data() + text_.size()) return line_;
-  return LineAt(static_cast<std::size_t>(p - text_.data()));
-}
-
 std::string RecordValue(const ManagementRecord& record, const std::string& name) {
   auto it = record.values.lower_bound(name);
   return it == record.values.end() || it->first != name ? std::string() : it->second;
@@ -513,11 +499,6 @@ std::string ListedLines(const std::vector<std::string>& lines) {
 // Cut so that the whole "<name>" fits a line of the open's message.
 std::string ElementNamed(std::string_view name) {
   return "<" + plat::CutAtCharBoundary(name, OpenAccount::kItemBytes - 2) + ">";
-}
-
-void ShowOpenAccount(const OpenAccount& account) {
-  CurrentOpenAccount() = account;
-  if (!account.Empty()) ui::MessageBoxText(account.Message());
 }
 
 void WarnFullWidthAlnum(const std::string& text) {

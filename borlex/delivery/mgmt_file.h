@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/element_reader.h"
 #include "common/open_account.h"
 
 namespace ui {
@@ -73,24 +74,6 @@ struct ManagementRecord {
   }
   // The line of the first value of name; 0 when absent.
   int LineOf(const std::string& name) const;
-};
-
-// The line of a place in a text, for texts read front to back: each call
-// counts only the bytes since the last one (CR LF, LF and a lone CR end a
-// line), so a whole read stays linear.
-class LineCounter {
- public:
-  explicit LineCounter(std::string_view text) : text_(text) {}
-  // The line (from 1) of text[at]; a place before the last one asked
-  // gives that one's line.
-  int LineAt(std::size_t at);
-  // The line of p when it points into the text; else the last line given.
-  int LineOfPointer(const char* p);
-
- private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  int line_ = 1;
 };
 
 // The values read from a management file. A record runs from the start tag
@@ -232,10 +215,6 @@ std::string NumericFieldValue(const std::string& value, std::string_view item, i
 // empty field as empty; what is no number as it stands.
 std::string TwoDecimalsOrAsTyped(const std::string& text, const char* empty = "");
 
-// The message after an open: account becomes the open's account
-// (CurrentOpenAccount(), the hook tests read) and its message is shown when
-// it holds anything.
-void ShowOpenAccount(const OpenAccount& account);
 
 // The Save-As rule: a trailing "." is cut; a file name without extension gets
 // ".XML"; another extension stays.

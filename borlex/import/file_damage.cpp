@@ -10,25 +10,6 @@ namespace borlex {
 
 namespace {
 
-// Line numbers of positions met in increasing order; CR LF, LF and CR end a
-// line.
-class LineCounter {
- public:
-  explicit LineCounter(std::string_view text) : text_(text) {}
-  int LineAt(std::size_t pos) {
-    for (; at_ < pos && at_ < text_.size(); ++at_) {
-      if (text_[at_] == '\n' || (text_[at_] == '\r' && (at_ + 1 >= text_.size() || text_[at_ + 1] != '\n'))) ++line_;
-    }
-    return line_;
-  }
-  int LastLine() { return LineAt(text_.size()); }
-
- private:
-  std::string_view text_;
-  std::size_t at_ = 0;
-  int line_ = 1;
-};
-
 // Where a token starts in text: its name or its text lies inside it.
 std::size_t PositionOf(std::string_view text, const XmlToken& t) {
   const std::string_view inside = t.name.empty() ? t.value : t.name;
