@@ -2,15 +2,30 @@
 // fresh data folder with the options, the folder C:\in, a header fragment.
 #pragma once
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "borlex/bed_save.h"
 #include "borlex/exchange_hub.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
+#include "common/element_reader.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
+
+// The non-blank element values of a file, as (element, value) in CP932.
+using ElementValues = std::multiset<std::pair<std::string, std::string>>;
+inline ElementValues ElementValuesOf(const std::string& xml) {
+  ElementValues values;
+  borlex::ElementReader in(xml);
+  borlex::XmlToken t;
+  while (in.Next(t))
+    if (t.kind == borlex::XmlToken::Kind::Element && !t.value.empty())
+      values.insert({std::string(t.name), borlex::XmlValueText(t.value)});
+  return values;
+}
 
 class HubOpenSaveTest : public BorlexTest {
  protected:

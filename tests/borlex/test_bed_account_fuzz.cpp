@@ -27,16 +27,8 @@ using namespace borlex;
 
 namespace {
 
-using Values = std::multiset<std::pair<std::string, std::string>>;  // (element, value), CP932
-
-Values ValuesOf(const std::string& xml) {
-  Values values;
-  ElementReader in(xml);
-  XmlToken t;
-  while (in.Next(t))
-    if (t.kind == XmlToken::Kind::Element && !t.value.empty()) values.insert({std::string(t.name), XmlValueText(t.value)});
-  return values;
-}
+using Values = ElementValues;
+const auto ValuesOf = ElementValuesOf;
 
 // A leaf of the source: where its value stands, its element and record.
 struct Leaf {

@@ -24,17 +24,8 @@ using namespace borlex;
 
 namespace {
 
-using Values = std::multiset<std::pair<std::string, std::string>>;  // (element, value), CP932
-
-// The non-blank element values of a file we wrote.
-Values ValuesOf(const std::string& xml) {
-  Values values;
-  ElementReader in(xml);
-  XmlToken t;
-  while (in.Next(t))
-    if (t.kind == XmlToken::Kind::Element && !t.value.empty()) values.insert({std::string(t.name), XmlValueText(t.value)});
-  return values;
-}
+using Values = ElementValues;
+const auto ValuesOf = ElementValuesOf;
 
 struct Tally {
   int runs = 0, kept = 0, named = 0, lost = 0;
