@@ -85,15 +85,45 @@ ComposedGeologyName ComposeAlternation(const std::string& head, std::size_t sep,
 // A main pattern code with an admixture overlay laid over it: the overlay's
 // units (混じり, 1..8) and tens (質, 10..50) each go into the main code's place
 // when that place is free, so 500 with 2 gives 502 and 1500 with 30 gives
-// 1530. Codes of 10000 and above are drawn whole and take no overlay; no
-// main pattern, no overlay.
+// 1530. A fill or deposit code takes the overlay on the plain pattern it is
+// drawn with (10030, drawn as 8300, with 1 gives 8301); the other codes of
+// 10000 and above are drawn whole and take none. No main pattern, no overlay.
 long WithOverlay(long code, long overlay) {
-  if (code <= 0 || code >= 10000) return code;
+  if (code <= 0 || overlay <= 0) return code;
+  if (code >= 10000) {
+    const long drawn = GeologyPatternOf(code);
+    if (drawn >= 10000) return code;
+    code = drawn;
+  }
   for (long place : {1L, 10L}) {
     const long digit = overlay / place % 10;
     if (digit > 0 && code / place % 10 == 0) code += digit * place;
   }
   return code;
+}
+
+// The longest name listed whole (group 1, not asking to be composed) that
+// main holds, where no main name (group 4) holding it is in main too:
+// "埋土" in "礫混じり埋土", "砂岩泥岩互層" in "礫混じり砂岩泥岩互層", but
+// not a fill that a longer listed main name holds. Its entry, 0 when none;
+// at is where it starts.
+int WholeNameIn(const GeologyNameTables& t, const std::string& main, std::size_t& at) {
+  int found = 0;
+  const GeologyNameRange whole = Entries(t, kExactGroup);
+  for (int i = whole.first; i <= whole.last; ++i) {
+    if (t.names[i].empty() || t.flags[i] < 0) continue;
+    if (found != 0 && t.names[i].size() <= t.names[found].size()) continue;
+    if (const std::size_t where = plat::FindText(main, t.names[i]); where != std::string::npos) {
+      found = i;
+      at = where;
+    }
+  }
+  if (found == 0) return 0;
+  const GeologyNameRange mains = Entries(t, kMainGroup);
+  for (int i = mains.first; i <= mains.last; ++i)
+    if (t.names[i].size() > t.names[found].size() && Holds(t.names[i], t.names[found]) && Holds(main, t.names[i]))
+      return 0;
+  return found;
 }
 
 // "礫混じり砂質土": an admixture word up to "り", a quality word up to "質"
@@ -116,6 +146,20 @@ ComposedGeologyName ComposeAdmixture(const std::string& name, const GeologyNameT
       admixture = "-";
     }
     main = name.substr(riEnd);
+  }
+
+  // A name listed whole is the main word; what precedes it may qualify it.
+  std::size_t wholeAt = 0;
+  if (const int w = WholeNameIn(t, main, wholeAt); w != 0) {
+    if (const int q = FirstContained(t, kQualityGroup, main.substr(0, wholeAt)); q != 0) {
+      overlay += t.codes[q];
+      out.minor += t.flags[q];
+      quality = t.texts[q];
+    }
+    out.major = WithOverlay(t.codes[w], overlay);
+    out.minor += t.flags[w];
+    out.name = admixture + quality + t.texts[w];
+    return out;
   }
 
   long soilMajor = 0;
@@ -150,6 +194,18 @@ ComposedGeologyName ComposeAdmixture(const std::string& name, const GeologyNameT
 }  // namespace
 
 void GeologyNameTables::Clear() { *this = GeologyNameTables(); }
+
+long GeologyPatternOf(long code) {
+  static constexpr struct {
+    long code, drawn;
+  } kDrawnAs[] = {
+      {10010, 8100}, {10020, 8200}, {10030, 8300}, {10040, 8400}, {10050, 8500}, {10060, 8600}, {10070, 8700},
+      {10091, 9100}, {10092, 9200}, {10093, 9300}, {10094, 6800},
+  };
+  for (const auto& alias : kDrawnAs)
+    if (alias.code == code) return alias.drawn;
+  return code;
+}
 
 long MatchGeologyName(int& flag, std::string& patternText, std::string& rest, const std::string& text, int range,
                       const GeologyNameTables& tables) {

@@ -48,6 +48,11 @@ long MatchGeologyName(int& flag, std::string& patternText, std::string& rest, co
 int LookupSoilName(std::string& text, long& major, int& minor, std::string& display,
                    const GeologyNameTables& tables = GeologyNames());
 
+// The code whose pattern a code is drawn with: the fill and deposit codes
+// draw a plain pattern (10010..10070 by tens 8100..8700, 10091..10093
+// 9100..9300, 10094 6800); every other code draws its own.
+long GeologyPatternOf(long code);
+
 struct ComposedGeologyName {
   long major = 0;
   int minor = 0;
@@ -57,8 +62,11 @@ struct ComposedGeologyName {
 // The pattern code (major) with its sub-number (minor, the density and
 // consistency digit) and the composed name of a geology name. Admixture and
 // quality words lay their overlay codes (1..8, 10..50) over the main name's
-// pattern (砂混じりシルト 502, シルト質砂 1530); two rocks joined by
-// "・" before "互層" give 9ABCD, AB00 beside CD00. codeText, when it starts
+// pattern (砂混じりシルト 502, シルト質砂 1530). A main name listed whole
+// (a fill, a deposit, an alternation) is the main name inside a longer text
+// too; a fill takes the overlay on the pattern it is drawn with (礫混じり埋土
+// 8301), the others stay whole. Two rocks joined by "・" before "互層" give
+// 9ABCD, AB00 beside CD00. codeText, when it starts
 // like a number, gives the minor code (the whole part of its absolute value).
 ComposedGeologyName ComposeGeologyName(const std::string& name, const std::string& codeText,
                                        const GeologyNameTables& tables = GeologyNames());

@@ -155,14 +155,16 @@ TEST(GeologyNames, SoilNameCutsTheTextBeforeIt) {
 // and density (1) or consistency (2) digit.
 const GeologyNameTables& MasterLike() {
   static const GeologyNameTables t = MakeTables({
-      {{"埋土", "F", 10030, 0}, {"砂岩泥岩互層", "Ss/Ms", 91547, 0}},
+      {{"埋土", "F", 10030, 0}, {"砂岩泥岩互層", "Ss/Ms", 91547, 0}, {"土石流堆積物", "df", 10093, 1},
+       {"人工地盤", "X", 10080, 0}},
       {{"巨礫混じり", "巨礫混じり", 5, 0}, {"礫混じり", "礫混じり", 1, 0}, {"砂混じり", "砂混じり", 2, 0},
        {"貝殻混じり", "貝殻混じり", 8, 0}},
       {{"砂質", "砂質", 10, 0}, {"礫質", "礫質", 20, 0}, {"シルト質", "シルト質", 30, 0}, {"粘土質", "粘土質", 40, 0},
        {"有機質", "有機質", 50, 0}},
       {{"礫", "G", 100, 1}, {"砂", "S", 1500, 1}, {"シルト", "M", 500, 2}, {"粘土", "C", 600, 2},
        {"砂質土", "SF", 1310, 1}, {"泥岩", "Ms", 4700, 0}, {"砂岩", "Ss", 1500, 0}, {"頁岩", "Sh", 4800, 0},
-       {"礫質砂岩", "Gs", 4400, 0}, {"砂質頁岩", "Sh", 4810, 0}, {"有機質土", "O", 800, 2}, {"高有機質土", "Pt", 900, 2}},
+       {"礫質砂岩", "Gs", 4400, 0}, {"砂質頁岩", "Sh", 4810, 0}, {"有機質土", "O", 800, 2}, {"高有機質土", "Pt", 900, 2},
+       {"礫質土", "GF", 3400, 1}, {"泥炭質埋土", "Pe", 900, 2}},
   });
   return t;
 }
@@ -196,13 +198,42 @@ TEST(GeologyNames, AdmixtureWordsLayTheirOverlayOverTheMainPattern) {
       {"高有機質土", "", 900, 2, "Pt"},                     // the longer special name
       {"砂混じり有機質土", "", 802, 2, "砂混じりO"},
       {"砂混じりシルト", "7", 502, 7, "砂混じりM"},        // a code text gives the sub-number only
-      {"貝殻混じり埋土", "", 0, 0, "貝殻混じり"},          // no main pattern: no overlay alone
       {"埋土", "", 10030, 0, "F"},
       {"砂岩・泥岩互層", "", 91547, 0, "Ss/Ms"},          // 1500 beside 4700
       {"砂・シルト互層", "", 91505, 3, "S/M"},             // density and consistency both
       {"砂・木片互層", "", 1500, 1, "S/"},
       {"砂岩泥岩互層", "", 91547, 0, "Ss/Ms"},            // listed whole
       {"泥岩砂岩互層", "", 1500, 0, "Ss"},                 // not listed: the later of two equal names
+  };
+  for (const auto& c : cases) {
+    const ComposedGeologyName g = ComposeGeologyName(c.name, c.code, MasterLike());
+    EXPECT_EQ(g.major, c.major) << c.name;
+    EXPECT_EQ(g.minor, c.minor) << c.name;
+    EXPECT_EQ(g.name, c.composed) << c.name;
+  }
+}
+
+// A fill or deposit listed whole is the main word of a longer name: its
+// overlay goes on the plain pattern the fill is drawn with (埋土 10030 is
+// drawn as 8300); a code drawn whole, an alternation, takes none.
+TEST(GeologyNames, AFillWithAnAdmixtureIsDrawnWithItsOverlay) {
+  struct Case {
+    std::string name, code;
+    long major;
+    int minor;
+    std::string composed;
+  } cases[] = {
+      {"埋土", "", 10030, 0, "F"},                         // alone: the code listed
+      {"礫混じり埋土", "", 8301, 0, "礫混じりF"},
+      {"貝殻混じり埋土", "", 8308, 0, "貝殻混じりF"},
+      {"シルト質埋土", "", 8330, 0, "シルト質F"},
+      {"礫交じり砂質埋土", "", 8311, 0, "礫混じり砂質F"},
+      {"礫混じり土石流堆積物", "", 9301, 1, "礫混じりdf"},
+      {"礫質土石流堆積物", "", 9320, 1, "礫質df"},          // not 礫質土 and the rest
+      {"砂混じり人工地盤", "", 10080, 0, "砂混じりX"},      // drawn whole: no overlay
+      {"礫混じり砂岩泥岩互層", "", 91547, 0, "礫混じりSs/Ms"},
+      {"砂混じり泥炭質埋土", "", 902, 2, "砂混じりPe"},    // a longer main name holding the fill
+      {"木片混じり埋土", "", 10030, 0, "-F"},              // an unknown word lays nothing
   };
   for (const auto& c : cases) {
     const ComposedGeologyName g = ComposeGeologyName(c.name, c.code, MasterLike());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/geology_names.h"
 #include "dravix/dxf/patterns/pattern_codes.h"
 
 namespace dravix {
@@ -44,14 +45,6 @@ constexpr SymbolEntry kSymbols[] = {
     {9100, DrawPattern9100}, {9200, DrawPattern9200}, {9300, DrawRowPattern<9300>}, {9900, DrawPatternNone},
 };
 
-// Codes drawing the pattern of another.
-constexpr struct {
-  int code, target;
-} kAliases[] = {
-    {10010, 8100}, {10020, 8200}, {10030, 8300}, {10040, 8400}, {10050, 8500}, {10060, 8600}, {10070, 8700},
-    {10091, 9100}, {10092, 9200}, {10093, 9300}, {10094, 6800},
-};
-
 // Group symbols of codes 10000..10004.
 constexpr EntityHandle (*kGroupSymbols[5])(plat::fs::FileWriter&, const std::string&, EntityHandle, double, double,
                                            double, double) = {DrawGroupSymbol10000, DrawGroupSymbol10001,
@@ -60,11 +53,7 @@ constexpr EntityHandle (*kGroupSymbols[5])(plat::fs::FileWriter&, const std::str
 
 }  // namespace
 
-int GeologySymbolTarget(int code) {
-  for (const auto& alias : kAliases)
-    if (alias.code == code) return alias.target;
-  return code;
-}
+int GeologySymbolTarget(int code) { return static_cast<int>(borlex::GeologyPatternOf(code)); }
 
 PatternDrawer FindGeologySymbolDrawer(int code) {
   const int target = GeologySymbolTarget(code);

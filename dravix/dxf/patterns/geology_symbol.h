@@ -7,9 +7,9 @@
 
 namespace dravix {
 
-// The code whose pattern a code draws: 10010..10070 (steps of 10) draw
-// 8100..8700, 10091..10093 draw 9100..9300, 10094 draws 6800; every other
-// code draws its own.
+// The code whose pattern a code draws (the geology names' GeologyPatternOf:
+// 10010..10070 by tens draw 8100..8700, 10091..10093 9100..9300, 10094
+// 6800); every other code draws its own.
 int GeologySymbolTarget(int code);
 // The drawer of a code (after the alias), or nullptr when it draws nothing.
 PatternDrawer FindGeologySymbolDrawer(int code);

@@ -2,9 +2,11 @@
 // name masters: every name of both masters and the names engineers write
 // (loam, gabbro, schist, hornfels, fault zones, sandy silt, silty sand...)
 // fills its band, and a name with an admixture or quality word fills it with
-// the main pattern and the overlay together. Two simplified logs drawn through
-// the main dialog (fill over talus and loam; the common rocks) show each band
-// filled, with a PNG for the reader.
+// the main pattern and the overlay together: every main name of the masters
+// (fills and deposits included) after every admixture and quality word.
+// Simplified logs drawn through the main dialog (fill over talus and loam;
+// fills and deposits with admixtures; the common rocks) show each band filled,
+// with a PNG for the reader.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,23 +23,16 @@
 #include <vector>
 
 #include "common/geology_names.h"
-#include "dravix/draw/geology_column.h"
 #include "dravix/dxf/patterns/geology_symbol.h"
-#include "dravix/pattern_map.h"
 #include "dravix/program_state.h"
-#include "dravix/readers/tivra_file.h"
 #include "platform/text.h"
 #include "platform/ui/input.h"
-#include "tests/dravix/dxf/patterns/pattern_test_kit.h"
+#include "tests/dravix/band_drawing_fixture.h"
 #include "tests/dravix/shipped_styles_fixture.h"
 
 using namespace dravix;
 
 namespace {
-
-constexpr double kWidth = 10;    // band width, sheet millimetres
-constexpr double kDepth = 10;    // band depth in metres: 100 mm at 1:100
-constexpr double kHeight = 100;
 
 // The patterns the geology column lays over each other for a code: the main
 // pattern and its overlays (tens and units) below 10000, AB00 and CD00 of a
@@ -106,40 +101,26 @@ Box Covered(const WrittenEntity& e) {
 
 }  // namespace
 
-class CommonNamesDrawn : public ShippedStylesFixture {
+class CommonNamesDrawn : public BandDrawingTest {
  protected:
-  // The band of one layer named so, opened from an editor log with the
-  // pattern update on; its code in *code. The band is width millimetres wide
-  // and depth metres deep (10 mm a metre).
-  std::vector<WrittenEntity> Band(const std::string& name, long* code, double width = kWidth,
-                                  double depth = kDepth) {
-    ClearBoringTables(Tables());
-    ParseTivraLine(Tables(), "$$A", 1);
-    ParseTivraLine(Tables(), plat::Format("%.2f,", depth) + name + ",,,,,,,,,", 1);
-    *code = plat::ParseInt(Tables().A(1, 5));
-    return Drawn([&](plat::fs::FileWriter& out) {
-      DrawGeologyBand(out, Tables(), SheetTransform{}, "G", 1000, 1, 0, width, 0, depth, 0);
-    });
-  }
-  // One pattern alone on the same band.
-  std::vector<WrittenEntity> Pattern(long code) {
-    return Drawn([&](plat::fs::FileWriter& out) {
-      DrawGeologySymbol(out, "G", 1000, static_cast<int>(code), 0, -kHeight, kWidth, 0, 1.0);
-    });
-  }
-  std::vector<WrittenEntity> Drawn(const std::function<void(plat::fs::FileWriter&)>& draw) {
-    {
-      plat::fs::FileWriter out;
-      EXPECT_TRUE(out.Create("C:\\band.bin"));
-      draw(out);
-      EXPECT_TRUE(out.Close());
+  // The first entity of the patterns parts that band (height millimetres
+  // high) lacks, each pattern drawn alone; "" when the band holds them all.
+  std::string Lacking(const std::vector<WrittenEntity>& band, const std::vector<long>& parts,
+                      double height = kBandHeight) {
+    std::multiset<std::string> drawn;
+    for (const WrittenEntity& e : band) drawn.insert(e.Text());
+    for (long part : parts) {
+      auto [alone, fresh] = patterns.try_emplace({part, height});
+      if (fresh) alone->second = Pattern(part, height);
+      if (alone->second.empty()) return "pattern " + std::to_string(part) + " draws nothing";
+      std::multiset<std::string> rest = drawn;
+      for (const WrittenEntity& e : alone->second) {
+        const auto at = rest.find(e.Text());
+        if (at == rest.end()) return e.Text() + " of pattern " + std::to_string(part);
+        rest.erase(at);
+      }
     }
-    std::ifstream in(root / "band.bin", std::ios::binary);
-    return ReadEntities(std::string(std::istreambuf_iterator<char>(in), {}));
-  }
-  void Load(const char* master, int flag) {
-    LoadDxfPatternMap(kData + std::string(master), flag);
-    ASSERT_TRUE(fe.Messages().empty());
+    return "";
   }
   // The band of name is not blank, holds every pattern its code lays over
   // each other (each one drawn alone, entity for entity) and, for an
@@ -154,23 +135,12 @@ class CommonNamesDrawn : public ShippedStylesFixture {
     if (admixture) {
       EXPECT_GE(parts.size(), 2u) << what << " lacks its overlay";
     }
-    std::multiset<std::string> drawn;
-    for (const WrittenEntity& e : band) drawn.insert(e.Text());
-    for (long part : parts) {
-      const std::vector<WrittenEntity> alone = Pattern(part);
-      EXPECT_FALSE(alone.empty()) << what << ": pattern " << part << " draws nothing";
-      std::multiset<std::string> rest = drawn;
-      for (const WrittenEntity& e : alone) {
-        const auto at = rest.find(e.Text());
-        if (at == rest.end()) {
-          ADD_FAILURE() << what << ": the band lacks " << e.Text() << " of pattern " << part;
-          break;
-        }
-        rest.erase(at);
-      }
-    }
+    const std::string lacking = Lacking(band, parts);
+    EXPECT_EQ(lacking, "") << what << ": the band lacks it";
     return code;
   }
+
+  std::map<std::pair<long, double>, std::vector<WrittenEntity>> patterns;  // each pattern drawn alone, by height
 };
 
 // Every name of both masters, each admixture and quality word before a main
@@ -196,6 +166,88 @@ TEST_F(CommonNamesDrawn, EveryMasterNameAndEveryCommonNameFillsItsBand) {
     EXPECT_GE(names, 120);
     for (const auto& [name, code] : kCommonNames)
       EXPECT_EQ(ExpectDrawnWhole(name, Parts(code).size() > 1 && code < 90000), code) << plat::Cp932ToUtf8(name);
+  }
+}
+
+// Every main name of both masters (soils, rocks, fills, deposits and
+// alternations) after every admixture word in each of its spellings (X混じり,
+// X混り, Xまじり, X交じり, X交り) and after every quality word (X質): the band
+// holds the main name's own pattern and, where the main code leaves the
+// word's place free, the word's overlay, and nothing else. A word and main
+// name that together are a master name (礫質 and 砂岩) draw that name.
+TEST_F(CommonNamesDrawn, EveryMainNameAfterEveryAdmixtureWordHoldsBoth) {
+  for (const auto& [master, flag] : {std::pair{"DdxfA.mst", 0}, std::pair{"WdtvVKQ.mst", 1}}) {
+    SCOPED_TRACE(master);
+    Load(master, flag);
+    const borlex::GeologyNameTables g = borlex::GeologyNames();
+    std::map<std::string, long> mains;
+    for (int group : {1, 4})
+      for (int i = g.ranges[group].first; i <= g.ranges[group].last; ++i) mains.emplace(g.names[i], g.codes[i]);
+    std::vector<std::pair<std::string, long>> words;  // word, overlay code
+    std::set<std::string> stems;
+    for (int i = g.ranges[2].first; i <= g.ranges[2].last; ++i) {
+      std::string stem = g.names[i];
+      for (const std::string suffix : {"混じり", "混り"})
+        if (stem.size() > suffix.size() && stem.compare(stem.size() - suffix.size(), suffix.size(), suffix) == 0) {
+          stem.resize(stem.size() - suffix.size());
+          break;
+        }
+      if (stems.insert(stem).second)
+        for (const char* spelling : {"混じり", "混り", "まじり", "交じり", "交り"})
+          words.emplace_back(stem + spelling, g.codes[i]);
+    }
+    for (int i = g.ranges[3].first; i <= g.ranges[3].last; ++i) words.emplace_back(g.names[i], g.codes[i]);
+    EXPECT_GE(stems.size(), 16u);
+    EXPECT_GE(mains.size(), 100u);
+
+    // Each code's band drawn once, 3 m deep: every pattern shows a whole period.
+    constexpr double kDepth = 3;
+    std::map<long, std::string> lackingOf;
+    auto lacking = [&](const std::string& name, long code, const std::vector<long>& parts) {
+      auto [at, fresh] = lackingOf.emplace(code, "");
+      if (fresh) {
+        const std::vector<WrittenEntity> band = Band(name, nullptr, kBandWidth, kDepth);
+        at->second = band.empty() ? "a blank band" : Lacking(band, parts, kDepth * 10);
+      }
+      return at->second;
+    };
+    int composed = 0;
+    std::vector<std::string> wrong;
+    for (const auto& [main, mainCode] : mains) {
+      for (const auto& [word, overlay] : words) {
+        const std::string name = word + main;
+        ++composed;
+        std::vector<long> expected;
+        if (const auto whole = mains.find(name); whole != mains.end()) {
+          expected = Parts(GeologySymbolTarget(static_cast<int>(whole->second)));
+        } else {
+          const long drawn = GeologySymbolTarget(static_cast<int>(mainCode));
+          expected = Parts(drawn);
+          const long place = overlay < 10 ? 1 : 10;
+          if (drawn < 10000 && drawn / place % 10 == 0) expected.push_back(overlay);
+        }
+        std::sort(expected.begin(), expected.end());
+        const long code = ReadLayer(name, kDepth);
+        std::vector<long> parts = Parts(GeologySymbolTarget(static_cast<int>(code)));
+        std::sort(parts.begin(), parts.end());
+        std::string fault;
+        if (parts.empty())
+          fault = "no pattern";
+        else if (parts != expected)
+          fault = "patterns differ";
+        else
+          fault = lacking(name, code, parts);
+        if (!fault.empty()) {
+          std::string want;
+          for (long p : expected) want += " " + std::to_string(p);
+          wrong.push_back(plat::Cp932ToUtf8(name) + " (" + std::to_string(code) + ", want" + want + "): " + fault);
+        }
+      }
+    }
+    EXPECT_GE(composed, 8000);
+    std::string list;
+    for (std::size_t i = 0; i < wrong.size() && i < 400; ++i) list += "\n  " + wrong[i];
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " of " << composed << " names drawn wrong:" << list;
   }
 }
 
@@ -291,6 +343,19 @@ TEST_F(CommonNamesLog, FillOverTalusAndLoamInASoilLog) {
                 {18.00, "細粒分まじり砂"},
                 {20.00, "砂礫"}},
                2, "soil_common");
+}
+
+TEST_F(CommonNamesLog, FillsAndDepositsWithAdmixturesInASoilLog) {
+  DrawAndCheck({{0.50, "シルト質表土"},
+                {2.00, "砂混じり盛土"},
+                {4.50, "礫混じり埋土"},
+                {6.00, "有機質埋土"},
+                {8.50, "礫まじり崖錐堆積物"},
+                {11.00, "砂質崩積土"},
+                {13.50, "礫混じり段丘堆積物"},
+                {16.50, "礫質土石流堆積物"},
+                {20.00, "砂混じり砂岩泥岩互層"}},
+               2, "soil_fills");
 }
 
 TEST_F(CommonNamesLog, TheCommonRocksInARockLog) {

@@ -6,32 +6,19 @@
 // what its code draws.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/geology_names.h"
-#include "dravix/draw/geology_column.h"
-#include "dravix/dxf/patterns/geology_symbol.h"
-#include "dravix/pattern_map.h"
-#include "dravix/program_state.h"
-#include "dravix/readers/tivra_file.h"
 #include "platform/text.h"
-#include "tests/dravix/dravix_fixture.h"
+#include "tests/dravix/band_drawing_fixture.h"
 #include "tests/dravix/dxf/patterns/pattern_looks.h"
 
 using namespace dravix;
 
 namespace {
-
-constexpr double kWidth = 10;    // band width, sheet millimetres
-constexpr double kDepth = 10;    // band depth in metres: 100 mm at 1:100
-constexpr double kHeight = 100;
 
 // What engineers expect of each rock and soil name of the masters.
 struct Convention {
@@ -161,57 +148,25 @@ std::vector<std::string> Fields(const std::string& line) {
 
 }  // namespace
 
-class ShippedPatternMap : public DravixTest {
- protected:
-  // The band of one layer named so, opened from an editor log with the
-  // pattern update on, as the log drawings draw it.
-  std::vector<WrittenEntity> Band(const std::string& name, std::string* code = nullptr) {
-    ClearBoringTables(Tables());
-    ParseTivraLine(Tables(), "$$A", 1);
-    ParseTivraLine(Tables(), plat::Format("%.2f,", kDepth) + name + ",,,,,,,,,", 1);
-    if (code) *code = Tables().A(1, 5);
-    return Drawn([&](plat::fs::FileWriter& out) {
-      DrawGeologyBand(out, Tables(), SheetTransform{}, "G", 1000, 1, 0, kWidth, 0, kDepth, 0);
-    });
-  }
-  // One code through the symbol dispatch on the same band.
-  std::vector<WrittenEntity> Code(int code) {
-    return Drawn([&](plat::fs::FileWriter& out) {
-      DrawGeologySymbol(out, "G", 1000, code, 0, -kHeight, kWidth, 0, 1.0);
-    });
-  }
-  std::vector<WrittenEntity> Drawn(const std::function<void(plat::fs::FileWriter&)>& draw) {
-    {
-      plat::fs::FileWriter out;
-      EXPECT_TRUE(out.Create("C:\\band.bin"));
-      draw(out);
-      EXPECT_TRUE(out.Close());
-    }
-    std::ifstream in(root / "band.bin", std::ios::binary);
-    return ReadEntities(std::string(std::istreambuf_iterator<char>(in), {}));
-  }
-  void Load(const char* master, int flag) {
-    WriteData(master, Shipped(master));
-    LoadDxfPatternMap(kData + std::string(master), flag);
-    ASSERT_TRUE(fe.Messages().empty());
-  }
-};
+// Each layer's band as the log drawings draw it.
+class ShippedPatternMap : public BandDrawingTest {};
 
 TEST_F(ShippedPatternMap, EveryRockAndSoilNameLooksAsItsConventionWants) {
   for (const auto& [master, flag] : {std::pair{"DdxfA.mst", 0}, std::pair{"WdtvVKQ.mst", 1}}) {
     SCOPED_TRACE(master);
     Load(master, flag);
     for (const Convention& c : kConventions) {
-      std::string code, why;
+      long code = 0;
+      std::string why;
       const std::vector<WrittenEntity> drawn = Band(c.name, &code);
       EXPECT_GT(drawn.size(), 5u) << plat::Cp932ToUtf8(c.name) << " " << code;
-      EXPECT_TRUE(LooksLike(drawn, c.look, 0, kWidth, kHeight, &why))
+      EXPECT_TRUE(LooksLike(drawn, c.look, 0, kBandWidth, kBandHeight, &why))
           << plat::Cp932ToUtf8(c.name) << " (" << code << ") should show " << LookName(c.look) << ": " << why;
     }
     for (const auto& c : kCodedNames) {
-      std::string code;
+      long code = 0;
       EXPECT_GT(Band(c.name, &code).size(), 5u) << plat::Cp932ToUtf8(c.name) << " " << code;
-      EXPECT_EQ(plat::ParseInt(code), c.code) << plat::Cp932ToUtf8(c.name);
+      EXPECT_EQ(code, c.code) << plat::Cp932ToUtf8(c.name);
     }
     // No rock or soil name of the master goes unchecked.
     const borlex::GeologyNameTables& g = borlex::GeologyNames();
@@ -235,11 +190,12 @@ TEST_F(ShippedPatternMap, GraniteIsCrossedAndSandstoneDotted) {
                {"砂岩", Look::Dots},           {"細粒砂岩", Look::Dots},        {"風化砂岩", Look::Dots}};
   for (const auto& c : cases) {
     std::string why;
-    EXPECT_TRUE(LooksLike(Band(c.name), c.look, 0, kWidth, kHeight, &why)) << plat::Cp932ToUtf8(c.name) << ": " << why;
+    EXPECT_TRUE(LooksLike(Band(c.name), c.look, 0, kBandWidth, kBandHeight, &why))
+        << plat::Cp932ToUtf8(c.name) << ": " << why;
   }
   std::string why;
-  EXPECT_FALSE(LooksLike(Band("砂岩"), Look::Crosses, 0, kWidth, kHeight, &why));
-  EXPECT_FALSE(LooksLike(Band("花崗岩"), Look::Dots, 0, kWidth, kHeight, &why));
+  EXPECT_FALSE(LooksLike(Band("砂岩"), Look::Crosses, 0, kBandWidth, kBandHeight, &why));
+  EXPECT_FALSE(LooksLike(Band("花崗岩"), Look::Dots, 0, kBandWidth, kBandHeight, &why));
 }
 
 // The looks tell apart the patterns that resemble each other, the swapped
@@ -276,9 +232,11 @@ TEST_F(ShippedPatternMap, TheLooksTellNeighbouringPatternsApart) {
   };
   for (const auto& c : cases) {
     std::string why;
-    const std::vector<WrittenEntity> drawn = Code(c.code);
-    EXPECT_TRUE(LooksLike(drawn, c.is, 0, kWidth, kHeight, &why)) << c.code << " " << LookName(c.is) << ": " << why;
-    for (Look other : c.isNot) EXPECT_FALSE(LooksLike(drawn, other, 0, kWidth, kHeight)) << c.code << " " << LookName(other);
+    const std::vector<WrittenEntity> drawn = Pattern(c.code);
+    EXPECT_TRUE(LooksLike(drawn, c.is, 0, kBandWidth, kBandHeight, &why))
+        << c.code << " " << LookName(c.is) << ": " << why;
+    for (Look other : c.isNot)
+      EXPECT_FALSE(LooksLike(drawn, other, 0, kBandWidth, kBandHeight)) << c.code << " " << LookName(other);
   }
 }
 
@@ -303,7 +261,7 @@ TEST_F(ShippedPatternMap, TheCatalogueSaysWhatEachPatternDraws) {
     const auto look = kDescriptions.find(f[1]);
     if (look != kDescriptions.end()) {
       std::string why;
-      EXPECT_TRUE(LooksLike(Code(code), look->second, 0, kWidth, kHeight, &why))
+      EXPECT_TRUE(LooksLike(Pattern(code), look->second, 0, kBandWidth, kBandHeight, &why))
           << code << " " << plat::Cp932ToUtf8(f[1]) << ": " << why;
       ++described;
     }
