@@ -345,11 +345,11 @@ bool HoldsMarkup(std::string_view raw) {
   return raw.find("<!--") != std::string_view::npos || raw.find("<?") != std::string_view::npos;
 }
 
-std::string OutsideValueText(std::string_view raw, ValueRepair& repair) {
+std::string OutsideValueText(std::string_view raw, ValueRepair& repair, ValueKind kind) {
   repair = {};
   repair.markup = HoldsMarkup(raw);
   std::string value = XmlValueText(raw);
-  if (ReadNumberText(value) == NumberRead::Repaired) {
+  if (kind == ValueKind::Number && ReadNumberText(value) == NumberRead::Repaired) {
     value = NormalizeNumberText(value);
     repair.fullWidth = true;
   }

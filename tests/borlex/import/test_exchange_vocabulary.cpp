@@ -7,6 +7,7 @@
 #include <string>
 
 #include "borlex/import/exchange_vocabulary.h"
+#include "platform/text.h"
 #include "tests/common/source_fixture.h"
 
 using namespace borlex;
@@ -49,4 +50,38 @@ TEST(ExchangeVocabulary, NumericFieldsOfTheCurrentVersion) {
       {"観察記事_記事", false},   {"調査名", false},       {"未定義の項目", false},
   };
   for (const Case& c : cases) EXPECT_EQ(WritesOnlyNumbers(CurrentValueFormat(c.element)), c.numbersOnly) << c.element;
+}
+
+// Which fields hold a number by their meaning, whatever format the current
+// version writes them with: a value in full-width forms is read as its
+// number only there, a text field keeps what was typed.
+TEST(ExchangeVocabulary, FieldsHoldingNumbersByTheirMeaning) {
+  struct Case {
+    const char* element;
+    bool numeric;
+  } cases[] = {
+      // Written as numbers.
+      {"観察記事_下端深度", true}, {"孔内載荷試験_初期圧", true},
+      // Written as typed, numbers all the same: levels, lengths, angles,
+      // measurements, counts, the numbers that key test records.
+      {"孔口標高", true}, {"総削孔長", true}, {"角度", true}, {"緯度_秒", true}, {"工学的地質区分名現場土質名_下端深度", true},
+      {"回転数_回転数", true}, {"RQD_RQD", true}, {"送水条件_送水圧", true}, {"透水試験_透水係数", true},
+      {"標準貫入試験_0_100打撃回数", true}, {"標準貫入試験詳細データ_累積貫入量", true}, {"ルジオン試験_試験番号", true},
+      {"トレーサーによる地下水流動層検層_孔内水位", true}, {"ボーリング連番", true},
+      // Codes: of a list, of a classification, of a rock type or an age.
+      {"公開フラグ_コード", true}, {"コード1次", true}, {"試料採取_採取方法コード", true}, {"硬軟区分_硬軟区分", true},
+      {"岩級区分_岩級区分", true}, {"破砕度_破砕度", true}, {"硬軟区分判定表_コード", true}, {"調査目的", true},
+      {"柱状図様式", true}, {"測地系", true}, {"工学的地質区分名現場土質名_岩相", true}, {"地質時代_形成年代上限", true},
+      // An element without a current place, by its own name.
+      {"孔内水位_水位種別コード", true},
+      // Texts, digits and all.
+      {"試料採取_試料番号", false}, {"調査会社_主任技師_地質調査技士登録番号", false}, {"ボーリング名", false},
+      {"観察記事_記事", false}, {"公開フラグ_備考", false}, {"硬軟区分判定表_記号", false}, {"硬軟区分判定表_区分", false},
+      {"工学的地質区分名現場土質名_工学的地質区分名現場土質名", false}, {"調査会社_TEL", false}, {"試錐機_名称", false},
+      {"孔内水位_測定年月日", false}, {"色調_色調名", false}, {"座標定義", false}, {"未定義の項目", false}, {"", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsNumericExchangeField(c.element), c.numeric) << plat::Cp932ToUtf8(c.element);
+    EXPECT_EQ(ExchangeFieldKind(c.element), c.numeric ? ValueKind::Number : ValueKind::Text);
+  }
 }
