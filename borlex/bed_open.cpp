@@ -272,7 +272,7 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
   return WriteAllSectionFiles([&](int k) { return opened[k] ? std::move(contents[k]) : ResetSectionContent(k); });
 }
 
-bool TakeHeaderFromFile(std::string_view text) {
+bool TakeHeaderFromFile(std::string_view text, bool named) {
   // The publication flag of the file's 基礎情報 block; the header's fields
   // are the first elements of their names in the file.
   RecordValues values = ParseSingleRecord(HeaderFragmentLines, text);
@@ -285,7 +285,7 @@ bool TakeHeaderFromFile(std::string_view text) {
     const char* field = HeaderFragmentLines.FieldAt(static_cast<int>(i) + 1).text;
     if (IsNumericExchangeField(field) && ReadNumberText(v) == NumberRead::Repaired) {
       v = NormalizeNumberText(v);
-      CurrentOpenAccount().Add(kAccountFullWidthNumber, field);
+      if (!named) CurrentOpenAccount().Add(kAccountFullWidthNumber, field);
     }
   }
   if (values[0].empty()) values[0] = "1";
@@ -332,7 +332,7 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
     // The import writes every section's work file: no reset before it. An
     // older exchange file's header (publication flag, standards) is kept.
     if (!ImportText(code, std::string_view(bytes).substr(from))) return failed();
-    if (IsOlderExchangeFile(code) && !TakeHeaderFromFile(bytes)) return failed();
+    if (IsOlderExchangeFile(code) && !TakeHeaderFromFile(bytes, true)) return failed();
     hub.SetDlgItemText(1006, c.path);
     if (code == kFormatBedOther) ui::MessageBoxId(kMsgUnknownDtdVersion);
     else if (IsLogCode(code)) ui::MessageBoxId(kMsgLogFileNotExchange);

@@ -25,7 +25,7 @@ constexpr std::string_view kNumberEndings[] = {
     "_分",    "_秒",      "座標",     "速度",         "採取率",     "質量",     "RQD",    "回転数",
     "給圧",   "孔径",     "能力",     "圧",           "圧力",       "量",       "開始点", "最大スケール",
     "ルジオン値", "ルジオン値区分", "水位", "測定時間", "濃度",       "比抵抗値", "係数",   "打撃回数",
-    "総数",   "連番",     "試験番号", "検層番号",     "年代上限",   "年代下限", "_岩相",  "_岩石",
+    "総数",   "連番",     "試験番号", "検層番号",     "年代上限",   "年代下限", "岩相",   "岩石",
     "測地系", "調査目的", "調査対象", "柱状図様式",   "試錐機_方法",
 };
 
@@ -154,6 +154,11 @@ bool IsNumericExchangeField(std::string_view name) {
   for (std::string_view ending : kNumberEndings)
     if (EndsWithText(name, ending)) return true;
   return false;
+}
+
+ValueKind ExchangeFieldKind(std::string_view name) {
+  if (IsNumericExchangeField(name)) return ValueKind::Number;
+  return EndsWithText(name, "年月日") ? ValueKind::Date : ValueKind::Text;
 }
 
 }  // namespace borlex

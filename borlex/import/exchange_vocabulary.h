@@ -35,8 +35,8 @@ bool WritesOnlyNumbers(ValueFormat format);
 // full-width forms is read as its number only there; a text field (a name, a
 // note, a symbol, a sample's or a registration number) keeps what was typed.
 bool IsNumericExchangeField(std::string_view name);
-inline ValueKind ExchangeFieldKind(std::string_view name) {
-  return IsNumericExchangeField(name) ? ValueKind::Number : ValueKind::Text;
-}
+// The kind of an element's value for OutsideValueText: Number for a numeric
+// field, Date for a date ("..._年月日", its parts numbers), else Text.
+ValueKind ExchangeFieldKind(std::string_view name);
 
 }  // namespace borlex

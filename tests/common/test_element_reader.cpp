@@ -196,7 +196,8 @@ TEST(ElementReader, TellsTheLineOfEachToken) {
 }
 
 // A value of an outside file: in a numeric field a number in full-width
-// forms read as its value, in a text field the digits kept as typed; markup
+// forms read as its value (in a date field a date of them as its date), in a
+// text field the digits kept as typed; markup
 // dropped from both, each change told; anything else as XmlValueText gives it.
 TEST(ElementReader, OutsideValuesReadFullWidthNumbersOfNumericFieldsAndDropMarkup) {
   struct Case {
@@ -221,6 +222,11 @@ TEST(ElementReader, OutsideValuesReadFullWidthNumbersOfNumericFieldsAndDropMarku
       {"１２<!-- c -->０", ValueKind::Text, "１２０", false, true},
       {"1.23", ValueKind::Text, "1.23", false, false},
       {"室<!-- c -->内", ValueKind::Text, "室内", false, true},
+      // A date field: a date of full-width digits and minus signs.
+      {"２００１－０５－２０", ValueKind::Date, "2001-05-20", true, false},
+      {"2001-05-20", ValueKind::Date, "2001-05-20", false, false},
+      {"平成１３年５月", ValueKind::Date, "平成１３年５月", false, false},
+      {"２００１－０５－２０", ValueKind::Text, "２００１－０５－２０", false, false},
   };
   for (const Case& c : cases) {
     ValueRepair repair;

@@ -54,34 +54,37 @@ TEST(ExchangeVocabulary, NumericFieldsOfTheCurrentVersion) {
 
 // Which fields hold a number by their meaning, whatever format the current
 // version writes them with: a value in full-width forms is read as its
-// number only there, a text field keeps what was typed.
+// number only there (a date of such digits as its date), a text field keeps
+// what was typed.
 TEST(ExchangeVocabulary, FieldsHoldingNumbersByTheirMeaning) {
+  constexpr ValueKind kNumber = ValueKind::Number, kDate = ValueKind::Date, kText = ValueKind::Text;
   struct Case {
     const char* element;
-    bool numeric;
+    ValueKind kind;
   } cases[] = {
       // Written as numbers.
-      {"観察記事_下端深度", true}, {"孔内載荷試験_初期圧", true},
+      {"観察記事_下端深度", kNumber}, {"孔内載荷試験_初期圧", kNumber},
       // Written as typed, numbers all the same: levels, lengths, angles,
       // measurements, counts, the numbers that key test records.
-      {"孔口標高", true}, {"総削孔長", true}, {"角度", true}, {"緯度_秒", true}, {"工学的地質区分名現場土質名_下端深度", true},
-      {"回転数_回転数", true}, {"RQD_RQD", true}, {"送水条件_送水圧", true}, {"透水試験_透水係数", true},
-      {"標準貫入試験_0_100打撃回数", true}, {"標準貫入試験詳細データ_累積貫入量", true}, {"ルジオン試験_試験番号", true},
-      {"トレーサーによる地下水流動層検層_孔内水位", true}, {"ボーリング連番", true},
+      {"孔口標高", kNumber}, {"総削孔長", kNumber}, {"角度", kNumber}, {"緯度_秒", kNumber}, {"工学的地質区分名現場土質名_下端深度", kNumber},
+      {"回転数_回転数", kNumber}, {"RQD_RQD", kNumber}, {"送水条件_送水圧", kNumber}, {"透水試験_透水係数", kNumber},
+      {"標準貫入試験_0_100打撃回数", kNumber}, {"標準貫入試験詳細データ_累積貫入量", kNumber}, {"ルジオン試験_試験番号", kNumber},
+      {"トレーサーによる地下水流動層検層_孔内水位", kNumber}, {"ボーリング連番", kNumber},
       // Codes: of a list, of a classification, of a rock type or an age.
-      {"公開フラグ_コード", true}, {"コード1次", true}, {"試料採取_採取方法コード", true}, {"硬軟区分_硬軟区分", true},
-      {"岩級区分_岩級区分", true}, {"破砕度_破砕度", true}, {"硬軟区分判定表_コード", true}, {"調査目的", true},
-      {"柱状図様式", true}, {"測地系", true}, {"工学的地質区分名現場土質名_岩相", true}, {"地質時代_形成年代上限", true},
+      {"公開フラグ_コード", kNumber}, {"コード1次", kNumber}, {"試料採取_採取方法コード", kNumber}, {"硬軟区分_硬軟区分", kNumber},
+      {"岩級区分_岩級区分", kNumber}, {"破砕度_破砕度", kNumber}, {"硬軟区分判定表_コード", kNumber}, {"調査目的", kNumber},
+      {"柱状図様式", kNumber}, {"測地系", kNumber}, {"工学的地質区分名現場土質名_岩相", kNumber}, {"工学的地質区分名現場土質名_変成岩岩石", kNumber},
+      {"地質時代_形成年代上限", kNumber},
       // An element without a current place, by its own name.
-      {"孔内水位_水位種別コード", true},
+      {"孔内水位_水位種別コード", kNumber},
       // Texts, digits and all.
-      {"試料採取_試料番号", false}, {"調査会社_主任技師_地質調査技士登録番号", false}, {"ボーリング名", false},
-      {"観察記事_記事", false}, {"公開フラグ_備考", false}, {"硬軟区分判定表_記号", false}, {"硬軟区分判定表_区分", false},
-      {"工学的地質区分名現場土質名_工学的地質区分名現場土質名", false}, {"調査会社_TEL", false}, {"試錐機_名称", false},
-      {"孔内水位_測定年月日", false}, {"色調_色調名", false}, {"座標定義", false}, {"未定義の項目", false}, {"", false},
+      {"試料採取_試料番号", kText}, {"調査会社_主任技師_地質調査技士登録番号", kText}, {"ボーリング名", kText},
+      {"観察記事_記事", kText}, {"公開フラグ_備考", kText}, {"硬軟区分判定表_記号", kText}, {"硬軟区分判定表_区分", kText},
+      {"工学的地質区分名現場土質名_工学的地質区分名現場土質名", kText}, {"調査会社_TEL", kText}, {"試錐機_名称", kText},
+      {"孔内水位_測定年月日", kDate}, {"調査期間_開始年月日", kDate}, {"色調_色調名", kText}, {"座標定義", kText}, {"未定義の項目", kText}, {"", kText},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(IsNumericExchangeField(c.element), c.numeric) << plat::Cp932ToUtf8(c.element);
-    EXPECT_EQ(ExchangeFieldKind(c.element), c.numeric ? ValueKind::Number : ValueKind::Text);
+    EXPECT_EQ(ExchangeFieldKind(c.element), c.kind) << plat::Cp932ToUtf8(c.element);
+    EXPECT_EQ(IsNumericExchangeField(c.element), c.kind == kNumber) << plat::Cp932ToUtf8(c.element);
   }
 }
