@@ -254,12 +254,13 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
     }
     ValueRepair repair;
     ValueRepair* repairs = account != nullptr ? &repair : nullptr;
+    const ValueKind kind = ExchangeFieldKind(t.name);
     if (SectionTable[current].judgeTable) {
       std::string lines;
-      AppendTokenLines(lines, t, {}, {}, repairs);
+      AppendTokenLines(lines, t, {}, {}, repairs, kind);
       out += JudgeTableCellText(lines, CellBreaks::Kept);
     } else {
-      AppendTokenLines(out, t, {}, {}, repairs);
+      AppendTokenLines(out, t, {}, {}, repairs, kind);
     }
     if (account != nullptr) EnterValueRepair(*account, repair, t.name, line);
     // The section's own line layout: an element that shares its line with
@@ -271,18 +272,20 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
   return WriteAllSectionFiles([&](int k) { return opened[k] ? std::move(contents[k]) : ResetSectionContent(k); });
 }
 
-bool TakeHeaderFromFile(std::string_view text) {
+bool TakeHeaderFromFile(std::string_view text, bool named) {
   // The publication flag of the file's 基礎情報 block; the header's fields
   // are the first elements of their names in the file.
   RecordValues values = ParseSingleRecord(HeaderFragmentLines, text);
   for (std::size_t i = 0; i < values.size(); ++i) {
     std::string& v = values[i];
     v = CleanEnteringText(v);
-    // A code in full-width digits is read as its number, and named.
-    if (ReadNumberText(v) == NumberRead::Repaired) {
+    if (static_cast<int>(i) >= HeaderFragmentLines.FieldCount()) continue;
+    // A code in full-width digits is read as its number, and named; a remark
+    // keeps what was typed.
+    const char* field = HeaderFragmentLines.FieldAt(static_cast<int>(i) + 1).text;
+    if (IsNumericExchangeField(field) && ReadNumberText(v) == NumberRead::Repaired) {
       v = NormalizeNumberText(v);
-      if (static_cast<int>(i) < HeaderFragmentLines.FieldCount())
-        CurrentOpenAccount().Add(kAccountFullWidthNumber, HeaderFragmentLines.FieldAt(static_cast<int>(i) + 1).text);
+      if (!named) CurrentOpenAccount().Add(kAccountFullWidthNumber, field);
     }
   }
   if (values[0].empty()) values[0] = "1";
@@ -329,7 +332,7 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
     // The import writes every section's work file: no reset before it. An
     // older exchange file's header (publication flag, standards) is kept.
     if (!ImportText(code, std::string_view(bytes).substr(from))) return failed();
-    if (IsOlderExchangeFile(code) && !TakeHeaderFromFile(bytes)) return failed();
+    if (IsOlderExchangeFile(code) && !TakeHeaderFromFile(bytes, true)) return failed();
     hub.SetDlgItemText(1006, c.path);
     if (code == kFormatBedOther) ui::MessageBoxId(kMsgUnknownDtdVersion);
     else if (IsLogCode(code)) ui::MessageBoxId(kMsgLogFileNotExchange);

@@ -38,9 +38,11 @@ inline constexpr const char* kSplitUnwritableName = "要素名を書き込めな
 
 
 // Takes the publication flag of a file's 基礎情報 block into the header
-// fragment, so that saving the file again keeps it. False when the fragment
-// could not be written.
-bool TakeHeaderFromFile(std::string_view text);
+// fragment, so that saving the file again keeps it: its code in full-width
+// digits read as its number, named in the open's account unless the reader
+// of an older file met the element and named it already (named false).
+// False when the fragment could not be written.
+bool TakeHeaderFromFile(std::string_view text, bool named = false);
 
 // Whether the import has a reader for a format code.
 bool HasImportReader(int code);

@@ -345,13 +345,30 @@ bool HoldsMarkup(std::string_view raw) {
   return raw.find("<!--") != std::string_view::npos || raw.find("<?") != std::string_view::npos;
 }
 
-std::string OutsideValueText(std::string_view raw, ValueRepair& repair) {
+namespace {
+
+// Whether a text is a date of plain digits: digits with "-" or "/" between.
+bool IsDigitDate(std::string_view v) {
+  return !v.empty() && v.find_first_not_of("0123456789-/") == std::string_view::npos &&
+         v.find_first_of("0123456789") != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string OutsideValueText(std::string_view raw, ValueRepair& repair, ValueKind kind) {
   repair = {};
   repair.markup = HoldsMarkup(raw);
   std::string value = XmlValueText(raw);
-  if (ReadNumberText(value) == NumberRead::Repaired) {
+  if (kind == ValueKind::Number && ReadNumberText(value) == NumberRead::Repaired) {
     value = NormalizeNumberText(value);
     repair.fullWidth = true;
+  } else if (kind == ValueKind::Date) {
+    bool changed = false;
+    std::string date = NormalizeNumberText(value, &changed);
+    if (changed && IsDigitDate(date)) {
+      value = std::move(date);
+      repair.fullWidth = true;
+    }
   }
   return value;
 }

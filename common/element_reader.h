@@ -107,11 +107,19 @@ struct ValueRepair {
 // Whether a raw value holds a comment or a processing instruction.
 bool HoldsMarkup(std::string_view raw);
 
+// What a field holds by its meaning: a number (a depth, a measurement, a
+// count, a code, a date part), a date of numbers ("2001-05-20"), or a text
+// (a name, a note, a sample's number).
+enum class ValueKind : unsigned char { Text, Number, Date };
+
 // An outside file's element value as the program keeps it: XmlValueText, and
-// a number written with full-width digits, point, sign or blanks as that
-// number in plain digits ("２．８０" as "2.80"); what changed in repair, so
-// that the reader enters it in the open's account.
-std::string OutsideValueText(std::string_view raw, ValueRepair& repair);
+// in a numeric field a number written with full-width digits, point, sign or
+// blanks as that number in plain digits ("２．８０" as "2.80"), in a date
+// field a date of such digits and minus signs as its plain digits
+// ("２００１－０５－２０" as "2001-05-20"); a text field keeps its digits as
+// typed ("１" stays "１": no repair). What changed in repair, so that the
+// reader enters it in the open's account.
+std::string OutsideValueText(std::string_view raw, ValueRepair& repair, ValueKind kind);
 
 // Enters the repairs of a value of item (element path) met on line.
 void EnterValueRepair(OpenAccount& account, const ValueRepair& repair, std::string_view item, int line);

@@ -36,9 +36,10 @@ class Bed110Tokens {
       if (!date_.empty() && (date_ != date || seen_[part])) Flush(emit);
       date_ = date;
       seen_[part] = true;
-      // A part in full-width digits is read as its number, and named.
+      // A date part is a number: in full-width digits read as its number,
+      // and named.
       ValueRepair repair;
-      parts_[part] = t.kind == XmlToken::Kind::Element ? OutsideValueText(t.value, repair) : std::string();
+      parts_[part] = t.kind == XmlToken::Kind::Element ? OutsideValueText(t.value, repair, ValueKind::Number) : std::string();
       EnterValueRepair(*place.account, repair, t.name, place.line);
       if (part == 2) Flush(emit);
       return;

@@ -1,6 +1,7 @@
 #include "borlex/import/exchange_vocabulary.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "borlex/import/old_bed_mapping.h"
@@ -8,14 +9,35 @@
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/section_table.h"
 #include "common/strings.h"
+#include "platform/text.h"
 
 namespace borlex {
 
 namespace {
 
+// The endings of the names of fields that hold a number although the current
+// version writes them as typed (a page or a list of codes gives them): the
+// depths and measurements, the counts and the test and logging numbers that
+// key their records, the codes of the title's lists and of the rock types
+// and ages. A name holding "コード" is a code as well.
+constexpr std::string_view kNumberEndings[] = {
+    "深度",   "標高",     "削孔長",   "コア長",       "角度",       "方位",     "勾配",   "_度",
+    "_分",    "_秒",      "座標",     "速度",         "採取率",     "質量",     "RQD",    "回転数",
+    "給圧",   "孔径",     "能力",     "圧",           "圧力",       "量",       "開始点", "最大スケール",
+    "ルジオン値", "ルジオン値区分", "水位", "測定時間", "濃度",       "比抵抗値", "係数",   "打撃回数",
+    "総数",   "連番",     "試験番号", "検層番号",     "年代上限",   "年代下限", "岩相",   "岩石",
+    "測地系", "調査目的", "調査対象", "柱状図様式",   "試錐機_方法",
+};
+
+// Whether a name ends with ending at a character's start.
+bool EndsWithText(std::string_view name, std::string_view ending) {
+  return name.ends_with(ending) && plat::IsCharBoundary(name, name.size() - ending.size());
+}
+
 struct Vocabulary {
   std::map<std::string, ValueFormat, std::less<>> formats;  // current elements
   std::map<std::string, int, std::less<>> known;            // every version's
+  std::set<std::string, std::less<>> classCodes;            // a classification's code field
 
   Vocabulary() {
     auto current = [this](std::string_view name, ValueFormat format) {
@@ -47,7 +69,10 @@ struct Vocabulary {
     for (const RecordFormat& f : DepthValueTagTable) ForEachElementOf(f, current);
     for (const RecordFormat& f : MultiSectionTagTable) ForEachElementOf(f, current);
     for (const RecordFormat& f : JudgeTableTagTemplates) ForEachElementOf(f, current);
-    for (const GeologyClassItem& item : GeologyClassTagTable) ForEachElementOf(item.format, current);
+    for (const GeologyClassItem& item : GeologyClassTagTable) {
+      ForEachElementOf(item.format, current);
+      classCodes.emplace(item.format.FieldAt(item.format.FieldCount()).text);
+    }
     for (const ItemJudgeTableFormat& f : ItemJudgeTableTagTemplates) {
       older(f.name);
       ForEachElementOf(f.head, current);
@@ -119,6 +144,21 @@ ValueFormat CurrentValueFormat(std::string_view name) {
 bool WritesOnlyNumbers(ValueFormat format) {
   return format == ValueFormat::Fixed2 || format == ValueFormat::Integer || format == ValueFormat::Fixed1 ||
          format == ValueFormat::Fixed3;
+}
+
+bool IsNumericExchangeField(std::string_view name) {
+  if (name.empty()) return false;
+  if (CurrentValueFormat(name) != ValueFormat::AsTyped) return true;
+  if (TheVocabulary().classCodes.contains(name)) return true;
+  if (plat::FindText(name, "コード") != std::string_view::npos) return true;
+  for (std::string_view ending : kNumberEndings)
+    if (EndsWithText(name, ending)) return true;
+  return false;
+}
+
+ValueKind ExchangeFieldKind(std::string_view name) {
+  if (IsNumericExchangeField(name)) return ValueKind::Number;
+  return EndsWithText(name, "年月日") ? ValueKind::Date : ValueKind::Text;
 }
 
 }  // namespace borlex

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "borlex/sections/record_format.h"
+#include "common/element_reader.h"
 
 namespace borlex {
 
@@ -26,5 +27,16 @@ ValueFormat CurrentValueFormat(std::string_view name);
 
 // Whether a format turns what is no number into a number ("0.00", "0").
 bool WritesOnlyNumbers(ValueFormat format);
+
+// Whether an element of an exchange file (by its current name; an element
+// the current version has no place for by its own) holds a number by its
+// meaning: one the current version writes as a number, a depth, a
+// measurement, a count, a code of a list or a classification. A value in
+// full-width forms is read as its number only there; a text field (a name, a
+// note, a symbol, a sample's or a registration number) keeps what was typed.
+bool IsNumericExchangeField(std::string_view name);
+// The kind of an element's value for OutsideValueText: Number for a numeric
+// field, Date for a date ("..._年月日", its parts numbers), else Text.
+ValueKind ExchangeFieldKind(std::string_view name);
 
 }  // namespace borlex

@@ -596,18 +596,20 @@ void ReadLine(std::string_view raw, int formatCode, OldBedReaderState& r, Exchan
   }
 }
 
-// An element's value as the reader takes it: a number in full-width forms
-// as its value, comments and processing instructions out of it. What was
-// repaired is entered unless the section copy took the element and entered
-// it already. notNumber tells a value that a field the current version
-// writes as a number cannot hold (it would be written 0.00, or end the
-// section's rows).
+// An element's value as the reader takes it: in a numeric field a number in
+// full-width forms as its value, comments and processing instructions out
+// of it. The field is the current one the element fills (an element without
+// a place is read by its own name: the reader may still convert it). What
+// was repaired is entered unless the section copy took the element and
+// entered it already. notNumber tells a value that a field the current
+// version writes as a number cannot hold (it would be written 0.00, or end
+// the section's rows).
 std::string ReadValue(const XmlToken& t, int formatCode, bool entered, const ReadPlace& place, bool& notNumber) {
+  const std::string_view current = CurrentElementOf(formatCode, t.name);
   ValueRepair repair;
-  std::string value = OutsideValueText(t.value, repair);
+  std::string value = OutsideValueText(t.value, repair, ExchangeFieldKind(current.empty() ? t.name : current));
   if (!entered) EnterValueRepair(*place.account, repair, t.name, place.line);
-  notNumber = WritesOnlyNumbers(CurrentValueFormat(CurrentElementOf(formatCode, t.name))) &&
-              ReadNumberText(value) == NumberRead::NotNumber;
+  notNumber = WritesOnlyNumbers(CurrentValueFormat(current)) && ReadNumberText(value) == NumberRead::NotNumber;
   return value;
 }
 

@@ -128,7 +128,7 @@ bool SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables
   if (m) change = [m](const std::string& value) { return ChangedValue(m->change, value); };
   std::string lines;
   ValueRepair repair;
-  AppendTokenLines(lines, t, name, change, &repair);
+  AppendTokenLines(lines, t, name, change, &repair, ExchangeFieldKind(name));
   EnterValueRepair(*place.account, repair, name, place.line);
   out += SectionTable[section_].judgeTable ? JudgeTableCellText(lines, CellBreaks::Kept) : lines;
   return false;

@@ -38,7 +38,7 @@ bool IsSectionTagName(std::string_view name) {
 }
 
 void AppendTokenLines(std::string& out, const XmlToken& t, std::string_view name, const ValueChanger& change,
-                      ValueRepair* repair) {
+                      ValueRepair* repair, ValueKind kind) {
   if (repair != nullptr) *repair = {};
   if (name.empty()) name = t.name;
   auto tag = [&out, name](const char* open, const char* close) { out.append(open).append(name).append(close); };
@@ -61,7 +61,7 @@ void AppendTokenLines(std::string& out, const XmlToken& t, std::string_view name
       tag("<", ">");
       // Only a reader that enters the repairs in its account has them made.
       const std::string value =
-          repair != nullptr ? OutsideValueText(ValueOnItsLine(t), *repair) : XmlValueText(ValueOnItsLine(t));
+          repair != nullptr ? OutsideValueText(ValueOnItsLine(t), *repair, kind) : XmlValueText(ValueOnItsLine(t));
       out += plat::XmlEscape(change ? change(value) : value);
       tag("</", ">\r\n");
       return;

@@ -37,9 +37,11 @@ using ValueChanger = std::function<std::string(const std::string&)>;
 // element under its current name), or the token's own when name is empty;
 // change, when given, turns an element's value before it is escaped.
 // repair, when given, is set to what reading the element's value changed
-// (OutsideValueText: a number in full-width forms read as its value,
-// comments and processing instructions dropped), for the open's account.
+// (OutsideValueText: in a field of kind Number a number in full-width forms
+// read as its value; comments and processing instructions dropped), for the
+// open's account.
 void AppendTokenLines(std::string& out, const XmlToken& t, std::string_view name = {},
-                      const ValueChanger& change = {}, ValueRepair* repair = nullptr);
+                      const ValueChanger& change = {}, ValueRepair* repair = nullptr,
+                      ValueKind kind = ValueKind::Text);
 
 }  // namespace borlex

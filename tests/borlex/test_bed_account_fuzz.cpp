@@ -1,8 +1,9 @@
 // The fault hunt of the exchange files' open, one change at a time on every
 // real file of every version: an element nobody defined put in at every depth
 // of the tree, every leaf repeated with another value, every numeric leaf
-// written in full-width digits, a comment put inside every text leaf. Each
-// run opens the changed file with the hub's 開く and saves it: every value of
+// written in full-width digits (a text field keeps them as typed), a comment
+// put inside every text leaf. Each run opens the changed file with the hub's
+// 開く and saves it: every value of
 // the plain file's save is kept in the saved file or named in the open's
 // account (by its element, its record, or a sentence of the account), and so
 // is the value a change brought in; a comment is never written into a value.
@@ -103,10 +104,17 @@ struct Tally {
   std::map<std::string, int> lostWhat;
 };
 
-void Count(const std::string& what, const Values& before, Values after, const OpenAccount& account, Tally& t) {
+// wide: the change wrote a number in full-width forms, which a text field
+// keeps as typed (the value under its element in those forms is kept).
+void Count(const std::string& what, const Values& before, Values after, const OpenAccount& account, Tally& t,
+           bool wide = false) {
   for (const auto& v : before) {
     if (const auto it = after.find(v); it != after.end()) {
       after.erase(it);
+      ++t.kept;
+    } else if (const auto typed = wide ? after.find({v.first, FullWidth(v.second)}) : after.end();
+               typed != after.end()) {
+      after.erase(typed);
       ++t.kept;
     } else if (Named(v.first, account)) {
       ++t.named;
@@ -164,7 +172,7 @@ TEST_F(BedAccountHunt, EveryValueIsKeptOrNamedOneChangeAtATime) {
       ++t.runs;
       const std::string saved = OpenAndSave(changed);
       const Values after = ValuesOf(saved);
-      Count(file + " " + what, before, after, CurrentOpenAccount(), t);
+      Count(file + " " + what, before, after, CurrentOpenAccount(), t, std::string(kind) == "full-width number");
       // The value the change brought in.
       // The markers ("値", "987.65", "別の値") stand nowhere else: found under
       // any element, the value reached the saved file (under its current

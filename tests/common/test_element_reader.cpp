@@ -195,28 +195,42 @@ TEST(ElementReader, TellsTheLineOfEachToken) {
   }
 }
 
-// A value of an outside file: a number in full-width forms read as its value,
-// markup dropped, each change told; anything else as XmlValueText gives it.
-TEST(ElementReader, OutsideValuesReadFullWidthNumbersAndDropMarkup) {
+// A value of an outside file: in a numeric field a number in full-width
+// forms read as its value (in a date field a date of them as its date), in a
+// text field the digits kept as typed; markup
+// dropped from both, each change told; anything else as XmlValueText gives it.
+TEST(ElementReader, OutsideValuesReadFullWidthNumbersOfNumericFieldsAndDropMarkup) {
   struct Case {
     const char* raw;
+    ValueKind kind;
     const char* value;
     bool fullWidth, markup;
   } cases[] = {
-      {"２．８０", "2.80", true, false},
-      {"－１２．５", "-12.5", true, false},
-      {"　１．２３　", "1.23", true, false},
-      {"1.23", "1.23", false, false},
-      {"１２<!-- c -->０", "120", true, true},
-      {"室<!-- c -->内", "室内", false, true},
-      {"室<?pi?>内", "室内", false, true},
-      {"ＮＸ－１", "ＮＸ－１", false, false},   // no number: as written
-      {"２００１－０５－０１", "２００１－０５－０１", false, false},
-      {"", "", false, false},
+      {"２．８０", ValueKind::Number, "2.80", true, false},
+      {"－１２．５", ValueKind::Number, "-12.5", true, false},
+      {"　１．２３　", ValueKind::Number, "1.23", true, false},
+      {"1.23", ValueKind::Number, "1.23", false, false},
+      {"１２<!-- c -->０", ValueKind::Number, "120", true, true},
+      {"室<!-- c -->内", ValueKind::Number, "室内", false, true},
+      {"室<?pi?>内", ValueKind::Number, "室内", false, true},
+      {"ＮＸ－１", ValueKind::Number, "ＮＸ－１", false, false},  // no number: as written
+      {"２００１－０５－０１", ValueKind::Number, "２００１－０５－０１", false, false},
+      {"", ValueKind::Number, "", false, false},
+      // A text field: full-width digits are what was typed, not a repair.
+      {"１", ValueKind::Text, "１", false, false},
+      {"　１．２３　", ValueKind::Text, "　１．２３　", false, false},
+      {"１２<!-- c -->０", ValueKind::Text, "１２０", false, true},
+      {"1.23", ValueKind::Text, "1.23", false, false},
+      {"室<!-- c -->内", ValueKind::Text, "室内", false, true},
+      // A date field: a date of full-width digits and minus signs.
+      {"２００１－０５－２０", ValueKind::Date, "2001-05-20", true, false},
+      {"2001-05-20", ValueKind::Date, "2001-05-20", false, false},
+      {"平成１３年５月", ValueKind::Date, "平成１３年５月", false, false},
+      {"２００１－０５－２０", ValueKind::Text, "２００１－０５－２０", false, false},
   };
   for (const Case& c : cases) {
     ValueRepair repair;
-    EXPECT_EQ(OutsideValueText(c.raw, repair), c.value) << c.raw;
+    EXPECT_EQ(OutsideValueText(c.raw, repair, c.kind), c.value) << c.raw;
     EXPECT_EQ(repair.fullWidth, c.fullWidth) << c.raw;
     EXPECT_EQ(repair.markup, c.markup) << c.raw;
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "borlex/import/exchange_vocabulary.h"
+#include "platform/text.h"
 #include "tests/common/source_fixture.h"
 
 using namespace borlex;
@@ -49,4 +50,41 @@ TEST(ExchangeVocabulary, NumericFieldsOfTheCurrentVersion) {
       {"観察記事_記事", false},   {"調査名", false},       {"未定義の項目", false},
   };
   for (const Case& c : cases) EXPECT_EQ(WritesOnlyNumbers(CurrentValueFormat(c.element)), c.numbersOnly) << c.element;
+}
+
+// Which fields hold a number by their meaning, whatever format the current
+// version writes them with: a value in full-width forms is read as its
+// number only there (a date of such digits as its date), a text field keeps
+// what was typed.
+TEST(ExchangeVocabulary, FieldsHoldingNumbersByTheirMeaning) {
+  constexpr ValueKind kNumber = ValueKind::Number, kDate = ValueKind::Date, kText = ValueKind::Text;
+  struct Case {
+    const char* element;
+    ValueKind kind;
+  } cases[] = {
+      // Written as numbers.
+      {"観察記事_下端深度", kNumber}, {"孔内載荷試験_初期圧", kNumber},
+      // Written as typed, numbers all the same: levels, lengths, angles,
+      // measurements, counts, the numbers that key test records.
+      {"孔口標高", kNumber}, {"総削孔長", kNumber}, {"角度", kNumber}, {"緯度_秒", kNumber}, {"工学的地質区分名現場土質名_下端深度", kNumber},
+      {"回転数_回転数", kNumber}, {"RQD_RQD", kNumber}, {"送水条件_送水圧", kNumber}, {"透水試験_透水係数", kNumber},
+      {"標準貫入試験_0_100打撃回数", kNumber}, {"標準貫入試験詳細データ_累積貫入量", kNumber}, {"ルジオン試験_試験番号", kNumber},
+      {"トレーサーによる地下水流動層検層_孔内水位", kNumber}, {"ボーリング連番", kNumber},
+      // Codes: of a list, of a classification, of a rock type or an age.
+      {"公開フラグ_コード", kNumber}, {"コード1次", kNumber}, {"試料採取_採取方法コード", kNumber}, {"硬軟区分_硬軟区分", kNumber},
+      {"岩級区分_岩級区分", kNumber}, {"破砕度_破砕度", kNumber}, {"硬軟区分判定表_コード", kNumber}, {"調査目的", kNumber},
+      {"柱状図様式", kNumber}, {"測地系", kNumber}, {"工学的地質区分名現場土質名_岩相", kNumber}, {"工学的地質区分名現場土質名_変成岩岩石", kNumber},
+      {"地質時代_形成年代上限", kNumber},
+      // An element without a current place, by its own name.
+      {"孔内水位_水位種別コード", kNumber},
+      // Texts, digits and all.
+      {"試料採取_試料番号", kText}, {"調査会社_主任技師_地質調査技士登録番号", kText}, {"ボーリング名", kText},
+      {"観察記事_記事", kText}, {"公開フラグ_備考", kText}, {"硬軟区分判定表_記号", kText}, {"硬軟区分判定表_区分", kText},
+      {"工学的地質区分名現場土質名_工学的地質区分名現場土質名", kText}, {"調査会社_TEL", kText}, {"試錐機_名称", kText},
+      {"孔内水位_測定年月日", kDate}, {"調査期間_開始年月日", kDate}, {"色調_色調名", kText}, {"座標定義", kText}, {"未定義の項目", kText}, {"", kText},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ExchangeFieldKind(c.element), c.kind) << plat::Cp932ToUtf8(c.element);
+    EXPECT_EQ(IsNumericExchangeField(c.element), c.kind == kNumber) << plat::Cp932ToUtf8(c.element);
+  }
 }
