@@ -82,9 +82,9 @@ struct SoilTestRead {
   SoilTestHeader header;  // only the values found
   std::vector<SoilTestRow> rows;
   SoilTestLeftOut left;
-  // The values without a place and the comments and processing
-  // instructions dropped from values, each with its element and line
-  // (AccountSoilTestLeftOut adds the other sites).
+  // The values without a place, the comments and processing instructions
+  // dropped from values and the numbers repaired or kept as no number, each
+  // with its element and line (AccountSoilTestLeftOut adds the other sites).
   OpenAccount account;
 };
 
@@ -115,11 +115,12 @@ SoilTestValue SoilTestValueKind(std::string_view name);
 // values by forward search within their block, the first 位置情報 (a later
 // site's that differs is left out with its samples and named in
 // left.otherSites; a later one equal to the first is the same site and its
-// samples are rows), the sample values by name wherever they
-// stand, each test value by name within its group element: the n-th value of
-// a name in one element goes to the n-th block from the element's own; a
-// group element after the last block of a repeatable group is held after the
-// 97 values. Up to コメント (the ones after it held with it: JoinRepeated).
+// samples are rows), the sample values by name wherever they stand, each
+// test value by name within its group element: the n-th value of a name in
+// one element goes to the n-th block from the element's own; a group element
+// after the last block of a repeatable group is held after the 97 values.
+// Numbers as SoilTestValueKind tells. Up to コメント (the ones after it held
+// with it: JoinRepeated).
 SoilTestRead ReadSoilTestList(std::string_view text);
 
 // What a list read held without a place, a line each ("what n件").

@@ -195,13 +195,8 @@ class AccountMutationTest : public DeliveryDialogFixture {
       ++t.named;
     } else {
       ++t.lost;
-      // Full-width numbers are not yet kept by every dialog (the soil-test
-      // list, some GRNDTST and BORING fields): counted and listed, not failed.
-      if (m.what == "full-width number" && ++fullWidthNotKept)
-        std::printf("not kept: %s %s\n", where.c_str(), plat::Cp932ToUtf8(m.value).c_str());
-      else
-        ADD_FAILURE() << where << ": lost " << plat::Cp932ToUtf8(m.value) << " (line " << m.line << ")\n"
-                      << plat::Cp932ToUtf8(account.Message());
+      ADD_FAILURE() << where << ": lost " << plat::Cp932ToUtf8(m.value) << " (line " << m.line << ")\n"
+                    << plat::Cp932ToUtf8(account.Message());
     }
     if (m.what == "comment in value") {
       EXPECT_TRUE(Named(m.line, borlex::kAccountCommentInValue)) << where;
@@ -228,7 +223,10 @@ class AccountMutationTest : public DeliveryDialogFixture {
   void RunAll(bool firstOnly) {
     std::printf("%-40s %-18s %5s %7s %7s %7s %7s\n", "file", "mutation", "runs", "values", "kept", "named", "lost");
     Tally all;
+    // BORLEX_ACCOUNT_ONLY=STLIST runs the kinds whose fixture names it.
+    const char* only = std::getenv("BORLEX_ACCOUNT_ONLY");
     for (const Kind& kind : AllKinds()) {
+      if (only && std::string(kind.fixture).find(only) == std::string::npos) continue;
       const std::string real = ReadDeliveryFixture(kind.fixture);
       ASSERT_FALSE(real.empty()) << kind.fixture;
       const std::vector<std::string> before = Carried(OpenAndSave(kind, real));
@@ -246,11 +244,10 @@ class AccountMutationTest : public DeliveryDialogFixture {
       }
     }
     std::printf("%-40s %-18s %5d %7d %7d %7d %7d\n", "all", "", all.runs, all.values, all.kept, all.named, all.lost);
-    EXPECT_EQ(all.lost, fullWidthNotKept);
+    EXPECT_EQ(all.lost, 0);
   }
 
   borlex::OpenAccount account;
-  int fullWidthNotKept = 0;
   bool said = false;
   int saves = 0;
 };

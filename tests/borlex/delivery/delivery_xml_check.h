@@ -252,6 +252,30 @@ inline FullWidthTally ExpectFullWidthNumbersRead(
   return tally;
 }
 
+// The first leaf of each start tag ("<地点名>") of source given value in
+// turn (a name or a title in full-width digits): kept as typed in what
+// readAndSave saves, and the open's account the plain file's.
+inline void ExpectTextsKeptAsTyped(
+    const std::string& source, const std::vector<std::string>& startTags, const std::string& value,
+    const std::function<std::pair<std::string, borlex::OpenAccount>(const std::string&)>& readAndSave) {
+  const auto entries = [](const borlex::OpenAccount& a) {
+    std::vector<std::tuple<std::string, std::string, int>> out;
+    for (const auto& e : a.Entries()) out.emplace_back(e.heading, e.item, e.line);
+    return out;
+  };
+  const auto plain = entries(readAndSave(source).second);
+  for (const std::string& tag : startTags) {
+    std::string text = source;
+    const std::size_t at = text.find(tag);
+    ASSERT_NE(at, std::string::npos) << plat::Cp932ToUtf8(tag);
+    const std::size_t begin = at + tag.size();
+    text.replace(begin, text.find('<', begin) - begin, value);
+    const auto [saved, account] = readAndSave(text);
+    EXPECT_NE(saved.find(tag + value + "<"), std::string::npos) << plat::Cp932ToUtf8(tag) << " not kept as typed";
+    EXPECT_TRUE(entries(account) == plain) << plat::Cp932ToUtf8(tag) << "\n" << plat::Cp932ToUtf8(account.Message());
+  }
+}
+
 // What a source leaf becomes in the file written: its path and value, or
 // nothing when it is not carried (said after the open).
 using LeafMapping = std::function<std::optional<std::pair<std::string, std::string>>(const std::string& path,

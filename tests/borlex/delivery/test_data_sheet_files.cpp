@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -499,18 +498,8 @@ TEST(DataSheetFiles, FullWidthNumbersReadInTheNumericFieldsOnly) {
 // A name, a title or a word of the body written in full-width digits is a
 // text: kept as typed, nothing said.
 TEST(DataSheetFiles, ATextInFullWidthDigitsStaysAsTyped) {
-  const std::string source = ReadDeliveryFixture("TS000001.XML");
-  const std::string wide = FullWidth("12.5");
-  for (const char* leaf : {"<地点名>", "<調査件名>", "<定常法_天候>"}) {
-    std::string text = source;
-    const std::size_t at = text.find(leaf);
-    ASSERT_NE(at, std::string::npos) << leaf;
-    const std::size_t value = at + std::strlen(leaf);
-    text.replace(value, text.find('<', value) - value, wide);
-    const auto [saved, account] = ReadAndSaveSheet(text);
-    EXPECT_NE(saved.find(leaf + wide + "<"), std::string::npos) << leaf;
-    EXPECT_TRUE(account.Empty()) << plat::Cp932ToUtf8(account.Message());
-  }
+  ExpectTextsKeptAsTyped(ReadDeliveryFixture("TS000001.XML"), {"<地点名>", "<調査件名>", "<定常法_天候>"},
+                         FullWidth("12.5"), ReadAndSaveSheet);
   EXPECT_TRUE(IsWordLeaf("分散剤名"));
   EXPECT_TRUE(IsWordLeaf("土質名称"));
   EXPECT_TRUE(IsWordLeaf("室内記録_担当者"));

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <set>
 #include <string>
 
@@ -279,16 +278,7 @@ TEST(GrndTstXml, FullWidthNumbersReadInTheNumericFieldsOnly) {
   EXPECT_EQ(t.numbers, 45);
   EXPECT_EQ(t.texts, 13);
   // A sample number and a site name in full-width digits stay as typed.
-  for (const char* leaf : {"<試料番号>", "<地点名>"}) {
-    std::string text = source;
-    const std::size_t at = text.find(leaf);
-    ASSERT_NE(at, std::string::npos) << leaf;
-    const std::size_t value = at + std::strlen(leaf);
-    text.replace(value, text.find('<', value) - value, FullWidth("12"));
-    const auto [saved, account] = readAndSave(text);
-    EXPECT_NE(saved.find(std::string(leaf) + FullWidth("12") + "<"), std::string::npos) << leaf;
-    EXPECT_EQ(account.CountUnder(kAccountFullWidthNumber), 0) << leaf;
-  }
+  ExpectTextsKeptAsTyped(source, {"<試料番号>", "<地点名>"}, FullWidth("12"), readAndSave);
 }
 
 // A test depth that is no number is kept as typed and named with its line.

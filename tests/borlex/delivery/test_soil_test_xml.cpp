@@ -318,18 +318,8 @@ TEST(SoilTestXml, FullWidthNumbersReadInTheNumericFieldsOnly) {
 // A name or a sample number written in full-width digits is a text: kept as
 // typed, nothing said.
 TEST(SoilTestXml, ATextInFullWidthDigitsStaysAsTyped) {
-  const std::string source = ReadDeliveryFixture("STB0002.XML");
-  const std::string wide = FullWidth("12.5");
-  for (const char* leaf : {"<試料番号>BV-2-1<", "<地点名>R2 BV-2<", "<分類記号>GS-Cs<"}) {
-    std::string text = source;
-    const std::size_t at = text.find(leaf);
-    ASSERT_NE(at, std::string::npos) << leaf;
-    const std::size_t value = text.find('>', at) + 1;
-    text.replace(value, text.find('<', value) - value, wide);
-    const auto [saved, account] = ReadAndSaveList(text);
-    EXPECT_NE(saved.find(">" + wide + "<"), std::string::npos) << leaf;
-    EXPECT_TRUE(account.Empty()) << plat::Cp932ToUtf8(account.Message());
-  }
+  ExpectTextsKeptAsTyped(ReadDeliveryFixture("STB0002.XML"), {"<試料番号>", "<地点名>", "<分類記号>"}, FullWidth("12.5"),
+                         ReadAndSaveList);
 }
 
 // The later site of a list is named value by value: each value it held,
