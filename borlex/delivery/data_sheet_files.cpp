@@ -5,6 +5,7 @@
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/soil_test_xml.h"
 #include "common/element_reader.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -378,6 +379,44 @@ std::string DropMarkupInValues(std::string_view body, const std::function<void(s
   return out;
 }
 
+bool IsWordLeaf(std::string_view name) {
+  for (std::string_view end : {"名", "名称", "記号", "者", "天候", "状況", "コメント", "記載", "備考"})
+    if (name.size() > end.size() && name.ends_with(end) && plat::IsCharBoundary(name, name.size() - end.size()))
+      return true;
+  return false;
+}
+
+std::string BodyNumbersRead(std::string_view body, int firstLine, OpenAccount& account) {
+  std::string out;
+  std::size_t copied = 0;
+  ElementReader reader(body);
+  LineCounter lines(body);
+  std::vector<std::string_view> open;  // the elements the token stands in
+  XmlToken t;
+  while (reader.Next(t)) {
+    using Kind = XmlToken::Kind;
+    if (t.kind == Kind::Start) open.push_back(t.name);
+    if (t.kind == Kind::End && !open.empty() && open.back() == t.name) open.pop_back();
+    // A value holding markup or a reference is no number as it stands.
+    if (t.kind != Kind::Element || IsWordLeaf(t.name) || t.value.find_first_of("<&") != std::string_view::npos)
+      continue;
+    // Blanks before the number stay (a line break among them keeps every
+    // later line where it was).
+    std::string_view number = t.value;
+    while (!number.empty() && (number[0] == ' ' || number[0] == '\t' || number[0] == '\r' || number[0] == '\n'))
+      number.remove_prefix(1);
+    if (ReadNumberText(number) != NumberRead::Repaired) continue;
+    const std::size_t at = static_cast<std::size_t>(number.data() - body.data());
+    out.append(body.substr(copied, at - copied));
+    out += NormalizeNumberText(number);
+    copied = at + number.size();
+    account.Add(kAccountFullWidthNumber, ElementPath(open.empty() ? std::string_view{} : open.back(), t.name),
+                firstLine + lines.LineOfPointer(t.name.data()) - 1);
+  }
+  out.append(body.substr(copied));
+  return out;
+}
+
 DataSheetRead ReadDataSheetXml(std::string_view text) {
   DataSheetRead read;
   enum class State { Title, Location } state = State::Title;
@@ -426,8 +465,12 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
     }
     last = k;
     if (state == State::Title && titleCount <= 5) ++titleCount;
-    read.fields[table[static_cast<std::size_t>(k)].control] =
-        token.kind == Kind::Empty ? std::string() : XmlValueText(token.value);
+    std::string value = token.kind == Kind::Empty ? std::string() : XmlValueText(token.value);
+    // The location block's numbers as the soil-test list reads them.
+    if (const SoilTestValue kind = SoilTestValueKind(token.name); state == State::Location && kind != SoilTestValue::Text)
+      value = NumericFieldValue(value, ElementPath("位置情報", token.name), line, read.account,
+                                kind == SoilTestValue::Number);
+    read.fields[table[static_cast<std::size_t>(k)].control] = std::move(value);
   }
   if (bodyStart == std::string_view::npos) return read;
   read.hasBody = true;
@@ -436,8 +479,9 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
   // kept there, cutting the body into element lines would spread the value
   // over several lines.
   const int bodyLine = lines.LineAt(bodyStart);
-  LineCounter bodyLines(text.substr(bodyStart));
-  const std::string body = DropMarkupInValues(text.substr(bodyStart), [&](std::size_t at) {
+  const std::string numbersRead = BodyNumbersRead(text.substr(bodyStart), bodyLine, read.account);
+  LineCounter bodyLines(numbersRead);
+  const std::string body = DropMarkupInValues(numbersRead, [&](std::size_t at) {
     read.account.Add(kAccountCommentInValue, "試験情報", bodyLine + bodyLines.LineAt(at) - 1);
   });
   for (std::string& line : BodyLines(body)) {

@@ -116,8 +116,23 @@ std::string DataSheetWrittenVersion(std::string_view kind, std::string_view vers
 // the body's DTD_version attributes and 測地系's one-digit codes.
 void ConvertDataSheetRead(DataSheetRead& read, std::string_view to);
 
-// Reads a sheet in the version it is in (nothing converted).
+// Reads a sheet in the version it is in (nothing converted): the location
+// block's numbers as the soil-test list reads them (SoilTestValueKind), the
+// body through BodyNumbersRead.
 DataSheetRead ReadDataSheetXml(std::string_view text);
+
+// Whether a body leaf holds words by its name (…名, …名称, …記号, …者,
+// …天候, …状況, …コメント, …記載, …備考): kept as typed, even when it
+// reads as a number.
+bool IsWordLeaf(std::string_view name);
+// A body with every leaf value that is a number written with full-width
+// digits, point, sign or blanks in plain digits ("１２．３" as "12.3"), each
+// entered into account with its element and line (firstLine: the body's
+// first line in the file); everything else byte for byte. The body's leaves
+// are the test's values; which of them hold numbers is its kind's, so a
+// value that is no number is kept without a word, and a word leaf
+// (IsWordLeaf) is never read as a number.
+std::string BodyNumbersRead(std::string_view body, int firstLine, OpenAccount& account);
 
 // A body with the comments and processing instructions that stand inside a
 // value dropped (text beside them, or between a start tag and an end tag);

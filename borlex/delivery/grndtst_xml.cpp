@@ -20,6 +20,8 @@ constexpr int kSiteCommentNumber = 14;
 const char* const kPhotoBlock = "試料供試体写真情報";
 const char* const kPhotoName = "デジタル試料供試体写真ファイル名";
 const char* const kPhotoContent = "写真内容";
+const char* const kTestTop = "試験上端深度";
+const char* const kTestBottom = "試験下端深度";
 constexpr std::size_t kTempFileRecordLimit = 399;
 const char* const kGrndTstMakerTag = "bx2026";
 // The software maker's tags of a file read give way to ours.
@@ -339,6 +341,9 @@ GrndTstRead ReadGrndTst(std::string_view text) {
         // Every field skipped keeps its place, empty.
         const std::size_t field = static_cast<std::size_t>(n - kFirstRecordNumber + 1);
         if (record.size() < field) record.resize(field);
+        // The test depths hold numbers; the other fields are names, codes and dates.
+        if (tok.name == kTestTop || tok.name == kTestBottom)
+          v = NumericFieldValue(v, ElementPath("各種試験情報", tok.name), line, out.account);
         record[field - 1] = std::move(v);
       } else if (n == kCommentNumber) {
         out.file.comment = std::move(v);

@@ -344,6 +344,22 @@ struct SampleReading {
 
 }  // namespace
 
+SoilTestValue SoilTestValueKind(std::string_view name) {
+  static const std::set<std::string, std::less<>> numbers = {
+      // The position and the depths.
+      "経度_度", "経度_分", "経度_秒", "緯度_度", "緯度_分", "緯度_秒", "標高", "上端深度", "下端深度",
+      // The results: the test kinds' codes, methods and conditions, 圧力範囲
+      // (a range) and the other tests' 項目名 are texts.
+      "湿潤密度", "乾燥密度", "土粒子密度", "自然含水比", "間隙比", "飽和度", "石分", "礫分", "砂分", "シルト分",
+      "粘土分", "細粒分", "最大粒径", "均等係数", "D50", "D10", "液性限界", "塑性限界", "塑性指数", "圧縮指数",
+      "圧密降伏応力", "体積圧縮係数", "圧密係数", "一軸圧縮強さ", "破壊ひずみ", "せん断強さ_全応力",
+      "せん断抵抗角_全応力", "せん断強さ_有効応力", "せん断抵抗角_有効応力", "最大乾燥密度", "最適含水比",
+      "CBR試験_突固め回数", "膨張比", "貫入試験後含水比", "平均CBR", "締固め度", "修正CBR",
+      "コーン指数試験_突固め回数", "コーン指数qc", "透水係数", "試験値"};
+  if (name == "試料連番") return SoilTestValue::Serial;
+  return numbers.count(name) ? SoilTestValue::Number : SoilTestValue::Text;
+}
+
 const std::vector<std::string>& RepeatableSoilTestGroups() {
   static const std::vector<std::string> groups = {"圧密", "一軸圧縮", "せん断", "CBR試験", "修正CBR試験",
                                                   "コーン指数", "透水", "その他"};
@@ -395,15 +411,30 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
   SoilTestHeader site;  // the location of a later site, to compare
   SoilTestRow row;
   SampleReading sample;
+  // A value taken into the later site or the sample being read, whose fate
+  // is known only at the end of its element: named value by value when the
+  // site is another, else its repair entered.
+  struct Held {
+    std::string item;
+    int line;
+    std::vector<AccountEntry> notes;
+  };
+  std::vector<Held> siteHeld, rowHeld;
+  const auto enterNotes = [&out](const std::vector<AccountEntry>& notes) {
+    for (const AccountEntry& e : notes) out.account.Add(e.heading, e.item, e.line, e.count);
+  };
   ElementReader reader(text);
   LineCounter lineCounter(text);
   XmlToken t;
   const VersionMapping* older = nullptr;
   std::string version;
   bool commentsOnly = false;  // コメント was read: only more of it is
+  std::vector<std::string_view> elements;  // those a value stands in, for its path
   while (reader.Next(t)) {
     using Kind = XmlToken::Kind;
     const bool start = t.kind == Kind::Start, end = t.kind == Kind::End;
+    if (start) elements.push_back(t.name);
+    if (end && !elements.empty() && elements.back() == t.name) elements.pop_back();
     if (commentsOnly && t.kind != Kind::Element && t.kind != Kind::Empty) continue;
     if (start && t.name == "SOILTESTLIST" && XmlAttribute(t.attributes, "DTD_version", version))
       older = FindVersionMapping(SoilTestListVersions(), version);
@@ -414,6 +445,7 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
       inPlace = true;
       localPoint = 0;
       site.clear();
+      siteHeld.clear();
       place.Restart();
       continue;
     }
@@ -427,7 +459,13 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
           differs |= (it == out.header.end() ? std::string() : it->second) != value;
         }
         otherSite = differs;
-        if (differs) out.left.otherSites.push_back({site.count(kSoilTestSiteNameId) ? site.at(kSoilTestSiteNameId) : std::string(), {}});
+        if (differs) {
+          SoilTestOtherSite other{site.count(kSoilTestSiteNameId) ? site.at(kSoilTestSiteNameId) : std::string(), {}, {}};
+          for (const Held& h : siteHeld) other.values.emplace_back(h.item, h.line);
+          out.left.otherSites.push_back(std::move(other));
+        } else {
+          for (const Held& h : siteHeld) enterNotes(h.notes);
+        }
       }
       if (inPlace) placeRead = true;
       inPlace = false;
@@ -439,6 +477,7 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
       head = Head::None;
       row = SoilTestRow();
       sample = SampleReading();
+      rowHeld.clear();
       continue;
     }
     if (end && t.name == "試験情報") {
@@ -458,8 +497,14 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
         }
       }
       row.record = JoinSoilTestRecord(fields);
-      if (otherSite) out.left.otherSites.back().samples.push_back(row.sample[0]);
-      else out.rows.push_back(std::move(row));
+      if (otherSite) {
+        SoilTestOtherSite& other = out.left.otherSites.back();
+        other.samples.push_back(row.sample[0]);
+        for (const Held& h : rowHeld) other.values.emplace_back(h.item, h.line);
+      } else {
+        for (const Held& h : rowHeld) enterNotes(h.notes);
+        out.rows.push_back(std::move(row));
+      }
       inTest = false;
       continue;
     }
@@ -481,11 +526,24 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     const int valueLine = lineCounter.LineOfPointer(t.name.data());
     if (t.kind == Kind::Element && HoldsDroppedMarkup(t.value))
       out.account.Add(kAccountCommentInValue, ElementNamed(t.name), valueLine);
+    const bool isSampleValue = inTest && SampleValueNames().count(t.name) > 0;
+    const std::string item = ElementPath(elements.empty() ? std::string_view{} : elements.back(), t.name);
+    // A number read as its value; the repair, or a value that is no number,
+    // entered once the value has its place.
+    std::vector<AccountEntry> notes;
+    if (const SoilTestValue kind = SoilTestValueKind(t.name); kind != SoilTestValue::Text && !commentsOnly) {
+      OpenAccount said;
+      v = NumericFieldValue(v, item, valueLine, said, kind == SoilTestValue::Number);
+      notes = said.Entries();
+    }
+    const auto hold = [&](std::vector<Held>& held) {
+      if (!v.empty()) held.push_back({item, valueLine, std::move(notes)});
+    };
     // A value with no place in the list: counted for the save's question
     // and named after the open with its line.
     const auto leftOut = [&](int& count) {
       ++count;
-      out.account.Add(kNotCarriedHeading, ElementNamed(t.name), valueLine);
+      out.account.Add(kNotCarriedHeading, item, valueLine);
     };
     if (t.name == "コメント" && !inTest) {
       // The reading ends at コメント; the ones after it (the list may hold
@@ -500,12 +558,14 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
       if (!v.empty() && t.name != "ソフトメーカ用TAG") leftOut(out.left.values);
       continue;
     }
-    if (inPlace && !(inTest && SampleValueNames().count(t.name))) {
+    if (inPlace && !isSampleValue) {
       const int control = place.Match(t.name);
       if (older) v = older->Code(t.name, std::move(v));
       if (localPoint > kLocalPoints) {
         if (!v.empty()) leftOut(out.left.localPoints);
       } else if (control != 0) {
+        if (placeRead) hold(siteHeld);
+        else enterNotes(notes);
         (placeRead ? site : out.header)[control] = std::move(v);
       } else if (!v.empty()) {
         leftOut(out.left.values);  // a second one, or one out of its block's order
@@ -523,14 +583,18 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
       continue;
     }
     // A sample value, inside 試料情報 or (older lists) 位置情報 or none.
-    if (SampleValueNames().count(t.name)) {
+    if (isSampleValue) {
       const auto& lines = SoilTestSampleLines();
       for (std::size_t i = 0; i < lines.size(); ++i)
         if (Serials()[i] >= 1 && Serials()[i] <= kSampleValueCount && NameOf(lines[i]) == t.name) {
           std::string& held = row.sample[static_cast<std::size_t>(Serials()[i] - 1)];
           // A sample value given twice keeps its first.
-          if (!held.empty() && !v.empty()) leftOut(out.left.values);
-          else if (!v.empty()) held = std::move(v);
+          if (!held.empty() && !v.empty()) {
+            leftOut(out.left.values);
+          } else if (!v.empty()) {
+            hold(rowHeld);
+            held = std::move(v);
+          }
           break;
         }
       continue;
@@ -544,7 +608,8 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
           placed = sample.Set(i, v);
           break;
         }
-      if (!placed && !v.empty()) leftOut(out.left.values);
+      if (placed) hold(rowHeld);
+      else if (!v.empty()) leftOut(out.left.values);
       continue;
     }
     // Inside a group: the n-th value of a name in one element goes to the
@@ -557,9 +622,8 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     if (taken < block + 1) taken = block + 1;
     if (block < blocks.size()) {
       const std::size_t line = FindValueLine(blocks[block], t.name);
-      if (line == std::string::npos || !sample.Set(line, v)) {
-        if (!v.empty()) leftOut(out.left.values);
-      }
+      if (line != std::string::npos && sample.Set(line, v)) hold(rowHeld);
+      else if (!v.empty()) leftOut(out.left.values);
       continue;
     }
     const std::vector<std::string> names = SoilTestGroupValueNames(open.group);
@@ -575,6 +639,7 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     const std::size_t extra = block - blocks.size();
     if (more.size() < extra + 1) more.resize(extra + 1);
     if (more[extra].size() < names.size()) more[extra].resize(names.size());
+    hold(rowHeld);
     more[extra][at] = std::move(v);
   }
   // A list without samples holds one block with no value at all: no row.
@@ -605,9 +670,11 @@ std::vector<std::string> SoilTestLeftOutLines(const SoilTestLeftOut& left) {
 }
 
 void AccountSoilTestLeftOut(const SoilTestLeftOut& left, OpenAccount& account) {
-  for (const SoilTestOtherSite& other : left.otherSites)
+  for (const SoilTestOtherSite& other : left.otherSites) {
     account.Add(kNotCarriedHeading, "別の地点 " + other.name + " の位置情報と試料", 0,
                 1 + static_cast<int>(other.samples.size()));
+    for (const auto& [item, line] : other.values) account.Add(kNotCarriedHeading, item, line);
+  }
 }
 
 }  // namespace borlex

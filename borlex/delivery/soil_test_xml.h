@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/open_account.h"
@@ -67,6 +68,8 @@ std::string ComposeSoilTestList(const SoilTestHeader& header, const std::vector<
 struct SoilTestOtherSite {
   std::string name;                  // its 地点名
   std::vector<std::string> samples;  // the 試料番号 of its samples, in order
+  // Each value it held: element path and line.
+  std::vector<std::pair<std::string, int>> values;
 };
 struct SoilTestLeftOut {
   std::vector<SoilTestOtherSite> otherSites;
@@ -79,9 +82,9 @@ struct SoilTestRead {
   SoilTestHeader header;  // only the values found
   std::vector<SoilTestRow> rows;
   SoilTestLeftOut left;
-  // The values without a place and the comments and processing
-  // instructions dropped from values, each with its element and line
-  // (AccountSoilTestLeftOut adds the other sites).
+  // The values without a place, the comments and processing instructions
+  // dropped from values and the numbers repaired or kept as no number, each
+  // with its element and line (AccountSoilTestLeftOut adds the other sites).
   OpenAccount account;
 };
 
@@ -98,22 +101,33 @@ const std::vector<std::string>& RepeatableSoilTestGroups();
 // The value elements of one block of group, in order.
 std::vector<std::string> SoilTestGroupValueNames(std::string_view group);
 
+// How a list reads the value of an element (the data sheet's location
+// block too, which has the same elements): a number (the position, 標高,
+// the depths and the test results) with full-width digits, point, sign and
+// blanks read as its value, and what is no number kept as it stands and
+// named; a serial (試料連番) the same, but what is no number kept without a
+// word (a key); any other (names, codes, methods, remarks, 試料番号) a text
+// kept as typed.
+enum class SoilTestValue { Text, Number, Serial };
+SoilTestValue SoilTestValueKind(std::string_view name);
+
 // Reads a list of any version (2.10 to the current) and layout: the header
 // values by forward search within their block, the first 位置情報 (a later
 // site's that differs is left out with its samples and named in
 // left.otherSites; a later one equal to the first is the same site and its
-// samples are rows), the sample values by name wherever they
-// stand, each test value by name within its group element: the n-th value of
-// a name in one element goes to the n-th block from the element's own; a
-// group element after the last block of a repeatable group is held after the
-// 97 values. Up to コメント (the ones after it held with it: JoinRepeated).
+// samples are rows), the sample values by name wherever they stand, each
+// test value by name within its group element: the n-th value of a name in
+// one element goes to the n-th block from the element's own; a group element
+// after the last block of a repeatable group is held after the 97 values.
+// Numbers as SoilTestValueKind tells. Up to コメント (the ones after it held
+// with it: JoinRepeated).
 SoilTestRead ReadSoilTestList(std::string_view text);
 
 // What a list read held without a place, a line each ("what n件").
 std::vector<std::string> SoilTestLeftOutLines(const SoilTestLeftOut& left);
 // The other sites a list read held, each entered into the open's account
-// with its position and samples (the values without a place are entered
-// by the reading, each with its element and line).
+// with its position and samples, then each of its values with its element
+// and line (the values without a place are entered by the reading).
 void AccountSoilTestLeftOut(const SoilTestLeftOut& left, OpenAccount& account);
 
 }  // namespace borlex

@@ -33,86 +33,6 @@
 
 namespace account_mutations {
 
-// A leaf of a source ("<a>value</a>"): its name, its path of names from the
-// root, where its value stands and the lines of its start and end tags.
-struct Leaf {
-  std::string name, path;
-  std::size_t valueBegin = 0, valueEnd = 0;
-  int line = 0, endLine = 0;
-};
-// An element holding elements: where its start tag ends, and that line.
-struct Container {
-  std::string name, path;
-  std::size_t afterStartTag = 0;
-  int line = 0;
-};
-struct Tree {
-  std::vector<Leaf> leaves;
-  std::vector<Container> containers;
-};
-
-// The leaves and containers of a well-formed file, in document order.
-inline Tree ScanTree(const std::string& text) {
-  Tree tree;
-  std::vector<std::string> open;
-  std::size_t counted = 0;
-  int line = 1;
-  const auto lineAt = [&](std::size_t at) {
-    for (; counted < at && counted < text.size(); ++counted) line += text[counted] == '\n';
-    return line;
-  };
-  const auto pathOf = [&](const std::string& name) {
-    std::string path;
-    for (const std::string& n : open) path += n + "/";
-    return path + name;
-  };
-  std::size_t i = text.find('<');
-  while (i != std::string::npos) {
-    const std::string_view rest = std::string_view(text).substr(i);
-    std::size_t next = i + 1;
-    if (rest.starts_with("<!--")) {
-      next = text.find("-->", i) + 3;
-    } else if (rest.starts_with("<?") || rest.starts_with("<!")) {
-      next = text.find('>', i) + 1;
-    } else if (rest.starts_with("</")) {
-      if (!open.empty()) open.pop_back();
-      next = text.find('>', i) + 1;
-    } else {
-      const std::size_t gt = text.find('>', i);
-      if (gt == std::string::npos) break;
-      std::size_t n = i + 1;
-      while (n < gt && text[n] != ' ' && text[n] != '\t' && text[n] != '/' && text[n] != '\r' && text[n] != '\n') ++n;
-      const std::string name = text.substr(i + 1, n - i - 1);
-      next = gt + 1;
-      if (text[gt - 1] != '/') {
-        const std::string endTag = "</" + name + ">";
-        const std::size_t lt = text.find('<', gt + 1);
-        if (lt != std::string::npos && text.compare(lt, endTag.size(), endTag) == 0) {
-          tree.leaves.push_back({name, pathOf(name), gt + 1, lt, lineAt(i), lineAt(lt)});
-          next = lt + endTag.size();
-        } else {
-          tree.containers.push_back({name, pathOf(name), gt + 1, lineAt(gt)});
-          open.push_back(name);
-        }
-      }
-    }
-    i = next >= text.size() ? std::string::npos : text.find('<', next);
-  }
-  return tree;
-}
-
-// A number in full-width digits, point and minus (CP932).
-inline std::string FullWidth(const std::string& number) {
-  std::string out;
-  for (char c : number) {
-    if (c >= '0' && c <= '9') out += plat::Format("\x82%c", static_cast<char>(0x4F + (c - '0')));
-    else if (c == '.') out += "\x81\x44";
-    else if (c == '-') out += "\x81\x7C";
-    else out += c;
-  }
-  return out;
-}
-
 // One change of a source, and what it is to give.
 struct Mutation {
   std::string what;      // "unknown element", "repeated leaf", "full-width number", "comment in value"
@@ -252,8 +172,6 @@ class AccountMutationTest : public DeliveryDialogFixture {
   // each value the unchanged file saves (before) still kept, or the open
   // or save said something.
   void Check(const Kind& kind, const Mutation& m, const std::vector<std::string>& before, Tally& t) {
-    // A change inside what the unchanged file already leaves out (a later
-    // site of a list) is told with that part.
     ++t.runs;
     const std::string written = OpenAndSave(kind, m.source);
     std::vector<std::string> left = Carried(written);
@@ -277,13 +195,8 @@ class AccountMutationTest : public DeliveryDialogFixture {
       ++t.named;
     } else {
       ++t.lost;
-      // Full-width numbers are not yet kept by every dialog (the soil-test
-      // list, some GRNDTST and BORING fields): counted and listed, not failed.
-      if (m.what == "full-width number" && ++fullWidthNotKept)
-        std::printf("not kept: %s %s\n", where.c_str(), plat::Cp932ToUtf8(m.value).c_str());
-      else
-        ADD_FAILURE() << where << ": lost " << plat::Cp932ToUtf8(m.value) << " (line " << m.line << ")\n"
-                      << plat::Cp932ToUtf8(account.Message());
+      ADD_FAILURE() << where << ": lost " << plat::Cp932ToUtf8(m.value) << " (line " << m.line << ")\n"
+                    << plat::Cp932ToUtf8(account.Message());
     }
     if (m.what == "comment in value") {
       EXPECT_TRUE(Named(m.line, borlex::kAccountCommentInValue)) << where;
@@ -310,19 +223,16 @@ class AccountMutationTest : public DeliveryDialogFixture {
   void RunAll(bool firstOnly) {
     std::printf("%-40s %-18s %5s %7s %7s %7s %7s\n", "file", "mutation", "runs", "values", "kept", "named", "lost");
     Tally all;
+    // BORLEX_ACCOUNT_ONLY=STLIST runs the kinds whose fixture names it.
+    const char* only = std::getenv("BORLEX_ACCOUNT_ONLY");
     for (const Kind& kind : AllKinds()) {
+      if (only && std::string(kind.fixture).find(only) == std::string::npos) continue;
       const std::string real = ReadDeliveryFixture(kind.fixture);
       ASSERT_FALSE(real.empty()) << kind.fixture;
       const std::vector<std::string> before = Carried(OpenAndSave(kind, real));
       ASSERT_GE(before.size(), 5u) << kind.fixture;
       std::vector<std::pair<std::string, Tally>> tallies;
       for (const Mutation& m : Mutations(real, firstOnly)) {
-        // A change inside a part the unchanged file already leaves out is
-        // told with that part: the later site of a list.
-        if (m.where.find("試験情報/位置情報") != std::string::npos &&
-            std::string(kind.fixture).find("two_sites") != std::string::npos) {
-          continue;
-        }
         auto it = std::find_if(tallies.begin(), tallies.end(), [&](const auto& p) { return p.first == m.what; });
         if (it == tallies.end()) it = tallies.insert(tallies.end(), {m.what, Tally{}});
         Check(kind, m, before, it->second);
@@ -334,11 +244,10 @@ class AccountMutationTest : public DeliveryDialogFixture {
       }
     }
     std::printf("%-40s %-18s %5d %7d %7d %7d %7d\n", "all", "", all.runs, all.values, all.kept, all.named, all.lost);
-    EXPECT_EQ(all.lost, fullWidthNotKept);
+    EXPECT_EQ(all.lost, 0);
   }
 
   borlex::OpenAccount account;
-  int fullWidthNotKept = 0;
   bool said = false;
   int saves = 0;
 };

@@ -11,10 +11,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "common/element_reader.h"
+#include "common/number_text.h"
+#include "common/open_account.h"
 #include "platform/text.h"
 #include "tests/common/source_fixture.h"
 #include "tests/common/test_folder.h"
@@ -112,6 +115,165 @@ inline bool SameXmlValue(const std::string& a, const std::string& b) {
   char* endB = nullptr;
   const double x = std::strtod(a.c_str(), &endA), y = std::strtod(b.c_str(), &endB);
   return *endA == 0 && *endB == 0 && x == y;
+}
+
+// A leaf of a source ("<a>value</a>"): its name, its path of names from the
+// root, where its value stands and the lines of its start and end tags.
+struct Leaf {
+  std::string name, path;
+  std::size_t valueBegin = 0, valueEnd = 0;
+  int line = 0, endLine = 0;
+};
+// An element holding elements: where its start tag ends, and that line.
+struct Container {
+  std::string name, path;
+  std::size_t afterStartTag = 0;
+  int line = 0;
+};
+struct Tree {
+  std::vector<Leaf> leaves;
+  std::vector<Container> containers;
+};
+
+// The leaves and containers of a well-formed file, in document order.
+inline Tree ScanTree(const std::string& text) {
+  Tree tree;
+  std::vector<std::string> open;
+  std::size_t counted = 0;
+  int line = 1;
+  const auto lineAt = [&](std::size_t at) {
+    for (; counted < at && counted < text.size(); ++counted) line += text[counted] == '\n';
+    return line;
+  };
+  const auto pathOf = [&](const std::string& name) {
+    std::string path;
+    for (const std::string& n : open) path += n + "/";
+    return path + name;
+  };
+  std::size_t i = text.find('<');
+  while (i != std::string::npos) {
+    const std::string_view rest = std::string_view(text).substr(i);
+    std::size_t next = i + 1;
+    if (rest.starts_with("<!--")) {
+      next = text.find("-->", i) + 3;
+    } else if (rest.starts_with("<?") || rest.starts_with("<!")) {
+      next = text.find('>', i) + 1;
+    } else if (rest.starts_with("</")) {
+      if (!open.empty()) open.pop_back();
+      next = text.find('>', i) + 1;
+    } else {
+      const std::size_t gt = text.find('>', i);
+      if (gt == std::string::npos) break;
+      std::size_t n = i + 1;
+      while (n < gt && text[n] != ' ' && text[n] != '\t' && text[n] != '/' && text[n] != '\r' && text[n] != '\n') ++n;
+      const std::string name = text.substr(i + 1, n - i - 1);
+      next = gt + 1;
+      if (text[gt - 1] != '/') {
+        const std::string endTag = "</" + name + ">";
+        const std::size_t lt = text.find('<', gt + 1);
+        if (lt != std::string::npos && text.compare(lt, endTag.size(), endTag) == 0) {
+          tree.leaves.push_back({name, pathOf(name), gt + 1, lt, lineAt(i), lineAt(lt)});
+          next = lt + endTag.size();
+        } else {
+          tree.containers.push_back({name, pathOf(name), gt + 1, lineAt(gt)});
+          open.push_back(name);
+        }
+      }
+    }
+    i = next >= text.size() ? std::string::npos : text.find('<', next);
+  }
+  return tree;
+}
+
+// A number in full-width digits, point and minus (CP932).
+inline std::string FullWidth(const std::string& number) {
+  std::string out;
+  for (char c : number) {
+    if (c >= '0' && c <= '9') out += plat::Format("\x82%c", static_cast<char>(0x4F + (c - '0')));
+    else if (c == '.') out += "\x81\x44";
+    else if (c == '-') out += "\x81\x7C";
+    else out += c;
+  }
+  return out;
+}
+
+// The table of full-width numbers over a real file: every leaf holding a
+// plain number written with full-width digits, point and minus, one at a
+// time, read and saved by readAndSave (the bytes saved and the open's
+// account). A leaf numeric(leaf) says is a number saves what the plain file
+// saves and is named once, as a full-width number at its line; one
+// leftOut(leaf) says the file cannot hold saves what the plain file saves,
+// its line named as before; any other (a text: a name, a code) is kept as
+// typed, without a word about full-width digits. Returns how many leaves of
+// each were checked: {numbers, left out, texts}.
+struct FullWidthTally {
+  int numbers = 0, leftOut = 0, texts = 0;
+};
+inline FullWidthTally ExpectFullWidthNumbersRead(
+    const std::string& source,
+    const std::function<std::pair<std::string, borlex::OpenAccount>(const std::string&)>& readAndSave,
+    const std::function<bool(const Leaf&)>& numeric, const std::function<bool(const Leaf&)>& leftOut = nullptr) {
+  FullWidthTally tally;
+  const auto [plain, plainAccount] = readAndSave(source);
+  const auto entries = [](const borlex::OpenAccount& a) {
+    std::vector<std::tuple<std::string, std::string, int>> out;
+    for (const auto& e : a.Entries()) out.emplace_back(e.heading, e.item, e.line);
+    return out;
+  };
+  for (const Leaf& leaf : ScanTree(source).leaves) {
+    const std::string value = source.substr(leaf.valueBegin, leaf.valueEnd - leaf.valueBegin);
+    double number = 0;
+    if (value.empty() || borlex::ReadNumberText(value, &number) != borlex::NumberRead::Plain) continue;
+    const std::string wide = FullWidth(value);
+    const std::string changed = source.substr(0, leaf.valueBegin) + wide + source.substr(leaf.valueEnd);
+    const auto [saved, account] = readAndSave(changed);
+    const std::string where = plat::Cp932ToUtf8(leaf.path) + " " + value + " (line " + std::to_string(leaf.line) + ")";
+    const int wideNamed = account.CountUnder(borlex::kAccountFullWidthNumber) -
+                          plainAccount.CountUnder(borlex::kAccountFullWidthNumber);
+    if (leftOut && leftOut(leaf)) {
+      ++tally.leftOut;
+      EXPECT_TRUE(saved == plain) << where;
+      EXPECT_TRUE(entries(account) == entries(plainAccount)) << where;
+    } else if (numeric(leaf)) {
+      ++tally.numbers;
+      EXPECT_TRUE(saved == plain) << where;
+      EXPECT_EQ(wideNamed, 1) << where;
+      EXPECT_EQ(account.Entries().size(), plainAccount.Entries().size() + 1) << where;
+      bool atLine = false;
+      for (const auto& e : account.Entries())
+        atLine |= e.heading == borlex::kAccountFullWidthNumber && e.line == leaf.line;
+      EXPECT_TRUE(atLine) << where;
+    } else {
+      ++tally.texts;
+      EXPECT_NE(saved.find(">" + wide + "<"), std::string::npos) << where << " not kept as typed";
+      EXPECT_TRUE(entries(account) == entries(plainAccount)) << where;
+    }
+  }
+  return tally;
+}
+
+// The first leaf of each start tag ("<地点名>") of source given value in
+// turn (a name or a title in full-width digits): kept as typed in what
+// readAndSave saves, and the open's account the plain file's.
+inline void ExpectTextsKeptAsTyped(
+    const std::string& source, const std::vector<std::string>& startTags, const std::string& value,
+    const std::function<std::pair<std::string, borlex::OpenAccount>(const std::string&)>& readAndSave) {
+  const auto entries = [](const borlex::OpenAccount& a) {
+    std::vector<std::tuple<std::string, std::string, int>> out;
+    for (const auto& e : a.Entries()) out.emplace_back(e.heading, e.item, e.line);
+    return out;
+  };
+  const auto plain = entries(readAndSave(source).second);
+  for (const std::string& tag : startTags) {
+    std::string text = source;
+    const std::size_t at = text.find(tag);
+    ASSERT_NE(at, std::string::npos) << plat::Cp932ToUtf8(tag);
+    const std::size_t begin = at + tag.size();
+    text.replace(begin, text.find('<', begin) - begin, value);
+    const auto [saved, account] = readAndSave(text);
+    EXPECT_NE(saved.find(tag + value + "<"), std::string::npos) << plat::Cp932ToUtf8(tag) << " not kept as typed";
+    EXPECT_TRUE(entries(account) == plain) << plat::Cp932ToUtf8(tag) << "\n" << plat::Cp932ToUtf8(account.Message());
+  }
 }
 
 // What a source leaf becomes in the file written: its path and value, or

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "borlex/delivery/data_sheet_files.h"
@@ -454,4 +455,56 @@ TEST(DataSheetFiles, MarkupInsideABodyValueIsDroppedAndNamed) {
   const AccountEntry& e = read.account.Entries()[0];
   EXPECT_EQ(e.heading, kAccountCommentInValue);
   EXPECT_EQ(e.line, 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(text.find("<保管>")), '\n')));
+}
+
+namespace {
+
+// A sheet read and saved without its head: the bytes written and the
+// open's account.
+std::pair<std::string, OpenAccount> ReadAndSaveSheet(const std::string& text) {
+  const DataSheetRead read = ReadDataSheetXml(text);
+  return {ComposeDataSheetXml(nullptr, read.fields, &read.body, read.version), read.account};
+}
+
+}  // namespace
+
+// Every numeric leaf of the real sheets written with full-width digits,
+// point and minus, one at a time: the location's position, 標高, depths and
+// 試料連番 and every value of the body read as their value (the sheet saved
+// as the plain one is) and named once with their line; a code of the
+// location so written kept as typed.
+TEST(DataSheetFiles, FullWidthNumbersReadInTheNumericFieldsOnly) {
+  const std::set<std::string> location = {"経度_度", "経度_分", "経度_秒", "緯度_度",  "緯度_分",
+                                          "緯度_秒", "標高",    "試料連番", "上端深度", "下端深度"};
+  const struct {
+    const char* fixture;
+    int numbers, texts;
+  } cases[] = {{"TS000001.XML", 227, 3}, {"TS001001.XML", 272, 4}, {"older/TS001004_03.XML", 279, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const std::string source = ReadDeliveryFixture(c.fixture);
+    ASSERT_FALSE(source.empty());
+    const std::size_t body = source.find("<試験情報>");
+    ASSERT_NE(body, std::string::npos);
+    const int bodyLine = 1 + static_cast<int>(std::count(source.begin(), source.begin() + static_cast<long>(body), '\n'));
+    const FullWidthTally t = ExpectFullWidthNumbersRead(source, ReadAndSaveSheet, [&](const Leaf& leaf) {
+      return leaf.line > bodyLine || location.count(leaf.name) > 0;
+    });
+    EXPECT_EQ(t.numbers, c.numbers);
+    EXPECT_EQ(t.texts, c.texts);
+  }
+}
+
+// A name, a title or a word of the body written in full-width digits is a
+// text: kept as typed, nothing said.
+TEST(DataSheetFiles, ATextInFullWidthDigitsStaysAsTyped) {
+  ExpectTextsKeptAsTyped(ReadDeliveryFixture("TS000001.XML"), {"<地点名>", "<調査件名>", "<定常法_天候>"},
+                         FullWidth("12.5"), ReadAndSaveSheet);
+  EXPECT_TRUE(IsWordLeaf("分散剤名"));
+  EXPECT_TRUE(IsWordLeaf("土質名称"));
+  EXPECT_TRUE(IsWordLeaf("室内記録_担当者"));
+  EXPECT_FALSE(IsWordLeaf("名"));
+  EXPECT_FALSE(IsWordLeaf("容器No"));
+  EXPECT_TRUE(IsWordLeaf("撮影日天候"));
+  EXPECT_FALSE(IsWordLeaf("定常法_流量"));
 }

@@ -9,7 +9,8 @@ using namespace account_mutations;
 TEST_F(AccountMutationTest, EveryChangedValueIsKeptOrNamedWithItsLine) { RunAll(true); }
 
 // The long form: every occurrence of every element changed, not each
-// distinct element once; run with BORLEX_ACCOUNT_EVERY=1.
+// distinct element once; run with BORLEX_ACCOUNT_EVERY=1 (and
+// BORLEX_ACCOUNT_ONLY=STLIST for the kinds whose fixture names it).
 TEST_F(AccountMutationTest, EveryOccurrenceChangedIsKeptOrNamedWithItsLine) {
   if (!std::getenv("BORLEX_ACCOUNT_EVERY")) GTEST_SKIP() << "set BORLEX_ACCOUNT_EVERY=1";
   RunAll(false);

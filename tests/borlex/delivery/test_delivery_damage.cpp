@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "borlex/delivery/boring_mgmt_dlg.h"
+#include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/boring_xml.h"
 #include "borlex/delivery/corepic_dlg.h"
 #include "borlex/delivery/data_sheet_dlg.h"
@@ -456,9 +457,14 @@ TEST_F(DeliveryDamageTest, ABareAmpersandIsNamedAndSavedAsTheCharacter) {
     std::string source = real;
     source.insert(at, "R&D ");
     const std::string written = OpenAndSave(kind, source);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_NE(opened[0].find("参照になっていない「&」1 字を、文字「&」として読みました"), std::string::npos)
-        << plat::Cp932ToUtf8(opened[0]);
+    // In a numeric field (a soil-test result) the value is no number either,
+    // which the open's account names besides.
+    int ampersand = 0;
+    for (const std::string& m : opened) {
+      if (m.find("参照になっていない「&」1 字を、文字「&」として読みました") != std::string::npos) ++ampersand;
+      else EXPECT_NE(m.find(kNotNumberKeptHeading), std::string::npos) << plat::Cp932ToUtf8(m);
+    }
+    EXPECT_EQ(ampersand, 1);
     ASSERT_FALSE(written.empty()) << (saved.empty() ? "" : plat::Cp932ToUtf8(saved[0]));
     EXPECT_EQ(XmlParserFault(written), "");
     EXPECT_NE(written.find(">R&amp;D "), std::string::npos);

@@ -6,10 +6,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-
+#include <set>
 #include <string>
 
 #include "borlex/delivery/grndtst_xml.h"
+#include "borlex/delivery/mgmt_file.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
 
 using namespace borlex;
@@ -257,4 +258,45 @@ TEST(GrndTstXml, PhotosByTheirBlockAndAfterTheFourth) {
       "<写真内容>内容6</写真内容>\r\n</試料供試体写真情報>\r\n<各種試験コメント>c</各種試験コメント>\r\n";
   EXPECT_NE(written.find(fifth), std::string::npos);
   EXPECT_EQ(ComposeGrndTst(ReadGrndTst(written).file), written);
+}
+
+// Every numeric leaf of the real file written with full-width digits, point
+// and minus, one at a time: the position, 標高 and the test depths read as
+// their value (the file saved as the plain one is) and named once with
+// their line; a code, a sample number or a name so written kept as typed.
+TEST(GrndTstXml, FullWidthNumbersReadInTheNumericFieldsOnly) {
+  const std::string source = ReadDeliveryFixture("GRNDTST.XML");
+  ASSERT_FALSE(source.empty());
+  const std::set<std::string> numbers = {"経度_度", "経度_分", "経度_秒", "緯度_度",      "緯度_分",
+                                         "緯度_秒", "標高",    "試験上端深度", "試験下端深度"};
+  const auto readAndSave = [](const std::string& text) {
+    const GrndTstRead read = ReadGrndTst(text);
+    return std::make_pair(ComposeGrndTst(read.file), read.account);
+  };
+  const FullWidthTally t =
+      ExpectFullWidthNumbersRead(source, readAndSave, [&](const Leaf& leaf) { return numbers.count(leaf.name) > 0; });
+  EXPECT_EQ(t.numbers, 45);
+  EXPECT_EQ(t.texts, 13);
+  // A sample number and a site name in full-width digits stay as typed.
+  ExpectTextsKeptAsTyped(source, {"<試料番号>", "<地点名>"}, FullWidth("12"), readAndSave);
+}
+
+// A test depth that is no number is kept as typed and named with its line.
+TEST(GrndTstXml, ATestDepthThatIsNoNumberIsKeptAndNamed) {
+  const std::string text =
+      "<GRNDTEST DTD_version=\"3.00\">\r\n<試験情報>\r\n<地点名>A</地点名>\r\n<各種試験情報>\r\n"
+      "<試験上端深度>2.O0</試験上端深度>\r\n<試験下端深度>\x82\x52.00</試験下端深度>\r\n</各種試験情報>\r\n"
+      "</試験情報>\r\n</GRNDTEST>\r\n";
+  const GrndTstRead read = ReadGrndTst(text);
+  ASSERT_EQ(read.file.sites.size(), 1u);
+  const auto records = SplitSiteTestRecords(read.file.sites[0].records);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(TestRecordField(records[0], 12), "2.O0");
+  EXPECT_EQ(TestRecordField(records[0], 13), "3.00");
+  ASSERT_EQ(read.account.Entries().size(), 2u);
+  EXPECT_EQ(read.account.Entries()[0].heading, kNotNumberKeptHeading);
+  EXPECT_EQ(read.account.Entries()[0].item, "<各種試験情報>/<試験上端深度>");
+  EXPECT_EQ(read.account.Entries()[0].line, 5);
+  EXPECT_EQ(read.account.Entries()[1].heading, kAccountFullWidthNumber);
+  EXPECT_EQ(read.account.Entries()[1].line, 6);
 }

@@ -189,7 +189,7 @@ TEST_F(SoilTestListDlgTest, DoubleClickOnTheRecordPointsToTheButton) {
 TEST_F(SoilTestListDlgTest, SaveWritesRowsUpToTheLastOneAndReadsBackTheSame) {
   Open();
   Add("1", "S-1", "1.9,");
-  Add("3", "S-3", "\"pH, EC\",");  // a value with a comma, quoted
+  Add("3", "S-3", std::string(89, ',') + "\"pH, EC\",");  // その他's 項目名 with a comma, quoted
   ui::TypeText(1000, "調査");
   fe.Reset();
   fe.QueueFile("C:\\out\\st0001.");
@@ -202,7 +202,7 @@ TEST_F(SoilTestListDlgTest, SaveWritesRowsUpToTheLastOneAndReadsBackTheSame) {
   const SoilTestRead read = ReadSoilTestList(text);
   ASSERT_EQ(read.rows.size(), 3u);  // row 2 empty, written too
   EXPECT_EQ(read.rows[1].sample[0], "");
-  EXPECT_EQ(SoilTestRecordField(read.rows[2].record, 1), "pH, EC");
+  EXPECT_EQ(SoilTestRecordField(read.rows[2].record, 90), "pH, EC");
   EXPECT_EQ(ReadData("FileSt.ndx"), "\r\n\r\n");
   // 開く of that file, then 保存 again: the same bytes.
   Open();

@@ -4,10 +4,14 @@
 // second 位置情報), a real delivery's list, and bytes of any kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/soil_test_xml.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
 
@@ -241,6 +245,9 @@ TEST(SoilTestXml, WhatHasNoPlaceIsCounted) {
   ASSERT_EQ(read.left.otherSites.size(), 1u);
   EXPECT_EQ(read.left.otherSites[0].name, "P2");
   EXPECT_EQ(read.left.otherSites[0].samples, std::vector<std::string>{"c"});
+  // Its values, each with its element (all on line 1).
+  const std::vector<std::pair<std::string, int>> values = {{"<位置情報>/<地点名>", 1}, {"<位置情報>/<試料番号>", 1}};
+  EXPECT_EQ(read.left.otherSites[0].values, values);
   EXPECT_EQ(read.left.localPoints, 2);
   EXPECT_EQ(read.left.values, 1);
 }
@@ -254,4 +261,111 @@ TEST(SoilTestXml, AListWithoutRowsWritesOneEmptyBlock) {
   const SoilTestRead read = ReadSoilTestList(text);
   EXPECT_TRUE(read.rows.empty());
   EXPECT_EQ(ComposeSoilTestList(read.header, read.rows), text);
+}
+
+namespace {
+
+// A list read and saved: the bytes written and the open's account (the
+// other sites entered as the dialog enters them).
+std::pair<std::string, OpenAccount> ReadAndSaveList(const std::string& text) {
+  SoilTestRead read = ReadSoilTestList(text);
+  AccountSoilTestLeftOut(read.left, read.account);
+  return {ComposeSoilTestList(read.header, read.rows), read.account};
+}
+
+int LineOf(const std::string& text, std::size_t at) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
+}  // namespace
+
+// Every numeric leaf of the real lists written with full-width digits, point
+// and minus, one at a time: the position, 標高, the depths, 試料連番 and the
+// results read as their value (the list saved as the plain one is) and
+// named once with their line; the codes so written are texts, kept as
+// typed. The later site of the 2.10 list, which the list cannot hold, is
+// named value by value whatever its digits.
+TEST(SoilTestXml, FullWidthNumbersReadInTheNumericFieldsOnly) {
+  const std::set<std::string> numbers = {
+      "経度_度", "経度_分", "経度_秒", "緯度_度", "緯度_分", "緯度_秒", "標高", "試料連番", "上端深度", "下端深度",
+      "湿潤密度", "乾燥密度", "土粒子密度", "自然含水比", "間隙比", "飽和度", "礫分", "砂分", "シルト分", "粘土分",
+      "最大粒径", "均等係数", "D50", "D10", "液性限界", "塑性限界", "塑性指数", "せん断強さ_全応力",
+      "せん断抵抗角_全応力"};
+  const struct {
+    const char* fixture;
+    int numbers, texts, leftOut;
+  } cases[] = {
+      {"STB0002.XML", 25, 8, 0},
+      {"older/STB0001_3.00.XML", 31, 5, 0},
+      {"older/STLIST_2.10_two_sites.XML", 16, 5, 23},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const std::string source = ReadDeliveryFixture(c.fixture);
+    ASSERT_FALSE(source.empty());
+    // The 2.10 list's second 試験情報 is at another site.
+    const bool twoSites = c.leftOut > 0;
+    const int otherSite = twoSites ? LineOf(source, source.find("<試験情報>", source.find("<試験情報>") + 1)) : 0;
+    const FullWidthTally t = ExpectFullWidthNumbersRead(
+        source, ReadAndSaveList, [&](const Leaf& leaf) { return numbers.count(leaf.name) > 0; },
+        [&](const Leaf& leaf) { return otherSite > 0 && leaf.line > otherSite; });
+    EXPECT_EQ(t.numbers, c.numbers);
+    EXPECT_EQ(t.texts, c.texts);
+    EXPECT_EQ(t.leftOut, c.leftOut);
+  }
+}
+
+// A name or a sample number written in full-width digits is a text: kept as
+// typed, nothing said.
+TEST(SoilTestXml, ATextInFullWidthDigitsStaysAsTyped) {
+  ExpectTextsKeptAsTyped(ReadDeliveryFixture("STB0002.XML"), {"<試料番号>", "<地点名>", "<分類記号>"}, FullWidth("12.5"),
+                         ReadAndSaveList);
+}
+
+// The later site of a list is named value by value: each value it held,
+// with its element and line, after the line naming the site.
+TEST(SoilTestXml, AnotherSiteIsNamedValueByValue) {
+  const std::string source = ReadDeliveryFixture("older/STLIST_2.10_two_sites.XML");
+  const auto [saved, account] = ReadAndSaveList(source);
+  const std::size_t second = source.find("<試験情報>", source.find("<試験情報>") + 1);
+  ASSERT_NE(second, std::string::npos);
+  const int from = LineOf(source, second);
+  // Every value of the second site, and nothing else.
+  std::vector<int> expected;
+  for (const Leaf& leaf : ScanTree(source).leaves)
+    if (leaf.line > from && leaf.valueEnd > leaf.valueBegin) expected.push_back(leaf.line);
+  ASSERT_EQ(expected.size(), 28u);
+  std::vector<int> named;
+  for (const AccountEntry& e : account.Entries())
+    if (e.line > 0) named.push_back(e.line);
+  EXPECT_EQ(named, expected);
+  ASSERT_FALSE(account.Entries().empty());
+  EXPECT_EQ(account.Entries()[0].item, "別の地点 B.No.2 の位置情報と試料");
+  EXPECT_EQ(account.Entries()[1].item, "<位置情報>/<地点名>");
+  EXPECT_EQ(account.Entries()[1].line, 74);
+  EXPECT_EQ(account.Entries().back().item, "<分類>/<分類記号>");
+  EXPECT_EQ(account.Entries().back().line, 130);
+  // None of its values is a row of the first.
+  EXPECT_EQ(saved.find("B.No.2"), std::string::npos);
+}
+
+// A numeric field holding what is no number keeps it as typed, named; a
+// 試料連番 that is none is a key, kept without a word.
+TEST(SoilTestXml, WhatIsNoNumberIsKeptAsTypedAndNamed) {
+  const std::string text =
+      "<SOILTESTLIST DTD_version=\"5.00\">\r\n<試験情報>\r\n<試料情報>\r\n<試料番号>a</試料番号>\r\n"
+      "<試料連番>A1</試料連番>\r\n<上端深度>1.O0</上端深度>\r\n</試料情報>\r\n<コンシステンシー特性>\r\n"
+      "<塑性指数>NP</塑性指数>\r\n</コンシステンシー特性>\r\n</試験情報>\r\n</SOILTESTLIST>\r\n";
+  const SoilTestRead read = ReadSoilTestList(text);
+  ASSERT_EQ(read.rows.size(), 1u);
+  EXPECT_EQ(read.rows[0].sample[1], "A1");
+  EXPECT_EQ(read.rows[0].sample[3], "1.O0");
+  EXPECT_EQ(SoilTestRecordField(read.rows[0].record, 19), "NP");
+  std::vector<std::pair<std::string, int>> named;
+  for (const AccountEntry& e : read.account.Entries()) {
+    EXPECT_EQ(e.heading, kNotNumberKeptHeading);
+    named.emplace_back(e.item, e.line);
+  }
+  EXPECT_EQ(named, (std::vector<std::pair<std::string, int>>{{"<試料情報>/<上端深度>", 6},
+                                                             {"<コンシステンシー特性>/<塑性指数>", 9}}));
 }
