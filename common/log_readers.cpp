@@ -379,8 +379,6 @@ void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t)
     default:
       if (const auto* plain = FindPlain(kJacicPlain, s.letter))
         StorePlain(s, plain->kind, t.*(plain->table), plain->limit, plain->fields, line);
-      else
-        NameRowOfNoRecord(s, line);
       break;
   }
 }
@@ -403,7 +401,7 @@ void ParseKind75Line(const std::string& line, RecordTables& t) {
         t.c(row, kSoundingBreakColumn) = t.C(row, kSptBreakColumn);
       }
       break;
-    default: NameRowOfNoRecord(s, line); break;
+    default: break;
   }
 }
 

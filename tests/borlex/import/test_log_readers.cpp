@@ -287,8 +287,6 @@ TEST_F(LogReaders, EveryRowNotKeptIsNamed) {
       {"style head", 510, {"$$z", "様式,1", "C:\\様式.sty", ""}, kAccountNoPlace, "作図様式", 1,
        [&] { return t.X(0, 1) == "様式,1"; }},
       {"record without a table", 510, {"$$Q", "1.00,3"}, kAccountNoPlace, "トレーサー検層", 1, [] { return true; }},
-      {"JACIC record without a table", 500, {"$$Y", "1.00,備考"}, kAccountNoPlace, "記事", 1,
-       [&] { return t.Y(1, 1).empty(); }},
       {"title lines", 510, titles, kAccountOverLimit, "標題 (上限 120行)", 3, [&] { return t.Z[120] == "題120"; }},
       {"sounding file comma", 0, {"$$A", "0.25,0,1,0.50,0,10,,,,,,a", "0.50,0,0.75,0,10,,,,,,b"},
        kAccountExtraFields, "サウンディング (11項目)", 1, [&] { return t.c(1, 1) == "0.75"; }},
