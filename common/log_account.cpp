@@ -1,5 +1,6 @@
 #include "common/log_account.h"
 
+#include "common/log_fields.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
 #include "platform/text.h"
@@ -23,6 +24,7 @@ constexpr RecordName kRecords[] = {
     {'r', "トレーサー検層"}, {'S', "岩級・コア区分"},   {'T', "ケーシング"},     {'t', "凡例"},
     {'U', "計測機器"},       {'V', "断層・すべり面"},   {'v', "破砕度"},         {'W', "孔内水位"},
     {'w', "水位観測"},       {'X', "作図項目"},         {'Y', "記事"},           {'Z', "標題"},
+    {'z', "作図様式"},
 };
 
 // The place of a row: its record kind and field.
@@ -53,6 +55,17 @@ bool IsBlankLogRow(const std::string& line) {
 void NameRowPastLimit(std::string_view record, int limit) {
   CurrentOpenAccount().Add(kAccountOverLimit, plat::Format("%s (上限 %d行)", std::string(record).c_str(), limit),
                            LogSourceLine());
+}
+
+void NameRowWithoutPlace(std::string_view record) {
+  CurrentOpenAccount().Add(kAccountNoPlace, record, LogSourceLine());
+}
+
+bool TakeFieldCount(const std::string& line, int fields, std::string_view record) {
+  if (!HasFieldPast(line, fields)) return true;
+  CurrentOpenAccount().Add(kAccountExtraFields, plat::Format("%s (%d項目)", std::string(record).c_str(), fields),
+                           LogSourceLine());
+  return false;
 }
 
 bool TakeDepthField(std::string& field, std::string_view record, std::string_view what, DepthRule rule) {

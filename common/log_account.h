@@ -1,15 +1,21 @@
 // What the log readers enter in the account of an open (common/open_account.h):
-// rows past a table's limit, counted by record kind; depth fields read as
-// numbers people type (full-width digits, blanks), and a row whose depth is no
-// number, lies outside any boring's reach or out of order named and not
-// placed, so that nothing is drawn or imported at a depth the log does not
-// give and no later row is lost with it.
+// rows past a table's limit, counted by record kind; rows the program has no
+// place for; depth fields read as numbers people type (full-width digits,
+// blanks), and a row whose depth is no number, lies outside any boring's
+// reach or out of order, or that holds more values than its record (a comma
+// inside a depth) named and not placed, so that nothing is drawn or imported
+// at a depth the log does not give and no later row is lost with it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace borlex {
+
+// The heading of the account under which a row with more values than its
+// record holds is named.
+inline constexpr const char* kAccountExtraFields =
+    "記録の項目より多くの値が並んでいるため読み込めなかったデータがあります.";
 
 // The deepest depth a log may give, in metres.
 inline constexpr double kDeepestLogDepth = 10000.0;
@@ -28,6 +34,16 @@ bool IsBlankLogRow(const std::string& line);
 
 // One row of record past its table's limit of limit rows.
 void NameRowPastLimit(std::string_view record, int limit);
+
+// One row of record for which the program has no place (a record it does not
+// read, a drawing's record in a program that draws nothing).
+void NameRowWithoutPlace(std::string_view record);
+
+// Whether record's row line holds nothing past its fields fields: a row that
+// does (a comma inside a depth, "1,0.25") has every field after the comma
+// shifted, and is named and not placed. Blank fields past the record
+// (trailing commas) are no data.
+bool TakeFieldCount(const std::string& line, int fields, std::string_view record);
 
 // How a depth field is checked.
 enum class DepthRule {

@@ -1,5 +1,6 @@
 #include "common/log_fields.h"
 
+#include "common/log_account.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -28,6 +29,18 @@ std::vector<std::string> LogLineFields(const std::string& line, int count) {
     if (rest.empty()) break;  // "a,b," has two fields
   }
   return fields;
+}
+
+bool HasFieldPast(const std::string& line, int count) {
+  std::string rest = line.size() > kCsvLineLimit ? plat::CutAtCharBoundary(line, kCsvLineLimit) : line;
+  std::string field;
+  for (int i = 1;; ++i) {
+    const int next = SplitCsvField(field, rest);
+    if (i > count && !IsBlankLogRow(field)) return true;
+    if (next == 0) return false;
+    rest.erase(0, static_cast<std::size_t>(next));
+    if (rest.empty()) return false;
+  }
 }
 
 std::string NumericFieldList(const std::vector<std::string>& fields, int from, int max) {

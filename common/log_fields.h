@@ -14,6 +14,11 @@ std::string WithoutLineEnd(std::string line);
 // GetCsvField's message once and is cut as there.
 std::vector<std::string> LogLineFields(const std::string& line, int count);
 
+// Whether line holds a field after its first count fields that is not blank
+// (a comma inside a value shifts every field after it; trailing commas and
+// blank fields past the record are no data).
+bool HasFieldPast(const std::string& line, int count);
+
 // The fields from..from+max-1 of fields up to the first that does not start
 // like a number, each followed by ","; "" when the first does not.
 std::string NumericFieldList(const std::vector<std::string>& fields, int from, int max);

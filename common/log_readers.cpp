@@ -117,12 +117,14 @@ bool TakeRowDepth(const LogReaderState& s, std::vector<std::string>& f, char kin
   return row <= 1 || TakeDepthOrder(f[1], table(row - 1, 1), record, what, d->strict);
 }
 
-// Fields 1..fields into the current row while it is within limit and its
-// depth can be placed. Returns the row written, 0 when the line was not. A
-// blank line in a table of depths is no row: it would end the table.
+// Fields 1..fields into the current row while it is within limit, it holds
+// no value past them and its depth can be placed. Returns the row written, 0
+// when the line was not. A blank line in a table of depths is no row: it
+// would end the table.
 int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fields, const std::string& line) {
   if (FindDepthFields(kind) != nullptr && IsBlankLogRow(line)) return 0;
   if (PastLimit(s, kind, limit, line)) return 0;
+  if (!TakeFieldCount(line, fields, LogRecordName(kind))) return 0;
   std::vector<std::string> f = LogLineFields(line, fields);
   if (!TakeRowDepth(s, f, kind, table, s.row)) return 0;
   for (int c = 1; c <= fields; ++c) table(s.row, c) = f[c];
@@ -130,7 +132,10 @@ int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fi
 }
 
 void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line) {
-  if (s.row > kTitleRows) return;
+  if (s.row > kTitleRows) {
+    if (!IsBlankLogRow(line)) NameRowPastLimit(LogRecordName('Z'), kTitleRows);
+    return;
+  }
   t.Z[s.row] = line;
   if (s.row == 15) SplitCoordinateLines(t);
   ++s.row;
@@ -154,9 +159,10 @@ void StoreGeologyLine(LogReaderState& s, RecordTables& t, const std::string& lin
 // Row 0 takes the record's head line, rows 1..20 its items.
 void StoreFreeLine(LogReaderState& s, RecordTables& t, const std::string& line) {
   if (!s.freeHeadRead) {
+    s.freeHeadRead = true;
+    if (!TakeFieldCount(line, 5, LogRecordName('F'))) return;
     const std::vector<std::string> f = LogLineFields(line, 5);
     for (int c = 1; c <= 5; ++c) t.F(0, c) = f[c];
-    s.freeHeadRead = true;
     return;
   }
   StorePlain(s, 'F', t.F, kFreeRows, 5, line);
@@ -201,6 +207,21 @@ void StoreLugeonLine(LogReaderState& s, RecordTables& t, const std::string& line
   ++s.row;
 }
 
+// A row of a record the reader has no table for.
+void NameRowOfNoRecord(const LogReaderState& s, const std::string& line) {
+  if (!IsBlankLogRow(line)) NameRowWithoutPlace(LogRecordName(s.letter));
+}
+
+// A row of the drawing's records (z, X, t) past the rows a program keeps: past
+// its table's limit where it draws, without a place where it does not.
+void NameDrawingRow(const TivraTargets& to, char letter, int limit, const std::string& line) {
+  if (IsBlankLogRow(line)) return;
+  if (to.keepsDrawing)
+    NameRowPastLimit(LogRecordName(letter), limit);
+  else
+    NameRowWithoutPlace(LogRecordName(letter));
+}
+
 void StoreTivraTracerLine(LogReaderState& s, RecordTables& t, const std::string& line) {
   constexpr int kListFrom = 3, kListMax = kTracerValueListMax;
   if (PastLimit(s, 'r', kTracerRows, line)) return;
@@ -239,7 +260,7 @@ void NameGeologyLayer(RecordTables& t, int row, int patternUpdate) {
         plat::Format("%ld", ComposeGeologyName(t.A(row, kGeologySecondNameColumn), "").major);
 }
 
-TivraTargets BorlexTivraTargets(ExchangeTables& t) { return {t, t.X, 1, 1, t.t, 1, 1, 20}; }
+TivraTargets BorlexTivraTargets(ExchangeTables& t) { return {t, t.X, 1, 1, t.t, 1, 1, 20, 1, false}; }
 
 int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTargets& to) {
   LogReaderState& s = ImportReaders().tivra;
@@ -258,10 +279,17 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
     case 'r': StoreTivraTracerLine(s, t, line); break;
     case 'T': StorePlain(s, 'T', t.T, to.casingRows, 2, line); break;
     case 't':
-      // The legend is the drawing's: a program keeping only its first row
-      // has no use for the others.
-      if (s.row > to.legendRows && to.legendRows <= 1) break;
-      StorePlain(s, 't', to.legend, to.legendRows, to.legendFields, line);
+      // The legend is the drawing's: a program that draws nothing keeps the
+      // first field of its first row and names the other rows.
+      if (to.keepsDrawing) {
+        StorePlain(s, 't', to.legend, to.legendRows, to.legendFields, line);
+      } else if (s.row <= to.legendRows) {
+        const std::vector<std::string> f = LogLineFields(line, to.legendFields);
+        for (int c = 1; c <= to.legendFields; ++c) to.legend(s.row, c) = f[c];
+        ++s.row;
+      } else {
+        NameDrawingRow(to, 't', to.legendRows, line);
+      }
       break;
     case 'z':
       // The style's head lines (its title, then its file) into row 0.
@@ -269,23 +297,28 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
         to.styleItems(0, s.row) = line;
         if (s.row == 1) s.densityCandidate = 0;
         ++s.row;
+      } else {
+        NameDrawingRow(to, 'z', to.styleHeadLines, line);
       }
       break;
-    case 'X':
-      // A program that keeps the items (more than the first) names those past its rows.
-      if (s.row > kDensityItemRows && to.styleRows >= kDensityItemRows && !IsBlankLogRow(line))
-        NameRowPastLimit(LogRecordName('X'), to.styleRows);
-      if (s.row <= kDensityItemRows) {
-        const std::vector<std::string> f = LogLineFields(line, to.styleFields);
-        if (s.densityCandidate == 0) s.densityCandidate = DensityLayoutOfItem(plat::ParseInt(f[1]));
-        if (s.row <= to.styleRows)
-          for (int c = 1; c <= to.styleFields; ++c) to.styleItems(s.row, c) = f[c];
-        ++s.row;
-      }
+    case 'X': {
+      // The first rows choose the density/consistency layout, whatever a
+      // program keeps of them.
+      const std::vector<std::string> f = LogLineFields(line, to.styleFields);
+      if (s.row <= kDensityItemRows && s.densityCandidate == 0)
+        s.densityCandidate = DensityLayoutOfItem(plat::ParseInt(f[1]));
+      if (s.row <= to.styleRows)
+        for (int c = 1; c <= to.styleFields; ++c) to.styleItems(s.row, c) = f[c];
+      else
+        NameDrawingRow(to, 'X', to.styleRows, line);
+      ++s.row;
       break;
+    }
     default:
       if (const auto* plain = FindPlain(kTivraPlain, s.letter))
         StorePlain(s, plain->kind, t.*(plain->table), plain->limit, plain->fields, line);
+      else
+        NameRowOfNoRecord(s, line);
       break;
   }
   return s.densityCandidate;
@@ -337,6 +370,7 @@ void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t)
       if (s.row == 1) {
         t.Z[kTracerJudgementCell] = line;
       } else {
+        if (!TakeFieldCount(line, 3, LogRecordName('R'))) break;
         const std::vector<std::string> f = LogLineFields(line, 3);
         for (int c = 1; c <= 3; ++c) t.R(s.row - 1, c) = f[c];
       }

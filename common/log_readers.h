@@ -3,7 +3,8 @@
 // without their line end: a marker line ("$$" and at least 3 bytes) names the
 // record letter of the lines that follow, and each letter's lines fill its
 // record table row by row up to the table's row limit. A row past the limit,
-// or one whose depth is no number, beyond reach or out of order, is not
+// one with more values than its record holds, one whose depth is no number,
+// beyond reach or out of order, or one of a record without a table, is not
 // placed and is named in the account of the open (common/log_account.h).
 #pragma once
 
@@ -78,9 +79,14 @@ struct TivraTargets {
   int legendFields;
   int casingRows;
   int styleHeadLines = 1;  // lines of the z record kept in row 0, columns 1..n
+  // Whether the program draws: one that does names the drawing's rows past
+  // its tables' limits, one that does not names every row it does not keep
+  // as having no place.
+  bool keepsDrawing = true;
 };
 
-// Borlex's targets: X row 1 column 1, t row 1 column 1, 20 casing rows.
+// Borlex's targets: z line 1, X row 1 column 1, t row 1 column 1, 20 casing
+// rows; the rest of the drawing's records named as having no place.
 TivraTargets BorlexTivraTargets(ExchangeTables& tables);
 
 // One line of an editor log (without its line end); returns the

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kSoundingRows = 200;  // lines of a sounding record, and geology rows
 constexpr int kPenetrationRows = 300;
+constexpr int kSoundingFields = 11;  // of a sounding line
 
 // Title cell := header line (joined directly with a second line when given).
 struct HeaderCell {
@@ -90,10 +91,11 @@ void StoreSoundingLine(SwedishReaderState& s, const SoundingProfile& profile, Re
     NameRowPastLimit(LogRecordName('c'), kSoundingRows);
     return;
   }
-  std::vector<std::string> f = LogLineFields(line, 11);
+  if (!TakeFieldCount(line, kSoundingFields, LogRecordName('c'))) return;
+  std::vector<std::string> f = LogLineFields(line, kSoundingFields);
   if (!TakeRowDepth(f[3], 'c', s.p > 1 ? s.lastDepth : std::string())) return;
   s.lastDepth = f[3];
-  for (int c = 1; c <= 11; ++c) t.A(0, c) = f[c];
+  for (int c = 1; c <= kSoundingFields; ++c) t.A(0, c) = f[c];
   if (s.p > t.c.RowLimit()) NameRowPastLimit(LogRecordName('c'), t.c.RowLimit());
   if (s.p <= t.c.RowLimit()) {
     t.c(s.p, kSoundingDepthColumn) = f[3];
@@ -112,14 +114,15 @@ void StoreSoundingLine(SwedishReaderState& s, const SoundingProfile& profile, Re
   ++s.p;
 }
 
-// Fields 1..fields into row p of table (kind) while p is within limit and
-// its depth (field 1) can be placed.
+// Fields 1..fields into row p of table (kind) while p is within limit, the
+// line holds no value past them and its depth (field 1) can be placed.
 void StoreRow(SwedishReaderState& s, char kind, TextTable& table, int limit, int fields, const std::string& line) {
   if (IsBlankLogRow(line)) return;
   if (s.p > limit) {
     NameRowPastLimit(LogRecordName(kind), limit);
     return;
   }
+  if (!TakeFieldCount(line, fields, LogRecordName(kind))) return;
   std::vector<std::string> f = LogLineFields(line, fields);
   if (!TakeRowDepth(f[1], kind, s.p > 1 ? table(s.p - 1, 1) : std::string())) return;
   for (int c = 1; c <= fields; ++c) table(s.p, c) = f[c];
@@ -130,22 +133,31 @@ void ReadSoundingLine(const std::string& rawLine, const SoundingProfile& profile
                       RecordTables& t) {
   const std::string line = WithoutLineEnd(rawLine);
   if (TakeMarker(s, line)) return;
+  const bool cone = profile.nameField == 0;
   switch (s.letter) {
     case 'Z': StoreHeaderLine(s, profile, t, line); return;
     case 'A':
-      if (profile.nameField != 0)
+      if (!cone)
         StoreSoundingLine(s, profile, t, line);
       else
         StoreRow(s, 'A', t.A, kGeologyRows, 11, line);
       return;
     case 'C':
-      if (profile.nameField != 0) StoreRow(s, 'C', t.C, kPenetrationRows, 3, line);
-      return;
+      if (!cone) {
+        StoreRow(s, 'C', t.C, kPenetrationRows, 3, line);
+        return;
+      }
+      break;
     case 'c':
-      if (profile.nameField == 0) StoreRow(s, 'c', t.c, t.c.RowLimit(), 2, line);
-      return;
-    default: return;
+      if (cone) {
+        StoreRow(s, 'c', t.c, t.c.RowLimit(), 2, line);
+        return;
+      }
+      break;
+    default: break;
   }
+  // A record the file's kind has no table for.
+  if (!IsBlankLogRow(line)) NameRowWithoutPlace(LogRecordName(s.letter));
 }
 
 }  // namespace

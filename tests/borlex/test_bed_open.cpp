@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "borlex/bed_open.h"
@@ -171,13 +172,20 @@ TEST_F(BedOpenTest, NothingIsResetUntilAFileIsChosenAndRecognised) {
 }
 
 TEST_F(BedOpenTest, LogFilesOfEachKindGiveTheirWorkFiles) {
+  // What the drawing's records hold has no place in an exchange file: named.
+  const std::string noPlace = "現行の形式に入れる所がないため読み込めなかったデータがあります.\n";
+  const std::map<std::string, std::string> told = {
+      {"tivra.zqw", noPlace + "　作図様式 21行目 1件\n　作図項目 24行目 1件\n　凡例 58行目 1件\n"}};
   for (const char* name : {"tivra.zqw", "soil.jdw", "rock.gdw", "slide.bdw"}) {
     ResetSectionFiles();
     std::string src = std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/" + name;
     std::string path = std::string("C:\\in\\") + name;
     ASSERT_TRUE(plat::fs::WriteWholeFile(path, ReadHost(src)));
     EXPECT_EQ(Press(1016, path), path) << name;
-    EXPECT_TRUE(fe.Messages().empty()) << name;
+    std::vector<std::string> messages;
+    for (const auto& m : fe.Messages()) messages.push_back(m.text);
+    EXPECT_EQ(messages, told.count(name) ? std::vector<std::string>{told.at(name)} : std::vector<std::string>{})
+        << name;
     std::string got = AllSections();
     std::string golden = std::string(TEST_SOURCE_DIR) + "/borlex/fixtures/open/" + name + ".sections";
     if (std::getenv("BORLEX_WRITE_GOLDEN")) std::ofstream(golden, std::ios::binary) << got;

@@ -170,3 +170,36 @@ TEST_F(LogOpenTest, APathThatIsNoFileIsRefusedAtOnce) {
   ASSERT_EQ(fe.Messages().size(), 1u);
   EXPECT_EQ(fe.Messages()[0].text, "C:\\in\\pipe.jdw\nは名前付きパイプです. 通常のファイルではないため開きません.");
 }
+
+TEST_F(LogOpenTest, TheLegendRowsOfAnEditorLogAreNamedOnceWithTheirCount) {
+  const std::string base = Fixture("borlex/import/fixtures/tivra.zqw");
+  std::vector<std::string> lines = lm::Lines(base);
+  const lm::DepthRows legend = lm::RecordRows(lines, 't');
+  ASSERT_EQ(legend.lines.size(), 2u);
+  // The legend as the editor writes it: twelve rows of ten fields, a blank one
+  // among them.
+  std::vector<std::string> rows;
+  for (int i = 1; i <= 12; ++i) rows.push_back(i == 7 ? ",,,,,,,,," : plat::Format("%d,凡例%d,,,,,,,,", i, i));
+  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(legend.lines[0]),
+              lines.begin() + static_cast<std::ptrdiff_t>(legend.lines[1]) + 1);
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(legend.lines[0]), rows.begin(), rows.end());
+  const Outcome whole = Import(base);
+  const Outcome o = Import(lm::Join(lines));
+  EXPECT_TRUE(o.opened);
+  EXPECT_EQ(o.layers, whole.layers);
+  EXPECT_EQ(BoringTables().t(1, 1), "1");
+  int legendRows = 0;
+  for (const auto& e : CurrentOpenAccount().Entries())
+    if (e.item == "凡例") {
+      EXPECT_EQ(e.heading, kAccountNoPlace);
+      legendRows += e.count;
+    }
+  EXPECT_EQ(legendRows, 10);  // rows 2 to 12 but the blank one
+  // One line for them all in the one message after the open.
+  const std::string line = plat::Format("　凡例 %zu行目 10件\n", legend.lines[0] + 2);
+  const std::string message = CurrentOpenAccount().Message();
+  EXPECT_EQ(message.rfind(kAccountNoPlace, 0), 0u) << message;
+  EXPECT_NE(message.find(line), std::string::npos) << message;
+  EXPECT_EQ(message.find("凡例"), message.rfind("凡例"));
+  EXPECT_TRUE(o.accountShown);
+}

@@ -86,3 +86,38 @@ TEST(NameRowPastLimit, RowsOfAKindAreCountedInOneLine) {
             "　地層 (上限 200行) 400行目 1件\n");
   EXPECT_EQ(LogRecordName('#'), "記録 #");
 }
+
+TEST(TakeFieldCount, ARowWithAValuePastItsRecordIsNamedAndNotPlaced) {
+  struct Case {
+    const char* line;
+    int fields;
+    bool placed;
+  } cases[] = {
+      {"0.25,12", 2, true},
+      {"0.25,12,", 2, true},            // a trailing comma
+      {"0.25,12,,,", 2, true},          // several
+      {"0.25,12, ,\x81\x40", 2, true},  // blank fields, a full-width blank too
+      {"0.25,", 2, true},               // fewer fields than the record
+      {"", 2, true},
+      {"\"1,0\",12", 2, true},          // a comma inside quotes separates nothing
+      {"1,0.25,12", 2, false},          // a comma inside the depth
+      {"0.25,12,x", 2, false},
+      {"0.25,12,,,x", 2, false},
+      {"1,0.25,0,0,10,,,,,,a", 10, false},
+      {"0.50,0,0.25,0,10,,,,,,a", 11, true},
+  };
+  for (const Case& c : cases) {
+    CurrentOpenAccount().Clear();
+    LogSourceLine() = 7;
+    EXPECT_EQ(TakeFieldCount(c.line, c.fields, "サウンディング"), c.placed) << c.line;
+    const auto& entries = CurrentOpenAccount().Entries();
+    if (c.placed) {
+      EXPECT_TRUE(entries.empty()) << c.line;
+    } else {
+      ASSERT_EQ(entries.size(), 1u) << c.line;
+      EXPECT_EQ(entries[0].heading, kAccountExtraFields);
+      EXPECT_EQ(entries[0].item, "サウンディング (" + std::to_string(c.fields) + "項目)");
+      EXPECT_EQ(entries[0].line, 7);
+    }
+  }
+}

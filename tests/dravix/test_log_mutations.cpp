@@ -53,7 +53,7 @@ std::vector<std::string> Placed(char table) {
 
 struct Outcome {
   std::vector<std::string> placed;
-  int overLimit, notNumber, outOfRange, fullWidth;
+  int overLimit, notNumber, outOfRange, fullWidth, extraFields;
   bool accountShown;
 };
 
@@ -97,6 +97,7 @@ class LogMutationTest : public MainDialogFixture {
     o.notNumber = a.CountUnder(borlex::kAccountNotNumber);
     o.outOfRange = a.CountUnder(borlex::kAccountOutOfRange);
     o.fullWidth = a.CountUnder(borlex::kAccountFullWidthNumber);
+    o.extraFields = a.CountUnder(borlex::kAccountExtraFields);
     for (const auto& m : fe.Messages())
       if (!a.Empty() && m.text == a.Message()) o.accountShown = true;
     return o;
@@ -145,7 +146,7 @@ TEST_F(LogMutationTest, EveryRowOfEveryFormatIsPlacedOrNamed) {
       const Outcome whole = OpenAs(base, button, f.table);
       // Every row in (a rock log merges its classification depths in too).
       ASSERT_GE(whole.placed.size(), rows.lines.size());
-      EXPECT_EQ(whole.overLimit + whole.notNumber + whole.outOfRange + whole.fullWidth, 0);
+      EXPECT_EQ(whole.overLimit + whole.notNumber + whole.outOfRange + whole.fullWidth + whole.extraFields, 0);
       const std::vector<std::string> without = lm::WithoutDepth(whole.placed, depth);
       ASSERT_EQ(without.size() + 1, whole.placed.size());
 
@@ -168,13 +169,16 @@ TEST_F(LogMutationTest, EveryRowOfEveryFormatIsPlacedOrNamed) {
       };
       // TPJ and GTJ fields are blank-separated: a blank in a depth is two fields.
       if (rows.separator == ' ') mutations.erase(mutations.begin() + 1);
-      if (rows.separator == ',' && f.table == 'A')
-        mutations.push_back({"comma", lm::WithDepthOfRow(base, rows, n, "1," + depth), false, &Outcome::notNumber});
+      // A comma inside a depth: a layer has a number where its name stands, a
+      // sounding or cone row one value more than its record holds.
+      if (rows.separator == ',')
+        mutations.push_back({"comma", lm::WithDepthOfRow(base, rows, n, "1," + depth), false,
+                             f.table == 'A' ? &Outcome::notNumber : &Outcome::extraFields});
       for (const Mutation& m : mutations) {
         SCOPED_TRACE(m.what);
         const Outcome o = OpenAs(m.bytes, button, f.table);
         EXPECT_EQ(o.placed, m.rowKept ? whole.placed : without);
-        const int named = o.overLimit + o.notNumber + o.outOfRange + o.fullWidth;
+        const int named = o.overLimit + o.notNumber + o.outOfRange + o.fullWidth + o.extraFields;
         EXPECT_EQ(named, m.named ? 1 : 0);
         if (m.named) {
           EXPECT_EQ(o.*(m.named), 1);
@@ -219,7 +223,7 @@ TEST_F(LogMutationTest, ACrossSectionNamesWhatItsBoringsCouldNotPlaceAfterTheDra
     std::filesystem::remove(root / "in" / "log.dxf");
     const Outcome o = OpenAs(c.bytes, kIdKindSection, 'A');
     EXPECT_TRUE(std::filesystem::exists(root / "in" / "log.dxf"));
-    EXPECT_EQ(o.overLimit + o.notNumber + o.outOfRange + o.fullWidth, c.count);
+    EXPECT_EQ(o.overLimit + o.notNumber + o.outOfRange + o.fullWidth + o.extraFields, c.count);
     if (c.named) {
       EXPECT_EQ(o.*(c.named), c.count);
       EXPECT_TRUE(o.accountShown);

@@ -2,6 +2,8 @@
 // dispatch by format code.
 #include <functional>
 
+#include "common/log_account.h"
+#include "common/open_account.h"
 #include "common/swedish_reader.h"
 #include "import_support.h"
 
@@ -70,7 +72,13 @@ TEST_F(LogReaders, DispatchByFormatCode) {
 // and the table is never written past it.
 TEST_F(LogReaders, RowLimitsOfEveryRecord) {
   using Table = std::function<const std::string&(int row)>;
-  const auto plain = [](int i) { return std::to_string(i) + ",b,c,d,e,f,g,h,i,j,k"; };
+  // Row i of a record of n fields (a row with more values would not be placed).
+  const auto fields = [](int i, int n) {
+    std::string line = std::to_string(i);
+    for (int f = 2; f <= n; ++f) line += ",v";
+    return line;
+  };
+  const auto plain = [&](int i) { return fields(i, 11); };
   struct Case {
     const char* what;
     int code;
@@ -83,12 +91,12 @@ TEST_F(LogReaders, RowLimitsOfEveryRecord) {
        [&](int r) -> const std::string& { return t.Z[r]; }},
       {"A", 510, {"$$A"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 200,
        [&](int r) -> const std::string& { return t.A(r, 1); }},
-      {"C", 510, {"$$C"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 300,
+      {"C", 510, {"$$C"}, [&](int i) { return std::vector<std::string>{fields(i, 7)}; }, 300,
        [&](int r) -> const std::string& { return t.C(r, 1); }},
       {"K", 510, {"$$K"},
        [](int i) { return std::vector<std::string>{std::to_string(i), "b", "c", "text", "\x07", "1"}; }, 200,
        [&](int r) -> const std::string& { return t.K(r, 1); }},
-      {"F", 510, {"$$F", "head"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 20,
+      {"F", 510, {"$$F", "head"}, [&](int i) { return std::vector<std::string>{fields(i, 5)}; }, 20,
        [&](int r) -> const std::string& { return t.F(r, 1); }},
       {"P", 510, {"$$P"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 30,
        [&](int r) -> const std::string& { return t.P(r, 1); }},
@@ -96,22 +104,22 @@ TEST_F(LogReaders, RowLimitsOfEveryRecord) {
        [&](int r) -> const std::string& { return t.r(r, 1); }},
       {"t", 510, {"$$t"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 1,
        [&](int r) -> const std::string& { return t.t(r, 1); }},
-      {"T", 510, {"$$T"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 20,
+      {"T", 510, {"$$T"}, [&](int i) { return std::vector<std::string>{fields(i, 2)}; }, 20,
        [&](int r) -> const std::string& { return t.T(r, 1); }},
-      {"Y", 510, {"$$Y"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 200,
+      {"Y", 510, {"$$Y"}, [&](int i) { return std::vector<std::string>{fields(i, 4)}; }, 200,
        [&](int r) -> const std::string& { return t.Y(r, 1); }},
       {"JACIC B", 500, {"$$B"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 200,
        [&](int r) -> const std::string& { return t.J(r, 1); }},
-      {"JACIC N", 500, {"$$N"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 20,
+      {"JACIC N", 500, {"$$N"}, [&](int i) { return std::vector<std::string>{fields(i, 3)}; }, 20,
        [&](int r) -> const std::string& { return t.n(r, 1); }},
-      {"JACIC O", 500, {"$$O"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 250,
+      {"JACIC O", 500, {"$$O"}, [&](int i) { return std::vector<std::string>{fields(i, 4)}; }, 250,
        [&](int r) -> const std::string& { return t.O(r, 1); }},
-      {"JACIC r", 500, {"$$r"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 20,
+      {"JACIC r", 500, {"$$r"}, [&](int i) { return std::vector<std::string>{fields(i, 3)}; }, 20,
        [&](int r) -> const std::string& { return t.k(r, 1); }},
       // Q and R: the record's first line goes to a title cell, line k to row k - 1
       {"JACIC Q", 500, {"$$Q", "value"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 39,
        [&](int r) -> const std::string& { return t.r(r, 1); }},
-      {"JACIC R", 500, {"$$R", "value"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 39,
+      {"JACIC R", 500, {"$$R", "value"}, [&](int i) { return std::vector<std::string>{fields(i, 3)}; }, 39,
        [&](int r) -> const std::string& { return t.R(r, 1); }},
   };
   for (const auto& c : cases) {
@@ -242,4 +250,69 @@ TEST_F(LogReaders, SwedishRowLimits) {
   EXPECT_EQ(s.A(201, 1), "");
   EXPECT_EQ(s.C(300, 1), "300");
   EXPECT_EQ(s.C(301, 1), "");
+}
+
+// What a reader does not keep is named, by record kind: a row with more values
+// than its record holds (a comma inside a depth shifts every field after it),
+// the drawing's records Borlex has no place for, a record without a table,
+// title lines past the table.
+TEST_F(LogReaders, EveryRowNotKeptIsNamed) {
+  const std::string title = "$$Z";
+  std::vector<std::string> titles{title};
+  for (int i = 1; i <= 123; ++i) titles.push_back("題" + std::to_string(i));
+  struct Case {
+    const char* what;
+    int code;  // 0: the sounding reader
+    std::vector<std::string> lines;
+    const char* heading;  // nullptr: nothing named
+    const char* item;
+    int count;
+    std::function<bool()> kept;
+  } cases[] = {
+      {"trailing commas", 510, {"$$C", "1.00,10/30,,,,,,,,"}, nullptr, "", 0, [&] { return t.C(1, 1) == "1.00"; }},
+      {"SPT comma", 510, {"$$C", "1,0.25,10/30,10,10,10,30,x", "2.00,5/30"}, kAccountExtraFields,
+       "標準貫入試験 (7項目)", 1, [&] { return t.C(1, 1) == "2.00"; }},
+      {"sounding comma", 510, {"$$c", "1,0.25,3,20,1", "0.50,4,20,1"}, kAccountExtraFields,
+       "サウンディング (4項目)", 1, [&] { return t.c(1, 1) == "0.50" && t.c(2, 1).empty(); }},
+      {"JACIC sample comma", 500, {"$$E", "1,1.00,1.45,S-1,a,b,c"}, kAccountExtraFields, "試料採取 (6項目)", 1,
+       [&] { return t.E(1, 1).empty(); }},
+      {"JACIC judgement", 500, {"$$R", "head", "1,2.00,3,x", "2.00,3,y"}, kAccountExtraFields,
+       "トレーサー判定 (3項目)", 1, [&] { return t.R(1, 1) == "2.00"; }},
+      {"free head", 510, {"$$F", "a,b,c,d,e,f", "1.00,x"}, kAccountExtraFields, "自由記入 (5項目)", 1,
+       [&] { return t.F(0, 1).empty(); }},
+      {"legend", 510, {"$$t", "3,,,,,,,,,", "4,,,,,,,,,", ",,,,,,,,,", "5,砂,,,,,,,,"}, kAccountNoPlace, "凡例", 2,
+       [&] { return t.t(1, 1) == "3"; }},
+      {"style items", 510, {"$$X", "1019,相対密度", "1021,稠度", "2001,N値"}, kAccountNoPlace, "作図項目", 2,
+       [&] { return t.X(1, 1) == "1019"; }},
+      {"style head", 510, {"$$z", "様式,1", "C:\\様式.sty", ""}, kAccountNoPlace, "作図様式", 1,
+       [&] { return t.X(0, 1) == "様式,1"; }},
+      {"record without a table", 510, {"$$Q", "1.00,3"}, kAccountNoPlace, "トレーサー検層", 1, [] { return true; }},
+      {"title lines", 510, titles, kAccountOverLimit, "標題 (上限 120行)", 3, [&] { return t.Z[120] == "題120"; }},
+      {"sounding file comma", 0, {"$$A", "0.25,0,1,0.50,0,10,,,,,,a", "0.50,0,0.75,0,10,,,,,,b"},
+       kAccountExtraFields, "サウンディング (11項目)", 1, [&] { return t.c(1, 1) == "0.75"; }},
+      {"sounding file trailing comma", 0, {"$$A", "0.25,0,0.50,0,10,,,,,,a,"}, nullptr, "", 0,
+       [&] { return t.c(1, 1) == "0.50"; }},
+      {"sounding file record without a table", 0, {"$$c", "0.25,3"}, kAccountNoPlace, "サウンディング", 1,
+       [&] { return t.c(1, 1).empty(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    t = ExchangeTables();
+    ImportReaders() = ImportReaderStates();
+    CurrentOpenAccount().Clear();
+    if (c.code == 0) {
+      for (const auto& l : c.lines) ImportSwedishLine(l, t);
+    } else {
+      Feed(c.code, std::vector<std::string>{c.code == 510 ? "$$_JAPAW100" : "$$_JPAWLG5"} + c.lines);
+    }
+    EXPECT_TRUE(c.kept());
+    const auto& entries = CurrentOpenAccount().Entries();
+    int count = 0;
+    for (const auto& e : entries) {
+      EXPECT_EQ(e.heading, c.heading ? c.heading : "");
+      EXPECT_EQ(e.item, c.item);
+      count += e.count;
+    }
+    EXPECT_EQ(count, c.count);
+  }
 }

@@ -77,8 +77,8 @@ TEST_F(LogRowsFuzzTest, NoRowIsLostWithoutAWord) {
       const std::string depth = lm::DepthOf(lines[r.lines[i]], r);
       const std::string pattern = kDepths[rng() % choices];
       std::string d = pattern == "FW" ? lm::FullWidth(depth) : plat::Format(pattern.c_str(), depth.c_str());
-      // A comma inside a depth is told only where a name follows the depth.
-      if ((r.separator != ',' || src.table != 'A') && d.find(',') != std::string::npos) d = "x" + depth;
+      // Blank-separated fields take no comma inside a depth either.
+      if (r.separator != ',' && d.find(',') != std::string::npos) d = "x" + depth;
       lines[r.lines[i]] = lm::WithDepth(lines[r.lines[i]], r, d);
     }
     bytes = lm::Join(lines);

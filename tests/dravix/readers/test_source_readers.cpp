@@ -59,7 +59,7 @@ TEST_F(SourceReaderTest, AnExchangeFileCarriesARefusedKind) {
 TEST_F(SourceReaderTest, TheEditorLogFillsDravixsOwnTables) {
   const std::string lines[] = {
       "$$_JAPAW100", "$$z", "style,head", "second", "$$X", "1020,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u",
-      "1021,x", "$$t", "1,2,3,4,5,6,7,8,9,10,11", "$$T", "1.0,2.0"};
+      "1021,x", "$$t", "1,2,3,4,5,6,7,8,9,10,", "$$T", "1.0,2.0"};
   for (const auto& l : lines) DispatchSourceLine(kSourceTivra, l + "\r\n", 0);
   LogTables& t = Tables();
   EXPECT_EQ(t.StyleItemTable(0, 1), "style,head");
