@@ -9,6 +9,7 @@
 #include "common/observation_notes.h"
 #include "common/open_account.h"
 #include "common/record_tables.h"
+#include "common/table_cells.h"
 #include "platform/text.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"

@@ -134,7 +134,9 @@ TEST_F(OpenMessageTest, EachOpenTellsEverythingInOneMessage) {
           break;
         }
     ASSERT_EQ(telling.size(), 1u) << (said.empty() ? "nothing said" : plat::Cp932ToUtf8(said.back()));
-    if (c.alone) EXPECT_EQ(said.size(), 1u);
+    if (c.alone) {
+      EXPECT_EQ(said.size(), 1u);
+    }
     // Each in the one message, in order; the account read back is that message.
     std::size_t at = 0;
     for (const std::string& t : c.told) {

@@ -6,6 +6,8 @@
 #include "common/log_fields.h"
 #include "common/import_post.h"
 #include "common/log_readers.h"
+#include "common/observation_notes.h"
+#include "common/open_account.h"
 #include "dravix/conversion_hooks.h"
 #include "dravix/post_process.h"
 #include "dravix/readers/source_kind.h"
