@@ -114,17 +114,9 @@ int ReadAndDetect(const std::string& path, std::size_t detectLines, std::string&
 bool ImportText(int code, std::string_view text, int firstLine = 1) {
   ImportParseText(code, text, firstLine);
   ImportPostProcess(code);
-  std::string warning = TruncateLongObservations(1600);
-  if (warning.size() >= 2) ui::MessageBoxText(warning);
+  TruncateLongObservations(1600);
   return WriteAllSectionFiles(
       [](int n) { return ComposeImportedSection(n, BoringTables(), DensityConsistencyKind()); });
-}
-
-// A sentence of the open (a note of the reading, a damaged file) into the
-// account, without the line end it may close with.
-void AddSentence(std::string text) {
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  if (!text.empty()) CurrentOpenAccount().Add(text, "");
 }
 
 }  // namespace
@@ -315,8 +307,8 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
   const FileDamage damage = code >= 110 && code <= 209 ? FindFileDamage(bytes) : FileDamage{};
   // What the reading of the bytes found comes first in the account.
   if (code >= 1 && HasImportReader(code)) {
-    AddSentence(FileDamageMessage(damage));
-    AddSentence(note);
+    CurrentOpenAccount().AddSentence(FileDamageMessage(damage));
+    CurrentOpenAccount().AddSentence(note);
   }
   if (code == kFormatBed500) {
     ClearExchangeTables(BoringTables());
@@ -370,7 +362,7 @@ void OpenLogFile(ui::Dialog& hub) {
       ui::MessageBoxId(kMsgCannotSave);
       return;
     }
-    AddSentence(note);
+    CurrentOpenAccount().AddSentence(note);
     ShowOpenAccount();
   }
   // Every log kind's folder is remembered, one that no reader takes too.

@@ -173,6 +173,8 @@ void LoadBoringCodeTable() {
   }
 }
 
-std::string TruncateLongObservations(int limit) { return TruncateLongObservations(BoringTables(), limit); }
+int TruncateLongObservations(int limit) {
+  return TruncateLongObservations(BoringTables(), limit, CurrentOpenAccount());
+}
 
 }  // namespace borlex

@@ -30,7 +30,8 @@ class CBoringExchangeDlg : public ui::Dialog {
 // Fills BoringCodeTable from the four B09 code masters in "\mst".
 void LoadBoringCodeTable();
 
-// The shared cut of long observation notes on Borlex's tables.
-std::string TruncateLongObservations(int limit);
+// The shared cut of long observation notes on Borlex's tables, each cut
+// entered into the current open's account; how many were cut.
+int TruncateLongObservations(int limit);
 
 }  // namespace borlex

@@ -1,23 +1,27 @@
 #include "common/observation_notes.h"
 
+#include "common/log_account.h"
 #include "common/table_cells.h"
 #include "platform/text.h"
 
 namespace borlex {
 
-std::string TruncateLongObservations(RecordTables& tables, int limit, BangMark bang) {
+std::string LongObservationHeading(int limit) {
+  return plat::Format("許容長さ=約%d字を越えた観察記事がありました. 許容長さまでで切りました.", limit);
+}
+
+int TruncateLongObservations(RecordTables& tables, int limit, OpenAccount& account, BangMark bang) {
   TextTable& k = tables.K;
-  int lastCut = 0;
+  int cuts = 0;
   for (int row = 1; row <= kObservationRows && IsNumericText(k(row, kNoteTopColumn), bang) >= 1; ++row) {
     std::string& note = k(row, kNoteTextColumn);
-    if (static_cast<int>(note.size()) >= limit) {
-      note = plat::CutAtCharBoundary(note, static_cast<std::size_t>(limit)) + " ";
-      lastCut = row;
-    }
+    if (static_cast<int>(note.size()) < limit) continue;
+    note = plat::CutAtCharBoundary(note, static_cast<std::size_t>(limit)) + " ";
+    account.Add(LongObservationHeading(limit),
+                plat::Format("%s %d件目 %sm～", LogRecordName('K').c_str(), row, k(row, kNoteTopColumn).c_str()));
+    ++cuts;
   }
-  if (!lastCut) return {};
-  return plat::Format("許容長さ=約%d字を越えた観察記事がありました.（ %sm～）", limit,
-                      k(lastCut, kNoteTopColumn).c_str());
+  return cuts;
 }
 
 }  // namespace borlex

@@ -3,15 +3,21 @@
 
 #include <string>
 
+#include "common/open_account.h"
 #include "common/record_tables.h"
 #include "common/strings.h"
 
 namespace borlex {
 
+// The heading under which the notes cut at limit bytes are named.
+std::string LongObservationHeading(int limit);
+
 // Cuts the notes of the K rows (from row 1 while column 1 starts like a
 // number, at most 200) of limit bytes or more to their first whole characters
-// within limit bytes plus a blank; returns the warning naming the start depth
-// of the last note cut, or "" when none was cut.
-std::string TruncateLongObservations(RecordTables& tables, int limit, BangMark bang = BangMark::Refused);
+// within limit bytes plus a blank. Each note cut changes a value read, so it
+// is entered into account under LongObservationHeading, by its row and start
+// depth. Returns how many were cut.
+int TruncateLongObservations(RecordTables& tables, int limit, OpenAccount& account,
+                             BangMark bang = BangMark::Refused);
 
 }  // namespace borlex

@@ -12,6 +12,16 @@ void OpenAccount::Add(std::string_view heading, std::string_view item, int line,
   entries_.push_back({std::string(heading), std::string(item), line, count});
 }
 
+void OpenAccount::AddSentence(std::string_view text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  if (!text.empty()) Add(text, "");
+}
+
+void OpenAccount::Append(const OpenAccount& other) {
+  const std::vector<AccountEntry> more = other.entries_;  // other may be this account
+  entries_.insert(entries_.end(), more.begin(), more.end());
+}
+
 int OpenAccount::CountUnder(std::string_view heading) const {
   int n = 0;
   for (const auto& e : entries_)

@@ -35,6 +35,11 @@ class OpenAccount {
   // an item is a sentence of its own (a damaged file, an encoding read
   // otherwise than declared): shown whole, whatever the item lines' cap.
   void Add(std::string_view heading, std::string_view item, int line = 0, int count = 1);
+  // Enters a sentence of its own (what the reading of the bytes found, a
+  // damaged file), without the line ends it may close with; "" enters nothing.
+  void AddSentence(std::string_view text);
+  // Enters what other holds, after what this holds.
+  void Append(const OpenAccount& other);
   bool Empty() const { return entries_.empty(); }
   void Clear() { entries_.clear(); }
   // What was entered, in order: the hook tests check an open by.

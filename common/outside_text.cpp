@@ -10,7 +10,6 @@
 #include "common/element_reader.h"
 #include "platform/fs.h"
 #include "platform/text.h"
-#include "platform/ui/msgbox.h"
 
 namespace borlex {
 
@@ -595,8 +594,6 @@ bool ReadOutsideFile(const std::string& winPath, OutsideText& out) {
   return true;
 }
 
-void ShowOutsideTextNote(const OutsideText& read) {
-  if (!read.note.empty()) ui::MessageBoxText(read.note, ui::MbButtons::Ok);
-}
+void EnterOutsideTextNote(OpenAccount& account, const OutsideText& read) { account.AddSentence(read.note); }
 
 }  // namespace borlex

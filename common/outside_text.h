@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/open_account.h"
+
 namespace borlex {
 
 struct OutsideText {
@@ -25,7 +27,8 @@ OutsideText DecodeOutsideText(std::string_view bytes);
 // Reads and decodes a file; false when it cannot be read.
 bool ReadOutsideFile(const std::string& winPath, OutsideText& out);
 
-// The note in one message box, when there is one.
-void ShowOutsideTextNote(const OutsideText& read);
+// The note of the reading into the account of the open, as a sentence of
+// its own: told in the one message after the open.
+void EnterOutsideTextNote(OpenAccount& account, const OutsideText& read);
 
 }  // namespace borlex

@@ -244,13 +244,15 @@ void CDravixDlg::OnOpen() {
   for (int i = 0; i < 4; ++i) SetDlgItemText(kIdSourcePath + 2 + i, info[i]);
 
   borlex::ImportReaders().tivra = {};
+  // The account is of this reading alone (the first pass read some lines
+  // too), what the decoding found first.
+  borlex::CurrentOpenAccount().Clear();
+  borlex::EnterOutsideTextNote(borlex::CurrentOpenAccount(), {{}, text.note});
   if (IsSectionKind(kind)) {
     src.sectionPath = path;
     const double length = plat::ParseNumber(first.lastDistance);
     src.sectionLength = length >= 10 ? length : 10.0;
   } else {
-    // The account is of this reading alone: the first pass read some lines too.
-    borlex::CurrentOpenAccount().Clear();
     ClearBoringTables(Tables());
     borlex::ImportReaders() = {};
     borlex::DensityConsistencyKind() = 0;
@@ -259,12 +261,10 @@ void CDravixDlg::OnOpen() {
       DispatchSourceLine(kind, text.lines[n], st.patternUpdateFlag);
     }
     if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(kind, st.tables);
-    const std::string warning = CheckObservationLength(1600);
-    if (!warning.empty()) ui::MessageBoxText(warning);
-    // What the open could not place, and what the decoding found: told once.
-    borlex::ShowOpenAccount();
+    CheckObservationLength(1600);
   }
-  borlex::ShowOutsideTextNote({{}, text.note});
+  // What the open could not place or cut, and what the decoding found: told once.
+  borlex::ShowOpenAccount();
 
   RewriteIndexFile(indexPath, folder, index);
   if (st.conversionKind == 7 && !IsSectionKind(kind)) ui::MessageBoxId(borlex::kMsgDxOpenSectionFile);

@@ -97,8 +97,8 @@ void TakeDataFileForm(RecordTables& t, int patternUpdate) {
   valueLists(t.r, borlex::kTracerRows, kTracerValuesColumn, kTracerValueListMax);
 }
 
-std::string CheckObservationLength(int limit) {
-  return borlex::TruncateLongObservations(Tables(), limit, borlex::BangMark::Accepted);
+int CheckObservationLength(int limit) {
+  return borlex::TruncateLongObservations(Tables(), limit, borlex::CurrentOpenAccount(), borlex::BangMark::Accepted);
 }
 
 std::string GetBracketFormat(const std::string& style) {

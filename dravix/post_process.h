@@ -33,9 +33,9 @@ void TakeDataFileForm(borlex::RecordTables& t, int patternUpdate);
 // gets "50", one with another joining text "52".
 void SplitAlternationNames(borlex::RecordTables& t);
 
-// Notes of limit bytes or more cut (at a character boundary) with a blank;
-// the warning naming the start depth of the last note cut, or "".
-std::string CheckObservationLength(int limit);
+// Notes of limit bytes or more cut (at a character boundary) with a blank,
+// each cut entered into the current open's account; how many were cut.
+int CheckObservationLength(int limit);
 
 // The format that brackets a text in the given style ("無": none).
 std::string GetBracketFormat(const std::string& style);

@@ -209,14 +209,14 @@ void CBoringMgmtDlg::OnOpenBoringXml() {
   if (IsChanged() && GetLastFilledRow() > 0 &&
       ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES)
     return;
-  std::string path, text;
-  if (!OpenManagementFile(kBoringIndex, kBoringFilter, path, text)) return;
-  BoringRead read = ReadBoringXml(text);
+  std::string path;
+  OutsideText source;
+  if (!OpenManagementFile(kBoringIndex, kBoringFilter, path, source)) return;
+  BoringRead read = ReadBoringXml(source.text);
   const int rows = ReplaceRows(read.file.rows);
   ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
   AccountRecordsLeftOut(read.account, "ボーリング情報", static_cast<int>(read.file.rows.size()) - rows);
-  ShowOpenAccount(read.account);
-  ReportFileDamage(text);
+  ShowXmlOpenAccount(source, read.account);
 }
 
 bool AskBedHeader(BedHeader& bed, std::string& fileName) {
@@ -227,16 +227,15 @@ bool AskBedHeader(BedHeader& bed, std::string& fileName) {
     ui::MessageBoxId(kMsgFileNotFound);
     return false;
   }
-  ShowOutsideTextNote(source);
-  const std::string& text = source.text;
   fileName = FileNameOfPath(path);
   kBedIndex.Write(FolderOfPath(path), fileName);
-  bed = ReadBedHeader(text);
+  bed = ReadBedHeader(source.text);
+  // A file refused takes nothing: its refusal is all that is said.
   if (!bed.marker) {
     ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "ボーリング交換用BED_XML");
     return false;
   }
-  ReportFileDamage(text);
+  ShowXmlOpenAccount(source);
   return true;
 }
 

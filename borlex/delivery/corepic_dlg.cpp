@@ -289,14 +289,14 @@ void CCorePicDlg::OnOpenCorePic() {
   if (IsChanged() && GetLastFilledRow() > 0 &&
       ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES)
     return;
-  std::string path, text;
-  if (!OpenManagementFile(kCorePicIndex, kOpenFilter, path, text)) return;
-  CorePicRead read = ReadCorePicXml(text);
+  std::string path;
+  OutsideText source;
+  if (!OpenManagementFile(kCorePicIndex, kOpenFilter, path, source)) return;
+  CorePicRead read = ReadCorePicXml(source.text);
   const int rows = ReplaceRows(read.file.rows);
   ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
   AccountRecordsLeftOut(read.account, "ボーリングコア写真情報", static_cast<int>(read.file.rows.size()) - rows);
-  ShowOpenAccount(read.account);
-  ReportFileDamage(text);
+  ShowXmlOpenAccount(source, read.account);
 }
 
 // Only the boring name and serial are taken; nothing else changes.

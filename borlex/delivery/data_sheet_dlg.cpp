@@ -392,9 +392,7 @@ void CDataSheetXmlDlg::OnOpen() {
     SetDlgItemText(kOpenedName, "");
     return;
   }
-  ShowOutsideTextNote(source);
-  const std::string& text = source.text;
-  DataSheetRead read = ReadDataSheetXml(text);
+  DataSheetRead read = ReadDataSheetXml(source.text);
   std::string dtd;
   if (read.sawLocation) {
     dtd = FindTestRow(read.codeAtLocation, 0);
@@ -430,8 +428,7 @@ void CDataSheetXmlDlg::OnOpen() {
   } else {
     ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "データシート交換用データ");
   }
-  ShowOpenAccount(read.account);
-  ReportFileDamage(text);
+  ShowXmlOpenAccount(source, read.account);
 }
 
 }  // namespace borlex

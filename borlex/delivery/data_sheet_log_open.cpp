@@ -11,7 +11,9 @@
 #include "borlex/settings/options.h"
 #include "common/format_detect.h"
 #include "common/index_file.h"
+#include "common/log_text.h"
 #include "common/message_ids.h"
+#include "common/open_account.h"
 #include "common/record_tables.h"
 #include "common/swedish_reader.h"
 #include "common/table_cells.h"
@@ -85,6 +87,12 @@ void CDataSheetXmlDlg::OnOpenLogFiles() {
   dlg.SetInitialFolder(ReadIndexFile(DataFolder() + kLogIndex));
   if (dlg.DoModal() != ui::IDOK) return;
   const std::string path = dlg.GetPathName();
+  // A folder, a pipe or a device is refused before it is opened: a pipe
+  // would wait for a writer for good.
+  if (const std::string refusal = RefusalOfPath(path); !refusal.empty()) {
+    ui::MessageBoxText(refusal, ui::MbButtons::Ok);
+    return;
+  }
   std::string bytes;
   if (!plat::fs::ReadWholeFile(path, bytes)) {
     ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, path);
@@ -107,6 +115,8 @@ void CDataSheetXmlDlg::OnOpenLogFiles() {
       return;
     }
   }
+  // One account of this open: what the readers could not place, told once.
+  CurrentOpenAccount().Clear();
   ClearExchangeTables(t);
   t.E.Clear(0, 0, 0, t.E.Cols() - 1);
   if (kind) ForEachLine(bytes, kind->reader);
@@ -127,6 +137,7 @@ void CDataSheetXmlDlg::OnOpenLogFiles() {
   WriteIndexFile(DataFolder() + kLogIndex, dlg.GetFolderPath(), dlg.GetFileName());
   SetDlgItemText(kOpenedName, "");
   SetDlgItemText(kFileName, "【" + dlg.GetFileName() + "】");
+  ShowOpenAccount();
 }
 
 }  // namespace borlex

@@ -328,17 +328,14 @@ void CGrndTstMgmtDlg::OnOpenGrndTstXml() {
     ui::MessageBoxId(kMsgFileNotFound);
     return;
   }
-  ShowOutsideTextNote(source);
-  const std::string& text = source.text;
   ResetRows();
-  const GrndTstRead read = ReadGrndTst(text);
+  GrndTstRead read = ReadGrndTst(source.text);
   int row = 0;
   for (const GrndTstSite& site : read.file.sites) {
     ++row;
     for (int c = 0; c < kGrndTstSiteValues; ++c) PutCell(row, c + 2, site.values[static_cast<std::size_t>(c)]);
     PutCell(row, kRecordsColumn, site.records);
   }
-  if (read.sitesDropped > 0) ui::MessageBoxId(kMsgTooMuchData);
   kGrIndex.Write(FolderOfPath(path));
   SetWindowText("土質試験及び地盤調査管理 - " + FileNameOfPath(path));
   lastPath_.clear();
@@ -352,8 +349,8 @@ void CGrndTstMgmtDlg::OnOpenGrndTstXml() {
   SetCurrentRow(0);
   SetChanged(false);
   pending_ = false;
-  ShowOpenAccount(read.account);
-  ReportFileDamage(text);
+  AccountRecordsLeftOut(read.account, "試験情報", read.sitesDropped);
+  ShowXmlOpenAccount(source, read.account);
 }
 
 void CGrndTstMgmtDlg::OnOpenSoilTestList() {
@@ -367,9 +364,7 @@ void CGrndTstMgmtDlg::OnOpenSoilTestList() {
     ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "試験結果");
     return;
   }
-  ShowOutsideTextNote(source);
-  const std::string& text = source.text;
-  const SoilTestRead read = ReadSoilTestList(text);
+  const SoilTestRead read = ReadSoilTestList(source.text);
   auto value = [&read](int control) {
     auto it = read.header.find(control);
     return it == read.header.end() ? std::string() : it->second;
@@ -389,7 +384,10 @@ void CGrndTstMgmtDlg::OnOpenSoilTestList() {
     list->AddString(Csv(s[0]) + Csv(s[3]) + Csv(s[4]) + Csv(s[1]) + Csv(s[2]));
   }
   kStIndex.Write(FolderOfPath(path), FileNameOfPath(path));
-  ReportFileDamage(text);
+  // The list's samples of other sites are not offered for extraction.
+  OpenAccount account = read.account;
+  AccountSoilTestLeftOut(read.left, account);
+  ShowXmlOpenAccount(source, account);
 }
 
 void CGrndTstMgmtDlg::OnExtract() {

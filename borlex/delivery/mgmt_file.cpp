@@ -457,15 +457,12 @@ bool SaveManagementFile(const ManagementIndex& index, const std::string& default
   return true;
 }
 
-bool OpenManagementFile(const ManagementIndex& index, const char* filter, std::string& path, std::string& text) {
+bool OpenManagementFile(const ManagementIndex& index, const char* filter, std::string& path, OutsideText& source) {
   if (!AskManagementOpenPath(index, filter, path)) return false;
-  OutsideText source;
   if (!ReadOutsideFile(path, source)) {
     ui::MessageBoxId(kMsgFileNotFound);
     return false;
   }
-  text = std::move(source.text);
-  ShowOutsideTextNote(source);
   index.Write(FolderOfPath(path));
   return true;
 }
@@ -483,9 +480,12 @@ void AccountRecordsLeftOut(OpenAccount& account, const char* kind, int count) {
   account.Add(kAccountOverLimit, kind, 0, count);
 }
 
-void ReportFileDamage(std::string_view text) {
-  const FileDamage damage = FindFileDamage(text);
-  if (damage) ui::MessageBoxText(FileDamageMessage(damage), ui::MbButtons::Ok);
+void ShowXmlOpenAccount(const OutsideText& source, const OpenAccount& read) {
+  OpenAccount account;
+  if (const FileDamage damage = FindFileDamage(source.text)) account.AddSentence(FileDamageMessage(damage));
+  EnterOutsideTextNote(account, source);
+  account.Append(read);
+  ShowOpenAccount(account);
 }
 
 std::string ListedLines(const std::vector<std::string>& lines) {

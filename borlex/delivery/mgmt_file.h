@@ -17,6 +17,7 @@
 
 #include "common/element_reader.h"
 #include "common/open_account.h"
+#include "common/outside_text.h"
 
 namespace ui {
 class Dialog;
@@ -254,10 +255,11 @@ bool AskManagementOpenPath(const ManagementIndex& index, const char* filter, std
 // 4005 when the file cannot be written. True when it was written.
 bool SaveManagementFile(const ManagementIndex& index, const std::string& defaultName, const char* filter,
                         const std::string& bytes);
-// 開く of a management dialog: asks for the file (index rule) and reads it,
-// recording its folder; message 201 when it cannot be read. False when
-// cancelled or unread.
-bool OpenManagementFile(const ManagementIndex& index, const char* filter, std::string& path, std::string& text);
+// 開く of a management dialog: asks for the file (index rule) and reads it
+// into source (its text, and the note of its encoding for the message after
+// the open), recording its folder; message 201 when it cannot be read. False
+// when cancelled or unread.
+bool OpenManagementFile(const ManagementIndex& index, const char* filter, std::string& path, OutsideText& source);
 // The ids of the 適用要領基準 and コメント fields of the management dialogs.
 constexpr int kGuidelineFieldId = 1051;
 constexpr int kCommentFieldId = 1008;
@@ -269,9 +271,12 @@ void ShowManagementFileRead(ui::Dialog& dlg, const std::string& path, bool marke
                             const std::string& comment, std::string& lastPath);
 // Enters how many records of kind a file held beyond the grid's rows.
 void AccountRecordsLeftOut(OpenAccount& account, const char* kind, int count);
-// After the open of an XML file: says that it is damaged and where (element
-// and line) when its structure breaks; nothing for a whole file.
-void ReportFileDamage(std::string_view text);
+// The one message after the open of an XML file read as source: that it is
+// damaged and where (element and line) when its structure breaks, what the
+// reading of its bytes found (encoding, characters CP932 lacks), then what
+// the reader entered in read (records past the grid's rows among them).
+// Nothing is shown for a whole file read without a word.
+void ShowXmlOpenAccount(const OutsideText& source, const OpenAccount& read = {});
 // Lines of a message, each indented on its own line: the first twenty, then
 // how many more, so that a damaged file's box fits the screen.
 std::string ListedLines(const std::vector<std::string>& lines);

@@ -182,9 +182,10 @@ bool COthrFlsMgmtDlg::SaveOthrFlsXml() {
 // The rows read go in front of the rows there; the grid keeps 200 rows, so
 // rows that find no room are not read (said so).
 void COthrFlsMgmtDlg::OnOpenOthrFlsXml() {
-  std::string path, text;
-  if (!OpenManagementFile(kOthrFlsIndex, kFilter, path, text)) return;
-  OthrFlsRead read = ReadOthrFlsXml(text);
+  std::string path;
+  OutsideText source;
+  if (!OpenManagementFile(kOthrFlsIndex, kFilter, path, source)) return;
+  OthrFlsRead read = ReadOthrFlsXml(source.text);
   auto* grid = Grid();
   const int room = kRowLimit - GetLastFilledRow();
   int rows = 0;
@@ -199,8 +200,7 @@ void COthrFlsMgmtDlg::OnOpenOthrFlsXml() {
     grid->DeleteItem(count - 1);
   ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
   AccountRecordsLeftOut(read.account, "その他電子情報", static_cast<int>(read.file.rows.size()) - rows);
-  ShowOpenAccount(read.account);
-  ReportFileDamage(text);
+  ShowXmlOpenAccount(source, read.account);
 }
 
 }  // namespace borlex

@@ -64,8 +64,7 @@ struct ChartReader {
         JoinSoilTestRecord(std::vector<std::string>(fields.begin() + 1, fields.end()));
   }
 
-  // false when the sample needs a row and none is left.
-  bool Specimen(const std::string& line) {
+  void Specimen(const std::string& line) {
     std::array<std::string, kChartValues + 1> c;
     for (int i = 1; i <= kChartValues; ++i) GetCsvField(c[static_cast<std::size_t>(i)], line, i);
     const double depth = plat::ParseNumber(c[2]);
@@ -74,7 +73,7 @@ struct ChartReader {
       const auto at = static_cast<std::size_t>(kFirstExtraField + 2 * (extra - 1));
       fields[at] = c[30];
       fields[at + 1] = c[32];
-      return true;
+      return;
     }
     Finish();
     inSample = true;
@@ -82,15 +81,14 @@ struct ChartReader {
     extra = 0;
     fields = ChartRecordFields(c);
     row = -1;
-    if (IsNumericText(c[2]) < 1) return true;
+    if (IsNumericText(c[2]) < 1) return;
+    // A sample without a row is counted; its further specimens join it.
     if (static_cast<int>(out.samples.size()) >= capacity) {
-      inSample = false;
-      out.tooMany = true;
-      return false;
+      ++out.samplesLeftOut;
+      return;
     }
     row = static_cast<int>(out.samples.size());
     out.samples.push_back({c[1], c[2], c[3], {}});
-    return true;
   }
 };
 
@@ -154,7 +152,7 @@ SoilChartRead ReadSoilChart(std::string_view bytes, int capacity) {
         default: break;
       }
     } else if (letter == 'D' && counter <= kSpecimenLinesPerRecord) {
-      if (!reader.Specimen(line)) break;
+      reader.Specimen(line);
     }
     ++counter;
   }

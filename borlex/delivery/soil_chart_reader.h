@@ -24,14 +24,14 @@ struct SoilChartRead {
   bool signature = false;             // the first line is a chart's
   std::map<int, std::string> title;   // header control -> text
   std::vector<SoilChartSample> samples;
-  bool tooMany = false;               // reading stopped: no room for a further sample
+  int samplesLeftOut = 0;             // samples that found no row left
 };
 
 // Consolidation method and shear condition codes of the chart's texts.
 std::string ConsolidationMethodCode(const std::string& text);
 std::string ShearConditionCode(const std::string& text);
 
-// Reads bytes; at most capacity samples are taken.
+// Reads bytes; at most capacity samples are taken, the further ones counted.
 SoilChartRead ReadSoilChart(std::string_view bytes, int capacity);
 
 }  // namespace borlex

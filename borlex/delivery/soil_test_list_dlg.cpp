@@ -15,6 +15,7 @@
 #include "common/format_detect.h"
 #include "common/index_file.h"
 #include "common/list_helpers.h"
+#include "common/log_text.h"
 #include "common/message_ids.h"
 #include "common/outside_text.h"
 #include "common/strings.h"
@@ -367,19 +368,14 @@ void CSoilTestListDlg::OnOpenXml() {
     ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "試験結果");
     return;
   }
-  ShowOutsideTextNote(source);
-  const std::string& text = source.text;
   ListBox(kLogSamples)->ResetContent();
   ResetRows();
   ClearFields();
-  const SoilTestRead read = ReadSoilTestList(text);
+  const SoilTestRead read = ReadSoilTestList(source.text);
   for (const auto& [id, value] : read.header) SetDlgItemText(id, value);
   int rows = 0;
   for (const SoilTestRow& row : read.rows) {
-    if (rows >= kRowLimit) {
-      ui::MessageBoxId(kMsgTooMuchData);
-      break;
-    }
+    if (rows >= kRowLimit) break;
     ++rows;
     for (int c = 0; c < kSampleValueCount; ++c) PutCell(rows, c + 2, row.sample[static_cast<std::size_t>(c)]);
     PutCell(rows, kRecordColumn, row.record);
@@ -391,10 +387,10 @@ void CSoilTestListDlg::OnOpenXml() {
   SetChanged(false);
   notYetAdded_ = false;
   OpenAccount account = read.account;
+  AccountRecordsLeftOut(account, "試験情報", static_cast<int>(read.rows.size()) - rows);
   AccountSoilTestLeftOut(read.left, account);
-  ShowOpenAccount(account);
+  ShowXmlOpenAccount(source, account);
   leftOut_ = SoilTestLeftOutLines(read.left);
-  ReportFileDamage(text);
 }
 
 namespace {
@@ -431,6 +427,12 @@ void CSoilTestListDlg::OnOpenLogFile() {
   std::string path, folder, name;
   if (!ChooseImportFile("zqw", kLogFilter, kLogIndex, path, folder, name)) return;
   ClearFields();
+  // A folder, a pipe or a device is refused before it is opened: a pipe
+  // would wait for a writer for good.
+  if (const std::string refusal = RefusalOfPath(path); !refusal.empty()) {
+    ui::MessageBoxText(refusal, ui::MbButtons::Ok);
+    return;
+  }
   std::string bytes;
   if (!plat::fs::ReadWholeFile(path, bytes)) {
     ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, path);
@@ -441,6 +443,8 @@ void CSoilTestListDlg::OnOpenLogFile() {
     ui::MessageBoxId(kMsgUnreadableFile);
     return;
   }
+  // One account of this open: what the readers could not place, told once.
+  CurrentOpenAccount().Clear();
   ClearExchangeTables(BoringTables());
   ImportParseText(code, bytes);
   ImportPostProcess(code);
@@ -452,6 +456,7 @@ void CSoilTestListDlg::OnOpenLogFile() {
   SetDlgItemText(kFileName, "");
   DeselectRow();
   SetFieldNumberAfterRows();
+  ShowOpenAccount();
 }
 
 // A pick fills the sample fields; the grid takes it only through 追加 上書き.
@@ -460,7 +465,8 @@ void CSoilTestListDlg::OnLogSampleSelect() {
 }
 
 // New rows go after the last row with text, so no row already keyed is
-// overwritten; a chart with more samples than rows left stops with 4001.
+// overwritten; the samples of a chart beyond the rows left are counted and
+// named after the open.
 void CSoilTestListDlg::OnOpenSoilChart() {
   std::string path, folder, name;
   if (!ChooseImportFile("dow", kChartFilter, kChartIndex, path, folder, name)) return;
@@ -496,9 +502,12 @@ void CSoilTestListDlg::OnOpenSoilChart() {
   const std::string next = std::to_string(before + taken + 1);
   SetDlgItemText(kNo, next);
   SetDlgItemText(kSerial, next);
-  if (read.tooMany) ui::MessageBoxId(kMsgTooMuchData);
   if (read.signature) WriteIndexFile(DataFolder() + kChartIndex, folder, name);
   else ui::MessageBoxId(kMsgNotSoilChart);
+  // The samples the grid had no row left for, told once.
+  OpenAccount account;
+  AccountRecordsLeftOut(account, "試料", read.samplesLeftOut);
+  ShowOpenAccount(account);
   DeselectRow();
 }
 

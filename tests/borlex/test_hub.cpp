@@ -2,6 +2,7 @@
 
 #include "common/record_tables.h"
 #include "borlex/exchange_hub.h"
+#include "common/open_account.h"
 #include "borlex/page_runner.h"
 #include "borlex/sections/work_files.h"
 #include "platform/ui/input.h"
@@ -189,10 +190,17 @@ TEST_F(HubTest, LongObservationNotesAreCutOnACharacterBoundary) {
   k(3, 4) = std::string(1599, 'c') + "表";  // the limit falls inside 表
   k(5, 1) = "9.00";                          // after an empty depth: not looked at
   k(5, 4) = std::string(2000, 'd');
-  EXPECT_EQ(TruncateLongObservations(1600), "許容長さ=約1600字を越えた観察記事がありました.（ 3.50m～）");
+  CurrentOpenAccount().Clear();
+  EXPECT_EQ(TruncateLongObservations(1600), 2);
   EXPECT_EQ(k(1, 4), std::string(1599, 'a'));
   EXPECT_EQ(k(2, 4), std::string(1600, 'b') + " ");
   EXPECT_EQ(k(3, 4), std::string(1599, 'c') + " ");
   EXPECT_EQ(k(5, 4).size(), 2000u);
-  EXPECT_EQ(TruncateLongObservations(5000), "");
+  // Each cut is named in the open's account by its row and depth.
+  EXPECT_EQ(CurrentOpenAccount().Message(),
+            "許容長さ=約1600字を越えた観察記事がありました. 許容長さまでで切りました.\n"
+            "　観察記事 2件目 2.00m～ 1件\n"
+            "　観察記事 3件目 3.50m～ 1件\n");
+  EXPECT_EQ(TruncateLongObservations(5000), 0);
+  EXPECT_EQ(CurrentOpenAccount().Entries().size(), 2u);
 }

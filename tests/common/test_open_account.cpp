@@ -59,3 +59,23 @@ TEST(OpenAccount, SentencesAreToldWholeWhateverTheCap) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sentence enters without the line ends it closes with, an empty one not at
+// all; another account's entries follow this one's, its own appended twice.
+TEST(OpenAccount, SentencesAndAppendedAccounts) {
+  OpenAccount a;
+  a.AddSentence("ファイルが壊れています.\n<a> 3行目\r\n\n");
+  a.AddSentence("");
+  a.AddSentence("\n");
+  OpenAccount b;
+  b.Add(kAccountOverLimit, "試験情報", 0, 2);
+  a.Append(b);
+  EXPECT_EQ(a.Message(), "ファイルが壊れています.\n<a> 3行目\n" + std::string(kAccountOverLimit) + "\n　試験情報 2件\n");
+  a.Append(a);
+  EXPECT_EQ(a.Entries().size(), 4u);
+  EXPECT_EQ(a.CountUnder(kAccountOverLimit), 4);
+}
+
+}  // namespace

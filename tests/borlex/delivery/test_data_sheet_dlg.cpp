@@ -315,7 +315,7 @@ TEST_F(DataSheetDlgTest, OpenOfAnotherFileGives205) {
   EXPECT_EQ(fe.Messages()[0].text, "データシート交換用データファイルではありません");
   EXPECT_EQ(fe.Messages()[1].text,
             "ファイルが壊れています.\n1行目の <SOILTESTLIST> の途中でファイルが終わっています.\n"
-            "読み込めたところまでを読み込みました. 保存する前に内容を確かめて下さい.");
+            "読み込めたところまでを読み込みました. 保存する前に内容を確かめて下さい.\n");
   EXPECT_EQ(dlg->GetDlgItemText(kFileName), "");
 }
 

@@ -224,7 +224,7 @@ TEST_F(DeliveryDamageTest, EveryKindSaysWhereItIsDamaged) {
   const std::string written = OpenAndSave(Kinds()[4], "試料番号,深度\r\nT-1,1.00\r\n");
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened.back(), std::string(kDamaged) + "XML の要素がありません.\n"
-                           "読み込めたところまでを読み込みました. 保存する前に内容を確かめて下さい.");
+                           "読み込めたところまでを読み込みました. 保存する前に内容を確かめて下さい.\n");
 }
 
 // Every element the public DTDs let a management file or a list repeat is

@@ -534,7 +534,7 @@ TEST_F(DeliveryRoundTripTest, Utf16AndCharactersOutsideShiftJis) {
   odd.insert(at + name.size(), "\xF0\xA0\xAE\xB7\xF0\x9F\x98\x80");  // 𠮷 and an emoji
   const std::string written = OpenAndSave<CBoringMgmtDlg>(odd, "BORING.XML");
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], "Shift_JIS に無い文字 2 字を「〓」に置き換えました:\n<ボーリング名> U+20BB7\n<ボーリング名> U+1F600");
+  EXPECT_EQ(opened[0], "Shift_JIS に無い文字 2 字を「〓」に置き換えました:\n<ボーリング名> U+20BB7\n<ボーリング名> U+1F600\n");
   std::string expected = fromTwin;
   const std::size_t w = expected.find("<ボーリング名>H24BV-1");
   ASSERT_NE(w, std::string::npos);

@@ -26,7 +26,7 @@ std::string Fixture(const char* name) {
 TEST(SoilChartReader, SpecimensAtOneDepthShareARowOfAtMostFour) {
   const SoilChartRead read = ReadSoilChart(Fixture("chart.dow"), 200);
   EXPECT_TRUE(read.signature);
-  EXPECT_FALSE(read.tooMany);
+  EXPECT_EQ(read.samplesLeftOut, 0);
   EXPECT_EQ(read.title.at(1000), "北部土性図調査");
   EXPECT_EQ(read.title.at(1004), "T-1");
   EXPECT_EQ(read.title.at(1003), "土性次郎");
@@ -86,14 +86,19 @@ TEST(SoilChartReader, WithoutTheSignatureNothingIsRead) {
   EXPECT_TRUE(ReadSoilChart("", 200).samples.empty());
 }
 
-TEST(SoilChartReader, StopsWhenNoRowIsLeft) {
+// The samples past the rows left are counted, a sample's further specimens
+// with it.
+TEST(SoilChartReader, CountsTheSamplesNoRowIsLeftFor) {
   std::string chart = "$$_DSCPAWLG3\r\n$$D\r\n";
-  for (int i = 1; i <= 5; ++i) chart += "S" + std::to_string(i) + "," + std::to_string(i) + ".00,x\r\n";
+  for (int i = 1; i <= 5; ++i) {
+    chart += "S" + std::to_string(i) + "," + std::to_string(i) + ".00,x\r\n";
+    if (i == 4) chart += "S4b,4.00,x\r\n";
+  }
   const SoilChartRead read = ReadSoilChart(chart, 3);
-  EXPECT_TRUE(read.tooMany);
+  EXPECT_EQ(read.samplesLeftOut, 2);
   ASSERT_EQ(read.samples.size(), 3u);
   EXPECT_EQ(read.samples[2].sampleNumber, "S3");
-  EXPECT_FALSE(ReadSoilChart(chart, 5).tooMany);
+  EXPECT_EQ(ReadSoilChart(chart, 5).samplesLeftOut, 0);
 }
 
 TEST(SoilChartReader, AtMost144SpecimenLinesARecord) {

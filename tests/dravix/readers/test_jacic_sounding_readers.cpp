@@ -6,6 +6,8 @@
 #include "common/log_fields.h"
 #include "common/import_post.h"
 #include "common/log_readers.h"
+#include "common/observation_notes.h"
+#include "common/open_account.h"
 #include "dravix/conversion_hooks.h"
 #include "dravix/post_process.h"
 #include "dravix/readers/source_kind.h"
@@ -169,11 +171,15 @@ TEST_F(JacicSoundingReaderTest, ObservationNotesAreCutAtTheLimit) {
   LogTables& t = Tables();
   t.K(1, 1) = "1.00";
   t.K(1, 4) = std::string(1599, 'a');
-  EXPECT_EQ(CheckObservationLength(1600), "");
+  borlex::CurrentOpenAccount().Clear();
+  EXPECT_EQ(CheckObservationLength(1600), 0);
   EXPECT_EQ(t.K(1, 4).size(), 1599u);
+  EXPECT_TRUE(borlex::CurrentOpenAccount().Empty());
   t.K(1, 4) = std::string(1700, 'a');
-  EXPECT_FALSE(CheckObservationLength(1600).empty());
+  EXPECT_EQ(CheckObservationLength(1600), 1);
   EXPECT_EQ(t.K(1, 4), std::string(1600, 'a') + " ");
+  // The cut is a value changed: named in the open's account.
+  EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(borlex::LongObservationHeading(1600)), 1);
 }
 
 TEST_F(JacicSoundingReaderTest, ShortHeadersFillNoTitleCellAndNoLayer) {
