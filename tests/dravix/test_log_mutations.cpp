@@ -5,6 +5,7 @@
 // give.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,8 +41,10 @@ struct Format {
   std::function<lm::DepthRows(const std::vector<std::string>&)> rows;
   // The lines of one row as the file writes it (a TPJ layer ends with "-1").
   std::function<std::vector<std::string>(const std::string&)> rowLines = nullptr;
-  // Whether its classification colours are merged into the layers after the reading.
-  bool mergesColours = false;
+  // Of a log whose classification colours are merged into its layers after
+  // the reading: how many of its own lie at no layer's depth (named once the
+  // layers fill the table); -1 for the others.
+  int coloursAtNoLayer = -1;
 };
 
 // Depth and first value of each row the tables hold, in order.
@@ -118,8 +121,8 @@ TEST_F(LogMutationTest, EveryRowOfEveryFormatIsPlacedOrNamed) {
   ASSERT_EQ(tpj.rfind("TPJ", 0), 0u);
   const std::vector<std::pair<Format, std::string>> formats = {
       {{"jdw", kIdKindLogDxf, 'A', 200, record('A')}, Fixture("borlex/import/fixtures/soil.jdw")},
-      {{"gdw", kIdKindLogDxf, 'A', 200, record('A'), nullptr, true}, Fixture("borlex/import/fixtures/rock.gdw")},
-      {{"bdw", kIdKindLogDxf, 'A', 200, record('A'), nullptr, true}, Fixture("borlex/import/fixtures/slide.bdw")},
+      {{"gdw", kIdKindLogDxf, 'A', 200, record('A'), nullptr, 1}, Fixture("borlex/import/fixtures/rock.gdw")},
+      {{"bdw", kIdKindLogDxf, 'A', 200, record('A'), nullptr, 0}, Fixture("borlex/import/fixtures/slide.bdw")},
       {{"zqw", kIdKindLogDxf, 'A', 200, record('A')}, Fixture("dravix/fixtures/real_soil.zqw")},
       {{"sdw", kIdKindSoil + 3, 'c', 150, record('A', 3)}, Fixture("dravix/fixtures/sounding_c.sdw")},
       {{"pdw", kIdKindSoil + 4, 'c', 150, record('c')}, Fixture("dravix/fixtures/cone.pdw")},
@@ -194,9 +197,9 @@ TEST_F(LogMutationTest, EveryRowOfEveryFormatIsPlacedOrNamed) {
           lm::WithRowsAdded(base, rows, total - static_cast<int>(rows.lines.size()), f.rowLines);
       const Outcome o = OpenAs(many, button, f.table);
       EXPECT_EQ(o.placed.size(), static_cast<std::size_t>(f.limit));
-      EXPECT_EQ(o.overLimit, total - f.limit);
+      EXPECT_EQ(o.overLimit, total - f.limit + std::max(f.coloursAtNoLayer, 0));
       EXPECT_TRUE(o.accountShown);
-      if (!f.mergesColours) continue;
+      if (f.coloursAtNoLayer < 0) continue;
       // Rows past the limit after the merge: the layers fill the table, and
       // classification colours come at depths of layers (kept there) and of
       // none (no layer row left): each kept or named, none lost.
@@ -204,8 +207,8 @@ TEST_F(LogMutationTest, EveryRowOfEveryFormatIsPlacedOrNamed) {
           lm::WithLayersAndColours(base, f.limit, {{"0.55", "緑"}, {"10.00", "青"}, {"99.99", "黒"}, {"12.30", "白"}});
       colours = lm::ClassificationColours(merged);
       const Outcome m = OpenAs(merged, button, f.table);
-      // The rock log's own 4.0002 and the added 0.55 and 99.99 lie at no layer's depth.
-      const int pastLimit = std::string(f.name) == "gdw" ? 3 : 2;
+      // The added 0.55 and 99.99 lie at no layer's depth.
+      const int pastLimit = f.coloursAtNoLayer + 2;
       EXPECT_EQ(m.placed.size(), static_cast<std::size_t>(f.limit));
       EXPECT_EQ(m.overLimit, pastLimit);
       EXPECT_EQ(m.coloursKept, static_cast<int>(colours.size()) - pastLimit);
