@@ -169,12 +169,10 @@ void MergeHoleRowsIntoDrillingRows(RecordTables& t) {
 void ShiftSampleColumns(RecordTables& t) {
   const int rows = PresentRows(t.E, kSampleRows);
   for (int r = 1; r <= rows; ++r) {
-    // The kind number becomes flag bits: one that is no number is named, not
-    // taken as 0.
+    // The kind number becomes flag bits, a full-width one read as its value;
+    // a text there (some programs write the sampling method) gives none.
     std::string& kind = t.E(r, kSampleTestColumn);
     TakeCodeNumber(kind, 'E', "第5項目");
-    if (ReadNumberText(kind) == NumberRead::NotNumber)
-      CurrentOpenAccount().Add(kAccountNotNumber, FieldItem('E', "第5項目"));
     t.E(r, kSampleFlagsColumn) = FormatInt(static_cast<long long>(plat::ParseInt(kind)) + 6);
     t.E(r, kSampleTestColumn) = std::move(t.E(r, kSampleMethodColumn));
     t.E(r, kSampleMethodColumn).clear();

@@ -52,8 +52,9 @@ int MergeClassificationIntoGeologyRows(RecordTables& t);
 void MergeHoleRowsIntoDrillingRows(RecordTables& t);
 
 // Column moves and code rewrites. A number they turn into a code, flag bits
-// or a level is read as typed (full-width forms as their value, named); one
-// that is no number, beyond reach or has no code is named, not dropped.
+// or a level is read as typed (full-width forms as their value, named); a
+// water level that is no number or beyond reach, and a water-supply kind
+// without a code, are named, not dropped.
 void ShiftSampleColumns(RecordTables& t);
 void MoveOtherTestColumns(RecordTables& t);
 void RotateOtherTestColumns(RecordTables& t);

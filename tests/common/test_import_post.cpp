@@ -177,7 +177,7 @@ TEST(ImportPost, ValuesTheFixUpsTurnAreReadAsTypedOrNamed) {
       {ShiftSampleColumns, &RecordTables::E, 5, "2", 6, "8", 0, 0, 0, 0},
       {ShiftSampleColumns, &RecordTables::E, 5, "２", 6, "8", 1, 0, 0, 0},
       {ShiftSampleColumns, &RecordTables::E, 5, "", 6, "6", 0, 0, 0, 0},
-      {ShiftSampleColumns, &RecordTables::E, 5, "x", 6, "6", 0, 1, 0, 0},
+      {ShiftSampleColumns, &RecordTables::E, 5, "x", 6, "6", 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     ExchangeTables t;
