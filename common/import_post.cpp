@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "common/hole_codes.h"
+#include "common/log_account.h"
+#include "common/number_text.h"
+#include "common/open_account.h"
 #include "common/strings.h"
 #include "common/table_cells.h"
 #include "platform/text.h"
@@ -90,6 +93,28 @@ std::string ClassCode(int col, int n) {
   }
 }
 
+
+// A field of a record: its kind and what it holds.
+std::string FieldItem(char record, const char* what) { return LogRecordName(record) + " " + what; }
+
+// A code cell read as people type numbers: a full-width number takes its
+// plain form (so "２" is the code 2, not a text of no known code) and the
+// repair is named.
+void TakeCodeNumber(std::string& cell, char record, const char* what) {
+  if (ReadNumberText(cell) != NumberRead::Repaired) return;
+  cell = NormalizeNumberText(cell);
+  CurrentOpenAccount().Add(kAccountFullWidthNumber, FieldItem(record, what));
+}
+
+// The water-supply kind of an H row as its code; a kind that has none is
+// named rather than emptied without a word.
+std::string WaterKindCode(std::string& cell) {
+  TakeCodeNumber(cell, 'H', "送水");
+  std::string code = ConvertToWCode(cell);
+  if (code.empty() && !cell.empty()) CurrentOpenAccount().Add(kAccountNoPlace, FieldItem('H', "送水"));
+  return code;
+}
+
 }  // namespace
 
 bool SameDepth(const std::string& a, const std::string& b) {
@@ -115,6 +140,9 @@ int MergeClassificationIntoGeologyRows(RecordTables& t) {
       t.A(n, kGeologyDepthColumn) = t.S(k, kClassDepthColumn);
       t.A(n, kGeologyColourColumn) = t.S(k, 2);
       t.A(n, kGeologyFlagsColumn).clear();
+    } else {
+      // Every layer row is taken: the colour has no layer to go to.
+      NameRowPastLimit(LogRecordName('S') + "の色調", kGeologyRows);
     }
   }
   return n;
@@ -131,6 +159,9 @@ void MergeHoleRowsIntoDrillingRows(RecordTables& t) {
       ++n;
       t.J(n, kDrillingDepthColumn) = t.H(r, kHoleDepthColumn);
       t.J(n, kDrillingWaterKindColumn) = t.H(r, 5);
+    } else {
+      // Every drilling row is taken: the kind has no row to go to.
+      NameRowPastLimit(LogRecordName('H') + "の送水", kDrillingRows);
     }
   }
 }
@@ -138,7 +169,11 @@ void MergeHoleRowsIntoDrillingRows(RecordTables& t) {
 void ShiftSampleColumns(RecordTables& t) {
   const int rows = PresentRows(t.E, kSampleRows);
   for (int r = 1; r <= rows; ++r) {
-    t.E(r, kSampleFlagsColumn) = FormatInt(static_cast<long long>(plat::ParseInt(t.E(r, kSampleTestColumn))) + 6);
+    // The kind number becomes flag bits, a full-width one read as its value;
+    // a text there (some programs write the sampling method) gives none.
+    std::string& kind = t.E(r, kSampleTestColumn);
+    TakeCodeNumber(kind, 'E', "第5項目");
+    t.E(r, kSampleFlagsColumn) = FormatInt(static_cast<long long>(plat::ParseInt(kind)) + 6);
     t.E(r, kSampleTestColumn) = std::move(t.E(r, kSampleMethodColumn));
     t.E(r, kSampleMethodColumn).clear();
   }
@@ -172,8 +207,9 @@ void RotateOtherTestColumns(RecordTables& t) {
 void ConvertHoleCodesAndShiftTwo(RecordTables& t) {
   const int rows = PresentRows(t.H, kHoleRows);
   for (int r = 1; r <= rows; ++r) {
+    TakeCodeNumber(t.H(r, kHoleProtectionColumn), 'H', "孔壁保護");
     t.H(r, kHoleProtectionColumn) = ConvertToBCode(t.H(r, kHoleProtectionColumn));
-    t.H(r, 5) = ConvertToWCode(t.H(r, 5));
+    t.H(r, 5) = WaterKindCode(t.H(r, 5));
     t.H(r, 7) = t.H(r, kHoleCoreTubeColumn);
     t.H(r, kHoleCoreTubeColumn) = t.H(r, kHoleProtectionWhyColumn);
     t.H(r, kHoleProtectionWhyColumn).clear();
@@ -183,8 +219,9 @@ void ConvertHoleCodesAndShiftTwo(RecordTables& t) {
 void ConvertHoleCodesAndShiftOne(RecordTables& t) {
   const int rows = PresentRows(t.H, kHoleRows);
   for (int r = 1; r <= rows; ++r) {
+    TakeCodeNumber(t.H(r, kHoleProtectionColumn), 'H', "孔壁保護");
     t.H(r, kHoleProtectionColumn) = ConvertToBCode(t.H(r, kHoleProtectionColumn));
-    t.H(r, 5) = ConvertToWCode(t.H(r, 5));
+    t.H(r, 5) = WaterKindCode(t.H(r, 5));
     t.H(r, 7) = t.H(r, kHoleCoreTubeColumn);
     t.H(r, kHoleCoreTubeColumn).clear();
   }
@@ -201,6 +238,8 @@ void ShiftDrillingColumns(RecordTables& t) {
 
 void CopyHoleColumnsToDrillingRows(RecordTables& t) {
   for (int r = 1; r <= kHoleRows && !t.H(r, kHoleDepthColumn).empty(); ++r) {
+    // A drilling row the log gave itself is taken over by the hole row.
+    if (!t.J(r, kDrillingDepthColumn).empty()) CurrentOpenAccount().Add(kAccountNoPlace, LogRecordName('J'));
     t.J(r, kDrillingDepthColumn) = t.H(r, kHoleDepthColumn);
     t.J(r, kDrillingDateColumn) = t.H(r, kHoleDiameterColumn);
     t.J(r, 10) = "1";
@@ -217,9 +256,13 @@ void CopyWaterLevelRows(RecordTables& t) {
 void FormatWaterLevelDepths(RecordTables& t) {
   const int rows = PresentRows(t.W, t.W.RowLimit());
   for (int r = 1; r <= rows; ++r) {
-    t.W(r, kWaterLevelColumn) = Numeric(t.W(r, kWaterRemarkColumn))
-                                    ? plat::Format("%.2f", 0.0 - plat::ParseNumber(t.W(r, kWaterRemarkColumn)))
-                                    : " ";
+    // The depth read as typed; one that is no number or beyond reach is
+    // named, not drawn as a level.
+    std::string depth = t.W(r, kWaterRemarkColumn);
+    double value = 0;
+    const bool level = TakeDepthField(depth, LogRecordName('W'), "水位", DepthRule::Level) &&
+                       HasNumber(ReadNumberText(depth, &value));
+    t.W(r, kWaterLevelColumn) = level ? plat::Format("%.2f", 0.0 - value) : " ";
     t.W(r, kWaterRemarkColumn) = t.W(r, 5);
     t.W(r, kWaterFlagsColumn) = "7";
   }
@@ -340,6 +383,8 @@ void ComposeAlternationNames(RecordTables& t) {
 }
 
 void ImportPostProcess(int formatCode, RecordTables& t, int& densityConsistencyKind, const PostProcessSteps& steps) {
+  // What the fix-ups name stands on no one line of the source.
+  LogSourceLine() = 0;
   if (formatCode != 510) {
     densityConsistencyKind = 1;
     if (steps.alternationNames) steps.alternationNames(t);

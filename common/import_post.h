@@ -24,6 +24,8 @@ struct PostProcessSteps {
 // Runs the fix-ups of formatCode on tables. For every format but the editor's
 // log (510), which keeps what it read, densityConsistencyKind is set to 1,
 // the alternation step runs and title cells 71 and 72 get "1" and "1000".
+// What a fix-up cannot place is entered in the account of the open
+// (CurrentOpenAccount), on no line of the source.
 void ImportPostProcess(int formatCode, RecordTables& tables, int& densityConsistencyKind,
                        const PostProcessSteps& steps = {});
 
@@ -41,18 +43,26 @@ void SortCoreLengthRows(RecordTables& t, int count = -1);      // o, columns 1..
 void SortClassificationRows(RecordTables& t, int count = -1);  // S, columns 1..9, 300 rows
 
 // Colours of S rows into the A row of the same depth (bit 32 of column 7), or
-// into a new A row while fewer than 200 are present. Returns the A row count.
+// into a new A row while fewer than 200 are present; a colour that finds no
+// row is named as past the limit. Returns the A row count.
 int MergeClassificationIntoGeologyRows(RecordTables& t);
 // Water-supply kinds of H rows (column 5) into column 9 of the J row of the
-// same depth, or of a new J row while fewer than 200 are present.
+// same depth, or of a new J row while fewer than 200 are present; a kind that
+// finds no row is named as past the limit.
 void MergeHoleRowsIntoDrillingRows(RecordTables& t);
 
+// Column moves and code rewrites. A number they turn into a code, flag bits
+// or a level is read as typed (full-width forms as their value, named); a
+// water level that is no number or beyond reach, and a water-supply kind
+// without a code, are named, not dropped.
 void ShiftSampleColumns(RecordTables& t);
 void MoveOtherTestColumns(RecordTables& t);
 void RotateOtherTestColumns(RecordTables& t);
 void ConvertHoleCodesAndShiftTwo(RecordTables& t);
 void ConvertHoleCodesAndShiftOne(RecordTables& t);
 void ShiftDrillingColumns(RecordTables& t);
+// H rows become the J rows of the same place; a J row the log gave itself is
+// named as taken over.
 void CopyHoleColumnsToDrillingRows(RecordTables& t);
 void CopyWaterLevelRows(RecordTables& t);
 void FormatWaterLevelDepths(RecordTables& t);

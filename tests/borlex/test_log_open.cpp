@@ -16,6 +16,7 @@
 #include "common/shared_state.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
+#include "tests/common/classification_merge.h"
 #include "tests/common/log_mutations.h"
 
 using namespace borlex;
@@ -134,11 +135,30 @@ TEST_F(LogOpenTest, EveryLayerOfEveryLogIsImportedOrNamed) {
         EXPECT_TRUE(o.accountShown);
       }
     }
-    // 207 layers for a table of 200.
+    // 207 layers for a table of 200 (and the rock log's colour at 4.0002,
+    // which then finds no layer row to go to).
+    const std::string name(file);
+    const int ownColoursAtNoLayer = name.ends_with(".gdw") ? 1 : 0;
     const Outcome many = Import(lm::WithRowsAdded(base, rows, 207 - static_cast<int>(rows.lines.size())));
     EXPECT_EQ(many.layers.size(), 200u);
-    EXPECT_EQ(many.overLimit, 7);
+    EXPECT_EQ(many.overLimit, 7 + ownColoursAtNoLayer);
     EXPECT_TRUE(many.accountShown);
+    // Rows past the limit after the merge: a rock or landslide log's
+    // classification colours go into its layers after the reading. With the
+    // layers filling the table, a colour at a layer's depth is kept there and
+    // one at no layer's depth is named: none lost without a word.
+    if (!name.ends_with(".gdw") && !name.ends_with(".bdw")) continue;
+    const std::string merged =
+        lm::WithLayersAndColours(base, 200, {{"0.55", "緑"}, {"10.00", "青"}, {"99.99", "黒"}, {"12.30", "白"}});
+    const std::vector<lm::Colour> colours = lm::ClassificationColours(merged);
+    const Outcome m = Import(merged);
+    // The added 0.55 and 99.99 lie at no layer's depth.
+    const int pastLimit = ownColoursAtNoLayer + 2;
+    EXPECT_TRUE(m.opened);
+    EXPECT_EQ(m.layers.size(), 200u);
+    EXPECT_EQ(m.overLimit, pastLimit);
+    EXPECT_EQ(lm::ColoursKept(BoringTables().A, colours), static_cast<int>(colours.size()) - pastLimit);
+    EXPECT_TRUE(m.accountShown);
   }
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "common/import_post.h"
+#include "common/log_account.h"
+#include "common/open_account.h"
 
 using namespace borlex;
 
@@ -85,10 +87,112 @@ TEST(ImportPost, UnmatchedClassificationIsDroppedWhenGeologyIsFull) {
   ExchangeTables t;
   for (int r = 1; r <= 200; ++r) t.A(r, 1) = std::to_string(r);
   Fill(t.S, {{"0.5", "灰"}, {"7", "褐"}});
+  CurrentOpenAccount().Clear();
   EXPECT_EQ(MergeClassificationIntoGeologyRows(t), 200);
   EXPECT_EQ(t.A(7, 4), "褐");
   EXPECT_EQ(t.A(201, 1), "");
   EXPECT_EQ(t.A(201, 4), "");
+  EXPECT_EQ(CurrentOpenAccount().CountUnder(kAccountOverLimit), 1);
+}
+
+// Rows past the limit after the merge: a merge into a full table writes
+// nothing past it and names, by record kind, every row that found no place;
+// a step that takes over rows the log gave names them.
+TEST(ImportPost, RowsPastTheLimitAfterTheMergeAreNamed) {
+  struct Case {
+    const char* what;
+    void (*fill)(ExchangeTables&);
+    void (*fixUp)(RecordTables&);
+    TextTable RecordTables::*table;  // the table rows are merged into
+    const char* heading;
+    const char* message;  // the account's message
+  } cases[] = {
+      {"colours into full layers",
+       [](ExchangeTables& t) {
+         for (int r = 1; r <= 200; ++r) t.A(r, 1) = std::to_string(r);
+         Fill(t.S, {{"0.5", "灰"}, {"7.00002", "褐"}, {"300", "白"}, {"8", ""}, {"300.5", "黒"}});
+       },
+       [](RecordTables& t) { MergeClassificationIntoGeologyRows(t); }, &RecordTables::A, kAccountOverLimit,
+       "表に入りきらないため読み込めなかったデータがあります.\n　岩級・コア区分の色調 (上限 200行) 3件\n"},
+      {"water kinds into full drilling rows",
+       [](ExchangeTables& t) {
+         for (int r = 1; r <= 200; ++r) t.J(r, 1) = std::to_string(r);
+         Fill(t.H, {{"2.0", "", "", "", "w2"}, {"0.5", "", "", "", "w3"}, {"250", "", "", "", "w1"}, {"260"}});
+       },
+       MergeHoleRowsIntoDrillingRows, &RecordTables::J, kAccountOverLimit,
+       "表に入りきらないため読み込めなかったデータがあります.\n　孔径・孔壁保護の送水 (上限 200行) 2件\n"},
+      {"hole rows over the log's drilling rows",
+       [](ExchangeTables& t) {
+         Fill(t.J, {{"1.0", "4/1"}, {"2.0", "4/2"}});
+         Fill(t.H, {{"1.5", "66"}, {"2.5", "86"}, {"3.5", "116"}});
+       },
+       CopyHoleColumnsToDrillingRows, &RecordTables::J, kAccountNoPlace,
+       "現行の形式に入れる所がないため読み込めなかったデータがあります.\n　削孔状況 2件\n"},
+  };
+  LogSourceLine() = 0;  // as the post-processing sets it: no line of the source
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExchangeTables t;
+    c.fill(t);
+    CurrentOpenAccount().Clear();
+    c.fixUp(t);
+    const TextTable& table = t.*(c.table);
+    for (int col = 0; col < table.Cols(); ++col) EXPECT_EQ(table(table.RowLimit() + 1, col), "");
+    EXPECT_EQ(CurrentOpenAccount().Message(), c.message);
+  }
+  // The rows that found their depth are merged all the same.
+  ExchangeTables t;
+  cases[0].fill(t);
+  MergeClassificationIntoGeologyRows(t);
+  EXPECT_EQ(t.A(7, 4), "褐");
+  EXPECT_EQ(t.A(8, 4), "");
+}
+
+// A value a fix-up turns into another (a level from a depth, a code, flag
+// bits) is read as typed; one it cannot turn is named, never emptied or
+// taken as 0 without a word.
+TEST(ImportPost, ValuesTheFixUpsTurnAreReadAsTypedOrNamed) {
+  struct Case {
+    void (*fixUp)(RecordTables&);
+    TextTable RecordTables::*table;
+    int in;    // column of row 1 filled (column 1 holds "1.0")
+    const char* value;
+    int out;   // column of the result
+    const char* result;
+    int fullWidth, notNumber, outOfRange, noPlace;
+  } cases[] = {
+      {FormatWaterLevelDepths, &RecordTables::W, 3, "2.5", 1, "-2.50", 0, 0, 0, 0},
+      {FormatWaterLevelDepths, &RecordTables::W, 3, "２．５", 1, "-2.50", 1, 0, 0, 0},
+      {FormatWaterLevelDepths, &RecordTables::W, 3, "-1.5", 1, "1.50", 0, 0, 0, 0},
+      {FormatWaterLevelDepths, &RecordTables::W, 3, "", 1, " ", 0, 0, 0, 0},
+      {FormatWaterLevelDepths, &RecordTables::W, 3, "x2.5", 1, " ", 0, 1, 0, 0},
+      {FormatWaterLevelDepths, &RecordTables::W, 3, "NaN", 1, " ", 0, 1, 0, 0},
+      {FormatWaterLevelDepths, &RecordTables::W, 3, "1e300", 1, " ", 0, 0, 1, 0},
+      {ConvertHoleCodesAndShiftOne, &RecordTables::H, 3, "１", 3, "B1", 1, 0, 0, 0},
+      {ConvertHoleCodesAndShiftOne, &RecordTables::H, 3, "泥水", 3, "B1", 0, 0, 0, 0},
+      {ConvertHoleCodesAndShiftTwo, &RecordTables::H, 5, "２", 5, "w2", 1, 0, 0, 0},
+      {ConvertHoleCodesAndShiftTwo, &RecordTables::H, 5, "9", 5, "w9", 0, 0, 0, 0},
+      {ConvertHoleCodesAndShiftTwo, &RecordTables::H, 5, "6", 5, "", 0, 0, 0, 1},
+      {ConvertHoleCodesAndShiftOne, &RecordTables::H, 5, "６", 5, "", 1, 0, 0, 1},
+      {ShiftSampleColumns, &RecordTables::E, 5, "2", 6, "8", 0, 0, 0, 0},
+      {ShiftSampleColumns, &RecordTables::E, 5, "２", 6, "8", 1, 0, 0, 0},
+      {ShiftSampleColumns, &RecordTables::E, 5, "", 6, "6", 0, 0, 0, 0},
+      {ShiftSampleColumns, &RecordTables::E, 5, "x", 6, "6", 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ExchangeTables t;
+    TextTable& table = t.*(c.table);
+    table(1, 1) = "1.0";
+    table(1, c.in) = c.value;
+    CurrentOpenAccount().Clear();
+    c.fixUp(t);
+    const OpenAccount& a = CurrentOpenAccount();
+    EXPECT_EQ(table(1, c.out), c.result) << c.value;
+    EXPECT_EQ(a.CountUnder(kAccountFullWidthNumber), c.fullWidth) << c.value;
+    EXPECT_EQ(a.CountUnder(kAccountNotNumber), c.notNumber) << c.value;
+    EXPECT_EQ(a.CountUnder(kAccountOutOfRange), c.outOfRange) << c.value;
+    EXPECT_EQ(a.CountUnder(kAccountNoPlace), c.noPlace) << c.value;
+  }
 }
 
 TEST(ImportPost, HoleRowsMergeIntoDrillingRows) {

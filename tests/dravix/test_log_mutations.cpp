@@ -5,6 +5,7 @@
 // give.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "dravix/program_state.h"
 #include "platform/text.h"
 #include "platform/ui/input.h"
+#include "tests/common/classification_merge.h"
 #include "tests/common/log_mutations.h"
 #include "tests/dravix/main_dialog_fixture.h"
 
@@ -39,6 +41,10 @@ struct Format {
   std::function<lm::DepthRows(const std::vector<std::string>&)> rows;
   // The lines of one row as the file writes it (a TPJ layer ends with "-1").
   std::function<std::vector<std::string>(const std::string&)> rowLines = nullptr;
+  // Of a log whose classification colours are merged into its layers after
+  // the reading: how many of its own lie at no layer's depth (named once the
+  // layers fill the table); -1 for the others.
+  int coloursAtNoLayer = -1;
 };
 
 // Depth and first value of each row the tables hold, in order.
@@ -55,6 +61,7 @@ struct Outcome {
   std::vector<std::string> placed;
   int overLimit, notNumber, outOfRange, fullWidth, extraFields;
   bool accountShown;
+  int coloursKept;  // of LogMutationTest::colours, in the layers of their depths
 };
 
 }  // namespace
@@ -91,6 +98,7 @@ class LogMutationTest : public MainDialogFixture {
       Open("C:\\in\\log.txt");
       if (button == kIdKindSection) SaveAs("C:\\in\\log.dxf");
       o.placed = Placed(table);
+      o.coloursKept = lm::ColoursKept(ProgramState().tables.A, colours);
     });
     const borlex::OpenAccount& a = borlex::CurrentOpenAccount();
     o.overLimit = a.CountUnder(borlex::kAccountOverLimit);
@@ -102,6 +110,8 @@ class LogMutationTest : public MainDialogFixture {
       if (!a.Empty() && m.text == a.Message()) o.accountShown = true;
     return o;
   }
+
+  std::vector<lm::Colour> colours;  // the classification colours OpenAs looks for
 };
 
 TEST_F(LogMutationTest, EveryRowOfEveryFormatIsPlacedOrNamed) {
@@ -112,8 +122,8 @@ TEST_F(LogMutationTest, EveryRowOfEveryFormatIsPlacedOrNamed) {
   ASSERT_EQ(tpj.rfind("TPJ", 0), 0u);
   const std::vector<std::pair<Format, std::string>> formats = {
       {{"jdw", kIdKindLogDxf, 'A', 200, record('A')}, Fixture("borlex/import/fixtures/soil.jdw")},
-      {{"gdw", kIdKindLogDxf, 'A', 200, record('A')}, Fixture("borlex/import/fixtures/rock.gdw")},
-      {{"bdw", kIdKindLogDxf, 'A', 200, record('A')}, Fixture("borlex/import/fixtures/slide.bdw")},
+      {{"gdw", kIdKindLogDxf, 'A', 200, record('A'), nullptr, 1}, Fixture("borlex/import/fixtures/rock.gdw")},
+      {{"bdw", kIdKindLogDxf, 'A', 200, record('A'), nullptr, 0}, Fixture("borlex/import/fixtures/slide.bdw")},
       {{"zqw", kIdKindLogDxf, 'A', 200, record('A')}, Fixture("dravix/fixtures/real_soil.zqw")},
       {{"sdw", kIdKindSoil + 3, 'c', 150, record('A', 3)}, Fixture("dravix/fixtures/sounding_c.sdw")},
       {{"pdw", kIdKindSoil + 4, 'c', 150, record('c')}, Fixture("dravix/fixtures/cone.pdw")},
@@ -191,8 +201,23 @@ TEST_F(LogMutationTest, EveryRowOfEveryFormatIsPlacedOrNamed) {
           lm::WithRowsAdded(base, rows, total - static_cast<int>(rows.lines.size()), f.rowLines);
       const Outcome o = OpenAs(many, button, f.table);
       EXPECT_EQ(o.placed.size(), static_cast<std::size_t>(f.limit));
-      EXPECT_EQ(o.overLimit, total - f.limit);
+      EXPECT_EQ(o.overLimit, total - f.limit + std::max(f.coloursAtNoLayer, 0));
       EXPECT_TRUE(o.accountShown);
+      if (f.coloursAtNoLayer < 0) continue;
+      // Rows past the limit after the merge: the layers fill the table, and
+      // classification colours come at depths of layers (kept there) and of
+      // none (no layer row left): each kept or named, none lost.
+      const std::string merged =
+          lm::WithLayersAndColours(base, f.limit, {{"0.55", "緑"}, {"10.00", "青"}, {"99.99", "黒"}, {"12.30", "白"}});
+      colours = lm::ClassificationColours(merged);
+      const Outcome m = OpenAs(merged, button, f.table);
+      // The added 0.55 and 99.99 lie at no layer's depth.
+      const int pastLimit = f.coloursAtNoLayer + 2;
+      EXPECT_EQ(m.placed.size(), static_cast<std::size_t>(f.limit));
+      EXPECT_EQ(m.overLimit, pastLimit);
+      EXPECT_EQ(m.coloursKept, static_cast<int>(colours.size()) - pastLimit);
+      EXPECT_TRUE(m.accountShown);
+      colours.clear();
     }
   }
 }
