@@ -1,7 +1,9 @@
 // A page opened and confirmed with OK, nothing edited, changes nothing: real
 // exchange files and logs opened with the hub, every page run and confirmed
 // in turn, and the file saved after each page holds the same leaves with the
-// same values (numbers by value) as the plain open and save. The data folder
+// same values (numbers by value) as the plain open and save, and no file but
+// the page's own work files (and the 9xx master a file's own 9xx table joins)
+// changed; a page cancelled changes no file at all. The data folder
 // holds the shipped masters, as an installation does, so that a page that
 // wrote a master's table in place of the file's would show.
 #include <algorithm>
@@ -88,6 +90,14 @@ std::string ChangedFiles(const std::map<std::string, std::string>& before,
   return out;
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
 }  // namespace
 
 class PagesConfirmedUneditedTest : public BorlexTest {
@@ -157,9 +167,17 @@ TEST_F(PagesConfirmedUneditedTest, EveryPageConfirmedWithoutAnEditKeepsEveryValu
       for (const SectionInfo& s : SectionTable) {
         if (!s.page) continue;
         ++pages;
+        const auto held = FilesUnder(root);
         fe.Reset();
         fe.Queue([] { ui::ClickControl(ui::IDOK); });
         RunSectionPage(s.number * 10);
+        // Beyond the page's own work files, nothing new: no master, setting,
+        // index file or dictionary changed, but the 9xx master a file's own
+        // 9xx table joins on OK.
+        std::string others;
+        for (const std::string& line : Lines(ChangedFiles(held, FilesUnder(root))))
+          if (line.find("/Ztmp") == std::string::npos && !line.ends_with("C9.mst")) others += line + "\n";
+        EXPECT_EQ(others, "") << "after the page of section " << s.number;
         const std::string said = fe.TranscriptText();
         EXPECT_TRUE(said.ends_with(" IDOK\n") && said.find("open at end") == std::string::npos)
             << "section " << s.number << "\n" << plat::Cp932ToUtf8(said);
