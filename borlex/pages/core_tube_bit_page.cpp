@@ -1,5 +1,7 @@
 #include "borlex/pages/core_tube_bit_page.h"
 
+#include <utility>
+
 #include "common/element_reader.h"
 #include "common/message_ids.h"
 #include "borlex/sections/record_formats.h"
@@ -125,14 +127,21 @@ bool CCoreTubeBitDlg::SaveRows() {
 }
 
 // A dictionary that could not be read when the page opened is left alone; one
-// that was not there is made (empty lists, nothing typed in it).
+// that was not there is made (empty lists, nothing typed in it). The words of
+// the row last taken into the fields go first, once the rows were changed:
+// an empty word is no word (it would stand first in the list from then on),
+// and a page confirmed without an edit reorders nothing.
 bool CCoreTubeBitDlg::SaveDictionaryWords() {
   if (!dictionary_.IsLoaded()) {
     dictionary_.CreateIfMissing();
     return true;
   }
-  dictionary_.PutWordFirst(kTubeItem, GetDlgItemText(kTube));
-  dictionary_.PutWordFirst(kBitItem, GetDlgItemText(kBit));
+  if (IsChanged()) {
+    for (const auto& [item, id] : {std::pair{kTubeItem, kTube}, std::pair{kBitItem, kBit}}) {
+      const std::string word = GetDlgItemText(id);
+      if (!word.empty()) dictionary_.PutWordFirst(item, word);
+    }
+  }
   if (dictionary_.Save()) return true;
   ShowSaveFailure(kMsgCannotSave, dictionary_.Path());
   return false;

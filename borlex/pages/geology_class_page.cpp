@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/log_text.h"
 #include "common/message_ids.h"
 #include "common/save_failure.h"
 #include "common/strings.h"
@@ -168,7 +169,12 @@ void CGeologyClassPageDlg::OnInitPage() {
   // gives a 9xx code (a rock class of letters, none at all).
   const std::vector<JudgeTableEntry> own = JudgeTableEntries(item_, fileTable_);
   const bool ownTable = !own.empty() && IsNumericText(own[0].code) > 0 && plat::ParseInt(own[0].code) >= 900;
-  if (currentGroup_ == 9 && (dataGroup_ >= 1 || ownTable)) ExportJudgeTable(codeListPath_);
+  pendingMaster_.clear();
+  if (currentGroup_ == 9 && (dataGroup_ >= 1 || ownTable)) {
+    int records = 0;
+    pendingMaster_ = ComposeExportedMaster(item_, fileTable_, records);
+    if (records == 0) pendingMaster_.clear();  // a table without a code never replaces the user's own
+  }
   CheckDlgButton(kGroupButtons[currentGroup_], 1);
   const bool example = IsMultiItemTable(item_) && dataGroup_ == 0 && !ownTable;
   LoadCodeList(example ? stem_ + "91_2026.mst" : codeListPath_, 0);
@@ -184,9 +190,17 @@ int CGeologyClassPageDlg::ApplyAllowedGroups(int sectionCode) {
   return dataGroup_ >= 1 && dataGroup_ <= 9 && (allowed & (1u << dataGroup_)) ? dataGroup_ : 1;
 }
 
+bool CGeologyClassPageDlg::CodeListLines(const std::string& path, std::vector<std::string>& lines) const {
+  if (!pendingMaster_.empty() && path == GroupListPath(9)) {
+    lines = SplitLogLines(pendingMaster_);
+    return true;
+  }
+  return ReadCodeListLines(path, lines);
+}
+
 int CGeologyClassPageDlg::LoadCodeList(const std::string& path, int group) {
-  plat::fs::LineReader in;
-  if (!in.Open(path, plat::fs::LineReader::kText)) {
+  std::vector<std::string> lines;
+  if (!CodeListLines(path, lines)) {
     if (group == 9)
       ui::MessageBoxId(kMsgMake9xxTable);
     else
@@ -195,10 +209,10 @@ int CGeologyClassPageDlg::LoadCodeList(const std::string& path, int group) {
   }
   auto* list = ListBox(kCodeList);
   list->ResetContent();
-  std::string line, code, rest;
-  for (int n = 0; n < kListLines && in.ReadLine(line); ++n) {
+  std::string code, rest;
+  for (int n = 0; n < kListLines && n < static_cast<int>(lines.size()); ++n) {
     if (n == 0 && IsMultiItemTable(item_)) continue;  // the item names
-    line = plat::CutAtCharBoundary(line, kListLineCut);
+    const std::string line = plat::CutAtCharBoundary(lines[static_cast<std::size_t>(n)], kListLineCut);
     GetCsvField(code, line, 1);
     StrAfter(rest, line, ",");
     list->AddString(code + "  ," + rest);
@@ -208,7 +222,7 @@ int CGeologyClassPageDlg::LoadCodeList(const std::string& path, int group) {
 
 bool CGeologyClassPageDlg::WriteJudgeTableSection(const std::string& listPath) {
   std::vector<std::string> lines;
-  ReadCodeListLines(listPath, lines);  // a list that cannot be read leaves the section empty
+  CodeListLines(listPath, lines);  // a list that cannot be read leaves the section empty
   const std::string text = ComposeJudgeTableSection(item_, lines);
   const std::string path = SectionWorkFilePath(GeologyClassTagTable[item_].judgeTableCode);
   if (!plat::fs::WriteWholeFile(path, text)) {
@@ -218,14 +232,11 @@ bool CGeologyClassPageDlg::WriteJudgeTableSection(const std::string& listPath) {
   return true;
 }
 
-// The master is written only from a section that holds a code: a missing or
-// empty judgement table never empties the user's own table.
+// Only a table that holds a code is held: a missing or empty judgement table
+// never empties the user's own master.
 void CGeologyClassPageDlg::ExportJudgeTable(const std::string& masterPath) {
-  std::string text;
-  if (!plat::fs::ReadWholeFile(SectionWorkFilePath(GeologyClassTagTable[item_].judgeTableCode), text)) return;
-  int records = 0;
-  const std::string master = ComposeExportedMaster(item_, text, records);
-  if (records > 0 && !plat::fs::WriteWholeFile(masterPath, master)) ShowSaveFailure(kMsgCannotSave, masterPath);
+  if (!pendingMaster_.empty() && !plat::fs::WriteWholeFile(masterPath, pendingMaster_))
+    ShowSaveFailure(kMsgCannotSave, masterPath);
 }
 
 void CGeologyClassPageDlg::MoveGroupCheck(int newButton, int oldButton) {
@@ -259,14 +270,20 @@ void CGeologyClassPageDlg::OnSelChangeCodeList() {
 }
 
 void CGeologyClassPageDlg::OnEditJudgeTable9xx() {
+  // The editor starts from the table the page holds for the master, as the
+  // master will hold it; its OK writes the master, which then holds nothing
+  // more to write.
   int result = ui::IDCANCEL;
   if (IsMultiItemTable(item_)) {
     CJudgeTableDlg dlg(item_ == kRockClassItem ? 5 : 6);
+    dlg.StartFrom(pendingMaster_);
     result = dlg.DoModal();
   } else {
     CJudgeTable9xxDlg dlg(item_);
+    dlg.StartFrom(pendingMaster_);
     result = dlg.DoModal();
   }
+  if (result == ui::IDOK) pendingMaster_.clear();
   // A 9xx table the editor did not write leaves the list, the check and the
   // group as they were, as a group button does: the list shown, the button
   // checked and the table OK writes always belong together.
@@ -278,13 +295,17 @@ void CGeologyClassPageDlg::OnEditJudgeTable9xx() {
   currentGroup_ = 9;
 }
 
-// Only the first row's code is checked against the current group; Yes to
-// 4025 goes back to editing with nothing written.
+// Only the first row's code is checked against the current group, and only
+// where the user changed a row or chose a table: the question guards what a
+// change writes, and a page confirmed as it was read writes its rows and its
+// table back as they were. Yes to 4025 goes back to editing with nothing
+// written.
 bool CGeologyClassPageDlg::SaveRows() {
   auto* grid = Grid();
   const int codeColumn = ColumnCount() - 1;
   const std::string code = grid->GetItemCount() > 0 ? grid->GetItemText(0, codeColumn) : std::string();
-  if (grid->GetItemCount() > 0 && IsNumericText(grid->GetItemText(0, 0)) > 0 && !code.empty()) {
+  if ((IsChanged() || TableChosen()) && grid->GetItemCount() > 0 && IsNumericText(grid->GetItemText(0, 0)) > 0 &&
+      !code.empty()) {
     const int c = plat::ParseInt(code);
     if (c / 10 != currentGroup_ && !(currentGroup_ == 9 && c >= 900 && c <= 999) &&
         ui::MessageBoxId(kMsgCodeGroupMismatch, ui::MbButtons::YesNo) == ui::IDYES)
@@ -293,7 +314,11 @@ bool CGeologyClassPageDlg::SaveRows() {
   bool writeTable = false;
   if (!DecideJudgeTable(writeTable)) return false;
   if (!SaveSectionFile()) return false;
-  return !writeTable || WriteJudgeTableSection(codeListPath_);
+  if (writeTable && !WriteJudgeTableSection(codeListPath_)) return false;
+  // The data's own 9xx table joins the master once the page is confirmed; a
+  // master that cannot be written is named, the section stays saved.
+  ExportJudgeTable(GroupListPath(9));
+  return true;
 }
 
 bool CGeologyClassPageDlg::HasRows() const {
@@ -314,7 +339,7 @@ bool CGeologyClassPageDlg::DecideJudgeTable(bool& write) {
   }
   if (!hadTable && !HasRows()) return true;
   std::vector<std::string> lines;
-  ReadCodeListLines(codeListPath_, lines);
+  CodeListLines(codeListPath_, lines);
   const std::vector<JudgeTableEntry> lost =
       EntriesNotIn(JudgeTableEntries(item_, fileTable_), JudgeTableEntries(item_, ComposeJudgeTableSection(item_, lines)));
   if (!lost.empty()) {

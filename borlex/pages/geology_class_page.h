@@ -7,11 +7,15 @@
 // the 9xx editor: then the chosen list is written, after a question naming
 // the file's entries it lacks. Without a table of its own, the section gets
 // the current list's table once rows were entered, never for no rows. A
-// section that uses 9xx codes, or whose own table does in 9xx, is copied
-// back into the item's 9xx master when the page opens.
+// section that uses 9xx codes, or whose own table does in 9xx, shows that
+// table as its 9xx list from the opening on; it goes into the item's 9xx
+// master only when the page is confirmed (Cancel leaves the master as it
+// was). 4025, the question whether the codes fit the table, is asked only
+// where the user changed a row or the table.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "borlex/grid/grid_page.h"
 
@@ -40,8 +44,12 @@ class CGeologyClassPageDlg : public GridPage {
   int LoadCodeList(const std::string& path, int group);
   // Writes the judgement-table section from a code list; false after 4005.
   bool WriteJudgeTableSection(const std::string& listPath);
-  // Copies the judgement-table section into a master, when it holds a code.
+  // Writes the file's own 9xx table, kept since the opening, into a master
+  // (after 4005 when it cannot); nothing when the file's table holds no code.
   void ExportJudgeTable(const std::string& masterPath);
+  // The 9xx master text the page holds for OK ("" when none): the file's own
+  // table, until the 9xx editor writes the master.
+  const std::string& PendingMaster() const { return pendingMaster_; }
   // Cuts edit id before its first blank (not at its start); the code's value.
   int TrimCodeField(int id) { return TrimComboToCode(id); }
   void MoveGroupCheck(int newButton, int oldButton);
@@ -61,6 +69,9 @@ class CGeologyClassPageDlg : public GridPage {
   void OnCodeListGroup(int group);
   void OnSelChangeCodeList();
   std::string GroupListPath(int group) const;
+  // The lines of a code list: the held 9xx table in place of the 9xx
+  // master while one is held, else the file; false when it cannot be read.
+  bool CodeListLines(const std::string& path, std::vector<std::string>& lines) const;
   // Whether OK writes the judgement-table section from the current list
   // (write) or leaves it as it is; false when the user goes back to editing.
   bool DecideJudgeTable(bool& write);
@@ -73,6 +84,7 @@ class CGeologyClassPageDlg : public GridPage {
   int startGroup_ = 1;
   bool tableEdited_ = false;  // the 9xx editor was confirmed
   std::string fileTable_;     // the judgement-table section as the page found it
+  std::string pendingMaster_;  // the file's 9xx table as the master holds it, for OK
   std::string stem_;
   std::string codeListPath_;
 };

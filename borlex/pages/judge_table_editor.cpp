@@ -3,6 +3,7 @@
 #include "borlex/settings/options.h"
 #include "borlex/grid/page_handlers.h"
 #include "common/index_file.h"
+#include "common/log_text.h"
 #include "common/save_failure.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
@@ -44,7 +45,14 @@ int JudgeTableEditor::LoadRows() {
     return 0;
   }
   SetWindowText(title_);
-  const int rows = ReadMaster(MasterPath(), false);
+  int rows = 0;
+  if (startText_.empty()) {
+    rows = ReadMaster(MasterPath(), false);
+  } else {
+    JudgeTable table;
+    if (ReadJudgeTableMasterLines(SplitLogLines(startText_), files_.layout, table) == MasterReadResult::Read)
+      rows = ShowTable(table);
+  }
   if (rows > 0) SetDlgItemText(kJudgePathEditId, MasterPath());
   return rows;
 }
@@ -63,6 +71,10 @@ int JudgeTableEditor::ReadMaster(const std::string& path, bool report) {
       return 0;
     case MasterReadResult::Read: break;
   }
+  return ShowTable(table);
+}
+
+int JudgeTableEditor::ShowTable(const JudgeTable& table) {
   ClearFields();
   OnFieldsCleared();
   if (files_.layout == JudgeTableLayout::MultiItem) ShowItemNames(table.itemNames);

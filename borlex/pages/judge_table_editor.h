@@ -41,6 +41,11 @@ class JudgeTableEditor : public GridPage {
   // The item's master, which OK writes; "" for an unknown mode.
   std::string MasterPath() const { return stem_.empty() ? std::string() : stem_ + "9.mst"; }
 
+  // The table the editor opens with in place of the master's bytes, as a
+  // master holds it (what the classification page holds for the master);
+  // "" reads the master. OK writes the master either way.
+  void StartFrom(std::string masterText) { startText_ = std::move(masterText); }
+
   // Fills the grid (and the item names) from path and pads it with empty
   // rows to the row limit; with report, a missing file gives 4006. A file of
   // the other layout gives 204. Returns the rows read.
@@ -65,11 +70,14 @@ class JudgeTableEditor : public GridPage {
 
  private:
   int ReadMaster(const std::string& path, bool report);
+  // Fills the grid (not padded) from a table read: the rows the list takes.
+  int ShowTable(const JudgeTable& table);
   JudgeTable GridTable() const;
 
   const JudgeTableFiles& files_;
   std::string title_;
   std::string stem_;
+  std::string startText_;
 };
 
 }  // namespace borlex

@@ -57,10 +57,18 @@ MasterReadResult ReadJudgeTableMaster(const std::string& path, JudgeTableLayout 
   table = {};
   plat::fs::LineReader in;
   if (!in.Open(path, plat::fs::LineReader::kText)) return MasterReadResult::NotFound;
-  const int count = JudgeTableFieldCount(layout);
+  std::vector<std::string> lines;
   std::string line;
+  while (in.ReadLine(line)) lines.push_back(line);
+  return ReadJudgeTableMasterLines(lines, layout, table);
+}
+
+MasterReadResult ReadJudgeTableMasterLines(const std::vector<std::string>& lines, JudgeTableLayout layout,
+                                           JudgeTable& table) {
+  table = {};
+  const int count = JudgeTableFieldCount(layout);
   bool first = true;
-  while (in.ReadLine(line)) {
+  for (const std::string& line : lines) {
     if (layout == JudgeTableLayout::MultiItem && first) {
       first = false;
       table.itemNames = LineFields(line, kJudgeItemCount);

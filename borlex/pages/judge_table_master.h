@@ -39,6 +39,9 @@ enum class MasterReadResult {
 // the classification page's export writes, are harmless. "\n" in a
 // description stays the two characters.
 MasterReadResult ReadJudgeTableMaster(const std::string& path, JudgeTableLayout layout, JudgeTable& table);
+// The same from the lines of a master held in memory (never NotFound).
+MasterReadResult ReadJudgeTableMasterLines(const std::vector<std::string>& lines, JudgeTableLayout layout,
+                                           JudgeTable& table);
 
 // The master as OK writes it: the header (multi-item), then every row whose
 // code starts like a number, in ascending code order (equal codes in table

@@ -58,6 +58,11 @@ std::string& FallbackFolder() {
 
 void FileDialog::SetFallbackFolder(const std::string& folder) { FallbackFolder() = folder; }
 
+void FileDialog::ForgetRunFolders() {
+  LastChosenFolder().clear();
+  FallbackFolder().clear();
+}
+
 std::string FileDialog::StartFolder(const std::string& folder) {
   const std::string* candidates[] = {&folder, &LastChosenFolder(), &FallbackFolder()};
   for (const std::string* f : candidates)

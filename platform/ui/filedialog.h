@@ -32,6 +32,9 @@ class FileDialog {
   // Where a dialog whose initial folder is empty or missing starts when no
   // file has been chosen yet in this run (the program's data folder).
   static void SetFallbackFolder(const std::string& folder);
+  // Forgets the folder chosen last and the fallback, as a new run of the
+  // program starts without them (tests that stand for one run each).
+  static void ForgetRunFolders();
   // The folder a dialog asked to start in folder shows first.
   static std::string StartFolder(const std::string& folder);
   // The folder a dialog shows and the name in its name field: an initial

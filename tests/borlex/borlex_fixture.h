@@ -16,6 +16,7 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/ui/cursor.h"
+#include "platform/ui/filedialog.h"
 #include "platform/ui/headless.h"
 
 class BorlexTest : public ::testing::Test {
@@ -28,6 +29,9 @@ class BorlexTest : public ::testing::Test {
     borlex::ResetProgramState();
     ui::SetFrontEnd(&fe);
     ui::ResetCursor();
+    // Each test is one run of the program: no file dialog starts where an
+    // earlier test chose a file (its folder would be looked up on this drive).
+    ui::FileDialog::ForgetRunFolders();
     borlex::RegisterStrings();
   }
   void TearDown() override {

@@ -1,11 +1,16 @@
 // A page opened and confirmed with OK, nothing edited, changes nothing: real
 // exchange files and logs opened with the hub, every page run and confirmed
 // in turn, and the file saved after each page holds the same leaves with the
-// same values (numbers by value) as the plain open and save. The data folder
+// same values (numbers by value) as the plain open and save, and no file but
+// the page's own work files (and the 9xx master a file's own 9xx table joins)
+// changed; a page cancelled changes no file at all. The data folder
 // holds the shipped masters, as an installation does, so that a page that
 // wrote a master's table in place of the file's would show.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +63,39 @@ std::vector<std::pair<std::filesystem::path, int>> RealFiles() {
   for (const char* log : {"tivra.zqw", "soil.jdw", "rock.gdw", "slide.bdw"}) files.emplace_back(fixtures + log, 1016);
   std::sort(files.begin(), files.end());
   return files;
+}
+
+// Every file below a folder with its bytes.
+std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+// The files added, removed or changed, one a line; "" when none.
+std::string ChangedFiles(const std::map<std::string, std::string>& before,
+                         const std::map<std::string, std::string>& after) {
+  std::string out;
+  for (const auto& [name, bytes] : after) {
+    const auto it = before.find(name);
+    if (it == before.end()) out += "  added " + name + "\n";
+    else if (it->second != bytes) out += "  changed " + name + "\n";
+  }
+  for (const auto& [name, bytes] : before)
+    if (!after.count(name)) out += "  removed " + name + "\n";
+  return out;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
 }
 
 }  // namespace
@@ -129,16 +167,27 @@ TEST_F(PagesConfirmedUneditedTest, EveryPageConfirmedWithoutAnEditKeepsEveryValu
       for (const SectionInfo& s : SectionTable) {
         if (!s.page) continue;
         ++pages;
+        const bool watched = optionBits == 127;  // once per file: a snapshot per page is slow
+        const auto held = watched ? FilesUnder(root) : std::map<std::string, std::string>{};
         fe.Reset();
         fe.Queue([] { ui::ClickControl(ui::IDOK); });
-        // A classification whose first code fits no group it allows asks
-        // 4025; a user who edits nothing goes on.
-        for (const GeologyClassItem& item : GeologyClassTagTable)
-          if (item.sectionCode == s.number * 10) fe.QueueAnswer(ui::IDNO);
         RunSectionPage(s.number * 10);
+        // Beyond the page's own work files, nothing new: no master, setting,
+        // index file or dictionary changed, but the 9xx master a file's own
+        // 9xx table joins on OK.
+        std::string others;
+        for (const std::string& line : Lines(watched ? ChangedFiles(held, FilesUnder(root)) : std::string()))
+          if (line.find("/Ztmp") == std::string::npos && !line.ends_with("C9.mst")) others += line + "\n";
+        EXPECT_EQ(others, "") << "after the page of section " << s.number;
         const std::string said = fe.TranscriptText();
         EXPECT_TRUE(said.ends_with(" IDOK\n") && said.find("open at end") == std::string::npos)
             << "section " << s.number << "\n" << plat::Cp932ToUtf8(said);
+        // A classification asks nothing, whether its first code fits a group
+        // or not: the question guards a change.
+        for (const GeologyClassItem& item : GeologyClassTagTable)
+          if (item.sectionCode == s.number * 10) {
+            EXPECT_TRUE(fe.Messages().empty()) << "section " << s.number << "\n" << plat::Cp932ToUtf8(said);
+          }
         // Each page's own change, once.
         Leaves after = SavedLeaves(optionBits);
         const std::string diff = LeafDifferences(before, after);
@@ -149,4 +198,31 @@ TEST_F(PagesConfirmedUneditedTest, EveryPageConfirmedWithoutAnEditKeepsEveryValu
       EXPECT_EQ(LeafDifferences(plain, before), "");
     }
   }
+}
+
+// Every page opened and cancelled, on every real file, leaves every file as
+// it was, byte for byte: work files, masters, settings, index files and the
+// dictionary (no page writes on opening or on Cancel).
+TEST_F(PagesConfirmedUneditedTest, EveryPageCancelledLeavesEveryFileAsItWas) {
+  const auto files = RealFiles();
+  ASSERT_GE(files.size(), 18u);
+  int pages = 0;
+  for (const auto& [file, button] : files) {
+    SCOPED_TRACE(file.filename().string());
+    const std::string path = "C:\\in\\" + file.filename().string();
+    ASSERT_TRUE(plat::fs::WriteWholeFile(path, ReadSourceFixture(
+                                                   std::filesystem::relative(file, TEST_SOURCE_DIR).string())));
+    Open(path, button);
+    const auto before = FilesUnder(root);
+    for (const SectionInfo& s : SectionTable) {
+      if (!s.page) continue;
+      ++pages;
+      fe.Reset();
+      fe.Queue([] { ui::ClickControl(ui::IDCANCEL); });
+      RunSectionPage(s.number * 10);
+      const auto after = FilesUnder(root);
+      EXPECT_EQ(ChangedFiles(before, after), "") << "after the page of section " << s.number;
+    }
+  }
+  EXPECT_EQ(pages, 47 * static_cast<int>(files.size()));
 }

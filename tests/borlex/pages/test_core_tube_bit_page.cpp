@@ -107,6 +107,24 @@ TEST_F(CoreTubeBitPageTest, OkWritesTheRecordsAndTheDictionaryLearnsTheNamesUsed
   EXPECT_EQ(Entries(kTube)[0], "ワイヤーライン");
 }
 
+// Confirmed without an edit, a row looked at or not: the dictionary stays
+// byte for byte (before, an empty word went first in both lists, and the
+// words of a row looked at moved first).
+TEST_F(CoreTubeBitPageTest, AnUneditedPageLeavesTheDictionaryAsItWas) {
+  for (const bool lookedAt : {false, true}) {
+    SCOPED_TRACE(lookedAt ? "a row looked at" : "nothing touched");
+    WriteData("CommonDic.txt", kDic);
+    WriteData("Ztmp370.tmp", Record("3.00", "ダブルコアチューブ", "ダイヤモンドビット"));
+    Open();
+    if (lookedAt) ui::ClickItem(kGridId, 0, 1);
+    ui::ClickControl(ui::IDOK);
+    ASSERT_TRUE(page->IsEnded());
+    EXPECT_TRUE(fe.Messages().empty());
+    EXPECT_EQ(ReadData("CommonDic.txt"), kDic);
+    EXPECT_EQ(ReadData("Ztmp370.tmp"), Record("3.00", "ダブルコアチューブ", "ダイヤモンドビット"));
+  }
+}
+
 // Every line of a long dictionary is kept (no count limit), empty ones too.
 TEST_F(CoreTubeBitPageTest, ALongDictionaryKeepsAllItsLines) {
   std::string head = "[コアチューブ]\r\nA\r\n[ビット]\r\nB\r\n[水位備考]\r\n";

@@ -1,6 +1,10 @@
 // The geology classification page G1 to G6 and T1, headless: the code groups,
 // the code lists, the section and its judgement-table section byte for byte,
 // and the export of a 9xx judgement table into the user's master.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 
 #include "borlex/bed_save.h"
@@ -35,6 +39,17 @@ std::string RockClassHead(const std::vector<std::string>& names) {
   std::string s = "<岩級区分判定表>\r\n";
   for (const auto& n : names) s += "<岩級区分判定表_項目名>" + n + "</岩級区分判定表_項目名>\r\n";
   return s;
+}
+
+// Every file below a folder with its bytes.
+std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
 }
 
 const char* const kG1C1 = "011,A,極硬,ハンマーで容易に割れない。\r\n012,B,硬,ハンマーで金属音。\r\n";
@@ -134,7 +149,7 @@ TEST_F(GeologyClassPageTest, CodeGroupsFollowTheFirstCodeOnOpeningAndOnSaving) {
     int section;
     const char* code;
     int group;         // after opening
-    bool asksOnSave;   // confirming at once asks 4025
+    bool asksOnSave;   // confirming after a row is added asks 4025
   } cases[] = {
       {130, "011", 1, false}, {130, "9", 1, true},    {130, "18", 1, false}, {130, "19", 2, true},
       {130, "999", 1, true},  {130, "-5", 1, true},   {150, "25", 1, true},  {150, "015", 1, false},
@@ -150,11 +165,61 @@ TEST_F(GeologyClassPageTest, CodeGroupsFollowTheFirstCodeOnOpeningAndOnSaving) {
     Open(c.section);
     EXPECT_EQ(page->CurrentGroup(), c.group) << c.section << " " << c.code;
     EXPECT_EQ(CheckedGroup(), c.group) << c.code;
+    // Confirmed as it was read: the rows go back as they came, nothing to ask.
+    ui::ClickControl(ui::IDOK);
+    EXPECT_EQ(MessageIds(), std::vector<int>{}) << c.code;
+    EXPECT_TRUE(page->IsEnded()) << c.code;
+    // A row added: the first code is checked against the group.
+    fe.Reset();
+    OpenForAdding(c.section);
+    Add("5", "011");
     fe.QueueAnswer(ui::IDYES);
     ui::ClickControl(ui::IDOK);
     EXPECT_EQ(MessageIds(), c.asksOnSave ? std::vector<int>{4025} : std::vector<int>{}) << c.code;
     // Yes to 4025 goes back to editing.
     EXPECT_EQ(page->IsEnded(), !c.asksOnSave) << c.code;
+  }
+}
+
+// A classification whose first code fits no group it allows (letters, a code
+// below 10, a 9xx-looking code outside 900 to 999, one of another group),
+// opened and confirmed without an edit: nothing is asked, the rows and the
+// file's table stay byte for byte, and no table, master or other file is
+// added; the first edit brings the question back.
+TEST_F(GeologyClassPageTest, AnUneditedPageWhoseFirstCodeFitsNoGroupAsksNothingAndWritesNothing) {
+  WriteData("Mst\\G1C2.mst", "021,A,x,y\r\n");
+  WriteData("Mst\\G1C9.mst", "905,M,手作り,消さない\r\n");
+  const struct {
+    const char* code;
+    bool ownTable;
+  } cases[] = {{"A1", false}, {"009", false}, {"019", false}, {"999", false}, {"899", false}, {"-05", true}, {"A1", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + (c.ownTable ? " with its table" : ""));
+    const std::string rows = HardnessRow("1.00", c.code) + HardnessRow("2.00", "012");
+    const std::string table = HardnessTable("011", "A", "極硬", "x") + HardnessTable("013", "C", "中硬", "y");
+    WriteData("Ztmp130.tmp", rows);
+    if (c.ownTable)
+      WriteData("Ztmp120.tmp", table);
+    else
+      plat::fs::Remove(std::string(kData) + "Ztmp120.tmp");
+    const auto before = FilesUnder(root);
+    fe.Reset();
+    Open(130);
+    ui::ClickControl(ui::IDOK);
+    EXPECT_TRUE(fe.Messages().empty()) << plat::Cp932ToUtf8(fe.Messages()[0].text);
+    ASSERT_TRUE(page->IsEnded());
+    EXPECT_EQ(page->Result(), ui::IDOK);
+    EXPECT_EQ(FilesUnder(root), before);
+    // Another code in the second row is an edit: 4025 again.
+    fe.Reset();
+    Open(130);
+    ui::ClickItem(1087, 1, 0);
+    ui::TypeText(kCode, "013");
+    ui::ClickControl(1045);
+    fe.QueueAnswer(ui::IDYES);
+    ui::ClickControl(ui::IDOK);
+    EXPECT_EQ(MessageIds(), (std::vector<int>{4025}));
+    EXPECT_FALSE(page->IsEnded());
   }
 }
 
@@ -233,7 +298,12 @@ TEST_F(GeologyClassPageTest, TakingAnEntryPutsItsCodeIntoTheFieldAndTheCurrentRo
   EXPECT_EQ(page->ListView(1087)->GetItemText(0, 1), "011");
 }
 
-TEST_F(GeologyClassPageTest, First9xxCodeExportsTheSectionsTableIntoTheMaster) {
+// The file's own 9xx table is the 9xx list from the opening on; it joins the
+// user's master when the page is confirmed, never before, so a cancelled page
+// leaves the master byte for byte.
+TEST_F(GeologyClassPageTest, First9xxCodeShowsTheSectionsTableAndOkWritesItIntoTheMaster) {
+  const std::string master = "905,M,手作り,消さない\r\n";
+  WriteData("Mst\\G1C9.mst", master);
   WriteData("Ztmp130.tmp", HardnessRow("1.00", "899") + HardnessRow("2.00", "901"));
   const std::string table = HardnessTable("901", "A", "硬い", "二行の\r\n説明, 続き") +
                             "<硬軟区分判定表>\r\n<硬軟区分判定表_コード>902</硬軟区分判定表_コード>\r\n"
@@ -241,31 +311,75 @@ TEST_F(GeologyClassPageTest, First9xxCodeExportsTheSectionsTableIntoTheMaster) {
                             "<硬軟区分判定表_説明></硬軟区分判定表_説明>\r\n</硬軟区分判定表>\r\n" +
                             HardnessTable("x", "B", "c", "d");
   WriteData("Ztmp120.tmp", table);
+  const std::vector<std::string> shown = {"901  ,A,硬い,二行の 説明、 続き,", "902  , ,R&D,,"};
+  // Cancelled, after another group and back: the master is as it was.
   Open(130);
   EXPECT_EQ(page->CurrentGroup(), 9);
   EXPECT_EQ(CheckedGroup(), 9);
-  EXPECT_EQ(ReadData("Mst\\G1C9.mst"), "901,A,硬い,二行の 説明、 続き,\r\n902, ,R&D,,\r\n");
-  EXPECT_EQ(ListEntries(), (std::vector<std::string>{"901  ,A,硬い,二行の 説明、 続き,", "902  , ,R&D,,"}));
+  EXPECT_EQ(ListEntries(), shown);
+  ui::ClickControl(kGroupButtons[1]);
+  ui::ClickControl(kGroupButtons[9]);
+  EXPECT_EQ(ListEntries(), shown);
+  ui::ClickControl(ui::IDCANCEL);
+  ASSERT_TRUE(page->IsEnded());
+  EXPECT_EQ(ReadData("Mst\\G1C9.mst"), master);
   EXPECT_TRUE(fe.Messages().empty());
-  fe.QueueAnswer(ui::IDNO);  // 899 / 10 is 89, and 899 lies outside 900 to 999
+  // Confirmed: nothing asked (899 / 10 is 89, outside 900 to 999, but nothing
+  // was changed), the master takes the table.
+  Open(130);
+  EXPECT_EQ(ReadData("Mst\\G1C9.mst"), master);
   ui::ClickControl(ui::IDOK);
-  EXPECT_EQ(MessageIds(), (std::vector<int>{4025}));
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(ReadData("Mst\\G1C9.mst"), "901,A,硬い,二行の 説明、 続き,\r\n902, ,R&D,,\r\n");
   // The file's own table stays as it was, its line break and comma too.
   EXPECT_EQ(ReadData("Ztmp120.tmp"), table);
 }
 
-// A master the export cannot write is named with the reason (before, the
-// failure went unsaid); a folder in its place then cannot be read as the
-// list either (4006).
+// The 9xx editor opens on the table the page holds for the master; cancelled
+// there and on the page, the master is untouched; confirmed there, the
+// editor writes it.
+TEST_F(GeologyClassPageTest, The9xxEditorStartsFromTheFilesTableAndOnlyItsOkWritesTheMaster) {
+  const std::string master = "905,M,手作り,消さない\r\n";
+  WriteData("Mst\\G1C9.mst", master);
+  WriteData("Ztmp130.tmp", HardnessRow("1.00", "901"));
+  WriteData("Ztmp120.tmp", HardnessTable("901", "A", "硬い", "説明") + HardnessTable("902", "B", "中", "二"));
+  Open(130);
+  std::vector<std::string> seen;
+  fe.Queue([&seen] {
+    auto* grid = ui::ActiveDialog()->ListView(1087);
+    for (int r = 0; r < 3; ++r) seen.push_back(grid->GetItemText(r, 0) + "," + grid->GetItemText(r, 1));
+    ui::ClickControl(ui::IDCANCEL);
+  });
+  ui::ClickControl(kEdit9xx);
+  EXPECT_EQ(seen, (std::vector<std::string>{"901,A", "902,B", ","}));
+  EXPECT_EQ(page->CurrentGroup(), 9);
+  EXPECT_EQ(ListEntries(), (std::vector<std::string>{"901  ,A,硬い,説明,", "902  ,B,中,二,"}));
+  ui::ClickControl(ui::IDCANCEL);
+  EXPECT_EQ(ReadData("Mst\\G1C9.mst"), master);
+  Open(130);
+  fe.Queue([] { ui::ClickControl(ui::IDOK); });
+  ui::ClickControl(kEdit9xx);
+  EXPECT_EQ(ReadData("Mst\\G1C9.mst"), "901,A,硬い,説明\r\n902,B,中,二\r\n");
+  ui::ClickControl(ui::IDCANCEL);
+  EXPECT_EQ(ReadData("Mst\\G1C9.mst"), "901,A,硬い,説明\r\n902,B,中,二\r\n");
+}
+
+// A master the export cannot write is named with the reason when the page is
+// confirmed; the section is saved all the same.
 TEST_F(GeologyClassPageTest, AnExportThatCannotBeWrittenNamesTheMasterAndTheReason) {
   WriteData("Ztmp130.tmp", HardnessRow("1.00", "901"));
   WriteData("Ztmp120.tmp", HardnessTable("901", "A", "硬い", "説明"));
   plat::fs::MakeFolders(std::string(kData) + "Mst\\G1C9.mst");  // a folder of the master's name
   Open(130);
-  ASSERT_EQ(MessageIds(), (std::vector<int>{4005, 4006}));
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(page->CurrentGroup(), 9);
+  EXPECT_EQ(ListEntries(), (std::vector<std::string>{"901  ,A,硬い,説明,"}));
+  ui::ClickControl(ui::IDOK);
+  ASSERT_EQ(MessageIds(), (std::vector<int>{4005}));
   EXPECT_EQ(fe.Messages()[0].text, std::string("保存できませんでした\n（") + kData +
                                        "Mst\\G1C9.mst）\n理由：同じ名前のフォルダがあります");
-  EXPECT_EQ(page->CurrentGroup(), 9);
+  EXPECT_TRUE(page->IsEnded());
+  EXPECT_EQ(ReadData("Ztmp130.tmp"), HardnessRow("1.00", "901"));
 }
 
 TEST_F(GeologyClassPageTest, TheExportNeverEmptiesTheMaster) {
@@ -280,6 +394,8 @@ TEST_F(GeologyClassPageTest, TheExportNeverEmptiesTheMaster) {
       plat::fs::Remove(std::string(kData) + "Ztmp120.tmp");
     Open(130);
     EXPECT_EQ(page->CurrentGroup(), 9);
+    ui::ClickControl(ui::IDOK);
+    ASSERT_TRUE(page->IsEnded());
     EXPECT_EQ(ReadData("Mst\\G1C9.mst"), master);
   }
 }
@@ -329,8 +445,10 @@ TEST_F(GeologyClassPageTest, RockClassExportWritesItemNamesAndEightFields) {
                                "<岩級区分判定表_項目名/>\r\n" +
                                RockClassRow({"930", "CH", "a", "b", "c", "d", "e", "f"}) + "</岩級区分判定表>\r\n");
   Open(470);
-  EXPECT_EQ(ReadData("Mst\\T1C9.mst"), "色調,硬軟,,割れ目,コア,備考,\r\n930,CH,a,b,c,d,e,f,\r\n");
   EXPECT_EQ(ListEntries(), (std::vector<std::string>{"930  ,CH,a,b,c,d,e,f,"}));
+  EXPECT_FALSE(DataExists("Mst\\T1C9.mst"));
+  ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(ReadData("Mst\\T1C9.mst"), "色調,硬軟,,割れ目,コア,備考,\r\n930,CH,a,b,c,d,e,f,\r\n");
 }
 
 TEST_F(GeologyClassPageTest, CrushDegreeHasThreeColumnsAndWritesBothDepths) {

@@ -167,13 +167,17 @@ TEST_F(GeologyClassTablesTest, AFilesOwnTableSurvivesOkInEveryStartingGroup) {
       SCOPED_TRACE(plat::Format("%s rows '%s'", item.label, code));
       Prepare(item, 9, *code != 0);
       if (*code) WriteData(SectionFile(item, 0), DataRow(item, code));
+      fe.Reset();
       Open(item);
-      if (*code) fe.QueueAnswer(ui::IDNO);  // 4025: a code of letters fits no group
-      // The file's own 9xx table is the 9xx list, not the example.
-      EXPECT_NE(ReadData(std::string(item.stem) + "9.mst").find("913,C,"), std::string::npos);
+      // The file's own 9xx table is the 9xx list, not the example; the
+      // master takes it only when the page is confirmed.
       EXPECT_EQ(page->ListBox(1023)->GetCount(), 3);
+      EXPECT_EQ(ReadData(std::string(item.stem) + "9.mst"), List(item, GroupEntries(9)));
+      // A code of letters fits no group, but nothing was changed: nothing asked.
       ui::ClickControl(ui::IDOK);
       ASSERT_TRUE(page->IsEnded());
+      EXPECT_TRUE(fe.Messages().empty());
+      EXPECT_NE(ReadData(std::string(item.stem) + "9.mst").find("913,C,"), std::string::npos);
       EXPECT_EQ(ReadData(TableFile(item)), Table(item, kOwn));
       ++cases;
     }

@@ -240,7 +240,11 @@ TEST_F(DialogTest, AFileDialogWithoutAFolderStartsAtTheLastFileOrTheFallback) {
   std::filesystem::remove_all(root / "logs");
   EXPECT_EQ(ui::FileDialog::StartFolder(""), "C:\\data");
   EXPECT_EQ(ui::FileDialog::StartFolder("C:\\gone"), "C:\\data");
-  ui::FileDialog::SetFallbackFolder("");
+  // A new run remembers neither: nothing of this one reaches the next.
+  std::filesystem::create_directories(root / "logs");
+  EXPECT_EQ(ui::FileDialog::StartFolder(""), "C:\\logs");
+  ui::FileDialog::ForgetRunFolders();
+  EXPECT_EQ(ui::FileDialog::StartFolder(""), "");
   if (before) setenv("BORLEX_DRIVE_C", drive.c_str(), 1);
   else unsetenv("BORLEX_DRIVE_C");
   std::filesystem::remove_all(root);
