@@ -60,20 +60,9 @@ const TestFileKind* FindTestFileKind(int code) {
   return nullptr;
 }
 
-void ForEachLine(const std::string& bytes, LineReader reader) {
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t nl = bytes.find('\n', start);
-    const std::size_t end = nl == std::string::npos ? bytes.size() : nl + 1;
-    reader(bytes.substr(start, end - start));
-    start = end;
-  }
-}
-
-std::string FirstLine(const std::string& bytes) {
-  std::string line = bytes.substr(0, bytes.find('\n'));
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+// CR LF, LF and a lone CR end a line alike.
+void ForEachLine(const std::string& text, LineReader reader) {
+  for (const std::string& line : SplitLogLines(text)) reader(line);
 }
 
 }  // namespace
@@ -87,18 +76,10 @@ void CDataSheetXmlDlg::OnOpenLogFiles() {
   dlg.SetInitialFolder(ReadIndexFile(DataFolder() + kLogIndex));
   if (dlg.DoModal() != ui::IDOK) return;
   const std::string path = dlg.GetPathName();
-  // A folder, a pipe or a device is refused before it is opened: a pipe
-  // would wait for a writer for good.
-  if (const std::string refusal = RefusalOfPath(path); !refusal.empty()) {
-    ui::MessageBoxText(refusal, ui::MbButtons::Ok);
-    return;
-  }
-  std::string bytes;
-  if (!plat::fs::ReadWholeFile(path, bytes)) {
-    ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, path);
-    return;
-  }
-  const int code = DetectDataFileFormat(FirstLine(bytes));
+  OutsideText source;
+  int code = 0;
+  if (!ReadChosenLog(path, source, code)) return;
+  const std::string& bytes = source.text;
   const TestFileKind* kind = FindTestFileKind(code);
   if (!kind && !IsLogFormat(code)) {
     ui::MessageBoxId(kMsgUnreadableFile);
@@ -117,6 +98,7 @@ void CDataSheetXmlDlg::OnOpenLogFiles() {
   }
   // One account of this open: what the readers could not place, told once.
   CurrentOpenAccount().Clear();
+  EnterOutsideTextNote(CurrentOpenAccount(), source);
   ClearExchangeTables(t);
   t.E.Clear(0, 0, 0, t.E.Cols() - 1);
   if (kind) ForEachLine(bytes, kind->reader);

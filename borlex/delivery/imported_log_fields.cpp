@@ -1,13 +1,32 @@
 #include "borlex/delivery/imported_log_fields.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/format_detect.h"
+#include "common/log_text.h"
+#include "common/message_ids.h"
 #include "common/strings.h"
 #include "common/table_cells.h"
 #include "platform/text.h"
+#include "platform/ui/msgbox.h"
 
 namespace borlex {
+
+bool ReadChosenLog(const std::string& path, OutsideText& source, int& code) {
+  // A pipe would wait for a writer for good.
+  if (const std::string refusal = RefusalOfPath(path); !refusal.empty()) {
+    ui::MessageBoxText(refusal, ui::MbButtons::Ok);
+    return false;
+  }
+  if (!ReadOutsideFile(path, source)) {
+    ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, path);
+    return false;
+  }
+  const std::string& text = source.text;
+  code = DetectDataFileFormat(text.substr(0, std::min(text.find_first_of("\r\n"), text.size())));
+  return true;
+}
 
 bool IsLogFormat(int code) {
   return code == kFormatJacicRock || code == kFormatJacicLandslide || code == kFormatJacicSoil ||

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/outside_text.h"
 #include "common/record_tables.h"
 #include "platform/ui/dialog.h"
 
@@ -14,6 +15,13 @@ namespace borlex {
 // The borehole-log formats both dialogs read through the import: the
 // editor's log and the JACIC editions.
 bool IsLogFormat(int code);
+
+// A file chosen in a dialog's log open, read as the hub reads a log: refused
+// at once when it is no regular file, decoded from the encoding its bytes
+// show (source.note for the open's account), and its format told from its
+// first line, whatever ends it (CR LF, LF or CR). False, with the reason
+// shown, when it cannot be read.
+bool ReadChosenLog(const std::string& path, OutsideText& source, int& code);
 
 // "yyyy-mm-dd" from title cells: the era year as the year ("0000" when it
 // is not a year), the month only when it is a number of 1 or more, the day.

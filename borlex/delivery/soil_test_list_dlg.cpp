@@ -407,12 +407,6 @@ bool ChooseImportFile(const char* defaultExt, const char* filter, const char* in
   return true;
 }
 
-std::string FirstLine(const std::string& bytes) {
-  std::string line = bytes.substr(0, bytes.find('\n'));
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
-
 }  // namespace
 
 void CSoilTestListDlg::DeselectRow() {
@@ -427,26 +421,19 @@ void CSoilTestListDlg::OnOpenLogFile() {
   std::string path, folder, name;
   if (!ChooseImportFile("zqw", kLogFilter, kLogIndex, path, folder, name)) return;
   ClearFields();
-  // A folder, a pipe or a device is refused before it is opened: a pipe
-  // would wait for a writer for good.
-  if (const std::string refusal = RefusalOfPath(path); !refusal.empty()) {
-    ui::MessageBoxText(refusal, ui::MbButtons::Ok);
-    return;
-  }
-  std::string bytes;
-  if (!plat::fs::ReadWholeFile(path, bytes)) {
-    ui::MessageBoxId(kMsgFileNotFoundPath, ui::MbButtons::Ok, path);
-    return;
-  }
-  const int code = DetectDataFileFormat(FirstLine(bytes));
+  OutsideText source;
+  int code = 0;
+  if (!ReadChosenLog(path, source, code)) return;
   if (!IsLogFormat(code)) {
     ui::MessageBoxId(kMsgUnreadableFile);
     return;
   }
-  // One account of this open: what the readers could not place, told once.
+  // One account of this open: the reading's note and what the readers could
+  // not place, told once.
   CurrentOpenAccount().Clear();
+  EnterOutsideTextNote(CurrentOpenAccount(), source);
   ClearExchangeTables(BoringTables());
-  ImportParseText(code, bytes);
+  ImportParseText(code, source.text);
   ImportPostProcess(code);
   ShowImportedTitle(*this, BoringTables());
   auto* picks = ListBox(kLogSamples);

@@ -193,3 +193,41 @@ TEST_F(OpenMessageTest, ALogsAccountIsShownOnceAfterTheOpen) {
     EXPECT_EQ(CurrentOpenAccount().CountUnder(kAccountNotNumber), 1);
   }
 }
+
+// A log in UTF-8 or with CR line ends fills the two dialogs as the plain log
+// does: read in the encoding its bytes show (and that named once), its lines
+// cut at a lone CR as at CR LF.
+TEST_F(OpenMessageTest, ALogInUtf8OrWithCrEndsReadsAsThePlainLog) {
+  const std::string plain = ReadSourceFixture("borlex/import/fixtures/tivra.zqw");
+  std::string crOnly;
+  for (std::size_t i = 0; i < plain.size(); ++i)
+    if (!(plain[i] == '\n' && i > 0 && plain[i - 1] == '\r')) crOnly += plain[i];
+  ASSERT_EQ(crOnly.find('\n'), std::string::npos);
+  for (const auto& [make, button] : std::vector<std::pair<std::function<std::unique_ptr<ui::Dialog>()>, int>>{
+           {Make<CSoilTestListDlg>(), kOpenLog}, {Make<CDataSheetXmlDlg>(), kOpenLogs}}) {
+    SCOPED_TRACE(button);
+    // The title field and the sample list each open fills.
+    auto opened = [&](const std::string& bytes, std::vector<std::string>& said) {
+      EXPECT_TRUE(plat::fs::WriteWholeFile("C:\\in\\log.zqw", bytes));
+      auto dlg = make();
+      dlg->Create();
+      fe.Reset();
+      fe.QueueFile("C:\\in\\log.zqw");
+      ui::ClickControl(button);
+      said.clear();
+      for (const auto& m : fe.Messages()) said.push_back(m.text);
+      std::string shown = dlg->GetDlgItemText(1000) + "|" + dlg->GetDlgItemText(1004);
+      return shown;
+    };
+    std::vector<std::string> said;
+    const std::string expected = opened(plain, said);
+    EXPECT_EQ(expected, "北部地区地質調査|No.1");
+    EXPECT_EQ(said.size(), 1u);  // the editor log's drawing rows have no place
+    EXPECT_EQ(opened(crOnly, said), expected);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].find("UTF-8"), std::string::npos);
+    EXPECT_EQ(opened(AsUtf8(plain), said), expected);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("UTF-8"), std::string::npos) << plat::Cp932ToUtf8(said[0]);
+  }
+}

@@ -10,6 +10,7 @@
 
 #include "borlex/delivery/soil_test_list_dlg.h"
 #include "borlex/delivery/soil_test_xml.h"
+#include "common/open_account.h"
 #include "platform/ui/input.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/list_view.h"
@@ -319,7 +320,12 @@ TEST_F(SoilTestListDlgTest, LogFileFillsTheTitleAndPickList) {
   ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\tivra.zqw", HostFixture("import/fixtures/tivra.zqw")));
   fe.QueueFile("C:\\in\\tivra.zqw");
   ui::ClickControl(1018);
-  EXPECT_TRUE(fe.Messages().empty());
+  // The editor log's style and legend rows have no place in a borehole's
+  // data: the one message after the open names them, and nothing else.
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text, CurrentOpenAccount().Message());
+  for (const char* row : {"作図様式", "作図項目", "凡例"})
+    EXPECT_NE(fe.Messages()[0].text.find(row), std::string::npos) << row;
   const std::pair<int, const char*> expected[] = {
       {1000, "北部地区地質調査"}, {1008, "2023-04-10"}, {1003, "山田太郎"}, {1073, "国土建設事務所"},
       {1004, "No.1"}, {1026, "139"}, {1028, "45"}, {1030, "30.25"}, {1056, "35"}, {1023, "41"},
