@@ -24,6 +24,7 @@
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
+#include "tests/common/source_fixture.h"
 
 using namespace borlex;
 
@@ -62,17 +63,6 @@ std::vector<std::pair<std::filesystem::path, int>> RealFiles() {
     }
   for (const char* log : {"tivra.zqw", "soil.jdw", "rock.gdw", "slide.bdw"}) files.emplace_back(fixtures + log, 1016);
   std::sort(files.begin(), files.end());
-  return files;
-}
-
-// Every file below a folder with its bytes.
-std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-  }
   return files;
 }
 

@@ -11,6 +11,7 @@
 #include "borlex/pages/geology_class_page.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
+#include "tests/common/source_fixture.h"
 
 using namespace borlex;
 
@@ -39,17 +40,6 @@ std::string RockClassHead(const std::vector<std::string>& names) {
   std::string s = "<岩級区分判定表>\r\n";
   for (const auto& n : names) s += "<岩級区分判定表_項目名>" + n + "</岩級区分判定表_項目名>\r\n";
   return s;
-}
-
-// Every file below a folder with its bytes.
-std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  return files;
 }
 
 const char* const kG1C1 = "011,A,極硬,ハンマーで容易に割れない。\r\n012,B,硬,ハンマーで金属音。\r\n";
