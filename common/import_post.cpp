@@ -93,7 +93,6 @@ std::string ClassCode(int col, int n) {
   }
 }
 
-
 // A field of a record: its kind and what it holds.
 std::string FieldItem(char record, const char* what) { return LogRecordName(record) + " " + what; }
 

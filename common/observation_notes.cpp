@@ -7,7 +7,7 @@
 namespace borlex {
 
 std::string LongObservationHeading(int limit) {
-  return plat::Format("許容長さ=約%d字を越えた観察記事がありました. 許容長さまでで切りました.", limit);
+  return plat::Format("許容長さ=約%d字を越えた観察記事がありました.", limit);
 }
 
 int TruncateLongObservations(RecordTables& tables, int limit, OpenAccount& account, BangMark bang) {

@@ -9,7 +9,9 @@
 
 namespace borlex {
 
-// The heading under which the notes cut at limit bytes are named.
+// The heading under which the notes cut at limit bytes are named: the
+// program's message of a cut note, each cut row and depth listed under it
+// (the message alone named the last one).
 std::string LongObservationHeading(int limit);
 
 // Cuts the notes of the K rows (from row 1 while column 1 starts like a

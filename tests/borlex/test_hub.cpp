@@ -198,7 +198,7 @@ TEST_F(HubTest, LongObservationNotesAreCutOnACharacterBoundary) {
   EXPECT_EQ(k(5, 4).size(), 2000u);
   // Each cut is named in the open's account by its row and depth.
   EXPECT_EQ(CurrentOpenAccount().Message(),
-            "許容長さ=約1600字を越えた観察記事がありました. 許容長さまでで切りました.\n"
+            "許容長さ=約1600字を越えた観察記事がありました.\n"
             "　観察記事 2件目 2.00m～ 1件\n"
             "　観察記事 3件目 3.50m～ 1件\n");
   EXPECT_EQ(TruncateLongObservations(5000), 0);
