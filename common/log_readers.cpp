@@ -61,14 +61,33 @@ const PlainRecord<RecordTables> kJacicPlain[] = {
     {'W', &RecordTables::W, 50, 8, 'W'},   {'r', &RecordTables::k, 20, 3, 'k'},
 };
 
-// The tables whose first field is a depth in every log format: the depth is
-// required and the rows go down the hole in order.
+// The depth fields of the plain tables. Every walk of both programs (the
+// sections Borlex writes, the post-processing, Dravix's drawings, its editor
+// log and log data file) goes down a table from row 1 while column 1 holds a
+// number: a row without one would end the table and take every later row
+// with it, so it is named and not placed. Where column 2 is an interval's
+// lower depth, Borlex's sections also end at a row without it; Dravix draws
+// such a row from its upper depth, so there only a lower depth that is given
+// must be a number.
 struct DepthFields {
   char kind;
-  bool strict;  // deeper than the row before (layer bottoms), else not shallower
+  DepthRule first;
+  bool interval = false;  // column 2 is the lower depth
+  bool ordered = false;   // rows go down the hole in order (checked against the row before)
+  bool strict = false;    // deeper than the row before (layer bottoms), else not shallower
 };
 
-constexpr DepthFields kDepthFields[] = {{'A', true}, {'C', false}, {'c', false}};
+constexpr DepthFields kDepthFields[] = {
+    {'A', DepthRule::Required, false, true, true}, {'C', DepthRule::Required, false, true}, {'c', DepthRule::Required, false, true},
+    {'E', DepthRule::Required, true},  {'e', DepthRule::Required}, {'G', DepthRule::Required}, {'H', DepthRule::Required},
+    {'I', DepthRule::Required},        {'J', DepthRule::Required}, {'k', DepthRule::Required}, {'N', DepthRule::Required, true},
+    {'n', DepthRule::Required, true},  {'m', DepthRule::Required}, {'O', DepthRule::Required}, {'o', DepthRule::Required},
+    {'R', DepthRule::Required, true},  {'S', DepthRule::Required}, {'T', DepthRule::Required}, {'U', DepthRule::Required, true},
+    {'V', DepthRule::Required, true},  {'v', DepthRule::Required, true}, {'Y', DepthRule::Required, true},
+    // A water level may lie above the ground; a reading without a level (no
+    // water on its date) has none.
+    {'W', DepthRule::Level},           {'w', DepthRule::Level},
+};
 
 const DepthFields* FindDepthFields(char kind) {
   for (const DepthFields& d : kDepthFields)
@@ -104,16 +123,24 @@ bool PastLimit(LogReaderState& s, char kind, int limit, const std::string& line)
   return true;
 }
 
-// Whether the row's depth may be placed: read as a number (a repair stored in
-// f), within reach and in order after the row before in table. A row that
-// may not is named.
+// Whether the row's depths may be placed: read as numbers (a repair stored in
+// f), within reach and, where the table's rows go down the hole, in order
+// after the row before in table. A row that may not is named.
 bool TakeRowDepth(const LogReaderState& s, std::vector<std::string>& f, char kind, const TextTable& table, int row) {
   const DepthFields* d = FindDepthFields(kind);
   if (d == nullptr) return true;
   const std::string record = LogRecordName(kind);
-  const char* what = kind == 'A' ? "下端深度" : "深度";
-  if (!TakeDepthField(f[1], record, what, DepthRule::Required)) return false;
-  if (kind == 'A' && s.layersInAnyOrder) return true;
+  const char* what = kind == 'A' ? "下端深度" : d->interval ? "上端深度" : kind == 'W' || kind == 'w' ? "水位" : "深度";
+  if (!TakeDepthField(f[1], record, what, d->first)) return false;
+  // A reading without a level is one only with its date.
+  if (d->first == DepthRule::Level && f[1].empty() && IsBlankLogRow(f[2])) {
+    CurrentOpenAccount().Add(kAccountValueMissing, record + " " + what, LogSourceLine());
+    return false;
+  }
+  if (d->interval && !TakeDepthField(f[2], record, "下端深度",
+                                     s.intervalsNeedLowerDepth ? DepthRule::Required : DepthRule::Optional))
+    return false;
+  if (!d->ordered || (kind == 'A' && s.layersInAnyOrder)) return true;
   return row <= 1 || TakeDepthOrder(f[1], table(row - 1, 1), record, what, d->strict);
 }
 
@@ -260,11 +287,12 @@ void NameGeologyLayer(RecordTables& t, int row, int patternUpdate) {
         plat::Format("%ld", ComposeGeologyName(t.A(row, kGeologySecondNameColumn), "").major);
 }
 
-TivraTargets BorlexTivraTargets(ExchangeTables& t) { return {t, t.X, 1, 1, t.t, 1, 1, 20, 1, false}; }
+TivraTargets BorlexTivraTargets(ExchangeTables& t) { return {t, t.X, 1, 1, t.t, 1, 1, 20, 1, false, true}; }
 
 int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTargets& to) {
   LogReaderState& s = ImportReaders().tivra;
   RecordTables& t = to.tables;
+  s.intervalsNeedLowerDepth = to.intervalsNeedLowerDepth;
   if (TakeMarker(s, line)) {
     // The signature line starts a file: a layout found in an earlier file does not carry over.
     if (line.size() >= 3 && line[2] == '_') s.densityCandidate = 0;
@@ -326,9 +354,10 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
 
 int ImportTivraLine(const std::string& line, ExchangeTables& t) { return ParseTivraLine(line, 0, BorlexTivraTargets(t)); }
 
-void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t) {
+void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t, bool intervalsNeedLowerDepth) {
   LogReaderState& s = ImportReaders().jacic;
   s.layersInAnyOrder = true;
+  s.intervalsNeedLowerDepth = intervalsNeedLowerDepth;
   if (TakeMarker(s, line)) return;
   switch (s.letter) {
     case 'Z': StoreTitleLine(s, t, line); break;
@@ -383,7 +412,7 @@ void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t)
   }
 }
 
-void ImportJacicLine(const std::string& line, RecordTables& t) { ParseJacicLine(line, 0, t); }
+void ImportJacicLine(const std::string& line, RecordTables& t) { ParseJacicLine(line, 0, t, true); }
 
 void ParseKind75Line(const std::string& line, RecordTables& t) {
   LogReaderState& s = ImportReaders().kind75;

@@ -26,6 +26,9 @@ struct LogReaderState {
   // The layers may come in any order: the post-processing of the JACIC rock
   // and landslide logs merges more into them and sorts them by depth.
   bool layersInAnyOrder = false;
+  // An interval's row needs its lower depth (Borlex's sections end at a row
+  // without one); else only a lower depth given must be a number.
+  bool intervalsNeedLowerDepth = false;
 };
 
 // The sounding and cone readers: p counts the lines of a record, q the
@@ -83,10 +86,13 @@ struct TivraTargets {
   // its tables' limits, one that does not names every row it does not keep
   // as having no place.
   bool keepsDrawing = true;
+  // Whether an interval's row needs its lower depth (LogReaderState).
+  bool intervalsNeedLowerDepth = false;
 };
 
 // Borlex's targets: z line 1, X row 1 column 1, t row 1 column 1, 20 casing
-// rows; the rest of the drawing's records named as having no place.
+// rows; the rest of the drawing's records named as having no place; an
+// interval without its lower depth named.
 TivraTargets BorlexTivraTargets(ExchangeTables& tables);
 
 // One line of an editor log (without its line end); returns the
@@ -108,9 +114,11 @@ int ImportTivraLine(const std::string& line, ExchangeTables& tables);
 // One line of a JACIC-edition log (or of a boring of its cross-section
 // files). The casing rows kept are those the tables' casing table holds; with
 // patternUpdate set the geology layers take the codes of their names, as in
-// the editor log.
-void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& tables);
-// Borlex's use: the file's own codes kept.
+// the editor log. With intervalsNeedLowerDepth an interval's row without its
+// lower depth is named, not placed.
+void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& tables,
+                    bool intervalsNeedLowerDepth = false);
+// Borlex's use: the file's own codes kept, intervals with both depths.
 void ImportJacicLine(const std::string& line, RecordTables& tables);
 // One line of a Swedish weight sounding boring of a cross section: the title
 // lines as in the editor log, the geology layers with their codes from their

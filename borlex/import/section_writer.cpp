@@ -424,8 +424,12 @@ void WriteStrata(WorkFile& out, const ImportSource& source) {
 }
 
 // A reading holds a level, or none (no water) on its date: its level
-// element stays empty, never a level of 0.
-bool WaterLevelReading(const TextTable& w, int r) { return Numeric(w(r, 1)) || (w(r, 1).empty() && !w(r, 2).empty()); }
+// element stays empty, never a level of 0. A landslide log's reading without
+// a level holds one blank there after the post-processing; it is a reading
+// like the others, not the end of the table.
+bool WaterLevelReading(const TextTable& w, int r) {
+  return Numeric(w(r, 1)) || (w(r, 1).find_first_not_of(' ') == std::string::npos && !w(r, 2).empty());
+}
 
 void WriteWaterLevels(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;

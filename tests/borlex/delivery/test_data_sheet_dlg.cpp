@@ -434,8 +434,13 @@ TEST_F(DataSheetLogOpenTest, LogsFillTheTitleWithoutATest) {
   ui::ClickControl(1016);
   EXPECT_EQ(dlg->GetDlgItemText(kDateFrom), "2023-07");
   auto* samples = dlg->ListBox(kSamples);
-  ASSERT_EQ(samples->GetCount(), 1);  // the list ends at the first row without a depth
+  // A row without a depth is named and not placed: it no longer ends the
+  // list, the sample after it is listed.
+  ASSERT_EQ(samples->GetCount(), 2);
   EXPECT_EQ(samples->GetText(0), " 1.00, 2.00,P,");
+  EXPECT_EQ(samples->GetText(1), " 3.00, 4.00,Q,");
+  ASSERT_FALSE(fe.Messages().empty());
+  EXPECT_NE(fe.Messages().back().text.find("試料採取 上端深度 13行目"), std::string::npos) << fe.Messages().back().text;
 }
 
 TEST_F(DataSheetLogOpenTest, OtherFilesGive4008AndChangeNothing) {

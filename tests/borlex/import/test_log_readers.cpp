@@ -72,13 +72,18 @@ TEST_F(LogReaders, DispatchByFormatCode) {
 // and the table is never written past it.
 TEST_F(LogReaders, RowLimitsOfEveryRecord) {
   using Table = std::function<const std::string&(int row)>;
-  // Row i of a record of n fields (a row with more values would not be placed).
+  // Row i of a record of n fields (a row with more values would not be
+  // placed): depth i, and i again where the record has a lower depth.
   const auto fields = [](int i, int n) {
     std::string line = std::to_string(i);
-    for (int f = 2; f <= n; ++f) line += ",v";
+    for (int f = 2; f <= n; ++f) line += f == 2 ? "," + std::to_string(i) : ",v";
     return line;
   };
-  const auto plain = [&](int i) { return fields(i, 11); };
+  const auto plain = [](int i) {
+    std::string line = std::to_string(i);
+    for (int f = 2; f <= 11; ++f) line += ",v";
+    return line;
+  };
   struct Case {
     const char* what;
     int code;

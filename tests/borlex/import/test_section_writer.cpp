@@ -649,6 +649,9 @@ TEST_F(SectionWriterTest, TestsSamplesAgesAndWaterLevels) {
               "<孔内水位_削孔状況コード>3</孔内水位_削孔状況コード>", "<孔内水位_削孔状況>作業終了時</孔内水位_削孔状況>",
               "<孔内水位_孔内水位>-1.50</孔内水位_孔内水位>", "<孔内水位_水位種別備考>清水位、不圧</孔内水位_水位種別備考>",
               "</孔内水位>"})},
+      // The blank level of a landslide log's reading without one (the
+      // post-processing writes one blank) is such a reading too, not the end
+      // of the table.
       {"33 a reading without a level (no water) keeps its date, its level stays empty", 33,
        [](ExchangeTables& t) {
          Set(t.W, 1, {"", "5/20", "水位無し", "7", "", "", "2001", "", "1"});
@@ -661,6 +664,9 @@ TEST_F(SectionWriterTest, TestsSamplesAgesAndWaterLevels) {
               "</孔内水位>", "<孔内水位>", "<孔内水位_測定年月日>2001-05-21</孔内水位_測定年月日>",
               "<孔内水位_削孔状況コード>1</孔内水位_削孔状況コード>", "<孔内水位_削孔状況></孔内水位_削孔状況>",
               "<孔内水位_孔内水位>-5.05</孔内水位_孔内水位>", "<孔内水位_水位種別備考></孔内水位_水位種別備考>",
+              "</孔内水位>", "<孔内水位>", "<孔内水位_測定年月日>0000-05-22</孔内水位_測定年月日>",
+              "<孔内水位_削孔状況コード></孔内水位_削孔状況コード>", "<孔内水位_削孔状況></孔内水位_削孔状況>",
+              "<孔内水位_孔内水位></孔内水位_孔内水位>", "<孔内水位_水位種別備考></孔内水位_水位種別備考>",
               "</孔内水位>"})},
       {"35 the protection method of an exchange file", 35,
        [](ExchangeTables& t) { Set(t.H, 1, {"1", "66", "B1", "", "", "", "", "ベントナイト泥水"}); },
