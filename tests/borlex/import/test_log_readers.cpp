@@ -321,3 +321,103 @@ TEST_F(LogReaders, EveryRowNotKeptIsNamed) {
     EXPECT_EQ(count, c.count);
   }
 }
+
+// Every walk of both programs goes down a table while column 1 holds a
+// number: a row whose depth is none is named and not placed, so the row after
+// it takes its place instead of being lost with it.
+TEST_F(LogReaders, ARowWithoutItsDepthNeverEndsItsTable) {
+  struct Record {
+    int code;
+    char letter;
+    TextTable ExchangeTables::*table;
+    int fields;
+    bool interval;  // field 2 is the lower depth
+    const char* name;
+  } records[] = {
+      {510, 'C', &ExchangeTables::C, 7, false, "標準貫入試験"},   {510, 'c', &ExchangeTables::c, 4, false, "サウンディング"},
+      {510, 'E', &ExchangeTables::E, 6, true, "試料採取"},        {510, 'e', &ExchangeTables::e, 3, false, "相対密度・相対稠度"},
+      {510, 'G', &ExchangeTables::G, 8, false, "原位置試験"},     {510, 'H', &ExchangeTables::H, 7, false, "孔径・孔壁保護"},
+      {510, 'I', &ExchangeTables::I, 2, false, "土質区分"},       {510, 'J', &ExchangeTables::J, 11, false, "削孔状況"},
+      {510, 'k', &ExchangeTables::k, 3, false, "備考"},           {510, 'N', &ExchangeTables::N, 3, true, "地質時代"},
+      {510, 'n', &ExchangeTables::n, 3, true, "地層・岩体区分"},  {510, 'm', &ExchangeTables::m, 2, false, "コア質量"},
+      {510, 'O', &ExchangeTables::O, 4, false, "コア採取率"},     {510, 'o', &ExchangeTables::o, 4, false, "最大コア長・RQD"},
+      {510, 'R', &ExchangeTables::R, 3, true, "トレーサー判定"},  {510, 'S', &ExchangeTables::S, 9, false, "岩級・コア区分"},
+      {510, 'T', &ExchangeTables::T, 2, false, "ケーシング"},     {510, 'U', &ExchangeTables::U, 3, true, "計測機器"},
+      {510, 'V', &ExchangeTables::V, 4, true, "断層・すべり面"},  {510, 'v', &ExchangeTables::v, 3, true, "破砕度"},
+      {510, 'W', &ExchangeTables::W, 8, false, "孔内水位"},       {510, 'w', &ExchangeTables::w, 8, false, "水位観測"},
+      {510, 'Y', &ExchangeTables::Y, 4, true, "記事"},            {500, 'B', &ExchangeTables::J, 11, false, "削孔状況"},
+      {500, 'H', &ExchangeTables::H, 7, false, "孔径・孔壁保護"}, {500, 'S', &ExchangeTables::S, 9, false, "岩級・コア区分"},
+      {500, 'W', &ExchangeTables::W, 8, false, "孔内水位"},       {500, 'N', &ExchangeTables::n, 3, true, "地質時代"},
+      {500, 'r', &ExchangeTables::k, 3, false, "備考"},           {500, 'V', &ExchangeTables::V, 4, true, "断層・すべり面"},
+  };
+  // A row of depth d, its lower depth (where it has one) given as lower.
+  const auto row = [](const Record& r, const std::string& d, const std::string& lower) {
+    std::string line = d;
+    for (int f = 2; f <= r.fields; ++f) line += "," + (f == 2 && r.interval ? lower : std::string(f == 2 ? "4/10" : "v"));
+    return line;
+  };
+  struct Bad {
+    const char* depth;
+    const char* lower;
+    const char* heading;
+    const char* field;  // "" the record's depth field
+  } bads[] = {
+      {"x1.50", "1.60", kAccountNotNumber, ""},
+      {"1.50", "x", kAccountNotNumber, "下端深度"},
+      {"1.50", "", kAccountNotNumber, "下端深度"},
+      {"10001", "10002", kAccountOutOfRange, ""},
+  };
+  for (const Record& r : records) {
+    const char* what = r.interval ? "上端深度" : r.letter == 'W' || r.letter == 'w' ? "水位" : "深度";
+    for (const Bad& b : bads) {
+      if (!r.interval && *b.field) continue;
+      SCOPED_TRACE(std::string(r.name) + " " + r.letter + " " + std::to_string(r.code) + " " + b.depth + "/" + b.lower);
+      t = ExchangeTables();
+      ImportReaders() = ImportReaderStates();
+      CurrentOpenAccount().Clear();
+      Feed(r.code, {r.code == 510 ? "$$_JAPAW100" : "$$_JPAWLG5", std::string("$$") + r.letter, row(r, "1.00", "1.10"),
+                    row(r, b.depth, b.lower), row(r, "２．００", "2.10")});
+      const TextTable& table = t.*(r.table);
+      EXPECT_EQ(table(1, 1), "1.00");
+      EXPECT_EQ(table(2, 1), "2.00");  // read as typed, its repair named
+      EXPECT_EQ(table(3, 1), "");
+      int named = 0;
+      for (const auto& e : CurrentOpenAccount().Entries()) {
+        if (e.heading == kAccountFullWidthNumber) continue;
+        EXPECT_EQ(e.heading, b.heading);
+        EXPECT_EQ(e.item, std::string(r.name) + " " + (*b.field ? b.field : what));
+        named += e.count;
+      }
+      EXPECT_EQ(named, 1);
+    }
+  }
+}
+
+// A water reading without a level holds its date; a row with neither is none.
+TEST_F(LogReaders, AWaterReadingWithoutALevelIsOneOnlyWithItsDate) {
+  Feed(510, {"$$_JAPAW100", "$$W", ",4/10,水位無し", ",,x", "-2.30,4/11"});
+  EXPECT_EQ(t.W(1, 2), "4/10");
+  EXPECT_EQ(t.W(2, 1), "-2.30");
+  ASSERT_EQ(CurrentOpenAccount().Entries().size(), 1u);
+  EXPECT_EQ(CurrentOpenAccount().Entries()[0].heading, kAccountValueMissing);
+  EXPECT_EQ(CurrentOpenAccount().Entries()[0].item, "孔内水位 水位");
+}
+
+// Dravix draws an interval from its upper depth: there only a lower depth
+// that is given must be a number.
+TEST_F(LogReaders, WhereIntervalsAreDrawnFromTheirTopOnlyAGivenLowerDepthIsRead) {
+  TivraTargets drawing = BorlexTivraTargets(t);
+  drawing.intervalsNeedLowerDepth = false;
+  for (const char* line : {"$$_JAPAW100", "$$E", "1.00,,S-1", "2.00,x,S-2", "3.00,3.45,S-3"})
+    ParseTivraLine(line, 0, drawing);
+  EXPECT_EQ(t.E(1, 3), "S-1");
+  EXPECT_EQ(t.E(2, 3), "S-3");
+  ASSERT_EQ(CurrentOpenAccount().Entries().size(), 1u);
+  EXPECT_EQ(CurrentOpenAccount().Entries()[0].item, "試料採取 下端深度");
+  CurrentOpenAccount().Clear();
+  ImportReaders() = ImportReaderStates();
+  t = ExchangeTables();
+  for (const char* line : {"$$_JPAWLG5", "$$E", "1.00,,S-1", "2.00,2.45,S-2"}) ParseJacicLine(line, 0, t);
+  EXPECT_EQ(t.E(1, 3), "S-1");
+  EXPECT_TRUE(CurrentOpenAccount().Empty());
+}

@@ -1,5 +1,5 @@
 // The hunt for rows lost without a word: real logs of every format with many
-// of their depth rows changed at once (full-width, no number, beyond reach,
+// of the depth rows of their records changed at once (full-width, no number, beyond reach,
 // out of order, a comma inside, blank), rows added past the limit, in UTF-8 or
 // with CR line ends, read as Open reads them. Every depth row of the file is
 // either in the tables or named in the account; the counts are printed.
@@ -13,6 +13,7 @@
 #include "common/log_text.h"
 #include "common/open_account.h"
 #include "common/outside_text.h"
+#include "common/strings.h"
 #include "dravix/program_state.h"
 #include "dravix/readers/gtj_reader.h"
 #include "dravix/readers/source_kind.h"
@@ -32,7 +33,7 @@ struct Source {
   int kind;
   char letter;  // the record of the depth rows in the file
   int field;    // their depth field
-  char table;   // where they go
+  TextTable borlex::RecordTables::*table;  // where they go
   int limit;
   const char* record;  // what the account calls them
 };
@@ -47,19 +48,29 @@ class LogRowsFuzzTest : public DravixTest {};
 
 TEST_F(LogRowsFuzzTest, NoRowIsLostWithoutAWord) {
   const Source sources[] = {
-      {"borlex/import/fixtures/soil.jdw", 500, 'A', 1, 'A', 200, "地層"},
-      {"borlex/import/fixtures/rock.gdw", 480, 'A', 1, 'A', 200, "地層"},
-      {"borlex/import/fixtures/slide.bdw", 490, 'A', 1, 'A', 200, "地層"},
-      {"dravix/fixtures/real_soil.zqw", 510, 'A', 1, 'A', 200, "地層"},
-      {"dravix/fixtures/real_rock.zqw", 510, 'A', 1, 'A', 200, "地層"},
-      {"dravix/fixtures/sounding_c.sdw", 302, 'A', 3, 'c', 150, "サウンディング"},
-      {"dravix/fixtures/cone.pdw", 350, 'c', 1, 'c', 150, "サウンディング"},
-      {"dravix/fixtures/every_code.gtj", 3, 0, 2, 'A', 200, "地層"},
+      {"borlex/import/fixtures/soil.jdw", 500, 'A', 1, &borlex::RecordTables::A, 200, "地層"},
+      {"borlex/import/fixtures/rock.gdw", 480, 'A', 1, &borlex::RecordTables::A, 200, "地層"},
+      {"borlex/import/fixtures/slide.bdw", 490, 'A', 1, &borlex::RecordTables::A, 200, "地層"},
+      {"dravix/fixtures/real_soil.zqw", 510, 'A', 1, &borlex::RecordTables::A, 200, "地層"},
+      {"dravix/fixtures/real_rock.zqw", 510, 'A', 1, &borlex::RecordTables::A, 200, "地層"},
+      {"dravix/fixtures/sounding_c.sdw", 302, 'A', 3, &borlex::RecordTables::c, 150, "サウンディング"},
+      {"dravix/fixtures/cone.pdw", 350, 'c', 1, &borlex::RecordTables::c, 150, "サウンディング"},
+      {"dravix/fixtures/every_code.gtj", 3, 0, 2, &borlex::RecordTables::A, 200, "地層"},
+      // The other records: a row without its depth would end its table.
+      {"dravix/fixtures/real_soil.zqw", 510, 'C', 1, &borlex::RecordTables::C, 300, "標準貫入試験"},
+      {"dravix/fixtures/real_soil.zqw", 510, 'E', 1, &borlex::RecordTables::E, 200, "試料採取"},
+      {"dravix/fixtures/real_soil.zqw", 510, 'I', 1, &borlex::RecordTables::I, 25, "土質区分"},
+      {"dravix/fixtures/real_rock.zqw", 510, 'O', 1, &borlex::RecordTables::O, 250, "コア採取率"},
+      {"dravix/fixtures/real_rock.zqw", 510, 'S', 1, &borlex::RecordTables::S, 300, "岩級・コア区分"},
+      {"dravix/fixtures/real_rock.zqw", 510, 'v', 1, &borlex::RecordTables::v, 30, "破砕度"},
+      {"dravix/fixtures/real_slide.zqw", 510, 'J', 1, &borlex::RecordTables::J, 200, "削孔状況"},
+      {"borlex/import/fixtures/rock.gdw", 480, 'B', 1, &borlex::RecordTables::J, 200, "削孔状況"},
+      {"borlex/import/fixtures/rock.gdw", 480, 'H', 1, &borlex::RecordTables::H, 100, "孔径・孔壁保護"},
   };
   std::mt19937 rng(20261213);
   long rows = 0, kept = 0, named = 0, repaired = 0, lost = 0;
   int runs = 0;
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < 680; ++round) {
     const Source& src = sources[round % std::size(sources)];
     std::string bytes = ReadSourceFixture(src.file);
     std::vector<std::string> lines = lm::Lines(bytes);
@@ -95,9 +106,11 @@ TEST_F(LogRowsFuzzTest, NoRowIsLostWithoutAWord) {
       borlex::LogSourceLine() = static_cast<int>(n + 1);
       DispatchSourceLine(src.kind, read[n], 0);
     }
-    const TextTable& t = src.table == 'A' ? Tables().A : Tables().c;
+    const TextTable& t = Tables().*(src.table);
+    // Kept: the rows a walk of the table reaches, from row 1 while the depth
+    // is a number; a row after one that is not would be lost with it.
     long placed = 0;
-    for (int row = 1; row <= t.RowLimit(); ++row) placed += t(row, 1).empty() ? 0 : 1;
+    while (placed < t.RowLimit() && borlex::IsNumericText(t(placed + 1, 1)) >= 1) ++placed;
     long said = 0;
     for (const auto& e : borlex::CurrentOpenAccount().Entries()) {
       if (e.item.rfind(src.record, 0) != 0) continue;
