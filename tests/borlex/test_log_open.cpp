@@ -223,3 +223,22 @@ TEST_F(LogOpenTest, TheLegendRowsOfAnEditorLogAreNamedOnceWithTheirCount) {
   EXPECT_EQ(message.find("凡例"), message.rfind("凡例"));
   EXPECT_TRUE(o.accountShown);
 }
+
+// A drilling row whose depth is no number, between two that have one: the
+// rows after it are imported and written, it is named in the one message.
+TEST_F(LogOpenTest, ARowWithoutItsDepthInAnyRecordLeavesTheRowsAfterIt) {
+  std::vector<std::string> lines = lm::Lines(Fixture("borlex/import/fixtures/rock.gdw"));
+  const lm::DepthRows drilling = lm::RecordRows(lines, 'B');
+  ASSERT_EQ(drilling.lines.size(), 2u);
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(drilling.lines[1]), "x1.50,4/08,,,7.0,1.0,20,0.3,10,5,");
+  const Outcome o = Import(lm::Join(lines));
+  EXPECT_TRUE(o.opened);
+  EXPECT_EQ(o.notNumber, 1);
+  EXPECT_NE(CurrentOpenAccount().Message().find(plat::Format("　削孔状況 深度 %zu行目 1件", drilling.lines[1] + 1)),
+            std::string::npos)
+      << CurrentOpenAccount().Message();
+  const std::string process = ReadData("Ztmp340.tmp");
+  EXPECT_NE(process.find("-04-09<"), std::string::npos) << process;
+  EXPECT_NE(process.find("-04-10<"), std::string::npos) << process;
+  EXPECT_EQ(process.find("-04-08<"), std::string::npos) << process;
+}
