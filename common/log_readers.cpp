@@ -132,13 +132,14 @@ bool TakeRowDepth(const LogReaderState& s, std::vector<std::string>& f, char kin
   const std::string record = LogRecordName(kind);
   const char* what = kind == 'A' ? "下端深度" : d->interval ? "上端深度" : kind == 'W' || kind == 'w' ? "水位" : "深度";
   if (!TakeDepthField(f[1], record, what, d->first)) return false;
-  // A reading without a level is one only with its date.
-  if (d->first == DepthRule::Level && f[1].empty() && IsBlankLogRow(f[2])) {
+  // A reading without a level is one only with its date, and only where it is
+  // written; Dravix's walks of the water levels end at it.
+  if (d->first == DepthRule::Level && f[1].empty() && (!s.forSections || IsBlankLogRow(f[2]))) {
     CurrentOpenAccount().Add(kAccountValueMissing, record + " " + what, LogSourceLine());
     return false;
   }
   if (d->interval && !TakeDepthField(f[2], record, "下端深度",
-                                     s.intervalsNeedLowerDepth ? DepthRule::Required : DepthRule::Optional))
+                                     s.forSections ? DepthRule::Required : DepthRule::Optional))
     return false;
   if (!d->ordered || (kind == 'A' && s.layersInAnyOrder)) return true;
   return row <= 1 || TakeDepthOrder(f[1], table(row - 1, 1), record, what, d->strict);
@@ -292,7 +293,7 @@ TivraTargets BorlexTivraTargets(ExchangeTables& t) { return {t, t.X, 1, 1, t.t, 
 int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTargets& to) {
   LogReaderState& s = ImportReaders().tivra;
   RecordTables& t = to.tables;
-  s.intervalsNeedLowerDepth = to.intervalsNeedLowerDepth;
+  s.forSections = to.forSections;
   if (TakeMarker(s, line)) {
     // The signature line starts a file: a layout found in an earlier file does not carry over.
     if (line.size() >= 3 && line[2] == '_') s.densityCandidate = 0;
@@ -354,10 +355,10 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
 
 int ImportTivraLine(const std::string& line, ExchangeTables& t) { return ParseTivraLine(line, 0, BorlexTivraTargets(t)); }
 
-void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t, bool intervalsNeedLowerDepth) {
+void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t, bool forSections) {
   LogReaderState& s = ImportReaders().jacic;
   s.layersInAnyOrder = true;
-  s.intervalsNeedLowerDepth = intervalsNeedLowerDepth;
+  s.forSections = forSections;
   if (TakeMarker(s, line)) return;
   switch (s.letter) {
     case 'Z': StoreTitleLine(s, t, line); break;

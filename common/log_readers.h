@@ -26,9 +26,11 @@ struct LogReaderState {
   // The layers may come in any order: the post-processing of the JACIC rock
   // and landslide logs merges more into them and sorts them by depth.
   bool layersInAnyOrder = false;
-  // An interval's row needs its lower depth (Borlex's sections end at a row
-  // without one); else only a lower depth given must be a number.
-  bool intervalsNeedLowerDepth = false;
+  // The rows are read for Borlex's sections, which end at an interval
+  // without its lower depth and write a water reading without a level (its
+  // date); Dravix draws an interval from its top and a level-less reading
+  // nowhere (its walks of the water levels end there).
+  bool forSections = false;
 };
 
 // The sounding and cone readers: p counts the lines of a record, q the
@@ -86,13 +88,13 @@ struct TivraTargets {
   // its tables' limits, one that does not names every row it does not keep
   // as having no place.
   bool keepsDrawing = true;
-  // Whether an interval's row needs its lower depth (LogReaderState).
-  bool intervalsNeedLowerDepth = false;
+  // Whether the rows are read for Borlex's sections (LogReaderState).
+  bool forSections = false;
 };
 
 // Borlex's targets: z line 1, X row 1 column 1, t row 1 column 1, 20 casing
-// rows; the rest of the drawing's records named as having no place; an
-// interval without its lower depth named.
+// rows; the rest of the drawing's records named as having no place; the
+// rows read for its sections.
 TivraTargets BorlexTivraTargets(ExchangeTables& tables);
 
 // One line of an editor log (without its line end); returns the
@@ -114,10 +116,9 @@ int ImportTivraLine(const std::string& line, ExchangeTables& tables);
 // One line of a JACIC-edition log (or of a boring of its cross-section
 // files). The casing rows kept are those the tables' casing table holds; with
 // patternUpdate set the geology layers take the codes of their names, as in
-// the editor log. With intervalsNeedLowerDepth an interval's row without its
-// lower depth is named, not placed.
+// the editor log. forSections as in LogReaderState.
 void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& tables,
-                    bool intervalsNeedLowerDepth = false);
+                    bool forSections = false);
 // Borlex's use: the file's own codes kept, intervals with both depths.
 void ImportJacicLine(const std::string& line, RecordTables& tables);
 // One line of a Swedish weight sounding boring of a cross section: the title

@@ -393,13 +393,25 @@ TEST_F(LogReaders, ARowWithoutItsDepthNeverEndsItsTable) {
   }
 }
 
-// A water reading without a level holds its date; a row with neither is none.
-TEST_F(LogReaders, AWaterReadingWithoutALevelIsOneOnlyWithItsDate) {
+// A water reading without a level holds its date, and Borlex writes it; a
+// row with neither is none. Dravix's walks of the water levels end at a
+// reading without a level: there it is named, and the next takes its place.
+TEST_F(LogReaders, AWaterReadingWithoutALevelIsOneOnlyWithItsDateAndWhereItIsWritten) {
   Feed(510, {"$$_JAPAW100", "$$W", ",4/10,水位無し", ",,x", "-2.30,4/11"});
   EXPECT_EQ(t.W(1, 2), "4/10");
   EXPECT_EQ(t.W(2, 1), "-2.30");
   ASSERT_EQ(CurrentOpenAccount().Entries().size(), 1u);
   EXPECT_EQ(CurrentOpenAccount().Entries()[0].heading, kAccountValueMissing);
+  EXPECT_EQ(CurrentOpenAccount().Entries()[0].item, "孔内水位 水位");
+
+  t = ExchangeTables();
+  ImportReaders() = ImportReaderStates();
+  CurrentOpenAccount().Clear();
+  TivraTargets drawing = BorlexTivraTargets(t);
+  drawing.forSections = false;
+  for (const char* line : {"$$_JAPAW100", "$$W", ",4/10,水位無し", "-2.30,4/11"}) ParseTivraLine(line, 0, drawing);
+  EXPECT_EQ(t.W(1, 1), "-2.30");
+  ASSERT_EQ(CurrentOpenAccount().Entries().size(), 1u);
   EXPECT_EQ(CurrentOpenAccount().Entries()[0].item, "孔内水位 水位");
 }
 
@@ -407,7 +419,7 @@ TEST_F(LogReaders, AWaterReadingWithoutALevelIsOneOnlyWithItsDate) {
 // that is given must be a number.
 TEST_F(LogReaders, WhereIntervalsAreDrawnFromTheirTopOnlyAGivenLowerDepthIsRead) {
   TivraTargets drawing = BorlexTivraTargets(t);
-  drawing.intervalsNeedLowerDepth = false;
+  drawing.forSections = false;
   for (const char* line : {"$$_JAPAW100", "$$E", "1.00,,S-1", "2.00,x,S-2", "3.00,3.45,S-3"})
     ParseTivraLine(line, 0, drawing);
   EXPECT_EQ(t.E(1, 3), "S-1");
