@@ -77,16 +77,18 @@ struct DepthFields {
   bool strict = false;    // deeper than the row before (layer bottoms), else not shallower
 };
 
+constexpr DepthRule kDepth = DepthRule::Required;
+constexpr DepthRule kLevel = DepthRule::Level;
+
 constexpr DepthFields kDepthFields[] = {
-    {'A', DepthRule::Required, false, true, true}, {'C', DepthRule::Required, false, true}, {'c', DepthRule::Required, false, true},
-    {'E', DepthRule::Required, true},  {'e', DepthRule::Required}, {'G', DepthRule::Required}, {'H', DepthRule::Required},
-    {'I', DepthRule::Required},        {'J', DepthRule::Required}, {'k', DepthRule::Required}, {'N', DepthRule::Required, true},
-    {'n', DepthRule::Required, true},  {'m', DepthRule::Required}, {'O', DepthRule::Required}, {'o', DepthRule::Required},
-    {'R', DepthRule::Required, true},  {'S', DepthRule::Required}, {'T', DepthRule::Required}, {'U', DepthRule::Required, true},
-    {'V', DepthRule::Required, true},  {'v', DepthRule::Required, true}, {'Y', DepthRule::Required, true},
+    {'A', kDepth, false, true, true}, {'C', kDepth, false, true}, {'c', kDepth, false, true},
+    {'E', kDepth, true},  {'e', kDepth}, {'G', kDepth}, {'H', kDepth},       {'I', kDepth},
+    {'J', kDepth},        {'k', kDepth}, {'N', kDepth, true}, {'n', kDepth, true}, {'m', kDepth},
+    {'O', kDepth},        {'o', kDepth}, {'R', kDepth, true}, {'S', kDepth},       {'T', kDepth},
+    {'U', kDepth, true},  {'V', kDepth, true}, {'v', kDepth, true}, {'Y', kDepth, true},
     // A water level may lie above the ground; a reading without a level (no
     // water on its date) has none.
-    {'W', DepthRule::Level},           {'w', DepthRule::Level},
+    {'W', kLevel},        {'w', kLevel},
 };
 
 const DepthFields* FindDepthFields(char kind) {
@@ -130,7 +132,10 @@ bool TakeRowDepth(const LogReaderState& s, std::vector<std::string>& f, char kin
   const DepthFields* d = FindDepthFields(kind);
   if (d == nullptr) return true;
   const std::string record = LogRecordName(kind);
-  const char* what = kind == 'A' ? "下端深度" : d->interval ? "上端深度" : kind == 'W' || kind == 'w' ? "水位" : "深度";
+  const char* what = kind == 'A'                  ? "下端深度"
+                     : d->interval                  ? "上端深度"
+                     : d->first == DepthRule::Level ? "水位"
+                                                    : "深度";
   if (!TakeDepthField(f[1], record, what, d->first)) return false;
   // A reading without a level is one only with its date, and only where it is
   // written; Dravix's walks of the water levels end at it.

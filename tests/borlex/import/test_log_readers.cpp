@@ -326,6 +326,7 @@ TEST_F(LogReaders, EveryRowNotKeptIsNamed) {
 // number: a row whose depth is none is named and not placed, so the row after
 // it takes its place instead of being lost with it.
 TEST_F(LogReaders, ARowWithoutItsDepthNeverEndsItsTable) {
+  using T = ExchangeTables;
   struct Record {
     int code;
     char letter;
@@ -334,26 +335,29 @@ TEST_F(LogReaders, ARowWithoutItsDepthNeverEndsItsTable) {
     bool interval;  // field 2 is the lower depth
     const char* name;
   } records[] = {
-      {510, 'C', &ExchangeTables::C, 7, false, "標準貫入試験"},   {510, 'c', &ExchangeTables::c, 4, false, "サウンディング"},
-      {510, 'E', &ExchangeTables::E, 6, true, "試料採取"},        {510, 'e', &ExchangeTables::e, 3, false, "相対密度・相対稠度"},
-      {510, 'G', &ExchangeTables::G, 8, false, "原位置試験"},     {510, 'H', &ExchangeTables::H, 7, false, "孔径・孔壁保護"},
-      {510, 'I', &ExchangeTables::I, 2, false, "土質区分"},       {510, 'J', &ExchangeTables::J, 11, false, "削孔状況"},
-      {510, 'k', &ExchangeTables::k, 3, false, "備考"},           {510, 'N', &ExchangeTables::N, 3, true, "地質時代"},
-      {510, 'n', &ExchangeTables::n, 3, true, "地層・岩体区分"},  {510, 'm', &ExchangeTables::m, 2, false, "コア質量"},
-      {510, 'O', &ExchangeTables::O, 4, false, "コア採取率"},     {510, 'o', &ExchangeTables::o, 4, false, "最大コア長・RQD"},
-      {510, 'R', &ExchangeTables::R, 3, true, "トレーサー判定"},  {510, 'S', &ExchangeTables::S, 9, false, "岩級・コア区分"},
-      {510, 'T', &ExchangeTables::T, 2, false, "ケーシング"},     {510, 'U', &ExchangeTables::U, 3, true, "計測機器"},
-      {510, 'V', &ExchangeTables::V, 4, true, "断層・すべり面"},  {510, 'v', &ExchangeTables::v, 3, true, "破砕度"},
-      {510, 'W', &ExchangeTables::W, 8, false, "孔内水位"},       {510, 'w', &ExchangeTables::w, 8, false, "水位観測"},
-      {510, 'Y', &ExchangeTables::Y, 4, true, "記事"},            {500, 'B', &ExchangeTables::J, 11, false, "削孔状況"},
-      {500, 'H', &ExchangeTables::H, 7, false, "孔径・孔壁保護"}, {500, 'S', &ExchangeTables::S, 9, false, "岩級・コア区分"},
-      {500, 'W', &ExchangeTables::W, 8, false, "孔内水位"},       {500, 'N', &ExchangeTables::n, 3, true, "地質時代"},
-      {500, 'r', &ExchangeTables::k, 3, false, "備考"},           {500, 'V', &ExchangeTables::V, 4, true, "断層・すべり面"},
+      {510, 'C', &T::C, 7, false, "標準貫入試験"}, {510, 'c', &T::c, 4, false, "サウンディング"},
+      {510, 'E', &T::E, 6, true, "試料採取"}, {510, 'e', &T::e, 3, false, "相対密度・相対稠度"},
+      {510, 'G', &T::G, 8, false, "原位置試験"}, {510, 'H', &T::H, 7, false, "孔径・孔壁保護"},
+      {510, 'I', &T::I, 2, false, "土質区分"}, {510, 'J', &T::J, 11, false, "削孔状況"},
+      {510, 'k', &T::k, 3, false, "備考"}, {510, 'N', &T::N, 3, true, "地質時代"},
+      {510, 'n', &T::n, 3, true, "地層・岩体区分"}, {510, 'm', &T::m, 2, false, "コア質量"},
+      {510, 'O', &T::O, 4, false, "コア採取率"}, {510, 'o', &T::o, 4, false, "最大コア長・RQD"},
+      {510, 'R', &T::R, 3, true, "トレーサー判定"}, {510, 'S', &T::S, 9, false, "岩級・コア区分"},
+      {510, 'T', &T::T, 2, false, "ケーシング"}, {510, 'U', &T::U, 3, true, "計測機器"},
+      {510, 'V', &T::V, 4, true, "断層・すべり面"}, {510, 'v', &T::v, 3, true, "破砕度"},
+      {510, 'W', &T::W, 8, false, "孔内水位"}, {510, 'w', &T::w, 8, false, "水位観測"},
+      {510, 'Y', &T::Y, 4, true, "記事"}, {500, 'B', &T::J, 11, false, "削孔状況"},
+      {500, 'H', &T::H, 7, false, "孔径・孔壁保護"}, {500, 'S', &T::S, 9, false, "岩級・コア区分"},
+      {500, 'W', &T::W, 8, false, "孔内水位"}, {500, 'N', &T::n, 3, true, "地質時代"},
+      {500, 'r', &T::k, 3, false, "備考"}, {500, 'V', &T::V, 4, true, "断層・すべり面"},
   };
   // A row of depth d, its lower depth (where it has one) given as lower.
   const auto row = [](const Record& r, const std::string& d, const std::string& lower) {
     std::string line = d;
-    for (int f = 2; f <= r.fields; ++f) line += "," + (f == 2 && r.interval ? lower : std::string(f == 2 ? "4/10" : "v"));
+    for (int f = 2; f <= r.fields; ++f) {
+      const std::string second = r.interval ? lower : "4/10";  // a date where a water reading has one
+      line += "," + (f == 2 ? second : std::string("v"));
+    }
     return line;
   };
   struct Bad {
