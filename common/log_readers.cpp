@@ -203,24 +203,28 @@ void StoreFreeLine(LogReaderState& s, RecordTables& t, const std::string& line) 
 
 // A note spans lines: three whole lines for columns 1..3, text lines joined
 // with CR LF in column 4 up to an end line, one whole line for column 5.
-// Notes past the table's rows are walked alike and named, one per note.
+// Notes past the table's rows are walked alike and named, one per note, at
+// the first line that holds anything: a note whose end line never comes
+// before the next marker is named too. A placed note that never ends keeps
+// its text in column 4 (its column 5 line was never written): nothing lost.
 void StoreNoteLine(LogReaderState& s, RecordTables& t, const std::string& line, bool atAlsoEnds) {
   const bool placed = s.row <= kObservationRows;
+  if (s.column == 1) s.noteNamed = false;
+  const bool end = s.column == 4 && (plat::FindChar(line, kBell) != std::string::npos ||
+                                     (atAlsoEnds && plat::FindChar(line, '@') != std::string::npos));
+  if (!placed && !s.noteNamed && !end && !IsBlankLogRow(line)) {
+    NameRowPastLimit(LogRecordName('K'), kObservationRows);
+    s.noteNamed = true;
+  }
   switch (s.column) {
-    case 4: {
-      const bool end = plat::FindChar(line, kBell) != std::string::npos ||
-                       (atAlsoEnds && plat::FindChar(line, '@') != std::string::npos);
+    case 4:
       if (end)
         ++s.column;
       else if (placed)
         t.K(s.row, kNoteTextColumn) += line + "\r\n";
       return;
-    }
     case 5:
-      if (placed)
-        t.K(s.row, kNoteFrameColumn) = line;
-      else
-        NameRowPastLimit(LogRecordName('K'), kObservationRows);
+      if (placed) t.K(s.row, kNoteFrameColumn) = line;
       s.column = 1;
       ++s.row;
       return;
@@ -414,6 +418,8 @@ void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t,
     default:
       if (const auto* plain = FindPlain(kJacicPlain, s.letter))
         StorePlain(s, plain->kind, t.*(plain->table), plain->limit, plain->fields, line);
+      else
+        NameRowOfNoRecord(s, line);
       break;
   }
 }
@@ -436,7 +442,7 @@ void ParseKind75Line(const std::string& line, RecordTables& t) {
         t.c(row, kSoundingBreakColumn) = t.C(row, kSptBreakColumn);
       }
       break;
-    default: break;
+    default: NameRowOfNoRecord(s, line); break;
   }
 }
 

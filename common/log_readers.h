@@ -31,6 +31,7 @@ struct LogReaderState {
   // date); Dravix draws an interval from its top and a level-less reading
   // nowhere (its walks of the water levels end there).
   bool forSections = false;
+  bool noteNamed = false;  // the note being read lies past the table's rows and is named
 };
 
 // The sounding and cone readers: p counts the lines of a record, q the

@@ -6,7 +6,9 @@
 #include "common/log_account.h"
 #include "common/log_fields.h"
 #include "common/log_readers.h"
+#include "common/open_account.h"
 #include "common/table_cells.h"
+#include "platform/text.h"
 
 namespace borlex {
 
@@ -14,7 +16,9 @@ namespace {
 
 constexpr int kSoundingRows = 200;  // lines of a sounding record, and geology rows
 constexpr int kPenetrationRows = 300;
-constexpr int kSoundingFields = 11;  // of a sounding line
+constexpr int kSoundingFields = 11;  // of a sounding line, which is written with all of them
+constexpr int kConeFields = 2;       // of a cone line
+constexpr int kConeWrittenFields = 3;  // a cone line is written with a closing comma
 
 // Title cell := header line (joined directly with a second line when given).
 struct HeaderCell {
@@ -50,11 +54,25 @@ constexpr SoundingProfile kSwedishJProfile{34, kSwedishCells, 9, 10};
 constexpr SoundingProfile kSwedishCProfile{34, kSwedishCells, 7, 8};
 constexpr SoundingProfile kConeProfile{33, kConeCells, 0, 0};
 
+// The lines of a header that the next marker cuts short wait in vain: no
+// title cell is filled from them, and they are named, counted.
+void NameShortHeader(SwedishReaderState& s, const SoundingProfile& profile) {
+  if (s.letter != 'Z' || s.p <= 1 || s.p > profile.headerLines) return;
+  int lines = 0;
+  for (int i = 1; i < s.p; ++i) lines += IsBlankLogRow(s.header[i]) ? 0 : 1;
+  s.header.fill({});
+  if (lines > 0)
+    CurrentOpenAccount().Add(kAccountValueMissing,
+                             plat::Format("%s (%d行に満たない)", LogRecordName('Z').c_str(), profile.headerLines),
+                             LogSourceLine(), lines);
+}
+
 // A marker line ("$$", 3 bytes or more) names the record and resets the
 // counters; a shorter "$$" line is ignored. True for both.
-bool TakeMarker(SwedishReaderState& s, const std::string& line) {
+bool TakeMarker(SwedishReaderState& s, const SoundingProfile& profile, const std::string& line) {
   if (line.find("$$") == std::string::npos) return false;
   if (line.size() >= 3) {
+    NameShortHeader(s, profile);
     s.letter = line[2];
     s.p = 1;
     s.q = 1;
@@ -64,8 +82,12 @@ bool TakeMarker(SwedishReaderState& s, const std::string& line) {
 
 // The header lines wait outside the tables, so a short header never leaves
 // its lines behind as geology rows; the last line fills the title cells.
+// Lines past the header's count are named.
 void StoreHeaderLine(SwedishReaderState& s, const SoundingProfile& profile, RecordTables& t, const std::string& line) {
-  if (s.p > profile.headerLines) return;
+  if (s.p > profile.headerLines) {
+    if (!IsBlankLogRow(line)) NameRowPastLimit(LogRecordName('Z'), profile.headerLines);
+    return;
+  }
   s.header[s.p] = line;
   if (s.p == profile.headerLines) {
     for (const HeaderCell& h : profile.cells)
@@ -91,7 +113,7 @@ void StoreSoundingLine(SwedishReaderState& s, const SoundingProfile& profile, Re
     NameRowPastLimit(LogRecordName('c'), kSoundingRows);
     return;
   }
-  if (!TakeFieldCount(line, kSoundingFields, LogRecordName('c'))) return;
+  if (!TakeWrittenFieldCount(line, kSoundingFields, kSoundingFields, LogRecordName('c'))) return;
   std::vector<std::string> f = LogLineFields(line, kSoundingFields);
   if (!TakeRowDepth(f[3], 'c', s.p > 1 ? s.lastDepth : std::string())) return;
   s.lastDepth = f[3];
@@ -115,14 +137,18 @@ void StoreSoundingLine(SwedishReaderState& s, const SoundingProfile& profile, Re
 }
 
 // Fields 1..fields into row p of table (kind) while p is within limit, the
-// line holds no value past them and its depth (field 1) can be placed.
-void StoreRow(SwedishReaderState& s, char kind, TextTable& table, int limit, int fields, const std::string& line) {
+// line holds no value past them (nor, for a row written with a fixed count,
+// a field past written) and its depth (field 1) can be placed.
+void StoreRow(SwedishReaderState& s, char kind, TextTable& table, int limit, int fields, const std::string& line,
+              int written = 0) {
   if (IsBlankLogRow(line)) return;
   if (s.p > limit) {
     NameRowPastLimit(LogRecordName(kind), limit);
     return;
   }
-  if (!TakeFieldCount(line, fields, LogRecordName(kind))) return;
+  if (written > 0 ? !TakeWrittenFieldCount(line, fields, written, LogRecordName(kind))
+                  : !TakeFieldCount(line, fields, LogRecordName(kind)))
+    return;
   std::vector<std::string> f = LogLineFields(line, fields);
   if (!TakeRowDepth(f[1], kind, s.p > 1 ? table(s.p - 1, 1) : std::string())) return;
   for (int c = 1; c <= fields; ++c) table(s.p, c) = f[c];
@@ -132,7 +158,7 @@ void StoreRow(SwedishReaderState& s, char kind, TextTable& table, int limit, int
 void ReadSoundingLine(const std::string& rawLine, const SoundingProfile& profile, SwedishReaderState& s,
                       RecordTables& t) {
   const std::string line = WithoutLineEnd(rawLine);
-  if (TakeMarker(s, line)) return;
+  if (TakeMarker(s, profile, line)) return;
   const bool cone = profile.nameField == 0;
   switch (s.letter) {
     case 'Z': StoreHeaderLine(s, profile, t, line); return;
@@ -150,7 +176,7 @@ void ReadSoundingLine(const std::string& rawLine, const SoundingProfile& profile
       break;
     case 'c':
       if (cone) {
-        StoreRow(s, 'c', t.c, t.c.RowLimit(), 2, line);
+        StoreRow(s, 'c', t.c, t.c.RowLimit(), kConeFields, line, kConeWrittenFields);
         return;
       }
       break;

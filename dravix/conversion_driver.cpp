@@ -255,6 +255,10 @@ void CDravixDlg::OnOpen() {
   } else {
     ClearBoringTables(Tables());
     borlex::ImportReaders() = {};
+    // The TPJ and GTJ readers start afresh too: the first pass left them
+    // inside the file, and lines before its header are no rows of it.
+    st.tpjReader = {};
+    st.gtjReader = {};
     borlex::DensityConsistencyKind() = 0;
     for (std::size_t n = 0; n < text.lines.size(); ++n) {
       borlex::LogSourceLine() = static_cast<int>(n + 1);

@@ -5,6 +5,7 @@
 #include "dravix/readers/gtj_reader.h"
 
 #include "common/log_account.h"
+#include "common/open_account.h"
 #include "common/strings.h"
 #include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
@@ -19,6 +20,11 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 constexpr int kMaxTitleLines = 20;
+constexpr int kFaultRows = 20;  // V rows a classification record fills
+
+// What a line of code holds that the reader has no place for: a record it
+// does not read, a title code without a cell.
+std::string RecordItem(int code) { return plat::Format("記録 %05d", code); }
 
 std::string Text(const std::string& values, int n) { return ConvertBlankFieldText(BlankField(values, n)); }
 
@@ -112,7 +118,9 @@ void StoreTitle(GtjReaderState& s, LogTables& t, int code, const std::string& v)
       t.Z[kTitleSiteCode] = Text(v, 1);
       t.Z[kTitleSecondNumber] = Text(v, 2);
       break;
-    default: break;
+    default:
+      if (!borlex::IsBlankLogRow(v)) borlex::NameRowWithoutPlace(RecordItem(code));
+      break;
   }
   if (++s.titleLines >= kMaxTitleLines) EndTitle(s, t);
 }
@@ -151,8 +159,13 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
         break;
       }
       for (int c = 0; c <= 9; ++c) t.S(row, c) = Text(v, 1 + c);
-      if (row <= 20)
+      if (row <= kFaultRows) {
         for (int c = 1; c <= 4; ++c) t.V(row, c) = Text(v, 11 + c - 1);
+      } else {
+        bool fault = false;
+        for (int c = 1; c <= 4; ++c) fault = fault || !Text(v, 11 + c - 1).empty();
+        if (fault) borlex::NameRowPastLimit(borlex::LogRecordName('V'), kFaultRows);
+      }
       s.classificationRow = row;
       break;
     }
@@ -160,8 +173,17 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
       // One note per 2001 record, as many lines as it announced.
       if (s.noteRow == 0) {
         const int n = s.notes + 1;
-        if (n > borlex::kObservationRows) borlex::NameRowPastLimit(borlex::LogRecordName('K'), borlex::kObservationRows);
-        if (n > borlex::kObservationRows || n > s.classificationRow) break;
+        if (n > borlex::kObservationRows) {
+          borlex::NameRowPastLimit(borlex::LogRecordName('K'), borlex::kObservationRows);
+          break;
+        }
+        // A note line without the classification record that gives its row.
+        if (n > s.classificationRow) {
+          if (!borlex::IsBlankLogRow(ConvertBlankFieldText(v)))
+            borlex::CurrentOpenAccount().Add(borlex::kAccountValueMissing, borlex::LogRecordName('K'),
+                                             borlex::LogSourceLine());
+          break;
+        }
         s.noteRow = s.notes = n;
         s.noteLines = 0;
         t.K(n, kNoteTopColumn) = n == 1 ? "0.00" : t.K(n - 1, kNoteBottomColumn);
@@ -213,7 +235,7 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
       break;
     case 'V':
       if (r > borlex::kWaterLevelRows) {
-        borlex::NameRowPastLimit(borlex::LogRecordName('J'), borlex::kWaterLevelRows);
+        borlex::NameRowPastLimit(borlex::LogRecordName('w'), borlex::kWaterLevelRows);
         break;
       }
       t.J(r, kDrillingDepthColumn) = Text(v, 1);
@@ -236,6 +258,17 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
       break;
     }
   }
+}
+
+// A line read while the reader ignores lines: of a record it does not read
+// (named by that record's code), a title line past the title, or any line
+// before the first record.
+void NameIgnoredLine(const GtjReaderState& s, int code, const std::string& values) {
+  if (borlex::IsBlankLogRow(values)) return;
+  if (code >= 1000 && code <= 1099 && s.titleLines >= kMaxTitleLines)
+    borlex::NameRowPastLimit(borlex::LogRecordName('Z'), kMaxTitleLines);
+  else
+    borlex::NameRowWithoutPlace(RecordItem(code != 0 ? code : s.code));
 }
 
 }  // namespace
@@ -266,12 +299,16 @@ void ParseGtjLine(const std::string& line, GtjReaderState& s, LogTables& t) {
   if (Ignored(code)) {
     s.state = 0;
     s.code = code;
+    NameIgnoredLine(s, code, values);
     return;
   }
   const char state = StateOf(code);
   if (state == 0 || state == 'Z') {
     // Not a code of the table: the lines continue the current record.
-    if (s.state == 0 || s.state == 'Z') return;
+    if (s.state == 0 || s.state == 'Z') {
+      NameIgnoredLine(s, code, code == 0 ? line : values);
+      return;
+    }
   } else if (code != s.code) {
     const bool keepsRow = code == 2001 || code == 2002 || code == 3070 || code == 4010 || code == 5040;
     if (!keepsRow || state != s.state) s.row = 0;

@@ -212,7 +212,12 @@ bool NextRow(TpjReaderState& s, LogTables& t, const std::string& line, char next
   return true;
 }
 
+// The record lines after the drilling block. Lines of a record number the
+// reader has no table for are named; the 1100 lines past the second (the
+// writer's export settings, in every file it writes) have no place in the
+// log and are passed over.
 void StoreRecordLine(TpjReaderState& s, LogTables& t, const std::string& line) {
+  if (IsEndLine(line) || borlex::IsBlankLogRow(line)) return;
   const int record = plat::ParseInt(Field(line, 1));
   if (record != s.record) {
     s.record = record;
@@ -258,7 +263,7 @@ void StoreRecordLine(TpjReaderState& s, LogTables& t, const std::string& line) {
       else
         borlex::NameRowPastLimit(borlex::LogRecordName('E'), kMaxSamples);
       break;
-    default: break;
+    default: borlex::NameRowWithoutPlace(plat::Format("記録 %s", Field(line, 1).c_str())); break;
   }
 }
 
@@ -377,7 +382,10 @@ void ParseTpjLine(const std::string& line, TpjReaderState& s, LogTables& t) {
       }
       break;
     case 'X': StoreRecordLine(s, t, line); break;
-    default: break;
+    default:
+      // Before any header line: no block to read the line into.
+      if (!borlex::IsBlankLogRow(line)) borlex::NameRowWithoutPlace("見出し行の前の行");
+      break;
   }
 }
 

@@ -242,3 +242,21 @@ TEST_F(LogOpenTest, ARowWithoutItsDepthInAnyRecordLeavesTheRowsAfterIt) {
   EXPECT_NE(process.find("-04-10<"), std::string::npos) << process;
   EXPECT_EQ(process.find("-04-08<"), std::string::npos) << process;
 }
+
+TEST_F(LogOpenTest, RowsOfRecordsAJacicLogHasNoTableForAreNamed) {
+  // soil.jdw closes with a row of the layout items (X); an end record and
+  // rows of two records the import has no table for are added.
+  const std::string base = Fixture("borlex/import/fixtures/soil.jdw");
+  const Outcome whole = Import(base);
+  const std::string added = base + "$$e\r\n1.00,2.00,緩い\r\n\r\n$$k\r\n1.00,備考,x\r\n$$$\r\n";
+  const Outcome o = Import(added);
+  EXPECT_TRUE(o.opened);
+  EXPECT_EQ(o.layers, whole.layers);
+  const std::string expected =
+      "現行の形式に入れる所がないため読み込めなかったデータがあります.\n"
+      "　作図項目 44行目 1件\n"
+      "　相対密度・相対稠度 46行目 1件\n"
+      "　備考 49行目 1件\n";
+  EXPECT_EQ(CurrentOpenAccount().Message(), expected);
+  EXPECT_TRUE(o.accountShown);
+}

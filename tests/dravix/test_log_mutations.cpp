@@ -32,6 +32,14 @@ std::string Fixture(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The second form of sounding log, whose header holds one line past its 34
+// (named when it is read), without that line: a clean log.
+std::string CleanSoundingLog() {
+  std::vector<std::string> lines = log_mutation::Lines(Fixture("dravix/fixtures/sounding_c.sdw"));
+  lines.erase(lines.begin() + 36);
+  return log_mutation::Join(lines);
+}
+
 // How one format is opened and where its depth rows go.
 struct Format {
   const char* name;
@@ -125,7 +133,7 @@ TEST_F(LogMutationTest, EveryRowOfEveryFormatIsPlacedOrNamed) {
       {{"gdw", kIdKindLogDxf, 'A', 200, record('A'), nullptr, 1}, Fixture("borlex/import/fixtures/rock.gdw")},
       {{"bdw", kIdKindLogDxf, 'A', 200, record('A'), nullptr, 0}, Fixture("borlex/import/fixtures/slide.bdw")},
       {{"zqw", kIdKindLogDxf, 'A', 200, record('A')}, Fixture("dravix/fixtures/real_soil.zqw")},
-      {{"sdw", kIdKindSoil + 3, 'c', 150, record('A', 3)}, Fixture("dravix/fixtures/sounding_c.sdw")},
+      {{"sdw", kIdKindSoil + 3, 'c', 150, record('A', 3)}, CleanSoundingLog()},
       {{"pdw", kIdKindSoil + 4, 'c', 150, record('c')}, Fixture("dravix/fixtures/cone.pdw")},
       {{"TPJ", kIdKindLogDxf, 'A', 200, [](const std::vector<std::string>& l) {
           // A layer line follows the title lines and each layer's closing "-1".
@@ -273,5 +281,60 @@ TEST_F(LogMutationTest, APathThatIsNoFileIsRefusedAtOnceWithItsReason) {
     ASSERT_EQ(fe.Messages().size(), 1u) << c.path;
     EXPECT_EQ(fe.Messages()[0].text,
               std::string(c.path) + "\nは" + c.what + "です. 通常のファイルではないため開きません.");
+  }
+}
+
+TEST_F(LogMutationTest, RowsNoTableHoldsAreNamedInEveryFormat) {
+  const std::string soil = Fixture("borlex/import/fixtures/soil.jdw");
+  const std::string sounding = Fixture("dravix/fixtures/sounding_c.sdw");
+  const std::vector<std::string> clean = lm::Lines(CleanSoundingLog());
+  ASSERT_EQ(clean[36], "$$A");
+  // A comma inside the depth of a sounding row whose last fields are empty.
+  std::vector<std::string> shifted = clean;
+  shifted.insert(std::find(shifted.begin(), shifted.end(), "$$C"), "1.50,0,1,50,0,20,,,,,,");
+  const std::string cone = Fixture("dravix/fixtures/cone.pdw");
+  std::vector<std::string> shiftedCone = lm::Lines(cone);
+  shiftedCone.insert(shiftedCone.begin() + 40, "0,15,,");  // between 0.10 and 0.20
+  // Notes of a second K record: 200 closed and one cut by the next marker.
+  std::string notes = "$$K\r\n";
+  for (int i = 1; i <= 200; ++i) notes += "0.50\r\n1.00\r\n記事\r\n本文\r\n@\r\n0\r\n";
+  notes += "0.50\r\n1.00\r\n記事\r\n本文\r\n$$W\r\n";
+  std::string section = Fixture("dravix/fixtures/tivra.azw");
+  section.replace(section.find("B-2.zqw"), 7, "B-2.pdw");
+  const std::string noPlace = borlex::kAccountNoPlace;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int button;
+    std::string heading;
+    int count;
+    int others = 0;  // entries under other headings
+  } cases[] = {
+      // soil.jdw holds one row of the layout items, X, which a JACIC log has no table for.
+      {"jdw", soil, kIdKindLogDxf, noPlace, 1},
+      {"jdw, rows of e", soil + "$$e\r\n1.00,2.00,緩い\r\n\r\n2.00,3.00,密な\r\n", kIdKindLogDxf, noPlace, 3},
+      {"jdw, notes", lm::Join(lm::Lines(soil)) + notes, kIdKindLogDxf, borlex::kAccountOverLimit, 1, 1},
+      {"sdw, header", sounding, kIdKindSoil + 3, borlex::kAccountOverLimit, 1},
+      {"sdw, clean", lm::Join(clean), kIdKindSoil + 3, noPlace, 0},
+      {"sdw, comma", lm::Join(shifted), kIdKindSoil + 3, borlex::kAccountExtraFields, 1},
+      {"pdw, clean", cone, kIdKindSoil + 4, noPlace, 0},
+      {"pdw, comma", lm::Join(shiftedCone), kIdKindSoil + 4, borlex::kAccountExtraFields, 1},
+      {"TPJ", TpjLog() + "9000 x y\r\n", kIdKindLogDxf, noPlace, 1},
+      {"GTJ", Fixture("dravix/fixtures/every_code.gtj"), kIdKindLogDxf, noPlace, 11},
+      {"azw, a boring's cone log", section, kIdKindSection, noPlace, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const int button : {c.button, static_cast<int>(kIdKindTivraFile)}) {
+      if (c.button == kIdKindSection && button != c.button) continue;
+      SCOPED_TRACE(button);
+      const Outcome o = OpenAs(c.bytes, button, 'A');
+      const borlex::OpenAccount& a = borlex::CurrentOpenAccount();
+      EXPECT_EQ(a.CountUnder(c.heading), c.count);
+      int all = 0;
+      for (const auto& e : a.Entries()) all += e.count;
+      EXPECT_EQ(all, c.count + c.others);
+      EXPECT_EQ(o.accountShown, c.count > 0);
+    }
   }
 }

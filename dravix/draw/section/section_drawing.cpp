@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/log_account.h"
+#include "common/log_fields.h"
 #include "common/log_readers.h"
 #include "common/log_text.h"
 #include "common/strings.h"
@@ -62,7 +63,9 @@ SectionHeaderRecord ReadHeaderRecord(const std::string& line) {
   return h;
 }
 
-// One line of an embedded log to the reader of its log kind.
+// One line of an embedded log to the reader of its log kind. A log of a
+// kind a section does not draw (a cone log, an unknown extension) is not
+// read: each of its rows is named with its boring.
 void DispatchEmbeddedLine(LogTables& t, int L, const std::string& line) {
   switch (L) {
     case kSourceTivra:
@@ -71,7 +74,14 @@ void DispatchEmbeddedLine(LogTables& t, int L, const std::string& line) {
     case kSourceJacicLandslide: DispatchSourceLine(t, L, line, ProgramState().patternUpdateFlag); break;
     case kSourceSwedishJ: DispatchSourceLine(t, kSourceSectionSwedishJ, line, 1); break;
     case kSourceSwedishC: DispatchSourceLine(t, kSourceSectionSwedishC, line, 1); break;
-    default: break;
+    default: {
+      const std::string text = borlex::WithoutLineEnd(line);
+      if (text.find("$$") != std::string::npos || borlex::IsBlankLogRow(text)) break;
+      const std::string& name = t.SectionHeader[kHeaderBoringName];
+      borlex::NameRowWithoutPlace(name.empty() ? std::string("ボーリングの柱状図")
+                                               : plat::Format("ボーリング %s の柱状図", name.c_str()));
+      break;
+    }
   }
 }
 

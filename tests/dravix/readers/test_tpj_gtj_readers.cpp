@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "common/geology_names.h"
+#include "common/log_account.h"
 #include "common/log_fields.h"
 #include "common/log_readers.h"
+#include "common/open_account.h"
 #include "dravix/readers/gtj_reader.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/post_process.h"
@@ -325,4 +327,81 @@ TEST_F(TpjGtjReaderTest, TheNotesOfADroppedLayerAreDropped) {
   EXPECT_EQ(t.K(2, 1), "200.50");
   EXPECT_EQ(t.K(2, 2), "200.00");
   EXPECT_EQ(t.K(3, 4), "");
+}
+
+// Every line a TPJ or GTJ reader passes over holding data is named in the
+// account, by its record, and nothing else: records without a table, title
+// lines past the title, a note without the record that gives its row, fault
+// zones past their table, lines before any header.
+TEST_F(TpjGtjReaderTest, WhatTheReadersPassOverIsNamedAndNothingElse) {
+  struct Entry {
+    std::string heading, item;
+    int line, count;
+    bool operator==(const Entry&) const = default;
+  };
+  const auto read = [](const std::string& bytes) {
+    borlex::CurrentOpenAccount().Clear();
+    ClearBoringTables(Tables());
+    TpjReader() = {};
+    GtjReader() = {};
+    const int kind = DetectSourceFileKind(borlex::WithoutLineEnd(bytes.substr(0, bytes.find('\n') + 1)));
+    int n = 0;
+    for (std::size_t start = 0; start < bytes.size();) {
+      std::size_t end = bytes.find('\n', start);
+      end = end == std::string::npos ? bytes.size() : end + 1;
+      borlex::LogSourceLine() = ++n;
+      DispatchSourceLine(kind, bytes.substr(start, end - start), 0);
+      start = end;
+    }
+    std::vector<Entry> out;
+    for (const auto& e : borlex::CurrentOpenAccount().Entries()) {
+      bool merged = false;
+      for (Entry& o : out)
+        if (o.heading == e.heading && o.item == e.item) o.count += e.count, merged = true;
+      if (!merged) out.push_back({e.heading, e.item, e.line, e.count});
+    }
+    return out;
+  };
+  std::string titles = "GTJ 1.00\r\n";
+  for (int i = 1; i <= 21; ++i) titles += "01000 題\r\n";
+  std::string faults = "GTJ 1.00\r\n01000 題\r\n";
+  for (int i = 1; i <= 22; ++i) faults += i == 22 ? "02001 0 9.00 CL @ @ @ @ @ @ @ @ @ @ @\r\n"
+                                                  : "02001 0 9.00 CL @ @ @ @ @ @ @ V1 V2 V3 V4\r\n";
+  const std::string noPlace = borlex::kAccountNoPlace;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<Entry> expected;
+  } cases[] = {
+      {"a GTJ file of every code", ReadSourceFixture("dravix/fixtures/every_code.gtj"),
+       {{noPlace, "記録 01017", 19, 1},
+        {noPlace, "記録 03060", 37, 2},
+        {noPlace, "記録 04020", 45, 1},
+        {noPlace, "記録 04021", 46, 2},
+        {noPlace, "記録 04030", 48, 1},
+        {noPlace, "記録 04031", 49, 1},
+        {noPlace, "記録 06000", 58, 2},
+        {noPlace, "記録 09999", 60, 1}}},
+      {"GTJ clean", GtjSource(), {}},
+      {"a GTJ note without its classification record", GtjSource() + "02002 記事\r\n02002 @\r\n",
+       {{borlex::kAccountValueMissing, "観察記事", 6, 1}}},
+      {"GTJ title lines past 20", titles + "02000 1.00 砂\r\n",
+       {{borlex::kAccountOverLimit, "標題 (上限 20行)", 22, 1}}},
+      {"GTJ fault zones past 20", faults, {{borlex::kAccountOverLimit, "断層・すべり面 (上限 20行)", 23, 1}}},
+      {"TPJ clean", TpjSource(), {}},
+      {"a TPJ record without a table", TpjSource() + "9000 x y\r\n1300\r\n  \r\n",
+       {{noPlace, "記録 9000", 31, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<Entry> got = read(c.bytes);
+    ASSERT_EQ(got.size(), c.expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_TRUE(got[i] == c.expected[i]) << got[i].item;
+  }
+  // A line before the header of a TPJ file: no block to read it into.
+  borlex::CurrentOpenAccount().Clear();
+  TpjReaderState s;
+  ParseTpjLine("1.00 砂", s, Tables());
+  ParseTpjLine("", s, Tables());
+  EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(borlex::kAccountNoPlace), 1);
 }
