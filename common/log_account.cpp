@@ -3,7 +3,6 @@
 #include "common/log_fields.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
-#include "common/strings.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -104,18 +103,6 @@ bool TakeDepthOrder(const std::string& depth, const std::string& previous, std::
   if (!HasNumber(ReadNumberText(depth, &d)) || !HasNumber(ReadNumberText(previous, &p))) return true;
   if (strict ? d > p : d >= p) return true;
   CurrentOpenAccount().Add(kAccountOutOfRange, Item(record, what), LogSourceLine());
-  return false;
-}
-
-bool TakeWrittenFieldCount(const std::string& line, int fields, int written, std::string_view record) {
-  // The commas outside quotes, within the part of the line that is read.
-  std::string rest = line.size() > kCsvLineLimit ? plat::CutAtCharBoundary(line, kCsvLineLimit) : line;
-  std::string field;
-  int separators = 0;
-  for (int next; (next = SplitCsvField(field, rest)) != 0; rest.erase(0, static_cast<std::size_t>(next))) ++separators;
-  if (separators < written) return TakeFieldCount(line, fields, record);
-  CurrentOpenAccount().Add(kAccountExtraFields, plat::Format("%s (%d項目)", std::string(record).c_str(), fields),
-                           LogSourceLine());
   return false;
 }
 

@@ -63,10 +63,4 @@ bool TakeDepthField(std::string& field, std::string_view record, std::string_vie
 bool TakeDepthOrder(const std::string& depth, const std::string& previous, std::string_view record,
                     std::string_view what, bool strict);
 
-// TakeFieldCount for a row written with written fields at the most (a
-// sounding row's 11, a cone row's 2 and a closing comma): one field more,
-// even an empty one, is a comma inside a value ("1,0.25,..." with its last
-// field empty), and the row is named and not placed as there.
-bool TakeWrittenFieldCount(const std::string& line, int fields, int written, std::string_view record);
-
 }  // namespace borlex

@@ -16,9 +16,7 @@ namespace {
 
 constexpr int kSoundingRows = 200;  // lines of a sounding record, and geology rows
 constexpr int kPenetrationRows = 300;
-constexpr int kSoundingFields = 11;  // of a sounding line, which is written with all of them
-constexpr int kConeFields = 2;       // of a cone line
-constexpr int kConeWrittenFields = 3;  // a cone line is written with a closing comma
+constexpr int kSoundingFields = 11;  // of a sounding line
 
 // Title cell := header line (joined directly with a second line when given).
 struct HeaderCell {
@@ -113,7 +111,7 @@ void StoreSoundingLine(SwedishReaderState& s, const SoundingProfile& profile, Re
     NameRowPastLimit(LogRecordName('c'), kSoundingRows);
     return;
   }
-  if (!TakeWrittenFieldCount(line, kSoundingFields, kSoundingFields, LogRecordName('c'))) return;
+  if (!TakeFieldCount(line, kSoundingFields, LogRecordName('c'))) return;
   std::vector<std::string> f = LogLineFields(line, kSoundingFields);
   if (!TakeRowDepth(f[3], 'c', s.p > 1 ? s.lastDepth : std::string())) return;
   s.lastDepth = f[3];
@@ -137,18 +135,14 @@ void StoreSoundingLine(SwedishReaderState& s, const SoundingProfile& profile, Re
 }
 
 // Fields 1..fields into row p of table (kind) while p is within limit, the
-// line holds no value past them (nor, for a row written with a fixed count,
-// a field past written) and its depth (field 1) can be placed.
-void StoreRow(SwedishReaderState& s, char kind, TextTable& table, int limit, int fields, const std::string& line,
-              int written = 0) {
+// line holds no value past them and its depth (field 1) can be placed.
+void StoreRow(SwedishReaderState& s, char kind, TextTable& table, int limit, int fields, const std::string& line) {
   if (IsBlankLogRow(line)) return;
   if (s.p > limit) {
     NameRowPastLimit(LogRecordName(kind), limit);
     return;
   }
-  if (written > 0 ? !TakeWrittenFieldCount(line, fields, written, LogRecordName(kind))
-                  : !TakeFieldCount(line, fields, LogRecordName(kind)))
-    return;
+  if (!TakeFieldCount(line, fields, LogRecordName(kind))) return;
   std::vector<std::string> f = LogLineFields(line, fields);
   if (!TakeRowDepth(f[1], kind, s.p > 1 ? table(s.p - 1, 1) : std::string())) return;
   for (int c = 1; c <= fields; ++c) table(s.p, c) = f[c];
@@ -176,7 +170,7 @@ void ReadSoundingLine(const std::string& rawLine, const SoundingProfile& profile
       break;
     case 'c':
       if (cone) {
-        StoreRow(s, 'c', t.c, t.c.RowLimit(), kConeFields, line, kConeWrittenFields);
+        StoreRow(s, 'c', t.c, t.c.RowLimit(), 2, line);
         return;
       }
       break;

@@ -11,6 +11,7 @@
 #include "borlex/settings/options.h"
 #include "common/format_detect.h"
 #include "common/index_file.h"
+#include "common/log_account.h"
 #include "common/log_text.h"
 #include "common/message_ids.h"
 #include "common/open_account.h"
@@ -60,9 +61,14 @@ const TestFileKind* FindTestFileKind(int code) {
   return nullptr;
 }
 
-// CR LF, LF and a lone CR end a line alike.
+// CR LF, LF and a lone CR end a line alike; each line's number is where the
+// readers name what they do not place.
 void ForEachLine(const std::string& text, LineReader reader) {
-  for (const std::string& line : SplitLogLines(text)) reader(line);
+  int n = 0;
+  for (const std::string& line : SplitLogLines(text)) {
+    LogSourceLine() = ++n;
+    reader(line);
+  }
 }
 
 }  // namespace

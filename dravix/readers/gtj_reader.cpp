@@ -267,6 +267,8 @@ void NameIgnoredLine(const GtjReaderState& s, int code, const std::string& value
   if (borlex::IsBlankLogRow(values)) return;
   if (code >= 1000 && code <= 1099 && s.titleLines >= kMaxTitleLines)
     borlex::NameRowPastLimit(borlex::LogRecordName('Z'), kMaxTitleLines);
+  else if (code == 0 && s.state == 'Z')
+    borlex::NameRowWithoutPlace(borlex::LogRecordName('Z'));  // a line without a code in the title
   else
     borlex::NameRowWithoutPlace(RecordItem(code != 0 ? code : s.code));
 }

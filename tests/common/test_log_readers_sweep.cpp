@@ -1,7 +1,9 @@
 // Rows the log readers cannot place are named, by record kind and count, and
 // nothing else: records without a table, header lines past their count or
-// cut short, notes past the table's rows, a comma inside a sounding or cone
-// depth whose row ends with empty fields.
+// cut short, notes past the table's rows. A comma inside a sounding or cone
+// depth whose row ends with empty fields looks like a row with trailing
+// commas; its depth, the integer part, is named when it lies above the row
+// before.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -123,16 +125,17 @@ TEST(LogReadersSweep, WhatARowCannotBePlacedInIsNamedAndNothingElse) {
       {"sounding comma",
        kSwedishJ,
        {"$$A", "1.00,0,0.25,0,12,,,,,,", "1.00,0,0,50,0,24,,,,,,", "1.00,0,0.75,0,8,,,,,,x"},
-       {{kAccountExtraFields, "サウンディング (11項目)", 3, 1}}},
+       {{kAccountOutOfRange, "サウンディング 深度", 3, 1}}},
       {"Borlex's sounding comma",
        kBorlexSwedish,
-       {"$$A", "1.00,0,0,25,0,12,,,,,,", "1.00,0,0.50,0,24,,,,,,"},
-       {{kAccountExtraFields, "サウンディング (11項目)", 2, 1}}},
-      {"sounding rows with fewer fields", kSwedishJ, {"$$A", "1.00,0,0.25,0,12", "1.00,0,0.50"}, {}},
+       {"$$A", "1.00,0,0.25,0,12,,,,,,", "1.00,0,0,50,0,24,,,,,,", "1.00,0,0.75,0,8,,,,,,,"},
+       {{kAccountOutOfRange, "サウンディング 深度", 3, 1}}},
+      {"sounding rows with fewer fields or a closing comma", kSwedishJ,
+       {"$$A", "1.00,0,0.25,0,12", "1.00,0,0.50", "1.00,0,0.75,0,8,,,,,,x,"}, {}},
       {"cone comma",
        kCone,
        {"$$c", "0.10,3,", "0,20,,", "0.30,5", "0.40,,"},
-       {{kAccountExtraFields, "サウンディング (2項目)", 3, 1}}},
+       {{kAccountOutOfRange, "サウンディング 深度", 3, 1}}},
       // Notes past the table's rows: one entry a note, closed or not.
       {"201 notes", kJacic, Notes(201, "@"), {{kAccountOverLimit, "観察記事 (上限 200行)", 1202, 1}}},
       {"201 notes, the last never closed",

@@ -289,9 +289,10 @@ TEST_F(LogMutationTest, RowsNoTableHoldsAreNamedInEveryFormat) {
   const std::string sounding = Fixture("dravix/fixtures/sounding_c.sdw");
   const std::vector<std::string> clean = lm::Lines(CleanSoundingLog());
   ASSERT_EQ(clean[36], "$$A");
-  // A comma inside the depth of a sounding row whose last fields are empty.
+  // A comma inside the depth of a sounding row whose last fields are empty:
+  // its depth, the integer part, lies above the row before.
   std::vector<std::string> shifted = clean;
-  shifted.insert(std::find(shifted.begin(), shifted.end(), "$$C"), "1.50,0,1,50,0,20,,,,,,");
+  shifted.insert(std::find(shifted.begin(), shifted.end(), "$$C"), "1.50,0,0,75,0,20,,,,,,");
   const std::string cone = Fixture("dravix/fixtures/cone.pdw");
   std::vector<std::string> shiftedCone = lm::Lines(cone);
   shiftedCone.insert(shiftedCone.begin() + 40, "0,15,,");  // between 0.10 and 0.20
@@ -316,9 +317,9 @@ TEST_F(LogMutationTest, RowsNoTableHoldsAreNamedInEveryFormat) {
       {"jdw, notes", lm::Join(lm::Lines(soil)) + notes, kIdKindLogDxf, borlex::kAccountOverLimit, 1, 1},
       {"sdw, header", sounding, kIdKindSoil + 3, borlex::kAccountOverLimit, 1},
       {"sdw, clean", lm::Join(clean), kIdKindSoil + 3, noPlace, 0},
-      {"sdw, comma", lm::Join(shifted), kIdKindSoil + 3, borlex::kAccountExtraFields, 1},
+      {"sdw, comma", lm::Join(shifted), kIdKindSoil + 3, borlex::kAccountOutOfRange, 1},
       {"pdw, clean", cone, kIdKindSoil + 4, noPlace, 0},
-      {"pdw, comma", lm::Join(shiftedCone), kIdKindSoil + 4, borlex::kAccountExtraFields, 1},
+      {"pdw, comma", lm::Join(shiftedCone), kIdKindSoil + 4, borlex::kAccountOutOfRange, 1},
       {"TPJ", TpjLog() + "9000 x y\r\n", kIdKindLogDxf, noPlace, 1},
       {"GTJ", Fixture("dravix/fixtures/every_code.gtj"), kIdKindLogDxf, noPlace, 11},
       {"azw, a boring's cone log", section, kIdKindSection, noPlace, 8},

@@ -3,10 +3,12 @@
 // through the main dialog, then that file opened and saved again, gives the
 // same bytes; the style file of the log and the codes and symbols of its
 // layers are in the first file already.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/open_account.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/program_state.h"
 #include "platform/fs.h"
@@ -22,17 +24,21 @@ namespace {
 const struct {
   const char* path;
   int kind;  // the source kind Open finds
+  // The heading of the one message its open shows, for a log holding rows no
+  // table takes (a JACIC log's layout items, a sounding header past or short
+  // of its count, GTJ records without a table); nullptr for none.
+  const char* named = nullptr;
 } kLogs[] = {
-    {"borlex/import/fixtures/soil.jdw", 500},
+    {"borlex/import/fixtures/soil.jdw", 500, borlex::kAccountNoPlace},
     {"borlex/import/fixtures/rock.gdw", 480},
     {"scripts/dravix_styled_rock_tests.before/in/rock_tests.gdw", 480},
     {"borlex/import/fixtures/slide.bdw", 490},
     {"dravix/fixtures/other.hdw", 600},
-    {"borlex/import/fixtures/sounding.sdw", 300},
-    {"dravix/fixtures/sounding_c.sdw", 302},
+    {"borlex/import/fixtures/sounding.sdw", 300, borlex::kAccountValueMissing},
+    {"dravix/fixtures/sounding_c.sdw", 302, borlex::kAccountOverLimit},
     {"dravix/fixtures/cone.pdw", 350},
     {"scripts/dravix_stelvo.after/in/tivra.bor", 2},
-    {"dravix/fixtures/every_code.gtj", 3},
+    {"dravix/fixtures/every_code.gtj", 3, borlex::kAccountNoPlace},
     {"dravix/fixtures/tivra.azw", 73},
     {"borlex/import/fixtures/tivra.zqw", 510},
     {"dravix/fixtures/tivra_saved.zqw", 510},
@@ -99,6 +105,7 @@ class TivraRoundTripTest : public ShippedStylesFixture {
   struct Saved {
     int kind = 0;
     std::string first, second;
+    std::size_t fromMessage = 0, toMessage = 0;  // the messages the open of the log showed
   };
   // Opens the log as C:\in\<name> and saves it as a data file, then opens
   // that file and saves it again: with the pattern-update box as given and,
@@ -111,7 +118,9 @@ class TivraRoundTripTest : public ShippedStylesFixture {
       ui::ClickControl(kIdKindTivraFile);
       d.CheckDlgButton(kIdPatternUpdate, update);
       if (logKind >= 0) ProgramState().logKind = logKind;
+      saved.fromMessage = fe.Messages().size();
       Open("C:\\in\\" + name);
+      saved.toMessage = fe.Messages().size();
       saved.kind = ProgramState().sourceFileKind;
       SaveAs("C:\\in\\first.zqw");
       Open("C:\\in\\first.zqw");
@@ -124,17 +133,25 @@ class TivraRoundTripTest : public ShippedStylesFixture {
 };
 
 TEST_F(TivraRoundTripTest, EveryLogSavedAsADataFileComesBackByteForByte) {
+  std::vector<std::size_t> told;  // the messages of the logs that name rows
   for (int update : {1, 0}) {
     for (const auto& log : kLogs) {
       const std::string bytes = ReadSourceFixture(log.path);
       ASSERT_FALSE(bytes.empty()) << log.path;
       const Saved saved = SaveTwice(FileName(log.path), bytes, update);
       EXPECT_EQ(saved.kind, log.kind) << log.path;
+      if (log.named) {
+        ASSERT_EQ(saved.toMessage, saved.fromMessage + 1) << log.path;
+        EXPECT_EQ(fe.Messages()[saved.fromMessage].text.rfind(log.named, 0), 0u) << log.path;
+        told.push_back(saved.fromMessage);
+      }
       ASSERT_EQ(saved.first.rfind("$$_JAPAW100\r\n$$z_\r\n", 0), 0u) << log.path;
       EXPECT_EQ(FirstDifference(saved.second, saved.first), "") << log.path << " update " << update;
     }
   }
-  for (const auto& m : fe.Messages()) ADD_FAILURE() << m.id << " " << m.text;
+  for (std::size_t i = 0; i < fe.Messages().size(); ++i)
+    if (std::find(told.begin(), told.end(), i) == told.end())
+      ADD_FAILURE() << fe.Messages()[i].id << " " << fe.Messages()[i].text;
 }
 
 // A data file Dravix wrote, opened and saved once, is the same file.
