@@ -79,6 +79,12 @@ TEST_F(LogReaders, RowLimitsOfEveryRecord) {
     return line;
   };
   const auto plain = [&](int i) { return fields(i, 11); };
+  // Row i of a record whose rows span a depth interval (fields 1 and 2).
+  const auto interval = [](int i, int n) {
+    std::string line = std::to_string(i) + "," + std::to_string(i + 1);
+    for (int f = 3; f <= n; ++f) line += ",v";
+    return line;
+  };
   struct Case {
     const char* what;
     int code;
@@ -98,7 +104,7 @@ TEST_F(LogReaders, RowLimitsOfEveryRecord) {
        [&](int r) -> const std::string& { return t.K(r, 1); }},
       {"F", 510, {"$$F", "head"}, [&](int i) { return std::vector<std::string>{fields(i, 5)}; }, 20,
        [&](int r) -> const std::string& { return t.F(r, 1); }},
-      {"P", 510, {"$$P"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 30,
+      {"P", 510, {"$$P"}, [&](int i) { return std::vector<std::string>{interval(i, 11)}; }, 30,
        [&](int r) -> const std::string& { return t.P(r, 1); }},
       {"r", 510, {"$$r"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 40,
        [&](int r) -> const std::string& { return t.r(r, 1); }},
@@ -119,7 +125,7 @@ TEST_F(LogReaders, RowLimitsOfEveryRecord) {
       // Q and R: the record's first line goes to a title cell, line k to row k - 1
       {"JACIC Q", 500, {"$$Q", "value"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 39,
        [&](int r) -> const std::string& { return t.r(r, 1); }},
-      {"JACIC R", 500, {"$$R", "value"}, [&](int i) { return std::vector<std::string>{fields(i, 3)}; }, 39,
+      {"JACIC R", 500, {"$$R", "value"}, [&](int i) { return std::vector<std::string>{interval(i, 3)}; }, 39,
        [&](int r) -> const std::string& { return t.R(r, 1); }},
   };
   for (const auto& c : cases) {

@@ -128,13 +128,23 @@ TEST_F(TivraRoundTripTest, EveryLogSavedAsADataFileComesBackByteForByte) {
     for (const auto& log : kLogs) {
       const std::string bytes = ReadSourceFixture(log.path);
       ASSERT_FALSE(bytes.empty()) << log.path;
+      const std::size_t told = fe.Messages().size();
       const Saved saved = SaveTwice(FileName(log.path), bytes, update);
+      // A log whose value lists hold values that are no number (or a
+      // judgement without its bottom depth) has them named by its open, once:
+      // the saved file holds what was read.
+      for (std::size_t m = told; m < fe.Messages().size(); ++m) {
+        const std::string& text = fe.Messages()[m].text;
+        if (m == told && (text.find("ルジオン試験 詳細データ") != std::string::npos ||
+                          text.find("トレーサー検層 値") != std::string::npos))
+          continue;
+        ADD_FAILURE() << log.path << ": " << fe.Messages()[m].id << " " << text;
+      }
       EXPECT_EQ(saved.kind, log.kind) << log.path;
       ASSERT_EQ(saved.first.rfind("$$_JAPAW100\r\n$$z_\r\n", 0), 0u) << log.path;
       EXPECT_EQ(FirstDifference(saved.second, saved.first), "") << log.path << " update " << update;
     }
   }
-  for (const auto& m : fe.Messages()) ADD_FAILURE() << m.id << " " << m.text;
 }
 
 // A data file Dravix wrote, opened and saved once, is the same file.
