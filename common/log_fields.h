@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace borlex {
@@ -14,13 +15,37 @@ std::string WithoutLineEnd(std::string line);
 // GetCsvField's message once and is cut as there.
 std::vector<std::string> LogLineFields(const std::string& line, int count);
 
+// Every field of line as LogLineFields gives them, and at least fields
+// 1..count (index 0 unused; a missing field is ""): a row whose last values
+// are a list of any length.
+std::vector<std::string> AllLogLineFields(const std::string& line, int count);
+
 // Whether line holds a field after its first count fields that is not blank
 // (a comma inside a value shifts every field after it; trailing commas and
 // blank fields past the record are no data).
 bool HasFieldPast(const std::string& line, int count);
 
-// The fields from..from+max-1 of fields up to the first that does not start
-// like a number, each followed by ","; "" when the first does not.
+// A list of values from field from on, read as numbers people type them
+// (full-width digits, point, sign and blanks): the values come in order (the
+// Lugeon detail data in pairs), so the list ends at the first field that
+// holds no number, or when max values are kept.
+struct ValueList {
+  std::string list;   // the values kept, in plain form, each followed by ","
+  int repaired = 0;   // of them, those written in full-width forms or blanks
+  int afterGap = 0;   // values not kept after an empty field that ended the list
+  int notNumber = 0;  // the value no number that ended the list, and the values after it
+  int pastMax = 0;    // values past the max kept
+};
+ValueList ReadValueList(const std::vector<std::string>& fields, int from, int max);
+
+// ReadValueList's list alone: for a list already read (the values a log
+// data file writes back).
 std::string NumericFieldList(const std::vector<std::string>& fields, int from, int max);
+
+// The value list of a row of record, its values called what in the account
+// of the open: every value not kept is named there (one entry per row and
+// reason, its count the values), and so are the repairs.
+std::string TakeValueList(const std::vector<std::string>& fields, int from, int max, std::string_view record,
+                          std::string_view what);
 
 }  // namespace borlex

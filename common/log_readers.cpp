@@ -235,12 +235,24 @@ void StoreNoteLine(LogReaderState& s, RecordTables& t, const std::string& line, 
   }
 }
 
+// Whether the top and bottom depths (fields 1 and 2) of record's row may be
+// placed; repairs stored in f. Both programs walk these tables up to the
+// first row without them: a row that has none is named, not placed.
+bool TakeIntervalDepths(std::vector<std::string>& f, char record) {
+  const std::string name = LogRecordName(record);
+  return TakeDepthField(f[1], name, "上端深度", DepthRule::Required) &&
+         TakeDepthField(f[2], name, "下端深度", DepthRule::Required);
+}
+
+// A Lugeon test: fields 1..9, then its detail values (pressure, injection
+// pairs) from field 10 on. A blank line is no test.
 void StoreLugeonLine(LogReaderState& s, RecordTables& t, const std::string& line) {
   constexpr int kListFrom = 10, kListMax = kLugeonValueListMax;
-  if (PastLimit(s, 'P', kLugeonRows, line)) return;
-  const std::vector<std::string> f = LogLineFields(line, kListFrom + kListMax - 1);
+  if (IsBlankLogRow(line) || PastLimit(s, 'P', kLugeonRows, line)) return;
+  std::vector<std::string> f = AllLogLineFields(line, kListFrom);
+  if (!TakeIntervalDepths(f, 'P')) return;
   for (int c = 1; c <= 10; ++c) t.P(s.row, c) = f[c];
-  t.P(s.row, kLugeonDetailColumn) = NumericFieldList(f, kListFrom, kListMax);
+  t.P(s.row, kLugeonDetailColumn) = TakeValueList(f, kListFrom, kListMax, LogRecordName('P'), "詳細データ");
   ++s.row;
 }
 
@@ -259,12 +271,43 @@ void NameDrawingRow(const TivraTargets& to, char letter, int limit, const std::s
     NameRowWithoutPlace(LogRecordName(letter));
 }
 
+// A tracer reading into row of the tracer table: its depth from field 1, its
+// values from field from on; false (named) when its depth cannot be placed.
+bool TakeTracerRow(TextTable& r, int row, std::vector<std::string>& f, int from) {
+  const std::string name = LogRecordName('r');
+  if (!TakeDepthField(f[1], name, "深度", DepthRule::Required)) return false;
+  r(row, kTracerDepthColumn) = f[1];
+  r(row, kTracerValuesColumn) = TakeValueList(f, from, kTracerValueListMax, name, "値");
+  return true;
+}
+
+// The editor's tracer reading: depth, start mark, then its values.
 void StoreTivraTracerLine(LogReaderState& s, RecordTables& t, const std::string& line) {
-  constexpr int kListFrom = 3, kListMax = kTracerValueListMax;
-  if (PastLimit(s, 'r', kTracerRows, line)) return;
-  const std::vector<std::string> f = LogLineFields(line, kListFrom + kListMax - 1);
-  for (int c = 1; c <= 3; ++c) t.r(s.row, c) = f[c];
-  t.r(s.row, kTracerValuesColumn) = NumericFieldList(f, kListFrom, kListMax);
+  constexpr int kListFrom = 3;
+  if (IsBlankLogRow(line) || PastLimit(s, 'r', kTracerRows, line)) return;
+  std::vector<std::string> f = AllLogLineFields(line, kListFrom);
+  if (!TakeTracerRow(t.r, s.row, f, kListFrom)) return;
+  t.r(s.row, kTracerStartColumn) = f[2];
+  ++s.row;
+}
+
+// A JACIC tracer reading (line 2 on of Q: row s.row - 1): depth, values.
+void StoreJacicTracerLine(LogReaderState& s, RecordTables& t, const std::string& line) {
+  constexpr int kListFrom = 2;
+  if (IsBlankLogRow(line) || PastLimit(s, 'r', kTracerRows, line)) return;
+  std::vector<std::string> f = AllLogLineFields(line, kListFrom);
+  if (!TakeTracerRow(t.r, s.row - 1, f, kListFrom)) return;
+  t.r(s.row - 1, kTracerStartColumn) = "0";
+  ++s.row;
+}
+
+// A JACIC tracer judgement (line 2 on of R: row s.row - 1): top, bottom, result.
+void StoreJacicJudgementLine(LogReaderState& s, RecordTables& t, const std::string& line) {
+  if (IsBlankLogRow(line) || PastLimit(s, 'R', kTracerRows, line)) return;
+  if (!TakeFieldCount(line, 3, LogRecordName('R'))) return;
+  std::vector<std::string> f = LogLineFields(line, 3);
+  if (!TakeIntervalDepths(f, 'R')) return;
+  for (int c = 1; c <= 3; ++c) t.R(s.row - 1, c) = f[c];
   ++s.row;
 }
 
@@ -391,29 +434,22 @@ void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t,
           row != 0 && IsNumericText(t.o(row, kCoreFlagsColumn)) < 1)
         t.o(row, kCoreFlagsColumn) = "1";
       break;
+    // The first line of Q and R is their heading, the next ones their rows.
     case 'Q':
-      if (s.row > 1 && PastLimit(s, 'r', kTracerRows, line)) break;
       if (s.row == 1) {
         t.Z[kTracerValueCell] = line;
+        ++s.row;
       } else {
-        constexpr int kListFrom = 2, kListMax = kTracerValueListMax;
-        const std::vector<std::string> f = LogLineFields(line, kListFrom + kListMax - 1);
-        t.r(s.row - 1, kTracerDepthColumn) = f[1];
-        t.r(s.row - 1, kTracerStartColumn) = "0";
-        t.r(s.row - 1, kTracerValuesColumn) = NumericFieldList(f, kListFrom, kListMax);
+        StoreJacicTracerLine(s, t, line);
       }
-      ++s.row;
       break;
     case 'R':
-      if (s.row > 1 && PastLimit(s, 'R', kTracerRows, line)) break;
       if (s.row == 1) {
         t.Z[kTracerJudgementCell] = line;
+        ++s.row;
       } else {
-        if (!TakeFieldCount(line, 3, LogRecordName('R'))) break;
-        const std::vector<std::string> f = LogLineFields(line, 3);
-        for (int c = 1; c <= 3; ++c) t.R(s.row - 1, c) = f[c];
+        StoreJacicJudgementLine(s, t, line);
       }
-      ++s.row;
       break;
     default:
       if (const auto* plain = FindPlain(kJacicPlain, s.letter))

@@ -4,7 +4,11 @@
 // so on).
 #include "dravix/readers/gtj_reader.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/log_account.h"
+#include "common/log_fields.h"
 #include "common/open_account.h"
 #include "common/strings.h"
 #include "dravix/log_cells.h"
@@ -233,6 +237,27 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
       }
       for (int c = 0; c <= 8; ++c) t.P(r, c) = Text(v, 1 + c);
       break;
+    case 'N': {
+      // A Lugeon test's detail values, blank-separated: its list, each value
+      // kept or named.
+      if (r > borlex::kLugeonRows) {
+        borlex::NameRowPastLimit(borlex::LogRecordName('P'), borlex::kLugeonRows);
+        break;
+      }
+      std::vector<std::string> fields{""};
+      for (std::size_t i = 0; i < v.size();) {
+        if (v[i] == ' ') {
+          ++i;
+          continue;
+        }
+        const std::size_t end = std::min(v.find(' ', i), v.size());
+        fields.push_back(ConvertBlankFieldText(v.substr(i, end - i)));
+        i = end;
+      }
+      t.P(r, kLugeonDetailColumn) =
+          borlex::TakeValueList(fields, 1, kLugeonValueListMax, borlex::LogRecordName('P'), "詳細データ");
+      break;
+    }
     case 'V':
       if (r > borlex::kWaterLevelRows) {
         borlex::NameRowPastLimit(borlex::LogRecordName('w'), borlex::kWaterLevelRows);

@@ -23,6 +23,15 @@
 using namespace borlex;
 
 namespace {
+
+// What opening the JACIC soil log fixture names: its tracer reading's value
+// that is no number and the one after it, its Lugeon test's value after a gap.
+const char* const kSoilLogAccount =
+    "数値として読めない値があるため読み込めなかったデータがあります.\n"
+    "　トレーサー検層 値 35行目 2件\n"
+    "記録に必要な値がないため読み込めなかったデータがあります.\n"
+    "　ルジオン試験 詳細データ 42行目 1件\n";
+
 std::string ReadHost(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
@@ -131,9 +140,8 @@ TEST_F(BedOpenTest, MessagesByKindOfFile) {
        1034, {"4007"}, true},
       {"odd.xml", "<ボーリング情報 DTD_version=\"1.10\">\r\n</ボーリング情報>\r\n", 1034, {"4009"}, true},
       {"text.txt", "no marker\r\n", 1034, {"4008"}, false},
-      // The log's row of the layout items (X) has no place in an exchange file: named.
       {"soil.jdw", ReadHost(std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/soil.jdw"), 1034,
-       {"203", "現行の形式に入れる所がないため読み込めなかったデータがあります.\n　作図項目 44行目 1件\n"}, true},
+       {"203", kSoilLogAccount}, true},
       {"new.xml", "<ボーリング情報 DTD_version=\"5.00\">\r\n", 1016,
        {"ボーリング交換用XMLファイルです.\n柱状図ファイルではありません"}, true},
       {"old2.xml", "<ボーリング情報 DTD_version=\"3.00\">\r\n", 1016, {"4007"}, false},
@@ -177,8 +185,12 @@ TEST_F(BedOpenTest, LogFilesOfEachKindGiveTheirWorkFiles) {
   // What the drawing's records hold has no place in an exchange file: named.
   const std::string noPlace = "現行の形式に入れる所がないため読み込めなかったデータがあります.\n";
   const std::map<std::string, std::string> told = {
-      {"tivra.zqw", noPlace + "　作図様式 21行目 1件\n　作図項目 24行目 1件\n　凡例 58行目 1件\n"},
-      {"soil.jdw", noPlace + "　作図項目 44行目 1件\n"}};
+      {"tivra.zqw", noPlace + "　作図様式 21行目 1件\n　作図項目 24行目 1件\n　凡例 58行目 1件\n" +
+                        "記録に必要な値がないため読み込めなかったデータがあります.\n"
+                        "　ルジオン試験 詳細データ 41行目 1件\n"
+                        "数値として読めない値があるため読み込めなかったデータがあります.\n"
+                        "　トレーサー検層 値 43行目 2件\n"},
+      {"soil.jdw", kSoilLogAccount}};
   for (const char* name : {"tivra.zqw", "soil.jdw", "rock.gdw", "slide.bdw"}) {
     ResetSectionFiles();
     std::string src = std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/" + name;

@@ -73,10 +73,10 @@ class LogOpenTest : public BorlexTest {
     o.opened = OpenLog("C:\\in\\log.jdw") == "C:\\in\\log.jdw";
     o.layers = Layers();
     const OpenAccount& a = CurrentOpenAccount();
-    o.overLimit = a.CountUnder(kAccountOverLimit);
-    o.notNumber = a.CountUnder(kAccountNotNumber);
-    o.outOfRange = a.CountUnder(kAccountOutOfRange);
-    o.fullWidth = a.CountUnder(kAccountFullWidthNumber);
+    o.overLimit = lm::RowsUnder(a, kAccountOverLimit);
+    o.notNumber = lm::RowsUnder(a, kAccountNotNumber);
+    o.outOfRange = lm::RowsUnder(a, kAccountOutOfRange);
+    o.fullWidth = lm::RowsUnder(a, kAccountFullWidthNumber);
     for (const auto& m : fe.Messages())
       if (!a.Empty() && m.text == a.Message()) o.accountShown = true;
     return o;
@@ -259,4 +259,53 @@ TEST_F(LogOpenTest, RowsOfRecordsAJacicLogHasNoTableForAreNamed) {
       "　備考 49行目 1件\n";
   EXPECT_EQ(CurrentOpenAccount().Message(), expected);
   EXPECT_TRUE(o.accountShown);
+}
+
+// An editor's rock log whose first Lugeon test has a top depth that is no
+// number and whose second has a detail value mistyped: the later tests are
+// imported (as from the log without the first test and with the second's
+// values up to the mistyped one), the message names both.
+TEST_F(LogOpenTest, ALugeonTestWithoutADepthIsNamedAndTheLaterTestsAreImported) {
+  const std::vector<std::string> lines = lm::Lines(Fixture("dravix/fixtures/real_rock.zqw"));
+  const lm::DepthRows tests = lm::RecordRows(lines, 'P');
+  ASSERT_EQ(tests.lines.size(), 3u);
+  const std::size_t first = tests.lines[0], second = tests.lines[1];
+  const std::size_t typo = lines[second].find(",5.20,") + 1;
+  ASSERT_NE(typo, std::string::npos + 1);
+  std::vector<std::string> mutated = lines;
+  mutated[first] = "x" + lines[first];
+  mutated[second] = lines[second].substr(0, typo) + "5.2O" + lines[second].substr(typo + 4);
+  std::vector<std::string> cleaned = lines;
+  cleaned[second] = lines[second].substr(0, typo);
+  cleaned.erase(cleaned.begin() + static_cast<std::ptrdiff_t>(first));
+
+  // The Lugeon sections' work files after an import, and what the account says of the tests.
+  const auto import = [&](const std::vector<std::string>& log, std::vector<AccountEntry>* named) {
+    Import(lm::Join(log));
+    for (const auto& e : CurrentOpenAccount().Entries())
+      if (e.item.rfind("ルジオン試験", 0) == 0) named->push_back(e);
+    return ReadData("Ztmp90.tmp") + ReadData("Ztmp100.tmp");
+  };
+  std::vector<AccountEntry> none, named;
+  const std::string expected = import(cleaned, &none);
+  EXPECT_TRUE(none.empty());
+  EXPECT_NE(expected.find("<ルジオン試験_上端深度>11.00</ルジオン試験_上端深度>"), std::string::npos);
+  EXPECT_NE(expected.find("<ルジオン試験_上端深度>16.00</ルジオン試験_上端深度>"), std::string::npos);
+  EXPECT_NE(expected.find("<ルジオン試験詳細データ_注入量>3.10</ルジオン試験詳細データ_注入量>"), std::string::npos);
+  EXPECT_EQ(import(mutated, &named), expected);
+  ASSERT_EQ(named.size(), 2u);
+  EXPECT_EQ(named[0].heading, kAccountNotNumber);
+  EXPECT_EQ(named[0].item, "ルジオン試験 上端深度");
+  EXPECT_EQ(named[0].line, static_cast<int>(first) + 1);
+  EXPECT_EQ(named[1].heading, kAccountNotNumber);
+  EXPECT_EQ(named[1].item, "ルジオン試験 詳細データ");
+  EXPECT_EQ(named[1].line, static_cast<int>(second) + 1);
+  EXPECT_EQ(named[1].count, 9);
+  const std::string message = CurrentOpenAccount().Message();
+  EXPECT_NE(message.find(plat::Format("　ルジオン試験 上端深度 %zu行目 1件\n", first + 1)), std::string::npos) << message;
+  EXPECT_NE(message.find(plat::Format("　ルジオン試験 詳細データ %zu行目 9件\n", second + 1)), std::string::npos)
+      << message;
+  bool shown = false;
+  for (const auto& m : fe.Messages()) shown = shown || m.text == message;
+  EXPECT_TRUE(shown);
 }

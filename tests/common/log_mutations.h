@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/open_account.h"
 #include "tests/common/encoded_twins.h"
 
 namespace log_mutation {
@@ -157,6 +158,17 @@ inline std::vector<std::string> WithoutDepth(std::vector<std::string> rows, cons
       break;
     }
   return rows;
+}
+
+// What account holds under heading, the values of the logs' value lists
+// aside (the fixtures hold Lugeon and tracer values that are no number, on
+// purpose): what it says of the rows.
+inline int RowsUnder(const borlex::OpenAccount& account, const char* heading) {
+  int n = 0;
+  for (const auto& e : account.Entries())
+    if (e.heading == heading && e.item.rfind("ルジオン試験 詳細データ", 0) != 0 && e.item.rfind("トレーサー検層 値", 0) != 0)
+      n += e.count;
+  return n;
 }
 
 inline std::string AsUtf8(const std::string& bytes) { return IconvBytes(bytes, "CP932", "UTF-8"); }

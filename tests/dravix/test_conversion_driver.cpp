@@ -11,6 +11,15 @@
 using namespace dravix;
 
 namespace {
+
+// What opening the editor's log fixture names: its Lugeon test's value after
+// a gap, its tracer reading's value that is no number and the one after it.
+const char* const kTivraLogAccount =
+    "記録に必要な値がないため読み込めなかったデータがあります.\n"
+    "　ルジオン試験 詳細データ 41行目 1件\n"
+    "数値として読めない値があるため読み込めなかったデータがあります.\n"
+    "　トレーサー検層 値 43行目 2件\n";
+
 std::string Fixture(const std::string& path) {
   std::ifstream in(std::string(TEST_SOURCE_DIR) + "/" + path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -49,7 +58,9 @@ TEST_F(ConversionTest, AnEditorLogSavedAndItsCopySavedAgainGiveTheGoldenBytes) {
   EXPECT_EQ(ReadIn("second.zqw"), golden);
   EXPECT_EQ(ReadData("FileA.ndx"), "C:\\in\r\n\r\n");
   EXPECT_EQ(ReadData("FileA2.ndx"), "C:\\in\r\n\r\n");
-  EXPECT_TRUE(fe.Messages().empty());
+  // The saved file's lists hold what was read: only the first open names.
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text, kTivraLogAccount);
 }
 
 TEST_F(ConversionTest, ARefusedFileLeavesTheLoadedSourceAsItWas) {
@@ -70,9 +81,10 @@ TEST_F(ConversionTest, ARefusedFileLeavesTheLoadedSourceAsItWas) {
     Open("C:\\in\\missing.zqw");
     EXPECT_EQ(Tables().A(1, 1), "1.50");
   });
-  ASSERT_EQ(fe.Messages().size(), 4u);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(fe.Messages()[i].text, "読み込み出来ないファイルです");
-  EXPECT_EQ(fe.Messages()[3].text, "ファイルが見つかりません.\n( C:\\in\\missing.zqw )");
+  ASSERT_EQ(fe.Messages().size(), 5u);
+  EXPECT_EQ(fe.Messages()[0].text, kTivraLogAccount);
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(fe.Messages()[i].text, "読み込み出来ないファイルです");
+  EXPECT_EQ(fe.Messages()[4].text, "ファイルが見つかりません.\n( C:\\in\\missing.zqw )");
 }
 
 // A cancelled Open forgets the source's kind (so Save As of kind 8 or 9 loads
@@ -187,9 +199,10 @@ TEST_F(ConversionTest, AFailedWriteSaysSoAndKeepsTheIndexFile) {
   plat::fs::SetWriteFault(nullptr);
   EXPECT_FALSE(plat::fs::Exists("C:\\in\\out.zqw"));
   EXPECT_EQ(ReadData("FileA2.ndx"), "C:\\old\r\nkept\r\n");
-  ASSERT_EQ(fe.Messages().size(), 1u);
+  ASSERT_EQ(fe.Messages().size(), 2u);
+  EXPECT_EQ(fe.Messages()[0].text, kTivraLogAccount);
   // The file and the reason (the write fault stands for a full disk).
-  EXPECT_EQ(fe.Messages()[0].text, "保存できませんでした.\n（C:\\in\\out.zqw）\n理由：ディスクの空きが足りません");
+  EXPECT_EQ(fe.Messages()[1].text, "保存できませんでした.\n（C:\\in\\out.zqw）\n理由：ディスクの空きが足りません");
 }
 
 TEST_F(ConversionTest, TheIndexFileKeepsItsSecondLineWhole) {

@@ -109,11 +109,11 @@ class LogMutationTest : public MainDialogFixture {
       o.coloursKept = lm::ColoursKept(ProgramState().tables.A, colours);
     });
     const borlex::OpenAccount& a = borlex::CurrentOpenAccount();
-    o.overLimit = a.CountUnder(borlex::kAccountOverLimit);
-    o.notNumber = a.CountUnder(borlex::kAccountNotNumber);
-    o.outOfRange = a.CountUnder(borlex::kAccountOutOfRange);
-    o.fullWidth = a.CountUnder(borlex::kAccountFullWidthNumber);
-    o.extraFields = a.CountUnder(borlex::kAccountExtraFields);
+    o.overLimit = lm::RowsUnder(a, borlex::kAccountOverLimit);
+    o.notNumber = lm::RowsUnder(a, borlex::kAccountNotNumber);
+    o.outOfRange = lm::RowsUnder(a, borlex::kAccountOutOfRange);
+    o.fullWidth = lm::RowsUnder(a, borlex::kAccountFullWidthNumber);
+    o.extraFields = lm::RowsUnder(a, borlex::kAccountExtraFields);
     for (const auto& m : fe.Messages())
       if (!a.Empty() && m.text == a.Message()) o.accountShown = true;
     return o;

@@ -17,12 +17,15 @@
 #include <utility>
 #include <vector>
 
+#include "common/log_account.h"
+#include "common/open_account.h"
 #include "dravix/conversion_hooks.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/program_state.h"
 #include "dravix/style_file.h"
 #include "platform/text.h"
 #include "platform/ui/input.h"
+#include "tests/common/log_mutations.h"
 #include "tests/dravix/draw/dxf_entities.h"
 #include "tests/dravix/dxf/dxf_test_file.h"
 #include "tests/dravix/shipped_styles_fixture.h"
@@ -578,4 +581,57 @@ TEST_F(StyledRealLogTest, CrowdedWaterReadingsPointAtTheirOwnLines) {
       }
     }
   }
+}
+
+// A rock log whose first Lugeon test has a top depth that is no number and
+// whose second has a detail value mistyped: the drawing is that of the log
+// without the first test and with the second's values up to the mistyped one
+// (the later tests drawn, not lost behind the first), and the message after
+// the open names both.
+TEST_F(StyledRealLogTest, ALugeonTestWithoutADepthIsNamedAndTheLaterTestsAreDrawn) {
+  namespace lm = log_mutation;
+  const std::string style = Shipped("Style01.jcs");
+  const std::vector<std::string> lines = lm::Lines(WithStyle(DravixFixture("real_rock.zqw"), style));
+  const lm::DepthRows tests = lm::RecordRows(lines, 'P');
+  ASSERT_EQ(tests.lines.size(), 3u);
+  const std::size_t first = tests.lines[0], second = tests.lines[1];
+  const std::size_t typo = lines[second].find(",5.20,") + 1;
+  ASSERT_NE(typo, std::string::npos + 1);
+  // The second test: 0.20,1.50,0.39,3.10,0.59 kept; 5.2O and the 8 values after it named.
+  std::vector<std::string> mutated = lines;
+  mutated[first] = "x" + lines[first];
+  mutated[second] = lines[second].substr(0, typo) + "5.2O" + lines[second].substr(typo + 4);
+  std::vector<std::string> cleaned = lines;
+  cleaned[second] = lines[second].substr(0, typo);
+  cleaned.erase(cleaned.begin() + static_cast<std::ptrdiff_t>(first));
+  std::vector<std::string> noTests = lines;
+  noTests.erase(noTests.begin() + static_cast<std::ptrdiff_t>(first),
+                noTests.begin() + static_cast<std::ptrdiff_t>(tests.lines[2]) + 1);
+
+  Draw("lugeon", lm::Join(noTests));
+  const std::string withoutTests = bytes;
+  std::filesystem::remove(root / "in" / "lugeon.dxf");  // drawn again without asking
+  fe.Reset();
+  Draw("lugeon", lm::Join(cleaned));
+  const std::string expected = bytes;
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_NE(expected, withoutTests);  // the tests are drawn
+  std::filesystem::remove(root / "in" / "lugeon.dxf");
+  fe.Reset();
+  Draw("lugeon", lm::Join(mutated));
+  EXPECT_EQ(bytes, expected);
+  const borlex::OpenAccount& a = borlex::CurrentOpenAccount();
+  ASSERT_EQ(a.Entries().size(), 2u);
+  EXPECT_EQ(a.Entries()[0].heading, borlex::kAccountNotNumber);
+  EXPECT_EQ(a.Entries()[0].item, "ルジオン試験 上端深度");
+  EXPECT_EQ(a.Entries()[0].line, static_cast<int>(first) + 1);
+  EXPECT_EQ(a.Entries()[1].heading, borlex::kAccountNotNumber);
+  EXPECT_EQ(a.Entries()[1].item, "ルジオン試験 詳細データ");
+  EXPECT_EQ(a.Entries()[1].line, static_cast<int>(second) + 1);
+  EXPECT_EQ(a.Entries()[1].count, 9);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text, plat::Format("数値として読めない値があるため読み込めなかったデータがあります.\n"
+                                                "　ルジオン試験 上端深度 %zu行目 1件\n"
+                                                "　ルジオン試験 詳細データ %zu行目 9件\n",
+                                                first + 1, second + 1));
 }

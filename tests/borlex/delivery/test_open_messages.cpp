@@ -190,7 +190,8 @@ TEST_F(OpenMessageTest, ALogsAccountIsShownOnceAfterTheOpen) {
     EXPECT_NE(said[0].find(kAccountNotNumber), std::string::npos) << plat::Cp932ToUtf8(said[0]);
     EXPECT_EQ(said[0].find("an earlier open's"), std::string::npos);
     EXPECT_EQ(CurrentOpenAccount().CountUnder(kAccountFullWidthNumber), 1);
-    EXPECT_EQ(CurrentOpenAccount().CountUnder(kAccountNotNumber), 1);
+    // The layer, and the fixture's tracer value that is no number with the one after it.
+    EXPECT_EQ(CurrentOpenAccount().CountUnder(kAccountNotNumber), 1 + 2);
   }
 }
 

@@ -84,6 +84,12 @@ TEST_F(LogReaders, RowLimitsOfEveryRecord) {
     for (int f = 2; f <= 11; ++f) line += ",v";
     return line;
   };
+  // Row i of a record whose rows span a depth interval (fields 1 and 2).
+  const auto interval = [](int i, int n) {
+    std::string line = std::to_string(i) + "," + std::to_string(i + 1);
+    for (int f = 3; f <= n; ++f) line += ",v";
+    return line;
+  };
   struct Case {
     const char* what;
     int code;
@@ -103,7 +109,7 @@ TEST_F(LogReaders, RowLimitsOfEveryRecord) {
        [&](int r) -> const std::string& { return t.K(r, 1); }},
       {"F", 510, {"$$F", "head"}, [&](int i) { return std::vector<std::string>{fields(i, 5)}; }, 20,
        [&](int r) -> const std::string& { return t.F(r, 1); }},
-      {"P", 510, {"$$P"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 30,
+      {"P", 510, {"$$P"}, [&](int i) { return std::vector<std::string>{interval(i, 11)}; }, 30,
        [&](int r) -> const std::string& { return t.P(r, 1); }},
       {"r", 510, {"$$r"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 40,
        [&](int r) -> const std::string& { return t.r(r, 1); }},
@@ -124,7 +130,7 @@ TEST_F(LogReaders, RowLimitsOfEveryRecord) {
       // Q and R: the record's first line goes to a title cell, line k to row k - 1
       {"JACIC Q", 500, {"$$Q", "value"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 39,
        [&](int r) -> const std::string& { return t.r(r, 1); }},
-      {"JACIC R", 500, {"$$R", "value"}, [&](int i) { return std::vector<std::string>{fields(i, 3)}; }, 39,
+      {"JACIC R", 500, {"$$R", "value"}, [&](int i) { return std::vector<std::string>{interval(i, 3)}; }, 39,
        [&](int r) -> const std::string& { return t.R(r, 1); }},
   };
   for (const auto& c : cases) {

@@ -246,7 +246,7 @@ TEST_F(JacicSoundingReaderTest, JacicSectionsOfTheConverter) {
   // a K note ends at a line holding "@"; Q and R begin with their titles;
   // the casing rows are those of the converter's table
   std::vector<std::string> lines = {"$$_HPAWLG100", "$$K", "1.00", "2.00", "h", "text", "end@", "tail",
-                                    "$$Q",          "title Q", "1.5,1,2", "$$R", "title R", "2.5,a,b", "$$T"};
+                                    "$$Q",          "title Q", "1.5,1,2", "$$R", "title R", "2.5,3.0,b", "$$T"};
   for (int i = 1; i <= 32; ++i) lines.push_back(std::to_string(i) + ".0,x");
   Load(lines);
   LogTables& t = Tables();

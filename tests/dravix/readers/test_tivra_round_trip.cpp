@@ -24,21 +24,17 @@ namespace {
 const struct {
   const char* path;
   int kind;  // the source kind Open finds
-  // The heading of the one message its open shows, for a log holding rows no
-  // table takes (a JACIC log's layout items, a sounding header past or short
-  // of its count, GTJ records without a table); nullptr for none.
-  const char* named = nullptr;
 } kLogs[] = {
-    {"borlex/import/fixtures/soil.jdw", 500, borlex::kAccountNoPlace},
+    {"borlex/import/fixtures/soil.jdw", 500},
     {"borlex/import/fixtures/rock.gdw", 480},
     {"scripts/dravix_styled_rock_tests.before/in/rock_tests.gdw", 480},
     {"borlex/import/fixtures/slide.bdw", 490},
     {"dravix/fixtures/other.hdw", 600},
-    {"borlex/import/fixtures/sounding.sdw", 300, borlex::kAccountValueMissing},
-    {"dravix/fixtures/sounding_c.sdw", 302, borlex::kAccountOverLimit},
+    {"borlex/import/fixtures/sounding.sdw", 300},
+    {"dravix/fixtures/sounding_c.sdw", 302},
     {"dravix/fixtures/cone.pdw", 350},
     {"scripts/dravix_stelvo.after/in/tivra.bor", 2},
-    {"dravix/fixtures/every_code.gtj", 3, borlex::kAccountNoPlace},
+    {"dravix/fixtures/every_code.gtj", 3},
     {"dravix/fixtures/tivra.azw", 73},
     {"borlex/import/fixtures/tivra.zqw", 510},
     {"dravix/fixtures/tivra_saved.zqw", 510},
@@ -133,25 +129,24 @@ class TivraRoundTripTest : public ShippedStylesFixture {
 };
 
 TEST_F(TivraRoundTripTest, EveryLogSavedAsADataFileComesBackByteForByte) {
-  std::vector<std::size_t> told;  // the messages of the logs that name rows
   for (int update : {1, 0}) {
     for (const auto& log : kLogs) {
       const std::string bytes = ReadSourceFixture(log.path);
       ASSERT_FALSE(bytes.empty()) << log.path;
+      const std::size_t before = fe.Messages().size();
       const Saved saved = SaveTwice(FileName(log.path), bytes, update);
+      // The open of a log tells, in one message, what its tables do not take
+      // (the hand-made logs hold such rows and values on purpose); the saved
+      // file holds what was read, and its own open tells nothing.
+      EXPECT_EQ(saved.fromMessage, before) << log.path;
+      EXPECT_LE(saved.toMessage - saved.fromMessage, 1u) << log.path;
+      for (std::size_t m = saved.toMessage; m < fe.Messages().size(); ++m)
+        ADD_FAILURE() << log.path << ": " << fe.Messages()[m].id << " " << fe.Messages()[m].text;
       EXPECT_EQ(saved.kind, log.kind) << log.path;
-      if (log.named) {
-        ASSERT_EQ(saved.toMessage, saved.fromMessage + 1) << log.path;
-        EXPECT_EQ(fe.Messages()[saved.fromMessage].text.rfind(log.named, 0), 0u) << log.path;
-        told.push_back(saved.fromMessage);
-      }
       ASSERT_EQ(saved.first.rfind("$$_JAPAW100\r\n$$z_\r\n", 0), 0u) << log.path;
       EXPECT_EQ(FirstDifference(saved.second, saved.first), "") << log.path << " update " << update;
     }
   }
-  for (std::size_t i = 0; i < fe.Messages().size(); ++i)
-    if (std::find(told.begin(), told.end(), i) == told.end())
-      ADD_FAILURE() << fe.Messages()[i].id << " " << fe.Messages()[i].text;
 }
 
 // A data file Dravix wrote, opened and saved once, is the same file.

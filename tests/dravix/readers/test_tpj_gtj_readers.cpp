@@ -209,7 +209,7 @@ TEST_F(TpjGtjReaderTest, AGtjFileOfEveryCode) {
       {"P", 1, 6, "d"},
       {"P", 1, 7, "e"},
       {"P", 1, 8, "f"},
-      {"P", 1, 10, "1 2 3"},
+      // {"P", 1, 10}: 4011's one value "1_2_3" is no number, and named
       // 5000 rows 1, 2; 5020 over columns 3..5 of row 1; 5040 after them
       {"J", 1, 1, "1.00"},
       {"J", 1, 2, "66"},
@@ -260,8 +260,6 @@ TEST_F(TpjGtjReaderTest, AGtjFileOfEveryCode) {
       {"J", 2, 10, "3"},
       {"J", 3, 10, "240"},
       {"H", 1, 7, "46"},
-      // the Lugeon values in the form a data file reads back
-      {"P", 1, 10, "1 2 3,"},
   });
   EXPECT_EQ(Diff(tidied, Snapshot(Tables())), "") << "after post-processing";
 }
