@@ -197,8 +197,11 @@ GeologyRow GeologyRowOf(const TextTable& a, int r) {
 void NoteAlternationRow(OverwrittenValues& lost, const GeologyRow& old, const TextTable& a, int r) {
   lost.Note(kGeologySecondNameColumn, old[kGeologySecondNameColumn], {a(r, kGeologySecondNameColumn)});
   lost.Note(kGeologyJoinBeforeColumn, old[kGeologyJoinBeforeColumn], {a(r, kGeologyJoinBeforeColumn)});
-  lost.Note(kGeologyJoinAfterColumn, old[kGeologyJoinAfterColumn],
-            {a(r, kGeologyJoinBeforeColumn), a(r, kGeologyJoinAfterColumn)});
+  // A joining text with no second name joins nothing (the older exchange
+  // files' reader writes "・" into every layer): no value goes with it.
+  if (!Blank(old[kGeologySecondNameColumn]))
+    lost.Note(kGeologyJoinAfterColumn, old[kGeologyJoinAfterColumn],
+              {a(r, kGeologyJoinBeforeColumn), a(r, kGeologyJoinAfterColumn)});
   // A share below 1 is none: the default takes its place.
   if (plat::ParseInt(old[kGeologyShareColumn]) >= 1)
     lost.Note(kGeologyShareColumn, old[kGeologyShareColumn], {a(r, kGeologyShareColumn)});

@@ -38,8 +38,8 @@ using GeologyRow = std::array<std::string, 12>;
 GeologyRow GeologyRowOf(const TextTable& a, int r);
 // What the alternation step wrote over in A row r, the row as read being
 // old: a second name the split replaced, a column 10 that the joining text
-// took, a joining text that went (with no second name to join, or an
-// alternation split otherwise), a share of 1 or more replaced.
+// took, the joining text of a second name that went (an alternation with no
+// separator, or split at another), a share of 1 or more replaced.
 void NoteAlternationRow(OverwrittenValues& lost, const GeologyRow& old, const TextTable& a, int r);
 
 // Alternation and bracket marks of the A rows: "砂岩・泥岩互層" becomes the

@@ -131,7 +131,9 @@ TEST_F(BedOpenTest, MessagesByKindOfFile) {
        1034, {"4007"}, true},
       {"odd.xml", "<ボーリング情報 DTD_version=\"1.10\">\r\n</ボーリング情報>\r\n", 1034, {"4009"}, true},
       {"text.txt", "no marker\r\n", 1034, {"4008"}, false},
-      {"soil.jdw", ReadHost(std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/soil.jdw"), 1034, {"203"}, true},
+      // The log's in-situ test result (field 4) has no place after its columns move: named.
+      {"soil.jdw", ReadHost(std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/soil.jdw"), 1034,
+       {"203", "現行の形式に入れる所がないため読み込めなかったデータがあります.\n　原位置試験 第4項目 1件\n"}, true},
       {"new.xml", "<ボーリング情報 DTD_version=\"5.00\">\r\n", 1016,
        {"ボーリング交換用XMLファイルです.\n柱状図ファイルではありません"}, true},
       {"old2.xml", "<ボーリング情報 DTD_version=\"3.00\">\r\n", 1016, {"4007"}, false},
@@ -173,9 +175,17 @@ TEST_F(BedOpenTest, NothingIsResetUntilAFileIsChosenAndRecognised) {
 
 TEST_F(BedOpenTest, LogFilesOfEachKindGiveTheirWorkFiles) {
   // What the drawing's records hold has no place in an exchange file: named.
+  // So are the values the hand-made JACIC logs hold in fields their column
+  // moves write over.
   const std::string noPlace = "現行の形式に入れる所がないため読み込めなかったデータがあります.\n";
   const std::map<std::string, std::string> told = {
-      {"tivra.zqw", noPlace + "　作図様式 21行目 1件\n　作図項目 24行目 1件\n　凡例 58行目 1件\n"}};
+      {"tivra.zqw", noPlace + "　作図様式 21行目 1件\n　作図項目 24行目 1件\n　凡例 58行目 1件\n"},
+      {"soil.jdw", noPlace + "　原位置試験 第4項目 1件\n"},
+      {"rock.gdw", noPlace +
+                       "　原位置試験 第6項目 1件\n　原位置試験 第7項目 1件\n　原位置試験 第8項目 1件\n"
+                       "　試料採取 第6項目 1件\n　孔径・孔壁保護 第7項目 1件\n　削孔状況 第3項目 2件\n"
+                       "　削孔状況 第4項目 2件\n　孔径・孔壁保護 第6項目 1件\n"},
+      {"slide.bdw", noPlace + "　孔径・孔壁保護 第6項目 1件\n"}};
   for (const char* name : {"tivra.zqw", "soil.jdw", "rock.gdw", "slide.bdw"}) {
     ResetSectionFiles();
     std::string src = std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/" + name;
