@@ -123,9 +123,9 @@ int HoleRowBits(const TextTable& h, int r) {
   return bits;
 }
 
-// The wall-protection and water-supply codes of H row r; what the row's
-// field 7 held is written over by the shift that follows, unless it was the
-// row's presence bits (as read, or as they are recomputed after the shift).
+// Turns the wall-protection and water-supply cells of H row r into codes and
+// gives the row's presence bits as read: a field 7 holding them (or the bits
+// recomputed after the shift) loses nothing when the shift writes over it.
 std::string HoleCodesBeforeShift(RecordTables& t, int r) {
   t.H(r, kHoleProtectionColumn) = HoleCodeOf(t.H(r, kHoleProtectionColumn), ReadBCode, "孔壁保護");
   t.H(r, 5) = HoleCodeOf(t.H(r, 5), ReadWCode, "送水");
