@@ -105,16 +105,107 @@ void TakeCodeNumber(std::string& cell, char record, const char* what) {
   CurrentOpenAccount().Add(kAccountFullWidthNumber, FieldItem(record, what));
 }
 
-// The water-supply kind of an H row as its code; a kind that has none is
-// named rather than emptied without a word.
-std::string WaterKindCode(std::string& cell) {
-  TakeCodeNumber(cell, 'H', "送水");
-  std::string code = ConvertToWCode(cell);
-  if (code.empty() && !cell.empty()) CurrentOpenAccount().Add(kAccountNoPlace, FieldItem('H', "送水"));
-  return code;
+// The code of an H row's cell by read; a code that does not say what the
+// cell said (a word of no known kind taken as "other", a number of no code)
+// is named rather than kept without a word.
+std::string HoleCodeOf(std::string& cell, HoleCode (*read)(const std::string&), const char* what) {
+  TakeCodeNumber(cell, 'H', what);
+  HoleCode code = read(cell);
+  if (!code.asWritten) CurrentOpenAccount().Add(kAccountNoPlace, FieldItem('H', what));
+  return std::move(code.code);
+}
+
+// The presence bits of H row r: 2 for column 2 up to 32 for column 6.
+int HoleRowBits(const TextTable& h, int r) {
+  int bits = 0;
+  for (int c = 2; c <= 6; ++c)
+    if (!h(r, c).empty()) bits |= 1 << (c - 1);
+  return bits;
+}
+
+// Turns the wall-protection and water-supply cells of H row r into codes and
+// gives the row's presence bits as read: a field 7 holding them (or the bits
+// recomputed after the shift) loses nothing when the shift writes over it.
+std::string HoleCodesBeforeShift(RecordTables& t, int r) {
+  t.H(r, kHoleProtectionColumn) = HoleCodeOf(t.H(r, kHoleProtectionColumn), ReadBCode, "孔壁保護");
+  t.H(r, 5) = HoleCodeOf(t.H(r, 5), ReadWCode, "送水");
+  return FormatInt(HoleRowBits(t.H, r));
+}
+
+bool Blank(const std::string& cell) { return ReadNumberText(cell) == NumberRead::Empty; }
+
+// The alternation and bracket marks of A row r (see ComposeAlternationNames).
+void ComposeAlternationRow(TextTable& a, int r) {
+  if (a(r, kGeologySecondNameColumn).empty()) a(r, kGeologyJoinAfterColumn).clear();
+  a(r, kGeologyJoinBeforeColumn) = a(r, kGeologyJoinAfterColumn);
+  const std::string name = a(r, kGeologyNameColumn);
+  if (name.empty()) return;
+  const std::string mark = a(r, kGeologyJoinBeforeColumn);
+  const std::size_t alt = plat::FindText(name, "互層");
+  if (alt == std::string::npos) {
+    if (a(r, kGeologySecondNameColumn).empty()) return;
+    if (mark == "(" || mark == "（") {
+      a(r, kGeologyJoinAfterColumn) = mark == "(" ? ")" : "）";
+      if (plat::ParseInt(a(r, kGeologyShareColumn)) < 1) a(r, kGeologyShareColumn) = "50";
+    } else {
+      if (plat::ParseInt(a(r, kGeologyShareColumn)) < 1) a(r, kGeologyShareColumn) = "52";
+      a(r, kGeologyJoinAfterColumn).clear();
+    }
+    return;
+  }
+  const std::string head = name.substr(0, alt);
+  bool split = false;
+  for (const char* sep : {"・", "･"}) {
+    std::string before, after;
+    if (StrAfter(after, head, sep) == 0) continue;
+    StrBeforeOrAll(before, head, sep);
+    a(r, kGeologyNameColumn) = before;
+    a(r, kGeologySecondNameColumn) = after;
+    a(r, kGeologyJoinBeforeColumn) = sep;
+    a(r, kGeologyJoinAfterColumn) = "互層";
+    if (plat::ParseInt(a(r, kGeologyShareColumn)) < 1) a(r, kGeologyShareColumn) = "49";
+    SetBit(a(r, kGeologyFlagsColumn), 256);
+    split = true;
+    break;
+  }
+  if (!split) {
+    a(r, kGeologyJoinBeforeColumn) = " ";
+    a(r, kGeologyJoinAfterColumn).clear();
+  }
 }
 
 }  // namespace
+
+void OverwrittenValues::Note(int field, const std::string& old, std::initializer_list<std::string_view> kept) {
+  if (Blank(old)) return;
+  for (std::string_view k : kept)
+    if (old == k) return;
+  ++counts_[field];
+}
+
+void OverwrittenValues::Enter() const {
+  for (const auto& [field, rows] : counts_)
+    CurrentOpenAccount().Add(kAccountNoPlace, LogRecordName(record_) + plat::Format(" 第%d項目", field), 0, rows);
+}
+
+GeologyRow GeologyRowOf(const TextTable& a, int r) {
+  GeologyRow row;
+  for (int c = 0; c < static_cast<int>(row.size()); ++c) row[c] = a(r, c);
+  return row;
+}
+
+void NoteAlternationRow(OverwrittenValues& lost, const GeologyRow& old, const TextTable& a, int r) {
+  lost.Note(kGeologySecondNameColumn, old[kGeologySecondNameColumn], {a(r, kGeologySecondNameColumn)});
+  lost.Note(kGeologyJoinBeforeColumn, old[kGeologyJoinBeforeColumn], {a(r, kGeologyJoinBeforeColumn)});
+  // A joining text with no second name joins nothing (the older exchange
+  // files' reader writes "・" into every layer): no value goes with it.
+  if (!Blank(old[kGeologySecondNameColumn]))
+    lost.Note(kGeologyJoinAfterColumn, old[kGeologyJoinAfterColumn],
+              {a(r, kGeologyJoinBeforeColumn), a(r, kGeologyJoinAfterColumn)});
+  // A share below 1 is none: the default takes its place.
+  if (plat::ParseInt(old[kGeologyShareColumn]) >= 1)
+    lost.Note(kGeologyShareColumn, old[kGeologyShareColumn], {a(r, kGeologyShareColumn)});
+}
 
 bool SameDepth(const std::string& a, const std::string& b) {
   return std::fabs(plat::ParseNumber(a) - plat::ParseNumber(b)) < kSameDepth;
@@ -129,10 +220,17 @@ void SortClassificationRows(RecordTables& t, int count) { SortRows(t.S, count, k
 int MergeClassificationIntoGeologyRows(RecordTables& t) {
   int n = PresentRows(t.A, kGeologyRows);
   const int rows = PresentRows(t.S, kClassificationRows);
+  // A colour the layer row held (its own, or one an earlier classification
+  // row of its depth gave) that another takes the place of is named.
+  OverwrittenValues layerColours('A'), classColours('S');
+  std::vector<bool> own(static_cast<std::size_t>(n) + 1, true);
   for (int k = 1; k <= rows; ++k) {
     if (t.S(k, 2).empty()) continue;
     if (const int j = RowOfDepth(t.A, n, t.S(k, kClassDepthColumn)); j != 0) {
-      t.A(j, kGeologyColourColumn) = t.S(k, 2);
+      std::string& colour = t.A(j, kGeologyColourColumn);
+      (own[j] ? layerColours : classColours).Note(own[j] ? kGeologyColourColumn : 2, colour, {t.S(k, 2)});
+      own[j] = false;
+      colour = t.S(k, 2);
       SetBit(t.A(j, kGeologyFlagsColumn), 32);
     } else if (n + 1 <= kGeologyRows) {
       ++n;
@@ -144,6 +242,8 @@ int MergeClassificationIntoGeologyRows(RecordTables& t) {
       NameRowPastLimit(LogRecordName('S') + "の色調", kGeologyRows);
     }
   }
+  layerColours.Enter();
+  classColours.Enter();
   return n;
 }
 
@@ -167,33 +267,50 @@ void MergeHoleRowsIntoDrillingRows(RecordTables& t) {
 
 void ShiftSampleColumns(RecordTables& t) {
   const int rows = PresentRows(t.E, kSampleRows);
+  OverwrittenValues lost('E');
+  int noKind = 0;
   for (int r = 1; r <= rows; ++r) {
     // The kind number becomes flag bits, a full-width one read as its value;
-    // a text there (some programs write the sampling method) gives none.
+    // a text there (some programs write the sampling method) gives none, and
+    // is named: the next column takes its place.
     std::string& kind = t.E(r, kSampleTestColumn);
     TakeCodeNumber(kind, 'E', "第5項目");
-    t.E(r, kSampleFlagsColumn) = FormatInt(static_cast<long long>(plat::ParseInt(kind)) + 6);
+    if (!Blank(kind) && !ReadCodeNumber(kind, nullptr)) ++noKind;
+    const std::string flags = FormatInt(static_cast<long long>(plat::ParseInt(kind)) + 6);
+    lost.Note(kSampleFlagsColumn, t.E(r, kSampleFlagsColumn), {flags});
+    t.E(r, kSampleFlagsColumn) = flags;
     t.E(r, kSampleTestColumn) = std::move(t.E(r, kSampleMethodColumn));
     t.E(r, kSampleMethodColumn).clear();
   }
+  CurrentOpenAccount().Add(kAccountNotNumber, FieldItem('E', "第5項目"), 0, noKind);
+  lost.Enter();
 }
 
 void MoveOtherTestColumns(RecordTables& t) {
   const int rows = PresentRows(t.G, kOtherTestRows);
+  OverwrittenValues lost('G');
   for (int r = 1; r <= rows; ++r) {
+    lost.Note(kInSituTextColumn, t.G(r, kInSituTextColumn), {t.G(r, kInSituResultColumn)});
+    lost.Note(kInSituAlignColumn, t.G(r, kInSituAlignColumn), {t.G(r, 5)});
+    lost.Note(kInSituFlagsColumn, t.G(r, kInSituFlagsColumn), {"85"});
     t.G(r, kInSituFlagsColumn) = "85";
     t.G(r, kInSituAlignColumn) = t.G(r, 5);
     t.G(r, kInSituTextColumn) = t.G(r, kInSituResultColumn);
     t.G(r, 5).clear();
     t.G(r, kInSituResultColumn).clear();
   }
+  lost.Enter();
 }
 
 void RotateOtherTestColumns(RecordTables& t) {
   const int rows = PresentRows(t.G, kOtherTestRows);
+  OverwrittenValues lost('G');
   for (int r = 1; r <= rows; ++r) {
     std::string old[9];
     for (int c = 1; c <= 8; ++c) old[c] = t.G(r, c);
+    // Every column but the result (4) goes somewhere; the result's place
+    // takes column 2.
+    lost.Note(kInSituResultColumn, old[kInSituResultColumn], {old[2]});
     t.G(r, kInSituFlagsColumn) = "85";
     t.G(r, kInSituResultColumn) = old[2];
     t.G(r, kInSituBottomColumn) = old[7];
@@ -201,38 +318,49 @@ void RotateOtherTestColumns(RecordTables& t) {
     t.G(r, kInSituTextColumn) = old[5];
     t.G(r, 5) = old[8];
   }
+  lost.Enter();
 }
 
 void ConvertHoleCodesAndShiftTwo(RecordTables& t) {
   const int rows = PresentRows(t.H, kHoleRows);
+  OverwrittenValues lost('H');
   for (int r = 1; r <= rows; ++r) {
-    TakeCodeNumber(t.H(r, kHoleProtectionColumn), 'H', "孔壁保護");
-    t.H(r, kHoleProtectionColumn) = ConvertToBCode(t.H(r, kHoleProtectionColumn));
-    t.H(r, 5) = WaterKindCode(t.H(r, 5));
+    const std::string bitsAsRead = HoleCodesBeforeShift(t, r);
+    const std::string old7 = t.H(r, 7);
     t.H(r, 7) = t.H(r, kHoleCoreTubeColumn);
     t.H(r, kHoleCoreTubeColumn) = t.H(r, kHoleProtectionWhyColumn);
     t.H(r, kHoleProtectionWhyColumn).clear();
+    lost.Note(7, old7, {bitsAsRead, FormatInt(HoleRowBits(t.H, r)), t.H(r, 7)});
   }
+  lost.Enter();
 }
 
 void ConvertHoleCodesAndShiftOne(RecordTables& t) {
   const int rows = PresentRows(t.H, kHoleRows);
+  OverwrittenValues lost('H');
   for (int r = 1; r <= rows; ++r) {
-    TakeCodeNumber(t.H(r, kHoleProtectionColumn), 'H', "孔壁保護");
-    t.H(r, kHoleProtectionColumn) = ConvertToBCode(t.H(r, kHoleProtectionColumn));
-    t.H(r, 5) = WaterKindCode(t.H(r, 5));
+    const std::string bitsAsRead = HoleCodesBeforeShift(t, r);
+    const std::string old7 = t.H(r, 7);
     t.H(r, 7) = t.H(r, kHoleCoreTubeColumn);
     t.H(r, kHoleCoreTubeColumn).clear();
+    lost.Note(7, old7, {bitsAsRead, FormatInt(HoleRowBits(t.H, r)), t.H(r, 7)});
   }
+  lost.Enter();
 }
 
 void ShiftDrillingColumns(RecordTables& t) {
   const int rows = PresentRows(t.J, kDrillingRows);
+  OverwrittenValues lost('J');
   for (int r = 1; r <= rows; ++r) {
+    // Columns 3 and 4 take 5 and 6; 5..10 move up by two. Field 11 is copied
+    // to 10 and also stays where it was (the presence bits take 10 later).
+    lost.Note(3, t.J(r, 3), {t.J(r, 5)});
+    lost.Note(4, t.J(r, 4), {t.J(r, 6)});
     for (int c = 3; c <= 8; ++c) t.J(r, c) = t.J(r, c + 2);
     t.J(r, kDrillingWaterKindColumn).clear();
     t.J(r, 10) = t.J(r, 11);
   }
+  lost.Enter();
 }
 
 void CopyHoleColumnsToDrillingRows(RecordTables& t) {
@@ -285,14 +413,15 @@ void ConvertRomanNumerals(RecordTables& t) {
   }
 }
 
-void BuildHoleRowPresenceFlags(RecordTables& t, int limit) {
+void BuildHoleRowPresenceFlags(RecordTables& t, int limit, int heldField) {
   if (limit >= 1 && limit <= kHoleRows) return;
+  OverwrittenValues lost('H');
   for (int r = 1; r <= kHoleRows && !t.H(r, kHoleDepthColumn).empty(); ++r) {
-    int bits = 0;
-    for (int c = 2; c <= 6; ++c)
-      if (!t.H(r, c).empty()) bits |= 1 << (c - 1);
-    t.H(r, 7) = FormatInt(bits);
+    std::string bits = FormatInt(HoleRowBits(t.H, r));
+    lost.Note(heldField, t.H(r, 7), {bits});
+    t.H(r, 7) = std::move(bits);
   }
+  lost.Enter();
 }
 
 void BuildDrillingRowPresenceFlags(RecordTables& t, int limit) {
@@ -341,44 +470,13 @@ void ConvertClassCodes(RecordTables& t) {
 
 void ComposeAlternationNames(RecordTables& t) {
   const int rows = PresentRows(t.A, kGeologyRows);
+  OverwrittenValues lost('A');
   for (int r = 1; r <= rows; ++r) {
-    if (t.A(r, kGeologySecondNameColumn).empty()) t.A(r, kGeologyJoinAfterColumn).clear();
-    t.A(r, kGeologyJoinBeforeColumn) = t.A(r, kGeologyJoinAfterColumn);
-    const std::string name = t.A(r, kGeologyNameColumn);
-    if (name.empty()) continue;
-    const std::string mark = t.A(r, kGeologyJoinBeforeColumn);
-    const std::size_t alt = plat::FindText(name, "互層");
-    if (alt == std::string::npos) {
-      if (t.A(r, kGeologySecondNameColumn).empty()) continue;
-      if (mark == "(" || mark == "（") {
-        t.A(r, kGeologyJoinAfterColumn) = mark == "(" ? ")" : "）";
-        if (plat::ParseInt(t.A(r, kGeologyShareColumn)) < 1) t.A(r, kGeologyShareColumn) = "50";
-      } else {
-        if (plat::ParseInt(t.A(r, kGeologyShareColumn)) < 1) t.A(r, kGeologyShareColumn) = "52";
-        t.A(r, kGeologyJoinAfterColumn).clear();
-      }
-      continue;
-    }
-    const std::string head = name.substr(0, alt);
-    bool split = false;
-    for (const char* sep : {"・", "･"}) {
-      std::string before, after;
-      if (StrAfter(after, head, sep) == 0) continue;
-      StrBeforeOrAll(before, head, sep);
-      t.A(r, kGeologyNameColumn) = before;
-      t.A(r, kGeologySecondNameColumn) = after;
-      t.A(r, kGeologyJoinBeforeColumn) = sep;
-      t.A(r, kGeologyJoinAfterColumn) = "互層";
-      if (plat::ParseInt(t.A(r, kGeologyShareColumn)) < 1) t.A(r, kGeologyShareColumn) = "49";
-      SetBit(t.A(r, kGeologyFlagsColumn), 256);
-      split = true;
-      break;
-    }
-    if (!split) {
-      t.A(r, kGeologyJoinBeforeColumn) = " ";
-      t.A(r, kGeologyJoinAfterColumn).clear();
-    }
+    const GeologyRow old = GeologyRowOf(t.A, r);
+    ComposeAlternationRow(t.A, r);
+    NoteAlternationRow(lost, old, t.A, r);
   }
+  lost.Enter();
 }
 
 void ImportPostProcess(int formatCode, RecordTables& t, int& densityConsistencyKind, const PostProcessSteps& steps) {
@@ -414,7 +512,8 @@ void ImportPostProcess(int formatCode, RecordTables& t, int& densityConsistencyK
       MergeHoleRowsIntoDrillingRows(t);
       SortDrillingRows(t);
       BuildDrillingRowPresenceFlags(t, 0);
-      BuildHoleRowPresenceFlags(t, 0);
+      // Column 7 holds the log's field 6 since the shift.
+      BuildHoleRowPresenceFlags(t, 0, kHoleCoreTubeColumn);
       ConvertRomanNumerals(t);
       return;
     case 3:

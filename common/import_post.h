@@ -5,9 +5,42 @@
 // takes the table set it works on.
 #pragma once
 
+#include <array>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+
 #include "common/record_tables.h"
 
 namespace borlex {
+
+// The values of one record kind that a fix-up writes over and carries
+// nowhere else, counted by field of the record: entered in the account of
+// the open (kAccountNoPlace) as one entry per field, its count the rows.
+class OverwrittenValues {
+ public:
+  explicit OverwrittenValues(char record) : record_(record) {}
+  // Counts old, field's value as read, as written over unless it is blank or
+  // one of kept: what the row still holds it as (its new cell, or the value
+  // the fix-up computes from the row's own cells).
+  void Note(int field, const std::string& old, std::initializer_list<std::string_view> kept = {});
+  // Enters the counts in the account of the open.
+  void Enter() const;
+
+ private:
+  char record_;
+  std::map<int, int> counts_;
+};
+
+// An A row's columns 0..11.
+using GeologyRow = std::array<std::string, 12>;
+GeologyRow GeologyRowOf(const TextTable& a, int r);
+// What the alternation step wrote over in A row r, the row as read being
+// old: a second name the split replaced, a column 10 that the joining text
+// took, the joining text of a second name that went (an alternation with no
+// separator, or split at another), a share of 1 or more replaced.
+void NoteAlternationRow(OverwrittenValues& lost, const GeologyRow& old, const TextTable& a, int r);
 
 // Alternation and bracket marks of the A rows: "砂岩・泥岩互層" becomes the
 // parts 砂岩 and 泥岩 with bit 256 in column 7.
@@ -53,8 +86,9 @@ void MergeHoleRowsIntoDrillingRows(RecordTables& t);
 
 // Column moves and code rewrites. A number they turn into a code, flag bits
 // or a level is read as typed (full-width forms as their value, named); a
-// water level that is no number or beyond reach, and a water-supply kind
-// without a code, are named, not dropped.
+// water level that is no number or beyond reach, a code that does not say
+// what its text said, a sample kind that is no whole number, and a value a
+// move writes over (field by field, OverwrittenValues) are named, not dropped.
 void ShiftSampleColumns(RecordTables& t);
 void MoveOtherTestColumns(RecordTables& t);
 void RotateOtherTestColumns(RecordTables& t);
@@ -71,8 +105,10 @@ void ConvertRomanNumerals(RecordTables& t);
 inline void ConvertFullWidthRomanNumerals(RecordTables& t) { ConvertRomanNumerals(t); }
 
 // Presence bits of the H rows (column 7) and J rows (column 10); a limit of
-// 1..100 (H) or 1..200 (J) does nothing, the post-processing passes 0.
-void BuildHoleRowPresenceFlags(RecordTables& t, int limit);
+// 1..100 (H) or 1..200 (J) does nothing, the post-processing passes 0. A
+// value the H column held that is not these bits is named by heldField, the
+// field of the log it came from (a JACIC log's field 6 after its shift).
+void BuildHoleRowPresenceFlags(RecordTables& t, int limit, int heldField = 7);
 void BuildDrillingRowPresenceFlags(RecordTables& t, int limit);
 
 // Bit 8 on the first and bit 16 on the last o row whose columns 1 and 3 are numeric.

@@ -22,51 +22,60 @@ void DefaultSplit(std::string& cell, const char* value) {
   if (plat::ParseInt(cell) < 1) cell = value;
 }
 
+// The alternation and bracket marks of A row r (see SplitAlternationNames).
+void SplitAlternationRow(TextTable& a, int r) {
+  if (a(r, kGeologySecondNameColumn).empty()) a(r, kGeologyJoinAfterColumn).clear();
+  a(r, kGeologyJoinBeforeColumn) = a(r, kGeologyJoinAfterColumn);
+  const std::string name = a(r, kGeologyNameColumn);
+  if (name.empty()) return;
+  const std::string joining = a(r, kGeologyJoinBeforeColumn);
+  const std::size_t alt = plat::FindText(name, "互層");
+  if (alt != std::string::npos) {
+    const std::string head = name.substr(0, alt);
+    bool split = false;
+    for (const char* sep : {"･", "・"}) {
+      std::string before, after;
+      borlex::StrBefore(before, head, sep);
+      borlex::StrAfter(after, head, sep);
+      if (before.empty() && after.empty()) continue;
+      a(r, kGeologyNameColumn) = before;
+      a(r, kGeologySecondNameColumn) = after;
+      a(r, kGeologyJoinBeforeColumn) = sep;
+      a(r, kGeologyJoinAfterColumn) = "互層";
+      DefaultSplit(a(r, kGeologyShareColumn), "49");
+      a(r, kGeologyFlagsColumn) = plat::Format("%d", plat::ParseInt(a(r, kGeologyFlagsColumn)) | kAlternationBit);
+      split = true;
+      break;
+    }
+    if (!split) {
+      a(r, kGeologyShareColumn) = "98";
+      a(r, kGeologyJoinBeforeColumn) = " ";
+      a(r, kGeologyJoinAfterColumn).clear();
+    }
+  } else if (!a(r, kGeologySecondNameColumn).empty()) {
+    if (joining == "(" || joining == "（") {
+      a(r, kGeologyJoinBeforeColumn) = joining;
+      a(r, kGeologyJoinAfterColumn) = joining == "(" ? ")" : "）";
+      DefaultSplit(a(r, kGeologyShareColumn), "50");
+    } else {
+      a(r, kGeologyJoinBeforeColumn) = joining;
+      a(r, kGeologyJoinAfterColumn).clear();
+      DefaultSplit(a(r, kGeologyShareColumn), "52");
+    }
+  }
+}
+
 }  // namespace
 
 void SplitAlternationNames(RecordTables& t) {
   const int rows = borlex::CountGeologyRows(t);
+  borlex::OverwrittenValues lost('A');
   for (int r = 1; r <= rows; ++r) {
-    if (t.A(r, kGeologySecondNameColumn).empty()) t.A(r, kGeologyJoinAfterColumn).clear();
-    t.A(r, kGeologyJoinBeforeColumn) = t.A(r, kGeologyJoinAfterColumn);
-    const std::string name = t.A(r, kGeologyNameColumn);
-    if (name.empty()) continue;
-    const std::string joining = t.A(r, kGeologyJoinBeforeColumn);
-    const std::size_t alt = plat::FindText(name, "互層");
-    if (alt != std::string::npos) {
-      const std::string head = name.substr(0, alt);
-      bool split = false;
-      for (const char* sep : {"･", "・"}) {
-        std::string before, after;
-        borlex::StrBefore(before, head, sep);
-        borlex::StrAfter(after, head, sep);
-        if (before.empty() && after.empty()) continue;
-        t.A(r, kGeologyNameColumn) = before;
-        t.A(r, kGeologySecondNameColumn) = after;
-        t.A(r, kGeologyJoinBeforeColumn) = sep;
-        t.A(r, kGeologyJoinAfterColumn) = "互層";
-        DefaultSplit(t.A(r, kGeologyShareColumn), "49");
-        t.A(r, kGeologyFlagsColumn) = plat::Format("%d", plat::ParseInt(t.A(r, kGeologyFlagsColumn)) | kAlternationBit);
-        split = true;
-        break;
-      }
-      if (!split) {
-        t.A(r, kGeologyShareColumn) = "98";
-        t.A(r, kGeologyJoinBeforeColumn) = " ";
-        t.A(r, kGeologyJoinAfterColumn).clear();
-      }
-    } else if (!t.A(r, kGeologySecondNameColumn).empty()) {
-      if (joining == "(" || joining == "（") {
-        t.A(r, kGeologyJoinBeforeColumn) = joining;
-        t.A(r, kGeologyJoinAfterColumn) = joining == "(" ? ")" : "）";
-        DefaultSplit(t.A(r, kGeologyShareColumn), "50");
-      } else {
-        t.A(r, kGeologyJoinBeforeColumn) = joining;
-        t.A(r, kGeologyJoinAfterColumn).clear();
-        DefaultSplit(t.A(r, kGeologyShareColumn), "52");
-      }
-    }
+    const borlex::GeologyRow old = borlex::GeologyRowOf(t.A, r);
+    SplitAlternationRow(t.A, r);
+    borlex::NoteAlternationRow(lost, old, t.A, r);
   }
+  lost.Enter();
 }
 
 void PostProcessBoring(int sourceKind, borlex::RecordTables& t, int patternUpdate) {

@@ -183,6 +183,8 @@ TEST_F(BedOpenTest, NothingIsResetUntilAFileIsChosenAndRecognised) {
 
 TEST_F(BedOpenTest, LogFilesOfEachKindGiveTheirWorkFiles) {
   // What the drawing's records hold has no place in an exchange file: named.
+  // So are the values the hand-made JACIC logs hold in fields their column
+  // moves write over.
   const std::string noPlace = "現行の形式に入れる所がないため読み込めなかったデータがあります.\n";
   const std::map<std::string, std::string> told = {
       {"tivra.zqw", noPlace + "　作図様式 21行目 1件\n　作図項目 24行目 1件\n　凡例 58行目 1件\n" +
@@ -190,7 +192,12 @@ TEST_F(BedOpenTest, LogFilesOfEachKindGiveTheirWorkFiles) {
                         "　ルジオン試験 詳細データ 41行目 1件\n"
                         "数値として読めない値があるため読み込めなかったデータがあります.\n"
                         "　トレーサー検層 値 43行目 2件\n"},
-      {"soil.jdw", kSoilLogAccount}};
+      {"soil.jdw", kSoilLogAccount},
+      {"rock.gdw", noPlace +
+                       "　原位置試験 第6項目 1件\n　原位置試験 第7項目 1件\n　原位置試験 第8項目 1件\n"
+                       "　試料採取 第6項目 1件\n　孔径・孔壁保護 第7項目 1件\n　削孔状況 第3項目 2件\n"
+                       "　削孔状況 第4項目 2件\n　孔径・孔壁保護 第6項目 1件\n"},
+      {"slide.bdw", noPlace + "　孔径・孔壁保護 第6項目 1件\n"}};
   for (const char* name : {"tivra.zqw", "soil.jdw", "rock.gdw", "slide.bdw"}) {
     ResetSectionFiles();
     std::string src = std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/" + name;

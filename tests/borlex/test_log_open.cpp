@@ -309,3 +309,38 @@ TEST_F(LogOpenTest, ALugeonTestWithoutADepthIsNamedAndTheLaterTestsAreImported) 
   for (const auto& m : fe.Messages()) shown = shown || m.text == message;
   EXPECT_TRUE(shown);
 }
+
+// A rock log's post-processing moves the columns of its drilling, hole,
+// in-situ test and sample rows: what the moves write over (the drilling
+// rows' fields 3 and 4 among them) is named by record kind and field in the
+// one message after the open.
+TEST_F(LogOpenTest, ValuesTheColumnMovesOfARockLogWriteOverAreNamedInTheOneMessage) {
+  const Outcome o = Import(Fixture("borlex/import/fixtures/rock.gdw"));
+  EXPECT_TRUE(o.opened);
+  const std::string expected =
+      "現行の形式に入れる所がないため読み込めなかったデータがあります.\n"
+      "　原位置試験 第6項目 1件\n"
+      "　原位置試験 第7項目 1件\n"
+      "　原位置試験 第8項目 1件\n"
+      "　試料採取 第6項目 1件\n"
+      "　孔径・孔壁保護 第7項目 1件\n"
+      "　削孔状況 第3項目 2件\n"
+      "　削孔状況 第4項目 2件\n"
+      "　孔径・孔壁保護 第6項目 1件\n";
+  EXPECT_EQ(CurrentOpenAccount().Message(), expected);
+  EXPECT_TRUE(o.accountShown);
+  // The drilling rows as the moves leave them: fields 5 and 6 in 3 and 4.
+  EXPECT_EQ(BoringTables().J(1, 3), "8.0");
+  EXPECT_EQ(BoringTables().J(1, 4), "1.5");
+
+  // Without values in the fields the moves write over, nothing is told.
+  std::string clean = Fixture("borlex/import/fixtures/rock.gdw");
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {",x6,x7,x8", ",,,"}, {",2,x", ",2,"}, {",シングル,x", ",,"}, {",j3,j4,", ",,,"}}) {
+    for (std::size_t at = clean.find(from); at != std::string::npos; at = clean.find(from, at + to.size()))
+      clean.replace(at, from.size(), to);
+  }
+  const Outcome quiet = Import(clean);
+  EXPECT_TRUE(quiet.opened);
+  EXPECT_EQ(CurrentOpenAccount().Message(), "");
+}

@@ -174,10 +174,22 @@ TEST(ImportPost, ValuesTheFixUpsTurnAreReadAsTypedOrNamed) {
       {ConvertHoleCodesAndShiftTwo, &RecordTables::H, 5, "9", 5, "w9", 0, 0, 0, 0},
       {ConvertHoleCodesAndShiftTwo, &RecordTables::H, 5, "6", 5, "", 0, 0, 0, 1},
       {ConvertHoleCodesAndShiftOne, &RecordTables::H, 5, "６", 5, "", 1, 0, 0, 1},
+      // A text that only starts like a number is read by its words; a code
+      // that does not say what the text said is named.
+      {ConvertHoleCodesAndShiftOne, &RecordTables::H, 3, "2x", 3, "B9", 0, 0, 0, 1},
+      {ConvertHoleCodesAndShiftTwo, &RecordTables::H, 3, "5", 3, "B4", 0, 0, 0, 1},
+      {ConvertHoleCodesAndShiftTwo, &RecordTables::H, 3, "なし", 3, "B9", 0, 0, 0, 1},
+      {ConvertHoleCodesAndShiftTwo, &RecordTables::H, 3, "その他", 3, "B9", 0, 0, 0, 0},
+      {ConvertHoleCodesAndShiftTwo, &RecordTables::H, 5, "2x", 5, "w9", 0, 0, 0, 1},
+      {ConvertHoleCodesAndShiftOne, &RecordTables::H, 5, "1.5", 5, "w9", 0, 0, 0, 1},
+      {ConvertHoleCodesAndShiftOne, &RecordTables::H, 5, "エア", 5, "w9", 0, 0, 0, 1},
       {ShiftSampleColumns, &RecordTables::E, 5, "2", 6, "8", 0, 0, 0, 0},
       {ShiftSampleColumns, &RecordTables::E, 5, "２", 6, "8", 1, 0, 0, 0},
       {ShiftSampleColumns, &RecordTables::E, 5, "", 6, "6", 0, 0, 0, 0},
-      {ShiftSampleColumns, &RecordTables::E, 5, "x", 6, "6", 0, 0, 0, 0},
+      // A kind that is no whole number gives no bits, and the column after
+      // takes its place: named.
+      {ShiftSampleColumns, &RecordTables::E, 5, "x", 6, "6", 0, 1, 0, 0},
+      {ShiftSampleColumns, &RecordTables::E, 5, "2.5", 6, "8", 0, 1, 0, 0},
   };
   for (const Case& c : cases) {
     ExchangeTables t;
@@ -371,4 +383,149 @@ TEST(ImportPost, NanDepthsSortAsNoDepth) {
   Fill(t.J, {{"-nan", "a"}, {"+inf", "b"}, {"1", "c"}});
   SortDrillingRows(t);
   EXPECT_EQ(Column(t.J, 2, 3), (Strings{"c", "a", "b"}));  // 1, 9999.9, inf
+}
+
+namespace {
+
+// The one line of the account's message for each item under the heading of
+// values that have no place.
+std::string NoPlaceMessage(const std::vector<std::string>& lines) {
+  if (lines.empty()) return "";
+  std::string text = std::string(kAccountNoPlace) + "\n";
+  for (const std::string& l : lines) text += "　" + l + "\n";
+  return text;
+}
+
+// Rows 1..rows.size() of t, columns 1..width.
+std::vector<Strings> Rows(const TextTable& t, std::size_t rows, std::size_t width) {
+  std::vector<Strings> out(rows);
+  for (std::size_t r = 0; r < rows; ++r)
+    for (std::size_t c = 1; c <= width; ++c) out[r].push_back(t(static_cast<int>(r) + 1, static_cast<int>(c)));
+  return out;
+}
+
+}  // namespace
+
+// A column move writes some fields over: a value they held that goes nowhere
+// else is named by record kind and field, one line per field with the rows
+// that held one; the tables come out as the moves make them. A value the fix-up
+// computes anew (a flag, the presence bits of the row's own cells) is no loss.
+TEST(ImportPost, ColumnMovesNameTheValuesTheyWriteOver) {
+  struct Case {
+    const char* what;
+    void (*fixUp)(RecordTables&);
+    TextTable RecordTables::*table;
+    std::vector<Strings> in, out;
+    Strings named;
+  } cases[] = {
+      {"drilling fields 3 and 4", ShiftDrillingColumns, &RecordTables::J,
+       {{"2.00", "4/10", "j3", "j4", "10.5", "2.0", "30", "0.5", "20", "10", "k11"},
+        {"1.00", "4/09", "j3", "", "8.0", "1.5", "25", "0.4", "15", "8", ""}},
+       {{"2.00", "4/10", "10.5", "2.0", "30", "0.5", "20", "10", "", "k11", "k11"},
+        {"1.00", "4/09", "8.0", "1.5", "25", "0.4", "15", "8", "", "", ""}},
+       {"削孔状況 第3項目 2件", "削孔状況 第4項目 1件"}},
+      {"a clean drilling row", ShiftDrillingColumns, &RecordTables::J,
+       {{"1.00", "4/09", "", "　", "8.0", "1.5", "25", "0.4", "15", "8", "3"}},
+       {{"1.00", "4/09", "8.0", "1.5", "25", "0.4", "15", "8", "", "3", "3"}},
+       {}},
+      {"in-situ test fields 6, 7, 8", MoveOtherTestColumns, &RecordTables::G,
+       {{"3.00", "試験", "3.50", "10.5", "20.5", "x6", "x7", "x8"}, {"4.00", "試験", "4.50", "", "", "", "", "85"}},
+       {{"3.00", "試験", "3.50", "", "", "10.5", "20.5", "85"}, {"4.00", "試験", "4.50", "", "", "", "", "85"}},
+       {"原位置試験 第6項目 1件", "原位置試験 第7項目 1件", "原位置試験 第8項目 1件"}},
+      {"in-situ test field 4 of a soil log", RotateOtherTestColumns, &RecordTables::G,
+       {{"2.00", "孔内載荷試験", "2.50", "P4", "P5", "P6", "P7", "P8"}, {"3.00", "試験", "3.50", "", "", "", "", ""}},
+       {{"2.00", "P7", "2.50", "孔内載荷試験", "P8", "P5", "P6", "85"}, {"3.00", "", "3.50", "試験", "", "", "", "85"}},
+       {"原位置試験 第4項目 1件"}},
+      {"sample flags", ShiftSampleColumns, &RecordTables::E,
+       {{"1.00", "1.50", "T-1", "乱さない", "2", "x"}, {"2.00", "2.50", "T-2", "", "1", "7"}},
+       {{"1.00", "1.50", "T-1", "", "乱さない", "8"}, {"2.00", "2.50", "T-2", "", "", "7"}},
+       {"試料採取 第6項目 1件"}},
+      {"hole field 7 of a rock log", ConvertHoleCodesAndShiftTwo, &RecordTables::H,
+       {{"1.00", "66", "泥水", "理由", "清水", "シングル", "x"},
+        {"2.00", "66", "泥水", "理由", "清水", "シングル", "62"},   // the bits as read
+        {"3.00", "66", "泥水", "理由", "清水", "シングル", "54"},   // the bits after the shift
+        {"4.00", "86", "セメント", "", "泥水", "", ""}},
+       {{"1.00", "66", "B1", "", "w2", "理由", "シングル"},
+        {"2.00", "66", "B1", "", "w2", "理由", "シングル"},
+        {"3.00", "66", "B1", "", "w2", "理由", "シングル"},
+        {"4.00", "86", "B3", "", "w3", "", ""}},
+       {"孔径・孔壁保護 第7項目 1件"}},
+      {"hole field 7 of a landslide log", ConvertHoleCodesAndShiftOne, &RecordTables::H,
+       {{"1.00", "66", "2", "理由", "9", "シングル", "x"}, {"2.00", "66", "2", "理由", "9", "", ""}},
+       {{"1.00", "66", "B2", "理由", "w9", "", "シングル"}, {"2.00", "66", "B2", "理由", "w9", "", ""}},
+       {"孔径・孔壁保護 第7項目 1件"}},
+      {"hole presence bits over a value", [](RecordTables& t) { BuildHoleRowPresenceFlags(t, 0); },
+       &RecordTables::H,
+       {{"1.00", "66", "", "", "", "", "x"}, {"2.00", "66", "", "", "", "", "2"}},
+       {{"1.00", "66", "", "", "", "", "2"}, {"2.00", "66", "", "", "", "", "2"}},
+       {"孔径・孔壁保護 第7項目 1件"}},
+      {"hole presence bits over a moved field", [](RecordTables& t) { BuildHoleRowPresenceFlags(t, 0, 6); },
+       &RecordTables::H,
+       {{"1.00", "66", "", "", "", "", "シングル"}},
+       {{"1.00", "66", "", "", "", "", "2"}},
+       {"孔径・孔壁保護 第6項目 1件"}},
+      {"layer fields an alternation writes over", ComposeAlternationNames, &RecordTables::A,
+       {{"1", "砂岩・泥岩互層", "礫"},
+        {"2", "シルト", "砂", "", "", "", "", "", "", "a10", "("},
+        {"3", "盛土", "", "", "", "", "", "", "", "", ")"},
+        {"4", "礫互層", "砂", "", "", "", "", "", "", "", "x"},
+        {"5", "シルト", "砂", "", "", "", "", "", "30", "", "、"}},
+       {{"1", "砂岩", "泥岩", "", "", "", "256", "", "49", "・", "互層"},
+        {"2", "シルト", "砂", "", "", "", "", "", "50", "(", ")"},
+        {"3", "盛土", "", "", "", "", "", "", "", "", ""},  // a joining text with nothing to join
+        {"4", "礫互層", "砂", "", "", "", "", "", "", " ", ""},
+        {"5", "シルト", "砂", "", "", "", "", "", "30", "、", ""}},
+       {"地層 第3項目 1件", "地層 第10項目 1件", "地層 第11項目 1件"}},
+      {"a layer colour the classification takes the place of",
+       [](RecordTables& t) {
+         Fill(t.S, {{"1.0", "灰"}, {"2.0", "褐"}, {"2.0", "黒"}, {"3.0", "白"}});
+         MergeClassificationIntoGeologyRows(t);
+       },
+       &RecordTables::A,
+       {{"1.0", "砂", "", "青"}, {"2.0", "礫"}, {"3.0", "泥", "", "白"}},
+       {{"1.0", "砂", "", "灰", "", "", "32"}, {"2.0", "礫", "", "黒", "", "", "32"}, {"3.0", "泥", "", "白", "", "", "32"}},
+       {"地層 第4項目 1件", "岩級・コア区分 第2項目 1件"}},
+  };
+  LogSourceLine() = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExchangeTables t;
+    TextTable& table = t.*(c.table);
+    Fill(table, c.in);
+    CurrentOpenAccount().Clear();
+    c.fixUp(t);
+    const std::size_t width = c.out.front().size();
+    EXPECT_EQ(Rows(table, c.out.size(), width), c.out);
+    EXPECT_EQ(CurrentOpenAccount().Message(), NoPlaceMessage(c.named));
+    // One entry per field: its count the rows.
+    EXPECT_EQ(CurrentOpenAccount().Entries().size(), c.named.size());
+  }
+}
+
+// The fix-ups of a rock log in their order: each value written over is named
+// once, by the field of the log it stood in, though a value moved first and
+// written over after (the core tube of field 6) passes two fix-ups.
+TEST(ImportPost, ARockLogNamesEachValueItsFixUpsWriteOverByItsField) {
+  ExchangeTables t;
+  Fill(t.G, {{"3.00", "孔内載荷試験", "3.50", "10.5", "20.5", "x6", "x7", "x8"}});
+  Fill(t.E, {{"1.00", "1.50", "T-1", "乱さない", "2", "x"}});
+  Fill(t.H, {{"1.00", "66", "泥水", "理由", "清水", "シングル", "x"}, {"3.00", "86", "セメント", "", "泥水", "", ""}});
+  Fill(t.J, {{"2.00", "4/10", "j3", "j4", "10.5", "2.0", "30", "0.5", "20", "10", "k11"},
+             {"1.00", "4/09", "j3", "j4", "8.0", "1.5", "25", "0.4", "15", "8", ""}});
+  CurrentOpenAccount().Clear();
+  int kind = 0;
+  ImportPostProcess(480, t, kind);
+  EXPECT_EQ(CurrentOpenAccount().Message(),
+            NoPlaceMessage({"原位置試験 第6項目 1件", "原位置試験 第7項目 1件", "原位置試験 第8項目 1件",
+                            "試料採取 第6項目 1件", "孔径・孔壁保護 第7項目 1件", "削孔状況 第3項目 2件",
+                            "削孔状況 第4項目 2件", "孔径・孔壁保護 第6項目 1件"}));
+  // The tables as the fix-ups make them.
+  EXPECT_EQ(Rows(t.G, 1, 8), (std::vector<Strings>{{"3.00", "孔内載荷試験", "3.50", "", "", "10.5", "20.5", "85"}}));
+  EXPECT_EQ(Rows(t.E, 1, 6), (std::vector<Strings>{{"1.00", "1.50", "T-1", "", "乱さない", "8"}}));
+  EXPECT_EQ(Rows(t.H, 2, 7), (std::vector<Strings>{{"1.00", "66", "B1", "", "w2", "理由", "54"},
+                                                   {"3.00", "86", "B3", "", "w3", "", "22"}}));
+  EXPECT_EQ(Rows(t.J, 3, 11),
+            (std::vector<Strings>{{"1.00", "4/09", "8.0", "1.5", "25", "0.4", "15", "8", "w2", "255", ""},
+                                  {"2.00", "4/10", "10.5", "2.0", "30", "0.5", "20", "10", "", "127", "k11"},
+                                  {"3.00", "", "", "", "", "", "", "", "w3", "128", ""}}));
 }

@@ -339,3 +339,29 @@ TEST_F(LogMutationTest, RowsNoTableHoldsAreNamedInEveryFormat) {
     }
   }
 }
+
+// What the column moves of a JACIC log's post-processing write over is named
+// after the open, by record kind and field, in a drawing kind and the log
+// data file alike: a rock log's drilling fields 3 and 4, a soil log's in-situ
+// test result (field 4).
+TEST_F(LogMutationTest, ValuesTheColumnMovesWriteOverAreNamedAfterTheOpen) {
+  struct Case {
+    const char* fixture;
+    std::vector<std::string> items;
+  } cases[] = {
+      {"borlex/import/fixtures/rock.gdw",
+       {"原位置試験 第6項目 1件", "原位置試験 第7項目 1件", "原位置試験 第8項目 1件", "試料採取 第6項目 1件",
+        "孔径・孔壁保護 第7項目 1件", "削孔状況 第3項目 2件", "削孔状況 第4項目 2件", "孔径・孔壁保護 第6項目 1件"}},
+      {"borlex/import/fixtures/soil.jdw", {"原位置試験 第4項目 1件"}},
+  };
+  for (const Case& c : cases) {
+    for (const int button : {static_cast<int>(kIdKindLogDxf), static_cast<int>(kIdKindTivraFile)}) {
+      SCOPED_TRACE(std::string(c.fixture) + " " + std::to_string(button));
+      const Outcome o = OpenAs(Fixture(c.fixture), button, 'A');
+      std::string expected = std::string(borlex::kAccountNoPlace) + "\n";
+      for (const std::string& item : c.items) expected += "　" + item + "\n";
+      EXPECT_EQ(borlex::CurrentOpenAccount().Message(), expected);
+      EXPECT_TRUE(o.accountShown);
+    }
+  }
+}

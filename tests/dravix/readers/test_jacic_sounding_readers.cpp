@@ -121,6 +121,41 @@ TEST_F(JacicSoundingReaderTest, AlternationNamesAreSplitByTheConvertersRules) {
   }
 }
 
+// What the alternation step writes over is named by field after the open: a
+// share the log gave an alternation no dot splits, a second name the split
+// replaces. A joining text with no second name joins nothing.
+TEST_F(JacicSoundingReaderTest, ValuesTheAlternationStepWritesOverAreNamed) {
+  const struct {
+    const char* name;
+    const char* second;
+    const char* joining;
+    const char* split;
+    const char* named;  // the account's item line, "" for none
+  } cases[] = {
+      {"砂泥互層", "", "", "30", "　地層 第9項目 1件\n"},
+      {"砂泥互層", "", "", "0", ""},
+      {"砂･泥互層", "礫", "", "", "　地層 第3項目 1件\n"},
+      {"砂泥互層", "礫", "x", "", "　地層 第11項目 1件\n"},
+      {"砂", "", "(", "", ""},
+      {"砂", "礫", "(", "7", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + c.split);
+    LogTables& t = Tables();
+    ClearBoringTables(t);
+    t.A(1, 1) = "1.00";
+    t.A(1, 2) = c.name;
+    t.A(1, 3) = c.second;
+    t.A(1, 9) = c.split;
+    t.A(1, 11) = c.joining;
+    borlex::CurrentOpenAccount().Clear();
+    SplitAlternationNames(t);
+    const std::string named = c.named;
+    EXPECT_EQ(borlex::CurrentOpenAccount().Message(),
+              named.empty() ? "" : std::string(borlex::kAccountNoPlace) + "\n" + named);
+  }
+}
+
 TEST_F(JacicSoundingReaderTest, TheAlternationBitJoinsTheFlagsOfTheRow) {
   LogTables& t = Tables();
   t.A(1, 1) = "1.00";
