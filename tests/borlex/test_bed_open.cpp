@@ -25,12 +25,17 @@ using namespace borlex;
 namespace {
 
 // What opening the JACIC soil log fixture names: its tracer reading's value
-// that is no number and the one after it, its Lugeon test's value after a gap.
+// that is no number and the one after it, its Lugeon test's value after a gap,
+// its row of the layout items (X, which has no place in an exchange file) and
+// its in-situ test result (field 4), which the column moves write over.
 const char* const kSoilLogAccount =
     "数値として読めない値があるため読み込めなかったデータがあります.\n"
     "　トレーサー検層 値 35行目 2件\n"
     "記録に必要な値がないため読み込めなかったデータがあります.\n"
-    "　ルジオン試験 詳細データ 42行目 1件\n";
+    "　ルジオン試験 詳細データ 42行目 1件\n"
+    "現行の形式に入れる所がないため読み込めなかったデータがあります.\n"
+    "　作図項目 44行目 1件\n"
+    "　原位置試験 第4項目 1件\n";
 
 std::string ReadHost(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

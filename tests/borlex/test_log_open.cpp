@@ -252,12 +252,17 @@ TEST_F(LogOpenTest, RowsOfRecordsAJacicLogHasNoTableForAreNamed) {
   const Outcome o = Import(added);
   EXPECT_TRUE(o.opened);
   EXPECT_EQ(o.layers, whole.layers);
-  const std::string expected =
-      "現行の形式に入れる所がないため読み込めなかったデータがあります.\n"
-      "　作図項目 44行目 1件\n"
-      "　相対密度・相対稠度 46行目 1件\n"
-      "　備考 49行目 1件\n";
-  EXPECT_EQ(CurrentOpenAccount().Message(), expected);
+  // The rows added are named with the log's own, under the heading of rows
+  // without a place.
+  const std::string message = CurrentOpenAccount().Message();
+  const std::string noPlace = std::string(kAccountNoPlace) + "\n";
+  const std::size_t at = message.find(noPlace);
+  ASSERT_NE(at, std::string::npos) << message;
+  EXPECT_EQ(message.substr(at + noPlace.size()),
+            "　作図項目 44行目 1件\n"
+            "　相対密度・相対稠度 46行目 1件\n"
+            "　備考 49行目 1件\n"
+            "　原位置試験 第4項目 1件\n");
   EXPECT_TRUE(o.accountShown);
 }
 

@@ -311,17 +311,20 @@ TEST_F(LogMutationTest, RowsNoTableHoldsAreNamedInEveryFormat) {
     int count;
     int others = 0;  // entries under other headings
   } cases[] = {
-      // soil.jdw holds one row of the layout items, X, which a JACIC log has no table for.
-      {"jdw", soil, kIdKindLogDxf, noPlace, 1},
-      {"jdw, rows of e", soil + "$$e\r\n1.00,2.00,緩い\r\n\r\n2.00,3.00,密な\r\n", kIdKindLogDxf, noPlace, 3},
-      {"jdw, notes", lm::Join(lm::Lines(soil)) + notes, kIdKindLogDxf, borlex::kAccountOverLimit, 1, 1},
+      // soil.jdw holds one row of the layout items, X, which a JACIC log has
+      // no table for, and an in-situ test result its column moves write over;
+      // under other headings three list values (a tracer value that is no
+      // number and the one after it, a Lugeon value after a gap).
+      {"jdw", soil, kIdKindLogDxf, noPlace, 2, 3},
+      {"jdw, rows of e", soil + "$$e\r\n1.00,2.00,緩い\r\n\r\n2.00,3.00,密な\r\n", kIdKindLogDxf, noPlace, 4, 3},
+      {"jdw, notes", lm::Join(lm::Lines(soil)) + notes, kIdKindLogDxf, borlex::kAccountOverLimit, 1, 5},
       {"sdw, header", sounding, kIdKindSoil + 3, borlex::kAccountOverLimit, 1},
       {"sdw, clean", lm::Join(clean), kIdKindSoil + 3, noPlace, 0},
       {"sdw, comma", lm::Join(shifted), kIdKindSoil + 3, borlex::kAccountOutOfRange, 1},
       {"pdw, clean", cone, kIdKindSoil + 4, noPlace, 0},
       {"pdw, comma", lm::Join(shiftedCone), kIdKindSoil + 4, borlex::kAccountOutOfRange, 1},
       {"TPJ", TpjLog() + "9000 x y\r\n", kIdKindLogDxf, noPlace, 1},
-      {"GTJ", Fixture("dravix/fixtures/every_code.gtj"), kIdKindLogDxf, noPlace, 11},
+      {"GTJ", Fixture("dravix/fixtures/every_code.gtj"), kIdKindLogDxf, noPlace, 11, 1},  // and a list value
       {"azw, a boring's cone log", section, kIdKindSection, noPlace, 8},
   };
   for (const Case& c : cases) {
@@ -358,9 +361,13 @@ TEST_F(LogMutationTest, ValuesTheColumnMovesWriteOverAreNamedAfterTheOpen) {
     for (const int button : {static_cast<int>(kIdKindLogDxf), static_cast<int>(kIdKindTivraFile)}) {
       SCOPED_TRACE(std::string(c.fixture) + " " + std::to_string(button));
       const Outcome o = OpenAs(Fixture(c.fixture), button, 'A');
-      std::string expected = std::string(borlex::kAccountNoPlace) + "\n";
-      for (const std::string& item : c.items) expected += "　" + item + "\n";
-      EXPECT_EQ(borlex::CurrentOpenAccount().Message(), expected);
+      // Under the heading of values without a place, with what else the
+      // hand-made logs hold (soil.jdw's row of layout items, its list values).
+      const std::string message = borlex::CurrentOpenAccount().Message();
+      const std::size_t at = message.find(std::string(borlex::kAccountNoPlace) + "\n");
+      ASSERT_NE(at, std::string::npos) << message;
+      for (const std::string& item : c.items)
+        EXPECT_NE(message.find("　" + item + "\n", at), std::string::npos) << item << "\n" << message;
       EXPECT_TRUE(o.accountShown);
     }
   }

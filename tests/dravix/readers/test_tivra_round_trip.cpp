@@ -130,21 +130,6 @@ class TivraRoundTripTest : public ShippedStylesFixture {
 };
 
 TEST_F(TivraRoundTripTest, EveryLogSavedAsADataFileComesBackByteForByte) {
-  // The hand-made JACIC logs hold values in fields their post-processing
-  // writes over: named after their open. Nothing else is told.
-  const std::string noPlace = "現行の形式に入れる所がないため読み込めなかったデータがあります.\n";
-  const std::map<std::string, std::string> told = {
-      {"borlex/import/fixtures/soil.jdw", noPlace + "　原位置試験 第4項目 1件\n"},
-      {"borlex/import/fixtures/rock.gdw",
-       noPlace +
-           "　原位置試験 第6項目 1件\n　原位置試験 第7項目 1件\n　原位置試験 第8項目 1件\n　試料採取 第6項目 1件\n"
-           "　孔径・孔壁保護 第7項目 1件\n　削孔状況 第3項目 2件\n　削孔状況 第4項目 2件\n"
-           "　孔径・孔壁保護 第6項目 1件\n"},
-      {"scripts/dravix_styled_rock_tests.before/in/rock_tests.gdw",
-       noPlace + "　原位置試験 第8項目 2件\n　試料採取 第6項目 1件\n"
-                 "数値として読めない値があるため読み込めなかったデータがあります.\n　試料採取 第5項目 2件\n"},
-      {"borlex/import/fixtures/slide.bdw", noPlace + "　孔径・孔壁保護 第6項目 1件\n"},
-  };
   for (int update : {1, 0}) {
     for (const auto& log : kLogs) {
       const std::string bytes = ReadSourceFixture(log.path);
@@ -161,11 +146,6 @@ TEST_F(TivraRoundTripTest, EveryLogSavedAsADataFileComesBackByteForByte) {
       EXPECT_EQ(saved.kind, log.kind) << log.path;
       ASSERT_EQ(saved.first.rfind("$$_JAPAW100\r\n$$z_\r\n", 0), 0u) << log.path;
       EXPECT_EQ(FirstDifference(saved.second, saved.first), "") << log.path << " update " << update;
-      std::vector<std::string> messages;
-      for (const auto& m : fe.Messages()) messages.push_back(plat::Format("%d ", m.id) + m.text);
-      const auto it = told.find(log.path);
-      EXPECT_EQ(messages, it == told.end() ? std::vector<std::string>{} : std::vector<std::string>{"-1 " + it->second})
-          << log.path;
     }
   }
 }

@@ -374,6 +374,7 @@ TEST_F(TpjGtjReaderTest, WhatTheReadersPassOverIsNamedAndNothingElse) {
       {"a GTJ file of every code", ReadSourceFixture("dravix/fixtures/every_code.gtj"),
        {{noPlace, "記録 01017", 19, 1},
         {noPlace, "記録 03060", 37, 2},
+        {borlex::kAccountNotNumber, "ルジオン試験 詳細データ", 44, 1},  // "1_2_3" is one value, no number
         {noPlace, "記録 04020", 45, 1},
         {noPlace, "記録 04021", 46, 2},
         {noPlace, "記録 04030", 48, 1},
