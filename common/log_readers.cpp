@@ -106,14 +106,21 @@ const PlainRecord<Tables>* FindPlain(const PlainRecord<Tables> (&records)[N], ch
 
 // A marker line holds "$$"; from 3 bytes on it starts the record named by its
 // third byte. True when the line is a marker or a too short "$$" line, which
-// are never data.
+// are never data. A record that comes again in the same file goes on after
+// its rows instead of writing over them; the signature line ("$$_") starts a
+// file.
 bool TakeMarker(LogReaderState& s, const std::string& line) {
   if (line.find("$$") == std::string::npos) return false;
   if (line.size() >= 3) {
+    const auto next = static_cast<unsigned char>(line[2]);
+    if (next == '_') s.recordSeen.fill(false);
+    s.recordNextRow[static_cast<unsigned char>(s.letter)] = s.row;
+    s.repeatedRecord = s.recordSeen[next];
+    s.recordSeen[next] = true;
     s.letter = line[2];
-    s.row = 1;
+    s.row = s.repeatedRecord ? s.recordNextRow[next] : 1;
     s.column = 1;
-    s.freeHeadRead = false;
+    s.freeHeadRead = s.repeatedRecord;
   }
   return true;
 }
@@ -165,6 +172,12 @@ int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fi
 }
 
 void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line) {
+  // A title line's place is its line number: a second title record cannot go
+  // on after the first.
+  if (s.repeatedRecord) {
+    if (!IsBlankLogRow(line)) CurrentOpenAccount().Add(kAccountRepeated, LogRecordName('Z'), LogSourceLine());
+    return;
+  }
   if (s.row > kTitleRows) {
     if (!IsBlankLogRow(line)) NameRowPastLimit(LogRecordName('Z'), kTitleRows);
     return;

@@ -32,6 +32,11 @@ struct LogReaderState {
   // nowhere (its walks of the water levels end there).
   bool forSections = false;
   bool noteNamed = false;  // the note being read lies past the table's rows and is named
+  // The records met in the file being read and the row after the last of
+  // each: a record that comes again goes on from there.
+  std::array<bool, 256> recordSeen{};
+  std::array<int, 256> recordNextRow{};
+  bool repeatedRecord = false;
 };
 
 // The sounding and cone readers: p counts the lines of a record, q the

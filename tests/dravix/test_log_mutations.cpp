@@ -296,7 +296,8 @@ TEST_F(LogMutationTest, RowsNoTableHoldsAreNamedInEveryFormat) {
   const std::string cone = Fixture("dravix/fixtures/cone.pdw");
   std::vector<std::string> shiftedCone = lm::Lines(cone);
   shiftedCone.insert(shiftedCone.begin() + 40, "0,15,,");  // between 0.10 and 0.20
-  // Notes of a second K record: 200 closed and one cut by the next marker.
+  // Notes of a second K record, which goes on after the log's one note: 200
+  // closed and one cut by the next marker, so the last two lie past the table.
   std::string notes = "$$K\r\n";
   for (int i = 1; i <= 200; ++i) notes += "0.50\r\n1.00\r\n記事\r\n本文\r\n@\r\n0\r\n";
   notes += "0.50\r\n1.00\r\n記事\r\n本文\r\n$$W\r\n";
@@ -317,7 +318,7 @@ TEST_F(LogMutationTest, RowsNoTableHoldsAreNamedInEveryFormat) {
       // number and the one after it, a Lugeon value after a gap).
       {"jdw", soil, kIdKindLogDxf, noPlace, 2, 3},
       {"jdw, rows of e", soil + "$$e\r\n1.00,2.00,緩い\r\n\r\n2.00,3.00,密な\r\n", kIdKindLogDxf, noPlace, 4, 3},
-      {"jdw, notes", lm::Join(lm::Lines(soil)) + notes, kIdKindLogDxf, borlex::kAccountOverLimit, 1, 5},
+      {"jdw, notes", lm::Join(lm::Lines(soil)) + notes, kIdKindLogDxf, borlex::kAccountOverLimit, 2, 5},
       {"sdw, header", sounding, kIdKindSoil + 3, borlex::kAccountOverLimit, 1},
       {"sdw, clean", lm::Join(clean), kIdKindSoil + 3, noPlace, 0},
       {"sdw, comma", lm::Join(shifted), kIdKindSoil + 3, borlex::kAccountOutOfRange, 1},

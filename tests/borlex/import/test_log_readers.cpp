@@ -153,7 +153,9 @@ TEST_F(LogReaders, RowsPastTheLimitAreDroppedUntilTheNextMarker) {
   EXPECT_EQ(t.A(201, 1), "");
   EXPECT_EQ(t.C(300, 1), "300.0");
   EXPECT_EQ(t.C(301, 1), "");
-  EXPECT_EQ(t.A(1, 1), "0.5");  // a new marker starts again at row 1
+  // The layers' record again: it goes on after its rows, past the limit.
+  EXPECT_EQ(t.A(1, 1), "1.0");
+  EXPECT_EQ(CurrentOpenAccount().CountUnder(kAccountOverLimit), 3);
 }
 
 TEST_F(LogReaders, NoteWithoutEndLineTakesEveryLaterLine) {
@@ -441,5 +443,29 @@ TEST_F(LogReaders, WhereIntervalsAreDrawnFromTheirTopOnlyAGivenLowerDepthIsRead)
   t = ExchangeTables();
   for (const char* line : {"$$_JPAWLG5", "$$E", "1.00,,S-1", "2.00,2.45,S-2"}) ParseJacicLine(line, 0, t);
   EXPECT_EQ(t.E(1, 3), "S-1");
+  EXPECT_TRUE(CurrentOpenAccount().Empty());
+}
+
+// A record that comes again in the same file goes on after its rows, where it
+// used to write over them without a word; a second title record, whose lines
+// are placed by their number, is named. The next file starts afresh.
+TEST_F(LogReaders, ARecordThatComesAgainGoesOnAfterItsRows) {
+  Feed(510, {"$$_JAPAW100", "$$Z", "題名", "$$S", "1.00,灰", "2.00,黒", "$$K", "0.5", "1.0", "x", "記事", "\x07", "0",
+             "$$S", "3.00,白", "$$Z", "別の題名", "$$K", "1.0", "2.0", "y", "次", "\x07", "0"});
+  EXPECT_EQ(t.S(1, 1), "1.00");
+  EXPECT_EQ(t.S(2, 1), "2.00");
+  EXPECT_EQ(t.S(3, 1), "3.00");
+  EXPECT_EQ(t.K(1, 1), "0.5");
+  EXPECT_EQ(t.K(2, 1), "1.0");
+  EXPECT_EQ(t.K(2, 4), "次\r\n");
+  EXPECT_EQ(t.Z[1], "題名");
+  EXPECT_EQ(t.Z[2], "");
+  ASSERT_EQ(CurrentOpenAccount().Entries().size(), 1u);
+  EXPECT_EQ(CurrentOpenAccount().Entries()[0].heading, kAccountRepeated);
+  EXPECT_EQ(CurrentOpenAccount().Entries()[0].item, "標題");
+  CurrentOpenAccount().Clear();
+  t = ExchangeTables();
+  Feed(510, {"$$_JAPAW100", "$$S", "5.00,赤"});
+  EXPECT_EQ(t.S(1, 1), "5.00");
   EXPECT_TRUE(CurrentOpenAccount().Empty());
 }
