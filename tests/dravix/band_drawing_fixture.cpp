@@ -1,5 +1,6 @@
 #include "tests/dravix/band_drawing_fixture.h"
 
+#include "common/log_readers.h"
 #include "dravix/draw/geology_column.h"
 #include "dravix/dxf/patterns/geology_symbol.h"
 #include "dravix/pattern_map.h"
@@ -17,6 +18,7 @@ void BandDrawingTest::Load(const std::string& master, int flag) {
 
 long BandDrawingTest::ReadLayer(const std::string& name, double depth) {
   ClearBoringTables(Tables());
+  borlex::ImportReaders() = {};  // each layer is a log of its own
   ParseTivraLine(Tables(), "$$A", 1);
   ParseTivraLine(Tables(), plat::Format("%.2f,", depth) + name + ",,,,,,,,,", 1);
   return plat::ParseInt(Tables().A(1, 5));
