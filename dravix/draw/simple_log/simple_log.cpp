@@ -40,6 +40,27 @@ bool StripEdges(const SimpleLogFrame& f, int p, double width, double& x1, double
   return true;
 }
 
+// x (sheet millimetres) of a water mark reaching half either side of it,
+// moved where the mark would reach into a graph column's box (and hide the
+// plotted line) to the nearest side of a column where it is clear of every
+// column's box (over the log column it would hide the pattern).
+double ClearOfGraphBoxes(const SimpleLogFrame& f, double x, double half) {
+  constexpr double kClear = 0.3;
+  auto clearOf = [&](double at, std::size_t from, std::size_t to) {
+    for (std::size_t c = from; c <= to; ++c)
+      if (f.present[c] && at + half + kClear > f.mid[c] + 1e-9 && at - half - kClear < f.right[c] - 1e-9) return false;
+    return true;
+  };
+  if (clearOf(x, 3, 4)) return x;
+  double best = x, distance = HUGE_VAL;
+  for (std::size_t c = 1; c <= 4; ++c) {
+    if (!f.present[c]) continue;
+    for (double at : {f.mid[c] - half - kClear, f.right[c] + half + kClear})
+      if (clearOf(at, 1, 4) && std::fabs(at - x) < distance) best = at, distance = std::fabs(at - x);
+  }
+  return best;
+}
+
 }  // namespace
 
 EntityHandle DrawGraphSlots(plat::fs::FileWriter& out, const LogTables& t, EntityHandle h, const SimpleLogFrame& f,
@@ -128,6 +149,7 @@ EntityHandle DrawSimpleLog(plat::fs::FileWriter& out, const LogTables& t, const 
     const auto c = static_cast<std::size_t>(p - 1);
     x1 = x2 = f.mid[c] + (f.right[c] - f.mid[c]) * q * 0.01;
   }
+  x2 = ClearOfGraphBoxes(f, x2, WaterLevelMarkHalfWidth());
   return DrawWaterLevelColumn(out, t, at, Layer(24), h, at.ToSheetX(x1), at.ToSheetX(x2)) + 10;
 }
 

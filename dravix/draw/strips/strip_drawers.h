@@ -47,6 +47,9 @@ EntityHandle DrawFaultZoneMarks(plat::fs::FileWriter& out, const LogTables& t, c
 // Levels whose marks would print over each other share one mark.
 EntityHandle DrawWaterLevelColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
                                   const std::string& layer, EntityHandle handle, double x1, double x2);
+// How far a mark of DrawWaterLevelColumn reaches either side of its x
+// (sheet millimetres).
+double WaterLevelMarkHalfWidth();
 // An inverted triangle with its apex at (x, sheet.LevelToSheetY(level)),
 // half-width w (drawing units) and height h (sheet millimetres); fill mode
 // 1 three inner lines, 2 two, 0 the outline only.

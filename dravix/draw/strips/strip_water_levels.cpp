@@ -17,6 +17,7 @@ namespace {
 constexpr int kMarkHeightLine = 14;
 constexpr int kWaterRows = 50;
 constexpr double kMarkHalfWidth = 0.6;  // of the mark height
+constexpr double kLineHalfWidth = 0.8;  // of the mark height: the level's line
 constexpr double kMarkGap = 0.3;        // sheet mm: marks closer than this share one
 
 }  // namespace
@@ -84,6 +85,10 @@ EntityHandle DrawSharedWaterLevelMark(plat::fs::FileWriter& out, const SheetTran
   return handle;
 }
 
+double WaterLevelMarkHalfWidth() {
+  return std::max(kMarkHalfWidth, kLineHalfWidth) * Settings().reals[kMarkHeightLine];
+}
+
 EntityHandle DrawWaterLevelColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
                                   const std::string& layer, EntityHandle handle, double /*x1*/, double x2) {
   const TextTable& w = t.W;
@@ -96,7 +101,7 @@ EntityHandle DrawWaterLevelColumn(plat::fs::FileWriter& out, const LogTables& t,
   WaterMarkShape shape;
   shape.triangleHalf = sheet.ScaleToSheetX(kMarkHalfWidth * h);
   shape.triangleHeight = h;
-  shape.lineHalf = sheet.ScaleToSheetX(0.8 * h);
+  shape.lineHalf = sheet.ScaleToSheetX(kLineHalfWidth * h);
   shape.under = {{sheet.ScaleToSheetY(0.3 * h), sheet.ScaleToSheetX(0.4 * h)}};
   // Each group drawn where its first reading comes.
   std::vector<std::vector<std::size_t>> groups =

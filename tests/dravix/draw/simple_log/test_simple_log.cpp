@@ -282,6 +282,51 @@ TEST_F(SimpleLogTest, StripsAndWaterLevelsByTheirPlacementCodes) {
   EXPECT_EQ(CountEntities(Simple(), "LINE", "L26"), 0);
 }
 
+TEST_F(SimpleLogTest, AWaterMarkStandsClearOfTheGraphColumns) {
+  // Log column 1..9, N graph 10..30; a mark reaches 2.0 either side of its
+  // x (line 14 = 2.5). Asked for inside the graph, beside the log column or
+  // at a percentage of the graph's width, it moves to the nearest side of a
+  // column where it covers no column: over the graph it would hide the plot.
+  Settings().reals[14] = 2.5;
+  Tables().W(1, 1) = "-1.20";
+  Tables().C(1, 1) = "1.15", Tables().C(1, 2) = "2";
+  const struct {
+    const char* placement;
+    const char* width;
+    const char* percent;
+    double x;
+  } cases[] = {
+      {"1", "6.0", "", -1.3},   // 6 mm right of the log column: inside the graph
+      {"1", "1.5", "", -1.3},   // 10.5: its line would reach into the graph
+      {"4", "", "20", -1.3},    // 14: nearer the log column's far side than the graph's right
+      {"4", "", "95", 32.3},    // 29: just beyond the graph's right edge
+      {"0", "3.0", "", -2.0},   // 3 mm left of the log column: stays
+      {"8", "0.5", "", 1.5},    // over the log column, as a single log asks: stays
+  };
+  const double Y = kSheet.LevelToSheetY(1.2);
+  for (const auto& c : cases) {
+    Tables().SectionHeader[14] = c.placement;
+    Tables().SectionHeader[4] = c.width;
+    Tables().SectionHeader[18] = c.percent;
+    const auto all = Simple();
+    const DrawnEntity* level = nullptr;  // the mark's line at its level, 4.0 long
+    std::vector<const DrawnEntity*> mark;
+    for (const auto& e : all) {
+      if (e.type != "LINE" || e.layer != "L24" || std::fabs(e.x - e.x2) > 4.01) continue;
+      if (std::min(e.y, e.y2) < Y - 1.0 || std::max(e.y, e.y2) > Y + 2.6) continue;
+      mark.push_back(&e);
+      if (std::fabs(e.y - Y) < 1e-9 && std::fabs(e.y2 - Y) < 1e-9 && std::fabs(std::fabs(e.x2 - e.x) - 4.0) < 1e-9)
+        level = &e;
+    }
+    ASSERT_NE(level, nullptr) << c.placement << " " << c.width << c.percent;
+    EXPECT_NEAR((level->x + level->x2) / 2, c.x, 1e-9) << c.placement << " " << c.width << c.percent;
+    ASSERT_GE(mark.size(), 4u);
+    for (const DrawnEntity* e : mark)  // triangle and lines outside the graph's box
+      EXPECT_TRUE(std::max(e->x, e->x2) <= 10.0 + 1e-9 || std::min(e->x, e->x2) >= 30.0 - 1e-9)
+          << c.placement << " " << c.width << c.percent << ": " << e->x << ".." << e->x2;
+  }
+}
+
 TEST_F(SimpleLogTest, LandslideChartWidthFollowsItsReadings) {
   Item(0, 2) = "水位変動";
   for (int readings : {0, 5}) {
