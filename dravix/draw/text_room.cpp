@@ -15,7 +15,36 @@ bool Blank(const std::string& text) {
   return true;
 }
 
+// The distance from (px, py) to the segment a.
+double PointToLeader(double px, double py, const Leader& a) {
+  const double dx = a.x2 - a.x1, dy = a.y2 - a.y1, len2 = dx * dx + dy * dy;
+  const double t = len2 > 0 ? std::clamp(((px - a.x1) * dx + (py - a.y1) * dy) / len2, 0.0, 1.0) : 0.0;
+  return std::hypot(px - (a.x1 + t * dx), py - (a.y1 + t * dy));
+}
+
+// Which side of the line through a point (x, y) lies: +1, -1 or 0.
+int Side(const Leader& a, double x, double y) {
+  const double c = (a.x2 - a.x1) * (y - a.y1) - (a.y2 - a.y1) * (x - a.x1);
+  return c > 1e-12 ? 1 : c < -1e-12 ? -1 : 0;
+}
+
 }  // namespace
+
+bool LeadersKeepApart(const std::vector<Leader>& leaders, double apart) {
+  for (std::size_t i = 0; i < leaders.size(); ++i)
+    for (std::size_t j = i + 1; j < leaders.size(); ++j) {
+      const Leader& a = leaders[i];
+      const Leader& b = leaders[j];
+      // Crossing: each one's ends on both sides of the other.
+      if (Side(a, b.x1, b.y1) * Side(a, b.x2, b.y2) < 0 && Side(b, a.x1, a.y1) * Side(b, a.x2, a.y2) < 0)
+        return false;
+      // Apart: two segments that do not cross come nearest at an end of one.
+      const double nearest = std::min({PointToLeader(b.x1, b.y1, a), PointToLeader(b.x2, b.y2, a),
+                                       PointToLeader(a.x1, a.y1, b), PointToLeader(a.x2, a.y2, b)});
+      if (nearest < apart) return false;
+    }
+  return true;
+}
 
 double TextWidth(const std::string& text, double height, double widthFactor) {
   double ems = 0;

@@ -92,4 +92,12 @@ void SetInLane(std::vector<LaneBlock>& blocks, double spacing);
 // texts of one column: time grows with the cube of the blocks.
 bool SetBetweenLines(std::vector<LaneBlock>& blocks, std::vector<double> lines, double spacing, double clearance);
 
+// A leader line from a text to what it labels (drawing units).
+struct Leader {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+// Whether the leaders can be told apart on the sheet: no two cross or come
+// closer than apart anywhere (a pen's width: closer, two leaders print as one).
+bool LeadersKeepApart(const std::vector<Leader>& leaders, double apart);
+
 }  // namespace dravix

@@ -65,6 +65,127 @@ struct Lane {
   int alignH = 0;
 };
 
+constexpr double kPenWidth = 0.5;  // leaders closer than this print as one
+constexpr double kRowLift = 0.25;  // a table row's text above the rule under it
+
+// Readings too dense for leaders, set as engineers keep daily records:
+// readings whose texts would crowd one another are listed in a small table
+// beside their marks, a row a reading in the order of the readings (its
+// level first), what all its rows say alike written once in a row over
+// them; the table stands centred on its readings' levels, and tables and
+// lone readings that would still crowd are joined into one table. A lone
+// reading stands on its line. No leaders.
+EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& textLayer,
+                                const std::string& lineLayer, EntityHandle handle, double height, const Lane& lane,
+                                const std::vector<Reading>& readings, double top, double bottom) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < readings.size(); ++i)
+    if (!readings[i].above.empty() || !readings[i].below.empty()) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return readings[a].level > readings[b].level; });
+  const double pitch = height + 2 * kRowLift;
+  auto aboveOf = [&](const Reading& r) {
+    const double n = static_cast<double>(r.above.size());
+    return r.above.empty() ? 0.0 : kLineLift + n * height + (n - 1) * kTextSpacing;
+  };
+  auto belowOf = [&](const Reading& r) { return r.below.empty() ? 0.0 : kLineLift + height; };
+  // One table's rows: the texts the readings do not share, and the shared.
+  struct Rows {
+    std::vector<std::string> rows;
+    std::string heading;
+  };
+  auto rowsOf = [&](const std::vector<std::size_t>& members) {
+    std::vector<std::size_t> inOrder = members;
+    std::sort(inOrder.begin(), inOrder.end());
+    std::vector<std::vector<std::string>> parts;
+    for (std::size_t i : inOrder) {
+      parts.push_back(readings[i].above);
+      if (!readings[i].below.empty()) parts.back().push_back(readings[i].below);
+    }
+    std::vector<bool> shared(parts.front().size(), false);
+    for (std::size_t j = 1; j < shared.size(); ++j) {
+      shared[j] = true;
+      for (const auto& p : parts) shared[j] = shared[j] && p.size() == parts.front().size() && p[j] == parts.front()[j];
+    }
+    Rows r;
+    for (std::size_t j = 0; j < shared.size(); ++j)
+      if (shared[j]) r.heading += (r.heading.empty() ? "" : " ") + parts.front()[j];
+    for (const auto& p : parts) {
+      std::string row;
+      for (std::size_t j = 0; j < p.size(); ++j)
+        if (j >= shared.size() || !shared[j]) row += (row.empty() ? "" : " ") + p[j];
+      r.rows.push_back(row);
+    }
+    return r;
+  };
+  // The sheet y a cluster reaches from (hi) and to (lo).
+  struct Extent {
+    double hi, lo;
+  };
+  auto extentOf = [&](const std::vector<std::size_t>& members) {
+    if (members.size() == 1) {
+      const Reading& r = readings[members.front()];
+      return Extent{r.level + lane.markLift + aboveOf(r), r.level + lane.markLift - belowOf(r)};
+    }
+    const Rows r = rowsOf(members);
+    const double tall = pitch * static_cast<double>(r.rows.size() + (r.heading.empty() ? 0 : 1));
+    double hi = (readings[members.front()].level + readings[members.back()].level) / 2 + lane.markLift + tall / 2;
+    hi = std::min(hi, top);
+    hi = std::max(hi, bottom + tall);
+    return Extent{hi, hi - tall};
+  };
+  const double gap = std::max(kTextSpacing, kReadingGap * height);
+  std::vector<std::vector<std::size_t>> clusters;
+  for (std::size_t i : order) clusters.push_back({i});
+  for (std::size_t k = 0; k + 1 < clusters.size();) {
+    if (extentOf(clusters[k + 1]).hi + gap > extentOf(clusters[k]).lo) {
+      clusters[k].insert(clusters[k].end(), clusters[k + 1].begin(), clusters[k + 1].end());
+      clusters.erase(clusters.begin() + static_cast<std::ptrdiff_t>(k + 1));
+      k = k > 0 ? k - 1 : 0;
+    } else {
+      ++k;
+    }
+  }
+  auto put = [&](double y, int alignV, const std::string& text) {
+    PlacedText t{lane.textX, y, height, 0.8, lane.alignH, alignV, text};
+    t.FitWidth(lane.width);
+    out.Write(t.Entity(textLayer, handle++));
+    return t.Box();
+  };
+  for (const auto& members : clusters) {
+    if (members.size() == 1) {
+      const Reading& r = readings[members.front()];
+      double y = r.level + lane.markLift + kLineLift;
+      for (const std::string& text : r.above) {
+        put(y, 0, text);
+        y += height + kTextSpacing;
+      }
+      if (!r.below.empty()) put(r.level + lane.markLift - kLineLift, 3, r.below);
+      continue;
+    }
+    const Rows rows = rowsOf(members);
+    const Extent e = extentOf(members);
+    double left = HUGE_VAL, right = -HUGE_VAL, y = e.hi;
+    std::vector<double> rules;
+    auto row = [&](const std::string& text) {
+      y -= pitch;
+      const TextBox b = put(y + kRowLift, 0, text);
+      left = std::min(left, b.left), right = std::max(right, b.right);
+      rules.push_back(y);
+    };
+    if (!rows.heading.empty()) row(rows.heading);
+    for (const std::string& text : rows.rows) row(text);
+    rules.pop_back();  // the frame's bottom
+    left -= kTextSpacing, right += kTextSpacing;
+    handle = PutLine(out, lineLayer, handle, left, e.hi, right, e.hi);
+    for (double r : rules) handle = PutLine(out, lineLayer, handle, left, r, right, r);
+    handle = PutLine(out, lineLayer, handle, left, e.lo, right, e.lo);
+    handle = PutLine(out, lineLayer, handle, left, e.hi, left, e.lo);
+    handle = PutLine(out, lineLayer, handle, right, e.hi, right, e.lo);
+  }
+  return handle;
+}
+
 EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLayer, const std::string& lineLayer,
                            EntityHandle handle, double height, Lane lane, const std::vector<Reading>& readings,
                            double top, double bottom) {
@@ -94,6 +215,7 @@ EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLay
   auto moved = [&](std::size_t i) { return std::fabs(blocks[i].placed - blocks[i].wanted) > kLeaderAfter; };
   // Texts beside the marks leave a run for the leaders, so that a leader
   // passes no other level's line end.
+  const Lane original = lane;
   const bool beside = lane.markLift == 0.0;
   bool anyMoved = false;
   for (std::size_t i = 0; i < readings.size(); ++i) anyMoved = anyMoved || moved(i);
@@ -101,6 +223,19 @@ EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLay
     lane.textX += lane.alignH == 2 ? -kLeaderRun : kLeaderRun;
     lane.width -= kLeaderRun;
   }
+  // A leader from where the level's line ends to the block's edge.
+  auto leaderOf = [&](std::size_t i) {
+    const Reading& r = readings[i];
+    const LaneBlock& b = blocks[i];
+    const double edge = lane.alignH == 2 ? lane.textX + kMarkGap : lane.textX - kMarkGap;
+    return Leader{lane.markX, r.level + lane.markLift, edge,
+                  r.above.empty() ? b.placed - kLineLift - height / 2 : b.placed + kLineLift + height / 2};
+  };
+  std::vector<Leader> leaders;
+  for (std::size_t i = 0; i < readings.size(); ++i)
+    if (moved(i)) leaders.push_back(leaderOf(i));
+  if (!LeadersKeepApart(leaders, kPenWidth))
+    return WriteReadingTables(out, textLayer, lineLayer, handle, height, original, readings, top, bottom);
   for (std::size_t i = 0; i < readings.size(); ++i) {
     const Reading& r = readings[i];
     const LaneBlock& b = blocks[i];
@@ -116,9 +251,8 @@ EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLay
     }
     if (!r.below.empty()) put(b.placed - kLineLift, 3, r.below);
     if (moved(i)) {
-      const double edge = lane.alignH == 2 ? lane.textX + kMarkGap : lane.textX - kMarkGap;
-      out.Write(DxfLine(lineLayer, handle++, lane.markX, r.level + lane.markLift, edge,
-                        r.above.empty() ? b.placed - kLineLift - height / 2 : b.placed + kLineLift + height / 2));
+      const Leader l = leaderOf(i);
+      out.Write(DxfLine(lineLayer, handle++, l.x1, l.y1, l.x2, l.y2));
     }
   }
   return handle;
@@ -134,6 +268,71 @@ struct LineText {
 
 constexpr double kLineClearance = 0.2;  // between a text and the lines across its column
 constexpr double kLeaderReach = 1.2;    // how far a leader runs across the column to its line
+
+constexpr double kTickLead = 0.3;  // a tick reaches this far before its text and after it
+constexpr double kLaneGap = 0.8;   // between the ticks of neighbouring lanes
+
+// Readings too dense for leaders: each reading's text stands on a short
+// tick at its own depth (or hangs under it where a line of the column passes
+// through its place), and ticks whose texts would crowd are set side by side
+// in lanes across the column, each in the first lane free at its depth; the
+// lanes as wide as the widest text, narrowed to fit the column.
+EntityHandle WriteTickLanes(ColumnPen& col, const std::vector<double>& fixed, const std::vector<LineText>& rows) {
+  const StyleColumn& c = col.column;
+  const double h = col.height;
+  struct Tick {
+    double y = 0, hi = 0, lo = 0;
+    bool below = false;
+    std::size_t lane = 0;
+  };
+  std::vector<Tick> ticks(rows.size());
+  std::vector<std::size_t> order;
+  double widest = 0.0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    Tick& t = ticks[i];
+    t.y = col.sheet.LevelToSheetY(rows[i].depth);
+    t.hi = t.y + kLineClearance, t.lo = t.y - kLineClearance;
+    if (!PlacedText{0, 0, h, 0.8, 0, 0, rows[i].text}.Box().blank) {
+      t.hi = t.y + kLineLift + h + kTextSpacing;
+      for (double f : fixed)
+        if (f > t.y + 1e-6 && f < t.hi + kLineClearance) t.below = true;
+      if (t.below) t.hi = t.y + kLineClearance, t.lo = t.y - kLineLift - h - kTextSpacing;
+      widest = std::max(widest, TextWidth(rows[i].text, h, 0.8));
+    }
+    if (std::isfinite(t.y)) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return ticks[a].y > ticks[b].y; });
+  std::vector<double> lowest;  // of each lane, what its ticks reach down to
+  for (std::size_t i : order) {
+    Tick& t = ticks[i];
+    std::size_t k = 0;
+    while (k < lowest.size() && lowest[k] < t.hi) ++k;
+    if (k == lowest.size()) lowest.push_back(t.lo);
+    t.lane = k, lowest[k] = t.lo;
+  }
+  const double room = c.right - c.left - 2 * kTextInset;
+  const double lanes = static_cast<double>(std::max<std::size_t>(lowest.size(), 1));
+  const double slot = std::min(widest + 2 * kTickLead + kLaneGap, (room + kLaneGap) / lanes);
+  const double tick = slot - kLaneGap;
+  auto laneLeft = [&](const Tick& t) {
+    const double at = static_cast<double>(t.lane) * slot;
+    return c.kind == 2 ? c.right - kTextInset - at - tick : c.left + kTextInset + at;
+  };
+  for (std::size_t i : order) {
+    const double x = laneLeft(ticks[i]), y = ticks[i].y;
+    if (rows[i].dashed) col.handle = WriteDxfDashedLineH(col.out, col.lineLayer, col.handle, x, y, x + tick, y, kDash, kDash);
+    else col.out.Write(DxfLine(col.lineLayer, col.handle++, x, y, x + tick, y));
+  }
+  for (std::size_t i : order) {
+    if (PlacedText{0, 0, h, 0.8, 0, 0, rows[i].text}.Box().blank) continue;
+    const Tick& t = ticks[i];
+    PlacedText text{laneLeft(t) + kTickLead, t.below ? t.y - kLineLift : t.y + kLineLift, h, 0.8, 0, t.below ? 3 : 0,
+                    rows[i].text};
+    text.FitWidth(tick - 2 * kTickLead);
+    col.out.Write(text.Entity(col.textLayer, col.handle++));
+  }
+  return col.handle;
+}
 
 // The readings' lines and texts. Each text stands on its own line (where
 // the item's alignment puts it across the column) when no other line passes
@@ -263,18 +462,24 @@ EntityHandle WriteLineTexts(ColumnPen& col, const std::vector<double>& fixed, do
                     : std::max(ends, box.right + kMarkGap + kLeaderReach);
   }
   ends = std::clamp(ends, c.left, c.right);
+  std::vector<Leader> leaders;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (rows[i].text.empty() || bounding[i]) continue;
+    const TextBox box = texts[i].Box();
+    leaders.push_back({leftSide ? box.left - kMarkGap : box.right + kMarkGap, (box.top + box.bottom) / 2, ends, y[i]});
+  }
+  if (!LeadersKeepApart(leaders, kPenWidth)) return WriteTickLanes(col, fixed, rows);
   for (std::size_t i = 0; i < n; ++i) {
     if (bounding[i]) lineAt(rows[i], c.left, c.right);
     else if (leftSide) lineAt(rows[i], c.left, ends);
     else lineAt(rows[i], ends, c.right);
   }
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0, led = 0; i < n; ++i) {
     if (rows[i].text.empty()) continue;
     col.out.Write(texts[i].Entity(col.textLayer, col.handle++));
     if (bounding[i]) continue;
-    const TextBox box = texts[i].Box();
-    const double from = leftSide ? box.left - kMarkGap : box.right + kMarkGap;
-    col.out.Write(DxfLine(col.lineLayer, col.handle++, from, (box.top + box.bottom) / 2, ends, y[i]));
+    const Leader& l = leaders[led++];
+    col.out.Write(DxfLine(col.lineLayer, col.handle++, l.x1, l.y1, l.x2, l.y2));
   }
   return col.handle;
 }

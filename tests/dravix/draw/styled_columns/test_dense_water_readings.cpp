@@ -1,0 +1,190 @@
+// Water readings of any number and spacing in the styled log's groundwater
+// column (item 1027) and observation column (item 3601), at the widths of
+// the shipped landslide and soil styles (sheet: depth d at y = 100 - 10 d;
+// the column from x 5). Read as an engineer reads a daily record: each
+// reading's date and level read together and against its own line, no two
+// leaders closer than a pen's width (0.5 mm) or crossing, no text over
+// another or over a line.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "dravix/log_tables.h"
+#include "tests/dravix/draw/styled_drawer_fixture.h"
+
+using namespace dravix;
+
+namespace {
+
+constexpr double kPen = 0.5;
+
+double PointToSegment(double px, double py, const DrawnEntity& s) {
+  const double dx = s.x2 - s.x, dy = s.y2 - s.y, len2 = dx * dx + dy * dy;
+  const double t = len2 > 0 ? std::clamp(((px - s.x) * dx + (py - s.y) * dy) / len2, 0.0, 1.0) : 0.0;
+  return std::hypot(px - (s.x + t * dx), py - (s.y + t * dy));
+}
+
+// The least distance between two segments, measured from points along each
+// (crossing segments come out at about 0).
+double Apart(const DrawnEntity& a, const DrawnEntity& b) {
+  double least = HUGE_VAL;
+  for (int k = 0; k <= 1000; ++k) {
+    const double t = k / 1000.0;
+    least = std::min(least, PointToSegment(a.x + t * (a.x2 - a.x), a.y + t * (a.y2 - a.y), b));
+    least = std::min(least, PointToSegment(b.x + t * (b.x2 - b.x), b.y + t * (b.y2 - b.y), a));
+  }
+  return least;
+}
+
+TextBox BoxOf(const DrawnEntity& e) {
+  const bool aligned = e.alignH != 0 || e.alignV != 0;
+  return PlacedText{aligned ? e.x2 : e.x, aligned ? e.y2 : e.y, e.height, e.widthFactor, e.alignH, e.alignV, e.text}
+      .Box();
+}
+
+bool Horizontal(const DrawnEntity& l) { return std::fabs(l.y - l.y2) < 1e-9; }
+// A side of a groundwater mark's triangle (1.0 wide, 1.0 high).
+bool TriangleSide(const DrawnEntity& l) {
+  return std::fabs(std::fabs(l.x2 - l.x) - 1.0) < 1e-6 && std::fabs(std::fabs(l.y2 - l.y) - 1.0) < 1e-6;
+}
+
+// Offsets (in spacings) of the readings: falling steadily, or a reading a
+// day going down and up again, some days at the level of an earlier one.
+double Offset(bool daily, int i) { return daily ? i / 2 + 2 * (i % 2) : i; }
+
+struct ShippedWidths {
+  const char* name;
+  const char* groundwater;  // width of item 1027
+  const char* observation;  // width of item 3601, "" when the style has none
+};
+const ShippedWidths kStyles[] = {{"Style04", "20", "50"}, {"Style05", "18", "40"}, {"Style03", "15", ""}};
+const int kCounts[] = {2, 5, 14, 30};
+const double kSpacings[] = {0.05, 0.1, 0.25, 0.5};
+
+}  // namespace
+
+class DenseWaterReadingsTest : public StyledColumnTest {
+ protected:
+  // Leaders (lines neither across nor a mark's side) pairwise: a message
+  // naming the first two that cross or come closer than a pen, else "".
+  static std::string CloseLeaders(const std::vector<DrawnEntity>& all) {
+    std::vector<const DrawnEntity*> leaders;
+    for (const DrawnEntity& e : all)
+      if (e.type == "LINE" && !Horizontal(e) && !TriangleSide(e)) leaders.push_back(&e);
+    for (std::size_t i = 0; i < leaders.size(); ++i)
+      for (std::size_t j = i + 1; j < leaders.size(); ++j)
+        if (const double d = Apart(*leaders[i], *leaders[j]); d < kPen - 1e-6)
+          return plat::Format("%.2f,%.2f-%.2f,%.2f and %.2f,%.2f-%.2f,%.2f %.3f apart", leaders[i]->x, leaders[i]->y,
+                              leaders[i]->x2, leaders[i]->y2, leaders[j]->x, leaders[j]->y, leaders[j]->x2,
+                              leaders[j]->y2, d);
+    return "";
+  }
+  // A line ending at sheet y (a leader to that level), other than across.
+  static bool LedTo(const std::vector<DrawnEntity>& all, double y) {
+    for (const DrawnEntity& e : all)
+      if (e.type == "LINE" && !Horizontal(e) && !TriangleSide(e) &&
+          (std::fabs(e.y - y) < 0.01 || std::fabs(e.y2 - y) < 0.01))
+        return true;
+    return false;
+  }
+};
+
+TEST_F(DenseWaterReadingsTest, GroundwaterReadingsOfAnyNumberAndSpacingReadAtAGlance) {
+  // Each reading: its mark, "水位" and its date (flags 3). Its date and level
+  // stand together: one table row holding both, or the block of its level
+  // with the date over it, on its own line or led to it.
+  for (const ShippedWidths& style : kStyles)
+    for (int n : kCounts)
+      for (double spacing : kSpacings)
+        for (bool daily : {false, true}) {
+          ClearBoringTables(Tables());
+          Style(1, style.groundwater, "4");
+          const std::string name = plat::Format("%s n=%d s=%.2f %s", style.name, n, spacing, daily ? "daily" : "falling");
+          TextTable& W = Tables().W;
+          std::vector<double> levels;
+          for (int i = 0; i < n; ++i) {
+            levels.push_back(3.0 + spacing * Offset(daily, i));
+            W(i + 1, 1) = plat::Format("-%.2f", levels.back());
+            W(i + 1, 2) = "水位";
+            W(i + 1, 3) = plat::Format("2023/04/%02d", i + 1);
+            W(i + 1, 4) = "3";
+          }
+          const auto all = Entities(DrawStyledGroundwaterColumn, 1, 0, 1.8);
+          EXPECT_EQ(OverlappingTexts(all), "") << name;
+          EXPECT_EQ(CloseLeaders(all), "") << name;
+          for (const DrawnEntity& e : all)  // within the column
+            if (e.type == "TEXT") {
+              EXPECT_GE(BoxOf(e).left, 5.0 - 1e-6) << name << " " << e.text;
+              EXPECT_LE(BoxOf(e).right, 5.0 + std::atof(style.groundwater) + 1e-6) << name << " " << e.text;
+            }
+          for (int i = 0; i < n; ++i) {
+            const std::string level = plat::Format("%.2f", levels[i]), date = plat::Format("2023/04/%02d", i + 1);
+            const double Y = 100 - 10 * levels[i];
+            std::vector<const DrawnEntity*> dates;
+            for (const DrawnEntity& e : all)
+              if (e.type == "TEXT" && e.text.find(date) != std::string::npos) dates.push_back(&e);
+            ASSERT_EQ(dates.size(), 1u) << name << " " << date;
+            const DrawnEntity& d = *dates.front();
+            if (d.text.find(level) != std::string::npos) continue;  // a table row
+            const DrawnEntity* own = nullptr;  // the level of its block, under the date
+            for (const DrawnEntity& e : all)
+              if (e.type == "TEXT" && e.text == level && std::fabs(e.x - d.x) < 1e-6 && d.y > e.y &&
+                  d.y - e.y < 2 * (1.8 + 0.2) + 1e-6)
+                own = &e;
+            ASSERT_NE(own, nullptr) << name << ": " << date << " stands apart from its level " << level;
+            const bool onLine = std::fabs(BoxOf(*own).bottom - (Y + 0.25)) < 0.1 + 1e-6;
+            EXPECT_TRUE(onLine || LedTo(all, Y)) << name << ": " << level << " neither on its line nor led to it";
+          }
+        }
+}
+
+TEST_F(DenseWaterReadingsTest, ObservationDatesOfAnyNumberAndSpacingStandOnTheirOwnLines) {
+  // Each date stands on a line at its own depth (across the column or a
+  // short tick of its own) or is led to it; no line passes through a date.
+  for (const ShippedWidths& style : kStyles) {
+    if (!*style.observation) continue;
+    for (int n : kCounts)
+      for (double spacing : kSpacings)
+        for (bool daily : {false, true}) {
+          ClearBoringTables(Tables());
+          Style(1, style.observation, "4");
+          const double right = 5.0 + std::atof(style.observation);
+          const std::string name = plat::Format("%s n=%d s=%.2f %s", style.name, n, spacing, daily ? "daily" : "falling");
+          TextTable& w = Tables().w;
+          std::vector<double> depths;
+          for (int i = 0; i < n; ++i) {
+            depths.push_back(3.0 + spacing * Offset(daily, i));
+            w(i + 1, 1) = plat::Format("%.2f", depths.back());
+            w(i + 1, 2) = plat::Format("04/%02d", i + 1);
+          }
+          StyledLogValues values;
+          values.bottom = 25.0;
+          const auto all = Entities(DrawStyledWaterLevel2Column, 1, 1, 1.8, nullptr, values);
+          EXPECT_EQ(OverlappingTexts(all), "") << name;
+          EXPECT_EQ(CloseLeaders(all), "") << name;
+          for (int i = 0; i < n; ++i) {
+            const std::string date = plat::Format("04/%02d", i + 1);
+            const double Y = 100 - 10 * depths[i];
+            const DrawnEntity* text = FindDrawnText(all, date);
+            ASSERT_NE(text, nullptr) << name << " " << date;
+            const TextBox box = BoxOf(*text);
+            EXPECT_GE(box.left, 5.0 - 1e-6) << name << " " << date;
+            EXPECT_LE(box.right, right + 1e-6) << name << " " << date;
+            bool under = false, crossed = false;
+            for (const DrawnEntity& l : all) {
+              if (l.type != "LINE") continue;
+              const double lo = std::min(l.x, l.x2), hi = std::max(l.x, l.x2);
+              if (Horizontal(l) && l.y > box.bottom + 0.01 && l.y < box.top - 0.01 && hi > box.left && lo < box.right)
+                crossed = true;
+              // Its own line under (or over) it along the whole text.
+              if (Horizontal(l) && std::fabs(l.y - Y) < 1e-6 && lo <= box.left + 1e-6 && hi >= box.right - 1e-6 &&
+                  (std::fabs(box.bottom - (Y + 0.25)) < 1e-6 || std::fabs(box.top - (Y - 0.25)) < 1e-6))
+                under = true;
+            }
+            EXPECT_FALSE(crossed) << name << ": a line through " << date;
+            EXPECT_TRUE(under || LedTo(all, Y)) << name << ": " << date << " neither on its line nor led to it";
+          }
+        }
+  }
+}
