@@ -449,7 +449,9 @@ TEST_F(StyledRealLogTest, CrowdedWaterReadingsPointAtTheirOwnLines) {
   // stand as one block on the level's line, or the block is led to that
   // line by a leader that meets no other line; blocks keep a visible gap;
   // no two marks print over each other; each observation date stands on its
-  // own line or is led to it, crossing no other reading's line.
+  // own line or is led to it, crossing no other reading's line (or, too
+  // dense for leaders a pen apart, each reading is a row of a table beside
+  // the marks, or its date stands on a tick of its own at its depth).
   const struct {
     const char* name;
     double levels[5];
@@ -520,6 +522,18 @@ TEST_F(StyledRealLogTest, CrowdedWaterReadingsPointAtTheirOwnLines) {
           ownLine = ownLine || (std::fabs(l->y - Y) < 0.01 && std::fabs(l->y2 - Y) < 0.01 &&
                                 std::fabs(l->x - (markX - 2.0)) < 0.01 && std::fabs(l->x2 - (markX + 2.0)) < 0.01);
         EXPECT_TRUE(ownLine) << name << ": no line at " << level;
+        // Or, too dense for leaders a pen apart, its level and date one row
+        // of a table beside the marks.
+        const DrawnEntity* row = nullptr;
+        for (const DrawnEntity& e : all)
+          if (e.type == "TEXT" && e.text.rfind(level + " ", 0) == 0 &&
+              e.text.find(plat::Format("2023/04/%d", 10 + i)) != std::string::npos)
+            row = &e;
+        if (row) {
+          EXPECT_GE(BoxOf(*row).left, markX + 2.0) << name << " " << level;
+          EXPECT_LE(BoxOf(*row).right, g.right + 0.05) << name << " " << level;
+          continue;
+        }
         const DrawnEntity* text = FindDrawnText(all, level);
         ASSERT_NE(text, nullptr) << name << " " << level;
         const dravix::TextBox box = BoxOf(*text);
@@ -634,4 +648,64 @@ TEST_F(StyledRealLogTest, ALugeonTestWithoutADepthIsNamedAndTheLaterTestsAreDraw
                                                 "　ルジオン試験 上端深度 %zu行目 1件\n"
                                                 "　ルジオン試験 詳細データ %zu行目 9件\n",
                                                 first + 1, second + 1));
+}
+
+TEST_F(StyledRealLogTest, AFortnightOfDailyReadingsReadsAtAGlance) {
+  // A landslide log's normal record: a reading a day for fourteen days over
+  // a metre, going down and up. In both landslide styles every level and
+  // date is drawn once, no text prints over another, and in both water
+  // columns no two leaders cross or come closer than a pen (0.5 mm).
+  const double levels[] = {3.20, 3.35, 3.10, 3.45, 3.60, 3.55, 3.80, 3.70, 3.95, 4.05, 3.90, 4.15, 4.00, 4.20};
+  std::string W = "$$W\r\n", w = "$$w\r\n";
+  for (int i = 0; i < 14; ++i) {
+    W += plat::Format("-%.2f,孔内水位,2023/04/%02d,3,,,,\r\n", levels[i], 10 + i);
+    w += plat::Format("%.2f,04/%02d,-%.2f,-%.2f,,,2023,\r\n", levels[i], 10 + i, levels[i], levels[i]);
+  }
+  std::string log = DravixFixture("real_slide.zqw");
+  const std::size_t from = log.find("$$W\r\n");
+  log.replace(from, log.find("$$J\r\n") - from, W + w);
+  for (int n : {4, 5}) {
+    const std::string style = Shipped(plat::Format("Style%02d.jcs", n));
+    const std::string name = plat::Format("fortnight_slide%d", n);
+    const auto all = Draw(name, WithStyle(log, style));
+    const std::map<int, Column> columns = StyleColumns(style);
+    auto y = [](double depth) { return (25.0 - depth) * 10.0; };
+    std::vector<DrawnEntity> body;
+    for (const DrawnEntity& e : all)
+      if (e.y < y(0.0)) body.push_back(e);
+    EXPECT_EQ(OverlappingTexts(body), "") << name;
+    for (int i = 0; i < 14; ++i) {
+      int dates = 0, observed = 0;
+      for (const DrawnEntity& e : all) {
+        dates += e.type == "TEXT" && e.text.find(plat::Format("2023/04/%02d", 10 + i)) != std::string::npos;
+        observed += e.type == "TEXT" && e.text == plat::Format("04/%02d", 10 + i);
+      }
+      EXPECT_EQ(dates, 1) << name << " day " << 10 + i;
+      EXPECT_EQ(observed, 1) << name << " day " << 10 + i;
+    }
+    for (int code : {1027, 3601}) {
+      const Column c = columns.at(code);
+      std::vector<const DrawnEntity*> leaders;  // lines neither across nor a mark's side
+      for (const DrawnEntity& e : body)
+        if (e.type == "LINE" && std::min(e.x, e.x2) >= c.left - 0.01 && std::max(e.x, e.x2) <= c.right + 0.01 &&
+            std::fabs(e.y - e.y2) > 1e-9 &&
+            !(std::fabs(std::fabs(e.x2 - e.x) - 1.0) < 1e-6 && std::fabs(std::fabs(e.y2 - e.y) - 1.0) < 1e-6))
+          leaders.push_back(&e);
+      for (std::size_t i = 0; i < leaders.size(); ++i)
+        for (std::size_t j = i + 1; j < leaders.size(); ++j) {
+          EXPECT_FALSE(PrintOver(*leaders[i], *leaders[j])) << name << " " << code;
+          double least = HUGE_VAL;  // measured along both
+          for (int k = 0; k <= 200; ++k) {
+            const double t = k / 200.0;
+            for (const auto& [a, b] : {std::pair{leaders[i], leaders[j]}, std::pair{leaders[j], leaders[i]}}) {
+              const double px = a->x + t * (a->x2 - a->x), py = a->y + t * (a->y2 - a->y);
+              const double dx = b->x2 - b->x, dy = b->y2 - b->y;
+              const double u = std::clamp(((px - b->x) * dx + (py - b->y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+              least = std::min(least, std::hypot(px - b->x - u * dx, py - b->y - u * dy));
+            }
+          }
+          EXPECT_GE(least, 0.5 - 1e-6) << name << " " << code;
+        }
+    }
+  }
 }

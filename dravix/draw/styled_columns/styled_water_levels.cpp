@@ -146,9 +146,9 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
       ++k;
     }
   }
-  auto put = [&](double y, int alignV, const std::string& text) {
+  auto put = [&](double y, int alignV, const std::string& text, double width) {
     PlacedText t{lane.textX, y, height, 0.8, lane.alignH, alignV, text};
-    t.FitWidth(lane.width);
+    t.FitWidth(width);
     out.Write(t.Entity(textLayer, handle++));
     return t.Box();
   };
@@ -157,10 +157,10 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
       const Reading& r = readings[members.front()];
       double y = r.level + lane.markLift + kLineLift;
       for (const std::string& text : r.above) {
-        put(y, 0, text);
+        put(y, 0, text, lane.width);
         y += height + kTextSpacing;
       }
-      if (!r.below.empty()) put(r.level + lane.markLift - kLineLift, 3, r.below);
+      if (!r.below.empty()) put(r.level + lane.markLift - kLineLift, 3, r.below, lane.width);
       continue;
     }
     const Rows rows = rowsOf(members);
@@ -169,14 +169,14 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
     std::vector<double> rules;
     auto row = [&](const std::string& text) {
       y -= pitch;
-      const TextBox b = put(y + kRowLift, 0, text);
+      const TextBox b = put(y + kRowLift, 0, text, lane.width - kTextSpacing);
       left = std::min(left, b.left), right = std::max(right, b.right);
       rules.push_back(y);
     };
     if (!rows.heading.empty()) row(rows.heading);
     for (const std::string& text : rows.rows) row(text);
     rules.pop_back();  // the frame's bottom
-    left -= kTextSpacing, right += kTextSpacing;
+    left -= kTextSpacing, right += kTextSpacing;  // within the lane: clear of the column's edge
     handle = PutLine(out, lineLayer, handle, left, e.hi, right, e.hi);
     for (double r : rules) handle = PutLine(out, lineLayer, handle, left, r, right, r);
     handle = PutLine(out, lineLayer, handle, left, e.lo, right, e.lo);
