@@ -156,3 +156,28 @@ TEST(SetBetweenLines, NoBlockMeetsALineOrAnotherAndOrderIsKept) {
     }
   }
 }
+
+TEST(LeadersKeepApart, NeitherCrossingNorCloserThanAPen) {
+  // Two leaders from line ends 0.5 mm apart at x 0 fanning out to texts at
+  // x 3; the second's far end decides.
+  const struct {
+    Leader second;
+    bool apart;
+  } cases[] = {
+      {{0, -0.5, 3, -2.5}, true},     // fanning out: nearest at the start, 0.5
+      {{0, -0.4, 3, -2.5}, false},    // 0.4 at the start
+      {{0, -0.5, 3, -0.3}, false},    // converging: 0.3 at the far ends
+      {{0, -0.5, 3, 0.5}, false},     // crossing
+      {{0, -0.5, 0.3, 20.0}, false},  // steep, along the first within a pen
+      {{0, 0, 3, -2.0}, false},       // from the same line end
+      {{5, 0, 8, 0}, true},           // in line beyond its end, 2 apart
+  };
+  const Leader first{0, 0, 3, 0};
+  for (const auto& c : cases) {
+    EXPECT_EQ(LeadersKeepApart({first, c.second}, 0.5), c.apart)
+        << c.second.x1 << "," << c.second.y1 << " " << c.second.x2 << "," << c.second.y2;
+    EXPECT_EQ(LeadersKeepApart({c.second, first}, 0.5), c.apart);
+  }
+  EXPECT_TRUE(LeadersKeepApart({}, 0.5));
+  EXPECT_TRUE(LeadersKeepApart({first}, 0.5));
+}
