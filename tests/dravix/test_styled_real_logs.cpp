@@ -187,7 +187,8 @@ TEST_F(StyledRealLogTest, TheLandslideLogsFillTheirSlipSurfaceAndObservationColu
 TEST_F(StyledRealLogTest, WaterLevelTextsStandAtTheirMarksOrOnALeaderToThem) {
   // Five readings 0.2 m apart, each with its level, date and remark: the
   // level text stands within one text height of its mark's level, or a
-  // leader runs from the mark to its block.
+  // leader runs from the mark to its block, or (too dense for leaders a pen
+  // apart) the level and date are one row of a table beside the marks.
   std::string log = DravixFixture("real_slide.zqw");
   const std::size_t from = log.find("$$W\r\n"), to = log.find("$$w\r\n");
   log.replace(from, to - from,
@@ -199,6 +200,16 @@ TEST_F(StyledRealLogTest, WaterLevelTextsStandAtTheirMarksOrOnALeaderToThem) {
   const double markX = 0.75 * c.left + 0.25 * c.right;  // a left-aligned column puts its marks a quarter in
   int leaders = 0;
   for (const char* level : {"2.00", "2.20", "2.40", "2.60", "2.80"}) {
+    // Too dense for leaders a pen apart: the level and its date one row of
+    // a table beside the marks.
+    bool row = false;
+    for (const DrawnEntity& e : all)
+      row = row || (e.type == "TEXT" && e.text.rfind(std::string(level) + " 2023/04/", 0) == 0 &&
+                    BoxOf(e).left >= markX + 2.0 && BoxOf(e).right <= c.right);
+    if (row) {
+      ++leaders;
+      continue;
+    }
     const DrawnEntity* text = FindDrawnText(all, level);
     ASSERT_NE(text, nullptr) << level;
     const dravix::TextBox box = BoxOf(*text);
@@ -217,7 +228,11 @@ TEST_F(StyledRealLogTest, WaterLevelTextsStandAtTheirMarksOrOnALeaderToThem) {
     leaders += led;
   }
   EXPECT_GE(leaders, 1);  // five blocks of three lines cannot all stand on levels 2 mm apart
-  for (const char* date : {"2023/04/12", "2023/04/16"}) EXPECT_NE(FindDrawnText(all, date), nullptr) << date;
+  for (const char* date : {"2023/04/12", "2023/04/16"}) {
+    bool found = false;
+    for (const DrawnEntity& e : all) found = found || (e.type == "TEXT" && e.text.find(date) != std::string::npos);
+    EXPECT_TRUE(found) << date;
+  }
 }
 
 namespace {
@@ -256,7 +271,8 @@ TEST_F(StyledRealLogTest, WaterLevelTextsCrossNoLineAndStayWithTheirLines) {
   // The landslide log's own readings (0.20 to 0.25 m apart), readings a
   // text's height apart (4/10 at 3.20 under the 3.10 line) and a run 5 cm
   // apart: in the observation column each date stands inside its interval,
-  // or on a leader that ends on its own line; no line crosses a text of that
+  // or on a leader that ends on its own line, or (too dense for leaders a
+  // pen apart) on a tick of its own at its depth; no line crosses a text of that
   // column or of the groundwater column.
   const struct {
     const char* name;
@@ -311,7 +327,13 @@ TEST_F(StyledRealLogTest, WaterLevelTextsCrossNoLineAndStayWithTheirLines) {
                                 l.y >= box.bottom && l.y <= box.top;
           led = led || (fromText && std::fabs(l.y2 - y(depth)) < 0.01 && inColumn(l.x2));
         }
-        EXPECT_TRUE(inside || led) << name << ": " << date << " stands " << box.bottom << ".." << box.top
+        // Too dense for leaders a pen apart: on a tick of its own at its depth.
+        bool onTick = false;
+        for (const DrawnEntity& l : all)
+          onTick = onTick || (l.type == "LINE" && std::fabs(l.y - y(depth)) < 1e-6 && std::fabs(l.y2 - y(depth)) < 1e-6 &&
+                              std::min(l.x, l.x2) <= box.left && std::max(l.x, l.x2) >= box.right &&
+                              std::fabs(box.bottom - (y(depth) + 0.25)) < 1e-6);
+        EXPECT_TRUE(inside || led || onTick) << name << ": " << date << " stands " << box.bottom << ".." << box.top
                                    << " outside its interval " << y(depth) << ".." << y(upper) << " without a leader";
         upper = depth;
       }

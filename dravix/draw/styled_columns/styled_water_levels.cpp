@@ -313,7 +313,7 @@ EntityHandle WriteTickLanes(ColumnPen& col, const std::vector<double>& fixed, co
   const double room = c.right - c.left - 2 * kTextInset;
   const double lanes = static_cast<double>(std::max<std::size_t>(lowest.size(), 1));
   const double slot = std::min(widest + 2 * kTickLead + kLaneGap, (room + kLaneGap) / lanes);
-  const double tick = slot - kLaneGap;
+  const double tick = std::max(slot - kLaneGap, kTextSpacing);  // a column narrower than its gaps
   auto laneLeft = [&](const Tick& t) {
     const double at = static_cast<double>(t.lane) * slot;
     return c.kind == 2 ? c.right - kTextInset - at - tick : c.left + kTextInset + at;
