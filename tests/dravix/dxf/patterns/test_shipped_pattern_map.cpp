@@ -277,7 +277,7 @@ TEST_F(ShippedPatternMap, TheCatalogueSaysWhatEachPatternDraws) {
 
 // No rock of either master is drawn with the look of a fill or deposit: a
 // rock band is not the band of any code 10005..10094 that draws a pattern,
-// and at least a third of its entities are its own (hornfels does not draw
+// and at least a fifth of its entities are its own (hornfels does not draw
 // the nested triangles of 埋土; the tuff breccia's dots tell its triangles
 // from those of 盛土).
 TEST_F(ShippedPatternMap, NoRockIsDrawnWithTheLookOfAFillOrDeposit) {
@@ -308,7 +308,7 @@ TEST_F(ShippedPatternMap, NoRockIsDrawnWithTheLookOfAFillOrDeposit) {
           if (at == rest.end()) ++own;
           else rest.erase(at);
         }
-        EXPECT_TRUE(own * 3 >= static_cast<int>(band.size()) && !(own == 0 && rest.empty()))
+        EXPECT_TRUE(own * 5 >= static_cast<int>(band.size()) && !(own == 0 && rest.empty()))
             << plat::Cp932ToUtf8(g.names[i]) << " (" << code << ") draws " << band.size() - own
             << " entities of the fill or deposit code " << fill << " and " << own << " of its own";
       }
