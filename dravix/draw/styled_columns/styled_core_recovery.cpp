@@ -40,6 +40,7 @@ constexpr double kMarkSize = 0.4;  // half a cross, a circle's radius
 constexpr double kTextGap = 0.5;
 constexpr double kTextInset = 0.2;  // a value keeps this far inside the column's edges
 constexpr double kMarkClearance = 0.05;  // the least room between a value and a bar or mark
+constexpr int kMostSteps = 8;            // a value moved up or down by at most this many text heights
 
 // The value as a whole number in the quantity's brackets.
 std::string ValueText(const std::string& format, const std::string& cell) {
@@ -167,7 +168,9 @@ struct CoreGraphs {
     // Its places, then up and down by a text's height and spacing a step
     // while within along.
     const double step = col.height + kTextSpacing;
-    for (int k = 0; k <= 2 * static_cast<int>(along / step); ++k) {
+    const double reach = along / step;  // steps each way, at most kMostSteps (none when not a number)
+    const int steps = reach >= kMostSteps ? kMostSteps : reach >= 1.0 ? static_cast<int>(reach) : 0;
+    for (int k = 0; k <= 2 * steps; ++k) {
       const double dy = (k % 2 == 1 ? 1 : -1) * ((k + 1) / 2) * step;
       for (const Placement& p : places)
         for (const int mode : {p.mode, p.mode == 3 ? 0 : 3}) {
