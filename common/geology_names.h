@@ -61,7 +61,7 @@ struct ComposedGeologyName {
 
 // The pattern code (major) with its sub-number (minor, the density and
 // consistency digit) and the composed name of a geology name. Admixture and
-// quality words lay their overlay codes (1..8, 10..50) over the main name's
+// quality words lay their overlay codes (1..8, 10..60) over the main name's
 // pattern (砂混じりシルト 502, シルト質砂 1530). A main name listed whole
 // (a fill, a deposit, an alternation) is the main name inside a longer text
 // too; a fill takes the overlay on the pattern it is drawn with (礫混じり埋土

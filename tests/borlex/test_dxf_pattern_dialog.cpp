@@ -131,7 +131,7 @@ TEST_F(DxfPatternDlgTest, TheShippedCatalogueListsDrawnPatterns) {
   Open();
   auto drawn = [](int code) {
     if (code >= 1 && code <= 8) return true;
-    if (code >= 10 && code <= 50 && code % 10 == 0) return true;
+    if (code >= 10 && code <= 60 && code % 10 == 0) return true;  // 60: the tuffaceous overlay
     if (code % 100 != 0 || code >= 10000) {
       if (code >= 10000 && code <= 10004) return true;
       if (code >= 10010 && code <= 10070 && code % 10 == 0) return true;
@@ -160,7 +160,7 @@ TEST_F(DxfPatternDlgTest, TheShippedCatalogueListsDrawnPatterns) {
     EXPECT_FALSE(cat->GetItemText(r, 2).empty()) << number;
     if (drawn(code)) ++singles;
   }
-  EXPECT_EQ(singles, 8 + 5 + 9 + 7 + 11 + 5 + 14 + 6 + 7 + 3 + 5 + 7 + 4);  // every drawn code once
+  EXPECT_EQ(singles, 8 + 6 + 9 + 7 + 11 + 5 + 14 + 6 + 7 + 3 + 5 + 7 + 4);  // every drawn code once
   for (const std::string& file : {Shipped("DxfPtn.ndx"), Shipped("DdxfA.mst")}) {
     std::size_t start = 0;
     while (start < file.size()) {

@@ -146,6 +146,79 @@ TEST_F(StyledRealLogTest, TheRockLogShowsEveryClassificationColumnAtItsDepths) {
   EXPECT_TRUE(fe.Messages().empty());
 }
 
+// Topsoil over rock in Style01, as an engineer reads it: the topsoil row
+// (0.00-0.50) holds no classes, so no class text stands above 0.50 in any
+// class column and a line across each marks 0.50; in the core column no
+// value covers a cross, a circle or an RQD bar (its two lines 0.1 apart).
+TEST_F(StyledRealLogTest, TopsoilOverRockLeavesTheClassColumnsEmptyAndCoreValuesClearOfTheirMarks) {
+  std::string log = DravixFixture("real_rock.zqw");
+  auto replace = [&](const std::string& from, const std::string& to) {
+    const std::size_t at = log.find(from);
+    ASSERT_NE(at, std::string::npos) << plat::Cp932ToUtf8(from);
+    log.replace(at, from.size(), to);
+  };
+  replace("$$A\r\n1.20,表土,", "$$A\r\n0.50,表土,,暗褐,,,247,,,,\r\n1.20,強風化花崗岩,");
+  replace("$$S\r\n3.50,,D,V,e,γ,,D\r\n", "$$S\r\n0.50,,,,,,,\r\n2.00,,C,V,d,γ,,CL\r\n3.50,,D,V,e,γ,,D\r\n");
+  const std::string style = Shipped("Style01.jcs");
+  const auto all = Draw("topsoil_rock", WithStyle(log, style));
+  std::filesystem::copy_file(root / "in" / "topsoil_rock.dxf", pictures / "topsoil_rock.dxf",
+                             std::filesystem::copy_options::overwrite_existing);  // beside its PNG, for the reader
+  const std::map<int, Column> columns = StyleColumns(style);
+  auto y = [](double depth) { return (20.0 - depth) * 10.0; };
+  for (int code : {1033, 1034, 1035, 1031, 1036}) {
+    const Column c = columns.at(code);
+    int texts = 0;
+    bool line = false;
+    for (const DrawnEntity& e : all) {
+      if (e.type == "TEXT") {
+        const dravix::TextBox b = BoxOf(e);
+        if (b.left < c.left - 0.05 || b.right > c.right + 0.05 || b.bottom >= y(0.0)) continue;  // a heading
+        ++texts;
+        EXPECT_LE(b.top, y(0.5) + 1e-6) << code << ": \"" << plat::Cp932ToUtf8(e.text) << "\" reaches above 0.50";
+      } else if (e.type == "LINE" && std::abs(e.y - y(0.5)) < 1e-6 && std::abs(e.y2 - y(0.5)) < 1e-6 &&
+                 std::min(e.x, e.x2) < c.left + 1.0 && std::max(e.x, e.x2) > c.right - 1.0) {
+        line = true;
+      } else if (e.type == "LINE" && std::abs(e.y - y(0.5)) < 1e-6 && std::abs(e.x - c.left) < 1e-6) {
+        line = true;  // a boundary led down to where a text pushed it starts at the edge
+      }
+    }
+    EXPECT_GE(texts, 6) << code;
+    EXPECT_TRUE(line) << code << " has no line at 0.50";
+  }
+  // The core column: marks and bars, then every value text in it.
+  const Column core = columns.at(2302);
+  std::vector<dravix::TextBox> marks;
+  auto inCore = [&](double x) { return x > core.left - 1e-6 && x < core.right + 1e-6; };
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const DrawnEntity& e = all[i];
+    if (e.type == "CIRCLE" && inCore(e.x))
+      marks.push_back({e.x - 0.4, e.y - 0.4, e.x + 0.4, e.y + 0.4, false});
+    if (e.type != "LINE" || !inCore(e.x)) continue;
+    if (std::abs(std::abs(e.x2 - e.x) - 0.8) < 1e-6 && std::abs(std::abs(e.y2 - e.y) - 0.8) < 1e-6)
+      marks.push_back({std::min(e.x, e.x2), std::min(e.y, e.y2), std::max(e.x, e.x2), std::max(e.y, e.y2), false});
+    if (i + 1 < all.size() && all[i + 1].type == "LINE" && e.x == e.x2 && all[i + 1].x == all[i + 1].x2 &&
+        std::abs(all[i + 1].x - e.x - 0.1) < 1e-6 && e.y == all[i + 1].y && e.y2 == all[i + 1].y2)
+      marks.push_back({e.x, std::min(e.y, e.y2), e.x + 0.1, std::max(e.y, e.y2), false});
+  }
+  EXPECT_GE(marks.size(), 60u);
+  int values = 0, touching = 0;
+  for (const DrawnEntity& e : all) {
+    if (e.type != "TEXT") continue;
+    const dravix::TextBox b = BoxOf(e);
+    if (b.left < core.left - 0.05 || b.right > core.right + 0.05 || b.bottom >= y(0.0)) continue;
+    ++values;
+    for (const dravix::TextBox& m : marks)
+      if (b.left < m.right && m.left < b.right && b.bottom < m.top && m.bottom < b.top) {
+        ++touching;
+        ADD_FAILURE() << "\"" << e.text << "\" at " << b.left << "," << b.bottom << " covers a mark or bar at "
+                      << m.left << "," << m.bottom;
+        break;
+      }
+  }
+  EXPECT_EQ(values, 60);
+  EXPECT_EQ(touching, 0);
+}
+
 TEST_F(StyledRealLogTest, TheSoilLogsShowSamplesWithNumbersAndTestsWithNames) {
   for (int n : {2, 3}) {
     const std::string style = Shipped(plat::Format("Style%02d.jcs", n));

@@ -64,12 +64,29 @@ DRAVIX_STYLED_DRAWER(DrawClassificationColumn) {
     if (state.classificationHeadingDrawn >= 1) MarkClassificationDepths(pen, rows, values);
     return pen.handle;
   }
+  // In a column that holds a class anywhere, a row without one is a band of
+  // its own, left empty: the next class starts below it, and a line at the
+  // depth parts it from a class band above or below (the topsoil over the
+  // rock does not read as the rock's class). A column without any class
+  // stays blank.
+  bool used = false;
+  for (int r = 1; r <= rows && !used; ++r) used = !t(r, variant).empty();
   double e = 0.0;
   for (int r = 1; r <= rows; ++r) {
     const double d = plat::ParseNumber(t(r, kClassDepthColumn));
     const std::string& text = t(r, variant);
     const bool flagged = (plat::ParseInt(t(r, kFlagsColumn)) & (1 << variant)) != 0;
-    e = pen.FlaggedCell(e, d, text, flagged, [&] { return pen.Text(e, d, -1, text); });
+    const bool nextEmpty = r < rows && t(r + 1, variant).empty();
+    if (used && !flagged && r < rows && text.empty() != nextEmpty) {
+      // A change between a class and none.
+      const double end = text.empty() ? (e > d ? e : d) : pen.Text(e, d, -1, text);
+      pen.Boundary(d, end);
+      e = end;
+    } else if (used && !flagged && text.empty()) {
+      e = e > d ? e : d;
+    } else {
+      e = pen.FlaggedCell(e, d, text, flagged, [&] { return pen.Text(e, d, -1, text); });
+    }
   }
   return pen.handle;
 }

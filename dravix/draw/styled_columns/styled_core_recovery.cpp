@@ -3,7 +3,10 @@
 // recovery line of BoringTable_O with crosses and the maximum core length
 // line of BoringTable_o with circles, each value written beside it.
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dravix/draw/styled/column_text.h"
@@ -36,6 +39,8 @@ constexpr int kClosedBottom = 0x10;
 constexpr double kMarkSize = 0.4;  // half a cross, a circle's radius
 constexpr double kTextGap = 0.5;
 constexpr double kTextInset = 0.2;  // a value keeps this far inside the column's edges
+constexpr double kMarkClearance = 0.05;  // the least room between a value and a bar or mark
+constexpr int kMostSteps = 8;            // a value moved up or down by at most this many text heights
 
 // The value as a whole number in the quantity's brackets.
 std::string ValueText(const std::string& format, const std::string& cell) {
@@ -53,37 +58,164 @@ struct Placement {
   int kind, mode;
 };
 
-// The values of the three graphs share the column and must not cover each
-// other: a value takes its own place when that is free, else the first free
-// of: its place on the other side of the line, the other side of its point
-// (other) above, then below the line; with none free, its own place moved
-// down clear of the others. It stays within the column, narrowed to fit.
-void PutValue(ColumnPen& col, TextRoom& room, double depth, const Placement& at, const Placement& other,
-              const std::string& text) {
-  const double left = col.column.left + kTextInset, right = col.column.right - kTextInset;
-  std::vector<PlacedText> tries;
-  for (const Placement& p : {at, other})
-    for (const int mode : {p.mode, p.mode == 3 ? 0 : 3}) {
-      PlacedText t = BoundaryText(col.sheet, p.anchor, depth, mode, col.height, p.kind, text);
+// The graphs are walked twice: first to learn where the RQD bars and the
+// marks stand (nothing is written), then to write them with their values,
+// each value placed clear of every bar, mark and value before it.
+struct CoreGraphs {
+  ColumnPen& col;
+  TextRoom marks{kMarkClearance};  // the bars and marks
+  TextRoom values;                 // the values written
+  struct Kept {
+    TextBox box;
+    double spacing;
+  };
+  std::vector<Kept> kept;  // the boxes of both rooms, with the room each keeps
+  bool measuring = true;
+
+  // A line of an RQD bar: the values keep clear of it.
+  void Bar(double x1, double y1, double x2, double y2) {
+    if (measuring) TakeMark({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), false});
+    else col.out.Write(DxfLine(col.lineLayer, col.handle++, x1, y1, x2, y2));
+  }
+  // A line joining two points.
+  void Join(double x1, double y1, double x2, double y2) {
+    if (!measuring) col.out.Write(DxfLine(col.lineLayer, col.handle++, x1, y1, x2, y2));
+  }
+  // The cross of a core recovery point.
+  void Cross(double X, double Y) {
+    if (measuring) return Mark(X, Y);
+    Join(X - kMarkSize, Y - kMarkSize, X + kMarkSize, Y + kMarkSize);
+    Join(X - kMarkSize, Y + kMarkSize, X + kMarkSize, Y - kMarkSize);
+  }
+  // The circle of a maximum core length point.
+  void Circle(double X, double Y) {
+    if (measuring) return Mark(X, Y);
+    col.out.Write(DxfCircle(col.lineLayer, col.handle++, X, Y, kMarkSize));
+  }
+  void Mark(double X, double Y) { TakeMark({X - kMarkSize, Y - kMarkSize, X + kMarkSize, Y + kMarkSize, false}); }
+  void TakeMark(const TextBox& box) {
+    marks.Take(box);
+    kept.push_back({box, kMarkClearance});
+  }
+
+  bool Free(const TextBox& box) const { return marks.Free(box) && values.Free(box); }
+  // How far box must move down to stand clear of the marks and the values.
+  double DropToFree(const TextBox& box) const {
+    double dy = 0.0;
+    for (int step = 0; step < 10000; ++step) {
+      const TextBox lowered = box.Lowered(dy);
+      const double more = std::max(marks.DropToFree(lowered), values.DropToFree(lowered));
+      if (more <= 0.0) break;
+      dy += more;
+    }
+    return dy;
+  }
+  // The least sideways move that brings t clear of every bar, mark and value
+  // within left..right (0 when it stands free); false when there is none.
+  bool Slide(PlacedText& t, double left, double right, double& moved) const {
+    const TextBox b = t.Box();
+    const double w = b.right - b.left;
+    std::vector<std::pair<double, double>> banned;  // where the box's left edge may not stand
+    for (const Kept& k : kept)
+      if (k.box.bottom - k.spacing < b.top && b.bottom < k.box.top + k.spacing)
+        banned.emplace_back(k.box.left - k.spacing - w, k.box.right + k.spacing);
+    auto allowed = [&](double x) {
+      if (x < left - 1e-9 || x + w > right + 1e-9) return false;
+      for (const auto& [low, high] : banned)
+        if (x > low && x < high) return false;
+      return true;
+    };
+    std::vector<double> at = {b.left, left, right - w};
+    for (const auto& [low, high] : banned) {
+      at.push_back(low - 1e-6);
+      at.push_back(high + 1e-6);
+    }
+    bool found = false;
+    double best = 0.0;
+    for (const double x : at)
+      if (allowed(x) && (!found || std::abs(x - b.left) < std::abs(best - b.left))) {
+        best = x;
+        found = true;
+      }
+    if (!found) return false;
+    moved = best - b.left;
+    t.x += moved;
+    return Free(t.Box());
+  }
+
+  // The values of the three graphs share the column and must not cover each
+  // other, a bar or a mark: a value takes the first free of its places in
+  // order, each above the line, then below it; a point's value (mark not 0:
+  // the half size of the point's mark) each also moved sideways just clear
+  // of its mark, then centred just above or below the mark. With none free,
+  // the place that the least sideways move frees; with none, its first place
+  // moved down clear of the others. It stays within the column, narrowed to
+  // fit. Each place is tried as given, then moved up and down by a text's
+  // height at a time within along (sheet units): a point's value two texts'
+  // heights, an RQD value along its bar.
+  void Value(double depth, std::initializer_list<Placement> places, double mark, const std::string& text,
+             double along) {
+    if (measuring) return;
+    const double left = col.column.left + kTextInset, right = col.column.right - kTextInset;
+    const double beside = mark > 0 ? mark + 2 * kMarkClearance : 0.0;
+    const double Y = col.sheet.LevelToSheetY(depth);
+    std::vector<PlacedText> tries;
+    auto add = [&](PlacedText t) {
       t.FitWidth(right - left);
       t.KeepWithin(left, right);
       tries.push_back(t);
+    };
+    // Its places, then up and down by a text's height and spacing a step
+    // while within along.
+    const double step = col.height + kTextSpacing;
+    const double reach = along / step;  // steps each way, at most kMostSteps (none when not a number)
+    const int steps = reach >= kMostSteps ? kMostSteps : reach >= 1.0 ? static_cast<int>(reach) : 0;
+    for (int k = 0; k <= 2 * steps; ++k) {
+      const double dy = (k % 2 == 1 ? 1 : -1) * ((k + 1) / 2) * step;
+      for (const Placement& p : places)
+        for (const int mode : {p.mode, p.mode == 3 ? 0 : 3}) {
+          PlacedText t = BoundaryText(col.sheet, p.anchor, depth, mode, col.height, p.kind, text);
+          t.y += dy;
+          add(t);
+          if (beside > 0 && p.kind != 1) {
+            t.x += p.kind == 0 ? beside : -beside;
+            add(t);
+          }
+        }
+      if (k == 0 && beside > 0)
+        for (const int mode : {0, 3}) {
+          PlacedText t = BoundaryText(col.sheet, places.begin()->anchor, depth, mode, col.height, 1, text);
+          t.y = mode == 0 ? Y + beside : Y - beside;
+          add(t);
+        }
     }
-  auto free = std::find_if(tries.begin(), tries.end(), [&](const PlacedText& t) { return room.Free(t.Box()); });
-  PlacedText t = free != tries.end() ? *free : tries.front();
-  t.y -= room.DropToFree(t.Box());
-  room.Take(t.Box());
-  col.out.Write(t.Entity(col.textLayer, col.handle++));
-}
-
-void PutLine(ColumnPen& col, double x1, double y1, double x2, double y2) {
-  col.out.Write(DxfLine(col.lineLayer, col.handle++, x1, y1, x2, y2));
-}
+    auto free = std::find_if(tries.begin(), tries.end(), [&](const PlacedText& t) { return Free(t.Box()); });
+    PlacedText t = free != tries.end() ? *free : tries.front();
+    if (free == tries.end()) {
+      bool slid = false;
+      double least = 0.0;
+      for (PlacedText candidate : tries) {
+        double moved = 0.0;
+        const double off = std::abs(candidate.y - tries.front().y);  // from its first place
+        if (Slide(candidate, left, right, moved) && (!slid || off + std::abs(moved) < least)) {
+          t = candidate;
+          least = off + std::abs(moved);
+          slid = true;
+        }
+      }
+      if (!slid) t.y -= DropToFree(t.Box());
+    }
+    values.Take(t.Box());
+    kept.push_back({t.Box(), kTextSpacing});
+    col.out.Write(t.Entity(col.textLayer, col.handle++));
+  }
+};
 
 // The RQD bars: each reaches at most a metre above its depth and never above
 // the previous bar's bottom; the step at its top comes from the previous
 // bar's value (from the left edge after a gap in the values or by flag).
-void DrawRqdOutline(ColumnPen& col, TextRoom& room, const Scale& s) {
+void DrawRqdOutline(CoreGraphs& g, const Scale& s) {
+  const ColumnPen& col = g.col;
   const LogTables& tables = col.tables;
   const SheetTransform& sheet = col.sheet;
   const TextTable& o = tables.o;
@@ -106,14 +238,16 @@ void DrawRqdOutline(ColumnPen& col, TextRoom& room, const Scale& s) {
     }
     if (flags & kStepFromLeft) q = s.left;
     const double X = sheet.ToSheetX(x), yt = sheet.LevelToSheetY(t), yd = sheet.LevelToSheetY(d);
-    PutLine(col, sheet.ToSheetX(q), yt, X, yt);
-    PutLine(col, X, yt, X, yd);
-    PutLine(col, X + 0.1, yt, X + 0.1, yd);
-    if (flags & kClosedBottom) PutLine(col, sheet.ToSheetX(s.left), yd, X, yd);
+    g.Bar(sheet.ToSheetX(q), yt, X, yt);
+    g.Bar(X, yt, X, yd);
+    g.Bar(X + 0.1, yt, X + 0.1, yd);
+    if (flags & kClosedBottom) g.Bar(sheet.ToSheetX(s.left), yd, X, yd);
     const double xm = (s.left + s.right) / 2;
-    const Placement at = centred ? Placement{xm, xm, xm, 1, 0} : Placement{X, X, X + kTextGap, 0, 0};
-    const Placement other = centred ? at : Placement{X, X, X - kTextGap, 2, 0};
-    PutValue(col, room, (t + d) / 2, at, other, ValueText(format, o(r, kCoreValueColumn)));
+    const Placement right{X, X, X + kTextGap, 0, 0}, left{X, X, X - kTextGap, 2, 0};
+    const std::string text = ValueText(format, o(r, kCoreValueColumn));
+    const double along = std::max(0.0, std::abs(yd - yt) / 2 - col.height);
+    if (centred) g.Value((t + d) / 2, {Placement{xm, xm, xm, 1, 0}, right, left}, 0.0, text, along);
+    else g.Value((t + d) / 2, {right, left}, 0.0, text, along);
     p = d;
     q = x;
     drawn = true;
@@ -125,8 +259,9 @@ void DrawRqdOutline(ColumnPen& col, TextRoom& room, const Scale& s) {
 // the maximum core length).
 enum class Quantity { Recovery, Length };
 
-void DrawPointLine(ColumnPen& col, TextRoom& room, const Scale& s, Quantity what) {
+void DrawPointLine(CoreGraphs& g, const Scale& s, Quantity what) {
   const bool recovery = what == Quantity::Recovery;
+  const ColumnPen& col = g.col;
   const LogTables& tables = col.tables;
   const SheetTransform& sheet = col.sheet;
   const TextTable& table = recovery ? tables.O : tables.o;
@@ -161,15 +296,12 @@ void DrawPointLine(ColumnPen& col, TextRoom& room, const Scale& s, Quantity what
     } else {
       at = other = {0.0, 0.0, s.left + kTextGap, 0, 0};
     }
-    PutValue(col, room, d, at, other, ValueText(format, table(r, 2)));
+    g.Value(d, {at, other}, atEdge ? 0.0 : kMarkSize, ValueText(format, table(r, 2)),
+            2 * (col.height + kTextSpacing));
     if (newLine) newLine = false;
-    else PutLine(col, sheet.ToSheetX(q), sheet.LevelToSheetY(pd), X, Y);
-    if (recovery) {
-      PutLine(col, X - kMarkSize, Y - kMarkSize, X + kMarkSize, Y + kMarkSize);
-      PutLine(col, X - kMarkSize, Y + kMarkSize, X + kMarkSize, Y - kMarkSize);
-    } else {
-      col.out.Write(DxfCircle(col.lineLayer, col.handle++, X, Y, kMarkSize));
-    }
+    else g.Join(sheet.ToSheetX(q), sheet.LevelToSheetY(pd), X, Y);
+    if (recovery) g.Cross(X, Y);
+    else g.Circle(X, Y);
     pd = d;
     q = x;
   }
@@ -181,10 +313,13 @@ DRAVIX_STYLED_DRAWER(DrawCoreRecoveryColumn) {
   ColumnPen col(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present() || (variant != 1 && variant != 3)) return handle;
   const Scale s{col.column.left, col.column.right, (col.column.right - col.column.left) * 0.01};
-  TextRoom room;
-  if (variant == 3) DrawRqdOutline(col, room, s);
-  DrawPointLine(col, room, s, Quantity::Recovery);
-  DrawPointLine(col, room, s, Quantity::Length);
+  CoreGraphs g{col};
+  for (const bool measuring : {true, false}) {
+    g.measuring = measuring;
+    if (variant == 3) DrawRqdOutline(g, s);
+    DrawPointLine(g, s, Quantity::Recovery);
+    DrawPointLine(g, s, Quantity::Length);
+  }
   return col.handle;
 }
 

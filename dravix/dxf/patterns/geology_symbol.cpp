@@ -20,7 +20,7 @@ constexpr SymbolEntry kSymbols[] = {
     {1, DrawPattern1}, {2, DrawChainPattern<2>}, {3, DrawChainPattern<3>}, {4, DrawChainPattern<4>},
     {5, DrawChainPattern<5>}, {6, DrawChainPattern<6>}, {7, DrawChainPattern<7>}, {8, DrawChainPattern<8>},
     {10, DrawChainPattern<10>}, {20, DrawChainPattern<20>}, {30, DrawChainPattern<30>}, {40, DrawChainPattern<40>},
-    {50, DrawChainPattern<50>},
+    {50, DrawChainPattern<50>}, {60, DrawChainPattern<60>},
     {100, DrawRowPattern<100>}, {200, DrawCirclePattern<200>}, {300, DrawCirclePattern<300>},
     {400, DrawCirclePattern<400>}, {500, DrawRowPattern<500>}, {600, DrawRowPattern<600>},
     {700, DrawRowPattern<700>}, {800, DrawRowPattern<800>}, {900, DrawPattern900},

@@ -1,4 +1,4 @@
-// The diagonal chain codes 1..8 and 10..50: one walker, and per code its
+// The diagonal chain codes 1..8 and 10..60: one walker, and per code its
 // chain (first motif, step, count, lines), bottom limit and motif. A motif
 // makes its own fill test and, where the code cuts or shortens at y1, its
 // own bottom test.
@@ -147,6 +147,17 @@ void Motif50(PatternPen& pen, const PatternBox& box, int, double x, double y) {
   }
 }
 
+// Code 60, the tuffaceous overlay: a small V (the tuff's mark, half its
+// size) on the three lines of code 20, drawn whole when its left arm is at
+// the fill edge or right of it and its point above y1.
+void Motif60(PatternPen& pen, const PatternBox& box, int, double x, double y) {
+  const double w = box.W();
+  const double half = w / 24, depth = w / 12;
+  if (x - half < box.Edge() - kTol || y - depth < box.y1 - kTol) return;
+  pen.Line(x - half, y, x, y - depth);
+  pen.Line(x, y - depth, x + half, y);
+}
+
 // first (a, b), step, count, pitch, down, lines; bottom limit; motif.
 const ChainCode kChainCodes[] = {
     {1, {1.0 / 12, 1.0 / 12, 1.0 / 6, 6}, 1.0 / 18, Motif1},
@@ -162,6 +173,7 @@ const ChainCode kChainCodes[] = {
     {30, {0, 1.0 / 8, 1.0 / 8, 1, 1.3, 0, 3, {0, 1.0 / 8, 1.0 / 4}}, 0, LongDiagonal},
     {40, {1.0 / 6, 1.0 / 6, 1.0 / 6, 6}, 0, Motif40},
     {50, {5.0 / 36, 9.0 / 40, 1.0 / 6, 8, 1.3, 0.15}, 0, Motif50},
+    {60, {1.0 / 12, 1.0 / 6, 1.0 / 6, 6, 1.3, 0, 3, {0, 1.0 / 6, 1.0 / 3}}, 0, Motif60},
 };
 
 }  // namespace

@@ -54,15 +54,18 @@ std::vector<long> Parts(long code) {
 // main pattern, then the overlay of its admixture (units) or quality (tens).
 const std::pair<const char*, long> kCommonNames[] = {
     {"ローム", 1200},          {"関東ローム", 1200},        {"斑れい岩", 2600},          {"結晶片岩", 6400},
-    {"ホルンフェルス", 5000},  {"破砕帯", 9200},            {"砂混じりシルト", 502},     {"砂質シルト", 510},
+    {"ホルンフェルス", 2600},  {"破砕帯", 2300},            {"砂混じりシルト", 502},     {"砂質シルト", 510},
     {"シルト質砂", 1530},      {"礫混じり砂", 1501},        {"砂質粘土", 610},           {"粘土質砂", 1540},
     {"シルト混じり砂", 1503},  {"粘土混じり砂礫", 1604},    {"礫混じり粘土", 601},       {"有機質粘土", 650},
     {"腐植物混じり粘土", 607}, {"貝殻混じり砂", 1508},      {"玉石混じり砂礫", 1605},    {"砂まじり礫", 102},
     {"細粒分まじり砂", 1503},  {"細粒分質砂", 1530},        {"礫質砂", 1520},            {"砂質礫", 110},
     {"礫混り砂質シルト", 511}, {"木片混じりシルト", 507},   {"火山灰質粘性土", 1200},    {"泥炭", 900},
     {"砂質泥岩", 4710},        {"泥質片岩", 6400},          {"強風化花崗岩", 2100},      {"風化安山岩", 2800},
-    {"かんらん岩", 3100},      {"デイサイト", 2700},        {"溶結凝灰岩", 3000},        {"断層粘土", 9300},
+    {"かんらん岩", 3100},      {"デイサイト", 2700},        {"溶結凝灰岩", 3000},        {"断層粘土", 600},
     {"砂岩・泥岩互層", 91547}, {"砂岩泥岩互層", 91547},     {"埋土", 10030},             {"崖錐堆積物", 10040},
+    // 凝灰質 a quality word: the tuffaceous V marks over the main pattern; a name listed whole keeps its own.
+    {"凝灰質粘土", 660},        {"凝灰質砂岩", 1560},        {"凝灰質シルト", 560},       {"凝灰質泥岩", 5300},
+    {"凝灰質岩", 4100},         {"凝灰質砂", 1560},
 };
 
 // The box an entity covers: the ends of a line, a circle's box, the points of
@@ -367,6 +370,20 @@ TEST_F(CommonNamesLog, TheCommonRocksInARockLog) {
                3, "rock_common");
 }
 
+// Hornfels over fill, the rocks that took a rock's look for a fill's, and
+// tuffaceous clay and sandstone with their V marks, in a rock log.
+TEST_F(CommonNamesLog, HornfelsOverFillInARockLog) {
+  DrawAndCheck({{3.0, "埋土"},
+                {8.0, "ホルンフェルス"},
+                {11.0, "凝灰質粘土"},
+                {14.0, "チャート"},
+                {17.0, "破砕帯"},
+                {20.0, "凝灰質砂岩"}},
+               3, "rock_hornfels_fill");
+  std::filesystem::copy_file(root / "in" / "rock_hornfels_fill.dxf", pictures / "rock_hornfels_fill.dxf",
+                             std::filesystem::copy_options::overwrite_existing);  // beside its PNG, for the reader
+}
+
 // Each admixture and quality overlay the masters give stays inside the box
 // it is given: a thin layer, a narrow column, a tall one, a split band's part
 // (0.05 mm).
@@ -376,7 +393,7 @@ TEST_F(CommonNamesDrawn, OverlaysStayInTheirBand) {
   std::set<long> overlays;
   for (int group : {2, 3})
     for (int i = g.ranges[group].first; i <= g.ranges[group].last; ++i) overlays.insert(g.codes[i]);
-  EXPECT_EQ(overlays.size(), 13u);
+  EXPECT_EQ(overlays.size(), 14u);
   for (const auto& [width, height] : {std::pair{8.0, 3.0}, std::pair{8.0, 1.5}, std::pair{4.0, 10.0},
                                       std::pair{20.0, 5.0}, std::pair{8.0, 120.0}, std::pair{40.0, 20.0}}) {
     for (double fill : {1.0, 0.5}) {

@@ -1,6 +1,9 @@
 // The hole, drilling and classification columns: texts between the running
 // end and each row's depth, boundaries where the row flags a value.
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <utility>
 
 #include "dravix/draw/styled/text_columns.h"
 #include "dravix/program_state.h"
@@ -14,7 +17,9 @@ TEST_F(TextColumnTest, FlaggedCellsOfTheHoleDrillingAndClassificationColumns) {
   // Code 21 at h 1.8: lines from the top + 0.05 at 0.18 m, offset -0.1.
   // Four lines from 0.00 end at 0.77: below 0.50, so that row's boundary and
   // the next flagged empty row's are led down to 0.77; an empty row without
-  // its bit leaves no trace; the next text starts at 0.77.
+  // its bit leaves no trace; the next text starts at 0.77. In a
+  // classification column a row without a class is a band of its own: it
+  // ends at 1.00 with a line there, and the next text starts at 1.00.
   struct Case {
     const char* what;
     StyledDrawer drawer;
@@ -22,14 +27,15 @@ TEST_F(TextColumnTest, FlaggedCellsOfTheHoleDrillingAndClassificationColumns) {
     borlex::TextTable LogTables::*table;
     int textColumn, flagColumn;
     const char* bit;
+    bool emptyRowIsABand = false;
   } cases[] = {
       {"hole wall, column 3 bit 0x4", DrawHoleColumn, 3, &LogTables::H, 3, 7, "4"},
       {"hole bit, column 4 bit 0x8", DrawHoleColumn, 4, &LogTables::H, 4, 7, "8"},
       {"hole diameter, column 2 bit 0x2", DrawHoleColumn, 2, &LogTables::H, 2, 7, "2"},
       {"drilling, column 4 bit 0x4", DrawDrillingColumn, 3, &LogTables::J, 4, 10, "4"},
       {"drilling, column 9 bit 0x80", DrawDrillingColumn, 8, &LogTables::J, 9, 10, "128"},
-      {"classification, column 5 bit 0x20", DrawClassificationColumn, 5, &LogTables::S, 5, 9, "32"},
-      {"classification, column 8 bit 0x100", DrawClassificationColumn, 8, &LogTables::S, 8, 9, "256"},
+      {"classification, column 5 bit 0x20", DrawClassificationColumn, 5, &LogTables::S, 5, 9, "32", true},
+      {"classification, column 8 bit 0x100", DrawClassificationColumn, 8, &LogTables::S, 8, 9, "256", true},
   };
   for (const auto& c : cases) {
     Fresh();
@@ -43,11 +49,17 @@ TEST_F(TextColumnTest, FlaggedCellsOfTheHoleDrillingAndClassificationColumns) {
       t(r, c.textColumn) = texts[r - 1];
       t(r, c.flagColumn) = bits[r - 1];
     }
-    EXPECT_EQ(Draw(c.drawer, c.variant, 1.8),
-              Concat({{"TEXT 10.50 99.40 A", "TEXT 10.50 97.60 B", "TEXT 10.50 95.80 C", "TEXT 10.50 94.00 D"},
-                      Leader("95.00", "92.30"), Leader("94.00", "92.30"), {"TEXT 10.50 91.70 E"},
-                      Leader("80.00", "80.00")}))
-        << c.what;
+    const V first = {"TEXT 10.50 99.40 A", "TEXT 10.50 97.60 B", "TEXT 10.50 95.80 C", "TEXT 10.50 94.00 D"};
+    if (c.emptyRowIsABand)
+      EXPECT_EQ(Draw(c.drawer, c.variant, 1.8),
+                Concat({first, Leader("95.00", "92.30"), Leader("94.00", "92.30"), Leader("90.00", "90.00"),
+                        {"TEXT 10.50 89.40 E"}, Leader("80.00", "80.00")}))
+          << c.what;
+    else
+      EXPECT_EQ(Draw(c.drawer, c.variant, 1.8),
+                Concat({first, Leader("95.00", "92.30"), Leader("94.00", "92.30"), {"TEXT 10.50 91.70 E"},
+                        Leader("80.00", "80.00")}))
+          << c.what;
   }
 }
 
@@ -171,4 +183,58 @@ TEST_F(TextColumnTest, ClassificationDepthMarksOnlyAfterTheHeading) {
   // Absent columns get nothing; variant 2 and 9 write nothing at all.
   EXPECT_TRUE(Draw(DrawClassificationColumn, 1, 1.6, {}).empty());
   for (int variant : {0, 2, 9}) EXPECT_TRUE(Draw(DrawClassificationColumn, variant, 1.6, v).empty()) << variant;
+}
+
+TEST_F(TextColumnTest, ARowWithoutClassesLeavesItsBandEmptyBoundedByALine) {
+  // Sheet: depth d at y = 100 - 10 d. The classes of each case are drawn in
+  // every variant that holds them; no text and no band may reach into the
+  // rows that hold none, and a line across the column stands at each change
+  // between a class band and an empty one. Bits 0x1f8: every variant's
+  // boundary at a row with classes; the rows without classes flag nothing.
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> rows;  // depth, class ("" none)
+    std::vector<std::pair<double, double>> empty;           // bands without classes
+    std::vector<double> lines;                              // depths of the lines across
+  } cases[] = {
+      {"topsoil over rock", {{"0.50", ""}, {"2.00", "CL"}, {"5.00", "CM"}}, {{0.0, 0.5}}, {0.5, 2.0, 5.0}},
+      {"two empty rows over rock", {{"0.30", ""}, {"0.80", ""}, {"3.00", "CH"}}, {{0.0, 0.8}}, {0.8, 3.0}},
+      {"a gap between classes", {{"1.00", "CL"}, {"2.00", ""}, {"4.00", "CM"}}, {{1.0, 2.0}}, {1.0, 2.0, 4.0}},
+      {"no class below", {{"1.50", "CM"}, {"3.00", ""}}, {{1.5, 3.0}}, {1.5}},
+  };
+  for (const auto& c : cases) {
+    for (int variant = 3; variant <= 8; ++variant) {
+      Fresh();
+      Style(3, 21);
+      int r = 1;
+      for (const auto& [depth, cls] : c.rows)
+        Row(Tables().S, r++, {depth, "", cls, cls, cls, cls, cls, cls, *cls ? "504" : "0"});
+      const std::vector<DrawnEntity> drawn = ReadDrawnEntities(Run(DrawClassificationColumn, 3, variant, 1.6));
+      const std::string what = std::string(c.what) + " variant " + std::to_string(variant);
+      int texts = 0;
+      std::vector<double> across;  // the depths of the lines from edge to edge
+      for (const DrawnEntity& e : drawn) {
+        if (e.type == "LINE") {
+          for (const auto& [top, bottom] : c.empty)  // no line inside an empty band
+            EXPECT_FALSE(std::min(e.y, e.y2) < 100 - 10 * top - 1e-6 &&
+                         std::max(e.y, e.y2) > 100 - 10 * bottom + 1e-6)
+                << what << ": line at " << e.y << " to " << e.y2;
+          if (std::abs(e.x - 10.0) < 1e-6) across.push_back((100 - e.y) / 10);
+          continue;
+        }
+        ASSERT_EQ(e.type, "TEXT");
+        ++texts;
+        // The text's box (from its baseline, middle or top by the height) stays out of every empty band.
+        const double bottom = e.alignV == 2 ? e.y - e.height / 2 : e.alignV == 3 ? e.y - e.height : e.y;
+        for (const auto& [top, low] : c.empty)
+          EXPECT_TRUE(bottom + e.height <= 100 - 10 * low + 1e-6 || bottom >= 100 - 10 * top - 1e-6)
+              << what << ": " << e.text << " at " << e.y;
+      }
+      EXPECT_GE(texts, 1) << what;
+      for (double depth : c.lines)
+        EXPECT_NE(std::find_if(across.begin(), across.end(), [&](double a) { return std::abs(a - depth) < 1e-6; }),
+                  across.end())
+            << what << ": a line at " << depth;
+    }
+  }
 }

@@ -2,6 +2,8 @@
 // line with crosses and the maximum core length line with circles on one
 // scale of 0 to 100 (sheet: depth d at y = 100 - 10 d; row 1 from x 5 to
 // 25, so a value v lies at x = 5 + 0.2 v).
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,8 +35,9 @@ TEST_F(StyledCoreRecoveryTest, OneRowOfEachAdvancesTheHandleByNineOrFive) {
                 Line("3E9", "L", "17.000000", "90.000000", "17.000000", "80.000000") +
                 Line("3EA", "L", "17.100000", "90.000000", "17.100000", "80.000000") +
                 Text("3EB", "T", "17.500000", "85.250000", "1.6", "60", "0.8", "     0", "     0") +
-                // Recovery 95 at depth 1.5, written left of the point, and its cross.
-                Text("3EC", "T", "24.000000", "85.250000", "1.6", "95", "0.8", "     2", "     0") +
+                // Recovery 95 at depth 1.5, written left of the point 0.5 from it, clear of
+                // its cross (0.4 each way), and its cross.
+                Text("3EC", "T", "23.500000", "85.250000", "1.6", "95", "0.8", "     2", "     0") +
                 Line("3ED", "L", "23.600000", "84.600000", "24.400000", "85.400000") +
                 Line("3EE", "L", "23.600000", "85.400000", "24.400000", "84.600000") +
                 // Length 80 at depth 1.5, left of the point: above it the RQD value stands, so
@@ -113,11 +116,14 @@ TEST_F(StyledCoreRecoveryTest, RecoveryTextPlacement) {
     double x, y;
     int alignH;
   } cases[] = {
-      // 90.9 counts as 90, left of its point at 23.18; the text is kept 0.2 inside the
-      // right edge: two half-width characters of 1.6 x 0.8 x 4/3 / 2 end at 24.8.
-      {"90", "", "", 23.0, 85.25, 0},     {"90.9", "", "", 24.8 - 2 * 0.8 * 1.6 * 2 / 3, 85.25, 0},
-      {"91", "", "", 23.2, 85.25, 2},
-      {"50", "1", "", 15.0, 85.0, 0},     {"50", "2", "", 15.0, 84.75, 0},   {"50", "0", "", 15.0, 85.25, 0},
+      // Every value stands 0.5 beside its point, clear of its cross (0.4 each way).
+      // 90 (and 90.9, which counts as 90, at 23.18) would stand right of its
+      // point at 23.0, but kept 0.2 inside the right edge it would cover the
+      // cross: it stands left of the point instead. 91 stands left of its
+      // point at 23.2.
+      {"90", "", "", 22.5, 85.25, 2},     {"90.9", "", "", 22.68, 85.25, 2},
+      {"91", "", "", 22.7, 85.25, 2},
+      {"50", "1", "", 15.5, 85.0, 0},     {"50", "2", "", 15.5, 84.75, 0},   {"50", "0", "", 15.5, 85.25, 0},
       {"50", "2", "1", 24.5, 85.25, 2},
   };
   for (const auto& c : cases) {
@@ -220,4 +226,90 @@ TEST_F(StyledCoreRecoveryTest, ValuesInTheirBracketStyles) {
   const auto all = Entities(DrawCoreRecoveryColumn, 1, 3, 1.6);
   EXPECT_EQ(Texts(all), (std::vector<std::string>{"[40]", "(85)", "85"}));
   EXPECT_NEAR(FindDrawnText(all, "[40]")->x, 15.0, 1e-9);
+}
+
+// A long core of many runs, the values crowding their marks and bars as a
+// rock log's do: recoveries of 90 and 100 beside RQD bars of 80 to 100,
+// lengths close to the recoveries. No value's box covers a cross, a circle or
+// a bar (the three lines of each RQD bar and its step), and each value stays
+// beside what it labels: a point's value within 5 units (half a metre) of its
+// mark, an RQD value within its bar's depths and 5 units of the bar's end.
+TEST_F(StyledCoreRecoveryTest, ValuesStandClearOfEveryMarkAndBarBesideWhatTheyLabel) {
+  Settings().texts[46] = "(　)";
+  Settings().texts[47] = "〔　〕";
+  Settings().texts[48] = "[　]";
+  const char* const recovery[] = {"90", "100", "95", "100", "85", "100", "90", "98", "100", "70"};
+  const char* const length[] = {"80", "95", "40", "100", "85", "25", "90", "100", "60", "5"};
+  const char* const rqd[] = {"80", "100", "60", "95", "80", "30", "85", "100", "75", "0"};
+  for (const char* cell98 : {"", "1"}) {
+    Tables().Z[98] = cell98;
+    for (int r = 1; r <= 30; ++r) {
+      const std::string depth = plat::Format("%d.00", r);
+      Recovery(r, depth.c_str(), recovery[r % 10], r % 3 == 0 ? "2" : "");
+      Length(r, depth.c_str(), length[(r + 3) % 10], rqd[r % 10]);
+    }
+    const auto all = Entities(DrawCoreRecoveryColumn, 1, 3, 1.6);
+    // In order: per RQD row its step, end and twin, then its value; per core
+    // recovery row its value, the joining line (not the first), the two
+    // lines of its cross; per length row its value, the joining line, its
+    // circle.
+    ASSERT_EQ(all.size(), 30u * 4 + (30u * 4 - 1) + (30u * 3 - 1));
+    std::vector<ValueBox> marks;
+    struct Labelled {
+      ValueBox text, of;
+      bool bar;
+    };
+    std::vector<Labelled> values;
+    auto box = [](const DrawnEntity& e) {
+      if (e.type == "CIRCLE") return ValueBox{e.x - 0.4, e.y - 0.4, e.x + 0.4, e.y + 0.4};
+      return ValueBox{std::min(e.x, e.x2), std::min(e.y, e.y2), std::max(e.x, e.x2), std::max(e.y, e.y2)};
+    };
+    std::size_t i = 0;
+    for (int r = 1; r <= 30; ++r, i += 4) {
+      marks.push_back(box(all[i]));
+      const ValueBox bar{all[i + 1].x, std::min(all[i + 1].y, all[i + 1].y2), all[i + 2].x,
+                         std::max(all[i + 1].y, all[i + 1].y2)};
+      marks.push_back(bar);
+      ASSERT_EQ(all[i + 3].type, "TEXT");
+      values.push_back({BoxOf(all[i + 3]), bar, true});
+    }
+    for (int r = 1; r <= 30; ++r) {
+      const ValueBox text = BoxOf(all[i]);
+      if (r > 1) ++i;
+      const ValueBox cross = box(all[i + 1]);
+      ASSERT_NEAR(cross.right - cross.left, 0.8, 1e-6);
+      marks.push_back(cross);
+      values.push_back({text, cross, false});
+      i += 3;
+    }
+    for (int r = 1; r <= 30; ++r) {
+      const ValueBox text = BoxOf(all[i]);
+      if (r > 1) ++i;
+      ASSERT_EQ(all[i + 1].type, "CIRCLE");
+      marks.push_back(box(all[i + 1]));
+      values.push_back({text, marks.back(), false});
+      i += 2;
+    }
+    const std::string what = std::string("cell 98 ") + (*cell98 ? cell98 : "empty");
+    ASSERT_EQ(values.size(), 90u) << what;
+    for (const Labelled& v : values) {
+      for (const ValueBox& m : marks) {
+        const bool apart = v.text.right <= m.left + 1e-6 || m.right <= v.text.left + 1e-6 ||
+                           v.text.top <= m.bottom + 1e-6 || m.top <= v.text.bottom + 1e-6;
+        EXPECT_TRUE(apart) << what << ": value at " << v.text.left << "," << v.text.bottom << " over a mark or bar at "
+                           << m.left << "," << m.bottom;
+      }
+      // Beside what it labels: the gap between the boxes.
+      const double dx = std::max({0.0, v.of.left - v.text.right, v.text.left - v.of.right});
+      const double dy = std::max({0.0, v.of.bottom - v.text.top, v.text.bottom - v.of.top});
+      if (v.bar) {
+        EXPECT_EQ(dy, 0.0) << what << ": an RQD value beside its bar's depths";
+        if (!*cell98) {
+          EXPECT_LE(dx, 5.0) << what << ": an RQD value beside its bar";
+        }
+      } else if (!*cell98) {
+        EXPECT_LE(std::hypot(dx, dy), 5.0) << what << ": a value beside its point at " << v.of.left << "," << v.of.bottom << " stands at " << v.text.left << ".." << v.text.right << ", " << v.text.bottom << ".." << v.text.top;
+      }
+    }
+  }
 }

@@ -48,7 +48,6 @@ const Convention kConventions[] = {
     {"頁岩", Look::Rules},
     {"礫岩", Look::Circles},
     {"石灰岩", Look::Brick},
-    {"チャート", Look::Triangles},
     {"粘板岩", Look::DashesAndRules},
     // pyroclastic rocks: V marks, fragments as triangles
     {"凝灰岩", Look::VMarks},
@@ -59,11 +58,10 @@ const Convention kConventions[] = {
     {"流紋岩", Look::TMarks},
     {"安山岩", Look::InvertedTMarks},
     {"玄武岩", Look::LMarks},
-    // metamorphic rocks: wavy bands; the sheared matrix of a melange
+    // metamorphic rocks: wavy bands
     {"片麻岩", Look::Waves},
     {"蛇紋岩", Look::Waves},
     {"緑色岩", Look::Waves},
-    {"混在岩", Look::FullHeightLines},
     // the common names of logs whose motif a look tells
     {"細粒土", Look::Dashes},
     {"中礫", Look::Circles},
@@ -81,8 +79,6 @@ const Convention kConventions[] = {
     {"層状泥岩", Look::Rules},
     {"礫質砂岩", Look::Rings},
     {"細礫岩", Look::Circles},
-    {"角礫岩", Look::Triangles},
-    {"珪岩", Look::Triangles},
     {"千枚岩", Look::DashesAndRules},
     {"大理石", Look::Brick},
     {"ドロマイト", Look::Brick},
@@ -99,7 +95,11 @@ const Convention kConventions[] = {
 };
 
 // Names whose motif no look tells apart: each drawn with the catalogue code
-// whose line depicts it.
+// whose line depicts it. The rocks the catalogue's fill and deposit looks
+// would show as made ground take a rock's look instead: chert, quartzite and
+// breccia the open triangles (逆V字), hornfels the random short strokes of a
+// massive rock, a melange blocks in a layered matrix, the crushed fault rocks
+// saltires and fault clay the rules of clay.
 const struct {
   const char* name;
   long code;
@@ -109,8 +109,9 @@ const struct {
     {"炭質頁岩", 4850},    {"溶岩", 5200},           {"斑れい岩", 2600},   {"はんれい岩", 2600},
     {"かんらん岩", 3100},  {"花崗斑岩", 2400},       {"石英斑岩", 2400},   {"ひん岩", 2500},
     {"輝緑岩", 2500},      {"ドレライト", 2500},     {"結晶片岩", 6400},   {"片岩", 6400},
-    {"緑色片岩", 6400},    {"ホルンフェルス", 5000}, {"破砕帯", 9200},     {"断層角礫", 9200},
-    {"カタクラサイト", 9200}, {"断層粘土", 9300},
+    {"緑色片岩", 6400},    {"ホルンフェルス", 2600}, {"破砕帯", 2300},     {"断層角礫", 2300},
+    {"カタクラサイト", 2300}, {"断層粘土", 600},       {"チャート", 3100},   {"珪岩", 3100},
+    {"角礫岩", 3100},      {"混在岩", 4600},
 };
 
 // The catalogue's descriptions and the look each promises.
@@ -272,4 +273,55 @@ TEST_F(ShippedPatternMap, TheCatalogueSaysWhatEachPatternDraws) {
   }
   EXPECT_GE(described, 40);
   EXPECT_GE(examples, 25);
+}
+
+// No rock of either master is drawn with the look of a fill or deposit: a
+// rock band is not the band of any code 10005..10094 that draws a pattern,
+// and at least a fifth of its entities are its own (hornfels does not draw
+// the nested triangles of 埋土; the tuff breccia's dots tell its triangles
+// from those of 盛土).
+TEST_F(ShippedPatternMap, NoRockIsDrawnWithTheLookOfAFillOrDeposit) {
+  std::vector<std::pair<long, std::multiset<std::string>>> fills;
+  for (long code = 10005; code <= 10094; ++code) {
+    if (borlex::GeologyPatternOf(code) == code) continue;
+    std::multiset<std::string> drawn;
+    for (const WrittenEntity& e : Pattern(code)) drawn.insert(e.Text());
+    fills.emplace_back(code, drawn);
+  }
+  ASSERT_EQ(fills.size(), 11u);
+  for (const auto& [master, flag] : {std::pair{"DdxfA.mst", 0}, std::pair{"WdtvVKQ.mst", 1}}) {
+    SCOPED_TRACE(master);
+    Load(master, flag);
+    const borlex::GeologyNameTables& g = borlex::GeologyNames();
+    int rocks = 0;
+    for (int i = g.ranges[4].first; i <= g.ranges[4].last; ++i) {
+      if (g.flags[i] != 0) continue;  // a soil: its density or consistency digit
+      ++rocks;
+      long code = 0;
+      const std::vector<WrittenEntity> band = Band(g.names[i], &code);
+      ASSERT_FALSE(band.empty()) << plat::Cp932ToUtf8(g.names[i]);
+      for (const auto& [fill, drawn] : fills) {
+        std::multiset<std::string> rest = drawn;
+        int own = 0;
+        for (const WrittenEntity& e : band) {
+          const auto at = rest.find(e.Text());
+          if (at == rest.end()) ++own;
+          else rest.erase(at);
+        }
+        EXPECT_TRUE(own * 5 >= static_cast<int>(band.size()) && !(own == 0 && rest.empty()))
+            << plat::Cp932ToUtf8(g.names[i]) << " (" << code << ") draws " << band.size() - own
+            << " entities of the fill or deposit code " << fill << " and " << own << " of its own";
+      }
+    }
+    EXPECT_GE(rocks, 60);
+  }
+  Load("DdxfA.mst", 0);
+  long hornfels = 0, fill = 0;
+  const std::vector<WrittenEntity> hornfelsBand = Band("ホルンフェルス", &hornfels);
+  const std::vector<WrittenEntity> fillBand = Band("埋土", &fill);
+  EXPECT_EQ(hornfels, 2600);
+  EXPECT_EQ(fill, 10030);
+  std::set<std::string> fillEntities;
+  for (const WrittenEntity& e : fillBand) fillEntities.insert(e.Text());
+  for (const WrittenEntity& e : hornfelsBand) EXPECT_EQ(fillEntities.count(e.Text()), 0u) << e.Text();
 }
