@@ -215,15 +215,20 @@ void StoreFreeLine(LogReaderState& s, RecordTables& t, const std::string& line) 
 }
 
 // The text an end line of a note holds besides its end mark: the line
-// without its BEL bytes, "" when nothing but blanks and the mark is left.
-// A line that holds more than the mark ("ここまで@") is kept whole.
+// without its BEL bytes and, for a JACIC note, without an "@" that ends it
+// ("二行目@" gives 二行目); "" when nothing but blanks and the mark is left.
+// A line with "@" inside its text ("a@b", "@補足") is kept whole.
 std::string TextOfNoteEndLine(const std::string& line, bool atAlsoEnds) {
   std::string text;
   for (char c : line)
     if (c != kBell) text += c;
-  std::string bare = text;
-  if (const std::size_t at = plat::FindChar(bare, '@'); atAlsoEnds && at != std::string::npos) bare.erase(at, 1);
-  return IsBlankLogRow(bare) ? std::string() : text;
+  if (atAlsoEnds) {
+    std::size_t last = std::string::npos;
+    for (std::size_t p = 0; p < text.size(); p += plat::CharLength(text, p))
+      if (text[p] == '@') last = p;
+    if (last != std::string::npos && IsBlankLogRow(text.substr(last + 1))) text.erase(last);
+  }
+  return IsBlankLogRow(text) ? std::string() : text;
 }
 
 // A note spans lines: three whole lines for columns 1..3 (its top and bottom

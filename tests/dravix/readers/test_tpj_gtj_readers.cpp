@@ -9,6 +9,7 @@
 #include "common/log_fields.h"
 #include "common/log_readers.h"
 #include "common/open_account.h"
+#include "common/table_cells.h"
 #include "dravix/readers/gtj_reader.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/post_process.h"
@@ -413,14 +414,14 @@ TEST_F(TpjGtjReaderTest, ASignatureInsideAValueIsData) {
   tpj += "2.00 砂 @ @ @\r\n旧TPJ孔の近く\r\n-1\r\n5.00 TPJ礫 @ @ @\r\n-1\r\n8.00 粘土 @ @ @\r\n-1\r\n-1\r\n";
   ASSERT_EQ(Load(tpj), kSourceTpj);
   EXPECT_EQ(CountGeologyRows(Tables()), 3);
-  EXPECT_EQ(Tables().A(2, kGeologyNameColumn), "TPJ礫");
-  EXPECT_EQ(Tables().A(3, kGeologyDepthColumn), "8.00");
+  EXPECT_EQ(Tables().A(2, borlex::kGeologyNameColumn), "TPJ礫");
+  EXPECT_EQ(Tables().A(3, borlex::kGeologyDepthColumn), "8.00");
 
   ASSERT_EQ(Load("GTJ 1.00\r\n01000 調査\r\n02000 2.00 旧GTJ孔\r\n02000 5.00 礫GTJ\r\n02000 8.00 粘土\r\n"),
             kSourceGtj);
   EXPECT_EQ(CountGeologyRows(Tables()), 3);
-  EXPECT_EQ(Tables().A(1, kGeologyNameColumn), "旧GTJ孔");
-  EXPECT_EQ(Tables().A(2, kGeologyNameColumn), "礫GTJ");
+  EXPECT_EQ(Tables().A(1, borlex::kGeologyNameColumn), "旧GTJ孔");
+  EXPECT_EQ(Tables().A(2, borlex::kGeologyNameColumn), "礫GTJ");
 }
 
 // A GTJ record code that comes again goes on after its rows instead of
@@ -440,5 +441,5 @@ TEST_F(TpjGtjReaderTest, AGtjCodeThatComesAgainGoesOnAfterItsRows) {
   EXPECT_EQ(t.O(2, 1), "2.00");
   EXPECT_EQ(t.O(2, 3), "80");
   EXPECT_EQ(CountGeologyRows(t), 2);
-  EXPECT_EQ(t.A(2, kGeologyDepthColumn), "5.00");
+  EXPECT_EQ(t.A(2, borlex::kGeologyDepthColumn), "5.00");
 }

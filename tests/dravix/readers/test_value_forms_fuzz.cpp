@@ -18,6 +18,7 @@
 #include "common/log_text.h"
 #include "common/open_account.h"
 #include "common/outside_text.h"
+#include "common/strings.h"
 #include "common/swedish_reader.h"
 #include "common/table_cells.h"
 #include "dravix/readers/gtj_reader.h"
