@@ -194,7 +194,7 @@ TEST_F(ValueFormsFuzzTest, NoValueIsLostWithoutAWord) {
   std::mt19937 rng(20261214);
   long values = 0, kept = 0, named = 0, namedKept = 0, lost = 0, longLines = 0, veryLongLines = 0;
   int runs = 0;
-  for (int round = 0; round < 280; ++round) {
+  for (int round = 0; round < 1400; ++round) {
     const Target& target = kTargets[round % std::size(kTargets)];
     std::vector<std::string> lines =
         lm::Lines(*target.file ? ReadSourceFixture(target.file) : TpjLog(3 + static_cast<int>(rng() % 8)));
@@ -217,7 +217,10 @@ TEST_F(ValueFormsFuzzTest, NoValueIsLostWithoutAWord) {
       std::string& line = lines[rows[i]];
       const Span s = FieldAt(line, separator, target.field);
       if (s.from >= s.to) continue;  // no value there
-      const std::string base = line.substr(s.from, s.to - s.from) + plat::Format("%zu", i);
+      // The blank-separated readers split an alternation's name ("砂･シルト")
+      // into its parts: their values are plain names.
+      const std::string base =
+          (csv ? line.substr(s.from, s.to - s.from) : std::string("名")) + plat::Format("%zu", i);
       const Form f = FormOf(base, static_cast<unsigned>(rng()), csv);
       line = line.substr(0, s.from) + f.written + line.substr(s.to);
       longLines += line.size() > 2600 ? 1 : 0;
@@ -272,7 +275,7 @@ TEST_F(ValueFormsFuzzTest, NoObservationNoteIsLostWithoutAWord) {
   std::mt19937 rng(20261215);
   long notes = 0, kept = 0, named = 0, repaired = 0, lost = 0;
   int runs = 0;
-  for (int round = 0; round < 120; ++round) {
+  for (int round = 0; round < 480; ++round) {
     const auto& src = sources[round % std::size(sources)];
     std::vector<std::string> lines = lm::Lines(ReadSourceFixture(src.file));
     // More notes: the record's lines again, after it.
