@@ -123,7 +123,8 @@ std::string TpjLog(int layers) {
 
 // The lines as a reader takes them, after the file's line ends.
 std::vector<std::string> AsRead(const std::vector<std::string>& lines, bool crCrLf) {
-  return borlex::SplitLogLines(borlex::DecodeOutsideText(lm::Join(lines, crCrLf ? "\r\r\n" : "\r\n")).text);
+  const std::string bytes = lm::Join(lines);
+  return borlex::SplitLogLines(borlex::DecodeOutsideText(crCrLf ? lm::WithCrCrLfEnds(bytes) : bytes).text);
 }
 
 void ReadWith(bool dravix, const Target& t, const std::vector<std::string>& lines) {
