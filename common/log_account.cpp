@@ -61,6 +61,10 @@ void NameRowWithoutPlace(std::string_view record) {
   CurrentOpenAccount().Add(kAccountNoPlace, record, LogSourceLine());
 }
 
+void NameLoneQuote(std::string_view record) {
+  CurrentOpenAccount().Add(kAccountLoneQuote, record, LogSourceLine());
+}
+
 bool TakeFieldCount(const std::string& line, int fields, std::string_view record) {
   if (!HasFieldPast(line, fields)) return true;
   CurrentOpenAccount().Add(kAccountExtraFields, plat::Format("%s (%d項目)", std::string(record).c_str(), fields),

@@ -17,6 +17,12 @@ namespace borlex {
 inline constexpr const char* kAccountExtraFields =
     "記録の項目より多くの値が並んでいるため読み込めなかったデータがあります.";
 
+// The heading under which a row with a lone opening quote (one that never
+// closes) is named: the quote is read as a character and the row's fields
+// are cut at its commas.
+inline constexpr const char* kAccountLoneQuote =
+    "閉じていない引用符(\")を文字として読み, カンマで値を分けて読み込んだ行があります.";
+
 // The deepest depth a log may give, in metres.
 inline constexpr double kDeepestLogDepth = 10000.0;
 
@@ -38,6 +44,9 @@ void NameRowPastLimit(std::string_view record, int limit);
 // One row of record for which the program has no place (a record it does not
 // read, a drawing's record in a program that draws nothing).
 void NameRowWithoutPlace(std::string_view record);
+
+// One row of record holding a lone opening quote (kAccountLoneQuote).
+void NameLoneQuote(std::string_view record);
 
 // Whether record's row line holds nothing past its fields fields: a row that
 // does (a comma inside a depth, "1,0.25") has every field after the comma

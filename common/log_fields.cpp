@@ -18,46 +18,37 @@ std::string WithoutLineEnd(std::string line) {
   return line;
 }
 
+bool IsMarkerLine(std::string_view line) { return line.size() >= 2 && line[0] == '$' && line[1] == '$'; }
+
 namespace {
 
 // Fields 1..count of line, or every field it holds when all is set; at least
-// count + 1 entries.
-std::vector<std::string> SplitLogLine(const std::string& line, int count, bool all) {
-  std::vector<std::string> fields(count < 0 ? 1 : count + 1);
-  std::string rest = line;
-  if (line.size() > kCsvLineLimit) {
-    std::string ignored;
-    GetCsvField(ignored, line, 1);  // shows its message
-    rest = plat::CutAtCharBoundary(line, kCsvLineLimit);
-  }
-  for (std::size_t i = 1; all || i <= static_cast<std::size_t>(std::max(count, 0)); ++i) {
-    if (i >= fields.size()) fields.emplace_back();
-    const int next = SplitCsvField(fields[i], rest);
-    if (next == 0) break;
-    rest.erase(0, static_cast<std::size_t>(next));
-    if (rest.empty()) break;  // "a,b," has two fields
-  }
+// count + 1 entries. A lone quote is named as a row of record when one is
+// given.
+std::vector<std::string> SplitLogLine(const std::string& line, int count, bool all, std::string_view record) {
+  bool loneQuote = false;
+  std::vector<std::string> split = SplitCsvLine(line, all ? -1 : std::max(count, 0), &loneQuote);
+  if (loneQuote && !record.empty()) NameLoneQuote(record);
+  std::vector<std::string> fields(std::max<std::size_t>(count < 0 ? 1 : count + 1, split.size() + 1));
+  std::move(split.begin(), split.end(), fields.begin() + 1);
   return fields;
 }
 
 }  // namespace
 
-std::vector<std::string> LogLineFields(const std::string& line, int count) { return SplitLogLine(line, count, false); }
+std::vector<std::string> LogLineFields(const std::string& line, int count, std::string_view record) {
+  return SplitLogLine(line, count, false, record);
+}
 
-std::vector<std::string> AllLogLineFields(const std::string& line, int count) {
-  return SplitLogLine(line, count, true);
+std::vector<std::string> AllLogLineFields(const std::string& line, int count, std::string_view record) {
+  return SplitLogLine(line, count, true, record);
 }
 
 bool HasFieldPast(const std::string& line, int count) {
-  std::string rest = line.size() > kCsvLineLimit ? plat::CutAtCharBoundary(line, kCsvLineLimit) : line;
-  std::string field;
-  for (int i = 1;; ++i) {
-    const int next = SplitCsvField(field, rest);
-    if (i > count && !IsBlankLogRow(field)) return true;
-    if (next == 0) return false;
-    rest.erase(0, static_cast<std::size_t>(next));
-    if (rest.empty()) return false;
-  }
+  const std::vector<std::string> fields = SplitCsvLine(line);
+  for (std::size_t i = static_cast<std::size_t>(std::max(count, 0)); i < fields.size(); ++i)
+    if (!IsBlankLogRow(fields[i])) return true;
+  return false;
 }
 
 ValueList ReadValueList(const std::vector<std::string>& fields, int from, int max) {

@@ -10,15 +10,20 @@ namespace borlex {
 // The line without a final CR LF, or else without a final LF.
 std::string WithoutLineEnd(std::string line);
 
-// Fields 1..count of line (index 0 unused; a missing field is ""), exactly as
-// GetCsvField gives them one by one. A line over the CSV limit shows
-// GetCsvField's message once and is cut as there.
-std::vector<std::string> LogLineFields(const std::string& line, int count);
+// Whether line is a record marker of a "$$" log: "$$" at its start, where
+// the formats put it ("$$" inside a value is data).
+bool IsMarkerLine(std::string_view line);
+
+// Fields 1..count of line (index 0 unused; a missing field is ""), cut by
+// the one field rule (SplitCsvLine). A lone opening quote is named in the
+// account of the open as a row of record (with the source line) when record
+// is given.
+std::vector<std::string> LogLineFields(const std::string& line, int count, std::string_view record = {});
 
 // Every field of line as LogLineFields gives them, and at least fields
 // 1..count (index 0 unused; a missing field is ""): a row whose last values
 // are a list of any length.
-std::vector<std::string> AllLogLineFields(const std::string& line, int count);
+std::vector<std::string> AllLogLineFields(const std::string& line, int count, std::string_view record = {});
 
 // Whether line holds a field after its first count fields that is not blank
 // (a comma inside a value shifts every field after it; trailing commas and

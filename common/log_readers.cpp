@@ -104,13 +104,13 @@ const PlainRecord<Tables>* FindPlain(const PlainRecord<Tables> (&records)[N], ch
   return nullptr;
 }
 
-// A marker line holds "$$"; from 3 bytes on it starts the record named by its
-// third byte. True when the line is a marker or a too short "$$" line, which
+// A marker line starts with "$$" ("$$" inside a value is data); from 3 bytes
+// on it starts the record named by its third byte. True when the line is a marker or a too short "$$" line, which
 // are never data. A record that comes again in the same file goes on after
 // its rows instead of writing over them; the signature line ("$$_") starts a
 // file.
 bool TakeMarker(LogReaderState& s, const std::string& line) {
-  if (line.find("$$") == std::string::npos) return false;
+  if (!IsMarkerLine(line)) return false;
   if (line.size() >= 3) {
     const auto next = static_cast<unsigned char>(line[2]);
     if (next == '_') s.recordSeen.fill(false);
@@ -165,7 +165,7 @@ int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fi
   if (FindDepthFields(kind) != nullptr && IsBlankLogRow(line)) return 0;
   if (PastLimit(s, kind, limit, line)) return 0;
   if (!TakeFieldCount(line, fields, LogRecordName(kind))) return 0;
-  std::vector<std::string> f = LogLineFields(line, fields);
+  std::vector<std::string> f = LogLineFields(line, fields, LogRecordName(kind));
   if (!TakeRowDepth(s, f, kind, table, s.row)) return 0;
   for (int c = 1; c <= fields; ++c) table(s.row, c) = f[c];
   return s.row++;
@@ -207,22 +207,44 @@ void StoreFreeLine(LogReaderState& s, RecordTables& t, const std::string& line) 
   if (!s.freeHeadRead) {
     s.freeHeadRead = true;
     if (!TakeFieldCount(line, 5, LogRecordName('F'))) return;
-    const std::vector<std::string> f = LogLineFields(line, 5);
+    const std::vector<std::string> f = LogLineFields(line, 5, LogRecordName('F'));
     for (int c = 1; c <= 5; ++c) t.F(0, c) = f[c];
     return;
   }
   StorePlain(s, 'F', t.F, kFreeRows, 5, line);
 }
 
-// A note spans lines: three whole lines for columns 1..3, text lines joined
-// with CR LF in column 4 up to an end line, one whole line for column 5.
+// The text an end line of a note holds besides its end mark: the line
+// without its BEL bytes and, for a JACIC note, without an "@" that ends it
+// ("二行目@" gives 二行目); "" when nothing but blanks and the mark is left.
+// A line with "@" inside its text ("a@b", "@補足") is kept whole.
+std::string TextOfNoteEndLine(const std::string& line, bool atAlsoEnds) {
+  std::string text;
+  for (char c : line)
+    if (c != kBell) text += c;
+  if (atAlsoEnds) {
+    std::size_t last = std::string::npos;
+    for (std::size_t p = 0; p < text.size(); p += plat::CharLength(text, p))
+      if (text[p] == '@') last = p;
+    if (last != std::string::npos && IsBlankLogRow(text.substr(last + 1))) text.erase(last);
+  }
+  return IsBlankLogRow(text) ? std::string() : text;
+}
+
+// A note spans lines: three whole lines for columns 1..3 (its top and bottom
+// depths first), text lines joined with CR LF in column 4 up to an end line,
+// one whole line for column 5. The depths are read as numbers people type
+// them; a note whose depth is no number (blank, "4,50") is named and gives its
+// row to the next, as every walk of the notes ends at such a row. Where the
+// rows are read for Borlex's sections the bottom depth is required too.
 // Notes past the table's rows are walked alike and named, one per note, at
 // the first line that holds anything: a note whose end line never comes
 // before the next marker is named too. A placed note that never ends keeps
 // its text in column 4 (its column 5 line was never written): nothing lost.
 void StoreNoteLine(LogReaderState& s, RecordTables& t, const std::string& line, bool atAlsoEnds) {
   const bool placed = s.row <= kObservationRows;
-  if (s.column == 1) s.noteNamed = false;
+  if (s.column == 1) s.noteNamed = s.noteRefused = false;
+  const bool kept = placed && !s.noteRefused;
   const bool end = s.column == 4 && (plat::FindChar(line, kBell) != std::string::npos ||
                                      (atAlsoEnds && plat::FindChar(line, '@') != std::string::npos));
   if (!placed && !s.noteNamed && !end && !IsBlankLogRow(line)) {
@@ -231,18 +253,32 @@ void StoreNoteLine(LogReaderState& s, RecordTables& t, const std::string& line, 
   }
   switch (s.column) {
     case 4:
-      if (end)
+      if (end) {
         ++s.column;
-      else if (placed)
+        if (const std::string text = TextOfNoteEndLine(line, atAlsoEnds); kept && !text.empty())
+          t.K(s.row, kNoteTextColumn) += text + "\r\n";
+      } else if (kept) {
         t.K(s.row, kNoteTextColumn) += line + "\r\n";
+      }
       return;
     case 5:
-      if (placed) t.K(s.row, kNoteFrameColumn) = line;
       s.column = 1;
-      ++s.row;
+      if (kept) t.K(s.row, kNoteFrameColumn) = line;
+      if (!s.noteRefused) ++s.row;
       return;
     default:
-      if (placed) t.K(s.row, s.column) = line;
+      if (kept) {
+        std::string value = line;
+        if (s.column == kNoteTopColumn || s.column == kNoteBottomColumn) {
+          const DepthRule rule = s.column == kNoteTopColumn || s.forSections ? DepthRule::Required
+                                                                            : DepthRule::Optional;
+          if (!TakeDepthField(value, LogRecordName('K'), s.column == kNoteTopColumn ? "上端深度" : "下端深度", rule)) {
+            s.noteRefused = true;
+            for (int c = kNoteTopColumn; c <= kNoteFrameColumn; ++c) t.K(s.row, c).clear();
+          }
+        }
+        if (!s.noteRefused) t.K(s.row, s.column) = value;
+      }
       ++s.column;
       return;
   }
@@ -262,7 +298,7 @@ bool TakeIntervalDepths(std::vector<std::string>& f, char record) {
 void StoreLugeonLine(LogReaderState& s, RecordTables& t, const std::string& line) {
   constexpr int kListFrom = 10, kListMax = kLugeonValueListMax;
   if (IsBlankLogRow(line) || PastLimit(s, 'P', kLugeonRows, line)) return;
-  std::vector<std::string> f = AllLogLineFields(line, kListFrom);
+  std::vector<std::string> f = AllLogLineFields(line, kListFrom, LogRecordName('P'));
   if (!TakeIntervalDepths(f, 'P')) return;
   for (int c = 1; c <= 10; ++c) t.P(s.row, c) = f[c];
   t.P(s.row, kLugeonDetailColumn) = TakeValueList(f, kListFrom, kListMax, LogRecordName('P'), "詳細データ");
@@ -298,7 +334,7 @@ bool TakeTracerRow(TextTable& r, int row, std::vector<std::string>& f, int from)
 void StoreTivraTracerLine(LogReaderState& s, RecordTables& t, const std::string& line) {
   constexpr int kListFrom = 3;
   if (IsBlankLogRow(line) || PastLimit(s, 'r', kTracerRows, line)) return;
-  std::vector<std::string> f = AllLogLineFields(line, kListFrom);
+  std::vector<std::string> f = AllLogLineFields(line, kListFrom, LogRecordName('r'));
   if (!TakeTracerRow(t.r, s.row, f, kListFrom)) return;
   t.r(s.row, kTracerStartColumn) = f[2];
   ++s.row;
@@ -308,7 +344,7 @@ void StoreTivraTracerLine(LogReaderState& s, RecordTables& t, const std::string&
 void StoreJacicTracerLine(LogReaderState& s, RecordTables& t, const std::string& line) {
   constexpr int kListFrom = 2;
   if (IsBlankLogRow(line) || PastLimit(s, 'r', kTracerRows, line)) return;
-  std::vector<std::string> f = AllLogLineFields(line, kListFrom);
+  std::vector<std::string> f = AllLogLineFields(line, kListFrom, LogRecordName('r'));
   if (!TakeTracerRow(t.r, s.row - 1, f, kListFrom)) return;
   t.r(s.row - 1, kTracerStartColumn) = "0";
   ++s.row;
@@ -318,7 +354,7 @@ void StoreJacicTracerLine(LogReaderState& s, RecordTables& t, const std::string&
 void StoreJacicJudgementLine(LogReaderState& s, RecordTables& t, const std::string& line) {
   if (IsBlankLogRow(line) || PastLimit(s, 'R', kTracerRows, line)) return;
   if (!TakeFieldCount(line, 3, LogRecordName('R'))) return;
-  std::vector<std::string> f = LogLineFields(line, 3);
+  std::vector<std::string> f = LogLineFields(line, 3, LogRecordName('R'));
   if (!TakeIntervalDepths(f, 'R')) return;
   for (int c = 1; c <= 3; ++c) t.R(s.row - 1, c) = f[c];
   ++s.row;
@@ -378,7 +414,7 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
       if (to.keepsDrawing) {
         StorePlain(s, 't', to.legend, to.legendRows, to.legendFields, line);
       } else if (s.row <= to.legendRows) {
-        const std::vector<std::string> f = LogLineFields(line, to.legendFields);
+        const std::vector<std::string> f = LogLineFields(line, to.legendFields, LogRecordName('t'));
         for (int c = 1; c <= to.legendFields; ++c) to.legend(s.row, c) = f[c];
         ++s.row;
       } else {
@@ -398,7 +434,8 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
     case 'X': {
       // The first rows choose the density/consistency layout, whatever a
       // program keeps of them.
-      const std::vector<std::string> f = LogLineFields(line, to.styleFields);
+      const std::vector<std::string> f =
+          LogLineFields(line, to.styleFields, s.row <= to.styleRows ? LogRecordName('X') : std::string());
       if (s.row <= kDensityItemRows && s.densityCandidate == 0)
         s.densityCandidate = DensityLayoutOfItem(plat::ParseInt(f[1]));
       if (s.row <= to.styleRows)

@@ -1,6 +1,6 @@
 // Line readers of the borehole-log files: the editor's own log (.zqw) and the
 // JACIC editions (.jdw, .gdw, .bdw, .hdw). They are state machines over lines
-// without their line end: a marker line ("$$" and at least 3 bytes) names the
+// without their line end: a marker line ("$$" at its start, 3 bytes or more) names the
 // record letter of the lines that follow, and each letter's lines fill its
 // record table row by row up to the table's row limit. A row past the limit,
 // one with more values than its record holds, one whose depth is no number,
@@ -32,6 +32,7 @@ struct LogReaderState {
   // nowhere (its walks of the water levels end there).
   bool forSections = false;
   bool noteNamed = false;  // the note being read lies past the table's rows and is named
+  bool noteRefused = false;  // the note being read has a depth that is no number: named, not placed
   // The records met in the file being read and the row after the last of
   // each: a record that comes again goes on from there.
   std::array<bool, 256> recordSeen{};

@@ -35,8 +35,11 @@ std::vector<std::string> SplitLogLines(std::string_view text) {
       break;
     }
     lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    // CR LF, and CR CR LF (a CR LF written once more through a text-mode
+    // write), end one line.
+    std::size_t next = end;
+    while (next < text.size() && text[next] == '\r') ++next;
+    start = next < text.size() && text[next] == '\n' ? next + 1 : end + 1;
   }
   return lines;
 }

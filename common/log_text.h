@@ -1,7 +1,7 @@
 // A log file of another program as the readers take it: refused at once when
 // the path is no regular file, decoded to CP932 from the encoding its bytes
 // show (Shift_JIS, UTF-8 with or without a byte-order mark, UTF-16), and cut
-// into lines at CR LF, LF or a lone CR alike.
+// into lines at CR LF (CR CR LF too), LF or a lone CR alike.
 #pragma once
 
 #include <string>
@@ -29,7 +29,8 @@ std::string RefusalOfPath(const std::string& winPath);
 LogOpen ReadLogText(const std::string& winPath, LogText& out, std::string& refusal);
 
 // The lines of a text, each without its end; CR LF, LF and CR end a line
-// alike, and a last line without an end is a line too.
+// alike, CRs before an LF (CR CR LF) with it, and a last line without an end
+// is a line too.
 std::vector<std::string> SplitLogLines(std::string_view text);
 
 }  // namespace borlex

@@ -21,18 +21,35 @@ bool IsWhiteSpace(char c) {
 bool IsDoubleByteAt(std::string_view s, std::size_t pos) { return plat::CharLength(s, pos) == 2; }
 
 // The first field of text; see SplitCsvField.
-std::size_t SplitField(std::string& out, std::string_view text) {
+std::size_t SplitField(std::string& out, std::string_view text, bool* loneQuote) {
   out.clear();
-  int quotes = 0;
-  for (std::size_t p = 0; p < text.size();) {
+  std::size_t p = 0;
+  if (!text.empty() && text[0] == '"') {
+    // A quoted field: up to its closing quote, "" standing for one quote;
+    // what follows the closing quote up to the comma is kept as it stands.
+    std::string quoted;
+    for (std::size_t q = 1; q < text.size() && text[q] != '\n';) {
+      if (text[q] == '"') {
+        if (q + 1 < text.size() && text[q + 1] == '"') {
+          quoted += '"';
+          q += 2;
+          continue;
+        }
+        out = std::move(quoted);
+        p = q + 1;
+        break;
+      }
+      const std::size_t n = plat::CharLength(text, q);
+      quoted.append(text.substr(q, n));
+      q += n;
+    }
+    // No closing quote: the quote is a character of a plain field.
+    if (p == 0 && loneQuote != nullptr) *loneQuote = true;
+  }
+  while (p < text.size()) {
     const char c = text[p];
     if (c == '\n') return 0;
-    if (c == ',' && quotes % 2 == 0) return p + 1;
-    if (c == '"') {
-      ++quotes;
-      ++p;
-      continue;
-    }
+    if (c == ',') return p + 1;
     const std::size_t n = plat::CharLength(text, p);
     out.append(text.substr(p, n));
     p += n;
@@ -212,28 +229,31 @@ std::string GetFullWidthAlnumTail(const std::string& text) {
   return (found > 0 ? "…" : "") + text.substr(found);
 }
 
-int SplitCsvField(std::string& out, const std::string& text) { return static_cast<int>(SplitField(out, text)); }
+int SplitCsvField(std::string& out, const std::string& text, bool* loneQuote) {
+  return static_cast<int>(SplitField(out, text, loneQuote));
+}
+
+std::vector<std::string> SplitCsvLine(std::string_view line, int count, bool* loneQuote) {
+  std::vector<std::string> fields;
+  for (std::string_view rest = line;;) {
+    if (count >= 0 && static_cast<int>(fields.size()) == count) break;
+    fields.emplace_back();
+    const std::size_t next = SplitField(fields.back(), rest, loneQuote);
+    if (next == 0) break;
+    rest.remove_prefix(next);
+    if (rest.empty()) break;  // "a,b," has two fields
+  }
+  return fields;
+}
 
 int GetCsvField(std::string& out, const std::string& line, int n) {
   out.clear();
   if (line.empty()) return -1;
-  std::string_view rest = line;
-  if (rest.size() > kCsvLineLimit) {
-    ui::MessageBoxText("too many csv", ui::MbButtons::Ok);
-    rest = rest.substr(0, plat::CharBoundaryAtOrBefore(rest, kCsvLineLimit));
-  }
   if (n < 1) return 0;
-  std::string field;
-  for (int i = 1;; ++i) {
-    const std::size_t next = SplitField(field, rest);
-    if (i == n) {
-      out = field;
-      return 1;
-    }
-    if (next == 0) return 0;
-    rest.remove_prefix(next);
-    if (rest.empty()) return 0;  // "a,b," has two fields
-  }
+  std::vector<std::string> fields = SplitCsvLine(line, n);
+  if (static_cast<int>(fields.size()) < n) return 0;
+  out = std::move(fields.back());
+  return 1;
 }
 
 }  // namespace borlex

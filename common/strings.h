@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace borlex {
 
@@ -69,17 +70,26 @@ std::string ToUpperCp932(const std::string& text);
 // not the first character. "" when there is none or the text is under 2 bytes.
 std::string GetFullWidthAlnumTail(const std::string& text);
 
-// Longest line GetCsvField takes; a longer one is cut to it.
-constexpr std::size_t kCsvLineLimit = 2600;
+// Comma-separated fields, the one rule of every comma-separated line of both
+// programs (CSV as RFC 4180 has it): a field that starts with a double quote
+// runs to its closing quote, may hold commas, and "" inside it stands for
+// one quote (text after the closing quote up to the
+// comma is kept as it stands); a quote anywhere else is a character of the
+// field. A field whose opening quote never closes is a plain field: the quote
+// is kept as a character and the field ends at the next comma; loneQuote (when
+// given) is set so that the reader can name the line. A line feed ends the
+// text. Lines of any length are read whole.
 
-// The first field of text into out (double quotes dropped; a comma inside an
-// odd number of quotes is part of the field). Returns the position after the
-// comma that ends it, 0 when it ends at the end of the text or at a line feed.
-int SplitCsvField(std::string& out, const std::string& text);
+// The first field of text into out. Returns the position after the comma
+// that ends it, 0 when it ends at the end of the text or at a line feed.
+int SplitCsvField(std::string& out, const std::string& text, bool* loneQuote = nullptr);
+// Fields 1..count of line (every field when count is negative; fewer when
+// the line holds fewer), from index 0. An empty text after the last comma is
+// no field; an empty line is one empty field.
+std::vector<std::string> SplitCsvLine(std::string_view line, int count = -1, bool* loneQuote = nullptr);
 // Field n (from 1) of a comma-separated line into out: 1 found, 0 not there
-// (out ""), -1 for an empty line. A line over kCsvLineLimit bytes shows
-// "too many csv" and is cut at a character boundary. An empty text after the
-// last comma is no field.
+// (out ""), -1 for an empty line. An empty text after the last comma is no
+// field.
 int GetCsvField(std::string& out, const std::string& line, int n);
 
 }  // namespace borlex

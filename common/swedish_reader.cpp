@@ -65,10 +65,10 @@ void NameShortHeader(SwedishReaderState& s, const SoundingProfile& profile) {
                              LogSourceLine(), lines);
 }
 
-// A marker line ("$$", 3 bytes or more) names the record and resets the
-// counters; a shorter "$$" line is ignored. True for both.
+// A marker line ("$$" at its start, 3 bytes or more) names the record and
+// resets the counters; a shorter "$$" line is ignored. True for both.
 bool TakeMarker(SwedishReaderState& s, const SoundingProfile& profile, const std::string& line) {
-  if (line.find("$$") == std::string::npos) return false;
+  if (!IsMarkerLine(line)) return false;
   if (line.size() >= 3) {
     NameShortHeader(s, profile);
     s.letter = line[2];
@@ -112,7 +112,7 @@ void StoreSoundingLine(SwedishReaderState& s, const SoundingProfile& profile, Re
     return;
   }
   if (!TakeFieldCount(line, kSoundingFields, LogRecordName('c'))) return;
-  std::vector<std::string> f = LogLineFields(line, kSoundingFields);
+  std::vector<std::string> f = LogLineFields(line, kSoundingFields, LogRecordName('c'));
   if (!TakeRowDepth(f[3], 'c', s.p > 1 ? s.lastDepth : std::string())) return;
   s.lastDepth = f[3];
   for (int c = 1; c <= kSoundingFields; ++c) t.A(0, c) = f[c];
@@ -143,7 +143,7 @@ void StoreRow(SwedishReaderState& s, char kind, TextTable& table, int limit, int
     return;
   }
   if (!TakeFieldCount(line, fields, LogRecordName(kind))) return;
-  std::vector<std::string> f = LogLineFields(line, fields);
+  std::vector<std::string> f = LogLineFields(line, fields, LogRecordName(kind));
   if (!TakeRowDepth(f[1], kind, s.p > 1 ? table(s.p - 1, 1) : std::string())) return;
   for (int c = 1; c <= fields; ++c) table(s.p, c) = f[c];
   ++s.p;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/message_ids.h"
+#include "common/log_fields.h"
 #include "common/strings.h"
 #include "dravix/conversion_hooks.h"
 #include "dravix/log_cells.h"
@@ -102,7 +103,7 @@ void LoadLogStyleFile(int number) {
       line.resize(line.size() - 2);
     else if (!line.empty() && line.back() == '\n')
       line.pop_back();
-    if (line.find("$$") != std::string::npos) {
+    if (borlex::IsMarkerLine(line)) {
       if (line.size() > 2) {
         section = line[2];
         item = 1;

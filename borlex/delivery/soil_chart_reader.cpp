@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "borlex/delivery/soil_test_xml.h"
+#include "common/log_fields.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -132,7 +133,7 @@ SoilChartRead ReadSoilChart(std::string_view bytes, int capacity) {
       reader.out.signature = true;
       continue;
     }
-    if (line.find("$$") != std::string::npos && line.size() >= 3) {
+    if (IsMarkerLine(line) && line.size() >= 3) {
       letter = line[2];
       counter = 1;
       continue;

@@ -1,5 +1,5 @@
 // The soil-property chart file (.dow) of the log editor, read for the
-// result list: a signature on the first line, then records opened by a "$$"
+// result list: a signature on the first line, then records opened by a line starting with "$$"
 // line whose third byte names them. Record "Z" holds the title lines, record
 // "D" one comma-separated line of chart values c1, c2, ... per specimen; up
 // to four specimens at the same top depth make one sample, the later ones

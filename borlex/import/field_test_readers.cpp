@@ -63,7 +63,7 @@ void TransferConeHeader(RecordTables& t) {
 // taken here (the cone reader goes on with its own record).
 bool ReadHeaderLine(FieldTestReaderState& s, const std::string& line, RecordTables& t, int transferLine,
                     Transfer transfer) {
-  if (line.find("$$") != std::string::npos && line.size() > 2) {
+  if (IsMarkerLine(line) && line.size() > 2) {
     s.letter = line[2];
     s.row = 1;
     return true;

@@ -1,6 +1,6 @@
 // Line readers of the header records of the field-data programs' test files:
 // field permeability (.prw), borehole lateral load and pressuremeter (.ldw,
-// .pdw) and portable dynamic cone penetration (.mdw). A line holding "$$"
+// .pdw) and portable dynamic cone penetration (.mdw). A line starting with "$$"
 // and longer than 2 bytes starts a record named by its third byte; the
 // header record "Z" is stored line by line in column 1 of the geology table
 // until the reader's transfer line, when the title cells and the depths of

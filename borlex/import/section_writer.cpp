@@ -63,15 +63,10 @@ std::string After(const std::string& text, const char* delim, bool* found = null
   return out;
 }
 
-// The fields of a comma-separated text, at most limit. An over-long text is
-// cut once (GetCsvField tells the user), not once per field.
+// The fields of a comma-separated text, at most limit.
 std::vector<std::string> CsvFields(const std::string& text, int limit) {
-  std::vector<std::string> fields;
-  std::string field;
-  GetCsvField(field, text, 1);
-  const std::string line = text.substr(0, plat::CharBoundaryAtOrBefore(text, kCsvLineLimit));
-  for (int k = 1; k <= limit && GetCsvField(field, line, k) == 1; ++k) fields.push_back(field);
-  return fields;
+  if (text.empty()) return {};
+  return SplitCsvLine(text, limit);
 }
 
 // ---- Section 1 -------------------------------------------------------------

@@ -305,7 +305,9 @@ GtjReaderState& GtjReader() { return ProgramState().gtjReader; }
 void ParseGtjLine(const std::string& line) { ParseGtjLine(line, GtjReader(), Tables()); }
 
 void ParseGtjLine(const std::string& line, GtjReaderState& s, LogTables& t) {
-  if (plat::FindText(line, "GTJ") != std::string::npos && (s.state != 'Z' || s.titleDone)) {
+  // The signature starts the header line of a file; "GTJ" inside a value is
+  // data.
+  if (line.rfind("GTJ", 0) == 0 && (s.state != 'Z' || s.titleDone)) {
     s = {};
     s.state = 'Z';
     return;
@@ -323,6 +325,7 @@ void ParseGtjLine(const std::string& line, GtjReaderState& s, LogTables& t) {
     }
     if (code > 1099) EndTitle(s, t);
   }
+  if (code != s.code && code != 0 && s.code != 0) s.codeRows[s.code] = s.row;
   if (Ignored(code)) {
     s.state = 0;
     s.code = code;
@@ -338,7 +341,7 @@ void ParseGtjLine(const std::string& line, GtjReaderState& s, LogTables& t) {
     }
   } else if (code != s.code) {
     const bool keepsRow = code == 2001 || code == 2002 || code == 3070 || code == 4010 || code == 5040;
-    if (!keepsRow || state != s.state) s.row = 0;
+    if (!keepsRow || state != s.state) s.row = s.codeRows[code];
     s.state = state;
     s.code = code;
   }

@@ -2,6 +2,7 @@
 // record code that names the table its blank-separated values fill.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "dravix/log_tables.h"
@@ -19,6 +20,9 @@ struct GtjReaderState {
   int noteRow = 0;            // K row of the current note, 0 between notes
   int noteLines = 0;          // lines read of the current note
   int drillingRow = 0;        // last J row of code 5000
+  // The row each code met in the file had reached when another code came: a
+  // code that comes again goes on after its rows.
+  std::map<int, int> codeRows;
 };
 
 // The program's (in DravixState, reset with it).

@@ -344,7 +344,9 @@ TpjReaderState& TpjReader() { return ProgramState().tpjReader; }
 void ParseTpjLine(const std::string& line) { ParseTpjLine(line, TpjReader(), Tables()); }
 
 void ParseTpjLine(const std::string& line, TpjReaderState& s, LogTables& t) {
-  if (s.state != 'Z' && plat::FindText(line, "TPJ") != std::string::npos) {
+  // The signature starts the header line of a file; "TPJ" inside a value
+  // (a note "旧TPJ孔の近く") is data.
+  if (s.state != 'Z' && line.rfind("TPJ", 0) == 0) {
     s = {};
     s.state = 'Z';
     return;

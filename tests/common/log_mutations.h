@@ -1,6 +1,7 @@
 // Realistic logs of every format changed the ways files from other programs
 // and hand edits change them: rows past a table's limit, one depth written in
-// full-width digits or as no number, the file in UTF-8, CR line ends. Shared
+// full-width digits or as no number, the file in UTF-8, CR or CR CR LF line
+// ends. Shared
 // by the tests of Borlex's log import and of Dravix's open.
 #pragma once
 
@@ -173,5 +174,7 @@ inline int RowsUnder(const borlex::OpenAccount& account, const char* heading) {
 
 inline std::string AsUtf8(const std::string& bytes) { return IconvBytes(bytes, "CP932", "UTF-8"); }
 inline std::string WithCrEnds(const std::string& bytes) { return Join(Lines(bytes), "\r"); }
+// Every CR LF written once more through a text-mode write.
+inline std::string WithCrCrLfEnds(const std::string& bytes) { return Join(Lines(bytes), "\r\r\n"); }
 
 }  // namespace log_mutation

@@ -28,6 +28,10 @@ TEST(SplitLogLines, EveryLineEndEndsALine) {
       {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
       {"a\r\rb", {"a", "", "b"}},
       {"a\n\r\nb", {"a", "", "b"}},
+      // A CR LF written once more through a text-mode write: one line end.
+      {"a\r\r\nb\r\r\n", {"a", "b"}},
+      {"a\r\r\r\nb", {"a", "b"}},
+      {"a\r\r\n\r\r\nb", {"a", "", "b"}},
       {"\r\n", {""}},
       {"", {}},
       {"x", {"x"}},

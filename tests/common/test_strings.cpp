@@ -227,25 +227,60 @@ TEST(ToUpperCp932, AsciiAndFullWidthLettersOnly) {
   EXPECT_EQ(ToUpperCp932("\x83\x61\x95\x61"), "\x83\x61\x95\x61");  // trail bytes 'a' stay
 }
 
-TEST(SplitCsvField, QuotesAndLineEnd) {
+TEST(SplitCsvField, QuotesAsCsvHasThem) {
   const struct {
     std::string text, field;
     int next;
+    bool lone;
   } cases[] = {
-      {"a,b", "a", 2},
-      {"a", "a", 0},
-      {"\"b,c\",d", "b,c", 6},
-      {"a\"b\"c,d", "abc", 6},
-      {"\"a,b", "a,b", 0},  // an odd quote count keeps the comma
-      {"a\nb,c", "a", 0},
-      {",x", "", 1},
-      {"", "", 0},
-      {"表,x", "表", 3},
+      {"a,b", "a", 2, false},
+      {"a", "a", 0, false},
+      {"\"b,c\",d", "b,c", 6, false},          // a quoted field holds commas
+      {"\"a\"\"b\",c", "a\"b", 7, false},      // "" inside it is one quote
+      {"\"\"\"\"\"\",x", "\"\"", 7, false},      // two quotes, quoted
+      {"\"\",x", "", 3, false},                 // an empty quoted field
+      {"a\"b\"c,d", "a\"b\"c", 6, false},       // a quote inside a plain field is a character
+      {"5\"3,d", "5\"3", 4, false},
+      {"\"b\"x,d", "bx", 5, false},             // text after the closing quote is kept
+      {"\"a,b", "\"a", 3, true},                // a lone quote: a character, the field ends at the comma
+      {"\"a\"\",b", "\"a\"\"", 5, true},        // "" at the end closes nothing
+      {"\"", "\"", 0, true},
+      {"\"表\",x", "表", 5, false},
+      {"\"\x95\\\",x", "\x95\\", 5, false},     // a trail byte is no quote or comma
+      {"a\nb,c", "a", 0, false},
+      {",x", "", 1, false},
+      {"", "", 0, false},
+      {"表,x", "表", 3, false},
   };
   for (const auto& c : cases) {
     std::string out = "stale";
-    EXPECT_EQ(SplitCsvField(out, c.text), c.next) << c.text;
+    bool lone = false;
+    EXPECT_EQ(SplitCsvField(out, c.text, &lone), c.next) << c.text;
     EXPECT_EQ(out, c.field) << c.text;
+    EXPECT_EQ(lone, c.lone) << c.text;
+  }
+}
+
+TEST(SplitCsvLine, EveryFieldOfALineOfAnyLength) {
+  const std::string longValue(12000, 'y');
+  const struct {
+    std::string line;
+    int count;
+    std::vector<std::string> fields;
+    bool lone;
+  } cases[] = {
+      {"1.00,\"砂,礫\",\"色\"\"赤\"\"\",x", -1, {"1.00", "砂,礫", "色\"赤\"", "x"}, false},
+      {"1.00,旧\"TPJ\"孔,x", -1, {"1.00", "旧\"TPJ\"孔", "x"}, false},
+      {"1.00,\"暗灰,x,y", -1, {"1.00", "\"暗灰", "x", "y"}, true},
+      {"a,b,", -1, {"a", "b"}, false},
+      {"a,,b", 2, {"a", ""}, false},
+      {"", -1, {""}, false},
+      {"1.00," + longValue + ",z", -1, {"1.00", longValue, "z"}, false},
+  };
+  for (const auto& c : cases) {
+    bool lone = false;
+    EXPECT_EQ(SplitCsvLine(c.line, c.count, &lone), c.fields) << c.line.substr(0, 40);
+    EXPECT_EQ(lone, c.lone) << c.line.substr(0, 40);
   }
 }
 
@@ -273,27 +308,17 @@ TEST_F(GetCsvFieldTest, FieldsOfALine) {
   EXPECT_TRUE(fe.Messages().empty());
 }
 
-TEST_F(GetCsvFieldTest, LongLineIsReportedAndCutAtACharacterBoundary) {
-  // "a," then y's up to byte 2599, then 表 across the 2600-byte limit.
-  const std::string head = "a," + std::string(kCsvLineLimit - 3, 'y');
-  const std::string over = head + "表,z";
-  std::string out;
-  EXPECT_EQ(GetCsvField(out, over, 2), 1);
-  EXPECT_EQ(out, head.substr(2));  // 表 dropped whole, no lone lead byte
-  ASSERT_EQ(fe.Messages().size(), 1u);
-  EXPECT_EQ(fe.Messages()[0].id, -1);
-  EXPECT_EQ(fe.Messages()[0].text, "too many csv");
-  EXPECT_EQ(fe.Messages()[0].buttons, ui::MbButtons::Ok);
-  EXPECT_EQ(GetCsvField(out, over, 3), 0);  // cut away
-  EXPECT_EQ(out, "");
-  EXPECT_EQ(fe.Messages().size(), 2u);  // once per call
-
-  // Exactly at the limit: no message, nothing cut.
-  fe.Reset();
-  const std::string exact = head.substr(0, kCsvLineLimit - 2) + "表";
-  ASSERT_EQ(exact.size(), kCsvLineLimit);
-  EXPECT_EQ(GetCsvField(out, exact, 2), 1);
-  EXPECT_EQ(out, exact.substr(2));
+TEST_F(GetCsvFieldTest, LongLinesAreReadWholeWithoutAMessage) {
+  // A value across the old 2600-byte cut, a double-byte character on it.
+  const std::string head = "a," + std::string(2597, 'y');
+  for (const std::string& tail : {std::string("表,z"), std::string(9000, 'w') + "表,z"}) {
+    const std::string over = head + tail;
+    std::string out;
+    EXPECT_EQ(GetCsvField(out, over, 2), 1);
+    EXPECT_EQ(out, head.substr(2) + tail.substr(0, tail.size() - 2));
+    EXPECT_EQ(GetCsvField(out, over, 3), 1);
+    EXPECT_EQ(out, "z");
+  }
   EXPECT_TRUE(fe.Messages().empty());
 }
 
@@ -307,7 +332,7 @@ TEST_F(GetCsvFieldTest, AnyBytesAreSurvived) {
     std::string out;
     for (int n = 0; n < 4; ++n) {
       GetCsvField(out, text, n);
-      EXPECT_LE(out.size(), kCsvLineLimit);
+      EXPECT_LE(out.size(), text.size());
     }
     EXPECT_LE(GetElementText(text, "<", ">").size(), text.size());
     EXPECT_LE(GetFullWidthAlnumTail(text).size(), text.size() + 2);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/log_fields.h"
 #include "dravix/draw/section/section.h"
 #include "dravix/log_cells.h"
 #include "dravix/program_state.h"
@@ -119,7 +120,7 @@ void SplitBoringCodeValue(LogTables& t, int L, const std::string& text) {
 void ClearSectionHeader(LogTables& t) { t.SectionHeader.Clear(0, 18, 0, 0); }
 void ClearActiveItemTable(LogTables& t) { t.ActiveItemTable.Clear(0, 2, 0, 32); }
 int ParseSectionBlockLine(SectionBlockReader& r, LogTables& t, const std::string& line, int kind) {
-  if (line.find("$$") != std::string::npos) {
+  if (borlex::IsMarkerLine(line)) {
     r.number = 0;
     r.marker = line.size() > 2 ? line[2] : 0;
     return r.logKind;

@@ -76,7 +76,7 @@ void DispatchEmbeddedLine(LogTables& t, int L, const std::string& line) {
     case kSourceSwedishC: DispatchSourceLine(t, kSourceSectionSwedishC, line, 1); break;
     default: {
       const std::string text = borlex::WithoutLineEnd(line);
-      if (text.find("$$") != std::string::npos || borlex::IsBlankLogRow(text)) break;
+      if (borlex::IsMarkerLine(text) || borlex::IsBlankLogRow(text)) break;
       const std::string& name = t.SectionHeader[kHeaderBoringName];
       borlex::NameRowWithoutPlace(name.empty() ? std::string("ボーリングの柱状図")
                                                : plat::Format("ボーリング %s の柱状図", name.c_str()));

@@ -16,6 +16,7 @@
 #include "common/record_tables.h"
 #include "borlex/import/import_dispatch.h"
 #include "common/log_readers.h"
+#include "common/open_account.h"
 #include "platform/text.h"
 #include "platform/ui/headless.h"
 
@@ -148,6 +149,7 @@ class ImportTest : public ::testing::Test {
     borlex::BoringTables() = borlex::ExchangeTables();
     borlex::ImportReaders() = borlex::ImportReaderStates();
     borlex::DensityConsistencyKind() = 0;
+    borlex::CurrentOpenAccount().Clear();
   }
   void TearDown() override { ui::SetFrontEnd(nullptr); }
   ui::Headless fe;

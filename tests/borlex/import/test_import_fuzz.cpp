@@ -138,7 +138,7 @@ class ImportFuzz : public ImportTest {
     ExchangeTables swedish;
     for (const auto& l : lines) ImportSwedishLine(l, swedish);
     ExpectNothingPastTheLimits(swedish, "Swedish");
-    fe.Reset();  // the "too many csv" messages of over-long lines
+    fe.Reset();
   }
 };
 

@@ -35,12 +35,17 @@ class LogReaders : public ImportTest {
   ExchangeTables& t = BoringTables();
 };
 
-TEST_F(LogReaders, OnlyLinesOfThreeBytesWithDollarsAreMarkers) {
-  Feed(510, {"$$A", "1.0,砂", "$$", "2.0,礫", "x$$C", "3.0,粘土", "$$C", "1.5,10/30"});
+TEST_F(LogReaders, OnlyLinesStartingWithDollarsAreMarkers) {
+  CurrentOpenAccount().Clear();
+  Feed(510, {"$$A", "1.0,砂", "$$", "2.0,礫", "x$$C", "3.0,粘土$$C", "$$C", "1.5,10/30"});
   EXPECT_EQ(t.A(1, 2), "砂");
-  EXPECT_EQ(t.A(2, 2), "礫");   // "$$" is neither marker nor data
-  EXPECT_EQ(t.A(3, 1), "");     // "x$$C" started record "$" (no reader)
+  EXPECT_EQ(t.A(2, 2), "礫");        // "$$" is neither marker nor data
+  EXPECT_EQ(t.A(3, 2), "粘土$$C");  // "$$" inside a value is data
   EXPECT_EQ(t.C(1, 2), "10/30");
+  // "x$$C" is a layer row whose depth is no number: named with its line.
+  ASSERT_EQ(CurrentOpenAccount().Entries().size(), 1u);
+  EXPECT_EQ(CurrentOpenAccount().Entries()[0].heading, kAccountNotNumber);
+  EXPECT_EQ(CurrentOpenAccount().Entries()[0].item, "地層 下端深度");
 }
 
 TEST_F(LogReaders, LineEndsAreCut) {
@@ -105,7 +110,8 @@ TEST_F(LogReaders, RowLimitsOfEveryRecord) {
       {"C", 510, {"$$C"}, [&](int i) { return std::vector<std::string>{fields(i, 7)}; }, 300,
        [&](int r) -> const std::string& { return t.C(r, 1); }},
       {"K", 510, {"$$K"},
-       [](int i) { return std::vector<std::string>{std::to_string(i), "b", "c", "text", "\x07", "1"}; }, 200,
+       [](int i) { return std::vector<std::string>{std::to_string(i), std::to_string(i + 1), "c", "text", "\x07", "1"}; },
+       200,
        [&](int r) -> const std::string& { return t.K(r, 1); }},
       {"F", 510, {"$$F", "head"}, [&](int i) { return std::vector<std::string>{fields(i, 5)}; }, 20,
        [&](int r) -> const std::string& { return t.F(r, 1); }},
@@ -169,10 +175,35 @@ TEST_F(LogReaders, EditorNotesEndOnlyAtBellJacicNotesAlsoAtAt) {
   const std::vector<std::string> note = {"$$K", "1.0", "2.0", "見出し", "a@b", "\x07", "0"};
   Feed(510, note);
   EXPECT_EQ(t.K(1, 4), "a@b\r\n");
+  // A JACIC line holding "@" ends the text; what it holds besides the mark is kept.
   BoringTables() = ExchangeTables();
   Feed(500, note);
-  EXPECT_EQ(t.K(1, 4), "");
+  EXPECT_EQ(t.K(1, 4), "a@b\r\n");
   EXPECT_EQ(t.K(1, 5), "\x07");
+}
+
+TEST_F(LogReaders, TheEndLineOfANoteKeepsItsText) {
+  const struct {
+    int code;
+    std::string end;
+    std::string text;
+  } cases[] = {
+      {500, "@", "一行目\r\n"},          {500, " @ ", "一行目\r\n"},
+      {500, "ここまで@", "一行目\r\nここまで\r\n"}, {500, "ここまで@ ", "一行目\r\nここまで\r\n"},
+      {500, "@補足", "一行目\r\n@補足\r\n"},   {500, "a@b", "一行目\r\na@b\r\n"},
+      {500, "a@b@", "一行目\r\na@b\r\n"},
+      {510, "\x07", "一行目\r\n"},       {510, "最後\x07", "一行目\r\n最後\r\n"},
+      {500, "\x07@", "一行目\r\n"},      {500, "\x81\x40@", "一行目\r\n"},  // a full-width blank
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.end);
+    BoringTables() = ExchangeTables();
+    ImportReaders() = ImportReaderStates();
+    Feed(c.code, {"$$K", "1.0", "2.0", "見出し", "一行目", c.end, "1", "2.0", "3.0"});
+    EXPECT_EQ(t.K(1, 4), c.text);
+    EXPECT_EQ(t.K(1, 5), "1");
+    EXPECT_EQ(t.K(2, 1), "2.0");
+  }
 }
 
 TEST_F(LogReaders, NumericListsStopAtTheFirstNonNumberAndAtTheirLength) {
@@ -228,14 +259,14 @@ TEST_F(LogReaders, DensityLayoutDoesNotCarryOverToTheNextFile) {
   EXPECT_EQ(DensityConsistencyKind(), 0);
 }
 
-TEST_F(LogReaders, OverLongLineIsCutOnceAtACharacterBoundary) {
+TEST_F(LogReaders, OverLongLineIsReadWhole) {
   std::string kana;
-  for (int i = 0; i < 1500; ++i) kana += "あ";
+  for (int i = 0; i < 6000; ++i) kana += "あ";
   Feed(510, {"$$C", "1.00," + kana + ",x"});
-  EXPECT_EQ(fe.Messages().size(), 1u);  // one "too many csv" for the line, not one per field
+  EXPECT_TRUE(fe.Messages().empty());
   EXPECT_EQ(t.C(1, 1), "1.00");
-  EXPECT_EQ(t.C(1, 2), kana.substr(0, 2594));  // 2600 bytes would end inside a character
-  EXPECT_EQ(t.C(1, 3), "");
+  EXPECT_EQ(t.C(1, 2), kana);
+  EXPECT_EQ(t.C(1, 3), "x");
 }
 
 TEST_F(LogReaders, SwedishShortHeaderLeavesNoGeologyRows) {
@@ -468,4 +499,94 @@ TEST_F(LogReaders, ARecordThatComesAgainGoesOnAfterItsRows) {
   Feed(510, {"$$_JAPAW100", "$$S", "5.00,赤"});
   EXPECT_EQ(t.S(1, 1), "5.00");
   EXPECT_TRUE(CurrentOpenAccount().Empty());
+}
+
+// Every comma-separated line is cut by one rule, CSV's: a quoted value holds
+// commas and doubled quotes, a quote inside a plain value is a character, and
+// a lone opening quote is kept as a character, the fields cut at the commas,
+// and the row named with its line.
+TEST_F(LogReaders, QuotesInValuesAsCsvHasThem) {
+  const struct {
+    int code;
+    std::vector<std::string> lines;
+    std::function<bool()> kept;
+    const char* item;  // the record named for a lone quote; nullptr: nothing named
+    int line;
+  } cases[] = {
+      {510, {"$$A", "1.00,\"砂,礫\",,,1200,,,\"砂\"\"礫\"\"\""},
+       [&] { return t.A(1, 2) == "砂,礫" && t.A(1, 5) == "1200" && t.A(1, 8) == "砂\"礫\""; }, nullptr, 0},
+      {510, {"$$A", "1.00,旧\"TPJ\"孔の近く,,,1200"}, [&] { return t.A(1, 2) == "旧\"TPJ\"孔の近く"; }, nullptr, 0},
+      {510, {"$$A", "1.00,\"暗灰,,,1200,,,x", "2.00,礫"},
+       [&] { return t.A(1, 2) == "\"暗灰" && t.A(1, 5) == "1200" && t.A(1, 8) == "x" && t.A(2, 2) == "礫"; }, "地層",
+       3},
+      {500, {"$$G", "1.00,\"孔内,載荷\",x,\"y", "2.00,z"},
+       [&] { return t.G(1, 2) == "孔内,載荷" && t.G(1, 4) == "\"y" && t.G(2, 1) == "2.00"; }, "原位置試験", 3},
+      {510, {"$$P", "1.0,2.0,\"a,3,4,5,6,7,8,9,1,2", "3.0,4.0"},
+       [&] { return t.P(1, 3) == "\"a" && t.P(1, 10) == "9,1,2," && t.P(2, 1) == "3.0"; }, "ルジオン試験", 3},
+      {0, {"$$A", "0.25,0,0.50,0,10,,,,\"砂,1200,"}, [&] { return t.A(1, 2) == "\"砂" && t.c(1, 1) == "0.50"; },
+       "サウンディング", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines[1]);
+    t = ExchangeTables();
+    ImportReaders() = ImportReaderStates();
+    CurrentOpenAccount().Clear();
+    int n = 0;
+    for (const auto& l : c.lines) {
+      LogSourceLine() = ++n + 1;  // after the signature line
+      if (c.code == 0)
+        ImportSwedishLine(l, t);
+      else
+        ImportParseLine(c.code, l + "\r\n");
+    }
+    EXPECT_TRUE(c.kept());
+    const auto& entries = CurrentOpenAccount().Entries();
+    ASSERT_EQ(entries.size(), c.item ? 1u : 0u);
+    if (c.item) {
+      EXPECT_EQ(entries[0].heading, kAccountLoneQuote);
+      EXPECT_EQ(entries[0].item, c.item);
+      EXPECT_EQ(entries[0].line, c.line);
+    }
+  }
+}
+
+// The depths of an observation note are read by the one number rule; a note
+// whose depth is no number is named and gives its row to the next.
+TEST_F(LogReaders, ObservationNoteDepthsAreReadAsNumbers) {
+  const std::string fullWidth = "\x82\x50\x81\x44\x82\x54";  // "１．５"
+  const struct {
+    int code;
+    std::string top, bottom;
+    std::string keptTop, keptBottom;  // "" when the note is not placed
+    const char* heading;
+    const char* item;
+  } cases[] = {
+      {510, "1.00", "2.00", "1.00", "2.00", nullptr, ""},
+      {510, fullWidth, "2.00", "1.5", "2.00", kAccountFullWidthNumber, "観察記事 上端深度"},
+      {500, " 1.00 ", "2.00", "1.00", "2.00", nullptr, ""},
+      {510, "", "2.00", "", "", kAccountNotNumber, "観察記事 上端深度"},
+      {500, "4,50", "5.00", "", "", kAccountNotNumber, "観察記事 上端深度"},
+      {510, "1.00", "x", "", "", kAccountNotNumber, "観察記事 下端深度"},
+      {510, "1.00", "", "", "", kAccountNotNumber, "観察記事 下端深度"},  // Borlex writes intervals with both
+      {500, "-1.00", "2.00", "", "", kAccountOutOfRange, "観察記事 上端深度"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.top + "|" + c.bottom);
+    t = ExchangeTables();
+    ImportReaders() = ImportReaderStates();
+    CurrentOpenAccount().Clear();
+    Feed(c.code, {"$$K", c.top, c.bottom, "見出し", "記事", "\x07", "0", "5.00", "6.00", "次", "次の記事", "\x07", "1"});
+    const bool placed = !c.keptTop.empty();
+    EXPECT_EQ(t.K(1, 1), placed ? c.keptTop : "5.00");
+    EXPECT_EQ(t.K(1, 2), placed ? c.keptBottom : "6.00");
+    EXPECT_EQ(t.K(1, 4), placed ? "記事\r\n" : "次の記事\r\n");
+    EXPECT_EQ(t.K(2, 1), placed ? "5.00" : "");
+    EXPECT_EQ(t.K(2, 4), placed ? "次の記事\r\n" : "");
+    const auto& entries = CurrentOpenAccount().Entries();
+    ASSERT_EQ(entries.size(), c.heading ? 1u : 0u);
+    if (c.heading) {
+      EXPECT_EQ(entries[0].heading, c.heading);
+      EXPECT_EQ(entries[0].item, c.item);
+    }
+  }
 }

@@ -278,14 +278,14 @@ TEST_F(JacicSoundingReaderTest, SoundingLinesAddLayersOnlyWhenTheyNameOne) {
 }
 
 TEST_F(JacicSoundingReaderTest, JacicSectionsOfTheConverter) {
-  // a K note ends at a line holding "@"; Q and R begin with their titles;
+  // a K note ends at a line holding "@" (its text kept); Q and R begin with their titles;
   // the casing rows are those of the converter's table
   std::vector<std::string> lines = {"$$_HPAWLG100", "$$K", "1.00", "2.00", "h", "text", "end@", "tail",
                                     "$$Q",          "title Q", "1.5,1,2", "$$R", "title R", "2.5,3.0,b", "$$T"};
   for (int i = 1; i <= 32; ++i) lines.push_back(std::to_string(i) + ".0,x");
   Load(lines);
   LogTables& t = Tables();
-  EXPECT_EQ(t.K(1, 4), "text\r\n");
+  EXPECT_EQ(t.K(1, 4), "text\r\nend\r\n");  // the end line's text is kept, its mark is not
   EXPECT_EQ(t.K(1, 5), "tail");
   EXPECT_EQ(t.Z[73], "title Q");
   EXPECT_EQ(t.r(1, 1), "1.5");

@@ -1,7 +1,7 @@
 // The hunt for rows lost without a word: real logs of every format with many
 // of the depth rows of their records changed at once (full-width, no number, beyond reach,
-// out of order, a comma inside, blank), rows added past the limit, in UTF-8 or
-// with CR line ends, read as Open reads them. Every depth row of the file is
+// out of order, a comma or "$$" inside, blank), rows added past the limit, in UTF-8 or
+// with CR or CR CR LF line ends, read as Open reads them. Every depth row of the file is
 // either in the tables or named in the account; the counts are printed.
 #include <cstdio>
 #include <random>
@@ -40,7 +40,7 @@ struct Source {
 
 // Depth texts a row may be given, %s being its own depth.
 const char* const kDepths[] = {"%s",  "%s",   "%s",   "FW",  "x%s", "NaN",   "inf", "1e300", "-%s",
-                               "0.01", "1,%s", "",     " %s", "%s ", "9999", "10001"};
+                               "0.01", "1,%s", "",     " %s", "%s ", "9999", "10001", "%s$$C"};
 
 }  // namespace
 
@@ -95,6 +95,7 @@ TEST_F(LogRowsFuzzTest, NoRowIsLostWithoutAWord) {
     bytes = lm::Join(lines);
     if (round % 7 == 1) bytes = lm::AsUtf8(bytes);
     if (round % 7 == 2) bytes = lm::WithCrEnds(bytes);
+    if (round % 7 == 3) bytes = lm::WithCrCrLfEnds(bytes);
 
     const std::vector<std::string> read = borlex::SplitLogLines(borlex::DecodeOutsideText(bytes).text);
     ClearBoringTables(Tables());

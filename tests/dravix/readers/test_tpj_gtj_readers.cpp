@@ -9,6 +9,7 @@
 #include "common/log_fields.h"
 #include "common/log_readers.h"
 #include "common/open_account.h"
+#include "common/table_cells.h"
 #include "dravix/readers/gtj_reader.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/post_process.h"
@@ -403,4 +404,42 @@ TEST_F(TpjGtjReaderTest, WhatTheReadersPassOverIsNamedAndNothingElse) {
   ParseTpjLine("1.00 砂", s, Tables());
   ParseTpjLine("", s, Tables());
   EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(borlex::kAccountNoPlace), 1);
+}
+
+// The signature starts a file's header line only where the format puts it:
+// "TPJ" or "GTJ" inside a value is data, and every layer after it is read.
+TEST_F(TpjGtjReaderTest, ASignatureInsideAValueIsData) {
+  std::string tpj = "TPJ2 Ge201\r\n";
+  for (int line = 1; line <= 20; ++line) tpj += "@\r\n";
+  tpj += "2.00 砂 @ @ @\r\n旧TPJ孔の近く\r\n-1\r\n5.00 TPJ礫 @ @ @\r\n-1\r\n8.00 粘土 @ @ @\r\n-1\r\n-1\r\n";
+  ASSERT_EQ(Load(tpj), kSourceTpj);
+  EXPECT_EQ(CountGeologyRows(Tables()), 3);
+  EXPECT_EQ(Tables().A(2, borlex::kGeologyNameColumn), "TPJ礫");
+  EXPECT_EQ(Tables().A(3, borlex::kGeologyDepthColumn), "8.00");
+
+  ASSERT_EQ(Load("GTJ 1.00\r\n01000 調査\r\n02000 2.00 旧GTJ孔\r\n02000 5.00 礫GTJ\r\n02000 8.00 粘土\r\n"),
+            kSourceGtj);
+  EXPECT_EQ(CountGeologyRows(Tables()), 3);
+  EXPECT_EQ(Tables().A(1, borlex::kGeologyNameColumn), "旧GTJ孔");
+  EXPECT_EQ(Tables().A(2, borlex::kGeologyNameColumn), "礫GTJ");
+}
+
+// A GTJ record code that comes again goes on after its rows instead of
+// writing over them, also after a code the reader passes over.
+TEST_F(TpjGtjReaderTest, AGtjCodeThatComesAgainGoesOnAfterItsRows) {
+  borlex::CurrentOpenAccount().Clear();
+  ASSERT_EQ(Load("GTJ 1.00\r\n01000 調査\r\n02000 2.00 砂\r\n03000 1.00 2.00 30 40\r\n"
+                 "03010 1.00 2.00 95 90\r\n03000 2.00 3.00 10 20\r\n02000 5.00 礫\r\n04020 x\r\n"
+                 "03000 3.00 4.00 50 60\r\n03010 2.00 3.00 80 70\r\n"),
+            kSourceGtj);
+  const LogTables& t = Tables();
+  EXPECT_EQ(t.o(1, 1), "1.00");
+  EXPECT_EQ(t.o(2, 1), "2.00");
+  EXPECT_EQ(t.o(3, 1), "3.00");
+  EXPECT_EQ(t.o(3, 4), "60");
+  EXPECT_EQ(t.O(1, 1), "1.00");
+  EXPECT_EQ(t.O(2, 1), "2.00");
+  EXPECT_EQ(t.O(2, 3), "80");
+  EXPECT_EQ(CountGeologyRows(t), 2);
+  EXPECT_EQ(t.A(2, borlex::kGeologyDepthColumn), "5.00");
 }
