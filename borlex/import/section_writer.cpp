@@ -34,6 +34,9 @@ constexpr std::size_t kRemarkLimit = 1600;
 
 bool Numeric(const std::string& text) { return IsNumericText(text) > 0; }
 
+// Whether the tables were read from an exchange file (not from a log).
+bool FromExchangeFile(const ExchangeTables& t) { return t.carriedSections[0] == "1"; }
+
 // A value that is one number as a whole ("12", "-0.5"): a file's "0.2～0.4"
 // or "-" starts like one but is kept as it stands, never cut to its number.
 bool WholeNumber(const std::string& text) {
@@ -188,7 +191,7 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
       nameText += a(r, kGeologySecondNameColumn);
 
     // The symbol an exchange file gives, else the code list's.
-    const bool fileSymbol = t.carriedSections[0] == "1" && !a(r, kGeologySymbolColumn).empty();
+    const bool fileSymbol = FromExchangeFile(t) && !a(r, kGeologySymbolColumn).empty();
     RecordValues values{Depth(a(r, kGeologyDepthColumn)), nameText, fileSymbol ? a(r, kGeologySymbolColumn) : symbol,
                         plat::Format("%d", alternation)};
     AddCodeSet(values, group, code);
@@ -207,11 +210,15 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
 
 // ---- Sections 4 to 10 -------------------------------------------------------
 
+// An exchange file's colour record whose name is empty is written with its
+// empty name: the interval below it does not grow up to the one above.
 void WriteColours(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& a = t.A;
+  const bool exchange = FromExchangeFile(t);
   for (int r = 1; r <= a.RowLimit() && Numeric(a(r, kGeologyDepthColumn)); ++r)
-    if (!a(r, kGeologyColourColumn).empty())
+    if (!a(r, kGeologyColourColumn).empty() ||
+        (exchange && (plat::ParseInt(a(r, kGeologyFlagsColumn)) & kGeologyNamelessColourBit)))
       out.Record(ColorClassTagTable[0], {Depth(a(r, kGeologyDepthColumn)), a(r, kGeologyColourColumn)});
 }
 
@@ -474,12 +481,17 @@ struct DepthValueSection {
   int column;
   bool integer;  // "%d" of the integer value (a value that is no number, "-",
                  // as it stands), else the text as it stands
+  int flagsColumn;  // the row's bits of the records an exchange file held
+  int flag;         // at its depth: such a record is written, its value
+                    // perhaps empty, so that no interval grows
 };
 
-void WriteDepthValuesOf(WorkFile& out, const TextTable& table, int limit, const DepthValueSection& s) {
+void WriteDepthValuesOf(WorkFile& out, const TextTable& table, int limit, const DepthValueSection& s,
+                        bool fromExchangeFile) {
   for (int r = 1; r <= limit && Numeric(table(r, 1)); ++r) {
     const std::string& value = table(r, s.column);
-    if (!value.empty())
+    const bool recordHeld = fromExchangeFile && (plat::ParseInt(table(r, s.flagsColumn)) & s.flag);
+    if (!value.empty() || recordHeld)
       out.Record(DepthValueTagTable[s.page],
                  {Depth(table(r, 1)), s.integer && WholeNumber(value) ? Integer(value) : value});
   }
@@ -487,13 +499,14 @@ void WriteDepthValuesOf(WorkFile& out, const TextTable& table, int limit, const 
 
 void WriteDepthValues(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
+  const bool exchange = FromExchangeFile(t);
   switch (source.section) {
-    case 36: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {1, 3, false}); break;
-    case 38: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {2, 4, false}); break;
-    case 39: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {3, 5, false}); break;
-    case 42: WriteDepthValuesOf(out, t.O, t.O.RowLimit(), {4, 2, true}); break;
-    case 43: WriteDepthValuesOf(out, t.o, t.o.RowLimit(), {5, 2, true}); break;
-    case 44: WriteDepthValuesOf(out, t.o, t.o.RowLimit(), {6, 3, true}); break;
+    case 36: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {1, 3, false, 10, 2}, exchange); break;
+    case 38: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {2, 4, false, 10, 4}, exchange); break;
+    case 39: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {3, 5, false, 10, 8}, exchange); break;
+    case 42: WriteDepthValuesOf(out, t.O, t.O.RowLimit(), {4, 2, true, 4, 64}, exchange); break;
+    case 43: WriteDepthValuesOf(out, t.o, t.o.RowLimit(), {5, 2, true, 4, 64}, exchange); break;
+    case 44: WriteDepthValuesOf(out, t.o, t.o.RowLimit(), {6, 3, true, 4, 128}, exchange); break;
     default: break;
   }
 }
@@ -730,7 +743,7 @@ std::string ComposeImportedSection(int section, const ExchangeTables& t, int den
   // tests as other tests, classifications merged by depth) would repeat or
   // remake it. 工学的地質区分名現場土質名 is carried from 3.00 on only.
   constexpr int kGeologySection = 2;
-  const bool fromExchangeFile = t.carriedSections[0] == "1";
+  const bool fromExchangeFile = FromExchangeFile(t);
   if (IsCarriedSection(section) &&
       (!t.carriedSections[section].empty() || (fromExchangeFile && section != kGeologySection)))
     return t.carriedSections[section];
