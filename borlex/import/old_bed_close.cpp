@@ -188,9 +188,14 @@ bool LugeonDetailNumeric(const OldBedReaderState& r) {
 // Converts the buffer copy that the close writes from.
 using BufferPrep = void (*)(OldBedRowBuffer& b, const OldBedReaderState& r);
 
-// Penetrations in millimetres (4.00 on) to whole centimetres.
+// Penetrations in millimetres (4.00 on) to centimetres, every digit kept
+// ("105" is 10.5 cm, written back as 105 mm); an empty cell gives "0", a
+// value that is no number its whole centimetres as before.
 void MillimetresToCentimetres(OldBedRowBuffer& b, const OldBedReaderState&) {
-  for (int n : {3, 5, 7, 9}) b[n] = plat::Format("%.0f", std::trunc(plat::ParseNumber(b[n]) * 0.1) + 0.0);
+  for (int n : {3, 5, 7, 9}) {
+    const std::string cm = ShiftDecimalPoint(b[n], -1);
+    b[n] = !cm.empty() ? cm : plat::Format("%.0f", std::trunc(plat::ParseNumber(b[n]) * 0.1) + 0.0);
+  }
 }
 
 // ---- Closes that are not a row of cells ---------------------------------------
@@ -244,6 +249,20 @@ void EmptyLevelWithoutNumber(OldBedReaderState& r) {
   if (level.empty() || HasNumber(ReadNumberText(level))) return;
   r.place.account->Add(kAccountNotNumber, "孔内水位_孔内水位", r.place.line);
   level.clear();
+}
+
+// A measuring date that is no date as the files write it ("H14.2.7",
+// "2月7日") is kept empty and named: its record keeps its place and no date
+// is made up (never a year 0000). States 1023 to 1026: water levels and
+// drilling processes, whose buffer cell 2 holds the date.
+constexpr int kExcavationCloseState = 1026;
+
+void EmptyDateThatIsNone(OldBedReaderState& r) {
+  std::string& date = r.buffer[2];
+  int year = 0, month = 0, day = 0;
+  if (date.empty() || ReadOldDate(date, year, month, day)) return;
+  r.place.account->Add(kAccountNotDate, r.sectionName + "_測定年月日", r.place.line);
+  date.clear();
 }
 
 // ---- The close of each section ------------------------------------------------
@@ -496,6 +515,7 @@ void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
   // A record holding a field that is no number was named when it was read.
   if (rule == nullptr || r.storedFields == 0 || r.spoiled) return;
   if (state == kWaterLevelCloseState || state == kWaterLevelWithKindCloseState) EmptyLevelWithoutNumber(r);
+  if (state >= kWaterLevelCloseState && state <= kExcavationCloseState) EmptyDateThatIsNone(r);
   if (!rule->condition(r)) return NoteRecordNotRead(r);
   if (rule->mode == CloseMode::kCustom) {
     rule->custom(r, t);

@@ -9,6 +9,7 @@
 
 #include "common/element_reader.h"
 #include "common/line_breaks.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "borlex/import/legacy_codes.h"
 #include "borlex/import/old_bed_section_copy.h"
@@ -48,9 +49,12 @@ bool WholeNumber(const std::string& text) {
   return end != t.c_str() && *end == '\0';
 }
 
-std::string Real(const char* format, const std::string& text) { return plat::Format(format, plat::ParseNumber(text)); }
+// A number in the section's format; a number the format would cut keeps
+// every digit the source gave ("30.125" as a depth, "0.02" as a pressure of
+// "%.1f"), as a whole number keeps its fraction ("85.5" as a rate).
+std::string Real(const char* format, const std::string& text) { return FormatKeepingDigits(format, text); }
 std::string Depth(const std::string& text) { return Real("%.2f", text); }
-std::string Integer(const std::string& text) { return plat::Format("%d", plat::ParseInt(text)); }
+std::string Integer(const std::string& text) { return FormatKeepingDigits("%.0f", text); }
 
 std::string Before(const std::string& text, const char* delim) {
   std::string out;
@@ -255,6 +259,8 @@ void SptValues(const std::string& cell, int fullLength, bool zeroBlowsAsDoubleZe
   if (found && Numeric(cm)) length = 10LL * plat::ParseInt(cm);
   blows = b == 0 && zeroBlowsAsDoubleZero ? "00" : plat::Format("%d", b);
   penetration = plat::Format("%lld", length);
+  // Centimetres with a fraction ("30.2999") keep every digit in millimetres.
+  if (const std::string mm = found ? ShiftDecimalPoint(cm, 1) : std::string(); !mm.empty()) penetration = mm;
 }
 
 void WriteSpt(WorkFile& out, const ImportSource& source) {
@@ -441,11 +447,16 @@ bool WaterLevelReading(const TextTable& w, int r) {
 void WriteWaterLevels(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& w = t.W;
+  // An exchange file's reading whose date was none (named when read) keeps
+  // its date empty, never a made-up 0000-00-00.
+  const bool exchange = FromExchangeFile(t);
   for (int r = 1; r <= w.RowLimit() && WaterLevelReading(w, r); ++r) {
     const std::string year = plat::ParseInt(w(r, 7)) >= 1900 ? w(r, 7) : "0000";
     const std::string date =
-        plat::Format("%s-%02d-%02d", year.c_str(), plat::ParseInt(Before(w(r, kWaterDateColumn), "/")),
-                     plat::ParseInt(After(w(r, kWaterDateColumn), "/")));
+        exchange && w(r, kWaterDateColumn).empty()
+            ? std::string()
+            : plat::Format("%s-%02d-%02d", year.c_str(), plat::ParseInt(Before(w(r, kWaterDateColumn), "/")),
+                           plat::ParseInt(After(w(r, kWaterDateColumn), "/")));
     const std::string level = Numeric(w(r, kWaterLevelColumn)) ? Depth(w(r, kWaterLevelColumn)) : std::string();
     out.Record(WaterLevelTagTable, {date, w(r, 9), w(r, 10), level, w(r, kWaterRemarkColumn)});
   }
@@ -454,14 +465,19 @@ void WriteWaterLevels(WorkFile& out, const ImportSource& source) {
 void WriteDrillingProcess(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& j = t.J;
+  // An exchange file's drilling record (bit 1 of column 10) whose date was
+  // none (named when read) keeps its place with the date empty.
+  const bool exchange = FromExchangeFile(t);
   for (int r = 1; r <= j.RowLimit() && Numeric(j(r, kDrillingDepthColumn)); ++r) {
     const int month = plat::ParseInt(Before(j(r, kDrillingDateColumn), "/"));
     const int day = plat::ParseInt(After(j(r, kDrillingDateColumn), "/"));
-    if (month <= 0 && day <= 0) continue;
+    const bool dateless = exchange && j(r, kDrillingDateColumn).empty() && (plat::ParseInt(j(r, 10)) & 1);
+    if (month <= 0 && day <= 0 && !dateless) continue;
     // The year a file gives is kept (column 12); a log holds month and day only.
     const std::string year = plat::ParseInt(j(r, 12)) >= 1900 ? j(r, 12) : "0000";
     out.Record(DrillingProcessTagTable,
-               {plat::Format("%s-%02d-%02d", year.c_str(), month, day), Depth(j(r, kDrillingDepthColumn)), j(r, 13)});
+               {dateless ? std::string() : plat::Format("%s-%02d-%02d", year.c_str(), month, day),
+                Depth(j(r, kDrillingDepthColumn)), j(r, 13)});
   }
 }
 
@@ -747,7 +763,7 @@ std::string ComposeImportedSection(int section, const ExchangeTables& t, int den
   if (IsCarriedSection(section) &&
       (!t.carriedSections[section].empty() || (fromExchangeFile && section != kGeologySection)))
     return t.carriedSections[section];
-  WorkFile out;
+  WorkFile out(fromExchangeFile ? RecordDigits::KeptAsRead : RecordDigits::Formatted);
   const SectionInfo* info = FindSection(section);
   // A section without a writer gets an empty file.
   if (info && info->importWriter) info->importWriter(out, {t, section, densityConsistencyKind});

@@ -776,4 +776,71 @@ TEST_F(OlderFileValuesTest, EveryValueOfTheRealOlderFilesIsSavedOrNamed) {
   EXPECT_EQ(all.unnamed, 0) << list;
 }
 
+// The same measure over real files changed where the deliveries showed
+// values changed on the way: digits a format would cut, a water level or a
+// date that is none, placeholders repeated in the local coordinates, a rock
+// class table of more items. Each case's text replaces the first occurrence
+// of its source text (every occurrence when all is set).
+TEST_F(OlderFileValuesTest, ValuesTheConversionOnceChangedAreSavedOrNamed) {
+  struct Case {
+    const char* file;
+    const char* from;
+    const char* to;
+    bool all = false;
+  } cases[] = {
+      {"older-real/02_18000231451203801_BED0005.XML", "<送水条件_送水圧>", "<送水条件_送水圧>0.02</送水条件_送水圧><x>"},
+      {"older-real/03_CBRDB_BEDCB53360541002.xml", "<標準貫入試験_合計貫入量>30</標準貫入試験_合計貫入量>",
+       "<標準貫入試験_合計貫入量>30.2999</標準貫入試験_合計貫入量>"},
+      {"older-real/04_18000230652004105_BED0003.XML", "<標準貫入試験_合計貫入量>", "<標準貫入試験_合計貫入量>30.25<x>"},
+      {"bed/BED0400.XML", "<標準貫入試験_0_100貫入量>", "<標準貫入試験_0_100貫入量>105<x>"},
+      {"older-real/01_CBRDB_BEDCB0185336020750005.xml", "<孔内水位_孔内水位>", "<孔内水位_孔内水位>なし<x>"},
+      {"older-real/02_18000231451203801_BED0005.XML", "<孔内水位_孔内水位>-<", "<孔内水位_孔内水位>－<", true},
+      {"older-real/01_CBRDB_BEDCB0185336020750005.xml", "2002-2-8", "H14.2.8"},
+      {"older-real/01_CBRDB_BEDCB0185336020750005.xml", "<孔内水位_測定年月日>2002-03-18", "<孔内水位_測定年月日>2002年3月18日"},
+      {"older-real/04_18000230652004105_BED0003.XML", "<最大コア長_下端深度>4.00", "<最大コア長_下端深度>4.005"},
+      {"older-real/04_18000230652004105_BED0003.XML", "<コア採取率_採取率>", "<コア採取率_採取率>85.5<x>"},
+      {"older-real/09_KKRDB_BEDKK53350296012.xml", "<座標定義></座標定義>", "<座標定義>9999999</座標定義>", true},
+      {"older-real/04_18000230652004105_BED0003.XML", "<岩級区分判定表_項目名>備考</岩級区分判定表_項目名>",
+       "<岩級区分判定表_項目名>備考</岩級区分判定表_項目名><岩級区分判定表_項目名>追記</岩級区分判定表_項目名>"},
+  };
+  Counts all;
+  std::vector<std::string> unnamed;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ": " + c.to);
+    std::string source = ReadBytes(std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/" + c.file);
+    source = AsCp932(source);
+    // As CP932 under its own declaration, whatever the file was published in.
+    if (const std::size_t enc = source.find("encoding=\""); enc != std::string::npos && enc < 100)
+      source.replace(enc + 10, source.find('"', enc + 10) - enc - 10, "Shift_JIS");
+    std::string from = c.from, to = c.to;
+    // "<x>" stands for the rest of the element's own value, cut away.
+    if (const std::size_t x = to.find("<x>"); x != std::string::npos) {
+      const std::size_t at = source.find(from);
+      ASSERT_NE(at, std::string::npos);
+      from = source.substr(at, source.find('<', at + from.size()) - at);
+      to = to.substr(0, x);
+    }
+    ASSERT_NE(source.find(from), std::string::npos);
+    for (std::size_t at = source.find(from); at != std::string::npos; at = source.find(from, at + to.size())) {
+      source.replace(at, from.size(), to);
+      if (!c.all) break;
+    }
+    std::vector<borlex::AccountEntry> entries;
+    const std::string saved = OpenAndSave(source, entries);
+    ASSERT_FALSE(saved.empty());
+    const std::filesystem::path keep = std::filesystem::path(TEST_BINARY_DIR) / "older_saved" / "changed" /
+                                       (std::to_string(&c - cases) + ".XML");
+    std::filesystem::create_directories(keep.parent_path());
+    std::ofstream(keep, std::ios::binary) << saved;
+    Counts n;
+    Measure(c.file, source, saved, entries, n, unnamed);
+    all.Add(n);
+  }
+  std::printf("changed files: %d values: %d kept, %d converted, %d named, %d unnamed\n", all.values, all.kept,
+              all.converted, all.named, all.unnamed);
+  std::string list;
+  for (const std::string& u : unnamed) list += u + "\n";
+  EXPECT_EQ(all.unnamed, 0) << list;
+}
+
 }  // namespace
