@@ -28,7 +28,7 @@
 #include "borlex/exchange_hub.h"
 #include "common/open_account.h"
 #include "platform/ui/input.h"
-#include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/hub_open_save.h"
 
 namespace {
 
@@ -704,15 +704,8 @@ void Measure(const std::string& file, const std::string& source, const std::stri
   }
 }
 
-class OlderFileValuesTest : public BorlexTest {
+class OlderFileValuesTest : public HubOpenSaveTest {
  protected:
-  void SetUp() override {
-    BorlexTest::SetUp();
-    WriteData("Scs.ndx", "610\r\n");
-    borlex::InitFoldersAndOptions();
-    plat::fs::MakeFolders("C:\\in");
-    fe.Reset();
-  }
   // 開く with the file, the account of the open kept, then the save.
   std::string OpenAndSave(const std::string& bytes, std::vector<borlex::AccountEntry>& entries) {
     EXPECT_TRUE(plat::fs::WriteWholeFile("C:\\in\\BED0001.XML", bytes));
