@@ -1,8 +1,11 @@
 #include "common/number_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+
+#include "platform/text.h"
 
 namespace borlex {
 namespace {
@@ -87,6 +90,53 @@ NumberRead ReadNumberText(std::string_view text, double* value) {
   if (!std::isfinite(v) || errno == ERANGE) return NumberRead::NotNumber;
   if (value) *value = v;
   return changed ? NumberRead::Repaired : NumberRead::Plain;
+}
+
+std::string ShiftDecimalPoint(std::string_view text, int places) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  if (places < -9 || places > 9 || text.empty()) return {};
+  std::string sign;
+  if (text.front() == '+' || text.front() == '-') {
+    if (text.front() == '-') sign = "-";
+    text.remove_prefix(1);
+  }
+  std::string digits;
+  std::ptrdiff_t point = -1;  // digits before the point
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      digits += c;
+    } else if (c == '.' && point < 0) {
+      point = static_cast<std::ptrdiff_t>(digits.size());
+    } else {
+      return {};
+    }
+  }
+  if (digits.empty()) return {};
+  if (point < 0) point = static_cast<std::ptrdiff_t>(digits.size());
+  point += places;
+  while (point > static_cast<std::ptrdiff_t>(digits.size())) digits += '0';
+  while (point < 1) {
+    digits.insert(digits.begin(), '0');
+    ++point;
+  }
+  std::string whole = digits.substr(0, static_cast<std::size_t>(point));
+  std::string fraction = digits.substr(static_cast<std::size_t>(point));
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
+  return (zero ? "" : sign) + whole + (fraction.empty() ? "" : "." + fraction);
+}
+
+std::string FormatKeepingDigits(const char* format, std::string_view text) {
+  double value = 0;
+  const NumberRead read = ReadNumberText(text, &value);
+  const std::string formatted = plat::Format(format, HasNumber(read) ? value : plat::ParseNumber(std::string(text)));
+  if (read != NumberRead::Plain) return formatted;
+  double back = 0;
+  if (HasNumber(ReadNumberText(formatted, &back)) && back == value) return formatted;
+  const std::size_t first = text.find_first_not_of(" \t");
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
 }  // namespace borlex

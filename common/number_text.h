@@ -34,4 +34,16 @@ NumberRead ReadNumberText(std::string_view text, double* value = nullptr);
 // Whether the result holds a value.
 inline bool HasNumber(NumberRead r) { return r == NumberRead::Plain || r == NumberRead::Repaired; }
 
+// A plain decimal number (sign, digits, at most one point, no exponent;
+// outer ASCII blanks aside) times 10 to the power places (-9..9), by moving
+// its point: every digit it gave is kept ("30.2999" and 1 give "302.999",
+// "105" and -1 give "10.5"); leading zeros before the point and trailing
+// zeros after it go ("150" and -1 give "15"). "" for any other text.
+std::string ShiftDecimalPoint(std::string_view text, int places);
+
+// value in format ("%.2f") when that keeps its value; a plain decimal
+// number whose format would drop digits ("30.125" in "%.2f") as it stands,
+// outer blanks aside. The format takes one double.
+std::string FormatKeepingDigits(const char* format, std::string_view text);
+
 }  // namespace borlex

@@ -59,6 +59,9 @@ constexpr int kGeologySymbolColumn = 8;       // symbol or composed name
 constexpr int kGeologyShareColumn = 9;        // the first name's share of the band, in percent
 constexpr int kGeologyJoinBeforeColumn = 10;  // the text joined before the second name
 constexpr int kGeologyJoinAfterColumn = 11;   // and after it ("互層", ")", "）")
+// A flag of column 7: an exchange file's colour record whose name is empty
+// stands at the row's depth (its interval keeps its place).
+constexpr int kGeologyNamelessColourBit = 512;
 
 // The standard penetration tests C.
 constexpr int kSptDepthColumn = 1;      // 開始深度

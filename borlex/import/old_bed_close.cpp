@@ -7,6 +7,8 @@
 
 #include "common/geology_names.h"
 #include "common/line_breaks.h"
+#include "common/number_text.h"
+#include "common/open_account.h"
 #include "common/strings.h"
 #include "borlex/import/old_bed_tables.h"
 #include "borlex/import/old_value_converters.h"
@@ -172,7 +174,6 @@ using CloseCondition = bool (*)(const OldBedReaderState&);
 
 bool B1Numeric(const OldBedReaderState& r) { return Numeric(r.buffer[1]); }
 bool B1OrB2Numeric(const OldBedReaderState& r) { return Numeric(r.buffer[1]) || Numeric(r.buffer[2]); }
-bool B1AndB2Numeric(const OldBedReaderState& r) { return Numeric(r.buffer[1]) && Numeric(r.buffer[2]); }
 bool B1AndB10Numeric(const OldBedReaderState& r) { return Numeric(r.buffer[1]) && Numeric(r.buffer[10]); }
 bool B1NumericB2Filled(const OldBedReaderState& r) { return Numeric(r.buffer[1]) && !r.buffer[2].empty(); }
 bool TwoValuesB1Numeric(const OldBedReaderState& r) { return r.storedFields >= 2 && Numeric(r.buffer[1]); }
@@ -187,9 +188,14 @@ bool LugeonDetailNumeric(const OldBedReaderState& r) {
 // Converts the buffer copy that the close writes from.
 using BufferPrep = void (*)(OldBedRowBuffer& b, const OldBedReaderState& r);
 
-// Penetrations in millimetres (4.00 on) to whole centimetres.
+// Penetrations in millimetres (4.00 on) to centimetres, every digit kept
+// ("105" is 10.5 cm, written back as 105 mm); an empty cell gives "0", a
+// value that is no number its whole centimetres as before.
 void MillimetresToCentimetres(OldBedRowBuffer& b, const OldBedReaderState&) {
-  for (int n : {3, 5, 7, 9}) b[n] = plat::Format("%.0f", std::trunc(plat::ParseNumber(b[n]) * 0.1) + 0.0);
+  for (int n : {3, 5, 7, 9}) {
+    const std::string cm = ShiftDecimalPoint(b[n], -1);
+    b[n] = !cm.empty() ? cm : plat::Format("%.0f", std::trunc(plat::ParseNumber(b[n]) * 0.1) + 0.0);
+  }
 }
 
 // ---- Closes that are not a row of cells ---------------------------------------
@@ -232,6 +238,33 @@ void NoteRecordNotRead(const OldBedReaderState& r) {
   r.place.account->Add(notNumber ? kAccountNotNumber : kAccountValueMissing, r.sectionName, r.place.line);
 }
 
+// A water reading whose level holds no number ("-", "なし": nothing was
+// measured) keeps its date and remark with its level empty, never a level
+// of 0.00 at the surface; the value is named.
+constexpr int kWaterLevelCloseState = 1023;
+constexpr int kWaterLevelWithKindCloseState = 1024;
+
+void EmptyLevelWithoutNumber(OldBedReaderState& r) {
+  std::string& level = r.buffer[1];
+  if (level.empty() || HasNumber(ReadNumberText(level))) return;
+  r.place.account->Add(kAccountNotNumber, "孔内水位_孔内水位", r.place.line);
+  level.clear();
+}
+
+// A measuring date that is no date as the files write it ("H14.2.7",
+// "2月7日") is kept empty and named: its record keeps its place and no date
+// is made up (never a year 0000). States 1023 to 1026: water levels and
+// drilling processes, whose buffer cell 2 holds the date.
+constexpr int kExcavationCloseState = 1026;
+
+void EmptyDateThatIsNone(OldBedReaderState& r) {
+  std::string& date = r.buffer[2];
+  int year = 0, month = 0, day = 0;
+  if (date.empty() || ReadOldDate(date, year, month, day)) return;
+  r.place.account->Add(kAccountNotDate, r.sectionName + "_測定年月日", r.place.line);
+  date.clear();
+}
+
 // ---- The close of each section ------------------------------------------------
 
 enum class CloseMode : unsigned char { kAppend, kMergeByDepth, kCustom };
@@ -255,7 +288,13 @@ constexpr CellWrite kGeologyCells[] = {
     {&RT::A, 5, GeologyCode<2>}, {&RT::A, 6, GeologyCode<3>},
 };
 
-constexpr CellWrite kColourCells[] = {{&RT::A, 4, Buf<2>}, {&RT::A, 7, OrBits<32>}};
+// A colour record whose name is empty keeps its interval: the row says so.
+bool ColourFlags(std::string& out, const CloseRow& in) {
+  out = Bits(plat::ParseInt(in.table(in.row, in.column)) | 32 | (in.b[2].empty() ? kGeologyNamelessColourBit : 0));
+  return true;
+}
+
+constexpr CellWrite kColourCells[] = {{&RT::A, 4, Buf<2>}, {&RT::A, 7, ColourFlags}};
 
 constexpr CellWrite kNoteCells[] = {
     {&RT::K, 1, Buf<1>}, {&RT::K, 2, Buf<2>}, {&RT::K, 4, Conv<NoteText, 4>}, {&RT::K, 5, Lit<"0">}};
@@ -346,19 +385,34 @@ constexpr CellWrite kHoleCells[] = {
 
 constexpr CellWrite kCoreTubeCells[] = {{&RT::H, 6, CoreTubeAndBit}, {&RT::H, 7, CoreTubeBitFlag}};
 
-constexpr CellWrite kDrillingRateCells[] = {{&RT::J, 3, Buf<2>}, {&RT::J, 10, OrBits<2>}};
-constexpr CellWrite kFeedPressureCells[] = {{&RT::J, 4, Buf<2>}, {&RT::J, 10, OrBits<4>}};
-constexpr CellWrite kRotationCells[] = {{&RT::J, 5, Buf<2>}, {&RT::J, 10, OrBits<8>}};
+// A value merged into a row by depth; a record holding only its depth
+// writes over no value another record of the depth gave.
+template <int N>
+bool BufIfHeld(std::string& out, const CloseRow& in) {
+  if (in.b[N].empty()) return false;
+  out = in.b[N];
+  return true;
+}
+
+// The row's presence word with Bit set (the record stood here, its value
+// perhaps empty: the writer keeps its interval).
+constexpr CellWrite kDrillingRateCells[] = {{&RT::J, 3, BufIfHeld<2>}, {&RT::J, 10, OrBits<2>}};
+constexpr CellWrite kFeedPressureCells[] = {{&RT::J, 4, BufIfHeld<2>}, {&RT::J, 10, OrBits<4>}};
+constexpr CellWrite kRotationCells[] = {{&RT::J, 5, BufIfHeld<2>}, {&RT::J, 10, OrBits<8>}};
 
 constexpr CellWrite kWaterFeedCells[] = {
     {&RT::J, 6, Buf<2>}, {&RT::J, 7, Buf<3>}, {&RT::J, 8, Buf<4>}, {&RT::J, 9, Conv<ConvertToWCode, 5>},
     {&RT::J, 10, AddPresenceBits<6, 16, 7, 32, 8, 64, 9, 128>}, {&RT::J, 14, Buf<6>},
 };
 
-constexpr CellWrite kCoreRecoveryCells[] = {
-    {&RT::O, 1, Buf<1>}, {&RT::O, 2, Buf<2>}, {&RT::O, 3, Lit<"2">}, {&RT::O, 4, Lit<"0">}};
-constexpr CellWrite kMaxCoreLengthCells[] = {{&RT::o, 1, Buf<1>}, {&RT::o, 2, Buf<2>}, {&RT::o, 4, Lit<"32">}};
-constexpr CellWrite kRqdCells[] = {{&RT::o, 3, Buf<2>}, {&RT::o, 4, Lit<"32">}};
+// Column 4 of O and o: the bits of kCoreRecordBits, which records stood at
+// the row's depth (a record holding only its depth keeps its interval).
+constexpr CellWrite kCoreRecoveryCells[] = {{&RT::O, 1, Buf<1>},
+                                            {&RT::O, 2, Buf<2>},
+                                            {&RT::O, 3, Lit<"2">},
+                                            {&RT::O, 4, Lit<"64">}};
+constexpr CellWrite kMaxCoreLengthCells[] = {{&RT::o, 1, Buf<1>}, {&RT::o, 2, Buf<2>}, {&RT::o, 4, OrBits<32 | 64>}};
+constexpr CellWrite kRqdCells[] = {{&RT::o, 3, BufIfHeld<2>}, {&RT::o, 4, OrBits<32 | 128>}};
 constexpr CellWrite kCoreMassCells[] = {{&RT::m, 1, Buf<1>}, {&RT::m, 2, Buf<2>}};
 constexpr CellWrite kCrushDegreeCells[] = {{&RT::v, 1, Buf<1>}, {&RT::v, 2, Buf<2>}, {&RT::v, 3, Buf<3>}};
 constexpr CellWrite kCasingCells[] = {{&RT::T, 1, Buf<1>}, {&RT::T, 2, Conv<ConvertCasingKind, 2>}};
@@ -396,14 +450,14 @@ const CloseRule kCloseRules[] = {
     {1027, M::kAppend, nullptr, kFaultZoneCells},
     {1028, M::kAppend, nullptr, kHoleCells},
     {1029, M::kMergeByDepth, &RT::H, kCoreTubeCells},
-    {1030, M::kMergeByDepth, &RT::J, kDrillingRateCells, TwoValuesB1Numeric},
-    {1031, M::kMergeByDepth, &RT::J, kDrillingRateCells, TwoValuesB1Numeric},
-    {1032, M::kMergeByDepth, &RT::J, kFeedPressureCells, TwoValuesB1Numeric},
-    {1033, M::kMergeByDepth, &RT::J, kRotationCells, TwoValuesB1Numeric},
+    {1030, M::kMergeByDepth, &RT::J, kDrillingRateCells},
+    {1031, M::kMergeByDepth, &RT::J, kDrillingRateCells},
+    {1032, M::kMergeByDepth, &RT::J, kFeedPressureCells},
+    {1033, M::kMergeByDepth, &RT::J, kRotationCells},
     {1034, M::kMergeByDepth, &RT::J, kWaterFeedCells, TwoValuesB1Numeric},
     {1035, M::kAppend, nullptr, kCoreRecoveryCells},
     {1036, M::kAppend, nullptr, kMaxCoreLengthCells},
-    {1037, M::kMergeByDepth, &RT::o, kRqdCells, B1AndB2Numeric},
+    {1037, M::kMergeByDepth, &RT::o, kRqdCells},
     {1038, M::kAppend, nullptr, kCoreMassCells},
     {1051, M::kCustom, nullptr, {}, B1NumericB2Filled, nullptr, AddJudgementPair},
     {1052, M::kAppend, nullptr, kCrushDegreeCells},
@@ -460,6 +514,8 @@ void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
   const CloseRule* rule = FindCloseRule(state);
   // A record holding a field that is no number was named when it was read.
   if (rule == nullptr || r.storedFields == 0 || r.spoiled) return;
+  if (state == kWaterLevelCloseState || state == kWaterLevelWithKindCloseState) EmptyLevelWithoutNumber(r);
+  if (state >= kWaterLevelCloseState && state <= kExcavationCloseState) EmptyDateThatIsNone(r);
   if (!rule->condition(r)) return NoteRecordNotRead(r);
   if (rule->mode == CloseMode::kCustom) {
     rule->custom(r, t);

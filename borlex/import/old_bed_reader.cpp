@@ -505,13 +505,17 @@ void StoreTitleValue(const OldBedTitleField& f, const std::string& value, Exchan
 bool CarryTitleValue(int formatCode, const std::string& element, const std::string& value, ExchangeTables& t) {
   if (value.empty()) return true;
   const std::string_view name = CurrentElementOf(formatCode, element);
-  bool held = true;  // no field of the name, or one holds this very value
-  for (int f = 1; f <= kTitleFieldCount; ++f) {
-    if (TitleTagTable.FieldAt(f).text != name) continue;
-    if (t.titleFields[f].empty()) {
+  // The next free field of the name first: a repeated element (the local
+  // coordinates) giving the same value again ("9999999" in each block) is
+  // another block's value, not a repeat.
+  for (int f = 1; f <= kTitleFieldCount; ++f)
+    if (TitleTagTable.FieldAt(f).text == name && t.titleFields[f].empty()) {
       t.titleFields[f] = value;
       return true;
     }
+  bool held = true;  // no field of the name, or one holds this very value
+  for (int f = 1; f <= kTitleFieldCount; ++f) {
+    if (TitleTagTable.FieldAt(f).text != name) continue;
     held = false;
     if (t.titleFields[f] == value) return true;
   }

@@ -26,6 +26,8 @@ std::string Before(const std::string& text, const char* delim) {
 }  // namespace
 
 std::string NormalizeOldDate(const std::string& text) {
+  if (int y = 0, m = 0, d = 0; ReadOldDate(text, y, m, d) && (y >= 1900 || y == 0))
+    return plat::Format("%02d/%02d", m, d);
   std::string date = text;
   const int year = plat::ParseInt(text);
   if (year >= 1900) {
@@ -36,7 +38,38 @@ std::string NormalizeOldDate(const std::string& text) {
   return StrReplaceAll(date, "-", "/");
 }
 
+bool ReadOldDate(const std::string& text, int& year, int& month, int& day) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return false;
+  const std::string t = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  int parts[3] = {0, 0, 0};
+  std::size_t p = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) {
+      if (p >= t.size() || (t[p] != '-' && t[p] != '/') || (i == 2 && t[p] != t[4])) return false;
+      ++p;
+    }
+    const std::size_t start = p;
+    while (p < t.size() && t[p] >= '0' && t[p] <= '9' && p - start < 4) parts[i] = parts[i] * 10 + (t[p++] - '0');
+    const std::size_t digits = p - start;
+    if (i == 0 ? digits != 4 : digits < 1 || digits > 2) return false;
+  }
+  if (p != t.size() || parts[1] > 12 || parts[2] > 31) return false;
+  year = parts[0];
+  month = parts[1];
+  day = parts[2];
+  return true;
+}
+
 std::string GetDatePart(const std::string& text, int part) {
+  if (int y = 0, m = 0, d = 0; ReadOldDate(text, y, m, d)) {
+    switch (part) {
+      case 1: return plat::Format("%04d", y);
+      case 2: return plat::Format("%02d", m);
+      case 3: return plat::Format("%02d", d);
+      default: return {};
+    }
+  }
   if (text.size() < 10) return {};
   std::size_t from, to;  // bytes from..to-1
   switch (part) {

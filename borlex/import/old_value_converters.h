@@ -11,8 +11,13 @@ namespace borlex {
 // "2003-04-05" gives "04/05": a date from the year 1900 on loses its first 5
 // characters, one starting "0000-" loses those; then "-" becomes "/".
 std::string NormalizeOldDate(const std::string& text);
-// Of a text of 10 bytes or more: part 1 bytes 0..3 (year), 2 bytes 5..6
-// (month), 3 bytes 8..9 (day); "" otherwise. Only whole characters are taken.
+// A date as the older files write it: a year of four digits, a month and a
+// day of one or two ("2002-02-07", "2002-2-7", "2002/2/7"); false for any
+// other text (its parts untouched).
+bool ReadOldDate(const std::string& text, int& year, int& month, int& day);
+// Of a date ReadOldDate reads: part 1 the year ("%04d"), 2 the month and 3
+// the day ("%02d"). Of another text of 10 bytes or more: part 1 bytes 0..3,
+// 2 bytes 5..6, 3 bytes 8..9; "" otherwise. Only whole characters are taken.
 std::string GetDatePart(const std::string& text, int part);
 std::string ConvertToEmpty(const std::string& text);
 // Sampling method number: 100 "-", 250 "T", 300 "D", 807 "F", other "A".

@@ -9,6 +9,7 @@
 
 #include "common/element_reader.h"
 #include "common/line_breaks.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "borlex/import/legacy_codes.h"
 #include "borlex/import/old_bed_section_copy.h"
@@ -34,6 +35,9 @@ constexpr std::size_t kRemarkLimit = 1600;
 
 bool Numeric(const std::string& text) { return IsNumericText(text) > 0; }
 
+// Whether the tables were read from an exchange file (not from a log).
+bool FromExchangeFile(const ExchangeTables& t) { return t.carriedSections[0] == "1"; }
+
 // A value that is one number as a whole ("12", "-0.5"): a file's "0.2～0.4"
 // or "-" starts like one but is kept as it stands, never cut to its number.
 bool WholeNumber(const std::string& text) {
@@ -45,9 +49,12 @@ bool WholeNumber(const std::string& text) {
   return end != t.c_str() && *end == '\0';
 }
 
-std::string Real(const char* format, const std::string& text) { return plat::Format(format, plat::ParseNumber(text)); }
+// A number in the section's format; a number the format would cut keeps
+// every digit the source gave ("30.125" as a depth, "0.02" as a pressure of
+// "%.1f"), as a whole number keeps its fraction ("85.5" as a rate).
+std::string Real(const char* format, const std::string& text) { return FormatKeepingDigits(format, text); }
 std::string Depth(const std::string& text) { return Real("%.2f", text); }
-std::string Integer(const std::string& text) { return plat::Format("%d", plat::ParseInt(text)); }
+std::string Integer(const std::string& text) { return FormatKeepingDigits("%.0f", text); }
 
 std::string Before(const std::string& text, const char* delim) {
   std::string out;
@@ -183,7 +190,7 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
       nameText += a(r, kGeologySecondNameColumn);
 
     // The symbol an exchange file gives, else the code list's.
-    const bool fileSymbol = t.carriedSections[0] == "1" && !a(r, kGeologySymbolColumn).empty();
+    const bool fileSymbol = FromExchangeFile(t) && !a(r, kGeologySymbolColumn).empty();
     RecordValues values{Depth(a(r, kGeologyDepthColumn)), nameText, fileSymbol ? a(r, kGeologySymbolColumn) : symbol,
                         plat::Format("%d", alternation)};
     AddCodeSet(values, group, code);
@@ -202,11 +209,15 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
 
 // ---- Sections 4 to 10 -------------------------------------------------------
 
+// An exchange file's colour record whose name is empty is written with its
+// empty name: the interval below it does not grow up to the one above.
 void WriteColours(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& a = t.A;
+  const bool exchange = FromExchangeFile(t);
   for (int r = 1; r <= a.RowLimit() && Numeric(a(r, kGeologyDepthColumn)); ++r)
-    if (!a(r, kGeologyColourColumn).empty())
+    if (!a(r, kGeologyColourColumn).empty() ||
+        (exchange && (plat::ParseInt(a(r, kGeologyFlagsColumn)) & kGeologyNamelessColourBit)))
       out.Record(ColorClassTagTable[0], {Depth(a(r, kGeologyDepthColumn)), a(r, kGeologyColourColumn)});
 }
 
@@ -243,6 +254,8 @@ void SptValues(const std::string& cell, int fullLength, bool zeroBlowsAsDoubleZe
   if (found && Numeric(cm)) length = 10LL * plat::ParseInt(cm);
   blows = b == 0 && zeroBlowsAsDoubleZero ? "00" : plat::Format("%d", b);
   penetration = plat::Format("%lld", length);
+  // Centimetres with a fraction ("30.2999") keep every digit in millimetres.
+  if (const std::string mm = found ? ShiftDecimalPoint(cm, 1) : std::string(); !mm.empty()) penetration = mm;
 }
 
 void WriteSpt(WorkFile& out, const ImportSource& source) {
@@ -429,11 +442,16 @@ bool WaterLevelReading(const TextTable& w, int r) {
 void WriteWaterLevels(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& w = t.W;
+  // An exchange file's reading whose date was none (named when read) keeps
+  // its date empty, never a made-up 0000-00-00.
+  const bool exchange = FromExchangeFile(t);
   for (int r = 1; r <= w.RowLimit() && WaterLevelReading(w, r); ++r) {
     const std::string year = plat::ParseInt(w(r, 7)) >= 1900 ? w(r, 7) : "0000";
     const std::string date =
-        plat::Format("%s-%02d-%02d", year.c_str(), plat::ParseInt(Before(w(r, kWaterDateColumn), "/")),
-                     plat::ParseInt(After(w(r, kWaterDateColumn), "/")));
+        exchange && w(r, kWaterDateColumn).empty()
+            ? std::string()
+            : plat::Format("%s-%02d-%02d", year.c_str(), plat::ParseInt(Before(w(r, kWaterDateColumn), "/")),
+                           plat::ParseInt(After(w(r, kWaterDateColumn), "/")));
     const std::string level = Numeric(w(r, kWaterLevelColumn)) ? Depth(w(r, kWaterLevelColumn)) : std::string();
     out.Record(WaterLevelTagTable, {date, w(r, 9), w(r, 10), level, w(r, kWaterRemarkColumn)});
   }
@@ -442,14 +460,19 @@ void WriteWaterLevels(WorkFile& out, const ImportSource& source) {
 void WriteDrillingProcess(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& j = t.J;
+  // An exchange file's drilling record (bit 1 of column 10) whose date was
+  // none (named when read) keeps its place with the date empty.
+  const bool exchange = FromExchangeFile(t);
   for (int r = 1; r <= j.RowLimit() && Numeric(j(r, kDrillingDepthColumn)); ++r) {
     const int month = plat::ParseInt(Before(j(r, kDrillingDateColumn), "/"));
     const int day = plat::ParseInt(After(j(r, kDrillingDateColumn), "/"));
-    if (month <= 0 && day <= 0) continue;
+    const bool dateless = exchange && j(r, kDrillingDateColumn).empty() && (plat::ParseInt(j(r, 10)) & 1);
+    if (month <= 0 && day <= 0 && !dateless) continue;
     // The year a file gives is kept (column 12); a log holds month and day only.
     const std::string year = plat::ParseInt(j(r, 12)) >= 1900 ? j(r, 12) : "0000";
     out.Record(DrillingProcessTagTable,
-               {plat::Format("%s-%02d-%02d", year.c_str(), month, day), Depth(j(r, kDrillingDepthColumn)), j(r, 13)});
+               {dateless ? std::string() : plat::Format("%s-%02d-%02d", year.c_str(), month, day),
+                Depth(j(r, kDrillingDepthColumn)), j(r, 13)});
   }
 }
 
@@ -469,12 +492,17 @@ struct DepthValueSection {
   int column;
   bool integer;  // "%d" of the integer value (a value that is no number, "-",
                  // as it stands), else the text as it stands
+  int flagsColumn;  // the row's bits of the records an exchange file held
+  int flag;         // at its depth: such a record is written, its value
+                    // perhaps empty, so that no interval grows
 };
 
-void WriteDepthValuesOf(WorkFile& out, const TextTable& table, int limit, const DepthValueSection& s) {
+void WriteDepthValuesOf(WorkFile& out, const TextTable& table, int limit, const DepthValueSection& s,
+                        bool fromExchangeFile) {
   for (int r = 1; r <= limit && Numeric(table(r, 1)); ++r) {
     const std::string& value = table(r, s.column);
-    if (!value.empty())
+    const bool recordHeld = fromExchangeFile && (plat::ParseInt(table(r, s.flagsColumn)) & s.flag);
+    if (!value.empty() || recordHeld)
       out.Record(DepthValueTagTable[s.page],
                  {Depth(table(r, 1)), s.integer && WholeNumber(value) ? Integer(value) : value});
   }
@@ -482,13 +510,14 @@ void WriteDepthValuesOf(WorkFile& out, const TextTable& table, int limit, const 
 
 void WriteDepthValues(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
+  const bool exchange = FromExchangeFile(t);
   switch (source.section) {
-    case 36: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {1, 3, false}); break;
-    case 38: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {2, 4, false}); break;
-    case 39: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {3, 5, false}); break;
-    case 42: WriteDepthValuesOf(out, t.O, t.O.RowLimit(), {4, 2, true}); break;
-    case 43: WriteDepthValuesOf(out, t.o, t.o.RowLimit(), {5, 2, true}); break;
-    case 44: WriteDepthValuesOf(out, t.o, t.o.RowLimit(), {6, 3, true}); break;
+    case 36: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {1, 3, false, 10, 2}, exchange); break;
+    case 38: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {2, 4, false, 10, 4}, exchange); break;
+    case 39: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {3, 5, false, 10, 8}, exchange); break;
+    case 42: WriteDepthValuesOf(out, t.O, t.O.RowLimit(), {4, 2, true, 4, 64}, exchange); break;
+    case 43: WriteDepthValuesOf(out, t.o, t.o.RowLimit(), {5, 2, true, 4, 64}, exchange); break;
+    case 44: WriteDepthValuesOf(out, t.o, t.o.RowLimit(), {6, 3, true, 4, 128}, exchange); break;
     default: break;
   }
 }
@@ -725,11 +754,11 @@ std::string ComposeImportedSection(int section, const ExchangeTables& t, int den
   // tests as other tests, classifications merged by depth) would repeat or
   // remake it. 工学的地質区分名現場土質名 is carried from 3.00 on only.
   constexpr int kGeologySection = 2;
-  const bool fromExchangeFile = t.carriedSections[0] == "1";
+  const bool fromExchangeFile = FromExchangeFile(t);
   if (IsCarriedSection(section) &&
       (!t.carriedSections[section].empty() || (fromExchangeFile && section != kGeologySection)))
     return t.carriedSections[section];
-  WorkFile out;
+  WorkFile out(fromExchangeFile ? RecordDigits::KeptAsRead : RecordDigits::Formatted);
   const SectionInfo* info = FindSection(section);
   // A section without a writer gets an empty file.
   if (info && info->importWriter) info->importWriter(out, {t, section, densityConsistencyKind});

@@ -25,11 +25,15 @@ class WorkFile {
     bytes_ += line;
     bytes_ += "\r\n";
   }
-  void Record(const RecordFormat& format, const RecordValues& values) { AppendRecord(bytes_, format, values); }
+  // Numbers of an exchange file keep every digit they were read with (a
+  // log's are written in the fields' formats).
+  explicit WorkFile(RecordDigits digits = RecordDigits::Formatted) : digits_(digits) {}
+  void Record(const RecordFormat& format, const RecordValues& values) { AppendRecord(bytes_, format, values, digits_); }
   std::string& Bytes() { return bytes_; }
 
  private:
   std::string bytes_;
+  RecordDigits digits_;
 };
 
 using ImportWriter = void (*)(WorkFile& out, const ImportSource& source);

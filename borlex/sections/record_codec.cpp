@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "common/element_reader.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -94,6 +95,15 @@ std::string FormatValue(ValueFormat format, const std::string& text) {
   return text;
 }
 
+std::string FormatValue(ValueFormat format, const std::string& text, RecordDigits digits) {
+  std::string formatted = FormatValue(format, text);
+  double read = 0, written = 0;
+  if (digits == RecordDigits::Formatted || ReadNumberText(text, &read) != NumberRead::Plain) return formatted;
+  if (HasNumber(ReadNumberText(formatted, &written)) && written == read) return formatted;
+  const std::size_t first = text.find_first_not_of(" \t");
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 bool ValuesFit(const RecordFormat& format, std::size_t valueCount) {
   const std::size_t fields = static_cast<std::size_t>(format.FieldCount());
   if (format.LastFieldRepeats()) return valueCount + 1 >= fields;
@@ -103,7 +113,7 @@ bool ValuesFit(const RecordFormat& format, std::size_t valueCount) {
 namespace {
 
 // The lines of a record between its start and end tag.
-void AppendLines(std::string& out, const RecordFormat& format, const RecordValues& values) {
+void AppendLines(std::string& out, const RecordFormat& format, const RecordValues& values, RecordDigits digits) {
   static const std::string kNone;
   std::size_t next = 0;  // the next value
   for (const RecordLine& line : format.Lines()) {
@@ -113,13 +123,13 @@ void AppendLines(std::string& out, const RecordFormat& format, const RecordValue
       // One line per value; no value, no line.
       if (next >= values.size()) continue;
       for (; next < values.size(); ++next) {
-        AppendElement(out, line.text, FormatValue(line.format, values[next]));
+        AppendElement(out, line.text, FormatValue(line.format, values[next], digits));
         if (next + 1 < values.size()) out += "\r\n";
       }
     } else {
       const std::string& value = next < values.size() ? values[next] : kNone;
       ++next;
-      AppendElement(out, line.text, FormatValue(line.format, value));
+      AppendElement(out, line.text, FormatValue(line.format, value, digits));
     }
     if (!line.joinNext) out += "\r\n";
   }
@@ -133,10 +143,10 @@ void AppendTag(std::string& out, std::string_view tag) {
 
 }  // namespace
 
-void AppendRecord(std::string& out, const RecordFormat& format, const RecordValues& values) {
+void AppendRecord(std::string& out, const RecordFormat& format, const RecordValues& values, RecordDigits digits) {
   assert(ValuesFit(format, values.size()) && "values do not fit the record format");
   AppendTag(out, format.StartTag());
-  AppendLines(out, format, values);
+  AppendLines(out, format, values, digits);
   AppendTag(out, format.EndTag());
 }
 
@@ -144,7 +154,7 @@ void AppendNestedRecord(std::string& out, const RecordFormat& block, const Recor
                         const RecordFormat& item, const std::vector<RecordValues>& items) {
   assert(ValuesFit(block, blockValues.size()) && "values do not fit the record format");
   AppendTag(out, block.StartTag());
-  AppendLines(out, block, blockValues);
+  AppendLines(out, block, blockValues, RecordDigits::Formatted);
   for (const RecordValues& values : items) AppendRecord(out, item, values);
   AppendTag(out, block.EndTag());
 }

@@ -20,6 +20,13 @@ using RecordValues = std::vector<std::string>;
 // The text a value is written as, before escaping; an empty value stays empty.
 std::string FormatValue(ValueFormat format, const std::string& text);
 
+// How a record's numbers are written: in their fields' formats, or (values
+// read from an outside file) in them only where the number stays the same:
+// a plain number the format would change ("30.125" as "%.2f", "85.5" as an
+// integer) keeps every digit it was read with.
+enum class RecordDigits : unsigned char { Formatted, KeptAsRead };
+std::string FormatValue(ValueFormat format, const std::string& text, RecordDigits digits);
+
 // Whether values fit the format: exactly one per field, or, when the last
 // field repeats, one per other field and any number for it.
 bool ValuesFit(const RecordFormat& format, std::size_t valueCount);
@@ -27,7 +34,8 @@ bool ValuesFit(const RecordFormat& format, std::size_t valueCount);
 // Appends one record to out. Values that do not fit the format are a
 // programming error: asserted, and in a release build a missing value is
 // written empty and an extra one dropped.
-void AppendRecord(std::string& out, const RecordFormat& format, const RecordValues& values);
+void AppendRecord(std::string& out, const RecordFormat& format, const RecordValues& values,
+                  RecordDigits digits = RecordDigits::Formatted);
 std::string ComposeRecord(const RecordFormat& format, const RecordValues& values);
 
 // Appends one block record whose fields are followed by item records nested

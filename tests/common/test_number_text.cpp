@@ -66,3 +66,38 @@ TEST(NormalizeNumberText, LeavesOtherDoubleByteCharactersWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A number times a power of ten by moving its point: every digit it gave is
+// kept; anything but a plain decimal gives "".
+TEST(NumberText, ShiftDecimalPoint) {
+  struct Case {
+    const char* text;
+    int places;
+    const char* out;
+  } cases[] = {
+      {"30.2999", 1, "302.999"}, {"30", 1, "300"},   {"3.5", 1, "35"},     {"0.5", 1, "5"},
+      {"105", -1, "10.5"},       {"150", -1, "15"},  {"5", -1, "0.5"},     {"0.05", -1, "0.005"},
+      {" 30.20 ", 1, "302"},     {"-1.25", 1, "-12.5"}, {"-0", 1, "0"},   {"+7", -1, "0.7"},
+      {".5", 1, "5"},            {"5.", 1, "50"},    {"", 1, ""},          {"-", 1, ""},
+      {"1.2E3", 1, ""},          {"1.2.3", 1, ""},   {"３０", 1, ""},      {"30", 10, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(borlex::ShiftDecimalPoint(c.text, c.places), c.out) << c.text;
+}
+
+// A format that would change the number leaves a plain number as it stands.
+TEST(NumberText, FormatKeepingDigits) {
+  struct Case {
+    const char* format;
+    const char* text;
+    const char* out;
+  } cases[] = {
+      {"%.2f", "1.2", "1.20"},      {"%.2f", "30.125", "30.125"}, {"%.1f", "0.02", "0.02"},
+      {"%.1f", "3", "3.0"},         {"%.0f", "85.5", "85.5"},     {"%.0f", "85", "85"},
+      {"%.2f", " 4.005 ", "4.005"}, {"%.2f", "-", "0.00"},        {"%.2f", "", "0.00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(borlex::FormatKeepingDigits(c.format, c.text), c.out) << c.text;
+}
+
+}  // namespace

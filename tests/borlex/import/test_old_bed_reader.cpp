@@ -177,11 +177,13 @@ TEST_F(OldBedReaderTest, AnEmptyElementMatchesItsFieldButIsNeitherStoredNorCount
   EXPECT_EQ(At(T().K, 1, 1), "");
   EXPECT_EQ(At(T().K, 1, 2), "2.0");  // matched after the empty upper depth
   EXPECT_EQ(At(T().K, 1, 4), "a");
-  // a drilling rate needs two values: the empty one does not count
-  EXPECT_EQ(At(T().J, 1, 1), "4.0");
-  EXPECT_EQ(At(T().J, 1, 3), "60");
+  // a drilling rate holding only its depth keeps its row, its rate empty
+  EXPECT_EQ(At(T().J, 1, 1), "3.0");
+  EXPECT_EQ(At(T().J, 1, 3), "");
   EXPECT_EQ(At(T().J, 1, 10), "2");
-  EXPECT_EQ(At(T().J, 2, 1), "");
+  EXPECT_EQ(At(T().J, 2, 1), "4.0");
+  EXPECT_EQ(At(T().J, 2, 3), "60");
+  EXPECT_EQ(At(T().J, 2, 10), "2");
 }
 
 TEST_F(OldBedReaderTest, ValuesAreUnescaped) {
@@ -394,7 +396,9 @@ TEST_F(OldBedReaderTest, TitleElementsFillTheirCells) {
     std::vector<std::pair<int, std::string>> cells;
   } cases[] = {
       {{Element("調査期間_開始年月日", "2003-04-05")}, {{6, "2003"}, {7, "04"}, {8, "05"}}},
-      {{Element("調査期間_終了年月日", "2003-4-5")}, {{9, ""}, {10, ""}, {11, ""}}},
+      // A date without leading zeros is its date; a text that is none leaves the cells empty.
+      {{Element("調査期間_終了年月日", "2003-4-5")}, {{9, "2003"}, {10, "04"}, {11, "05"}}},
+      {{Element("調査期間_終了年月日", "H15.4.5")}, {{9, ""}, {10, ""}, {11, ""}}},
       {{Element("角度", "90.0")}, {{24, "90"}}},
       {{Element("掘進角度", "0.00")}, {{24, "0"}}},
       {{Element("方位", "12.05")}, {{25, "12.05"}}},
@@ -452,12 +456,13 @@ const CloseCase kCloseCases[] = {
      Record("標準貫入試験", {{"標準貫入試験_開始深度", "1.15"}, {"標準貫入試験_0_100打撃回数", "3"},
                              {"標準貫入試験_0_100貫入量", "105"}, {"標準貫入試験_合計打撃回数", "3"},
                              {"標準貫入試験_合計貫入量", "105"}}),
-     {{"C", 1, 1, "1.15"}, {"C", 1, 2, "3/10"}, {"C", 1, 3, "3/10"}, {"C", 1, 4, "/0"}, {"C", 1, 6, "0"}}},
+     // 105 mm is 10.5 cm, every digit kept (written back as 105 mm).
+     {{"C", 1, 1, "1.15"}, {"C", 1, 2, "3/10.5"}, {"C", 1, 3, "3/10.5"}, {"C", 1, 4, "/0"}, {"C", 1, 6, "0"}}},
     {"SptPenetrationInMillimetresFor500", 205,
      Record("標準貫入試験", {{"標準貫入試験_開始深度", "2.15"}, {"標準貫入試験_0_100打撃回数", "50"},
                              {"標準貫入試験_0_100貫入量", "105"}, {"標準貫入試験_合計打撃回数", "50"},
                              {"標準貫入試験_合計貫入量", "39"}}),
-     {{"C", 1, 2, "50/3"}, {"C", 1, 3, "50/10"}}},
+     {{"C", 1, 2, "50/3.9"}, {"C", 1, 3, "50/10.5"}}},
     {"SptPenetrationInCentimetresFor300", 203,
      Record("標準貫入試験", {{"標準貫入試験_開始深度", "1.15"}, {"標準貫入試験_0_10打撃回数", "3"},
                              {"標準貫入試験_0_10貫入量", "105"}, {"標準貫入試験_合計打撃回数", "3"},

@@ -20,6 +20,8 @@ TEST(OldValueConverters, OneArgumentConverters) {
       {"date", NormalizeOldDate, "2003-", "2003/"},            // under 6 bytes: kept whole
       {"date", NormalizeOldDate, "2003年04月05日", "04月05日"},  // 5 characters, not 5 bytes
       {"date", NormalizeOldDate, "", ""},
+      {"date", NormalizeOldDate, "2002-2-7", "02/07"},
+      {"date", NormalizeOldDate, "2002/12/7", "12/07"},
       {"empty", ConvertToEmpty, "abc", ""},
       {"letter", ConvertNumberToLetterCode, "100", "-"},
       {"letter", ConvertNumberToLetterCode, "250", "T"},
@@ -76,7 +78,9 @@ TEST(OldValueConverters, DateParts) {
     std::string out;
   } cases[] = {
       {"2003-04-05", 1, "2003"}, {"2003-04-05", 2, "04"}, {"2003-04-05", 3, "05"}, {"2003-04-05", 4, ""},
-      {"2003-04-5", 1, ""},      // under 10 bytes
+      // Month and day without their leading zeros; a text that is no date.
+      {"2003-04-5", 1, "2003"}, {"2002-2-7", 1, "2002"}, {"2002-2-7", 2, "02"}, {"2002/2/17", 3, "17"},
+      {"2002-2/7", 1, ""},      {"02-2-7", 1, ""},      {"2002-13-7", 2, ""}, {"2003-4", 1, ""},
       {"２００３-4-5", 1, "２０"}, {"２００３-4-5", 2, ""},  // a character cut at either end is left out
       {"x２００３-4-5", 2, "０"},
   };

@@ -752,16 +752,16 @@ TEST_F(SectionWriterTest, DrillingCoreCasingAndInstruments) {
               "<断層破砕帯区分_下端深度>2.00</断層破砕帯区分_下端深度>", "<断層破砕帯区分_性状コード>6</断層破砕帯区分_性状コード>",
               "<断層破砕帯区分_性状></断層破砕帯区分_性状>", "<断層破砕帯区分_備考></断層破砕帯区分_備考>",
               "</断層破砕帯区分>"})},
-      {"42 recovery 85.5 is 85", 42,
+      {"42 recovery 85.5 keeps its fraction", 42,
        [](ExchangeTables& t) {
          Set(t.O, 1, {"1", "85.5"});
          Set(t.O, 2, {"2", ""});
        },
-       DepthValue("コア採取率", "採取率", "1.00", "85")},
+       DepthValue("コア採取率", "採取率", "1.00", "85.5")},
       {"43 maximum core length", 43, [](ExchangeTables& t) { Set(t.o, 1, {"1", "25", ""}); },
        DepthValue("最大コア長", "コア長", "1.00", "25")},
       {"44 RQD", 44, [](ExchangeTables& t) { Set(t.o, 1, {"1", "25", ""}); Set(t.o, 2, {"2", "", "60.9"}); },
-       DepthValue("RQD", "RQD", "2.00", "60")},
+       DepthValue("RQD", "RQD", "2.00", "60.9")},
       {"45 core masses", 45,
        [](ExchangeTables& t) {
          Set(t.m, 1, {"1", "2.5"});
