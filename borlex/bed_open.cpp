@@ -114,7 +114,6 @@ int ReadAndDetect(const std::string& path, std::size_t detectLines, std::string&
 bool ImportText(int code, std::string_view text, int firstLine = 1) {
   ImportParseText(code, text, firstLine);
   ImportPostProcess(code);
-  NameValuesWithoutSection(BoringTables(), code);
   TruncateLongObservations(1600);
   return WriteAllSectionFiles(
       [](int n) { return ComposeImportedSection(n, BoringTables(), DensityConsistencyKind()); });

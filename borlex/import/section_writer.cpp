@@ -12,9 +12,7 @@
 #include "common/strings.h"
 #include "borlex/import/legacy_codes.h"
 #include "borlex/import/old_bed_section_copy.h"
-#include "common/log_account.h"
 #include "common/log_readers.h"
-#include "common/open_account.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/section_table.h"
@@ -741,31 +739,6 @@ std::string ComposeImportedSection(int section, const ExchangeTables& t, int den
   // A section without a writer gets an empty file.
   if (info && info->importWriter) info->importWriter(out, {t, section, densityConsistencyKind});
   return std::move(out.Bytes());
-}
-
-void NameValuesWithoutSection(const ExchangeTables& t, int formatCode) {
-  const auto name = [](char record, const char* what, int rows) {
-    CurrentOpenAccount().Add(kAccountNoPlace, LogRecordName(record) + " " + what, 0, rows);
-  };
-  int unpaired = 0;
-  for (int r = 1; r <= t.P.RowLimit() && LugeonRow(t.P, r); ++r) {
-    const std::vector<std::string> fields = CsvFields(t.P(r, kLugeonDetailColumn), 120);
-    std::size_t values = 0;
-    while (values < fields.size() && Numeric(fields[values])) ++values;
-    if (values % 2 != 0) ++unpaired;
-  }
-  name('P', "詳細データ (対のない最後の値)", unpaired);
-  int drilling = 0;
-  for (int r = 1; r <= t.J.RowLimit() && Numeric(t.J(r, kDrillingDepthColumn)); ++r)
-    if (!IsBlankLogRow(t.J(r, 11))) ++drilling;
-  name('J', "第11項目", drilling);
-  if (formatCode != 490) return;
-  for (const int field : {1, 4}) {
-    int rows = 0;
-    for (int r = 1; r <= t.w.RowLimit(); ++r)
-      if (!IsBlankLogRow(t.w(r, field))) ++rows;
-    name('W', field == 1 ? "第1項目" : "第4項目", rows);
-  }
 }
 
 bool WriteImportedSection(int section, const ExchangeTables& tables, int densityConsistencyKind) {

@@ -57,12 +57,6 @@ bool WriteImportedSection(int section, const ExchangeTables& tables, int density
 // The bytes of a section's work file (CP932, CR LF lines).
 std::string ComposeImportedSection(int section, const ExchangeTables& tables, int densityConsistencyKind);
 
-// Names in the account of the open the values of an imported log that the
-// tables hold and no section writes, by record kind and field (the count the
-// rows): a Lugeon test's last detail value without its pair, a drilling
-// row's field 11, and a landslide log's water fields 1 and 4 (the copy of
-// the water rows keeps them as read, formatCode 490).
-void NameValuesWithoutSection(const ExchangeTables& tables, int formatCode);
 
 // Looks a geology name up in the engineering-geology code list (rows 1..400 of
 // name, code, symbol, in groups opened by marker rows "[g]"). Returns the

@@ -364,7 +364,7 @@ TEST_F(LogOpenTest, ValuesHoldingCommasAndQuotesReachTheExchangeFile) {
   std::string longColour;
   for (int i = 0; i < 1000; ++i) longColour += "長";
   for (const std::string& value :
-       {std::string("北部地区, &quot;TPJ&quot; 調査 @ 旧TPJ孔の近く"), std::string("<地質名>砂,礫</"),
+       {std::string(">北部地区, \"TPJ\" 調査 @ 旧TPJ孔の近く</"), std::string(">砂,礫</"),
         std::string(">層の記事, TPJ @ 付</"), ">" + longColour + "</", std::string(">T,1</"),
         std::string(">試験,a</"), std::string(">結果</"), std::string(">記事, その1"),
         std::string("<孔内水位_測定年月日>2023-04-11</孔内水位_測定年月日>"), std::string("水位無し")})
@@ -374,3 +374,4 @@ TEST_F(LogOpenTest, ValuesHoldingCommasAndQuotesReachTheExchangeFile) {
   EXPECT_EQ(account.Entries()[0].item, "試料採取 下端深度");
   EXPECT_EQ(account.Entries()[0].line, 9);
 }
+

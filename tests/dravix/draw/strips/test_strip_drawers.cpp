@@ -16,6 +16,20 @@ class StripDrawerTest : public ColumnDrawerTest {
            Line(Hex(h + 2).c_str(), "S", x2, y1, x2, y2) + Line(Hex(h + 3).c_str(), "S", x1, y1, x2, y1);
   }
   static std::string Hex(int h) { return plat::Format("%X", h); }
+  // The marks of the levels 2.00 and 5.00 at x 20: mark height 2.5,
+  // half-width 1.5; lines of half-length 2.0 and 1.0, 0.75 lower.
+  static std::string MarksAtTwoAndFive() {
+    return Line("3E8", "W", "18.500000", "82.500000", "20.000000", "80.000000") +
+           Line("3E9", "W", "21.500000", "82.500000", "20.000000", "80.000000") +
+           Line("3EA", "W", "18.500000", "82.500000", "21.500000", "82.500000") +
+           Line("3EB", "W", "18.000000", "80.000000", "22.000000", "80.000000") +
+           Line("3EC", "W", "19.000000", "79.250000", "21.000000", "79.250000") +
+           Line("3ED", "W", "18.500000", "52.500000", "20.000000", "50.000000") +
+           Line("3EE", "W", "21.500000", "52.500000", "20.000000", "50.000000") +
+           Line("3EF", "W", "18.500000", "52.500000", "21.500000", "52.500000") +
+           Line("3F0", "W", "18.000000", "50.000000", "22.000000", "50.000000") +
+           Line("3F1", "W", "19.000000", "49.250000", "21.000000", "49.250000");
+  }
 };
 
 TEST_F(StripDrawerTest, RockClassesSplitAtTildeOrN) {
@@ -176,22 +190,10 @@ TEST_F(StripDrawerTest, WaterLevelsSkipNoneAndNotFound) {
   w(2, 1) = "-3.00", w(2, 3) = "無し";
   w(3, 1) = "-4.00", w(3, 3) = "未確認";
   w(4, 1) = "-5.00", w(4, 3) = "孔内水位";
-  // Mark height 2.5, half-width 1.5; lines of half-length 2.0 and 1.0, 0.75 lower.
-  const std::string expected =
-      Line("3E8", "W", "18.500000", "82.500000", "20.000000", "80.000000") +
-      Line("3E9", "W", "21.500000", "82.500000", "20.000000", "80.000000") +
-      Line("3EA", "W", "18.500000", "82.500000", "21.500000", "82.500000") +
-      Line("3EB", "W", "18.000000", "80.000000", "22.000000", "80.000000") +
-      Line("3EC", "W", "19.000000", "79.250000", "21.000000", "79.250000") +
-      Line("3ED", "W", "18.500000", "52.500000", "20.000000", "50.000000") +
-      Line("3EE", "W", "21.500000", "52.500000", "20.000000", "50.000000") +
-      Line("3EF", "W", "18.500000", "52.500000", "21.500000", "52.500000") +
-      Line("3F0", "W", "18.000000", "50.000000", "22.000000", "50.000000") +
-      Line("3F1", "W", "19.000000", "49.250000", "21.000000", "49.250000");
   EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
               return DrawWaterLevelColumn(out, Tables(), kSheet, "W", h, 5, 20);
             }),
-            expected);
+            MarksAtTwoAndFive());
 }
 
 // A reading without a level (no water on its date) has no mark; the
@@ -202,21 +204,10 @@ TEST_F(StripDrawerTest, AReadingWithoutALevelIsPassedOver) {
   w(2, 1) = "", w(2, 2) = "4/10", w(2, 3) = "水位無し";
   w(3, 1) = " ", w(3, 2) = "4/11";
   w(4, 1) = "-5.00", w(4, 3) = "孔内水位";
-  const std::string expected =
-      Line("3E8", "W", "18.500000", "82.500000", "20.000000", "80.000000") +
-      Line("3E9", "W", "21.500000", "82.500000", "20.000000", "80.000000") +
-      Line("3EA", "W", "18.500000", "82.500000", "21.500000", "82.500000") +
-      Line("3EB", "W", "18.000000", "80.000000", "22.000000", "80.000000") +
-      Line("3EC", "W", "19.000000", "79.250000", "21.000000", "79.250000") +
-      Line("3ED", "W", "18.500000", "52.500000", "20.000000", "50.000000") +
-      Line("3EE", "W", "21.500000", "52.500000", "20.000000", "50.000000") +
-      Line("3EF", "W", "18.500000", "52.500000", "21.500000", "52.500000") +
-      Line("3F0", "W", "18.000000", "50.000000", "22.000000", "50.000000") +
-      Line("3F1", "W", "19.000000", "49.250000", "21.000000", "49.250000");
   EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
               return DrawWaterLevelColumn(out, Tables(), kSheet, "W", h, 5, 20);
             }),
-            expected);
+            MarksAtTwoAndFive());
 }
 
 TEST_F(StripDrawerTest, CloseWaterLevelsShareOneMarkWithALineEach) {
