@@ -144,9 +144,10 @@ bool TakeRowDepth(const LogReaderState& s, std::vector<std::string>& f, char kin
                      : d->first == DepthRule::Level ? "水位"
                                                     : "深度";
   if (!TakeDepthField(f[1], record, what, d->first)) return false;
-  // A reading without a level is one only with its date, and only where it is
-  // written; Dravix's walks of the water levels end at it.
-  if (d->first == DepthRule::Level && f[1].empty() && (!s.forSections || IsBlankLogRow(f[2]))) {
+  // A reading without a level is one only with its date. Both programs keep
+  // a water reading (W) so; a second-table row (w) without its depth only
+  // Borlex's sections place.
+  if (d->first == DepthRule::Level && f[1].empty() && (!(s.forSections || kind == 'W') || IsBlankLogRow(f[2]))) {
     CurrentOpenAccount().Add(kAccountValueMissing, record + " " + what, LogSourceLine());
     return false;
   }

@@ -27,9 +27,9 @@ struct LogReaderState {
   // and landslide logs merges more into them and sorts them by depth.
   bool layersInAnyOrder = false;
   // The rows are read for Borlex's sections, which end at an interval
-  // without its lower depth and write a water reading without a level (its
-  // date); Dravix draws an interval from its top and a level-less reading
-  // nowhere (its walks of the water levels end there).
+  // without its lower depth; Dravix draws an interval from its top. Both
+  // keep a water reading without a level (its date): Dravix writes it in its
+  // data files and draws no mark for it.
   bool forSections = false;
   bool noteNamed = false;  // the note being read lies past the table's rows and is named
   bool noteRefused = false;  // the note being read has a depth that is no number: named, not placed

@@ -1,6 +1,7 @@
 #include "dravix/log_tables.h"
 
 #include "common/strings.h"
+#include "common/table_cells.h"
 
 namespace dravix {
 
@@ -25,6 +26,17 @@ int CountNumericRows(const TextTable& table, int limit, int column) {
 
 int CountGeologyRows(const LogTables& t) { return CountNumericRows(t.A, kGeologyRows, 1); }
 int CountSptRows(const LogTables& t) { return CountNumericRows(t.C, kSptRows, 1); }
+int CountWaterReadings(const LogTables& t) {
+  int n = 0;
+  while (n < kWaterLevelRows && (IsNumericText(t.W(n + 1, kWaterLevelColumn), BangMark::Accepted) >= 1 ||
+                            (IsNumericText(t.W(n + 1, kWaterLevelColumn)) == -1 &&
+                             IsNumericText(t.W(n + 1, kWaterDateColumn)) != -1)))
+    ++n;
+  return n;
+}
+bool HasWaterLevel(const LogTables& t, int row) {
+  return IsNumericText(t.W(row, kWaterLevelColumn), BangMark::Accepted) >= 1;
+}
 int CountNoteRows(const LogTables& t, int column) {
   if (column < 0 || column > 5) return 0;
   return CountNumericRows(t.K, kObservationRows, column);

@@ -108,7 +108,7 @@ void CDataSheetXmlDlg::OnOpenLogFiles() {
   ClearExchangeTables(t);
   t.E.Clear(0, 0, 0, t.E.Cols() - 1);
   if (kind) ForEachLine(bytes, kind->reader);
-  else ImportParseText(code, bytes);
+  else ImportParseText(code, bytes, 1, LogRowUse::PickLists);
   if (code == kFormatSwedishJ || code == kFormatSwedishC) {
     SetDlgItemText(kTop, "0.00");
     SetDlgItemText(kBottom, t.Z[kTitleGeologyBottom]);

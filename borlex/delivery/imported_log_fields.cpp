@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/csv_quote.h"
 #include "common/format_detect.h"
 #include "common/log_text.h"
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "common/table_cells.h"
 #include "platform/text.h"
@@ -51,6 +53,21 @@ std::string ImportedDate(const std::string& eraYear, const std::string& month, c
   return date + buf;
 }
 
+namespace {
+
+// A depth as a list line or an edit shows it: format (two decimals) when that
+// says its value, else the number as read, every digit kept; a depth not
+// given stays empty.
+std::string DepthText(const std::string& cell, const char* format) {
+  const std::string depth = NormalizeNumberText(cell);
+  if (IsNumericText(depth) < 1) return depth;
+  const double value = plat::ParseNumber(depth);
+  const std::string twoDecimals = plat::Format(format, value);
+  return plat::ParseNumber(twoDecimals) == value ? twoDecimals : depth;
+}
+
+}  // namespace
+
 std::vector<std::string> ImportedSampleLines(const RecordTables& t, bool stopAtGap) {
   std::vector<std::string> lines;
   for (int r = 1; r <= kSampleRows; ++r) {
@@ -58,10 +75,9 @@ std::vector<std::string> ImportedSampleLines(const RecordTables& t, bool stopAtG
       if (stopAtGap) break;
       continue;
     }
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "%5.2f,%5.2f,", plat::ParseNumber(t.E(r, kSampleTopColumn)),
-                  plat::ParseNumber(t.E(r, kSampleBottomColumn)));
-    lines.push_back(buf + t.E(r, kSampleNumberColumn) + "," + t.E(r, kSampleFlagsColumn));
+    lines.push_back(DepthText(t.E(r, kSampleTopColumn), "%5.2f") + "," +
+                    DepthText(t.E(r, kSampleBottomColumn), "%5.2f") + "," +
+                    QuoteCsvField(t.E(r, kSampleNumberColumn)) + "," + QuoteCsvField(t.E(r, kSampleFlagsColumn)));
   }
   return lines;
 }
@@ -89,8 +105,8 @@ void ShowPickedSample(ui::Dialog& dlg, const ui::ListBoxCtl& list, const SampleF
   GetCsvField(number, item, 3);
   GetCsvField(taking, item, 4);
   dlg.SetDlgItemText(ids.serial, std::to_string(sel + 1));
-  dlg.SetDlgItemText(ids.top, plat::Format("%.2f", plat::ParseNumber(top)));
-  dlg.SetDlgItemText(ids.bottom, plat::Format("%.2f", plat::ParseNumber(bottom)));
+  dlg.SetDlgItemText(ids.top, DepthText(top, "%.2f"));
+  dlg.SetDlgItemText(ids.bottom, DepthText(bottom, "%.2f"));
   dlg.SetDlgItemText(ids.number, number);
   if (IsNumericText(taking) >= 1) {
     const double flag = plat::ParseNumber(taking);

@@ -29,7 +29,9 @@ std::string ImportedDate(const std::string& eraYear, const std::string& month, c
 
 // "%5.2f,%5.2f,%s,%s" of top depth, bottom depth, sample number and
 // sampling kind of the sample rows 1..200 whose top depth is numeric; with
-// stopAtGap the list ends at the first row that is not.
+// stopAtGap the list ends at the first row that is not. Values are carried
+// whole: a depth with more decimals keeps its digits, one not given stays
+// empty, and a number or kind holding a comma or quote is quoted.
 std::vector<std::string> ImportedSampleLines(const RecordTables& t, bool stopAtGap);
 
 // The title, date and site fields both dialogs hold (1000, 1008, 1003,
@@ -41,7 +43,8 @@ void ShowImportedTitle(ui::Dialog& dlg, const RecordTables& t);
 struct SampleFieldIds {
   int serial, top, bottom, number, taking;
 };
-// A pick in a sample list: its index + 1 as serial, the depths "%.2f", the
+// A pick in a sample list: its index + 1 as serial, the depths "%.2f" (every
+// digit of one with more decimals, empty when not given), the
 // sample number, and the taking flag only when it is 0 or 1; with no pick
 // the edits are emptied (the serial stays).
 void ShowPickedSample(ui::Dialog& dlg, const ui::ListBoxCtl& list, const SampleFieldIds& ids);

@@ -433,7 +433,7 @@ void CSoilTestListDlg::OnOpenLogFile() {
   CurrentOpenAccount().Clear();
   EnterOutsideTextNote(CurrentOpenAccount(), source);
   ClearExchangeTables(BoringTables());
-  ImportParseText(code, source.text);
+  ImportParseText(code, source.text, 1, LogRowUse::PickLists);
   ImportPostProcess(code);
   ShowImportedTitle(*this, BoringTables());
   auto* picks = ListBox(kLogSamples);

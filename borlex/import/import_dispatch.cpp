@@ -12,23 +12,27 @@
 
 namespace borlex {
 
-void ImportParseLine(int formatCode, std::string line) {
+void ImportParseLine(int formatCode, std::string line, LogRowUse use) {
   line = WithoutLineEnd(std::move(line));
+  const bool forSections = use == LogRowUse::Sections;
   switch (formatCode) {
-    case 510:
-      if (const int kind = ImportTivraLine(line, BoringTables()); kind >= 1) DensityConsistencyKind() = kind;
+    case 510: {
+      TivraTargets targets = BorlexTivraTargets(BoringTables());
+      targets.forSections = forSections;
+      if (const int kind = ParseTivraLine(line, 0, targets); kind >= 1) DensityConsistencyKind() = kind;
       return;
+    }
     case 480:
     case 490:
     case 500:
-    case 600: ImportJacicLine(line, BoringTables()); return;
+    case 600: ParseJacicLine(line, 0, BoringTables(), forSections); return;
     default:
       if (formatCode >= 110 && formatCode <= 209) ImportOldBedLine(line, formatCode);
       return;
   }
 }
 
-void ImportParseText(int formatCode, std::string_view text, int firstLine) {
+void ImportParseText(int formatCode, std::string_view text, int firstLine, LogRowUse use) {
   OldBedReader().renumbered.clear();
   if (formatCode >= 110 && formatCode <= 209) {
     ImportOldBedText(text, formatCode);
@@ -44,7 +48,7 @@ void ImportParseText(int formatCode, std::string_view text, int firstLine) {
   const std::vector<std::string> lines = SplitLogLines(text);
   for (std::size_t n = 0; n < lines.size(); ++n) {
     LogSourceLine() = firstLine + static_cast<int>(n);
-    ImportParseLine(formatCode, lines[n]);
+    ImportParseLine(formatCode, lines[n], use);
   }
 }
 

@@ -57,6 +57,7 @@ bool WriteImportedSection(int section, const ExchangeTables& tables, int density
 // The bytes of a section's work file (CP932, CR LF lines).
 std::string ComposeImportedSection(int section, const ExchangeTables& tables, int densityConsistencyKind);
 
+
 // Looks a geology name up in the engineering-geology code list (rows 1..400 of
 // name, code, symbol, in groups opened by marker rows "[g]"). Returns the
 // group of the first row named exactly so (code and symbol copied out), 0 when

@@ -163,12 +163,19 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
         break;
       }
       for (int c = 0; c <= 9; ++c) t.S(row, c) = Text(v, 1 + c);
-      if (row <= kFaultRows) {
-        for (int c = 1; c <= 4; ++c) t.V(row, c) = Text(v, 11 + c - 1);
-      } else {
-        bool fault = false;
-        for (int c = 1; c <= 4; ++c) fault = fault || !Text(v, 11 + c - 1).empty();
-        if (fault) borlex::NameRowPastLimit(borlex::LogRecordName('V'), kFaultRows);
+      // A layer's fault zone, when it has one, is the next zone row: a layer
+      // without one leaves no empty row, at which every walk would end, and a
+      // zone whose top is no depth is named.
+      bool fault = false;
+      for (int c = 1; c <= 4; ++c) fault = fault || !Text(v, 11 + c - 1).empty();
+      std::string top = Text(v, 11);
+      if (fault && s.faultRows >= kFaultRows) {
+        borlex::NameRowPastLimit(borlex::LogRecordName('V'), kFaultRows);
+      } else if (fault && borlex::TakeDepthField(top, borlex::LogRecordName('V'), "上端深度",
+                                                 borlex::DepthRule::Required)) {
+        ++s.faultRows;
+        t.V(s.faultRows, 1) = top;
+        for (int c = 2; c <= 4; ++c) t.V(s.faultRows, c) = Text(v, 11 + c - 1);
       }
       s.classificationRow = row;
       break;

@@ -16,6 +16,7 @@ struct GtjReaderState {
   int titleLines = 0;    // title lines read after the header
   bool titleDone = false;
   int classificationRow = 0;  // last S row written by code 2001
+  int faultRows = 0;          // V rows placed from code 2001 (those with a zone)
   int notes = 0;              // K rows begun
   int noteRow = 0;            // K row of the current note, 0 between notes
   int noteLines = 0;          // lines read of the current note

@@ -1,5 +1,6 @@
 #include "dravix/readers/stelvo_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/strings.h"
@@ -239,10 +240,13 @@ std::string ComposeStelvoFile(const LogTables& t) {
   Line(out, plat::Format("1100 minw %d", StelvoInt(st.stelvoExport[2])));
   Line(out, "1100 org " + StelvoText(st.stelvoExport[6]));
   Line(out, "1100 mod " + StelvoText(st.stelvoExport[7]));
-  for (int r = 1; r <= kMaxWaterLevels && StartsNumeric(t.W(r, kWaterLevelColumn)); ++r) {
-    if (plat::ParseInt(t.W(r, kWaterFlagsColumn)) % 2 != 0)
+  for (int r = 1; r <= std::min(kMaxWaterLevels, CountWaterReadings(t)); ++r) {
+    if (HasWaterLevel(t, r) && plat::ParseInt(t.W(r, kWaterFlagsColumn)) % 2 != 0)
       Line(out, plat::Format("1200 %.2f %d %d", -plat::ParseNumber(t.W(r, kWaterLevelColumn)),
                              StelvoInt(Before(t.W(r, kWaterDateColumn), "/")),
+                             StelvoInt(After(t.W(r, kWaterDateColumn), "/"))));
+    else if (!HasWaterLevel(t, r))  // a reading without water keeps its date
+      Line(out, plat::Format("1200 9999.0 %d %d", StelvoInt(Before(t.W(r, kWaterDateColumn), "/")),
                              StelvoInt(After(t.W(r, kWaterDateColumn), "/"))));
     else
       Line(out, "1200 9999.0 -1 -1");

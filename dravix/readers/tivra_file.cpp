@@ -1,5 +1,6 @@
 #include "dravix/readers/tivra_file.h"
 
+#include "common/csv_quote.h"
 #include "common/strings.h"
 #include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
@@ -23,11 +24,14 @@ constexpr int kLegendRows = 12;
 constexpr int kLegendFields = 10;
 constexpr int kStyleHeadLines = 4;  // the z lines written, and read back
 
-std::string Joined(const TextTable& table, int row, int fields) {
+// Columns 1..fields joined by ",", each quoted where reading it back would
+// cut it; a value list (listColumn: its values each followed by ",") is
+// written as it is.
+std::string Joined(const TextTable& table, int row, int fields, int listColumn = 0) {
   std::string line;
   for (int c = 1; c <= fields; ++c) {
     if (c > 1) line += ',';
-    line += table(row, c);
+    line += c == listColumn ? table(row, c) : borlex::QuoteCsvField(table(row, c));
   }
   return line;
 }
@@ -39,8 +43,8 @@ void Marker(std::string& out, char letter) {
 }
 
 // Rows 1..limit while column 1 starts like a number.
-void NumericRows(std::string& out, const TextTable& table, int limit, int fields) {
-  for (int r = 1; r <= limit && StartsNumeric(table(r, 1)); ++r) out += Joined(table, r, fields) + kCrLf;
+void NumericRows(std::string& out, const TextTable& table, int limit, int fields, int listColumn) {
+  for (int r = 1; r <= limit && StartsNumeric(table(r, 1)); ++r) out += Joined(table, r, fields, listColumn) + kCrLf;
 }
 
 // Rows 1..count whatever they hold.
@@ -90,8 +94,12 @@ int SetSptEndDepth(LogTables& t) {
 std::string ComposeTivraFile(LogTables& t) {
   const int geologyRows = SetGeologyDepthTitle(t);
   const int sptRows = SetSptEndDepth(t);
-  t.Z[kTitleLatitudeLine] = t.Z[kTitleLatitude] + "," + t.Z[kTitleLatitude + 1] + "," + t.Z[kTitleLatitude + 2];
-  t.Z[kTitleLongitudeLine] = t.Z[kTitleLongitude] + "," + t.Z[kTitleLongitude + 1] + "," + t.Z[kTitleLongitude + 2];
+  const auto coordinates = [&](int first) {
+    return borlex::QuoteCsvField(t.Z[first]) + "," + borlex::QuoteCsvField(t.Z[first + 1]) + "," +
+           borlex::QuoteCsvField(t.Z[first + 2]);
+  };
+  t.Z[kTitleLatitudeLine] = coordinates(kTitleLatitude);
+  t.Z[kTitleLongitudeLine] = coordinates(kTitleLongitude);
 
   std::string out = "$$_JAPAW100\r\n";
   Marker(out, 'z');
@@ -110,10 +118,11 @@ std::string ComposeTivraFile(LogTables& t) {
     const TextTable LogTables::*table;
     int limit;
     int fields;
+    int listColumn = 0;
   };
   auto plain = [&](const Plain& p) {
     Marker(out, p.letter);
-    NumericRows(out, t.*(p.table), p.limit, p.fields);
+    NumericRows(out, t.*(p.table), p.limit, p.fields, p.listColumn);
   };
   plain({'c', &LogTables::c, 150, 4});
   plain({'E', &LogTables::E, 200, 6});
@@ -131,26 +140,36 @@ std::string ComposeTivraFile(LogTables& t) {
   plain({'O', &LogTables::O, 250, 4});
   plain({'o', &LogTables::o, 250, 4});
   // The value lists of P (column 10) and r (column 3) end with their own ",".
-  plain({'P', &LogTables::P, 30, 10});
+  plain({'P', &LogTables::P, 30, 10, kLugeonDetailColumn});
   Marker(out, 'Q');
   plain({'R', &LogTables::R, 40, 3});
-  plain({'r', &LogTables::r, 40, 3});
+  plain({'r', &LogTables::r, 40, 3, kTracerValuesColumn});
   plain({'S', &LogTables::S, 300, 9});
   plain({'T', &LogTables::T, kCasingRows, 2});
   plain({'U', &LogTables::U, 20, 3});
   plain({'V', &LogTables::V, 20, 4});
   plain({'v', &LogTables::v, 30, 3});
-  plain({'W', &LogTables::W, 50, 8});
+  // Every water reading, one without a level (written empty) with its date.
+  Marker(out, 'W');
+  for (int r = 1; r <= CountWaterReadings(t); ++r) {
+    std::string line = Joined(t.W, r, 8);
+    if (!HasWaterLevel(t, r)) line.erase(0, line.find(','));
+    out += line + kCrLf;
+  }
   plain({'w', &LogTables::w, 50, 8});
   Marker(out, 't');
   CountedRows(out, t.LegendTable, kLegendRows, kLegendFields);
   Marker(out, 'F');
   auto freeRow = [&](int r) {
-    for (int c = 1; c <= 5; ++c) out += t.F(r, c) + ",";
+    for (int c = 1; c <= 5; ++c) out += borlex::QuoteCsvField(t.F(r, c)) + ",";
     out += kCrLf;
   };
   freeRow(0);
   for (int r = 1; r <= kFreeRows && StartsNumeric(t.F(r, kFreeFirstColumn)); ++r) freeRow(r);
+  // The remarks, which the editor's own files do not hold, last and only
+  // when there are any: a log taken through Dravix keeps them, and a file
+  // without them keeps the bytes it always had.
+  if (StartsNumeric(t.Y(1, 1))) plain({'Y', &LogTables::Y, 200, 4});
   return out;
 }
 

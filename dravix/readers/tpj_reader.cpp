@@ -33,6 +33,9 @@ constexpr int kMaxTests = borlex::kOtherTestRows;
 // A line whose integer value is -1 closes a block.
 bool IsEndLine(const std::string& line) { return plat::ParseInt(line) == -1 && StartsNumeric(line); }
 
+// The depths of the line written for a test without its blow counts.
+constexpr double kNoSptDepth = 9999.0;
+
 std::string Field(const std::string& line, int n) { return BlankField(line, n); }
 std::string Text(const std::string& line, int n) { return ConvertBlankFieldText(BlankField(line, n)); }
 
@@ -178,6 +181,8 @@ void StoreLayerLine(TpjReaderState& s, LogTables& t, const std::string& line) {
   }
   ++s.layer;
   StoreGeologyLayer(t, s.layer, depth, Text(line, 2));
+  // The colour, which the writer puts after the name.
+  t.A(s.layer, kGeologyColourColumn) = Text(line, 3);
 }
 
 // Rows of a list block of kind, up to the block's end line; a row past the
@@ -355,6 +360,13 @@ void ParseTpjLine(const std::string& line, TpjReaderState& s, LogTables& t) {
     case 'Z': StoreTitleLine(s, t, line); break;
     case 'A': StoreLayerLine(s, t, line); break;
     case 'B':
+      // The line the writer gives a test without its blow counts holds no
+      // depth: named, not placed as a test at 9999 m.
+      if (plat::ParseNumber(Field(line, 1)) == kNoSptDepth && plat::ParseNumber(Field(line, 2)) == kNoSptDepth) {
+        borlex::CurrentOpenAccount().Add(borlex::kAccountValueMissing, borlex::LogRecordName('C') + " 深度",
+                                         borlex::LogSourceLine());
+        break;
+      }
       if (std::string d[2]; NextRow(s, t, line, 'E', 'C', kMaxSpt, 1, d)) {
         t.C(s.row, kSptDepthColumn) = d[0];
         for (int i = 0; i < 3; ++i) t.C(s.row, 3 + i) = BlowCount(Field(line, 3 + 2 * i), Field(line, 4 + 2 * i));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "borlex/bed_save.h"
 #include "borlex/exchange_hub.h"
 #include "common/log_account.h"
 #include "common/open_account.h"
@@ -349,3 +350,28 @@ TEST_F(LogOpenTest, ValuesTheColumnMovesOfARockLogWriteOverAreNamedInTheOneMessa
   EXPECT_TRUE(quiet.opened);
   EXPECT_EQ(CurrentOpenAccount().Message(), "");
 }
+
+// A log data file whose values hold commas, quotes, "TPJ", "@" and long text
+// comes into Borlex whole: every value is in the exchange file saved from it
+// (commas and quotes as XML writes them) or named in the one message.
+TEST_F(LogOpenTest, ValuesHoldingCommasAndQuotesReachTheExchangeFile) {
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\quoted.zqw", Fixture("dravix/fixtures/quoted_values.zqw")));
+  ASSERT_EQ(OpenLog("C:\\in\\quoted.zqw"), "C:\\in\\quoted.zqw");
+  const OpenAccount account = CurrentOpenAccount();
+  ASSERT_TRUE(WriteBoringExchangeFile("C:\\in\\B.XML", 127).written);
+  std::string xml;
+  plat::fs::ReadWholeFile("C:\\in\\B.XML", xml);
+  std::string longColour;
+  for (int i = 0; i < 1000; ++i) longColour += "長";
+  for (const std::string& value :
+       {std::string(">北部地区, \"TPJ\" 調査 @ 旧TPJ孔の近く</"), std::string(">砂,礫</"),
+        std::string(">層の記事, TPJ @ 付</"), ">" + longColour + "</", std::string(">T,1</"),
+        std::string(">試験,a</"), std::string(">結果</"), std::string(">記事, その1"),
+        std::string("<孔内水位_測定年月日>2023-04-11</孔内水位_測定年月日>"), std::string("水位無し")})
+    EXPECT_NE(xml.find(value), std::string::npos) << plat::Cp932ToUtf8(value);
+  // The sample without its lower depth is named, with its line, and nothing else.
+  ASSERT_EQ(account.Entries().size(), 1u) << plat::Cp932ToUtf8(account.Message());
+  EXPECT_EQ(account.Entries()[0].item, "試料採取 下端深度");
+  EXPECT_EQ(account.Entries()[0].line, 9);
+}
+

@@ -22,7 +22,8 @@ EntityHandle DrawRockClassColumn(plat::fs::FileWriter& out, const LogTables& t, 
                                  const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
                                  double x1, double x2);
 // BoringTable_E: one box per sample by settings line 64 (line 65 for a
-// disturbed sample): 0 plain, 1 divided in four, other values none.
+// disturbed sample): 0 plain, 1 divided in four, other values none. A sample
+// without its bottom depth is drawn from its top depth.
 EntityHandle DrawSampleColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
                               const std::string& layer, EntityHandle handle, double x1, double x2);
 // BoringTable_G by settings line 66: 0 hatched boxes, 1 boxes divided in
@@ -43,7 +44,8 @@ EntityHandle DrawLayerDepthLabels(plat::fs::FileWriter& out, const LogTables& t,
 EntityHandle DrawFaultZoneMarks(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
                                 const std::string& layer, EntityHandle handle, double x1, double x2);
 // BoringTable_W: a mark and two short lines at x2 for each level, except
-// rows whose remark says there is none ("無し") or none was found ("認").
+// rows whose remark says there is none ("無し") or none was found ("認"),
+// and readings without a level (the readings after them are drawn).
 // Levels whose marks would print over each other share one mark.
 EntityHandle DrawWaterLevelColumn(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
                                   const std::string& layer, EntityHandle handle, double x1, double x2);

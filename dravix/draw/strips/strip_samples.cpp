@@ -35,15 +35,16 @@ EntityHandle DrawSampleColumn(plat::fs::FileWriter& out, const LogTables& t, con
                               const std::string& layer, EntityHandle handle, double x1, double x2) {
   const TextTable& e = t.E;
   const ConversionSettings& s = Settings();
-  for (int row = 1;
-       row <= e.RowLimit() && StartsNumeric(e(row, kSampleTopColumn)) && StartsNumeric(e(row, kSampleBottomColumn));
-       ++row) {
+  for (int row = 1; row <= e.RowLimit() && StartsNumeric(e(row, kSampleTopColumn)); ++row) {
     const int flags = plat::ParseInt(e(row, kSampleFlagsColumn));
     const int fill = s.ints[flags & kDisturbed ? kDisturbedLine : kUndisturbedLine];
     if (fill != 0 && fill != 1) continue;
-    handle =
-        WriteDxfDividedBox(out, layer, handle, x1, sheet.LevelToSheetY(plat::ParseNumber(e(row, kSampleBottomColumn))),
-                           x2, sheet.LevelToSheetY(plat::ParseNumber(e(row, kSampleTopColumn))), fill == 1 ? 4 : 1);
+    // A sample without its bottom depth is drawn at its top, as a test is.
+    const double top = plat::ParseNumber(e(row, kSampleTopColumn));
+    const std::string& bottomCell = e(row, kSampleBottomColumn);
+    const double bottom = StartsNumeric(bottomCell) ? plat::ParseNumber(bottomCell) : top + kShortestTest;
+    handle = WriteDxfDividedBox(out, layer, handle, x1, sheet.LevelToSheetY(bottom), x2, sheet.LevelToSheetY(top),
+                                fill == 1 ? 4 : 1);
   }
   return handle;
 }

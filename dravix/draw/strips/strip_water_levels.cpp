@@ -15,7 +15,6 @@ namespace dravix {
 namespace {
 
 constexpr int kMarkHeightLine = 14;
-constexpr int kWaterRows = 50;
 constexpr double kMarkHalfWidth = 0.6;  // of the mark height
 constexpr double kLineHalfWidth = 0.8;  // of the mark height: the level's line
 constexpr double kMarkGap = 0.3;        // sheet mm: marks closer than this share one
@@ -94,7 +93,8 @@ EntityHandle DrawWaterLevelColumn(plat::fs::FileWriter& out, const LogTables& t,
   const TextTable& w = t.W;
   const double h = Settings().reals[kMarkHeightLine];
   std::vector<double> levels;
-  for (int row = 1; row <= kWaterRows && StartsNumeric(w(row, kWaterLevelColumn)); ++row) {
+  for (int row = 1; row <= CountWaterReadings(t); ++row) {
+    if (!HasWaterLevel(t, row)) continue;  // a reading without water: no mark
     if (HoldsText(w(row, kWaterRemarkColumn), "無し") || HoldsText(w(row, kWaterRemarkColumn), "認")) continue;
     levels.push_back(-plat::ParseNumber(w(row, kWaterLevelColumn)));
   }

@@ -17,7 +17,7 @@ using Table = borlex::TextTable borlex::RecordTables::*;
 // Where a row stops the walk or is passed over.
 enum class RowRule {
   StopWithoutTop,          // the walk ends at a row whose column 1 is not a number
-  StopWithoutTopOrBottom,  // ... or whose column 2 is not
+  TopWithoutBottom,        // as StopWithoutTop; a row without a numeric column 2 stands at its top (no bottom line)
   SkipWithoutBottom,       // as StopWithoutTop; a row without a numeric column 2 is passed over
   SkipWithoutValue,        // as StopWithoutTop; a row whose text column is not a number is passed over
 };
@@ -67,9 +67,9 @@ using enum Boundaries;
 using enum RunningEnd;
 
 // clang-format off
-constexpr IntervalColumn kAges         {&RT::N, 20,  StopWithoutTopOrBottom, Interval,     3, Plain,                 TopAndBottom,        LargerOfTextEndAndBottom};
-constexpr IntervalColumn kStrata       {&RT::n, 20,  StopWithoutTopOrBottom, Interval,     3, Plain,                 TopAndBottom,        LargerOfTextEndAndBottom};
-constexpr IntervalColumn kInstruments  {&RT::U, 20,  StopWithoutTopOrBottom, Interval,     3, Plain,                 TopAndBottom,        LargerOfTextEndAndBottom};
+constexpr IntervalColumn kAges         {&RT::N, 20,  TopWithoutBottom,       Interval,     3, Plain,                 TopAndBottom,        LargerOfTextEndAndBottom};
+constexpr IntervalColumn kStrata       {&RT::n, 20,  TopWithoutBottom,       Interval,     3, Plain,                 TopAndBottom,        LargerOfTextEndAndBottom};
+constexpr IntervalColumn kInstruments  {&RT::U, 20,  TopWithoutBottom,       Interval,     3, Plain,                 TopAndBottom,        LargerOfTextEndAndBottom};
 constexpr IntervalColumn kRemarks      {&RT::k, 20,  StopWithoutTop,         Point,        2, Plain,                 Bottom,              LargerOfTextEndAndBottom};
 constexpr IntervalColumn kDensity2     {&RT::e, 25,  StopWithoutTop,         Point,        2, Plain,                 Bottom,              LargerOfTextEndAndBottom};
 constexpr IntervalColumn kDensity3     {&RT::e, 25,  StopWithoutTop,         Point,        3, Plain,                 Bottom,              LargerOfTextEndAndBottom};
@@ -131,14 +131,13 @@ EntityHandle DrawIntervalColumn(const IntervalColumn& c, plat::fs::FileWriter& o
   for (int r = 1; r <= c.rows; ++r) {
     if (!StartsNumeric(t(r, 1))) break;
     const bool bottomNumeric = StartsNumeric(t(r, 2));
-    if (c.rule == StopWithoutTopOrBottom && !bottomNumeric) break;
     if (c.rule == SkipWithoutBottom && !bottomNumeric) continue;
     if (c.rule == SkipWithoutValue && !StartsNumeric(t(r, c.textColumn))) continue;
     const double depth = plat::ParseNumber(t(r, 1));
     double top = 0.0;
     double bottom = depth;
     switch (c.depth) {
-      case Interval: top = std::max(e, depth); bottom = plat::ParseNumber(t(r, 2)); break;
+      case Interval: top = std::max(e, depth); bottom = bottomNumeric ? plat::ParseNumber(t(r, 2)) : top; break;
       case Point: top = std::max(e, depth); break;
       case FromPrevious: top = e; break;
       case OwnLayer: top = previous; break;
@@ -147,7 +146,7 @@ EntityHandle DrawIntervalColumn(const IntervalColumn& c, plat::fs::FileWriter& o
     const double end = pen.Text(top, bottom, -1, CellText(c.format, t(r, c.textColumn), pen.column.code));
     const double n = c.running == TextEnd ? end : std::max(end, bottom);
     if (c.boundaries == TopAndBottom) pen.Boundary(depth, top);
-    if (BottomDrawn(c.boundaries, t, r)) pen.Boundary(bottom, n);
+    if (BottomDrawn(c.boundaries, t, r) && (c.rule != TopWithoutBottom || bottomNumeric)) pen.Boundary(bottom, n);
     if (c.running != NoRunningEnd) e = n;
     previous = depth;
   }

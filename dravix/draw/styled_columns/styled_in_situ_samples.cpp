@@ -71,19 +71,21 @@ DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) {
   if (!col.Present()) return handle;
   const TextTable& E = tables.E;
   int n = 0;
-  while (n < kSampleRows && StartsNumeric(E(n + 1, kSampleTopColumn)) && StartsNumeric(E(n + 1, kSampleBottomColumn)))
-    ++n;
+  while (n < kSampleRows && StartsNumeric(E(n + 1, kSampleTopColumn))) ++n;
   const double h = height;
   double p = 0.0;
   for (int r = 1; r <= n; ++r) {
-    const double t = Real(E(r, kSampleTopColumn)), b = Real(E(r, kSampleBottomColumn));
+    // A sample without its bottom depth stands at its top.
+    const bool hasBottom = StartsNumeric(E(r, kSampleBottomColumn));
+    const double t = Real(E(r, kSampleTopColumn)), b = hasBottom ? Real(E(r, kSampleBottomColumn)) : t;
     const int flags = plat::ParseInt(E(r, kSampleFlagsColumn));
     double end = b;
     switch (variant) {
       case 1:
         col.Text(t, t, 0, ColumnPen::DepthText(t, values.elevation, values.angle));
-        col.Text(b, b, SampleBottomMode(), ColumnPen::DepthText(b, values.elevation, values.angle));
+        if (hasBottom) col.Text(b, b, SampleBottomMode(), ColumnPen::DepthText(b, values.elevation, values.angle));
         col.Across(t);
+        if (!hasBottom) break;
         col.Across(b);
         col.handle = WriteDxfDividedBox(out, lineLayer, col.handle, col.column.left, sheet.LevelToSheetY(t),
                                         col.column.left + 0.4, sheet.LevelToSheetY(b), 3);

@@ -508,7 +508,8 @@ DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
     int row;
   };
   std::vector<Row> rows;
-  for (int r = 1; r <= kWaterRows && StartsNumeric(W(r, kWaterLevelColumn)); ++r) {
+  for (int r = 1; r <= CountWaterReadings(tables); ++r) {
+    if (!HasWaterLevel(tables, r)) continue;  // a reading without water: no mark
     const double v = -Real(W(r, kWaterLevelColumn));
     if (v >= kDeepestAbove) rows.push_back({v, plat::ParseInt(W(r, kWaterFlagsColumn)), r});
   }

@@ -327,7 +327,7 @@ TEST_F(DataSheetDlgTest, SampleListDateAndCombos) {
   samples->Pick(0);
   EXPECT_EQ(dlg->GetDlgItemText(kSerial), "1");
   EXPECT_EQ(dlg->GetDlgItemText(kTop), "1.50");
-  EXPECT_EQ(dlg->GetDlgItemText(kBottom), "2.46");
+  EXPECT_EQ(dlg->GetDlgItemText(kBottom), "2.456");  // every digit kept
   EXPECT_EQ(dlg->GetDlgItemText(kSampleNo), "P-2");
   EXPECT_EQ(dlg->GetDlgItemText(kTaking), "1");
   samples->Pick(1);
@@ -477,4 +477,30 @@ TEST_F(DataSheetLogOpenTest, AFieldTestBodyIsNotSavedAsADataSheet) {
   EXPECT_FALSE(plat::fs::Exists("C:\\out\\TS000001.XML"));
   EXPECT_EQ(dlg->GetDlgItemText(kTestCode), "B1314");
   EXPECT_EQ(Body("B1314"), HostFixture("delivery/fixtures/permeability.prw"));
+}
+
+// A sample number holding a comma stays one value, a depth keeps every
+// digit, and a sample without its lower depth is listed without one.
+TEST_F(DataSheetLogOpenTest, LogSamplesAreListedWhole) {
+  Open();
+  plat::fs::MakeFolders("C:\\in");
+  plat::fs::WriteWholeFile("C:\\in\\s.zqw",
+                           "$$_JAPAW100\r\n$$E\r\n7.125,7.5,\"T,1\",,,0\r\n8.00,,S-2,,,1\r\n9,9.5,S-3,,,0\r\n");
+  fe.QueueFile("C:\\in\\s.zqw");
+  ui::ClickControl(1016);
+  EXPECT_TRUE(fe.Messages().empty());
+  auto* samples = dlg->ListBox(kSamples);
+  ASSERT_EQ(samples->GetCount(), 3);
+  EXPECT_EQ(samples->GetText(0), "7.125, 7.50,\"T,1\",0");
+  EXPECT_EQ(samples->GetText(1), " 8.00,,S-2,1");
+  EXPECT_EQ(samples->GetText(2), " 9.00, 9.50,S-3,0");
+  samples->Pick(0);
+  EXPECT_EQ(dlg->GetDlgItemText(kTop), "7.125");
+  EXPECT_EQ(dlg->GetDlgItemText(kBottom), "7.50");
+  EXPECT_EQ(dlg->GetDlgItemText(kSampleNo), "T,1");
+  EXPECT_EQ(dlg->GetDlgItemText(kTaking), "0");
+  samples->Pick(1);
+  EXPECT_EQ(dlg->GetDlgItemText(kBottom), "");
+  EXPECT_EQ(dlg->GetDlgItemText(kSampleNo), "S-2");
+  EXPECT_EQ(dlg->GetDlgItemText(kTaking), "1");
 }

@@ -129,3 +129,22 @@ TEST(ImportedLogFields, SampleLinesOfNumericRows) {
   EXPECT_EQ(ImportedSampleLines(t, false), (std::vector<std::string>{" 1.50, 2.00,P-1,1", "12.25,13.10,T-2,"}));
   EXPECT_EQ(ImportedSampleLines(t, true), (std::vector<std::string>{" 1.50, 2.00,P-1,1"}));
 }
+
+TEST(ImportedLogFields, SampleLinesCarryTheValuesWhole) {
+  const struct {
+    const char *top, *bottom, *number, *flag, *line;
+  } cases[] = {
+      {"7.125", "7.5", "T,1", "0", "7.125, 7.50,\"T,1\",0"},
+      {"1", "", "S-2", "1", " 1.00,,S-2,1"},
+      {"10.0001", "12.3456", "a\"b", "", "10.0001,12.3456,\"a\"\"b\","},
+      {"2", "3", "P", "x,y", " 2.00, 3.00,P,\"x,y\""},
+  };
+  for (const auto& c : cases) {
+    ExchangeTables t;
+    t.E(1, 1) = c.top;
+    t.E(1, 2) = c.bottom;
+    t.E(1, 3) = c.number;
+    t.E(1, 6) = c.flag;
+    EXPECT_EQ(ImportedSampleLines(t, true), std::vector<std::string>{c.line}) << c.line;
+  }
+}

@@ -348,6 +348,34 @@ TEST_F(SoilTestListDlgTest, LogFileFillsTheTitleAndPickList) {
   EXPECT_EQ(Cell(0, 1), "");  // taken only through 追加 上書き
 }
 
+// A sample number holding a comma stays one value (its taking flag is not
+// taken from it), a depth keeps every digit, and a sample without its lower
+// depth is listed without one, with nothing named.
+TEST_F(SoilTestListDlgTest, LogSamplesArePickedWhole) {
+  Open();
+  ASSERT_TRUE(plat::fs::MakeFolders("C:\\in"));
+  ASSERT_TRUE(plat::fs::WriteWholeFile(
+      "C:\\in\\s.zqw", "$$_JAPAW100\r\n$$E\r\n7.125,7.5,\"T,1\",,,0\r\n8.00,,S-2,,,1\r\n9,9.5,S-3,,,0\r\n"));
+  fe.QueueFile("C:\\in\\s.zqw");
+  ui::ClickControl(1018);
+  EXPECT_TRUE(fe.Messages().empty());
+  auto* picks = dlg->ListBox(1046);
+  ASSERT_EQ(picks->GetCount(), 3);
+  EXPECT_EQ(picks->GetText(0), "7.125, 7.50,\"T,1\",0");
+  EXPECT_EQ(picks->GetText(1), " 8.00,,S-2,1");
+  const struct {
+    int pick;
+    const char *top, *bottom, *number, *taking;
+  } cases[] = {{0, "7.125", "7.50", "T,1", "0"}, {1, "8.00", "", "S-2", "1"}, {2, "9.00", "9.50", "S-3", "0"}};
+  for (const auto& c : cases) {
+    picks->Pick(c.pick);
+    EXPECT_EQ(dlg->GetDlgItemText(kTop), c.top) << c.pick;
+    EXPECT_EQ(dlg->GetDlgItemText(kBottom), c.bottom) << c.pick;
+    EXPECT_EQ(dlg->GetDlgItemText(kSampleNo), c.number) << c.pick;
+    EXPECT_EQ(dlg->GetDlgItemText(kTaking), c.taking) << c.pick;
+  }
+}
+
 TEST_F(SoilTestListDlgTest, OtherFilesThanLogsChangeNothing) {
   Open();
   ASSERT_TRUE(plat::fs::MakeFolders("C:\\in"));

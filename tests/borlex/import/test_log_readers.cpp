@@ -436,10 +436,10 @@ TEST_F(LogReaders, ARowWithoutItsDepthNeverEndsItsTable) {
   }
 }
 
-// A water reading without a level holds its date, and Borlex writes it; a
-// row with neither is none. Dravix's walks of the water levels end at a
-// reading without a level: there it is named, and the next takes its place.
-TEST_F(LogReaders, AWaterReadingWithoutALevelIsOneOnlyWithItsDateAndWhereItIsWritten) {
+// A water reading without a level holds its date, and both programs keep
+// it (Borlex's sections and Dravix's data files write it); a row with
+// neither is none.
+TEST_F(LogReaders, AWaterReadingWithoutALevelIsOneOnlyWithItsDate) {
   Feed(510, {"$$_JAPAW100", "$$W", ",4/10,水位無し", ",,x", "-2.30,4/11"});
   EXPECT_EQ(t.W(1, 2), "4/10");
   EXPECT_EQ(t.W(2, 1), "-2.30");
@@ -452,8 +452,11 @@ TEST_F(LogReaders, AWaterReadingWithoutALevelIsOneOnlyWithItsDateAndWhereItIsWri
   CurrentOpenAccount().Clear();
   TivraTargets drawing = BorlexTivraTargets(t);
   drawing.forSections = false;
-  for (const char* line : {"$$_JAPAW100", "$$W", ",4/10,水位無し", "-2.30,4/11"}) ParseTivraLine(line, 0, drawing);
-  EXPECT_EQ(t.W(1, 1), "-2.30");
+  for (const char* line : {"$$_JAPAW100", "$$W", ",4/10,水位無し", ",,x", "-2.30,4/11"})
+    ParseTivraLine(line, 0, drawing);
+  EXPECT_EQ(t.W(1, 1), "");
+  EXPECT_EQ(t.W(1, 2), "4/10");
+  EXPECT_EQ(t.W(2, 1), "-2.30");
   ASSERT_EQ(CurrentOpenAccount().Entries().size(), 1u);
   EXPECT_EQ(CurrentOpenAccount().Entries()[0].item, "孔内水位 水位");
 }

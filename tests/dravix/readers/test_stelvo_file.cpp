@@ -2,6 +2,8 @@
 // hand, the file read back, and the conversions of single fields.
 #include <gtest/gtest.h>
 
+#include "common/open_account.h"
+
 #include "dravix/readers/gtj_reader.h"
 #include "dravix/pattern_map.h"
 #include "dravix/program_state.h"
@@ -197,6 +199,10 @@ TEST_F(StelvoTest, WritesTheFileByteForByteAndReadsItBack) {
   EXPECT_EQ(t.A(2, 11), "･");
   EXPECT_EQ(t.A(3, 1), "8.00");
   EXPECT_EQ(t.A(3, 2), "礫");
+  // The colours come back after the names ("@": none).
+  EXPECT_EQ(t.A(1, 4), "黄灰");
+  EXPECT_EQ(t.A(2, 4), "暗灰");
+  EXPECT_EQ(t.A(3, 4), "");
   EXPECT_EQ(t.K(1, 1), "0.00");
   EXPECT_EQ(t.K(1, 2), "2.00");
   EXPECT_EQ(t.K(1, 5), "1");
@@ -210,16 +216,38 @@ TEST_F(StelvoTest, WritesTheFileByteForByteAndReadsItBack) {
   EXPECT_EQ(t.E(1, 5), "試料 1");
 
   // Written again: the same bytes once what the file does not carry back
-  // (colours, pattern codes, the kind of water level, the test columns) is set.
+  // (pattern codes, the kind of water level, the test columns) is set.
   t.A(1, 5) = "100.1";
-  t.A(1, 4) = "黄灰";
   t.A(2, 5) = "200.2";
-  t.A(2, 4) = "暗灰";
   t.A(3, 5) = "300.0";
   t.W(1, 4) = "3";
   t.G(1, 2) = "孔内水平載荷";
   t.G(1, 3) = "";
   EXPECT_EQ(dravix::ComposeStelvoFile(t), kExpected);
+}
+
+// A water reading without a level is written with its date, and the
+// readings after it too; the line of a test without blow counts reads back
+// as no test, named.
+TEST_F(StelvoTest, AReadingWithoutALevelAndATestWithoutBlowCounts) {
+  LogTables& t = Tables();
+  Fill();
+  t.W(2, 1) = " ", t.W(2, 2) = "10/1", t.W(2, 4) = "7";
+  t.W(3, 1) = "2.40", t.W(3, 2) = "10/2", t.W(3, 4) = "3";
+  t.C(2, 2) = "";  // no blow counts
+  const std::string file = dravix::ComposeStelvoFile(t);
+  EXPECT_NE(file.find("\r\n1200 -1.20 9 30\r\n1200 9999.0 10 1\r\n1200 -2.40 10 2\r\n1300 "), std::string::npos);
+  EXPECT_NE(file.find("\r\n1.15 1.45 1 10 1 10 1 10\r\n9999.0 9999.0 -1 -1 -1 -1 -1 -1\r\n6.15 "),
+            std::string::npos);
+  borlex::CurrentOpenAccount().Clear();
+  ReadBack(file);
+  EXPECT_EQ(t.C(1, 1), "1.15");
+  EXPECT_EQ(t.C(2, 1), "6.15");
+  EXPECT_EQ(t.C(3, 1), "");
+  ASSERT_EQ(borlex::CurrentOpenAccount().Entries().size(), 1u);
+  EXPECT_EQ(borlex::CurrentOpenAccount().Entries()[0].heading, borlex::kAccountValueMissing);
+  EXPECT_EQ(borlex::CurrentOpenAccount().Entries()[0].item, "標準貫入試験 深度");
+  EXPECT_EQ(t.W(3, 1), "2.40");
 }
 
 // The boring name goes out as a text field and comes back as it was: empty,

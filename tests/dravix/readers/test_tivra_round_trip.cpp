@@ -4,11 +4,13 @@
 // same bytes; the style file of the log and the codes and symbols of its
 // layers are in the first file already.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "common/log_account.h"
 #include "common/open_account.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/program_state.h"
@@ -214,4 +216,114 @@ TEST_F(TivraRoundTripTest, AConeLogKeepsItsLatitudeAndLongitude) {
   EXPECT_EQ(title[13], "35,1,1");
   EXPECT_EQ(title[14], "139,2,2");
   EXPECT_EQ(FirstDifference(saved.second, saved.first), "");
+}
+
+// Values holding commas, a comma-and-quote title, "TPJ", "@" and long text,
+// a sample without its lower depth, a water reading without a level and the
+// remarks: the data file quotes each value that needs it, writes every
+// reading and the remarks, and comes back byte for byte.
+TEST_F(TivraRoundTripTest, ValuesHoldingCommasComeBackWhole) {
+  const std::string log = ReadSourceFixture("dravix/fixtures/quoted_values.zqw");
+  ASSERT_FALSE(log.empty());
+  const Saved saved = SaveTwice("quoted_values.zqw", log, 0);
+  EXPECT_EQ(saved.toMessage, saved.fromMessage);  // nothing to name
+  std::string layerNote;
+  for (int i = 0; i < 1000; ++i) layerNote += "長";
+  EXPECT_EQ(SectionLines(saved.first, "$$A_"),
+            (std::vector<std::string>{"1.50,\"砂,礫\",,\"層の記事, TPJ @ 付\",100.0,,,Sa,,,",
+                                      "3.00,粘土,," + layerNote + ",200.0,,,Cs,,,"}));
+  EXPECT_EQ(SectionLines(saved.first, "$$E_"),
+            (std::vector<std::string>{"1.00,1.50,\"T,1\",,,0", "7.125,,S-2,,,0"}));
+  EXPECT_EQ(SectionLines(saved.first, "$$G_"), (std::vector<std::string>{"2.00,2.50,\"試験,a\",結果,,,,"}));
+  EXPECT_EQ(SectionLines(saved.first, "$$W_"),
+            (std::vector<std::string>{"-1.20,4/10,,3,,,2023,", ",4/11,水位無し,0,,,2023,", "-2.00,4/12,,3,,,2023,"}));
+  EXPECT_EQ(SectionLines(saved.first, "$$F_"),
+            (std::vector<std::string>{"\"自由,記入\",b,c,d,e,", "1,\"項目,1\",x,y,z,"}));
+  EXPECT_EQ(SectionLines(saved.first, "$$Y_"), (std::vector<std::string>{"1.00,2.00,\"記事, その1\","}));
+  // The title line is one value: written as read.
+  EXPECT_EQ(SectionLines(saved.first, "$$Z_").at(0), "北部地区, \"TPJ\" 調査 @ 旧TPJ孔の近く");
+  // The remarks come last, after the free information.
+  const std::string remarksLast = "$$F_\r\n\"自由,記入\",b,c,d,e,\r\n1,\"項目,1\",x,y,z,\r\n$$Y_\r\n1.00,2.00,\"記事, その1\",\r\n";
+  ASSERT_GE(saved.first.size(), remarksLast.size());
+  EXPECT_EQ(saved.first.substr(saved.first.size() - remarksLast.size()), remarksLast);
+  EXPECT_EQ(FirstDifference(saved.second, saved.first), "");
+}
+
+// A value holding a double quote (doubled in the file), "$$" inside a value
+// or at its start, and a line longer than 2,600 bytes come back whole.
+TEST_F(TivraRoundTripTest, ValuesHoldingQuotesAndMarkersComeBackWhole) {
+  const std::string log = ReadSourceFixture("dravix/fixtures/quoted_markers.zqw");
+  ASSERT_FALSE(log.empty());
+  const Saved saved = SaveTwice("quoted_markers.zqw", log, 0);
+  EXPECT_EQ(saved.toMessage, saved.fromMessage);  // nothing to name
+  std::string longNote;
+  for (int i = 0; i < 1400; ++i) longNote += "長";
+  EXPECT_EQ(SectionLines(saved.first, "$$A_"),
+            (std::vector<std::string>{"1.50,\"砂 \"\"礫\"\"\",,a$$b,100.0,,,Sa,,,",
+                                      "3.00,粘土,," + longNote + ",200.0,,,Cs,,,"}));
+  EXPECT_EQ(SectionLines(saved.first, "$$G_"), (std::vector<std::string>{"2.00,2.50,\"$$試験\",x,,,,"}));
+  EXPECT_EQ(FirstDifference(saved.second, saved.first), "");
+}
+
+// A landslide log's reading without a level (its depth cell empty) is in the
+// data file with its date, and the readings after it too.
+TEST_F(TivraRoundTripTest, ALandslideReadingWithoutALevelIsWrittenWithItsDate) {
+  const Saved saved = SaveTwice("slide.bdw", ReadSourceFixture("borlex/import/fixtures/slide.bdw"));
+  EXPECT_EQ(SectionLines(saved.first, "$$W_"),
+            (std::vector<std::string>{"-2.50,5/10,地下水位,7,地下水位,,2005,", ",5/11,z,7,z,,2005,"}));
+  EXPECT_EQ(FirstDifference(saved.second, saved.first), "");
+}
+
+// Every row the tables hold after an open is a line of the data file: the
+// walks of the writer go on past any row a reader took (a sample without its
+// lower depth, a reading without a level). Counted over every log the tests
+// hold: rows held, rows written.
+TEST_F(TivraRoundTripTest, EveryRowTheTablesHoldIsInTheDataFile) {
+  struct Record {
+    char letter;
+    borlex::TextTable LogTables::*table;
+    int limit;
+  };
+  const Record records[] = {
+      {'A', &LogTables::A, 200}, {'C', &LogTables::C, 300}, {'c', &LogTables::c, 150}, {'E', &LogTables::E, 200},
+      {'e', &LogTables::e, 200}, {'G', &LogTables::G, 100}, {'H', &LogTables::H, 100}, {'I', &LogTables::I, 25},
+      {'J', &LogTables::J, 200}, {'k', &LogTables::k, 20},  {'N', &LogTables::N, 20},  {'n', &LogTables::n, 20},
+      {'m', &LogTables::m, 20},  {'O', &LogTables::O, 250}, {'o', &LogTables::o, 250}, {'P', &LogTables::P, 30},
+      {'R', &LogTables::R, 40},  {'r', &LogTables::r, 40},  {'S', &LogTables::S, 300}, {'T', &LogTables::T, 30},
+      {'U', &LogTables::U, 20},  {'V', &LogTables::V, 20},  {'v', &LogTables::v, 30},  {'W', &LogTables::W, 50},
+      {'w', &LogTables::w, 50},  {'Y', &LogTables::Y, 200},
+  };
+  std::vector<std::pair<std::string, std::string>> logs;
+  for (const auto& log : kLogs) logs.emplace_back(log.path, ReadSourceFixture(log.path));
+  for (const char* path : {"dravix/fixtures/quoted_values.zqw", "dravix/fixtures/quoted_markers.zqw"})
+    logs.emplace_back(path, ReadSourceFixture(path));
+  int held = 0, written = 0;
+  for (const auto& [path, bytes] : logs) {
+    WriteIn(FileName(path), bytes);
+    std::map<char, int> rows;
+    Run([&](ui::Dialog&) {
+      ui::ClickControl(kIdKindTivraFile);
+      Open("C:\\in\\" + FileName(path));
+      const LogTables& t = Tables();
+      for (const Record& r : records) {
+        const borlex::TextTable& table = t.*(r.table);
+        for (int row = 1; row <= r.limit; ++row) {
+          bool any = false;
+          for (int c = 1; c < table.Cols() && !any; ++c) any = !borlex::IsBlankLogRow(table(row, c));
+          if (any) ++rows[r.letter];
+        }
+      }
+      SaveAs("C:\\in\\first.zqw");
+    });
+    std::string file;
+    plat::fs::ReadWholeFile("C:\\in\\first.zqw", file);
+    for (const Record& r : records) {
+      const int lines = static_cast<int>(SectionLines(file, std::string("$$") + r.letter + "_").size());
+      held += rows[r.letter];
+      written += lines;
+      EXPECT_EQ(lines, rows[r.letter]) << path << " " << r.letter;
+    }
+  }
+  std::printf("[ rows ] %zu logs: %d rows held, %d written\n", logs.size(), held, written);
+  EXPECT_EQ(written, held);
 }

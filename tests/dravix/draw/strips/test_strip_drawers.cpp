@@ -16,6 +16,20 @@ class StripDrawerTest : public ColumnDrawerTest {
            Line(Hex(h + 2).c_str(), "S", x2, y1, x2, y2) + Line(Hex(h + 3).c_str(), "S", x1, y1, x2, y1);
   }
   static std::string Hex(int h) { return plat::Format("%X", h); }
+  // The marks of the levels 2.00 and 5.00 at x 20: mark height 2.5,
+  // half-width 1.5; lines of half-length 2.0 and 1.0, 0.75 lower.
+  static std::string MarksAtTwoAndFive() {
+    return Line("3E8", "W", "18.500000", "82.500000", "20.000000", "80.000000") +
+           Line("3E9", "W", "21.500000", "82.500000", "20.000000", "80.000000") +
+           Line("3EA", "W", "18.500000", "82.500000", "21.500000", "82.500000") +
+           Line("3EB", "W", "18.000000", "80.000000", "22.000000", "80.000000") +
+           Line("3EC", "W", "19.000000", "79.250000", "21.000000", "79.250000") +
+           Line("3ED", "W", "18.500000", "52.500000", "20.000000", "50.000000") +
+           Line("3EE", "W", "21.500000", "52.500000", "20.000000", "50.000000") +
+           Line("3EF", "W", "18.500000", "52.500000", "21.500000", "52.500000") +
+           Line("3F0", "W", "18.000000", "50.000000", "22.000000", "50.000000") +
+           Line("3F1", "W", "19.000000", "49.250000", "21.000000", "49.250000");
+  }
 };
 
 TEST_F(StripDrawerTest, RockClassesSplitAtTildeOrN) {
@@ -72,6 +86,22 @@ TEST_F(StripDrawerTest, SampleFillChosenByTheDisturbedBit) {
               c.expected)
         << c.line64 << " " << c.line65;
   }
+}
+
+// A sample without its bottom depth is drawn at its top, as a test is, and
+// the samples after it are drawn.
+TEST_F(StripDrawerTest, ASampleWithoutItsBottomIsDrawnAtItsTop) {
+  TextTable& e = Tables().E;
+  e(1, 1) = "1.00", e(1, 2) = "2.00";
+  e(2, 1) = "3.00";
+  e(3, 1) = "4.00", e(3, 2) = "5.00";
+  Settings().ints[64] = 0;
+  EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
+              return DrawSampleColumn(out, Tables(), kSheet, "S", h, 10, 30);
+            }),
+            Box(1000, "10.000000", "80.000000", "30.000000", "90.000000") +
+                Box(1004, "10.000000", "69.900000", "30.000000", "70.000000") +
+                Box(1008, "10.000000", "50.000000", "30.000000", "60.000000"));
 }
 
 TEST_F(StripDrawerTest, InSituTestsByFillMode) {
@@ -160,22 +190,24 @@ TEST_F(StripDrawerTest, WaterLevelsSkipNoneAndNotFound) {
   w(2, 1) = "-3.00", w(2, 3) = "無し";
   w(3, 1) = "-4.00", w(3, 3) = "未確認";
   w(4, 1) = "-5.00", w(4, 3) = "孔内水位";
-  // Mark height 2.5, half-width 1.5; lines of half-length 2.0 and 1.0, 0.75 lower.
-  const std::string expected =
-      Line("3E8", "W", "18.500000", "82.500000", "20.000000", "80.000000") +
-      Line("3E9", "W", "21.500000", "82.500000", "20.000000", "80.000000") +
-      Line("3EA", "W", "18.500000", "82.500000", "21.500000", "82.500000") +
-      Line("3EB", "W", "18.000000", "80.000000", "22.000000", "80.000000") +
-      Line("3EC", "W", "19.000000", "79.250000", "21.000000", "79.250000") +
-      Line("3ED", "W", "18.500000", "52.500000", "20.000000", "50.000000") +
-      Line("3EE", "W", "21.500000", "52.500000", "20.000000", "50.000000") +
-      Line("3EF", "W", "18.500000", "52.500000", "21.500000", "52.500000") +
-      Line("3F0", "W", "18.000000", "50.000000", "22.000000", "50.000000") +
-      Line("3F1", "W", "19.000000", "49.250000", "21.000000", "49.250000");
   EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
               return DrawWaterLevelColumn(out, Tables(), kSheet, "W", h, 5, 20);
             }),
-            expected);
+            MarksAtTwoAndFive());
+}
+
+// A reading without a level (no water on its date) has no mark; the
+// readings after it have theirs.
+TEST_F(StripDrawerTest, AReadingWithoutALevelIsPassedOver) {
+  TextTable& w = Tables().W;
+  w(1, 1) = "-2.00";
+  w(2, 1) = "", w(2, 2) = "4/10", w(2, 3) = "水位無し";
+  w(3, 1) = " ", w(3, 2) = "4/11";
+  w(4, 1) = "-5.00", w(4, 3) = "孔内水位";
+  EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
+              return DrawWaterLevelColumn(out, Tables(), kSheet, "W", h, 5, 20);
+            }),
+            MarksAtTwoAndFive());
 }
 
 TEST_F(StripDrawerTest, CloseWaterLevelsShareOneMarkWithALineEach) {

@@ -27,7 +27,7 @@ TEST_F(TextColumnTest, IntervalColumnsStartBelowTheTextAbove) {
     borlex::TextTable& t = Tables().*c.table;
     Row(t, 1, {"1.35", "2.00", "A\r\nB\r\nC\r\nD\r\nE"});
     Row(t, 2, {"2.00", "5.00", "F"});
-    Row(t, 3, {"6.00", "", "G"});  // no bottom: the column ends
+    Row(t, 3, {"6.00", "", "G"});  // no bottom: at its top, no bottom line
     Row(t, 4, {"7.00", "8.00", "H"});
     EntityHandle next = 0;
     EXPECT_EQ(Draw(c.drawer, 0, 2.0, {}, 3, &next),
@@ -35,9 +35,13 @@ TEST_F(TextColumnTest, IntervalColumnsStartBelowTheTextAbove) {
                        "TEXT 10.50 77.90 E"},
                       Leader("86.50", "86.50"), Leader("80.00", "76.00"),
                       {"TEXT 10.50 75.40 F"},
-                      Leader("80.00", "76.00"), Leader("50.00", "50.00")}))
+                      Leader("80.00", "76.00"), Leader("50.00", "50.00"),
+                      {"TEXT 10.50 39.40 G"},
+                      Leader("40.00", "40.00"),
+                      {"TEXT 10.50 29.40 H"},
+                      Leader("30.00", "30.00"), Leader("20.00", "20.00")}))
         << c.what;
-    EXPECT_EQ(next, 1018) << c.what;
+    EXPECT_EQ(next, 1029) << c.what;
   }
 }
 

@@ -134,10 +134,10 @@ TEST_F(StyledTestsAndLevelsTest, DepthTextsCloseTogetherStandClearOfEachOther) {
 TEST_F(StyledTestsAndLevelsTest, SampleLeadersOfVariantFour) {
   TextTable& E = Tables().E;
   E(1, 1) = "1.00", E(1, 2) = "1.20", E(1, 5) = "x", E(1, 6) = "6";  // both leaders
-  E(2, 1) = "3.00", E(2, 2) = "x";                                    // ends the samples
+  E(2, 1) = "3.00", E(2, 2) = "x";                                    // no bottom: at its top
   E(3, 1) = "5.00", E(3, 2) = "6.00", E(3, 5) = "y";
   const auto all = Entities(DrawStyledSampleColumn, 1, 4, 1.8);
-  EXPECT_EQ(Texts(all), std::vector<std::string>{"x"});
+  EXPECT_EQ(Texts(all), (std::vector<std::string>{"x", "", "y"}));
   EXPECT_EQ(CountEntities(all, "LINE", "L"), 6);
 }
 

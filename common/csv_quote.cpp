@@ -1,0 +1,18 @@
+#include "common/csv_quote.h"
+
+namespace borlex {
+
+std::string QuoteCsvField(const std::string& field) {
+  // Commas, quotes, CR and LF are ASCII bytes and no trail byte of CP932
+  // (0x40..0xFC), so a byte search finds only the characters themselves.
+  if (field.find_first_of(",\"\r\n") == std::string::npos && field.rfind("$$", 0) != 0) return field;
+  std::string quoted = "\"";
+  for (const char c : field) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+}  // namespace borlex
