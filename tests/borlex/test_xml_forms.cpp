@@ -46,9 +46,13 @@ std::vector<Leaf> LeavesOf(const std::string& text) {
   return leaves;
 }
 
+// Whether the open's message, or its account (the message shows the first
+// twenty items), names what.
 bool Says(const std::vector<std::string>& said, const std::string& what) {
   for (const std::string& s : said)
     if (s.find(what) != std::string::npos) return true;
+  for (const AccountEntry& e : CurrentOpenAccount().Entries())
+    if (e.item.find(what) != std::string::npos) return true;
   return false;
 }
 
@@ -101,20 +105,28 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
       if (!seen.insert(leaf.name).second) continue;
       const std::string value = seed.bytes.substr(leaf.valueBegin, leaf.valueEnd - leaf.valueBegin);
       const std::string head = seed.bytes.substr(0, leaf.valueBegin), tail = seed.bytes.substr(leaf.valueEnd);
-      const std::size_t first = plat::CharLength(value, 0);
+      // Forms go in after the first character that is no blank.
+      const std::size_t lead = value.find_first_not_of(" \t\r\n");
+      const std::size_t first = lead + plat::CharLength(value, lead);
       const bool number = ReadNumberText(value) == NumberRead::Plain && value.size() > 1;
       const std::string where = seed.name + " <" + plat::Cp932ToUtf8(leaf.name) + ">";
       // The values of the file saved as it was: each kept, or named.
       // A value left out with its record when the leaf is named (an older
       // file's record and fields have other names than the saved file's).
-      auto check = [&](const std::string& form, const std::string& mutated, bool quiet) {
+      auto check = [&](const std::string& form, const std::string& mutated, bool quiet,
+                       const std::string& typed = std::string()) {
         Tally& t = tallies[seed.name + "|" + form];
         ++t.runs;
         const std::string saved = OpenAndSave(mutated);
         ElementValues after = ElementValuesOf(saved);
         for (const auto& v : before) {
+          const auto asTyped = typed.empty() || v.first != leaf.name ? after.end() : after.find({v.first, XmlValueText(typed)});
           if (const auto it = after.find(v); it != after.end()) {
             after.erase(it);
+            ++t.kept;
+          } else if (asTyped != after.end()) {
+            // A text field keeps what was typed, line break and all.
+            after.erase(asTyped);
             ++t.kept;
           } else if (Named(v.first, said) || (!quiet && form != "attribute" && Says(said, leaf.name))) {
             ++t.named;
@@ -168,10 +180,11 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
       }
       if (!number) continue;
       // A line break inside the number: kept as typed or left out, and named.
-      check("break in number", head + value.substr(0, 1) + "\r\n" + value.substr(1) + tail, false);
+      check("break in number", head + value.substr(0, 1) + "\r\n" + value.substr(1) + tail, false,
+            value.substr(0, 1) + "\r\n" + value.substr(1));
       EXPECT_TRUE(Says(said, leaf.name) || Named(leaf.name, said)) << where;
       // Line breaks around the number: read as the number, and named.
-      check("breaks around number", head + "\r\n  " + value + "\r\n" + tail, false);
+      check("breaks around number", head + "\r\n  " + value + "\r\n" + tail, false, "\r\n  " + value);
     }
   }
   std::printf("%-52s %-22s %5s %6s %6s %5s %6s\n", "file", "form", "runs", "kept", "named", "lost", "alarms");
