@@ -190,9 +190,23 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
     out.clear();
   };
   ElementReader reader(text);
+  // A field holding text and an element is one value, the element named.
+  reader.ReadMixedValues(IsSectionFieldName);
   XmlToken t;
   while (reader.Next(t)) {
     const int line = account != nullptr ? reader.Line() : 0;
+    if (account != nullptr) {
+      // Attributes have no place in the sections; the root's version is read.
+      if (t.kind == XmlToken::Kind::Special)
+        EnterDeclaredAttributeDefaults(*account, t.name, line);
+      else if (t.kind != XmlToken::Kind::Text && t.kind != XmlToken::Kind::End)
+        EnterAttributes(*account, "<" + CleanEnteringText(t.name, false) + ">", t.attributes, line,
+                        t.name == "ボーリング情報" ? "DTD_version" : "");
+      for (const MixedChild& child : reader.MixedChildren())
+        account->Add(kAccountMixedContent,
+                     "<" + CleanEnteringText(t.name, false) + ">/<" + CleanEnteringText(child.name, false) + ">",
+                     child.line);
+    }
     int match = 0;
     if (j <= kSectionCount + 1) {
       if (IsSectionKey(t, names[j])) {

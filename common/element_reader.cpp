@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <set>
 #include <cstdint>
 #include <vector>
 
@@ -167,9 +168,70 @@ int LineCounter::LineOfPointer(const char* p) {
   return LineAt(static_cast<std::size_t>(p - text_.data()));
 }
 
-int ElementReader::Line() { return lines_.LineAt(tokenStart_); }
+int ElementReader::Line() { return tokenLine_ > 0 ? tokenLine_ : lines_.LineAt(tokenStart_); }
+
+namespace {
+
+// The longest mixed value read whole: past it the element is read token by
+// token, so that a file of many unclosed elements stays fast to read.
+constexpr std::size_t kMixedScanLimit = 1 << 16;
+
+}  // namespace
+
+bool ElementReader::ReadMixed(std::string_view name, std::string_view attributes, XmlToken& token) {
+  mixedValue_.clear();
+  std::vector<std::string_view> children;  // the inner text of each child's tag
+  int depth = 0;
+  std::size_t p = pos_;
+  const std::size_t limit = std::min(text_.size(), pos_ + kMixedScanLimit);
+  while (p < limit) {
+    const std::size_t lt = text_.find('<', p);
+    if (lt == std::string_view::npos || lt >= limit) break;
+    if (depth == 0) mixedValue_.append(text_.substr(p, lt - p));
+    const char after = lt + 1 < text_.size() ? text_[lt + 1] : '\0';
+    std::size_t end = 0;
+    if (after == '!' && At(text_, lt, "<!--")) end = SkipComment(text_, lt);
+    else if (after == '!' && At(text_, lt, "<![CDATA[")) end = SkipCdata(text_, lt);
+    else if (after == '?') end = SkipInstruction(text_, lt);
+    if (end != 0) {
+      // Kept raw in the value: read as a value's comments and CDATA are.
+      if (depth == 0) mixedValue_.append(text_.substr(lt, end - lt));
+      p = end;
+      continue;
+    }
+    const std::size_t gt = after == '!' ? std::string_view::npos : TagEnd(text_, lt);
+    if (gt == std::string_view::npos) break;
+    const std::string_view inner = text_.substr(lt + 1, gt - lt - 1);
+    p = gt + 1;
+    if (!inner.empty() && inner.front() == '/') {
+      if (depth > 0) {
+        --depth;
+        continue;
+      }
+      if (NameOf(inner.substr(1)) != name) break;
+      // The element's own end tag: its text is the value.
+      tokenLine_ = lines_.LineAt(tokenStart_);
+      mixedChildren_.clear();
+      for (std::string_view tag : children) {
+        if (!tag.empty() && tag.back() == '/') tag.remove_suffix(1);  // "<b/>"
+        mixedChildren_.push_back({NameOf(tag), lines_.LineOfPointer(tag.data())});
+      }
+      const std::string_view whole(mixedValue_);
+      token = {XmlToken::Kind::Element, name, TrimEnd(whole), attributes, whole};
+      pos_ = p;
+      return true;
+    }
+    if (depth == 0) children.push_back(inner);
+    if (inner.empty() || inner.back() != '/') ++depth;
+  }
+  if (p >= text_.size() || text_.find('<', p) == std::string_view::npos) mixedExhausted_ = true;
+  mixedValue_.clear();
+  return false;
+}
 
 bool ElementReader::Next(XmlToken& token) {
+  tokenLine_ = 0;
+  mixedChildren_.clear();
   while (pos_ < text_.size()) {
     tokenStart_ = pos_;
     const std::size_t lt = text_.find('<', pos_);
@@ -264,6 +326,11 @@ bool ElementReader::Next(XmlToken& token) {
         q = end + 2;
         continue;
       }
+      // A child element after text of the value's own: mixed content, read
+      // as one value where the reader asks for it.
+      if (after != '/' && mixedLeaf_ && !mixedExhausted_ && !name.empty() && mixedLeaf_(name) &&
+          !AllBlank(DecodeXmlValue(text_.substr(pos_, next - pos_))) && ReadMixed(name, attributes, token))
+        return true;
       if (after == '/') {
         const std::size_t close = TagEnd(text_, next);
         if (close != std::string_view::npos && !name.empty() &&
@@ -358,6 +425,26 @@ bool IsDigitDate(std::string_view v) {
 std::string OutsideValueText(std::string_view raw, ValueRepair& repair, ValueKind kind) {
   repair = {};
   repair.markup = HoldsMarkup(raw);
+  if (kind == ValueKind::Number) {
+    // Line breaks and blanks are looked at before they take their stored
+    // form: around a number they go, inside one it is kept as typed.
+    const std::string decoded = DecodeXmlValue(raw);
+    const std::string_view inner = TrimEnd(TrimStart(decoded));
+    if (inner.find_first_of(" \t\r\n\v\f") != std::string_view::npos) {
+      // A number cut by them ("3\n.88"); a text with blanks is no number either way.
+      std::string joined;
+      for (char c : inner)
+        if (!IsBlank(c)) joined += c;
+      repair.blanksInside = HasNumber(ReadNumberText(joined));
+    } else if (decoded.find_first_of("\r\n") != std::string::npos && !inner.empty()) {
+      const std::string trimmed = CleanEnteringText(inner);
+      if (HasNumber(ReadNumberText(trimmed))) {
+        repair.outerBreaks = true;
+        repair.fullWidth = ReadNumberText(trimmed) == NumberRead::Repaired;
+        return repair.fullWidth ? NormalizeNumberText(trimmed) : trimmed;
+      }
+    }
+  }
   std::string value = XmlValueText(raw);
   if (kind == ValueKind::Number && ReadNumberText(value) == NumberRead::Repaired) {
     value = NormalizeNumberText(value);
@@ -376,9 +463,16 @@ std::string OutsideValueText(std::string_view raw, ValueRepair& repair, ValueKin
 void EnterValueRepair(OpenAccount& account, const ValueRepair& repair, std::string_view item, int line) {
   if (repair.markup) account.Add(kAccountCommentInValue, item, line);
   if (repair.fullWidth) account.Add(kAccountFullWidthNumber, item, line);
+  if (repair.outerBreaks) account.Add(kAccountBlanksAroundNumber, item, line);
+  if (repair.blanksInside) account.Add(kAccountBlanksInNumber, item, line);
 }
 
-bool XmlAttribute(std::string_view attributes, std::string_view name, std::string& value) {
+namespace {
+
+// Each attribute of a tag's attribute text, raw, until each(key, raw value)
+// returns false.
+void WalkAttributes(std::string_view attributes,
+                    const std::function<bool(std::string_view, std::string_view)>& each) {
   std::size_t p = 0;
   const std::size_t n = attributes.size();
   while (p < n) {
@@ -393,7 +487,7 @@ bool XmlAttribute(std::string_view attributes, std::string_view name, std::strin
     }
     ++p;
     while (p < n && IsBlank(attributes[p])) ++p;
-    if (p >= n) return false;
+    if (p >= n) return;
     const char quote = attributes[p];
     std::size_t end;
     if (quote == '"' || quote == '\'') {
@@ -404,13 +498,123 @@ bool XmlAttribute(std::string_view attributes, std::string_view name, std::strin
       end = p;
       while (end < n && !IsBlank(attributes[end])) ++end;
     }
-    if (key == name) {
-      value = XmlValueText(attributes.substr(p, end - p));
-      return true;
-    }
+    if (!each(key, attributes.substr(p, end - p))) return;
     p = end + 1;
   }
-  return false;
+}
+
+std::string ShownName(std::string_view name) { return CleanEnteringText(name, false); }
+
+}  // namespace
+
+bool XmlAttribute(std::string_view attributes, std::string_view name, std::string& value) {
+  bool found = false;
+  WalkAttributes(attributes, [&](std::string_view key, std::string_view raw) {
+    if (key != name) return true;
+    value = XmlValueText(raw);
+    found = true;
+    return false;
+  });
+  return found;
+}
+
+std::vector<std::pair<std::string, std::string>> XmlAttributes(std::string_view attributes) {
+  std::vector<std::pair<std::string, std::string>> out;
+  WalkAttributes(attributes, [&](std::string_view key, std::string_view raw) {
+    out.emplace_back(std::string(key), XmlValueText(raw));
+    return true;
+  });
+  return out;
+}
+
+bool WellFormedAttributes(std::string_view attributes) {
+  std::set<std::string_view> names;
+  std::size_t p = 0;
+  const std::size_t n = attributes.size();
+  while (true) {
+    const std::size_t blanks = p;
+    while (p < n && IsBlank(attributes[p])) ++p;
+    if (p >= n) return true;
+    if (p == blanks && p > 0) return false;  // no blank between two attributes
+    const std::size_t start = p;
+    while (p < n && attributes[p] != '=' && !IsBlank(attributes[p]) && attributes[p] != '"' && attributes[p] != '\'')
+      ++p;
+    if (p == start || !names.insert(attributes.substr(start, p - start)).second) return false;
+    while (p < n && IsBlank(attributes[p])) ++p;
+    if (p >= n || attributes[p] != '=') return false;
+    ++p;
+    while (p < n && IsBlank(attributes[p])) ++p;
+    if (p >= n || (attributes[p] != '"' && attributes[p] != '\'')) return false;
+    const std::size_t end = attributes.find(attributes[p], p + 1);
+    if (end == std::string_view::npos || attributes.substr(p, end - p).find('<') != std::string_view::npos) return false;
+    p = end + 1;
+  }
+}
+
+void EnterAttributes(OpenAccount& account, std::string_view item, std::string_view attributes, int line,
+                     std::string_view placed) {
+  if (AllBlank(attributes)) return;
+  WalkAttributes(attributes, [&](std::string_view key, std::string_view) {
+    if (key.empty() || key != placed) account.Add(kAccountAttribute, std::string(item) + "の属性 " + ShownName(key), line);
+    return true;
+  });
+}
+
+void EnterDeclaredAttributeDefaults(OpenAccount& account, std::string_view declaration, int line) {
+  const std::size_t open = declaration.find('[');
+  if (open == std::string_view::npos) return;
+  LineCounter lines(declaration);
+  // Each <!ATTLIST element (name type default)*>: a default is a quoted
+  // value, after #FIXED or alone.
+  for (std::size_t at = declaration.find("<!ATTLIST", open); at != std::string_view::npos;
+       at = declaration.find("<!ATTLIST", at + 9)) {
+    std::size_t end = at + 9;
+    char quote = 0;
+    for (; end < declaration.size(); ++end) {
+      const char c = declaration[end];
+      if (quote != 0) {
+        if (c == quote) quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == '>') {
+        break;
+      }
+    }
+    // The words of the list, a quoted value or a parenthesised group one word.
+    std::vector<std::string_view> words;
+    for (std::size_t p = at + 9; p < end;) {
+      while (p < end && IsBlank(declaration[p])) ++p;
+      if (p >= end) break;
+      std::size_t q = p;
+      if (declaration[p] == '"' || declaration[p] == '\'') {
+        q = declaration.find(declaration[p], p + 1);
+        q = q == std::string_view::npos || q > end ? end : q + 1;
+      } else if (declaration[p] == '(') {
+        q = declaration.find(')', p);
+        q = q == std::string_view::npos || q > end ? end : q + 1;
+      } else {
+        while (q < end && !IsBlank(declaration[q]) && declaration[q] != '(') ++q;
+      }
+      words.push_back(declaration.substr(p, q - p));
+      p = q;
+    }
+    if (words.empty()) continue;
+    const std::string element = "<" + ShownName(words[0]) + ">";
+    const int where = line + lines.LineAt(at) - 1;
+    // name, type (NOTATION takes a group after it), default.
+    for (std::size_t i = 1; i + 2 < words.size() + 1;) {
+      const std::string_view name = words[i];
+      std::size_t d = i + 2;
+      if (i + 1 < words.size() && words[i + 1] == "NOTATION") ++d;
+      if (d >= words.size()) break;
+      if (words[d] == "#FIXED") ++d;
+      if (d >= words.size()) break;
+      const std::string_view value = words[d];
+      if ((value.front() == '"' || value.front() == '\'') && name != "DTD_version")
+        account.Add(kAccountAttribute, element + "の属性 " + ShownName(name), where);
+      i = d + 1;
+    }
+  }
 }
 
 namespace {

@@ -10,9 +10,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace borlex {
@@ -54,6 +56,12 @@ class LineCounter {
   int line_ = 1;
 };
 
+// An element met inside the value of an element read whole (mixed content).
+struct MixedChild {
+  std::string_view name;
+  int line = 0;
+};
+
 class ElementReader {
  public:
   explicit ElementReader(std::string_view text) : text_(text), lines_(text) {}
@@ -65,11 +73,31 @@ class ElementReader {
   // begins.
   int Line();
 
+  // Mixed content read as one value: an element that leaf(name) calls a
+  // value, whose text before its first child element is not blank
+  // ("<a>7<b>6</b>.20</a>"), is one Element token whose value is its own
+  // text ("7.20", comments and CDATA sections as they stand), without the
+  // line breaks a token per piece would give; its child elements (not their
+  // descendants) are told by MixedChildren until the next token. The value
+  // is held by the reader and lives until the next call of Next.
+  void ReadMixedValues(std::function<bool(std::string_view name)> leaf) { mixedLeaf_ = std::move(leaf); }
+  const std::vector<MixedChild>& MixedChildren() const { return mixedChildren_; }
+
  private:
+  // The content of the element whose start tag ends at pos_ read as mixed
+  // content up to its end tag; false (nothing changed) when the element has
+  // no end tag.
+  bool ReadMixed(std::string_view name, std::string_view attributes, XmlToken& token);
+
   std::string_view text_;
   std::size_t pos_ = 0;
   std::size_t tokenStart_ = 0;
   LineCounter lines_;
+  std::function<bool(std::string_view)> mixedLeaf_;
+  std::string mixedValue_;
+  std::vector<MixedChild> mixedChildren_;
+  int tokenLine_ = 0;  // the line of tokenStart_ once counted for a mixed value, else 0
+  bool mixedExhausted_ = false;  // a mixed read ran to the end of the text: none tried again
 };
 
 // The text of a raw value or text token: comments and processing
@@ -102,6 +130,8 @@ class OpenAccount;
 struct ValueRepair {
   bool markup = false;     // comments or processing instructions dropped from it
   bool fullWidth = false;  // a number written in full-width forms read as its value
+  bool outerBreaks = false;  // a number read once the line breaks around it went
+  bool blanksInside = false;  // a number field with line breaks or blanks inside: kept as typed
 };
 
 // Whether a raw value holds a comment or a processing instruction.
@@ -117,8 +147,11 @@ enum class ValueKind : unsigned char { Text, Number, Date };
 // blanks as that number in plain digits ("２．８０" as "2.80"), in a date
 // field a date of such digits and minus signs as its plain digits
 // ("２００１－０５－２０" as "2001-05-20"); a text field keeps its digits as
-// typed ("１" stays "１": no repair). What changed in repair, so that the
-// reader enters it in the open's account.
+// typed ("１" stays "１": no repair). A numeric field that holds a line break
+// is read as its number when only the blanks around it made it none
+// ("\n 3.88" as "3.88"); one with line breaks or blanks inside ("3\n.88",
+// "3 .88") is never cut or joined: kept as typed. What changed in repair, or
+// what was kept as typed, so that the reader enters it in the open's account.
 std::string OutsideValueText(std::string_view raw, ValueRepair& repair, ValueKind kind);
 
 // Enters the repairs of a value of item (element path) met on line.
@@ -127,6 +160,27 @@ void EnterValueRepair(OpenAccount& account, const ValueRepair& repair, std::stri
 // The value of attribute name in a tag's attribute text (double or single
 // quotes, blanks around "="); false when it is not there.
 bool XmlAttribute(std::string_view attributes, std::string_view name, std::string& value);
+
+// Every attribute of a tag's attribute text, in order: (name, value with its
+// references decoded, made valid text).
+std::vector<std::pair<std::string, std::string>> XmlAttributes(std::string_view attributes);
+
+// Whether a tag's attribute text is well-formed XML: each attribute a name,
+// "=" and a value in quotes without "<", no name twice.
+bool WellFormedAttributes(std::string_view attributes);
+
+// Enters in account each attribute of a tag (item: the element as the
+// reader names it, "<a>" or "<a>/<b>") but the one the format places
+// (placed, "" for none), under kAccountAttribute: a value in an attribute is
+// one the files we write have no place for.
+void EnterAttributes(OpenAccount& account, std::string_view item, std::string_view attributes, int line,
+                     std::string_view placed = {});
+
+// Enters in account each attribute default that an internal subset of a
+// declaration token ("!DOCTYPE a [ <!ATTLIST b c CDATA "d"> ]") gives, but
+// those of DTD_version: a reader of ours applies no default, so the value a
+// DTD-reading program would see is named, never applied or dropped unseen.
+void EnterDeclaredAttributeDefaults(OpenAccount& account, std::string_view declaration, int line);
 
 // Whether an outside file's tag name can be written into a file of ours as
 // it stands: an XML name without ":" in whole CP932 characters, the

@@ -22,6 +22,10 @@ inline constexpr const char* kAccountValueMissing = "記録に必要な値がな
 inline constexpr const char* kAccountOutOfRange = "深度の順序や範囲が正しくないため読み込めなかったデータがあります.";
 inline constexpr const char* kAccountFullWidthNumber = "全角の数字や空白を含む数値を、その値として読み込みました.";
 inline constexpr const char* kAccountCommentInValue = "値の中のコメントや処理命令を除いて読み込みました.";
+inline constexpr const char* kAccountAttribute = "属性に書かれた値は入れる所がないため読み込めなかったデータがあります.";
+inline constexpr const char* kAccountBlanksAroundNumber = "数値の前後の改行や空白を除いて、その値として読み込みました.";
+inline constexpr const char* kAccountBlanksInNumber = "数値の中に改行や空白があります. 書かれたまま読み込みました.";
+inline constexpr const char* kAccountMixedContent = "値の中に書かれた要素は入れる所がないため読み込めなかったデータがあります(値の文字は読み込みました).";
 
 struct AccountEntry {
   std::string heading;  // one of the headings above, or a reader's own sentence

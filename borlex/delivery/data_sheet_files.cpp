@@ -417,12 +417,72 @@ std::string BodyNumbersRead(std::string_view body, int firstLine, OpenAccount& a
   return out;
 }
 
+std::string BodyCdataAsText(std::string_view body) {
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t at = body.find("<![CDATA["); at != std::string_view::npos; at = body.find("<![CDATA[", copied)) {
+    // Inside a comment it is no CDATA section.
+    const std::size_t comment = body.rfind("<!--", at);
+    if (comment != std::string_view::npos && comment >= copied) {
+      const std::size_t commentEnd = body.find("-->", comment + 4);
+      if (commentEnd == std::string_view::npos) break;
+      if (commentEnd > at) {
+        out.append(body.substr(copied, commentEnd + 3 - copied));
+        copied = commentEnd + 3;
+        continue;
+      }
+    }
+    std::size_t close = at + 9;
+    while (close < body.size() && body.compare(close, 3, "]]>") != 0) close += plat::CharLength(body, close);
+    out.append(body.substr(copied, at - copied));
+    out += plat::XmlEscape(body.substr(at + 9, std::min(close, body.size()) - at - 9));
+    copied = std::min(close + 3, body.size());
+  }
+  out.append(body.substr(copied));
+  return out;
+}
+
+std::string BodyAttributesRead(std::string_view body, int firstLine, OpenAccount& account) {
+  std::string out;
+  std::size_t copied = 0;
+  ElementReader reader(body);
+  LineCounter lines(body);
+  std::vector<std::string_view> open;  // the elements the token stands in
+  XmlToken t;
+  while (reader.Next(t)) {
+    using Kind = XmlToken::Kind;
+    if (t.kind == Kind::End && !open.empty() && open.back() == t.name) open.pop_back();
+    if (t.kind != Kind::Start && t.kind != Kind::Empty && t.kind != Kind::Element) continue;
+    // Attributes that are no XML are left for the check before the save.
+    if (!t.attributes.empty() && WellFormedAttributes(t.attributes)) {
+      const std::string_view parent = open.empty() ? std::string_view{} : open.back();
+      const int line = firstLine + lines.LineOfPointer(t.name.data()) - 1;
+      std::string kept;
+      for (const auto& [key, value] : XmlAttributes(t.attributes)) {
+        if (key == "DTD_version") kept += (kept.empty() ? "" : " ") + key + "=\"" + plat::XmlEscape(value, true) + "\"";
+        else account.Add(kAccountAttribute, ElementPath(parent, t.name) + "の属性 " + key, line);
+      }
+      // The line breaks of what goes stay: the lines after keep their numbers.
+      for (char c : t.attributes)
+        if (c == '\r' || c == '\n') kept += c;
+      const std::size_t at = static_cast<std::size_t>(t.attributes.data() - body.data());
+      out.append(body.substr(copied, at - copied));
+      out += kept;
+      copied = at + t.attributes.size();
+    }
+    if (t.kind == Kind::Start) open.push_back(t.name);
+  }
+  out.append(body.substr(copied));
+  return out;
+}
+
 DataSheetRead ReadDataSheetXml(std::string_view text) {
   DataSheetRead read;
   enum class State { Title, Location } state = State::Title;
   const auto& title = DataSheetTitleTemplate();
   const auto& location = DataSheetLocationLines();
   int last = 0, titleCount = 1;
+  bool rootSeen = false;
   std::size_t bodyStart = std::string_view::npos;
   ElementReader reader(text);
   LineCounter lines(text);
@@ -432,7 +492,15 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
     const int line = lines.LineOfPointer(token.name.empty() ? token.value.data() : token.name.data());
     if (token.kind == Kind::Element && HoldsDroppedMarkup(token.value))
       read.account.Add(kAccountCommentInValue, ElementNamed(token.name), line);
+    if (token.kind == Kind::Special) EnterDeclaredAttributeDefaults(read.account, token.name, line);
     if (token.kind == Kind::Special || token.kind == Kind::Text || token.kind == Kind::End) continue;
+    // The versions of the root and of 標題情報 are placed (the head file
+    // gives the root's); any other attribute has no place. The body's own
+    // are read with it.
+    if (!(token.name == "試験情報" && token.kind == Kind::Start && read.sawLocation))
+      EnterAttributes(read.account, ElementNamed(token.name), token.attributes, line,
+                      !rootSeen || token.name == "標題情報" ? "DTD_version" : "");
+    rootSeen = true;
     std::string version;
     if (titleCount <= 5 && token.name == "標題情報" && XmlAttribute(token.attributes, "DTD_version", version)) {
       read.isDataSheet = true;
@@ -479,7 +547,9 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
   // kept there, cutting the body into element lines would spread the value
   // over several lines.
   const int bodyLine = lines.LineAt(bodyStart);
-  const std::string numbersRead = BodyNumbersRead(text.substr(bodyStart), bodyLine, read.account);
+  // CDATA sections as the text they hold, escaped: a value stays on its line.
+  const std::string bodyRead = BodyAttributesRead(BodyCdataAsText(text.substr(bodyStart)), bodyLine, read.account);
+  const std::string numbersRead = BodyNumbersRead(bodyRead, bodyLine, read.account);
   LineCounter bodyLines(numbersRead);
   const std::string body = DropMarkupInValues(numbersRead, [&](std::size_t at) {
     read.account.Add(kAccountCommentInValue, "試験情報", bodyLine + bodyLines.LineAt(at) - 1);

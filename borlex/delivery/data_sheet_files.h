@@ -134,6 +134,17 @@ bool IsWordLeaf(std::string_view name);
 // (IsWordLeaf) is never read as a number.
 std::string BodyNumbersRead(std::string_view body, int firstLine, OpenAccount& account);
 
+// A body with each CDATA section replaced by the text it holds, escaped
+// ("7<![CDATA[6]]>.20" as "76.20"): a value with one stays one value on its
+// line when the body is cut into element lines.
+std::string BodyCdataAsText(std::string_view body);
+
+// A body with the attributes of its elements dropped but DTD_version (the
+// only one the sheets' DTDs declare), each dropped one entered into account
+// with its element and line (firstLine: the body's first line in the file).
+// A tag whose attributes are no XML keeps them: the sheet is not saved.
+std::string BodyAttributesRead(std::string_view body, int firstLine, OpenAccount& account);
+
 // A body with the comments and processing instructions that stand inside a
 // value dropped (text beside them, or between a start tag and an end tag);
 // dropped(at) is told the place of each. Those between elements stay.

@@ -246,6 +246,12 @@ GrndTstRead ReadGrndTst(std::string_view text) {
     auto notTaken = [&](std::string_view name) { out.account.Add(kNotCarriedHeading, ElementNamed(name), line); };
     if (tok.kind == Kind::Element && HoldsDroppedMarkup(tok.value))
       out.account.Add(kAccountCommentInValue, ElementNamed(tok.name), line);
+    // The root's version is read; any other attribute has no place.
+    if (tok.kind == Kind::Special)
+      EnterDeclaredAttributeDefaults(out.account, tok.name, line);
+    else if (tok.kind != Kind::Text && tok.kind != Kind::End)
+      EnterAttributes(out.account, ElementNamed(tok.name), tok.attributes, line,
+                      tok.name == "GRNDTEST" ? "DTD_version" : "");
     if (done) {
       if (holdsValue && tok.name == NameOf(t[kCommentTemplate]))
         append(out.file.comment, tok.kind == Kind::Element ? XmlValueText(tok.value) : std::string());

@@ -166,6 +166,8 @@ void AccountNotTaken(const ManagementRecord& record, std::string_view recordName
     const std::string& name = it->first;
     // The software maker's tags of a file read give way to ours.
     if (has(repeated, name) || name == "ソフトメーカ用TAG") continue;
+    // An element holding nothing (or only blanks) loses nothing.
+    if (it->second.empty()) continue;
     if (!has(taken, name)) {
       account.Add(kNotCarriedHeading, ElementPath(recordName, name), line->second);
     } else if (it != record.values.begin() && std::prev(it)->first == name) {
@@ -274,6 +276,12 @@ ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout
       out.version = attr;
       if (layout.versions) mapping = FindVersionMapping(*layout.versions, attr);
     }
+    // The marker's version is read; any other attribute has no place.
+    if (tag)
+      EnterAttributes(out.account, ElementPath(record && t.name != layout.recordElement ? layout.recordElement : "", t.name),
+                      t.attributes, line, t.name == layout.markerElement ? "DTD_version" : "");
+    else if (t.kind == XmlToken::Kind::Special)
+      EnterDeclaredAttributeDefaults(out.account, t.name, line);
     if (mapping) t.name = mapping->Rename(t.name);
     if (out.stopped) record = nullptr;
     if (!out.stopped && !layout.recordElement.empty() && t.name == layout.recordElement) {

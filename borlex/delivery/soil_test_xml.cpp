@@ -435,6 +435,15 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     const bool start = t.kind == Kind::Start, end = t.kind == Kind::End;
     if (start) elements.push_back(t.name);
     if (end && !elements.empty() && elements.back() == t.name) elements.pop_back();
+    // The root's version is read; any other attribute has no place.
+    if (t.kind == Kind::Special) {
+      EnterDeclaredAttributeDefaults(out.account, t.name, lineCounter.LineOfPointer(t.name.data()));
+    } else if (!end && t.kind != Kind::Text && !t.attributes.empty()) {
+      const std::size_t parents = elements.size() - (start ? 1 : 0);
+      EnterAttributes(out.account, ElementPath(parents == 0 ? std::string_view{} : elements[parents - 1], t.name),
+                      t.attributes, lineCounter.LineOfPointer(t.name.data()),
+                      t.name == "SOILTESTLIST" ? "DTD_version" : "");
+    }
     if (commentsOnly && t.kind != Kind::Element && t.kind != Kind::Empty) continue;
     if (start && t.name == "SOILTESTLIST" && XmlAttribute(t.attributes, "DTD_version", version))
       older = FindVersionMapping(SoilTestListVersions(), version);

@@ -20,6 +20,7 @@
 #include "borlex/import/old_bed_tables.h"
 #include "borlex/import/old_value_converters.h"
 #include "borlex/sections/record_formats.h"
+#include "borlex/sections/token_lines.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -608,12 +609,18 @@ void ReadLine(std::string_view raw, int formatCode, OldBedReaderState& r, Exchan
 // entered it already. notNumber tells a value that a field the current
 // version writes as a number cannot hold (it would be written 0.00, or end
 // the section's rows).
-std::string ReadValue(const XmlToken& t, int formatCode, bool entered, const ReadPlace& place, bool& notNumber) {
+// A number cut by a line break or a blank ("1\n4.5") is no number either:
+// read by its first digits it would move its record.
+std::string ReadValue(const XmlToken& t, int formatCode, bool entered, const ReadPlace& place, bool& notNumber,
+                      bool& cutNumber) {
   const std::string_view current = CurrentElementOf(formatCode, t.name);
   ValueRepair repair;
   std::string value = OutsideValueText(t.value, repair, ExchangeFieldKind(current.empty() ? t.name : current));
+  cutNumber = repair.blanksInside && !entered;
+  if (cutNumber) repair.blanksInside = false;  // named as no number, not as kept
   if (!entered) EnterValueRepair(*place.account, repair, t.name, place.line);
-  notNumber = WritesOnlyNumbers(CurrentValueFormat(current)) && ReadNumberText(value) == NumberRead::NotNumber;
+  notNumber = cutNumber ||
+              (WritesOnlyNumbers(CurrentValueFormat(current)) && ReadNumberText(value) == NumberRead::NotNumber);
   return value;
 }
 
@@ -672,8 +679,12 @@ void ReadElements(std::string_view text, int formatCode, OldBedReaderState& read
       return;
     }
     if (t.kind == XmlToken::Kind::Start) open.emplace_back(t.name);
-    bool notNumber = false;
-    if (t.kind == XmlToken::Kind::Element) value = ReadValue(t, formatCode, copied, reader.place, notNumber);
+    bool notNumber = false, cutNumber = false;
+    if (t.kind == XmlToken::Kind::Element)
+      value = ReadValue(t, formatCode, copied, reader.place, notNumber, cutNumber);
+    // The title's cells are kept whatever the record: a cut number is left out.
+    if (cutNumber && reader.state == kTitleState) value.clear();
+
     // A record holding a field that is no number is named and not read:
     // only that record is left out.
     if (notNumber && !copied) reader.place.account->Add(kAccountNotNumber, t.name, reader.place.line);
@@ -683,10 +694,28 @@ void ReadElements(std::string_view text, int formatCode, OldBedReaderState& read
     reader.spoilsRecord = false;
   };
   ElementReader elements(text);
+  // A field holding text and an element is one value, the element named.
+  elements.ReadMixedValues([](std::string_view name) {
+    return (IsSectionFieldName(name) || plat::FindText(name, "_") != std::string_view::npos) &&
+           IsKnownExchangeElement(name);
+  });
   Bed110Tokens older;
   XmlToken t;
+  bool rootSeen = false;
   while (elements.Next(t)) {
     reader.place.line = elements.Line();
+    // Attributes have no place in the tables; the root's version is read.
+    if (t.kind == XmlToken::Kind::Special) {
+      EnterDeclaredAttributeDefaults(*reader.place.account, t.name, reader.place.line);
+    } else if (t.kind != XmlToken::Kind::Text && t.kind != XmlToken::Kind::End) {
+      EnterAttributes(*reader.place.account, "<" + CleanEnteringText(t.name, false) + ">", t.attributes,
+                      reader.place.line, rootSeen ? "" : "DTD_version");
+      rootSeen = true;
+    }
+    for (const MixedChild& child : elements.MixedChildren())
+      reader.place.account->Add(kAccountMixedContent,
+                                "<" + CleanEnteringText(t.name, false) + ">/<" + CleanEnteringText(child.name, false) + ">",
+                                child.line);
     if (bed110)
       older.Put(t, reader.place, read);
     else

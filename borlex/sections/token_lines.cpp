@@ -1,5 +1,7 @@
 #include "borlex/sections/token_lines.h"
 
+#include <set>
+
 #include "common/line_breaks.h"
 #include "common/strings.h"
 #include "platform/text.h"
@@ -35,6 +37,18 @@ bool IsSectionTagName(std::string_view name) {
   for (int k = 1; k <= kSectionCount; ++k)
     if (n.names[k] == name) return true;
   return false;
+}
+
+bool IsSectionFieldName(std::string_view name) {
+  static const std::set<std::string, std::less<>> fields = [] {
+    std::set<std::string, std::less<>> names;
+    for (int k = 1; k <= kSectionCount; ++k)
+      if (const RecordFormat* format = SectionTable[k].format)
+        for (const RecordLine& line : format->Lines())
+          if (line.IsField()) names.insert(line.text);
+    return names;
+  }();
+  return fields.count(name) != 0 && !IsSectionTagName(name);
 }
 
 void AppendTokenLines(std::string& out, const XmlToken& t, std::string_view name, const ValueChanger& change,

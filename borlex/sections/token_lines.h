@@ -24,6 +24,10 @@ const SectionNames& TheSectionNames();
 // Whether name is the start tag of a section (and so of its records).
 bool IsSectionTagName(std::string_view name);
 
+// Whether an element is a field of some section's records: a value, which
+// may hold mixed content, never a record or a group.
+bool IsSectionFieldName(std::string_view name);
+
 // A change of an element's cleaned value on its way into our lines (an older
 // file's units): the value read in, the value written out.
 using ValueChanger = std::function<std::string(const std::string&)>;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/element_reader.h"
+#include "common/open_account.h"
 
 using namespace borlex;
 
@@ -245,4 +247,109 @@ TEST(ElementReader, MarkupInsideAValueIsDropped) {
   EXPECT_EQ(Tokens("<r><?pi?><a>v</a></r>"), (V{"S r", "? ?pi?", "E a=v", "/ r"}));
   // An instruction left open ends the value where it began.
   EXPECT_EQ(Tokens("<a>x<?pi"), (V{"S a", "T x", "? ?pi"}));
+}
+
+namespace {
+
+// Tokens read with mixed values for the names leaf calls values: as Tokens,
+// each mixed value followed by "+ child@line" for each child element.
+std::vector<std::string> MixedTokens(std::string_view text, const std::function<bool(std::string_view)>& leaf) {
+  std::vector<std::string> out;
+  ElementReader r(text);
+  r.ReadMixedValues(leaf);
+  XmlToken t;
+  while (r.Next(t)) {
+    if (t.kind == XmlToken::Kind::Element) out.push_back("E " + std::string(t.name) + "=" + DecodeXmlValue(t.value));
+    else if (t.kind == XmlToken::Kind::Start) out.push_back("S " + std::string(t.name));
+    else if (t.kind == XmlToken::Kind::End) out.push_back("/ " + std::string(t.name));
+    else if (t.kind == XmlToken::Kind::Text) out.push_back("T " + DecodeXmlValue(t.value));
+    else if (t.kind == XmlToken::Kind::Empty) out.push_back("0 " + std::string(t.name));
+    for (const MixedChild& c : r.MixedChildren())
+      out.push_back("+ " + std::string(c.name) + "@" + std::to_string(c.line));
+    if (t.kind == XmlToken::Kind::Element && !r.MixedChildren().empty())
+      out.push_back("line " + std::to_string(r.Line()));
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(ElementReader, MixedContentOfALeafIsOneValueWithItsChildrenTold) {
+  const auto leaf = [](std::string_view n) { return n == "ma" || n == "b"; };
+  struct Case {
+    const char* text;
+    V tokens;
+  } cases[] = {
+      {"<r><ma>7<b>6</b>.20</ma></r>", {"S r", "E ma=7.20", "+ b@1", "line 1", "/ r"}},
+      {"<r>\r\n<ma>7<![CDATA[6]]><x/>.20\r\n<y>a<z>1</z></y>!</ma>\r\n</r>",
+       {"S r", "E ma=76.20\r\n!", "+ x@2", "+ y@3", "line 2", "/ r"}},
+      // Blank text before the child: a record, read token by token.
+      {"<ma>\r\n<b>6</b>x</ma>", {"S ma", "E b=6", "T x", "/ ma"}},
+      // Not a leaf: token by token.
+      {"<r>7<b>6</b></r>", {"S r", "T 7", "E b=6", "/ r"}},
+      // No end tag of its own: token by token, nothing lost.
+      {"<ma>7<b>6</b>.20</mx>", {"S ma", "T 7", "E b=6", "T .20", "/ mx"}},
+      {"<ma>7<b>6</b>", {"S ma", "T 7", "E b=6"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MixedTokens(c.text, leaf), c.tokens) << c.text;
+  // Without the leaf test, as before.
+  EXPECT_EQ(Tokens("<ma>7<b>6</b>.20</ma>"), (V{"S ma", "T 7", "E b=6", "T .20", "/ ma"}));
+}
+
+TEST(ElementReader, EveryAttributeIsListedAndEachButThePlacedOneEntered) {
+  EXPECT_EQ(XmlAttributes(" a=\"1 &amp; 2\" b = '&#x3042;' c=x"),
+            (std::vector<std::pair<std::string, std::string>>{{"a", "1 & 2"}, {"b", "\x82\xA0"}, {"c", "x"}}));
+  OpenAccount account;
+  EnterAttributes(account, "<r>", "DTD_version=\"5.00\" id='7'", 3, "DTD_version");
+  EnterAttributes(account, "<v>", "DTD_version=\"5.00\"", 4);
+  EnterAttributes(account, "<w>", "  ", 5);
+  ASSERT_EQ(account.Entries().size(), 2u);
+  EXPECT_EQ(account.Entries()[0].item, "<r>の属性 id");
+  EXPECT_EQ(account.Entries()[0].line, 3);
+  EXPECT_EQ(account.Entries()[0].heading, kAccountAttribute);
+  EXPECT_EQ(account.Entries()[1].item, "<v>の属性 DTD_version");
+}
+
+TEST(ElementReader, AttributeDefaultsOfAnInternalSubsetAreNamed) {
+  OpenAccount account;
+  EnterDeclaredAttributeDefaults(account,
+                                 "!DOCTYPE r SYSTEM \"r.dtd\" [\n"
+                                 "<!ATTLIST r DTD_version CDATA #FIXED \"5.00\">\n"
+                                 "<!ATTLIST v unit CDATA \"m\" kind (a|b) 'a' note CDATA #IMPLIED\n"
+                                 "   id ID #REQUIRED fixed CDATA #FIXED \"z\">\n"
+                                 "<!ATTLIST w n NOTATION (p|q) \"p\">\n]",
+                                 10);
+  std::vector<std::string> items;
+  for (const auto& e : account.Entries()) items.push_back(e.item + "@" + std::to_string(e.line));
+  EXPECT_EQ(items, (std::vector<std::string>{"<v>の属性 unit@12", "<v>の属性 kind@12", "<v>の属性 fixed@12",
+                                             "<w>の属性 n@14"}));
+  OpenAccount none;
+  EnterDeclaredAttributeDefaults(none, "!DOCTYPE r SYSTEM \"r.dtd\"", 1);
+  EnterDeclaredAttributeDefaults(none, "?xml version=\"1.0\"", 1);
+  EXPECT_TRUE(none.Empty());
+}
+
+TEST(ElementReader, ANumberWithBlanksInsideIsKeptAsTypedAndOneWithBreaksAroundIsRead) {
+  struct Case {
+    const char* raw;
+    ValueKind kind;
+    const char* value;
+    bool around, inside;
+  } cases[] = {
+      {"3\n.88", ValueKind::Number, "3\\n.88", false, true},
+      {"1\r\n4.5", ValueKind::Number, "1\\n4.5", false, true},
+      {"3 .88", ValueKind::Number, "3 .88", false, true},
+      {"\r\n  3.88", ValueKind::Number, "3.88", true, false},
+      {"\n\x82\x52\x81\x44\x82\x57\x82\x57", ValueKind::Number, "3.88", true, false},
+      {"3.88", ValueKind::Number, "3.88", false, false},
+      // A text in a numeric field, blanks and all: no number cut.
+      {"n/a 1", ValueKind::Number, "n/a 1", false, false},
+      {"3\n.88", ValueKind::Text, "3\\n.88", false, false},
+  };
+  for (const Case& c : cases) {
+    ValueRepair repair;
+    EXPECT_EQ(OutsideValueText(c.raw, repair, c.kind), c.value) << c.raw;
+    EXPECT_EQ(repair.outerBreaks, c.around) << c.raw;
+    EXPECT_EQ(repair.blanksInside, c.inside) << c.raw;
+  }
 }

@@ -1,0 +1,207 @@
+// Real exchange files of every version with one XML form put into one leaf
+// at a time (an attribute, a CDATA section, a line break inside or around a
+// number, an element inside the value, a value of only a line break),
+// opened with the hub's 開く and saved: every value of the file is kept in
+// the saved file or its element named after the open, the form itself is
+// kept or named, and a form that loses nothing adds no word to the message.
+// The counts per file and form are printed; none may be lost.
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/number_text.h"
+#include "common/open_account.h"
+#include "common/strings.h"
+#include "tests/borlex/hub_open_save.h"
+#include "tests/common/source_fixture.h"
+
+using namespace borlex;
+
+namespace {
+
+// A leaf of a file: an element holding text and no element, by a scan of
+// its own (start tags without attributes, as the fixtures write them).
+struct Leaf {
+  std::string name;
+  std::size_t valueBegin = 0, valueEnd = 0;
+};
+
+std::vector<Leaf> LeavesOf(const std::string& text) {
+  std::vector<Leaf> leaves;
+  for (std::size_t lt = text.find('<'); lt != std::string::npos; lt = text.find('<', lt + 1)) {
+    if (lt + 1 >= text.size() || text[lt + 1] == '/' || text[lt + 1] == '?' || text[lt + 1] == '!') continue;
+    const std::size_t gt = text.find('>', lt);
+    if (gt == std::string::npos) break;
+    const std::string name = text.substr(lt + 1, gt - lt - 1);
+    if (name.find_first_of(" /\t") != std::string::npos) continue;
+    const std::size_t next = text.find('<', gt);
+    if (next == std::string::npos || text.compare(next, name.size() + 3, "</" + name + ">") != 0) continue;
+    const std::string value = text.substr(gt + 1, next - gt - 1);
+    if (value.find_first_not_of(" \t\r\n") == std::string::npos || value.find('&') != std::string::npos) continue;
+    leaves.push_back({name, gt + 1, next});
+  }
+  return leaves;
+}
+
+// Whether the open's message, or its account (the message shows the first
+// twenty items), names what.
+bool Says(const std::vector<std::string>& said, const std::string& what) {
+  for (const std::string& s : said)
+    if (s.find(what) != std::string::npos) return true;
+  for (const AccountEntry& e : CurrentOpenAccount().Entries())
+    if (e.item.find(what) != std::string::npos) return true;
+  return false;
+}
+
+// Whether the messages name the element, its record ("観察記事" for
+// 観察記事_記事), or its field under an older file's record name.
+bool Named(const std::string& element, const std::vector<std::string>& said) {
+  if (Says(said, element)) return true;
+  const std::size_t cut = element.find('_');
+  if (cut == std::string::npos || cut == 0) return false;
+  return Says(said, element.substr(0, cut)) || Says(said, element.substr(cut) + ">");
+}
+
+struct Tally {
+  int runs = 0, kept = 0, named = 0, lost = 0, falseAlarms = 0;
+};
+
+}  // namespace
+
+class XmlFormsTest : public HubOpenSaveTest {};
+
+TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
+  struct Seed {
+    std::string name, bytes;
+  };
+  std::vector<Seed> seeds;
+  for (const char* f : {"bed/BED0110.XML", "bed/BOREHOLE_KIK-NET_BED10121000020023.xml",
+                        "bed/BOREHOLE_FUKUI_BED10418000011186.xml", "bed/BOREHOLE_FUKUI_VER4_18000230652004105-BED0004.xml"})
+    seeds.push_back({f, ReadSourceFixture(std::string("borlex/import/fixtures/") + f)});
+  {
+    const std::string current = OpenAndSave(seeds.back().bytes);
+    ASSERT_FALSE(current.empty());
+    seeds.push_back({"4.00 saved as 5.00", current});
+  }
+  std::map<std::string, Tally> tallies;  // "file form"
+  // BORLEX_FORMS_ONLY=KIK runs the files whose name holds it.
+  const char* only = std::getenv("BORLEX_FORMS_ONLY");
+  for (const Seed& seed : seeds) {
+    if (only && seed.name.find(only) == std::string::npos) continue;
+    ASSERT_FALSE(seed.bytes.empty()) << seed.name;
+    const std::string plain = OpenAndSave(seed.bytes);
+    const std::vector<std::string> plainSaid = said;
+    const ElementValues before = ElementValuesOf(plain);
+    ASSERT_GT(before.size(), 20u) << seed.name;
+    // The file saved again: nothing more said than the version.
+    EXPECT_EQ(OpenAndSave(plain), plain) << seed.name;
+    EXPECT_TRUE(said.empty()) << seed.name << ": " << plat::Cp932ToUtf8(said.empty() ? "" : said[0]);
+
+    const bool bed110 = seed.bytes.find("DTD_version=\"1.10\"") != std::string::npos;
+    std::set<std::string> seen;
+    for (const Leaf& leaf : LeavesOf(seed.bytes)) {
+      if (!seen.insert(leaf.name).second) continue;
+      const std::string value = seed.bytes.substr(leaf.valueBegin, leaf.valueEnd - leaf.valueBegin);
+      const std::string head = seed.bytes.substr(0, leaf.valueBegin), tail = seed.bytes.substr(leaf.valueEnd);
+      // Forms go in after the first character that is no blank.
+      const std::size_t lead = value.find_first_not_of(" \t\r\n");
+      const std::size_t first = lead + plat::CharLength(value, lead);
+      const bool number = ReadNumberText(value) == NumberRead::Plain && value.size() > 1;
+      const std::string where = seed.name + " <" + plat::Cp932ToUtf8(leaf.name) + ">";
+      // The values of the file saved as it was: each kept, or named.
+      // A value left out with its record when the leaf is named (an older
+      // file's record and fields have other names than the saved file's).
+      auto check = [&](const std::string& form, const std::string& mutated, bool quiet,
+                       const std::string& typed = std::string()) {
+        Tally& t = tallies[seed.name + "|" + form];
+        ++t.runs;
+        const std::string saved = OpenAndSave(mutated);
+        ElementValues after = ElementValuesOf(saved);
+        for (const auto& v : before) {
+          const auto asTyped = typed.empty() || v.first != leaf.name ? after.end() : after.find({v.first, XmlValueText(typed)});
+          if (const auto it = after.find(v); it != after.end()) {
+            after.erase(it);
+            ++t.kept;
+          } else if (asTyped != after.end()) {
+            // A text field keeps what was typed, line break and all.
+            after.erase(asTyped);
+            ++t.kept;
+          } else if (Named(v.first, said) || (!quiet && form != "attribute" && Says(said, leaf.name))) {
+            ++t.named;
+          } else {
+            ++t.lost;
+            ADD_FAILURE() << where << " " << form << ": lost <" << plat::Cp932ToUtf8(v.first) << "> \""
+                          << plat::Cp932ToUtf8(v.second) << "\"\n"
+                          << plat::Cp932ToUtf8(said.empty() ? "" : said.back());
+          }
+        }
+        // A form that loses nothing says nothing more than the file as it was.
+        if (quiet && said != plainSaid) {
+          ++t.falseAlarms;
+          ADD_FAILURE() << where << " " << form << ": said " << plat::Cp932ToUtf8(said.empty() ? "" : said.back());
+        }
+        return saved;
+      };
+      // An attribute on the leaf, with a reference: named.
+      check("attribute", head.substr(0, head.size() - 1) + " 単位=\"m &amp; cm\">" + value + tail, false);
+      EXPECT_TRUE(Says(said, "<" + leaf.name + ">の属性 単位")) << where;
+      // The value split by a CDATA section: the same value, nothing said.
+      if (value.size() > first)
+        check("CDATA", head + value.substr(0, first) + "<![CDATA[" + value.substr(first) + "]]>" + tail, true);
+      // An element inside the value: the value's text kept, the element named.
+      // Not yet in the free information (whose nested elements are its
+      // text) nor in a 1.10 file (read through its 2.00 names).
+      // Nor in the standards a 5.00 file's header holds (read by its own
+      // record reader).
+      if (value.size() > first && leaf.name != "フリー情報" && leaf.name != "バージョン変換情報" && !bed110 &&
+          leaf.name != "適用規格") {
+        check("mixed content",
+              head + value.substr(0, first) + "<子要素>x</子要素>" + value.substr(first) + tail, false);
+        EXPECT_TRUE(Says(said, "子要素")) << where;
+      }
+      // A value of only a line break: an empty element.
+      {
+        // The same lines: the line break after the end tag.
+        const std::string endTag = "</" + leaf.name + ">";
+        const std::string empty = OpenAndSave(head + endTag + "\r\n" + tail.substr(endTag.size()));
+        const std::vector<std::string> emptySaid = said;
+        Tally& t = tallies[seed.name + "|only a line break"];
+        ++t.runs;
+        const std::string saved = OpenAndSave(head + "\r\n" + tail);
+        if (saved != empty || said != emptySaid) {
+          ++t.falseAlarms;
+          std::size_t d = 0;
+          while (d < saved.size() && d < empty.size() && saved[d] == empty[d]) ++d;
+          ADD_FAILURE() << where << ": a value of a line break is not read as an empty one: "
+                        << (saved != empty ? "saved " + plat::Cp932ToUtf8(saved.substr(d > 80 ? d - 80 : 0, 160)) +
+                                                 " / " + plat::Cp932ToUtf8(empty.substr(d > 80 ? d - 80 : 0, 160))
+                                           : "said " + plat::Cp932ToUtf8(said.empty() ? "" : said.back()) + " / " +
+                                                 plat::Cp932ToUtf8(emptySaid.empty() ? "" : emptySaid.back()));
+        } else {
+          ++t.kept;
+        }
+      }
+      if (!number || bed110) continue;
+      // A line break inside the number: kept as typed or left out, and named.
+      check("break in number", head + value.substr(0, 1) + "\r\n" + value.substr(1) + tail, false,
+            value.substr(0, 1) + "\r\n" + value.substr(1));
+      EXPECT_TRUE(Says(said, leaf.name) || Named(leaf.name, said)) << where;
+      // Line breaks around the number: read as the number, and named.
+      check("breaks around number", head + "\r\n  " + value + "\r\n" + tail, false, "\r\n  " + value);
+    }
+  }
+  std::printf("%-52s %-22s %5s %6s %6s %5s %6s\n", "file", "form", "runs", "kept", "named", "lost", "alarms");
+  Tally all;
+  for (const auto& [key, t] : tallies) {
+    const std::size_t bar = key.find('|');
+    std::printf("%-52s %-22s %5d %6d %6d %5d %6d\n", key.substr(0, bar).c_str(), key.substr(bar + 1).c_str(), t.runs,
+                t.kept, t.named, t.lost, t.falseAlarms);
+    all.runs += t.runs, all.kept += t.kept, all.named += t.named, all.lost += t.lost, all.falseAlarms += t.falseAlarms;
+  }
+  std::printf("%-52s %-22s %5d %6d %6d %5d %6d\n", "all", "", all.runs, all.kept, all.named, all.lost, all.falseAlarms);
+  EXPECT_EQ(all.lost, 0);
+  EXPECT_EQ(all.falseAlarms, 0);
+}
