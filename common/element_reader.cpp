@@ -374,8 +374,11 @@ std::string OutsideValueText(std::string_view raw, ValueRepair& repair, ValueKin
 }
 
 void EnterValueRepair(OpenAccount& account, const ValueRepair& repair, std::string_view item, int line) {
-  if (repair.markup) account.Add(kAccountCommentInValue, item, line);
-  if (repair.fullWidth) account.Add(kAccountFullWidthNumber, item, line);
+  if (!repair.markup && !repair.fullWidth) return;
+  // A bare element name is named as every element is.
+  const std::string named = item.empty() || item.front() == '<' ? std::string(item) : ElementItem({}, item);
+  if (repair.markup) account.Add(kAccountCommentInValue, named, line);
+  if (repair.fullWidth) account.Add(kAccountFullWidthNumber, named, line);
 }
 
 bool XmlAttribute(std::string_view attributes, std::string_view name, std::string& value) {
