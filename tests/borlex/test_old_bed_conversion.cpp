@@ -437,8 +437,13 @@ void MeasureFile(const SourceFile& f, const std::string& source, const std::stri
 // times as the source holds it.
 std::map<std::string, int> UnplacedInAccount() {
   std::map<std::string, int> entered;
-  for (const AccountEntry& e : CurrentOpenAccount().Entries())
-    if (e.heading == kAccountNoPlace) entered[e.item] += e.count;
+  // By element name: the account names an element "<name>".
+  for (const AccountEntry& e : CurrentOpenAccount().Entries()) {
+    if (e.heading != kAccountNoPlace) continue;
+    const bool named = e.item.size() > 2 && e.item.front() == '<' && e.item.back() == '>' &&
+                       e.item.find(">/<") == std::string::npos;
+    entered[named ? e.item.substr(1, e.item.size() - 2) : e.item] += e.count;
+  }
   return entered;
 }
 
