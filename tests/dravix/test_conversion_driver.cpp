@@ -83,7 +83,13 @@ TEST_F(ConversionTest, ARefusedFileLeavesTheLoadedSourceAsItWas) {
   });
   ASSERT_EQ(fe.Messages().size(), 5u);
   EXPECT_EQ(fe.Messages()[0].text, kTivraLogAccount);
-  for (int i = 1; i < 4; ++i) EXPECT_EQ(fe.Messages()[i].text, "読み込み出来ないファイルです");
+  // Each refused file named with the reason; an exchange file said to be one.
+  const char* const refused[] = {"C:\\in\\late.zqw", "C:\\in\\stl.txt", "C:\\in\\bed.xml"};
+  for (int i = 1; i < 4; ++i)
+    EXPECT_EQ(fe.Messages()[i].text.rfind(std::string("読み込み出来ないファイルです\n（") + refused[i - 1] + "）\n理由：", 0), 0u)
+        << plat::Cp932ToUtf8(fe.Messages()[i].text);
+  EXPECT_NE(fe.Messages()[3].text.find("ボーリング交換用データ"), std::string::npos)
+      << plat::Cp932ToUtf8(fe.Messages()[3].text);
   EXPECT_EQ(fe.Messages()[4].text, "ファイルが見つかりません.\n( C:\\in\\missing.zqw )");
 }
 
