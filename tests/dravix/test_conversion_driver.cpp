@@ -5,6 +5,7 @@
 #include "dravix/conversion_hooks.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/readers/tivra_file.h"
+#include "platform/text.h"
 #include "platform/ui/input.h"
 #include "tests/dravix/main_dialog_fixture.h"
 
