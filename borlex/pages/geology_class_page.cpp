@@ -171,7 +171,7 @@ void CGeologyClassPageDlg::OnInitPage() {
   // list is one the file's table defines.
   const std::vector<JudgeTableEntry> own = JudgeTableEntries(item_, fileTable_);
   const bool ownTable = !own.empty() && IsNumericText(own[0].code) > 0 && plat::ParseInt(own[0].code) >= 900;
-  if (ownTable && (kItems[item_].groups & (1u << 9))) dataGroup_ = 9;
+  if (ownTable && dataGroup_ == 0 && (kItems[item_].groups & (1u << 9))) dataGroup_ = 9;
   currentGroup_ = startGroup_ = ApplyAllowedGroups(SectionCode());
   codeListPath_ = GroupListPath(currentGroup_);
   pendingMaster_.clear();
@@ -307,11 +307,8 @@ void CGeologyClassPageDlg::OnEditJudgeTable9xx() {
   if (result == ui::IDOK) pendingMaster_.clear();
   // A 9xx table the editor did not write leaves the list, the check and the
   // group as they were, as a group button does: the list shown, the button
-  // checked and the table OK writes always belong together. Cancelled with
-  // no table at all, there is nothing to say.
+  // checked and the table OK writes always belong together.
   const std::string path = GroupListPath(9);
-  std::vector<std::string> lines;
-  if (result != ui::IDOK && !CodeListLines(path, lines)) return;
   if (LoadCodeList(path, 0) != 0) return;
   if (result == ui::IDOK) tableEdited_ = true;
   codeListPath_ = path;

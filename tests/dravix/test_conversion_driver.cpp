@@ -61,7 +61,7 @@ TEST_F(ConversionTest, AnEditorLogSavedAndItsCopySavedAgainGiveTheGoldenBytes) {
   EXPECT_EQ(ReadData("FileA2.ndx"), "C:\\in\r\n\r\n");
   // The saved file's lists hold what was read: only the first open names.
   ASSERT_EQ(fe.Messages().size(), 1u);
-  EXPECT_EQ(fe.Messages()[0].text, kTivraLogAccount);
+  EXPECT_EQ(fe.Messages()[0].text, std::string("C:\\in\\tivra.zqw を開きました.\n") + kTivraLogAccount);
 }
 
 TEST_F(ConversionTest, ARefusedFileLeavesTheLoadedSourceAsItWas) {
@@ -83,7 +83,7 @@ TEST_F(ConversionTest, ARefusedFileLeavesTheLoadedSourceAsItWas) {
     EXPECT_EQ(Tables().A(1, 1), "1.50");
   });
   ASSERT_EQ(fe.Messages().size(), 5u);
-  EXPECT_EQ(fe.Messages()[0].text, kTivraLogAccount);
+  EXPECT_EQ(fe.Messages()[0].text, std::string("C:\\in\\tivra.zqw を開きました.\n") + kTivraLogAccount);
   // Each refused file named with the reason; an exchange file said to be one.
   const char* const refused[] = {"C:\\in\\late.zqw", "C:\\in\\stl.txt", "C:\\in\\bed.xml"};
   for (int i = 1; i < 4; ++i)
@@ -207,7 +207,7 @@ TEST_F(ConversionTest, AFailedWriteSaysSoAndKeepsTheIndexFile) {
   EXPECT_FALSE(plat::fs::Exists("C:\\in\\out.zqw"));
   EXPECT_EQ(ReadData("FileA2.ndx"), "C:\\old\r\nkept\r\n");
   ASSERT_EQ(fe.Messages().size(), 2u);
-  EXPECT_EQ(fe.Messages()[0].text, kTivraLogAccount);
+  EXPECT_EQ(fe.Messages()[0].text, std::string("C:\\in\\tivra.zqw を開きました.\n") + kTivraLogAccount);
   // The file and the reason (the write fault stands for a full disk).
   EXPECT_EQ(fe.Messages()[1].text, "保存できませんでした.\n（C:\\in\\out.zqw）\n理由：ディスクの空きが足りません");
 }
