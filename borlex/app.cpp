@@ -14,6 +14,7 @@
 #include "borlex/help_dialogs.h"
 #include "borlex/settings/options.h"
 #include "borlex/ref_data_dialog.h"
+#include "borlex/sections/work_files.h"
 #include "borlex/settings_dialogs.h"
 #include "borlex/strings.h"
 #include "platform/fs.h"
@@ -89,11 +90,20 @@ CBorlexView::CBorlexView() : ui::Dialog(kFormTemplate) {
 bool CBorlexView::OnInitDialog() {
   ui::Dialog::OnInitDialog();
   InitFoldersAndOptions();
+  // Work files holding an edit no saved file holds are removed only when the
+  // user says so; kept, they are the data the hub shows.
+  if (WorkFilesEdited() && ui::MessageBoxId(kMsgUnsavedAtStart, ui::MbButtons::YesNo) == ui::IDYES) return true;
   RemoveLeftoverWorkFiles();
+  ClearWorkFilesEdited();
   return true;
 }
 
 void CBorlexView::BindCommands(ui::Frame& frame) {
+  // The exit command and the window's close box: an edit no saved file
+  // holds is never left without a question (it stays in the work files).
+  frame.BindCommand(kCmdAppExit, [&frame] {
+    if (!WorkFilesEdited() || ui::MessageBoxId(kMsgUnsavedExit, ui::MbButtons::YesNo) == ui::IDYES) frame.Close();
+  });
   frame.BindCommand(kCmdBoringXml, [this] { OnBoringXml(); });
   frame.BindCommand(kCmdDataConvert, [this] { OnDataConvert(); });
   frame.BindCommand(kCmdDxfLogPattern, [this] { OnDxfLogPattern(); });

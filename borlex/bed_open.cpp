@@ -11,6 +11,7 @@
 #include "common/line_breaks.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
+#include "common/open_failure.h"
 #include "common/outside_text.h"
 #include "common/record_tables.h"
 #include "common/strings.h"
@@ -32,6 +33,7 @@
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/filedialog.h"
+#include "platform/ui/frontend.h"
 #include "platform/ui/msgbox.h"
 
 namespace borlex {
@@ -268,7 +270,7 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
     } else {
       AppendTokenLines(out, t, {}, {}, repairs, kind);
     }
-    if (account != nullptr) EnterValueRepair(*account, repair, t.name, line);
+    if (account != nullptr) EnterValueRepair(*account, repair, ElementItem({}, t.name), line);
     // The section's own line layout: an element that shares its line with
     // the next one waits for it.
     joining = element ? JoinedNextField(SectionTable[current].format, t.name) : std::string_view();
@@ -291,31 +293,49 @@ bool TakeHeaderFromFile(std::string_view text, bool named) {
     const char* field = HeaderFragmentLines.FieldAt(static_cast<int>(i) + 1).text;
     if (IsNumericExchangeField(field) && ReadNumberText(v) == NumberRead::Repaired) {
       v = NormalizeNumberText(v);
-      if (!named) CurrentOpenAccount().Add(kAccountFullWidthNumber, field);
+      if (!named) CurrentOpenAccount().Add(kAccountFullWidthNumber, ElementItem({}, field));
     }
   }
   if (values[0].empty()) values[0] = "1";
   return WriteSectionFile(0, WithFileStandards(ComposeRecord(HeaderFragmentLines, values), text));
 }
 
-void OpenBoringExchangeFile(ui::Dialog& hub) {
+namespace {
+
+// The kinds of file each button reads, named when a file is none of them.
+constexpr const char* kExpectedExchange = "ボーリング交換用データ（BED*.XML）や柱状図ファイル";
+constexpr const char* kExpectedLog = "柱状図ファイル（Tivra、JACIC版）";
+
+// Work files that hold an edit no saved file holds are replaced only when the
+// user says so.
+bool MayReplaceWorkFiles() {
+  return !WorkFilesEdited() || ui::MessageBoxId(kMsgUnsavedReplace, ui::MbButtons::YesNo) == ui::IDYES;
+}
+
+// The hub shows what the open wrote before any message is up.
+void ShowOpened(CBoringExchangeDlg& hub, const std::string& path) {
+  ClearWorkFilesEdited();
+  hub.SetDlgItemText(1006, path);
+  hub.UpdateAllSectionCounts();
+  ui::CurrentFrontEnd().Invalidate(hub);
+}
+
+}  // namespace
+
+void OpenBoringExchangeFile(CBoringExchangeDlg& hub) {
+  if (!MayReplaceWorkFiles()) return;
   Chosen c;
   if (!ChooseFile("xml", kBedFilter, "\\FileBed.ndx", c)) return;
-  const std::string previousName = ImportedFileName();
-  ImportedFileName() = c.title;
   std::string bytes, note;
   std::size_t from = 0;
   // One account of the open, from the reading of the bytes to the last value.
   CurrentOpenAccount().Clear();
+  CurrentOpenAccount().SetSource(c.path);
   int code = ReadAndDetect(c.path, 10, bytes, from, note);
-  hub.SetDlgItemText(1006, "");
   // Only a file that was read and recognised replaces the borehole being
-  // entered; when its work files cannot be written it is not shown as opened
-  // and the borehole keeps its name.
-  auto failed = [&] {
-    ImportedFileName() = previousName;
-    ui::MessageBoxId(kMsgCannotSave);
-  };
+  // entered; when its work files cannot be written (all stay as they were)
+  // it is not shown as opened and the borehole keeps its name and path.
+  auto failed = [&] { ui::MessageBoxId(kMsgCannotSave); };
   // A damaged exchange file is read as far as it can be, and said to be
   // damaged after the open.
   const FileDamage damage = code >= 110 && code <= 209 ? FindFileDamage(bytes) : FileDamage{};
@@ -329,8 +349,9 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
     ClearBoringTable_X(BoringTables());
     // The split writes every section's work file, those the file lacks reset.
     if (!SplitCurrentBedFile(bytes, &CurrentOpenAccount()) || !TakeHeaderFromFile(bytes)) return failed();
+    ImportedFileName() = c.title;
     WriteIndexFile(DataFolder() + "\\FileBed.ndx", c.folder, c.name);
-    hub.SetDlgItemText(1006, c.path);
+    ShowOpened(hub, c.path);
     ShowOpenAccount();
   } else if (code >= 1 && HasImportReader(code)) {
     ClearExchangeTables(BoringTables());
@@ -339,19 +360,21 @@ void OpenBoringExchangeFile(ui::Dialog& hub) {
     // older exchange file's header (publication flag, standards) is kept.
     if (!ImportText(code, std::string_view(bytes).substr(from))) return failed();
     if (IsOlderExchangeFile(code) && !TakeHeaderFromFile(bytes, true)) return failed();
-    hub.SetDlgItemText(1006, c.path);
+    ImportedFileName() = c.title;
+    ShowOpened(hub, c.path);
     if (code == kFormatBedOther) ui::MessageBoxId(kMsgUnknownDtdVersion);
     else if (IsLogCode(code)) ui::MessageBoxId(kMsgLogFileNotExchange);
     else ui::MessageBoxId(kMsgOldDtdVersion);
     ShowOpenAccount();
   } else if (code == -1) {
-    ui::MessageBoxId(kMsgFileNotFound);
+    ShowOpenFailure(kMsgFileNotFound, c.path, UnreadFileReason(c.path));
   } else {
-    ui::MessageBoxId(kMsgUnreadableFile);
+    ShowOpenFailure(kMsgUnreadableFile, c.path, UnrecognisedFileReason(bytes, code, kExpectedExchange));
   }
 }
 
-void OpenLogFile(ui::Dialog& hub) {
+void OpenLogFile(CBoringExchangeDlg& hub) {
+  if (!MayReplaceWorkFiles()) return;
   Chosen c;
   if (!ChooseFile("zqw", kLogFilter, "\\FileBtk.ndx", c)) return;
   // A folder, a pipe or a device is refused before it is opened: a pipe
@@ -360,15 +383,14 @@ void OpenLogFile(ui::Dialog& hub) {
     ui::MessageBoxText(refusal, ui::MbButtons::Ok);
     return;
   }
-  ImportedFileName() = c.title;
   std::string bytes, note;
   std::size_t from = 0;
   CurrentOpenAccount().Clear();
+  CurrentOpenAccount().SetSource(c.path);
   int code = ReadAndDetect(c.path, 7, bytes, from, note);
-  if (code >= 0) DensityConsistencyKind() = 0;
-  hub.SetDlgItemText(1006, "");
   bool imported = code >= 10 && HasImportReader(code);
   if (imported) {
+    DensityConsistencyKind() = 0;
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
     const int firstLine = static_cast<int>(SplitLogLines(std::string_view(bytes).substr(0, from)).size()) + 1;
@@ -376,26 +398,26 @@ void OpenLogFile(ui::Dialog& hub) {
       ui::MessageBoxId(kMsgCannotSave);
       return;
     }
+    ImportedFileName() = c.title;
+    ShowOpened(hub, c.path);
     CurrentOpenAccount().AddSentence(note);
     ShowOpenAccount();
   }
   // Every log kind's folder is remembered, one that no reader takes too.
   if (code >= 480 && code <= 699) WriteIndexFile(DataFolder() + "\\FileBtk.ndx", c.folder, c.name);
-  // A log kind that no reader takes (509) is shown like the others: its
-  // folder remembered, its path shown, the work files as they were.
-  if (code >= 480 && code <= 699) {
-    hub.SetDlgItemText(1006, c.path);
-  } else if (code == kFormatBed500) {
-    hub.SetDlgItemText(1006, c.path);
-    ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "ボーリング交換用XMLファイルです.\n柱状図");
-  } else if (code >= 110 && code <= 204) {
-    ui::MessageBoxId(kMsgOldDtdVersion);
+  if (imported) {
+    if (code == kFormatBed500)
+      ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "ボーリング交換用XMLファイルです.\n柱状図");
+    else if (code >= 110 && code <= 204)
+      ui::MessageBoxId(kMsgOldDtdVersion);
+    else if (!IsLogCode(code))
+      ui::MessageBoxId(kMsgUnreadableFile);  // an exchange file of an unknown version, read all the same
   } else if (code == -1) {
-    ui::MessageBoxId(kMsgFileNotFound);
+    ShowOpenFailure(kMsgFileNotFound, c.path, UnreadFileReason(c.path));
   } else {
-    // 4008 also for an exchange file of an unknown version (its data are
-    // read all the same).
-    ui::MessageBoxId(kMsgUnreadableFile);
+    // Also a log kind no reader takes: its folder is remembered, the work
+    // files, the path and the name stay as they were.
+    ShowOpenFailure(kMsgUnreadableFile, c.path, UnrecognisedFileReason(bytes, code, kExpectedLog));
   }
 }
 

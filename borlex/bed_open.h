@@ -8,12 +8,10 @@
 #include <string_view>
 #include <vector>
 
-namespace ui {
-class Dialog;
-}
 
 namespace borlex {
 
+class CBoringExchangeDlg;
 class OpenAccount;
 
 // A file's lines, each with its line end as read.
@@ -47,8 +45,12 @@ bool TakeHeaderFromFile(std::string_view text, bool named = false);
 // Whether the import has a reader for a format code.
 bool HasImportReader(int code);
 
-// The hub's two buttons.
-void OpenBoringExchangeFile(ui::Dialog& hub);
-void OpenLogFile(ui::Dialog& hub);
+// The hub's two buttons. Work files holding an edit that is in no saved
+// file are replaced only after the user said yes. A file that cannot be read
+// or is not recognised is named with the reason, and nothing changes: the
+// data, the path shown and the name 保存 proposes stay together. After a
+// successful open the hub shows its counts before any message.
+void OpenBoringExchangeFile(CBoringExchangeDlg& hub);
+void OpenLogFile(CBoringExchangeDlg& hub);
 
 }  // namespace borlex

@@ -1,11 +1,14 @@
 #include "borlex/bed_save.h"
 
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "common/message_ids.h"
 #include "common/save_failure.h"
 #include "borlex/bed_open.h"
 #include "borlex/header_page.h"
+#include "borlex/pages/judge_table_section.h"
 #include "common/index_file.h"
 #include "common/machine_dependent.h"
 #include "common/strings.h"
@@ -49,6 +52,67 @@ bool EqualsNoCase(const std::string& a, const char* b) {
   return u == b;
 }
 
+constexpr int kCodeLinesShown = 20;
+
+// The check of a classification section's item codes, record by record: a
+// code that is empty, no number, or (where the file holds the item's
+// judgement table) not among the table's codes is named by section, row,
+// depth and value.
+class CodeCheck {
+ public:
+  CodeCheck(int section, const GeologyClassItem& item, const std::vector<JudgeTableEntry>* table)
+      : section_(section), table_(table) {
+    start_ = GetElementText(item.format.StartTag(), "<", ">");
+    depthTag_ = item.format.FieldAt(1).text;
+    codeTag_ = item.format.FieldAt(item.format.FieldCount()).text;
+  }
+
+  void Line(const std::string& tag, std::string_view piece, std::string& list, int& lines) {
+    if (tag == start_) {
+      ++row_;
+      depth_.clear();
+      codeSeen_ = false;
+    } else if (tag == depthTag_) {
+      depth_ = plat::XmlUnescape(ValueOf(piece));
+    } else if (tag == codeTag_) {
+      // A code line without its record's start line is a row of its own.
+      if (codeSeen_ || row_ == 0) ++row_;
+      codeSeen_ = true;
+      const std::string value = plat::XmlUnescape(ValueOf(piece));
+      std::string what;
+      if (value.empty()) what = "コードが未記入";
+      else if (IsNumericText(value) <= 0) what = "コード「" + plat::CutAtCharBoundary(value, 30) + "」は数値ではありません";
+      else if (!InTable(value)) what = "コード「" + value + "」はファイルの判定表にありません";
+      if (what.empty() || ++lines > kCodeLinesShown) return;
+      list += plat::Format("%s %d行目", SectionStartTags[section_], row_);
+      if (!depth_.empty()) list += " " + depth_ + "m";
+      list += "：" + what + "\n";
+    }
+  }
+
+ private:
+  bool InTable(const std::string& value) const {
+    if (!table_ || table_->empty()) return true;
+    const int code = plat::ParseInt(value);
+    for (const JudgeTableEntry& e : *table_)
+      if (IsNumericText(e.code) > 0 && plat::ParseInt(e.code) == code) return true;
+    return false;
+  }
+
+  int section_;
+  const std::vector<JudgeTableEntry>* table_;
+  std::string start_, depthTag_, codeTag_, depth_;
+  int row_ = 0;
+  bool codeSeen_ = false;
+};
+
+// The classification item whose judgement table section holds, or -1.
+int ItemOfJudgeTable(int section) {
+  for (int k = 0; k < kGeologyClassItemCount; ++k)
+    if (GeologyClassTagTable[k].judgeTableCode == section * 10) return k;
+  return -1;
+}
+
 }  // namespace
 
 bool IncludeJudgeTable(int sectionCode, int optionBits) {
@@ -76,6 +140,10 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
   plat::fs::FileWriter w;
   const bool created = w.Create(path);
   MachineDependentFinder machineDependent;
+  // The judgement tables the file holds, by item: the codes its sections
+  // may use.
+  std::vector<JudgeTableEntry> tables[kGeologyClassItemCount];
+  int codeLines = 0;
   for (int i = 0; i <= kSectionCount; ++i) {
     if (i == 3 || !IncludeJudgeTable(i * 10, optionBits)) continue;
     std::string bytes;
@@ -83,10 +151,12 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
     ++result.copied;
     if (i == 0) copied0 = true;
     if (i == 2) copied2 = true;
-    // A classification section's item code (its last field) must be a number.
+    if (const int k = ItemOfJudgeTable(i); k >= 0) tables[k] = JudgeTableEntries(k, bytes);
+    // A classification section's item code (its last field) must be a number,
+    // and one of the file's own table where it holds one.
     const GeologyClassItem* item = FindGeologyClassItem(i);
-    const char* codeTag = item ? item->format.FieldAt(item->format.FieldCount()).text : nullptr;
-    bool codeReported = false;
+    std::optional<CodeCheck> codes;
+    if (item) codes.emplace(i, *item, &tables[item - GeologyClassTagTable]);
     for (std::size_t start = 0; start < bytes.size();) {
       std::size_t end = bytes.find('\n', start);
       end = end == std::string::npos ? bytes.size() : end + 1;
@@ -94,11 +164,8 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
       start = end;
       // The tag name only where a check looks at it.
       const bool checksTitle = i == 1 && titleMessages < 2;
-      const std::string tag = (codeTag && !codeReported) || checksTitle ? TagName(piece) : std::string();
-      if (codeTag && !codeReported && tag == codeTag && IsNumericText(ValueOf(piece)) <= 0) {
-        result.codeList += std::string(SectionStartTags[i]) + "\n";
-        codeReported = true;
-      }
+      const std::string tag = codes || checksTitle ? TagName(piece) : std::string();
+      if (codes) codes->Line(tag, piece, result.codeList, codeLines);
       if (checksTitle) {
         for (const char* name : {"ボーリング総数", "ボーリング連番"})
           if (tag == name && IsNumericText(ValueOf(piece)) <= 0) {
@@ -121,6 +188,7 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
     machineDependent.Add(bytes);
     if (created) w.Write(bytes);
   }
+  if (codeLines > kCodeLinesShown) result.codeList += plat::Format("　ほか %d件\n", codeLines - kCodeLinesShown);
   if (!created) return result;
   if (result.copied == 0) {
     w.Discard();
@@ -172,6 +240,8 @@ void SaveBoringExchangeFile(ui::Dialog& hub) {
       ShowSaveFailure(kMsgCannotSave, path);
     return;
   }
+  // The edit is in a saved file now.
+  ClearWorkFilesEdited();
   hub.SetDlgItemText(1006, path);
   WriteIndexFile(indexPath, folder, name);
   if (!r.fullWidth.empty()) ui::MessageBoxText("全角英数字があります \n" + r.fullWidth);

@@ -22,7 +22,9 @@ struct BedWriteResult {
   int copied = 0;           // work files copied
   std::string fullWidth;    // the full-width list ("" when none)
   std::string titleList;    // title messages
-  std::string codeList;     // sections with missing or wrong codes
+  // Each classification code missing or wrong: section, row, depth and
+  // value, one a line (at most 20, then how many more).
+  std::string codeList;
   std::string machineDependent;  // the elements holding machine-dependent characters ("" when none)
 };
 

@@ -121,6 +121,14 @@ void CBoringExchangeDlg::UpdateAllSectionCounts() {
 
 void CBoringExchangeDlg::OnSectionButton(int section) {
   const SectionInfo& s = SectionTable[section];
+  // A page that changed a work file leaves an edit no saved file holds.
+  const std::string before = WorkFilesSnapshot();
+  struct MarkIfChanged {
+    const std::string& before;
+    ~MarkIfChanged() {
+      if (WorkFilesSnapshot() != before) MarkWorkFilesEdited();
+    }
+  } mark{before};
   int flag = RunSectionPage(s.number * 10);
   if (flag < 0) return;  // no page for this section yet
   // A page that asked for its details: the detail page follows, and its count
@@ -138,6 +146,7 @@ void CBoringExchangeDlg::OnNew() {
   if (ui::MessageBoxText("現在入力中のデータをすべて削除します", ui::MbButtons::OkCancel) == ui::IDOK) {
     for (int i = 1; i <= kSectionCount; ++i) plat::fs::Remove(SectionWorkFilePath(i * 10));
     ResetSectionFiles();
+    ClearWorkFilesEdited();
     for (int id : {1050, 1052, 1056, 1006}) SetDlgItemText(id, "");
   }
   for (int id : kCountBoxIds) SetDlgItemText(id, "");

@@ -461,10 +461,13 @@ std::string OutsideValueText(std::string_view raw, ValueRepair& repair, ValueKin
 }
 
 void EnterValueRepair(OpenAccount& account, const ValueRepair& repair, std::string_view item, int line) {
-  if (repair.markup) account.Add(kAccountCommentInValue, item, line);
-  if (repair.fullWidth) account.Add(kAccountFullWidthNumber, item, line);
-  if (repair.outerBreaks) account.Add(kAccountBlanksAroundNumber, item, line);
-  if (repair.blanksInside) account.Add(kAccountBlanksInNumber, item, line);
+  if (!repair.markup && !repair.fullWidth && !repair.outerBreaks && !repair.blanksInside) return;
+  // A bare element name is named as every element is.
+  const std::string named = item.empty() || item.front() == '<' ? std::string(item) : ElementItem({}, item);
+  if (repair.markup) account.Add(kAccountCommentInValue, named, line);
+  if (repair.fullWidth) account.Add(kAccountFullWidthNumber, named, line);
+  if (repair.outerBreaks) account.Add(kAccountBlanksAroundNumber, named, line);
+  if (repair.blanksInside) account.Add(kAccountBlanksInNumber, named, line);
 }
 
 namespace {

@@ -154,7 +154,8 @@ enum class ValueKind : unsigned char { Text, Number, Date };
 // what was kept as typed, so that the reader enters it in the open's account.
 std::string OutsideValueText(std::string_view raw, ValueRepair& repair, ValueKind kind);
 
-// Enters the repairs of a value of item (element path) met on line.
+// Enters the repairs of a value of item (element path, or a bare element
+// name, named "<name>") met on line.
 void EnterValueRepair(OpenAccount& account, const ValueRepair& repair, std::string_view item, int line);
 
 // The value of attribute name in a tag's attribute text (double or single

@@ -28,7 +28,7 @@ enum MessageId : int {
   kMsgNotJudgeTable = 204,       // "判定表ファイルではありません"
   kMsgNotAFileOf = 205,          // "%1ファイルではありません"
   kMsgMillimetres = 209,         // "単位はmmです. 確認してください."
-  kMsgMake9xxTable = 208,        // "[9xx区分作成編集]をクリックして下さい　"
+  kMsgMake9xxTable = 208,        // "[9xx判定表 編集]をクリックして下さい　" (the button as labelled)
   kMsgCannotAdd = 901,           // "追加できません."
   kMsgDeleteMarkedRow = 911,     // "反転データの行を削除します"
   kMsgRowLimit = 902,            // "最大行数です. 追加できません."
@@ -72,6 +72,10 @@ enum MessageId : int {
   kMsgReduceText = 4033,         // "文字数を減らして下さい ( %1 )"
   kMsgBadExtension = 4034,       // "拡張子が不適当です. "
   kMsgGroupPatternPlace = 4038,  // "このパターンNoは 「第1分類 岩石材料その他」 表土など\nの中に..."
+  kMsgUnsavedExit = 5001,        // "保存していないデータがあります.\n終了してよいですか？ ..." Yes/No
+  kMsgUnsavedReplace = 5002,     // "保存していないデータがあります.\nこのデータを捨てて ..." Yes/No
+  kMsgUnsavedAtStart = 5003,     // "前回保存していないデータが残っています. ..." Yes/No
+  kMsgNoCodeListFor = 5004,      // "コード表が無いため選べません: %1" (a page's note)
 };
 
 }  // namespace borlex

@@ -29,6 +29,13 @@ int OpenAccount::CountUnder(std::string_view heading) const {
   return n;
 }
 
+std::string ElementItem(std::string_view parent, std::string_view name) {
+  const std::string leaf = "<" + plat::CutAtCharBoundary(name, OpenAccount::kItemBytes - 2) + ">";
+  if (parent.empty()) return leaf;
+  std::string path = "<" + std::string(parent) + ">/" + leaf;
+  return path.size() <= OpenAccount::kItemBytes ? path : leaf;
+}
+
 std::string OpenAccount::Message() const {
   if (entries_.empty()) return std::string();
   struct Item {
@@ -83,6 +90,12 @@ std::string OpenAccount::Message() const {
   return text;
 }
 
+std::string OpenAccount::ShownMessage() const {
+  if (entries_.empty()) return std::string();
+  // The file first, so that the box says what it is about.
+  return (source_.empty() ? std::string() : source_ + " を開きました.\n") + Message();
+}
+
 OpenAccount& CurrentOpenAccount() {
   static OpenAccount account;
   return account;
@@ -90,7 +103,7 @@ OpenAccount& CurrentOpenAccount() {
 
 void ShowOpenAccount(const OpenAccount& account) {
   if (&account != &CurrentOpenAccount()) CurrentOpenAccount() = account;
-  if (!account.Empty()) ui::MessageBoxText(account.Message(), ui::MbButtons::Ok);
+  if (!account.Empty()) ui::MessageBoxText(account.ShownMessage(), ui::MbButtons::Ok);
 }
 
 }  // namespace borlex

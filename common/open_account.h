@@ -46,25 +46,43 @@ class OpenAccount {
   // Enters what other holds, after what this holds.
   void Append(const OpenAccount& other);
   bool Empty() const { return entries_.empty(); }
-  void Clear() { entries_.clear(); }
+  // Clear also forgets the source.
+  void Clear() {
+    entries_.clear();
+    source_.clear();
+  }
+  // The file the account is of (a Windows path): the message names it in its
+  // first line.
+  void SetSource(std::string_view path) { source_ = std::string(path); }
+  const std::string& Source() const { return source_; }
   // What was entered, in order: the hook tests check an open by.
   const std::vector<AccountEntry>& Entries() const { return entries_; }
   // How many entries (counts summed) stand under heading.
   int CountUnder(std::string_view heading) const;
 
-  // The message after the open; "" when nothing was entered. Headings in the
-  // order first entered; under each, one line per item with the line it was
+  // What was entered, as the message lists it; "" when nothing was.
+  // Headings in the order first entered; under each, one line per item with the line it was
   // first met on and its count. At most kShownLines item lines in all (the
   // rest counted as 「ほか N件」), each item cut to kItemBytes of whole
   // characters, so that a damaged file's box still fits the screen.
   std::string Message() const;
+  // The message after the open: its first line names the source file when
+  // one is set, then Message(); "" when nothing was entered.
+  std::string ShownMessage() const;
 
   static constexpr std::size_t kShownLines = 20;
   static constexpr std::size_t kItemBytes = 40;
 
  private:
   std::vector<AccountEntry> entries_;
+  std::string source_;
 };
+
+// An element as every reader names it in the account, in one form: "<name>";
+// with its parent, "<parent>/<name>" (an element no version defines, named
+// by where it stood), or "<name>" alone when the path would not fit an item
+// line. A name too long for a line is cut at a character.
+std::string ElementItem(std::string_view parent, std::string_view name);
 
 // The account of the open in progress, program-wide: an open clears it
 // before it reads and shows its message when done.

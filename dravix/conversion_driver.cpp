@@ -9,6 +9,7 @@
 #include "common/log_readers.h"
 #include "common/log_text.h"
 #include "common/open_account.h"
+#include "common/open_failure.h"
 #include "common/outside_text.h"
 #include "common/message_ids.h"
 #include "common/observation_notes.h"
@@ -210,14 +211,23 @@ void CDravixDlg::OnOpen() {
   FirstPass first;
   RunFirstPass(text.lines, first);
   const int kind = first.kind;
+  // A file not taken is named with the reason; the source opened before
+  // stays as it was.
   if (!IsAccepted(kind)) {
-    ui::MessageBoxId(borlex::kMsgDxUnreadableFile, ui::MbButtons::Ok);
+    std::string bytes;
+    for (const std::string& line : text.lines) {
+      bytes += line;
+      bytes += "\n";
+      if (bytes.size() > 4096) break;
+    }
+    borlex::ShowOpenFailure(borlex::kMsgDxUnreadableFile, path,
+                            borlex::UnrecognisedFileReason(bytes, kind, "柱状図ファイルや断面図ファイル"));
     return;
   }
   // A scale that is not a positive number would put every coordinate at
   // infinity.
   if (IsSectionKind(kind) && !(HasScale(first.section.horizontalScale) && HasScale(first.section.verticalScale))) {
-    ui::MessageBoxId(borlex::kMsgDxUnreadableFile, ui::MbButtons::Ok);
+    borlex::ShowOpenFailure(borlex::kMsgDxUnreadableFile, path, "断面図の縮尺が正の数ではありません");
     return;
   }
 
@@ -247,6 +257,7 @@ void CDravixDlg::OnOpen() {
   // The account is of this reading alone (the first pass read some lines
   // too), what the decoding found first.
   borlex::CurrentOpenAccount().Clear();
+  borlex::CurrentOpenAccount().SetSource(path);
   borlex::EnterOutsideTextNote(borlex::CurrentOpenAccount(), {{}, text.note});
   if (IsSectionKind(kind)) {
     src.sectionPath = path;

@@ -104,6 +104,7 @@ void CDataSheetXmlDlg::OnOpenLogFiles() {
   }
   // One account of this open: what the readers could not place, told once.
   CurrentOpenAccount().Clear();
+  CurrentOpenAccount().SetSource(path);
   EnterOutsideTextNote(CurrentOpenAccount(), source);
   ClearExchangeTables(t);
   t.E.Clear(0, 0, 0, t.E.Cols() - 1);

@@ -149,6 +149,7 @@ const char* const kLaterOnes = " の 2 つ目以降";
 }  // namespace
 
 std::string ElementPath(std::string_view parent, std::string_view name, std::string_view after) {
+  if (after.empty()) return ElementItem(parent, name);
   const std::string leaf = ElementNamed(name) + std::string(after);
   if (parent.empty()) return leaf;
   std::string path = "<" + std::string(parent) + ">/" + leaf;
@@ -505,9 +506,7 @@ std::string ListedLines(const std::vector<std::string>& lines) {
 }
 
 // Cut so that the whole "<name>" fits a line of the open's message.
-std::string ElementNamed(std::string_view name) {
-  return "<" + plat::CutAtCharBoundary(name, OpenAccount::kItemBytes - 2) + ">";
-}
+std::string ElementNamed(std::string_view name) { return ElementItem({}, name); }
 
 void WarnFullWidthAlnum(const std::string& text) {
   if (!GetFullWidthAlnumTail(text).empty()) ui::MessageBoxId(kMsgFullWidthAlnum);

@@ -431,6 +431,7 @@ void CSoilTestListDlg::OnOpenLogFile() {
   // One account of this open: the reading's note and what the readers could
   // not place, told once.
   CurrentOpenAccount().Clear();
+  CurrentOpenAccount().SetSource(path);
   EnterOutsideTextNote(CurrentOpenAccount(), source);
   ClearExchangeTables(BoringTables());
   ImportParseText(code, source.text, 1, LogRowUse::PickLists);

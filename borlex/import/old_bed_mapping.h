@@ -55,7 +55,7 @@ struct ReadPlace {
   OpenAccount* account = &CurrentOpenAccount();
   int line = 0;
   // A value the current version has no place for, by element.
-  void NoPlace(std::string_view element) const { account->Add(kAccountNoPlace, element, line); }
+  void NoPlace(std::string_view element) const { account->Add(kAccountNoPlace, ElementItem({}, element), line); }
 };
 
 // Enters at place a token of a file of formatCode that holds a value the

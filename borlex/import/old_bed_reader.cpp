@@ -687,7 +687,7 @@ void ReadElements(std::string_view text, int formatCode, OldBedReaderState& read
 
     // A record holding a field that is no number is named and not read:
     // only that record is left out.
-    if (notNumber && !copied) reader.place.account->Add(kAccountNotNumber, t.name, reader.place.line);
+    if (notNumber && !copied) reader.place.account->Add(kAccountNotNumber, ElementItem({}, t.name), reader.place.line);
     reader.spoilsRecord = notNumber && !copied;
     ElementLine(t, value, line);
     if (!line.empty()) ReadLine(line, formatCode, reader, tables);

@@ -129,7 +129,7 @@ bool SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables
   std::string lines;
   ValueRepair repair;
   AppendTokenLines(lines, t, name, change, &repair, ExchangeFieldKind(name));
-  EnterValueRepair(*place.account, repair, name, place.line);
+  EnterValueRepair(*place.account, repair, ElementItem({}, name), place.line);
   out += SectionTable[section_].judgeTable ? JudgeTableCellText(lines, CellBreaks::Kept) : lines;
   return false;
 }

@@ -33,6 +33,7 @@ enum : int {
   kLowerUnit = 1150,
   kCodeList = 1023,
   kEditJudgeTable = 1038,
+  kUnavailableNote = 2005,  // the groups whose code list is not installed
 };
 
 // The group buttons of groups 1 (01x) to 9 (9xx).
@@ -121,8 +122,9 @@ const ui::DialogTemplate kTemplate{
         {1110, CtlClass::RadioButton, "07x", XYWH(275, 124, 50, 20), ui::kAuto},
         {1047, CtlClass::RadioButton, "08x", XYWH(330, 124, 50, 20), ui::kAuto},
         {1019, CtlClass::RadioButton, "9xx", XYWH(385, 124, 50, 20), ui::kAuto},
-        {2004, CtlClass::Static, "クリックでコード選択", XYWH(220, 152, 200, 18), ui::kGroup},
-        {kCodeList, CtlClass::ListBox, "", XYWH(220, 172, 330, 340), ui::kVScroll},
+        {2004, CtlClass::Static, "クリックでコード選択", XYWH(220, 188, 200, 18), ui::kGroup},
+        {kUnavailableNote, CtlClass::Static, "", XYWH(220, 148, 330, 36)},
+        {kCodeList, CtlClass::ListBox, "", XYWH(220, 208, 330, 304), ui::kVScroll},
         {kEditJudgeTable, CtlClass::Button, "9xx判定表 編集", XYWH(220, 520, 140, 28)},
         {ui::IDOK, CtlClass::Button, "OK", XYWH(360, 560, 90, 30), ui::kDefPush},
         {ui::IDCANCEL, CtlClass::Button, "ｷｬﾝｾﾙ", XYWH(460, 560, 90, 30)},
@@ -161,14 +163,17 @@ void CGeologyClassPageDlg::OnInitPage() {
   if (item_ != kCrushDegreeItem)
     for (int id : {kLower, kLowerLabel, kLowerUnit}) ShowItem(id, false);
   if (dataGroup_ >= 90 && dataGroup_ <= 99) dataGroup_ = 9;
-  currentGroup_ = startGroup_ = ApplyAllowedGroups(SectionCode());
-  codeListPath_ = GroupListPath(currentGroup_);
   fileTable_.clear();
   plat::fs::ReadWholeFile(SectionWorkFilePath(GeologyClassTagTable[item_].judgeTableCode), fileTable_);
   // A table of the file's own 9xx codes is the 9xx list, also where no row
-  // gives a 9xx code (a rock class of letters, none at all).
+  // gives a 9xx code (a rock class of letters, none at all, a first row
+  // without a code): the page opens on it, so that a code taken from the
+  // list is one the file's table defines.
   const std::vector<JudgeTableEntry> own = JudgeTableEntries(item_, fileTable_);
   const bool ownTable = !own.empty() && IsNumericText(own[0].code) > 0 && plat::ParseInt(own[0].code) >= 900;
+  if (ownTable && dataGroup_ == 0 && (kItems[item_].groups & (1u << 9))) dataGroup_ = 9;
+  currentGroup_ = startGroup_ = ApplyAllowedGroups(SectionCode());
+  codeListPath_ = GroupListPath(currentGroup_);
   pendingMaster_.clear();
   if (currentGroup_ == 9 && (dataGroup_ >= 1 || ownTable)) {
     int records = 0;
@@ -184,8 +189,24 @@ int CGeologyClassPageDlg::ApplyAllowedGroups(int sectionCode) {
   const int item = ItemOf(sectionCode);
   if (item < 0) return 1;
   const unsigned allowed = kItems[item].groups;
-  for (int g = 1; g <= 9; ++g)
-    SetDlgItemText(kGroupButtons[g], (allowed & (1u << g)) ? kGroupCaptions[g] : "");
+  // A group the item does not allow is not offered: its button, captioned
+  // empty, is hidden. One whose code list is not installed is shown greyed,
+  // and the note above the list names its file.
+  std::string missing;
+  for (int g = 1; g <= 9; ++g) {
+    const bool isAllowed = (allowed & (1u << g)) != 0;
+    SetDlgItemText(kGroupButtons[g], isAllowed ? kGroupCaptions[g] : "");
+    ShowItem(kGroupButtons[g], isAllowed);
+    const bool installed = g == 9 || !isAllowed || plat::fs::CanRead(GroupListPath(g));
+    EnableItem(kGroupButtons[g], installed);
+    if (!installed) {
+      const std::string path = GroupListPath(g);
+      const std::size_t slash = plat::ReverseFindChar(path, '\\');
+      missing += std::string(missing.empty() ? "" : " ") + kGroupCaptions[g] + "(" +
+                 (slash == std::string::npos ? path : path.substr(slash + 1)) + ")";
+    }
+  }
+  SetDlgItemText(kUnavailableNote, missing.empty() ? std::string() : ui::FormatString1(kMsgNoCodeListFor, missing));
   if (IsMultiItemTable(item)) return 9;
   return dataGroup_ >= 1 && dataGroup_ <= 9 && (allowed & (1u << dataGroup_)) ? dataGroup_ : 1;
 }

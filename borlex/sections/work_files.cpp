@@ -45,6 +45,33 @@ bool ResetSectionFiles() {
 }
 
 namespace {
+std::string EditMarkerPath() { return DataFolder() + "\\BedEdit.tmp"; }
+}  // namespace
+
+bool WorkFilesEdited() { return plat::fs::Exists(EditMarkerPath()); }
+
+void MarkWorkFilesEdited() {
+  if (!WorkFilesEdited()) plat::fs::WriteWholeFile(EditMarkerPath(), "1\r\n");
+}
+
+void ClearWorkFilesEdited() {
+  if (WorkFilesEdited()) plat::fs::Remove(EditMarkerPath());
+}
+
+std::string WorkFilesSnapshot() {
+  std::string all, bytes;
+  for (int i = 0; i <= kSectionCount; ++i) {
+    bytes.clear();
+    const bool read = plat::fs::ReadWholeFile(SectionWorkFilePath(i * 10), bytes);
+    // Each file's presence and length first: no two sets of files give the
+    // same snapshot.
+    all += plat::Format("%d:%zu:", read ? 1 : 0, bytes.size());
+    all += bytes;
+  }
+  return all;
+}
+
+namespace {
 // Whether text occurs in line after its first character.
 bool ContainsAfterFirst(std::string_view line, const char* text) {
   return !line.empty() && plat::FindText(line, text, 1) != std::string::npos;

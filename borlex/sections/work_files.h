@@ -37,6 +37,19 @@ bool WriteAllSectionFiles(const std::function<std::string(int section)>& content
 // False when a file could not be written.
 bool ResetSectionFiles();
 
+// Whether the work files hold an edit that is in no saved exchange file: a
+// marker file "\BedEdit.tmp" in the data folder, so that the next start-up
+// knows it too. A page that changed a work file sets it; a save of the
+// exchange file, 新規作成, an open that replaced the data and a start-up that
+// discarded the work files clear it.
+bool WorkFilesEdited();
+void MarkWorkFilesEdited();
+void ClearWorkFilesEdited();
+
+// The bytes of every work file (header and sections 1 to 54), to tell
+// whether a page changed any of them.
+std::string WorkFilesSnapshot();
+
 // The number of records in a section's work file (0 when it cannot be read).
 // For section 1 the values of 調査名, 調査位置住所 and ボーリング名 go into
 // edits 1050, 1052 and 1056 of hub, when given.

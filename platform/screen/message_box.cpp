@@ -6,6 +6,7 @@
 
 #include "platform/screen/paint.h"
 #include "platform/text.h"
+#include "platform/ui/msgbox.h"
 
 namespace screen {
 
@@ -74,7 +75,7 @@ ui::DialogTemplate MakeTemplate(const ui::MessageBoxRequest& req, const std::str
 }  // namespace
 
 MessageBoxDialog::MessageBoxDialog(const ui::MessageBoxRequest& req, const std::string& caption)
-    : ui::Dialog(MakeTemplate(req, caption)), buttons_(req.buttons) {
+    : ui::Dialog(MakeTemplate(req, caption)), buttons_(req.buttons), text_(req.text) {
   for (const BoxButton& b : ButtonsOf(buttons_)) {
     const int id = b.id;
     Bind(id, ui::Notify::Clicked, [this, id] { EndDialog(id); });
@@ -93,6 +94,7 @@ void MessageBoxDialog::OnCancel() {
 }
 
 bool MessageBoxDialog::PreTranslateMessage(ui::Msg& msg) {
+  if (ui::MessageBoxKey(msg, text_)) return true;
   if (msg.message != ui::WM_CHAR || msg.chars.size() != 1) return false;
   const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(msg.chars[0])));
   for (const BoxButton& b : ButtonsOf(buttons_)) {

@@ -1,7 +1,7 @@
 // A message box as a dialog of the window model: the text and the buttons of
 // the set, the default answer's button focused. Enter presses the focused
-// button, Esc answers Cancel (OK in a box with only OK) and the letters of
-// the buttons' marks press them.
+// button, Esc answers Cancel (OK in a box with only OK), the letters of the
+// buttons' marks press them and Ctrl+C copies the text.
 #pragma once
 
 #include <string>
@@ -25,6 +25,7 @@ class MessageBoxDialog : public ui::Dialog {
 
  private:
   ui::MbButtons buttons_;
+  std::string text_;  // what Ctrl+C copies
 };
 
 }  // namespace screen

@@ -46,6 +46,13 @@ int& ShownCount() {
 
 int MessageBoxesShown() { return ShownCount(); }
 
+bool MessageBoxKey(const Msg& msg, const std::string& text) {
+  if (msg.message != WM_KEYDOWN || (msg.mods & (kModCtrl | kModAlt)) != kModCtrl) return false;
+  if (msg.wParam != 'C' && msg.wParam != VK_INSERT) return false;
+  CurrentFrontEnd().SetClipboardText(text);
+  return true;
+}
+
 int MessageBoxId(int id, MbButtons buttons, const std::string& arg) {
   ++ShownCount();
   MessageBoxRequest req;

@@ -20,6 +20,10 @@ int MessageBoxText(const std::string& text, MbButtons buttons = MbButtons::Ok);
 // added to it).
 int MessageBoxIdText(int id, const std::string& text, MbButtons buttons = MbButtons::Ok);
 
+// A key pressed in a message box: Ctrl+C or Ctrl+Insert puts the box's text
+// on the clipboard, as a Windows message box does; true when it did.
+bool MessageBoxKey(const Msg& msg, const std::string& text);
+
 // How many message boxes have been shown so far (a box shown while the mouse
 // button is down takes the click away).
 int MessageBoxesShown();

@@ -91,6 +91,14 @@ class ScriptFrontEnd : public Headless {
  public:
   explicit ScriptFrontEnd(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
 
+  // The answers a script gives before its first other command are queued
+  // before the program starts: they answer its start-up questions.
+  void QueueLeadingAnswers() {
+    while (next_ < commands_.size() && !commands_[next_].args.empty() &&
+           (commands_[next_].args[0] == "answer" || commands_[next_].args[0] == "file"))
+      Execute(commands_[next_++]);
+  }
+
   void FinishAfterProgram() {
     // After wait-exit the rest of the script is not read.
     if (!stopped_)
@@ -264,6 +272,7 @@ int RunScript(const std::string& hostPath, const std::function<void()>& program)
   FrontEnd* previous = &CurrentFrontEnd();
   SetFrontEnd(&fe);
   ResetCursor();
+  fe.QueueLeadingAnswers();
   program();
   fe.FinishAfterProgram();
   SetFrontEnd(previous == &fe ? nullptr : previous);

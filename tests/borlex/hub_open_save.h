@@ -12,6 +12,7 @@
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "common/element_reader.h"
+#include "common/open_account.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 
@@ -59,4 +60,6 @@ class HubOpenSaveTest : public BorlexTest {
     return saved;
   }
   std::vector<std::string> said;
+  // The first line of the message after the last open: the file it names.
+  static std::string Opened() { return borlex::CurrentOpenAccount().Source() + " を開きました.\n"; }
 };

@@ -152,8 +152,10 @@ TEST_F(BedFullWidthFieldsTest, NumericLeavesReadAsTheirValueTextLeavesKeptAsType
         ASSERT_NE(repair, entries.end());
         // By the element's name in the file, its current name, or (1.10) its
         // name in the version the file is read as.
-        EXPECT_TRUE(repair->item == l.name || repair->item == field ||
-                    (v110 && repair->item == Bed200NameOf110(l.name)))
+        // The account names an element "<name>" (a long name cut to fit a line).
+        auto named = [](std::string_view name) { return ElementItem({}, name); };
+        EXPECT_TRUE(repair->item == named(l.name) || repair->item == named(field) ||
+                    (v110 && repair->item == named(Bed200NameOf110(l.name))))
             << plat::Cp932ToUtf8(repair->item);
         entries.erase(repair);
         EXPECT_EQ(entries, plainEntries);

@@ -146,11 +146,12 @@ TEST_F(BedOpenTest, MessagesByKindOfFile) {
       {"odd.xml", "<ボーリング情報 DTD_version=\"1.10\">\r\n</ボーリング情報>\r\n", 1034, {"4009"}, true},
       {"text.txt", "no marker\r\n", 1034, {"4008"}, false},
       {"soil.jdw", ReadHost(std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/soil.jdw"), 1034,
-       {"203", kSoilLogAccount}, true},
+       {"203", std::string("C:\\in\\soil.jdw を開きました.\n") + kSoilLogAccount}, true},
       {"new.xml", "<ボーリング情報 DTD_version=\"5.00\">\r\n", 1016,
        {"ボーリング交換用XMLファイルです.\n柱状図ファイルではありません"}, true},
-      {"old2.xml", "<ボーリング情報 DTD_version=\"3.00\">\r\n", 1016, {"4007"}, false},
-      {"odd2.xml", "<ボーリング情報 DTD_version=\"1.10\">\r\n</ボーリング情報>\r\n", 1016, {"4008"}, false},
+      // Read all the same: the data and their path go together.
+      {"old2.xml", "<ボーリング情報 DTD_version=\"3.00\">\r\n", 1016, {"4007"}, true},
+      {"odd2.xml", "<ボーリング情報 DTD_version=\"1.10\">\r\n</ボーリング情報>\r\n", 1016, {"4008"}, true},
       {"text2.txt", "no marker\r\n", 1016, {"4008"}, false},
   };
   for (const auto& c : cases) {
@@ -177,11 +178,11 @@ TEST_F(BedOpenTest, NothingIsResetUntilAFileIsChosenAndRecognised) {
   EXPECT_EQ(AllSections(), before);
   Press(1034, "C:\\in\\missing.xml");
   EXPECT_EQ(AllSections(), before);
-  // A log kind with no reader (509): no message, the path shown and its
-  // folder remembered as every log kind's is; nothing changed.
+  // A log kind with no reader (509): named with the reason, its folder
+  // remembered as every log kind's is; nothing changed, the path not shown.
   ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\stl.zqw", "$$_JASTL100\r\n$$A\r\n1.00,砂\r\n"));
-  EXPECT_EQ(Press(1016, "C:\\in\\stl.zqw"), "C:\\in\\stl.zqw");
-  EXPECT_EQ(Ids(), std::vector<std::string>{});
+  EXPECT_EQ(Press(1016, "C:\\in\\stl.zqw"), "");
+  EXPECT_EQ(Ids(), std::vector<std::string>{"4008"});
   EXPECT_EQ(AllSections(), before);
   EXPECT_EQ(ReadData("FileBtk.ndx"), "C:\\in\r\nstl.zqw\r\n");
 }
@@ -211,7 +212,8 @@ TEST_F(BedOpenTest, LogFilesOfEachKindGiveTheirWorkFiles) {
     EXPECT_EQ(Press(1016, path), path) << name;
     std::vector<std::string> messages;
     for (const auto& m : fe.Messages()) messages.push_back(m.text);
-    EXPECT_EQ(messages, told.count(name) ? std::vector<std::string>{told.at(name)} : std::vector<std::string>{})
+    EXPECT_EQ(messages, told.count(name) ? std::vector<std::string>{path + " を開きました.\n" + told.at(name)}
+                                         : std::vector<std::string>{})
         << name;
     std::string got = AllSections();
     std::string golden = std::string(TEST_SOURCE_DIR) + "/borlex/fixtures/open/" + name + ".sections";
@@ -240,9 +242,10 @@ TEST_F(BedOpenTest, AFileWrittenOnOneLineAfterItsRootTagIsRecognised) {
   EXPECT_EQ(Press(1034, "C:\\in\\kik.xml"), "C:\\in\\kik.xml");
   // The older version's message, then what the current one has no place for.
   EXPECT_EQ(Ids(), (std::vector<std::string>{"4007",
+                                             "C:\\in\\kik.xml を開きました.\n"
                                              "現行の形式に入れる所がないため読み込めなかったデータがあります.\n"
-                                             "　ハンマー落下用具_コード 3行目 1件\n　土質岩種区分_分類コード1 3行目 2件\n"
-                                             "　地質時代_コード 3行目 2件\n"}));
+                                             "　<ハンマー落下用具_コード> 3行目 1件\n　<土質岩種区分_分類コード1> 3行目 2件\n"
+                                             "　<地質時代_コード> 3行目 2件\n"}));
   EXPECT_NE(counts[2], "0");  // geology layers came in
   EXPECT_NE(ReadData("Ztmp20.tmp").find("砂岩"), std::string::npos);
 }
@@ -426,7 +429,8 @@ TEST_F(BedOpenTest, RecordsThatDoNotFitAreNamedAfterTheOpen) {
   const std::size_t last = file.rfind("</孔内水位>");
   const int line = 1 + static_cast<int>(std::count(file.begin(), file.begin() + static_cast<long>(last), '\n'));
   EXPECT_EQ(fe.Messages()[1].text,
-            plat::Format("表に入りきらないため読み込めなかったデータがあります.\n　孔内水位 %d行目 1件\n", line));
+            plat::Format("C:\\in\\levels.xml を開きました.\n"
+                         "表に入りきらないため読み込めなかったデータがあります.\n　孔内水位 %d行目 1件\n", line));
   const std::string work = ReadData("Ztmp330.tmp");
   std::size_t n = 0;
   for (std::size_t p = 0; (p = work.find("</孔内水位>", p)) != std::string::npos; ++p) ++n;
@@ -604,7 +608,8 @@ TEST_F(BedOpenTest, ADamagedFileIsSaidToBeDamagedAndNothingIsNestedInASavedFile)
     ui::ClickControl(1034);
     std::vector<std::string> said;
     for (const auto& m : fe.Messages())
-      if (m.text.starts_with("ファイルが壊れています")) said.push_back(m.text);
+      if (const std::size_t at = m.text.find("ファイルが壊れています"); at != std::string::npos)
+        said.push_back(m.text.substr(at));
     EXPECT_EQ(said, std::vector<std::string>{"ファイルが壊れています.\n" + c.where +
                                              "\n読み込めたところまでを読み込みました. 保存する前に内容を確かめて下さい.\n"});
     // A title cut before the borehole's name shows none, not the one before.

@@ -64,16 +64,16 @@ TEST_F(BedOpenAccountTest, EveryChangeIsReadAsThePlainValueOrEnteredWithItsEleme
     std::vector<Entry> entries;
   } cases[] = {
       {"the first note's depth in full-width digits", depth, "<観察記事_下端深度>１．８０</観察記事_下端深度>", true,
-       {{kAccountFullWidthNumber, "観察記事_下端深度", 287}}},
+       {{kAccountFullWidthNumber, "<観察記事_下端深度>", 287}}},
       {"a depth with full-width blanks and minus", depth, "<観察記事_下端深度>　１．８０　</観察記事_下端深度>", true,
-       {{kAccountFullWidthNumber, "観察記事_下端深度", 287}}},
+       {{kAccountFullWidthNumber, "<観察記事_下端深度>", 287}}},
       {"the collar level", "<孔口標高>0.23</孔口標高>", "<孔口標高>０．２３</孔口標高>", true,
-       {{kAccountFullWidthNumber, "孔口標高", 75}}},
+       {{kAccountFullWidthNumber, "<孔口標高>", 75}}},
       {"the total length", "<総削孔長>23.00</総削孔長>", "<総削孔長>２３．００</総削孔長>", true,
-       {{kAccountFullWidthNumber, "総削孔長", 76}}},
+       {{kAccountFullWidthNumber, "<総削孔長>", 76}}},
       {"a rotation record", "<回転数_下端深度>3.50</回転数_下端深度>\r\n\t\t\t<回転数_回転数>120</回転数_回転数>",
        "<回転数_下端深度>３．５０</回転数_下端深度>\r\n\t\t\t<回転数_回転数>１２０</回転数_回転数>", true,
-       {{kAccountFullWidthNumber, "回転数_下端深度", 1374}, {kAccountFullWidthNumber, "回転数_回転数", 1375}}},
+       {{kAccountFullWidthNumber, "<回転数_下端深度>", 1374}, {kAccountFullWidthNumber, "<回転数_回転数>", 1375}}},
       {"a second survey name", name, name + "<調査名>別の調査</調査名>", true,
        {{kAccountRepeated, "<標題情報>/<調査名>", 15}}},
       {"the same survey name twice", name, name + name, true, {}},
@@ -84,13 +84,13 @@ TEST_F(BedOpenAccountTest, EveryChangeIsReadAsThePlainValueOrEnteredWithItsEleme
       {"an unknown group with a value", depth, depth + "<未定義の組><未定義の項目>値</未定義の項目></未定義の組>", true,
        {{kAccountNoPlace, "<未定義の組>/<未定義の項目>", 287}}},
       {"a comment inside the survey name", name, "<調査名>○○共同溝<!-- 仮 -->土質調査(その2)</調査名>", true,
-       {{kAccountCommentInValue, "調査名", 15}}},
+       {{kAccountCommentInValue, "<調査名>", 15}}},
       {"an instruction inside a depth", depth, "<観察記事_下端深度>1.<?pi x?>80</観察記事_下端深度>", true,
-       {{kAccountCommentInValue, "観察記事_下端深度", 287}}},
+       {{kAccountCommentInValue, "<観察記事_下端深度>", 287}}},
       // A text the title's level may hold: kept as written.
       {"the collar level holding a text", "<孔口標高>0.23</孔口標高>", "<孔口標高>不明</孔口標高>", false, {}},
       {"a note's depth holding no number", depth, "<観察記事_下端深度>一・八</観察記事_下端深度>", false,
-       {{kAccountNotNumber, "観察記事_下端深度", 287}}},
+       {{kAccountNotNumber, "<観察記事_下端深度>", 287}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -103,7 +103,7 @@ TEST_F(BedOpenAccountTest, EveryChangeIsReadAsThePlainValueOrEnteredWithItsEleme
     const std::string message = CurrentOpenAccount().Message();
     ASSERT_EQ(said.size(), message.empty() ? 1u : 2u);
     if (!message.empty()) {
-      EXPECT_EQ(said[1], message);
+      EXPECT_EQ(said[1], CurrentOpenAccount().ShownMessage());
     }
   }
 }
@@ -119,7 +119,7 @@ TEST_F(BedOpenAccountTest, AFieldHoldingNoNumberIsNamedNeverZeroAndNoLaterRecord
   EXPECT_EQ(Replaced(plain, "<孔口標高>0.23</孔口標高>", "<孔口標高>不明</孔口標高>"), saved);
 
   saved = OpenAndSave(Replaced(source, "<観察記事_下端深度>1.80</", "<観察記事_下端深度>一・八</"));
-  EXPECT_EQ(EntriesOf(CurrentOpenAccount()), (std::vector<Entry>{{kAccountNotNumber, "観察記事_下端深度", 287}}));
+  EXPECT_EQ(EntriesOf(CurrentOpenAccount()), (std::vector<Entry>{{kAccountNotNumber, "<観察記事_下端深度>", 287}}));
   // The first note is the only one missing.
   const std::size_t first = plain.find("<観察記事>\r\n");
   const std::size_t second = plain.find("<観察記事>\r\n", first + 1);
@@ -139,9 +139,9 @@ TEST_F(BedOpenAccountTest, ACurrentFileReadsFullWidthNumbersAndCommentsTheSameWa
     std::string from, to;
     Entry entry;
   } cases[] = {
-      {"<孔口標高>0.23</孔口標高>", "<孔口標高>０．２３</孔口標高>", {kAccountFullWidthNumber, "孔口標高", 0}},
-      {"<観察記事_下端深度>1.80</", "<観察記事_下端深度>１．８０</", {kAccountFullWidthNumber, "観察記事_下端深度", 0}},
-      {"<調査名>○○共同溝", "<調査名>○○<!-- c -->共同溝", {kAccountCommentInValue, "調査名", 0}},
+      {"<孔口標高>0.23</孔口標高>", "<孔口標高>０．２３</孔口標高>", {kAccountFullWidthNumber, "<孔口標高>", 0}},
+      {"<観察記事_下端深度>1.80</", "<観察記事_下端深度>１．８０</", {kAccountFullWidthNumber, "<観察記事_下端深度>", 0}},
+      {"<調査名>○○共同溝", "<調査名>○○<!-- c -->共同溝", {kAccountCommentInValue, "<調査名>", 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(plat::Cp932ToUtf8(c.to));
@@ -151,7 +151,7 @@ TEST_F(BedOpenAccountTest, ACurrentFileReadsFullWidthNumbersAndCommentsTheSameWa
     EXPECT_EQ(OpenAndSave(mutated), current);
     EXPECT_EQ(EntriesOf(CurrentOpenAccount()), (std::vector<Entry>{{c.entry.heading, c.entry.item, line}}));
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_EQ(said[0], CurrentOpenAccount().Message());
+    EXPECT_EQ(said[0], CurrentOpenAccount().ShownMessage());
   }
 }
 
@@ -162,5 +162,7 @@ TEST_F(BedOpenAccountTest, AUtf8MarkBeforeAShiftJisFileIsNamedNotGarbled) {
   const std::string plain = OpenAndSave(source);
   EXPECT_EQ(OpenAndSave("\xEF\xBB\xBF" + source), plain);
   ASSERT_EQ(said.size(), 2u);
-  EXPECT_EQ(said[1].find("UTF-8 のバイト順マークがありますが、中身は UTF-8 ではありませんでした。"), 0u) << plat::Cp932ToUtf8(said[1]);
+  // After the line naming the file.
+  EXPECT_EQ(said[1].find("UTF-8 のバイト順マークがありますが、中身は UTF-8 ではありませんでした。"), said[1].find('\n') + 1)
+      << plat::Cp932ToUtf8(said[1]);
 }

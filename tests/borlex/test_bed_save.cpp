@@ -207,8 +207,62 @@ TEST_F(BedSaveTest, TitleNumbersAndClassificationCodesAreReported) {
   WriteSection(0, Header());
   plat::fs::MakeFolders("C:\\o");
   ASSERT_TRUE(Save("C:\\o\\BED0001.XML"));
-  EXPECT_EQ(Texts(), std::vector<std::string>{"<標題情報>\n　ボーリング連番が異常または未記入です.\n\n<硬軟区分>\n コードが未記入または異常です.\n"});
+  EXPECT_EQ(Texts(), std::vector<std::string>{"<標題情報>\n　ボーリング連番が異常または未記入です.\n\n"
+                                              "<硬軟区分> 1行目：コードが未記入\n"
+                                              "<硬軟区分> 2行目：コード「x」は数値ではありません\n"
+                                              " コードが未記入または異常です.\n"});
   EXPECT_TRUE(plat::fs::Exists("C:\\o\\BED0001.XML"));  // the checks only report
+}
+
+// Each code the check finds is named by its section, its row among the
+// section's records, the row's depth and the value: empty, no number, or a
+// code the file's own judgement table does not define. A table the file
+// does not hold leaves the numbers unchecked.
+TEST_F(BedSaveTest, CodeCheckNamesSectionRowDepthAndValue) {
+  auto row = [](const char* depth, const char* code) {
+    return plat::Format("<硬軟区分>\r\n<硬軟区分_下端深度>%s</硬軟区分_下端深度>\r\n"
+                        "<硬軟区分_硬軟区分>%s</硬軟区分_硬軟区分>\r\n</硬軟区分>\r\n",
+                        depth, code);
+  };
+  std::string table;
+  for (const char* code : {"911", "912", "915"})
+    table += plat::Format("<硬軟区分判定表>\r\n<硬軟区分判定表_コード>%s</硬軟区分判定表_コード>\r\n"
+                          "<硬軟区分判定表_記号>A</硬軟区分判定表_記号>\r\n</硬軟区分判定表>\r\n",
+                          code);
+  const std::string rows = row("0.20", "") + row("1.50", "013") + row("3.00", "915") + row("4.00", "A1") +
+                           row("5.00", "912");
+  struct Case {
+    bool withTable;
+    const char* want;
+  } cases[] = {
+      {true,
+       "<硬軟区分> 1行目 0.20m：コードが未記入\n"
+       "<硬軟区分> 2行目 1.50m：コード「013」はファイルの判定表にありません\n"
+       "<硬軟区分> 4行目 4.00m：コード「A1」は数値ではありません\n"},
+      {false,
+       "<硬軟区分> 1行目 0.20m：コードが未記入\n"
+       "<硬軟区分> 4行目 4.00m：コード「A1」は数値ではありません\n"},
+  };
+  for (const Case& c : cases) {
+    ResetSectionFiles();
+    WriteSection(120, c.withTable ? table : std::string());
+    WriteSection(130, rows);
+    // The table is written whatever its codes: its switch is off.
+    BedWriteResult r = WriteBoringExchangeFile("C:\\o\\x.xml", 126);
+    EXPECT_EQ(r.codeList, c.want) << c.withTable;
+  }
+}
+
+// More than twenty codes: twenty lines, then how many more.
+TEST_F(BedSaveTest, CodeCheckShowsTwentyLinesThenTheCount) {
+  std::string rows;
+  for (int i = 1; i <= 23; ++i)
+    rows += plat::Format("<硬軟区分>\r\n<硬軟区分_下端深度>%d.00</硬軟区分_下端深度>\r\n"
+                         "<硬軟区分_硬軟区分></硬軟区分_硬軟区分>\r\n</硬軟区分>\r\n", i);
+  WriteSection(130, rows);
+  BedWriteResult r = WriteBoringExchangeFile("C:\\o\\x.xml", 127);
+  EXPECT_NE(r.codeList.find("<硬軟区分> 20行目 20.00m：コードが未記入\n　ほか 3件\n"), std::string::npos);
+  EXPECT_EQ(r.codeList.find("21行目"), std::string::npos);
 }
 
 // Ⅳ, ㈱ (NEC row) and ⅳ (IBM row) are written as they stand, and named after

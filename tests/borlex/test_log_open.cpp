@@ -79,7 +79,7 @@ class LogOpenTest : public BorlexTest {
     o.outOfRange = lm::RowsUnder(a, kAccountOutOfRange);
     o.fullWidth = lm::RowsUnder(a, kAccountFullWidthNumber);
     for (const auto& m : fe.Messages())
-      if (!a.Empty() && m.text == a.Message()) o.accountShown = true;
+      if (!a.Empty() && m.text == a.ShownMessage()) o.accountShown = true;
     return o;
   }
 };
@@ -179,7 +179,7 @@ TEST_F(LogOpenTest, RowsPastEachLimitAreCountedByKindInOneMessage) {
       "　標準貫入試験 (上限 300行) 366行目 20件\n"
       "　試料採取 (上限 200行) 587行目 10件\n";
   bool shown = false;
-  for (const auto& m : fe.Messages()) shown = shown || m.text == expected;
+  for (const auto& m : fe.Messages()) shown = shown || m.text == CurrentOpenAccount().Source() + " を開きました.\n" + expected;
   EXPECT_TRUE(shown);
   EXPECT_EQ(BoringTables().C(300, 1), "30.00");
 }
@@ -312,7 +312,7 @@ TEST_F(LogOpenTest, ALugeonTestWithoutADepthIsNamedAndTheLaterTestsAreImported) 
   EXPECT_NE(message.find(plat::Format("　ルジオン試験 詳細データ %zu行目 9件\n", second + 1)), std::string::npos)
       << message;
   bool shown = false;
-  for (const auto& m : fe.Messages()) shown = shown || m.text == message;
+  for (const auto& m : fe.Messages()) shown = shown || m.text == CurrentOpenAccount().ShownMessage();
   EXPECT_TRUE(shown);
 }
 

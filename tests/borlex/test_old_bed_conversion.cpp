@@ -437,8 +437,13 @@ void MeasureFile(const SourceFile& f, const std::string& source, const std::stri
 // times as the source holds it.
 std::map<std::string, int> UnplacedInAccount() {
   std::map<std::string, int> entered;
-  for (const AccountEntry& e : CurrentOpenAccount().Entries())
-    if (e.heading == kAccountNoPlace) entered[e.item] += e.count;
+  // By element name: the account names an element "<name>".
+  for (const AccountEntry& e : CurrentOpenAccount().Entries()) {
+    if (e.heading != kAccountNoPlace) continue;
+    const bool named = e.item.size() > 2 && e.item.front() == '<' && e.item.back() == '>' &&
+                       e.item.find(">/<") == std::string::npos;
+    entered[named ? e.item.substr(1, e.item.size() - 2) : e.item] += e.count;
+  }
   return entered;
 }
 
@@ -573,8 +578,21 @@ TEST_F(OldBedConversionTest, ConvertedDeliveriesSaveWithTheChecksTheirDataDeserv
        "<適用規格>JIS A 0205-2019</適用規格>\r\n<適用規格>JIS A 0206-2023</適用規格>\r\n"},
       {"DELIVERY_3.00_rock_drilling_water.XML", "",
        "<適用規格>JIS A 0205-2008</適用規格>\r\n<適用規格>JIS A 0206-2008</適用規格>\r\n"},
+      // Every row but the last without a code; the last rows of 風化 and
+      // 変質 hold 012 and 011 beside the file's own tables of 911 to 915.
       {"DELIVERY_3.00_rock_judgement_tables.XML",
-       "<硬軟区分>\n<ボーリングコアの形状区分>\n<割れ目の状態区分>\n<風化の程度区分>\n<熱水変質の程度区分>\n",
+       "<硬軟区分> 1行目 2.90m：コードが未記入\n<硬軟区分> 2行目 3.40m：コードが未記入\n"
+       "<硬軟区分> 3行目 4.50m：コードが未記入\n<硬軟区分> 4行目 8.20m：コードが未記入\n"
+       "<ボーリングコアの形状区分> 1行目 2.90m：コードが未記入\n<ボーリングコアの形状区分> 2行目 3.40m：コードが未記入\n"
+       "<ボーリングコアの形状区分> 3行目 4.50m：コードが未記入\n<ボーリングコアの形状区分> 4行目 8.20m：コードが未記入\n"
+       "<割れ目の状態区分> 1行目 2.90m：コードが未記入\n<割れ目の状態区分> 2行目 3.40m：コードが未記入\n"
+       "<割れ目の状態区分> 3行目 4.50m：コードが未記入\n<割れ目の状態区分> 4行目 8.20m：コードが未記入\n"
+       "<風化の程度区分> 1行目 2.90m：コードが未記入\n<風化の程度区分> 2行目 3.40m：コードが未記入\n"
+       "<風化の程度区分> 3行目 4.50m：コードが未記入\n"
+       "<風化の程度区分> 4行目 8.20m：コード「012」はファイルの判定表にありません\n"
+       "<熱水変質の程度区分> 1行目 2.90m：コードが未記入\n<熱水変質の程度区分> 2行目 3.40m：コードが未記入\n"
+       "<熱水変質の程度区分> 3行目 4.50m：コードが未記入\n"
+       "<熱水変質の程度区分> 4行目 8.20m：コード「011」はファイルの判定表にありません\n",
        "<適用規格>JIS A 0205-2008</適用規格>\r\n<適用規格>JIS A 0206-2008</適用規格>\r\n"},
   };
   for (const Case& c : cases) {
@@ -630,9 +648,11 @@ TEST_F(OldBedConversionTest, OwnJudgementTablesOfOtherCodesAreSavedAsTheFilesOwn
   EXPECT_EQ(saved.find(">011<"), std::string::npos);
   EXPECT_EQ(saved.find(">015<"), std::string::npos);
   // The source leaves the upper rows of every classification without a code.
-  EXPECT_EQ(r.codeList,
-            "<硬軟区分>\n<ボーリングコアの形状区分>\n<割れ目の状態区分>\n<風化の程度区分>\n<熱水変質の程度区分>\n<"
-            "岩級区分>\n");
+  std::string codes;
+  for (const char* section : {"<硬軟区分>", "<ボーリングコアの形状区分>", "<割れ目の状態区分>", "<風化の程度区分>",
+                              "<熱水変質の程度区分>"})
+    codes += std::string(section) + " 1行目 0.20m：コードが未記入\n" + section + " 2行目 1.50m：コードが未記入\n";
+  EXPECT_EQ(r.codeList, codes + "<岩級区分> 1行目 1.50m：コードが未記入\n");
   // The open said which codes it changed.
   bool told = false;
   for (const auto& message : fe.Messages())

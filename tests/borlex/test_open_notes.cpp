@@ -69,7 +69,7 @@ TEST_F(OpenNotesTest, ALongNoteIsCutAndToldWithTheOtherRepairsInOneMessage) {
   EXPECT_NE(said[0].find(kAccountFullWidthNumber), std::string::npos) << plat::Cp932ToUtf8(said[0]);
   EXPECT_NE(said[0].find(LongObservationHeading(1600) + "\n　観察記事 1件目 1.00m～ 1件\n"), std::string::npos)
       << plat::Cp932ToUtf8(said[0]);
-  EXPECT_EQ(said[0], CurrentOpenAccount().Message());
+  EXPECT_EQ(said[0], CurrentOpenAccount().ShownMessage());
   // The note itself is cut at the limit, at a whole character, with a blank.
   const std::string& note = BoringTables().K(1, kNoteTextColumn);
   EXPECT_EQ(note.size(), 1600u);

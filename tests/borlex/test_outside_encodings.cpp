@@ -38,9 +38,10 @@ TEST_F(OutsideEncodingTest, PublishedUtf8ExchangeFilesSaveAsTheirTwins) {
     const std::string fromTwin = OpenAndSave(twin);
     // The note of the reading leads the one message after the open.
     std::vector<std::string> expectedSaid = said;
+    const std::string opened = Opened();
     if (c.note) {
-      if (expectedSaid.size() > 1) expectedSaid.back() = std::string(c.note) + "\n" + expectedSaid.back();
-      else expectedSaid.push_back(std::string(c.note) + "\n");
+      if (expectedSaid.size() > 1) expectedSaid.back().insert(opened.size(), std::string(c.note) + "\n");
+      else expectedSaid.push_back(opened + c.note + "\n");
     }
     const std::string fromPublished = OpenAndSave(published);
     EXPECT_EQ(said, expectedSaid);
@@ -70,8 +71,8 @@ TEST_F(OutsideEncodingTest, CharactersOutsideShiftJisAreNamedAfterTheOpen) {
   const std::string saved = OpenAndSave(odd);
   // The note leads the one message after the open.
   ASSERT_EQ(said.size(), std::max<std::size_t>(twinSaid.size(), 2));
-  EXPECT_EQ(said.back(), "Shift_JIS に無い文字 1 字を「〓」に置き換えました:\n<ボーリング名> U+20BB7\n" +
-                             (twinSaid.size() > 1 ? twinSaid.back() : std::string()));
+  EXPECT_EQ(said.back(), Opened() + "Shift_JIS に無い文字 1 字を「〓」に置き換えました:\n<ボーリング名> U+20BB7\n" +
+                             (twinSaid.size() > 1 ? twinSaid.back().substr(Opened().size()) : std::string()));
   std::string expected = fromTwin;
   const std::size_t w = expected.find("<ボーリング名>");
   ASSERT_NE(w, std::string::npos);
@@ -114,7 +115,7 @@ TEST_F(OutsideEncodingTest, ReferencesAndOddBytesInACurrentFileAreDecodedOrNamed
       EXPECT_TRUE(said.empty());
     } else {
       ASSERT_FALSE(said.empty());
-      EXPECT_EQ(said.back(), c.said + "\n") << plat::Cp932ToUtf8(said.back());
+      EXPECT_EQ(said.back(), Opened() + c.said + "\n") << plat::Cp932ToUtf8(said.back());
     }
   }
   // An element of a prefixed name cannot be written again: left out and named.
@@ -124,7 +125,7 @@ TEST_F(OutsideEncodingTest, ReferencesAndOddBytesInACurrentFileAreDecodedOrNamed
   EXPECT_TRUE(OpenAndSave(in) == current);
   bool told = false;
   for (const std::string& s : said)
-    told = told || s == plat::Format("要素名を書き込めないため読み込めなかったデータがあります.\n　<x:y> %d行目 1件\n"
+    told = told || s == Opened() + plat::Format("要素名を書き込めないため読み込めなかったデータがあります.\n　<x:y> %d行目 1件\n"
                                      "　<a:b> %d行目 1件\n",
                                      line, line);
   EXPECT_TRUE(told);

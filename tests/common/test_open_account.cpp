@@ -79,3 +79,31 @@ TEST(OpenAccount, SentencesAndAppendedAccounts) {
 }
 
 }  // namespace
+
+// The box after an open names its file in its first line; the account's
+// entries follow as Message() lists them. Clear forgets the file.
+TEST(OpenAccount, TheShownMessageNamesTheFileFirst) {
+  OpenAccount a;
+  a.SetSource("C:\\in\\BED0400.XML");
+  EXPECT_EQ(a.ShownMessage(), "");  // nothing entered: no box
+  a.Add(kAccountNoPlace, "<ハンマー落下用具_コード>", 71);
+  EXPECT_EQ(a.ShownMessage(), "C:\\in\\BED0400.XML を開きました.\n" + a.Message());
+  a.Clear();
+  a.Add(kAccountNoPlace, "<a>", 1);
+  EXPECT_EQ(a.ShownMessage(), a.Message());
+}
+
+// Every reader names an element in one form: "<parent>/<name>", or "<name>"
+// alone when there is no parent or the path would not fit a line.
+TEST(OpenAccount, ElementsAreNamedInOneForm) {
+  struct Case {
+    const char* parent;
+    const char* name;
+    const char* want;
+  } cases[] = {
+      {"", "ハンマー落下用具_コード", "<ハンマー落下用具_コード>"},
+      {"ハンマ落下用具", "ハンマ落下用具_コード", "<ハンマ落下用具>/<ハンマ落下用具_コード>"},
+      {"観察記事記事記事記事記事", "観察記事_下端深度", "<観察記事_下端深度>"},  // the path would pass 40 bytes
+  };
+  for (const Case& c : cases) EXPECT_EQ(ElementItem(c.parent, c.name), c.want) << c.name;
+}

@@ -5,6 +5,7 @@
 #include "dravix/conversion_hooks.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/readers/tivra_file.h"
+#include "platform/text.h"
 #include "platform/ui/input.h"
 #include "tests/dravix/main_dialog_fixture.h"
 
@@ -60,7 +61,7 @@ TEST_F(ConversionTest, AnEditorLogSavedAndItsCopySavedAgainGiveTheGoldenBytes) {
   EXPECT_EQ(ReadData("FileA2.ndx"), "C:\\in\r\n\r\n");
   // The saved file's lists hold what was read: only the first open names.
   ASSERT_EQ(fe.Messages().size(), 1u);
-  EXPECT_EQ(fe.Messages()[0].text, kTivraLogAccount);
+  EXPECT_EQ(fe.Messages()[0].text, std::string("C:\\in\\tivra.zqw を開きました.\n") + kTivraLogAccount);
 }
 
 TEST_F(ConversionTest, ARefusedFileLeavesTheLoadedSourceAsItWas) {
@@ -82,8 +83,14 @@ TEST_F(ConversionTest, ARefusedFileLeavesTheLoadedSourceAsItWas) {
     EXPECT_EQ(Tables().A(1, 1), "1.50");
   });
   ASSERT_EQ(fe.Messages().size(), 5u);
-  EXPECT_EQ(fe.Messages()[0].text, kTivraLogAccount);
-  for (int i = 1; i < 4; ++i) EXPECT_EQ(fe.Messages()[i].text, "読み込み出来ないファイルです");
+  EXPECT_EQ(fe.Messages()[0].text, std::string("C:\\in\\tivra.zqw を開きました.\n") + kTivraLogAccount);
+  // Each refused file named with the reason; an exchange file said to be one.
+  const char* const refused[] = {"C:\\in\\late.zqw", "C:\\in\\stl.txt", "C:\\in\\bed.xml"};
+  for (int i = 1; i < 4; ++i)
+    EXPECT_EQ(fe.Messages()[i].text.rfind(std::string("読み込み出来ないファイルです\n（") + refused[i - 1] + "）\n理由：", 0), 0u)
+        << plat::Cp932ToUtf8(fe.Messages()[i].text);
+  EXPECT_NE(fe.Messages()[3].text.find("ボーリング交換用データ"), std::string::npos)
+      << plat::Cp932ToUtf8(fe.Messages()[3].text);
   EXPECT_EQ(fe.Messages()[4].text, "ファイルが見つかりません.\n( C:\\in\\missing.zqw )");
 }
 
@@ -200,7 +207,7 @@ TEST_F(ConversionTest, AFailedWriteSaysSoAndKeepsTheIndexFile) {
   EXPECT_FALSE(plat::fs::Exists("C:\\in\\out.zqw"));
   EXPECT_EQ(ReadData("FileA2.ndx"), "C:\\old\r\nkept\r\n");
   ASSERT_EQ(fe.Messages().size(), 2u);
-  EXPECT_EQ(fe.Messages()[0].text, kTivraLogAccount);
+  EXPECT_EQ(fe.Messages()[0].text, std::string("C:\\in\\tivra.zqw を開きました.\n") + kTivraLogAccount);
   // The file and the reason (the write fault stands for a full disk).
   EXPECT_EQ(fe.Messages()[1].text, "保存できませんでした.\n（C:\\in\\out.zqw）\n理由：ディスクの空きが足りません");
 }

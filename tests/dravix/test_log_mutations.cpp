@@ -115,7 +115,7 @@ class LogMutationTest : public MainDialogFixture {
     o.fullWidth = lm::RowsUnder(a, borlex::kAccountFullWidthNumber);
     o.extraFields = lm::RowsUnder(a, borlex::kAccountExtraFields);
     for (const auto& m : fe.Messages())
-      if (!a.Empty() && m.text == a.Message()) o.accountShown = true;
+      if (!a.Empty() && m.text == a.ShownMessage()) o.accountShown = true;
     return o;
   }
 

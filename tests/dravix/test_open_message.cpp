@@ -50,9 +50,11 @@ TEST_F(DravixOpenMessageTest, TheEncodingAndARepairAreToldInOneMessage) {
   log.replace(layer, 4, "３．２０");
   const std::vector<std::string> said = OpenAs(log_mutation::AsUtf8(log), kIdKindLogDxf);
   ASSERT_EQ(said.size(), 1u);
-  EXPECT_EQ(said[0].find(kNotShiftJis), 13u) << plat::Cp932ToUtf8(said[0]);
+  // After the line naming the file.
+  const std::size_t named = borlex::CurrentOpenAccount().ShownMessage().size() - borlex::CurrentOpenAccount().Message().size();
+  EXPECT_EQ(said[0].find(kNotShiftJis), named + 13u) << plat::Cp932ToUtf8(said[0]);
   EXPECT_NE(said[0].find(borlex::kAccountFullWidthNumber), std::string::npos) << plat::Cp932ToUtf8(said[0]);
-  EXPECT_EQ(said[0], borlex::CurrentOpenAccount().Message());
+  EXPECT_EQ(said[0], borlex::CurrentOpenAccount().ShownMessage());
 }
 
 TEST_F(DravixOpenMessageTest, ACrossSectionsEncodingIsToldOnceAtTheOpen) {

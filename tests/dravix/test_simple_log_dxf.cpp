@@ -137,7 +137,10 @@ TEST_F(SimpleLogDxfTest, ASectionFileMissingOrWithoutScaleWritesNothing) {
   std::vector<std::string> texts;
   for (const auto& m : fe.Messages()) texts.push_back(m.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"変換元ファイルを開いて下さい. データが空です\n変換、保存を中止しますか？",
-                                             "断面図ファイルを開いてください.", "読み込み出来ないファイルです",
-                                             "読み込み出来ないファイルです",
+                                             "断面図ファイルを開いてください.",
+                                             "読み込み出来ないファイルです\n（C:\\in\\flat.azw）\n"
+                                             "理由：断面図の縮尺が正の数ではありません",
+                                             "読み込み出来ないファイルです\n（C:\\in\\nan.azw）\n"
+                                             "理由：断面図の縮尺が正の数ではありません",
                                              "ファイルが見つかりません.\n( C:\\in\\tivra.azw )"}));
 }

@@ -224,28 +224,37 @@ TEST_F(GeologyClassPageTest, GroupsTheItemDoesNotAllowHaveEmptyCaptionsAndCannot
     for (int g = 1; g <= 9; ++g)
       EXPECT_EQ(page->GetDlgItemText(kGroupButtons[g]).empty(), c.captions[g - 1] == '0') << c.section << " " << g;
   }
+  // A group not allowed is not offered: its button is hidden, a click on
+  // it does nothing.
   Open(150);
   fe.Reset();
-  ui::ClickControl(kGroupButtons[2]);
-  EXPECT_EQ(MessageIds(), (std::vector<int>{4026}));
-  EXPECT_EQ(fe.Messages()[0].text, "指定できません");
+  EXPECT_EQ(ui::ClickControl(kGroupButtons[2]), ui::InputResult::Hidden);
+  EXPECT_TRUE(fe.Messages().empty());
   EXPECT_EQ(CheckedGroup(), 1);
   EXPECT_EQ(page->CurrentGroup(), 1);
 }
 
-TEST_F(GeologyClassPageTest, AMissingListKeepsTheGroupWith4006Or208) {
+// A group whose list is not installed is shown greyed, its file named in the
+// note above the list, and not offered; 9xx without the user's table asks
+// for the button as it is labelled.
+TEST_F(GeologyClassPageTest, AMissingListIsShownUnavailableAnd9xxAsksForItsTable) {
   Open(130);
   ASSERT_EQ(ListEntries().size(), 2u);
-  ui::ClickControl(kGroupButtons[3]);
-  ASSERT_EQ(MessageIds(), (std::vector<int>{4006}));
-  EXPECT_EQ(fe.Messages()[0].text, std::string("ファイルが見つかりません\n（") + kData + "Mst\\G1C3.mst）");
+  EXPECT_EQ(page->GetDlgItemText(2005),
+            "コード表が無いため選べません: 02x(G1C2.mst) 03x(G1C3.mst) 04x(G1C4.mst) 05x(G1C5.mst) 06x(G1C6.mst)");
+  EXPECT_EQ(ui::ClickControl(kGroupButtons[3]), ui::InputResult::Disabled);
+  EXPECT_TRUE(fe.Messages().empty());
   ui::ClickControl(kGroupButtons[9]);
-  EXPECT_EQ(MessageIds(), (std::vector<int>{4006, 208}));
-  EXPECT_EQ(fe.Messages()[1].text, "[9xx区分作成編集]をクリックして下さい　");
+  EXPECT_EQ(MessageIds(), (std::vector<int>{208}));
+  EXPECT_EQ(fe.Messages()[0].text, "[9xx判定表 編集]をクリックして下さい　");
   EXPECT_EQ(CheckedGroup(), 1);
   EXPECT_EQ(page->CurrentGroup(), 1);
   EXPECT_EQ(ListEntries().size(), 2u);  // the list box keeps its entries
+  // Installed, the list is offered the next time the page opens.
   WriteData("Mst\\G1C3.mst", "031,C,中硬,x\r\n");
+  Open(130);
+  EXPECT_EQ(page->GetDlgItemText(2005),
+            "コード表が無いため選べません: 02x(G1C2.mst) 04x(G1C4.mst) 05x(G1C5.mst) 06x(G1C6.mst)");
   ui::ClickControl(kGroupButtons[3]);
   EXPECT_EQ(page->CurrentGroup(), 3);
   EXPECT_EQ(ListEntries(), (std::vector<std::string>{"031  ,C,中硬,x"}));
@@ -506,4 +515,18 @@ TEST_F(GeologyClassPageTest, TheSaveTakesTheWrittenJudgementTableOnlyFor9xxCodes
   EXPECT_EQ(fe.Messages().size(), 2u);
   EXPECT_EQ(ReadData("Ztmp120.tmp"), HardnessTable("901", "X", "Y", "Z"));
   EXPECT_TRUE(IncludeJudgeTable(120, 127));
+}
+
+// A file whose own table was renumbered to 9xx at the open, and whose first
+// row holds no code: the page opens on 9xx with the file's table as its
+// list, so a code taken from the list is one the file defines; the 9xx
+// editor starts from that table.
+TEST_F(GeologyClassPageTest, AFilesOwn9xxTableIsTheListEvenWhenTheFirstRowHasNoCode) {
+  WriteData("Ztmp120.tmp", HardnessTable("911", "A", "極硬", "x") + HardnessTable("915", "E", "極軟", "y"));
+  WriteData("Ztmp130.tmp", HardnessRow("0.20", "") + HardnessRow("14.45", "915"));
+  Open(130);
+  EXPECT_EQ(page->CurrentGroup(), 9);
+  EXPECT_EQ(CheckedGroup(), 9);
+  EXPECT_EQ(ListEntries(), (std::vector<std::string>{"911  ,A,極硬,x,", "915  ,E,極軟,y,"}));
+  EXPECT_EQ(page->PendingMaster(), "911,A,極硬,x,\r\n915,E,極軟,y,\r\n");
 }

@@ -9,6 +9,7 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/input.h"
+#include "platform/ui/msgbox.h"
 #include "platform/ui/text_metrics.h"
 #include "tests/platform/ui/headless_fixture.h"
 
@@ -257,3 +258,31 @@ TEST_F(HeadlessTest, ALongEntryOfASimpleComboListIsReachedByItsSidewaysScrollBar
 }
 
 }  // namespace
+
+// A message box copies its whole text with Ctrl+C or Ctrl+Insert, as a
+// Windows message box does; other keys, and Ctrl with Alt, are not taken.
+TEST_F(HeadlessTest, MessageBoxKeysCopyTheText) {
+  const std::string text = "読み込み出来ないファイルです\n（C:\\in\\EMPTY.XML）";
+  struct Case {
+    int message, vk;
+    unsigned mods;
+    bool copies;
+  } cases[] = {
+      {ui::WM_KEYDOWN, 'C', ui::kModCtrl, true},
+      {ui::WM_KEYDOWN, ui::VK_INSERT, ui::kModCtrl, true},
+      {ui::WM_KEYDOWN, 'C', ui::kModCtrl | ui::kModShift, true},
+      {ui::WM_KEYDOWN, 'C', 0, false},
+      {ui::WM_KEYDOWN, 'C', ui::kModCtrl | ui::kModAlt, false},
+      {ui::WM_KEYDOWN, 'V', ui::kModCtrl, false},
+      {ui::WM_CHAR, 'C', ui::kModCtrl, false},
+  };
+  for (const Case& c : cases) {
+    fe.SetClipboardText("before");
+    ui::Msg msg;
+    msg.message = c.message;
+    msg.wParam = c.vk;
+    msg.mods = c.mods;
+    EXPECT_EQ(ui::MessageBoxKey(msg, text), c.copies) << c.vk << " " << c.mods;
+    EXPECT_EQ(fe.ClipboardText(), c.copies ? text : "before") << c.vk << " " << c.mods;
+  }
+}
