@@ -1,6 +1,7 @@
 #include "borlex/delivery/data_sheet_files.h"
 
 #include <algorithm>
+#include <set>
 
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/soil_test_xml.h"
@@ -55,11 +56,15 @@ std::string_view TemplateName(const char* text) {
   return end == std::string_view::npos ? std::string_view{} : t.substr(1, end - 1);
 }
 
-// The first entry after last, up to the end, whose element is name.
-int FindForward(const std::vector<DataSheetLine>& lines, int last, int end, std::string_view name) {
-  for (int k = last + 1; k <= end; ++k)
-    if (lines[static_cast<std::size_t>(k)].control > 0 && TemplateName(lines[static_cast<std::size_t>(k)].text) == name)
-      return k;
+// The entry of lines in [begin, end] that taken accepts, looked for after
+// last first, then from begin: an element is placed by its name whatever
+// its order, and written back in the template's. 0 when there is none.
+int FindEntry(const std::vector<DataSheetLine>& lines, int begin, int end, int last,
+              const std::function<bool(int)>& taken) {
+  for (int k = std::max(begin, last + 1); k <= end; ++k)
+    if (taken(k)) return k;
+  for (int k = begin; k <= std::min(last, end); ++k)
+    if (taken(k)) return k;
   return 0;
 }
 
@@ -482,6 +487,15 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
   const auto& title = DataSheetTitleTemplate();
   const auto& location = DataSheetLocationLines();
   int last = 0, titleCount = 1;
+  // The containers of the location block the reading stands in: their
+  // start and end lines in the template (a field of one is looked for
+  // within it), and those already met.
+  struct Group {
+    std::string_view name;
+    int begin, end;
+  };
+  std::vector<Group> groups;
+  std::set<int> groupsMet;
   bool rootSeen = false;
   std::size_t bodyStart = std::string_view::npos;
   ElementReader reader(text);
@@ -493,6 +507,10 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
     if (token.kind == Kind::Element && HoldsDroppedMarkup(token.value))
       read.account.Add(kAccountCommentInValue, ElementNamed(token.name), line);
     if (token.kind == Kind::Special) EnterDeclaredAttributeDefaults(read.account, token.name, line);
+    if (token.kind == Kind::End && !groups.empty() && groups.back().name == token.name) {
+      last = groups.back().end;
+      groups.pop_back();
+    }
     if (token.kind == Kind::Special || token.kind == Kind::Text || token.kind == Kind::End) continue;
     // The versions of the root and of 標題情報 are placed (the head file
     // gives the root's); any other attribute has no place. The body's own
@@ -522,10 +540,29 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
       bodyStart = IsBlankText(text.substr(from, lt - from)) ? from : lt;
       break;
     }
-    if (token.kind != Kind::Element && token.kind != Kind::Empty) continue;
     const auto& table = state == State::Title ? title : location;
-    const int end = state == State::Title ? 10 : kLocationBlockLines - 1;
-    const int k = FindForward(table, last, end, token.name);
+    const int begin = groups.empty() ? 1 : groups.back().begin + 1;
+    const int end = !groups.empty() ? groups.back().end - 1 : state == State::Title ? 10 : kLocationBlockLines - 2;
+    if (token.kind == Kind::Start && state == State::Location) {
+      const std::string startLine = "<" + std::string(token.name) + ">";
+      const int g = FindEntry(table, begin, end, last, [&](int k) {
+        return table[static_cast<std::size_t>(k)].text == startLine && groupsMet.count(k) == 0;
+      });
+      if (g > 0) {
+        const std::string endLine = "</" + std::string(token.name) + ">";
+        int close = g + 1;
+        while (close < end && table[static_cast<std::size_t>(close)].text != endLine) ++close;
+        groups.push_back({token.name, g, close});
+        groupsMet.insert(g);
+        last = g;
+      }
+      continue;
+    }
+    if (token.kind != Kind::Element && token.kind != Kind::Empty) continue;
+    const int k = FindEntry(table, begin, end, last, [&](int e) {
+      const DataSheetLine& entry = table[static_cast<std::size_t>(e)];
+      return entry.control > 0 && TemplateName(entry.text) == token.name && read.fields.count(entry.control) == 0;
+    });
     if (k == 0) {
       if (token.kind == Kind::Element && !XmlValueText(token.value).empty())
         read.account.Add(kNotCarriedHeading, ElementNamed(token.name), line);

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -161,14 +162,15 @@ TEST(DataSheetFiles, ReadsBackEveryFieldAndTheBody) {
   EXPECT_EQ(read.summary, ",1");
 }
 
-TEST(DataSheetFiles, EmptyElementEmptiesAndOrderIsForwardOnly) {
+TEST(DataSheetFiles, EmptyElementEmptiesAndAnyOrderIsRead) {
   const std::string text =
       "<r>\r\n<標題情報 DTD_version=\"04\">\r\n<試験コード>A1204</試験コード>\r\n<試験者/>\r\n"
       "<発注機関名称>発注</発注機関名称>\r\n<調査件名>late</調査件名>\r\n</標題情報>\r\n</r>\r\n";
   const DataSheetRead read = ReadDataSheetXml(text);
   EXPECT_TRUE(read.isDataSheet);
   EXPECT_EQ(read.fields.at(1003), "");
-  EXPECT_EQ(read.fields.count(1000), 0u);  // after 発注機関名称: not read
+  EXPECT_EQ(read.fields.at(1000), "late");  // after 発注機関名称: still its own field
+  EXPECT_TRUE(read.account.Entries().empty());
   EXPECT_FALSE(read.hasBody);
 }
 
@@ -507,4 +509,131 @@ TEST(DataSheetFiles, ATextInFullWidthDigitsStaysAsTyped) {
   EXPECT_FALSE(IsWordLeaf("容器No"));
   EXPECT_TRUE(IsWordLeaf("撮影日天候"));
   EXPECT_FALSE(IsWordLeaf("定常法_流量"));
+}
+
+namespace {
+
+// Where an element of source stands: from its start tag's "<" to its end
+// tag's ">".
+std::pair<std::size_t, std::size_t> ElementSpan(const std::string& source, const Leaf& leaf) {
+  const std::size_t begin = source.rfind('<', leaf.valueBegin - 1);
+  return {begin, source.find('>', leaf.valueEnd) + 1};
+}
+
+// The entries of an account as (heading, item, line).
+std::vector<std::tuple<std::string, std::string, int>> AccountRows(const OpenAccount& account) {
+  std::vector<std::tuple<std::string, std::string, int>> out;
+  for (const auto& e : account.Entries()) out.emplace_back(e.heading, e.item, e.line);
+  return out;
+}
+
+// A sheet read and saved with the head of source (its lines before
+// 標題情報, the document type line left: xmllint is given the DTD): the
+// bytes written and the open's account.
+std::pair<std::string, OpenAccount> ReadAndSaveWithHead(const std::string& source, const std::string& text) {
+  std::string head = source.substr(0, source.rfind('\n', source.find("<標題情報")) + 1);
+  const std::size_t doctype = head.find("<!DOCTYPE");
+  if (doctype != std::string::npos) head.erase(doctype, head.find('\n', doctype) + 1 - doctype);
+  const DataSheetRead read = ReadDataSheetXml(text);
+  return {ComposeDataSheetXml(&head, read.fields, &read.body, read.version), read.account};
+}
+
+const struct {
+  const char* fixture;
+  const char* dtd;
+  int swaps;
+} kSheets[] = {{"TS000001.XML", "B1314_04.DTD", 23}, {"TS001001.XML", "A1204_04.DTD", 26}};
+
+}  // namespace
+
+// Two neighbouring elements of a record of the title or the location block
+// (標題情報, 位置情報, 経度, 緯度, 経緯度取得方法, each ローカル座標) swapped,
+// each pair in turn, and two of its containers swapped: the sheet is read
+// whole, without a word, and saved in its DTD's order, byte for byte as the
+// sheet in order is saved, valid against the DTD.
+TEST(DataSheetFiles, ElementsOfARecordInAnotherOrderAreSavedInTheDtdsOrder) {
+  for (const auto& sheet : kSheets) {
+    SCOPED_TRACE(sheet.fixture);
+    const std::string source = ReadDeliveryFixture(sheet.fixture);
+    ASSERT_FALSE(source.empty());
+    const auto [plain, plainAccount] = ReadAndSaveWithHead(source, source);
+    ASSERT_TRUE(XmllintAccepts(plain, "ts_order_plain.xml", sheet.dtd));
+    const std::size_t body = source.find("<試験情報>");
+    std::vector<std::string> swapped;
+    const std::vector<Leaf> leaves = ScanTree(source).leaves;
+    for (std::size_t i = 0; i + 1 < leaves.size(); ++i) {
+      const Leaf &a = leaves[i], &b = leaves[i + 1];
+      if (b.valueEnd > body) break;
+      const auto parent = [](const Leaf& l) { return l.path.substr(0, l.path.size() - l.name.size()); };
+      if (parent(a) != parent(b)) continue;
+      const auto [a0, a1] = ElementSpan(source, a);
+      const auto [b0, b1] = ElementSpan(source, b);
+      if (source.find_first_not_of(" \t\r\n", a1) != b0) continue;  // not neighbours
+      swapped.push_back(source.substr(0, a0) + source.substr(b0, b1 - b0) + source.substr(a1, b0 - a1) +
+                        source.substr(a0, a1 - a0) + source.substr(b1));
+    }
+    // The containers 経度 and 緯度 swapped, and 経緯度取得方法 put first.
+    const auto block = [&](const std::string& name) {
+      const std::size_t begin = source.find("<" + name + ">");
+      const std::string end = "</" + name + ">";
+      return std::make_pair(begin, source.find(end, begin) + end.size());
+    };
+    const auto [lon0, lon1] = block("経度");
+    const auto [lat0, lat1] = block("緯度");
+    const auto [way0, way1] = block("経緯度取得方法");
+    const auto [site0, site1] = block("地点名");
+    swapped.push_back(source.substr(0, lon0) + source.substr(lat0, lat1 - lat0) + source.substr(lon1, lat0 - lon1) +
+                      source.substr(lon0, lon1 - lon0) + source.substr(lat1));
+    swapped.push_back(source.substr(0, site0) + source.substr(way0, way1 - way0) + source.substr(site0, way0 - site0) +
+                      source.substr(way1));
+    EXPECT_EQ(static_cast<int>(swapped.size()), sheet.swaps);
+    for (std::size_t n = 0; n < swapped.size(); ++n) {
+      SCOPED_TRACE(n);
+      ASSERT_NE(swapped[n], source);
+      const auto [saved, account] = ReadAndSaveWithHead(source, swapped[n]);
+      EXPECT_TRUE(saved == plain);
+      EXPECT_TRUE(AccountRows(account) == AccountRows(plainAccount)) << plat::Cp932ToUtf8(account.Message());
+      EXPECT_TRUE(XmllintAccepts(saved, "ts_order_swapped.xml", sheet.dtd));
+    }
+  }
+}
+
+// An element the DTD does not allow where it stands in the title or the
+// location block is named with its line; the sheet saved is the one
+// without it, valid.
+TEST(DataSheetFiles, AnElementNotAllowedThereIsNamedWithItsLine) {
+  const struct {
+    const char* after;    // the element goes on the line after this text's line
+    const char* element;  // what is put there
+    const char* named;
+  } cases[] = {
+      {"<試験名称>", "<試験名称>second</試験名称>", "<試験名称>"},
+      {"<調査件名>", "<地点名>title</地点名>", "<地点名>"},
+      {"<地点名>", "<調査件名>place</調査件名>", "<調査件名>"},
+      {"<経度_分>", "<緯度_度>9</緯度_度>", "<緯度_度>"},
+      {"<座標定義>", "<標高>5</標高>", "<標高>"},
+      {"<下端深度>", "<定常法_天候>晴れ</定常法_天候>", "<定常法_天候>"},
+  };
+  for (const auto& sheet : kSheets) {
+    const std::string source = ReadDeliveryFixture(sheet.fixture);
+    ASSERT_FALSE(source.empty());
+    const auto [plain, plainAccount] = ReadAndSaveWithHead(source, source);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(sheet.fixture) + " " + c.element);
+      const std::size_t at = source.find("\n", source.find(c.after)) + 1;
+      const std::string text = source.substr(0, at) + c.element + "\r\n" + source.substr(at);
+      const int line = 1 + static_cast<int>(std::count(source.begin(), source.begin() + static_cast<long>(at), '\n'));
+      const auto [saved, account] = ReadAndSaveWithHead(source, text);
+      EXPECT_TRUE(saved == plain);
+      auto expected = AccountRows(plainAccount);
+      for (auto& row : expected)
+        if (std::get<2>(row) >= line) ++std::get<2>(row);
+      expected.emplace_back(kNotCarriedHeading, c.named, line);
+      auto rows = AccountRows(account);
+      std::sort(rows.begin(), rows.end());
+      std::sort(expected.begin(), expected.end());
+      EXPECT_TRUE(rows == expected) << plat::Cp932ToUtf8(account.Message());
+      EXPECT_TRUE(XmllintAccepts(saved, "ts_order_named.xml", sheet.dtd));
+    }
+  }
 }
