@@ -123,7 +123,7 @@ const ui::DialogTemplate kTemplate{
         {1047, CtlClass::RadioButton, "08x", XYWH(330, 124, 50, 20), ui::kAuto},
         {1019, CtlClass::RadioButton, "9xx", XYWH(385, 124, 50, 20), ui::kAuto},
         {2004, CtlClass::Static, "クリックでコード選択", XYWH(220, 188, 200, 18), ui::kGroup},
-        {kUnavailableNote, CtlClass::Static, "", XYWH(220, 148, 330, 36)},
+        {kUnavailableNote, CtlClass::Static, "", XYWH(220, 146, 330, 42)},
         {kCodeList, CtlClass::ListBox, "", XYWH(220, 208, 330, 304), ui::kVScroll},
         {kEditJudgeTable, CtlClass::Button, "9xx判定表 編集", XYWH(220, 520, 140, 28)},
         {ui::IDOK, CtlClass::Button, "OK", XYWH(360, 560, 90, 30), ui::kDefPush},

@@ -491,7 +491,8 @@ TEST_F(StyledRealLogTest, RowsPastATablesLimitAreNamedAfterTheOpen) {
   });
   EXPECT_TRUE(std::filesystem::exists(root / "in" / "many.dxf"));
   ASSERT_EQ(fe.Messages().size(), 1u);
-  EXPECT_EQ(fe.Messages()[0].text, plat::Format("表に入りきらないため読み込めなかったデータがあります.\n"
+  EXPECT_EQ(fe.Messages()[0].text, plat::Format("C:\\in\\many.zqw を開きました.\n"
+                                                "表に入りきらないため読み込めなかったデータがあります.\n"
                                                 "　孔内水位 (上限 50行) %ld行目 3件\n"
                                                 "　サウンディング (上限 150行) %ld行目 2件\n",
                                                 water, sounding));
@@ -739,7 +740,8 @@ TEST_F(StyledRealLogTest, ALugeonTestWithoutADepthIsNamedAndTheLaterTestsAreDraw
   EXPECT_EQ(a.Entries()[1].line, static_cast<int>(second) + 1);
   EXPECT_EQ(a.Entries()[1].count, 9);
   ASSERT_EQ(fe.Messages().size(), 1u);
-  EXPECT_EQ(fe.Messages()[0].text, plat::Format("数値として読めない値があるため読み込めなかったデータがあります.\n"
+  EXPECT_EQ(fe.Messages()[0].text, plat::Format("C:\\in\\lugeon.zqw を開きました.\n"
+                                                "数値として読めない値があるため読み込めなかったデータがあります.\n"
                                                 "　ルジオン試験 上端深度 %zu行目 1件\n"
                                                 "　ルジオン試験 詳細データ %zu行目 9件\n",
                                                 first + 1, second + 1));

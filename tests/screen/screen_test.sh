@@ -9,7 +9,8 @@
 #           Enter; the Scs.ndx written must equal, byte for byte, the one a
 #           --script run of the same steps writes
 #   page    ボーリングXML(&B) > 地質時代 (the O1 page); "1.50" typed into the
-#           depth field, Tab, Enter; the work file must equal the script run's
+#           depth field, Tab, Enter; closing the main window asks about the
+#           unsaved edit (はい); the work file must equal the script run's
 #   wheel   the wheel (buttons 5 and 4) over the O1 page's code list (a list
 #           view) scrolls it down and back up
 #   dropdown  the title page: Alt+Down on the closed drop-down 調査目的 opens
@@ -190,6 +191,28 @@ close_main_and_wait() {
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
+# The main window's close after an edit no saved file holds: the program asks
+# before it ends (a window of its name other than the main one); はい ends it.
+close_main_after_edit() {
+  "$close_window" "$main" || fail "could not ask the main window to close"
+  local question=""
+  exit_asked() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '^Borlex2026$' 2>/dev/null); do
+      [ "$w" != "$main" ] && question=$w && return 0
+    done
+    return 1
+  }
+  poll 50 exit_asked || fail "closing the main window after an edit asked nothing"
+  focus_window "$question"
+  xdotool key y
+  exited() { ! running; }
+  poll 100 exited || fail "the program did not end after はい to the question at its close"
+  local status=0
+  wait "$app" || status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
 # same_pixels A B GEOMETRY: part GEOMETRY of images A and B is alike.
 same_pixels() {
   [ "$("$convert" "$1" "$2" -crop "$3" +repage -compose difference -composite -format '%[fx:maxima]' info: 2>/dev/null)" = 0 ]
@@ -344,7 +367,7 @@ EOF
     focus_window "$hub"
     xdotool key Escape
     poll 100 gone 'ボーリング交換用データ' || fail "Esc did not close the hub"
-    close_main_and_wait
+    close_main_after_edit
     actual="$work/screen/drive_c/PawlgGT/Borlex2026/Ztmp310.tmp"
     cmp "$expected" "$actual" || fail "Ztmp310.tmp differs from the script run's"
     ;;

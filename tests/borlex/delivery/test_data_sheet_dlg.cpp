@@ -381,7 +381,8 @@ TEST_F(DataSheetLogOpenTest, SoundingFileGivesItsTestAndABodyCopy) {
   OpenFile("import/fixtures/sounding.sdw", "sounding.sdw");
   // Its header's 33rd line, past the 32 the data sheet reads, is named.
   ASSERT_EQ(fe.Messages().size(), 1u);
-  EXPECT_EQ(fe.Messages()[0].text, "表に入りきらないため読み込めなかったデータがあります.\n　標題 (上限 32行) 35行目 1件\n");
+  EXPECT_EQ(fe.Messages()[0].text, "C:\\in\\sounding.sdw を開きました.\n"
+                                   "表に入りきらないため読み込めなかったデータがあります.\n　標題 (上限 32行) 35行目 1件\n");
   EXPECT_EQ(dlg->GetDlgItemText(kTestCode), "A1221");
   EXPECT_EQ(dlg->GetDlgItemText(kDtd), "A1221");
   EXPECT_EQ(dlg->GetDlgItemText(kJis), "JIS A 1221");

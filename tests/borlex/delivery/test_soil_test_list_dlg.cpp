@@ -323,7 +323,7 @@ TEST_F(SoilTestListDlgTest, LogFileFillsTheTitleAndPickList) {
   // The editor log's style and legend rows have no place in a borehole's
   // data: the one message after the open names them, and nothing else.
   ASSERT_EQ(fe.Messages().size(), 1u);
-  EXPECT_EQ(fe.Messages()[0].text, CurrentOpenAccount().Message());
+  EXPECT_EQ(fe.Messages()[0].text, CurrentOpenAccount().ShownMessage());
   for (const char* row : {"作図様式", "作図項目", "凡例"})
     EXPECT_NE(fe.Messages()[0].text.find(row), std::string::npos) << row;
   const std::pair<int, const char*> expected[] = {
