@@ -190,8 +190,9 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
             value.substr(0, 1) + "\r\n" + value.substr(1));
       // A registration number is text in the format: a line break in it is
       // kept as typed, like any text's.
-      if (leaf.name.find("登録番号") == std::string::npos)
+      if (leaf.name.find("登録番号") == std::string::npos) {
         EXPECT_TRUE(Says(said, leaf.name) || Named(leaf.name, said)) << where;
+      }
       // Line breaks around the number: read as the number, and named.
       check("breaks around number", head + "\r\n  " + value + "\r\n" + tail, false, "\r\n  " + value);
     }
