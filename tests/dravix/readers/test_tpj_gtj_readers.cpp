@@ -146,8 +146,8 @@ TEST_F(TpjGtjReaderTest, AGtjFileOfEveryCode) {
       {"S", 3, 1, "6.00"},
       {"S", 3, 8, "CH"},
       {"S", 3, 9, "II"},
-      {"V", 1, 1, "V1"},
-      {"V", 1, 2, "V2"},
+      {"V", 1, 1, "1.50"},
+      {"V", 1, 2, "1.80"},
       {"V", 1, 3, "V3"},
       {"V", 1, 4, "V4"},
       // 2002: one note per 2001 record, each from the end of the one before
@@ -365,7 +365,7 @@ TEST_F(TpjGtjReaderTest, WhatTheReadersPassOverIsNamedAndNothingElse) {
   for (int i = 1; i <= 21; ++i) titles += "01000 題\r\n";
   std::string faults = "GTJ 1.00\r\n01000 題\r\n";
   for (int i = 1; i <= 22; ++i) faults += i == 22 ? "02001 0 9.00 CL @ @ @ @ @ @ @ @ @ @ @\r\n"
-                                                  : "02001 0 9.00 CL @ @ @ @ @ @ @ V1 V2 V3 V4\r\n";
+                                                  : "02001 0 9.00 CL @ @ @ @ @ @ @ 8.00 9.00 V3 V4\r\n";
   const std::string noPlace = borlex::kAccountNoPlace;
   struct Case {
     const char* what;
@@ -388,6 +388,9 @@ TEST_F(TpjGtjReaderTest, WhatTheReadersPassOverIsNamedAndNothingElse) {
       {"GTJ title lines past 20", titles + "02000 1.00 砂\r\n",
        {{borlex::kAccountOverLimit, "標題 (上限 20行)", 22, 1}}},
       {"GTJ fault zones past 20", faults, {{borlex::kAccountOverLimit, "断層・すべり面 (上限 20行)", 23, 1}}},
+      {"a GTJ fault zone whose top is no depth",
+       GtjSource() + "02001 0 9.00 CL @ @ @ @ @ @ @ V1 V2 V3 V4\r\n",
+       {{borlex::kAccountNotNumber, "断層・すべり面 上端深度", 6, 1}}},
       {"TPJ clean", TpjSource(), {}},
       {"a TPJ record without a table", TpjSource() + "9000 x y\r\n1300\r\n  \r\n",
        {{noPlace, "記録 9000", 31, 1}}},
