@@ -7,7 +7,7 @@
 #include "borlex/help_dialogs.h"
 #include "platform/run_marker.h"
 #include "platform/ui/input.h"
-#include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/main_window_fixture.h"
 #include "tests/common/refused_create.h"
 
 using namespace borlex;
@@ -18,22 +18,9 @@ struct ShellCall {
 };
 }  // namespace
 
-class AppTest : public BorlexTest {
+class AppTest : public MainWindowTest {
  protected:
-  // Runs the main window with the given steps queued; the window closes when
-  // they are used up.
-  void Run(std::vector<std::function<void()>> steps) {
-    ui::Frame frame("Borlex2026", MainMenu());
-    CBorlexView view;
-    view.runCorePicDialog = corePic;
-    view.BindCommands(frame);
-    frame.SetForm(&view);
-    framePtr = &frame;
-    for (auto& s : steps) fe.Queue(std::move(s));
-    fe.Resume();
-    frame.Run();
-    framePtr = nullptr;
-  }
+  void Configure(CBorlexView& view) override { view.runCorePicDialog = corePic; }
   std::function<void()> Menu(int id) {
     return [this, id] { ASSERT_TRUE(framePtr->OnCommand(id)); };
   }
@@ -49,7 +36,6 @@ class AppTest : public BorlexTest {
     for (int i = 0; i < n; ++i) pos = s.find("\r\n", pos) + 2;
     return s.substr(pos, s.find("\r\n", pos) - pos);
   }
-  ui::Frame* framePtr = nullptr;
   std::function<int(std::string&)> corePic;
   std::vector<ShellCall> shellCalls;
 };

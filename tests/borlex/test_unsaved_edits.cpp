@@ -10,7 +10,7 @@
 #include "common/message_ids.h"
 #include "common/open_account.h"
 #include "platform/ui/input.h"
-#include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/main_window_fixture.h"
 
 using namespace borlex;
 
@@ -22,10 +22,10 @@ const std::string kHeader =
     "<ボーリング情報 DTD_version=\"5.00\">\r\n";
 }  // namespace
 
-class UnsavedEditTest : public BorlexTest {
+class UnsavedEditTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    BorlexTest::SetUp();
+    MainWindowTest::SetUp();
     WriteData("Scs.ndx", "610\r\n");
     InitFoldersAndOptions();
     fe.Reset();
@@ -33,20 +33,7 @@ class UnsavedEditTest : public BorlexTest {
   }
   void TearDown() override {
     SetPageRunner(nullptr);
-    BorlexTest::TearDown();
-  }
-  // Runs the main window with the steps queued; it closes when they are
-  // used up.
-  void Run(std::vector<std::function<void()>> steps) {
-    ui::Frame frame("Borlex2026", MainMenu());
-    CBorlexView view;
-    view.BindCommands(frame);
-    frame.SetForm(&view);
-    framePtr = &frame;
-    for (auto& s : steps) fe.Queue(std::move(s));
-    fe.Resume();
-    frame.Run();
-    framePtr = nullptr;
+    MainWindowTest::TearDown();
   }
   // The page of section 31 writes the edited rows, as its OK would.
   void EditingPage() {
@@ -60,7 +47,6 @@ class UnsavedEditTest : public BorlexTest {
     for (const auto& m : fe.Messages()) ids.push_back(m.id);
     return ids;
   }
-  ui::Frame* framePtr = nullptr;
 };
 
 // Only a page that changed a work file leaves the marker; a page confirmed

@@ -193,17 +193,20 @@ close_main_and_wait() {
 
 # The main window's close after an edit no saved file holds: the program asks
 # before it ends (a window of its name other than the main one); はい ends it.
+# A question the program asks: a window of its name other than the main one,
+# left in $question.
+question=""
+asked() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^Borlex2026$' 2>/dev/null); do
+    [ "$w" != "$main" ] && question=$w && return 0
+  done
+  return 1
+}
+
 close_main_after_edit() {
   "$close_window" "$main" || fail "could not ask the main window to close"
-  local question=""
-  exit_asked() {
-    local w
-    for w in $(xdotool search --onlyvisible --name '^Borlex2026$' 2>/dev/null); do
-      [ "$w" != "$main" ] && question=$w && return 0
-    done
-    return 1
-  }
-  poll 50 exit_asked || fail "closing the main window after an edit asked nothing"
+  poll 50 asked || fail "closing the main window after an edit asked nothing"
   focus_window "$question"
   xdotool key y
   exited() { ! running; }
@@ -528,15 +531,7 @@ EOF
     xdotool key ctrl+a
     xdotool type --delay 20 "BED0001.XML"
     xdotool key Return
-    # The overwrite question: a window of the program's name other than the main one.
-    question=""
-    asked() {
-      local w
-      for w in $(xdotool search --onlyvisible --name '^Borlex2026$' 2>/dev/null); do
-        [ "$w" != "$main" ] && question=$w && return 0
-      done
-      return 1
-    }
+    # The overwrite question.
     poll 50 asked || fail "no overwrite question"
     above "$question" "$chooser" || fail "the overwrite question is not above the file dialog"
     focus_window "$question"
