@@ -10,6 +10,8 @@
 namespace borlex {
 
 const char* const kDataSheetMovedHeading = "DTD で置けない所にあった要素を、置ける所に移して読み込みました.";
+const char* const kDataSheetRenamedHeading =
+    "DTD にない要素名を、大文字と小文字だけが違う DTD の要素名として読み込みました.";
 
 namespace {
 
@@ -85,6 +87,7 @@ struct Node {
   int line = 0;
   int parent = -1;
   std::vector<int> children;
+  std::string rename;  // the name it is written with, when its own differs in case
 };
 
 bool AllBlank(std::string_view s) { return s.find_first_not_of(" \t\r\n") == std::string_view::npos; }
@@ -108,6 +111,8 @@ class BodyTree {
     const auto after = [&](std::string_view part) { return at(part) + part.size(); };
     while (reader.Next(t)) {
       if (t.kind == Kind::Text || t.kind == Kind::Special) continue;
+      // A name that is no XML name is left for the check before the save.
+      if (!IsCleanTagName(t.name)) return false;
       const std::size_t lt = body_.rfind('<', at(t.name));
       if (lt == std::string_view::npos) return false;
       if (t.kind == Kind::End) {
@@ -186,7 +191,17 @@ class BodyTree {
           if (rules[r].name == "標題情報") count[r] = 1;
       std::vector<std::pair<std::size_t, int>> kept;
       for (int c : n.children) {
-        const std::size_t r = RuleOf(rules, nodes_[static_cast<std::size_t>(c)].name);
+        Node& child = nodes_[static_cast<std::size_t>(c)];
+        std::size_t r = RuleOf(rules, child.name);
+        // A name the model has but for the case of its letters ("点_中心点Y"
+        // for "点_中心点y") is that element.
+        if (r == rules.size()) {
+          r = RuleOfAnyCase(rules, child.name);
+          if (r < rules.size() && (rules[r].repeats || count[r] == 0)) {
+            child.rename = rules[r].name;
+            account.Add(kDataSheetRenamedHeading, ElementPath(n.name, child.name), child.line);
+          }
+        }
         if (r == rules.size() || (!rules[r].repeats && count[r] > 0)) {
           misplaced.push_back({c, static_cast<int>(id)});
           continue;
@@ -242,6 +257,18 @@ class BodyTree {
     std::size_t r = 0;
     while (r < rules.size() && rules[r].name != name) ++r;
     return r;
+  }
+
+  // The one rule whose name is name but for the case of ASCII letters;
+  // rules.size() when none or several are.
+  static std::size_t RuleOfAnyCase(const std::vector<DataSheetChild>& rules, std::string_view name) {
+    std::size_t found = rules.size();
+    for (std::size_t r = 0; r < rules.size(); ++r) {
+      if (Upper(rules[r].name) != Upper(name)) continue;
+      if (found != rules.size()) return rules.size();
+      found = r;
+    }
+    return found;
   }
 
   // Whether id, or an element around it, is left out.
@@ -320,22 +347,26 @@ class BodyTree {
 
   void Emit(int id, std::string& out) const {
     const Node& n = nodes_[static_cast<std::size_t>(id)];
-    if (n.leaf || (n.blank && n.children.empty())) {
-      if (!n.blank) {
-        out.append(body_.substr(n.begin, n.end - n.begin));
-      } else {
-        out.append(body_.substr(n.begin, n.valueBegin - n.begin));
-        out.append(body_.substr(n.valueEnd, n.end - n.valueEnd));
+    // The start tag, and what follows the value or the last child (the end tag).
+    std::string start(body_.substr(n.begin, n.startEnd - n.begin));
+    const bool leaf = n.leaf || (n.blank && n.children.empty());
+    const std::size_t endFrom = leaf ? n.valueEnd : n.innerEnd;
+    std::string end(body_.substr(endFrom, n.end - endFrom));
+    if (!n.rename.empty()) {
+      start.replace(start.find(n.name), n.name.size(), n.rename);
+      if (const std::size_t at = end.rfind(n.name); at != std::string::npos) end.replace(at, n.name.size(), n.rename);
+    }
+    out += start;
+    if (leaf) {
+      if (!n.blank) out.append(body_.substr(n.valueBegin, n.valueEnd - n.valueBegin));
+    } else {
+      for (int c : n.children) {
+        const Node& child = nodes_[static_cast<std::size_t>(c)];
+        out.append(body_.substr(child.lead, child.begin - child.lead));
+        Emit(c, out);
       }
-      return;
     }
-    out.append(body_.substr(n.begin, n.startEnd - n.begin));
-    for (int c : n.children) {
-      const Node& child = nodes_[static_cast<std::size_t>(c)];
-      out.append(body_.substr(child.lead, child.begin - child.lead));
-      Emit(c, out);
-    }
-    out.append(body_.substr(n.innerEnd, n.end - n.innerEnd));
+    out += end;
   }
 
   static constexpr int kCandidatesLooked = 4096;

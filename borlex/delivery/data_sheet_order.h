@@ -16,6 +16,9 @@ namespace borlex {
 // The heading under which an open names an element the DTD does not allow
 // where it stood, moved to a place it has.
 extern const char* const kDataSheetMovedHeading;
+// The heading under which it names an element whose name differs from one
+// the DTD allows there only in the case of its letters, read as that one.
+extern const char* const kDataSheetRenamedHeading;
 
 // One child of a content model: its name and whether it may repeat ("*", "+").
 struct DataSheetChild {
@@ -40,6 +43,9 @@ const DataSheetModels* FindDataSheetModels(std::string_view dtdFile, std::string
 // - the children of each element that models knows in the order its model
 //   gives; elements of one name (the rows of a test) keep their order
 //   among themselves, and each keeps the bytes before it (its indentation);
+// - an element whose name the model has there but for the case of its ASCII
+//   letters written with the model's name, named under
+//   kDataSheetRenamedHeading;
 // - an element the model does not allow where it stands (an unknown name, or
 //   a second one where one is allowed) moved to the nearest element that
 //   allows it and has room, named under kDataSheetMovedHeading, or, with no
@@ -48,7 +54,8 @@ const DataSheetModels* FindDataSheetModels(std::string_view dtdFile, std::string
 // - a value of only blanks and line breaks made empty ("<a></a>").
 // Lines are told from firstLine (the body's first line in the file). With no
 // models only the values of blanks are made empty; a body whose tags do not
-// balance is left as it is (the check before the save names it).
+// balance, or that holds a name that is no XML name, is left as it is (the
+// check before the save names it).
 std::string BodyElementsPlaced(std::string_view body, const DataSheetModels* models, int firstLine,
                                OpenAccount& account);
 

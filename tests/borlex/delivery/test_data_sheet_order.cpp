@@ -20,6 +20,7 @@
 #include "borlex/delivery/data_sheet_order.h"
 #include "borlex/delivery/mgmt_file.h"
 #include "platform/text.h"
+#include "tests/borlex/delivery/account_mutations.h"
 #include "tests/borlex/delivery/data_sheet_check.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
 
@@ -348,6 +349,14 @@ TEST(DataSheetOrder, ElementsOutOfPlaceInABody) {
        "<試験情報>\r\n<サンプル>\r\n<ma>\r\n</ma>\r\n<mb>  </mb>\r\n<mc>\t\r\n \r\n</mc>\r\n</サンプル>\r\n</試験情報>\r\n" + end,
        "<試験情報>\r\n<サンプル>\r\n<ma></ma>\r\n<mb></mb>\r\n<mc></mc>\r\n</サンプル>\r\n</試験情報>\r\n" + end,
        {}},
+      {"a name of the model but for its letters' case is that element",
+       "<試験情報>\r\n<サンプル>\r\n<W>1</W>\r\n<MA>2</MA>\r\n</サンプル>\r\n</試験情報>\r\n" + end,
+       "<試験情報>\r\n<サンプル>\r\n<ma>2</ma>\r\n<w>1</w>\r\n</サンプル>\r\n</試験情報>\r\n" + end,
+       {{kDataSheetRenamedHeading, "<サンプル>/<W>", 13}, {kDataSheetRenamedHeading, "<サンプル>/<MA>", 14}}},
+      {"a name that is no XML name: left for the check before the save",
+       "<試験情報>\r\n<サンプル>\r\n<w>1</w>\r\n<1a/>\r\n<ma>2</ma>\r\n</サンプル>\r\n</試験情報>\r\n" + end,
+       "<試験情報>\r\n<サンプル>\r\n<w>1</w>\r\n<1a/>\r\n<ma>2</ma>\r\n</サンプル>\r\n</試験情報>\r\n" + end,
+       {}},
       {"tags that do not balance: left as they are",
        "<試験情報>\r\n<サンプル>\r\n<w>1</w>\r\n<ma>2</ma>\r\n</試験情報>\r\n" + end,
        "<試験情報>\r\n<サンプル>\r\n<w>1</w>\r\n<ma>2</ma>\r\n</試験情報>\r\n" + end,
@@ -359,4 +368,135 @@ TEST(DataSheetOrder, ElementsOutOfPlaceInABody) {
     EXPECT_EQ(BodyElementsPlaced(c.body, models, 11, account), c.expected);
     EXPECT_TRUE(AccountRows(account) == c.said) << plat::Cp932ToUtf8(account.Message());
   }
+}
+
+namespace {
+
+// The real classification sheet (version 02) with its data part out of
+// order: records in reverse, elements of each in another order, a value of
+// a line break, 分類記号 in the wrong record and an element no record has.
+const std::string kShuffledData =
+    "\t<試験情報>\n"
+    "\t\t<グラフイメージファイル名>GR0100.JPG</グラフイメージファイル名>\n"
+    "\t\t<分類>\n"
+    "\t\t\t<凡例記号>○</凡例記号>\n"
+    "\t\t\t<地盤材料の分類>細粒分質砂質礫</地盤材料の分類>\n"
+    "\t\t</分類>\n"
+    "\t\t<コンシステンシー特性>\n"
+    "\t\t\t<塑性指数>11.5</塑性指数>\n"
+    "\t\t\t<分類記号>GFS</分類記号>\n"
+    "\t\t\t<液性限界>35.4</液性限界>\n"
+    "\t\t\t<塑性限界>23.9</塑性限界>\n"
+    "\t\t</コンシステンシー特性>\n"
+    "\t\t<粒度>\n"
+    "\t\t\t<均等係数>591</均等係数>\n"
+    "\t\t\t<石分>\n"
+    "</石分>\n"
+    "\t\t\t<最大粒径をもつ石粒子の粒径></最大粒径をもつ石粒子の粒径>\n"
+    "\t\t\t<礫分>58</礫分>\n"
+    "\t\t\t<粒度の備考>メモ</粒度の備考>\n"
+    "\t\t\t<砂分>21</砂分>\n"
+    "\t\t\t<細粒分>21</細粒分>\n"
+    "\t\t\t<シルト分>17</シルト分>\n"
+    "\t\t\t<最大粒径>26.5</最大粒径>\n"
+    "\t\t\t<粘土分>4</粘土分>\n"
+    "\t\t\t<石分の最大粒径></石分の最大粒径>\n"
+    "\t\t</粒度>\n"
+    "\t</試験情報>\n"
+    "\t<コメント></コメント>\n"
+    "</地盤材料の工学的分類データシート情報>\n";
+
+// What 保存 writes of it: the head file made version 02, both blocks from
+// the fields, the data part in the DTD's order, one element a line, CR LF.
+const std::string kSavedInOrder =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+    "<!DOCTYPE 地盤材料の工学的分類データシート情報 SYSTEM \"B0051_02.DTD\">\r\n"
+    "<地盤材料の工学的分類データシート情報 DTD_version=\"02\">\r\n"
+    "<標題情報 DTD_version=\"02\">\r\n"
+    "<試験コード>B0051</試験コード>\r\n"
+    "<試験名称>地盤材料の工学的分類</試験名称>\r\n"
+    "<規格番号></規格番号>\r\n"
+    "<基準番号>JGS 0051-2000</基準番号>\r\n"
+    "<調査件名>平成20年度経営体育成基盤整備事業（ほ場）下舌・上黒谷2期地区委託業務第3号調査業務</調査件名>\r\n"
+    "<試験開始年月日>2009-01-08</試験開始年月日>\r\n"
+    "<試験終了年月日>2009-01-08</試験終了年月日>\r\n"
+    "<試験者>山口 毅</試験者>\r\n"
+    "<調査業者名>株式会社　キミコン</調査業者名>\r\n"
+    "<発注機関名称>福井県奥越農林総合事務所</発注機関名称>\r\n"
+    "<位置情報>\r\n"
+    "<地点名>BV-1</地点名>\r\n"
+    "<フォルダ名>BRG0001</フォルダ名>\r\n"
+    "<経度>\r\n<経度_度>136</経度_度>\r\n<経度_分>28</経度_分>\r\n<経度_秒>31.1000</経度_秒>\r\n</経度>\r\n"
+    "<緯度>\r\n<緯度_度>35</緯度_度>\r\n<緯度_分>56</緯度_分>\r\n<緯度_秒>35.9000</緯度_秒>\r\n</緯度>\r\n"
+    "<経緯度取得方法>\r\n<経緯度取得方法_コード>02</経緯度取得方法_コード>\r\n"
+    "<経緯度取得方法_説明></経緯度取得方法_説明>\r\n</経緯度取得方法>\r\n"
+    "<経緯度読取精度>1</経緯度読取精度>\r\n"
+    "<測地系>1</測地系>\r\n"
+    "<標高>221.93</標高>\r\n"
+    "<ローカル座標>\r\n<座標定義></座標定義>\r\n<座標></座標>\r\n</ローカル座標>\r\n"
+    "<ローカル座標>\r\n<座標定義></座標定義>\r\n<座標></座標>\r\n</ローカル座標>\r\n"
+    "<ローカル座標>\r\n<座標定義></座標定義>\r\n<座標></座標>\r\n</ローカル座標>\r\n"
+    "<ローカル座標>\r\n<座標定義></座標定義>\r\n<座標></座標>\r\n</ローカル座標>\r\n"
+    "<試料番号>BV-1</試料番号>\r\n"
+    "<試料連番>1</試料連番>\r\n"
+    "<試料採取情報>1</試料採取情報>\r\n"
+    "<上端深度>2.15</上端深度>\r\n"
+    "<下端深度>2.45</下端深度>\r\n"
+    "</位置情報>\r\n"
+    "</標題情報>\r\n"
+    "\t<試験情報>\r\n"
+    "\t\t<粒度>\r\n"
+    "\t\t\t<石分></石分>\r\n"
+    "\t\t\t<最大粒径をもつ石粒子の粒径></最大粒径をもつ石粒子の粒径>\r\n"
+    "\t\t\t<礫分>58</礫分>\r\n"
+    "\t\t\t<砂分>21</砂分>\r\n"
+    "\t\t\t<細粒分>21</細粒分>\r\n"
+    "\t\t\t<シルト分>17</シルト分>\r\n"
+    "\t\t\t<粘土分>4</粘土分>\r\n"
+    "\t\t\t<最大粒径>26.5</最大粒径>\r\n"
+    "\t\t\t<石分の最大粒径></石分の最大粒径>\r\n"
+    "\t\t\t<均等係数>591</均等係数>\r\n"
+    "\t\t</粒度>\r\n"
+    "\t\t<コンシステンシー特性>\r\n"
+    "\t\t\t<液性限界>35.4</液性限界>\r\n"
+    "\t\t\t<塑性限界>23.9</塑性限界>\r\n"
+    "\t\t\t<塑性指数>11.5</塑性指数>\r\n"
+    "\t\t</コンシステンシー特性>\r\n"
+    "\t\t<分類>\r\n"
+    "\t\t\t<地盤材料の分類>細粒分質砂質礫</地盤材料の分類>\r\n"
+    "\t\t\t<分類記号>GFS</分類記号>\r\n"
+    "\t\t\t<凡例記号>○</凡例記号>\r\n"
+    "\t\t</分類>\r\n"
+    "\t\t<グラフイメージファイル名>GR0100.JPG</グラフイメージファイル名>\r\n"
+    "\t</試験情報>\r\n"
+    "\t<コメント></コメント>\r\n"
+    "</地盤材料の工学的分類データシート情報>\r\n";
+
+class DataSheetOrderSaveTest : public account_mutations::AccountMutationTest {};
+
+}  // namespace
+
+// The shuffled sheet opened through 開く and saved through 保存: byte for
+// byte the sheet in the DTD's order, valid; the open names 分類記号 as moved
+// from the record it stood in, and the element no record has as lost, each
+// with its line; nothing else.
+TEST_F(DataSheetOrderSaveTest, AShuffledSheetIsSavedInOrderByteForByte) {
+  const std::string source = ReadDeliveryFixture("older/TS001005_02.XML");
+  const std::size_t data = source.find("\t<試験情報>");
+  ASSERT_NE(data, std::string::npos);
+  const std::string shuffled = source.substr(0, data) + kShuffledData;
+  const account_mutations::Kind kind{"older/TS001005_02.XML", "TS001005.XML",
+                                     account_mutations::Make<CDataSheetXmlDlg>()};
+  const std::string saved = OpenAndSave(kind, shuffled);
+  EXPECT_EQ(saved, kSavedInOrder);
+  EXPECT_TRUE(XmllintAccepts(saved, "order_shuffled.xml", "older/B0051_02.DTD"));
+  const int firstLine = 1 + static_cast<int>(std::count(source.begin(), source.begin() + static_cast<long>(data), '\n'));
+  const std::vector<std::tuple<std::string, std::string, int>> expected = {
+      {kDataSheetMovedHeading, "<コンシステンシー特性>/<分類記号>", firstLine + 8},
+      {kNotCarriedHeading, "<粒度>/<粒度の備考>", firstLine + 18},
+  };
+  EXPECT_TRUE(AccountRows(account) == expected) << plat::Cp932ToUtf8(account.Message());
+  // The sheet in order reads without a word and saves the same bytes.
+  EXPECT_EQ(OpenAndSave(kind, source), kSavedInOrder);
+  EXPECT_TRUE(account.Empty()) << plat::Cp932ToUtf8(account.Message());
 }
