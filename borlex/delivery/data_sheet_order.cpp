@@ -159,6 +159,13 @@ class BodyTree {
       if (container) open.push_back(id);
     }
     if (open.size() != 1) return false;
+    firstParent_.resize(nodes_.size());
+    subtreeEnd_.resize(nodes_.size());
+    for (std::size_t id = nodes_.size(); id-- > 0;) {
+      firstParent_[id] = nodes_[id].parent;
+      const std::vector<int>& kids = nodes_[id].children;
+      subtreeEnd_[id] = kids.empty() ? static_cast<int>(id) + 1 : subtreeEnd_[static_cast<std::size_t>(kids.back())];
+    }
     Node& root = nodes_[0];
     root.innerEnd = root.children.empty() ? 0 : nodes_[static_cast<std::size_t>(root.children.back())].end;
     return true;
@@ -212,7 +219,8 @@ class BodyTree {
       std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
       n.children.clear();
       for (const auto& k : kept) n.children.push_back(k.second);
-      for (const DataSheetChild& rule : rules) allowing_[rule.name].push_back(static_cast<int>(id));
+      for (std::size_t r = 0; r < rules.size(); ++r)
+        if (rules[r].repeats || count[r] == 0) allowing_[rules[r].name][static_cast<int>(id)] = {r, rules[r].repeats};
     }
     // In the order of the body: an element before the elements in it.
     std::sort(misplaced.begin(), misplaced.end(), [](const Misplaced& a, const Misplaced& b) { return a.node < b.node; });
@@ -225,7 +233,7 @@ class BodyTree {
       if (Inside(m.from, dropped)) continue;  // left out with an element around it
       Node& n = nodes_[static_cast<std::size_t>(m.node)];
       const std::string path = ElementPath(nodes_[static_cast<std::size_t>(m.from)].name, n.name);
-      const int to = PlaceFor(m.node, m.from, models, dropped, waiting);
+      const int to = PlaceFor(m.node, m.from, dropped, waiting);
       if (to >= 0) {
         Insert(m.node, to, models);
         account.Add(kDataSheetMovedHeading, path, n.line);
@@ -278,45 +286,24 @@ class BodyTree {
     return false;
   }
 
-  int Depth(int id) const {
-    int d = 0;
-    for (; id > 0; id = nodes_[static_cast<std::size_t>(id)].parent) ++d;
-    return d;
-  }
-
-  // How deep the nearest element around both a and b stands.
-  int SharedDepth(int a, int b) const {
-    int da = Depth(a), db = Depth(b);
-    for (; da > db; --da) a = nodes_[static_cast<std::size_t>(a)].parent;
-    for (; db > da; --db) b = nodes_[static_cast<std::size_t>(b)].parent;
-    while (a != b) {
-      a = nodes_[static_cast<std::size_t>(a)].parent;
-      b = nodes_[static_cast<std::size_t>(b)].parent;
-      --da;
-    }
-    return da;
-  }
-
-  // The element nearest to from that allows node and has room for it (the
-  // first in the body among the nearest); -1 when none.
-  int PlaceFor(int node, int from, const DataSheetModels& models, const std::vector<bool>& dropped,
-               const std::vector<bool>& waiting) const {
-    const Node& n = nodes_[static_cast<std::size_t>(node)];
-    const auto it = allowing_.find(n.name);
+  // The element nearest to from in the file that allows node and has room
+  // for it: the first in the body within the innermost element around from
+  // (from itself first) that holds one; -1 when none.
+  int PlaceFor(int node, int from, const std::vector<bool>& dropped, const std::vector<bool>& waiting) const {
+    const auto it = allowing_.find(nodes_[static_cast<std::size_t>(node)].name);
     if (it == allowing_.end()) return -1;
-    int best = -1, bestDepth = -1, looked = 0;
-    for (int candidate : it->second) {
-      // A body made to hold a great many misplaced elements stays linear enough.
-      if (++looked > kCandidatesLooked) break;
-      if (candidate == from || Within(candidate, node) || Inside(candidate, dropped) || Inside(candidate, waiting))
-        continue;
-      const std::vector<DataSheetChild>& rules = models.children.find(nodes_[static_cast<std::size_t>(candidate)].name)->second;
-      const std::size_t r = RuleOf(rules, n.name);
-      if (!rules[r].repeats && counts_[static_cast<std::size_t>(candidate)][r] > 0) continue;
-      const int depth = SharedDepth(candidate, from);
-      if (depth > bestDepth) best = candidate, bestDepth = depth;
+    for (int around = from; around >= 0; around = firstParent_[static_cast<std::size_t>(around)]) {
+      int looked = 0;
+      for (auto c = it->second.lower_bound(around);
+           c != it->second.end() && c->first < subtreeEnd_[static_cast<std::size_t>(around)]; ++c) {
+        // Those inside elements still to be placed are passed over: a bound
+        // keeps a body made of them from taking long.
+        if (++looked > kCandidatesLooked) break;
+        if (Within(c->first, node) || Inside(c->first, dropped) || Inside(c->first, waiting)) continue;
+        return c->first;
+      }
     }
-    return best;
+    return -1;
   }
 
   // Whether id stands inside node (or is node).
@@ -331,6 +318,7 @@ class BodyTree {
     const std::vector<DataSheetChild>& rules = models.children.find(target.name)->second;
     const std::size_t r = RuleOf(rules, nodes_[static_cast<std::size_t>(node)].name);
     ++counts_[static_cast<std::size_t>(to)][r];
+    if (!rules[r].repeats) allowing_.find(nodes_[static_cast<std::size_t>(node)].name)->second.erase(to);
     // After the elements of earlier rules, and among those of its own name
     // where it stood in the body: back in its own record, a row takes its
     // place among the rows again.
@@ -373,7 +361,14 @@ class BodyTree {
   std::string_view body_;
   std::vector<Node> nodes_;
   std::vector<std::vector<int>> counts_;  // per element, how many of each child of its model it holds
-  std::map<std::string_view, std::vector<int>, std::less<>> allowing_;  // name -> elements whose model has it
+  // name -> the elements whose model has it and that have room for it: its rule there
+  struct Allowing {
+    std::size_t rule;
+    bool repeats;
+  };
+  std::map<std::string_view, std::map<int, Allowing>, std::less<>> allowing_;
+  std::vector<int> firstParent_;  // each element's parent as the body has it
+  std::vector<int> subtreeEnd_;   // after the last element inside it (elements are numbered in the body's order)
 };
 
 }  // namespace

@@ -10,6 +10,33 @@
 #include "borlex/delivery/data_sheet_files.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
 
+// A public DTD (UTF-16LE with BOM) as UTF-8 text; name is under
+// fixtures/dtd ("older/A1204_02.DTD").
+inline std::string DtdText(const std::string& name) {
+  const std::string bytes = ReadDeliveryFixture("dtd/" + name);
+  std::string out;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    unsigned long c = static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
+    if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size()) {
+      const unsigned long low = static_cast<unsigned char>(bytes[i + 2]) | static_cast<unsigned char>(bytes[i + 3]) << 8;
+      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+      i += 2;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | c >> 6), out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | c >> 12), out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | c >> 18), out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+      out += static_cast<char>(0x80 | (c >> 6 & 0x3F)), out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
 // Where an element of source stands: from its start tag's "<" to its end
 // tag's ">".
 inline std::pair<std::size_t, std::size_t> ElementSpan(const std::string& source, const Leaf& leaf) {

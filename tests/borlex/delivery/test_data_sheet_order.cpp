@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -37,29 +36,10 @@ struct DtdModels {
   std::map<std::string, std::vector<std::string>> children;
 };
 
-std::string Utf16ToUtf8(const std::string& bytes) {
-  std::string out;
-  std::size_t i = bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE' ? 2 : 0;
-  for (; i + 1 < bytes.size(); i += 2) {
-    const unsigned cp = static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | cp >> 6);
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | cp >> 12);
-      out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-  return out;
-}
-
-void ReadDtdInto(const std::filesystem::path& path, DtdModels& models) {
-  std::ifstream in(path, std::ios::binary);
+// name is under fixtures/dtd ("older/A1204_02.DTD").
+void ReadDtdInto(const std::string& file, DtdModels& models) {
   std::string text;
-  ASSERT_TRUE(plat::Utf8ToCp932(Utf16ToUtf8(std::string(std::istreambuf_iterator<char>(in), {})), text));
+  ASSERT_TRUE(plat::Utf8ToCp932(DtdText(file), text));
   text = std::regex_replace(text, std::regex("<!--[\\s\\S]*?-->"), "");
   static const std::regex element("<!ELEMENT\\s+(\\S+)\\s*\\(([^)]*)\\)\\s*>");
   for (auto it = std::sregex_iterator(text.begin(), text.end(), element); it != std::sregex_iterator(); ++it) {
@@ -81,24 +61,28 @@ void ReadDtdInto(const std::filesystem::path& path, DtdModels& models) {
   std::smatch m;
   if (std::regex_search(text, m, graph)) {
     DtdModels part;
-    ReadDtdInto(path.parent_path() / m[1].str(), part);
+    const std::size_t slash = file.rfind('/');
+    ReadDtdInto((slash == std::string::npos ? "" : file.substr(0, slash + 1)) + m[1].str(), part);
     models.children.insert(part.children.begin(), part.children.end());
   }
 }
 
-DtdModels ReadDtd(const std::filesystem::path& path) {
+DtdModels ReadDtd(const std::string& name) {
   DtdModels models;
-  ReadDtdInto(path, models);
+  ReadDtdInto(name, models);
   return models;
 }
 
-// The data-sheet DTDs the tests hold: every kind's, every version.
-std::vector<std::filesystem::path> SheetDtds() {
-  std::vector<std::filesystem::path> out;
+// The data-sheet DTDs the tests hold, under fixtures/dtd: every kind's,
+// every version.
+std::vector<std::string> SheetDtds() {
+  std::vector<std::string> out;
   static const std::regex kind("[AB][0-9]{4}_[0-9]{2}\\.DTD");
-  for (const std::string folder : {"dtd", "dtd/older"})
-    for (const auto& entry : std::filesystem::directory_iterator(DeliveryFixturePath(folder)))
-      if (std::regex_match(entry.path().filename().string(), kind)) out.push_back(entry.path());
+  for (const std::string folder : {"", "older/"})
+    for (const auto& entry : std::filesystem::directory_iterator(DeliveryFixturePath("dtd/" + folder))) {
+      const std::string file = entry.path().filename().string();
+      if (std::regex_match(file, kind)) out.push_back(folder + file);
+    }
   std::sort(out.begin(), out.end());
   return out;
 }
@@ -170,10 +154,10 @@ std::vector<std::size_t> DataPartContainers(const std::string& text) {
 // elements, its children in order with their "?", "*" or "+", and the root.
 TEST(DataSheetOrder, TablesAreTheContentModelsOfEveryDtd) {
   int dtds = 0;
-  for (const auto& path : SheetDtds()) {
-    SCOPED_TRACE(path.filename().string());
-    const DtdModels dtd = ReadDtd(path);
-    const DataSheetModels* table = FindDataSheetModels(path.filename().string(), "", "");
+  for (const std::string& file : SheetDtds()) {
+    SCOPED_TRACE(file);
+    const DtdModels dtd = ReadDtd(file);
+    const DataSheetModels* table = FindDataSheetModels(file.substr(file.rfind('/') + 1), "", "");
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->root, dtd.root);
     // Compared as name and whether it repeats ("*" and "+" alike).
@@ -248,7 +232,7 @@ TEST(DataSheetOrder, AnElementInARecordWithoutItsPlaceGoesBackToItsOwn) {
     SCOPED_TRACE(sheet.fixture);
     const std::string source = ReadDeliveryFixture(sheet.fixture);
     const auto [plain, plainAccount] = ReadAndSaveWithHead(source, source);
-    const DtdModels dtd = ReadDtd(DeliveryFixturePath("dtd/" + std::string(sheet.dtd)));
+    const DtdModels dtd = ReadDtd(sheet.dtd);
     const std::size_t body = source.find("<試験情報>");
     const Tree tree = ScanTree(source);
     std::set<std::string> seen;
@@ -368,6 +352,29 @@ TEST(DataSheetOrder, ElementsOutOfPlaceInABody) {
     EXPECT_EQ(BodyElementsPlaced(c.body, models, 11, account), c.expected);
     EXPECT_TRUE(AccountRows(account) == c.said) << plat::Cp932ToUtf8(account.Message());
   }
+}
+
+// Bodies made to make the ordering slow: every row with a second value that
+// has no room anywhere, and every row's element out in the test itself.
+TEST(DataSheetOrder, ManyElementsOutOfPlaceStayFast) {
+  const DataSheetModels* models = FindDataSheetModels("A1203_04.DTD", "", "");
+  ASSERT_NE(models, nullptr);
+  std::string full = "<試験情報>\r\n", outside = "<試験情報>\r\n";
+  for (int i = 0; i < 20000; ++i) {
+    full += "<サンプル><ma>1</ma><ma>2</ma></サンプル>\r\n";
+    outside += "<ma>1</ma>\r\n<サンプル><mb>1</mb></サンプル>\r\n";
+  }
+  for (std::string* body : {&full, &outside}) *body += "</試験情報>\r\n</土の含水比試験データシート情報>\r\n";
+  const std::clock_t start = std::clock();
+  OpenAccount lost, moved;
+  const std::string fullPlaced = BodyElementsPlaced(full, models, 1, lost);
+  const std::string outsidePlaced = BodyElementsPlaced(outside, models, 1, moved);
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_LT(seconds, 20.0);
+  EXPECT_EQ(lost.CountUnder(kNotCarriedHeading), 20000);
+  EXPECT_EQ(moved.CountUnder(kDataSheetMovedHeading), 20000);
+  // Each into the first row with room (the one after it), its line as it stood.
+  EXPECT_EQ(outsidePlaced.find("<試験情報>\r\n<サンプル>\r\n<ma>1</ma><mb>1</mb></サンプル>\r\n<サンプル>\r\n<ma>1</ma>"), 0u);
 }
 
 namespace {
