@@ -1,11 +1,11 @@
 #include "borlex/delivery/data_sheet_order.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "borlex/delivery/data_sheet_tables.h"
 #include "borlex/delivery/mgmt_file.h"
 #include "common/element_reader.h"
+#include "platform/text.h"
 
 namespace borlex {
 
@@ -45,9 +45,12 @@ void AddModels(DataSheetModels& into, std::string_view text, bool rootFirst) {
   }
 }
 
+// A CP932 text with its ASCII letters in upper case; the bytes of a
+// double-byte character are left as they are.
 std::string Upper(std::string_view s) {
   std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (std::size_t i = 0; i < out.size(); i += plat::CharLength(out, i))
+    if (out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 'a' + 'A');
   return out;
 }
 
