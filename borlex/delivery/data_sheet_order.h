@@ -48,7 +48,9 @@ const DataSheetModels* FindDataSheetModels(std::string_view dtdFile, std::string
 //   kDataSheetRenamedHeading;
 // - an element the model does not allow where it stands (an unknown name, or
 //   a second one where one is allowed) moved to the nearest element that
-//   allows it and has room, named under kDataSheetMovedHeading, or, with no
+//   allows it and has room (the first in the body within the innermost
+//   element around it that holds one), among the rows of its name where it
+//   stood, named under kDataSheetMovedHeading, or, with no
 //   such place, left out and each value it held named under
 //   kNotCarriedHeading with its line;
 // - a value of only blanks and line breaks made empty ("<a></a>").

@@ -511,3 +511,28 @@ TEST_F(DataSheetOrderSaveTest, AShuffledSheetIsSavedInOrderByteForByte) {
   EXPECT_EQ(OpenAndSave(kind, source), kSavedInOrder);
   EXPECT_TRUE(account.Empty()) << plat::Cp932ToUtf8(account.Message());
 }
+
+// Every leaf of a real sheet (title, location and data part) holding only
+// blanks or line breaks in turn: saved byte for byte as the sheet with that
+// element empty, and read without a word more.
+TEST(DataSheetOrder, AValueOfOnlyBlanksIsSavedAsAnEmptyOne) {
+  const std::string source = ReadDeliveryFixture("older/TS001005_02.XML");
+  ASSERT_FALSE(source.empty());
+  int leaves = 0;
+  for (const Leaf& leaf : ScanTree(source).leaves) {
+    const std::string head = source.substr(0, leaf.valueBegin), tail = source.substr(leaf.valueEnd);
+    const auto [empty, emptyAccount] = ReadAndSaveWithHead(source, head + tail);
+    for (const char* blanks : {" ", "\t  ", "\r\n", "\n", " \r\n\t\r\n "}) {
+      SCOPED_TRACE(plat::Cp932ToUtf8(leaf.path) + " [" + blanks + "]");
+      const auto [saved, account] = ReadAndSaveWithHead(source, head + blanks + tail);
+      EXPECT_EQ(saved, empty);
+      const auto lines = [](auto rows) {
+        for (auto& row : rows) std::get<2>(row) = 0;  // a line break moves what follows
+        return rows;
+      };
+      EXPECT_TRUE(lines(AccountRows(account)) == lines(AccountRows(emptyAccount))) << plat::Cp932ToUtf8(account.Message());
+    }
+    ++leaves;
+  }
+  EXPECT_EQ(leaves, 52);
+}
