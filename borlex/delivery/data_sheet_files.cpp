@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "borlex/delivery/data_sheet_order.h"
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/soil_test_xml.h"
 #include "common/element_reader.h"
@@ -46,6 +47,20 @@ bool IsBlankText(std::string_view s) {
   for (char c : s)
     if (c != ' ' && c != '\t') return false;
   return true;
+}
+
+// The file name a document type declaration's system identifier gives
+// ("A1204_04.DTD"); "" when it has none.
+std::string SystemFileName(std::string_view doctype) {
+  const std::size_t system = doctype.find("SYSTEM");
+  if (system == std::string_view::npos) return {};
+  const std::size_t open = doctype.find_first_of("\"'", system);
+  if (open == std::string_view::npos) return {};
+  const std::size_t close = doctype.find(doctype[open], open + 1);
+  if (close == std::string_view::npos) return {};
+  std::string_view id = doctype.substr(open + 1, close - open - 1);
+  const std::size_t slash = id.find_last_of("/\\");
+  return std::string(slash == std::string_view::npos ? id : id.substr(slash + 1));
 }
 
 // The element name of a template line ("" for a line without a value).
@@ -391,94 +406,111 @@ bool IsWordLeaf(std::string_view name) {
   return false;
 }
 
-std::string BodyNumbersRead(std::string_view body, int firstLine, OpenAccount& account) {
+namespace {
+
+// What a walk over a body is told of each token: the element it stands in
+// and its line; put replaces a part of the body (parts in order, each after
+// the last).
+using BodyPut = std::function<void(std::string_view part, std::string text)>;
+using BodyVisit =
+    std::function<void(const XmlToken& token, std::string_view parent, int line, const BodyPut& put)>;
+
+// One walk over a body's tokens (firstLine: the body's first line in the
+// file): the body with the parts visit put in.
+std::string WalkBody(std::string_view body, int firstLine, const BodyVisit& visit) {
   std::string out;
   std::size_t copied = 0;
+  const BodyPut put = [&](std::string_view part, std::string text) {
+    const std::size_t at = static_cast<std::size_t>(part.data() - body.data());
+    out.append(body.substr(copied, at - copied));
+    out += text;
+    copied = at + part.size();
+  };
   ElementReader reader(body);
   LineCounter lines(body);
   std::vector<std::string_view> open;  // the elements the token stands in
   XmlToken t;
   while (reader.Next(t)) {
     using Kind = XmlToken::Kind;
-    if (t.kind == Kind::Start) open.push_back(t.name);
     if (t.kind == Kind::End && !open.empty() && open.back() == t.name) open.pop_back();
-    // A value holding markup or a reference is no number as it stands.
-    if (t.kind != Kind::Element || IsWordLeaf(t.name) || t.value.find_first_of("<&") != std::string_view::npos)
-      continue;
-    // Blanks before the number stay (a line break among them keeps every
-    // later line where it was).
-    std::string_view number = t.value;
-    while (!number.empty() && (number[0] == ' ' || number[0] == '\t' || number[0] == '\r' || number[0] == '\n'))
-      number.remove_prefix(1);
-    if (ReadNumberText(number) != NumberRead::Repaired) continue;
-    const std::size_t at = static_cast<std::size_t>(number.data() - body.data());
-    out.append(body.substr(copied, at - copied));
-    out += NormalizeNumberText(number);
-    copied = at + number.size();
-    account.Add(kAccountFullWidthNumber, ElementPath(open.empty() ? std::string_view{} : open.back(), t.name),
-                firstLine + lines.LineOfPointer(t.name.data()) - 1);
+    const std::string_view parent = open.empty() ? std::string_view{} : open.back();
+    visit(t, parent, firstLine + lines.LineOfPointer(t.name.empty() ? t.value.data() : t.name.data()) - 1, put);
+    if (t.kind == Kind::Start) open.push_back(t.name);
   }
   out.append(body.substr(copied));
   return out;
 }
 
-std::string BodyCdataAsText(std::string_view body) {
+// A part of a body with each CDATA section replaced by the text it holds,
+// escaped; one inside a comment is none.
+std::string CdataSectionsAsText(std::string_view part) {
   std::string out;
   std::size_t copied = 0;
-  for (std::size_t at = body.find("<![CDATA["); at != std::string_view::npos; at = body.find("<![CDATA[", copied)) {
-    // Inside a comment it is no CDATA section.
-    const std::size_t comment = body.rfind("<!--", at);
+  for (std::size_t at = part.find("<![CDATA["); at != std::string_view::npos; at = part.find("<![CDATA[", copied)) {
+    const std::size_t comment = part.rfind("<!--", at);
     if (comment != std::string_view::npos && comment >= copied) {
-      const std::size_t commentEnd = body.find("-->", comment + 4);
+      const std::size_t commentEnd = part.find("-->", comment + 4);
       if (commentEnd == std::string_view::npos) break;
       if (commentEnd > at) {
-        out.append(body.substr(copied, commentEnd + 3 - copied));
+        out.append(part.substr(copied, commentEnd + 3 - copied));
         copied = commentEnd + 3;
         continue;
       }
     }
     std::size_t close = at + 9;
-    while (close < body.size() && body.compare(close, 3, "]]>") != 0) close += plat::CharLength(body, close);
-    out.append(body.substr(copied, at - copied));
-    out += plat::XmlEscape(body.substr(at + 9, std::min(close, body.size()) - at - 9));
-    copied = std::min(close + 3, body.size());
+    while (close < part.size() && part.compare(close, 3, "]]>") != 0) close += plat::CharLength(part, close);
+    out.append(part.substr(copied, at - copied));
+    out += plat::XmlEscape(part.substr(at + 9, std::min(close, part.size()) - at - 9));
+    copied = std::min(close + 3, part.size());
   }
-  out.append(body.substr(copied));
+  out.append(part.substr(copied));
   return out;
 }
 
+}  // namespace
+
+std::string BodyNumbersRead(std::string_view body, int firstLine, OpenAccount& account) {
+  return WalkBody(body, firstLine, [&](const XmlToken& t, std::string_view parent, int line, const BodyPut& put) {
+    // A value holding markup or a reference is no number as it stands.
+    if (t.kind != XmlToken::Kind::Element || IsWordLeaf(t.name) || t.value.find_first_of("<&") != std::string_view::npos)
+      return;
+    // Blanks before the number stay (a line break among them keeps every
+    // later line where it was).
+    std::string_view number = t.value;
+    while (!number.empty() && (number[0] == ' ' || number[0] == '\t' || number[0] == '\r' || number[0] == '\n'))
+      number.remove_prefix(1);
+    if (ReadNumberText(number) != NumberRead::Repaired) return;
+    put(number, NormalizeNumberText(number));
+    account.Add(kAccountFullWidthNumber, ElementPath(parent, t.name), line);
+  });
+}
+
+std::string BodyCdataAsText(std::string_view body) {
+  // A CDATA section stands in a value or between elements; none in a comment.
+  return WalkBody(body, 1, [](const XmlToken& t, std::string_view, int, const BodyPut& put) {
+    const std::string_view part = t.kind == XmlToken::Kind::Element ? t.whole
+                                  : t.kind == XmlToken::Kind::Text  ? t.value
+                                                                    : std::string_view{};
+    if (part.find("<![CDATA[") != std::string_view::npos) put(part, CdataSectionsAsText(part));
+  });
+}
+
 std::string BodyAttributesRead(std::string_view body, int firstLine, OpenAccount& account) {
-  std::string out;
-  std::size_t copied = 0;
-  ElementReader reader(body);
-  LineCounter lines(body);
-  std::vector<std::string_view> open;  // the elements the token stands in
-  XmlToken t;
-  while (reader.Next(t)) {
+  return WalkBody(body, firstLine, [&](const XmlToken& t, std::string_view parent, int line, const BodyPut& put) {
     using Kind = XmlToken::Kind;
-    if (t.kind == Kind::End && !open.empty() && open.back() == t.name) open.pop_back();
-    if (t.kind != Kind::Start && t.kind != Kind::Empty && t.kind != Kind::Element) continue;
+    if (t.kind != Kind::Start && t.kind != Kind::Empty && t.kind != Kind::Element) return;
     // Attributes that are no XML are left for the check before the save.
-    if (!t.attributes.empty() && WellFormedAttributes(t.attributes)) {
-      const std::string_view parent = open.empty() ? std::string_view{} : open.back();
-      const int line = firstLine + lines.LineOfPointer(t.name.data()) - 1;
-      std::string kept;
-      for (const auto& [key, value] : XmlAttributes(t.attributes)) {
-        if (key == "DTD_version") kept += (kept.empty() ? "" : " ") + key + "=\"" + plat::XmlEscape(value, true) + "\"";
-        else account.Add(kAccountAttribute, ElementPath(parent, t.name) + "の属性 " + key, line);
-      }
-      // The line breaks of what goes stay: the lines after keep their numbers.
-      for (char c : t.attributes)
-        if (c == '\r' || c == '\n') kept += c;
-      const std::size_t at = static_cast<std::size_t>(t.attributes.data() - body.data());
-      out.append(body.substr(copied, at - copied));
-      out += kept;
-      copied = at + t.attributes.size();
+    if (t.attributes.empty() || !WellFormedAttributes(t.attributes)) return;
+    std::string kept;
+    for (const auto& [key, value] : XmlAttributes(t.attributes)) {
+      if (key == "DTD_version") kept += (kept.empty() ? "" : " ") + key + "=\"" + plat::XmlEscape(value, true) + "\"";
+      else account.Add(kAccountAttribute, ElementPath(parent, t.name) + "の属性 " + key, line);
     }
-    if (t.kind == Kind::Start) open.push_back(t.name);
-  }
-  out.append(body.substr(copied));
-  return out;
+    // The line breaks of what goes stay: the lines after keep their numbers.
+    for (char c : t.attributes)
+      if (c == '\r' || c == '\n') kept += c;
+    put(t.attributes, std::move(kept));
+  });
 }
 
 DataSheetRead ReadDataSheetXml(std::string_view text) {
@@ -497,6 +529,7 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
   std::vector<Group> groups;
   std::set<int> groupsMet;
   bool rootSeen = false;
+  std::string dtdFile, rootName;  // the DTD the sheet names, its root element
   std::size_t bodyStart = std::string_view::npos;
   ElementReader reader(text);
   LineCounter lines(text);
@@ -506,7 +539,10 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
     const int line = lines.LineOfPointer(token.name.empty() ? token.value.data() : token.name.data());
     if (token.kind == Kind::Element && HoldsDroppedMarkup(token.value))
       read.account.Add(kAccountCommentInValue, ElementNamed(token.name), line);
-    if (token.kind == Kind::Special) EnterDeclaredAttributeDefaults(read.account, token.name, line);
+    if (token.kind == Kind::Special) {
+      EnterDeclaredAttributeDefaults(read.account, token.name, line);
+      if (token.name.starts_with("!DOCTYPE")) dtdFile = SystemFileName(token.name);
+    }
     if (token.kind == Kind::End && !groups.empty() && groups.back().name == token.name) {
       last = groups.back().end;
       groups.pop_back();
@@ -518,6 +554,7 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
     if (!(token.name == "試験情報" && token.kind == Kind::Start && read.sawLocation))
       EnterAttributes(read.account, ElementNamed(token.name), token.attributes, line,
                       !rootSeen || token.name == "標題情報" ? "DTD_version" : "");
+    if (!rootSeen) rootName = std::string(token.name);
     rootSeen = true;
     std::string version;
     if (titleCount <= 5 && token.name == "標題情報" && XmlAttribute(token.attributes, "DTD_version", version)) {
@@ -591,7 +628,9 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
   const std::string body = DropMarkupInValues(numbersRead, [&](std::size_t at) {
     read.account.Add(kAccountCommentInValue, "試験情報", bodyLine + bodyLines.LineAt(at) - 1);
   });
-  for (std::string& line : BodyLines(body)) {
+  // The test data in its DTD's order, what has no place there moved or named.
+  const DataSheetModels* models = FindDataSheetModels(dtdFile, rootName, read.version);
+  for (std::string& line : BodyLines(BodyElementsPlaced(body, models, bodyLine, read.account))) {
     if (line.empty()) continue;
     if (counted < 12 && read.summary.size() < 10) {
       const std::string value = GetElementText(line, ">", "<");

@@ -37,7 +37,7 @@ const std::string kHead =
     "<!DOCTYPE 単孔を利用した透水試験データシート情報 SYSTEM \"B1314_04.DTD\">\r\n"
     "<単孔を利用した透水試験データシート情報 DTD_version=\"04\">\r\n"
     "BORLEX2026\r\n";
-const std::string kBody = "<試験情報>\r\n<定常法>\r\n<値>1.5</値>\r\n</定常法>\r\n</試験情報>\r\n</単孔を利用した透水試験データシート情報>\r\n";
+const std::string kBody = "<試験情報>\r\n<定常法>\r\n<定常法_試験方法スケッチ>1.5</定常法_試験方法スケッチ>\r\n</定常法>\r\n</試験情報>\r\n</単孔を利用した透水試験データシート情報>\r\n";
 
 struct Launch {
   std::string file, params, folder;

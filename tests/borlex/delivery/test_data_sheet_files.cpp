@@ -19,6 +19,7 @@
 #include "borlex/delivery/data_sheet_files.h"
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/xml_parser_check.h"
+#include "tests/borlex/delivery/data_sheet_check.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
 
 using namespace borlex;
@@ -151,14 +152,19 @@ TEST(DataSheetFiles, EmptyFieldsGiveEveryLineOfBothBlocks) {
 }
 
 TEST(DataSheetFiles, ReadsBackEveryFieldAndTheBody) {
-  const std::string body = "\t<試験情報>\r\n<a>1</a><b/><c>x  </c>\r\n</試験情報>\r\n</root>\r\n";
+  // Elements of the kind the head names (any other would have no place).
+  const std::string body =
+      "\t<試験情報>\r\n<定常法>\r\n<定常法_試験方法スケッチ>1</定常法_試験方法スケッチ><定常法_試験記録/>"
+      "<定常法_試験結果>x  </定常法_試験結果>\r\n</定常法>\r\n</試験情報>\r\n</root>\r\n";
   const DataSheetRead read = ReadDataSheetXml(ComposeDataSheetXml(&kHead, Fields(), &body));
   EXPECT_TRUE(read.isDataSheet);
   EXPECT_EQ(read.fields, Fields());
   EXPECT_TRUE(read.sawLocation);
   EXPECT_EQ(read.codeAtLocation, "B1314");
   ASSERT_TRUE(read.hasBody);
-  EXPECT_EQ(read.body, "\t<試験情報>\r\n<a>1</a>\r\n<b/>\r\n<c>x  </c>\r\n</試験情報>\r\n</root>\r\n");
+  EXPECT_EQ(read.body,
+            "\t<試験情報>\r\n<定常法>\r\n<定常法_試験方法スケッチ>1</定常法_試験方法スケッチ>\r\n<定常法_試験記録/>\r\n"
+            "<定常法_試験結果>x  </定常法_試験結果>\r\n</定常法>\r\n</試験情報>\r\n</root>\r\n");
   EXPECT_EQ(read.summary, ",1");
 }
 
@@ -243,32 +249,6 @@ TEST(DataSheetFiles, CompleteXmlAndAnyBytes) {
 }
 
 namespace {
-
-// A public DTD (UTF-16LE with BOM) as UTF-8 text.
-std::string DtdText(const std::string& name) {
-  const std::string bytes = ReadDeliveryFixture("dtd/" + name);
-  std::string out;
-  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-    unsigned long c = static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
-    if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size()) {
-      const unsigned long low = static_cast<unsigned char>(bytes[i + 2]) | static_cast<unsigned char>(bytes[i + 3]) << 8;
-      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-      i += 2;
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | c >> 6), out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | c >> 12), out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | c >> 18), out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-      out += static_cast<char>(0x80 | (c >> 6 & 0x3F)), out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
 
 // The declarations of a DTD: "ELEMENT name" or "ATTLIST name" -> the rest
 // without blanks, every fixed version number ("02", "03", "04") as "VV".
@@ -449,14 +429,18 @@ TEST(DataSheetFiles, MarkupInsideABodyValueIsDroppedAndNamed) {
     EXPECT_EQ(static_cast<int>(at.size()), c.dropped) << c.body;
   }
   // Read whole: the value stays on its line, and the account names it.
-  const std::string body = "\t<試験情報>\r\n<保管>室<!-- c -->内試料保管棚</保管>\r\n</試験情報>\r\n</root>\r\n";
+  const std::string body =
+      "\t<試験情報>\r\n<定常法>\r\n<定常法_試験方法スケッチ>室<!-- c -->内試料保管棚</定常法_試験方法スケッチ>\r\n"
+      "</定常法>\r\n</試験情報>\r\n</root>\r\n";
   const std::string text = ComposeDataSheetXml(&kHead, Fields(), &body);
   const DataSheetRead read = ReadDataSheetXml(text);
-  EXPECT_EQ(read.body, "\t<試験情報>\r\n<保管>室内試料保管棚</保管>\r\n</試験情報>\r\n</root>\r\n");
+  EXPECT_EQ(read.body,
+            "\t<試験情報>\r\n<定常法>\r\n<定常法_試験方法スケッチ>室内試料保管棚</定常法_試験方法スケッチ>\r\n"
+            "</定常法>\r\n</試験情報>\r\n</root>\r\n");
   ASSERT_EQ(read.account.Entries().size(), 1u);
   const AccountEntry& e = read.account.Entries()[0];
   EXPECT_EQ(e.heading, kAccountCommentInValue);
-  EXPECT_EQ(e.line, 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(text.find("<保管>")), '\n')));
+  EXPECT_EQ(e.line, 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(text.find("<定常法_試験方法スケッチ>")), '\n')));
 }
 
 namespace {
@@ -512,31 +496,6 @@ TEST(DataSheetFiles, ATextInFullWidthDigitsStaysAsTyped) {
 }
 
 namespace {
-
-// Where an element of source stands: from its start tag's "<" to its end
-// tag's ">".
-std::pair<std::size_t, std::size_t> ElementSpan(const std::string& source, const Leaf& leaf) {
-  const std::size_t begin = source.rfind('<', leaf.valueBegin - 1);
-  return {begin, source.find('>', leaf.valueEnd) + 1};
-}
-
-// The entries of an account as (heading, item, line).
-std::vector<std::tuple<std::string, std::string, int>> AccountRows(const OpenAccount& account) {
-  std::vector<std::tuple<std::string, std::string, int>> out;
-  for (const auto& e : account.Entries()) out.emplace_back(e.heading, e.item, e.line);
-  return out;
-}
-
-// A sheet read and saved with the head of source (its lines before
-// 標題情報, the document type line left: xmllint is given the DTD): the
-// bytes written and the open's account.
-std::pair<std::string, OpenAccount> ReadAndSaveWithHead(const std::string& source, const std::string& text) {
-  std::string head = source.substr(0, source.rfind('\n', source.find("<標題情報")) + 1);
-  const std::size_t doctype = head.find("<!DOCTYPE");
-  if (doctype != std::string::npos) head.erase(doctype, head.find('\n', doctype) + 1 - doctype);
-  const DataSheetRead read = ReadDataSheetXml(text);
-  return {ComposeDataSheetXml(&head, read.fields, &read.body, read.version), read.account};
-}
 
 const struct {
   const char* fixture;

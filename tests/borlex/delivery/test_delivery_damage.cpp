@@ -523,9 +523,11 @@ TEST(DeliveryDamageTime, UnmatchedEndTagsTakeLinearTime) {
   EXPECT_LT(seconds, 20.0);
 }
 
-// A data sheet whose data breaks the DTD it names (an element the DTD does
-// not declare, as sheets that write 点_中心点Y for 点_中心点y) is saved as it
-// came and said so with its line; a sheet that follows its DTD says nothing.
+// A data sheet whose data breaks the DTD it names in a way the open cannot
+// mend (a record without an element the DTD requires) is saved as it came
+// and said so with its line; a sheet that follows its DTD says nothing. An
+// element the DTD does not declare but for the case of its letters (as
+// sheets that write 点_中心点Y for 点_中心点y) is read as the declared one.
 TEST_F(DeliveryDamageTest, ADataSheetThatBreaksItsDtdIsNamed) {
   for (const char* dtd : {"A1204_04.DTD", "T_IND_04.DTD", "T_GRP_04.DTD"})
     WriteData(std::string("A2026\\") + dtd, ReadDeliveryFixture(std::string("dtd/") + dtd));
@@ -534,21 +536,29 @@ TEST_F(DeliveryDamageTest, ADataSheetThatBreaksItsDtdIsNamed) {
   const std::string written = OpenAndSave(Kinds()[5], real);
   EXPECT_FALSE(written.empty());
   EXPECT_TRUE(saved.empty()) << plat::Cp932ToUtf8(saved.empty() ? "" : saved[0]);
-  std::string broken = real;
+  std::string misspelt = real;
   for (const char* tag : {"<全試料含水比_w>", "</全試料含水比_w>"}) {
-    const std::size_t at = broken.find(tag);
+    const std::size_t at = misspelt.find(tag);
     ASSERT_NE(at, std::string::npos);
-    broken.replace(at, std::string(tag).size(), StrReplaceAll(tag, "_w>", "_W>"));
+    misspelt.replace(at, std::string(tag).size(), StrReplaceAll(tag, "_w>", "_W>"));
   }
+  EXPECT_EQ(OpenAndSave(Kinds()[5], misspelt), written);
+  EXPECT_TRUE(saved.empty()) << plat::Cp932ToUtf8(saved.empty() ? "" : saved[0]);
+  // 粒径加積曲線 without its required 粒径加積曲線_粒径情報.
+  const std::string required = "<粒径加積曲線_粒径情報>", requiredEnd = "</粒径加積曲線_粒径情報>";
+  const std::size_t begin = real.find(required), end = real.find(requiredEnd);
+  ASSERT_NE(end, std::string::npos);
+  const std::string broken = real.substr(0, begin) + real.substr(end + requiredEnd.size());
   const std::string brokenWritten = OpenAndSave(Kinds()[5], broken);
   ASSERT_FALSE(brokenWritten.empty());
-  const std::size_t at = brokenWritten.find("<全試料含水比_W>");
+  const std::size_t at = brokenWritten.find("<粒径加積曲線>");
   ASSERT_NE(at, std::string::npos);
   const int line = 1 + static_cast<int>(std::count(brokenWritten.begin(), brokenWritten.begin() + static_cast<long>(at), '\n'));
   ASSERT_EQ(saved.size(), 1u);
-  EXPECT_EQ(saved[0], plat::Format("保存したデータシート交換用データは DTD「A1204_04.DTD」に合っていません.\n"
-                                   "%d行目: 要素 <全試料含水比_W> は DTD で宣言されていません",
-                                   line));
+  EXPECT_TRUE(saved[0].starts_with(plat::Format("保存したデータシート交換用データは DTD「A1204_04.DTD」に合っていません.\n"
+                                                "%d行目: ", line)))
+      << plat::Cp932ToUtf8(saved[0]);
+  EXPECT_NE(saved[0].find("粒径加積曲線"), std::string::npos) << plat::Cp932ToUtf8(saved[0]);
 }
 
 // Bodies whose tags balance yet are no XML: the XML parser refuses each

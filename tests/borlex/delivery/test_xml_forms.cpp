@@ -129,21 +129,28 @@ TEST_F(DeliveryXmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
       if (value.size() > first)
         run("CDATA", head + value.substr(0, first) + "<![CDATA[" + value.substr(first) + "]]>" + tail, "", true);
       {
-        // Only a line break: as an empty element, on the same lines.
+        // Only a line break: as an empty element, on the same lines, saved
+        // byte for byte as the empty one. Its one value (the empty one) is
+        // kept, named or lost like any other.
         FormTally& t = tallies[std::string(kind.fixture) + "|only a line break"];
         ++t.runs;
+        ++t.values;
         const std::string endTag = "</" + l.name + ">";
         const std::string empty = OpenAndSave(kind, head + endTag + "\r\n" + tail.substr(endTag.size()));
         const std::multiset<std::string> emptyItems = Items(account);
         const std::string broken = OpenAndSave(kind, head + "\r\n" + tail);
-        // A data sheet's body keeps its layout as typed: its values compared.
-        const bool sheet = std::string(kind.name).starts_with("TS");
-        if ((sheet ? Carried(broken) != Carried(empty) : broken != empty) || Items(account) != emptyItems) {
+        if (broken == empty) {
+          ++t.kept;
+        } else if (Named(l.line) || Named(l.endLine)) {
+          ++t.named;
+        } else {
+          ++t.lost;
+          ADD_FAILURE() << where << ": a value of a line break is not saved as an empty one";
+        }
+        if (Items(account) != emptyItems) {
           ++t.falseAlarms;
           ADD_FAILURE() << where << ": a value of a line break is not read as an empty one\n"
                         << plat::Cp932ToUtf8(account.Message());
-        } else {
-          ++t.kept;
         }
       }
       // Not yet: GRNDTST's 測地系 code, whose line break is neither kept nor named.
@@ -165,6 +172,7 @@ TEST_F(DeliveryXmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
   }
   std::printf("%-40s %-20s %5d %6d %6d %6d %5d %6d %7d\n", "all", "", all.runs, all.values, all.kept, all.named,
               all.lost, all.falseAlarms, all.invalid);
+  EXPECT_EQ(all.kept + all.named + all.lost, all.values);
   EXPECT_EQ(all.lost, 0);
   EXPECT_EQ(all.falseAlarms, 0);
   EXPECT_EQ(all.invalid, 0);
