@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/csv_quote.h"
 #include "common/element_reader.h"
 #include "common/line_breaks.h"
 #include "common/number_text.h"
@@ -294,12 +295,19 @@ void WriteLugeonDetail(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& p = t.P;
   for (int r = 1; r <= p.RowLimit() && LugeonRow(p, r); ++r) {
-    // At most 60 (pressure, injection) pairs; the first incomplete pair ends
-    // the test, whose number is taken even when it yields no record.
+    // At most 60 (pressure, injection) pairs; the first pair that is no pair
+    // of numbers ends the test, whose number is taken even when it yields no
+    // record. A last pressure without its injection ("...,1.5,") keeps its
+    // place: a record with the injection empty, which the format holds.
     const std::string number = plat::Format("%04d", r);
     const std::vector<std::string> fields = CsvFields(p(r, kLugeonDetailColumn), 120);
-    for (std::size_t k = 0; k + 1 < fields.size(); k += 2) {
-      if (!Numeric(fields[k]) || !Numeric(fields[k + 1])) break;
+    for (std::size_t k = 0; k < fields.size(); k += 2) {
+      if (!Numeric(fields[k])) break;
+      if (k + 1 == fields.size()) {
+        out.Record(LugeonDetailTagTable, {number, Real("%.3f", fields[k]), ""});
+        break;
+      }
+      if (!Numeric(fields[k + 1])) break;
       out.Record(LugeonDetailTagTable, {number, Real("%.3f", fields[k]), Real("%.2f", fields[k + 1])});
     }
   }
@@ -628,7 +636,9 @@ void WriteRemarks(WorkFile& out, const ImportSource& source) {
 }
 
 // Free information: an exchange file's lines as they were carried, or a
-// log's comma-separated item lines; not elements.
+// log's comma-separated item lines; not elements. Each item's field is
+// written by the one field rule (QuoteCsvField), so that a value holding a
+// comma or a quote reads back whole and shifts no field after it.
 void WriteFreeInfo(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& f = t.F;
@@ -637,7 +647,7 @@ void WriteFreeInfo(WorkFile& out, const ImportSource& source) {
   for (int r = 1; r <= f.RowLimit(); ++r) {
     if (f(r, kFreeFirstColumn).empty()) continue;
     std::string line;
-    for (int c = 1; c <= 5; ++c) line += plat::XmlEscape(CleanEnteringText(f(r, c))) + ",";
+    for (int c = 1; c <= 5; ++c) line += plat::XmlEscape(QuoteCsvField(CleanEnteringText(f(r, c)))) + ",";
     out.Line(line);
   }
   out.Line("</フリー情報>");
