@@ -8,6 +8,7 @@
 #include "common/log_fields.h"
 #include "common/log_readers.h"
 #include "common/log_text.h"
+#include "common/table_cells.h"
 #include "common/open_account.h"
 #include "platform/text.h"
 #include "borlex/import/old_bed_reader.h"
@@ -51,6 +52,27 @@ void NameFieldsWithoutPlace(int formatCode, char letter, const std::string& line
   }
 }
 
+// A depth the sections need that the readers do not check: an in-situ
+// test's lower depth (field 7 of a soil log's row, which the post-processing
+// moves to column 2; field 2 of every other log's). Its section writes only
+// a test with both depths: a lower depth that is no number is named, one in
+// full-width digits read as its value.
+struct RequiredDepth {
+  int format;  // 0: every other log format
+  char letter;
+  int field;
+};
+
+constexpr RequiredDepth kRequiredDepths[] = {{500, 'G', 7}, {0, 'G', 2}};
+
+void TakeRequiredDepths(int formatCode, char letter, int row) {
+  for (const RequiredDepth& d : kRequiredDepths) {
+    if ((d.format != 0 && d.format != formatCode) || d.letter != letter) continue;
+    TakeDepthField(BoringTables().G(row, d.field), LogRecordName(letter), "下端深度", DepthRule::Required);
+    return;
+  }
+}
+
 // Whether the reader placed a row of its record from the line: the record
 // is the same and its row went on by one.
 bool RowPlaced(const LogReaderState& before, const LogReaderState& after) {
@@ -68,7 +90,10 @@ void ImportParseLine(int formatCode, std::string line, LogRowUse use) {
       targets.forSections = forSections;
       const LogReaderState before = ImportReaders().tivra;
       if (const int kind = ParseTivraLine(line, 0, targets); kind >= 1) DensityConsistencyKind() = kind;
-      if (forSections && RowPlaced(before, ImportReaders().tivra)) NameFieldsWithoutPlace(formatCode, before.letter, line);
+      if (forSections && RowPlaced(before, ImportReaders().tivra)) {
+        NameFieldsWithoutPlace(formatCode, before.letter, line);
+        TakeRequiredDepths(formatCode, before.letter, before.row);
+      }
       return;
     }
     case 480:
@@ -77,7 +102,10 @@ void ImportParseLine(int formatCode, std::string line, LogRowUse use) {
     case 600: {
       const LogReaderState before = ImportReaders().jacic;
       ParseJacicLine(line, 0, BoringTables(), forSections);
-      if (forSections && RowPlaced(before, ImportReaders().jacic)) NameFieldsWithoutPlace(formatCode, before.letter, line);
+      if (forSections && RowPlaced(before, ImportReaders().jacic)) {
+        NameFieldsWithoutPlace(formatCode, before.letter, line);
+        TakeRequiredDepths(formatCode, before.letter, before.row);
+      }
       return;
     }
     default:
@@ -106,6 +134,31 @@ void ImportParseText(int formatCode, std::string_view text, int firstLine, LogRo
   }
 }
 
-void ImportPostProcess(int formatCode) { ImportPostProcess(formatCode, BoringTables(), DensityConsistencyKind()); }
+namespace {
+
+// The alternation step of the shared post-processing, keeping what follows
+// "互層" in a name it splits: "砂岩・泥岩互層（上部）" becomes 砂岩 and 泥岩,
+// "・" before the second and "互層（上部）" after it, so that the section
+// writes the name whole (the step alone kept "互層" and dropped the rest).
+void ComposeAlternationNamesKeepingTails(RecordTables& t) {
+  std::vector<std::string> names(static_cast<std::size_t>(t.A.RowLimit()) + 1);
+  for (int r = 1; r <= t.A.RowLimit(); ++r) names[static_cast<std::size_t>(r)] = t.A(r, kGeologyNameColumn);
+  ComposeAlternationNames(t);
+  for (int r = 1; r <= t.A.RowLimit(); ++r) {
+    const std::string& name = names[static_cast<std::size_t>(r)];
+    const std::size_t at = plat::FindText(name, "互層");
+    if (at == std::string::npos || t.A(r, kGeologyNameColumn) == name || t.A(r, kGeologyJoinAfterColumn) != "互層")
+      continue;
+    t.A(r, kGeologyJoinAfterColumn) += name.substr(at + std::string("互層").size());
+  }
+}
+
+}  // namespace
+
+void ImportPostProcess(int formatCode) {
+  PostProcessSteps steps;
+  steps.alternationNames = ComposeAlternationNamesKeepingTails;
+  ImportPostProcess(formatCode, BoringTables(), DensityConsistencyKind(), steps);
+}
 
 }  // namespace borlex

@@ -36,6 +36,8 @@ constexpr std::size_t kRemarkLimit = 1600;
 
 bool Numeric(const std::string& text) { return IsNumericText(text) > 0; }
 
+bool IsBlankText(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
 // Whether the tables were read from an exchange file (not from a log).
 bool FromExchangeFile(const ExchangeTables& t) { return t.carriedSections[0] == "1"; }
 
@@ -186,9 +188,15 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
       const std::size_t alt = plat::FindText(name, "互層");
       if (alt != std::string::npos && alt >= 2) alternation = 2;
     }
+    // An alternation's second name follows the first with the texts that
+    // join them: the alternation step split "砂岩・泥岩互層" into 砂岩 and 泥岩
+    // with "・" before and "互層" after the second, and the name is written
+    // whole again, never "砂岩泥岩".
     std::string nameText = name;
-    if ((plat::ParseInt(a(r, kGeologyFlagsColumn)) & 0x100) && !a(r, kGeologySecondNameColumn).empty())
-      nameText += a(r, kGeologySecondNameColumn);
+    if ((plat::ParseInt(a(r, kGeologyFlagsColumn)) & 0x100) && !a(r, kGeologySecondNameColumn).empty()) {
+      const auto joining = [&](int column) { return IsBlankText(a(r, column)) ? std::string() : a(r, column); };
+      nameText += joining(kGeologyJoinBeforeColumn) + a(r, kGeologySecondNameColumn) + joining(kGeologyJoinAfterColumn);
+    }
 
     // The symbol an exchange file gives, else the code list's.
     const bool fileSymbol = FromExchangeFile(t) && !a(r, kGeologySymbolColumn).empty();

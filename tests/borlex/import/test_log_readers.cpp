@@ -394,7 +394,9 @@ TEST_F(LogReaders, ARowWithoutItsDepthNeverEndsItsTable) {
   const auto row = [](const Record& r, const std::string& d, const std::string& lower) {
     std::string line = d;
     for (int f = 2; f <= r.fields; ++f) {
-      const std::string second = r.interval ? lower : "4/10";  // a date where a water reading has one
+      // A date where a water reading has one; an in-situ test's lower depth,
+      // which its section needs.
+      const std::string second = r.interval || r.letter == 'G' ? lower : "4/10";
       line += "," + (f == 2 ? second : std::string("v"));
     }
     return line;
@@ -567,7 +569,8 @@ TEST_F(LogReaders, QuotesInValuesAsCsvHasThem) {
       {510, {"$$A", "1.00,\"暗灰,,,1200,,,x", "2.00,礫"},
        [&] { return t.A(1, 2) == "\"暗灰" && t.A(1, 5) == "1200" && t.A(1, 8) == "x" && t.A(2, 2) == "礫"; }, "地層",
        3},
-      {500, {"$$G", "1.00,\"孔内,載荷\",x,\"y", "2.00,z"},
+      // A soil log's in-situ tests with their lower depths (field 7).
+      {500, {"$$G", "1.00,\"孔内,載荷\",x,\"y,,,1.50", "2.00,z,,,,,2.50"},
        [&] { return t.G(1, 2) == "孔内,載荷" && t.G(1, 4) == "\"y" && t.G(2, 1) == "2.00"; }, "原位置試験", 3},
       {510, {"$$P", "1.0,2.0,\"a,3,4,5,6,7,8,9,1,2", "3.0,4.0"},
        [&] { return t.P(1, 3) == "\"a" && t.P(1, 10) == "9,1,2," && t.P(2, 1) == "3.0"; }, "ルジオン試験", 3},

@@ -235,7 +235,7 @@ class LogValuesFuzzTest : public BorlexTest {
 TEST_F(LogValuesFuzzTest, EveryValueReachesTheExchangeFileOrIsNamed) {
   std::mt19937 rng(20261214);
   std::map<int, Counts> byFormat;
-  for (int round = 0; round < 64; ++round) {
+  for (int round = 0; round < 320; ++round) {
     const Source& src = kSources[static_cast<std::size_t>(round) % std::size(kSources)];
     std::vector<std::string> lines = lm::Lines(ReadSourceFixture(src.file) + src.more);
     // Each value made unique by its line, in a form of the hunt.
@@ -246,23 +246,28 @@ TEST_F(LogValuesFuzzTest, EveryValueReachesTheExchangeFileOrIsNamed) {
       char letter;
     };
     std::vector<Changed> changed;
-    for (const Field& f : src.fields) {
-      const lm::DepthRows rows = lm::RecordRows(lines, f.letter, f.field);
+    // One field of each row changed: a quote that a form leaves open would
+    // otherwise take a later changed field of its row into its value.
+    std::map<char, std::vector<const Field*>> byLetter;
+    for (const Field& f : src.fields) byLetter[f.letter].push_back(&f);
+    for (const auto& [letter, fields] : byLetter) {
+      const lm::DepthRows rows = lm::RecordRows(lines, letter);
       for (std::size_t n = 0; n < rows.lines.size(); ++n) {
-        std::string& line = lines[rows.lines[n]];
         // The head line of the free information is no item.
-        if (f.letter == 'F' && n == 0) continue;
+        if (letter == 'F' && n == 0) continue;
+        const Field& f = *fields[rng() % fields.size()];
+        std::string& line = lines[rows.lines[n]];
         auto [from, to] = lm::FieldSpan(line, ',', f.field);
         // A field past the row's last: commas up to it.
-        if (from >= line.size() && to >= line.size()) {
+        if (from >= line.size()) {
           int have = 1;
           for (char c : line) have += c == ',' ? 1 : 0;
           for (; have < f.field; ++have) line += ',';
           from = to = line.size();
         }
-        const std::string base = (from < to ? line.substr(from, to - from) : std::string("値")) +
-                                 plat::Format("%zu", rows.lines[n] + 1);
-        const std::string value = from < to ? line.substr(from, to - from) : std::string();
+        const std::string value = line.substr(from, to - from);
+        if (f.goes == Goes::Depth && value.empty()) continue;
+        const std::string base = (value.empty() ? std::string("値") : value) + plat::Format("%zu", rows.lines[n] + 1);
         const unsigned pick = static_cast<unsigned>(rng());
         const Form form = f.goes == Goes::Depth ? DepthForm(value, pick) : FormOf(base, pick);
         line = line.substr(0, from) + form.written + line.substr(to);
@@ -297,7 +302,9 @@ TEST_F(LogValuesFuzzTest, EveryValueReachesTheExchangeFileOrIsNamed) {
                       << plat::Cp932ToUtf8(ch.form.written.substr(0, 60));
       }
       // A lone quote is named; a value Borlex has no place for is named.
-      if (ch.form.loneQuote || ch.goes == Goes::Named) EXPECT_TRUE(named) << src.file << " line " << line;
+      if (ch.form.loneQuote || ch.goes == Goes::Named) {
+        EXPECT_TRUE(named) << src.file << " line " << line;
+      }
     }
   }
   Counts all;
