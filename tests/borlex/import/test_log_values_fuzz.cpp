@@ -16,13 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "borlex/bed_save.h"
-#include "borlex/exchange_hub.h"
 #include "common/open_account.h"
-#include "platform/fs.h"
+#include "log_open_fixture.h"
 #include "platform/text.h"
-#include "platform/ui/input.h"
-#include "tests/borlex/borlex_fixture.h"
 #include "tests/common/log_mutations.h"
 #include "tests/common/source_fixture.h"
 
@@ -203,34 +199,7 @@ struct Counts {
 
 }  // namespace
 
-class LogValuesFuzzTest : public BorlexTest {
- protected:
-  void SetUp() override {
-    BorlexTest::SetUp();
-    WriteData("Scs.ndx", "610\r\n");
-    InitFoldersAndOptions();
-    fe.Reset();
-    plat::fs::MakeFolders("C:\\in");
-  }
-  // 柱状図 開く with the log, then 保存 of the exchange file: its bytes.
-  std::string OpenAndSave(const std::string& bytes, const std::string& extension) {
-    const std::string path = "C:\\in\\log." + extension;
-    EXPECT_TRUE(plat::fs::WriteWholeFile(path, bytes));
-    CBoringExchangeDlg hub;
-    hub.Create();
-    fe.Reset();
-    fe.QueueFile(path);
-    ui::ClickControl(1016);
-    const bool opened = hub.GetDlgItemText(1006) == path;
-    hub.EndDialog(ui::IDCANCEL);
-    ui::CloseEndedModeless();
-    EXPECT_TRUE(opened) << path;
-    std::string xml;
-    EXPECT_TRUE(WriteBoringExchangeFile("C:\\in\\BED0001.XML", 127).written);
-    plat::fs::ReadWholeFile("C:\\in\\BED0001.XML", xml);
-    return xml;
-  }
-};
+class LogValuesFuzzTest : public LogToExchangeFileTest {};
 
 TEST_F(LogValuesFuzzTest, EveryValueReachesTheExchangeFileOrIsNamed) {
   std::mt19937 rng(20261214);
