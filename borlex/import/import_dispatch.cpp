@@ -12,6 +12,7 @@
 #include "common/open_account.h"
 #include "platform/text.h"
 #include "borlex/import/old_bed_reader.h"
+#include "borlex/import/section_writer.h"
 
 namespace borlex {
 
@@ -50,6 +51,19 @@ void NameFieldsWithoutPlace(int formatCode, char letter, const std::string& line
       CurrentOpenAccount().Add(kAccountNoPlace, LogRecordName(f.kind) + plat::Format(" 第%d項目", f.field),
                                LogSourceLine());
   }
+}
+
+// A remark (record Y, field 3) longer than its section writes: named with
+// its line, as what is past the limit is not written.
+void NameRemarkPastLimit(char letter, const std::string& line) {
+  if (letter != 'Y') return;
+  constexpr int kRemarkField = 3;
+  const std::vector<std::string> fields = LogLineFields(line, kRemarkField);
+  if (fields[kRemarkField].size() > kRemarkContentLimit)
+    CurrentOpenAccount().Add(kAccountOverLimit,
+                             LogRecordName(letter) + plat::Format(" 第%d項目 (上限 %zuバイト)", kRemarkField,
+                                                                  kRemarkContentLimit),
+                             LogSourceLine());
 }
 
 // A depth the sections need that the readers do not check: an in-situ
@@ -92,6 +106,7 @@ void ImportParseLine(int formatCode, std::string line, LogRowUse use) {
       if (const int kind = ParseTivraLine(line, 0, targets); kind >= 1) DensityConsistencyKind() = kind;
       if (forSections && RowPlaced(before, ImportReaders().tivra)) {
         NameFieldsWithoutPlace(formatCode, before.letter, line);
+        NameRemarkPastLimit(before.letter, line);
         TakeRequiredDepths(formatCode, before.letter, before.row);
       }
       return;
@@ -104,6 +119,7 @@ void ImportParseLine(int formatCode, std::string line, LogRowUse use) {
       ParseJacicLine(line, 0, BoringTables(), forSections);
       if (forSections && RowPlaced(before, ImportReaders().jacic)) {
         NameFieldsWithoutPlace(formatCode, before.letter, line);
+        NameRemarkPastLimit(before.letter, line);
         TakeRequiredDepths(formatCode, before.letter, before.row);
       }
       return;

@@ -31,8 +31,6 @@ namespace import_writers {
 constexpr double kDepthTolerance = 0.0001;
 // Repeats of 測定時間 and 比抵抗値 per record; the tracer pages read 100.
 constexpr int kTimeStepLimit = 100;
-// Byte limit of a remark's content.
-constexpr std::size_t kRemarkLimit = 1600;
 
 bool Numeric(const std::string& text) { return IsNumericText(text) > 0; }
 
@@ -631,7 +629,7 @@ void WriteTracerResults(WorkFile& out, const ImportSource& source) {
 // A remark's content: its first 1600 bytes (whole characters, never the CR of
 // a line break without its LF), one blank, line breaks as "\n".
 std::string RemarkContent(const std::string& text) {
-  std::string cut = plat::CutAtCharBoundary(text, kRemarkLimit);
+  std::string cut = plat::CutAtCharBoundary(text, kRemarkContentLimit);
   if (cut.size() < text.size() && !cut.empty() && cut.back() == '\r' && text[cut.size()] == '\n') cut.pop_back();
   return OneLine(cut + " ");
 }

@@ -483,6 +483,33 @@ TEST_F(LogReaders, FieldsAndRowsWithoutAPlaceInTheSectionsAreNamedAtTheirLines) 
   }
 }
 
+// A remark longer than its section writes (1600 bytes) is named with its
+// line; one of 1600 bytes is written whole and named nowhere.
+TEST_F(LogReaders, ARemarkLongerThanItsSectionWritesIsNamed) {
+  for (const std::size_t bytes : {std::size_t{1600}, std::size_t{1602}}) {
+    t = ExchangeTables();
+    ImportReaders() = ImportReaderStates();
+    CurrentOpenAccount().Clear();
+    std::string text;
+    while (text.size() < bytes) text += "記";
+    const std::vector<std::string> lines = {"$$_JAPAW100", "$$Y", "1.00,2.00," + text};
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+      LogSourceLine() = static_cast<int>(n + 1);
+      ImportParseLine(510, lines[n] + "\r\n");
+    }
+    EXPECT_EQ(t.Y(1, 3), text);
+    const auto& entries = CurrentOpenAccount().Entries();
+    if (bytes == 1600) {
+      EXPECT_TRUE(entries.empty());
+    } else {
+      ASSERT_EQ(entries.size(), 1u);
+      EXPECT_EQ(entries[0].heading, kAccountOverLimit);
+      EXPECT_EQ(entries[0].item, "記事 第3項目 (上限 1600バイト)");
+      EXPECT_EQ(entries[0].line, 3);
+    }
+  }
+}
+
 // A water reading without a level holds its date, and both programs keep
 // it (Borlex's sections and Dravix's data files write it); a row with
 // neither is none.

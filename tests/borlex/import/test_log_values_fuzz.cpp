@@ -55,7 +55,7 @@ constexpr const char* kFreeRecord = "$$F\r\nフリー情報,項目,内容,,\r\n1
 
 const Source kSources[] = {
     {"borlex/import/fixtures/tivra.zqw", 510,
-     {{'A', 2, Goes::Leaf}, {'F', 1, Goes::Leaf}, {'F', 2, Goes::Leaf}, {'F', 3, Goes::Leaf}, {'F', 4, Goes::Leaf},
+     {{'A', 2, Goes::Leaf}, {'Y', 3, Goes::Leaf}, {'F', 1, Goes::Leaf}, {'F', 2, Goes::Leaf}, {'F', 3, Goes::Leaf}, {'F', 4, Goes::Leaf},
       {'F', 5, Goes::Leaf}}},
     {"dravix/fixtures/real_soil.zqw", 510,
      {{'A', 2, Goes::Leaf}, {'E', 3, Goes::Leaf}, {'G', 3, Goes::Leaf}, {'F', 2, Goes::Leaf}, {'F', 3, Goes::Leaf}},
@@ -188,6 +188,8 @@ std::set<std::string> LeavesOf(const std::string& xml) {
       }
     } else {
       leaves.insert(text);
+      // A remark's content is written with one blank after it.
+      if (name == "備考_備考内容" && !text.empty() && text.back() == ' ') leaves.insert(text.substr(0, text.size() - 1));
     }
   }
   return leaves;
