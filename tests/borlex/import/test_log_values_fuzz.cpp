@@ -74,34 +74,8 @@ const Source kSources[] = {
     {"dravix/fixtures/other.hdw", 600, {{'A', 2, Goes::Leaf}, {'A', 1, Goes::Depth}}},
 };
 
-std::string Kana(std::size_t bytes) {
-  std::string s;
-  while (s.size() < bytes) s += "あ";
-  return s;
-}
-
-// A value in a form of the hunt: what the line holds, what it means.
-struct Form {
-  std::string written, read;
-  bool loneQuote = false;
-};
-
-Form FormOf(const std::string& v, unsigned pick) {
-  switch (pick % 12) {
-    case 0: return {v, v};
-    case 1: return {"旧TPJ孔" + v, "旧TPJ孔" + v};
-    case 2: return {v + "GTJ", v + "GTJ"};
-    case 3: return {v + "$$C" + v, v + "$$C" + v};
-    case 4: return {v + Kana(2700), v + Kana(2700)};
-    case 5: return {Kana(10050) + v, Kana(10050) + v};
-    case 6: return {v + "\"5\"" + v, v + "\"5\"" + v};
-    case 7: return {"TPJ" + v, "TPJ" + v};
-    case 8: return {"\"" + v + ",a\"\"b\"", v + ",a\"b"};
-    case 9: return {"\"" + v, "\"" + v, true};
-    case 10: return {"\"" + v + "\"", v};
-    default: return {"\"\"" + v, v};
-  }
-}
+// A value in a form of the hunt.
+using Form = lm::ValueForm;
 
 // A depth as people type it: as it stands, in full-width digits, with
 // blanks around; read, it is its value with two decimals.
@@ -240,7 +214,7 @@ TEST_F(LogValuesFuzzTest, EveryValueReachesTheExchangeFileOrIsNamed) {
         if (f.goes == Goes::Depth && value.empty()) continue;
         const std::string base = (value.empty() ? std::string("値") : value) + plat::Format("%zu", rows.lines[n] + 1);
         const unsigned pick = static_cast<unsigned>(rng());
-        const Form form = f.goes == Goes::Depth ? DepthForm(value, pick) : FormOf(base, pick);
+        const Form form = f.goes == Goes::Depth ? DepthForm(value, pick) : lm::ValueFormOf(base, pick, true);
         line = line.substr(0, from) + form.written + line.substr(to);
         changed.push_back({rows.lines[n], form, f.goes, f.letter});
       }
@@ -273,7 +247,7 @@ TEST_F(LogValuesFuzzTest, EveryValueReachesTheExchangeFileOrIsNamed) {
                       << plat::Cp932ToUtf8(ch.form.written.substr(0, 60));
       }
       // A lone quote is named; a value Borlex has no place for is named.
-      if (ch.form.loneQuote || ch.goes == Goes::Named) {
+      if (ch.form.named || ch.goes == Goes::Named) {
         EXPECT_TRUE(named) << src.file << " line " << line;
       }
     }
