@@ -51,7 +51,7 @@ const PlainRecord<RecordTables> kTivraPlain[] = {
     {'O', &RecordTables::O, 250, 4, 'O'},   {'o', &RecordTables::o, 250, 4, 'o'}, {'R', &RecordTables::R, 40, 3, 'R'},
     {'S', &RecordTables::S, 300, 9, 'S'},   {'U', &RecordTables::U, 20, 3, 'U'},
     {'V', &RecordTables::V, 20, 4, 'V'},    {'v', &RecordTables::v, 30, 3, 'v'},  {'W', &RecordTables::W, 50, 8, 'W'},
-    {'w', &RecordTables::w, 50, 8, 'w'},    {'Y', &RecordTables::Y, 200, 4, 'Y'},
+    {'Y', &RecordTables::Y, 200, 4, 'Y'},
 };
 
 const PlainRecord<RecordTables> kJacicPlain[] = {
@@ -446,6 +446,15 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
       ++s.row;
       break;
     }
+    case 'w':
+      // The second water table (observation readings: a depth, a date,
+      // levels and marks of the drawing) has no element of the exchange
+      // file: read for Borlex's sections, each row is named.
+      if (to.forSections)
+        NameRowOfNoRecord(s, line);
+      else
+        StorePlain(s, 'w', t.w, kWaterLevelRows, 8, line);
+      break;
     default:
       if (const auto* plain = FindPlain(kTivraPlain, s.letter))
         StorePlain(s, plain->kind, t.*(plain->table), plain->limit, plain->fields, line);

@@ -20,8 +20,14 @@ bool IsWhiteSpace(char c) {
 
 bool IsDoubleByteAt(std::string_view s, std::size_t pos) { return plat::CharLength(s, pos) == 2; }
 
-// The first field of text; see SplitCsvField.
-std::size_t SplitField(std::string& out, std::string_view text, bool* loneQuote) {
+// How a field ended.
+enum class FieldEnd { Comma, Mark, Text };
+
+// The first field of text; see SplitCsvField. A mark (when not 0) outside a
+// quoted value ends the field as the start of the next record. end says
+// what ended it; the position returned is after the comma, at the mark, or
+// the end of the text (also at a line feed).
+std::size_t SplitField(std::string& out, std::string_view text, bool* loneQuote, char mark, FieldEnd& end) {
   out.clear();
   std::size_t p = 0;
   if (!text.empty() && text[0] == '"') {
@@ -48,13 +54,27 @@ std::size_t SplitField(std::string& out, std::string_view text, bool* loneQuote)
   }
   while (p < text.size()) {
     const char c = text[p];
-    if (c == '\n') return 0;
-    if (c == ',') return p + 1;
+    if (c == '\n') break;
+    if (c == ',') {
+      end = FieldEnd::Comma;
+      return p + 1;
+    }
+    if (mark != 0 && c == mark) {
+      end = FieldEnd::Mark;
+      return p;
+    }
     const std::size_t n = plat::CharLength(text, p);
     out.append(text.substr(p, n));
     p += n;
   }
-  return 0;
+  end = FieldEnd::Text;
+  return text.size();
+}
+
+std::size_t SplitField(std::string& out, std::string_view text, bool* loneQuote) {
+  FieldEnd end = FieldEnd::Text;
+  const std::size_t next = SplitField(out, text, loneQuote, 0, end);
+  return end == FieldEnd::Comma ? next : 0;
 }
 
 }  // namespace
@@ -244,6 +264,26 @@ std::vector<std::string> SplitCsvLine(std::string_view line, int count, bool* lo
     if (rest.empty()) break;  // "a,b," has two fields
   }
   return fields;
+}
+
+std::vector<std::vector<std::string>> SplitCsvRecords(std::string_view text, char mark) {
+  std::vector<std::vector<std::string>> records;
+  const std::size_t first = text.find(mark);
+  if (first == std::string_view::npos) return records;
+  std::string_view rest = text.substr(first);
+  while (!rest.empty() && rest.front() != '\n') {
+    if (rest.front() == mark) {
+      records.emplace_back();
+      rest.remove_prefix(1);
+      continue;
+    }
+    std::string field;
+    FieldEnd end = FieldEnd::Text;
+    rest.remove_prefix(SplitField(field, rest, nullptr, mark, end));
+    records.back().push_back(std::move(field));
+    if (end == FieldEnd::Text) break;
+  }
+  return records;
 }
 
 int GetCsvField(std::string& out, const std::string& line, int n) {

@@ -87,6 +87,12 @@ int SplitCsvField(std::string& out, const std::string& text, bool* loneQuote = n
 // the line holds fewer), from index 0. An empty text after the last comma is
 // no field; an empty line is one empty field.
 std::vector<std::string> SplitCsvLine(std::string_view line, int count = -1, bool* loneQuote = nullptr);
+// The records of a text in which a mark outside a quoted value starts a
+// record ("$a,b,$c," gives a, b and c): each record's fields cut by the one
+// rule, a comma ending a field and the mark ending the record's last one;
+// what stands before the first mark belongs to no record, and a record of
+// no text has no field. A line feed ends the text.
+std::vector<std::vector<std::string>> SplitCsvRecords(std::string_view text, char mark);
 // Field n (from 1) of a comma-separated line into out: 1 found, 0 not there
 // (out ""), -1 for an empty line. An empty text after the last comma is no
 // field.

@@ -119,40 +119,9 @@ std::string JoinTestRecord(const TestRecord& fields) {
   return out;
 }
 
-// "$", "," and '"' are never trail bytes of CP932.
-std::vector<TestRecord> SplitSiteTestRecords(std::string_view text) {
-  std::vector<TestRecord> records;
-  std::size_t i = 0;
-  // Whatever stands before the first "$" belongs to no record.
-  while (i < text.size() && text[i] != '$') ++i;
-  while (i < text.size()) {
-    if (text[i] == '$') {
-      records.emplace_back();
-      ++i;
-      continue;
-    }
-    std::string field;
-    if (text[i] == '"') {
-      ++i;
-      while (i < text.size()) {
-        if (text[i] == '"') {
-          if (i + 1 < text.size() && text[i + 1] == '"') {
-            field += '"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        field += text[i++];
-      }
-    }
-    while (i < text.size() && text[i] != ',' && text[i] != '$') field += text[i++];
-    records.back().push_back(std::move(field));
-    if (i < text.size() && text[i] == ',') ++i;
-  }
-  return records;
-}
+// A "$" outside a quoted value starts a record; its fields are cut by the
+// one field rule.
+std::vector<TestRecord> SplitSiteTestRecords(std::string_view text) { return SplitCsvRecords(text, '$'); }
 
 std::string TestRecordField(const TestRecord& record, int n) {
   if (n < 1 || n > static_cast<int>(record.size())) return {};

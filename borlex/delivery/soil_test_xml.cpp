@@ -188,35 +188,11 @@ std::string JoinSoilTestRecord(const std::vector<std::string>& fields) {
   return out;
 }
 
-// Commas and double quotes are never trail bytes of CP932.
+// The one field rule of every comma-separated line (SplitCsvLine); a record
+// of no text holds no value.
 std::vector<std::string> SplitSoilTestRecord(std::string_view record) {
-  std::vector<std::string> fields;
-  std::size_t i = 0;
-  while (i < record.size()) {
-    std::string field;
-    if (record[i] == '"') {
-      ++i;
-      while (i < record.size()) {
-        if (record[i] == '"') {
-          if (i + 1 < record.size() && record[i + 1] == '"') {
-            field += '"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        field += record[i++];
-      }
-      // Anything between the closing quote and the comma belongs to the value.
-      while (i < record.size() && record[i] != ',') field += record[i++];
-    } else {
-      while (i < record.size() && record[i] != ',') field += record[i++];
-    }
-    fields.push_back(std::move(field));
-    if (i < record.size()) ++i;  // the comma
-  }
-  return fields;
+  if (record.empty()) return {};
+  return SplitCsvLine(record);
 }
 
 std::string SoilTestRecordField(std::string_view record, int n) {

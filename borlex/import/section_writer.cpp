@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/csv_quote.h"
 #include "common/element_reader.h"
 #include "common/line_breaks.h"
 #include "common/number_text.h"
@@ -30,10 +31,10 @@ namespace import_writers {
 constexpr double kDepthTolerance = 0.0001;
 // Repeats of 測定時間 and 比抵抗値 per record; the tracer pages read 100.
 constexpr int kTimeStepLimit = 100;
-// Byte limit of a remark's content.
-constexpr std::size_t kRemarkLimit = 1600;
 
 bool Numeric(const std::string& text) { return IsNumericText(text) > 0; }
+
+bool IsBlankText(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 // Whether the tables were read from an exchange file (not from a log).
 bool FromExchangeFile(const ExchangeTables& t) { return t.carriedSections[0] == "1"; }
@@ -185,9 +186,15 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
       const std::size_t alt = plat::FindText(name, "互層");
       if (alt != std::string::npos && alt >= 2) alternation = 2;
     }
+    // An alternation's second name follows the first with the texts that
+    // join them: the alternation step split "砂岩・泥岩互層" into 砂岩 and 泥岩
+    // with "・" before and "互層" after the second, and the name is written
+    // whole again, never "砂岩泥岩".
     std::string nameText = name;
-    if ((plat::ParseInt(a(r, kGeologyFlagsColumn)) & 0x100) && !a(r, kGeologySecondNameColumn).empty())
-      nameText += a(r, kGeologySecondNameColumn);
+    if ((plat::ParseInt(a(r, kGeologyFlagsColumn)) & 0x100) && !a(r, kGeologySecondNameColumn).empty()) {
+      const auto joining = [&](int column) { return IsBlankText(a(r, column)) ? std::string() : a(r, column); };
+      nameText += joining(kGeologyJoinBeforeColumn) + a(r, kGeologySecondNameColumn) + joining(kGeologyJoinAfterColumn);
+    }
 
     // The symbol an exchange file gives, else the code list's.
     const bool fileSymbol = FromExchangeFile(t) && !a(r, kGeologySymbolColumn).empty();
@@ -294,12 +301,19 @@ void WriteLugeonDetail(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& p = t.P;
   for (int r = 1; r <= p.RowLimit() && LugeonRow(p, r); ++r) {
-    // At most 60 (pressure, injection) pairs; the first incomplete pair ends
-    // the test, whose number is taken even when it yields no record.
+    // At most 60 (pressure, injection) pairs; the first pair that is no pair
+    // of numbers ends the test, whose number is taken even when it yields no
+    // record. A last pressure without its injection ("...,1.5,") keeps its
+    // place: a record with the injection empty, which the format holds.
     const std::string number = plat::Format("%04d", r);
     const std::vector<std::string> fields = CsvFields(p(r, kLugeonDetailColumn), 120);
-    for (std::size_t k = 0; k + 1 < fields.size(); k += 2) {
-      if (!Numeric(fields[k]) || !Numeric(fields[k + 1])) break;
+    for (std::size_t k = 0; k < fields.size(); k += 2) {
+      if (!Numeric(fields[k])) break;
+      if (k + 1 == fields.size()) {
+        out.Record(LugeonDetailTagTable, {number, Real("%.3f", fields[k]), ""});
+        break;
+      }
+      if (!Numeric(fields[k + 1])) break;
       out.Record(LugeonDetailTagTable, {number, Real("%.3f", fields[k]), Real("%.2f", fields[k + 1])});
     }
   }
@@ -615,7 +629,7 @@ void WriteTracerResults(WorkFile& out, const ImportSource& source) {
 // A remark's content: its first 1600 bytes (whole characters, never the CR of
 // a line break without its LF), one blank, line breaks as "\n".
 std::string RemarkContent(const std::string& text) {
-  std::string cut = plat::CutAtCharBoundary(text, kRemarkLimit);
+  std::string cut = plat::CutAtCharBoundary(text, kRemarkContentLimit);
   if (cut.size() < text.size() && !cut.empty() && cut.back() == '\r' && text[cut.size()] == '\n') cut.pop_back();
   return OneLine(cut + " ");
 }
@@ -628,7 +642,9 @@ void WriteRemarks(WorkFile& out, const ImportSource& source) {
 }
 
 // Free information: an exchange file's lines as they were carried, or a
-// log's comma-separated item lines; not elements.
+// log's comma-separated item lines; not elements. Each item's field is
+// written by the one field rule (QuoteCsvField), so that a value holding a
+// comma or a quote reads back whole and shifts no field after it.
 void WriteFreeInfo(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& f = t.F;
@@ -637,7 +653,7 @@ void WriteFreeInfo(WorkFile& out, const ImportSource& source) {
   for (int r = 1; r <= f.RowLimit(); ++r) {
     if (f(r, kFreeFirstColumn).empty()) continue;
     std::string line;
-    for (int c = 1; c <= 5; ++c) line += plat::XmlEscape(CleanEnteringText(f(r, c))) + ",";
+    for (int c = 1; c <= 5; ++c) line += plat::XmlEscape(QuoteCsvField(CleanEnteringText(f(r, c)))) + ",";
     out.Line(line);
   }
   out.Line("</フリー情報>");

@@ -11,6 +11,10 @@
 
 namespace borlex {
 
+// Bytes of a remark's content (section 53) that are written: a log's remark
+// holding more is named when it is read.
+constexpr std::size_t kRemarkContentLimit = 1600;
+
 // The writers of the sections, named in the section table.
 namespace import_writers {
 void WriteTitle(WorkFile& out, const ImportSource& source);

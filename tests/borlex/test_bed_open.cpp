@@ -30,6 +30,7 @@ namespace {
 // its in-situ test result (field 4), which the column moves write over.
 const char* const kSoilLogAccount =
     "数値として読めない値があるため読み込めなかったデータがあります.\n"
+    "　原位置試験 下端深度 13行目 1件\n"
     "　トレーサー検層 値 35行目 2件\n"
     "記録に必要な値がないため読み込めなかったデータがあります.\n"
     "　ルジオン試験 詳細データ 42行目 1件\n"
@@ -190,7 +191,9 @@ TEST_F(BedOpenTest, NothingIsResetUntilAFileIsChosenAndRecognised) {
 TEST_F(BedOpenTest, LogFilesOfEachKindGiveTheirWorkFiles) {
   // What the drawing's records hold has no place in an exchange file: named.
   // So are the values the hand-made JACIC logs hold in fields their column
-  // moves write over.
+  // moves write over, a landslide reading's fields 1 and 4 and a drilling
+  // row's field 11; an in-situ test without its lower depth (field 7 of the
+  // soil log, 2 of the rock log: both hold no number there) is not written.
   const std::string noPlace = "現行の形式に入れる所がないため読み込めなかったデータがあります.\n";
   const std::map<std::string, std::string> told = {
       {"tivra.zqw", noPlace + "　作図様式 21行目 1件\n　作図項目 24行目 1件\n　凡例 58行目 1件\n" +
@@ -199,11 +202,12 @@ TEST_F(BedOpenTest, LogFilesOfEachKindGiveTheirWorkFiles) {
                         "数値として読めない値があるため読み込めなかったデータがあります.\n"
                         "　トレーサー検層 値 43行目 2件\n"},
       {"soil.jdw", kSoilLogAccount},
-      {"rock.gdw", noPlace +
+      {"rock.gdw", "数値として読めない値があるため読み込めなかったデータがあります.\n"
+                   "　原位置試験 下端深度 13行目 1件\n" + noPlace + "　削孔状況 第11項目 20行目 1件\n"
                        "　原位置試験 第6項目 1件\n　原位置試験 第7項目 1件\n　原位置試験 第8項目 1件\n"
                        "　試料採取 第6項目 1件\n　孔径・孔壁保護 第7項目 1件\n　削孔状況 第3項目 2件\n"
                        "　削孔状況 第4項目 2件\n　孔径・孔壁保護 第6項目 1件\n"},
-      {"slide.bdw", noPlace + "　孔径・孔壁保護 第6項目 1件\n"}};
+      {"slide.bdw", noPlace + "　孔内水位 第1項目 8行目 2件\n　孔内水位 第4項目 8行目 2件\n　孔径・孔壁保護 第6項目 1件\n"}};
   for (const char* name : {"tivra.zqw", "soil.jdw", "rock.gdw", "slide.bdw"}) {
     ResetSectionFiles();
     std::string src = std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/" + name;

@@ -99,7 +99,11 @@ TEST_F(LogOpenTest, EveryLayerOfEveryLogIsImportedOrNamed) {
     ASSERT_TRUE(whole.opened);
     // Every layer in (a rock log merges its classification depths in too).
     ASSERT_GE(whole.layers.size(), rows.lines.size());
-    EXPECT_EQ(whole.overLimit + whole.notNumber + whole.outOfRange + whole.fullWidth, 0);
+    // The soil and rock logs' in-situ tests hold no lower depth (field 7 of
+    // the one, 2 of the other): each is named.
+    const int ownNotNumber = std::string(file).ends_with(".jdw") || std::string(file).ends_with(".gdw") ? 1 : 0;
+    EXPECT_EQ(whole.notNumber, ownNotNumber);
+    EXPECT_EQ(whole.overLimit + whole.notNumber + whole.outOfRange + whole.fullWidth, ownNotNumber);
     const std::vector<std::string> without = lm::WithoutDepth(whole.layers, depth);
     ASSERT_EQ(without.size() + 1, whole.layers.size());
     struct Mutation {
@@ -130,9 +134,9 @@ TEST_F(LogOpenTest, EveryLayerOfEveryLogIsImportedOrNamed) {
       const Outcome o = Import(m.bytes);
       EXPECT_TRUE(o.opened);
       EXPECT_EQ(o.layers, m.kept ? whole.layers : without);
-      EXPECT_EQ(o.overLimit + o.notNumber + o.outOfRange + o.fullWidth, m.named ? 1 : 0);
+      EXPECT_EQ(o.overLimit + o.notNumber + o.outOfRange + o.fullWidth - ownNotNumber, m.named ? 1 : 0);
       if (m.named) {
-        EXPECT_EQ(o.*(m.named), 1);
+        EXPECT_EQ(o.*(m.named) - whole.*(m.named), 1);
         EXPECT_TRUE(o.accountShown);
       }
     }
@@ -234,7 +238,7 @@ TEST_F(LogOpenTest, ARowWithoutItsDepthInAnyRecordLeavesTheRowsAfterIt) {
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(drilling.lines[1]), "x1.50,4/08,,,7.0,1.0,20,0.3,10,5,");
   const Outcome o = Import(lm::Join(lines));
   EXPECT_TRUE(o.opened);
-  EXPECT_EQ(o.notNumber, 1);
+  EXPECT_EQ(o.notNumber, 2);  // with the fixture's in-situ test, which has no lower depth
   EXPECT_NE(CurrentOpenAccount().Message().find(plat::Format("　削孔状況 深度 %zu行目 1件", drilling.lines[1] + 1)),
             std::string::npos)
       << CurrentOpenAccount().Message();
@@ -324,7 +328,10 @@ TEST_F(LogOpenTest, ValuesTheColumnMovesOfARockLogWriteOverAreNamedInTheOneMessa
   const Outcome o = Import(Fixture("borlex/import/fixtures/rock.gdw"));
   EXPECT_TRUE(o.opened);
   const std::string expected =
+      "数値として読めない値があるため読み込めなかったデータがあります.\n"
+      "　原位置試験 下端深度 13行目 1件\n"
       "現行の形式に入れる所がないため読み込めなかったデータがあります.\n"
+      "　削孔状況 第11項目 20行目 1件\n"
       "　原位置試験 第6項目 1件\n"
       "　原位置試験 第7項目 1件\n"
       "　原位置試験 第8項目 1件\n"
@@ -339,10 +346,12 @@ TEST_F(LogOpenTest, ValuesTheColumnMovesOfARockLogWriteOverAreNamedInTheOneMessa
   EXPECT_EQ(BoringTables().J(1, 3), "8.0");
   EXPECT_EQ(BoringTables().J(1, 4), "1.5");
 
-  // Without values in the fields the moves write over, nothing is told.
+  // Without values in the fields the moves write over or no section holds,
+  // and with the in-situ test's lower depth in its field, nothing is told.
   std::string clean = Fixture("borlex/import/fixtures/rock.gdw");
   for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-           {",x6,x7,x8", ",,,"}, {",2,x", ",2,"}, {",シングル,x", ",,"}, {",j3,j4,", ",,,"}}) {
+           {",x6,x7,x8", ",,,"}, {",2,x", ",2,"}, {",シングル,x", ",,"}, {",j3,j4,", ",,,"}, {",k11", ","},
+           {"3.00,孔内載荷試験,3.50", "3.00,3.50,孔内載荷試験"}}) {
     for (std::size_t at = clean.find(from); at != std::string::npos; at = clean.find(from, at + to.size()))
       clean.replace(at, from.size(), to);
   }

@@ -172,6 +172,39 @@ inline int RowsUnder(const borlex::OpenAccount& account, const char* heading) {
   return n;
 }
 
+// A text of bytes or more, of kana.
+inline std::string Kana(std::size_t bytes) {
+  std::string s;
+  while (s.size() < bytes) s += "あ";
+  return s;
+}
+
+// A value in a form of the value-forms hunts: what the line holds, what the
+// value is as the one field rule reads it, whether its row is to be named (a
+// lone opening quote). The forms of a blank-separated log are the first 8; a
+// comma-separated log's add the quoted ones.
+struct ValueForm {
+  std::string written, read;
+  bool named = false;
+};
+
+inline ValueForm ValueFormOf(const std::string& v, unsigned pick, bool csv) {
+  switch (pick % (csv ? 12 : 8)) {
+    case 0: return {v, v};
+    case 1: return {"旧TPJ孔" + v, "旧TPJ孔" + v};
+    case 2: return {v + "GTJ", v + "GTJ"};
+    case 3: return {v + "$$C" + v, v + "$$C" + v};
+    case 4: return {v + Kana(2700), v + Kana(2700)};
+    case 5: return {Kana(10050) + v, Kana(10050) + v};
+    case 6: return {v + "\"5\"" + v, v + "\"5\"" + v};  // quotes inside a value
+    case 7: return {"TPJ" + v, "TPJ" + v};
+    case 8: return {"\"" + v + ",a\"\"b\"", v + ",a\"b"};  // quoted: a comma and a doubled quote
+    case 9: return {"\"" + v, "\"" + v, true};             // a lone opening quote
+    case 10: return {"\"" + v + "\"", v};
+    default: return {"\"\"" + v, v};  // an empty quoted value, then text
+  }
+}
+
 inline std::string AsUtf8(const std::string& bytes) { return IconvBytes(bytes, "CP932", "UTF-8"); }
 inline std::string WithCrEnds(const std::string& bytes) { return Join(Lines(bytes), "\r"); }
 // Every CR LF written once more through a text-mode write.

@@ -284,6 +284,31 @@ TEST(SplitCsvLine, EveryFieldOfALineOfAnyLength) {
   }
 }
 
+// Records marked by "$" (a site's test records): the mark starts a record
+// only outside a quoted value; the fields are cut as every line's are.
+TEST(SplitCsvRecords, AMarkOutsideQuotesStartsARecord) {
+  using Records = std::vector<std::vector<std::string>>;
+  const struct {
+    std::string text;
+    Records records;
+  } cases[] = {
+      {"$a,b,$c,", {{"a", "b"}, {"c"}}},
+      {"before$a,b", {{"a", "b"}}},
+      {"no mark", {}},
+      {"$\"x$y\",\"1,2\",$z", {{"x$y", "1,2"}, {"z"}}},
+      {"$\"色\"\"赤\"\"\",,", {{"色\"赤\"", ""}}},
+      {"$a$b", {{"a"}, {"b"}}},
+      {"$,,$", {{"", ""}, {}}},
+      {"$", {{}}},
+      // A lone opening quote is a character; the marks and commas after it still cut.
+      {"$\"a,b$c", {{"\"a", "b"}, {"c"}}},
+      // Double-byte characters whose second byte is a backslash.
+      {"$ソ,表$", {{"ソ", "表"}, {}}},
+      {"$a\nb,$c", {{"a"}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitCsvRecords(c.text, '$'), c.records) << c.text;
+}
+
 class GetCsvFieldTest : public HeadlessCoreTest {};
 
 TEST_F(GetCsvFieldTest, FieldsOfALine) {

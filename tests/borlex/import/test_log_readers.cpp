@@ -384,7 +384,7 @@ TEST_F(LogReaders, ARowWithoutItsDepthNeverEndsItsTable) {
       {510, 'R', &T::R, 3, true, "トレーサー判定"}, {510, 'S', &T::S, 9, false, "岩級・コア区分"},
       {510, 'T', &T::T, 2, false, "ケーシング"}, {510, 'U', &T::U, 3, true, "計測機器"},
       {510, 'V', &T::V, 4, true, "断層・すべり面"}, {510, 'v', &T::v, 3, true, "破砕度"},
-      {510, 'W', &T::W, 8, false, "孔内水位"}, {510, 'w', &T::w, 8, false, "水位観測"},
+      {510, 'W', &T::W, 8, false, "孔内水位"},
       {510, 'Y', &T::Y, 4, true, "記事"}, {500, 'B', &T::J, 11, false, "削孔状況"},
       {500, 'H', &T::H, 7, false, "孔径・孔壁保護"}, {500, 'S', &T::S, 9, false, "岩級・コア区分"},
       {500, 'W', &T::W, 8, false, "孔内水位"}, {500, 'N', &T::n, 3, true, "地質時代"},
@@ -394,7 +394,9 @@ TEST_F(LogReaders, ARowWithoutItsDepthNeverEndsItsTable) {
   const auto row = [](const Record& r, const std::string& d, const std::string& lower) {
     std::string line = d;
     for (int f = 2; f <= r.fields; ++f) {
-      const std::string second = r.interval ? lower : "4/10";  // a date where a water reading has one
+      // A date where a water reading has one; an in-situ test's lower depth,
+      // which its section needs.
+      const std::string second = r.interval || r.letter == 'G' ? lower : "4/10";
       line += "," + (f == 2 ? second : std::string("v"));
     }
     return line;
@@ -427,11 +429,83 @@ TEST_F(LogReaders, ARowWithoutItsDepthNeverEndsItsTable) {
       int named = 0;
       for (const auto& e : CurrentOpenAccount().Entries()) {
         if (e.heading == kAccountFullWidthNumber) continue;
+        // A drilling row's field 11 holds "v": no section takes it.
+        if (e.heading == kAccountNoPlace && e.item == std::string(r.name) + " 第11項目") continue;
         EXPECT_EQ(e.heading, b.heading);
         EXPECT_EQ(e.item, std::string(r.name) + " " + (*b.field ? b.field : what));
         named += e.count;
       }
       EXPECT_EQ(named, 1);
+    }
+  }
+}
+
+// What Borlex's sections have no place for is named at its line: an editor
+// log's observation readings (w) row by row, a drilling row's field 11 and a
+// landslide log's water fields 1 and 4 where they hold a value. A row read
+// for the soil-test dialogs' pick lists names none of them.
+TEST_F(LogReaders, FieldsAndRowsWithoutAPlaceInTheSectionsAreNamedAtTheirLines) {
+  const struct {
+    const char* name;
+    int code;
+    std::vector<std::string> lines;
+    std::vector<std::pair<std::string, int>> named;  // item, line
+  } cases[] = {
+      {"observation readings", 510,
+       {"$$_JAPAW100", "$$w", "2.85,04/12,-2.85,-2.85,,,2023,", ",,,,,,,", "3.10,04/13,-3.10,-3.10,,,2023,"},
+       {{"水位観測", 3}, {"水位観測", 5}}},
+      {"editor drilling field 11", 510,
+       {"$$_JAPAW100", "$$J", "2.00,4/10,,,,,,,,,", "3.00,4/11,,,,,,,,,注記"}, {{"削孔状況 第11項目", 4}}},
+      {"JACIC drilling field 11", 480, {"$$_PGPAWLG5", "$$B", "2.00,4/10,,,,,,,,,x", "3.00,4/11,,,,,,,,, "},
+       {{"削孔状況 第11項目", 3}}},
+      {"landslide water fields 1 and 4", 490,
+       {"$$_BPAWLG1", "$$W", "1.50,5/10,2.5,x,水位,,2005,", "2.00,5/11,2.6,,水位,,2005,"},
+       {{"孔内水位 第1項目", 3}, {"孔内水位 第4項目", 3}, {"孔内水位 第1項目", 4}}},
+      {"a soil log's water reading", 500, {"$$_JPAWLG5", "$$W", "1.50,5/10,x,,,,2005,"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const LogRowUse use : {LogRowUse::Sections, LogRowUse::PickLists}) {
+      t = ExchangeTables();
+      ImportReaders() = ImportReaderStates();
+      CurrentOpenAccount().Clear();
+      for (std::size_t n = 0; n < c.lines.size(); ++n) {
+        LogSourceLine() = static_cast<int>(n + 1);
+        ImportParseLine(c.code, c.lines[n] + "\r\n", use);
+      }
+      std::vector<std::pair<std::string, int>> named;
+      for (const auto& e : CurrentOpenAccount().Entries()) {
+        EXPECT_EQ(e.heading, kAccountNoPlace);
+        named.emplace_back(e.item, e.line);
+      }
+      EXPECT_EQ(named, use == LogRowUse::Sections ? c.named : decltype(named){});
+    }
+  }
+}
+
+// A remark longer than its section writes (1600 bytes) is named with its
+// line; one of 1600 bytes is written whole and named nowhere.
+TEST_F(LogReaders, ARemarkLongerThanItsSectionWritesIsNamed) {
+  for (const std::size_t bytes : {std::size_t{1600}, std::size_t{1602}}) {
+    t = ExchangeTables();
+    ImportReaders() = ImportReaderStates();
+    CurrentOpenAccount().Clear();
+    std::string text;
+    while (text.size() < bytes) text += "記";
+    const std::vector<std::string> lines = {"$$_JAPAW100", "$$Y", "1.00,2.00," + text};
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+      LogSourceLine() = static_cast<int>(n + 1);
+      ImportParseLine(510, lines[n] + "\r\n");
+    }
+    EXPECT_EQ(t.Y(1, 3), text);
+    const auto& entries = CurrentOpenAccount().Entries();
+    if (bytes == 1600) {
+      EXPECT_TRUE(entries.empty());
+    } else {
+      ASSERT_EQ(entries.size(), 1u);
+      EXPECT_EQ(entries[0].heading, kAccountOverLimit);
+      EXPECT_EQ(entries[0].item, "記事 第3項目 (上限 1600バイト)");
+      EXPECT_EQ(entries[0].line, 3);
     }
   }
 }
@@ -522,7 +596,8 @@ TEST_F(LogReaders, QuotesInValuesAsCsvHasThem) {
       {510, {"$$A", "1.00,\"暗灰,,,1200,,,x", "2.00,礫"},
        [&] { return t.A(1, 2) == "\"暗灰" && t.A(1, 5) == "1200" && t.A(1, 8) == "x" && t.A(2, 2) == "礫"; }, "地層",
        3},
-      {500, {"$$G", "1.00,\"孔内,載荷\",x,\"y", "2.00,z"},
+      // A soil log's in-situ tests with their lower depths (field 7).
+      {500, {"$$G", "1.00,\"孔内,載荷\",x,\"y,,,1.50", "2.00,z,,,,,2.50"},
        [&] { return t.G(1, 2) == "孔内,載荷" && t.G(1, 4) == "\"y" && t.G(2, 1) == "2.00"; }, "原位置試験", 3},
       {510, {"$$P", "1.0,2.0,\"a,3,4,5,6,7,8,9,1,2", "3.0,4.0"},
        [&] { return t.P(1, 3) == "\"a" && t.P(1, 10) == "9,1,2," && t.P(2, 1) == "3.0"; }, "ルジオン試験", 3},

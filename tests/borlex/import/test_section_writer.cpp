@@ -423,9 +423,11 @@ TEST_F(SectionWriterTest, LugeonTestsAndTheirPressureInjectionPairs) {
   std::vector<SectionCase> cases = {
       {"9 tests numbered in order", 9, FillLugeon,
        Lugeon("0001", "10.00", "15.00") + Lugeon("0002", "15.00", "20.00") + Lugeon("0003", "20.00", "25.00")},
-      // Test 2 yields no pair but keeps its number; an odd field ends a list.
+      // Test 2 yields no pair but keeps its number; a last pressure without
+      // its injection is a record with the injection empty.
       {"10 pairs", 10, FillLugeon,
-       LugeonPoint("0001", "0.100", "1.20") + LugeonPoint("0001", "0.250", "2.50") + LugeonPoint("0003", "0.400", "3.00")},
+       LugeonPoint("0001", "0.100", "1.20") + LugeonPoint("0001", "0.250", "2.50") +
+           LugeonPoint("0001", "0.300", "") + LugeonPoint("0003", "0.400", "3.00")},
   };
   RunCases(cases);
 }
@@ -889,6 +891,14 @@ TEST_F(SectionWriterTest, TracerLoggingRemarksAndFreeInformation) {
          Set(t.F, 3, {"x&y", "1", "2", "3", "4"});
        },
        Lines({"<フリー情報>", "a,b,,,,", "x&amp;y,1,2,3,4,", "</フリー情報>"})},
+      // Fields by the one rule: a comma or a quote inside, a leading "$$".
+      {"54 items holding commas and quotes", 54,
+       [](ExchangeTables& t) {
+         Set(t.F, 1, {"砂,礫", "色\"赤\"", "$$A", "a$$b", "<1>"});
+         Set(t.F, 2, {"\"", "", ",", "", " x "});
+       },
+       Lines({"<フリー情報>", "\"砂,礫\",\"色\"\"赤\"\"\",\"$$A\",a$$b,&lt;1&gt;,", "\"\"\"\",,\",\",, x ,",
+              "</フリー情報>"})},
       {"54 an exchange file's lines as they were carried", 54,
        [](ExchangeTables& t) { t.carriedSections[54] = "一行目\r\n\r\nx&amp;y, z\r\n"; },
        Lines({"<フリー情報>", "一行目", "", "x&amp;y, z", "</フリー情報>"})},

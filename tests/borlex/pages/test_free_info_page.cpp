@@ -112,6 +112,20 @@ TEST_F(FreeInfoPageTest, OkWritesTheTextBetweenTheTagsAndAReloadShowsTheSameLine
   EXPECT_TRUE(fe.Messages().empty());
 }
 
+// A log's item lines as the import writes them (fields quoted by the one
+// rule where they hold a comma or a quote): the page shows each line as it
+// stands, and OK writes the same bytes back, so the values still read whole.
+TEST_F(FreeInfoPageTest, ImportedItemLinesWithQuotedFieldsAreKeptByteForByte) {
+  const std::string file =
+      "<フリー情報>\r\n1,\"湧水,多い\",\"色\"\"赤\"\"\",\"$$A 印\",a$$b,\r\n2,&lt;x&gt; &amp; y,,,,\r\n</フリー情報>\r\n";
+  WriteData("Ztmp540.tmp", file);
+  Open();
+  EXPECT_EQ(Text(), "1,\"湧水,多い\",\"色\"\"赤\"\"\",\"$$A 印\",a$$b,\r\n2,<x> & y,,,,");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(page->IsEnded());
+  EXPECT_EQ(ReadData("Ztmp540.tmp"), file);
+}
+
 // Whole lines, however long: no break inserted at a buffer's end.
 TEST_F(FreeInfoPageTest, ALongLineRoundTripsUnchanged) {
   std::string line;

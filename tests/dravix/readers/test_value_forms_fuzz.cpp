@@ -63,35 +63,8 @@ const Target kTargets[] = {
     {"dravix/fixtures/every_code.gtj", kSourceGtj, 0, 3, &borlex::RecordTables::A, 2, false},
 };
 
-// A value in the forms of the hunt: what the line holds, what the table
-// should hold, whether the row is to be named (a lone quote).
-struct Form {
-  std::string written, read;
-  bool named = false;
-};
-
-std::string Kana(std::size_t bytes) {
-  std::string s;
-  while (s.size() < bytes) s += "あ";
-  return s;
-}
-
-Form FormOf(const std::string& v, unsigned pick, bool csv) {
-  switch (pick % (csv ? 12 : 8)) {
-    case 0: return {v, v};
-    case 1: return {"旧TPJ孔" + v, "旧TPJ孔" + v};
-    case 2: return {v + "GTJ", v + "GTJ"};
-    case 3: return {v + "$$C" + v, v + "$$C" + v};
-    case 4: return {v + Kana(2700), v + Kana(2700)};
-    case 5: return {Kana(10050) + v, Kana(10050) + v};
-    case 6: return {v + "\"5\"" + v, v + "\"5\"" + v};  // quotes inside a value
-    case 7: return {"TPJ" + v, "TPJ" + v};
-    case 8: return {"\"" + v + ",a\"\"b\"", v + ",a\"b"};  // quoted: a comma and a doubled quote
-    case 9: return {"\"" + v, "\"" + v, true};             // a lone opening quote
-    case 10: return {"\"" + v + "\"", v};
-    default: return {"\"\"" + v, v};  // an empty quoted value, then text
-  }
-}
+// A value in the forms of the hunt (tests/common/log_mutations.h).
+using Form = lm::ValueForm;
 
 // Field n (from 1) of line and the line with it replaced, by the test's own
 // reading: the fixtures quote nothing; blank-separated logs separate by runs
@@ -222,7 +195,7 @@ TEST_F(ValueFormsFuzzTest, NoValueIsLostWithoutAWord) {
       // into its parts: their values are plain names.
       const std::string base =
           (csv ? line.substr(s.from, s.to - s.from) : std::string("名")) + plat::Format("%zu", i);
-      const Form f = FormOf(base, static_cast<unsigned>(rng()), csv);
+      const Form f = lm::ValueFormOf(base, static_cast<unsigned>(rng()), csv);
       line = line.substr(0, s.from) + f.written + line.substr(s.to);
       longLines += line.size() > 2600 ? 1 : 0;
       veryLongLines += line.size() > 10000 ? 1 : 0;
