@@ -230,6 +230,8 @@ GrndTstRead ReadGrndTst(std::string_view text) {
   std::size_t position = 4;  // the search starts at 適用要領基準
   bool done = false;         // コメント was read: only more of it is
   ElementReader reader(text);
+  // A value holding an element is read as its own text, the element named.
+  ReadManagementMixedValues(reader);
   LineCounter lines(text);
   XmlToken tok;
   std::string attr;
@@ -246,6 +248,7 @@ GrndTstRead ReadGrndTst(std::string_view text) {
     auto notTaken = [&](std::string_view name) { out.account.Add(kNotCarriedHeading, ElementNamed(name), line); };
     if (tok.kind == Kind::Element && HoldsDroppedMarkup(tok.value))
       out.account.Add(kAccountCommentInValue, ElementNamed(tok.name), line);
+    AccountMixedChildren(out.account, "", tok.name, reader.MixedChildren());
     // The root's version is read; any other attribute has no place.
     if (tok.kind == Kind::Special)
       EnterDeclaredAttributeDefaults(out.account, tok.name, line);

@@ -260,9 +260,32 @@ const std::vector<CodeChange>& OneDigitDatumCodes() {
   return codes;
 }
 
+bool IsManagementBlock(std::string_view name) {
+  static constexpr std::string_view kBlocks[] = {
+      "BORING", "COREPICTURE", "OTHERFILES", "GRNDTEST", "SOILTESTLIST", "基礎情報", "標題情報", "ボーリング情報",
+      "ボーリングコア写真情報", "デジタルコア写真情報", "その他電子情報", "試験情報", "各種試験情報",
+      "試料供試体写真情報", "位置情報", "経度", "緯度", "経緯度取得方法", "ローカル座標", "ボーリング交換用データ",
+      "電子柱状図", "電子簡略柱状図"};
+  return std::find(std::begin(kBlocks), std::end(kBlocks), name) != std::end(kBlocks);
+}
+
+void ReadManagementMixedValues(ElementReader& reader, std::function<bool(std::string_view)> block) {
+  reader.ReadMixedValues([block = std::move(block)](std::string_view name) {
+    return !IsManagementBlock(name) && !(block && block(name));
+  });
+}
+
+void AccountMixedChildren(OpenAccount& account, std::string_view parent, std::string_view name,
+                          const std::vector<MixedChild>& children) {
+  for (const MixedChild& child : children)
+    account.Add(kAccountMixedContent, ElementPath(parent, name, "/" + ElementNamed(child.name)), child.line);
+}
+
 ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout& layout) {
   ManagementXml out;
   ElementReader reader(text);
+  // A value holding an element is read as its own text, the element named.
+  ReadManagementMixedValues(reader);
   LineCounter lines(text);
   XmlToken t;
   ManagementRecord* record = nullptr;
@@ -304,6 +327,7 @@ ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout
     if (mapping) value = mapping->Code(name, std::move(value));
     if (t.kind == XmlToken::Kind::Element && HoldsDroppedMarkup(t.value))
       out.account.Add(kAccountCommentInValue, ElementPath(record ? layout.recordElement : "", name), line);
+    AccountMixedChildren(out.account, record ? layout.recordElement : "", name, reader.MixedChildren());
     if (record) {
       record->Add(std::move(name), std::move(value), line);
       continue;

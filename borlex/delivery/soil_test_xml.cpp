@@ -424,6 +424,8 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     for (const AccountEntry& e : notes) out.account.Add(e.heading, e.item, e.line, e.count);
   };
   ElementReader reader(text);
+  // A value holding an element is read as its own text, the element named.
+  ReadManagementMixedValues(reader, [&groups](std::string_view name) { return groups.find(name) != groups.end(); });
   LineCounter lineCounter(text);
   XmlToken t;
   const VersionMapping* older = nullptr;
@@ -444,6 +446,9 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
                       t.attributes, lineCounter.LineOfPointer(t.name.data()),
                       t.name == "SOILTESTLIST" ? "DTD_version" : "");
     }
+    if (!reader.MixedChildren().empty())
+      AccountMixedChildren(out.account, elements.empty() ? std::string_view{} : elements.back(), t.name,
+                           reader.MixedChildren());
     if (commentsOnly && t.kind != Kind::Element && t.kind != Kind::Empty) continue;
     if (start && t.name == "SOILTESTLIST" && XmlAttribute(t.attributes, "DTD_version", version))
       older = FindVersionMapping(SoilTestListVersions(), version);

@@ -100,7 +100,6 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
     EXPECT_EQ(OpenAndSave(plain), plain) << seed.name;
     EXPECT_TRUE(said.empty()) << seed.name << ": " << plat::Cp932ToUtf8(said.empty() ? "" : said[0]);
 
-    const bool bed110 = seed.bytes.find("DTD_version=\"1.10\"") != std::string::npos;
     std::set<std::string> seen;
     for (const Leaf& leaf : LeavesOf(seed.bytes)) {
       if (!seen.insert(leaf.name).second) continue;
@@ -152,12 +151,7 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
       if (value.size() > first)
         check("CDATA", head + value.substr(0, first) + "<![CDATA[" + value.substr(first) + "]]>" + tail, true);
       // An element inside the value: the value's text kept, the element named.
-      // Not yet in the free information (whose nested elements are its
-      // text) nor in a 1.10 file (read through its 2.00 names).
-      // Nor in the standards a 5.00 file's header holds (read by its own
-      // record reader).
-      if (value.size() > first && leaf.name != "フリー情報" && leaf.name != "バージョン変換情報" && !bed110 &&
-          leaf.name != "適用規格") {
+      if (value.size() > first) {
         check("mixed content",
               head + value.substr(0, first) + "<子要素>x</子要素>" + value.substr(first) + tail, false);
         EXPECT_TRUE(Says(said, "子要素")) << where;
@@ -184,7 +178,7 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
           ++t.kept;
         }
       }
-      if (!number || bed110) continue;
+      if (!number) continue;
       // A line break inside the number: kept as typed or left out, and named.
       check("break in number", head + value.substr(0, 1) + "\r\n" + value.substr(1) + tail, false,
             value.substr(0, 1) + "\r\n" + value.substr(1));
