@@ -338,7 +338,10 @@ GrndTstRead ReadGrndTst(std::string_view text) {
       if (n == 0 || NameOf(t[i]) != tok.name) continue;
       position = i;
       matched = true;
-      std::string v = tok.kind == Kind::Element ? XmlValueText(tok.value) : std::string();
+      // 測地系 is a code: line breaks around it go, one inside is kept as typed, both named.
+      std::string v = tok.kind != Kind::Element ? std::string()
+                      : tok.name == "測地系"    ? CodeValueText(tok.value, ElementPath("位置情報", tok.name), line, out.account)
+                                                : XmlValueText(tok.value);
       if (n == -1) {
         out.file.guideline = std::move(v);
       } else if (n <= kGrndTstSiteValues) {

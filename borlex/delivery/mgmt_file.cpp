@@ -260,6 +260,13 @@ const std::vector<CodeChange>& OneDigitDatumCodes() {
   return codes;
 }
 
+std::string CodeValueText(std::string_view raw, std::string_view item, int line, OpenAccount& account) {
+  ValueRepair repair;
+  std::string value = OutsideValueText(raw, repair, ValueKind::Number);
+  EnterValueRepair(account, repair, item, line);
+  return value;
+}
+
 bool IsManagementBlock(std::string_view name) {
   static constexpr std::string_view kBlocks[] = {
       "BORING", "COREPICTURE", "OTHERFILES", "GRNDTEST", "SOILTESTLIST", "基礎情報", "標題情報", "ボーリング情報",
@@ -323,7 +330,11 @@ ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout
     if (t.kind != XmlToken::Kind::Element && t.kind != XmlToken::Kind::Empty) continue;
     const bool stop = !layout.stopElement.empty() && t.name == layout.stopElement;
     std::string name(t.name);
-    std::string value = t.kind == XmlToken::Kind::Element ? XmlValueText(t.value) : std::string();
+    const bool code = std::find(layout.codes.begin(), layout.codes.end(), name) != layout.codes.end();
+    std::string value =
+        t.kind != XmlToken::Kind::Element ? std::string()
+        : code ? CodeValueText(t.value, ElementPath(record ? layout.recordElement : "", name), line, out.account)
+               : XmlValueText(t.value);
     if (mapping) value = mapping->Code(name, std::move(value));
     if (t.kind == XmlToken::Kind::Element && HoldsDroppedMarkup(t.value))
       out.account.Add(kAccountCommentInValue, ElementPath(record ? layout.recordElement : "", name), line);

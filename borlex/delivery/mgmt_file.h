@@ -132,7 +132,15 @@ struct ManagementXmlLayout {
   // The earlier versions this file is read from (element names as the
   // version written, codes as it codes them); null: none.
   const std::vector<VersionMapping>* versions = nullptr;
+  // The elements holding a code (測地系): read by CodeValueText.
+  std::vector<std::string_view> codes = {};
 };
+
+// A code's value (測地系 "02") as an open takes it: line breaks or blanks
+// around the code removed, one in full-width digits read as its digits, one
+// with a line break or blank inside kept as typed; each named in account
+// with item and line.
+std::string CodeValueText(std::string_view raw, std::string_view item, int line, OpenAccount& account);
 
 ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout& layout);
 

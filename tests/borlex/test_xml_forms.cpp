@@ -203,3 +203,35 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
   EXPECT_EQ(all.lost, 0);
   EXPECT_EQ(all.falseAlarms, 0);
 }
+
+// A registration number is text: a line break or blanks in it are kept as
+// typed (the line break in its stored form "\n"), never read as a number
+// nor named, in a 4.00 file and in the 5.00 file it was saved as.
+TEST_F(XmlFormsTest, ARegistrationNumberKeepsItsLineBreakAsTyped) {
+  const std::string older =
+      ReadSourceFixture("borlex/import/fixtures/bed/BOREHOLE_FUKUI_VER4_18000230652004105-BED0004.xml");
+  ASSERT_FALSE(older.empty());
+  const std::string current = OpenAndSave(older);
+  const std::string tag = "調査会社_現場代理人_地質調査技士登録番号";
+  const std::string open = "<" + tag + ">", close = "</" + tag + ">";
+  struct Case {
+    const char* typed;  // the value in the file opened
+    const char* saved;  // its line in the file saved
+  };
+  const Case cases[] = {
+      {"2\r\n1516", "2\\n1516"},
+      {"21\n516", "21\\n516"},
+      {"215 16", "215 16"},
+  };
+  for (const auto& [name, source] : {std::pair<const char*, std::string>{"4.00", older}, {"5.00", current}}) {
+    const std::size_t at = source.find(open + "21516" + close);
+    ASSERT_NE(at, std::string::npos) << name;
+    for (const Case& c : cases) {
+      std::string mutated = source;
+      mutated.replace(at + open.size(), 5, c.typed);
+      const std::string saved = OpenAndSave(mutated);
+      EXPECT_NE(saved.find(open + c.saved + close + "\r\n"), std::string::npos) << name << " " << c.saved;
+      EXPECT_FALSE(Says(said, tag)) << name << " " << c.saved;
+    }
+  }
+}
