@@ -261,10 +261,16 @@ const std::vector<CodeChange>& OneDigitDatumCodes() {
 }
 
 std::string CodeValueText(std::string_view raw, std::string_view item, int line, OpenAccount& account) {
+  const std::string text = DecodeXmlValue(raw);
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string::npos) return CleanEnteringText(text);
+  const std::string_view code = std::string_view(text).substr(first, text.find_last_not_of(kBlanks) + 1 - first);
   ValueRepair repair;
-  std::string value = OutsideValueText(raw, repair, ValueKind::Number);
+  repair.blanksInside = code.find_first_of(kBlanks) != std::string_view::npos;
+  repair.outerBreaks = !repair.blanksInside && code.size() != text.size();
   EnterValueRepair(account, repair, item, line);
-  return value;
+  return CleanEnteringText(repair.outerBreaks ? code : std::string_view(text));
 }
 
 bool IsManagementBlock(std::string_view name) {

@@ -137,9 +137,9 @@ struct ManagementXmlLayout {
 };
 
 // A code's value (測地系 "02") as an open takes it: line breaks or blanks
-// around the code removed, one in full-width digits read as its digits, one
-// with a line break or blank inside kept as typed; each named in account
-// with item and line.
+// around the code removed, one with a line break or blank inside kept as
+// typed, each named in account with item and line; one in full-width digits
+// is text, kept as typed without a word.
 std::string CodeValueText(std::string_view raw, std::string_view item, int line, OpenAccount& account);
 
 ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout& layout);

@@ -7,6 +7,7 @@
 // The counts per file and form are printed; none may be lost.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -234,4 +235,44 @@ TEST_F(XmlFormsTest, ARegistrationNumberKeepsItsLineBreakAsTyped) {
       EXPECT_FALSE(Says(said, tag)) << name << " " << c.saved;
     }
   }
+}
+
+// The free information's inner elements are its text: one inside a line
+// of it leaves its text in place, no line break added, its tags named; the
+// standards a header states holding an element keep their own text.
+TEST_F(XmlFormsTest, AnElementInsideTheFreeInformationKeepsItsTextInPlace) {
+  const std::string older =
+      ReadSourceFixture("borlex/import/fixtures/bed/BOREHOLE_FUKUI_BED10418000011186.xml");
+  ASSERT_FALSE(older.empty());
+  const std::string current = OpenAndSave(older);
+  struct Case {
+    const char* to;          // in place of "標高："
+    const char* savedLines;  // what the saved free information holds
+    int tags;                // the elements named
+  };
+  const Case cases[] = {
+      {"標<b>(x)</b>高：", "<フリー情報>\r\n標(x)高：標高基準は不明なため、受領した電子データにある標高値をそのまま記載。\r\n", 1},
+      {"標<b>x<c>y</c></b><d/>高：", "<フリー情報>\r\n標xy高：標高基準は不明なため、受領した電子データにある標高値をそのまま記載。\r\n", 2},
+  };
+  for (const auto& [name, source] : {std::pair<const char*, std::string>{"older", older}, {"5.00", current}}) {
+    for (const Case& c : cases) {
+      std::string mutated = source;
+      const std::size_t at = mutated.find("標高：標高基準");
+      ASSERT_NE(at, std::string::npos) << name;
+      mutated.replace(at, std::strlen("標高："), c.to);
+      const std::string saved = OpenAndSave(mutated);
+      EXPECT_NE(saved.find(c.savedLines), std::string::npos) << name << " " << plat::Cp932ToUtf8(c.to);
+      EXPECT_EQ(CurrentOpenAccount().CountUnder(kAccountTagsInFreeText), c.tags) << name << " " << plat::Cp932ToUtf8(c.to);
+      EXPECT_EQ(CurrentOpenAccount().CountUnder(kAccountMixedContent), 0) << name;
+    }
+  }
+  // A stated standard holding an element: its own text, the element named.
+  const std::size_t open = current.find("<適用規格>"), close = current.find("</適用規格>");
+  ASSERT_LT(open + 12, close);
+  const std::string value = current.substr(open + 10, close - open - 10);
+  std::string mutated = current;
+  mutated.insert(open + 10 + 1, "<b>x</b>");
+  const std::string saved = OpenAndSave(mutated);
+  EXPECT_NE(saved.find("<適用規格>" + value + "</適用規格>\r\n"), std::string::npos);
+  EXPECT_EQ(CurrentOpenAccount().CountUnder(kAccountMixedContent), 1);
 }
