@@ -276,3 +276,41 @@ TEST_F(XmlFormsTest, AnElementInsideTheFreeInformationKeepsItsTextInPlace) {
   EXPECT_NE(saved.find("<適用規格>" + value + "</適用規格>\r\n"), std::string::npos);
   EXPECT_EQ(CurrentOpenAccount().CountUnder(kAccountMixedContent), 1);
 }
+
+// A 1.10 file is read through its 2.00 names, and named by its own: a field
+// holding an element keeps its text, a number cut by a line break is named
+// with its line, never moved.
+TEST_F(XmlFormsTest, AFieldOfA110FileIsReadLikeALaterOnesAndNamedAsTheFileNamesIt) {
+  const std::string source = ReadSourceFixture("borlex/import/fixtures/bed/BED0110.XML");
+  ASSERT_FALSE(source.empty());
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* savedLine;  // "" when the value is left out
+    const char* heading;
+    const char* item;
+  };
+  const Case cases[] = {
+      {"<採取試料_採取方法>○○○○方式", "<採取試料_採取方法>○<子要素>x</子要素>○○○方式",
+       "<試料採取_採取方法>○○○○方式</試料採取_採取方法>\r\n", kAccountMixedContent, "<採取試料_採取方法>/<子要素>"},
+      {"<掘進方位>10.00", "<掘進方位>1<子要素>x</子要素>0.00", "<方位>10.00</方位>\r\n", kAccountMixedContent,
+       "<掘進方位>/<子要素>"},
+      {"<掘進方位>10.00", "<掘進方位>1\r\n0.00", "", kAccountNotNumber, "<掘進方位>"},
+  };
+  for (const Case& c : cases) {
+    std::string mutated = source;
+    const std::size_t at = mutated.find(c.from);
+    ASSERT_NE(at, std::string::npos) << plat::Cp932ToUtf8(c.from);
+    mutated.replace(at, std::strlen(c.from), c.to);
+    const std::string saved = OpenAndSave(mutated);
+    if (*c.savedLine != '\0') {
+      EXPECT_NE(saved.find(c.savedLine), std::string::npos) << plat::Cp932ToUtf8(c.to);
+    } else {
+      EXPECT_EQ(saved.find("<方位>10.00</方位>"), std::string::npos) << plat::Cp932ToUtf8(c.to);
+    }
+    bool named = false;
+    for (const AccountEntry& e : CurrentOpenAccount().Entries())
+      named = named || (e.heading == c.heading && e.item == c.item && e.line > 0);
+    EXPECT_TRUE(named) << plat::Cp932ToUtf8(c.to);
+  }
+}
