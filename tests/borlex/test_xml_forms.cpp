@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "borlex/delivery/xml_parser_check.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
 #include "common/strings.h"
@@ -67,8 +68,17 @@ bool Named(const std::string& element, const std::vector<std::string>& said) {
 }
 
 struct Tally {
-  int runs = 0, kept = 0, named = 0, lost = 0, falseAlarms = 0;
+  int runs = 0, kept = 0, named = 0, lost = 0, falseAlarms = 0, malformed = 0;
 };
+
+// A saved file that an XML parser refuses is counted and told. (No public
+// DTD of the current version is at hand to validate against.)
+void CheckWellFormed(const std::string& saved, const std::string& where, Tally& t) {
+  if (const std::string fault = borlex::XmlParserFault(saved); !fault.empty()) {
+    ++t.malformed;
+    ADD_FAILURE() << where << ": the file saved is no XML: " << plat::Cp932ToUtf8(fault);
+  }
+}
 
 }  // namespace
 
@@ -119,6 +129,7 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
         Tally& t = tallies[seed.name + "|" + form];
         ++t.runs;
         const std::string saved = OpenAndSave(mutated);
+        CheckWellFormed(saved, where + " " + form, t);
         ElementValues after = ElementValuesOf(saved);
         for (const auto& v : before) {
           const auto asTyped = typed.empty() || v.first != leaf.name ? after.end() : after.find({v.first, XmlValueText(typed)});
@@ -166,6 +177,7 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
         Tally& t = tallies[seed.name + "|only a line break"];
         ++t.runs;
         const std::string saved = OpenAndSave(head + "\r\n" + tail);
+        CheckWellFormed(saved, where + " only a line break", t);
         if (saved != empty || said != emptySaid) {
           ++t.falseAlarms;
           std::size_t d = 0;
@@ -192,17 +204,21 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
       check("breaks around number", head + "\r\n  " + value + "\r\n" + tail, false, "\r\n  " + value);
     }
   }
-  std::printf("%-52s %-22s %5s %6s %6s %5s %6s\n", "file", "form", "runs", "kept", "named", "lost", "alarms");
+  std::printf("%-52s %-22s %5s %6s %6s %5s %6s %9s\n", "file", "form", "runs", "kept", "named", "lost", "alarms",
+              "malformed");
   Tally all;
   for (const auto& [key, t] : tallies) {
     const std::size_t bar = key.find('|');
-    std::printf("%-52s %-22s %5d %6d %6d %5d %6d\n", key.substr(0, bar).c_str(), key.substr(bar + 1).c_str(), t.runs,
-                t.kept, t.named, t.lost, t.falseAlarms);
+    std::printf("%-52s %-22s %5d %6d %6d %5d %6d %9d\n", key.substr(0, bar).c_str(), key.substr(bar + 1).c_str(),
+                t.runs, t.kept, t.named, t.lost, t.falseAlarms, t.malformed);
     all.runs += t.runs, all.kept += t.kept, all.named += t.named, all.lost += t.lost, all.falseAlarms += t.falseAlarms;
+    all.malformed += t.malformed;
   }
-  std::printf("%-52s %-22s %5d %6d %6d %5d %6d\n", "all", "", all.runs, all.kept, all.named, all.lost, all.falseAlarms);
+  std::printf("%-52s %-22s %5d %6d %6d %5d %6d %9d\n", "all", "", all.runs, all.kept, all.named, all.lost,
+              all.falseAlarms, all.malformed);
   EXPECT_EQ(all.lost, 0);
   EXPECT_EQ(all.falseAlarms, 0);
+  EXPECT_EQ(all.malformed, 0);
 }
 
 // A registration number is text: a line break or blanks in it are kept as
