@@ -549,6 +549,13 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
       OpenAccount said;
       v = NumericFieldValue(v, item, valueLine, said, kind == SoilTestValue::Number);
       notes = said.Entries();
+    } else if (t.kind == Kind::Element && !commentsOnly &&
+               (t.name == "測地系" || t.name == "経緯度取得方法_コード" || t.name == "経緯度読取精度" ||
+                t.name == "公開フラグ_コード")) {
+      // A code: line breaks around it go, one inside is kept as typed, both named.
+      OpenAccount said;
+      v = CodeValueText(t.value, item, valueLine, said);
+      notes = said.Entries();
     }
     const auto hold = [&](std::vector<Held>& held) {
       if (!v.empty()) held.push_back({item, valueLine, std::move(notes)});
