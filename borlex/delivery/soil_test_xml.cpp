@@ -547,6 +547,8 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     std::vector<AccountEntry> notes;
     if (const SoilTestValue kind = SoilTestValueKind(t.name); kind != SoilTestValue::Text && !commentsOnly) {
       OpenAccount said;
+      // A serial is a key: line breaks around it go, one inside is kept as typed, both named.
+      if (kind == SoilTestValue::Serial && t.kind == Kind::Element) v = CodeValueText(t.value, item, valueLine, said);
       v = NumericFieldValue(v, item, valueLine, said, kind == SoilTestValue::Number);
       notes = said.Entries();
     } else if (t.kind == Kind::Element && !commentsOnly &&
