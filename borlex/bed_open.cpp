@@ -192,8 +192,14 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
     out.clear();
   };
   ElementReader reader(text);
-  // A field holding text and an element is one value, the element named.
-  reader.ReadMixedValues(IsSectionFieldName);
+  // A field holding text and an element is one value, the element named;
+  // the free information's inner elements are its text.
+  const auto freeText = [&current](std::string_view name) { return current == kSectionCount || IsFreeTextName(name); };
+  reader.ReadMixedValues(
+      [freeText](std::string_view name) {
+        return freeText(name) || IsSectionFieldName(name) || IsFileStandardName(name);
+      },
+      freeText);
   XmlToken t;
   while (reader.Next(t)) {
     const int line = account != nullptr ? reader.Line() : 0;
@@ -204,10 +210,7 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
       else if (t.kind != XmlToken::Kind::Text && t.kind != XmlToken::Kind::End)
         EnterAttributes(*account, "<" + CleanEnteringText(t.name, false) + ">", t.attributes, line,
                         t.name == "ボーリング情報" ? "DTD_version" : "");
-      for (const MixedChild& child : reader.MixedChildren())
-        account->Add(kAccountMixedContent,
-                     "<" + CleanEnteringText(t.name, false) + ">/<" + CleanEnteringText(child.name, false) + ">",
-                     child.line);
+      EnterMixedChildren(*account, t.name, reader.MixedChildren(), freeText(t.name));
     }
     int match = 0;
     if (j <= kSectionCount + 1) {

@@ -181,13 +181,14 @@ constexpr std::size_t kMixedScanLimit = 1 << 16;
 bool ElementReader::ReadMixed(std::string_view name, std::string_view attributes, XmlToken& token) {
   mixedValue_.clear();
   std::vector<std::string_view> children;  // the inner text of each child's tag
+  const bool childText = mixedChildText_ && mixedChildText_(name);
   int depth = 0;
   std::size_t p = pos_;
   const std::size_t limit = std::min(text_.size(), pos_ + kMixedScanLimit);
   while (p < limit) {
     const std::size_t lt = text_.find('<', p);
     if (lt == std::string_view::npos || lt >= limit) break;
-    if (depth == 0) mixedValue_.append(text_.substr(p, lt - p));
+    if (depth == 0 || childText) mixedValue_.append(text_.substr(p, lt - p));
     const char after = lt + 1 < text_.size() ? text_[lt + 1] : '\0';
     std::size_t end = 0;
     if (after == '!' && At(text_, lt, "<!--")) end = SkipComment(text_, lt);
@@ -195,7 +196,7 @@ bool ElementReader::ReadMixed(std::string_view name, std::string_view attributes
     else if (after == '?') end = SkipInstruction(text_, lt);
     if (end != 0) {
       // Kept raw in the value: read as a value's comments and CDATA are.
-      if (depth == 0) mixedValue_.append(text_.substr(lt, end - lt));
+      if (depth == 0 || childText) mixedValue_.append(text_.substr(lt, end - lt));
       p = end;
       continue;
     }

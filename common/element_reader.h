@@ -79,8 +79,14 @@ class ElementReader {
   // text ("7.20", comments and CDATA sections as they stand), without the
   // line breaks a token per piece would give; its child elements (not their
   // descendants) are told by MixedChildren until the next token. The value
-  // is held by the reader and lives until the next call of Next.
-  void ReadMixedValues(std::function<bool(std::string_view name)> leaf) { mixedLeaf_ = std::move(leaf); }
+  // is held by the reader and lives until the next call of Next. Of the
+  // fields childText(name) names (a free text whose inner elements are its
+  // text) the value holds the children's text too, where it stands.
+  void ReadMixedValues(std::function<bool(std::string_view name)> leaf,
+                       std::function<bool(std::string_view name)> childText = {}) {
+    mixedLeaf_ = std::move(leaf);
+    mixedChildText_ = std::move(childText);
+  }
   const std::vector<MixedChild>& MixedChildren() const { return mixedChildren_; }
 
  private:
@@ -94,6 +100,7 @@ class ElementReader {
   std::size_t tokenStart_ = 0;
   LineCounter lines_;
   std::function<bool(std::string_view)> mixedLeaf_;
+  std::function<bool(std::string_view)> mixedChildText_;
   std::string mixedValue_;
   std::vector<MixedChild> mixedChildren_;
   int tokenLine_ = 0;  // the line of tokenStart_ once counted for a mixed value, else 0

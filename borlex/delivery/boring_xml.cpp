@@ -135,7 +135,7 @@ std::string ComposeBoringXml(const BoringFile& file) {
 }
 
 BoringRead ReadBoringXml(std::string_view text) {
-  const ManagementXml xml = ReadManagementXml(text, {"BORING", "ボーリング情報", "コメント", &BoringVersions()});
+  const ManagementXml xml = ReadManagementXml(text, {"BORING", "ボーリング情報", "コメント", &BoringVersions(), {"測地系"}});
   BoringRead read;
   read.account = xml.account;
   TakeManagementBasics(xml, read);

@@ -199,6 +199,8 @@ GrndTstRead ReadGrndTst(std::string_view text) {
   std::size_t position = 4;  // the search starts at 適用要領基準
   bool done = false;         // コメント was read: only more of it is
   ElementReader reader(text);
+  // A value holding an element is read as its own text, the element named.
+  ReadManagementMixedValues(reader);
   LineCounter lines(text);
   XmlToken tok;
   std::string attr;
@@ -215,6 +217,7 @@ GrndTstRead ReadGrndTst(std::string_view text) {
     auto notTaken = [&](std::string_view name) { out.account.Add(kNotCarriedHeading, ElementNamed(name), line); };
     if (tok.kind == Kind::Element && HoldsDroppedMarkup(tok.value))
       out.account.Add(kAccountCommentInValue, ElementNamed(tok.name), line);
+    AccountMixedChildren(out.account, "", tok.name, reader.MixedChildren());
     // The root's version is read; any other attribute has no place.
     if (tok.kind == Kind::Special)
       EnterDeclaredAttributeDefaults(out.account, tok.name, line);
@@ -304,7 +307,10 @@ GrndTstRead ReadGrndTst(std::string_view text) {
       if (n == 0 || NameOf(t[i]) != tok.name) continue;
       position = i;
       matched = true;
-      std::string v = tok.kind == Kind::Element ? XmlValueText(tok.value) : std::string();
+      // 測地系 is a code: line breaks around it go, one inside is kept as typed, both named.
+      std::string v = tok.kind != Kind::Element ? std::string()
+                      : tok.name == "測地系"    ? CodeValueText(tok.value, ElementPath("位置情報", tok.name), line, out.account)
+                                                : XmlValueText(tok.value);
       if (n == -1) {
         out.file.guideline = std::move(v);
       } else if (n <= kGrndTstSiteValues) {

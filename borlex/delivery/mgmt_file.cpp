@@ -260,9 +260,45 @@ const std::vector<CodeChange>& OneDigitDatumCodes() {
   return codes;
 }
 
+std::string CodeValueText(std::string_view raw, std::string_view item, int line, OpenAccount& account) {
+  const std::string text = DecodeXmlValue(raw);
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string::npos) return CleanEnteringText(text);
+  const std::string_view code = std::string_view(text).substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+  ValueRepair repair;
+  repair.blanksInside = code.find_first_of(kBlanks) != std::string_view::npos;
+  repair.outerBreaks = !repair.blanksInside && code.size() != text.size();
+  EnterValueRepair(account, repair, item, line);
+  return CleanEnteringText(repair.outerBreaks ? code : std::string_view(text));
+}
+
+bool IsManagementBlock(std::string_view name) {
+  static constexpr std::string_view kBlocks[] = {
+      "BORING", "COREPICTURE", "OTHERFILES", "GRNDTEST", "SOILTESTLIST", "基礎情報", "標題情報", "ボーリング情報",
+      "ボーリングコア写真情報", "デジタルコア写真情報", "その他電子情報", "試験情報", "各種試験情報",
+      "試料供試体写真情報", "位置情報", "経度", "緯度", "経緯度取得方法", "ローカル座標", "ボーリング交換用データ",
+      "電子柱状図", "電子簡略柱状図"};
+  return std::find(std::begin(kBlocks), std::end(kBlocks), name) != std::end(kBlocks);
+}
+
+void ReadManagementMixedValues(ElementReader& reader, std::function<bool(std::string_view)> block) {
+  reader.ReadMixedValues([block = std::move(block)](std::string_view name) {
+    return !IsManagementBlock(name) && !(block && block(name));
+  });
+}
+
+void AccountMixedChildren(OpenAccount& account, std::string_view parent, std::string_view name,
+                          const std::vector<MixedChild>& children) {
+  for (const MixedChild& child : children)
+    account.Add(kAccountMixedContent, ElementPath(parent, name, "/" + ElementNamed(child.name)), child.line);
+}
+
 ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout& layout) {
   ManagementXml out;
   ElementReader reader(text);
+  // A value holding an element is read as its own text, the element named.
+  ReadManagementMixedValues(reader);
   LineCounter lines(text);
   XmlToken t;
   ManagementRecord* record = nullptr;
@@ -300,10 +336,15 @@ ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout
     if (t.kind != XmlToken::Kind::Element && t.kind != XmlToken::Kind::Empty) continue;
     const bool stop = !layout.stopElement.empty() && t.name == layout.stopElement;
     std::string name(t.name);
-    std::string value = t.kind == XmlToken::Kind::Element ? XmlValueText(t.value) : std::string();
+    const bool code = std::find(layout.codes.begin(), layout.codes.end(), name) != layout.codes.end();
+    std::string value =
+        t.kind != XmlToken::Kind::Element ? std::string()
+        : code ? CodeValueText(t.value, ElementPath(record ? layout.recordElement : "", name), line, out.account)
+               : XmlValueText(t.value);
     if (mapping) value = mapping->Code(name, std::move(value));
     if (t.kind == XmlToken::Kind::Element && HoldsDroppedMarkup(t.value))
       out.account.Add(kAccountCommentInValue, ElementPath(record ? layout.recordElement : "", name), line);
+    AccountMixedChildren(out.account, record ? layout.recordElement : "", name, reader.MixedChildren());
     if (record) {
       record->Add(std::move(name), std::move(value), line);
       continue;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -131,9 +132,30 @@ struct ManagementXmlLayout {
   // The earlier versions this file is read from (element names as the
   // version written, codes as it codes them); null: none.
   const std::vector<VersionMapping>* versions = nullptr;
+  // The elements holding a code (測地系): read by CodeValueText.
+  std::vector<std::string_view> codes = {};
 };
 
+// A code's value (測地系 "02") as an open takes it: line breaks or blanks
+// around the code removed, one with a line break or blank inside kept as
+// typed, each named in account with item and line; one in full-width digits
+// is text, kept as typed without a word.
+std::string CodeValueText(std::string_view raw, std::string_view item, int line, OpenAccount& account);
+
 ManagementXml ReadManagementXml(std::string_view text, const ManagementXmlLayout& layout);
+
+// Whether an element of a management file or soil-test list is a block of
+// others (the root, a record, 位置情報, 経度 ...), never one value.
+bool IsManagementBlock(std::string_view name);
+// Mixed content of the management files and soil-test lists: every element
+// but the blocks (and those block names) whose text before its first child
+// is not blank is read as one value, its own text with no line break added
+// (ElementReader::ReadMixedValues).
+void ReadManagementMixedValues(ElementReader& reader, std::function<bool(std::string_view)> block = {});
+// Enters in account the child elements of a value read as mixed content
+// (element name in parent): dropped with their text, the value's own text read.
+void AccountMixedChildren(OpenAccount& account, std::string_view parent, std::string_view name,
+                          const std::vector<MixedChild>& children);
 
 // What every management file read holds besides its records: whether the
 // marker was seen, 適用要領基準 and コメント.

@@ -400,6 +400,8 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     for (const AccountEntry& e : notes) out.account.Add(e.heading, e.item, e.line, e.count);
   };
   ElementReader reader(text);
+  // A value holding an element is read as its own text, the element named.
+  ReadManagementMixedValues(reader, [&groups](std::string_view name) { return groups.find(name) != groups.end(); });
   LineCounter lineCounter(text);
   XmlToken t;
   const VersionMapping* older = nullptr;
@@ -420,6 +422,9 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
                       t.attributes, lineCounter.LineOfPointer(t.name.data()),
                       t.name == "SOILTESTLIST" ? "DTD_version" : "");
     }
+    if (!reader.MixedChildren().empty())
+      AccountMixedChildren(out.account, elements.empty() ? std::string_view{} : elements.back(), t.name,
+                           reader.MixedChildren());
     if (commentsOnly && t.kind != Kind::Element && t.kind != Kind::Empty) continue;
     if (start && t.name == "SOILTESTLIST" && XmlAttribute(t.attributes, "DTD_version", version))
       older = FindVersionMapping(SoilTestListVersions(), version);
@@ -518,7 +523,16 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     std::vector<AccountEntry> notes;
     if (const SoilTestValue kind = SoilTestValueKind(t.name); kind != SoilTestValue::Text && !commentsOnly) {
       OpenAccount said;
+      // A serial is a key: line breaks around it go, one inside is kept as typed, both named.
+      if (kind == SoilTestValue::Serial && t.kind == Kind::Element) v = CodeValueText(t.value, item, valueLine, said);
       v = NumericFieldValue(v, item, valueLine, said, kind == SoilTestValue::Number);
+      notes = said.Entries();
+    } else if (t.kind == Kind::Element && !commentsOnly &&
+               (t.name == "測地系" || t.name == "経緯度取得方法_コード" || t.name == "経緯度読取精度" ||
+                t.name == "公開フラグ_コード")) {
+      // A code: line breaks around it go, one inside is kept as typed, both named.
+      OpenAccount said;
+      v = CodeValueText(t.value, item, valueLine, said);
       notes = said.Entries();
     }
     const auto hold = [&](std::vector<Held>& held) {

@@ -12,9 +12,12 @@ constexpr std::string_view kStandard = "適用規格";
 constexpr std::string_view kTitle = "標題情報";
 }  // namespace
 
+bool IsFileStandardName(std::string_view name) { return name == kStandard; }
+
 std::string WithFileStandards(const std::string& header, std::string_view fileText) {
   std::vector<std::string> standards;
   ElementReader reader(fileText);
+  reader.ReadMixedValues(IsFileStandardName);
   XmlToken t;
   while (reader.Next(t)) {
     if (t.name == kTitle) break;

@@ -7,8 +7,12 @@
 
 namespace borlex {
 
+// Whether an element is a stated standard (適用規格).
+bool IsFileStandardName(std::string_view name);
+
 // The header fragment with its 適用規格 lines replaced by those of the file
-// (the elements before its title); unchanged when the file states none.
+// (the elements before its title; one holding an element too is its own
+// text, the element named by the open); unchanged when the file states none.
 std::string WithFileStandards(const std::string& header, std::string_view fileText);
 
 }  // namespace borlex

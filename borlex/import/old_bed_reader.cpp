@@ -610,15 +610,16 @@ void ReadLine(std::string_view raw, int formatCode, OldBedReaderState& r, Exchan
 // version writes as a number cannot hold (it would be written 0.00, or end
 // the section's rows).
 // A number cut by a line break or a blank ("1\n4.5") is no number either:
-// read by its first digits it would move its record.
-std::string ReadValue(const XmlToken& t, int formatCode, bool entered, const ReadPlace& place, bool& notNumber,
-                      bool& cutNumber) {
+// read by its first digits it would move its record. filed: the element as
+// the file names it, for the account.
+std::string ReadValue(const XmlToken& t, std::string_view filed, int formatCode, bool entered, const ReadPlace& place,
+                      bool& notNumber, bool& cutNumber) {
   const std::string_view current = CurrentElementOf(formatCode, t.name);
   ValueRepair repair;
   std::string value = OutsideValueText(t.value, repair, ExchangeFieldKind(current.empty() ? t.name : current));
   cutNumber = repair.blanksInside && !entered;
   if (cutNumber) repair.blanksInside = false;  // named as no number, not as kept
-  if (!entered) EnterValueRepair(*place.account, repair, t.name, place.line);
+  if (!entered) EnterValueRepair(*place.account, repair, filed, place.line);
   notNumber = cutNumber ||
               (WritesOnlyNumbers(CurrentValueFormat(current)) && ReadNumberText(value) == NumberRead::NotNumber);
   return value;
@@ -653,6 +654,8 @@ void ReadElements(std::string_view text, int formatCode, OldBedReaderState& read
   // The elements open around the token, for the path an unknown one is
   // named by.
   std::vector<std::string> open;
+  // The name of the token read from the file, before a 1.10 rename.
+  std::string_view fileName;
   auto read = [&](const XmlToken& t) {
     // The free information's inner elements are its text, nothing else.
     if (reader.carriedSections.Take(t, formatCode, tables, reader.place)) return;
@@ -680,30 +683,45 @@ void ReadElements(std::string_view text, int formatCode, OldBedReaderState& read
     }
     if (t.kind == XmlToken::Kind::Start) open.emplace_back(t.name);
     bool notNumber = false, cutNumber = false;
+    // A 1.10 field is named as the file names it, not by its 2.00 name.
+    const std::string_view filed = bed110 && Bed200NameOf110(fileName) == t.name ? fileName : t.name;
     if (t.kind == XmlToken::Kind::Element)
-      value = ReadValue(t, formatCode, copied, reader.place, notNumber, cutNumber);
+      value = ReadValue(t, filed, formatCode, copied, reader.place, notNumber, cutNumber);
     // The title's cells are kept whatever the record: a cut number is left out.
     if (cutNumber && reader.state == kTitleState) value.clear();
 
     // A record holding a field that is no number is named and not read:
     // only that record is left out.
-    if (notNumber && !copied) reader.place.account->Add(kAccountNotNumber, ElementItem({}, t.name), reader.place.line);
+    if (notNumber && !copied) reader.place.account->Add(kAccountNotNumber, ElementItem({}, filed), reader.place.line);
     reader.spoilsRecord = notNumber && !copied;
     ElementLine(t, value, line);
     if (!line.empty()) ReadLine(line, formatCode, reader, tables);
     reader.spoilsRecord = false;
   };
   ElementReader elements(text);
-  // A field holding text and an element is one value, the element named.
-  elements.ReadMixedValues([](std::string_view name) {
-    return (IsSectionFieldName(name) || plat::FindText(name, "_") != std::string_view::npos) &&
-           IsKnownExchangeElement(name);
-  });
+  // A field holding text and an element is one value, the element named
+  // (a 1.10 field by the 2.00 name it is read as); the free information's
+  // inner elements are its text.
+  const auto readAs = [bed110](std::string_view name) { return bed110 ? Bed200NameOf110(name) : name; };
+  const auto freeText = [&reader, readAs](std::string_view name) {
+    return reader.carriedSections.InFreeText() || IsFreeTextName(readAs(name));
+  };
+  elements.ReadMixedValues(
+      [readAs, freeText, formatCode](std::string_view name) {
+        if (freeText(name)) return true;
+        name = readAs(name);
+        return !name.empty() &&
+               (IsSectionFieldName(name) || IsSectionFieldName(CurrentElementOf(formatCode, name)) ||
+                plat::FindText(name, "_") != std::string_view::npos) &&
+               IsKnownExchangeElement(name);
+      },
+      freeText);
   Bed110Tokens older;
   XmlToken t;
   bool rootSeen = false;
   while (elements.Next(t)) {
     reader.place.line = elements.Line();
+    fileName = t.name;
     // Attributes have no place in the tables; the root's version is read.
     if (t.kind == XmlToken::Kind::Special) {
       EnterDeclaredAttributeDefaults(*reader.place.account, t.name, reader.place.line);
@@ -712,10 +730,7 @@ void ReadElements(std::string_view text, int formatCode, OldBedReaderState& read
                       reader.place.line, rootSeen ? "" : "DTD_version");
       rootSeen = true;
     }
-    for (const MixedChild& child : elements.MixedChildren())
-      reader.place.account->Add(kAccountMixedContent,
-                                "<" + CleanEnteringText(t.name, false) + ">/<" + CleanEnteringText(child.name, false) + ">",
-                                child.line);
+    EnterMixedChildren(*reader.place.account, t.name, elements.MixedChildren(), freeText(t.name));
     if (bed110)
       older.Put(t, reader.place, read);
     else

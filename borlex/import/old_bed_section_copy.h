@@ -37,6 +37,9 @@ class SectionCopy {
   // Whether a section is being copied: the last token taken was its own
   // (and what reading its value repaired entered by the copy).
   bool Copying() const { return section_ != 0; }
+  // Whether the tokens are inside the free information, whose inner
+  // elements are its text.
+  bool InFreeText() const { return freeDepth_ > 0; }
 
  private:
   bool TakeFreeText(const XmlToken& t, ExchangeTables& tables);

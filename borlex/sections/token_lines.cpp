@@ -51,6 +51,16 @@ bool IsSectionFieldName(std::string_view name) {
   return fields.count(name) != 0 && !IsSectionTagName(name);
 }
 
+bool IsFreeTextName(std::string_view name) { return name == TheSectionNames().names[kSectionCount]; }
+
+void EnterMixedChildren(OpenAccount& account, std::string_view name, const std::vector<MixedChild>& children,
+                        bool textKept) {
+  const char* heading = textKept ? kAccountTagsInFreeText : kAccountMixedContent;
+  for (const MixedChild& child : children)
+    account.Add(heading, "<" + CleanEnteringText(name, false) + ">/<" + CleanEnteringText(child.name, false) + ">",
+                child.line);
+}
+
 void AppendTokenLines(std::string& out, const XmlToken& t, std::string_view name, const ValueChanger& change,
                       ValueRepair* repair, ValueKind kind) {
   if (repair != nullptr) *repair = {};

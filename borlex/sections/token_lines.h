@@ -6,9 +6,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "borlex/sections/section_table.h"
 #include "common/element_reader.h"
+#include "common/open_account.h"
 
 namespace borlex {
 
@@ -27,6 +29,16 @@ bool IsSectionTagName(std::string_view name);
 // Whether an element is a field of some section's records: a value, which
 // may hold mixed content, never a record or a group.
 bool IsSectionFieldName(std::string_view name);
+
+// Whether an element is the free information: a free text whose inner
+// elements are its text.
+bool IsFreeTextName(std::string_view name);
+
+// Enters in account the child elements of a value read as mixed content
+// (the value of element name): dropped with their text, or, with textKept
+// (in the free information), their tags dropped and their text kept.
+void EnterMixedChildren(OpenAccount& account, std::string_view name, const std::vector<MixedChild>& children,
+                        bool textKept);
 
 // A change of an element's cleaned value on its way into our lines (an older
 // file's units): the value read in, the value written out.

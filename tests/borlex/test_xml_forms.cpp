@@ -7,11 +7,13 @@
 // The counts per file and form are printed; none may be lost.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "borlex/delivery/xml_parser_check.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
 #include "common/strings.h"
@@ -66,8 +68,17 @@ bool Named(const std::string& element, const std::vector<std::string>& said) {
 }
 
 struct Tally {
-  int runs = 0, kept = 0, named = 0, lost = 0, falseAlarms = 0;
+  int runs = 0, kept = 0, named = 0, lost = 0, falseAlarms = 0, malformed = 0;
 };
+
+// A saved file that an XML parser refuses is counted and told. (No public
+// DTD of the current version is at hand to validate against.)
+void CheckWellFormed(const std::string& saved, const std::string& where, Tally& t) {
+  if (const std::string fault = borlex::XmlParserFault(saved); !fault.empty()) {
+    ++t.malformed;
+    ADD_FAILURE() << where << ": the file saved is no XML: " << plat::Cp932ToUtf8(fault);
+  }
+}
 
 }  // namespace
 
@@ -100,7 +111,6 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
     EXPECT_EQ(OpenAndSave(plain), plain) << seed.name;
     EXPECT_TRUE(said.empty()) << seed.name << ": " << plat::Cp932ToUtf8(said.empty() ? "" : said[0]);
 
-    const bool bed110 = seed.bytes.find("DTD_version=\"1.10\"") != std::string::npos;
     std::set<std::string> seen;
     for (const Leaf& leaf : LeavesOf(seed.bytes)) {
       if (!seen.insert(leaf.name).second) continue;
@@ -119,6 +129,7 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
         Tally& t = tallies[seed.name + "|" + form];
         ++t.runs;
         const std::string saved = OpenAndSave(mutated);
+        CheckWellFormed(saved, where + " " + form, t);
         ElementValues after = ElementValuesOf(saved);
         for (const auto& v : before) {
           const auto asTyped = typed.empty() || v.first != leaf.name ? after.end() : after.find({v.first, XmlValueText(typed)});
@@ -152,12 +163,7 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
       if (value.size() > first)
         check("CDATA", head + value.substr(0, first) + "<![CDATA[" + value.substr(first) + "]]>" + tail, true);
       // An element inside the value: the value's text kept, the element named.
-      // Not yet in the free information (whose nested elements are its
-      // text) nor in a 1.10 file (read through its 2.00 names).
-      // Nor in the standards a 5.00 file's header holds (read by its own
-      // record reader).
-      if (value.size() > first && leaf.name != "フリー情報" && leaf.name != "バージョン変換情報" && !bed110 &&
-          leaf.name != "適用規格") {
+      if (value.size() > first) {
         check("mixed content",
               head + value.substr(0, first) + "<子要素>x</子要素>" + value.substr(first) + tail, false);
         EXPECT_TRUE(Says(said, "子要素")) << where;
@@ -171,6 +177,7 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
         Tally& t = tallies[seed.name + "|only a line break"];
         ++t.runs;
         const std::string saved = OpenAndSave(head + "\r\n" + tail);
+        CheckWellFormed(saved, where + " only a line break", t);
         if (saved != empty || said != emptySaid) {
           ++t.falseAlarms;
           std::size_t d = 0;
@@ -184,7 +191,7 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
           ++t.kept;
         }
       }
-      if (!number || bed110) continue;
+      if (!number) continue;
       // A line break inside the number: kept as typed or left out, and named.
       check("break in number", head + value.substr(0, 1) + "\r\n" + value.substr(1) + tail, false,
             value.substr(0, 1) + "\r\n" + value.substr(1));
@@ -197,15 +204,129 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
       check("breaks around number", head + "\r\n  " + value + "\r\n" + tail, false, "\r\n  " + value);
     }
   }
-  std::printf("%-52s %-22s %5s %6s %6s %5s %6s\n", "file", "form", "runs", "kept", "named", "lost", "alarms");
+  std::printf("%-52s %-22s %5s %6s %6s %5s %6s %9s\n", "file", "form", "runs", "kept", "named", "lost", "alarms",
+              "malformed");
   Tally all;
   for (const auto& [key, t] : tallies) {
     const std::size_t bar = key.find('|');
-    std::printf("%-52s %-22s %5d %6d %6d %5d %6d\n", key.substr(0, bar).c_str(), key.substr(bar + 1).c_str(), t.runs,
-                t.kept, t.named, t.lost, t.falseAlarms);
+    std::printf("%-52s %-22s %5d %6d %6d %5d %6d %9d\n", key.substr(0, bar).c_str(), key.substr(bar + 1).c_str(),
+                t.runs, t.kept, t.named, t.lost, t.falseAlarms, t.malformed);
     all.runs += t.runs, all.kept += t.kept, all.named += t.named, all.lost += t.lost, all.falseAlarms += t.falseAlarms;
+    all.malformed += t.malformed;
   }
-  std::printf("%-52s %-22s %5d %6d %6d %5d %6d\n", "all", "", all.runs, all.kept, all.named, all.lost, all.falseAlarms);
+  std::printf("%-52s %-22s %5d %6d %6d %5d %6d %9d\n", "all", "", all.runs, all.kept, all.named, all.lost,
+              all.falseAlarms, all.malformed);
   EXPECT_EQ(all.lost, 0);
   EXPECT_EQ(all.falseAlarms, 0);
+  EXPECT_EQ(all.malformed, 0);
+}
+
+// A registration number is text: a line break or blanks in it are kept as
+// typed (the line break in its stored form "\n"), never read as a number
+// nor named, in a 4.00 file and in the 5.00 file it was saved as.
+TEST_F(XmlFormsTest, ARegistrationNumberKeepsItsLineBreakAsTyped) {
+  const std::string older =
+      ReadSourceFixture("borlex/import/fixtures/bed/BOREHOLE_FUKUI_VER4_18000230652004105-BED0004.xml");
+  ASSERT_FALSE(older.empty());
+  const std::string current = OpenAndSave(older);
+  const std::string tag = "調査会社_現場代理人_地質調査技士登録番号";
+  const std::string open = "<" + tag + ">", close = "</" + tag + ">";
+  struct Case {
+    const char* typed;  // the value in the file opened
+    const char* saved;  // its line in the file saved
+  };
+  const Case cases[] = {
+      {"2\r\n1516", "2\\n1516"},
+      {"21\n516", "21\\n516"},
+      {"215 16", "215 16"},
+  };
+  for (const auto& [name, source] : {std::pair<const char*, std::string>{"4.00", older}, {"5.00", current}}) {
+    const std::size_t at = source.find(open + "21516" + close);
+    ASSERT_NE(at, std::string::npos) << name;
+    for (const Case& c : cases) {
+      std::string mutated = source;
+      mutated.replace(at + open.size(), 5, c.typed);
+      const std::string saved = OpenAndSave(mutated);
+      EXPECT_NE(saved.find(open + c.saved + close + "\r\n"), std::string::npos) << name << " " << c.saved;
+      EXPECT_FALSE(Says(said, tag)) << name << " " << c.saved;
+    }
+  }
+}
+
+// The free information's inner elements are its text: one inside a line
+// of it leaves its text in place, no line break added, its tags named; the
+// standards a header states holding an element keep their own text.
+TEST_F(XmlFormsTest, AnElementInsideTheFreeInformationKeepsItsTextInPlace) {
+  const std::string older =
+      ReadSourceFixture("borlex/import/fixtures/bed/BOREHOLE_FUKUI_BED10418000011186.xml");
+  ASSERT_FALSE(older.empty());
+  const std::string current = OpenAndSave(older);
+  struct Case {
+    const char* to;          // in place of "標高："
+    const char* savedLines;  // what the saved free information holds
+    int tags;                // the elements named
+  };
+  const Case cases[] = {
+      {"標<b>(x)</b>高：", "<フリー情報>\r\n標(x)高：標高基準は不明なため、受領した電子データにある標高値をそのまま記載。\r\n", 1},
+      {"標<b>x<c>y</c></b><d/>高：", "<フリー情報>\r\n標xy高：標高基準は不明なため、受領した電子データにある標高値をそのまま記載。\r\n", 2},
+  };
+  for (const auto& [name, source] : {std::pair<const char*, std::string>{"older", older}, {"5.00", current}}) {
+    for (const Case& c : cases) {
+      std::string mutated = source;
+      const std::size_t at = mutated.find("標高：標高基準");
+      ASSERT_NE(at, std::string::npos) << name;
+      mutated.replace(at, std::strlen("標高："), c.to);
+      const std::string saved = OpenAndSave(mutated);
+      EXPECT_NE(saved.find(c.savedLines), std::string::npos) << name << " " << plat::Cp932ToUtf8(c.to);
+      EXPECT_EQ(CurrentOpenAccount().CountUnder(kAccountTagsInFreeText), c.tags) << name << " " << plat::Cp932ToUtf8(c.to);
+      EXPECT_EQ(CurrentOpenAccount().CountUnder(kAccountMixedContent), 0) << name;
+    }
+  }
+  // A stated standard holding an element: its own text, the element named.
+  const std::size_t open = current.find("<適用規格>"), close = current.find("</適用規格>");
+  ASSERT_LT(open + 12, close);
+  const std::string value = current.substr(open + 10, close - open - 10);
+  std::string mutated = current;
+  mutated.insert(open + 10 + 1, "<b>x</b>");
+  const std::string saved = OpenAndSave(mutated);
+  EXPECT_NE(saved.find("<適用規格>" + value + "</適用規格>\r\n"), std::string::npos);
+  EXPECT_EQ(CurrentOpenAccount().CountUnder(kAccountMixedContent), 1);
+}
+
+// A 1.10 file is read through its 2.00 names, and named by its own: a field
+// holding an element keeps its text, a number cut by a line break is named
+// with its line, never moved.
+TEST_F(XmlFormsTest, AFieldOfA110FileIsReadLikeALaterOnesAndNamedAsTheFileNamesIt) {
+  const std::string source = ReadSourceFixture("borlex/import/fixtures/bed/BED0110.XML");
+  ASSERT_FALSE(source.empty());
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* savedLine;  // "" when the value is left out
+    const char* heading;
+    const char* item;
+  };
+  const Case cases[] = {
+      {"<採取試料_採取方法>○○○○方式", "<採取試料_採取方法>○<子要素>x</子要素>○○○方式",
+       "<試料採取_採取方法>○○○○方式</試料採取_採取方法>\r\n", kAccountMixedContent, "<採取試料_採取方法>/<子要素>"},
+      {"<掘進方位>10.00", "<掘進方位>1<子要素>x</子要素>0.00", "<方位>10.00</方位>\r\n", kAccountMixedContent,
+       "<掘進方位>/<子要素>"},
+      {"<掘進方位>10.00", "<掘進方位>1\r\n0.00", "", kAccountNotNumber, "<掘進方位>"},
+  };
+  for (const Case& c : cases) {
+    std::string mutated = source;
+    const std::size_t at = mutated.find(c.from);
+    ASSERT_NE(at, std::string::npos) << plat::Cp932ToUtf8(c.from);
+    mutated.replace(at, std::strlen(c.from), c.to);
+    const std::string saved = OpenAndSave(mutated);
+    if (*c.savedLine != '\0') {
+      EXPECT_NE(saved.find(c.savedLine), std::string::npos) << plat::Cp932ToUtf8(c.to);
+    } else {
+      EXPECT_EQ(saved.find("<方位>10.00</方位>"), std::string::npos) << plat::Cp932ToUtf8(c.to);
+    }
+    bool named = false;
+    for (const AccountEntry& e : CurrentOpenAccount().Entries())
+      named = named || (e.heading == c.heading && e.item == c.item && e.line > 0);
+    EXPECT_TRUE(named) << plat::Cp932ToUtf8(c.to);
+  }
 }

@@ -253,10 +253,11 @@ namespace {
 
 // Tokens read with mixed values for the names leaf calls values: as Tokens,
 // each mixed value followed by "+ child@line" for each child element.
-std::vector<std::string> MixedTokens(std::string_view text, const std::function<bool(std::string_view)>& leaf) {
+std::vector<std::string> MixedTokens(std::string_view text, const std::function<bool(std::string_view)>& leaf,
+                                     const std::function<bool(std::string_view)>& childText = {}) {
   std::vector<std::string> out;
   ElementReader r(text);
-  r.ReadMixedValues(leaf);
+  r.ReadMixedValues(leaf, childText);
   XmlToken t;
   while (r.Next(t)) {
     if (t.kind == XmlToken::Kind::Element) out.push_back("E " + std::string(t.name) + "=" + DecodeXmlValue(t.value));
@@ -294,6 +295,24 @@ TEST(ElementReader, MixedContentOfALeafIsOneValueWithItsChildrenTold) {
   for (const Case& c : cases) EXPECT_EQ(MixedTokens(c.text, leaf), c.tokens) << c.text;
   // Without the leaf test, as before.
   EXPECT_EQ(Tokens("<ma>7<b>6</b>.20</ma>"), (V{"S ma", "T 7", "E b=6", "T .20", "/ ma"}));
+}
+
+// A free text whose inner elements are its text: their text stays in the
+// value where it stands, at any depth, no line break added; the children
+// are told all the same.
+TEST(ElementReader, AFreeTextKeepsItsChildrensTextInPlace) {
+  const auto leaf = [](std::string_view n) { return n == "f" || n == "ma"; };
+  const auto childText = [](std::string_view n) { return n == "f"; };
+  struct Case {
+    const char* text;
+    V tokens;
+  } cases[] = {
+      {"<f>ab<b>c<c>d</c></b><e/>g</f>", {"E f=abcdg", "+ b@1", "+ e@1", "line 1"}},
+      {"<f>a\r\n<b>x<!-- n --><![CDATA[<y>]]></b>\r\nz</f>", {"E f=a\r\nx<y>\r\nz", "+ b@2", "line 1"}},
+      // Another field: its own text only.
+      {"<ma>ab<b>c</b>g</ma>", {"E ma=abg", "+ b@1", "line 1"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MixedTokens(c.text, leaf, childText), c.tokens) << c.text;
 }
 
 TEST(ElementReader, EveryAttributeIsListedAndEachButThePlacedOneEntered) {

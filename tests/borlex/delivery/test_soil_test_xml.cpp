@@ -369,3 +369,76 @@ TEST(SoilTestXml, WhatIsNoNumberIsKeptAsTypedAndNamed) {
   EXPECT_EQ(named, (std::vector<std::pair<std::string, int>>{{"<試料情報>/<上端深度>", 6},
                                                              {"<コンシステンシー特性>/<塑性指数>", 9}}));
 }
+
+// The codes of a list's location (測地系, 経緯度取得方法_コード): line breaks
+// or blanks around one removed and named, inside one kept as typed and
+// named, an element inside one named and its own text kept; the line the
+// list is written again with, byte for byte.
+TEST(SoilTestXml, ACodeWithLineBreaksOrAnElementIsKeptOrTrimmedAndNamed) {
+  const std::string real = ReadDeliveryFixture("STB0002.XML");
+  ASSERT_FALSE(real.empty());
+  const struct {
+    const char* element;
+    int control;
+    const char* raw;
+    const char* held;
+    const char* heading;
+  } cases[] = {
+      {"測地系", 1044, "\r\n  02\r\n", "02", kAccountBlanksAroundNumber},
+      {"測地系", 1044, "0\r\n2", "0\\n2", kAccountBlanksInNumber},
+      {"測地系", 1044, "0<b>1</b>2", "02", kAccountMixedContent},
+      {"経緯度取得方法_コード", 1005, " 01 ", "01", kAccountBlanksAroundNumber},
+      {"経緯度取得方法_コード", 1005, "0 1", "0 1", kAccountBlanksInNumber},
+  };
+  for (const auto& c : cases) {
+    const std::string open = "<" + std::string(c.element) + ">";
+    const std::size_t at = real.find(open);
+    ASSERT_NE(at, std::string::npos) << c.element;
+    const std::size_t end = real.find("</", at);
+    std::string text = real;
+    text.replace(at + open.size(), end - at - open.size(), c.raw);
+    const int line = static_cast<int>(std::count(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(at), '\n')) +
+                     1 + (std::string(c.raw).starts_with("\r\n") && c.heading == kAccountMixedContent ? 1 : 0);
+    const SoilTestRead read = ReadSoilTestList(text);
+    EXPECT_EQ(read.header.at(c.control), c.held) << c.raw;
+    int named = 0;
+    for (const AccountEntry& e : read.account.Entries())
+      named += e.heading == c.heading && e.line == line && e.item.find(c.element) != std::string::npos;
+    EXPECT_EQ(named, 1) << c.raw;
+    EXPECT_EQ(read.account.Entries().size(), 1u) << c.raw;
+    EXPECT_NE(ComposeSoilTestList(read.header, read.rows).find(open + c.held + "</" + c.element + ">\r\n"),
+              std::string::npos)
+        << c.raw;
+  }
+}
+
+// A sample's 試料連番 is a key kept as typed: line breaks around it removed
+// and named, one inside kept and named, never a row lost or moved.
+TEST(SoilTestXml, ASerialWithLineBreaksIsKeptOrTrimmedAndNamed) {
+  const std::string real = ReadDeliveryFixture("older/STB0001_3.00.XML");
+  ASSERT_FALSE(real.empty());
+  const std::string open = "<試料連番>";
+  const std::size_t at = real.find(open);
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t end = real.find("</", at);
+  const std::string serial = real.substr(at + open.size(), end - at - open.size());
+  ASSERT_EQ(serial, "001");
+  const struct {
+    const char* raw;
+    const char* held;
+    const char* heading;
+  } cases[] = {
+      {"\r\n  001\r\n", "001", kAccountBlanksAroundNumber},
+      {"0\r\n01", "0\\n01", kAccountBlanksInNumber},
+  };
+  const std::size_t rows = ReadSoilTestList(real).rows.size();
+  for (const auto& c : cases) {
+    std::string text = real;
+    text.replace(at + open.size(), end - at - open.size(), c.raw);
+    const SoilTestRead read = ReadSoilTestList(text);
+    ASSERT_EQ(read.rows.size(), rows) << c.raw;
+    EXPECT_EQ(read.rows[0].sample[1], c.held) << c.raw;
+    ASSERT_EQ(read.account.Entries().size(), 1u) << c.raw;
+    EXPECT_EQ(read.account.Entries()[0].heading, c.heading) << c.raw;
+  }
+}

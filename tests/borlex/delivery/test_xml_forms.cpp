@@ -153,8 +153,7 @@ TEST_F(DeliveryXmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
                         << plat::Cp932ToUtf8(account.Message());
         }
       }
-      // Not yet: GRNDTST's 測地系 code, whose line break is neither kept nor named.
-      if (!IsPlainNumber(value) || value.size() < 2 || l.path.ends_with("位置情報/測地系")) continue;
+      if (!IsPlainNumber(value) || value.size() < 2) continue;
       run("break in number", head + value.substr(0, 1) + "\r\n" + value.substr(1) + tail,
           value.substr(0, 1) + "\r\n" + value.substr(1), false);
       run("breaks around number", head + "\r\n  " + value + "\r\n" + tail, "", false);
@@ -173,6 +172,89 @@ TEST_F(DeliveryXmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
   std::printf("%-40s %-20s %5d %6d %6d %6d %5d %6d %7d\n", "all", "", all.runs, all.values, all.kept, all.named,
               all.lost, all.falseAlarms, all.invalid);
   EXPECT_EQ(all.kept + all.named + all.lost, all.values);
+  EXPECT_EQ(all.lost, 0);
+  EXPECT_EQ(all.falseAlarms, 0);
+  EXPECT_EQ(all.invalid, 0);
+}
+
+// An element inside the value of every leaf of the management files and
+// soil-test lists ("1<子要素>x</子要素>2.5"): the value kept as its own text
+// with no line break added, the element named with its line, every other
+// value kept, the file saved valid against its DTD.
+TEST_F(DeliveryXmlFormsTest, MixedContentInEveryLeafIsKeptAndTheElementNamed) {
+  FormTally all;
+  std::printf("%-40s %5s %6s %6s %6s %5s %6s %7s\n", "file (mixed content)", "runs", "values", "kept", "named", "lost",
+              "alarms", "invalid");
+  const bool every = std::getenv("BORLEX_FORMS_ALL") != nullptr;
+  for (const Kind& kind : AllKinds()) {
+    if (std::string(kind.name).starts_with("TS")) continue;  // data sheets: their body is checked apart
+    const std::string real = ReadDeliveryFixture(kind.fixture);
+    ASSERT_FALSE(real.empty()) << kind.fixture;
+    const std::vector<std::string> before = Carried(OpenAndSave(kind, real));
+    const std::multiset<std::string> plainItems = Items(account);
+    FormTally t;
+    std::set<std::string> seen;
+    for (const Leaf& l : ScanTree(real).leaves) {
+      if (l.name == "ソフトメーカ用TAG" || !seen.insert(every ? l.path : l.name).second) continue;
+      const std::string value = real.substr(l.valueBegin, l.valueEnd - l.valueBegin);
+      const std::size_t lead = value.find_first_not_of(" \t\r\n");
+      if (lead == std::string::npos || value.find_first_of("<&") != std::string::npos) continue;
+      const std::size_t first = lead + plat::CharLength(value, lead);
+      if (first >= value.size()) continue;
+      const std::string where = std::string(kind.fixture) + " " + plat::Cp932ToUtf8(l.path);
+      ++t.runs;
+      const std::string written = OpenAndSave(
+          kind, real.substr(0, l.valueBegin) + value.substr(0, first) + "<子要素>x</子要素>" + value.substr(first) +
+                    real.substr(l.valueEnd));
+      std::vector<std::string> left = Carried(written);
+      const auto take = [&](const std::string& v) {
+        const auto it = std::find_if(left.begin(), left.end(), [&](const std::string& w) { return SameXmlValue(w, v); });
+        if (it == left.end()) return false;
+        left.erase(it);
+        return true;
+      };
+      // The leaf's value and every other one kept: nothing but the element
+      // inside it is left out.
+      for (const std::string& v : before) {
+        ++t.values;
+        if (take(v)) {
+          ++t.kept;
+        } else {
+          ++t.lost;
+          ADD_FAILURE() << where << ": lost " << plat::Cp932ToUtf8(v) << "\n" << plat::Cp932ToUtf8(account.Message());
+        }
+      }
+      // The element named at its line under the mixed-content heading, and
+      // nothing else said.
+      ++t.values;
+      if (Named(l.line, borlex::kAccountMixedContent)) {
+        ++t.named;
+      } else {
+        ++t.lost;
+        ADD_FAILURE() << where << ": the element inside the value is not named\n"
+                      << plat::Cp932ToUtf8(account.Message());
+      }
+      std::multiset<std::string> others;
+      for (const auto& e : account.Entries())
+        if (e.heading != borlex::kAccountMixedContent || e.item.find("<子要素>") == std::string::npos)
+          others.insert(e.heading + "|" + e.item);
+      if (others != plainItems) {
+        ++t.falseAlarms;
+        ADD_FAILURE() << where << ": said more than the element\n" << plat::Cp932ToUtf8(account.Message());
+      }
+      if (!XmllintAccepts(written, "mixed_written.XML", DtdOf(written))) {
+        ++t.invalid;
+        ADD_FAILURE() << where << ": not valid against " << DtdOf(written);
+      }
+    }
+    std::printf("%-40s %5d %6d %6d %6d %5d %6d %7d\n", kind.fixture, t.runs, t.values, t.kept, t.named, t.lost,
+                t.falseAlarms, t.invalid);
+    all.runs += t.runs, all.values += t.values, all.kept += t.kept, all.named += t.named, all.lost += t.lost;
+    all.falseAlarms += t.falseAlarms, all.invalid += t.invalid;
+  }
+  std::printf("%-40s %5d %6d %6d %6d %5d %6d %7d\n", "all", all.runs, all.values, all.kept, all.named, all.lost,
+              all.falseAlarms, all.invalid);
+  EXPECT_GT(all.runs, 50);
   EXPECT_EQ(all.lost, 0);
   EXPECT_EQ(all.falseAlarms, 0);
   EXPECT_EQ(all.invalid, 0);
