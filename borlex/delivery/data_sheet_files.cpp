@@ -607,11 +607,11 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
     }
     last = k;
     if (state == State::Title && titleCount <= 5) ++titleCount;
-    std::string value = token.kind == Kind::Empty ? std::string() : XmlValueText(token.value);
-    // The location block's numbers as the soil-test list reads them.
-    if (const SoilTestValue kind = SoilTestValueKind(token.name); state == State::Location && kind != SoilTestValue::Text)
-      value = NumericFieldValue(value, ElementPath("位置情報", token.name), line, read.account,
-                                kind == SoilTestValue::Number);
+    const std::string_view raw = token.kind == Kind::Empty ? std::string_view{} : token.value;
+    // The location block's numbers and codes as the soil-test list reads them.
+    std::string value = state == State::Location
+                            ? SoilTestValueRead(token.name, raw, ElementPath("位置情報", token.name), line, read.account)
+                            : XmlValueText(raw);
     read.fields[table[static_cast<std::size_t>(k)].control] = std::move(value);
   }
   if (bodyStart == std::string_view::npos) return read;

@@ -333,7 +333,26 @@ SoilTestValue SoilTestValueKind(std::string_view name) {
       "CBR試験_突固め回数", "膨張比", "貫入試験後含水比", "平均CBR", "締固め度", "修正CBR",
       "コーン指数試験_突固め回数", "コーン指数qc", "透水係数", "試験値"};
   if (name == "試料連番") return SoilTestValue::Serial;
+  if (name == "測地系" || name == "経緯度取得方法_コード" || name == "経緯度読取精度" || name == "公開フラグ_コード")
+    return SoilTestValue::Code;
   return numbers.count(name) ? SoilTestValue::Number : SoilTestValue::Text;
+}
+
+std::string SoilTestValueRead(std::string_view name, std::string_view raw, std::string_view item, int line,
+                              OpenAccount& account) {
+  switch (SoilTestValueKind(name)) {
+    case SoilTestValue::Text:
+      return XmlValueText(raw);
+    case SoilTestValue::Code:
+      // Line breaks around a code go, one inside is kept as typed, both named.
+      return CodeValueText(raw, item, line, account);
+    case SoilTestValue::Serial:
+      // A serial is a key: trimmed like a code, what is no number kept without a word.
+      return NumericFieldValue(CodeValueText(raw, item, line, account), item, line, account, false);
+    case SoilTestValue::Number:
+      break;
+  }
+  return NumericFieldValue(XmlValueText(raw), item, line, account, true);
 }
 
 const std::vector<std::string>& RepeatableSoilTestGroups() {
@@ -521,18 +540,9 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     // A number read as its value; the repair, or a value that is no number,
     // entered once the value has its place.
     std::vector<AccountEntry> notes;
-    if (const SoilTestValue kind = SoilTestValueKind(t.name); kind != SoilTestValue::Text && !commentsOnly) {
+    if (SoilTestValueKind(t.name) != SoilTestValue::Text && !commentsOnly) {
       OpenAccount said;
-      // A serial is a key: line breaks around it go, one inside is kept as typed, both named.
-      if (kind == SoilTestValue::Serial && t.kind == Kind::Element) v = CodeValueText(t.value, item, valueLine, said);
-      v = NumericFieldValue(v, item, valueLine, said, kind == SoilTestValue::Number);
-      notes = said.Entries();
-    } else if (t.kind == Kind::Element && !commentsOnly &&
-               (t.name == "測地系" || t.name == "経緯度取得方法_コード" || t.name == "経緯度読取精度" ||
-                t.name == "公開フラグ_コード")) {
-      // A code: line breaks around it go, one inside is kept as typed, both named.
-      OpenAccount said;
-      v = CodeValueText(t.value, item, valueLine, said);
+      v = SoilTestValueRead(t.name, t.kind == Kind::Element ? t.value : std::string_view{}, item, valueLine, said);
       notes = said.Entries();
     }
     const auto hold = [&](std::vector<Held>& held) {

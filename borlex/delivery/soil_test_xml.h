@@ -107,9 +107,15 @@ std::vector<std::string> SoilTestGroupValueNames(std::string_view group);
 // blanks read as its value, and what is no number kept as it stands and
 // named; a serial (試料連番) the same, but what is no number kept without a
 // word (a key); any other (names, codes, methods, remarks, 試料番号) a text
-// kept as typed.
-enum class SoilTestValue { Text, Number, Serial };
+// kept as typed; a code (測地系, 経緯度取得方法_コード, 経緯度読取精度,
+// 公開フラグ_コード) read by CodeValueText.
+enum class SoilTestValue { Text, Number, Serial, Code };
 SoilTestValue SoilTestValueKind(std::string_view name);
+// An element's raw value (empty for an empty element) as SoilTestValueKind
+// of name tells, what was repaired or is no number named in account under
+// item at line.
+std::string SoilTestValueRead(std::string_view name, std::string_view raw, std::string_view item, int line,
+                              OpenAccount& account);
 
 // Reads a list of any version (2.10 to the current) and layout: the header
 // values by forward search within their block, the first 位置情報 (a later

@@ -596,3 +596,43 @@ TEST(DataSheetFiles, AnElementNotAllowedThereIsNamedWithItsLine) {
     }
   }
 }
+
+// The location block's codes read as the soil-test list reads them: line
+// breaks or blanks around a code removed, one inside kept as typed, each
+// named at its line; the saved line holds what was kept.
+TEST(DataSheetFiles, ACodeWithLineBreaksIsTrimmedOrKeptAndNamed) {
+  const std::string real = ReadDeliveryFixture("TS000001.XML");
+  ASSERT_FALSE(real.empty());
+  const struct {
+    const char* element;
+    int control;
+    const char* raw;
+    const char* held;
+    const char* heading;
+  } cases[] = {
+      {"測地系", kDataSheetDatumId, "\r\n  01\r\n", "01", kAccountBlanksAroundNumber},
+      {"測地系", kDataSheetDatumId, "0\r\n1", "0\\n1", kAccountBlanksInNumber},
+      {"経緯度取得方法_コード", 1005, " 01 ", "01", kAccountBlanksAroundNumber},
+      {"経緯度取得方法_コード", 1005, "0\n1", "0\\n1", kAccountBlanksInNumber},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.raw);
+    const std::string open = "<" + std::string(c.element) + ">";
+    const std::size_t at = real.find(open);
+    ASSERT_NE(at, std::string::npos) << c.element;
+    const std::size_t end = real.find("</", at);
+    std::string text = real;
+    text.replace(at + open.size(), end - at - open.size(), c.raw);
+    const int line = static_cast<int>(std::count(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
+    const DataSheetRead read = ReadDataSheetXml(text);
+    ASSERT_TRUE(read.fields.count(c.control));
+    EXPECT_EQ(read.fields.at(c.control), c.held);
+    ASSERT_EQ(read.account.Entries().size(), 1u) << plat::Cp932ToUtf8(read.account.Message());
+    const AccountEntry& e = read.account.Entries().front();
+    EXPECT_EQ(e.heading, c.heading);
+    EXPECT_EQ(e.line, line);
+    EXPECT_NE(e.item.find(c.element), std::string::npos);
+    EXPECT_NE(ComposeDataSheetXml(nullptr, read.fields, &read.body).find(open + c.held + "</" + c.element + ">\r\n"),
+              std::string::npos);
+  }
+}
