@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,29 @@ inline std::string DeliveryFixturePath(const std::string& name) {
 }
 inline std::string ReadDeliveryFixture(const std::string& name) {
   return ReadSourceFixture("borlex/delivery/fixtures/" + name);
+}
+
+// The cases of a code read with line breaks or blanks: the element, its
+// field's control, the raw value put in, the value held, the heading naming it.
+struct CodeBreakCase {
+  const char* element;
+  int control;
+  const char* raw;
+  const char* held;
+  const char* heading;
+};
+
+// A text with the value of the first <element> replaced by raw, and that
+// element's line.
+inline std::pair<std::string, int> WithFirstValue(const std::string& text, const std::string& element,
+                                                  const std::string& raw) {
+  const std::string open = "<" + element + ">";
+  const std::size_t at = text.find(open);
+  if (at == std::string::npos) return {text, 0};
+  const std::size_t end = text.find("</", at);
+  std::string out = text;
+  out.replace(at + open.size(), end - at - open.size(), raw);
+  return {out, static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1};
 }
 
 // True when xmllint accepts bytes written to a scratch file named name:

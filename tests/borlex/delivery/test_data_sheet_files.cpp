@@ -603,13 +603,7 @@ TEST(DataSheetFiles, AnElementNotAllowedThereIsNamedWithItsLine) {
 TEST(DataSheetFiles, ACodeWithLineBreaksIsTrimmedOrKeptAndNamed) {
   const std::string real = ReadDeliveryFixture("TS000001.XML");
   ASSERT_FALSE(real.empty());
-  const struct {
-    const char* element;
-    int control;
-    const char* raw;
-    const char* held;
-    const char* heading;
-  } cases[] = {
+  const CodeBreakCase cases[] = {
       {"測地系", kDataSheetDatumId, "\r\n  01\r\n", "01", kAccountBlanksAroundNumber},
       {"測地系", kDataSheetDatumId, "0\r\n1", "0\\n1", kAccountBlanksInNumber},
       {"経緯度取得方法_コード", 1005, " 01 ", "01", kAccountBlanksAroundNumber},
@@ -618,12 +612,8 @@ TEST(DataSheetFiles, ACodeWithLineBreaksIsTrimmedOrKeptAndNamed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.raw);
     const std::string open = "<" + std::string(c.element) + ">";
-    const std::size_t at = real.find(open);
-    ASSERT_NE(at, std::string::npos) << c.element;
-    const std::size_t end = real.find("</", at);
-    std::string text = real;
-    text.replace(at + open.size(), end - at - open.size(), c.raw);
-    const int line = static_cast<int>(std::count(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
+    const auto [text, line] = WithFirstValue(real, c.element, c.raw);
+    ASSERT_NE(line, 0) << c.element;
     const DataSheetRead read = ReadDataSheetXml(text);
     ASSERT_TRUE(read.fields.count(c.control));
     EXPECT_EQ(read.fields.at(c.control), c.held);

@@ -377,13 +377,7 @@ TEST(SoilTestXml, WhatIsNoNumberIsKeptAsTypedAndNamed) {
 TEST(SoilTestXml, ACodeWithLineBreaksOrAnElementIsKeptOrTrimmedAndNamed) {
   const std::string real = ReadDeliveryFixture("STB0002.XML");
   ASSERT_FALSE(real.empty());
-  const struct {
-    const char* element;
-    int control;
-    const char* raw;
-    const char* held;
-    const char* heading;
-  } cases[] = {
+  const CodeBreakCase cases[] = {
       {"測地系", 1044, "\r\n  02\r\n", "02", kAccountBlanksAroundNumber},
       {"測地系", 1044, "0\r\n2", "0\\n2", kAccountBlanksInNumber},
       {"測地系", 1044, "0<b>1</b>2", "02", kAccountMixedContent},
@@ -392,13 +386,9 @@ TEST(SoilTestXml, ACodeWithLineBreaksOrAnElementIsKeptOrTrimmedAndNamed) {
   };
   for (const auto& c : cases) {
     const std::string open = "<" + std::string(c.element) + ">";
-    const std::size_t at = real.find(open);
-    ASSERT_NE(at, std::string::npos) << c.element;
-    const std::size_t end = real.find("</", at);
-    std::string text = real;
-    text.replace(at + open.size(), end - at - open.size(), c.raw);
-    const int line = static_cast<int>(std::count(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(at), '\n')) +
-                     1 + (std::string(c.raw).starts_with("\r\n") && c.heading == kAccountMixedContent ? 1 : 0);
+    const auto [text, at] = WithFirstValue(real, c.element, c.raw);
+    ASSERT_NE(at, 0) << c.element;
+    const int line = at + (std::string(c.raw).starts_with("\r\n") && c.heading == kAccountMixedContent ? 1 : 0);
     const SoilTestRead read = ReadSoilTestList(text);
     EXPECT_EQ(read.header.at(c.control), c.held) << c.raw;
     int named = 0;
