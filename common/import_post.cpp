@@ -135,7 +135,8 @@ std::string HoleCodesBeforeShift(RecordTables& t, int r) {
 bool Blank(const std::string& cell) { return ReadNumberText(cell) == NumberRead::Empty; }
 
 // The alternation and bracket marks of A row r (see ComposeAlternationNames).
-void ComposeAlternationRow(TextTable& a, int r) {
+// keepTail: what follows "互層" in the name stays after it in column 11.
+void ComposeAlternationRow(TextTable& a, int r, bool keepTail) {
   if (a(r, kGeologySecondNameColumn).empty()) a(r, kGeologyJoinAfterColumn).clear();
   a(r, kGeologyJoinBeforeColumn) = a(r, kGeologyJoinAfterColumn);
   const std::string name = a(r, kGeologyNameColumn);
@@ -162,7 +163,7 @@ void ComposeAlternationRow(TextTable& a, int r) {
     a(r, kGeologyNameColumn) = before;
     a(r, kGeologySecondNameColumn) = after;
     a(r, kGeologyJoinBeforeColumn) = sep;
-    a(r, kGeologyJoinAfterColumn) = "互層";
+    a(r, kGeologyJoinAfterColumn) = keepTail ? name.substr(alt) : "互層";
     if (plat::ParseInt(a(r, kGeologyShareColumn)) < 1) a(r, kGeologyShareColumn) = "49";
     SetBit(a(r, kGeologyFlagsColumn), 256);
     split = true;
@@ -468,16 +469,23 @@ void ConvertClassCodes(RecordTables& t) {
   }
 }
 
-void ComposeAlternationNames(RecordTables& t) {
+namespace {
+
+void ComposeAlternationRows(RecordTables& t, bool keepTails) {
   const int rows = PresentRows(t.A, kGeologyRows);
   OverwrittenValues lost('A');
   for (int r = 1; r <= rows; ++r) {
     const GeologyRow old = GeologyRowOf(t.A, r);
-    ComposeAlternationRow(t.A, r);
+    ComposeAlternationRow(t.A, r, keepTails);
     NoteAlternationRow(lost, old, t.A, r);
   }
   lost.Enter();
 }
+
+}  // namespace
+
+void ComposeAlternationNames(RecordTables& t) { ComposeAlternationRows(t, false); }
+void ComposeAlternationNamesKeepingTails(RecordTables& t) { ComposeAlternationRows(t, true); }
 
 void ImportPostProcess(int formatCode, RecordTables& t, int& densityConsistencyKind, const PostProcessSteps& steps) {
   // What the fix-ups name stands on no one line of the source.

@@ -45,6 +45,10 @@ void NoteAlternationRow(OverwrittenValues& lost, const GeologyRow& old, const Te
 // Alternation and bracket marks of the A rows: "砂岩・泥岩互層" becomes the
 // parts 砂岩 and 泥岩 with bit 256 in column 7.
 void ComposeAlternationNames(RecordTables& t);
+// The same, keeping what follows "互層" in a name it splits after it in
+// column 11 ("砂岩・泥岩互層（上部）": 砂岩, "・", 泥岩, "互層（上部）"), so
+// that the name can be written whole.
+void ComposeAlternationNamesKeepingTails(RecordTables& t);
 
 // What differs between the programs' post-processing: the first step on the
 // alternation names, and whether codes 110..209 (older exchange files) have

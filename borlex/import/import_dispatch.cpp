@@ -150,27 +150,6 @@ void ImportParseText(int formatCode, std::string_view text, int firstLine, LogRo
   }
 }
 
-namespace {
-
-// The alternation step of the shared post-processing, keeping what follows
-// "互層" in a name it splits: "砂岩・泥岩互層（上部）" becomes 砂岩 and 泥岩,
-// "・" before the second and "互層（上部）" after it, so that the section
-// writes the name whole (the step alone kept "互層" and dropped the rest).
-void ComposeAlternationNamesKeepingTails(RecordTables& t) {
-  std::vector<std::string> names(static_cast<std::size_t>(t.A.RowLimit()) + 1);
-  for (int r = 1; r <= t.A.RowLimit(); ++r) names[static_cast<std::size_t>(r)] = t.A(r, kGeologyNameColumn);
-  ComposeAlternationNames(t);
-  for (int r = 1; r <= t.A.RowLimit(); ++r) {
-    const std::string& name = names[static_cast<std::size_t>(r)];
-    const std::size_t at = plat::FindText(name, "互層");
-    if (at == std::string::npos || t.A(r, kGeologyNameColumn) == name || t.A(r, kGeologyJoinAfterColumn) != "互層")
-      continue;
-    t.A(r, kGeologyJoinAfterColumn) += name.substr(at + std::string("互層").size());
-  }
-}
-
-}  // namespace
-
 void ImportPostProcess(int formatCode) {
   PostProcessSteps steps;
   steps.alternationNames = ComposeAlternationNamesKeepingTails;

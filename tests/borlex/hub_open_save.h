@@ -38,7 +38,8 @@ class HubOpenSaveTest : public BorlexTest {
     fe.Reset();
   }
   // bytes opened with the hub's 開く and saved: the file written ("" when
-  // the save wrote none); the open's messages in said.
+  // the save wrote none); the open's messages in said, its account in
+  // openEntries.
   std::string OpenAndSave(const std::string& bytes) {
     WriteData("Ztmp0.tmp", borlex::ComposeRecord(borlex::HeaderFragmentLines, {"1", ""}));
     EXPECT_TRUE(plat::fs::WriteWholeFile("C:\\in\\BED0001.XML", bytes));
@@ -51,6 +52,7 @@ class HubOpenSaveTest : public BorlexTest {
       EXPECT_EQ(hub.GetDlgItemText(1006), "C:\\in\\BED0001.XML");
       said.clear();
       for (const auto& m : fe.Messages()) said.push_back(m.text);
+      openEntries = borlex::CurrentOpenAccount().Entries();
       hub.EndDialog(ui::IDCANCEL);
       ui::CloseEndedModeless();
     }
@@ -60,6 +62,7 @@ class HubOpenSaveTest : public BorlexTest {
     return saved;
   }
   std::vector<std::string> said;
+  std::vector<borlex::AccountEntry> openEntries;  // the account of the last open
   // The first line of the message after the last open: the file it names.
   static std::string Opened() { return borlex::CurrentOpenAccount().Source() + " を開きました.\n"; }
 };

@@ -708,20 +708,8 @@ class OlderFileValuesTest : public HubOpenSaveTest {
  protected:
   // 開く with the file, the account of the open kept, then the save.
   std::string OpenAndSave(const std::string& bytes, std::vector<borlex::AccountEntry>& entries) {
-    EXPECT_TRUE(plat::fs::WriteWholeFile("C:\\in\\BED0001.XML", bytes));
-    {
-      borlex::CBoringExchangeDlg hub;
-      hub.Create();
-      fe.Reset();
-      fe.QueueFile("C:\\in\\BED0001.XML");
-      ui::ClickControl(1034);
-      entries = borlex::CurrentOpenAccount().Entries();
-      hub.EndDialog(ui::IDCANCEL);
-      ui::CloseEndedModeless();
-    }
-    EXPECT_TRUE(borlex::WriteBoringExchangeFile("C:\\in\\S.XML", 127).written);
-    std::string saved;
-    plat::fs::ReadWholeFile("C:\\in\\S.XML", saved);
+    const std::string saved = HubOpenSaveTest::OpenAndSave(bytes);
+    entries = openEntries;
     return saved;
   }
 };

@@ -162,6 +162,16 @@ class AccountMutationTest : public DeliveryDialogFixture {
 
   // Whether the account names what stood at line (an older file's element
   // by its current name).
+  // Takes from left a value equal to v (exact: the same text, line ends
+  // aside; else the same value as an XML reader gives it): whether one was.
+  static bool TakeValue(std::vector<std::string>& left, const std::string& v, bool exact) {
+    const auto it = std::find_if(left.begin(), left.end(), [&](const std::string& w) {
+      return exact ? XmlLineEnds(w) == XmlLineEnds(v) : SameXmlValue(w, v);
+    });
+    if (it == left.end()) return false;
+    left.erase(it);
+    return true;
+  }
   bool Named(int line, const char* heading = nullptr) const {
     for (const auto& e : account.Entries())
       if (e.line == line && (!heading || e.heading == heading)) return true;
@@ -175,14 +185,7 @@ class AccountMutationTest : public DeliveryDialogFixture {
     ++t.runs;
     const std::string written = OpenAndSave(kind, m.source);
     std::vector<std::string> left = Carried(written);
-    const auto take = [&](const std::string& v, bool exact) {
-      const auto it = std::find_if(left.begin(), left.end(), [&](const std::string& w) {
-        return exact ? XmlLineEnds(w) == XmlLineEnds(v) : SameXmlValue(w, v);
-      });
-      if (it == left.end()) return false;
-      left.erase(it);
-      return true;
-    };
+    const auto take = [&](const std::string& v, bool exact) { return TakeValue(left, v, exact); };
     const std::string where = std::string(kind.fixture) + " " + m.what + " " + plat::Cp932ToUtf8(m.where);
     ++t.values;
     // The text as the file held it, then the value as written, then (for a

@@ -74,14 +74,7 @@ TEST_F(DeliveryXmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
         ++t.runs;
         const std::string written = OpenAndSave(kind, source);
         std::vector<std::string> left = Carried(written);
-        const auto take = [&](const std::string& v, bool exact) {
-          const auto it = std::find_if(left.begin(), left.end(), [&](const std::string& w) {
-            return exact ? XmlLineEnds(w) == XmlLineEnds(v) : SameXmlValue(w, v);
-          });
-          if (it == left.end()) return false;
-          left.erase(it);
-          return true;
-        };
+        const auto take = [&](const std::string& v, bool exact) { return TakeValue(left, v, exact); };
         ++t.values;
         if ((!typed.empty() && take(typed, true)) || take(value, true) || take(value, false)) {
           ++t.kept;
@@ -207,12 +200,7 @@ TEST_F(DeliveryXmlFormsTest, MixedContentInEveryLeafIsKeptAndTheElementNamed) {
           kind, real.substr(0, l.valueBegin) + value.substr(0, first) + "<子要素>x</子要素>" + value.substr(first) +
                     real.substr(l.valueEnd));
       std::vector<std::string> left = Carried(written);
-      const auto take = [&](const std::string& v) {
-        const auto it = std::find_if(left.begin(), left.end(), [&](const std::string& w) { return SameXmlValue(w, v); });
-        if (it == left.end()) return false;
-        left.erase(it);
-        return true;
-      };
+      const auto take = [&](const std::string& v) { return TakeValue(left, v, false); };
       // The leaf's value and every other one kept: nothing but the element
       // inside it is left out.
       for (const std::string& v : before) {
