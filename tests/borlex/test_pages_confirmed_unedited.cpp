@@ -216,3 +216,42 @@ TEST_F(PagesConfirmedUneditedTest, EveryPageCancelledLeavesEveryFileAsItWas) {
   }
   EXPECT_EQ(pages, 47 * static_cast<int>(files.size()));
 }
+
+// The page round trip byte for byte: each real file opened and saved, the
+// saved file opened again (its sections split into the work files as our own
+// save wrote them), then every page of the section table opened and
+// confirmed with OK in turn: no work file changes by a single byte. A page
+// that drops a record it did not show (a water level without a date) or
+// writes a value otherwise than it read it shows here by section.
+TEST_F(PagesConfirmedUneditedTest, EveryPageConfirmedWithoutAnEditWritesTheSameWorkFileBytes) {
+  const auto files = RealFiles();
+  ASSERT_GE(files.size(), 18u);
+  const auto workFiles = [this] {
+    std::map<std::string, std::string> held;
+    for (auto& [name, bytes] : FilesUnder(root))
+      if (name.find("/Ztmp") != std::string::npos) held.emplace(name, std::move(bytes));
+    return held;
+  };
+  for (const auto& [file, button] : files) {
+    SCOPED_TRACE(file.filename().string());
+    const std::string path = "C:\\in\\" + file.filename().string();
+    ASSERT_TRUE(plat::fs::WriteWholeFile(path, ReadSourceFixture(
+                                                   std::filesystem::relative(file, TEST_SOURCE_DIR).string())));
+    Open(path, button);
+    ASSERT_TRUE(WriteBoringExchangeFile("C:\\in\\S.XML", 127).written);
+    Open("C:\\in\\S.XML", 1034);
+    auto before = workFiles();
+    int pages = 0;
+    for (const SectionInfo& s : SectionTable) {
+      if (!s.page) continue;
+      ++pages;
+      fe.Reset();
+      fe.Queue([] { ui::ClickControl(ui::IDOK); });
+      RunSectionPage(s.number * 10);
+      auto after = workFiles();
+      EXPECT_EQ(ChangedFiles(before, after), "") << "after the page of section " << s.number;
+      before = std::move(after);  // each page's own change, once
+    }
+    EXPECT_EQ(pages, 47);
+  }
+}
