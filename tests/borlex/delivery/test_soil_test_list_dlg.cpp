@@ -15,6 +15,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/msgbox.h"
 #include "tests/borlex/borlex_fixture.h"
 #include "tests/common/source_fixture.h"
 
