@@ -8,6 +8,7 @@
 #include "borlex/exchange_hub.h"
 #include "common/format_detect.h"
 #include "common/index_file.h"
+#include "common/log_account.h"
 #include "common/line_breaks.h"
 #include "common/number_text.h"
 #include "common/open_account.h"

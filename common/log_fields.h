@@ -32,12 +32,12 @@ struct RecordPlaces {
   // At the marker of record entered, left being the record read so far and
   // place its position: keeps that position, and sets place to where entered
   // goes on (fresh for a record not met before). Returns whether entered
-  // came before. The signature line ("$$_...") starts a file: no record met
-  // before it goes on.
+  // came before. A reader starts each file afresh (a new RecordPlaces): a
+  // signature line ("$$_...") inside a file is a marker like any other, so
+  // the records after it still go on after their rows.
   bool Enter(char left, char entered, Place& place, const Place& fresh) {
     const auto e = static_cast<unsigned char>(entered);
     next[static_cast<unsigned char>(left)] = place;
-    if (e == '_') seen.fill(false);
     const bool again = seen[e];
     seen[e] = true;
     place = again ? next[e] : fresh;

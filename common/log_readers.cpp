@@ -111,10 +111,10 @@ const PlainRecord<Tables>* FindPlain(const PlainRecord<Tables> (&records)[N], ch
 }
 
 // A marker line starts with "$$" ("$$" inside a value is data); from 3 bytes
-// on it starts the record named by its third byte. True when the line is a marker or a too short "$$" line, which
-// are never data. A record that comes again in the same file goes on after
-// its rows instead of writing over them; the signature line ("$$_") starts a
-// file.
+// on it starts the record named by its third byte. True when the line is a
+// marker or a too short "$$" line, which are never data. A record that comes
+// again in the same file goes on after its rows instead of writing over them
+// (RecordPlaces); each file is read by a reader started afresh.
 bool TakeMarker(LogReaderState& s, const std::string& line) {
   if (!IsMarkerLine(line)) return false;
   if (line.size() >= 3) {

@@ -44,9 +44,7 @@ void ImportParseText(int formatCode, std::string_view text, int firstLine, LogRo
   }
   // A whole file: the log readers start afresh (a record met in an earlier
   // file does not go on in this one, whatever stands before its signature).
-  ImportReaders().tivra = {};
-  ImportReaders().jacic = {};
-  ImportReaders().kind75 = {};
+  ImportReaders() = {};
   // CR LF, LF and a lone CR end a line alike; lines are counted from the
   // first one given, firstLine being its line in the file.
   const std::vector<std::string> lines = SplitLogLines(text);

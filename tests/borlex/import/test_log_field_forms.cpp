@@ -41,16 +41,18 @@ TEST_F(LogFieldFormsTest, EveryValueOfTheFormsIsInTheExchangeFileOrNamed) {
       "$$K",                                  // 12
       "0.50",                                 // 13
       "1.20",                                 // 14
-      "記事一",                               // 15
-      "\x88@",                                // 16: half a character, then the end mark
-      "0",                                    // 17
-      "1.20",                                 // 18
-      "4.00",                                 // 19
-      "記事二",                               // 20
-      "@",                                    // 21
-      "0",                                    // 22
-      "$$A",                                  // 23: the layers again
-      "5.00,砂,,,,,,,,,",                     // 24
+      "記事",                                 // 15
+      "一行目",                               // 16
+      "\x88@",                                // 17: half a character, then the end mark
+      "0",                                    // 18
+      "1.20",                                 // 19
+      "4.00",                                 // 20
+      "記事",                                 // 21
+      "二行目",                               // 22
+      "@",                                    // 23
+      "0",                                    // 24
+      "$$A",                                  // 25: the layers again
+      "5.00,砂,,,,,,,,,",                     // 26
   };
   std::string log;
   for (const std::string& l : lines) log += l + "\r\n";
@@ -58,10 +60,14 @@ TEST_F(LogFieldFormsTest, EveryValueOfTheFormsIsInTheExchangeFileOrNamed) {
 
   // Read as typed, quotes and all; the layer after a named row and the layer
   // of the second A record are there.
-  for (const char* value : {"\"砂\"混じり粘土", "\"暗灰", "記事一", "記事二", "市道調査"})
+  for (const char* value : {"\"砂\"混じり粘土", "\"暗灰", "一行目", "二行目", "市道調査"})
     EXPECT_NE(xml.find(value), std::string::npos) << plat::Cp932ToUtf8(value);
   for (const char* depth : {">1.20<", ">2.50<", ">4.00<", ">5.00<"})
     EXPECT_NE(xml.find(depth), std::string::npos) << depth;
+  // Both notes, each with its own text: the end mark after the half
+  // character ended the first.
+  EXPECT_NE(xml.find("<観察記事_上端深度>0.50</観察記事_上端深度>"), std::string::npos);
+  EXPECT_NE(xml.find("<観察記事_上端深度>1.20</観察記事_上端深度>"), std::string::npos);
   // The shifted rows are not placed: no value of theirs moved to another field.
   for (const char* shifted : {"砂\"礫", "粘\"土", ">3.00<", "P8", ">14.00<", ">15.00<"})
     EXPECT_EQ(xml.find(shifted), std::string::npos) << plat::Cp932ToUtf8(shifted);
