@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -195,15 +197,15 @@ TEST_F(DrawingLegibilityTest, ReadingsBeforeAndAfterTheDaysWorkAreDrawnAsTheLege
     auto inColumn = [&](const DrawnEntity& e) {
       return std::min(e.x, e.x2) >= c.left - 1e-6 && std::max(e.x, e.x2) <= c.right + 1e-6;
     };
-    // The pieces of the horizontal line at y in the column.
-    auto pieces = [&](double y) {
+    // The segments of the horizontal line at y in the column.
+    auto segments = [&](double y) {
       int count = 0;
       for (const DrawnEntity& e : all) count += Horizontal(e) && inColumn(e) && std::fabs(e.y - y) < 1e-6;
       return count;
     };
     for (const auto& day : days) {
-      EXPECT_GE(pieces(d.Y(day.before)), 3) << name << " " << day.date << " before work is not dashed";
-      EXPECT_EQ(pieces(d.Y(day.after)), 1) << name << " " << day.date << " after work is not one solid line";
+      EXPECT_GE(segments(d.Y(day.before)), 3) << name << " " << day.date << " before work is not dashed";
+      EXPECT_EQ(segments(d.Y(day.after)), 1) << name << " " << day.date << " after work is not one solid line";
     }
     // The legend: a sample of each kind on its caption's middle, beside it.
     for (const auto& [caption, dashed] : {std::pair{"作業前", true}, std::pair{"作業後", false}}) {
@@ -219,7 +221,7 @@ TEST_F(DrawingLegibilityTest, ReadingsBeforeAndAfterTheDaysWorkAreDrawnAsTheLege
           start = std::min({start, e.x, e.x2});
           end = std::max({end, e.x, e.x2});
         }
-      EXPECT_EQ(count >= 3, dashed) << name << " " << plat::Cp932ToUtf8(caption) << ": " << count << " pieces";
+      EXPECT_EQ(count >= 3, dashed) << name << " " << plat::Cp932ToUtf8(caption) << ": " << count << " segments";
       EXPECT_GE(count, 1) << name;
       EXPECT_GE(end - start, 3.0) << name;
       EXPECT_TRUE(start >= b.right || end <= b.left) << name << ": the sample runs through its caption";

@@ -48,7 +48,7 @@ std::string ValueText(const std::string& format, const std::string& cell) {
   return FillBracketFormat(format, plat::Format("%d", plat::ParseInt(cell)));
 }
 
-// The part of segment s between from and to (of y when across is true, else
+// The stretch of segment s between from and to (of y when across is true, else
 // of x): the least and greatest x (across) or y it reaches there; false when
 // it does not pass between them.
 bool SegmentSpanWithin(const Leader& s, bool across, double from, double to, double& low, double& high) {

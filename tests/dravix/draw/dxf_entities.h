@@ -75,7 +75,7 @@ inline bool LineCrossesBox(const DrawnEntity& e, const dravix::TextBox& box, dou
   if (left >= right || bottom >= top) return false;
   double t0 = 0.0, t1 = 1.0;
   const double dx = e.x2 - e.x, dy = e.y2 - e.y;
-  // The part of the segment within each slab of the box (Liang-Barsky).
+  // The stretch of the segment within each slab of the box (Liang-Barsky).
   const double p[] = {-dx, dx, -dy, dy};
   const double q[] = {e.x - left, right - e.x, e.y - bottom, top - e.y};
   for (int k = 0; k < 4; ++k) {
