@@ -161,4 +161,7 @@ TEST_F(RockPatternLogTest, RocksOfTheirOwnLookAndSandMixedSiltInTheLogs) {
     Draw(std::string("soil_") + style + ".zqw", std::string("soil_") + style + ".dxf", 8);
   }
   EXPECT_TRUE(fe.Messages().empty());
+  for (const char* name : {"rocks_kind3.dxf", "rocks_style1.dxf", "soil_kind2.dxf", "soil_Style02.dxf", "soil_Style03.dxf"})
+    std::filesystem::copy_file(root / "in" / name, pictures / name,
+                               std::filesystem::copy_options::overwrite_existing);  // beside its PNG, for the reader
 }

@@ -31,6 +31,8 @@ def main(argv):
             print(__doc__, file=sys.stderr)
             return 2
 
+    import logging
+    logging.getLogger("matplotlib.font_manager").setLevel(logging.ERROR)
     import ezdxf
     import matplotlib
     matplotlib.use("Agg")
