@@ -270,8 +270,8 @@ std::map<std::string, std::set<int>> gOwnCodes;  // of the file being measured
 
 bool SameValue(const std::string& element, const std::string& source, Change change, const std::string& saved) {
   double a = 0, b = 0;
+  // A judgement table's text keeps its commas as written.
   std::string expected = source;
-  if (element.find("判定表") != std::string::npos) expected = StrReplaceAll(expected, ",", "、");
   if (IsJudgementCode(element) && AsNumber(source, a) && gOwnCodes[TableOf(element)].count(static_cast<int>(a)))
     expected = plat::Format("%03d", 900 + static_cast<int>(a) % 100);
   switch (change) {

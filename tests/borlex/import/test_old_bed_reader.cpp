@@ -301,13 +301,13 @@ TEST_F(OldBedReaderTest, JudgementTablesOfOlderNamesAreCarriedUnderTheCurrentOne
              {"</風化区分判定表>"}, Record("風化区分", {{"風化区分_下端深度", "5.0"}, {"風化区分_風化区分", "911"}})}),
        203);
   EXPECT_EQ(At(T().S, 1, 6), "911");
-  // One element per line, a "," of a value as "、" (the page's cells are
-  // comma-separated), escaped.
+  // One element per line, escaped; a "," of a value stays as written (the
+  // work file is XML, which holds it).
   EXPECT_EQ(T().carriedSections[18],
             "<風化の程度区分判定表>\r\n<風化の程度区分判定表_コード>911</風化の程度区分判定表_コード>\r\n"
             "<風化の程度区分判定表_記号>w1</風化の程度区分判定表_記号>\r\n"
             "<風化の程度区分判定表_区分></風化の程度区分判定表_区分>\r\n"
-            "<風化の程度区分判定表_説明>新鮮、 硬い &amp; 密</風化の程度区分判定表_説明>\r\n</風化の程度区分判定表>\r\n");
+            "<風化の程度区分判定表_説明>新鮮, 硬い &amp; 密</風化の程度区分判定表_説明>\r\n</風化の程度区分判定表>\r\n");
 }
 
 // The copy writes its lines as the open of a current file does: blanks
@@ -456,8 +456,9 @@ const CloseCase kCloseCases[] = {
      Record("標準貫入試験", {{"標準貫入試験_開始深度", "1.15"}, {"標準貫入試験_0_100打撃回数", "3"},
                              {"標準貫入試験_0_100貫入量", "105"}, {"標準貫入試験_合計打撃回数", "3"},
                              {"標準貫入試験_合計貫入量", "105"}}),
-     // 105 mm is 10.5 cm, every digit kept (written back as 105 mm).
-     {{"C", 1, 1, "1.15"}, {"C", 1, 2, "3/10.5"}, {"C", 1, 3, "3/10.5"}, {"C", 1, 4, "/0"}, {"C", 1, 6, "0"}}},
+     // 105 mm is 10.5 cm, every digit kept (written back as 105 mm); the
+     // intervals the file does not give stay empty, never "/0".
+     {{"C", 1, 1, "1.15"}, {"C", 1, 2, "3/10.5"}, {"C", 1, 3, "3/10.5"}, {"C", 1, 4, ""}, {"C", 1, 6, "0"}}},
     {"SptPenetrationInMillimetresFor500", 205,
      Record("標準貫入試験", {{"標準貫入試験_開始深度", "2.15"}, {"標準貫入試験_0_100打撃回数", "50"},
                              {"標準貫入試験_0_100貫入量", "105"}, {"標準貫入試験_合計打撃回数", "50"},
