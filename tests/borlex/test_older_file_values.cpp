@@ -849,6 +849,36 @@ TEST_F(OlderFileValuesTest, EveryValueOfTheRealOlderFilesIsSavedOrNamed) {
   EXPECT_EQ(all.falseAlarms, 0) << list;
 }
 
+// What the box must not say of real files that lose nothing there: a
+// judgement table whose entries hold nothing gains no code (no 「(空)→900」);
+// a section copied whole (30 計測機器 records, more than its table's rows) is
+// not said not to fit; the kind codes carried as their text are not said to
+// have no place (measured by the walk above). And an empty start date is
+// not written as "00".
+TEST_F(OlderFileValuesTest, RealFilesLosingNothingGetNoLineForIt) {
+  struct Case {
+    const char* file;
+    const char* notSaid;   // no heading or item holds it
+    const char* notSaved;  // the saved file does not hold it
+  } cases[] = {
+      {"older-real-more/CBRDB_BEDCB53366649004.xml", "(空)", "<調査期間_開始年月日>00<"},
+      {"older-real-more/CBRDB_BEDCB53366649004.xml", "9xx", "<硬軟区分判定表_コード>9"},
+      {"older-real-more/BOREHOLE_FUKUI_18000230652000544-BED0002.xml", "計測機器", "<計測機器_備考>x<"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.notSaid);
+    const std::string bytes = ReadBytes(std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/" + c.file);
+    std::vector<borlex::AccountEntry> entries;
+    const std::string saved = OpenAndSave(bytes, entries);
+    ASSERT_FALSE(saved.empty());
+    for (const borlex::AccountEntry& e : entries) {
+      EXPECT_EQ(e.heading.find(c.notSaid), std::string::npos) << e.heading;
+      EXPECT_EQ(e.item.find(c.notSaid), std::string::npos) << e.item;
+    }
+    EXPECT_EQ(saved.find(c.notSaved), std::string::npos);
+  }
+}
+
 // The same measure over real files changed where the deliveries showed
 // values changed on the way: digits a format would cut, a water level or a
 // date that is none, placeholders repeated in the local coordinates, a rock

@@ -268,6 +268,34 @@ TEST_F(OldBedReaderTest, DrillingValuesMergeIntoTheRowOfTheirDepth) {
   EXPECT_EQ(At(T().J, 2, 1), "");
 }
 
+// A record of a depth given twice (a zero-thickness interval repeated) takes
+// a row of its own: the next row of the depth, or a new one right after
+// them, the rows below moved down; the second is never merged over the first.
+TEST_F(OldBedReaderTest, ARepeatedDepthOfAMergedSectionKeepsEachRecord) {
+  Read(Join({Record("削孔工程", {{"削孔工程_測定年月日", "2001-05-01"}, {"削孔工程_削孔深度", "3.00"}}),
+             Record("削孔工程", {{"削孔工程_測定年月日", "2001-05-02"}, {"削孔工程_削孔深度", "5.00"}}),
+             Record("削孔速度", {{"削孔速度_下端深度", "3.00"}, {"削孔速度_削孔速度", "60"}}),
+             Record("削孔速度", {{"削孔速度_下端深度", "3.00"}, {"削孔速度_削孔速度", "60"}}),
+             Record("削孔速度", {{"削孔速度_下端深度", "5.00"}, {"削孔速度_削孔速度", "40"}}),
+             Record("最大コア長", {{"最大コア長_下端深度", "1.00"}, {"最大コア長_コア長", "10"}}),
+             Record("最大コア長", {{"最大コア長_下端深度", "1.00"}, {"最大コア長_コア長", "12"}}),
+             Record("RQD", {{"RQD_下端深度", "1.00"}, {"RQD_RQD", "0"}}),
+             Record("RQD", {{"RQD_下端深度", "1.00"}, {"RQD_RQD", "5"}})}));
+  const char* expected[][3] = {{"3.00", "05/01", "60"}, {"3.00", "", "60"}, {"5.00", "05/02", "40"}};
+  for (int r = 1; r <= 3; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(At(T().J, r, 1), expected[r - 1][0]);
+    EXPECT_EQ(At(T().J, r, 2), expected[r - 1][1]);
+    EXPECT_EQ(At(T().J, r, 3), expected[r - 1][2]);
+  }
+  EXPECT_EQ(At(T().J, 4, 1), "");
+  // Each RQD takes the row of its own core length record.
+  EXPECT_EQ(At(T().o, 1, 2), "10");
+  EXPECT_EQ(At(T().o, 1, 3), "0");
+  EXPECT_EQ(At(T().o, 2, 2), "12");
+  EXPECT_EQ(At(T().o, 2, 3), "5");
+}
+
 // ---- Classifications ----------------------------------------------------------------
 
 Lines RockClassTable() {
