@@ -104,7 +104,7 @@ ListedOrder::ListedOrder(std::string_view text, const ChildRank& rank) : source_
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     order[p].reserve(keyed.size());
     for (const auto& k : keyed) order[p].push_back(k.second);
-    // The element and those around it are written piece by piece.
+    // The element and those around it are written stretch by stretch.
     for (std::size_t q = p; !nodes[q].moves; q = nodes[q].parent) {
       nodes[q].moves = true;
       if (q == 0) break;
@@ -113,8 +113,8 @@ ListedOrder::ListedOrder(std::string_view text, const ChildRank& rank) : source_
   if (moved_.empty()) return;
   std::sort(moved_.begin(), moved_.end(), [](const Moved& a, const Moved& b) { return a.line < b.line; });
 
-  // The text again, piece by piece; without a stack of calls, whatever the
-  // depth. Each piece is followed by a line end, so that it begins a line.
+  // The text again, stretch by stretch; without a stack of calls, whatever the
+  // depth. Each stretch is followed by a line end, so that it begins a line.
   std::vector<std::pair<std::size_t, int>> starts;  // offset in ordered_, line in the source
   auto copy = [&](std::size_t from, std::size_t to, int line) {
     if (to <= from) return;
@@ -144,14 +144,14 @@ ListedOrder::ListedOrder(std::string_view text, const ChildRank& rank) : source_
     stack.pop_back();
   }
   LineCounter lines(ordered_);
-  for (const auto& [offset, line] : starts) pieces_.push_back({lines.LineAt(offset), line});
+  for (const auto& [offset, line] : starts) stretches_.push_back({lines.LineAt(offset), line});
 }
 
 int ListedOrder::SourceLine(int line) const {
-  if (pieces_.empty()) return line;
-  auto it = std::upper_bound(pieces_.begin(), pieces_.end(), line,
-                             [](int l, const Piece& p) { return l < p.line; });
-  if (it == pieces_.begin()) return line;
+  if (stretches_.empty()) return line;
+  auto it = std::upper_bound(stretches_.begin(), stretches_.end(), line,
+                             [](int l, const Stretch& p) { return l < p.line; });
+  if (it == stretches_.begin()) return line;
   --it;
   return it->sourceLine + (line - it->line);
 }

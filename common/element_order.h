@@ -34,7 +34,7 @@ class ListedOrder {
   ListedOrder(std::string_view text, const ChildRank& rank);
 
   // The text with every ordered element's children in their listed order
-  // (a child with its whole content, byte for byte; each moved piece on
+  // (a child with its whole content, byte for byte; each moved stretch on
   // lines of its own).
   std::string_view Text() const { return moved_.empty() ? source_ : std::string_view(ordered_); }
   // The line of the source that a line of Text() stands for.
@@ -45,12 +45,12 @@ class ListedOrder {
   std::string_view source_;
   std::string ordered_;
   std::vector<Moved> moved_;
-  // Where each piece copied into Text() begins: its line there and in the
+  // Where each stretch copied into Text() begins: its line there and in the
   // source, in the order of Text().
-  struct Piece {
+  struct Stretch {
     int line = 0, sourceLine = 0;
   };
-  std::vector<Piece> pieces_;
+  std::vector<Stretch> stretches_;
 };
 
 struct MixedChild;

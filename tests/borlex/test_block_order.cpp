@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -61,8 +62,9 @@ std::vector<Child> Children(const std::string& text, std::size_t from, std::size
   return out;
 }
 
-// The runs of children of one name in reverse order, each run as it stood.
-std::string RunsReversed(const std::vector<Child>& children) {
+// The runs of children of one name put in another order, each run as it
+// stood: reversed, or drawn at random when a generator is given.
+std::string RunsMoved(const std::vector<Child>& children, std::mt19937* draw) {
   std::vector<std::string> runs;
   std::string last;
   for (const Child& c : children) {
@@ -70,15 +72,18 @@ std::string RunsReversed(const std::vector<Child>& children) {
     runs.back() += c.text;
     last = c.name;
   }
-  std::reverse(runs.begin(), runs.end());
+  if (draw)
+    std::shuffle(runs.begin(), runs.end(), *draw);
+  else
+    std::reverse(runs.begin(), runs.end());
   std::string out;
   for (const std::string& r : runs) out += r;
   return out;
 }
 
-// The file with the root's blocks and the sections in コア情報 in reverse
-// order of their runs: 基礎情報 last, the title after the sections.
-std::string Shuffled(const std::string& file) {
+// The file with the root's blocks and the sections in コア情報 in another
+// order of their runs (reversed: 基礎情報 last, the title after the sections).
+std::string Shuffled(const std::string& file, std::mt19937* draw = nullptr) {
   const std::size_t rootOpen = file.find('>', file.find("<ボーリング情報")) + 1;
   const std::size_t rootClose = file.rfind("</ボーリング情報>");
   std::vector<Child> blocks = Children(file, rootOpen, rootClose);
@@ -86,9 +91,12 @@ std::string Shuffled(const std::string& file) {
     if (b.name != "コア情報") continue;
     const std::size_t open = b.text.find("<コア情報>") + std::string("<コア情報>").size();
     const std::size_t close = b.text.rfind("</コア情報>");
-    b.text = b.text.substr(0, open) + RunsReversed(Children(b.text, open, close)) + b.text.substr(close);
+    b.text = b.text.substr(0, open) + RunsMoved(Children(b.text, open, close), draw) + b.text.substr(close);
   }
-  std::reverse(blocks.begin(), blocks.end());
+  if (draw)
+    std::shuffle(blocks.begin(), blocks.end(), *draw);
+  else
+    std::reverse(blocks.begin(), blocks.end());
   std::string out = file.substr(0, rootOpen);
   for (const Child& b : blocks) out += b.text;
   return out + file.substr(rootClose);
@@ -132,6 +140,22 @@ TEST_F(BlockOrderTest, EveryVersionInAnotherOrderSavesTheBytesOfItsFileInOrder) 
     EXPECT_TRUE(otherwise.saved == inOrder.saved);
     EXPECT_EQ(otherwise.said, inOrder.said);
     if (current.empty()) current = inOrder.saved;
+  }
+}
+
+// Orders drawn at random: whatever the order, the bytes of the file in order.
+TEST_F(BlockOrderTest, OrdersDrawnAtRandomSaveTheSameBytes) {
+  std::mt19937 draw(20261214);
+  for (const char* name : {"bed/BED0210.XML", "bed/BED0300.XML", "bed/DELIVERY_3.00_rock_drilling_water.XML",
+                           "older-real-more/BOREHOLE_FUKUI_18000231451200697-BED0002.xml"}) {
+    const std::string file = ReadFixture(name);
+    const Opened inOrder = Open(file);
+    for (int n = 0; n < 3; ++n) {
+      SCOPED_TRACE(std::string(name) + " draw " + std::to_string(n));
+      const Opened otherwise = Open(Shuffled(file, &draw));
+      EXPECT_TRUE(otherwise.saved == inOrder.saved);
+      EXPECT_EQ(otherwise.said, inOrder.said);
+    }
   }
 }
 
