@@ -26,6 +26,8 @@ inline constexpr const char* kAccountAttribute = "属性に書かれた値は入
 inline constexpr const char* kAccountBlanksAroundNumber = "数値の前後の改行や空白を除いて、その値として読み込みました.";
 inline constexpr const char* kAccountBlanksInNumber = "数値の中に改行や空白があります. 書かれたまま読み込みました.";
 inline constexpr const char* kAccountMixedContent = "値の中に書かれた要素は入れる所がないため読み込めなかったデータがあります(値の文字は読み込みました).";
+inline constexpr const char* kAccountOutOfOrder =
+    "DTDの順序と違う位置にある要素があります. 位置によらず、すべて読み込みました.";
 inline constexpr const char* kAccountTagsInFreeText = "文章の中に書かれた要素のタグを除いて、要素の文字はそのまま読み込みました.";
 
 // After 「ほか N件」: where the whole list is.
