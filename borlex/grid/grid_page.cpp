@@ -33,16 +33,24 @@ GridPage::GridPage(const ui::DialogTemplate& tmpl, const GridPageConfig& config,
   });
   Bind(0, ui::Notify::SetCursor, [this] { OnSetCursor(); });
   Bind(0, ui::Notify::LButtonDown, [this] { OnLButtonDown(); });
-  for (int c = 1; c <= ColumnCount(); ++c)
+  for (int c = 1; c <= ColumnCount(); ++c) {
     Bind(config_.columns[c - 1].fieldId, ui::Notify::KillFocus, [this, c] { OnKillFocusField(c); });
+    Bind(config_.columns[c - 1].fieldId, ui::Notify::Change, [this, c] { OnFieldTyped(c); });
+  }
   for (const auto& list : config_.codeLists)
     Bind(list.listId, ui::Notify::Clicked, [this, id = list.listId] { OnClickCodeList(id); });
   if (HasSecondGrid()) {
     const int id = config_.second.gridId;
     Bind(id, ui::Notify::Clicked, [this] { OnClickSecondGrid(); });
     Bind(id, ui::Notify::DblClk, [this](const ui::NotifyInfo& n) { OnDblClkSecondGrid(n); });
-    for (int c = 1; c <= static_cast<int>(config_.second.columns.size()); ++c)
-      Bind(config_.second.columns[c - 1].fieldId, ui::Notify::KillFocus, [this, c] { OnKillFocusSecondField(c); });
+    for (int c = 1; c <= static_cast<int>(config_.second.columns.size()); ++c) {
+      const int field = config_.second.columns[c - 1].fieldId;
+      Bind(field, ui::Notify::KillFocus, [this, c] { OnKillFocusSecondField(c); });
+      // Typed there, the second grid's row shows it at once too.
+      Bind(field, ui::Notify::Change, [this, c, field] {
+        if (handlerDepth_ == 1 && GetFocusId() == field) OnKillFocusSecondField(c);
+      });
+    }
   }
 }
 
@@ -493,6 +501,19 @@ void GridPage::OnKillFocusField(int column) {
   if (column == 1) {
     // Leaving the key field of a row taken from the grid: that row is edited,
     // not a new one added.
+    EnableItem(config_.addButton, !current);
+    if (current) UpdateRowFromFields();
+  } else if (current && config_.columns[column - 1].leaveUpdatesRow) {
+    UpdateRowFromFields();
+  }
+}
+
+void GridPage::OnFieldTyped(int column) {
+  // Only typing: the field has the focus and no other handler is filling
+  // the fields (showing a row, clearing after 追加).
+  if (handlerDepth_ != 1 || GetFocusId() != config_.columns[column - 1].fieldId || editing_) return;
+  const bool current = HasCurrentCell();
+  if (column == 1) {
     EnableItem(config_.addButton, !current);
     if (current) UpdateRowFromFields();
   } else if (current && config_.columns[column - 1].leaveUpdatesRow) {

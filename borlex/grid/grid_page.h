@@ -270,6 +270,9 @@ class GridPage : public ui::Dialog {
   void OnSetCursor();
   void OnLButtonDown();
   void OnKillFocusField(int column);
+  // The field of column changed: typed there, the row being edited shows it
+  // at once, as leaving the field would put it there.
+  void OnFieldTyped(int column);
   bool IsPickSource(const ui::NotifyInfo& info) const;
   std::vector<std::string> FieldTexts() const;
   void OnClickCodeList(int listId);
