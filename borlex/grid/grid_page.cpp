@@ -511,7 +511,9 @@ void GridPage::OnKillFocusField(int column) {
 void GridPage::OnFieldTyped(int column) {
   // Only typing: the field has the focus and no other handler is filling
   // the fields (showing a row, clearing after 追加).
-  if (handlerDepth_ != 1 || GetFocusId() != config_.columns[column - 1].fieldId || editing_) return;
+  if (handlerDepth_ != 1 || GetFocusId() != config_.columns[column - 1].fieldId || editing_ ||
+      !RowTakesTyping(column))
+    return;
   const bool current = HasCurrentCell();
   if (column == 1) {
     EnableItem(config_.addButton, !current);

@@ -182,6 +182,10 @@ class GridPage : public ui::Dialog {
   // The field of column lost the focus; false skips the family's handling
   // (追加 enabled or the current row updated).
   virtual bool OnLeaveField(int column) { return true; }
+  // Whether what is typed in the field of column goes into the row being
+  // edited as it is typed; false where leaving the field does not put it
+  // there either (OnLeaveField false).
+  virtual bool RowTakesTyping(int column) const { return true; }
   // 追加 or 上書き is about to write the checked fields (FieldValue) into a row.
   virtual void OnRowStoring() {}
   // ShowRowInFields has shown row (column 0: every column).
