@@ -89,8 +89,15 @@ case "$case_name" in
   *) screen_size=1280x1024 ;;
 esac
 screen_w=${screen_size%x*} screen_h=${screen_size#*x}
-Xvfb -displayfd 3 -screen 0 ${screen_size}x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=("$!")
+# On a shared machine BORLEX_TEST_DISPLAY names the one display number to use.
+if [ -n "${BORLEX_TEST_DISPLAY:-}" ]; then
+  Xvfb ":$BORLEX_TEST_DISPLAY" -screen 0 ${screen_size}x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=("$!")
+  echo "$BORLEX_TEST_DISPLAY" >"$work/display"
+else
+  Xvfb -displayfd 3 -screen 0 ${screen_size}x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=("$!")
+fi
 poll 150 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$work/display")"
 display_ready() { xdotool getmouselocation >/dev/null 2>&1; }
@@ -652,10 +659,10 @@ EOF
     main=$found
     open_hub
     fits_screen "$hub" "the hub"
-    # The hub's section buttons, four columns of twelve (120x28 at
+    # The hub's 45 section buttons, four columns of twelve (120x28 at
     # 10 + 192 col, 76 + 34 row), in the section table's order.
     known=" $main $hub "
-    for ((i = 0; i < 46; i++)); do
+    for ((i = 0; i < 45; i++)); do
       col=$((i / 12)) row=$((i % 12))
       focus_window "$hub"
       xdotool mousemove --window "$hub" $((10 + col * 192 + 60)) $((76 + row * 34 + 14)) click 1
@@ -672,7 +679,7 @@ EOF
       eval "$(xdotool getwindowgeometry --shell "$page" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
       printf '%2d %-36s %4dx%-4d at %4d,%4d\n' "$i" "$name" "$WIDTH" "$HEIGHT" "$X" "$Y" | tee -a "$work/pages.txt"
       fits_screen "$page" "page \"$name\""
-      case "$name" in *標題情報* | *地質土質名* | *試料採取*) import -window root "$work/page$i.png" ;; esac
+      case "$name" in *標題情報* | *工学的地質区分名* | *試料採取*) import -window root "$work/page$i.png" ;; esac
       focus_window "$page"
       xdotool key Escape
       page_gone() { ! xdotool getwindowname "$page" >/dev/null 2>&1 || ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$page"; }
