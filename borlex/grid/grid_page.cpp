@@ -496,6 +496,7 @@ void GridPage::OnDelete() {
 }
 
 void GridPage::OnKillFocusField(int column) {
+  typingBase_ = {};
   if (!OnLeaveField(column)) return;
   const bool current = HasCurrentCell();
   if (column == 1) {
@@ -515,12 +516,20 @@ void GridPage::OnFieldTyped(int column) {
       !RowTakesTyping(column))
     return;
   const bool current = HasCurrentCell();
-  if (column == 1) {
-    EnableItem(config_.addButton, !current);
-    if (current) UpdateRowFromFields();
-  } else if (current && config_.columns[column - 1].leaveUpdatesRow) {
-    UpdateRowFromFields();
+  if (column == 1) EnableItem(config_.addButton, !current);
+  if (!current || (column != 1 && !config_.columns[column - 1].leaveUpdatesRow)) return;
+  // Each change goes into the row as it stood before the typing began, so
+  // that the row shows what leaving the field now would leave there: a key
+  // typed digit by digit is never refused as another row's key by its own
+  // first digit.
+  if (typingBase_.row != currentRow_ || typingBase_.column != column) {
+    typingBase_ = {currentRow_, column, std::vector<std::string>(1), changed_};
+    for (int c = 1; c <= ColumnCount(); ++c) typingBase_.cells.push_back(CellValue(currentRow_, c));
+  } else {
+    SetRowCells(currentRow_, typingBase_.cells);
+    changed_ = typingBase_.changed;
   }
+  UpdateRowFromFields();
 }
 
 // A pick is an edit: a list, a picker button or a copy button that fills a

@@ -321,6 +321,14 @@ class GridPage : public ui::Dialog {
   // A pick under way: the field texts before the handler of the control a
   // person picked from, and the depth of nested handlers.
   int handlerDepth_ = 0;
+  // The row being typed into as it stood before the typing in the field of
+  // column began (cells by column from 1), and whether the page had changed.
+  struct TypingBase {
+    int row = 0;
+    int column = 0;
+    std::vector<std::string> cells;
+    bool changed = false;
+  } typingBase_;
   bool watchingPick_ = false;
   std::vector<std::string> fieldsBeforePick_;
   int savedTop_ = 0;

@@ -351,9 +351,13 @@ TEST_F(GridPageTest, ARowShowsWhatIsTypedAsItIsTyped) {
   Open(PairConfig());
   // At opening the first empty row (the third) is current: 追加 is grey.
   ASSERT_EQ(page->CurrentRow(), 3);
-  ui::TypeText(kKey, "3");
-  EXPECT_EQ(Cell(2, 0), "3");
+  // A key typed character by character: each state as leaving would leave
+  // it, never held back as another key by its own first digit.
+  ui::FocusControl(kKey);
+  for (const char* typed : {"1", "2", ".", "5"}) ui::TypeChars(typed);
+  EXPECT_EQ(Cell(2, 0), "12.5");
   ui::FocusControl(kValue);
+  EXPECT_EQ(Cell(2, 0), "12.5");
   ui::TypeChars("x");
   EXPECT_EQ(Cell(2, 1), "x");
   ui::TypeChars("y");
@@ -368,6 +372,16 @@ TEST_F(GridPageTest, ARowShowsWhatIsTypedAsItIsTyped) {
   ui::TypeChars("z");
   EXPECT_EQ(Cell(0, 1), "az");
   EXPECT_EQ(Cell(1, 1), "b");
+  // Another key typed into a row that holds one leaves the row's key, as
+  // leaving would: 追加 or 上書き decide.
+  ui::FocusControl(kKey);
+  ui::PressKey(ui::VK_END);
+  ui::TypeChars("7");
+  EXPECT_EQ(page->GetDlgItemText(kKey), "1.007");
+  EXPECT_EQ(Cell(0, 0), "1.00");
+  ui::PressKey(ui::VK_BACK);
+  ui::PressKey(ui::VK_BACK);
+  EXPECT_EQ(Cell(0, 0), "1.0");
   // After the Down key in the grid no row is current: typing a key lights
   // 追加 at once and changes no row.
   ui::FocusControl(kGridId);
