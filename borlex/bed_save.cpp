@@ -115,20 +115,24 @@ int ItemOfJudgeTable(int section) {
 
 }  // namespace
 
-std::string ImportedFileName() {
-  const std::string path = WorkSourcePath();
+namespace {
+// The name of a file without folder and extension.
+std::string TitleOf(const std::string& path) {
   const std::size_t sep = plat::ReverseFindChar(path, '\\');
   std::string name = sep == std::string::npos ? path : path.substr(sep + 1);
   const std::size_t dot = plat::ReverseFindChar(name, '.');
   return dot == std::string::npos ? name : name.substr(0, dot);
 }
+}  // namespace
+
+std::string ImportedFileName() { return TitleOf(WorkSourcePath()); }
 
 SaveProposal ProposeSaveName(const std::string& indexFolder) {
   // The save's own folder, where no file gives one.
   const std::string own = plat::fs::IsFolder(indexFolder) ? indexFolder : DataFolder();
-  const std::string title = ImportedFileName();
+  const std::string source = WorkSourcePath();
+  const std::string title = TitleOf(source);
   if (HasFileTitle(title + ".XML")) {
-    const std::string source = WorkSourcePath();
     const std::size_t sep = plat::ReverseFindChar(source, '\\');
     std::string folder = sep == std::string::npos ? std::string() : source.substr(0, sep);
     if (folder.size() == 2 && folder[1] == ':') folder += '\\';
