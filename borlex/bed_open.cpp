@@ -321,9 +321,11 @@ bool MayReplaceWorkFiles() {
   return !WorkFilesEdited() || ui::MessageBoxId(kMsgUnsavedReplace, ui::MbButtons::YesNo) == ui::IDYES;
 }
 
-// The hub shows what the open wrote before any message is up.
+// The hub shows what the open wrote before any message is up; the data
+// belong to the file now, for 保存 and for a later run that resumes them.
 void ShowOpened(CBoringExchangeDlg& hub, const std::string& path) {
   ClearWorkFilesEdited();
+  if (!SetWorkSourcePath(path)) ClearWorkSourcePath();
   hub.SetDlgItemText(1006, path);
   hub.UpdateAllSectionCounts();
   ui::CurrentFrontEnd().Invalidate(hub);
@@ -358,7 +360,6 @@ void OpenBoringExchangeFile(CBoringExchangeDlg& hub) {
     ClearBoringTable_X(BoringTables());
     // The split writes every section's work file, those the file lacks reset.
     if (!SplitCurrentBedFile(bytes, &CurrentOpenAccount()) || !TakeHeaderFromFile(bytes)) return failed();
-    ImportedFileName() = c.title;
     WriteIndexFile(DataFolder() + "\\FileBed.ndx", c.folder, c.name);
     ShowOpened(hub, c.path);
     ShowOpenAccount();
@@ -369,7 +370,6 @@ void OpenBoringExchangeFile(CBoringExchangeDlg& hub) {
     // older exchange file's header (publication flag, standards) is kept.
     if (!ImportText(code, bytes, from)) return failed();
     if (IsOlderExchangeFile(code) && !TakeHeaderFromFile(bytes, true)) return failed();
-    ImportedFileName() = c.title;
     ShowOpened(hub, c.path);
     if (code == kFormatBedOther) ui::MessageBoxId(kMsgUnknownDtdVersion);
     else if (IsLogCode(code)) ui::MessageBoxId(kMsgLogFileNotExchange);
@@ -406,7 +406,6 @@ void OpenLogFile(CBoringExchangeDlg& hub) {
       ui::MessageBoxId(kMsgCannotSave);
       return;
     }
-    ImportedFileName() = c.title;
     ShowOpened(hub, c.path);
     CurrentOpenAccount().AddSentence(note);
     ShowOpenAccount();

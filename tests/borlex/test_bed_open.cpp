@@ -172,6 +172,9 @@ TEST_F(BedOpenTest, MessagesByKindOfFile) {
       {"odd2.xml", "<ボーリング情報 DTD_version=\"1.10\">\r\n</ボーリング情報>\r\n", 1016, {"4008"}, true},
       {"text2.txt", "no marker\r\n", 1016, {"4008"}, false},
   };
+  // A file not read leaves the data, and the path the hub shows, those of
+  // the file read before.
+  std::string loaded;
   for (const auto& c : cases) {
     std::string path = std::string("C:\\in\\") + c.name;
     ASSERT_TRUE(plat::fs::WriteWholeFile(path, c.content));
@@ -179,9 +182,10 @@ TEST_F(BedOpenTest, MessagesByKindOfFile) {
     std::vector<std::string> got;
     for (const auto& m : fe.Messages()) got.push_back(m.id >= 0 && m.id != 205 ? std::to_string(m.id) : m.text);
     EXPECT_EQ(got, c.messages) << c.name;
-    EXPECT_EQ(shown, c.pathShown ? path : "") << c.name;
+    if (c.pathShown) loaded = path;
+    EXPECT_EQ(shown, loaded) << c.name;
   }
-  EXPECT_EQ(Press(1034, "C:\\in\\missing.xml"), "");
+  EXPECT_EQ(Press(1034, "C:\\in\\missing.xml"), loaded);
   EXPECT_EQ(Ids(), std::vector<std::string>{"201"});
 }
 
@@ -369,12 +373,12 @@ TEST_F(BedOpenTest, AMegabyteOnOneLineOpensQuickly) {
   EXPECT_GT(ReadData("Ztmp310.tmp").size(), file.size());
 }
 
-TEST_F(BedOpenTest, AnUnwritableDataFolderKeepsTheEarlierBoreholeAndShowsNoPath) {
+TEST_F(BedOpenTest, AnUnwritableDataFolderKeepsTheEarlierBoreholeAndItsPath) {
   ResetSectionFiles();
   WriteSection(0, ComposeRecord(HeaderFragmentLines, {"0", ""}));
   WriteSection(10, kTitle);
   WriteSection(310, kAge);
-  ImportedFileName() = "BED0007";
+  SetWorkSourcePath("C:\\in\\BED0007.XML");
   const std::string before = AllSections();
   ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\new.xml", ComposeRecord(HeaderFragmentLines, {"1", ""}) +
                                                              "<標題情報>\r\n</標題情報>\r\n</ボーリング情報>\r\n"));
@@ -384,7 +388,7 @@ TEST_F(BedOpenTest, AnUnwritableDataFolderKeepsTheEarlierBoreholeAndShowsNoPath)
   });
   for (const char* path : {"C:\\in\\new.xml", "C:\\in\\old.xml"}) {
     SCOPED_TRACE(path);
-    EXPECT_EQ(Press(1034, path), "");
+    EXPECT_EQ(Press(1034, path), "C:\\in\\BED0007.XML");
     EXPECT_EQ(Ids(), std::vector<std::string>{"4005"});
     EXPECT_EQ(ImportedFileName(), "BED0007");  // a later save does not take the new name
     EXPECT_EQ(AllSections(), before);
