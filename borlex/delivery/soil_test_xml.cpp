@@ -352,9 +352,7 @@ std::string SoilTestValueRead(std::string_view name, std::string_view raw, std::
     case SoilTestValue::Number:
       break;
   }
-  // What is no number ("NP", "-") is kept as typed and saved as it stood:
-  // nothing to name.
-  return NumericFieldValue(XmlValueText(raw), item, line, account, false);
+  return NumericFieldValue(XmlValueText(raw), item, line, account, true);
 }
 
 const std::vector<std::string>& RepeatableSoilTestGroups() {

@@ -349,10 +349,9 @@ TEST(SoilTestXml, AnotherSiteIsNamedValueByValue) {
   EXPECT_EQ(saved.find("B.No.2"), std::string::npos);
 }
 
-// A numeric field holding what is no number keeps it as typed, and since it
-// is saved as it stood, nothing is named; a 試料連番 that is none is a key,
-// kept without a word too.
-TEST(SoilTestXml, WhatIsNoNumberIsKeptAsTypedWithoutAWord) {
+// A numeric field holding what is no number keeps it as typed, named; a
+// 試料連番 that is none is a key, kept without a word.
+TEST(SoilTestXml, WhatIsNoNumberIsKeptAsTypedAndNamed) {
   const std::string text =
       "<SOILTESTLIST DTD_version=\"5.00\">\r\n<試験情報>\r\n<試料情報>\r\n<試料番号>a</試料番号>\r\n"
       "<試料連番>A1</試料連番>\r\n<上端深度>1.O0</上端深度>\r\n</試料情報>\r\n<コンシステンシー特性>\r\n"
@@ -362,7 +361,13 @@ TEST(SoilTestXml, WhatIsNoNumberIsKeptAsTypedWithoutAWord) {
   EXPECT_EQ(read.rows[0].sample[1], "A1");
   EXPECT_EQ(read.rows[0].sample[3], "1.O0");
   EXPECT_EQ(SoilTestRecordField(read.rows[0].record, 19), "NP");
-  EXPECT_TRUE(read.account.Entries().empty());
+  std::vector<std::pair<std::string, int>> named;
+  for (const AccountEntry& e : read.account.Entries()) {
+    EXPECT_EQ(e.heading, kNotNumberKeptHeading);
+    named.emplace_back(e.item, e.line);
+  }
+  EXPECT_EQ(named, (std::vector<std::pair<std::string, int>>{{"<試料情報>/<上端深度>", 6},
+                                                             {"<コンシステンシー特性>/<塑性指数>", 9}}));
 }
 
 // The codes of a list's location (測地系, 経緯度取得方法_コード): line breaks
