@@ -46,13 +46,7 @@ void FitToWorkArea(GtkWindow* dlg, GtkWindow* parent) {
   if (width <= 0) width = natural.width;
   if (height <= 0) height = natural.height;
   const GdkRectangle area = WorkAreaNear(parent);
-  GdkRectangle over{0, 0, 0, 0};
-  const bool overParent = parent && gtk_widget_get_mapped(GTK_WIDGET(parent));
-  if (overParent) {
-    gtk_window_get_position(parent, &over.x, &over.y);
-    gtk_window_get_size(parent, &over.width, &over.height);
-  }
-  const GdkRectangle fit = FitIntoWorkArea(area, width, height, overParent ? &over : nullptr);
+  const GdkRectangle fit = FitOverOwner(parent, width, height);
   GdkGeometry hints{};
   hints.max_width = std::max(1, area.width - kFrameWidth);
   hints.max_height = std::max(1, area.height - kFrameHeight);
@@ -75,12 +69,7 @@ gboolean KeepOnWorkArea(GtkWidget* widget, GdkEventConfigure*, gpointer parentPt
   if (x >= area.x && y >= area.y && x + width + kFrameWidth <= area.x + area.width &&
       y + height + kFrameHeight <= area.y + area.height)
     return FALSE;
-  GdkRectangle over{0, 0, 0, 0};
-  if (parent) {
-    gtk_window_get_position(parent, &over.x, &over.y);
-    gtk_window_get_size(parent, &over.width, &over.height);
-  }
-  const GdkRectangle fit = FitIntoWorkArea(area, width, height, parent ? &over : nullptr);
+  const GdkRectangle fit = parent ? FitOverOwner(parent, width, height) : FitIntoWorkArea(area, width, height, nullptr);
   if (fit.width != width || fit.height != height) gtk_window_resize(dlg, fit.width, fit.height);
   gtk_window_move(dlg, fit.x, fit.y);
   return FALSE;

@@ -40,14 +40,7 @@ ui::Rect Screen::ScreenRoom() const {
 // bottom edge.
 void Screen::PlaceDialog(Window* w, GtkWindow* owner, int width, int height) {
   const int pw = static_cast<int>(std::ceil(width * scale_)), ph = static_cast<int>(std::ceil(height * scale_));
-  const GdkRectangle area = WorkAreaNear(owner);
-  GdkRectangle over{0, 0, 0, 0};
-  const bool overOwner = owner && gtk_widget_get_mapped(GTK_WIDGET(owner));
-  if (overOwner) {
-    gtk_window_get_position(owner, &over.x, &over.y);
-    gtk_window_get_size(owner, &over.width, &over.height);
-  }
-  const GdkRectangle fit = FitIntoWorkArea(area, pw, ph, overOwner ? &over : nullptr);
+  const GdkRectangle fit = FitOverOwner(owner, pw, ph);
   gtk_window_set_position(GTK_WINDOW(w->top), GTK_WIN_POS_NONE);
   gtk_window_move(GTK_WINDOW(w->top), fit.x, fit.y);
 }

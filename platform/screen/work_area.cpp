@@ -24,4 +24,15 @@ GdkRectangle FitIntoWorkArea(const GdkRectangle& workArea, int width, int height
   return GdkRectangle{p.x, p.y, p.width, p.height};
 }
 
+GdkRectangle FitOverOwner(GtkWindow* owner, int width, int height) {
+  const GdkRectangle area = WorkAreaNear(owner);
+  GdkRectangle over{0, 0, 0, 0};
+  const bool overOwner = owner && gtk_widget_get_mapped(GTK_WIDGET(owner));
+  if (overOwner) {
+    gtk_window_get_position(owner, &over.x, &over.y);
+    gtk_window_get_size(owner, &over.width, &over.height);
+  }
+  return FitIntoWorkArea(area, width, height, overOwner ? &over : nullptr);
+}
+
 }  // namespace screen

@@ -21,4 +21,8 @@ GdkRectangle WorkAreaNear(GtkWindow* near);
 // work area, and moved wholly into the work area.
 GdkRectangle FitIntoWorkArea(const GdkRectangle& workArea, int width, int height, const GdkRectangle* over);
 
+// The same for a window opened by `owner`: centred over the owner's frame
+// while it is shown, in the work area of the monitor it lies on.
+GdkRectangle FitOverOwner(GtkWindow* owner, int width, int height);
+
 }  // namespace screen

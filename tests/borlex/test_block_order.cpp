@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/open_account.h"
+#include "platform/text.h"
 #include "tests/borlex/hub_open_save.h"
 
 namespace {
@@ -48,6 +49,10 @@ std::vector<Child> Children(const std::string& text, std::size_t from, std::size
       while (depth > 0) {
         const std::size_t l = text.find('<', p);
         const std::size_t g = text.find('>', l);
+        if (l >= to || g >= to) {  // no end tag: the rest is one child
+          p = to;
+          break;
+        }
         const std::string inner = text.substr(l + 1, g - l - 1);
         const bool closing = inner.starts_with('/');
         const std::string n = inner.substr(closing ? 1 : 0, inner.find_first_of(" /", closing ? 1 : 0) - (closing ? 1 : 0));
@@ -83,14 +88,22 @@ std::string RunsMoved(const std::vector<Child>& children, std::mt19937* draw) {
 
 // The file with the root's blocks and the sections in コア情報 in another
 // order of their runs (reversed: 基礎情報 last, the title after the sections).
+// A published file may be UTF-8 whatever it declares: the tags are found
+// as the file spells them.
+std::string Spelled(const std::string& file, const std::string& cp932) {
+  return file.find(cp932) != std::string::npos ? cp932 : plat::Cp932ToUtf8(cp932);
+}
+
 std::string Shuffled(const std::string& file, std::mt19937* draw = nullptr) {
-  const std::size_t rootOpen = file.find('>', file.find("<ボーリング情報")) + 1;
-  const std::size_t rootClose = file.rfind("</ボーリング情報>");
+  const std::string root = Spelled(file, "ボーリング情報"), core = Spelled(file, "コア情報");
+  const std::size_t rootStart = file.find("<" + root), rootClose = file.rfind("</" + root + ">");
+  if (rootStart == std::string::npos || rootClose == std::string::npos) return file;
+  const std::size_t rootOpen = file.find('>', rootStart) + 1;
   std::vector<Child> blocks = Children(file, rootOpen, rootClose);
   for (Child& b : blocks) {
-    if (b.name != "コア情報") continue;
-    const std::size_t open = b.text.find("<コア情報>") + std::string("<コア情報>").size();
-    const std::size_t close = b.text.rfind("</コア情報>");
+    if (b.name != core) continue;
+    const std::size_t open = b.text.find("<" + core + ">") + core.size() + 2;
+    const std::size_t close = b.text.rfind("</" + core + ">");
     b.text = b.text.substr(0, open) + RunsMoved(Children(b.text, open, close), draw) + b.text.substr(close);
   }
   if (draw)
@@ -152,7 +165,9 @@ TEST_F(BlockOrderTest, OrdersDrawnAtRandomSaveTheSameBytes) {
     const Opened inOrder = Open(file);
     for (int n = 0; n < 3; ++n) {
       SCOPED_TRACE(std::string(name) + " draw " + std::to_string(n));
-      const Opened otherwise = Open(Shuffled(file, &draw));
+      const std::string shuffled = Shuffled(file, &draw);
+      ASSERT_NE(shuffled, file);
+      const Opened otherwise = Open(shuffled);
       EXPECT_TRUE(otherwise.saved == inOrder.saved);
       EXPECT_EQ(otherwise.said, inOrder.said);
     }

@@ -15,26 +15,13 @@
 using namespace borlex;
 
 namespace {
-const std::string kAge = "<地質時代>\r\n<地質時代_下端深度>2.00</地質時代_下端深度>\r\n</地質時代>\r\n";
-const std::string kEdited = "<地質時代>\r\n<地質時代_下端深度>3.00</地質時代_下端深度>\r\n</地質時代>\r\n";
 const std::string kHeader =
     "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!DOCTYPE ボーリング情報 SYSTEM \"BED0500.DTD\">\r\n"
     "<ボーリング情報 DTD_version=\"5.00\">\r\n";
 }  // namespace
 
-class UnsavedEditTest : public MainWindowTest {
+class UnsavedEditTest : public HubEditTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    WriteData("Scs.ndx", "610\r\n");
-    InitFoldersAndOptions();
-    fe.Reset();
-    plat::fs::MakeFolders("C:\\in");
-  }
-  void TearDown() override {
-    SetPageRunner(nullptr);
-    MainWindowTest::TearDown();
-  }
   // The page of section 31 writes the edited rows, as its OK would.
   void EditingPage() {
     SetPageRunner([this](int code) {

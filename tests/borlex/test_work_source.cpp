@@ -16,25 +16,8 @@
 
 using namespace borlex;
 
-namespace {
-const std::string kAge = "<地質時代>\r\n<地質時代_下端深度>2.00</地質時代_下端深度>\r\n</地質時代>\r\n";
-const std::string kEdited = "<地質時代>\r\n<地質時代_下端深度>3.00</地質時代_下端深度>\r\n</地質時代>\r\n";
-}  // namespace
-
-class WorkSourceTest : public MainWindowTest {
+class WorkSourceTest : public HubEditTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    WriteData("Scs.ndx", "610\r\n");
-    InitFoldersAndOptions();
-    fe.Reset();
-    plat::fs::MakeFolders("C:\\in");
-    plat::fs::MakeFolders("C:\\out");
-  }
-  void TearDown() override {
-    SetPageRunner(nullptr);
-    MainWindowTest::TearDown();
-  }
   static void WriteBed(const std::string& path) {
     ASSERT_TRUE(plat::fs::WriteWholeFile(path, ComposeRecord(HeaderFragmentLines, {"1", ""}) +
                                                    "<標題情報>\r\n</標題情報>\r\n<コア情報>\r\n" + kAge +
