@@ -10,6 +10,7 @@
 #include "common/strings.h"
 #include "common/table_cells.h"
 #include "common/log_fields.h"
+#include "common/log_values.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -158,6 +159,17 @@ bool TakeRowDepth(const LogReaderState& s, std::vector<std::string>& f, char kin
   return row <= 1 || TakeDepthOrder(f[1], table(row - 1, 1), record, what, d->strict);
 }
 
+// The counts and dates of a row, by the one number and date rule. Borlex
+// writes a water reading's and a drilling day's date (column 2) into the
+// exchange file: a text that is no date is named and emptied, before the
+// depth is looked at (a reading without a level is one by its date).
+// Dravix draws these cells as the text they hold and reads them as dates by
+// the same rule where it needs a day.
+void TakeRowValues(const LogReaderState& s, std::vector<std::string>& f, char kind) {
+  if (kind == 'C') TakeSptCounts(f, LogRecordName(kind));
+  if (s.forSections && (kind == 'W' || kind == 'J')) TakeDateField(f[2], LogRecordName(kind), "月日", true);
+}
+
 // Fields 1..fields into the current row while it is within limit, it holds
 // no value past them and its depth can be placed. Returns the row written, 0
 // when the line was not. A blank line in a table of depths is no row: it
@@ -167,6 +179,7 @@ int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fi
   if (PastLimit(s, kind, limit, line)) return 0;
   if (!TakeFieldCount(line, fields, LogRecordName(kind))) return 0;
   std::vector<std::string> f = LogLineFields(line, fields, LogRecordName(kind));
+  TakeRowValues(s, f, kind);
   if (!TakeRowDepth(s, f, kind, table, s.row)) return 0;
   for (int c = 1; c <= fields; ++c) table(s.row, c) = f[c];
   return s.row++;
