@@ -159,14 +159,25 @@ bool TakeRowDepth(const LogReaderState& s, std::vector<std::string>& f, char kin
   return row <= 1 || TakeDepthOrder(f[1], table(row - 1, 1), record, what, d->strict);
 }
 
-// The counts and dates of a row, by the one number and date rule. Borlex
+// The counts, numbers and dates of a row, by the one number and date rule. Borlex
 // writes a water reading's and a drilling day's date (column 2) into the
 // exchange file: a text that is no date is named and emptied, before the
 // depth is looked at (a reading without a level is one by its date).
 // Dravix draws these cells as the text they hold and reads them as dates by
 // the same rule where it needs a day.
+// The values Borlex's sections write as numbers ("%d"): a core recovery,
+// a maximum core length and an RQD; Dravix draws them as their text.
+struct NumberField {
+  char kind;
+  int column;
+  const char* what;
+};
+constexpr NumberField kNumberFields[] = {{'O', 2, "採取率"}, {'o', 2, "最大コア長"}, {'o', 3, "RQD"}};
+
 void TakeRowValues(const LogReaderState& s, std::vector<std::string>& f, char kind) {
   if (kind == 'C') TakeSptCounts(f, LogRecordName(kind));
+  for (const NumberField& n : kNumberFields)
+    if (n.kind == kind) TakeNumberField(f[n.column], LogRecordName(kind), n.what, s.forSections);
   if (s.forSections && (kind == 'W' || kind == 'J')) TakeDateField(f[2], LogRecordName(kind), "月日", true);
 }
 

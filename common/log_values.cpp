@@ -32,13 +32,29 @@ bool TakeBlowCountField(std::string& field, std::string_view record, std::string
   std::string plain;
   switch (ReadBlowCountText(field, &plain)) {
     case NumberRead::Empty: field.clear(); return true;
-    case NumberRead::Plain: field = plain; return true;
+    case NumberRead::Plain: return true;  // as typed: a data file reads back the same
     case NumberRead::Repaired:
       field = plain;
       CurrentOpenAccount().Add(kAccountFullWidthNumber, Item(record, what), LogSourceLine());
       return true;
     case NumberRead::NotNumber: break;
   }
+  CurrentOpenAccount().Add(kAccountNotNumber, Item(record, what), LogSourceLine());
+  field.clear();
+  return false;
+}
+
+bool TakeNumberField(std::string& field, std::string_view record, std::string_view what, bool emptyWhenNotNumber) {
+  switch (ReadNumberText(field)) {
+    case NumberRead::Empty:
+    case NumberRead::Plain: return true;
+    case NumberRead::Repaired:
+      field = NormalizeNumberText(field);
+      CurrentOpenAccount().Add(kAccountFullWidthNumber, Item(record, what), LogSourceLine());
+      return true;
+    case NumberRead::NotNumber: break;
+  }
+  if (!emptyWhenNotNumber) return false;
   CurrentOpenAccount().Add(kAccountNotNumber, Item(record, what), LogSourceLine());
   field.clear();
   return false;

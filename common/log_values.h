@@ -19,11 +19,21 @@ namespace borlex {
 bool TakeDateField(std::string& field, std::string_view record, std::string_view what, bool emptyWhenNotDate);
 
 // Reads a standard penetration test's count field of record's row ("15/30",
-// "５０／７"): stored in its plain form, a repair named
+// "５０／７"): kept as typed; one in full-width forms stored in its plain
+// form, the repair named
 // (kAccountFullWidthNumber); a count that is no count ("12x", "-") is named
 // (kAccountNotNumber) and emptied, so that no reader takes its first digits
 // for the count. Returns false for such a count.
 bool TakeBlowCountField(std::string& field, std::string_view record, std::string_view what);
+
+// Reads a numeric field of record's row (a core recovery, a core length):
+// a number in full-width forms is stored in its plain form and named
+// (kAccountFullWidthNumber); a text that is no number is named
+// (kAccountNotNumber) and emptied where emptyWhenNotNumber is set (Borlex's
+// sections would write its first digits, or 0, as the value), else kept as
+// typed and not named (Dravix draws the cell's text). Returns false for such
+// a text.
+bool TakeNumberField(std::string& field, std::string_view record, std::string_view what, bool emptyWhenNotNumber);
 
 // The counts of a standard penetration test row f (fields from 1; the
 // whole test's count in field 2, the three 10 cm intervals' in 3 to 5, as

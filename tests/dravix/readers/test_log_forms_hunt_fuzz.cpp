@@ -65,7 +65,8 @@ const Source kSources[] = {
 // What a column of a row holds, and so how the rules read it:
 // 'D' a depth (a number, required), 'd' an interval's lower depth (required
 // where Borlex reads, else a number or empty), 'L' a water level (a number
-// or empty), 'N' a test's count ("15/30"), 'T' a date (Borlex's sections;
+// or empty), 'N' a test's count ("15/30"), 'n' a number Borlex's sections
+// write as one (Dravix keeps a text that is none as typed), 'T' a date (Borlex's sections;
 // Dravix keeps the cell as text), 't' text as cut, 'x' not compared (the
 // reader computes it: a geology layer's code and composed name, a JACIC
 // core row's default).
@@ -84,7 +85,7 @@ const RecordSpec kTivraRecords[] = {
     {'E', &RT::E, 6, "Ddtttt"},       {'e', &RT::e, 3, "Dtt"},         {'G', &RT::G, 8, "Dttttttt"},
     {'H', &RT::H, 7, "Dtttttt"},      {'I', &RT::I, 2, "Dt"},          {'J', &RT::J, 11, "DTttttttttt"},
     {'k', &RT::k, 3, "Dtt"},          {'N', &RT::N, 3, "Ddt"},         {'n', &RT::n, 3, "Ddt"},
-    {'m', &RT::m, 2, "Dt"},           {'O', &RT::O, 4, "Dttt"},        {'o', &RT::o, 4, "Dttt"},
+    {'m', &RT::m, 2, "Dt"},           {'O', &RT::O, 4, "Dntt"},        {'o', &RT::o, 4, "Dnnt"},
     {'R', &RT::R, 3, "Ddt"},          {'S', &RT::S, 9, "Dtttttttt"},   {'T', &RT::T, 2, "Dt"},
     {'U', &RT::U, 3, "Ddt"},          {'V', &RT::V, 4, "Ddtt"},        {'v', &RT::v, 3, "Ddt"},
     {'W', &RT::W, 8, "LTtttttt"},     {'w', &RT::w, 8, "LTtttttt"},    {'Y', &RT::Y, 4, "Ddtt"},
@@ -95,7 +96,7 @@ const RecordSpec kJacicRecords[] = {
     {'c', &RT::c, 4, "Dttt"},         {'E', &RT::E, 6, "Ddtttt"},       {'G', &RT::G, 8, "Dttttttt"},
     {'H', &RT::H, 7, "Dtttttt"},      {'S', &RT::S, 9, "Dtttttttt"},    {'U', &RT::U, 3, "Ddt"},
     {'V', &RT::V, 4, "Ddtt"},         {'W', &RT::W, 8, "LTtttttt"},     {'r', &RT::k, 3, "Dtt"},
-    {'N', &RT::N, 3, "Ddt"},          {'O', &RT::O, 4, "Dtxt"},         {'o', &RT::o, 4, "Dttx"},
+    {'N', &RT::N, 3, "Ddt"},          {'O', &RT::O, 4, "Dnxt"},         {'o', &RT::o, 4, "Dnnx"},
     {'T', &RT::T, 2, "Dt"},
 };
 
@@ -207,7 +208,16 @@ bool ExpectedCell(char kind, const std::string& field, bool borlex, std::string&
       cell = borlex::NormalizeNumberText(field);
       return true;
     }
-    case 'N': return borlex::ReadBlowCountText(field, &cell) != borlex::NumberRead::NotNumber;
+    case 'N': {
+      const borlex::NumberRead r = borlex::ReadBlowCountText(field, &cell);
+      if (r == borlex::NumberRead::Plain) cell = field;
+      return r != borlex::NumberRead::NotNumber;
+    }
+    case 'n': {
+      const borlex::NumberRead r = borlex::ReadNumberText(field);
+      cell = r == borlex::NumberRead::Repaired ? borlex::NormalizeNumberText(field) : field;
+      return r != borlex::NumberRead::NotNumber || !borlex;
+    }
     case 'T':
       cell = field;
       return !borlex || borlex::ReadDateText(field) != borlex::DateRead::NotDate;
@@ -367,7 +377,7 @@ TEST_F(LogFormsHuntTest, EveryRowTheDrawnFormsTouchIsKeptOrNamed) {
         if (silentRows.size() < 40)
           silentRows.push_back(plat::Format("%s %s line %d record %c: ", borlexReads ? "Borlex" : "Dravix", src.file,
                                             lineNo, letter ? letter : '?') +
-                               plat::Cp932ToUtf8(l.substr(0, 80)));
+                               plat::Cp932ToUtf8(l.substr(0, 80)) + " [" + std::to_string(l.size()) + " bytes]");
       }
     }
   }
