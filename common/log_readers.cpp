@@ -208,6 +208,9 @@ void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line)
     return;
   }
   t.Z[s.row] = line;
+  // The survey's dates stand as numbers, a line each (era year, month, day).
+  if (s.row >= kTitleStartDate && s.row <= kTitleEndDate + 2)
+    TakeNumberField(t.Z[s.row], LogRecordName('Z'), "調査期間", false);
   if (s.row == 15) SplitCoordinateLines(t);
   ++s.row;
 }

@@ -105,3 +105,16 @@ TEST_F(LogDatesCountsTest, TestCountsInFullWidthFormsReachTheExchangeFileOrAreNa
             "標準貫入試験 打撃回数 20-30cm 5\n標準貫入試験 打撃回数 6\n標準貫入試験 打撃回数 20-30cm 6\n");
   EXPECT_EQ(Said(kAccountNotNumber), "標準貫入試験 打撃回数 7\n");
 }
+
+// The survey's dates stand in the title as numbers, a line each: one typed
+// in full-width digits is read as its value (it was left out of the date).
+TEST_F(LogDatesCountsTest, TitleDatesInFullWidthDigitsAreReadAsTheirValue) {
+  std::string log = "$$_JAPAW100\r\n$$Z\r\n";
+  for (const char* line : {"調査", "事業", "住所", "発注", "No.1", "５", "４", "１０", "5", "4", "２０"})
+    log += std::string(line) + "\r\n";
+  log += "$$A\r\n5.00,砂\r\n";
+  const std::string xml = OpenAndSave(log, "zqw");
+  EXPECT_NE(xml.find("<調査期間_開始年月日>2023-04-10</調査期間_開始年月日>\r\n"), std::string::npos);
+  EXPECT_NE(xml.find("<調査期間_終了年月日>2023-04-20</調査期間_終了年月日>\r\n"), std::string::npos);
+  EXPECT_EQ(Said(kAccountFullWidthNumber), "標題 調査期間 8\n標題 調査期間 9\n標題 調査期間 10\n標題 調査期間 13\n");
+}
