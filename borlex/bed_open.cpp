@@ -8,6 +8,7 @@
 #include "borlex/exchange_hub.h"
 #include "common/format_detect.h"
 #include "common/index_file.h"
+#include "common/log_account.h"
 #include "common/line_breaks.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
@@ -111,10 +112,14 @@ int ReadAndDetect(const std::string& path, std::size_t detectLines, std::string&
   return code;
 }
 
-// Reads the text into the tables and writes them out as the work files of
-// every section; false when a work file could not be written.
-bool ImportText(int code, std::string_view text, int firstLine = 1) {
-  ImportParseText(code, text, firstLine);
+// Reads the file's bytes from its signature line (at from) into the tables
+// and writes them out as the work files of every section; false when a work
+// file could not be written. A log's lines before its signature are in no
+// record: each is named with its line.
+bool ImportText(int code, std::string_view bytes, std::size_t from) {
+  const std::vector<std::string> before = SplitLogLines(bytes.substr(0, from));
+  if (IsLogCode(code)) NameLinesBeforeSignature(before);
+  ImportParseText(code, bytes.substr(from), static_cast<int>(before.size()) + 1);
   ImportPostProcess(code);
   TruncateLongObservations(1600);
   return WriteAllSectionFiles(
@@ -361,7 +366,7 @@ void OpenBoringExchangeFile(CBoringExchangeDlg& hub) {
     ClearBoringTable_X(BoringTables());
     // The import writes every section's work file: no reset before it. An
     // older exchange file's header (publication flag, standards) is kept.
-    if (!ImportText(code, std::string_view(bytes).substr(from))) return failed();
+    if (!ImportText(code, bytes, from)) return failed();
     if (IsOlderExchangeFile(code) && !TakeHeaderFromFile(bytes, true)) return failed();
     ImportedFileName() = c.title;
     ShowOpened(hub, c.path);
@@ -396,8 +401,7 @@ void OpenLogFile(CBoringExchangeDlg& hub) {
     DensityConsistencyKind() = 0;
     ClearExchangeTables(BoringTables());
     ClearBoringTable_X(BoringTables());
-    const int firstLine = static_cast<int>(SplitLogLines(std::string_view(bytes).substr(0, from)).size()) + 1;
-    if (!ImportText(code, std::string_view(bytes).substr(from), firstLine)) {
+    if (!ImportText(code, bytes, from)) {
       ui::MessageBoxId(kMsgCannotSave);
       return;
     }

@@ -1,5 +1,7 @@
 #include "common/format_detect.h"
 
+#include "platform/text.h"
+
 namespace borlex {
 
 namespace {
@@ -38,7 +40,7 @@ const FormatSignature kSignatures[] = {
 int DetectFormat(const std::string& line, const FormatSignature* signatures, std::size_t count) {
   if (line.size() < 4 || line.size() > 127) return kFormatNone;
   for (std::size_t i = 0; i < count; ++i)
-    if (line.find(signatures[i].text) != std::string::npos) return signatures[i].code;
+    if (plat::FindText(line, signatures[i].text) != std::string::npos) return signatures[i].code;
   return kFormatNone;
 }
 

@@ -43,8 +43,9 @@ struct FormatSignature {
   int code;
 };
 
-// The code of the first signature of the list found in line (plain
-// substrings, tried in the list's order); only lines of 4 to 127 bytes are
+// The code of the first signature of the list found in line (substrings
+// where a character starts, never across half a double-byte character,
+// tried in the list's order); only lines of 4 to 127 bytes are
 // examined; 0 when none is found.
 int DetectFormat(const std::string& line, const FormatSignature* signatures, std::size_t count);
 template <std::size_t N>

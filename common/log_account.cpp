@@ -61,6 +61,12 @@ void NameRowWithoutPlace(std::string_view record) {
   CurrentOpenAccount().Add(kAccountNoPlace, record, LogSourceLine());
 }
 
+void NameLinesBeforeSignature(const std::vector<std::string>& lines) {
+  for (std::size_t n = 0; n < lines.size(); ++n)
+    if (!IsBlankLogRow(lines[n]))
+      CurrentOpenAccount().Add(kAccountNoPlace, kLineBeforeSignature, static_cast<int>(n) + 1);
+}
+
 void NameLoneQuote(std::string_view record) {
   CurrentOpenAccount().Add(kAccountLoneQuote, record, LogSourceLine());
 }

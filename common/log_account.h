@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace borlex {
 
@@ -44,6 +45,14 @@ void NameRowPastLimit(std::string_view record, int limit);
 // One row of record for which the program has no place (a record it does not
 // read, a drawing's record in a program that draws nothing).
 void NameRowWithoutPlace(std::string_view record);
+
+// What a line before a log's signature (its header line) is named as: no
+// record holds it.
+inline constexpr const char* kLineBeforeSignature = "見出し行の前の行";
+
+// The lines of a log before its signature line, lines 1..n of the file: each
+// that holds anything is named with its line.
+void NameLinesBeforeSignature(const std::vector<std::string>& lines);
 
 // One row of record holding a lone opening quote (kAccountLoneQuote).
 void NameLoneQuote(std::string_view record);

@@ -20,6 +20,10 @@ std::string WithoutLineEnd(std::string line) {
 
 bool IsMarkerLine(std::string_view line) { return line.size() >= 2 && line[0] == '$' && line[1] == '$'; }
 
+bool IsSignatureLine(std::string_view line, std::string_view signature, bool started) {
+  return !started && line.substr(0, signature.size()) == signature;
+}
+
 namespace {
 
 // Fields 1..count of line, or every field it holds when all is set; at least

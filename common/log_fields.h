@@ -1,6 +1,7 @@
 // Comma-separated fields of a log-file line, taken once per line.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,36 @@ std::string WithoutLineEnd(std::string line);
 // Whether line is a record marker of a "$$" log: "$$" at its start, where
 // the formats put it ("$$" inside a value is data).
 bool IsMarkerLine(std::string_view line);
+
+// Whether line is the signature line of a log whose signature starts its
+// header ("TPJ", "GTJ"): the signature at the start of the line, before the
+// file has started. Once it has, a line that starts with it (a note
+// "TPJ孔の近く") is data.
+bool IsSignatureLine(std::string_view line, std::string_view signature, bool started);
+
+// The records met in one file of a "$$" log and where each goes on: a record
+// marker that comes again goes on after the record's rows (it never writes
+// over them), in every format. Place is what a reader counts within a record
+// (a row, or the line and layer counters of a sounding record).
+template <class Place>
+struct RecordPlaces {
+  std::array<bool, 256> seen{};
+  std::array<Place, 256> next{};
+  // At the marker of record entered, left being the record read so far and
+  // place its position: keeps that position, and sets place to where entered
+  // goes on (fresh for a record not met before). Returns whether entered
+  // came before. A reader starts each file afresh (a new RecordPlaces): a
+  // signature line ("$$_...") inside a file is a marker like any other, so
+  // the records after it still go on after their rows.
+  bool Enter(char left, char entered, Place& place, const Place& fresh) {
+    const auto e = static_cast<unsigned char>(entered);
+    next[static_cast<unsigned char>(left)] = place;
+    const bool again = seen[e];
+    seen[e] = true;
+    place = again ? next[e] : fresh;
+    return again;
+  }
+};
 
 // Fields 1..count of line (index 0 unused; a missing field is ""), cut by
 // the one field rule (SplitCsvLine). A lone opening quote is named in the

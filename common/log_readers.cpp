@@ -1,5 +1,6 @@
 #include "common/log_readers.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,11 @@ constexpr char kBell = 0x07;
 
 // Lines of the X record (layout items) read at the most.
 constexpr int kDensityItemRows = 50;
+
+// Fields of the editor log's drawing records, whatever a program keeps of
+// them: a row with a value past them has its fields shifted.
+constexpr int kStyleItemFields = 21;  // X
+constexpr int kLegendFields = 10;     // t
 
 // Cells of the first line of a JACIC Q and R record.
 constexpr int kTracerValueCell = 73;
@@ -106,20 +112,15 @@ const PlainRecord<Tables>* FindPlain(const PlainRecord<Tables> (&records)[N], ch
 }
 
 // A marker line starts with "$$" ("$$" inside a value is data); from 3 bytes
-// on it starts the record named by its third byte. True when the line is a marker or a too short "$$" line, which
-// are never data. A record that comes again in the same file goes on after
-// its rows instead of writing over them; the signature line ("$$_") starts a
-// file.
+// on it starts the record named by its third byte. True when the line is a
+// marker or a too short "$$" line, which are never data. A record that comes
+// again in the same file goes on after its rows instead of writing over them
+// (RecordPlaces); each file is read by a reader started afresh.
 bool TakeMarker(LogReaderState& s, const std::string& line) {
   if (!IsMarkerLine(line)) return false;
   if (line.size() >= 3) {
-    const auto next = static_cast<unsigned char>(line[2]);
-    if (next == '_') s.recordSeen.fill(false);
-    s.recordNextRow[static_cast<unsigned char>(s.letter)] = s.row;
-    s.repeatedRecord = s.recordSeen[next];
-    s.recordSeen[next] = true;
+    s.repeatedRecord = s.records.Enter(s.letter, line[2], s.row, 1);
     s.letter = line[2];
-    s.row = s.repeatedRecord ? s.recordNextRow[next] : 1;
     s.column = 1;
     s.freeHeadRead = s.repeatedRecord;
   }
@@ -159,12 +160,6 @@ bool TakeRowDepth(const LogReaderState& s, std::vector<std::string>& f, char kin
   return row <= 1 || TakeDepthOrder(f[1], table(row - 1, 1), record, what, d->strict);
 }
 
-// The counts, numbers and dates of a row, by the one number and date rule. Borlex
-// writes a water reading's and a drilling day's date (column 2) into the
-// exchange file: a text that is no date is named and emptied, before the
-// depth is looked at (a reading without a level is one by its date).
-// Dravix draws these cells as the text they hold and reads them as dates by
-// the same rule where it needs a day.
 // The values Borlex's sections write as numbers ("%d"): a core recovery,
 // a maximum core length and an RQD; Dravix draws them as their text.
 struct NumberField {
@@ -174,11 +169,66 @@ struct NumberField {
 };
 constexpr NumberField kNumberFields[] = {{'O', 2, "採取率"}, {'o', 2, "最大コア長"}, {'o', 3, "RQD"}};
 
+// The counts, numbers and dates of a row, by the one number and date rule.
+// Borlex writes a water reading's and a drilling day's date (column 2) into
+// the exchange file: a text that is no date is named and emptied, before the
+// depth is looked at (a reading without a level is one by its date). Dravix
+// draws these cells as the text they hold and reads them as dates by the
+// same rule where it needs a day.
 void TakeRowValues(const LogReaderState& s, std::vector<std::string>& f, char kind) {
   if (kind == 'C') TakeSptCounts(f, LogRecordName(kind));
   for (const NumberField& n : kNumberFields)
     if (n.kind == kind) TakeNumberField(f[n.column], LogRecordName(kind), n.what, s.forSections);
   if (s.forSections && (kind == 'W' || kind == 'J')) TakeDateField(f[2], LogRecordName(kind), "月日", true);
+}
+
+// What Borlex's sections cannot take of a placed row, by the file's format
+// (0: every format) and the row's table.
+struct SectionField {
+  int format;
+  char kind;
+  int field;
+};
+
+// Fields the tables keep (Dravix draws some of them) but no section of the
+// exchange file holds. A landslide log's water reading: its field 3 becomes
+// the level and field 5 the remark; the post-processing writes the level and
+// the marks over fields 1 and 4. A drilling row's field 11: the rock and
+// landslide logs' column moves give it to the presence bits, which are
+// computed anew; no section of any log's drilling rows takes it.
+constexpr SectionField kFieldsWithoutSection[] = {{490, 'W', 1}, {490, 'W', 4}, {0, 'J', 11}};
+
+// An in-situ test's lower depth, which the readers of the drawings leave
+// alone: field 7 of a soil log's row (the post-processing moves it to column
+// 2), field 2 of every other log's. Its section writes only a test with both
+// depths.
+constexpr SectionField kRequiredSectionDepths[] = {{500, 'G', 7}, {0, 'G', 2}};
+
+bool OfFormat(const SectionField& f, const LogReaderState& s, char kind) {
+  return f.kind == kind && (f.format == 0 || f.format == s.format);
+}
+
+// Where the rows are read for Borlex's sections, what of the row just placed
+// in row of table (kind) no section will write is named with the line: a
+// value without a section, a remark past the section's limit, an in-situ
+// test's lower depth that is no number (one in full-width digits is read as
+// its value).
+void TakeRowForSections(const LogReaderState& s, char kind, TextTable& table, int row) {
+  if (!s.forSections) return;
+  for (const SectionField& f : kFieldsWithoutSection)
+    if (OfFormat(f, s, kind) && !IsBlankLogRow(table(row, f.field)))
+      CurrentOpenAccount().Add(kAccountNoPlace, LogRecordName(kind) + plat::Format(" 第%d項目", f.field),
+                               LogSourceLine());
+  if (kind == 'Y' && table(row, kRemarkTextColumn).size() > kRemarkContentLimit)
+    CurrentOpenAccount().Add(kAccountOverLimit,
+                             LogRecordName(kind) + plat::Format(" 第%d項目 (上限 %zuバイト)", kRemarkTextColumn,
+                                                                kRemarkContentLimit),
+                             LogSourceLine());
+  for (const SectionField& f : kRequiredSectionDepths)
+    if (OfFormat(f, s, kind)) {
+      TakeDepthField(table(row, f.field), LogRecordName(kind), "下端深度", DepthRule::Required);
+      return;
+    }
 }
 
 // Fields 1..fields into the current row while it is within limit, it holds
@@ -193,6 +243,7 @@ int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fi
   TakeRowValues(s, f, kind);
   if (!TakeRowDepth(s, f, kind, table, s.row)) return 0;
   for (int c = 1; c <= fields; ++c) table(s.row, c) = f[c];
+  TakeRowForSections(s, kind, table, s.row);
   return s.row++;
 }
 
@@ -333,9 +384,10 @@ void StoreLugeonLine(LogReaderState& s, RecordTables& t, const std::string& line
   ++s.row;
 }
 
-// A row of a record the reader has no table for.
+// A row of a record the reader has no table for, or a line before the
+// first marker (the signature line).
 void NameRowOfNoRecord(const LogReaderState& s, const std::string& line) {
-  if (!IsBlankLogRow(line)) NameRowWithoutPlace(LogRecordName(s.letter));
+  if (!IsBlankLogRow(line)) NameRowWithoutPlace(s.letter == 0 ? kLineBeforeSignature : LogRecordName(s.letter));
 }
 
 // A row of the drawing's records (z, X, t) past the rows a program keeps: past
@@ -423,6 +475,7 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
   LogReaderState& s = ImportReaders().tivra;
   RecordTables& t = to.tables;
   s.forSections = to.forSections;
+  s.format = 510;
   if (TakeMarker(s, line)) {
     // The signature line starts a file: a layout found in an earlier file does not carry over.
     if (line.size() >= 3 && line[2] == '_') s.densityCandidate = 0;
@@ -442,6 +495,7 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
       if (to.keepsDrawing) {
         StorePlain(s, 't', to.legend, to.legendRows, to.legendFields, line);
       } else if (s.row <= to.legendRows) {
+        if (!TakeFieldCount(line, kLegendFields, LogRecordName('t'))) break;
         const std::vector<std::string> f = LogLineFields(line, to.legendFields, LogRecordName('t'));
         for (int c = 1; c <= to.legendFields; ++c) to.legend(s.row, c) = f[c];
         ++s.row;
@@ -466,10 +520,13 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
           LogLineFields(line, to.styleFields, s.row <= to.styleRows ? LogRecordName('X') : std::string());
       if (s.row <= kDensityItemRows && s.densityCandidate == 0)
         s.densityCandidate = DensityLayoutOfItem(plat::ParseInt(f[1]));
-      if (s.row <= to.styleRows)
-        for (int c = 1; c <= to.styleFields; ++c) to.styleItems(s.row, c) = f[c];
-      else
+      if (s.row > to.styleRows) {
         NameDrawingRow(to, 'X', to.styleRows, line);
+      } else {
+        // A row whose fields are shifted is named and gives its place to the next.
+        if (!TakeFieldCount(line, std::max(kStyleItemFields, to.styleFields), LogRecordName('X'))) break;
+        for (int c = 1; c <= to.styleFields; ++c) to.styleItems(s.row, c) = f[c];
+      }
       ++s.row;
       break;
     }
@@ -494,10 +551,11 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
 
 int ImportTivraLine(const std::string& line, ExchangeTables& t) { return ParseTivraLine(line, 0, BorlexTivraTargets(t)); }
 
-void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t, bool forSections) {
+void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& t, bool forSections, int format) {
   LogReaderState& s = ImportReaders().jacic;
   s.layersInAnyOrder = true;
   s.forSections = forSections;
+  s.format = format;
   if (TakeMarker(s, line)) return;
   switch (s.letter) {
     case 'Z': StoreTitleLine(s, t, line); break;

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "common/log_fields.h"
 #include "common/record_tables.h"
 
 namespace borlex {
@@ -31,12 +32,12 @@ struct LogReaderState {
   // keep a water reading without a level (its date): Dravix writes it in its
   // data files and draws no mark for it.
   bool forSections = false;
+  int format = 0;  // the file's DataFileFormatCode where the rows are read for sections
   bool noteNamed = false;  // the note being read lies past the table's rows and is named
   bool noteRefused = false;  // the note being read has a depth that is no number: named, not placed
   // The records met in the file being read and the row after the last of
   // each: a record that comes again goes on from there.
-  std::array<bool, 256> recordSeen{};
-  std::array<int, 256> recordNextRow{};
+  RecordPlaces<int> records;
   bool repeatedRecord = false;
 };
 
@@ -46,10 +47,17 @@ struct LogReaderState {
 struct SwedishReaderState {
   static constexpr int kHeaderLines = 32;
   static constexpr int kMaxHeaderLines = 34;
+  // Where a record stands: its line counter, its geology rows, the depth of
+  // its sounding row before.
+  struct Place {
+    int p = 1;
+    int q = 1;
+    std::string lastDepth;
+  };
   char letter = 0;
-  int p = 1;
-  int q = 1;
-  std::string lastDepth;  // of the sounding row before
+  Place at;
+  RecordPlaces<Place> records;
+  bool repeatedRecord = false;
   std::array<std::string, kMaxHeaderLines + 1> header;
 };
 
@@ -123,9 +131,10 @@ int ImportTivraLine(const std::string& line, ExchangeTables& tables);
 // One line of a JACIC-edition log (or of a boring of its cross-section
 // files). The casing rows kept are those the tables' casing table holds; with
 // patternUpdate set the geology layers take the codes of their names, as in
-// the editor log. forSections as in LogReaderState.
+// the editor log. forSections as in LogReaderState; format is the file's code
+// (rows read for sections name what no section of that format's rows holds).
 void ParseJacicLine(const std::string& line, int patternUpdate, RecordTables& tables,
-                    bool forSections = false);
+                    bool forSections = false, int format = 0);
 // Borlex's use: the file's own codes kept, intervals with both depths.
 void ImportJacicLine(const std::string& line, RecordTables& tables);
 // One line of a Swedish weight sounding boring of a cross section: the title

@@ -235,6 +235,15 @@ std::size_t ReferenceAt(std::string_view s, std::size_t pos, bool& numeric, std:
   return i + 1 - pos;
 }
 
+// Whether a lead byte at i is half a character before a single-byte one: the
+// pair it makes with it is no character of the code page ("\x88@"), so the
+// byte after it (a note's end mark "@", a letter) stays itself.
+bool IsHalfCharacterBeforeSingleByte(std::string_view s, std::size_t i) {
+  if (i + 1 >= s.size()) return false;
+  const auto lead = static_cast<unsigned char>(s[i]), next = static_cast<unsigned char>(s[i + 1]);
+  return plat::IsLeadByte(lead) && next < 0x80 && plat::IsTrailByte(next) && !IsMappedCp932Pair(lead, next);
+}
+
 // The markup of an XML text made safe to read, in one pass: a character
 // reference the program cannot keep (one XML forbids, as "&#0;") and an
 // entity that is not one of the five XML predefines become "〓"; a reference
@@ -336,7 +345,17 @@ bool CheckMarkup(std::string_view text, bool utf8, std::string& out, std::vector
     if (!utf8 && u >= 0x80) {
       // A pair of the code page, a half-width kana, or a byte that is no character.
       if (plat::IsLeadByte(u) && i + 1 < text.size() && plat::IsTrailByte(static_cast<unsigned char>(text[i + 1]))) {
-        if (!IsMappedCp932Pair(u, static_cast<unsigned char>(text[i + 1]))) {
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (IsHalfCharacterBeforeSingleByte(text, i)) {
+          // Half a character before a single-byte one (a note's end mark
+          // "@", a letter): the lead byte alone is no character, the byte
+          // after it stays itself.
+          replace(i, 1, mark);
+          found.push_back({out.size() - mark.size(), Finding::kLacking, 0xFFFD, {}});
+          ++i;
+          continue;
+        }
+        if (!IsMappedCp932Pair(u, next)) {
           replace(i, 2, mark);
           found.push_back({out.size() - mark.size(), Finding::kLacking, 0xFFFD, {}});
         }
@@ -423,6 +442,14 @@ char FirstNonBlank(std::string_view s) {
 
 // The whole CP932 characters of s: a byte that starts none (0x80, 0xA0,
 // 0xFD..0xFF) or a lead byte without its trail is left out and counted.
+// Whether every byte of s is part of a whole character.
+bool IsWholeCp932(std::string_view s) {
+  if (!plat::IsWellFormedCp932(s)) return false;
+  for (std::size_t i = 0; i < s.size(); i += plat::CharLength(s, i))
+    if (IsHalfCharacterBeforeSingleByte(s, i)) return false;
+  return true;
+}
+
 std::string WholeCp932Characters(std::string_view s, std::size_t& dropped) {
   std::string out;
   out.reserve(s.size());
@@ -430,7 +457,8 @@ std::string WholeCp932Characters(std::string_view s, std::size_t& dropped) {
   for (std::size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
     if (plat::IsLeadByte(c)) {
-      if (i + 1 < s.size() && plat::IsTrailByte(static_cast<unsigned char>(s[i + 1]))) {
+      if (i + 1 < s.size() && plat::IsTrailByte(static_cast<unsigned char>(s[i + 1])) &&
+          !IsHalfCharacterBeforeSingleByte(s, i)) {
         out.append(s.substr(i, 2));
         i += 2;
       } else {
@@ -461,7 +489,7 @@ OutsideText DecodePlain(std::string_view body, bool unicode, std::string& utf8, 
     if (!isUtf8) {
       // Shift_JIS as it stands; bytes that make no character (a damaged
       // file) are left out and named, so what is read is whole text.
-      if (plat::IsWellFormedCp932(body)) {
+      if (IsWholeCp932(body)) {
         out.text = Take(body, owned);
       } else {
         std::size_t dropped = 0;

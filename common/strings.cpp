@@ -29,10 +29,17 @@ enum class FieldEnd { Comma, Mark, Text };
 // the end of the text (also at a line feed).
 std::size_t SplitField(std::string& out, std::string_view text, bool* loneQuote, char mark, FieldEnd& end) {
   out.clear();
+  // Where a field ends outside quotes: a comma, the mark, a line feed or the
+  // end of the text.
+  const auto endsField = [&](std::size_t q) {
+    return q >= text.size() || text[q] == ',' || text[q] == '\n' || (mark != 0 && text[q] == mark);
+  };
   std::size_t p = 0;
+  // The first quote after an opening one that is not half of "": the
+  // closing quote when the field ends right after it.
+  std::size_t single = std::string_view::npos;
   if (!text.empty() && text[0] == '"') {
-    // A quoted field: up to its closing quote, "" standing for one quote;
-    // what follows the closing quote up to the comma is kept as it stands.
+    // A quoted field: up to its closing quote, "" standing for one quote.
     std::string quoted;
     for (std::size_t q = 1; q < text.size() && text[q] != '\n';) {
       if (text[q] == '"') {
@@ -41,32 +48,43 @@ std::size_t SplitField(std::string& out, std::string_view text, bool* loneQuote,
           q += 2;
           continue;
         }
-        out = std::move(quoted);
-        p = q + 1;
+        single = q;
+        if (endsField(q + 1)) {
+          out = std::move(quoted);
+          p = q + 1;
+        }
         break;
       }
       const std::size_t n = plat::CharLength(text, q);
       quoted.append(text.substr(q, n));
       q += n;
     }
-    // No closing quote: the quote is a character of a plain field.
-    if (p == 0 && loneQuote != nullptr) *loneQuote = true;
   }
+  // A quote that opens no quoted field (it never closes, or text follows
+  // its closing quote: "砂"混じり) is a character of a plain field, which
+  // ends at the next comma. Nothing typed is dropped.
+  const bool plain = p == 0;
   while (p < text.size()) {
     const char c = text[p];
     if (c == '\n') break;
     if (c == ',') {
       end = FieldEnd::Comma;
-      return p + 1;
+      break;
     }
     if (mark != 0 && c == mark) {
       end = FieldEnd::Mark;
-      return p;
+      break;
     }
     const std::size_t n = plat::CharLength(text, p);
     out.append(text.substr(p, n));
     p += n;
   }
+  // A lone opening quote: none closes it within its field.
+  if (plain && !text.empty() && text[0] == '"' && (single == std::string_view::npos || single >= p) &&
+      loneQuote != nullptr)
+    *loneQuote = true;
+  if (p < text.size() && text[p] == ',') return p + 1;
+  if (p < text.size() && mark != 0 && text[p] == mark) return p;
   end = FieldEnd::Text;
   return text.size();
 }

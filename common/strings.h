@@ -72,13 +72,15 @@ std::string GetFullWidthAlnumTail(const std::string& text);
 
 // Comma-separated fields, the one rule of every comma-separated line of both
 // programs (CSV as RFC 4180 has it): a field that starts with a double quote
-// runs to its closing quote, may hold commas, and "" inside it stands for
-// one quote (text after the closing quote up to the
-// comma is kept as it stands); a quote anywhere else is a character of the
-// field. A field whose opening quote never closes is a plain field: the quote
-// is kept as a character and the field ends at the next comma; loneQuote (when
-// given) is set so that the reader can name the line. A line feed ends the
-// text. Lines of any length are read whole.
+// and whose closing quote ends it (a comma, the end of the text or a line
+// feed right after) is quoted: it may hold commas, and "" inside it stands
+// for one quote. Every other quote is a character of its field: one after
+// which text follows its closing quote ("砂"混じり keeps its quotes), one
+// inside a value, and an opening quote that never closes, whose field ends
+// at the next comma (never at a later field's quote); loneQuote (when given)
+// is set for the last, so that the reader can name the line. A line feed
+// ends the text. Lines of any length are read whole; nothing typed is
+// dropped.
 
 // The first field of text into out. Returns the position after the comma
 // that ends it, 0 when it ends at the end of the text or at a line feed.

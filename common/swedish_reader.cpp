@@ -56,9 +56,9 @@ constexpr SoundingProfile kConeProfile{33, kConeCells, 0, 0};
 // The lines of a header that the next marker cuts short wait in vain: no
 // title cell is filled from them, and they are named, counted.
 void NameShortHeader(SwedishReaderState& s, const SoundingProfile& profile) {
-  if (s.letter != 'Z' || s.p <= 1 || s.p > profile.headerLines) return;
+  if (s.letter != 'Z' || s.at.p <= 1 || s.at.p > profile.headerLines) return;
   int lines = 0;
-  for (int i = 1; i < s.p; ++i) lines += IsBlankLogRow(s.header[i]) ? 0 : 1;
+  for (int i = 1; i < s.at.p; ++i) lines += IsBlankLogRow(s.header[i]) ? 0 : 1;
   s.header.fill({});
   if (lines > 0)
     CurrentOpenAccount().Add(kAccountValueMissing,
@@ -66,15 +66,15 @@ void NameShortHeader(SwedishReaderState& s, const SoundingProfile& profile) {
                              LogSourceLine(), lines);
 }
 
-// A marker line ("$$" at its start, 3 bytes or more) names the record and
-// resets the counters; a shorter "$$" line is ignored. True for both.
+// A marker line ("$$" at its start, 3 bytes or more) names the record: a
+// record met first starts its counters, one that comes again goes on after
+// its rows; a shorter "$$" line is ignored. True for both.
 bool TakeMarker(SwedishReaderState& s, const SoundingProfile& profile, const std::string& line) {
   if (!IsMarkerLine(line)) return false;
   if (line.size() >= 3) {
     NameShortHeader(s, profile);
+    s.repeatedRecord = s.records.Enter(s.letter, line[2], s.at, {});
     s.letter = line[2];
-    s.p = 1;
-    s.q = 1;
   }
   return true;
 }
@@ -83,17 +83,23 @@ bool TakeMarker(SwedishReaderState& s, const SoundingProfile& profile, const std
 // its lines behind as geology rows; the last line fills the title cells.
 // Lines past the header's count are named.
 void StoreHeaderLine(SwedishReaderState& s, const SoundingProfile& profile, RecordTables& t, const std::string& line) {
-  if (s.p > profile.headerLines) {
+  // A header line's place is its line number: a second header cannot go on
+  // after the first.
+  if (s.repeatedRecord) {
+    if (!IsBlankLogRow(line)) CurrentOpenAccount().Add(kAccountRepeated, LogRecordName('Z'), LogSourceLine());
+    return;
+  }
+  if (s.at.p > profile.headerLines) {
     if (!IsBlankLogRow(line)) NameRowPastLimit(LogRecordName('Z'), profile.headerLines);
     return;
   }
-  s.header[s.p] = line;
-  if (s.p == profile.headerLines) {
+  s.header[s.at.p] = line;
+  if (s.at.p == profile.headerLines) {
     for (const HeaderCell& h : profile.cells)
       t.Z[h.cell] = h.secondLine == 0 ? s.header[h.line] : s.header[h.line] + s.header[h.secondLine];
     s.header.fill({});
   }
-  ++s.p;
+  ++s.at.p;
 }
 
 // Whether the depth of a row of kind may be placed (repaired in place); a
@@ -108,47 +114,47 @@ bool TakeRowDepth(std::string& depth, char kind, const std::string& previous) {
 void StoreSoundingLine(SwedishReaderState& s, const SoundingProfile& profile, RecordTables& t,
                        const std::string& line) {
   if (IsBlankLogRow(line)) return;
-  if (s.p > kSoundingRows || s.q > kSoundingRows) {
+  if (s.at.p > kSoundingRows || s.at.q > kSoundingRows) {
     NameRowPastLimit(LogRecordName('c'), kSoundingRows);
     return;
   }
   if (!TakeFieldCount(line, kSoundingFields, LogRecordName('c'))) return;
   std::vector<std::string> f = LogLineFields(line, kSoundingFields, LogRecordName('c'));
-  if (!TakeRowDepth(f[3], 'c', s.p > 1 ? s.lastDepth : std::string())) return;
-  s.lastDepth = f[3];
+  if (!TakeRowDepth(f[3], 'c', s.at.p > 1 ? s.at.lastDepth : std::string())) return;
+  s.at.lastDepth = f[3];
   for (int c = 1; c <= kSoundingFields; ++c) t.A(0, c) = f[c];
-  if (s.p > t.c.RowLimit()) NameRowPastLimit(LogRecordName('c'), t.c.RowLimit());
-  if (s.p <= t.c.RowLimit()) {
-    t.c(s.p, kSoundingDepthColumn) = f[3];
-    t.c(s.p, kSoundingValueColumn) = f[1];
-    t.c(s.p, kSoundingFurtherColumn) = f[5];
-    t.c(s.p, kSoundingBreakColumn) = f[11];
+  if (s.at.p > t.c.RowLimit()) NameRowPastLimit(LogRecordName('c'), t.c.RowLimit());
+  if (s.at.p <= t.c.RowLimit()) {
+    t.c(s.at.p, kSoundingDepthColumn) = f[3];
+    t.c(s.at.p, kSoundingValueColumn) = f[1];
+    t.c(s.at.p, kSoundingFurtherColumn) = f[5];
+    t.c(s.at.p, kSoundingBreakColumn) = f[11];
   }
   if (!f[profile.nameField].empty()) {
-    t.A(s.q, kGeologyDepthColumn) = f[3];
-    t.A(s.q, kGeologyNameColumn) = f[profile.nameField];
-    t.A(s.q, kGeologyCodeColumn) = f[profile.codeField];
-    t.A(s.q, kGeologyFlagsColumn) = "4";
-    ++s.q;
+    t.A(s.at.q, kGeologyDepthColumn) = f[3];
+    t.A(s.at.q, kGeologyNameColumn) = f[profile.nameField];
+    t.A(s.at.q, kGeologyCodeColumn) = f[profile.codeField];
+    t.A(s.at.q, kGeologyFlagsColumn) = "4";
+    ++s.at.q;
   }
   t.A(0, 1).clear();
-  ++s.p;
+  ++s.at.p;
 }
 
 // Fields 1..fields into row p of table (kind) while p is within limit, the
 // line holds no value past them and its depth (field 1) can be placed.
 void StoreRow(SwedishReaderState& s, char kind, TextTable& table, int limit, int fields, const std::string& line) {
   if (IsBlankLogRow(line)) return;
-  if (s.p > limit) {
+  if (s.at.p > limit) {
     NameRowPastLimit(LogRecordName(kind), limit);
     return;
   }
   if (!TakeFieldCount(line, fields, LogRecordName(kind))) return;
   std::vector<std::string> f = LogLineFields(line, fields, LogRecordName(kind));
   if (kind == 'C') TakeSptCounts(f, LogRecordName(kind));
-  if (!TakeRowDepth(f[1], kind, s.p > 1 ? table(s.p - 1, 1) : std::string())) return;
-  for (int c = 1; c <= fields; ++c) table(s.p, c) = f[c];
-  ++s.p;
+  if (!TakeRowDepth(f[1], kind, s.at.p > 1 ? table(s.at.p - 1, 1) : std::string())) return;
+  for (int c = 1; c <= fields; ++c) table(s.at.p, c) = f[c];
+  ++s.at.p;
 }
 
 void ReadSoundingLine(const std::string& rawLine, const SoundingProfile& profile, SwedishReaderState& s,
@@ -178,8 +184,9 @@ void ReadSoundingLine(const std::string& rawLine, const SoundingProfile& profile
       break;
     default: break;
   }
-  // A record the file's kind has no table for.
-  if (!IsBlankLogRow(line)) NameRowWithoutPlace(LogRecordName(s.letter));
+  // A record the file's kind has no table for, or a line before the first
+  // marker (the signature line).
+  if (!IsBlankLogRow(line)) NameRowWithoutPlace(s.letter == 0 ? kLineBeforeSignature : LogRecordName(s.letter));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // what they hold. The others are named where they are used.
 #pragma once
 
+#include <cstddef>
+
 namespace borlex {
 
 // An inline namespace of their own, so that Dravix can take them all in at
@@ -173,4 +175,10 @@ constexpr int kDensityDepthColumn = 1;
 constexpr int kConsistencyColumn = 3;
 
 }  // namespace table_cells
+// The remark's content (record Y, column 3), and the bytes of it that
+// Borlex's section writes: a log's remark holding more is named when it is
+// read.
+constexpr int kRemarkTextColumn = 3;
+constexpr std::size_t kRemarkContentLimit = 1600;
+
 }  // namespace borlex

@@ -126,7 +126,11 @@ void ReadSectionHeader(const std::string& line, OpenedSource& s) {
 
 // Reads the signature and what the dialog shows.
 void RunFirstPass(const std::vector<std::string>& lines, FirstPass& p) {
-  borlex::ImportReaders().tivra = {};
+  // Every reader starts the file afresh: the signature line of a TPJ or GTJ
+  // file starts its header only in a reader that has not started one.
+  borlex::ImportReaders() = {};
+  ProgramState().tpjReader = {};
+  ProgramState().gtjReader = {};
   std::size_t counter = 0;  // lines of the pass; a block of a section file starts it again
   std::size_t lineNo = 0;
   int blocks = 0;

@@ -12,6 +12,7 @@
 #include "common/format_detect.h"
 #include "common/index_file.h"
 #include "common/log_account.h"
+#include "common/log_readers.h"
 #include "common/log_text.h"
 #include "common/message_ids.h"
 #include "common/open_account.h"
@@ -64,6 +65,8 @@ const TestFileKind* FindTestFileKind(int code) {
 // CR LF, LF and a lone CR end a line alike; each line's number is where the
 // readers name what they do not place.
 void ForEachLine(const std::string& text, LineReader reader) {
+  // A file is read from its first line: nothing of an earlier file goes on.
+  ImportReaders() = {};
   int n = 0;
   for (const std::string& line : SplitLogLines(text)) {
     LogSourceLine() = ++n;

@@ -8,12 +8,9 @@
 
 #include "borlex/sections/import_writer.h"
 #include "common/record_tables.h"
+#include "common/table_cells.h"
 
 namespace borlex {
-
-// Bytes of a remark's content (section 53) that are written: a log's remark
-// holding more is named when it is read.
-constexpr std::size_t kRemarkContentLimit = 1600;
 
 // The writers of the sections, named in the section table.
 namespace import_writers {

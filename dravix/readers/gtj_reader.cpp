@@ -304,11 +304,12 @@ GtjReaderState& GtjReader() { return ProgramState().gtjReader; }
 void ParseGtjLine(const std::string& line) { ParseGtjLine(line, GtjReader(), Tables()); }
 
 void ParseGtjLine(const std::string& line, GtjReaderState& s, LogTables& t) {
-  // The signature starts the header line of a file; "GTJ" inside a value is
-  // data.
-  if (line.rfind("GTJ", 0) == 0 && (s.state != 'Z' || s.titleDone)) {
+  // The signature starts the header line of a file; "GTJ" inside a value or
+  // at the start of a later line is data.
+  if (borlex::IsSignatureLine(line, "GTJ", s.headerRead)) {
     s = {};
     s.state = 'Z';
+    s.headerRead = true;
     return;
   }
   if (line.empty()) return;

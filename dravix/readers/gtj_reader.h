@@ -10,6 +10,7 @@
 namespace dravix {
 
 struct GtjReaderState {
+  bool headerRead = false;  // the signature line of the file has come
   char state = 0;        // 0: ignoring lines until a known code
   int code = 0;          // code of the last record line
   int row = 0;           // row of the current table

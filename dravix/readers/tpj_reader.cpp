@@ -4,6 +4,7 @@
 
 #include "common/geology_names.h"
 #include "common/log_account.h"
+#include "common/log_fields.h"
 #include "common/log_values.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
@@ -353,8 +354,8 @@ void ParseTpjLine(const std::string& line) { ParseTpjLine(line, TpjReader(), Tab
 
 void ParseTpjLine(const std::string& line, TpjReaderState& s, LogTables& t) {
   // The signature starts the header line of a file; "TPJ" inside a value
-  // (a note "旧TPJ孔の近く") is data.
-  if (s.state != 'Z' && line.rfind("TPJ", 0) == 0) {
+  // (a note "旧TPJ孔の近く") or at the start of a later line is data.
+  if (borlex::IsSignatureLine(line, "TPJ", s.state != 0)) {
     s = {};
     s.state = 'Z';
     return;
@@ -401,7 +402,7 @@ void ParseTpjLine(const std::string& line, TpjReaderState& s, LogTables& t) {
     case 'X': StoreRecordLine(s, t, line); break;
     default:
       // Before any header line: no block to read the line into.
-      if (!borlex::IsBlankLogRow(line)) borlex::NameRowWithoutPlace("見出し行の前の行");
+      if (!borlex::IsBlankLogRow(line)) borlex::NameRowWithoutPlace(borlex::kLineBeforeSignature);
       break;
   }
 }

@@ -201,7 +201,7 @@ inline ValueForm ValueFormOf(const std::string& v, unsigned pick, bool csv) {
     case 8: return {"\"" + v + ",a\"\"b\"", v + ",a\"b"};  // quoted: a comma and a doubled quote
     case 9: return {"\"" + v, "\"" + v, true};             // a lone opening quote
     case 10: return {"\"" + v + "\"", v};
-    default: return {"\"\"" + v, v};  // an empty quoted value, then text
+    default: return {"\"\"" + v, "\"\"" + v};  // quotes with text after them: no quoting, kept
   }
 }
 

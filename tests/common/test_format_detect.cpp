@@ -28,6 +28,11 @@ TEST(FormatDetect, EverySignatureAndTheNearMisses) {
       {"$$_BPAWLG1", 490},
       {"$$_HPAWLG1", 600},
       {"xTPJ", 2},
+      // Never across half a double-byte character: a "T" or "G" after a lead
+      // byte is the second byte of its character.
+      {"\x83TPJ1", 0},
+      {"\x83GTJ1", 0},
+      {"\x83\x54TPJ1", 2},
       {"TPJ", 0},                    // 3 bytes: too short
       {"GTJ data", 3},
       {"GTJ TPJ", 2},

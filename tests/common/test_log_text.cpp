@@ -97,3 +97,31 @@ TEST_F(ReadLogTextTest, APathThatIsNoFileIsRefusedWithItsReason) {
     EXPECT_TRUE(text.lines.empty());
   }
 }
+
+// Half a double-byte character (a lead byte that makes no character with the
+// byte after it) never takes a single-byte mark with it: the note's end mark
+// "@", a letter stay themselves, the half character is left out and named, as
+// a byte that makes no character always is; a whole character (a full-width
+// blank is 0x81 0x40) is kept.
+TEST_F(ReadLogTextTest, HalfACharacterNeverTakesTheMarkAfterIt) {
+  const struct {
+    std::string line, read;
+    bool named;
+  } cases[] = {
+      {"\x88@", "@", true},                 // 0x8840 is no character of the code page
+      {"\x82@,x", "@,x", true},
+      {"\x88" "A,b", "A,b", true},
+      {"a\x88,b", "a,b", true},             // no trail byte after it
+      {"\x81@", "\x81@", false},              // a full-width blank
+      {"\x88\x9F@", "\x88\x9F@", false},      // a character, then the mark
+  };
+  for (const auto& c : cases) {
+    Write("log.jdw", "$$_JPAWLG5\r\n" + c.line + "\r\n");
+    LogText text;
+    std::string refusal;
+    ASSERT_EQ(ReadLogText(Win("log.jdw"), text, refusal), LogOpen::Read);
+    ASSERT_EQ(text.lines.size(), 2u);
+    EXPECT_EQ(text.lines[1], c.read) << c.line;
+    EXPECT_EQ(!text.note.empty(), c.named) << c.line;
+  }
+}

@@ -203,6 +203,19 @@ TEST(OutsideText, TheBytesDecideDespiteBlankLinesAndAFewBadBytes) {
          return b;
        }(),
        "Shift_JIS に無い文字 1 字を「〓」に置き換えました:\n<調査名> 不正なバイト"},
+      // A lead byte whose pair with a single-byte character after it is no
+      // character: half a character, the "@" after it stays.
+      {"CP932 with half a character before a single-byte one", [] {
+         std::string b = kBody;
+         b.replace(b.find("改"), 2, "\x88@");
+         return b;
+       }(),
+       [] {
+         std::string b = kBody;
+         b.replace(b.find("改"), 2, "〓@");
+         return b;
+       }(),
+       "Shift_JIS に無い文字 1 字を「〓」に置き換えました:\n<調査名> 不正なバイト"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -241,7 +241,14 @@ TEST(SplitCsvField, QuotesAsCsvHasThem) {
       {"\"\",x", "", 3, false},                 // an empty quoted field
       {"a\"b\"c,d", "a\"b\"c", 6, false},       // a quote inside a plain field is a character
       {"5\"3,d", "5\"3", 4, false},
-      {"\"b\"x,d", "bx", 5, false},             // text after the closing quote is kept
+      // Text after a closing quote: the quotes were no quoting, and stay.
+      {"\"b\"x,d", "\"b\"x", 5, false},
+      {"\"砂\"混じり粘土,d", "\"砂\"混じり粘土", 15, false},
+      {"\"a\" ,b", "\"a\" ", 5, false},
+      {"\"\"a,b", "\"\"a", 4, false},
+      // A quote that closes nothing in its field: no quoting up to a later field's quote.
+      {"\"暗灰,5,\"赤\",6", "\"暗灰", 6, true},
+      {"\"砂,礫\"混じり,x", "\"砂", 4, true},
       {"\"a,b", "\"a", 3, true},                // a lone quote: a character, the field ends at the comma
       {"\"a\"\",b", "\"a\"\"", 5, true},        // "" at the end closes nothing
       {"\"", "\"", 0, true},
@@ -272,6 +279,9 @@ TEST(SplitCsvLine, EveryFieldOfALineOfAnyLength) {
       {"1.00,\"砂,礫\",\"色\"\"赤\"\"\",x", -1, {"1.00", "砂,礫", "色\"赤\"", "x"}, false},
       {"1.00,旧\"TPJ\"孔,x", -1, {"1.00", "旧\"TPJ\"孔", "x"}, false},
       {"1.00,\"暗灰,x,y", -1, {"1.00", "\"暗灰", "x", "y"}, true},
+      {"1.00,\"暗灰,5,\"赤\",6", -1, {"1.00", "\"暗灰", "5", "赤", "6"}, true},
+      {"1.00,\"砂\"混じり粘土,\"x\"", -1, {"1.00", "\"砂\"混じり粘土", "x"}, false},
+      {"1.00,砂\"礫,粘\"土,x", -1, {"1.00", "砂\"礫", "粘\"土", "x"}, false},
       {"a,b,", -1, {"a", "b"}, false},
       {"a,,b", 2, {"a", ""}, false},
       {"", -1, {""}, false},
@@ -302,6 +312,7 @@ TEST(SplitCsvRecords, AMarkOutsideQuotesStartsARecord) {
       {"$", {{}}},
       // A lone opening quote is a character; the marks and commas after it still cut.
       {"$\"a,b$c", {{"\"a", "b"}, {"c"}}},
+      {"$\"a\"b,c$\"d\"$", {{"\"a\"b", "c"}, {"d"}, {}}},
       // Double-byte characters whose second byte is a backslash.
       {"$ソ,表$", {{"ソ", "表"}, {}}},
       {"$a\nb,$c", {{"a"}}},

@@ -119,7 +119,7 @@ TEST_F(LogReaders, RowLimitsOfEveryRecord) {
        [&](int r) -> const std::string& { return t.P(r, 1); }},
       {"r", 510, {"$$r"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 40,
        [&](int r) -> const std::string& { return t.r(r, 1); }},
-      {"t", 510, {"$$t"}, [&](int i) { return std::vector<std::string>{plain(i)}; }, 1,
+      {"t", 510, {"$$t"}, [&](int i) { return std::vector<std::string>{fields(i, 10)}; }, 1,
        [&](int r) -> const std::string& { return t.t(r, 1); }},
       {"T", 510, {"$$T"}, [&](int i) { return std::vector<std::string>{fields(i, 2)}; }, 20,
        [&](int r) -> const std::string& { return t.T(r, 1); }},
@@ -572,10 +572,15 @@ TEST_F(LogReaders, ARecordThatComesAgainGoesOnAfterItsRows) {
   ASSERT_EQ(CurrentOpenAccount().Entries().size(), 1u);
   EXPECT_EQ(CurrentOpenAccount().Entries()[0].heading, kAccountRepeated);
   EXPECT_EQ(CurrentOpenAccount().Entries()[0].item, "標題");
+  // Another file is read by readers started afresh (as ImportParseText
+  // does); a signature line inside a file is a marker like any other: the
+  // record after it still goes on after its rows.
   CurrentOpenAccount().Clear();
   t = ExchangeTables();
-  Feed(510, {"$$_JAPAW100", "$$S", "5.00,赤"});
+  ImportReaders() = {};
+  Feed(510, {"$$_JAPAW100", "$$S", "5.00,赤", "$$_JAPAW100", "$$S", "6.00,青"});
   EXPECT_EQ(t.S(1, 1), "5.00");
+  EXPECT_EQ(t.S(2, 1), "6.00");
   EXPECT_TRUE(CurrentOpenAccount().Empty());
 }
 

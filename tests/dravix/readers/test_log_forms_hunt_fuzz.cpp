@@ -255,7 +255,7 @@ const RecordTables& Read(bool borlexReads, int kind, const std::vector<std::stri
     else if (kind == 510)
       borlex::ImportTivraLine(lines[n], borlex::BoringTables());
     else
-      borlex::ImportJacicLine(lines[n], borlex::BoringTables());
+      borlex::ParseJacicLine(lines[n], 0, borlex::BoringTables(), true, kind);
   }
   return borlexReads ? static_cast<const RecordTables&>(borlex::BoringTables())
                      : static_cast<const RecordTables&>(Tables());

@@ -1,8 +1,10 @@
 #include <string>
 
 #include "common/geology_names.h"
+#include "common/log_account.h"
 #include "common/log_fields.h"
 #include "common/log_readers.h"
+#include "common/open_account.h"
 #include "dravix/pattern_map.h"
 #include "dravix/readers/source_kind.h"
 #include "dravix/readers/tivra_file.h"
@@ -58,8 +60,12 @@ TEST_F(SourceReaderTest, AnExchangeFileCarriesARefusedKind) {
 
 TEST_F(SourceReaderTest, TheEditorLogFillsDravixsOwnTables) {
   const std::string lines[] = {
-      "$$_JAPAW100", "$$z", "style,head", "second", "$$X", "1020,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u",
+      "$$_JAPAW100", "$$z", "style,head", "second", "$$X", "1020,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t",
+      // A value past the record's 21 fields: every field may be shifted, so
+      // the row is named and gives its place to the next.
+      "1022,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u",
       "1021,x", "$$t", "1,2,3,4,5,6,7,8,9,10,", "$$T", "1.0,2.0"};
+  borlex::CurrentOpenAccount().Clear();
   for (const auto& l : lines) DispatchSourceLine(kSourceTivra, l + "\r\n", 0);
   LogTables& t = Tables();
   EXPECT_EQ(t.StyleItemTable(0, 1), "style,head");
@@ -67,6 +73,8 @@ TEST_F(SourceReaderTest, TheEditorLogFillsDravixsOwnTables) {
   EXPECT_EQ(t.StyleItemTable(1, 21), "t");
   EXPECT_EQ(t.StyleItemTable(1, 22 - 1 + 1), "");  // beyond 21 fields
   EXPECT_EQ(t.StyleItemTable(2, 1), "1021");
+  ASSERT_EQ(borlex::CurrentOpenAccount().Entries().size(), 1u);
+  EXPECT_EQ(borlex::CurrentOpenAccount().Entries()[0].heading, borlex::kAccountExtraFields);
   EXPECT_EQ(t.LegendTable(1, 10), "10");
   EXPECT_EQ(t.T(1, 2), "2.0");
   EXPECT_EQ(borlex::DensityConsistencyKind(), 2);  // the first item code decides

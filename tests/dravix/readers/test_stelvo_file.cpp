@@ -149,6 +149,9 @@ const char kExpected[] =
 
 void ReadBack(const std::string& file) {
   dravix::ClearBoringTables(dravix::Tables());
+  // A file is read by a reader started afresh, as Open does: the signature
+  // starts a header only before a file has started.
+  dravix::TpjReader() = {};
   std::size_t at = 0;
   while (at < file.size()) {
     std::size_t end = file.find("\r\n", at);

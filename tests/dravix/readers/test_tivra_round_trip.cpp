@@ -346,5 +346,99 @@ TEST_F(TivraRoundTripTest, CountsAndDatesInOtherFormsComeBackAsTheRulesReadThem)
             (std::vector<std::string>{"1.00,2008/04/11,,,,,,,,,", "2.00,Ｈ２０．４．１２,,,,,,,,,"}));
   EXPECT_EQ(SectionLines(saved.first, "$$W_"), (std::vector<std::string>{"-1.20,H20/04/14,,3,,,2008,"}));
   EXPECT_GT(saved.toMessage, saved.fromMessage);  // the counts read from full-width forms are named
+
+// The forms the field rule and the markers decide, through the open of a log
+// into a data file and back: quotes that are no quoting stay in the value, a
+// row with one value more than its record is named with its record and line
+// and not placed (no value of it moves to another field), a record that
+// comes again goes on after its rows, lines before the signature are named,
+// and half a character before a note's end mark leaves the mark and the notes
+// after it. The data file comes back byte for byte.
+TEST_F(TivraRoundTripTest, TheFormsOfTheFieldRuleComeBackOrAreNamed) {
+  const std::vector<std::string> lines = {
+      "メモ 現場から",                         // 1: before the signature
+      "$$_JPAWLG5",                            // 2
+      "$$A",                                   // 3
+      "1.20,\"砂\"混じり粘土,,,,,,,,,",        // 4: quotes that are no quoting
+      "2.50,\"暗灰,,灰,,,,,,,",                // 5: a lone opening quote
+      "3.00,砂\"礫,粘\"土,,灰,,,,,,,x",        // 6: one value more than a layer holds
+      "4.00,粘土,,,,,,,,,",                    // 7
+      "$$K",                                   // 8
+      "0.50", "1.20", "記事", "一行目", "\x88@", "0",  // 9-14: half a character, then the end mark
+      "1.20", "4.00", "記事", "二行目", "@", "0",      // 15-20
+      "$$A",                                          // 21: the layers again
+      "5.00,砂,,,,,,,,,",                             // 22
+  };
+  std::string log;
+  for (const std::string& l : lines) log += l + "\r\n";
+  WriteIn("forms.jdw", log);
+  std::vector<borlex::AccountEntry> told;
+  Run([&](ui::Dialog&) {
+    ui::ClickControl(kIdKindTivraFile);
+    Open("C:\\in\\forms.jdw");
+    told = borlex::CurrentOpenAccount().Entries();
+  });
+  const auto named = [&](const char* heading, const std::string& item, int line) {
+    for (const auto& e : told)
+      if (e.heading == heading && e.item.rfind(item, 0) == 0 && e.line == line) return true;
+    return false;
+  };
+  EXPECT_TRUE(named(borlex::kAccountNoPlace, borlex::kLineBeforeSignature, 1));
+  EXPECT_TRUE(named(borlex::kAccountLoneQuote, borlex::LogRecordName('A'), 5));
+  EXPECT_TRUE(named(borlex::kAccountExtraFields, borlex::LogRecordName('A'), 6));
+
+  const Saved saved = SaveTwice("forms.jdw", log, 0);
+  std::vector<std::string> depths;
+  for (const std::string& layer : SectionLines(saved.first, "$$A_")) depths.push_back(layer.substr(0, layer.find(',')));
+  EXPECT_EQ(depths, (std::vector<std::string>{"1.20", "2.50", "4.00", "5.00"}));
+  const std::vector<std::string> layers = SectionLines(saved.first, "$$A_");
+  ASSERT_EQ(layers.size(), 4u);
+  EXPECT_EQ(layers[0].rfind("1.20,\"\"\"砂\"\"混じり粘土\",", 0), 0u) << plat::Cp932ToUtf8(layers[0]);
+  EXPECT_EQ(layers[1].rfind("2.50,\"\"\"暗灰\",,灰,", 0), 0u) << plat::Cp932ToUtf8(layers[1]);
+  EXPECT_EQ(SectionLines(saved.first, "$$K_"),
+            (std::vector<std::string>{"0.50", "1.20", "記事", "一行目", "\x07", "0", "1.20", "4.00", "記事", "二行目",
+                                      "\x07", "0"}));
+  EXPECT_EQ(FirstDifference(saved.second, saved.first), "");
+}
+
+// A sounding or cone log whose record marker comes again: the rows after it
+// go on after the rows before it, which stay.
+TEST_F(TivraRoundTripTest, ARecordThatComesAgainGoesOnAfterItsRows) {
+  const struct {
+    const char* path;
+    std::string more;
+    const char* section;
+    std::vector<std::string> depths;
+  } cases[] = {
+      {"dravix/fixtures/cone.pdw", "$$A\r\n4.50,粘土,,,,,,,,,\r\n$$c\r\n0.30,7\r\n", "$$A_", {"1.20", "3.00", "4.50"}},
+      {"dravix/fixtures/cone.pdw", "$$A\r\n4.50,粘土,,,,,,,,,\r\n$$c\r\n0.30,7\r\n", "$$c_", {"0.10", "0.20", "0.30"}},
+      {"borlex/import/fixtures/sounding.sdw", "$$A\r\n1.00,0,1.00,0,30,,,,砂,5,w\r\n", "$$c_",
+       {"0.25", "0.50", "0.75", "1.00"}},
+      {"borlex/import/fixtures/sounding.sdw", "$$A\r\n1.00,0,1.00,0,30,,,,砂,5,w\r\n", "$$A_",
+       {"0.50", "0.75", "1.00"}},
+  };
+  for (const auto& c : cases) {
+    const std::string name = FileName(c.path);
+    const Saved saved = SaveTwice(name, ReadSourceFixture(c.path) + c.more, 0);
+    std::vector<std::string> depths;
+    for (const std::string& row : SectionLines(saved.first, c.section)) depths.push_back(row.substr(0, row.find(',')));
+    EXPECT_EQ(depths, c.depths) << c.path << " " << c.section;
+    EXPECT_EQ(FirstDifference(saved.second, saved.first), "") << c.path;
+  }
+}
+
+// A TPJ file whose note line starts with the signature: the line is a note,
+// and every layer after it is read.
+TEST_F(TivraRoundTripTest, ANoteLineStartingWithTheSignatureIsANote) {
+  std::string bor = ReadSourceFixture("scripts/dravix_stelvo.after/in/tivra.bor");
+  const std::string note = "ファイル状の亀裂あり\r\n";
+  const std::size_t at = bor.find(note);
+  ASSERT_NE(at, std::string::npos);
+  bor.insert(at + note.size(), "TPJ2 孔の近くで湧水\r\n");
+  const Saved saved = SaveTwice("tivra.bor", bor, 0);
+  std::vector<std::string> depths;
+  for (const std::string& row : SectionLines(saved.first, "$$A_")) depths.push_back(row.substr(0, row.find(',')));
+  EXPECT_EQ(depths, (std::vector<std::string>{"1.50", "3.20", "5.00", "6.00", "7.80"}));
+  EXPECT_NE(saved.first.find("TPJ2 孔の近くで湧水"), std::string::npos);
   EXPECT_EQ(FirstDifference(saved.second, saved.first), "");
 }
