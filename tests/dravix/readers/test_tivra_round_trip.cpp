@@ -346,6 +346,8 @@ TEST_F(TivraRoundTripTest, CountsAndDatesInOtherFormsComeBackAsTheRulesReadThem)
             (std::vector<std::string>{"1.00,2008/04/11,,,,,,,,,", "2.00,Ｈ２０．４．１２,,,,,,,,,"}));
   EXPECT_EQ(SectionLines(saved.first, "$$W_"), (std::vector<std::string>{"-1.20,H20/04/14,,3,,,2008,"}));
   EXPECT_GT(saved.toMessage, saved.fromMessage);  // the counts read from full-width forms are named
+  EXPECT_EQ(FirstDifference(saved.second, saved.first), "");
+}
 
 // The forms the field rule and the markers decide, through the open of a log
 // into a data file and back: quotes that are no quoting stay in the value, a
