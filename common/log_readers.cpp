@@ -176,10 +176,12 @@ constexpr NumberField kNumberFields[] = {{'O', 2, "採取率"}, {'o', 2, "最大
 // draws these cells as the text they hold and reads them as dates by the
 // same rule where it needs a day.
 void TakeRowValues(const LogReaderState& s, std::vector<std::string>& f, char kind) {
-  if (kind == 'C') TakeSptCounts(f, LogRecordName(kind));
+  if (kind == 'C') TakeSptCounts(f, LogRecordName(kind), s.forSections);
   for (const NumberField& n : kNumberFields)
     if (n.kind == kind) TakeNumberField(f[n.column], LogRecordName(kind), n.what, s.forSections);
-  if (s.forSections && (kind == 'W' || kind == 'J')) TakeDateField(f[2], LogRecordName(kind), "月日", true);
+  // A JACIC soil log's hole rows give the drilling rows their dates (column 2).
+  const bool dated = kind == 'W' || kind == 'J' || (kind == 'H' && s.format == 500);
+  if (s.forSections && dated) TakeDateField(f[2], LogRecordName(kind), "月日", true);
 }
 
 // What Borlex's sections cannot take of a placed row, by the file's format

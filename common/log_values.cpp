@@ -28,7 +28,7 @@ bool TakeDateField(std::string& field, std::string_view record, std::string_view
   return false;
 }
 
-bool TakeBlowCountField(std::string& field, std::string_view record, std::string_view what) {
+bool TakeBlowCountField(std::string& field, std::string_view record, std::string_view what, bool emptyWhenNotCount) {
   std::string plain;
   switch (ReadBlowCountText(field, &plain)) {
     case NumberRead::Empty: field.clear(); return true;
@@ -39,6 +39,7 @@ bool TakeBlowCountField(std::string& field, std::string_view record, std::string
       return true;
     case NumberRead::NotNumber: break;
   }
+  if (!emptyWhenNotCount) return false;
   CurrentOpenAccount().Add(kAccountNotNumber, Item(record, what), LogSourceLine());
   field.clear();
   return false;
@@ -60,9 +61,9 @@ bool TakeNumberField(std::string& field, std::string_view record, std::string_vi
   return false;
 }
 
-void TakeSptCounts(std::vector<std::string>& f, std::string_view record) {
+void TakeSptCounts(std::vector<std::string>& f, std::string_view record, bool emptyWhenNotCount) {
   static const char* const kWhat[] = {"打撃回数", "打撃回数 0-10cm", "打撃回数 10-20cm", "打撃回数 20-30cm"};
-  for (std::size_t c = 2; c <= 5 && c < f.size(); ++c) TakeBlowCountField(f[c], record, kWhat[c - 2]);
+  for (std::size_t c = 2; c <= 5 && c < f.size(); ++c) TakeBlowCountField(f[c], record, kWhat[c - 2], emptyWhenNotCount);
 }
 
 }  // namespace borlex

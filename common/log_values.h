@@ -22,9 +22,11 @@ bool TakeDateField(std::string& field, std::string_view record, std::string_view
 // "５０／７"): kept as typed; one in full-width forms stored in its plain
 // form, the repair named
 // (kAccountFullWidthNumber); a count that is no count ("12x", "-") is named
-// (kAccountNotNumber) and emptied, so that no reader takes its first digits
-// for the count. Returns false for such a count.
-bool TakeBlowCountField(std::string& field, std::string_view record, std::string_view what);
+// (kAccountNotNumber) and emptied where emptyWhenNotCount is set (Borlex's
+// sections would take its first digits for the count), else kept as typed
+// and not named (Dravix draws a text such as 自沈 in the test's column).
+// Returns false for such a count.
+bool TakeBlowCountField(std::string& field, std::string_view record, std::string_view what, bool emptyWhenNotCount);
 
 // Reads a numeric field of record's row (a core recovery, a core length):
 // a number in full-width forms is stored in its plain form and named
@@ -38,6 +40,6 @@ bool TakeNumberField(std::string& field, std::string_view record, std::string_vi
 // The counts of a standard penetration test row f (fields from 1; the
 // whole test's count in field 2, the three 10 cm intervals' in 3 to 5, as
 // many as the row has): each read by TakeBlowCountField.
-void TakeSptCounts(std::vector<std::string>& f, std::string_view record);
+void TakeSptCounts(std::vector<std::string>& f, std::string_view record, bool emptyWhenNotCount);
 
 }  // namespace borlex

@@ -313,7 +313,7 @@ std::string IntervalBlowCount(const std::string& blows, const std::string& penet
   double cm = 0;
   if (borlex::HasNumber(borlex::ReadNumberText(penetration, &cm)) && cm != -1 && cm != 10)
     count += "/" + borlex::NormalizeNumberText(penetration);
-  borlex::TakeBlowCountField(count, borlex::LogRecordName('C'), "打撃回数");
+  borlex::TakeBlowCountField(count, borlex::LogRecordName('C'), "打撃回数", false);
   return count;
 }
 

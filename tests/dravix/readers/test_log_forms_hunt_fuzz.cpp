@@ -65,7 +65,7 @@ const Source kSources[] = {
 // What a column of a row holds, and so how the rules read it:
 // 'D' a depth (a number, required), 'd' an interval's lower depth (required
 // where Borlex reads, else a number or empty), 'L' a water level (a number
-// or empty), 'N' a test's count ("15/30"), 'n' a number Borlex's sections
+// or empty), 'N' a test's count ("15/30"; Dravix keeps a text such as 自沈), 'n' a number Borlex's sections
 // write as one (Dravix keeps a text that is none as typed), 'T' a date (Borlex's sections;
 // Dravix keeps the cell as text), 't' text as cut, 'x' not compared (the
 // reader computes it: a geology layer's code and composed name, a JACIC
@@ -210,8 +210,8 @@ bool ExpectedCell(char kind, const std::string& field, bool borlex, std::string&
     }
     case 'N': {
       const borlex::NumberRead r = borlex::ReadBlowCountText(field, &cell);
-      if (r == borlex::NumberRead::Plain) cell = field;
-      return r != borlex::NumberRead::NotNumber;
+      if (r == borlex::NumberRead::Plain || (r == borlex::NumberRead::NotNumber && !borlex)) cell = field;
+      return r != borlex::NumberRead::NotNumber || !borlex;
     }
     case 'n': {
       const borlex::NumberRead r = borlex::ReadNumberText(field);

@@ -115,9 +115,6 @@ TEST_F(LogRowsFuzzTest, NoRowIsLostWithoutAWord) {
     long said = 0;
     for (const auto& e : borlex::CurrentOpenAccount().Entries()) {
       if (e.item.rfind(src.record, 0) != 0) continue;
-      // A test's count that is no count (a depth written "1,1.15" shifts a
-      // depth into it) is named with its row placed: a value, not the row.
-      if (e.item.find("打撃回数") != std::string::npos) continue;
       if (e.heading == borlex::kAccountFullWidthNumber) repaired += e.count;
       else said += e.count;
     }
