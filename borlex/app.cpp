@@ -95,6 +95,7 @@ bool CBorlexView::OnInitDialog() {
   if (WorkFilesEdited() && ui::MessageBoxId(kMsgUnsavedAtStart, ui::MbButtons::YesNo) == ui::IDYES) return true;
   RemoveLeftoverWorkFiles();
   ClearWorkFilesEdited();
+  ClearWorkSourcePath();
   return true;
 }
 

@@ -19,6 +19,7 @@
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/token_lines.h"
+#include "borlex/import/exchange_order.h"
 #include "borlex/import/exchange_vocabulary.h"
 #include "borlex/import/file_damage.h"
 #include "borlex/import/file_standards.h"
@@ -196,7 +197,11 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
     current = 0;
     out.clear();
   };
-  ElementReader reader(text);
+  // The sections are split in their listed order wherever the file has
+  // them; what stood elsewhere is named.
+  const ListedOrder order(text, ExchangeChildRanks(kFormatBed500));
+  if (account != nullptr) EnterMovedBlocks(*account, order);
+  ElementReader reader(order.Text());
   // A field holding text and an element is one value, the element named;
   // the free information's inner elements are its text.
   const auto freeText = [&current](std::string_view name) { return current == kSectionCount || IsFreeTextName(name); };
@@ -207,7 +212,7 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
       freeText);
   XmlToken t;
   while (reader.Next(t)) {
-    const int line = account != nullptr ? reader.Line() : 0;
+    const int line = account != nullptr ? order.SourceLine(reader.Line()) : 0;
     if (account != nullptr) {
       // Attributes have no place in the sections; the root's version is read.
       if (t.kind == XmlToken::Kind::Special)
@@ -215,7 +220,7 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
       else if (t.kind != XmlToken::Kind::Text && t.kind != XmlToken::Kind::End)
         EnterAttributes(*account, "<" + CleanEnteringText(t.name, false) + ">", t.attributes, line,
                         t.name == "ボーリング情報" ? "DTD_version" : "");
-      EnterMixedChildren(*account, t.name, reader.MixedChildren(), freeText(t.name));
+      EnterMixedChildren(*account, t.name, SourceLines(reader.MixedChildren(), order), freeText(t.name));
     }
     int match = 0;
     if (j <= kSectionCount + 1) {
@@ -271,13 +276,9 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
     ValueRepair repair;
     ValueRepair* repairs = account != nullptr ? &repair : nullptr;
     const ValueKind kind = ExchangeFieldKind(t.name);
-    if (SectionTable[current].judgeTable) {
-      std::string lines;
-      AppendTokenLines(lines, t, {}, {}, repairs, kind);
-      out += JudgeTableCellText(lines, CellBreaks::Kept);
-    } else {
-      AppendTokenLines(out, t, {}, {}, repairs, kind);
-    }
+    // A judgement table's text keeps its commas: its work file is XML, which
+    // holds them as written.
+    AppendTokenLines(out, t, {}, {}, repairs, kind);
     if (account != nullptr) EnterValueRepair(*account, repair, ElementItem({}, t.name), line);
     // The section's own line layout: an element that shares its line with
     // the next one waits for it.
@@ -320,9 +321,11 @@ bool MayReplaceWorkFiles() {
   return !WorkFilesEdited() || ui::MessageBoxId(kMsgUnsavedReplace, ui::MbButtons::YesNo) == ui::IDYES;
 }
 
-// The hub shows what the open wrote before any message is up.
+// The hub shows what the open wrote before any message is up; the data
+// belong to the file now, for 保存 and for a later run that resumes them.
 void ShowOpened(CBoringExchangeDlg& hub, const std::string& path) {
   ClearWorkFilesEdited();
+  if (!SetWorkSourcePath(path)) ClearWorkSourcePath();
   hub.SetDlgItemText(1006, path);
   hub.UpdateAllSectionCounts();
   ui::CurrentFrontEnd().Invalidate(hub);
@@ -357,7 +360,6 @@ void OpenBoringExchangeFile(CBoringExchangeDlg& hub) {
     ClearBoringTable_X(BoringTables());
     // The split writes every section's work file, those the file lacks reset.
     if (!SplitCurrentBedFile(bytes, &CurrentOpenAccount()) || !TakeHeaderFromFile(bytes)) return failed();
-    ImportedFileName() = c.title;
     WriteIndexFile(DataFolder() + "\\FileBed.ndx", c.folder, c.name);
     ShowOpened(hub, c.path);
     ShowOpenAccount();
@@ -368,7 +370,6 @@ void OpenBoringExchangeFile(CBoringExchangeDlg& hub) {
     // older exchange file's header (publication flag, standards) is kept.
     if (!ImportText(code, bytes, from)) return failed();
     if (IsOlderExchangeFile(code) && !TakeHeaderFromFile(bytes, true)) return failed();
-    ImportedFileName() = c.title;
     ShowOpened(hub, c.path);
     if (code == kFormatBedOther) ui::MessageBoxId(kMsgUnknownDtdVersion);
     else if (IsLogCode(code)) ui::MessageBoxId(kMsgLogFileNotExchange);
@@ -405,7 +406,6 @@ void OpenLogFile(CBoringExchangeDlg& hub) {
       ui::MessageBoxId(kMsgCannotSave);
       return;
     }
-    ImportedFileName() = c.title;
     ShowOpened(hub, c.path);
     CurrentOpenAccount().AddSentence(note);
     ShowOpenAccount();

@@ -115,6 +115,43 @@ int ItemOfJudgeTable(int section) {
 
 }  // namespace
 
+namespace {
+// The name of a file without folder and extension.
+std::string TitleOf(const std::string& path) {
+  const std::size_t sep = plat::ReverseFindChar(path, '\\');
+  std::string name = sep == std::string::npos ? path : path.substr(sep + 1);
+  const std::size_t dot = plat::ReverseFindChar(name, '.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+}  // namespace
+
+std::string ImportedFileName() { return TitleOf(WorkSourcePath()); }
+
+SaveProposal ProposeSaveName(const std::string& indexFolder) {
+  // The save's own folder, where no file gives one.
+  const std::string own = plat::fs::IsFolder(indexFolder) ? indexFolder : DataFolder();
+  const std::string source = WorkSourcePath();
+  const std::string title = TitleOf(source);
+  if (HasFileTitle(title + ".XML")) {
+    const std::size_t sep = plat::ReverseFindChar(source, '\\');
+    std::string folder = sep == std::string::npos ? std::string() : source.substr(0, sep);
+    if (folder.size() == 2 && folder[1] == ':') folder += '\\';
+    // The file's folder while it is there.
+    return {plat::fs::IsFolder(folder) ? folder : own, title + ".XML"};
+  }
+  for (int n = 1; n <= 9999; ++n) {
+    const std::string name = plat::Format("BED%04d.XML", n);
+    if (!plat::fs::Exists(own + "\\" + name)) return {own, name};
+  }
+  return {own, "BED0001.XML"};
+}
+
+bool HasFileTitle(const std::string& fileName) {
+  const std::size_t dot = plat::ReverseFindChar(fileName, '.');
+  const std::string title = dot == std::string::npos ? fileName : fileName.substr(0, dot);
+  return title.find_first_not_of(". ") != std::string::npos;
+}
+
 bool IncludeJudgeTable(int sectionCode, int optionBits) {
   const SectionInfo* s = sectionCode % 10 == 0 ? FindSection(sectionCode / 10) : nullptr;
   if (s && s->judgeSwitch) {
@@ -214,8 +251,9 @@ void SaveBoringExchangeFile(ui::Dialog& hub) {
   int flags = plat::ParseInt(BedXmlOptionBits());
   std::string indexPath = DataFolder() + "\\FileBee.ndx";
   std::string folder = ReadIndexFile(indexPath);
-  ui::FileDialog dlg(false, "", ImportedFileName() + ".XML", kFilter);
-  dlg.SetInitialFolder(folder);
+  const SaveProposal proposal = ProposeSaveName(folder);
+  ui::FileDialog dlg(false, "", proposal.name, kFilter);
+  dlg.SetInitialFolder(proposal.folder);
   // A name typed without extension (or with a final ".") is saved as .XML;
   // the dialog's overwrite question names that file.
   dlg.SetAddedExtension("XML");
@@ -229,6 +267,11 @@ void SaveBoringExchangeFile(ui::Dialog& hub) {
     ui::MessageBoxId(kMsgBadFileName);
     return;
   }
+  // ".XML" alone would be a file the file dialogs do not show.
+  if (!HasFileTitle(name)) {
+    ui::MessageBoxId(kMsgNoFileTitle);
+    return;
+  }
   BedWriteResult r = WriteBoringExchangeFile(path, flags);
   if (!r.written) {
     // Nothing to save, or the file could not be written (then with the file
@@ -240,16 +283,20 @@ void SaveBoringExchangeFile(ui::Dialog& hub) {
       ShowSaveFailure(kMsgCannotSave, path);
     return;
   }
-  // The edit is in a saved file now.
+  // The edit is in a saved file now, and the data belong to it: a record
+  // that cannot be written must not name the earlier file.
   ClearWorkFilesEdited();
+  if (!SetWorkSourcePath(path)) ClearWorkSourcePath();
   hub.SetDlgItemText(1006, path);
   WriteIndexFile(indexPath, folder, name);
   if (!r.fullWidth.empty()) ui::MessageBoxText("全角英数字があります \n" + r.fullWidth);
   if (!r.titleList.empty() || !r.codeList.empty()) {
-    std::string text = std::string("<標題情報>") + "\n" + r.titleList;
-    if (!r.titleList.empty()) text += "\n";
-    text += r.codeList;
-    if (!r.codeList.empty()) text += " コードが未記入または異常です.\n";
+    // Each list under the section its rows are in: the title's numbers
+    // under 標題情報, the classification codes under コア情報.
+    std::string text;
+    if (!r.titleList.empty()) text += std::string(SectionStartTags[1]) + "\n" + r.titleList + "\n";
+    if (!r.codeList.empty())
+      text += std::string(kCoreInfoStartTag) + "\n" + r.codeList + " コードが未記入または異常です.\n";
     ui::MessageBoxText(text);
   }
   if (!r.machineDependent.empty()) ui::MessageBoxText(r.machineDependent);

@@ -9,8 +9,23 @@ class Dialog;
 
 namespace borlex {
 
-// The title of the file last opened through the hub, offered as the name.
-std::string& ImportedFileName();
+// The title (name without extension) of the file the work files' data
+// belong to (WorkSourcePath); "" for data from no file.
+std::string ImportedFileName();
+
+// What 保存 proposes in its file dialog: the folder and the name.
+struct SaveProposal {
+  std::string folder, name;
+};
+// The file the data belong to, in its folder, as "title.XML"; for data from
+// no file (新規作成, a fresh start) the first BEDnnnn.XML that is free in
+// indexFolder (the save's last-folder index), else in the data folder. Never
+// another file's name, nor a folder only an earlier dialog chose.
+SaveProposal ProposeSaveName(const std::string& indexFolder);
+
+// Whether a file name chosen for the exchange file is a name: one that is
+// only an extension (".XML"), or only dots and blanks before it, is none.
+bool HasFileTitle(const std::string& fileName);
 
 // Whether the switched judgement-table section (code 120, 140, ... 220) goes
 // into the file: always with its switch off, else only when its first table

@@ -88,6 +88,8 @@ bool CBoringExchangeDlg::OnInitDialog() {
   SetDlgItemText(1077, "調査名");
   SetDlgItemText(1078, "調査位置住所");
   SetDlgItemText(1079, "ボーリング名");
+  // The file the data belong to, whenever they came from one.
+  SetDlgItemText(1006, WorkSourcePath());
   UpdateAllSectionCounts();
   return true;
 }
@@ -147,6 +149,7 @@ void CBoringExchangeDlg::OnNew() {
     for (int i = 1; i <= kSectionCount; ++i) plat::fs::Remove(SectionWorkFilePath(i * 10));
     ResetSectionFiles();
     ClearWorkFilesEdited();
+    ClearWorkSourcePath();
     for (int id : {1050, 1052, 1056, 1006}) SetDlgItemText(id, "");
   }
   for (int id : kCountBoxIds) SetDlgItemText(id, "");

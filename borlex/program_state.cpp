@@ -14,7 +14,6 @@ void ResetProgramState() {
 
 Options& TheOptions() { return ProgramState().options; }
 Paths& ThePaths() { return ProgramState().paths; }
-std::string& ImportedFileName() { return ProgramState().importedFileName; }
 OldBedReaderState& OldBedReader() { return ProgramState().oldBedReader; }
 
 }  // namespace borlex

@@ -1,7 +1,8 @@
-// Borlex's program-wide state in one place: the options and paths, the title
-// of the file last opened through the hub, the older-file reader's state, the
-// page runner tests put in and the list dialogs' delete confirmations; with
-// the shared code's state behind it.
+// Borlex's program-wide state in one place: the options and paths, the
+// older-file reader's state, the page runner tests put in and the list
+// dialogs' delete confirmations; with the shared code's state behind it. The
+// file the borehole's data belong to lives with the work files
+// (WorkSourcePath), since it must outlast the run.
 // Tests start each case from ResetProgramState.
 #pragma once
 
@@ -24,7 +25,6 @@ struct DeleteConfirmations {
 struct BorlexState {
   Options options;
   Paths paths;
-  std::string importedFileName;
   OldBedReaderState oldBedReader;
   PageRunner pageRunner;
   DeleteConfirmations deleteConfirmed;

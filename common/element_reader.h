@@ -72,6 +72,10 @@ class ElementReader {
   // The line (from 1; CR LF, LF and CR each end one) on which the last token
   // begins.
   int Line();
+  // Where the last token begins in the text, and where the text after it
+  // begins.
+  std::size_t TokenBegin() const { return tokenStart_; }
+  std::size_t TokenEnd() const { return pos_; }
 
   // Mixed content read as one value: an element that leaf(name) calls a
   // value, whose text before its first child element is not blank

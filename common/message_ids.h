@@ -76,6 +76,7 @@ enum MessageId : int {
   kMsgUnsavedReplace = 5002,     // "保存していないデータがあります.\nこのデータを捨てて ..." Yes/No
   kMsgUnsavedAtStart = 5003,     // "前回保存していないデータが残っています. ..." Yes/No
   kMsgNoCodeListFor = 5004,      // "コード表が無いため選べません: %1" (a page's note)
+  kMsgNoFileTitle = 5005,        // "ファイル名がありません（拡張子だけです）. ..."
 };
 
 }  // namespace borlex

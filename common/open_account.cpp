@@ -1,5 +1,6 @@
 #include "common/open_account.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/text.h"
@@ -36,7 +37,29 @@ std::string ElementItem(std::string_view parent, std::string_view name) {
   return path.size() <= OpenAccount::kItemBytes ? path : leaf;
 }
 
-std::string OpenAccount::Message() const {
+std::string ItemLine(std::string_view item) {
+  constexpr std::size_t limit = OpenAccount::kItemBytes;
+  if (item.size() <= limit) return std::string(item);
+  constexpr std::string_view kLost = "…/";
+  // "<", ">" and "/" are below 0x40: never the trail byte of a character.
+  std::size_t from = 0;
+  while (item.size() - from + kLost.size() > limit && from < item.size() && item[from] == '<') {
+    const std::size_t close = item.find('>', from);
+    if (close == std::string_view::npos || close + 1 >= item.size() || item[close + 1] != '/') break;
+    from = close + 2;
+  }
+  if (from == 0) return plat::CutAtCharBoundary(item, limit);
+  const std::string_view rest = item.substr(from);
+  if (rest.size() + kLost.size() <= limit) return std::string(kLost) + std::string(rest);
+  // The name whole rather than the mark of the path.
+  return plat::CutAtCharBoundary(rest, limit);
+}
+
+std::string OpenAccount::Message() const { return Compose(true); }
+
+std::string OpenAccount::WholeMessage() const { return Compose(false); }
+
+std::string OpenAccount::Compose(bool capped) const {
   if (entries_.empty()) return std::string();
   struct Item {
     std::string item;
@@ -61,32 +84,37 @@ std::string OpenAccount::Message() const {
     where[key] = {g, groups[g].second.size()};
     groups[g].second.push_back({e.item, e.line, e.count});
   }
+  // How many item lines each heading shows: its first one whatever the cap,
+  // then the lines the cap leaves, to the headings in order.
+  std::vector<std::size_t> lines(groups.size(), 0), shownLines(groups.size(), 0);
+  std::size_t headings = 0;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    for (const Item& it : groups[g].second) lines[g] += it.item.empty() ? 0 : 1;
+    if (lines[g] > 0) ++headings;
+  }
+  std::size_t spare = kShownLines > headings ? kShownLines - headings : 0;
+  std::size_t hidden = 0;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    if (lines[g] == 0) continue;
+    const std::size_t more = capped ? std::min(lines[g] - 1, spare) : lines[g] - 1;
+    spare -= capped ? more : 0;
+    shownLines[g] = 1 + more;
+    hidden += lines[g] - shownLines[g];
+  }
   std::string text;
-  std::size_t shown = 0, hidden = 0;
-  for (const auto& [heading, items] : groups) {
-    // A sentence of its own is always told.
-    if (items.size() == 1 && items.front().item.empty()) {
-      text += heading + "\n";
-      continue;
-    }
-    if (shown >= kShownLines) {
-      hidden += items.size();
-      continue;
-    }
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const auto& [heading, items] = groups[g];
     text += heading + "\n";
+    std::size_t shown = 0;
     for (const auto& it : items) {
-      if (it.item.empty()) continue;
-      if (shown >= kShownLines) {
-        ++hidden;
-        continue;
-      }
+      if (it.item.empty() || shown == shownLines[g]) continue;
       ++shown;
-      text += "　" + plat::CutAtCharBoundary(it.item, kItemBytes);
+      text += "　" + ItemLine(it.item);
       if (it.line > 0) text += plat::Format(" %d行目", it.line);
       text += plat::Format(" %d件\n", it.count);
     }
   }
-  if (hidden > 0) text += plat::Format("　ほか %zu件\n", hidden);
+  if (hidden > 0) text += plat::Format("　ほか %zu件\n", hidden) + kAccountWholeListHint + "\n";
   return text;
 }
 
@@ -96,6 +124,11 @@ std::string OpenAccount::ShownMessage() const {
   return (source_.empty() ? std::string() : source_ + " を開きました.\n") + Message();
 }
 
+std::string OpenAccount::WholeShownMessage() const {
+  if (entries_.empty()) return std::string();
+  return (source_.empty() ? std::string() : source_ + " を開きました.\n") + WholeMessage();
+}
+
 OpenAccount& CurrentOpenAccount() {
   static OpenAccount account;
   return account;
@@ -103,7 +136,8 @@ OpenAccount& CurrentOpenAccount() {
 
 void ShowOpenAccount(const OpenAccount& account) {
   if (&account != &CurrentOpenAccount()) CurrentOpenAccount() = account;
-  if (!account.Empty()) ui::MessageBoxText(account.ShownMessage(), ui::MbButtons::Ok);
+  // The box shows what fits the screen; Ctrl+C copies the whole list.
+  if (!account.Empty()) ui::MessageBoxText(account.ShownMessage(), ui::MbButtons::Ok, account.WholeShownMessage());
 }
 
 }  // namespace borlex

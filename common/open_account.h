@@ -28,7 +28,12 @@ inline constexpr const char* kAccountAttribute = "属性に書かれた値は入
 inline constexpr const char* kAccountBlanksAroundNumber = "数値の前後の改行や空白を除いて、その値として読み込みました.";
 inline constexpr const char* kAccountBlanksInNumber = "数値の中に改行や空白があります. 書かれたまま読み込みました.";
 inline constexpr const char* kAccountMixedContent = "値の中に書かれた要素は入れる所がないため読み込めなかったデータがあります(値の文字は読み込みました).";
+inline constexpr const char* kAccountOutOfOrder =
+    "DTDの順序と違う位置にある要素があります. 位置によらず、すべて読み込みました.";
 inline constexpr const char* kAccountTagsInFreeText = "文章の中に書かれた要素のタグを除いて、要素の文字はそのまま読み込みました.";
+
+// After 「ほか N件」: where the whole list is.
+inline constexpr const char* kAccountWholeListHint = "　(全件は Ctrl+C でコピーできます)";
 
 struct AccountEntry {
   std::string heading;  // one of the headings above, or a reader's own sentence
@@ -66,17 +71,25 @@ class OpenAccount {
   // What was entered, as the message lists it; "" when nothing was.
   // Headings in the order first entered; under each, one line per item with the line it was
   // first met on and its count. At most kShownLines item lines in all (the
-  // rest counted as 「ほか N件」), each item cut to kItemBytes of whole
-  // characters, so that a damaged file's box still fits the screen.
+  // rest counted as 「ほか N件」, with where the whole list is), so that a
+  // damaged file's box still fits the screen; yet every heading shows its
+  // first item, so no kind of loss hides behind the count. An item longer
+  // than kItemBytes loses the leading parts of its path, never the name it
+  // gives (ItemLine).
   std::string Message() const;
+  // Every item line, without the cap: what Ctrl+C copies from the box.
+  std::string WholeMessage() const;
   // The message after the open: its first line names the source file when
   // one is set, then Message(); "" when nothing was entered.
   std::string ShownMessage() const;
+  // The same with WholeMessage().
+  std::string WholeShownMessage() const;
 
   static constexpr std::size_t kShownLines = 20;
   static constexpr std::size_t kItemBytes = 40;
 
  private:
+  std::string Compose(bool capped) const;
   std::vector<AccountEntry> entries_;
   std::string source_;
 };
@@ -86,6 +99,12 @@ class OpenAccount {
 // by where it stood), or "<name>" alone when the path would not fit an item
 // line. A name too long for a line is cut at a character.
 std::string ElementItem(std::string_view parent, std::string_view name);
+
+// An item as its line shows it, at most OpenAccount::kItemBytes: one longer
+// loses the leading "<element>/" parts of its path, "…/" in their place, so
+// that the name it ends with stays whole ("…/<ボーリング名>の属性 備考"); only
+// a name too long by itself is cut, at a character.
+std::string ItemLine(std::string_view item);
 
 // The account of the open in progress, program-wide: an open clears it
 // before it reads and shows its message when done.

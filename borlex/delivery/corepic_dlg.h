@@ -42,6 +42,9 @@ class CCorePicDlg : public GridPage {
   bool SaveRows() override { return SaveCorePicXml(); }
   void DoDataExchange(ui::DataExchange& dx) override;
   bool OnLeaveField(int column) override;
+  // A row takes its fields on leaving only: whether it is still the same
+  // photo is decided there.
+  bool RowTakesTyping(int) const override { return false; }
   void OnFieldsRead() override;
   void OnFieldsCleared() override;
   void OnRowShown(int row, int column) override;

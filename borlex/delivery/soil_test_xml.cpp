@@ -679,11 +679,13 @@ std::vector<std::string> SoilTestLeftOutLines(const SoilTestLeftOut& left) {
 }
 
 void AccountSoilTestLeftOut(const SoilTestLeftOut& left, OpenAccount& account) {
-  for (const SoilTestOtherSite& other : left.otherSites) {
+  // Every other site is named before the values of any: the box's cap then
+  // hides values, never a site.
+  for (const SoilTestOtherSite& other : left.otherSites)
     account.Add(kNotCarriedHeading, "別の地点 " + other.name + " の位置情報と試料", 0,
                 1 + static_cast<int>(other.samples.size()));
+  for (const SoilTestOtherSite& other : left.otherSites)
     for (const auto& [item, line] : other.values) account.Add(kNotCarriedHeading, item, line);
-  }
 }
 
 }  // namespace borlex

@@ -33,16 +33,24 @@ GridPage::GridPage(const ui::DialogTemplate& tmpl, const GridPageConfig& config,
   });
   Bind(0, ui::Notify::SetCursor, [this] { OnSetCursor(); });
   Bind(0, ui::Notify::LButtonDown, [this] { OnLButtonDown(); });
-  for (int c = 1; c <= ColumnCount(); ++c)
+  for (int c = 1; c <= ColumnCount(); ++c) {
     Bind(config_.columns[c - 1].fieldId, ui::Notify::KillFocus, [this, c] { OnKillFocusField(c); });
+    Bind(config_.columns[c - 1].fieldId, ui::Notify::Change, [this, c] { OnFieldTyped(c); });
+  }
   for (const auto& list : config_.codeLists)
     Bind(list.listId, ui::Notify::Clicked, [this, id = list.listId] { OnClickCodeList(id); });
   if (HasSecondGrid()) {
     const int id = config_.second.gridId;
     Bind(id, ui::Notify::Clicked, [this] { OnClickSecondGrid(); });
     Bind(id, ui::Notify::DblClk, [this](const ui::NotifyInfo& n) { OnDblClkSecondGrid(n); });
-    for (int c = 1; c <= static_cast<int>(config_.second.columns.size()); ++c)
-      Bind(config_.second.columns[c - 1].fieldId, ui::Notify::KillFocus, [this, c] { OnKillFocusSecondField(c); });
+    for (int c = 1; c <= static_cast<int>(config_.second.columns.size()); ++c) {
+      const int field = config_.second.columns[c - 1].fieldId;
+      Bind(field, ui::Notify::KillFocus, [this, c] { OnKillFocusSecondField(c); });
+      // Typed there, the second grid's row shows it at once too.
+      Bind(field, ui::Notify::Change, [this, c, field] {
+        if (handlerDepth_ == 1 && GetFocusId() == field) OnKillFocusSecondField(c);
+      });
+    }
   }
 }
 
@@ -488,6 +496,7 @@ void GridPage::OnDelete() {
 }
 
 void GridPage::OnKillFocusField(int column) {
+  typingBase_ = {};
   if (!OnLeaveField(column)) return;
   const bool current = HasCurrentCell();
   if (column == 1) {
@@ -498,6 +507,29 @@ void GridPage::OnKillFocusField(int column) {
   } else if (current && config_.columns[column - 1].leaveUpdatesRow) {
     UpdateRowFromFields();
   }
+}
+
+void GridPage::OnFieldTyped(int column) {
+  // Only typing: the field has the focus and no other handler is filling
+  // the fields (showing a row, clearing after 追加).
+  if (handlerDepth_ != 1 || GetFocusId() != config_.columns[column - 1].fieldId || editing_ ||
+      !RowTakesTyping(column))
+    return;
+  const bool current = HasCurrentCell();
+  if (column == 1) EnableItem(config_.addButton, !current);
+  if (!current || (column != 1 && !config_.columns[column - 1].leaveUpdatesRow)) return;
+  // Each change goes into the row as it stood before the typing began, so
+  // that the row shows what leaving the field now would leave there: a key
+  // typed digit by digit is never refused as another row's key by its own
+  // first digit.
+  if (typingBase_.row != currentRow_ || typingBase_.column != column) {
+    typingBase_ = {currentRow_, column, std::vector<std::string>(1), changed_};
+    for (int c = 1; c <= ColumnCount(); ++c) typingBase_.cells.push_back(CellValue(currentRow_, c));
+  } else {
+    SetRowCells(currentRow_, typingBase_.cells);
+    changed_ = typingBase_.changed;
+  }
+  UpdateRowFromFields();
 }
 
 // A pick is an edit: a list, a picker button or a copy button that fills a

@@ -182,6 +182,10 @@ class GridPage : public ui::Dialog {
   // The field of column lost the focus; false skips the family's handling
   // (追加 enabled or the current row updated).
   virtual bool OnLeaveField(int column) { return true; }
+  // Whether what is typed in the field of column goes into the row being
+  // edited as it is typed; false where leaving the field does not put it
+  // there either (OnLeaveField false).
+  virtual bool RowTakesTyping(int column) const { return true; }
   // 追加 or 上書き is about to write the checked fields (FieldValue) into a row.
   virtual void OnRowStoring() {}
   // ShowRowInFields has shown row (column 0: every column).
@@ -270,6 +274,9 @@ class GridPage : public ui::Dialog {
   void OnSetCursor();
   void OnLButtonDown();
   void OnKillFocusField(int column);
+  // The field of column changed: typed there, the row being edited shows it
+  // at once, as leaving the field would put it there.
+  void OnFieldTyped(int column);
   bool IsPickSource(const ui::NotifyInfo& info) const;
   std::vector<std::string> FieldTexts() const;
   void OnClickCodeList(int listId);
@@ -314,6 +321,14 @@ class GridPage : public ui::Dialog {
   // A pick under way: the field texts before the handler of the control a
   // person picked from, and the depth of nested handlers.
   int handlerDepth_ = 0;
+  // The row being typed into as it stood before the typing in the field of
+  // column began (cells by column from 1), and whether the page had changed.
+  struct TypingBase {
+    int row = 0;
+    int column = 0;
+    std::vector<std::string> cells;
+    bool changed = false;
+  } typingBase_;
   bool watchingPick_ = false;
   std::vector<std::string> fieldsBeforePick_;
   int savedTop_ = 0;

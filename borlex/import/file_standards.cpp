@@ -9,7 +9,14 @@ namespace borlex {
 
 namespace {
 constexpr std::string_view kStandard = "適用規格";
-constexpr std::string_view kTitle = "標題情報";
+// The blocks whose elements are no standards of the file.
+constexpr std::string_view kOtherBlocks[] = {"標題情報", "コア情報"};
+
+bool IsOtherBlock(std::string_view name) {
+  for (std::string_view b : kOtherBlocks)
+    if (name == b) return true;
+  return false;
+}
 }  // namespace
 
 bool IsFileStandardName(std::string_view name) { return name == kStandard; }
@@ -19,9 +26,13 @@ std::string WithFileStandards(const std::string& header, std::string_view fileTe
   ElementReader reader(fileText);
   reader.ReadMixedValues(IsFileStandardName);
   XmlToken t;
+  // The header block is read wherever it stands: before the title, or
+  // after it or the sections.
+  int inOther = 0;
   while (reader.Next(t)) {
-    if (t.name == kTitle) break;
-    if (t.kind != XmlToken::Kind::Element || t.name != kStandard) continue;
+    if (IsOtherBlock(t.name) && t.kind == XmlToken::Kind::Start) ++inOther;
+    if (IsOtherBlock(t.name) && t.kind == XmlToken::Kind::End && inOther > 0) --inOther;
+    if (inOther > 0 || t.kind != XmlToken::Kind::Element || t.name != kStandard) continue;
     const std::string value = XmlValueText(t.value);
     if (value.find_first_not_of(" \t") != std::string::npos) standards.push_back(value);
   }

@@ -12,9 +12,13 @@ struct Keyword {
   const char* code;
 };
 
-// The code of the first keyword that occurs in text, else fallback.
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+// The code of the first keyword that occurs in text, else fallback; a text
+// that holds nothing gives no code (never the fallback's "unknown").
 template <std::size_t N>
 std::string FirstKeyword(const std::string& text, const Keyword (&table)[N], const char* fallback) {
+  if (IsBlank(text)) return std::string();
   for (const Keyword& k : table)
     if (plat::FindText(text, k.word) != std::string::npos) return k.code;
   return fallback;
@@ -65,6 +69,7 @@ std::string ConvertCrushNatureCode(const std::string& text) { return FirstKeywor
 std::string ConvertLoggingMethodCode(const std::string& text) { return FirstKeyword(text, kLoggingMethods, "9"); }
 
 std::string ConvertBoringKind(const std::string& text) {
+  if (IsBlank(text)) return std::string();
   int kind = 99;
   if (Holds(text, "岩盤"))
     kind = 21;

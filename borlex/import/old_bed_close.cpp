@@ -1,5 +1,6 @@
 #include "borlex/import/old_bed_close.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstddef>
@@ -73,6 +74,14 @@ template <std::string (*Convert)(const std::string&), int N>
 bool Conv(std::string& out, const CloseRow& in) {
   out = Convert(in.b[N]);
   return true;
+}
+
+// Likewise, only for a cell that holds a value: an empty one stays empty,
+// never the converter's code for "unknown".
+template <std::string (*Convert)(const std::string&), int N>
+bool ConvIfHeld(std::string& out, const CloseRow& in) {
+  if (in.b[N].empty()) return false;
+  return Conv<Convert, N>(out, in);
 }
 
 // "A/B" of buffer cells A and B.
@@ -193,6 +202,8 @@ using BufferPrep = void (*)(OldBedRowBuffer& b, const OldBedReaderState& r);
 // value that is no number its whole centimetres as before.
 void MillimetresToCentimetres(OldBedRowBuffer& b, const OldBedReaderState&) {
   for (int n : {3, 5, 7, 9}) {
+    // A penetration the file leaves empty stays empty: no 0 from nothing.
+    if (b[n].empty()) continue;
     const std::string cm = ShiftDecimalPoint(b[n], -1);
     b[n] = !cm.empty() ? cm : plat::Format("%.0f", std::trunc(plat::ParseNumber(b[n]) * 0.1) + 0.0);
   }
@@ -356,6 +367,14 @@ constexpr CellWrite kWaterLevelCells[] = {
     {&RT::w, 8, Lit<"">},
 };
 
+// Whether the kind's text holds the whole kind code: tens 0 to 2 (none,
+// 清水位, 泥水位) and units 0 or 1 (無し), in plain digits.
+bool KindTextHoldsCode(const std::string& code) {
+  int n = 0;
+  if (!plat::ParseWholeInt(code, n) || n < 1 || n > 99) return false;
+  return n / 10 <= 2 && n % 10 <= 1;
+}
+
 // The remark the file gives; the kind code's name when it gives none.
 bool WaterLevelRemark(std::string& out, const CloseRow& in) {
   out = in.b[6].empty() ? ConvertWaterLevelKind(in.b[3]) : in.b[6];
@@ -379,7 +398,7 @@ constexpr CellWrite kFaultZoneCells[] = {
     {&RT::V, 1, Buf<1>}, {&RT::V, 2, Buf<2>}, {&RT::V, 3, Conv<CrushTypeName, 3>}, {&RT::V, 4, Lit<"48">}};
 
 constexpr CellWrite kHoleCells[] = {
-    {&RT::H, 1, Buf<1>}, {&RT::H, 2, Buf<2>}, {&RT::H, 3, Conv<ConvertToBCode, 3>}, {&RT::H, 4, Buf<4>},
+    {&RT::H, 1, Buf<1>}, {&RT::H, 2, Buf<2>}, {&RT::H, 3, ConvIfHeld<ConvertToBCode, 3>}, {&RT::H, 4, Buf<4>},
     {&RT::H, 7, PresenceBits<2, 2, 3, 4, 4, 8>}, {&RT::H, 8, Buf<5>},
 };
 
@@ -495,19 +514,49 @@ bool SameOldBedDepth(const std::string& a, const std::string& b) {
   return std::fabs(plat::ParseNumber(a) - plat::ParseNumber(b)) <= kDepthTolerance + kDepthRounding;
 }
 
-int OldBedRowByDepth(TextTable& table, const std::string& depth, int limit, bool* isNew) {
+int OldBedRowByDepth(TextTable& table, const std::string& depth, int limit, bool* isNew, std::vector<int>* taken) {
+  auto tookRow = [&](int row) {
+    return taken != nullptr && std::find(taken->begin(), taken->end(), row) != taken->end();
+  };
+  int lastSame = 0;  // the last row of the depth the section took already
   for (int row = 1; row <= limit && row < table.Rows(); ++row) {
     if (!Numeric(table(row, 1))) {
-      table(row, 1) = depth;
+      int at = row;
+      if (lastSame > 0 && lastSame + 1 < row) {
+        // The repeated interval stands beside its depth, not at the end.
+        at = lastSame + 1;
+        for (int r = row; r > at; --r)
+          for (int c = 0; c < table.Cols(); ++c) table(r, c) = std::move(table(r - 1, c));
+        table.Clear(at, at, 0, table.Cols() - 1);
+        for (int& t : *taken)
+          if (t >= at) ++t;
+      }
+      table(at, 1) = depth;
       if (isNew) *isNew = true;
-      return row;
+      if (taken != nullptr) taken->push_back(at);
+      return at;
     }
     if (SameOldBedDepth(table(row, 1), depth)) {
+      if (tookRow(row)) {
+        lastSame = row;
+        continue;
+      }
       if (isNew) *isNew = false;
+      if (taken != nullptr) taken->push_back(row);
       return row;
     }
   }
   return 0;
+}
+
+// The rows the records of the section being read merged into; a section
+// read anew starts with none.
+static std::vector<int>& MergedRows(OldBedReaderState& r, int state) {
+  if (r.mergedState != state) {
+    r.mergedRows.clear();
+    r.mergedState = state;
+  }
+  return r.mergedRows;
 }
 
 void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
@@ -515,6 +564,11 @@ void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
   // A record holding a field that is no number was named when it was read.
   if (rule == nullptr || r.storedFields == 0 || r.spoiled) return;
   if (state == kWaterLevelCloseState || state == kWaterLevelWithKindCloseState) EmptyLevelWithoutNumber(r);
+  // A kind code stands as its text only where the file gives no remark, and
+  // only as far as the text holds it.
+  if (state == kWaterLevelWithKindCloseState && !r.buffer[3].empty() &&
+      (!r.buffer[6].empty() || !KindTextHoldsCode(r.buffer[3])))
+    r.place.NoPlace("孔内水位_水位種別コード");
   if (state >= kWaterLevelCloseState && state <= kExcavationCloseState) EmptyDateThatIsNone(r);
   if (!rule->condition(r)) return NoteRecordNotRead(r);
   if (rule->mode == CloseMode::kCustom) {
@@ -533,7 +587,7 @@ void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
     row = NextCount(r.rowCounter);
     if (row > r.rowLimit) return NoteLeftOut(r);
   } else {
-    row = OldBedRowByDepth(t.*rule->table, (*b)[1], r.rowLimit);
+    row = OldBedRowByDepth(t.*rule->table, (*b)[1], r.rowLimit, nullptr, &MergedRows(r, state));
     if (row == 0) return NoteLeftOut(r);
   }
   WriteCells(rule->cells, *b, t, row);
@@ -554,7 +608,7 @@ void CloseClassificationData(int kind, OldBedReaderState& r, ExchangeTables& t) 
   const std::string& value = r.buffer[2];
   const int column = OldBedKind(kind).sColumn;
   bool isNew = false;
-  const int row = OldBedRowByDepth(t.S, r.buffer[1], r.rowLimit, &isNew);
+  const int row = OldBedRowByDepth(t.S, r.buffer[1], r.rowLimit, &isNew, &MergedRows(r, OldBedKind(kind).state));
   if (row == 0) return NoteLeftOut(r);
   t.S(row, column) = value;
   const int bit = 1 << column;

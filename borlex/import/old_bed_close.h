@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/record_tables.h"
 #include "borlex/import/old_bed_reader.h"
@@ -28,6 +29,11 @@ bool SameOldBedDepth(const std::string& a, const std::string& b);
 // The row of table (1..limit) for depth: the first row of the same depth, or
 // the first free row (depth not numeric), which then takes the depth. 0 when
 // neither lies within the limit. isNew tells which of the two it is.
-int OldBedRowByDepth(TextTable& table, const std::string& depth, int limit, bool* isNew = nullptr);
+// A section that merges its records records the rows they took in taken:
+// a record of a depth whose rows it took already (a zero-thickness interval
+// given again) takes the next row of the depth, or a new row right after
+// them, the rows below moved down one.
+int OldBedRowByDepth(TextTable& table, const std::string& depth, int limit, bool* isNew = nullptr,
+                     std::vector<int>* taken = nullptr);
 
 }  // namespace borlex

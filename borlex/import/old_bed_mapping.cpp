@@ -124,7 +124,9 @@ constexpr OldBedMapping kMappings[] = {
     {k200, k300, "孔内水平載荷試験_接線弾性係数", "孔内載荷試験_接線弾性係数"},
     {k200, k300, "孔内水位_掘削状況コード", "孔内水位_削孔状況コード"},
     {k200, k300, "孔内水位_掘削状況", "孔内水位_削孔状況"},
-    {k200, k300, "孔内水位_水位種別コード", ""},
+    // The kind code is carried as its kind's text where the file gives no
+    // remark (the reader names a code the text does not hold whole).
+    {k200, k300, "孔内水位_水位種別コード", "孔内水位_水位種別備考"},
     {k200, k300, "掘削工程_測定年月日", "削孔工程_測定年月日"},
     {k200, k300, "掘削工程_掘進深度", "削孔工程_削孔深度"},
     {k200, k300, "掘削工程_ケーシング下端深度", "削孔工程_ケーシング下端深度"},

@@ -14,6 +14,7 @@
 #include "common/open_account.h"
 #include "common/strings.h"
 #include "borlex/import/bed110_tokens.h"
+#include "borlex/import/exchange_order.h"
 #include "borlex/import/exchange_vocabulary.h"
 #include "borlex/import/old_bed_close.h"
 #include "borlex/import/old_bed_mapping.h"
@@ -563,6 +564,8 @@ void ResetForFile(OldBedReaderState& r) {
   r.dataKind = -1;
   r.bufferWidth = kRootBufferWidth;
   r.missingTables = 0;
+  r.mergedRows.clear();
+  r.mergedState = 0;
   r.carriedSections.Reset();
   r.renumbered.clear();
   r.spoiled = false;
@@ -651,6 +654,11 @@ void ReadElements(std::string_view text, int formatCode, OldBedReaderState& read
   // A file of version 1.10 is read as the 2.00 file its elements stand for.
   const bool bed110 = formatCode == kFormatBedOther && IsBed110File(text);
   if (bed110) formatCode = kFormatBed200;
+  // The blocks are read in their listed order wherever the file has them:
+  // a colour or a drilling rate fills in the row its depth gives only once
+  // the section that makes the rows is read. What stood elsewhere is named.
+  const ListedOrder order(text, ExchangeChildRanks(formatCode, bed110));
+  EnterMovedBlocks(*reader.place.account, order);
   // The elements open around the token, for the path an unknown one is
   // named by.
   std::vector<std::string> open;
@@ -698,7 +706,7 @@ void ReadElements(std::string_view text, int formatCode, OldBedReaderState& read
     if (!line.empty()) ReadLine(line, formatCode, reader, tables);
     reader.spoilsRecord = false;
   };
-  ElementReader elements(text);
+  ElementReader elements(order.Text());
   // A field holding text and an element is one value, the element named
   // (a 1.10 field by the 2.00 name it is read as); the free information's
   // inner elements are its text.
@@ -720,7 +728,7 @@ void ReadElements(std::string_view text, int formatCode, OldBedReaderState& read
   XmlToken t;
   bool rootSeen = false;
   while (elements.Next(t)) {
-    reader.place.line = elements.Line();
+    reader.place.line = order.SourceLine(elements.Line());
     fileName = t.name;
     // Attributes have no place in the tables; the root's version is read.
     if (t.kind == XmlToken::Kind::Special) {
@@ -730,7 +738,8 @@ void ReadElements(std::string_view text, int formatCode, OldBedReaderState& read
                       reader.place.line, rootSeen ? "" : "DTD_version");
       rootSeen = true;
     }
-    EnterMixedChildren(*reader.place.account, t.name, elements.MixedChildren(), freeText(t.name));
+    EnterMixedChildren(*reader.place.account, t.name, SourceLines(elements.MixedChildren(), order),
+                       freeText(t.name));
     if (bed110)
       older.Put(t, reader.place, read);
     else

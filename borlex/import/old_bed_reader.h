@@ -49,6 +49,9 @@ struct OldBedReaderState {
   bool spoilsRecord = false;  // the element being read holds what its field cannot (named)
   bool spoiled = false;       // the record holds such a value: it is not written
   bool sectionCarried = false;  // its records are copied as they stand (SectionCopy), not read into the tables
+  // The rows the records of the section mergedState merged into by depth.
+  std::vector<int> mergedRows;
+  int mergedState = 0;
   OldBedRowBuffer buffer;
   JudgementCodeBuffer codes;
   SectionCopy carriedSections;
@@ -59,8 +62,11 @@ struct OldBedReaderState {
   std::vector<RenumberedJudgementTable> renumbered;
 };
 
-// Enters a record of the current section that its table could not take.
-inline void NoteLeftOut(OldBedReaderState& r) { r.place.account->Add(kAccountOverLimit, r.sectionName, r.place.line); }
+// Enters a record of the current section that its table could not take;
+// nothing for a section copied as it stands, which keeps every record.
+inline void NoteLeftOut(OldBedReaderState& r) {
+  if (!r.sectionCarried) r.place.account->Add(kAccountOverLimit, r.sectionName, r.place.line);
+}
 
 // The program-wide reader state.
 OldBedReaderState& OldBedReader();

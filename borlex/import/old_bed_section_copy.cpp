@@ -130,7 +130,8 @@ bool SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables
   ValueRepair repair;
   AppendTokenLines(lines, t, name, change, &repair, ExchangeFieldKind(name));
   EnterValueRepair(*place.account, repair, ElementItem({}, name), place.line);
-  out += SectionTable[section_].judgeTable ? JudgeTableCellText(lines, CellBreaks::Kept) : lines;
+  // A judgement table's commas stay as written (its work file is XML).
+  out += lines;
   return false;
 }
 

@@ -104,6 +104,20 @@ std::string Recoded(const std::string& text, IsCode isCode, const NewCodes& code
   return out;
 }
 
+// Whether a line of text holds an element with a value that is not blank.
+bool HoldsAnyValue(const std::string& text) {
+  bool holds = false;
+  ForEachLine(text, [&](std::size_t at, std::size_t n) {
+    const std::string_view line(text.data() + at, n);
+    const std::size_t open = line.find('>');
+    if (holds || open == std::string_view::npos || open == 0 || line[open - 1] == '/') return;
+    const std::size_t close = line.find('<', open + 1);
+    if (close == std::string_view::npos) return;
+    holds = line.substr(open + 1, close - open - 1).find_first_not_of(' ') != std::string_view::npos;
+  });
+  return holds;
+}
+
 }  // namespace
 
 std::vector<RenumberedJudgementTable> RenumberOwnJudgementCodes(ExchangeTables& tables) {
@@ -129,7 +143,9 @@ std::vector<RenumberedJudgementTable> RenumberOwnJudgementCodes(ExchangeTables& 
       else
         codes.push_back(code);
     });
-    if (codes.empty()) continue;
+    // A table whose entries hold nothing at all (a file's empty template)
+    // gains no code: a code there would be a value the file never had.
+    if (codes.empty() || !HoldsAnyValue(table)) continue;
     RenumberedJudgementTable r;
     r.table = TheSectionNames().names[tableSection];
     NewCodes byCode;

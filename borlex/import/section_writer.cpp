@@ -57,6 +57,13 @@ bool WholeNumber(const std::string& text) {
 std::string Real(const char* format, const std::string& text) { return FormatKeepingDigits(format, text); }
 std::string Depth(const std::string& text) { return Real("%.2f", text); }
 std::string Integer(const std::string& text) { return FormatKeepingDigits("%.0f", text); }
+// A cell that holds nothing gives nothing, never 0.00.
+std::string DepthOrNone(const std::string& text) { return IsBlankText(text) ? std::string() : Depth(text); }
+
+std::string TrimmedRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
 
 std::string Before(const std::string& text, const char* delim) {
   std::string out;
@@ -81,8 +88,10 @@ std::vector<std::string> CsvFields(const std::string& text, int limit) {
 // ---- Section 1 -------------------------------------------------------------
 
 // "yyyy-mm-dd" of a date whose year or month may be unknown (below 0): the
-// unknown parts are left out; an empty day gives "00".
+// unknown parts are left out; an empty day gives "00". A date none of whose
+// parts is known is none: empty, never "00".
 std::string TitleDate(int year, int month, const std::string& day) {
+  if (year < 0 && month < 0 && IsBlankText(day)) return std::string();
   std::string s;
   if (year >= 0) s += plat::Format("%04d-", year);
   if (month >= 0) s += plat::Format("%02d-", month);
@@ -117,32 +126,39 @@ void WriteTitle(WorkFile& out, const ImportSource& source) {
   v[12] = z[kTitleLatitude + 1];
   v[13] = z[kTitleLatitude + 2];
   v[26] = z[kTitleSiteAddress];
+  // The codes' fixed bytes; what pads a shorter code is no code.
   const std::string codes = z[kTitleSiteCode] + "        ";
-  v[27] = ByteRange(codes, 0, 4);
-  v[28] = ByteRange(codes, 4, 6);
-  v[29] = ByteRange(codes, 6, 8);
+  v[27] = TrimmedRight(ByteRange(codes, 0, 4));
+  v[28] = TrimmedRight(ByteRange(codes, 4, 6));
+  v[29] = TrimmedRight(ByteRange(codes, 6, 8));
   v[30] = z[kTitleClientName];
   v[32] = TitleDate(EraYearToAD(z[kTitleStartDate]), MonthOrUnknown(z[kTitleStartDate + 1]), z[kTitleStartDate + 2]);
   v[33] = TitleDate(EraYearToAD(z[kTitleEndDate]), MonthOrUnknown(z[kTitleEndDate + 1]), z[kTitleEndDate + 2]);
   const int company[] = {39, 40, 16, 76, 17, 77, 18, 78, 19, 79, 104, 105};
   for (int i = 0; i < 12; ++i) v[34 + i] = z[company[i]];
   if (Numeric(z[kTitleCollarElevation])) v[46] = Depth(z[kTitleCollarElevation]);
-  v[47] = Depth(z[kTitleDrilledLength]);
+  v[47] = DepthOrNone(z[kTitleDrilledLength]);
   v[48] = ConvertBoringKind(t.X(0, 1));
-  v[49] = Depth(z[kTitleHoleAngle]);
+  v[49] = DepthOrNone(z[kTitleHoleAngle]);
   const double angle = plat::ParseNumber(z[kTitleHoleAngle]);
-  if (angle > 0.001 && angle < 179.99999) v[50] = Depth(z[kTitleHoleAzimuth]);
-  v[51] = Depth(z[kTitleGroundSlope]);
+  if (angle > 0.001 && angle < 179.99999) v[50] = DepthOrNone(z[kTitleHoleAzimuth]);
+  v[51] = DepthOrNone(z[kTitleGroundSlope]);
   v[52] = z[kTitleDrillingMachine];
   v[55] = z[kTitleEngine];
   v[58] = z[kTitlePump];
   // An older exchange file's own title values stand over what the cells
   // give (a code kept as the file gives it, never a default over it); the
   // mesh code is composed from the cells as above.
+  // A file giving the three codes apart keeps each as it gives it: composed
+  // from their bytes, a code holding a double-byte character would shift
+  // the next one and push the last out.
   constexpr int kMeshFields[] = {27, 28, 29};
-  for (int f = 1; f <= kTitleFieldCount; ++f)
-    if (!t.titleFields[f].empty() && f != kMeshFields[0] && f != kMeshFields[1] && f != kMeshFields[2])
-      v[f] = t.titleFields[f];
+  const bool codesApart = !t.titleFields[kMeshFields[1]].empty() || !t.titleFields[kMeshFields[2]].empty();
+  for (int f = 1; f <= kTitleFieldCount; ++f) {
+    const bool mesh = f == kMeshFields[0] || f == kMeshFields[1] || f == kMeshFields[2];
+    if (!t.titleFields[f].empty() && (!mesh || codesApart)) v[f] = t.titleFields[f];
+    if (mesh && codesApart && t.titleFields[f].empty()) v[f].clear();
+  }
 
   // The page's format holds four local coordinate blocks (fields 18 to 25);
   // the import writes the first, and the others when a file holds them.
@@ -249,19 +265,26 @@ void WriteObservationFrames(WorkFile& out, const ImportSource& source) {
 }
 
 // Blows and penetration of a test or interval cell ("50/10"): the penetration
-// is ten times the centimetres after "/", else the full length in mm.
+// is ten times the centimetres after "/", else the full length in mm. Each
+// is read by itself: a penetration without a blow count ("/30") is kept
+// with its blows empty.
 void SptValues(const std::string& cell, int fullLength, bool zeroBlowsAsDoubleZero, std::string& blows,
                std::string& penetration) {
   blows.clear();
   penetration.clear();
-  if (!Numeric(cell)) return;
-  const int b = plat::ParseInt(cell);
-  long long length = fullLength;
   bool found = false;
   const std::string cm = After(cell, "/", &found);
-  if (found && Numeric(cm)) length = 10LL * plat::ParseInt(cm);
-  blows = b == 0 && zeroBlowsAsDoubleZero ? "00" : plat::Format("%d", b);
-  penetration = plat::Format("%lld", length);
+  const bool hasBlows = Numeric(cell);
+  const bool hasLength = found && Numeric(cm);
+  if (!hasBlows && !hasLength) return;
+  if (hasBlows) {
+    const int b = plat::ParseInt(cell);
+    blows = b == 0 && zeroBlowsAsDoubleZero ? "00" : plat::Format("%d", b);
+  }
+  // Blows alone ("50") were taken over the full length; blows whose
+  // penetration the file left empty ("50/") keep it empty.
+  if (found && !hasLength) return;
+  penetration = plat::Format("%lld", hasLength ? 10LL * plat::ParseInt(cm) : static_cast<long long>(fullLength));
   // Centimetres with a fraction ("30.2999") keep every digit in millimetres.
   if (const std::string mm = found ? ShiftDecimalPoint(cm, 1) : std::string(); !mm.empty()) penetration = mm;
 }

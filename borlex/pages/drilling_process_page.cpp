@@ -98,6 +98,9 @@ bool CDrillingProcessPageDlg::OnLeaveField(int column) {
   return false;
 }
 
+// The date goes into a row only by 追加 and 上書き, as leaving it does not.
+bool CDrillingProcessPageDlg::RowTakesTyping(int column) const { return column != kDateColumn; }
+
 void CDrillingProcessPageDlg::OnOverwriteYear() { OverwriteYear(*this, kYear, *Grid(), kDateColumn, GetLastFilledRow()); }
 
 }  // namespace borlex

@@ -26,6 +26,7 @@ class CDrillingProcessPageDlg : public GridPage {
   void OnInitPage() override;
   void OnRowAdded() override;
   bool OnLeaveField(int column) override;
+  bool RowTakesTyping(int column) const override;
   std::string DefaultCellText(int row, int column) const override;
 };
 

@@ -48,6 +48,8 @@ class CLugeonDetailPageDlg : public GridPage {
   void OnRowAdded() override;
   void OnRowClicked(int row) override;
   bool OnLeaveField(int column) override;
+  // Its run number goes into a row only by 追加 and 上書き.
+  bool RowTakesTyping(int column) const override { return column != 1; }
   int FocusAfterEntry(bool added) const override;
   int FindSameRecord(int lastRow) const override;
 

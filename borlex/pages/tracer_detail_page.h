@@ -50,6 +50,7 @@ class CTracerDetailPageDlg : public GridPage {
   void OnRowShown(int row, int column) override;
   void OnEntryFinished() override;
   bool OnLeaveField(int column) override { return false; }
+  bool RowTakesTyping(int) const override { return false; }
   int FocusAfterEntry(bool added) const override;
   bool AcceptGridClick(int row) override;
   int FindSameRecord(int lastRow) const override;

@@ -58,6 +58,32 @@ void ClearWorkFilesEdited() {
   if (WorkFilesEdited()) plat::fs::Remove(EditMarkerPath());
 }
 
+namespace {
+std::string SourceRecordPath() { return DataFolder() + "\\BedFile.tmp"; }
+// Longer than any path a file dialog gives: such a record is no path.
+constexpr std::size_t kMaxSourcePath = 1024;
+}  // namespace
+
+std::string WorkSourcePath() {
+  std::string bytes;
+  if (!plat::fs::ReadWholeFile(SourceRecordPath(), bytes) || bytes.size() > kMaxSourcePath + 2) return {};
+  const std::size_t end = bytes.find_first_of("\r\n");
+  std::string path = bytes.substr(0, end);
+  // Only a whole path of printable CP932 text on the first line counts.
+  if (path.empty() || !plat::IsWellFormedCp932(path)) return {};
+  for (unsigned char c : path)
+    if (c < 0x20 || c == 0x7F) return {};
+  return path;
+}
+
+bool SetWorkSourcePath(const std::string& winPath) {
+  return plat::fs::WriteWholeFileIfDifferent(SourceRecordPath(), winPath + "\r\n");
+}
+
+void ClearWorkSourcePath() {
+  if (plat::fs::Exists(SourceRecordPath())) plat::fs::Remove(SourceRecordPath());
+}
+
 std::string WorkFilesSnapshot() {
   std::string all, bytes;
   for (int i = 0; i <= kSectionCount; ++i) {

@@ -46,6 +46,18 @@ bool WorkFilesEdited();
 void MarkWorkFilesEdited();
 void ClearWorkFilesEdited();
 
+// The file the work files' data belong to: the exchange or log file they
+// were opened from, or the exchange file they were last saved as. Kept
+// beside the work files in "\BedFile.tmp" (the Windows path, CR LF), so that
+// an edit resumed at start-up is saved where it came from; an open that
+// replaced the data and a save set it, 新規作成 and a start-up that
+// discarded the work files clear it. "" when unknown, or when the file holds
+// no path (any other bytes are taken for none).
+std::string WorkSourcePath();
+// False when the file could not be written (the old one stays whole).
+bool SetWorkSourcePath(const std::string& winPath);
+void ClearWorkSourcePath();
+
 // The bytes of every work file (header and sections 1 to 54), to tell
 // whether a page changed any of them.
 std::string WorkFilesSnapshot();

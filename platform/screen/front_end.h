@@ -126,6 +126,9 @@ class Screen final : public ui::FrontEnd {
   bool AcceptsInput(const Window* w) const;
   int WidthOf(const Window* w) const;
   ui::Rect ScreenRoom() const;
+  // Places a dialog's window by the model's rule (ui::PlaceWindow): centred
+  // over owner's window when given and shown, wholly within the work area.
+  void PlaceDialog(Window* w, GtkWindow* owner, int width, int height);
   void ScrollToFocus(Window* w);
   ui::Point ToModel(double x, double y) const;
   // Titles, the pointer's visibility, and a redraw of every window.

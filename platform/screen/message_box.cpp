@@ -75,7 +75,7 @@ ui::DialogTemplate MakeTemplate(const ui::MessageBoxRequest& req, const std::str
 }  // namespace
 
 MessageBoxDialog::MessageBoxDialog(const ui::MessageBoxRequest& req, const std::string& caption)
-    : ui::Dialog(MakeTemplate(req, caption)), buttons_(req.buttons), text_(req.text) {
+    : ui::Dialog(MakeTemplate(req, caption)), buttons_(req.buttons), text_(ui::CopiedText(req)) {
   for (const BoxButton& b : ButtonsOf(buttons_)) {
     const int id = b.id;
     Bind(id, ui::Notify::Clicked, [this, id] { EndDialog(id); });

@@ -1,7 +1,8 @@
 // A message box as a dialog of the window model: the text and the buttons of
 // the set, the default answer's button focused. Enter presses the focused
 // button, Esc answers Cancel (OK in a box with only OK), the letters of the
-// buttons' marks press them and Ctrl+C copies the text.
+// buttons' marks press them and Ctrl+C copies the text (the whole list, where
+// the box shows part of one).
 #pragma once
 
 #include <string>

@@ -133,17 +133,16 @@ void Screen::WindowOpened(ui::Dialog& dlg) {
   Window* w = NewWindow(dlg.GetWindowText(), r.Width(), r.Height(), false);
   w->dlg = &dlg;
   gtk_window_set_type_hint(GTK_WINDOW(w->top), GDK_WINDOW_TYPE_HINT_DIALOG);
+  GtkWindow* owner = nullptr;
   if (chooser_) {
     // A message of the file chooser (the overwrite question) belongs to it,
     // not to the window below it.
-    gtk_window_set_transient_for(GTK_WINDOW(w->top), GTK_WINDOW(chooser_));
-    gtk_window_set_position(GTK_WINDOW(w->top), GTK_WIN_POS_CENTER_ON_PARENT);
+    owner = GTK_WINDOW(chooser_);
   } else if (Window* parent = TopWindow(w)) {
-    gtk_window_set_transient_for(GTK_WINDOW(w->top), GTK_WINDOW(parent->top));
-    gtk_window_set_position(GTK_WINDOW(w->top), GTK_WIN_POS_CENTER_ON_PARENT);
-  } else {
-    gtk_window_set_position(GTK_WINDOW(w->top), GTK_WIN_POS_CENTER);
+    owner = GTK_WINDOW(parent->top);
   }
+  if (owner) gtk_window_set_transient_for(GTK_WINDOW(w->top), owner);
+  PlaceDialog(w, owner, r.Width(), r.Height());
   if (dlg.IsModal()) gtk_window_set_modal(GTK_WINDOW(w->top), TRUE);
 }
 

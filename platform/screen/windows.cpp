@@ -34,6 +34,24 @@ ui::Rect Screen::ScreenRoom() const {
   return {0, 0, std::max(200, area.width - kFrameWidth), std::max(150, area.height - kFrameHeight)};
 }
 
+// GTK's centring on the parent keeps a window on the monitor only where no
+// window manager places it otherwise; the model's rule is given as the
+// window's own position, so a tall page never starts below the screen's
+// bottom edge.
+void Screen::PlaceDialog(Window* w, GtkWindow* owner, int width, int height) {
+  const int pw = static_cast<int>(std::ceil(width * scale_)), ph = static_cast<int>(std::ceil(height * scale_));
+  const GdkRectangle area = WorkAreaNear(owner);
+  GdkRectangle over{0, 0, 0, 0};
+  const bool overOwner = owner && gtk_widget_get_mapped(GTK_WIDGET(owner));
+  if (overOwner) {
+    gtk_window_get_position(owner, &over.x, &over.y);
+    gtk_window_get_size(owner, &over.width, &over.height);
+  }
+  const GdkRectangle fit = FitIntoWorkArea(area, pw, ph, overOwner ? &over : nullptr);
+  gtk_window_set_position(GTK_WINDOW(w->top), GTK_WIN_POS_NONE);
+  gtk_window_move(GTK_WINDOW(w->top), fit.x, fit.y);
+}
+
 // The focused control is scrolled into view in a window smaller than its dialog.
 void Screen::ScrollToFocus(Window* w) {
   ui::Dialog* d = DialogOf(w);

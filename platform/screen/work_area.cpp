@@ -1,6 +1,6 @@
 #include "platform/screen/work_area.h"
 
-#include <algorithm>
+#include "platform/ui/placement.h"
 
 namespace screen {
 
@@ -16,19 +16,12 @@ GdkRectangle WorkAreaNear(GtkWindow* near) {
   return area;
 }
 
+// The model's rule, in GDK's rectangles.
 GdkRectangle FitIntoWorkArea(const GdkRectangle& workArea, int width, int height, const GdkRectangle* over) {
-  GdkRectangle r;
-  r.width = std::max(1, std::min(width, workArea.width - kFrameWidth));
-  r.height = std::max(1, std::min(height, workArea.height - kFrameHeight));
-  const int frameW = r.width + kFrameWidth, frameH = r.height + kFrameHeight;
-  const GdkRectangle& centre = over ? *over : workArea;
-  r.x = centre.x + (centre.width - frameW) / 2;
-  r.y = centre.y + (centre.height - frameH) / 2;
-  // Wholly inside: past the right or bottom edge comes back first, so that a
-  // window as large as the area starts at its top left corner.
-  r.x = std::max(workArea.x, std::min(r.x, workArea.x + workArea.width - frameW));
-  r.y = std::max(workArea.y, std::min(r.y, workArea.y + workArea.height - frameH));
-  return r;
+  const ui::Rect area = ui::XYWH(workArea.x, workArea.y, workArea.width, workArea.height);
+  const ui::Rect owner = over ? ui::XYWH(over->x, over->y, over->width, over->height) : ui::Rect{};
+  const ui::WindowPlace p = ui::PlaceWindow(area, width, height, {kFrameWidth, kFrameHeight}, over ? &owner : nullptr);
+  return GdkRectangle{p.x, p.y, p.width, p.height};
 }
 
 }  // namespace screen

@@ -17,6 +17,9 @@ struct MessageBoxRequest {
   int id = -1;           // string-table id, -1 for a literal text
   std::string text;      // the text shown (CP932), %1 already filled
   MbButtons buttons = MbButtons::Ok;
+  // A box that shows part of a long list: the whole of it, which Ctrl+C
+  // copies (CopiedText); empty when text is all there is.
+  std::string wholeText;
 };
 
 struct FileDialogRequest {

@@ -71,11 +71,16 @@ int MessageBoxIdText(int id, const std::string& text, MbButtons buttons) {
   return CurrentFrontEnd().ShowMessageBox(req);
 }
 
-int MessageBoxText(const std::string& text, MbButtons buttons) {
+const std::string& CopiedText(const MessageBoxRequest& req) {
+  return req.wholeText.empty() ? req.text : req.wholeText;
+}
+
+int MessageBoxText(const std::string& text, MbButtons buttons, const std::string& wholeText) {
   ++ShownCount();
   MessageBoxRequest req;
   req.text = text;
   req.buttons = buttons;
+  req.wholeText = wholeText == text ? std::string() : wholeText;
   return CurrentFrontEnd().ShowMessageBox(req);
 }
 

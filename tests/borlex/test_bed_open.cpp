@@ -122,19 +122,36 @@ TEST_F(BedOpenTest, ASavedFileOpenedAndSavedAgainIsTheSameBytes) {
   EXPECT_EQ(second, first);  // the publication flag came back with the header
 }
 
-TEST_F(BedOpenTest, TheSplitFollowsTheStartTagsForwardOnly) {
-  std::string file = ComposeRecord(HeaderFragmentLines, {"1", ""}) + kTitle + "<コア情報>\r\n" +
-                     "<工学的地質区分名現場土質名>\r\n</工学的地質区分名現場土質名>\r\n" + kJudge + kAge +
-                     "<色調>\r\n<色調_下端深度>1.00</色調_下端深度>\r\n</色調>\r\n"  // after 31: into 31's file
-                     + "</コア情報>\r\n</ボーリング情報>\r\n";
+// Blocks are split wherever they stand: 基礎情報 after the title and the
+// sections, the title after the sections, a section after a later one go to
+// their own work files, each named at its line as read; a judgement table's
+// commas stay as written.
+TEST_F(BedOpenTest, BlocksAndSectionsAreSplitWhereverTheyStand) {
+  const std::string header = ComposeRecord(HeaderFragmentLines, {"0", "社内"});
+  const std::size_t base = header.find("<基礎情報>");
+  const std::string rootStart = header.substr(0, base);
+  const std::string baseBlock = StrReplaceAll(header.substr(base), "JIS A 0205-2019", "JIS A 0205-2011");
+  const std::string colour = "<色調>\r\n<色調_下端深度>1.00</色調_下端深度>\r\n</色調>\r\n";
+  std::string file = rootStart + "<コア情報>\r\n" + "<工学的地質区分名現場土質名>\r\n</工学的地質区分名現場土質名>\r\n" +
+                     kJudge + kAge + colour + "</コア情報>\r\n" + kTitle + baseBlock + "</ボーリング情報>\r\n";
   ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\mixed.xml", file));
   Press(1034, "C:\\in\\mixed.xml");
   EXPECT_EQ(ReadData("Ztmp10.tmp"), kTitle);
   EXPECT_EQ(ReadData("Ztmp20.tmp"), "<コア情報>\r\n<工学的地質区分名現場土質名>\r\n</工学的地質区分名現場土質名>\r\n");
-  EXPECT_EQ(ReadData("Ztmp120.tmp"), StrReplaceAll(kJudge, ",", "、"));  // commas only in judgement tables
-  EXPECT_EQ(ReadData("Ztmp310.tmp"), kAge + "<色調>\r\n<色調_下端深度>1.00</色調_下端深度>\r\n</色調>\r\n");
-  EXPECT_EQ(ReadData("Ztmp40.tmp"), "");
-  EXPECT_NE(ReadData("Ztmp10.tmp").find("県道, 改良"), std::string::npos);
+  EXPECT_EQ(ReadData("Ztmp120.tmp"), kJudge);  // "硬い, ハンマーで割れる" as written
+  EXPECT_EQ(ReadData("Ztmp310.tmp"), kAge);
+  EXPECT_EQ(ReadData("Ztmp40.tmp"), colour);
+  // The file's own standard and flag, though its header stood last.
+  EXPECT_NE(ReadData("Ztmp0.tmp").find("<適用規格>JIS A 0205-2011</適用規格>"), std::string::npos);
+  EXPECT_NE(ReadData("Ztmp0.tmp").find("<公開フラグ_コード>0</公開フラグ_コード>"), std::string::npos);
+  std::vector<std::pair<std::string, int>> moved;
+  for (const AccountEntry& e : CurrentOpenAccount().Entries())
+    if (e.heading == kAccountOutOfOrder) moved.emplace_back(e.item, e.line);
+  const auto lineOf = [&](const std::string& text) {
+    return static_cast<int>(std::count(file.begin(), file.begin() + static_cast<long>(file.find(text)), '\n')) + 1;
+  };
+  EXPECT_EQ(moved, (std::vector<std::pair<std::string, int>>{
+                       {"<色調>", lineOf("<色調>")}, {"<標題情報>", lineOf("<標題情報>")}, {"<基礎情報>", lineOf("<基礎情報>")}}));
 }
 
 TEST_F(BedOpenTest, MessagesByKindOfFile) {
@@ -158,6 +175,9 @@ TEST_F(BedOpenTest, MessagesByKindOfFile) {
       {"odd2.xml", "<ボーリング情報 DTD_version=\"1.10\">\r\n</ボーリング情報>\r\n", 1016, {"4008"}, true},
       {"text2.txt", "no marker\r\n", 1016, {"4008"}, false},
   };
+  // A file not read leaves the data, and the path the hub shows, those of
+  // the file read before.
+  std::string loaded;
   for (const auto& c : cases) {
     std::string path = std::string("C:\\in\\") + c.name;
     ASSERT_TRUE(plat::fs::WriteWholeFile(path, c.content));
@@ -165,9 +185,10 @@ TEST_F(BedOpenTest, MessagesByKindOfFile) {
     std::vector<std::string> got;
     for (const auto& m : fe.Messages()) got.push_back(m.id >= 0 && m.id != 205 ? std::to_string(m.id) : m.text);
     EXPECT_EQ(got, c.messages) << c.name;
-    EXPECT_EQ(shown, c.pathShown ? path : "") << c.name;
+    if (c.pathShown) loaded = path;
+    EXPECT_EQ(shown, loaded) << c.name;
   }
-  EXPECT_EQ(Press(1034, "C:\\in\\missing.xml"), "");
+  EXPECT_EQ(Press(1034, "C:\\in\\missing.xml"), loaded);
   EXPECT_EQ(Ids(), std::vector<std::string>{"201"});
 }
 
@@ -355,12 +376,12 @@ TEST_F(BedOpenTest, AMegabyteOnOneLineOpensQuickly) {
   EXPECT_GT(ReadData("Ztmp310.tmp").size(), file.size());
 }
 
-TEST_F(BedOpenTest, AnUnwritableDataFolderKeepsTheEarlierBoreholeAndShowsNoPath) {
+TEST_F(BedOpenTest, AnUnwritableDataFolderKeepsTheEarlierBoreholeAndItsPath) {
   ResetSectionFiles();
   WriteSection(0, ComposeRecord(HeaderFragmentLines, {"0", ""}));
   WriteSection(10, kTitle);
   WriteSection(310, kAge);
-  ImportedFileName() = "BED0007";
+  SetWorkSourcePath("C:\\in\\BED0007.XML");
   const std::string before = AllSections();
   ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\new.xml", ComposeRecord(HeaderFragmentLines, {"1", ""}) +
                                                              "<標題情報>\r\n</標題情報>\r\n</ボーリング情報>\r\n"));
@@ -370,7 +391,7 @@ TEST_F(BedOpenTest, AnUnwritableDataFolderKeepsTheEarlierBoreholeAndShowsNoPath)
   });
   for (const char* path : {"C:\\in\\new.xml", "C:\\in\\old.xml"}) {
     SCOPED_TRACE(path);
-    EXPECT_EQ(Press(1034, path), "");
+    EXPECT_EQ(Press(1034, path), "C:\\in\\BED0007.XML");
     EXPECT_EQ(Ids(), std::vector<std::string>{"4005"});
     EXPECT_EQ(ImportedFileName(), "BED0007");  // a later save does not take the new name
     EXPECT_EQ(AllSections(), before);

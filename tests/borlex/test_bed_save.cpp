@@ -18,7 +18,6 @@ class BedSaveTest : public BorlexTest {
     BorlexTest::SetUp();
     WriteData("Scs.ndx", "610\r\n");
     InitFoldersAndOptions();
-    ImportedFileName() = "BED0001";
     fe.Reset();
   }
   void WriteSection(int code, const std::string& bytes) { WriteData(plat::Format("Ztmp%d.tmp", code), bytes); }
@@ -207,7 +206,9 @@ TEST_F(BedSaveTest, TitleNumbersAndClassificationCodesAreReported) {
   WriteSection(0, Header());
   plat::fs::MakeFolders("C:\\o");
   ASSERT_TRUE(Save("C:\\o\\BED0001.XML"));
+  // Each list under the section its rows are in.
   EXPECT_EQ(Texts(), std::vector<std::string>{"<標題情報>\n　ボーリング連番が異常または未記入です.\n\n"
+                                              "<コア情報>\n"
                                               "<硬軟区分> 1行目：コードが未記入\n"
                                               "<硬軟区分> 2行目：コード「x」は数値ではありません\n"
                                               " コードが未記入または異常です.\n"});

@@ -137,10 +137,11 @@ TEST_F(DxfPatternDlgTest, TheShippedCatalogueListsDrawnPatterns) {
       if (code >= 10010 && code <= 10070 && code % 10 == 0) return true;
       return code >= 10091 && code <= 10094;
     }
-    for (int c : {100, 200, 300, 400, 500, 600, 700, 800, 900, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 2100, 2200,
-                  2300, 2400, 2500, 2600, 2700, 2800, 2900, 3000, 3100, 3300, 3400, 3500, 3600, 3800, 4100, 4200,
-                  4300, 4400, 4500, 4600, 4700, 4800, 4900, 5000, 5100, 5200, 5300, 5400, 6100, 6200, 6300, 6400,
-                  6800, 6900, 8100, 8200, 8300, 8400, 8500, 8600, 8700, 9100, 9200, 9300})
+    for (int c : {100,  200,  300,  400,  500,  600,  700,  800,  900,  1100, 1200, 1300, 1400, 1500, 1600,
+                  1700, 2100, 2200, 2300, 2400, 2500, 2600, 2700, 2800, 2900, 3000, 3100, 3200, 3300, 3400,
+                  3500, 3600, 3700, 3800, 4100, 4200, 4300, 4400, 4500, 4600, 4700, 4800, 4900, 5000, 5100,
+                  5200, 5300, 5400, 6100, 6200, 6300, 6400, 6500, 6600, 6700, 6800, 6900, 8100, 8200, 8300,
+                  8400, 8500, 8600, 8700, 9100, 9200, 9300})
       if (c == code) return true;
     return false;
   };
@@ -160,7 +161,7 @@ TEST_F(DxfPatternDlgTest, TheShippedCatalogueListsDrawnPatterns) {
     EXPECT_FALSE(cat->GetItemText(r, 2).empty()) << number;
     if (drawn(code)) ++singles;
   }
-  EXPECT_EQ(singles, 8 + 6 + 9 + 7 + 11 + 5 + 14 + 6 + 7 + 3 + 5 + 7 + 4);  // every drawn code once
+  EXPECT_EQ(singles, 8 + 6 + 9 + 7 + 11 + 5 + 14 + 6 + 7 + 3 + 5 + 7 + 4 + 5);  // every drawn code once
   for (const std::string& file : {Shipped("DxfPtn.ndx"), Shipped("DdxfA.mst")}) {
     std::size_t start = 0;
     while (start < file.size()) {

@@ -120,9 +120,10 @@ TEST_F(FileCallsTest, OpenAndSaveTouchEachWorkFileOnce) {
   EXPECT_EQ(open.byCall[Call::kRemove], 0);
   // 55 files of five calls each, less the writes of the three empty ones;
   // beyond them, the exchange file read and the listings and stats of the
-  // folders.
+  // folders, and the record of the file the data belong to (BedFile.tmp,
+  // five calls).
   EXPECT_LE(WorkFileCalls(open), 55 * 5 - 3);
-  EXPECT_LE(open.total, 55 * 5 - 3 + 8) << "open";
+  EXPECT_LE(open.total, 55 * 5 - 3 + 8 + 5) << "open";
   ExpectNoRepeatedStatOrListing(open);
 
   // The save takes each work file as the open wrote it, after one stat that
@@ -139,9 +140,10 @@ TEST_F(FileCallsTest, OpenAndSaveTouchEachWorkFileOnce) {
   }
   EXPECT_EQ(saveFiles, 53);
   // Beyond the 53 stats: the exchange file written, FileBee.ndx read and
-  // written, the header fragment and the folders looked at.
-  EXPECT_LE(save.total, 53 + 19) << "save";
-  EXPECT_EQ(save.byCall[Call::kRename], 2);  // the exchange file, FileBee.ndx
+  // written, the header fragment and the folders looked at; the record of
+  // the file the data belong to read, its folder looked at, and rewritten.
+  EXPECT_LE(save.total, 53 + 19 + 6) << "save";
+  EXPECT_EQ(save.byCall[Call::kRename], 3);  // the exchange file, FileBee.ndx, BedFile.tmp
   EXPECT_EQ(save.byCall[Call::kRemove], 0);
 }
 

@@ -270,8 +270,8 @@ std::map<std::string, std::set<int>> gOwnCodes;  // of the file being measured
 
 bool SameValue(const std::string& element, const std::string& source, Change change, const std::string& saved) {
   double a = 0, b = 0;
+  // A judgement table's text keeps its commas as written.
   std::string expected = source;
-  if (element.find("判定表") != std::string::npos) expected = StrReplaceAll(expected, ",", "、");
   if (IsJudgementCode(element) && AsNumber(source, a) && gOwnCodes[TableOf(element)].count(static_cast<int>(a)))
     expected = plat::Format("%03d", 900 + static_cast<int>(a) % 100);
   switch (change) {
@@ -564,6 +564,36 @@ TEST_F(OldBedConversionTest, AFileOfVersion110IsReadAsThe200FileItStandsFor) {
   std::size_t ages = 0;
   for (std::size_t at = saved.find("<地質時代>"); at != std::string::npos; at = saved.find("<地質時代>", at + 1)) ++ages;
   EXPECT_EQ(ages, 2u);
+}
+
+// The three regional grid codes a file gives apart are each kept as given:
+// a double-byte character in the first (a 〓 the reading put for one CP932
+// lacks) neither shifts its rest into the second nor pushes the third out.
+// A file giving only the first keeps the eight bytes cut as before.
+TEST_F(OldBedConversionTest, GridCodesGivenApartStayApart) {
+  struct Case {
+    const char* codes;
+    const char* saved;
+  } cases[] = {
+      {"<コード1次>53〓9</コード1次><コード2次>65</コード2次><コード3次>43</コード3次>",
+       "<コード1次>53〓9</コード1次><コード2次>65</コード2次><コード3次>43</コード3次>"},
+      {"<コード1次>53396543</コード1次><コード2次></コード2次><コード3次></コード3次>",
+       "<コード1次>5339</コード1次><コード2次>65</コード2次><コード3次>43</コード3次>"},
+      {"<コード1次>5339</コード1次><コード2次></コード2次><コード3次>43</コード3次>",
+       "<コード1次>5339</コード1次><コード2次></コード2次><コード3次>43</コード3次>"},
+  };
+  const std::string real = FixtureBytes("BED0110.XML");
+  const std::string given = "<コード1次>5339</コード1次><コード2次>65</コード2次><コード3次>43</コード3次>";
+  ASSERT_NE(real.find(given), std::string::npos);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.codes);
+    std::string source = real;
+    source.replace(source.find(given), given.size(), c.codes);
+    BedWriteResult r;
+    const std::string saved = OpenAndSave("BED0110.XML", source, r);
+    ASSERT_TRUE(r.written);
+    EXPECT_NE(saved.find(c.saved), std::string::npos);
+  }
 }
 
 // The save's checks report only what the source itself lacks: the judgement

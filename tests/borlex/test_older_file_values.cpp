@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -304,6 +305,7 @@ enum class Change {
   kNegated,       // a water level's depth, now a level
   kClassTens,     // a density or consistency class 1..5, now 10..50
   kPartOfName,    // one of two names joined into one
+  kKindText,      // a water level's kind code, now its text: tens 1 清水位, 2 泥水位; units 1 無し
 };
 
 struct Rename {
@@ -430,7 +432,7 @@ const Rename kRenames[] = {
     {upTo300, "孔内水平載荷試験_", "孔内載荷試験_"},
     {upTo300, "孔内水位_掘削状況コード", "孔内水位_削孔状況コード"},
     {upTo300, "孔内水位_掘削状況", "孔内水位_削孔状況"},
-    {upTo300, "孔内水位_水位種別コード", ""},
+    {upTo300, "孔内水位_水位種別コード", "孔内水位_水位種別備考", Change::kKindText},
     {upTo300, "掘削工程", "削孔工程"},
     {upTo300, "掘削工程_掘進深度", "削孔工程_削孔深度"},
     {upTo300, "掘削工程_", "削孔工程_"},
@@ -503,12 +505,6 @@ bool AsDate(const std::string& text, int parts[3]) {
   return n == 3 && i == text.size();
 }
 
-std::string Replaced(std::string s, const std::string& from, const std::string& to) {
-  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-    s.replace(at, from.size(), to);
-  return s;
-}
-
 enum class Verdict { kNo, kKept, kConverted };
 
 // How the saved text stands for the source value.
@@ -517,6 +513,15 @@ Verdict Compare(const std::string& source, Change change, const std::string& ele
   int da[3], db[3];
   switch (change) {
     case Change::kPartOfName: return saved.find(source) != std::string::npos ? Verdict::kKept : Verdict::kNo;
+    case Change::kKindText:
+      if (AsNumber(source, a) && a >= 0 && a < 100 && a == std::floor(a) && static_cast<int>(a) % 10 <= 1 &&
+          static_cast<int>(a) / 10 <= 2) {
+        const int tens = static_cast<int>(a) / 10, units = static_cast<int>(a) % 10;
+        std::string text = tens == 1 ? "清水位" : tens == 2 ? "泥水位" : "";
+        if (units == 1) text = text.empty() ? "水位無し" : text + "無し";
+        return !text.empty() && saved == text ? Verdict::kConverted : Verdict::kNo;
+      }
+      break;
     case Change::kCmToMm:
       if (AsNumber(source, a) && AsNumber(saved, b)) return std::fabs(a * 10 - b) < 1e-9 ? Verdict::kConverted : Verdict::kNo;
       break;
@@ -543,8 +548,9 @@ Verdict Compare(const std::string& source, Change change, const std::string& ele
   }
   if (source == saved) return Verdict::kKept;
   if (AsNumber(source, a) && AsNumber(saved, b) && a == b) return Verdict::kKept;
-  // A judgement table's text: its commas as the current file holds them.
-  if (element.find("判定表") != std::string::npos && Replaced(source, ",", "、") == saved) return Verdict::kConverted;
+  // A judgement table's comma turned into "、" changes what the author
+  // wrote: no conversion, a change.
+  (void)element;
   return Verdict::kNo;
 }
 
@@ -566,8 +572,39 @@ bool Names(const std::string& item, const std::string& name) {
   return !name.empty() && (item == name || item.ends_with("<" + name + ">"));
 }
 
+// The item lines of the box after the open, as the user reads them: one
+// line per heading and item, with the line it was first met on, the item cut
+// to the bytes a line shows (whole characters); sentences of their own
+// whole. The cap of the box is not applied: the whole list can be read.
+std::vector<borlex::AccountEntry> BoxLines(const std::vector<borlex::AccountEntry>& entries) {
+  std::vector<borlex::AccountEntry> lines;
+  std::map<std::pair<std::string, std::string>, std::size_t> where;
+  for (const borlex::AccountEntry& e : entries) {
+    std::string item = e.item;
+    if (item.size() > borlex::OpenAccount::kItemBytes) {
+      std::size_t cut = 0;
+      for (std::size_t i = 0; i < item.size();) {
+        const unsigned char c = static_cast<unsigned char>(item[i]);
+        const std::size_t len = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC) ? 2 : 1;
+        if (i + len > borlex::OpenAccount::kItemBytes) break;
+        i += len;
+        cut = i;
+      }
+      item.resize(cut);
+    }
+    const auto key = std::make_pair(e.heading, item);
+    if (const auto it = where.find(key); it != where.end()) {
+      lines[it->second].count += e.count;
+      continue;
+    }
+    where[key] = lines.size();
+    lines.push_back({e.heading, item, e.line, e.count});
+  }
+  return lines;
+}
+
 struct Named {
-  const std::vector<borlex::AccountEntry>& entries;
+  const std::vector<borlex::AccountEntry>& entries;  // the box's lines
 
   // The value named by its element at its line, or (outside the title and
   // header) its record named at a line of the record; a judgement code the
@@ -581,11 +618,14 @@ struct Named {
         if (!saved.empty() && Mentions(e.heading, leaf.value + "→" + saved)) return &e;
         continue;
       }
+      // A line names the values at its line, or, counting more than one,
+      // those of its item from its first line on.
+      const auto at = [&e](int from, int to) { return (e.line >= from && e.line <= to) || (e.count > 1 && e.line <= from); };
       const bool byElement = Names(e.item, leaf.element) || Names(e.item, t.element);
-      if (byElement && e.line >= leaf.line && e.line <= leaf.endLine) return &e;
+      if (byElement && at(leaf.line, leaf.endLine)) return &e;
       if (whole) continue;
       const bool byRecord = Names(e.item, r.name) || Names(e.item, currentRecord);
-      if ((byElement || byRecord) && e.line >= r.line && e.line <= r.endLine) return &e;
+      if ((byElement || byRecord) && at(r.line, r.endLine)) return &e;
       if (e.heading.starts_with("許容長さ=") && leaf.element == "観察記事_記事" && Mentions(e.item, "観察記事") &&
           !saved.empty() && leaf.value.starts_with(Trimmed(saved)))
         for (const Leaf& top : r.leaves)
@@ -599,10 +639,12 @@ struct Named {
 
 struct Counts {
   int values = 0, kept = 0, converted = 0, named = 0, notDriven = 0, unnamed = 0;
+  int gained = 0;       // a value saved where the source's element held none
+  int falseAlarms = 0;  // a box line under a loss heading naming only values kept
   std::map<std::string, int> namedUnder;  // by the heading that names them
   void Add(const Counts& o) {
     values += o.values, kept += o.kept, converted += o.converted, named += o.named, notDriven += o.notDriven,
-        unnamed += o.unnamed;
+        unnamed += o.unnamed, gained += o.gained, falseAlarms += o.falseAlarms;
     for (const auto& [heading, n] : o.namedUnder) namedUnder[heading] += n;
   }
 };
@@ -611,6 +653,16 @@ struct Counts {
 // that holds most of its values (its first value, the key, weighs most);
 // each saved value serves one source value, but a date or a joined name
 // serves all its parts.
+// The headings under which a line tells a value lost: a line there that
+// names no value the file lost is a false alarm.
+bool TellsALoss(const std::string& heading) {
+  for (const char* h : {borlex::kAccountOverLimit, borlex::kAccountNoPlace, borlex::kAccountRepeated,
+                        borlex::kAccountNotNumber, borlex::kAccountNotDate, borlex::kAccountValueMissing,
+                        borlex::kAccountOutOfRange})
+    if (heading == h) return true;
+  return false;
+}
+
 void Measure(const std::string& file, const std::string& source, const std::string& saved,
              const std::vector<borlex::AccountEntry>& entries, Counts& c, std::vector<std::string>& unnamed) {
   const std::vector<Node> in = Walk(source);
@@ -618,7 +670,9 @@ void Measure(const std::string& file, const std::string& source, const std::stri
   const unsigned version = VersionBit(in[in[0].children.front()].version);
   ASSERT_NE(version, 0u) << file << ": " << in[in[0].children.front()].version;
   std::vector<Record> out = Records(Walk(saved));
-  const Named named{entries};
+  const std::vector<borlex::AccountEntry> box = BoxLines(entries);
+  const Named named{box};
+  std::set<const borlex::AccountEntry*> used;
   for (const Record& r : Records(in)) {
     const bool whole = r.name == kTitle || r.name == kBase || r.name == kFreeInfo;
     const std::string currentRecord = whole ? r.name : CurrentOf(version, r.name).element;
@@ -635,6 +689,7 @@ void Measure(const std::string& file, const std::string& source, const std::stri
     };
     Record* best = nullptr;
     std::vector<Found> bestFound(values.size());
+    std::vector<bool> bestTaken;
     int bestScore = 0;
     for (Record& candidate : out) {
       if (candidate.used || candidate.name != currentRecord) continue;
@@ -663,6 +718,7 @@ void Measure(const std::string& file, const std::string& source, const std::stri
       if (best == nullptr || score > bestScore) {
         best = &candidate;
         bestFound = found;
+        bestTaken = taken;
         bestScore = score;
       }
     }
@@ -671,6 +727,31 @@ void Measure(const std::string& file, const std::string& source, const std::stri
       bestFound.assign(values.size(), Found{});
     }
     if (best && !whole) best->used = true;
+    // An element the source holds empty is saved empty: a value there came
+    // from nothing ("00" for a date, 0.00 for a length).
+    if (best) {
+      // What another value of the record fills (a kind code's text) is no
+      // value from nothing.
+      std::set<std::string> filled;
+      for (const Leaf* v : values) filled.insert(targetOf(*v).element);
+      for (const Leaf& l : r.leaves) {
+        if (!l.value.empty()) continue;
+        const Target t = targetOf(l);
+        if (filled.count(t.element)) continue;
+        if (t.change != Change::kSame && t.change != Change::kDate && t.change != Change::kCmToMm &&
+            t.change != Change::kNegated)
+          continue;
+        for (std::size_t k = 0; k < best->leaves.size(); ++k) {
+          const Leaf& s = best->leaves[k];
+          if (bestTaken[k] || s.element != t.element || s.value.empty()) continue;
+          bestTaken[k] = true;
+          ++c.gained;
+          unnamed.push_back(file + ":" + std::to_string(l.line) + " <" + l.element + "> empty -> <" + t.element +
+                            "> \"" + s.value + "\" (a value from nothing)");
+          break;
+        }
+      }
+    }
     for (std::size_t i = 0; i < values.size(); ++i) {
       const Leaf& l = *values[i];
       const Target t = targetOf(l);
@@ -689,6 +770,7 @@ void Measure(const std::string& file, const std::string& source, const std::stri
         continue;
       }
       if (const borlex::AccountEntry* e = named(r, l, t, currentRecord, savedText)) {
+        used.insert(e);
         ++c.named;
         ++c.namedUnder[e->item.empty() ? e->heading.substr(0, e->heading.find('\n')) : e->heading];
         // OLDER_VALUES_VERBOSE=1 lists each value named, with its entry.
@@ -701,6 +783,12 @@ void Measure(const std::string& file, const std::string& source, const std::stri
       unnamed.push_back(file + ":" + std::to_string(l.line) + " <" + l.element + "> \"" + l.value + "\" -> " +
                         (best ? "<" + t.element + "> \"" + savedText + "\"" : "no record " + currentRecord));
     }
+  }
+  for (const borlex::AccountEntry& e : box) {
+    if (e.item.empty() || !TellsALoss(e.heading) || used.count(&e)) continue;
+    ++c.falseAlarms;
+    unnamed.push_back(file + ": false alarm: " + e.item + " " + std::to_string(e.line) + "行目 " +
+                      std::to_string(e.count) + "件");
   }
 }
 
@@ -716,7 +804,7 @@ class OlderFileValuesTest : public HubOpenSaveTest {
 
 std::vector<std::filesystem::path> OlderFiles() {
   std::vector<std::filesystem::path> files;
-  for (const char* folder : {"bed", "older-real"})
+  for (const char* folder : {"bed", "older-real", "older-real-more"})
     for (const auto& e :
          std::filesystem::directory_iterator(std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/" + folder))
       if (e.path().extension() != ".md") files.push_back(e.path());
@@ -731,7 +819,7 @@ TEST_F(OlderFileValuesTest, EveryValueOfTheRealOlderFilesIsSavedOrNamed) {
   Counts all;
   std::vector<std::string> unnamed;
   const std::vector<std::filesystem::path> files = OlderFiles();
-  ASSERT_EQ(files.size(), 12u + 34u);
+  ASSERT_EQ(files.size(), 12u + 34u + 5u);
   for (const auto& path : files) {
     const std::string name = path.parent_path().filename().string() + "/" + path.filename().string();
     SCOPED_TRACE(name);
@@ -745,16 +833,50 @@ TEST_F(OlderFileValuesTest, EveryValueOfTheRealOlderFilesIsSavedOrNamed) {
     std::ofstream(keep, std::ios::binary) << saved;
     Counts c;
     Measure(name, AsCp932(bytes), saved, entries, c, unnamed);
-    std::printf("%-66s %5d values: %5d kept %4d converted %4d named %3d not driven %3d unnamed\n", name.c_str(),
-                c.values, c.kept, c.converted, c.named, c.notDriven, c.unnamed);
+    std::printf("%-66s %5d values: %5d kept %4d converted %4d named %3d not driven %3d unnamed %3d gained %3d false\n",
+                name.c_str(), c.values, c.kept, c.converted, c.named, c.notDriven, c.unnamed, c.gained, c.falseAlarms);
     all.Add(c);
   }
-  std::printf("all %zu files: %d values: %d kept, %d converted, %d named, %d SPT segments not driven, %d unnamed\n",
-              files.size(), all.values, all.kept, all.converted, all.named, all.notDriven, all.unnamed);
+  std::printf("all %zu files: %d values: %d kept, %d converted, %d named, %d SPT segments not driven, %d unnamed, "
+              "%d gained from nothing, %d false alarms\n",
+              files.size(), all.values, all.kept, all.converted, all.named, all.notDriven, all.unnamed, all.gained,
+              all.falseAlarms);
   for (const auto& [heading, n] : all.namedUnder) std::printf("  named under %s: %d\n", heading.c_str(), n);
   std::string list;
   for (const std::string& u : unnamed) list += u + "\n";
   EXPECT_EQ(all.unnamed, 0) << list;
+  EXPECT_EQ(all.gained, 0) << list;
+  EXPECT_EQ(all.falseAlarms, 0) << list;
+}
+
+// What the box must not say of real files that lose nothing there: a
+// judgement table whose entries hold nothing gains no code (no 「(空)→900」);
+// a section copied whole (30 計測機器 records, more than its table's rows) is
+// not said not to fit; the kind codes carried as their text are not said to
+// have no place (measured by the walk above). And an empty start date is
+// not written as "00".
+TEST_F(OlderFileValuesTest, RealFilesLosingNothingGetNoLineForIt) {
+  struct Case {
+    const char* file;
+    const char* notSaid;   // no heading or item holds it
+    const char* notSaved;  // the saved file does not hold it
+  } cases[] = {
+      {"older-real-more/CBRDB_BEDCB53366649004.xml", "(空)", "<調査期間_開始年月日>00<"},
+      {"older-real-more/CBRDB_BEDCB53366649004.xml", "9xx", "<硬軟区分判定表_コード>9"},
+      {"older-real-more/BOREHOLE_FUKUI_18000230652000544-BED0002.xml", "計測機器", "<計測機器_備考>x<"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.notSaid);
+    const std::string bytes = ReadBytes(std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/" + c.file);
+    std::vector<borlex::AccountEntry> entries;
+    const std::string saved = OpenAndSave(bytes, entries);
+    ASSERT_FALSE(saved.empty());
+    for (const borlex::AccountEntry& e : entries) {
+      EXPECT_EQ(e.heading.find(c.notSaid), std::string::npos) << e.heading;
+      EXPECT_EQ(e.item.find(c.notSaid), std::string::npos) << e.item;
+    }
+    EXPECT_EQ(saved.find(c.notSaved), std::string::npos);
+  }
 }
 
 // The same measure over real files changed where the deliveries showed
@@ -817,11 +939,12 @@ TEST_F(OlderFileValuesTest, ValuesTheConversionOnceChangedAreSavedOrNamed) {
     Measure(c.file, source, saved, entries, n, unnamed);
     all.Add(n);
   }
-  std::printf("changed files: %d values: %d kept, %d converted, %d named, %d unnamed\n", all.values, all.kept,
-              all.converted, all.named, all.unnamed);
+  std::printf("changed files: %d values: %d kept, %d converted, %d named, %d unnamed, %d gained, %d false alarms\n",
+              all.values, all.kept, all.converted, all.named, all.unnamed, all.gained, all.falseAlarms);
   std::string list;
   for (const std::string& u : unnamed) list += u + "\n";
   EXPECT_EQ(all.unnamed, 0) << list;
+  EXPECT_EQ(all.gained, 0) << list;
 }
 
 }  // namespace

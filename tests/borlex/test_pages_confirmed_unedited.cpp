@@ -80,6 +80,24 @@ std::string ChangedFiles(const std::map<std::string, std::string>& before,
   return out;
 }
 
+std::vector<std::string> Lines(const std::string& text);
+
+// Of each file changed, its first line that differs, before and now (UTF-8).
+std::string FirstChangedLines(const std::map<std::string, std::string>& before,
+                              const std::map<std::string, std::string>& after) {
+  std::string out;
+  for (const auto& [name, bytes] : after) {
+    const auto it = before.find(name);
+    if (it == before.end() || it->second == bytes) continue;
+    const std::vector<std::string> a = Lines(it->second), b = Lines(bytes);
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    out += "\n  " + name + plat::Format(" line %zu: ", i + 1) + (i < a.size() ? plat::Cp932ToUtf8(a[i]) : "(none)") +
+           "\n    now " + (i < b.size() ? plat::Cp932ToUtf8(b[i]) : "(none)") + plat::Format(" (%zu lines before, %zu now)", a.size(), b.size());
+  }
+  return out;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -215,4 +233,79 @@ TEST_F(PagesConfirmedUneditedTest, EveryPageCancelledLeavesEveryFileAsItWas) {
     }
   }
   EXPECT_EQ(pages, 47 * static_cast<int>(files.size()));
+}
+
+// The page round trip of the work files: real files opened and saved, the
+// saved file opened again (its sections split into the work files as our own
+// save wrote them; one with a water level without a date, as older files keep
+// it), then every page opened and confirmed with OK in turn. First pass: no
+// page drops or adds a record of any section (a page that does not show a
+// record it read would lose it on an OK that edited nothing). Second pass:
+// the work files as the pages wrote them come back byte for byte.
+TEST_F(PagesConfirmedUneditedTest, EveryPageConfirmedWithoutAnEditKeepsEveryRecordAndItsOwnBytes) {
+  const std::string fixtures = std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/";
+  const std::vector<std::pair<std::string, int>> files = {
+      {"bed/DELIVERY_3.00_rock_drilling_water.XML", 1034}, {"bed/BED0110.XML", 1034}, {"bed/BED0210.XML", 1034},
+      {"rock.gdw", 1016}, {"tivra.zqw", 1016}};
+  const std::filesystem::path folder = root / "PawlgGT" / "Borlex2026";
+  const auto workFiles = [&folder] {
+    std::map<std::string, std::string> held;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.path().filename().string().starts_with("Ztmp")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        held[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+      }
+    return held;
+  };
+  // The records of each work file: its lines that are a section's start tag.
+  const auto records = [](const std::map<std::string, std::string>& held) {
+    std::map<std::string, int> count;
+    for (const auto& [name, bytes] : held) {
+      const int code = std::atoi(name.c_str() + 4);
+      const SectionInfo* s = FindSection(code / 10);
+      if (!s || code == 0) continue;
+      for (const std::string& line : Lines(bytes))
+        if (line == std::string(s->startTag) + "\r") ++count[name];
+    }
+    return count;
+  };
+  const std::string dateless =
+      "<孔内水位>\r\n<孔内水位_測定年月日></孔内水位_測定年月日>\r\n<孔内水位_削孔状況コード></孔内水位_削孔状況コード>\r\n"
+      "<孔内水位_削孔状況></孔内水位_削孔状況>\r\n<孔内水位_孔内水位>3.20</孔内水位_孔内水位>\r\n"
+      "<孔内水位_水位種別備考></孔内水位_水位種別備考>\r\n</孔内水位>\r\n";
+  bool datelessPut = false;
+  for (const auto& [file, button] : files) {
+    SCOPED_TRACE(file);
+    const std::string path = "C:\\in\\" + std::filesystem::path(file).filename().string();
+    ASSERT_TRUE(plat::fs::WriteWholeFile(path, ReadSourceFixture("borlex/import/fixtures/" + file)));
+    Open(path, button);
+    ASSERT_TRUE(WriteBoringExchangeFile("C:\\in\\S.XML", 127).written);
+    std::string saved;
+    ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\in\\S.XML", saved));
+    const std::size_t level = saved.find("</孔内水位>\r\n");
+    if (level != std::string::npos) {
+      saved.insert(level + std::string("</孔内水位>\r\n").size(), dateless);
+      ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\S.XML", saved));
+      datelessPut = true;
+    }
+    Open("C:\\in\\S.XML", 1034);
+    for (const int pass : {1, 2}) {
+      auto before = workFiles();
+      for (const SectionInfo& s : SectionTable) {
+        if (!s.page) continue;
+        fe.Reset();
+        fe.Queue([] { ui::ClickControl(ui::IDOK); });
+        RunSectionPage(s.number * 10);
+        auto after = workFiles();
+        if (pass == 1) {
+          EXPECT_EQ(records(after), records(before)) << "after the page of section " << s.number;
+        } else {
+          EXPECT_EQ(ChangedFiles(before, after), "") << "after the page of section " << s.number
+                                                     << FirstChangedLines(before, after);
+        }
+        before = std::move(after);
+      }
+    }
+  }
+  EXPECT_TRUE(datelessPut);
 }

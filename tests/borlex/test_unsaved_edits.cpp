@@ -218,10 +218,10 @@ TEST_F(UnsavedEditTest, AFailedOpenNamesFileAndReasonAndChangesNothing) {
     ResetSectionFiles();
     WriteData("Ztmp310.tmp", kAge);
     WriteData("Ztmp0.tmp", kHeader);
-    ImportedFileName() = "BED0007";
+    // The data belong to C:\in\BED0007.XML: the hub shows it when it opens.
+    SetWorkSourcePath("C:\\in\\BED0007.XML");
     CBoringExchangeDlg hub;
     hub.Create();
-    hub.SetDlgItemText(1006, "C:\\in\\BED0007.XML");
     fe.Reset();
     fe.QueueFile(c.path);
     ui::ClickControl(c.button);
@@ -230,11 +230,13 @@ TEST_F(UnsavedEditTest, AFailedOpenNamesFileAndReasonAndChangesNothing) {
     EXPECT_EQ(ReadData("Ztmp310.tmp"), kAge) << c.path;
     EXPECT_EQ(hub.GetDlgItemText(1006), "C:\\in\\BED0007.XML") << c.path;
     EXPECT_EQ(hub.GetDlgItemText(CBoringExchangeDlg::CountBoxId(22)), "1") << c.path;
-    // 保存 proposes the borehole's own name.
+    // 保存 proposes the borehole's own name, in its own folder (not the
+    // failed file's).
     fe.QueueFileCancel();
     hub.OnOK();
     ASSERT_EQ(fe.FileDialogs().size(), 2u);
     EXPECT_EQ(fe.FileDialogs()[1].name, "BED0007.XML") << c.path;
+    EXPECT_EQ(fe.FileDialogs()[1].folder, "C:\\in") << c.path;
     ui::CloseEndedModeless();
   }
 }

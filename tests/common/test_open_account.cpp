@@ -3,6 +3,8 @@
 #include <string>
 
 #include "common/open_account.h"
+#include "common/observation_notes.h"
+#include "tests/common/message_fixture.h"
 
 namespace {
 
@@ -31,10 +33,11 @@ TEST(OpenAccount, ShowsTwentyItemsCountsTheRestAndCutsLongNamesWhole) {
   // 41 bytes: 20 double-byte characters and one more byte; the cut keeps 20.
   a.Add(kAccountNoPlace, "あいうえおかきくけこさしすせそたちつてとx");
   const std::string m = a.Message();
-  EXPECT_NE(m.find("<要素19> 1件"), std::string::npos);
-  EXPECT_EQ(m.find("<要素20>"), std::string::npos);
-  EXPECT_EQ(m.find(kAccountRepeated), std::string::npos);
-  EXPECT_NE(m.find("　ほか 7件\n"), std::string::npos);  // 5 + the long one + the repeated one
+  // The later heading keeps its first line of the twenty.
+  EXPECT_NE(m.find("<要素18> 1件"), std::string::npos);
+  EXPECT_EQ(m.find("<要素19>"), std::string::npos);
+  EXPECT_NE(m.find(std::string(kAccountRepeated) + "\n　<調査名> 1件\n"), std::string::npos);
+  EXPECT_NE(m.find("　ほか 7件\n" + std::string(kAccountWholeListHint) + "\n"), std::string::npos);  // 6 + the long one
   OpenAccount b;
   b.Add(kAccountNoPlace, "あいうえおかきくけこさしすせそたちつて" "と" "な");
   EXPECT_EQ(b.Message(), std::string(kAccountNoPlace) + "\n　あいうえおかきくけこさしすせそたちつてと 1件\n");
@@ -106,4 +109,94 @@ TEST(OpenAccount, ElementsAreNamedInOneForm) {
       {"観察記事記事記事記事記事", "観察記事_下端深度", "<観察記事_下端深度>"},  // the path would pass 40 bytes
   };
   for (const Case& c : cases) EXPECT_EQ(ElementItem(c.parent, c.name), c.want) << c.name;
+}
+
+// A file whose lines are full: the twenty lines go to the first kinds, yet
+// every later kind of loss shows its first item, not only a larger
+// 「ほか N件」; the whole list, every item of every heading, is what Ctrl+C
+// copies from the box.
+TEST(OpenAccount, EveryKindOfLossShowsItsFirstItemUnderTheCap) {
+  OpenAccount a;
+  for (int i = 0; i < 30; ++i) a.Add(kAccountOverLimit, "<観察記事>/<観察記事_記事" + std::to_string(i) + ">", 100 + i);
+  for (int i = 0; i < 4; ++i) a.Add(kAccountNotNumber, "<標準貫入試験>/<打撃回数" + std::to_string(i) + ">", 200 + i);
+  a.Add(LongObservationHeading(1600), "備考 3行目 12.50m", 0);
+  a.Add(kAccountRepeated, "<備考>/<備考_備考内容>", 812);
+  const std::string m = a.Message();
+  // 4 headings: one line each, the 16 more to the first in order.
+  const std::string want = std::string(kAccountOverLimit) + "\n" + [] {
+    std::string lines;
+    for (int i = 0; i < 17; ++i) lines += "　<観察記事>/<観察記事_記事" + std::to_string(i) + "> " + std::to_string(100 + i) + "行目 1件\n";
+    return lines;
+  }() + kAccountNotNumber + "\n　<標準貫入試験>/<打撃回数0> 200行目 1件\n" + LongObservationHeading(1600) +
+                           "\n　備考 3行目 12.50m 1件\n" + kAccountRepeated +
+                           "\n　<備考>/<備考_備考内容> 812行目 1件\n　ほか 16件\n" + kAccountWholeListHint + "\n";
+  EXPECT_EQ(m, want);
+  std::size_t lines = 0;
+  for (char c : m) lines += c == '\n';
+  EXPECT_EQ(lines, 4u + 20u + 2u);
+  // The whole list: every item, in the same order, nothing counted away.
+  const std::string whole = a.WholeMessage();
+  EXPECT_EQ(whole.find("ほか"), std::string::npos);
+  for (const AccountEntry& e : a.Entries()) EXPECT_NE(whole.find("　" + e.item + " "), std::string::npos) << e.item;
+  EXPECT_LT(whole.find("<観察記事_記事29>"), whole.find(kAccountNotNumber));
+  // A list that fits is the same either way.
+  OpenAccount small;
+  small.Add(kAccountNoPlace, "<a>", 3);
+  EXPECT_EQ(small.WholeMessage(), small.Message());
+}
+
+// An item line cut at 40 bytes keeps the name it gives: the leading parts of
+// the path go, "…/" in their place; a name too long by itself is cut at a
+// whole character, never through one.
+TEST(OpenAccount, AnItemLineCutsThePathNeverTheName) {
+  struct Case {
+    const char* item;
+    const char* want;
+  } cases[] = {
+      // 42 bytes: the attribute 備考 lost its 考 before.
+      {"<ボーリング情報>/<ボーリング名>の属性 備考", "…/<ボーリング名>の属性 備考"},
+      {"<標題情報>/<調査名>", "<標題情報>/<調査名>"},  // fits: as it is
+      {"<コア情報>/<観察記事>/<観察記事_下端深度_下端深度>", "…/<観察記事_下端深度_下端深度>"},
+      // Parts go, one by one, until the rest fits.
+      {"<ボーリング情報>/<コア情報>/<孔内水位>/<孔内水位_測定年月日>", "…/<孔内水位>/<孔内水位_測定年月日>"},
+      // The name fits only without the mark: whole, without it.
+      {"<a>/<あいうえおかきくけこさしすせそた>の属性", "<あいうえおかきくけこさしすせそた>の属性"},
+      // No path to cut: cut at 40 bytes, at a whole character.
+      {"あいうえおかきくけこさしすせそたちつてとx", "あいうえおかきくけこさしすせそたちつてと"},
+      {"xあいうえおかきくけこさしすせそたちつてと", "xあいうえおかきくけこさしすせそたちつて"},
+      // A name too long by itself: cut after its path went, at a character.
+      {"<a>/<あいうえおかきくけこさしすせそたちつてとな>", "<あいうえおかきくけこさしすせそたちつて"},
+  };
+  for (const Case& c : cases) {
+    const std::string got = ItemLine(c.item);
+    EXPECT_EQ(got, c.want) << c.item;
+    EXPECT_LE(got.size(), OpenAccount::kItemBytes) << c.item;
+  }
+  OpenAccount a;
+  a.Add(kAccountAttribute, "<ボーリング情報>/<ボーリング名>の属性 備考", 9);
+  EXPECT_EQ(a.Message(), std::string(kAccountAttribute) + "\n　…/<ボーリング名>の属性 備考 9行目 1件\n");
+}
+
+// The box after an open shows the capped list; what Ctrl+C copies from it is
+// the whole list, with the file's line first.
+class OpenAccountBox : public HeadlessCoreTest {};
+
+TEST_F(OpenAccountBox, TheBoxCopiesTheWholeList) {
+  OpenAccount a;
+  a.SetSource("C:\\in\\BED0110.XML");
+  for (int i = 0; i < 25; ++i) a.Add(kAccountNoPlace, "<要素" + std::to_string(i) + ">", i + 1);
+  ShowOpenAccount(a);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  const ui::MessageBoxRequest& box = fe.Messages()[0];
+  EXPECT_EQ(box.text, a.ShownMessage());
+  EXPECT_EQ(ui::CopiedText(box), a.WholeShownMessage());
+  EXPECT_EQ(ui::CopiedText(box).find("C:\\in\\BED0110.XML を開きました.\n"), 0u);
+  EXPECT_NE(ui::CopiedText(box).find("<要素24> 25行目 1件\n"), std::string::npos);
+  // A list that fits: the box's text is all there is.
+  OpenAccount b;
+  b.Add(kAccountNoPlace, "<a>", 1);
+  ShowOpenAccount(b);
+  ASSERT_EQ(fe.Messages().size(), 2u);
+  EXPECT_EQ(fe.Messages()[1].wholeText, "");
+  EXPECT_EQ(ui::CopiedText(fe.Messages()[1]), b.ShownMessage());
 }

@@ -2,7 +2,9 @@
 // with the pattern update on and drawn through the shipped masters, styles
 // and templates: ezdxf's audit clean, no text over another, a PNG for the
 // reader, and in the drawing itself the granite's crosses lie under the
-// sandstone's dots, never the other way round.
+// sandstone's dots, never the other way round. The fault rocks, hornfels,
+// chert and breccia between fill and granite, and sand-mixed silt beside
+// gravel-mixed silt, in simplified and styled logs, for the reader's eye.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -26,15 +28,19 @@ namespace {
 
 // The rock log of the fixtures with its layers replaced: topsoil, sandstone,
 // granite.
-std::string SandstoneOverGraniteLog() {
-  std::string log = DravixFixture("real_rock.zqw");
-  const std::string layers =
-      "$$A\r\n1.20,表土,,暗褐,,,247,,,,\r\n6.80,砂岩,,灰,,,247,,,,\r\n10.40,細粒砂岩,,灰,,,247,,,,\r\n"
-      "20.00,花崗岩,,灰白,,,247,,,,\r\n";
+// A log of the fixtures with its layers replaced (bottom depth, name).
+std::string WithLayers(const std::string& fixture, const std::vector<std::pair<double, std::string>>& layers) {
+  std::string log = DravixFixture(fixture);
+  std::string rows = "$$A\r\n";
+  for (const auto& [depth, name] : layers) rows += plat::Format("%.2f,", depth) + name + ",,灰,,,247,,,,\r\n";
   const std::size_t from = log.find("$$A\r\n");
-  const std::size_t to = log.find("$$O\r\n");
-  log.replace(from, to - from, layers);
+  const std::size_t to = log.find("\r\n$$", from + 2) + 2;
+  log.replace(from, to - from, rows);
   return log;
+}
+
+std::string SandstoneOverGraniteLog() {
+  return WithLayers("real_rock.zqw", {{1.20, "表土"}, {6.80, "砂岩"}, {10.40, "細粒砂岩"}, {20.00, "花崗岩"}});
 }
 
 // The section fixture with its second boring's layers sandstone over granite.
@@ -129,4 +135,33 @@ TEST_F(RockPatternLogTest, SandstoneOverGraniteInACrossSection) {
   WriteIn("tivra.azw", SandstoneOverGraniteSection());
   ExpectCrossesUnderDots(Draw("tivra.azw", "section.dxf", 7), "section.dxf");
   EXPECT_TRUE(fe.Messages().empty());
+}
+
+TEST_F(RockPatternLogTest, RocksOfTheirOwnLookAndSandMixedSiltInTheLogs) {
+  const std::string rocks = WithLayers("real_rock.zqw", {{2, "埋土"},
+                                                         {4, "破砕帯"},
+                                                         {5.5, "断層角礫"},
+                                                         {7, "カタクラサイト"},
+                                                         {8.5, "断層粘土"},
+                                                         {11, "ホルンフェルス"},
+                                                         {13, "チャート"},
+                                                         {15, "珪岩"},
+                                                         {17, "角礫岩"},
+                                                         {20, "花崗岩"}});
+  WriteIn("rocks.zqw", rocks);
+  WriteIn("rocks_style1.zqw", WithStyle(rocks, Shipped("Style01.jcs")));
+  Draw("rocks.zqw", "rocks_kind3.dxf", 3);
+  Draw("rocks_style1.zqw", "rocks_style1.dxf", 8);
+  const std::string soil = WithLayers(
+      "real_soil.zqw", {{3, "砂"}, {6, "砂混じりシルト"}, {9, "礫混じりシルト"}, {12, "砂混じり粘土"}, {15, "礫混じり粘土"}});
+  WriteIn("soil.zqw", soil);
+  Draw("soil.zqw", "soil_kind2.dxf", 2);
+  for (const char* style : {"Style02", "Style03"}) {
+    WriteIn(std::string("soil_") + style + ".zqw", WithStyle(soil, Shipped(std::string(style) + ".jcs")));
+    Draw(std::string("soil_") + style + ".zqw", std::string("soil_") + style + ".dxf", 8);
+  }
+  EXPECT_TRUE(fe.Messages().empty());
+  for (const char* name : {"rocks_kind3.dxf", "rocks_style1.dxf", "soil_kind2.dxf", "soil_Style02.dxf", "soil_Style03.dxf"})
+    std::filesystem::copy_file(root / "in" / name, pictures / name,
+                               std::filesystem::copy_options::overwrite_existing);  // beside its PNG, for the reader
 }

@@ -68,7 +68,7 @@ TEST_F(SimpleLogDxfTest, EveryKindGivesItsGoldenDrawing) {
   } cases[] = {
       {2, "soil.zqw", "soil.dxf",
        {"count LINE S-BGD-BRG 23", "count LINE S-BGD-BRG-NDTA 12", "count CIRCLE S-BGD-BRG-NDTA 10",
-        "count TEXT S-BGD-BRG-HTXT 10", "count TEXT S-BGD-BRG-TDTA 8"}},
+        "count TEXT S-BGD-BRG-HTXT 10", "count TEXT S-BGD-BRG-TDTA 9"}},  // metres 0..7 and the bottom's 8
       {3, "rock.zqw", "rock.dxf", {"count TEXT S-BGD-BRG-NTXT 4", "count LINE S-BGD-BRG-NDTA 15"}},
       {4, "slide.zqw", "slide.dxf",
        {"count TEXT S-BGD-BRG-NTXT 10", "count LINE S-TTL-GRID 17", "count LINE S-BGD-BRG-NDTA 101"}},

@@ -29,44 +29,15 @@
 #include "tests/dravix/draw/dxf_entities.h"
 #include "tests/dravix/dxf/dxf_test_file.h"
 #include "tests/dravix/shipped_styles_fixture.h"
+#include "tests/dravix/style_columns.h"
 
 using namespace dravix;
 
 namespace {
 
-struct Column {
-  double left = 0, right = 0;
-};
+using Column = ItemColumn;
 
-// The columns of a style file by item code, read from its bytes: widths
-// added up from x 5.0 in the order of the items.
-std::map<int, Column> StyleColumns(const std::string& style) {
-  std::map<int, Column> columns;
-  std::istringstream in(style);
-  std::string line;
-  bool items = false;
-  double x = 5.0;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("$$", 0) == 0) {
-      items = line == "$$X";
-      continue;
-    }
-    if (!items || line.empty()) continue;
-    const int code = std::atoi(line.c_str());
-    const double width = std::atof(line.c_str() + line.find(',') + 1);
-    columns[code] = {x, x + width};
-    x += width;
-  }
-  return columns;
-}
-
-dravix::TextBox BoxOf(const DrawnEntity& e) {
-  const bool aligned = e.alignH != 0 || e.alignV != 0;
-  return dravix::PlacedText{aligned ? e.x2 : e.x, aligned ? e.y2 : e.y, e.height, e.widthFactor, e.alignH, e.alignV,
-                            e.text}
-      .Box();
-}
+dravix::TextBox BoxOf(const DrawnEntity& e) { return DrawnTextBox(e); }
 
 // A text expected in a column: its depth interval (a depth text has both
 // ends at its depth).

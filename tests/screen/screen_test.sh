@@ -23,6 +23,15 @@
 #           保存 file dialogs lie wholly on the screen, their buttons with them
 #   overwrite  the hub's 保存 onto an existing file, いいえ to the overwrite
 #           question: the file dialog stays open and above the hub
+#   resume768  a borehole opened from C:\in\DELIVERY_rock.XML, edited and the
+#           program ended with はい (a --script run); started again on a
+#           1366x768 screen, はい keeps the edit: the hub names the file, and
+#           保存 then Enter writes the edit into that file, in its folder
+#   new768  the same start, then 新規作成: 保存 then Enter writes a new
+#           BED0001.XML in the data folder; the opened file stays as it was
+#   pages768  on a 1366x768 screen (with openbox as window manager when it is
+#           installed) every section button of the hub opens its page wholly
+#           on the screen; Esc closes it
 set -euo pipefail
 
 case_name=$1 borlex=$2 close_window=$3 data=$4 work=$5
@@ -75,13 +84,20 @@ convert=/usr/bin/convert
 
 # Xvfb takes a free display number and writes it once it accepts connections.
 case "$case_name" in
-  chooser768 | overwrite) screen_size=1366x768 ;;
+  chooser768 | overwrite | resume768 | new768 | pages768) screen_size=1366x768 ;;
   chooser720) screen_size=1280x720 ;;
   *) screen_size=1280x1024 ;;
 esac
 screen_w=${screen_size%x*} screen_h=${screen_size#*x}
-Xvfb -displayfd 3 -screen 0 ${screen_size}x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=("$!")
+# On a shared machine BORLEX_TEST_DISPLAY names the one display number to use.
+if [ -n "${BORLEX_TEST_DISPLAY:-}" ]; then
+  Xvfb ":$BORLEX_TEST_DISPLAY" -screen 0 ${screen_size}x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=("$!")
+  echo "$BORLEX_TEST_DISPLAY" >"$work/display"
+else
+  Xvfb -displayfd 3 -screen 0 ${screen_size}x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=("$!")
+fi
 poll 150 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$work/display")"
 display_ready() { xdotool getmouselocation >/dev/null 2>&1; }
@@ -91,6 +107,13 @@ unset WAYLAND_DISPLAY
 export GDK_BACKEND=x11 NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory GTK_IM_MODULE=gtk-im-context-simple
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# A desktop's window manager where the case asks for one and it is installed.
+if [ "$case_name" = pages768 ] && command -v openbox >/dev/null; then
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=("$!")
+  sleep 1
+fi
 
 # ---------------------------------------------------------------- helpers
 
@@ -203,6 +226,20 @@ asked() {
   done
   return 1
 }
+
+# The question at start-up: the smallest window of the program's name (the
+# main window may not be shown yet), left in $question.
+asked_at_start() {
+  local w area least=""
+  question=""
+  for w in $(xdotool search --onlyvisible --name '^Borlex2026$' 2>/dev/null); do
+    area=$(xdotool getwindowgeometry "$w" | awk '/Geometry:/ { split($2, g, "x"); print g[1] * g[2] }')
+    [ -n "$area" ] || continue
+    if [ -z "$least" ] || [ "$area" -lt "$least" ]; then least=$area question=$w; fi
+  done
+  [ -n "$question" ] && [ "$least" -lt 100000 ]
+}
+no_question() { ! asked; }
 
 close_main_after_edit() {
   "$close_window" "$main" || fail "could not ask the main window to close"
@@ -548,6 +585,109 @@ EOF
     focus_window "$chooser"
     xdotool key Escape
     poll 100 gone '^名前を付けて保存$' || fail "Esc did not close the 保存 dialog"
+    close_main_and_wait
+    ;;
+
+  resume768 | new768)
+    # The first run, as a script: open, one row on the 地質時代 page, exit
+    # with はい to the question over the edit.
+    scripts=$(cd "$(dirname "$0")/../scripts" && pwd)
+    make_drive "$work/drive_c"
+    cp -r "$scripts/borlex_resume_quit.before"/. "$work/drive_c/"
+    opened="$work/drive_c/in/DELIVERY_rock.XML"
+    cp "$opened" "$work/opened.before"
+    BORLEX_DRIVE_C="$work/drive_c" "$borlex" --script "$scripts/borlex_resume_quit.script" >"$work/script.out" 2>&1 ||
+      fail "the first run failed: $(cat "$work/script.out")"
+    # Started again: the question at start-up, はい keeps the edit.
+    start_borlex "$work/drive_c"
+    poll 150 asked_at_start || fail "the start-up asked nothing about the edit left"
+    focus_window "$question"
+    xdotool key y
+    start_question=$question
+    question_gone() { ! xdotool search --onlyvisible --name '^Borlex2026$' 2>/dev/null | grep -qx "$start_question"; }
+    poll 50 question_gone || fail "はい did not close the start-up question"
+    wait_window '^Borlex2026$'
+    main=$found
+    open_hub
+    if [ "$case_name" = new768 ]; then
+      # 新規作成 (1075 at 10,516 110x32) and OK to its question.
+      xdotool mousemove --window "$hub" 65 532 click 1
+      poll 50 asked || fail "新規作成 asked nothing"
+      focus_window "$question"
+      xdotool key Return
+      poll 50 no_question || fail "OK did not close the 新規作成 question"
+    fi
+    import -window root "$work/hub.png"
+    hub_save
+    wait_window '^名前を付けて保存$'
+    chooser=$found
+    fits_screen "$chooser" "the 保存 dialog"
+    sleep 0.5
+    import -window root "$work/save.png"
+    focus_window "$chooser"
+    # The name field has the keyboard with the proposed name: Enter takes it.
+    xdotool key Return
+    if [ "$case_name" = resume768 ]; then
+      # The file exists: the overwrite question, はい.
+      poll 50 asked || fail "no overwrite question for the file the data came from"
+      focus_window "$question"
+      xdotool key y
+    fi
+    poll 100 gone 'ボーリング交換用データ' || fail "the hub stayed after the save"
+    # What the save reported (the full-width and code checks) is answered.
+    while poll 10 asked; do
+      focus_window "$question"
+      xdotool key Return
+      sleep 0.3
+    done
+    age=$(printf '<地質時代_地質時代名>更新世</地質時代_地質時代名>' | iconv -f UTF-8 -t CP932)
+    if [ "$case_name" = resume768 ]; then
+      grep -qF "$age" "$opened" || fail "the edit was not saved into the file it came from"
+      [ ! -e "$work/drive_c/PawlgGT/Borlex2026/.XML" ] || fail "a file named .XML was written"
+    else
+      new="$work/drive_c/PawlgGT/Borlex2026/BED0001.XML"
+      [ -f "$new" ] || fail "保存 after 新規作成 did not write BED0001.XML in the data folder"
+      cmp "$work/opened.before" "$opened" || fail "保存 after 新規作成 changed the file opened last"
+    fi
+    close_main_and_wait
+    ;;
+
+  pages768)
+    make_drive "$work/drive_c"
+    start_borlex "$work/drive_c"
+    wait_window '^Borlex2026$'
+    main=$found
+    open_hub
+    fits_screen "$hub" "the hub"
+    # The hub's 45 section buttons, four columns of twelve (120x28 at
+    # 10 + 192 col, 76 + 34 row), in the section table's order.
+    known=" $main $hub "
+    for ((i = 0; i < 45; i++)); do
+      col=$((i / 12)) row=$((i % 12))
+      focus_window "$hub"
+      xdotool mousemove --window "$hub" $((10 + col * 192 + 60)) $((76 + row * 34 + 14)) click 1
+      page=""
+      new_window() {
+        local w
+        for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+          case "$known" in *" $w "*) ;; *) page=$w && return 0 ;; esac
+        done
+        return 1
+      }
+      poll 100 new_window || fail "button $i of the hub opened no page"
+      name=$(xdotool getwindowname "$page")
+      eval "$(xdotool getwindowgeometry --shell "$page" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+      printf '%2d %-36s %4dx%-4d at %4d,%4d\n' "$i" "$name" "$WIDTH" "$HEIGHT" "$X" "$Y" | tee -a "$work/pages.txt"
+      fits_screen "$page" "page \"$name\""
+      case "$name" in *標題情報* | *工学的地質区分名* | *試料採取*) import -window root "$work/page$i.png" ;; esac
+      focus_window "$page"
+      xdotool key Escape
+      page_gone() { ! xdotool getwindowname "$page" >/dev/null 2>&1 || ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$page"; }
+      poll 100 page_gone || fail "Esc did not close page \"$name\""
+    done
+    focus_window "$hub"
+    xdotool key Escape
+    poll 100 gone 'ボーリング交換用データ' || fail "Esc did not close the hub"
     close_main_and_wait
     ;;
 

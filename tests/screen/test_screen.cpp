@@ -146,6 +146,23 @@ TEST_F(ScreenMessageBox, TheDefaultButtonHasTheFocusAndEnterPressesTheFocusedOne
   EXPECT_EQ(Run(ui::MbButtons::AbortRetryIgnore), ui::IDRETRY);
 }
 
+// A box that shows part of a long list (the message after an open) copies
+// the whole list with Ctrl+C; any other box copies the text it shows.
+TEST_F(ScreenMessageBox, CtrlCCopiesTheWholeListOfABoxThatShowsPartOfIt) {
+  ui::MessageBoxRequest req;
+  req.text = Cp("読み込めなかったデータがあります.\n　<a> 1行目 1件\n　ほか 1件\n");
+  req.wholeText = Cp("読み込めなかったデータがあります.\n　<a> 1行目 1件\n　<b> 2行目 1件\n");
+  for (const bool whole : {true, false}) {
+    if (!whole) req.wholeText.clear();
+    screen::MessageBoxDialog box(req, "Borlex2026");
+    fe.SetClipboardText("before");
+    fe.Queue([] { ui::PressKey('C', false, ui::kModCtrl); });
+    fe.Queue([] { ui::PressKey(ui::VK_RETURN); });
+    EXPECT_EQ(box.DoModal(), ui::IDOK);
+    EXPECT_EQ(fe.ClipboardText(), whole ? req.wholeText : req.text);
+  }
+}
+
 TEST_F(ScreenMessageBox, TheTextShowsWholeAndTheButtonsFitSideBySide) {
   ui::MessageBoxRequest req;
   req.text = Cp("ファイルが見つかりません\n（C:\\PawlgGT\\Borlex2026\\Scs.ndx）");

@@ -99,17 +99,27 @@ EntityHandle DrawFrames(plat::fs::FileWriter& out, const LogTables& t, EntityHan
   return h;
 }
 
-// Step 5: a tick and its metre every metre down the first column.
+// Step 5: a tick and its metre every metre down the first column, and the
+// log's bottom labelled too: its metre, or its depth "%.2f" between metres
+// (a metre number too close above it gives way).
 EntityHandle DrawDepthTicks(plat::fs::FileWriter& out, EntityHandle h, const SimpleLogFrame& f) {
   const SheetTransform& sheet = f.sheet;
   if (Int(29) == 0 || !(f.depth > 0)) return h;
   const double m = f.FirstMid();
+  const double x = sheet.ToSheetX(m - Real(27));
+  const double bottom = sheet.LevelToSheetY(f.depth);
+  const bool whole = std::fabs(f.depth - std::round(f.depth)) < 0.001;
+  const double apart = sheet.ScaleToSheetY(Real(14)) + kTextSpacing;  // two numbers' middles
+  auto number = [&](double y, const std::string& text) {
+    h = Text(out, sheet, Layer(21), h, x, y, Real(14), text, 0.0, 0.5, kAlignRight, kAlignMiddle);
+  };
   for (int d = 0; d < f.depth && d <= 10000; ++d) {
     const double y = sheet.LevelToSheetY(d);
     h = PutLine(out, Layer(24), h, sheet.ToSheetX(m), y, sheet.ToSheetX(m - 1.0), y);
-    h = Text(out, sheet, Layer(21), h, sheet.ToSheetX(m - Real(27)), y, Real(14), plat::Format("%d", d), 0.0, 0.5,
-             kAlignRight, kAlignMiddle);
+    if (whole || std::fabs(y - bottom) >= apart) number(y, plat::Format("%d", d));
   }
+  if (f.depth <= 10000) number(bottom, whole ? plat::Format("%d", static_cast<int>(std::lround(f.depth)))
+                                             : plat::Format("%.2f", f.depth));
   return h;
 }
 

@@ -1,5 +1,6 @@
 #include "dravix/draw/styled/column_headings.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/vertical_text.h"
+#include "dravix/draw/text_room.h"
 #include "dravix/log_cells.h"
 #include "platform/text.h"
 
@@ -21,6 +23,13 @@ constexpr int kHeaderRows = 12;
 constexpr int kMaxLegendEntries = 10;
 constexpr int kLegendRows = 12;  // the letter N (13) names no row
 constexpr int kBlowCountItem = 3104;
+constexpr double kHeadingHeight = 2.0;
+constexpr double kHeadingWidth = 0.8;  // the width factor of a heading's text
+// A reading kind's sample line beside its caption.
+constexpr double kSampleLength = 8.0;
+constexpr double kShortestSample = 3.0;
+constexpr double kSampleGap = 1.0;    // from the caption
+constexpr double kSampleInset = 1.0;  // from the span's edges
 
 // The item codes in the order their headings are written; the blow counts'
 // sub-heading comes right before its item.
@@ -58,18 +67,50 @@ struct Heading {
   double left, right, centre;
 
   void Text(double x1, double y1, double x2, double y2, int alignH, const std::string& text) {
-    out.Write(DxfText(textLayer, handle++, x1, y1, x2, y2, 2.0, text, 0.0, 0.8, alignH, 0));
+    out.Write(DxfText(textLayer, handle++, x1, y1, x2, y2, kHeadingHeight, text, 0.0, kHeadingWidth, alignH, 0));
   }
 
-  // A legend caption at y, placed by the line's kind (the centre as it is).
-  void Caption(int kind, double y, const std::string& text) {
-    switch (kind) {
-      case 1: Text(left + 0.5, y, left + 0.5, y, 0, text); break;
-      case 2: Text(centre, y, centre, y, 1, text); break;
-      case 3: Text(right - 0.5, y, right - 0.5, y, 2, text); break;
-      case 4: Text(left + 0.5, y, right - 1.0, y, 5, text); break;
-      default: break;
+  // A text fitted between two points: squeezed where it is wider than the
+  // room between them, never stretched: a shorter one keeps its width
+  // factor, centred between them (fitted, a four-character heading over a
+  // wide group would be drawn several times its width).
+  void Fitted(double x1, double y1, double x2, double y2, const std::string& text) {
+    if (y1 == y2 && TextWidth(text, kHeadingHeight, kHeadingWidth) <= x2 - x1) {
+      const double x = (x1 + x2) / 2;
+      Text(x, y1, x, y1, 1, text);
+    } else {
+      Text(x1, y1, x2, y2, 5, text);
     }
+  }
+
+  // A legend caption at y, placed by the line's kind (the centre as it is);
+  // the span it takes (left > right when nothing is written).
+  std::pair<double, double> Caption(int kind, double y, const std::string& text) {
+    const double w = TextWidth(text, kHeadingHeight, kHeadingWidth);
+    switch (kind) {
+      case 1: Text(left + 0.5, y, left + 0.5, y, 0, text); return {left + 0.5, left + 0.5 + w};
+      case 2: Text(centre, y, centre, y, 1, text); return {centre - w / 2, centre + w / 2};
+      case 3: Text(right - 0.5, y, right - 0.5, y, 2, text); return {right - 0.5 - w, right - 0.5};
+      case 4: {
+        Fitted(left + 0.5, y, right - 1.0, y, text);
+        const double c = (left + 0.5 + right - 1.0) / 2, half = std::min(w, right - 1.5 - left) / 2;
+        return {c - half, c + half};
+      }
+      default: return {1.0, 0.0};
+    }
+  }
+
+  // A caption that names a kind of water-level reading gets a sample of its
+  // line beside it, on the wider side within the span, its text's middle high.
+  void ReadingSample(std::pair<double, double> taken, double y, const std::string& caption) {
+    const int reading = ReadingKindOfCaption(caption);
+    if (reading == 0 || taken.first > taken.second) return;
+    const double roomRight = right - kSampleInset - (taken.second + kSampleGap);
+    const double roomLeft = taken.first - kSampleGap - (left + kSampleInset);
+    const double length = std::min(kSampleLength, std::max(roomRight, roomLeft));
+    if (length < kShortestSample) return;
+    const double x1 = roomRight >= roomLeft ? taken.second + kSampleGap : taken.first - kSampleGap - length;
+    handle = WriteReadingLine(out, lineLayer, handle, reading == 2, x1, y + kHeadingHeight / 2, x1 + length);
   }
 
   // Legend row `row`, count entries in equal steps from yA down to yB.
@@ -81,7 +122,8 @@ struct Heading {
       std::string caption;
       handle =
           DrawGraphLegend(caption, out, tables, handle, textLayer, lineLayer, left, top, right, bottom, legend(row, j));
-      if (!caption.empty()) Caption(kind, bottom + 0.96, caption);
+      if (caption.empty()) continue;
+      ReadingSample(Caption(kind, bottom + 0.96, caption), bottom + 0.96, caption);
     }
   }
 
@@ -101,7 +143,7 @@ struct Heading {
       case 1: Text(left + 0.5, yA, right, yA, 0, text); break;
       case 2: Text(sheet.ToSheetX(centre), yA, sheet.ToSheetX(centre), yA, 1, text); break;
       case 3: Text(right - 0.5, yA, right, yA, 2, text); break;
-      case 4: Text(left + 0.5, yA, right - 0.5, yB, 5, text); break;
+      case 4: Fitted(left + 0.5, yA, right - 0.5, yB, text); break;
       case 11:
         handle = DrawVerticalTextInBox(out, textLayer, handle, left, yA, right, yB, 2.4, text);
         break;

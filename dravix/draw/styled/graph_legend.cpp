@@ -1,5 +1,8 @@
 #include "dravix/draw/styled/graph_legend.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/strings.h"
 #include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
@@ -56,7 +59,25 @@ void Percentages(const std::string& rest, int& start, int& end) {
   if (end < start) end = start + 1;
 }
 
+constexpr double kReadingDash = 0.8;  // the dash and the gap of a reading's dashed line
+
 }  // namespace
+
+EntityHandle WriteReadingLine(plat::fs::FileWriter& out, const std::string& lineLayer, EntityHandle handle,
+                              bool dashed, double x1, double y, double x2) {
+  if (!dashed) {
+    out.Write(DxfLine(lineLayer, handle++, x1, y, x2, y));
+    return handle;
+  }
+  const double dash = std::min(kReadingDash, std::abs(x2 - x1) / 5);
+  return WriteDxfDashedLineH(out, lineLayer, handle, x1, y, x2, y, dash, dash);
+}
+
+int ReadingKindOfCaption(const std::string& caption) {
+  if (plat::FindText(caption, "作業前") != std::string::npos) return 2;
+  if (plat::FindText(caption, "作業後") != std::string::npos) return 1;
+  return 0;
+}
 
 EntityHandle DrawCircledPairLegend(plat::fs::FileWriter& out, EntityHandle handle, const std::string& textLayer,
                                    const std::string& lineLayer, double left, double y, double right,

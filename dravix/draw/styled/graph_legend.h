@@ -27,4 +27,14 @@ EntityHandle DrawCircledPairLegend(plat::fs::FileWriter& out, EntityHandle handl
                                    const std::string& lineLayer, double left, double y, double right,
                                    const std::string& middle, int choice);
 
+// A water-level reading's line from x1 to x2 at y: solid, or dashed with
+// at least three dashes (so that a short tick reads as dashed too). The
+// observed readings before the day's work are dashed, those after it solid.
+EntityHandle WriteReadingLine(plat::fs::FileWriter& out, const std::string& lineLayer, EntityHandle handle,
+                              bool dashed, double x1, double y, double x2);
+
+// The line kind a legend caption names: 1 solid (a reading after the day's
+// work, "作業後"), 2 dashed (before it, "作業前"), 0 none.
+int ReadingKindOfCaption(const std::string& caption);
+
 }  // namespace dravix

@@ -1,6 +1,7 @@
 // The ruling of the styled log's header band: its frame, the separators
-// between the columns, the rules under the group headings, and the fixed
-// sub-divisions of the blow counts per 100 mm.
+// between the columns, the rules under the group headings (under every
+// column the heading spans), and the fixed sub-divisions of the blow counts
+// per 100 mm.
 #include <string>
 
 #include "common/strings.h"
@@ -43,30 +44,34 @@ DRAVIX_STYLED_DRAWER(DrawHeaderBandLines) {
 
   const TextTable& style = tables.StyleItemTable;
   int groupEnd = 0;
-  int previous = 0;
+  int openGroup = 0;  // the group whose heading spans the columns up to groupEnd
   for (int k = 1; k <= n; ++k) {
     double top = y[1];
-    int span = 0;
     const int code = plat::ParseInt(style(k, kStyleCodeColumn));
     if (IsGroupCode(code)) {
-      span = plat::ParseInt(style(k, kStyleSpanColumn));
+      const int span = plat::ParseInt(style(k, kStyleSpanColumn));
       // A span past every edge ends no column; kept there so k + span
       // cannot overflow.
       groupEnd = span > kStyleEdges ? kStyleEdges : k + span;
+      openGroup = code;
     }
-    if (IsGroupMember(code)) {
-      top = GroupOf(code) == 3500 ? y[5] : y[3];
+    // A column under a group heading is ruled as the group's member, whatever
+    // its own code: the heading's text runs across it, so no slanting line
+    // may strike it through.
+    int group = 0;
+    if (IsGroupMember(code)) group = GroupOf(code);
+    else if (!IsGroupCode(code) && groupEnd >= k) group = openGroup;
+    if (group != 0) {
+      top = group == 3500 ? y[5] : y[3];
       line(edge[k - 1], top, edge[k], top);
     }
     if (code == 3402) top = y[13];
     if (k < n) line(edge[k], y[13], edge[k], top);
-    if (GroupOf(code) != GroupOf(previous) && span == 0 && groupEnd >= 1)
-      line(edge[k - 1], y[1], edge[k], y[3]);
     if (k == groupEnd && k < n) {
       line(edge[k], y[1], edge[k], top);
       groupEnd = 0;
+      openGroup = 0;
     }
-    previous = code;
   }
 
   double left = 0.0, right = 0.0;

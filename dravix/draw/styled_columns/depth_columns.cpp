@@ -1,6 +1,7 @@
 // The styled log's depth scale (metre numbers and ticks at the column's left
 // edge and the log's right edge) and the boundary columns of elevation,
 // depth and thickness, with their boundary lines.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,9 @@ namespace {
 constexpr int kLayerRows = 200;
 constexpr int kLineBit = 1;
 constexpr int kTextBit = 64;
+constexpr double kNumberHeight = 2.0;  // a metre number of the depth scale
+constexpr double kNumberGap = 0.25;    // between a metre number and the frame line it stands on
+constexpr int kBaseline = 0, kMiddle = 2, kTop = 3;
 
 // Ticks of length at the left edge and the log's right edge, at y.
 EntityHandle Ticks(plat::fs::FileWriter& out, const std::string& layer, EntityHandle h, double left, double last,
@@ -38,11 +42,21 @@ DRAVIX_STYLED_DRAWER(DrawDepthScale) {
   if (!StyledColumnEdges(state, FindStyleItem(tables, rowOrCode), left, right)) return handle;
   const double last = StyledLastEdge(state);
   const double numberX = state.edges[1] - 0.5;
+  const double frameTop = sheet.LevelToSheetY(values.top), frameBottom = sheet.LevelToSheetY(values.bottom);
   ForEachWholeMetre(values.top, values.bottom, [&](int k) {
     const double y = sheet.LevelToSheetY(k);
     if (k != 0) handle = Ticks(out, lineLayer, handle, left, last, y, 1.2);
-    if (k != 0 || std::fabs(values.top) > 0.001)
-      out.Write(DxfText(textLayer, handle++, numberX, y, numberX, y, 2.0, plat::Format("%d", k), 0.0, 0.5, 2, 2));
+    if (k != 0 || std::fabs(values.top) > 0.001) {
+      // Centred on its metre, unless that reaches past the frame: then it
+      // stands on its metre inside the frame (the last one above the
+      // frame's bottom line).
+      double at = y;
+      int alignV = kMiddle;
+      if (y - kNumberHeight / 2 < frameBottom) at = std::max(y, frameBottom) + kNumberGap, alignV = kBaseline;
+      else if (y + kNumberHeight / 2 > frameTop) at = std::min(y, frameTop) - kNumberGap, alignV = kTop;
+      out.Write(DxfText(textLayer, handle++, numberX, at, numberX, at, kNumberHeight, plat::Format("%d", k), 0.0, 0.5,
+                        2, alignV));
+    }
     if (k + 0.5 < values.bottom) handle = Ticks(out, lineLayer, handle, left, last, sheet.LevelToSheetY(k + 0.5), 0.6);
   });
   return handle;

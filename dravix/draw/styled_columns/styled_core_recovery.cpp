@@ -40,11 +40,43 @@ constexpr double kMarkSize = 0.4;  // half a cross, a circle's radius
 constexpr double kTextGap = 0.5;
 constexpr double kTextInset = 0.2;  // a value keeps this far inside the column's edges
 constexpr double kMarkClearance = 0.05;  // the least room between a value and a bar or mark
+constexpr double kLineClearance = 0.1;   // the least room between a value and a line joining points
 constexpr int kMostSteps = 8;            // a value moved up or down by at most this many text heights
 
 // The value as a whole number in the quantity's brackets.
 std::string ValueText(const std::string& format, const std::string& cell) {
   return FillBracketFormat(format, plat::Format("%d", plat::ParseInt(cell)));
+}
+
+// The stretch of segment s between from and to (of y when across is true, else
+// of x): the least and greatest x (across) or y it reaches there; false when
+// it does not pass between them.
+bool SegmentSpanWithin(const Leader& s, bool across, double from, double to, double& low, double& high) {
+  const double a0 = across ? s.y1 : s.x1, a1 = across ? s.y2 : s.x2;  // along the band's axis
+  const double b0 = across ? s.x1 : s.y1, b1 = across ? s.x2 : s.y2;
+  double t0 = 0.0, t1 = 1.0;
+  const double da = a1 - a0;
+  if (std::abs(da) < 1e-12) {
+    if (a0 < from || a0 > to) return false;
+  } else {
+    double u0 = (from - a0) / da, u1 = (to - a0) / da;
+    if (u0 > u1) std::swap(u0, u1);
+    t0 = std::max(t0, u0);
+    t1 = std::min(t1, u1);
+    if (t0 > t1) return false;
+  }
+  const double p = b0 + t0 * (b1 - b0), q = b0 + t1 * (b1 - b0);
+  low = std::min(p, q);
+  high = std::max(p, q);
+  return true;
+}
+
+// Whether segment s comes within clearance of box.
+bool SegmentMeetsBox(const Leader& s, const TextBox& box, double clearance) {
+  double low = 0.0, high = 0.0;
+  return !box.blank &&
+         SegmentSpanWithin(s, true, box.bottom - clearance, box.top + clearance, low, high) &&
+         high > box.left - clearance && low < box.right + clearance;
 }
 
 struct Scale {
@@ -58,9 +90,10 @@ struct Placement {
   int kind, mode;
 };
 
-// The graphs are walked twice: first to learn where the RQD bars and the
-// marks stand (nothing is written), then to write them with their values,
-// each value placed clear of every bar, mark and value before it.
+// The graphs are walked twice: first to learn where the RQD bars, the marks
+// and the lines joining the points stand (nothing is written), then to write
+// them with their values, each value placed clear of every bar, mark and
+// line and of the values before it.
 struct CoreGraphs {
   ColumnPen& col;
   TextRoom marks{kMarkClearance};  // the bars and marks
@@ -70,6 +103,7 @@ struct CoreGraphs {
     double spacing;
   };
   std::vector<Kept> kept;  // the boxes of both rooms, with the room each keeps
+  std::vector<Leader> joins;  // the lines joining the points
   bool measuring = true;
 
   // A line of an RQD bar: the values keep clear of it.
@@ -77,15 +111,16 @@ struct CoreGraphs {
     if (measuring) TakeMark({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), false});
     else col.out.Write(DxfLine(col.lineLayer, col.handle++, x1, y1, x2, y2));
   }
-  // A line joining two points.
+  // A line joining two points: the values keep clear of it too.
   void Join(double x1, double y1, double x2, double y2) {
-    if (!measuring) col.out.Write(DxfLine(col.lineLayer, col.handle++, x1, y1, x2, y2));
+    if (measuring) joins.push_back({x1, y1, x2, y2});
+    else col.out.Write(DxfLine(col.lineLayer, col.handle++, x1, y1, x2, y2));
   }
   // The cross of a core recovery point.
   void Cross(double X, double Y) {
     if (measuring) return Mark(X, Y);
-    Join(X - kMarkSize, Y - kMarkSize, X + kMarkSize, Y + kMarkSize);
-    Join(X - kMarkSize, Y + kMarkSize, X + kMarkSize, Y - kMarkSize);
+    col.out.Write(DxfLine(col.lineLayer, col.handle++, X - kMarkSize, Y - kMarkSize, X + kMarkSize, Y + kMarkSize));
+    col.out.Write(DxfLine(col.lineLayer, col.handle++, X - kMarkSize, Y + kMarkSize, X + kMarkSize, Y - kMarkSize));
   }
   // The circle of a maximum core length point.
   void Circle(double X, double Y) {
@@ -98,20 +133,37 @@ struct CoreGraphs {
     kept.push_back({box, kMarkClearance});
   }
 
-  bool Free(const TextBox& box) const { return marks.Free(box) && values.Free(box); }
-  // How far box must move down to stand clear of the marks and the values.
+  bool Free(const TextBox& box) const {
+    if (!marks.Free(box) || !values.Free(box)) return false;
+    for (const Leader& j : joins)
+      if (SegmentMeetsBox(j, box, kLineClearance)) return false;
+    return true;
+  }
+  // How far box must move down to stand clear of the marks, the values and
+  // the joining lines.
   double DropToFree(const TextBox& box) const {
+    // Within the box's columns a joining line covers the heights it passes
+    // through there: as a box it never moves, so it is measured once.
+    std::vector<TextBox> lines;
+    for (const Leader& j : joins) {
+      double low = 0.0, high = 0.0;
+      if (SegmentSpanWithin(j, false, box.left - kLineClearance, box.right + kLineClearance, low, high))
+        lines.push_back({box.left, low, box.right, high, false});
+    }
     double dy = 0.0;
     for (int step = 0; step < 10000; ++step) {
       const TextBox lowered = box.Lowered(dy);
-      const double more = std::max(marks.DropToFree(lowered), values.DropToFree(lowered));
+      double more = std::max(marks.DropToFree(lowered), values.DropToFree(lowered));
+      for (const TextBox& l : lines)
+        if (lowered.bottom < l.top + kLineClearance && l.bottom < lowered.top + kLineClearance)
+          more = std::max(more, lowered.top - l.bottom + kLineClearance + 1e-9);
       if (more <= 0.0) break;
       dy += more;
     }
     return dy;
   }
-  // The least sideways move that brings t clear of every bar, mark and value
-  // within left..right (0 when it stands free); false when there is none.
+  // The least sideways move that brings t clear of every bar, mark, line and
+  // value within left..right (0 when it stands free); false when there is none.
   bool Slide(PlacedText& t, double left, double right, double& moved) const {
     const TextBox b = t.Box();
     const double w = b.right - b.left;
@@ -119,6 +171,12 @@ struct CoreGraphs {
     for (const Kept& k : kept)
       if (k.box.bottom - k.spacing < b.top && b.bottom < k.box.top + k.spacing)
         banned.emplace_back(k.box.left - k.spacing - w, k.box.right + k.spacing);
+    // A joining line bans what it covers across the box's heights.
+    for (const Leader& j : joins) {
+      double low = 0.0, high = 0.0;
+      if (SegmentSpanWithin(j, true, b.bottom - kLineClearance, b.top + kLineClearance, low, high))
+        banned.emplace_back(low - kLineClearance - w, high + kLineClearance);
+    }
     auto allowed = [&](double x) {
       if (x < left - 1e-9 || x + w > right + 1e-9) return false;
       for (const auto& [low, high] : banned)
@@ -144,7 +202,7 @@ struct CoreGraphs {
   }
 
   // The values of the three graphs share the column and must not cover each
-  // other, a bar or a mark: a value takes the first free of its places in
+  // other, a bar, a mark or a line joining the points: a value takes the first free of its places in
   // order, each above the line, then below it; a point's value (mark not 0:
   // the half size of the point's mark) each also moved sideways just clear
   // of its mark, then centred just above or below the mark. With none free,
@@ -165,11 +223,12 @@ struct CoreGraphs {
       t.KeepWithin(left, right);
       tries.push_back(t);
     };
-    // Its places, then up and down by a text's height and spacing a step
-    // while within along.
-    const double step = col.height + kTextSpacing;
-    const double reach = along / step;  // steps each way, at most kMostSteps (none when not a number)
-    const int steps = reach >= kMostSteps ? kMostSteps : reach >= 1.0 ? static_cast<int>(reach) : 0;
+    // Its places, then up and down by half a text's height and spacing a
+    // step while within along (the lines joining the points leave gaps of
+    // about that size beside a point).
+    const double step = (col.height + kTextSpacing) / 2;
+    const double reach = along / step;  // steps each way, at most 2 kMostSteps (none when not a number)
+    const int steps = reach >= 2 * kMostSteps ? 2 * kMostSteps : reach >= 1.0 ? static_cast<int>(reach) : 0;
     for (int k = 0; k <= 2 * steps; ++k) {
       const double dy = (k % 2 == 1 ? 1 : -1) * ((k + 1) / 2) * step;
       for (const Placement& p : places)

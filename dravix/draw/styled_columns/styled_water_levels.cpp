@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dravix/draw/styled/column_text.h"
+#include "dravix/draw/styled/graph_legend.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kWaterRows = 50;
 constexpr double kDeepestAbove = -8.0;  // a level further above the ground is left out
-constexpr double kDash = 0.8;
 
 // Flags of column 4 of the groundwater levels.
 constexpr int kMark = 0x1;
@@ -263,8 +263,12 @@ EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLay
 struct LineText {
   double depth = 0;
   std::string text;
-  bool dashed = false;
+  bool dashed = false;  // a reading before the day's work, as the heading's legend shows it
 };
+
+void ReadingLine(ColumnPen& col, bool dashed, double x1, double y, double x2) {
+  col.handle = WriteReadingLine(col.out, col.lineLayer, col.handle, dashed, x1, y, x2);
+}
 
 constexpr double kLineClearance = 0.2;  // between a text and the lines across its column
 constexpr double kLeaderReach = 1.2;    // how far a leader runs across the column to its line
@@ -320,8 +324,7 @@ EntityHandle WriteTickLanes(ColumnPen& col, const std::vector<double>& fixed, co
   };
   for (std::size_t i : order) {
     const double x = laneLeft(ticks[i]), y = ticks[i].y;
-    if (rows[i].dashed) col.handle = WriteDxfDashedLineH(col.out, col.lineLayer, col.handle, x, y, x + tick, y, kDash, kDash);
-    else col.out.Write(DxfLine(col.lineLayer, col.handle++, x, y, x + tick, y));
+    ReadingLine(col, rows[i].dashed, x, y, x + tick);
   }
   for (std::size_t i : order) {
     if (PlacedText{0, 0, h, 0.8, 0, 0, rows[i].text}.Box().blank) continue;
@@ -349,9 +352,7 @@ EntityHandle WriteLineTexts(ColumnPen& col, const std::vector<double>& fixed, do
   const double h = col.height;
   const std::size_t n = rows.size();
   auto lineAt = [&](const LineText& r, double from, double to) {
-    const double y = sheet.LevelToSheetY(r.depth);
-    if (r.dashed) col.handle = WriteDxfDashedLineH(col.out, col.lineLayer, col.handle, from, y, to, y, kDash, kDash);
-    else col.out.Write(DxfLine(col.lineLayer, col.handle++, from, y, to, y));
+    ReadingLine(col, r.dashed, from, sheet.LevelToSheetY(r.depth), to);
   };
   const bool oneLine = (c.code >= 0 && c.code <= 9) || c.code == 99;
   if (!oneLine) {

@@ -71,8 +71,11 @@ void Motif1(PatternPen& pen, const PatternBox& box, int, double x, double y) {
   if (x >= box.Edge() + r - kTol) pen.Circle(x, y, r);
 }
 
-void Motif2(PatternPen& pen, const PatternBox& box, int, double x, double y) {
-  const double r = box.W() / 22;
+// Sand-mixed: dots of the sand pattern's two sizes (w/32 and w/60) in turn
+// along the chain. Sand-mixed reads as sand: its marks are no larger than
+// the sand's own dots, and smaller than the circles of gravel-mixed.
+void Motif2(PatternPen& pen, const PatternBox& box, int k, double x, double y) {
+  const double r = box.W() / (k % 2 == 0 ? 32 : 60);
   if (x >= box.Edge() + r - kTol && y > box.y1 + r) pen.Circle(x, y, r);
 }
 
@@ -161,7 +164,7 @@ void Motif60(PatternPen& pen, const PatternBox& box, int, double x, double y) {
 // first (a, b), step, count, pitch, down, lines; bottom limit; motif.
 const ChainCode kChainCodes[] = {
     {1, {1.0 / 12, 1.0 / 12, 1.0 / 6, 6}, 1.0 / 18, Motif1},
-    {2, {1.0 / 12, 1.0 / 12, 1.0 / 6, 0}, 1.0 / 22, Motif2},
+    {2, {1.0 / 12, 1.0 / 12, 1.0 / 6, 0}, 1.0 / 60, Motif2},
     {3, {1.0 / 16, 1.0 / 16, 1.0 / 8, 8}, 1.0 / 36, Motif3},
     {4, {0, 0, 1.0 / 6, 6}, 0, Dash},
     {5, {0, 0, 1.0 / 6, 1}, 0, LongDiagonal},

@@ -146,6 +146,59 @@ constexpr PeriodEntity k8700[] = {
     JL(5. / 9, 53. / 144, 4. / 9, 53. / 144),   L(1. / 6, 5. / 16, 1. / 6, 61. / 144),
     JL(2. / 9, 53. / 144, 1. / 9, 53. / 144)};
 
+// Our own rock looks, for rocks the catalogue holds no apt look for; each
+// motif is a closed figure (sides joined) or a pair of crossing strokes.
+// Fault breccia and fracture zones: small angular fragments, crushed, among
+// short parallel strokes of the shear.
+constexpr PeriodEntity k3200[] = {
+    L(.88, .06, .76, .10), JL(.76, .10, .84, .17), JL(.84, .17, .88, .06),
+    L(.56, .05, .46, .09), JL(.46, .09, .49, .15), JL(.49, .15, .60, .13), JL(.60, .13, .56, .05),
+    L(.25, .07, .14, .09), JL(.14, .09, .20, .17), JL(.20, .17, .25, .07),
+    L(.35, .11, .30, .14), JL(.30, .14, .36, .17), JL(.36, .17, .35, .11),
+    L(.72, .17, .67, .20), JL(.67, .20, .71, .23), JL(.71, .23, .72, .17),
+    L(.97, .20, .89, .28), L(.52, .19, .44, .27), L(.10, .19, .02, .27),
+    L(.72, .29, .62, .26), JL(.62, .26, .66, .36), JL(.66, .36, .72, .29),
+    L(.40, .28, .30, .31), JL(.30, .31, .33, .38), JL(.33, .38, .42, .36), JL(.42, .36, .40, .28),
+    L(.12, .31, .05, .38), JL(.05, .38, .16, .40), JL(.16, .40, .12, .31),
+    L(.90, .40, .82, .48), L(.58, .40, .50, .48), L(.28, .41, .21, .48)};
+// Fault clay: rules with crushed fragments between them, the rules off the
+// pitch of clay's, so that no stroke of clay's is among them.
+constexpr PeriodEntity k3700[] = {
+    L(.84, .06, .74, .09), JL(.74, .09, .80, .15), JL(.80, .15, .84, .06),
+    L(.50, .05, .42, .11), JL(.42, .11, .54, .14), JL(.54, .14, .50, .05),
+    L(.18, .06, .10, .09), JL(.10, .09, .15, .15), JL(.15, .15, .18, .06),
+    R(.20),
+    L(.68, .27, .58, .29), JL(.58, .29, .63, .37), JL(.63, .37, .68, .27),
+    L(.36, .28, .27, .31), JL(.27, .31, .34, .37), JL(.34, .37, .36, .28),
+    R(.45)};
+// Hornfels: short strokes crossing in pairs at 53 degrees, each pair leaning
+// its own way (the felt of a contact aureole; neither the upright crosses of
+// granite nor the saltires of diorite).
+constexpr PeriodEntity k6500[] = {
+    L(.90, .08, .80, .08),   JL(.88, .04, .82, .12),  L(.52, .03, .52, .13),  JL(.56, .05, .48, .11),
+    L(.22, .05, .14, .11),   JL(.18, .03, .18, .13),  L(.65, .165, .71, .245), JL(.63, .205, .73, .205),
+    L(.39, .235, .31, .175), JL(.35, .155, .35, .255), L(.88, .28, .88, .38),  JL(.92, .30, .84, .36),
+    L(.60, .33, .50, .33),   JL(.52, .29, .58, .37),  L(.16, .30, .24, .36),  JL(.20, .28, .20, .38),
+    L(.73, .415, .67, .495), JL(.75, .455, .65, .455), L(.41, .425, .33, .485), JL(.37, .41, .37, .50)};
+// Chert: thin beds (rules w/4 apart) holding small rhombs of hard silica,
+// three and two a bed.
+constexpr PeriodEntity k6600[] = {
+    L(.8833, .125, .8333, .09), JL(.8333, .09, .7833, .125), JL(.7833, .125, .8333, .16), JL(.8333, .16, .8833, .125),
+    L(.55, .125, .50, .09),     JL(.50, .09, .45, .125),     JL(.45, .125, .50, .16),     JL(.50, .16, .55, .125),
+    L(.2167, .125, .1667, .09), JL(.1667, .09, .1167, .125), JL(.1167, .125, .1667, .16), JL(.1667, .16, .2167, .125),
+    R(1. / 4),
+    L(.7167, .375, .6667, .34), JL(.6667, .34, .6167, .375), JL(.6167, .375, .6667, .41), JL(.6667, .41, .7167, .375),
+    L(.3833, .375, .3333, .34), JL(.3333, .34, .2833, .375), JL(.2833, .375, .3333, .41), JL(.3333, .41, .3833, .375),
+    R(1. / 2)};
+// Breccia: angular clasts of every shape, three and two a row, as large as
+// the circles of conglomerate.
+constexpr PeriodEntity k6700[] = {
+    L(.90, .06, .76, .07), JL(.76, .07, .79, .19), JL(.79, .19, .88, .17), JL(.88, .17, .90, .06),
+    L(.56, .05, .44, .09), JL(.44, .09, .50, .19), JL(.50, .19, .56, .05),
+    L(.22, .06, .10, .10), JL(.10, .10, .13, .18), JL(.13, .18, .24, .16), JL(.24, .16, .22, .06),
+    L(.70, .30, .58, .31), JL(.58, .31, .62, .43), JL(.62, .43, .72, .41), JL(.72, .41, .70, .30),
+    L(.40, .30, .27, .33), JL(.27, .33, .35, .44), JL(.35, .44, .40, .30)};
+
 struct PeriodCode {
   int code;
   PeriodPattern pattern;
@@ -163,6 +216,8 @@ const PeriodCode kPeriodCodes[] = {
     {1600, {1. / 2, k1600}},
     {1700, {2. / 3, k1700, PeriodFill::StrokeSides}},
     {2600, {1. / 2, k2600}},
+    {3200, {1. / 2, k3200}},
+    {3700, {1. / 2, k3700}},
     {4300, {1. / 4, k4300}},
     {4600, {1. / 4, k4600}},
     {4700, {1. / 4, k4700}},
@@ -171,6 +226,9 @@ const PeriodCode kPeriodCodes[] = {
     {6200, {3. / 7, k6200, PeriodFill::General, PeriodBottom::ArcCentres}},
     {6300, {3. / 7, k6300, PeriodFill::General, PeriodBottom::ArcCentres}},
     {6400, {3. / 4, k6400}},
+    {6500, {1. / 2, k6500}},
+    {6600, {1. / 2, k6600}},
+    {6700, {1. / 2, k6700}},
     {6800, {7. / 12, k6800, PeriodFill::CentreLessSixth, PeriodBottom::HalfArcs, 1. / 10}},
     {8200, {1. / 2, k8200}},
     {8600, {2. / 3, k8600}},

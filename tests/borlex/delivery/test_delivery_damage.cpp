@@ -25,6 +25,7 @@
 #include "borlex/delivery/grndtst_xml.h"
 #include "borlex/delivery/othrfls_mgmt_dlg.h"
 #include "borlex/delivery/soil_test_list_dlg.h"
+#include "common/open_account.h"
 #include "borlex/delivery/soil_test_xml.h"
 #include "borlex/delivery/xml_parser_check.h"
 #include "borlex/import/file_damage.h"
@@ -493,8 +494,8 @@ TEST_F(DeliveryDamageTest, AMessageOfManyElementsNamesTwentyAndCountsTheRest) {
   EXPECT_NE(m.find(plat::Format("　<ボーリング情報>/<不明18> %d行目 1件\n", lineOf("<不明18>"))), std::string::npos)
       << plat::Cp932ToUtf8(m);
   EXPECT_EQ(m.find("<不明19>"), std::string::npos) << plat::Cp932ToUtf8(m);
-  EXPECT_NE(m.find("　ほか 5件\n"), std::string::npos) << plat::Cp932ToUtf8(m);
-  EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 22) << plat::Cp932ToUtf8(m);
+  EXPECT_NE(m.find("　ほか 5件\n" + std::string(kAccountWholeListHint) + "\n"), std::string::npos) << plat::Cp932ToUtf8(m);
+  EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 23) << plat::Cp932ToUtf8(m);  // and where the whole list is
 }
 
 // N start tags followed by N end tags that close nothing: the damage check,

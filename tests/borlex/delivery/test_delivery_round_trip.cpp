@@ -302,7 +302,8 @@ TEST_F(DeliveryRoundTripTest, SoilTestListsOfEveryVersion) {
         "　<位置情報>/<下端深度> 109行目 1件\n"
         "　<試験情報>/<試料の状態> 111行目 1件\n"
         "　<一般>/<土粒子密度> 115行目 1件\n"
-        "　ほか 9件\n"}},
+        "　ほか 9件\n"
+        "　(全件は Ctrl+C でコピーできます)\n"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);

@@ -2,6 +2,7 @@
 // their number, records handed back by the data sheet, rows moved with their
 // records, the one-time delete question, Save kept open when nothing was
 // written, 開く of a written list, and the messages of the grid.
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -14,7 +15,9 @@
 #include "platform/ui/input.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/msgbox.h"
 #include "tests/borlex/borlex_fixture.h"
+#include "tests/common/source_fixture.h"
 
 using namespace borlex;
 
@@ -435,4 +438,35 @@ TEST_F(SoilTestListDlgTest, AChartWithoutItsSignatureGives4018) {
   EXPECT_EQ(MessageIds(), std::vector<int>{4018});
   EXPECT_EQ(Cell(0, 1), "");
   EXPECT_FALSE(DataExists("FileDow.ndx"));
+}
+
+// A real 2.10 list holding the tests of four sites: the list keeps the first
+// site's; the box after the open names each other site in a line of its own,
+// none of them behind 「ほか N件」, and its whole list (what Ctrl+C copies)
+// names every value they held.
+TEST_F(SoilTestListDlgTest, EverySiteWhoseTestsAreDroppedIsNamed) {
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\out\\STLIST.XML",
+                                       ReadSourceFixture("borlex/delivery/fixtures/utf8/STLIST_2.10_four_sites_as_published.XML")));
+  Open();
+  fe.QueueFile("C:\\out\\STLIST.XML");
+  ui::ClickControl(kOpen);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  const ui::MessageBoxRequest& box = fe.Messages()[0];
+  for (const char* site : {"BV-2", "BV-3", "BV-4"}) {
+    const std::string line = "\n　別の地点 " + std::string(site) + " の位置情報と試料 ";
+    EXPECT_NE(box.text.find(line), std::string::npos) << site << "\n" << plat::Cp932ToUtf8(box.text);
+  }
+  EXPECT_EQ(box.text.find("別の地点 BV-1 "), std::string::npos);
+  EXPECT_EQ(Cell(0, 1), "P1-3");
+  EXPECT_EQ(Cell(6, 1), "D1-1");
+  EXPECT_EQ(Cell(7, 1), "");
+  // The values the box counts away are in the whole list, each with its line.
+  const std::string whole = ui::CopiedText(box);
+  const int hidden = std::atoi(box.text.c_str() + box.text.find("ほか ") + std::string("ほか ").size());
+  EXPECT_GT(hidden, 0);
+  std::size_t lines = 0;
+  for (std::size_t at = whole.find("行目 "); at != std::string::npos; at = whole.find("行目 ", at + 1)) ++lines;
+  std::size_t shownLines = 0;
+  for (std::size_t at = box.text.find("行目 "); at != std::string::npos; at = box.text.find("行目 ", at + 1)) ++shownLines;
+  EXPECT_EQ(lines, shownLines + static_cast<std::size_t>(hidden));
 }

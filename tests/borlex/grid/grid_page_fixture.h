@@ -93,6 +93,9 @@ class PairPage : public GridPage {
     leftFields.push_back(column);
     return familyOnLeave;
   }
+  // A page that keeps a field apart from the row on leaving keeps it apart
+  // while it is typed too.
+  bool RowTakesTyping(int) const override { return familyOnLeave; }
   void OnCodePicked(int listId, const std::string& name, const std::string& code) override {
     EXPECT_EQ(listId, kCodes);
     picked.emplace_back(name, code);

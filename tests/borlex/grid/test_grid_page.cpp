@@ -301,8 +301,8 @@ TEST_F(GridPageTest, TheRowAddedAndLeaveHooksRunAtTheirPlaces) {
   EXPECT_EQ(page->addedRows, (std::vector<int>{1, 2}));
   page->leftFields.clear();
   ui::ClickItem(kGridId, 0, 0);
-  ui::TypeText(kValue, "changed");
   page->familyOnLeave = false;
+  ui::TypeText(kValue, "changed");
   ui::FocusControl(kKey);
   EXPECT_EQ(Cell(0, 1), "x");  // skipped: the row keeps its value
   page->familyOnLeave = true;
@@ -338,4 +338,74 @@ TEST_F(GridPageTest, ACodeComboIsCutToItsCodeWhenItsFieldIsRead) {
   ui::SelectEntry(kCombo, 1);
   EXPECT_EQ(page->TrimComboToCode(kCombo), 30);
   EXPECT_EQ(page->GetDlgItemText(kCombo), "30");
+}
+
+// The row being edited shows what is typed in its fields as it is typed,
+// without the focus moving: a row taken from the grid and the empty row
+// current at opening alike. A field that leaves its row alone on leaving
+// (no update on leaving, or a page that skips it) leaves it alone while
+// typed; text the page itself puts into the fields (a row shown, the fields
+// cleared) goes into no row.
+TEST_F(GridPageTest, ARowShowsWhatIsTypedAsItIsTyped) {
+  WriteData("Ztmp990.tmp", Rec("1.00", "a") + Rec("2.00", "b"));
+  Open(PairConfig());
+  // At opening the first empty row (the third) is current: 追加 is grey.
+  ASSERT_EQ(page->CurrentRow(), 3);
+  // A key typed character by character: each state as leaving would leave
+  // it, never held back as another key by its own first digit.
+  ui::FocusControl(kKey);
+  for (const char* typed : {"1", "2", ".", "5"}) ui::TypeChars(typed);
+  EXPECT_EQ(Cell(2, 0), "12.5");
+  ui::FocusControl(kValue);
+  EXPECT_EQ(Cell(2, 0), "12.5");
+  ui::TypeChars("x");
+  EXPECT_EQ(Cell(2, 1), "x");
+  ui::TypeChars("y");
+  EXPECT_EQ(Cell(2, 1), "xy");
+  EXPECT_FALSE(page->GetDlgItem(1024)->IsEnabled());
+  // A row taken from the grid: its fields show it, and only typing changes it.
+  ui::ClickItem(kGridId, 0, 0);
+  EXPECT_EQ(Cell(0, 1), "a");
+  EXPECT_EQ(Cell(2, 1), "xy");
+  ui::FocusControl(kValue);
+  ui::PressKey(ui::VK_END);
+  ui::TypeChars("z");
+  EXPECT_EQ(Cell(0, 1), "az");
+  EXPECT_EQ(Cell(1, 1), "b");
+  // Another key typed into a row that holds one leaves the row's key, as
+  // leaving would: 追加 or 上書き decide.
+  ui::FocusControl(kKey);
+  ui::PressKey(ui::VK_END);
+  ui::TypeChars("7");
+  EXPECT_EQ(page->GetDlgItemText(kKey), "1.007");
+  EXPECT_EQ(Cell(0, 0), "1.00");
+  ui::PressKey(ui::VK_BACK);
+  ui::PressKey(ui::VK_BACK);
+  EXPECT_EQ(Cell(0, 0), "1.0");
+  // After the Down key in the grid no row is current: typing a key lights
+  // 追加 at once and changes no row.
+  ui::FocusControl(kGridId);
+  ui::PressKey(ui::VK_DOWN);
+  ASSERT_EQ(page->CurrentRow(), 0);
+  page->EnableItem(1024, false);
+  ui::TypeText(kKey, "4");
+  EXPECT_TRUE(page->GetDlgItem(1024)->IsEnabled());
+  for (int r = 0; r < 3; ++r) EXPECT_NE(Cell(r, 0), "4") << r;
+
+  struct Case {
+    const char* what;
+    bool leaveUpdatesRow, family;
+  } cases[] = {{"no update on leaving", false, true}, {"the page skips the family", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GridPageConfig withField = PairConfig();
+    withField.columns[1].leaveUpdatesRow = c.leaveUpdatesRow;
+    page->EndDialog(ui::IDCANCEL);
+    ui::CloseEndedModeless();
+    Open(withField);
+    page->familyOnLeave = c.family;
+    ui::ClickItem(kGridId, 0, 0);
+    ui::TypeText(kValue, "changed");
+    EXPECT_EQ(Cell(0, 1), "a");
+  }
 }

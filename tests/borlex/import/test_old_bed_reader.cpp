@@ -268,6 +268,34 @@ TEST_F(OldBedReaderTest, DrillingValuesMergeIntoTheRowOfTheirDepth) {
   EXPECT_EQ(At(T().J, 2, 1), "");
 }
 
+// A record of a depth given twice (a zero-thickness interval repeated) takes
+// a row of its own: the next row of the depth, or a new one right after
+// them, the rows below moved down; the second is never merged over the first.
+TEST_F(OldBedReaderTest, ARepeatedDepthOfAMergedSectionKeepsEachRecord) {
+  Read(Join({Record("削孔工程", {{"削孔工程_測定年月日", "2001-05-01"}, {"削孔工程_削孔深度", "3.00"}}),
+             Record("削孔工程", {{"削孔工程_測定年月日", "2001-05-02"}, {"削孔工程_削孔深度", "5.00"}}),
+             Record("削孔速度", {{"削孔速度_下端深度", "3.00"}, {"削孔速度_削孔速度", "60"}}),
+             Record("削孔速度", {{"削孔速度_下端深度", "3.00"}, {"削孔速度_削孔速度", "60"}}),
+             Record("削孔速度", {{"削孔速度_下端深度", "5.00"}, {"削孔速度_削孔速度", "40"}}),
+             Record("最大コア長", {{"最大コア長_下端深度", "1.00"}, {"最大コア長_コア長", "10"}}),
+             Record("最大コア長", {{"最大コア長_下端深度", "1.00"}, {"最大コア長_コア長", "12"}}),
+             Record("RQD", {{"RQD_下端深度", "1.00"}, {"RQD_RQD", "0"}}),
+             Record("RQD", {{"RQD_下端深度", "1.00"}, {"RQD_RQD", "5"}})}));
+  const char* expected[][3] = {{"3.00", "05/01", "60"}, {"3.00", "", "60"}, {"5.00", "05/02", "40"}};
+  for (int r = 1; r <= 3; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(At(T().J, r, 1), expected[r - 1][0]);
+    EXPECT_EQ(At(T().J, r, 2), expected[r - 1][1]);
+    EXPECT_EQ(At(T().J, r, 3), expected[r - 1][2]);
+  }
+  EXPECT_EQ(At(T().J, 4, 1), "");
+  // Each RQD takes the row of its own core length record.
+  EXPECT_EQ(At(T().o, 1, 2), "10");
+  EXPECT_EQ(At(T().o, 1, 3), "0");
+  EXPECT_EQ(At(T().o, 2, 2), "12");
+  EXPECT_EQ(At(T().o, 2, 3), "5");
+}
+
 // ---- Classifications ----------------------------------------------------------------
 
 Lines RockClassTable() {
@@ -301,13 +329,13 @@ TEST_F(OldBedReaderTest, JudgementTablesOfOlderNamesAreCarriedUnderTheCurrentOne
              {"</風化区分判定表>"}, Record("風化区分", {{"風化区分_下端深度", "5.0"}, {"風化区分_風化区分", "911"}})}),
        203);
   EXPECT_EQ(At(T().S, 1, 6), "911");
-  // One element per line, a "," of a value as "、" (the page's cells are
-  // comma-separated), escaped.
+  // One element per line, escaped; a "," of a value stays as written (the
+  // work file is XML, which holds it).
   EXPECT_EQ(T().carriedSections[18],
             "<風化の程度区分判定表>\r\n<風化の程度区分判定表_コード>911</風化の程度区分判定表_コード>\r\n"
             "<風化の程度区分判定表_記号>w1</風化の程度区分判定表_記号>\r\n"
             "<風化の程度区分判定表_区分></風化の程度区分判定表_区分>\r\n"
-            "<風化の程度区分判定表_説明>新鮮、 硬い &amp; 密</風化の程度区分判定表_説明>\r\n</風化の程度区分判定表>\r\n");
+            "<風化の程度区分判定表_説明>新鮮, 硬い &amp; 密</風化の程度区分判定表_説明>\r\n</風化の程度区分判定表>\r\n");
 }
 
 // The copy writes its lines as the open of a current file does: blanks
@@ -456,8 +484,9 @@ const CloseCase kCloseCases[] = {
      Record("標準貫入試験", {{"標準貫入試験_開始深度", "1.15"}, {"標準貫入試験_0_100打撃回数", "3"},
                              {"標準貫入試験_0_100貫入量", "105"}, {"標準貫入試験_合計打撃回数", "3"},
                              {"標準貫入試験_合計貫入量", "105"}}),
-     // 105 mm is 10.5 cm, every digit kept (written back as 105 mm).
-     {{"C", 1, 1, "1.15"}, {"C", 1, 2, "3/10.5"}, {"C", 1, 3, "3/10.5"}, {"C", 1, 4, "/0"}, {"C", 1, 6, "0"}}},
+     // 105 mm is 10.5 cm, every digit kept (written back as 105 mm); the
+     // intervals the file does not give stay empty, never "/0".
+     {{"C", 1, 1, "1.15"}, {"C", 1, 2, "3/10.5"}, {"C", 1, 3, "3/10.5"}, {"C", 1, 4, ""}, {"C", 1, 6, "0"}}},
     {"SptPenetrationInMillimetresFor500", 205,
      Record("標準貫入試験", {{"標準貫入試験_開始深度", "2.15"}, {"標準貫入試験_0_100打撃回数", "50"},
                              {"標準貫入試験_0_100貫入量", "105"}, {"標準貫入試験_合計打撃回数", "50"},

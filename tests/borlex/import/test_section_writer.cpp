@@ -182,11 +182,9 @@ std::string Title(const std::map<std::string, std::string>& values) {
   return s;
 }
 
-// What an empty Z table gives.
-const std::map<std::string, std::string> kEmptyTitle = {
-    {"調査目的", "99"}, {"調査対象", "99"}, {"コード1次", "    "}, {"コード2次", "  "},
-    {"コード3次", "  "}, {"調査期間_開始年月日", "00"}, {"調査期間_終了年月日", "00"}, {"総削孔長", "0.00"},
-    {"柱状図様式", "99"}, {"角度", "0.00"}, {"地盤勾配", "0.00"}};
+// What an empty Z table gives: nothing. No date, number, code ("99") or
+// blank-padded code from a cell that holds nothing.
+const std::map<std::string, std::string> kEmptyTitle = {};
 
 std::map<std::string, std::string> With(std::map<std::string, std::string> base,
                                         const std::map<std::string, std::string>& changes) {
@@ -231,7 +229,7 @@ TEST_F(SectionWriterTest, TitleAngleDatesAndMeshCodes) {
   };
   const Case cases[] = {
       {"no title", {}, {}},
-      {"angle 0 leaves the bearing empty", {{24, "0"}, {25, "90"}}, {}},
+      {"angle 0 leaves the bearing empty", {{24, "0"}, {25, "90"}}, {{"角度", "0.00"}}},
       {"angle 180 leaves the bearing empty", {{24, "180"}, {25, "90"}}, {{"角度", "180.00"}}},
       {"angle 90 gives the bearing", {{24, "90"}, {25, "45"}}, {{"角度", "90.00"}, {"方位", "45.00"}}},
       {"era year 30", {{6, "30"}, {7, "4"}, {8, "1"}}, {{"調査期間_開始年月日", "2018-04-01"}}},
@@ -239,7 +237,9 @@ TEST_F(SectionWriterTest, TitleAngleDatesAndMeshCodes) {
       {"no month", {{9, "2020"}, {11, "3"}}, {{"調査期間_終了年月日", "2020-03"}}},
       {"non-numeric elevation", {{13, "不明"}}, {}},
       // The byte ranges 0-4, 4-6, 6-8 never cut a double-byte character.
-      {"mesh codes with a kanji", {{27, "1東京"}}, {{"コード1次", "1東"}, {"コード2次", "京 "}, {"コード3次", "  "}}},
+      {"mesh codes with a kanji", {{27, "1東京"}}, {{"コード1次", "1東"}, {"コード2次", "京"}}},
+      {"a day alone", {{8, "7"}}, {{"調査期間_開始年月日", "07"}}},
+      {"a length and a slope", {{37, "12.5"}, {26, "0"}}, {{"総削孔長", "12.50"}, {"地盤勾配", "0.00"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Show(c.name));
@@ -379,8 +379,15 @@ TEST_F(SectionWriterTest, StandardPenetrationIntervalsAndTotals) {
          Set(t.C, 1, {"2", "50/25", "20/abc", "", "30/5", "", "R&D"});
          Set(t.C, 2, {"3", "0"});
        },
-       Spt("2.00", {"20", "100", "", "", "30", "50", "50", "250"}, "R&amp;D") +
+       // "20/abc": a penetration that is no number is none, never the full
+       // length.
+       Spt("2.00", {"20", "", "", "", "30", "50", "50", "250"}, "R&amp;D") +
            Spt("3.00", {"", "", "", "", "", "", "0", "300"}, "")},
+      // A penetration without blows is kept, its blows empty; blows whose
+      // penetration the file left empty keep it empty.
+      {"penetrations without blows and blows without penetration", 7,
+       [](ExchangeTables& t) { Set(t.C, 1, {"4", "/30", "5/", "/10", "/10"}); },
+       Spt("4.00", {"5", "", "", "100", "", "100", "", "300"}, "")},
       {"a test without a total is skipped", 7,
        [](ExchangeTables& t) {
          Set(t.C, 1, {"1", "", "5"});
@@ -688,7 +695,7 @@ TEST_F(SectionWriterTest, TestsSamplesAgesAndWaterLevels) {
          t.carriedSections[12] = "<硬軟区分判定表>\r\n</硬軟区分判定表>\r\n";
        },
        Lines({"<硬軟区分判定表>", "</硬軟区分判定表>"})},
-      {"35 every row, an empty protection gives 9", 35,
+      {"35 every row, an empty protection gives no code", 35,
        [](ExchangeTables& t) {
          Set(t.H, 1, {"1", "66", "B2", "崩壊防止"});
          Set(t.H, 2, {"2"});
@@ -698,7 +705,7 @@ TEST_F(SectionWriterTest, TestsSamplesAgesAndWaterLevels) {
               "<孔径孔壁保護_孔壁保護方法></孔径孔壁保護_孔壁保護方法>",
               "<孔径孔壁保護_孔壁保護実施理由>崩壊防止</孔径孔壁保護_孔壁保護実施理由>", "</孔径孔壁保護>",
               "<孔径孔壁保護>", "<孔径孔壁保護_下端深度>2.00</孔径孔壁保護_下端深度>", "<孔径孔壁保護_孔径></孔径孔壁保護_孔径>",
-              "<孔径孔壁保護_孔壁保護コード>9</孔径孔壁保護_孔壁保護コード>",
+              "<孔径孔壁保護_孔壁保護コード></孔径孔壁保護_孔壁保護コード>",
               "<孔径孔壁保護_孔壁保護方法></孔径孔壁保護_孔壁保護方法>",
               "<孔径孔壁保護_孔壁保護実施理由></孔径孔壁保護_孔壁保護実施理由>", "</孔径孔壁保護>"})},
   };
@@ -739,7 +746,7 @@ TEST_F(SectionWriterTest, DrillingCoreCasingAndInstruments) {
               "<送水条件_送水種類コード>2</送水条件_送水種類コード>", "<送水条件_送水種類></送水条件_送水種類>",
               "</送水条件>", "<送水条件>", "<送水条件_下端深度>3.00</送水条件_下端深度>", "<送水条件_送水圧>abc</送水条件_送水圧>",
               "<送水条件_送水量>10</送水条件_送水量>", "<送水条件_排水量></送水条件_排水量>",
-              "<送水条件_送水種類コード>9</送水条件_送水種類コード>", "<送水条件_送水種類></送水条件_送水種類>",
+              "<送水条件_送水種類コード></送水条件_送水種類コード>", "<送水条件_送水種類></送水条件_送水種類>",
               "</送水条件>"})},
       {"37 tube and bit at either slash", 37,
        [](ExchangeTables& t) {
@@ -839,13 +846,13 @@ TEST_F(SectionWriterTest, TracerLoggingRemarksAndFreeInformation) {
          Set(t.r, 2, {"14"});
          t.Z[73] = "10,,30";
        },
-       Tracer("0001", "12.00", "9", {"10", "", "30"}) + Tracer("0002", "14.00", "9", {"10", "", "30"})},
+       Tracer("0001", "12.00", "", {"10", "", "30"}) + Tracer("0002", "14.00", "", {"10", "", "30"})},
       {"50 keeps 100 times", 50,
        [](ExchangeTables& t) {
          Set(t.r, 1, {"12"});
          t.Z[73] = CsvOf(Numbers(101));
        },
-       Tracer("0001", "12.00", "9", Numbers(100))},
+       Tracer("0001", "12.00", "", Numbers(100))},
       {"51 resistivity values", 51,
        [](ExchangeTables& t) {
          Set(t.r, 1, {"12", "0", "12.3,11.8,"});

@@ -124,6 +124,43 @@ TEST_F(WaterLevelPageTest, AReadingWithoutALevelKeepsItsLevelEmpty) {
             Record("2001-05-21", "1", "", "-5.05", "清水位") + Record("2001-05-20", "1", "", "", "水位無し"));
 }
 
+// A reading without a date (an older file's level with none) is a row like
+// any other: the page opened and confirmed without an edit writes the same
+// bytes, and an edit of another row keeps it in its place. A record with no
+// value at all is still not a row.
+TEST_F(WaterLevelPageTest, AReadingWithoutADateIsKeptWhereItStands) {
+  struct Case {
+    const char* what;
+    std::string file;
+  } cases[] = {
+      {"first", Record("", "", "", "3.20", "") + Record("2001-05-21", "1", "", "-5.05", "清水位")},
+      {"between", Record("2001-05-20", "1", "", "2.00", "") + Record("", "9", "不明", "2.50", "被圧") +
+                      Record("2001-05-22", "", "", "2.10", "")},
+      {"last", Record("2001-05-20", "", "", "2.00", "") + Record("", "", "", "", "自然水位")},
+      {"alone", Record("", "", "", "1.05", "")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteData("Ztmp330.tmp", c.file);
+    Open();
+    ui::ClickControl(ui::IDOK);
+    ASSERT_TRUE(page->IsEnded());
+    EXPECT_TRUE(fe.Messages().empty());
+    EXPECT_EQ(ReadData("Ztmp330.tmp"), c.file);
+  }
+  // Another row edited: the reading without a date stays where it was.
+  WriteData("Ztmp330.tmp", cases[1].file);
+  Open();
+  ui::ClickItem(kGridId, 2, 0);
+  ui::TypeText(kLevel, "9");
+  ui::ClickControl(1045);
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(page->IsEnded());
+  EXPECT_EQ(ReadData("Ztmp330.tmp"), Record("2001-05-20", "1", "", "2.00", "") +
+                                         Record("", "9", "不明", "2.50", "被圧") +
+                                         Record("2001-05-22", "", "", "9", ""));
+}
+
 // The year: below 1900 warned on leaving the field yet taken by 追加; above
 // 3000 refused; a date already there refused (908) but entered by 行 挿入.
 TEST_F(WaterLevelPageTest, DatesAreCheckedForTheirYearAndRepeats) {

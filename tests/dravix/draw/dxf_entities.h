@@ -2,6 +2,7 @@
 // that count and place what a drawing wrote.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -54,6 +55,40 @@ inline std::vector<DrawnEntity> ReadDrawnEntities(const std::string& bytes) {
     }
   }
   return out;
+}
+
+// The box of a TEXT as TextRoom measures it; a fitted text (alignment 5)
+// spans its two points.
+inline dravix::TextBox DrawnTextBox(const DrawnEntity& e) {
+  const bool aligned = e.alignH != 0 || e.alignV != 0;
+  dravix::TextBox b = dravix::PlacedText{aligned ? e.x2 : e.x, aligned ? e.y2 : e.y, e.height, e.widthFactor,
+                                         e.alignH, e.alignV, e.text}
+                          .Box();
+  if (e.alignH == 5) b.left = std::min(e.x, e.x2), b.right = std::max(e.x, e.x2);
+  return b;
+}
+
+// Whether the LINE e passes through box shrunk by inset on every side (a
+// line along an edge of the box, or one that ends at it, does not).
+inline bool LineCrossesBox(const DrawnEntity& e, const dravix::TextBox& box, double inset = 0.0) {
+  const double left = box.left + inset, right = box.right - inset, bottom = box.bottom + inset, top = box.top - inset;
+  if (left >= right || bottom >= top) return false;
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = e.x2 - e.x, dy = e.y2 - e.y;
+  // The stretch of the segment within each slab of the box (Liang-Barsky).
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {e.x - left, right - e.x, e.y - bottom, top - e.y};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] > -1e-12 && p[k] < 1e-12) {
+      if (q[k] <= 0) return false;
+      continue;
+    }
+    const double r = q[k] / p[k];
+    if (p[k] < 0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+    if (t0 >= t1) return false;
+  }
+  return true;
 }
 
 inline int CountEntities(const std::vector<DrawnEntity>& all, const std::string& type, const std::string& layer) {

@@ -258,12 +258,42 @@ TEST_F(SimpleLogTest, WithoutAClassifiedColumnOnlyHeaderTicksAndWaterLevelsAreDr
   Tables().W(1, 1) = "-1.20";
   EntityHandle next = 0;
   const auto all = Simple(0.0, &next);
-  // Stem and flag, three ticks, three header rows, three metres, the mark.
+  // Stem and flag, three ticks, three header rows, three metres and the
+  // bottom's, the mark.
   EXPECT_EQ(CountEntities(all, "TEXT", "L22"), 3);
-  EXPECT_EQ(CountEntities(all, "TEXT", "L21"), 3);
+  EXPECT_EQ(CountEntities(all, "TEXT", "L21"), 4);
   EXPECT_EQ(CountEntities(all, "LINE", "L25"), 0);
   EXPECT_EQ(CountEntities(all, "LINE", "L24"), 2 + 3 + 3 + 2);
   EXPECT_EQ(next, kFirstEntityHandle + static_cast<int>(all.size()) + 10);
+}
+
+// The depth scale labels the log's bottom too: its metre, or its depth
+// between metres, before which a metre number too close gives way (1 m is
+// 10 mm here, the numbers 2.5 high: closer than 2.7 mm they would touch).
+TEST_F(SimpleLogTest, TheBottomOfTheLogIsLabelled) {
+  Item(0, 1) = "なし";
+  Settings().ints[29] = 1;
+  Settings().reals[14] = 2.5;
+  const struct {
+    const char* depth;
+    std::vector<std::string> numbers;
+    double last;  // the bottom label's depth
+  } cases[] = {{"3.00", {"0", "1", "2", "3"}, 3.0},
+               {"3.10", {"0", "1", "2", "3.10"}, 3.1},
+               {"3.40", {"0", "1", "2", "3", "3.40"}, 3.4},
+               {"0.40", {"0", "0.40"}, 0.4}};
+  for (const auto& c : cases) {
+    Tables().SectionHeader[8] = c.depth;
+    std::vector<std::string> numbers;
+    const DrawnEntity* last = nullptr;
+    const std::vector<DrawnEntity> all = Simple();
+    for (const DrawnEntity& e : all)
+      if (e.type == "TEXT" && e.layer == "L21") numbers.push_back(e.text), last = &e;
+    EXPECT_EQ(numbers, c.numbers) << c.depth;
+    ASSERT_NE(last, nullptr) << c.depth;
+    EXPECT_NEAR(last->y2, kSheet.LevelToSheetY(c.last), 1e-9) << c.depth;
+    EXPECT_EQ(last->alignH, 2) << c.depth;
+  }
 }
 
 TEST_F(SimpleLogTest, StripsAndWaterLevelsByTheirPlacementCodes) {

@@ -185,12 +185,12 @@ TEST_F(ColumnHeadingsTest, LegendsNamedInTheText) {
   EXPECT_NEAR(e[1].x2, 13.0 + 15.0, 1e-9);
   EXPECT_NEAR(e[1].y, 147.04 - 6.4 * 1.5, 1e-9);
   EXPECT_NEAR(e[5].y, 147.04 - 32.0 + 0.96, 1e-9);
-  // Captions by kind: 1 left, 3 right, 4 fitted.
+  // Captions by kind: 1 left, 3 right, 4 fitted (a short one centred, not stretched).
   const struct {
     const char* kind;
     double x, x2;
     int alignH;
-  } kinds[] = {{"1", 13.5, 13.5, 0}, {"3", 32.5, 32.5, 2}, {"4", 13.5, 32.0, 5}};
+  } kinds[] = {{"1", 13.5, 13.5, 0}, {"3", 32.5, 32.5, 2}, {"4", 22.75, 22.75, 1}};
   for (const auto& k : kinds) {
     HeadingLine(2, 2, "@A@5", k.kind, "4", "12");
     const std::vector<DrawnEntity> c = Heading(2300);
@@ -198,6 +198,35 @@ TEST_F(ColumnHeadingsTest, LegendsNamedInTheText) {
     EXPECT_DOUBLE_EQ(c[0].x, k.x) << k.kind;
     EXPECT_DOUBLE_EQ(c[0].x2, k.x2) << k.kind;
     EXPECT_EQ(c[0].alignH, k.alignH) << k.kind;
+  }
+}
+
+// A fitted heading on one row (kind 4, a group heading over its members) is
+// squeezed where it is wider than its span, never stretched: a shorter one
+// keeps the width factor 0.8, centred over the span (2.0 high, a character
+// 2.133 wide). Fitted, 水位観測 over a 50 mm column was drawn six times its width.
+TEST_F(ColumnHeadingsTest, AFittedHeadingIsSqueezedButNeverStretched) {
+  const struct {
+    const char* width;  // of the span from x 13
+    const char* text;
+    int alignH;
+    double x, x2;
+  } cases[] = {
+      {"50", "水位観測", 1, 38.0, 38.0},         // 8.53 wide in 49: centred
+      {"10", "水位観測", 1, 18.0, 18.0},         // 8.53 in 9.0: centred
+      {"8", "水位観測", 5, 13.5, 20.5},          // 8.53 in 7.0: squeezed between the points
+      {"20", "コア採取率・RQD", 1, 23.0, 23.0},  // 16.0 in 19
+  };
+  for (const auto& c : cases) {
+    Style({{"1001", "8"}, {"1002", c.width}});
+    HeadingLine(2, 1, c.text, "4", "2", "2");
+    const std::vector<DrawnEntity> e = Heading(1002);
+    ASSERT_EQ(e.size(), 1u) << c.width;
+    EXPECT_EQ(e[0].alignH, c.alignH) << c.width;
+    EXPECT_DOUBLE_EQ(e[0].x, c.x) << c.width;
+    EXPECT_DOUBLE_EQ(e[0].x2, c.x2) << c.width;
+    EXPECT_DOUBLE_EQ(e[0].widthFactor, 0.8) << c.width;
+    EXPECT_DOUBLE_EQ(e[0].y, e[0].y2) << c.width;
   }
 }
 

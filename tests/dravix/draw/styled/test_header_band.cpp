@@ -1,5 +1,5 @@
-// The header band's ruling: frame, separators, group rules, the slant of an
-// open group, and the sub-divisions of the blow counts (band lines 1..13 at
+// The header band's ruling: frame, separators, group rules (under every
+// column an open group heading spans), and the sub-divisions of the blow counts (band lines 1..13 at
 // y = 160, 156, ... 112).
 #include <string>
 #include <vector>
@@ -61,14 +61,25 @@ TEST_F(HeaderBandTest, MembersOfGroup3500AtLineFiveAndItsRuleOverTwoColumns) {
                {5, 152, 35, 152}});
 }
 
-TEST_F(HeaderBandTest, SlantWhileAGroupIsStillOpen) {
+// A column of another group under an open group heading (in-situ test
+// results under 原位置試験) is ruled as a member: the rule under the heading
+// runs across it and its separator stops there. No slanting line crosses
+// the heading's rows, where the heading's text runs.
+TEST_F(HeaderBandTest, AColumnUnderAnOpenGroupHeadingIsRuledAsAMember) {
   Style({{"3100", "0"}, {"3101", "10"}, {"1024", "10"}, {"3102", "10"}});
   Cell(1, 21) = "3";
   ExpectLines({{5, 160, 5, 112}, {35, 160, 35, 112}, {5, 160, 35, 160}, {5, 112, 35, 112},
                {5, 112, 5, 160},
                {5, 152, 15, 152}, {15, 112, 15, 152},
-               {25, 112, 25, 160}, {15, 160, 25, 152},
-               {25, 152, 35, 152}, {25, 160, 35, 152}});
+               {15, 152, 25, 152}, {25, 112, 25, 152},
+               {25, 152, 35, 152}});
+  // Under the heading of group 3500 the rule is at line 5, as for its members.
+  Style({{"3500", "0"}, {"3502", "10"}, {"1024", "10"}, {"1027", "10"}});
+  Cell(1, 21) = "2";
+  ExpectLines({{5, 160, 5, 112}, {35, 160, 35, 112}, {5, 160, 35, 160}, {5, 112, 35, 112},
+               {5, 112, 5, 160},
+               {5, 144, 15, 144}, {15, 112, 15, 144},
+               {15, 144, 25, 144}, {25, 112, 25, 144}, {25, 160, 25, 144}});
 }
 
 // A span beyond int (read as its largest value) reaches past the last
@@ -79,7 +90,7 @@ TEST_F(HeaderBandTest, SpanBeyondIntKeepsTheGroupOpen) {
   ExpectLines({{5, 160, 5, 112}, {25, 160, 25, 112}, {5, 160, 25, 160}, {5, 112, 25, 112},
                {5, 112, 5, 160},
                {5, 152, 15, 152}, {15, 112, 15, 152},
-               {15, 160, 25, 152}});
+               {15, 152, 25, 152}});
 }
 
 TEST_F(HeaderBandTest, LugeonPressureSeparatorHasNoLength) {

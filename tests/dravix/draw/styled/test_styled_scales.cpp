@@ -34,7 +34,11 @@ TEST_F(StyledScalesTest, DepthScaleNumbersAndTicks) {
     if (x.type == "TEXT") {
       numbers.push_back(x.text);
       EXPECT_DOUBLE_EQ(x.x, 12.5);
-      EXPECT_DOUBLE_EQ(x.y, 100 - 10 * std::atoi(x.text.c_str()));
+      // Centred on its metre; the last, on the frame's bottom line, stands
+      // on it (centred there it would reach out of the frame).
+      const int k = std::atoi(x.text.c_str());
+      EXPECT_DOUBLE_EQ(x.y, 100 - 10 * k + (k == 18 ? 0.25 : 0.0)) << k;
+      EXPECT_EQ(x.alignV, k == 18 ? 0 : 2) << k;
       EXPECT_EQ(x.alignH, 2);
       EXPECT_EQ(x.layer, "TX");
       continue;

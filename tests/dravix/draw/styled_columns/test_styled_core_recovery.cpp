@@ -230,8 +230,9 @@ TEST_F(StyledCoreRecoveryTest, ValuesInTheirBracketStyles) {
 
 // A long core of many runs, the values crowding their marks and bars as a
 // rock log's do: recoveries of 90 and 100 beside RQD bars of 80 to 100,
-// lengths close to the recoveries. No value's box covers a cross, a circle or
-// a bar (the three lines of each RQD bar and its step), and each value stays
+// lengths close to the recoveries. No value's box covers a cross, a circle,
+// a bar (the three lines of each RQD bar and its step) or a line joining the
+// points of a graph, and each value stays
 // beside what it labels: a point's value within 5 units (half a metre) of its
 // mark, an RQD value within its bar's depths and 5 units of the bar's end.
 TEST_F(StyledCoreRecoveryTest, ValuesStandClearOfEveryMarkAndBarBesideWhatTheyLabel) {
@@ -273,9 +274,10 @@ TEST_F(StyledCoreRecoveryTest, ValuesStandClearOfEveryMarkAndBarBesideWhatTheyLa
       ASSERT_EQ(all[i + 3].type, "TEXT");
       values.push_back({BoxOf(all[i + 3]), bar, true});
     }
+    std::vector<DrawnEntity> joins;
     for (int r = 1; r <= 30; ++r) {
       const ValueBox text = BoxOf(all[i]);
-      if (r > 1) ++i;
+      if (r > 1) joins.push_back(all[++i]);
       const ValueBox cross = box(all[i + 1]);
       ASSERT_NEAR(cross.right - cross.left, 0.8, 1e-6);
       marks.push_back(cross);
@@ -284,7 +286,7 @@ TEST_F(StyledCoreRecoveryTest, ValuesStandClearOfEveryMarkAndBarBesideWhatTheyLa
     }
     for (int r = 1; r <= 30; ++r) {
       const ValueBox text = BoxOf(all[i]);
-      if (r > 1) ++i;
+      if (r > 1) joins.push_back(all[++i]);
       ASSERT_EQ(all[i + 1].type, "CIRCLE");
       marks.push_back(box(all[i + 1]));
       values.push_back({text, marks.back(), false});
@@ -293,6 +295,10 @@ TEST_F(StyledCoreRecoveryTest, ValuesStandClearOfEveryMarkAndBarBesideWhatTheyLa
     const std::string what = std::string("cell 98 ") + (*cell98 ? cell98 : "empty");
     ASSERT_EQ(values.size(), 90u) << what;
     for (const Labelled& v : values) {
+      for (const DrawnEntity& j : joins)
+        EXPECT_FALSE(LineCrossesBox(j, {v.text.left, v.text.bottom, v.text.right, v.text.top, false}))
+            << what << ": value at " << v.text.left << "," << v.text.bottom << " over the line from " << j.x << ","
+            << j.y << " to " << j.x2 << "," << j.y2;
       for (const ValueBox& m : marks) {
         const bool apart = v.text.right <= m.left + 1e-6 || m.right <= v.text.left + 1e-6 ||
                            v.text.top <= m.bottom + 1e-6 || m.top <= v.text.bottom + 1e-6;

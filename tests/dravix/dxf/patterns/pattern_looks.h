@@ -36,6 +36,10 @@ enum class Look {
   FullHeightLines,   // upright lines from the top of the band to its bottom only
   Tufts,             // a short stroke down and two strokes up from one point
   Waves,             // arcs (with or without short strokes), no circles
+  Fragments,         // closed angular figures (three or more sides) of several shapes, no other stroke
+  FragmentsAndShears,  // such figures among loose strokes all slanted one way
+  FiguresBetweenRules,  // closed angular figures and full rules, no other stroke
+  CrossingStrokes,   // short strokes crossing in pairs through their middles, the pairs leaning different ways
 };
 
 
@@ -44,7 +48,8 @@ inline const char* LookName(Look look) {
       "dots",        "circles", "large circles", "circles and dots", "rings",       "crosses",
       "saltires",    "crosses and dots", "T marks", "inverted T marks", "L marks",  "V marks",
       "triangles",   "triangles and dots", "dashes", "dashes and dots", "rules",    "dashes and rules",
-      "brick",       "vertical strokes", "full-height lines", "tufts", "waves"};
+      "brick",       "vertical strokes", "full-height lines", "tufts", "waves", "fragments",
+      "fragments and shears", "figures between rules", "crossing strokes"};
   return kNames[static_cast<int>(look)];
 }
 
@@ -160,7 +165,97 @@ inline bool LooksLike(const std::vector<WrittenEntity>& drawn, Look look, double
     return s.slanted.size() == 2 * s.level.size();
   };
 
+  // The lines in closed figures (each end meeting the end of exactly one
+  // other line of the figure), the other lines, and the figures' side counts.
+  auto figures = [&](std::vector<Segment>& loose, std::vector<int>& sides) {
+    std::vector<Segment> lines = s.slanted;
+    lines.insert(lines.end(), s.level.begin(), s.level.end());
+    lines.insert(lines.end(), s.upright.begin(), s.upright.end());
+    auto ends = [](const Segment& g, int i) { return i == 0 ? std::pair{g.x1, g.y1} : std::pair{g.x2, g.y2}; };
+    auto partners = [&](std::size_t a, int i) {
+      std::vector<std::size_t> found;
+      const auto [x, y] = ends(lines[a], i);
+      for (std::size_t b = 0; b < lines.size(); ++b)
+        for (int j = 0; j < 2 && b != a; ++j)
+          if (same(x, y, ends(lines[b], j).first, ends(lines[b], j).second)) found.push_back(b);
+      return found;
+    };
+    std::vector<int> figure(lines.size(), -1);
+    for (std::size_t a = 0; a < lines.size(); ++a) {
+      if (figure[a] >= 0) continue;
+      // Walk the figure from line a; closed when every end met exactly one partner.
+      std::vector<std::size_t> todo{a}, members;
+      bool closed = true;
+      figure[a] = static_cast<int>(sides.size());
+      while (!todo.empty()) {
+        const std::size_t c = todo.back();
+        todo.pop_back();
+        members.push_back(c);
+        for (int i = 0; i < 2; ++i) {
+          const std::vector<std::size_t> p = partners(c, i);
+          closed = closed && p.size() == 1;
+          for (std::size_t b : p)
+            if (figure[b] < 0) figure[b] = figure[a], todo.push_back(b);
+        }
+      }
+      if (closed && members.size() >= 3) {
+        sides.push_back(static_cast<int>(members.size()));
+      } else {
+        for (std::size_t m : members) loose.push_back(lines[m]);
+        for (std::size_t m : members) figure[m] = -2;
+      }
+    }
+  };
+
   switch (look) {
+    case Look::Fragments:
+    case Look::FragmentsAndShears:
+    case Look::FiguresBetweenRules: {
+      if (!noRounds) return fail("circles or arcs among the figures");
+      std::vector<Segment> loose;
+      std::vector<int> sides;
+      figures(loose, sides);
+      if (sides.empty()) return fail("no closed figure");
+      if (look == Look::Fragments) {
+        const bool shapes = std::any_of(sides.begin(), sides.end(), [&](int n) { return n != sides[0]; });
+        return loose.empty() && shapes ? true : fail("not closed figures of several shapes alone");
+      }
+      if (look == Look::FiguresBetweenRules) {
+        for (const Segment& g : loose)
+          if (std::fabs(g.y1 - g.y2) > tol || g.Length() < w - tol) return fail("a stroke that is not a full rule");
+        return !loose.empty() ? true : fail("no rule");
+      }
+      if (loose.empty()) return fail("no loose stroke among the figures");
+      for (const Segment& g : loose)
+        if (std::fabs(g.x1 - g.x2) < tol || std::fabs(g.y1 - g.y2) < tol || g.Slope() * loose[0].Slope() <= 0)
+          return fail("loose strokes that do not all slant one way");
+      return true;
+    }
+    case Look::CrossingStrokes: {
+      if (!noRounds) return fail("circles or arcs among the strokes");
+      std::vector<Segment> lines = s.slanted;
+      lines.insert(lines.end(), s.level.begin(), s.level.end());
+      lines.insert(lines.end(), s.upright.begin(), s.upright.end());
+      // Each pair by the directions of its two strokes (degrees, 0..180).
+      std::vector<std::pair<int, int>> pairs;
+      for (std::size_t a = 0; a < lines.size(); ++a) {
+        int met = 0;
+        for (std::size_t b = 0; b < lines.size(); ++b) {
+          if (b == a || !throughMiddles(lines[a], lines[b])) continue;
+          ++met;
+          auto angle = [](const Segment& g) {
+            const int d = static_cast<int>(std::lround(std::atan2(g.y2 - g.y1, g.x2 - g.x1) * 180 / 3.14159265358979));
+            return (d % 180 + 180) % 180;
+          };
+          if (a < b) pairs.emplace_back(std::min(angle(lines[a]), angle(lines[b])), std::max(angle(lines[a]), angle(lines[b])));
+        }
+        if (met != 1) return fail("a stroke that crosses no other, or several");
+        if (lines[a].Length() > w / 6) return fail("a stroke longer than w/6");
+      }
+      std::sort(pairs.begin(), pairs.end());
+      pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+      return pairs.size() >= 3 ? true : fail("pairs that all lean one way");
+    }
     case Look::Dots:
       return noLines && allDots() ? true : fail("not dots alone");
     case Look::Circles:

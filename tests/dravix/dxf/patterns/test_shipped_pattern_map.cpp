@@ -92,14 +92,23 @@ const Convention kConventions[] = {
     {"石英閃緑岩", Look::Saltires},
     {"角閃岩", Look::Waves},
     {"ミグマタイト", Look::Waves},
+    // hornfels: short strokes crossing every way, a felt of its own
+    {"ホルンフェルス", Look::CrossingStrokes},
+    // fault rocks: crushed angular fragments among the strokes of the shear;
+    // fault clay the rules of clay with the fragments between them
+    {"破砕帯", Look::FragmentsAndShears},
+    {"断層角礫", Look::FragmentsAndShears},
+    {"カタクラサイト", Look::FragmentsAndShears},
+    {"断層粘土", Look::FiguresBetweenRules},
+    // siliceous rocks: thin beds holding rhombs of silica; breccia angular clasts
+    {"チャート", Look::FiguresBetweenRules},
+    {"珪岩", Look::FiguresBetweenRules},
+    {"角礫岩", Look::Fragments},
 };
 
 // Names whose motif no look tells apart: each drawn with the catalogue code
-// whose line depicts it. The rocks the catalogue's fill and deposit looks
-// would show as made ground take a rock's look instead: chert, quartzite and
-// breccia the open triangles (逆V字), hornfels the random short strokes of a
-// massive rock, a melange blocks in a layered matrix, the crushed fault rocks
-// saltires and fault clay the rules of clay.
+// whose line depicts it. A melange takes the blocks in a layered matrix of
+// pebbly mudstone rather than a fill's look.
 const struct {
   const char* name;
   long code;
@@ -109,9 +118,7 @@ const struct {
     {"炭質頁岩", 4850},    {"溶岩", 5200},           {"斑れい岩", 2600},   {"はんれい岩", 2600},
     {"かんらん岩", 3100},  {"花崗斑岩", 2400},       {"石英斑岩", 2400},   {"ひん岩", 2500},
     {"輝緑岩", 2500},      {"ドレライト", 2500},     {"結晶片岩", 6400},   {"片岩", 6400},
-    {"緑色片岩", 6400},    {"ホルンフェルス", 2600}, {"破砕帯", 2300},     {"断層角礫", 2300},
-    {"カタクラサイト", 2300}, {"断層粘土", 600},       {"チャート", 3100},   {"珪岩", 3100},
-    {"角礫岩", 3100},      {"混在岩", 4600},
+    {"緑色片岩", 6400},    {"混在岩", 4600},
 };
 
 // The catalogue's descriptions and the look each promises.
@@ -135,7 +142,9 @@ const std::map<std::string, Look> kDescriptions = {
     {"十字", Look::Crosses},           {"十字と点", Look::CrossesAndDots},
     {"×印", Look::Saltires},           {"T字", Look::TMarks},
     {"逆T字", Look::InvertedTMarks},   {"L字", Look::LMarks},
-    {"V字", Look::VMarks},
+    {"V字", Look::VMarks},             {"角ばった破片と剪断線", Look::FragmentsAndShears},
+    {"角ばった礫", Look::Fragments},   {"横線と角ばった破片", Look::FiguresBetweenRules},
+    {"横線と菱形", Look::FiguresBetweenRules}, {"交差する短線", Look::CrossingStrokes},
 };
 
 std::vector<std::string> Fields(const std::string& line) {
@@ -230,6 +239,14 @@ TEST_F(ShippedPatternMap, TheLooksTellNeighbouringPatternsApart) {
       {900, Look::Tufts, {Look::VMarks}},
       {800, Look::Waves, {Look::Circles}},
       {1300, Look::Dashes, {Look::DashesAndDots}},
+      {3200, Look::FragmentsAndShears, {Look::Fragments, Look::Triangles, Look::Saltires}},
+      {6700, Look::Fragments, {Look::FragmentsAndShears, Look::Triangles, Look::Circles}},
+      {3700, Look::FiguresBetweenRules, {Look::Rules, Look::Fragments, Look::Brick}},
+      {600, Look::Rules, {Look::FiguresBetweenRules}},
+      {6500, Look::CrossingStrokes, {Look::Saltires, Look::Crosses, Look::VMarks}},
+      {2300, Look::Saltires, {Look::CrossingStrokes}},
+      {2100, Look::Crosses, {Look::CrossingStrokes}},
+      {1100, Look::Triangles, {Look::Fragments, Look::FragmentsAndShears}},
   };
   for (const auto& c : cases) {
     std::string why;
@@ -319,7 +336,7 @@ TEST_F(ShippedPatternMap, NoRockIsDrawnWithTheLookOfAFillOrDeposit) {
   long hornfels = 0, fill = 0;
   const std::vector<WrittenEntity> hornfelsBand = Band("ホルンフェルス", &hornfels);
   const std::vector<WrittenEntity> fillBand = Band("埋土", &fill);
-  EXPECT_EQ(hornfels, 2600);
+  EXPECT_EQ(hornfels, 6500);
   EXPECT_EQ(fill, 10030);
   std::set<std::string> fillEntities;
   for (const WrittenEntity& e : fillBand) fillEntities.insert(e.Text());
