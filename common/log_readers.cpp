@@ -11,6 +11,7 @@
 #include "common/strings.h"
 #include "common/table_cells.h"
 #include "common/log_fields.h"
+#include "common/log_values.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -159,6 +160,30 @@ bool TakeRowDepth(const LogReaderState& s, std::vector<std::string>& f, char kin
   return row <= 1 || TakeDepthOrder(f[1], table(row - 1, 1), record, what, d->strict);
 }
 
+// The values Borlex's sections write as numbers ("%d"): a core recovery,
+// a maximum core length and an RQD; Dravix draws them as their text.
+struct NumberField {
+  char kind;
+  int column;
+  const char* what;
+};
+constexpr NumberField kNumberFields[] = {{'O', 2, "採取率"}, {'o', 2, "最大コア長"}, {'o', 3, "RQD"}};
+
+// The counts, numbers and dates of a row, by the one number and date rule.
+// Borlex writes a water reading's and a drilling day's date (column 2) into
+// the exchange file: a text that is no date is named and emptied, before the
+// depth is looked at (a reading without a level is one by its date). Dravix
+// draws these cells as the text they hold and reads them as dates by the
+// same rule where it needs a day.
+void TakeRowValues(const LogReaderState& s, std::vector<std::string>& f, char kind) {
+  if (kind == 'C') TakeSptCounts(f, LogRecordName(kind), s.forSections);
+  for (const NumberField& n : kNumberFields)
+    if (n.kind == kind) TakeNumberField(f[n.column], LogRecordName(kind), n.what, s.forSections);
+  // A JACIC soil log's hole rows give the drilling rows their dates (column 2).
+  const bool dated = kind == 'W' || kind == 'J' || (kind == 'H' && s.format == 500);
+  if (s.forSections && dated) TakeDateField(f[2], LogRecordName(kind), "月日", true);
+}
+
 // What Borlex's sections cannot take of a placed row, by the file's format
 // (0: every format) and the row's table.
 struct SectionField {
@@ -217,6 +242,7 @@ int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fi
   if (PastLimit(s, kind, limit, line)) return 0;
   if (!TakeFieldCount(line, fields, LogRecordName(kind))) return 0;
   std::vector<std::string> f = LogLineFields(line, fields, LogRecordName(kind));
+  TakeRowValues(s, f, kind);
   if (!TakeRowDepth(s, f, kind, table, s.row)) return 0;
   for (int c = 1; c <= fields; ++c) table(s.row, c) = f[c];
   TakeRowForSections(s, kind, table, s.row);
@@ -235,6 +261,9 @@ void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line)
     return;
   }
   t.Z[s.row] = line;
+  // The survey's dates stand as numbers, a line each (era year, month, day).
+  if (s.row >= kTitleStartDate && s.row <= kTitleEndDate + 2)
+    TakeNumberField(t.Z[s.row], LogRecordName('Z'), "調査期間", false);
   if (s.row == 15) SplitCoordinateLines(t);
   ++s.row;
 }

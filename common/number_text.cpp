@@ -92,6 +92,45 @@ NumberRead ReadNumberText(std::string_view text, double* value) {
   return changed ? NumberRead::Repaired : NumberRead::Plain;
 }
 
+NumberRead ReadBlowCountText(std::string_view text, std::string* plain) {
+  // The full-width slash first, at a character boundary: its bytes never
+  // stand inside another character.
+  std::string t;
+  bool slashChanged = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (IsLead(c) && i + 1 < text.size()) {
+      if (c == 0x81 && static_cast<unsigned char>(text[i + 1]) == 0x5E) {
+        t += '/';
+        slashChanged = true;
+      } else {
+        t.append(text.substr(i, 2));
+      }
+      ++i;
+      continue;
+    }
+    t += text[i];
+  }
+  const std::size_t slash = t.find('/');
+  bool blowsChanged = false, penetrationChanged = false;
+  const std::string blows = NormalizeNumberText(std::string_view(t).substr(0, slash), &blowsChanged);
+  std::string penetration;
+  if (slash != std::string::npos)
+    penetration = NormalizeNumberText(std::string_view(t).substr(slash + 1), &penetrationChanged);
+  if (blows.empty() && slash == std::string::npos) return NumberRead::Empty;
+  auto digitsOnly = [](const std::string& s, bool point) {
+    std::size_t points = 0;
+    for (char c : s)
+      if (c == '.' && point) ++points;
+      else if (c < '0' || c > '9') return false;
+    return !s.empty() && points <= 1 && s != ".";
+  };
+  if (!digitsOnly(blows, false)) return NumberRead::NotNumber;
+  if (slash != std::string::npos && !digitsOnly(penetration, true)) return NumberRead::NotNumber;
+  if (plain) *plain = slash == std::string::npos ? blows : blows + "/" + penetration;
+  return slashChanged || blowsChanged || penetrationChanged ? NumberRead::Repaired : NumberRead::Plain;
+}
+
 std::string ShiftDecimalPoint(std::string_view text, int places) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);

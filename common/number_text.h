@@ -31,6 +31,14 @@ enum class NumberRead {
 // value is set only for Plain and Repaired.
 NumberRead ReadNumberText(std::string_view text, double* value = nullptr);
 
+// A standard penetration test's count as the logs write it: the blows, and
+// after "/" the penetration in centimetres ("50/7", "15/30"), or the blows
+// alone (the whole interval). The blows are a whole number, the penetration
+// a decimal one; full-width digits, point, slash and blanks read as their
+// ASCII forms (Repaired). plain, when given, receives the count in its plain
+// form ("５０／７" gives "50/7") for Plain and Repaired.
+NumberRead ReadBlowCountText(std::string_view text, std::string* plain = nullptr);
+
 // Whether the result holds a value.
 inline bool HasNumber(NumberRead r) { return r == NumberRead::Plain || r == NumberRead::Repaired; }
 

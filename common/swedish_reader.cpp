@@ -6,6 +6,7 @@
 #include "common/log_account.h"
 #include "common/log_fields.h"
 #include "common/log_readers.h"
+#include "common/log_values.h"
 #include "common/open_account.h"
 #include "common/table_cells.h"
 #include "platform/text.h"
@@ -150,6 +151,7 @@ void StoreRow(SwedishReaderState& s, char kind, TextTable& table, int limit, int
   }
   if (!TakeFieldCount(line, fields, LogRecordName(kind))) return;
   std::vector<std::string> f = LogLineFields(line, fields, LogRecordName(kind));
+  if (kind == 'C') TakeSptCounts(f, LogRecordName(kind), false);
   if (!TakeRowDepth(f[1], kind, s.at.p > 1 ? table(s.at.p - 1, 1) : std::string())) return;
   for (int c = 1; c <= fields; ++c) table(s.at.p, c) = f[c];
   ++s.at.p;

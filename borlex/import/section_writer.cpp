@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/csv_quote.h"
+#include "common/date_text.h"
 #include "common/element_reader.h"
 #include "common/line_breaks.h"
 #include "common/number_text.h"
@@ -479,16 +480,13 @@ bool WaterLevelReading(const TextTable& w, int r) {
 void WriteWaterLevels(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& w = t.W;
-  // An exchange file's reading whose date was none (named when read) keeps
-  // its date empty, never a made-up 0000-00-00.
-  const bool exchange = FromExchangeFile(t);
+  // The date by the one date rule, the year from column 7 when the date
+  // holds none; a reading without a date (or whose date was no date, named
+  // when read) keeps its date empty, never a made-up 0000-00-00.
   for (int r = 1; r <= w.RowLimit() && WaterLevelReading(w, r); ++r) {
-    const std::string year = plat::ParseInt(w(r, 7)) >= 1900 ? w(r, 7) : "0000";
+    DateValue d;
     const std::string date =
-        exchange && w(r, kWaterDateColumn).empty()
-            ? std::string()
-            : plat::Format("%s-%02d-%02d", year.c_str(), plat::ParseInt(Before(w(r, kWaterDateColumn), "/")),
-                           plat::ParseInt(After(w(r, kWaterDateColumn), "/")));
+        HasDate(ReadLogDate(w(r, kWaterDateColumn), w(r, 7), &d)) ? ExchangeDateText(d) : std::string();
     const std::string level = Numeric(w(r, kWaterLevelColumn)) ? Depth(w(r, kWaterLevelColumn)) : std::string();
     out.Record(WaterLevelTagTable, {date, w(r, 9), w(r, 10), level, w(r, kWaterRemarkColumn)});
   }
@@ -501,15 +499,14 @@ void WriteDrillingProcess(WorkFile& out, const ImportSource& source) {
   // none (named when read) keeps its place with the date empty.
   const bool exchange = FromExchangeFile(t);
   for (int r = 1; r <= j.RowLimit() && Numeric(j(r, kDrillingDepthColumn)); ++r) {
-    const int month = plat::ParseInt(Before(j(r, kDrillingDateColumn), "/"));
-    const int day = plat::ParseInt(After(j(r, kDrillingDateColumn), "/"));
+    // The date by the one date rule; the year a file gives is kept (column
+    // 12) where the date holds none; a log's "4/12" holds month and day only.
+    DateValue d;
+    const bool dated = HasDate(ReadLogDate(j(r, kDrillingDateColumn), j(r, 12), &d)) && (d.month > 0 || d.day > 0);
     const bool dateless = exchange && j(r, kDrillingDateColumn).empty() && (plat::ParseInt(j(r, 10)) & 1);
-    if (month <= 0 && day <= 0 && !dateless) continue;
-    // The year a file gives is kept (column 12); a log holds month and day only.
-    const std::string year = plat::ParseInt(j(r, 12)) >= 1900 ? j(r, 12) : "0000";
+    if (!dated && !dateless) continue;
     out.Record(DrillingProcessTagTable,
-               {dateless ? std::string() : plat::Format("%s-%02d-%02d", year.c_str(), month, day),
-                Depth(j(r, kDrillingDepthColumn)), j(r, 13)});
+               {dateless ? std::string() : ExchangeDateText(d), Depth(j(r, kDrillingDepthColumn)), j(r, 13)});
   }
 }
 

@@ -129,14 +129,6 @@ void StoreTitle(GtjReaderState& s, LogTables& t, int code, const std::string& v)
   if (++s.titleLines >= kMaxTitleLines) EndTitle(s, t);
 }
 
-std::string BlowCount(const std::string& values, int blows, int penetration) {
-  const std::string count = Text(values, blows);
-  const std::string cm = BlankField(values, penetration);
-  if (count.empty() || !StartsNumeric(cm)) return count;
-  const int p = plat::ParseInt(cm);
-  return p == -1 || p == 10 ? count : count + "/" + cm;
-}
-
 void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
   const int r = s.row;
   switch (s.state) {
@@ -232,7 +224,7 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
         break;
       }
       t.C(r, kSptDepthColumn) = depth;
-      for (int i = 0; i < 3; ++i) t.C(r, 3 + i) = BlowCount(v, 6 + i, 3 + i);
+      for (int i = 0; i < 3; ++i) t.C(r, 3 + i) = IntervalBlowCount(BlankField(v, 6 + i), BlankField(v, 3 + i));
       t.C(r, kSptBlowsColumn) =
           FormatNValueText(t.C(r, kSptFirstTenColumn), t.C(r, kSptSecondTenColumn), t.C(r, kSptThirdTenColumn));
       break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/date_text.h"
 #include "common/strings.h"
 #include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
@@ -32,6 +33,17 @@ std::string Before(const std::string& text, const char* delim) {
 std::string After(const std::string& text, const char* delim) {
   const std::size_t at = plat::FindText(text, delim);
   return at == std::string::npos ? std::string() : text.substr(at + 1);
+}
+
+// The month and day of a date cell as the TPJ form writes them: a log's own
+// "m/d" as it stands, a date of another form the one date rule reads
+// ("2023/04/12", "H20.4.12", full-width digits) by its month and day.
+std::string DatePart(const std::string& cell, bool day) {
+  borlex::DateValue d;
+  const borlex::DateRead read = borlex::ReadDateText(cell, &d);
+  if (borlex::HasDate(read) && (d.hasYear || read == borlex::DateRead::Repaired))
+    return plat::Format("%d", day ? d.day : d.month);
+  return day ? After(cell, "/") : Before(cell, "/");
 }
 
 // A note's text without the line ends that close it.
@@ -99,8 +111,8 @@ void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
   for (int cell = 20; cell <= 23; ++cell) Line(out, StelvoText(z[cell]));
   if (StartsNumeric(t.W(1, kWaterLevelColumn))) {
     Line(out, plat::Format("%.2f ", plat::ParseNumber(t.W(1, kWaterLevelColumn))) +
-                  StelvoText(Before(t.W(1, kWaterDateColumn), "/")) + " " +
-                  StelvoText(After(t.W(1, kWaterDateColumn), "/")));
+                  StelvoText(DatePart(t.W(1, kWaterDateColumn), false)) + " " +
+                  StelvoText(DatePart(t.W(1, kWaterDateColumn), true)));
   } else {
     Line(out, "9999.00 -1 -1");
   }
@@ -232,8 +244,8 @@ std::string ComposeStelvoFile(const LogTables& t) {
   Line(out, "-1");
   for (int r = 1; r <= kMaxDrilling && StartsNumeric(t.J(r, kDrillingDepthColumn)); ++r)
     Line(out, plat::Format("%1.2f %d %d", StelvoReal(t.J(r, kDrillingDepthColumn)),
-                           StelvoInt(Before(t.J(r, kDrillingDateColumn), "/")),
-                           StelvoInt(After(t.J(r, kDrillingDateColumn), "/"))));
+                           StelvoInt(DatePart(t.J(r, kDrillingDateColumn), false)),
+                           StelvoInt(DatePart(t.J(r, kDrillingDateColumn), true))));
   Line(out, "-1");
   Line(out, "1100 b_no " + StelvoText(t.Z[kTitleSiteCode]));
   Line(out, "1100 s_no " + StelvoText(t.Z[kTitleSecondNumber]));
@@ -243,11 +255,11 @@ std::string ComposeStelvoFile(const LogTables& t) {
   for (int r = 1; r <= std::min(kMaxWaterLevels, CountWaterReadings(t)); ++r) {
     if (HasWaterLevel(t, r) && plat::ParseInt(t.W(r, kWaterFlagsColumn)) % 2 != 0)
       Line(out, plat::Format("1200 %.2f %d %d", -plat::ParseNumber(t.W(r, kWaterLevelColumn)),
-                             StelvoInt(Before(t.W(r, kWaterDateColumn), "/")),
-                             StelvoInt(After(t.W(r, kWaterDateColumn), "/"))));
+                             StelvoInt(DatePart(t.W(r, kWaterDateColumn), false)),
+                             StelvoInt(DatePart(t.W(r, kWaterDateColumn), true))));
     else if (!HasWaterLevel(t, r))  // a reading without water keeps its date
-      Line(out, plat::Format("1200 9999.0 %d %d", StelvoInt(Before(t.W(r, kWaterDateColumn), "/")),
-                             StelvoInt(After(t.W(r, kWaterDateColumn), "/"))));
+      Line(out, plat::Format("1200 9999.0 %d %d", StelvoInt(DatePart(t.W(r, kWaterDateColumn), false)),
+                             StelvoInt(DatePart(t.W(r, kWaterDateColumn), true))));
     else
       Line(out, "1200 9999.0 -1 -1");
   }

@@ -5,6 +5,8 @@
 #include "common/geology_names.h"
 #include "common/log_account.h"
 #include "common/log_fields.h"
+#include "common/log_values.h"
+#include "common/number_text.h"
 #include "common/open_account.h"
 #include "common/strings.h"
 #include "dravix/log_cells.h"
@@ -39,15 +41,6 @@ constexpr double kNoSptDepth = 9999.0;
 
 std::string Field(const std::string& line, int n) { return BlankField(line, n); }
 std::string Text(const std::string& line, int n) { return ConvertBlankFieldText(BlankField(line, n)); }
-
-// The blow count of an interval followed by "/" and its penetration, unless
-// that is -1 or the full 10 cm.
-std::string BlowCount(const std::string& blows, const std::string& penetration) {
-  const std::string count = ConvertBlankFieldText(blows);
-  if (count.empty() || !StartsNumeric(penetration)) return count;
-  const int cm = plat::ParseInt(penetration);
-  return cm == -1 || cm == 10 ? count : count + "/" + penetration;
-}
 
 // Position of the first ASCII digit, npos when none; a minus sign just before
 // it belongs to the number.
@@ -314,6 +307,16 @@ std::string ConvertBlankFieldText(const std::string& field) {
   return out;
 }
 
+std::string IntervalBlowCount(const std::string& blows, const std::string& penetration) {
+  std::string count = ConvertBlankFieldText(blows);
+  if (count.empty()) return count;
+  double cm = 0;
+  if (borlex::HasNumber(borlex::ReadNumberText(penetration, &cm)) && cm != -1 && cm != 10)
+    count += "/" + borlex::NormalizeNumberText(penetration);
+  borlex::TakeBlowCountField(count, borlex::LogRecordName('C'), "打撃回数", false);
+  return count;
+}
+
 void StoreGeologyLayer(LogTables& t, int row, const std::string& depth, const std::string& name) {
   static const char* const kJoiningMarks[] = {"･", "(", "､", "・", "（", "、"};
   t.A(row, kGeologyDepthColumn) = depth;
@@ -370,7 +373,7 @@ void ParseTpjLine(const std::string& line, TpjReaderState& s, LogTables& t) {
       }
       if (std::string d[2]; NextRow(s, t, line, 'E', 'C', kMaxSpt, 1, d)) {
         t.C(s.row, kSptDepthColumn) = d[0];
-        for (int i = 0; i < 3; ++i) t.C(s.row, 3 + i) = BlowCount(Field(line, 3 + 2 * i), Field(line, 4 + 2 * i));
+        for (int i = 0; i < 3; ++i) t.C(s.row, 3 + i) = IntervalBlowCount(Field(line, 3 + 2 * i), Field(line, 4 + 2 * i));
         t.C(s.row, kSptBlowsColumn) = FormatNValueText(t.C(s.row, kSptFirstTenColumn), t.C(s.row, kSptSecondTenColumn),
                                                        t.C(s.row, kSptThirdTenColumn));
       }

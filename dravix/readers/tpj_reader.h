@@ -19,6 +19,12 @@ std::string BlankField(const std::string& line, int n);
 // A text field back from its written form: "@" is empty, every "_" a blank,
 // a numeric field of more than one byte whose integer is -1 empty.
 std::string ConvertBlankFieldText(const std::string& field);
+// The count of a test's 10 cm interval from its blows and penetration
+// fields (TPJ and GTJ): the blows, followed by "/" and the penetration
+// unless that is -1 or the full 10 cm, read by the one count rule
+// (full-width digits as their value and named; a text that is no count
+// kept as typed, as Dravix draws it).
+std::string IntervalBlowCount(const std::string& blows, const std::string& penetration);
 
 // Geology row row from its bottom depth and name (already converted): the
 // name split at the first joining mark found (list order), codes and composed

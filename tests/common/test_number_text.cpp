@@ -101,3 +101,53 @@ TEST(NumberText, FormatKeepingDigits) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace borlex;
+
+// A test's count: blows, and after a slash (half or full width) the
+// penetration; full-width digits read as their value; anything else is no
+// count, never its first digits.
+TEST(ReadBlowCountText, ReadsCountsInEveryFormOrTellsNoCount) {
+  const struct {
+    std::string text;
+    NumberRead read;
+    const char* plain;
+  } cases[] = {
+      {"15/30", NumberRead::Plain, "15/30"},
+      {"50/7", NumberRead::Plain, "50/7"},
+      {"12", NumberRead::Plain, "12"},
+      {"0", NumberRead::Plain, "0"},
+      {"50/0", NumberRead::Plain, "50/0"},
+      {"10/5.5", NumberRead::Plain, "10/5.5"},
+      {" 15 / 30 ", NumberRead::Plain, "15/30"},
+      {"50／7", NumberRead::Repaired, "50/7"},
+      {"５０／７", NumberRead::Repaired, "50/7"},
+      {"１２", NumberRead::Repaired, "12"},
+      {"１0/２", NumberRead::Repaired, "10/2"},
+      {"", NumberRead::Empty, ""},
+      {"　", NumberRead::Empty, ""},
+      {"12x", NumberRead::NotNumber, ""},
+      {"-", NumberRead::NotNumber, ""},
+      {"-3", NumberRead::NotNumber, ""},
+      {"12.5", NumberRead::NotNumber, ""},
+      {"/30", NumberRead::NotNumber, ""},
+      {"50/", NumberRead::NotNumber, ""},
+      {"50/7/2", NumberRead::NotNumber, ""},
+      {"50/7cm", NumberRead::NotNumber, ""},
+      {"50/1e1", NumberRead::NotNumber, ""},
+      {"自沈", NumberRead::NotNumber, ""},
+      {"12\x82", NumberRead::NotNumber, ""},  // half a character
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string plain = "untouched";
+    EXPECT_EQ(ReadBlowCountText(c.text, &plain), c.read);
+    if (HasNumber(c.read)) {
+      EXPECT_EQ(plain, c.plain);
+    }
+  }
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 // the top down to the deepest record of that day, with a 1 mm foot.
 #include <cmath>
 
+#include "common/date_text.h"
 #include "common/strings.h"
 #include "dravix/draw/geology_column.h"
 #include "dravix/draw/graph_area.h"
@@ -56,27 +57,21 @@ int ShortYear(int year) {
   return year;
 }
 
-// A date cell's fields: "mm/dd", or "yyyy/mm/dd" (the year then given).
+// A date cell's year (when it gives one), month and day, by the one date
+// rule ("4/12", "2023/04/12", "H20.4.12", full-width digits); a cell that
+// holds no date gives none.
 struct DateFields {
   std::string year;
   int month = 0, day = 0;
 };
 
 DateFields SplitDate(const std::string& date) {
-  std::string fields[3];
-  int count = 0;
-  std::size_t from = 0;
-  while (count < 3) {
-    const std::size_t slash = plat::FindText(date, "/", from);
-    fields[count++] = date.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
-    if (slash == std::string::npos) break;
-    from = slash + 1;
-  }
-  const int first = count == 3 ? 1 : 0;
   DateFields d;
-  if (count == 3) d.year = fields[0];
-  d.month = plat::ParseInt(fields[first]);
-  d.day = plat::ParseInt(fields[first + 1]);
+  if (borlex::DateValue v; borlex::HasDate(borlex::ReadDateText(date, &v))) {
+    if (v.hasYear) d.year = plat::Format("%d", v.year);
+    d.month = v.month;
+    d.day = v.day;
+  }
   return d;
 }
 

@@ -262,11 +262,11 @@ TEST_F(LogReaders, DensityLayoutDoesNotCarryOverToTheNextFile) {
 TEST_F(LogReaders, OverLongLineIsReadWhole) {
   std::string kana;
   for (int i = 0; i < 6000; ++i) kana += "あ";
-  Feed(510, {"$$C", "1.00," + kana + ",x"});
+  Feed(510, {"$$G", "1.00,2.00," + kana + ",x"});
   EXPECT_TRUE(fe.Messages().empty());
-  EXPECT_EQ(t.C(1, 1), "1.00");
-  EXPECT_EQ(t.C(1, 2), kana);
-  EXPECT_EQ(t.C(1, 3), "x");
+  EXPECT_EQ(t.G(1, 1), "1.00");
+  EXPECT_EQ(t.G(1, 3), kana);
+  EXPECT_EQ(t.G(1, 4), "x");
 }
 
 TEST_F(LogReaders, SwedishShortHeaderLeavesNoGeologyRows) {
@@ -395,9 +395,10 @@ TEST_F(LogReaders, ARowWithoutItsDepthNeverEndsItsTable) {
     std::string line = d;
     for (int f = 2; f <= r.fields; ++f) {
       // A date where a water reading has one; an in-situ test's lower depth,
-      // which its section needs.
-      const std::string second = r.interval || r.letter == 'G' ? lower : "4/10";
-      line += "," + (f == 2 ? second : std::string("v"));
+      // which its section needs; a count or number where the record holds one.
+      const bool number = (r.letter == 'C' && f <= 5) || (r.letter == 'O' && f == 2) || (r.letter == 'o' && f <= 3);
+      const std::string second = r.interval || r.letter == 'G' ? lower : number ? "5" : "4/10";
+      line += "," + (f == 2 ? second : number ? std::string("5") : std::string("v"));
     }
     return line;
   };

@@ -328,6 +328,27 @@ TEST_F(TivraRoundTripTest, EveryRowTheTablesHoldIsInTheDataFile) {
   EXPECT_EQ(written, held);
 }
 
+// A log's test counts in full-width digits or with a full-width slash come
+// to the data file in their plain form (the repair named: Dravix drew no
+// N-value mark for them and took 50／7 for 50 blows over 30 cm); dates in
+// other forms than the log's own stay as typed (Dravix draws the cell's
+// text and reads it as a date by the one date rule where it needs a day).
+// The data file reads back the same.
+TEST_F(TivraRoundTripTest, CountsAndDatesInOtherFormsComeBackAsTheRulesReadThem) {
+  const std::string log =
+      "$$_JAPAW100\r\n$$A\r\n5.00,砂,,,,,,,,,\r\n"
+      "$$C\r\n1.15,１２,３,４,５,,\r\n2.15,50／7,20,20,10／7,,\r\n"
+      "$$J\r\n1.00,2008/04/11,,,,,,,,,\r\n2.00,Ｈ２０．４．１２,,,,,,,,,\r\n"
+      "$$W\r\n-1.20,H20/04/14,,3,,,2008,\r\n";
+  const Saved saved = SaveTwice("forms.zqw", log, 0);
+  EXPECT_EQ(SectionLines(saved.first, "$$C_"), (std::vector<std::string>{"1.15,12,3,4,5,,", "2.15,50/7,20,20,10/7,,"}));
+  EXPECT_EQ(SectionLines(saved.first, "$$J_"),
+            (std::vector<std::string>{"1.00,2008/04/11,,,,,,,,,", "2.00,Ｈ２０．４．１２,,,,,,,,,"}));
+  EXPECT_EQ(SectionLines(saved.first, "$$W_"), (std::vector<std::string>{"-1.20,H20/04/14,,3,,,2008,"}));
+  EXPECT_GT(saved.toMessage, saved.fromMessage);  // the counts read from full-width forms are named
+  EXPECT_EQ(FirstDifference(saved.second, saved.first), "");
+}
+
 // The forms the field rule and the markers decide, through the open of a log
 // into a data file and back: quotes that are no quoting stay in the value, a
 // row with one value more than its record is named with its record and line

@@ -1,0 +1,204 @@
+#include "common/date_text.h"
+
+#include <vector>
+
+#include "platform/text.h"
+
+namespace borlex {
+namespace {
+
+bool IsLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool IsAsciiBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// The ASCII form of a full-width character a date may be typed with, 0 for
+// any other.
+char AsciiOf(unsigned char lead, unsigned char trail) {
+  if (lead == 0x82) {
+    if (trail >= 0x4F && trail <= 0x58) return static_cast<char>('0' + (trail - 0x4F));  // ０..９
+    if (trail >= 0x60 && trail <= 0x79) return static_cast<char>('A' + (trail - 0x60));  // Ａ..Ｚ
+    if (trail >= 0x81 && trail <= 0x9A) return static_cast<char>('a' + (trail - 0x81));  // ａ..ｚ
+    return 0;
+  }
+  if (lead != 0x81) return 0;
+  switch (trail) {
+    case 0x5E: return '/';  // ／
+    case 0x7C: return '-';  // －
+    case 0x44: return '.';  // ．
+    case 0x40: return ' ';  // full-width space
+    default: return 0;
+  }
+}
+
+// The text with full-width digits, letters and marks in ASCII and the outer
+// blanks gone; changed tells whether a full-width form was turned.
+std::string Normalized(std::string_view text, bool& changed) {
+  std::string out;
+  changed = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (IsLead(c) && i + 1 < text.size()) {
+      if (const char a = AsciiOf(c, static_cast<unsigned char>(text[i + 1])); a != 0) {
+        out += a;
+        changed = true;
+      } else {
+        out.append(text.substr(i, 2));
+      }
+      ++i;
+      continue;
+    }
+    out += text[i];
+  }
+  std::size_t b = 0, e = out.size();
+  while (b < e && IsAsciiBlank(out[b])) ++b;
+  while (e > b && IsAsciiBlank(out[e - 1])) --e;
+  return out.substr(b, e - b);
+}
+
+struct Era {
+  const char* name;
+  char letter;
+  int base;  // the Western year before its first
+};
+const Era kEras[] = {
+    {"明治", 'M', 1867}, {"大正", 'T', 1911}, {"昭和", 'S', 1925}, {"平成", 'H', 1988}, {"令和", 'R', 2018},
+};
+
+bool StartsWith(const std::string& s, std::size_t at, const char* text) {
+  return s.compare(at, std::char_traits<char>::length(text), text) == 0;
+}
+
+// A part of a date: its number and how many digits gave it (0 for 元).
+struct Part {
+  int value = 0;
+  int digits = 0;
+};
+
+bool ReadPart(const std::string& s, std::size_t& i, Part& part, bool eraYear) {
+  if (eraYear && StartsWith(s, i, "元")) {
+    part = {1, 0};
+    i += std::char_traits<char>::length("元");
+    return true;
+  }
+  part = {};
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9' && part.digits < 5) {
+    part.value = part.value * 10 + (s[i] - '0');
+    ++part.digits;
+    ++i;
+  }
+  return part.digits >= 1 && part.digits <= 4;
+}
+
+// The separator after a part: one of "/-." or a kanji 年 月 日; "" at the end.
+std::string ReadSeparator(const std::string& s, std::size_t& i) {
+  if (i >= s.size()) return {};
+  if (s[i] == '/' || s[i] == '-' || s[i] == '.') return std::string(1, s[i++]);
+  for (const char* k : {"年", "月", "日"})
+    if (StartsWith(s, i, k)) {
+      i += std::char_traits<char>::length(k);
+      return k;
+    }
+  return "?";
+}
+
+bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysIn(int month, int year, bool yearKnown) {
+  static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month == 2 && yearKnown && year > 0 && !IsLeapYear(year)) return 28;
+  return kDays[month - 1];
+}
+
+}  // namespace
+
+DateRead ReadDateText(std::string_view text, DateValue* value) {
+  bool changed = false;
+  const std::string s = Normalized(text, changed);
+  if (s.empty()) return DateRead::Empty;
+  std::size_t i = 0;
+  const Era* era = nullptr;
+  for (const Era& e : kEras) {
+    if (StartsWith(s, 0, e.name)) {
+      era = &e;
+      i = std::char_traits<char>::length(e.name);
+    } else if (s[0] == e.letter || s[0] == e.letter + ('a' - 'A')) {
+      era = &e;
+      i = 1;
+      if (i < s.size() && s[i] == '.') ++i;  // H.20.4.14
+    }
+    if (era) break;
+  }
+  // Parts and the separators after them.
+  std::vector<Part> parts;
+  std::vector<std::string> seps;
+  while (parts.size() < 3) {
+    Part p;
+    if (!ReadPart(s, i, p, era != nullptr && parts.empty())) return DateRead::NotDate;
+    parts.push_back(p);
+    const std::string sep = ReadSeparator(s, i);
+    if (sep == "?") return DateRead::NotDate;
+    seps.push_back(sep);
+    if (sep.empty() || sep == "日") break;
+  }
+  if (i != s.size()) return DateRead::NotDate;
+  const bool kanji = seps[0] == "年" || seps[0] == "月";
+  DateValue d;
+  if (parts.size() == 3) {
+    // Year, month, day: one ASCII separator twice, or 年 月 and an optional 日.
+    if (kanji ? !(seps[0] == "年" && seps[1] == "月" && (seps[2].empty() || seps[2] == "日"))
+              : !(seps[1] == seps[0] && seps[2].empty()))
+      return DateRead::NotDate;
+    const Part& y = parts[0];
+    if (era) {
+      if (y.digits > 2 || y.value < 1) return DateRead::NotDate;
+      d.year = era->base + y.value;
+      changed = true;
+    } else if (y.digits == 4) {
+      d.year = y.value;
+    } else if (y.digits <= 2) {
+      d.year = y.value < 70 ? 2000 + y.value : 1900 + y.value;
+      changed = true;
+    } else {
+      return DateRead::NotDate;
+    }
+    d.hasYear = true;
+    d.month = parts[1].value;
+    d.day = parts[2].value;
+    if (parts[1].digits > 2 || parts[2].digits > 2) return DateRead::NotDate;
+  } else if (parts.size() == 2 && !era) {
+    // Month and day: an ASCII separator once, or 月 and an optional 日.
+    if (kanji ? !(seps[0] == "月" && (seps[1].empty() || seps[1] == "日")) : !seps[1].empty())
+      return DateRead::NotDate;
+    if (parts[0].digits > 2 || parts[1].digits > 2) return DateRead::NotDate;
+    d.month = parts[0].value;
+    d.day = parts[1].value;
+  } else {
+    return DateRead::NotDate;
+  }
+  if (d.month > 12 || d.day > 31) return DateRead::NotDate;
+  if (d.month >= 1 && d.day > DaysIn(d.month, d.year, d.hasYear)) return DateRead::NotDate;
+  if (value) *value = d;
+  return changed ? DateRead::Repaired : DateRead::Plain;
+}
+
+DateRead ReadLogDate(std::string_view date, std::string_view yearField, DateValue* value) {
+  DateValue d;
+  const DateRead read = ReadDateText(date, &d);
+  if (!HasDate(read)) return read;
+  if (!d.hasYear) {
+    if (const int year = plat::ParseInt(std::string(yearField)); year >= 1900) {
+      DateValue withYear = d;
+      withYear.year = year;
+      withYear.hasYear = true;
+      // The year field's year must hold the day (29 February).
+      if (d.month < 1 || d.day < 1 || d.day <= DaysIn(d.month, year, true)) d = withYear;
+    }
+  }
+  if (value) *value = d;
+  return read;
+}
+
+std::string ExchangeDateText(const DateValue& date) {
+  return plat::Format("%04d-%02d-%02d", date.hasYear ? date.year : 0, date.month, date.day);
+}
+
+}  // namespace borlex

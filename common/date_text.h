@@ -1,0 +1,50 @@
+// Dates as people write them into a log's date fields: every reader and
+// writer of both programs that takes a date from a field goes through here,
+// so that a water reading's or a drilling day's date is read alike whatever
+// form it was typed in, and a text that is no date is told apart.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace borlex {
+
+// A date read from a field. A month or day of 0 stands for one not given
+// (the older exchange files write "2002-04-00"); a date without a year (the
+// logs' own "4/12") has hasYear false and year 0.
+struct DateValue {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  bool hasYear = false;
+};
+
+enum class DateRead {
+  Empty,     // nothing but blanks
+  Plain,     // a date whose year, month and day stand as written
+  Repaired,  // a date once full-width forms went, or its year turned Western (an era, two digits)
+  NotDate    // anything else
+};
+
+// Reads a date in the forms people write: year, month and day separated by
+// "/", "-" or "." (the same separator twice: 2008/04/11, 2008-4-11,
+// 2008.4.11), or by 年 月 日 (2008年4月11日); month and day alone (4/11,
+// 4月11日); the year of four digits, of two (08/04/11: 1970 to 2069), or of
+// an era (H20/04/14, H.20.4.14, 平成20年4月14日, 令和元年5月1日; M T S H R
+// and their names). Full-width digits, letters, slash, minus, point and
+// blanks read as their ASCII forms. The month is 0..12, the day 0..31 and
+// within its month. value is set for Plain and Repaired only.
+DateRead ReadDateText(std::string_view text, DateValue* value = nullptr);
+
+inline bool HasDate(DateRead r) { return r == DateRead::Plain || r == DateRead::Repaired; }
+
+// The date of a log row: its date field read by ReadDateText; a date
+// without its own year takes the row's year field when that holds a year of
+// 1900 or later (the editor log keeps the year in a field of its own).
+DateRead ReadLogDate(std::string_view date, std::string_view yearField, DateValue* value = nullptr);
+
+// The date as the exchange file writes it, "yyyy-mm-dd"; a year not known
+// is written 0000, as the logs' month-and-day dates always were.
+std::string ExchangeDateText(const DateValue& date);
+
+}  // namespace borlex

@@ -1,0 +1,45 @@
+// The values of a log's rows read by the one date rule (common/date_text.h)
+// and the one number rule (common/number_text.h), each value that is not
+// read as it stands entered in the account of the open with its record and
+// line: every reader of both programs takes its date and count fields here.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace borlex {
+
+// Reads the date field of record's row: a date in any form the rule reads
+// stays as typed (the writers read it by the same rule), one whose year was
+// an era or two digits or that held full-width forms is named as read
+// (kAccountDateRead); a text that is no date is named (kAccountNotDate)
+// and emptied when emptyWhenNotDate is set (its row keeps its place).
+// Returns false for a text that is no date.
+bool TakeDateField(std::string& field, std::string_view record, std::string_view what, bool emptyWhenNotDate);
+
+// Reads a standard penetration test's count field of record's row ("15/30",
+// "５０／７"): kept as typed; one in full-width forms stored in its plain
+// form, the repair named
+// (kAccountFullWidthNumber); a count that is no count ("12x", "-") is named
+// (kAccountNotNumber) and emptied where emptyWhenNotCount is set (Borlex's
+// sections would take its first digits for the count), else kept as typed
+// and not named (Dravix draws a text such as 自沈 in the test's column).
+// Returns false for such a count.
+bool TakeBlowCountField(std::string& field, std::string_view record, std::string_view what, bool emptyWhenNotCount);
+
+// Reads a numeric field of record's row (a core recovery, a core length):
+// a number in full-width forms is stored in its plain form and named
+// (kAccountFullWidthNumber); a text that is no number is named
+// (kAccountNotNumber) and emptied where emptyWhenNotNumber is set (Borlex's
+// sections would write its first digits, or 0, as the value), else kept as
+// typed and not named (Dravix draws the cell's text). Returns false for such
+// a text.
+bool TakeNumberField(std::string& field, std::string_view record, std::string_view what, bool emptyWhenNotNumber);
+
+// The counts of a standard penetration test row f (fields from 1; the
+// whole test's count in field 2, the three 10 cm intervals' in 3 to 5, as
+// many as the row has): each read by TakeBlowCountField.
+void TakeSptCounts(std::vector<std::string>& f, std::string_view record, bool emptyWhenNotCount);
+
+}  // namespace borlex

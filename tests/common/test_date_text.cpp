@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/date_text.h"
+#include "common/log_values.h"
+#include "common/open_account.h"
+
+namespace {
+
+using namespace borlex;
+
+// Every form the date fields of the logs come in, and what is no date.
+TEST(ReadDateText, ReadsTheFormsPeopleWriteDatesIn) {
+  const struct {
+    std::string text;
+    DateRead read;
+    const char* exchange;  // as the exchange file writes it
+  } cases[] = {
+      {"2008/04/11", DateRead::Plain, "2008-04-11"},
+      {"2008-04-11", DateRead::Plain, "2008-04-11"},
+      {"2008.4.11", DateRead::Plain, "2008-04-11"},
+      {"2008-4-1", DateRead::Plain, "2008-04-01"},
+      {" 2008/04/11 ", DateRead::Plain, "2008-04-11"},
+      {"2008年4月11日", DateRead::Plain, "2008-04-11"},
+      {"2008年4月11", DateRead::Plain, "2008-04-11"},
+      {"4/12", DateRead::Plain, "0000-04-12"},  // the logs' own form: no year
+      {"04/12", DateRead::Plain, "0000-04-12"},
+      {"4月12日", DateRead::Plain, "0000-04-12"},
+      {"4/0", DateRead::Plain, "0000-04-00"},  // a day not given
+      {"2002-04-00", DateRead::Plain, "2002-04-00"},
+      {"08/04/11", DateRead::Repaired, "2008-04-11"},
+      {"20/4/15", DateRead::Repaired, "2020-04-15"},
+      {"98/4/15", DateRead::Repaired, "1998-04-15"},
+      {"H20/04/14", DateRead::Repaired, "2008-04-14"},
+      {"H20.4.14", DateRead::Repaired, "2008-04-14"},
+      {"H.20.4.14", DateRead::Repaired, "2008-04-14"},
+      {"h20-4-14", DateRead::Repaired, "2008-04-14"},
+      {"Ｈ２０／４／１４", DateRead::Repaired, "2008-04-14"},
+      {"平成20年4月14日", DateRead::Repaired, "2008-04-14"},
+      {"令和元年5月1日", DateRead::Repaired, "2019-05-01"},
+      {"R2/1/31", DateRead::Repaired, "2020-01-31"},
+      {"S63/12/31", DateRead::Repaired, "1988-12-31"},
+      {"昭和39年10月10日", DateRead::Repaired, "1964-10-10"},
+      {"T12/9/1", DateRead::Repaired, "1923-09-01"},
+      {"M45/7/29", DateRead::Repaired, "1912-07-29"},
+      {"２００８／０４／１１", DateRead::Repaired, "2008-04-11"},
+      {"２００８－０４－１１", DateRead::Repaired, "2008-04-11"},
+      {"４／１２", DateRead::Repaired, "0000-04-12"},
+      {"2008/2/29", DateRead::Plain, "2008-02-29"},
+      {"2/29", DateRead::Plain, "0000-02-29"},
+      {"", DateRead::Empty, ""},
+      {"　 ", DateRead::Empty, ""},
+      {"2007/2/29", DateRead::NotDate, ""},
+      {"2008/04/31", DateRead::NotDate, ""},
+      {"20/4", DateRead::NotDate, ""},  // a month 20
+      {"2008/13/01", DateRead::NotDate, ""},
+      {"2008/04-11", DateRead::NotDate, ""},
+      {"2008/04/11/", DateRead::NotDate, ""},
+      {"208/04/11", DateRead::NotDate, ""},
+      {"2008", DateRead::NotDate, ""},
+      {"4.12m", DateRead::NotDate, ""},
+      {"晴れ", DateRead::NotDate, ""},
+      {"H/4/14", DateRead::NotDate, ""},
+      {"H2008/4/14", DateRead::NotDate, ""},
+      {"H20/4", DateRead::NotDate, ""},
+      {"2008年4/11", DateRead::NotDate, ""},
+      {"2008/4/11\x82", DateRead::NotDate, ""},  // half a character
+      {"/", DateRead::NotDate, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    DateValue d;
+    EXPECT_EQ(ReadDateText(c.text, &d), c.read);
+    if (HasDate(c.read)) {
+      EXPECT_EQ(ExchangeDateText(d), c.exchange);
+    }
+  }
+}
+
+TEST(ReadDateText, ALogRowsDateTakesItsYearFieldWhenItHoldsNone) {
+  const struct {
+    const char* date;
+    const char* year;
+    const char* exchange;
+  } cases[] = {
+      {"4/12", "2005", "2005-04-12"},
+      {"4/12", "98", "0000-04-12"},            // no year of 1900 on
+      {"2008/04/12", "2005", "2008-04-12"},    // the date's own year
+      {"2/29", "2005", "0000-02-29"},          // a day the year does not have
+      {"H20/4/12", "", "2008-04-12"},
+  };
+  for (const auto& c : cases) {
+    DateValue d;
+    EXPECT_TRUE(HasDate(ReadLogDate(c.date, c.year, &d))) << c.date;
+    EXPECT_EQ(ExchangeDateText(d), c.exchange) << c.date;
+  }
+}
+
+// The readers' use: a date read as typed, one read from an era or in
+// full-width digits named as read, one that is no date named and emptied.
+TEST(LogValues, DateFieldsAreReadOrNamed) {
+  OpenAccount& account = CurrentOpenAccount();
+  account.Clear();
+  std::string plain = "2008/04/11", era = "H20/04/14", none = "昨日";
+  EXPECT_TRUE(TakeDateField(plain, "孔内水位", "月日", true));
+  EXPECT_TRUE(TakeDateField(era, "孔内水位", "月日", true));
+  EXPECT_FALSE(TakeDateField(none, "孔内水位", "月日", true));
+  EXPECT_EQ(plain, "2008/04/11");
+  EXPECT_EQ(era, "H20/04/14");
+  EXPECT_EQ(none, "");
+  EXPECT_EQ(account.CountUnder(kAccountDateRead), 1);
+  EXPECT_EQ(account.CountUnder(kAccountNotDate), 1);
+  account.Clear();
+}
+
+}  // namespace
