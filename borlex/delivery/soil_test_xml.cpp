@@ -352,7 +352,14 @@ std::string SoilTestValueRead(std::string_view name, std::string_view raw, std::
     case SoilTestValue::Number:
       break;
   }
-  return NumericFieldValue(XmlValueText(raw), item, line, account, true);
+  // The rule of every numeric field: what is no number ("NP") is saved as it
+  // stands, so only a repair or a number cut by a line break is named. A
+  // comment inside is named where the list is read.
+  ValueRepair repair;
+  std::string value = OutsideValueText(raw, repair, ValueKind::Number);
+  repair.markup = false;
+  EnterValueRepair(account, repair, item, line);
+  return value;
 }
 
 const std::vector<std::string>& RepeatableSoilTestGroups() {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -349,25 +350,28 @@ TEST(SoilTestXml, AnotherSiteIsNamedValueByValue) {
   EXPECT_EQ(saved.find("B.No.2"), std::string::npos);
 }
 
-// A numeric field holding what is no number keeps it as typed, named; a
-// 試料連番 that is none is a key, kept without a word.
-TEST(SoilTestXml, WhatIsNoNumberIsKeptAsTypedAndNamed) {
+// A numeric field holding what is no number ("NP", a typo) keeps it as
+// typed without a word: it is saved as it stands. What the reading changed
+// is named: full-width digits read as the number, a number cut by a line
+// break kept as typed (joined, it would be another number). A 試料連番 that
+// is none is a key, kept without a word.
+TEST(SoilTestXml, WhatIsNoNumberIsKeptAsTypedAndOnlyAChangeIsNamed) {
   const std::string text =
       "<SOILTESTLIST DTD_version=\"5.00\">\r\n<試験情報>\r\n<試料情報>\r\n<試料番号>a</試料番号>\r\n"
-      "<試料連番>A1</試料連番>\r\n<上端深度>1.O0</上端深度>\r\n</試料情報>\r\n<コンシステンシー特性>\r\n"
-      "<塑性指数>NP</塑性指数>\r\n</コンシステンシー特性>\r\n</試験情報>\r\n</SOILTESTLIST>\r\n";
+      "<試料連番>A1</試料連番>\r\n<上端深度>1.O0</上端深度>\r\n<下端深度>１．５</下端深度>\r\n</試料情報>\r\n"
+      "<コンシステンシー特性>\r\n<塑性指数>NP</塑性指数>\r\n<液性限界>4\r\n2.5</液性限界>\r\n"
+      "</コンシステンシー特性>\r\n</試験情報>\r\n</SOILTESTLIST>\r\n";
   const SoilTestRead read = ReadSoilTestList(text);
   ASSERT_EQ(read.rows.size(), 1u);
   EXPECT_EQ(read.rows[0].sample[1], "A1");
   EXPECT_EQ(read.rows[0].sample[3], "1.O0");
+  EXPECT_EQ(read.rows[0].sample[4], "1.5");
   EXPECT_EQ(SoilTestRecordField(read.rows[0].record, 19), "NP");
-  std::vector<std::pair<std::string, int>> named;
-  for (const AccountEntry& e : read.account.Entries()) {
-    EXPECT_EQ(e.heading, kNotNumberKeptHeading);
-    named.emplace_back(e.item, e.line);
-  }
-  EXPECT_EQ(named, (std::vector<std::pair<std::string, int>>{{"<試料情報>/<上端深度>", 6},
-                                                             {"<コンシステンシー特性>/<塑性指数>", 9}}));
+  std::vector<std::tuple<std::string, std::string, int>> named;
+  for (const AccountEntry& e : read.account.Entries()) named.emplace_back(e.heading, e.item, e.line);
+  EXPECT_EQ(named, (std::vector<std::tuple<std::string, std::string, int>>{
+                       {kAccountFullWidthNumber, "<試料情報>/<下端深度>", 7},
+                       {kAccountBlanksInNumber, "<コンシステンシー特性>/<液性限界>", 11}}));
 }
 
 // The codes of a list's location (測地系, 経緯度取得方法_コード): line breaks
