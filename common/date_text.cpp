@@ -2,13 +2,11 @@
 
 #include <vector>
 
+#include "common/number_text.h"
 #include "platform/text.h"
 
 namespace borlex {
 namespace {
-
-bool IsLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-bool IsAsciiBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 // The ASCII form of a full-width character a date may be typed with, 0 for
 // any other.
@@ -31,28 +29,7 @@ char AsciiOf(unsigned char lead, unsigned char trail) {
 
 // The text with full-width digits, letters and marks in ASCII and the outer
 // blanks gone; changed tells whether a full-width form was turned.
-std::string Normalized(std::string_view text, bool& changed) {
-  std::string out;
-  changed = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (IsLead(c) && i + 1 < text.size()) {
-      if (const char a = AsciiOf(c, static_cast<unsigned char>(text[i + 1])); a != 0) {
-        out += a;
-        changed = true;
-      } else {
-        out.append(text.substr(i, 2));
-      }
-      ++i;
-      continue;
-    }
-    out += text[i];
-  }
-  std::size_t b = 0, e = out.size();
-  while (b < e && IsAsciiBlank(out[b])) ++b;
-  while (e > b && IsAsciiBlank(out[e - 1])) --e;
-  return out.substr(b, e - b);
-}
+std::string Normalized(std::string_view text, bool& changed) { return TurnFullWidth(text, AsciiOf, true, changed); }
 
 struct Era {
   const char* name;

@@ -30,32 +30,36 @@ char AsciiOf(unsigned char lead, unsigned char trail) {
 
 }  // namespace
 
-std::string NormalizeNumberText(std::string_view text, bool* changed) {
+std::string TurnFullWidth(std::string_view text, FullWidthForm ascii, bool trim, bool& changed) {
   std::string out;
   out.reserve(text.size());
-  bool repaired = false;
+  changed = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (IsLead(c) && i + 1 < text.size()) {
-      const char a = AsciiOf(c, static_cast<unsigned char>(text[i + 1]));
-      if (a != 0) {
+      if (const char a = ascii(c, static_cast<unsigned char>(text[i + 1])); a != 0) {
         out += a;
-        repaired = true;
+        changed = true;
       } else {
-        out += text.substr(i, 2);
+        out.append(text.substr(i, 2));
       }
       ++i;
       continue;
     }
     out += text[i];
   }
-  // Outer blanks, the full-width space included (now an ASCII blank).
+  if (!trim) return out;
   std::size_t b = 0, e = out.size();
   while (b < e && IsAsciiBlank(out[b])) ++b;
   while (e > b && IsAsciiBlank(out[e - 1])) --e;
-  out = out.substr(b, e - b);
+  return out.substr(b, e - b);
+}
+
+std::string NormalizeNumberText(std::string_view text, bool* changed) {
   // A full-width space, even at an end, counts as a repair; outer ASCII
   // blanks alone do not.
+  bool repaired = false;
+  std::string out = TurnFullWidth(text, AsciiOf, true, repaired);
   if (changed) *changed = repaired;
   return out;
 }
@@ -95,22 +99,10 @@ NumberRead ReadNumberText(std::string_view text, double* value) {
 NumberRead ReadBlowCountText(std::string_view text, std::string* plain) {
   // The full-width slash first, at a character boundary: its bytes never
   // stand inside another character.
-  std::string t;
   bool slashChanged = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (IsLead(c) && i + 1 < text.size()) {
-      if (c == 0x81 && static_cast<unsigned char>(text[i + 1]) == 0x5E) {
-        t += '/';
-        slashChanged = true;
-      } else {
-        t.append(text.substr(i, 2));
-      }
-      ++i;
-      continue;
-    }
-    t += text[i];
-  }
+  const std::string t = TurnFullWidth(
+      text, [](unsigned char lead, unsigned char trail) { return lead == 0x81 && trail == 0x5E ? '/' : '\0'; }, false,
+      slashChanged);
   const std::size_t slash = t.find('/');
   bool blowsChanged = false, penetrationChanged = false;
   const std::string blows = NormalizeNumberText(std::string_view(t).substr(0, slash), &blowsChanged);

@@ -18,6 +18,14 @@ namespace borlex {
 // a reader can name the repair.
 std::string NormalizeNumberText(std::string_view text, bool* changed = nullptr);
 
+// The one walk over a field's characters that the number, count and date
+// rules share: each double-byte character `ascii` gives an ASCII form for
+// (0: none) turned into it, every other byte kept, never a character cut;
+// with trim, blanks (ASCII white space, the full-width space once turned)
+// removed from both ends. changed tells whether a character was turned.
+using FullWidthForm = char (*)(unsigned char lead, unsigned char trail);
+std::string TurnFullWidth(std::string_view text, FullWidthForm ascii, bool trim, bool& changed);
+
 enum class NumberRead {
   Empty,     // nothing but blanks
   Plain,     // a plain decimal number as it stands (outer ASCII blanks aside)
