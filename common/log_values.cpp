@@ -12,6 +12,15 @@ std::string Item(std::string_view record, std::string_view what) {
   return std::string(record) + " " + std::string(what);
 }
 
+// A field that holds no number or count: named and emptied where Borlex's
+// sections would take its first digits, else kept as typed without a word.
+bool LeaveNotNumber(std::string& field, std::string_view record, std::string_view what, bool empty) {
+  if (!empty) return false;
+  CurrentOpenAccount().Add(kAccountNotNumber, Item(record, what), LogSourceLine());
+  field.clear();
+  return false;
+}
+
 }  // namespace
 
 bool TakeDateField(std::string& field, std::string_view record, std::string_view what, bool emptyWhenNotDate) {
@@ -39,10 +48,7 @@ bool TakeBlowCountField(std::string& field, std::string_view record, std::string
       return true;
     case NumberRead::NotNumber: break;
   }
-  if (!emptyWhenNotCount) return false;
-  CurrentOpenAccount().Add(kAccountNotNumber, Item(record, what), LogSourceLine());
-  field.clear();
-  return false;
+  return LeaveNotNumber(field, record, what, emptyWhenNotCount);
 }
 
 bool TakeNumberField(std::string& field, std::string_view record, std::string_view what, bool emptyWhenNotNumber) {
@@ -55,10 +61,7 @@ bool TakeNumberField(std::string& field, std::string_view record, std::string_vi
       return true;
     case NumberRead::NotNumber: break;
   }
-  if (!emptyWhenNotNumber) return false;
-  CurrentOpenAccount().Add(kAccountNotNumber, Item(record, what), LogSourceLine());
-  field.clear();
-  return false;
+  return LeaveNotNumber(field, record, what, emptyWhenNotNumber);
 }
 
 void TakeSptCounts(std::vector<std::string>& f, std::string_view record, bool emptyWhenNotCount) {

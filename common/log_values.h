@@ -20,8 +20,7 @@ bool TakeDateField(std::string& field, std::string_view record, std::string_view
 
 // Reads a standard penetration test's count field of record's row ("15/30",
 // "５０／７"): kept as typed; one in full-width forms stored in its plain
-// form, the repair named
-// (kAccountFullWidthNumber); a count that is no count ("12x", "-") is named
+// form, the repair named (kAccountFullWidthNumber); a count that is no count ("12x", "-") is named
 // (kAccountNotNumber) and emptied where emptyWhenNotCount is set (Borlex's
 // sections would take its first digits for the count), else kept as typed
 // and not named (Dravix draws a text such as 自沈 in the test's column).
