@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,15 +13,11 @@
 #include "common/open_account.h"
 #include "platform/text.h"
 #include "tests/borlex/hub_open_save.h"
+#include "tests/common/source_fixture.h"
 
 namespace {
 
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/" + name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string ReadFixture(const std::string& name) { return ReadSourceFixture("borlex/import/fixtures/" + name); }
 
 // The children of the element whose content is text[from, to), each with
 // the blanks before it: found here by counting start and end tags (the
