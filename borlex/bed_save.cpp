@@ -123,6 +123,9 @@ std::string TitleOf(const std::string& path) {
   const std::size_t dot = plat::ReverseFindChar(name, '.');
   return dot == std::string::npos ? name : name.substr(0, dot);
 }
+
+// Only dots and blanks make no title.
+bool IsFileTitle(const std::string& title) { return title.find_first_not_of(". ") != std::string::npos; }
 }  // namespace
 
 std::string ImportedFileName() { return TitleOf(WorkSourcePath()); }
@@ -132,7 +135,7 @@ SaveProposal ProposeSaveName(const std::string& indexFolder) {
   const std::string own = plat::fs::IsFolder(indexFolder) ? indexFolder : DataFolder();
   const std::string source = WorkSourcePath();
   const std::string title = TitleOf(source);
-  if (HasFileTitle(title + ".XML")) {
+  if (IsFileTitle(title)) {
     const std::size_t sep = plat::ReverseFindChar(source, '\\');
     std::string folder = sep == std::string::npos ? std::string() : source.substr(0, sep);
     if (folder.size() == 2 && folder[1] == ':') folder += '\\';
@@ -146,11 +149,7 @@ SaveProposal ProposeSaveName(const std::string& indexFolder) {
   return {own, "BED0001.XML"};
 }
 
-bool HasFileTitle(const std::string& fileName) {
-  const std::size_t dot = plat::ReverseFindChar(fileName, '.');
-  const std::string title = dot == std::string::npos ? fileName : fileName.substr(0, dot);
-  return title.find_first_not_of(". ") != std::string::npos;
-}
+bool HasFileTitle(const std::string& fileName) { return IsFileTitle(TitleOf(fileName)); }
 
 bool IncludeJudgeTable(int sectionCode, int optionBits) {
   const SectionInfo* s = sectionCode % 10 == 0 ? FindSection(sectionCode / 10) : nullptr;

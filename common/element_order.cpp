@@ -20,6 +20,7 @@ struct Node {
   std::size_t parent = 0;
   std::vector<std::size_t> children;
   bool element = false;
+  bool tagged = false;  // an element of the text (a start tag, a value, an empty one): it has a place
   bool moves = false;  // its children or those of an element inside it move
 };
 
@@ -58,6 +59,8 @@ ListedOrder::ListedOrder(std::string_view text, const ChildRank& rank) : source_
     n.line = n.endLine = reader.Line();
     n.parent = open.back();
     n.element = t.kind == XmlToken::Kind::Start;
+    // An end tag that ends nothing keeps its name but is no block of that name.
+    n.tagged = n.element || t.kind == XmlToken::Kind::Element || t.kind == XmlToken::Kind::Empty;
     nodes.push_back(n);
     nodes[open.back()].children.push_back(nodes.size() - 1);
     if (n.element) {
@@ -84,7 +87,7 @@ ListedOrder::ListedOrder(std::string_view text, const ChildRank& rank) : source_
     std::string_view lastMoved;
     for (std::size_t c : parent.children) {
       const Node& child = nodes[c];
-      const int r = child.name.empty() ? -1 : rank(parent.name, child.name);
+      const int r = child.tagged ? rank(parent.name, child.name) : -1;
       if (r >= 0) {
         key = r;
         if (r < highest) {

@@ -10,7 +10,6 @@
 namespace borlex {
 namespace {
 
-bool IsLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 bool IsAsciiBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 // The ASCII form of a full-width character of a number, 0 for any other.
@@ -34,19 +33,18 @@ std::string TurnFullWidth(std::string_view text, FullWidthForm ascii, bool trim,
   std::string out;
   out.reserve(text.size());
   changed = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (IsLead(c) && i + 1 < text.size()) {
-      if (const char a = ascii(c, static_cast<unsigned char>(text[i + 1])); a != 0) {
+  // Character by character: a lead byte without its trail byte never takes
+  // the digit, slash or blank after it.
+  for (std::size_t i = 0, n = 0; i < text.size(); i += n) {
+    n = plat::CharLength(text, i);
+    if (n == 2) {
+      if (const char a = ascii(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[i + 1])); a != 0) {
         out += a;
         changed = true;
-      } else {
-        out.append(text.substr(i, 2));
+        continue;
       }
-      ++i;
-      continue;
     }
-    out += text[i];
+    out.append(text.substr(i, n));
   }
   if (!trim) return out;
   std::size_t b = 0, e = out.size();

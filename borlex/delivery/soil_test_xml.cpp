@@ -352,7 +352,7 @@ std::string SoilTestValueRead(std::string_view name, std::string_view raw, std::
     case SoilTestValue::Number:
       break;
   }
-  // The rule of every numeric field: what is no number ("NP") is saved as it
+  // A test result that is no number ("NP", non-plastic) is saved as it
   // stands, so only a repair or a number cut by a line break is named. A
   // comment inside is named where the list is read.
   ValueRepair repair;

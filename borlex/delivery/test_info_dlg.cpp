@@ -319,8 +319,7 @@ bool CTestInfoDlg::OnLeaveField(int column) {
   if (column == kTakingColumn) TrimComboToCode(kTaking);
   if (column == kStartColumn) CheckDate(kStart);
   if (column == kEndColumn) CheckDate(kEnd);
-  // コード, JIS, JGS and 名称 come from the test kinds.
-  return column < 8 || column > 11;
+  return !FromTestKinds(column);
 }
 
 void CTestInfoDlg::MakeTsName() {

@@ -38,8 +38,12 @@ class CTestInfoDlg : public GridPage {
   void OnRowAdded() override;
   void OnRowShown(int row, int column) override { MakeTsName(); }
   bool OnLeaveField(int column) override;
+  bool RowTakesTyping(int column) const override { return !FromTestKinds(column); }
 
  private:
+  // コード, JIS, JGS and 名称 come from the test kinds: typing or leaving
+  // them does not put them into the row (上書き does).
+  static bool FromTestKinds(int column) { return column >= 8 && column <= 11; }
   void OnFileName(int target, const char* extension);
   void OnPhotoName(int target, const char* suffix, bool makeName);
   void CheckDate(int id);

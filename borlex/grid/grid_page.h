@@ -206,6 +206,10 @@ class GridPage : public ui::Dialog {
   // 0 unused), in file order: true when it becomes a row. A page may fill in
   // cells here. By default a row needs a valid key.
   virtual bool TakeLoadedRow(std::vector<std::string>& cells);
+  // For a page that takes every record holding a value, its key or not (the
+  // page writes every row back: a record left out would be gone after an OK
+  // that edited nothing); only a record with nothing in it is no row.
+  static bool HoldsAnyCell(const std::vector<std::string>& cells);
   // The first of rows 1..lastRow that the fields read would duplicate
   // (追加 refuses it with message 908), 0 when none. By default the first
   // row with the same key.

@@ -91,6 +91,12 @@ bool GridPage::IsReadCell(int column, const std::string& text) const {
 
 bool GridPage::TakeLoadedRow(std::vector<std::string>& cells) { return KeyIsValid(config_.key, cells[1]); }
 
+bool GridPage::HoldsAnyCell(const std::vector<std::string>& cells) {
+  for (std::size_t c = 1; c < cells.size(); ++c)
+    if (!cells[c].empty()) return true;
+  return false;
+}
+
 bool GridPage::SaveSectionFile() {
   assert(config_.record && "a grid page needs its record format");
   auto* grid = Grid();

@@ -76,14 +76,6 @@ bool Conv(std::string& out, const CloseRow& in) {
   return true;
 }
 
-// Likewise, only for a cell that holds a value: an empty one stays empty,
-// never the converter's code for "unknown".
-template <std::string (*Convert)(const std::string&), int N>
-bool ConvIfHeld(std::string& out, const CloseRow& in) {
-  if (in.b[N].empty()) return false;
-  return Conv<Convert, N>(out, in);
-}
-
 // "A/B" of buffer cells A and B.
 template <int A, int B>
 bool Join(std::string& out, const CloseRow& in) {
@@ -198,11 +190,10 @@ bool LugeonDetailNumeric(const OldBedReaderState& r) {
 using BufferPrep = void (*)(OldBedRowBuffer& b, const OldBedReaderState& r);
 
 // Penetrations in millimetres (4.00 on) to centimetres, every digit kept
-// ("105" is 10.5 cm, written back as 105 mm); an empty cell gives "0", a
-// value that is no number its whole centimetres as before.
+// ("105" is 10.5 cm, written back as 105 mm); an empty cell stays empty, a
+// value that is no number gives its whole centimetres.
 void MillimetresToCentimetres(OldBedRowBuffer& b, const OldBedReaderState&) {
   for (int n : {3, 5, 7, 9}) {
-    // A penetration the file leaves empty stays empty: no 0 from nothing.
     if (b[n].empty()) continue;
     const std::string cm = ShiftDecimalPoint(b[n], -1);
     b[n] = !cm.empty() ? cm : plat::Format("%.0f", std::trunc(plat::ParseNumber(b[n]) * 0.1) + 0.0);
@@ -398,7 +389,7 @@ constexpr CellWrite kFaultZoneCells[] = {
     {&RT::V, 1, Buf<1>}, {&RT::V, 2, Buf<2>}, {&RT::V, 3, Conv<CrushTypeName, 3>}, {&RT::V, 4, Lit<"48">}};
 
 constexpr CellWrite kHoleCells[] = {
-    {&RT::H, 1, Buf<1>}, {&RT::H, 2, Buf<2>}, {&RT::H, 3, ConvIfHeld<ConvertToBCode, 3>}, {&RT::H, 4, Buf<4>},
+    {&RT::H, 1, Buf<1>}, {&RT::H, 2, Buf<2>}, {&RT::H, 3, Conv<ConvertToBCode, 3>}, {&RT::H, 4, Buf<4>},
     {&RT::H, 7, PresenceBits<2, 2, 3, 4, 4, 8>}, {&RT::H, 8, Buf<5>},
 };
 
@@ -564,11 +555,6 @@ void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
   // A record holding a field that is no number was named when it was read.
   if (rule == nullptr || r.storedFields == 0 || r.spoiled) return;
   if (state == kWaterLevelCloseState || state == kWaterLevelWithKindCloseState) EmptyLevelWithoutNumber(r);
-  // A kind code stands as its text only where the file gives no remark, and
-  // only as far as the text holds it.
-  if (state == kWaterLevelWithKindCloseState && !r.buffer[3].empty() &&
-      (!r.buffer[6].empty() || !KindTextHoldsCode(r.buffer[3])))
-    r.place.NoPlace("孔内水位_水位種別コード");
   if (state >= kWaterLevelCloseState && state <= kExcavationCloseState) EmptyDateThatIsNone(r);
   if (!rule->condition(r)) return NoteRecordNotRead(r);
   if (rule->mode == CloseMode::kCustom) {
@@ -590,6 +576,11 @@ void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
     row = OldBedRowByDepth(t.*rule->table, (*b)[1], r.rowLimit, nullptr, &MergedRows(r, state));
     if (row == 0) return NoteLeftOut(r);
   }
+  // A kind code stands as its text only where the file gives no remark, and
+  // only as far as the text holds it; a record not stored was named whole.
+  if (state == kWaterLevelWithKindCloseState && !r.buffer[3].empty() &&
+      (!r.buffer[6].empty() || !KindTextHoldsCode(r.buffer[3])))
+    r.place.NoPlace("孔内水位_水位種別コード");
   WriteCells(rule->cells, *b, t, row);
   if (rule->loadingTest) NextCount(r.loadingTestRows);
 }

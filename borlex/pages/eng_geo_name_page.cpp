@@ -249,13 +249,6 @@ void CEngGeoNamePageDlg::OnGridClicked(int row) {
   ClearPickerEdits();
 }
 
-// A layer is taken whatever its depth holds; only a record with nothing in it
-// (the empty record of a new work file) is no row.
-bool CEngGeoNamePageDlg::TakeLoadedRow(std::vector<std::string>& cells) {
-  for (std::size_t c = 1; c < cells.size(); ++c)
-    if (!cells[c].empty()) return true;
-  return false;
-}
 
 // A picked entry's code goes into the picker's field of the current set, its
 // name and symbol into the picker's edits; a heading cannot be picked.

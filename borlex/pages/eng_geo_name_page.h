@@ -31,7 +31,8 @@ class CEngGeoNamePageDlg : public GridPage {
   void OnInitPage() override;
   bool OnLeaveField(int column) override;
   void OnGridClicked(int row) override;
-  bool TakeLoadedRow(std::vector<std::string>& cells) override;
+  // A layer whatever its depth holds.
+  bool TakeLoadedRow(std::vector<std::string>& cells) override { return HoldsAnyCell(cells); }
   std::string ComposeSectionFile(const std::vector<RecordValues>& records) const override;
 
  private:

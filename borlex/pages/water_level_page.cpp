@@ -117,15 +117,6 @@ void CWaterLevelPageDlg::OnInitPage() {
   if (LoadReferenceDictionary(dictionary_)) FillDictionaryCombo(*this, kRemark, dictionary_, kRemarkItem);
 }
 
-// Every reading that holds a value is a row, one without a date too (an older
-// file's level with no date): the page writes every row back, so a record
-// left out here would be gone after an OK that edited nothing. Only a record
-// with no value at all is not taken.
-bool CWaterLevelPageDlg::TakeLoadedRow(std::vector<std::string>& cells) {
-  for (std::size_t c = 1; c < cells.size(); ++c)
-    if (!cells[c].empty()) return true;
-  return false;
-}
 
 bool CWaterLevelPageDlg::ValidateFields(int count, MessageMode mode) {
   const bool show = mode != MessageMode::Silent;

@@ -32,7 +32,8 @@ class CWaterLevelPageDlg : public GridPage {
   void OnRowAdded() override;
   bool OnLeaveField(int column) override;
   std::string DefaultCellText(int row, int column) const override;
-  bool TakeLoadedRow(std::vector<std::string>& cells) override;
+  // Every reading that holds a value, one without a date too (an older file's level).
+  bool TakeLoadedRow(std::vector<std::string>& cells) override { return HoldsAnyCell(cells); }
   int FindSameRecord(int lastRow) const override;
   bool SaveRows() override;
 

@@ -1,7 +1,6 @@
 // Where a top-level window goes on the screen: centred over the window that
 // opened it (or over the work area), then moved wholly into the work area,
-// its frame included. One rule for every dialog, the main window and the
-// file dialogs.
+// its frame included. One rule for every dialog and the file dialogs.
 #pragma once
 
 #include "platform/ui/types.h"

@@ -53,6 +53,7 @@ TEST(ListedOrder, ChildrenAreReadInTheirListedOrderWithTheirSourceLines) {
       {"only the listed parent's children move", "<q><b>2</b><a>1</a></q>", "q@1 b@1 a@1 ", ""},
       {"an unclosed element runs to the end", "<r>\n<b>\n<v>2</v>\n<a>1</a>", "r@1 b@2 v@3 a@4 ", ""},
       {"a stray end tag stands alone", "<r>\n<c>3</c>\n</x>\n<a>1</a>\n</r>", "r@1 a@4 c@2 ", "a@4 "},
+      {"a stray end tag of a listed name is no block of it", "<r>\n<b>2</b>\n</a>\n</r>", "r@1 b@2 ", ""},
       {"blocks inside the root too", "<?xml version=\"1.0\"?>\r\n<r>\r\n  <c>3</c>\r\n  <b>2</b>\r\n</r>\r\n",
        "r@2 b@4 c@3 ", "b@4 "},
   };

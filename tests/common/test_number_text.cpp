@@ -61,6 +61,12 @@ TEST(NormalizeNumberText, LeavesOtherDoubleByteCharactersWhole) {
   const std::string cut = std::string("1") + static_cast<char>(0x82);
   EXPECT_EQ(NormalizeNumberText(cut, &changed), cut);
   EXPECT_EQ(ReadNumberText(cut), NumberRead::NotNumber);
+  // A lead byte before a digit, slash or blank is half a character: those
+  // stay themselves (a count "5/7" with a stray byte keeps its slash).
+  const std::string stray = std::string("5") + static_cast<char>(0x82) + "/7";
+  EXPECT_EQ(NormalizeNumberText(stray, &changed), stray);
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(ReadBlowCountText(stray), NumberRead::NotNumber);
   EXPECT_EQ(NormalizeNumberText(" ３ ", &changed), "3");
   EXPECT_TRUE(changed);
 }

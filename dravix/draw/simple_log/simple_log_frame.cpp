@@ -107,19 +107,22 @@ EntityHandle DrawDepthTicks(plat::fs::FileWriter& out, EntityHandle h, const Sim
   if (Int(29) == 0 || !(f.depth > 0)) return h;
   const double m = f.FirstMid();
   const double x = sheet.ToSheetX(m - Real(27));
-  const double bottom = sheet.LevelToSheetY(f.depth);
-  const bool whole = std::fabs(f.depth - std::round(f.depth)) < 0.001;
+  // The bottom as its label gives it: a depth whose "%.2f" is a whole metre
+  // is that metre, labelled once.
+  const double last = std::round(f.depth * 100.0) / 100.0;
+  const bool whole = last == std::round(last);
+  const double bottom = sheet.LevelToSheetY(last);
   const double apart = sheet.ScaleToSheetY(Real(14)) + kTextSpacing;  // two numbers' middles
   auto number = [&](double y, const std::string& text) {
     h = Text(out, sheet, Layer(21), h, x, y, Real(14), text, 0.0, 0.5, kAlignRight, kAlignMiddle);
   };
-  for (int d = 0; d < f.depth && d <= 10000; ++d) {
+  for (int d = 0; d < last && d <= 10000; ++d) {
     const double y = sheet.LevelToSheetY(d);
     h = PutLine(out, Layer(24), h, sheet.ToSheetX(m), y, sheet.ToSheetX(m - 1.0), y);
     if (whole || std::fabs(y - bottom) >= apart) number(y, plat::Format("%d", d));
   }
-  if (f.depth <= 10000) number(bottom, whole ? plat::Format("%d", static_cast<int>(std::lround(f.depth)))
-                                             : plat::Format("%.2f", f.depth));
+  if (last <= 10000) number(bottom, whole ? plat::Format("%d", static_cast<int>(std::lround(last)))
+                                          : plat::Format("%.2f", last));
   return h;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/strings.h"
+#include "dravix/draw/graph_area.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_column.h"
@@ -24,7 +25,6 @@ constexpr int kLineBit = 1;
 constexpr int kTextBit = 64;
 constexpr double kNumberHeight = 2.0;  // a metre number of the depth scale
 constexpr double kNumberGap = 0.25;    // between a metre number and the frame line it stands on
-constexpr int kBaseline = 0, kMiddle = 2, kTop = 3;
 
 // Ticks of length at the left edge and the log's right edge, at y.
 EntityHandle Ticks(plat::fs::FileWriter& out, const std::string& layer, EntityHandle h, double left, double last,
@@ -51,11 +51,11 @@ DRAVIX_STYLED_DRAWER(DrawDepthScale) {
       // stands on its metre inside the frame (the last one above the
       // frame's bottom line).
       double at = y;
-      int alignV = kMiddle;
-      if (y - kNumberHeight / 2 < frameBottom) at = std::max(y, frameBottom) + kNumberGap, alignV = kBaseline;
-      else if (y + kNumberHeight / 2 > frameTop) at = std::min(y, frameTop) - kNumberGap, alignV = kTop;
+      int alignV = kAlignMiddle;
+      if (y - kNumberHeight / 2 < frameBottom) at = std::max(y, frameBottom) + kNumberGap, alignV = kAlignBaseline;
+      else if (y + kNumberHeight / 2 > frameTop) at = std::min(y, frameTop) - kNumberGap, alignV = kAlignTop;
       out.Write(DxfText(textLayer, handle++, numberX, at, numberX, at, kNumberHeight, plat::Format("%d", k), 0.0, 0.5,
-                        2, alignV));
+                        kAlignRight, alignV));
     }
     if (k + 0.5 < values.bottom) handle = Ticks(out, lineLayer, handle, left, last, sheet.LevelToSheetY(k + 0.5), 0.6);
   });

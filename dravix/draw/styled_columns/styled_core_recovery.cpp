@@ -202,15 +202,16 @@ struct CoreGraphs {
   }
 
   // The values of the three graphs share the column and must not cover each
-  // other, a bar, a mark or a line joining the points: a value takes the first free of its places in
-  // order, each above the line, then below it; a point's value (mark not 0:
-  // the half size of the point's mark) each also moved sideways just clear
-  // of its mark, then centred just above or below the mark. With none free,
-  // the place that the least sideways move frees; with none, its first place
-  // moved down clear of the others. It stays within the column, narrowed to
-  // fit. Each place is tried as given, then moved up and down by a text's
-  // height at a time within along (sheet units): a point's value two texts'
-  // heights, an RQD value along its bar.
+  // other, a bar, a mark or a line joining the points: a value takes the
+  // first free of its places in order, each above the line, then below it; a
+  // point's value (mark not 0: the half size of the point's mark) each also
+  // moved sideways just clear of its mark, then centred just above or below
+  // the mark. With none free, the place that the least sideways move frees;
+  // with none, its first place moved down clear of the others. It stays
+  // within the column, narrowed to fit. Each place is tried as given, then
+  // moved up and down by half a text's height and the spacing at a time
+  // within along (sheet units): a point's value two texts' heights, an RQD
+  // value along its bar.
   void Value(double depth, std::initializer_list<Placement> places, double mark, const std::string& text,
              double along) {
     if (measuring) return;

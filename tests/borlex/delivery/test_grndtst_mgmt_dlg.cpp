@@ -279,6 +279,20 @@ TEST_F(TestInfoDlgTest, NamesFromTheSerials) {
   EXPECT_EQ(fe.Messages().back().id, 4010);
 }
 
+// コード, JIS, JGS and 名称 come from the test kinds: typed into the
+// fields of a row taken from the grid, they reach the row only by 上書き,
+// as leaving them does not put them there either.
+TEST_F(TestInfoDlgTest, TheTestKindFieldsTypedGoIntoNoRowUntilOverwrite) {
+  Open("$TS001002.PDF," + Empty25From(1) + "\r\n");
+  ui::ClickItem(kGridId, 0, 0);
+  for (int id : {1013, 1014, 1000, 1001}) {
+    ui::FocusControl(id);
+    ui::TypeChars("X");
+    EXPECT_EQ(dlg->GetDlgItemText(id), "X") << id;
+  }
+  for (int col = 7; col <= 10; ++col) EXPECT_EQ(Cell(0, col), "") << col;
+}
+
 TEST_F(TestInfoDlgTest, SavedInSerialOrderWithZeroLast) {
   const std::string tail = Empty25From(1);
   Open("$TS002001.PDF," + tail + "\r\n$TS001003.PDF," + tail + "\r\n$odd.PDF,x," + Empty25From(2) +
