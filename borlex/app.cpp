@@ -75,6 +75,8 @@ std::vector<ui::MenuItem> MainMenu() {
   };
 }
 
+std::string BorlexRunMarkerPath() { return DataFolder() + "\\BorlexRun.tmp"; }
+
 void RemoveLeftoverWorkFiles() {
   for (int i = 1; i <= 54; ++i) {
     std::string path = DataFolder() + plat::Format("\\Ztmp%d.tmp", i * 10);
@@ -90,6 +92,16 @@ CBorlexView::CBorlexView() : ui::Dialog(kFormTemplate) {
 bool CBorlexView::OnInitDialog() {
   ui::Dialog::OnInitDialog();
   InitFoldersAndOptions();
+  // One Borlex per data folder: its work files belong to the program that
+  // holds the marker, which the system lets go however that program ends.
+  // A second start says so and ends before it looks at a work file; a marker
+  // no running program holds is taken over. Where none can be made (no data
+  // folder), the program runs on without one.
+  if (!marker_.IsHeld() && marker_.Acquire(BorlexRunMarkerPath(), "BorlexRun") == plat::RunMarker::Result::kBusy) {
+    ui::MessageBoxId(kMsgBorlexRunning, ui::MbButtons::Ok, DataFolder());
+    if (frame_) frame_->Close();
+    return true;
+  }
   // Work files holding an edit no saved file holds are removed only when the
   // user says so; kept, they are the data the hub shows.
   if (WorkFilesEdited() && ui::MessageBoxId(kMsgUnsavedAtStart, ui::MbButtons::YesNo) == ui::IDYES) return true;
@@ -100,6 +112,7 @@ bool CBorlexView::OnInitDialog() {
 }
 
 void CBorlexView::BindCommands(ui::Frame& frame) {
+  frame_ = &frame;
   // The exit command and the window's close box: an edit no saved file
   // holds is never left without a question (it stays in the work files).
   frame.BindCommand(kCmdAppExit, [&frame] {

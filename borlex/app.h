@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/run_marker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 
@@ -35,10 +36,13 @@ enum Command : int {
 class CBorlexView : public ui::Dialog {
  public:
   CBorlexView();
-  // First display: folders, options, leftover work files.
+  // First display: folders, options, the run marker, leftover work files.
+  // A second start on a data folder another Borlex holds says so and closes
+  // the main window, touching no work file.
   bool OnInitDialog() override;
 
-  // Binds every menu command of the frame to its handler.
+  // Binds every menu command of the frame to its handler; the frame is the
+  // window a second start closes.
   void BindCommands(ui::Frame& frame);
 
   void OnBoringXml();
@@ -61,6 +65,9 @@ class CBorlexView : public ui::Dialog {
 
  private:
   void Repaint();
+
+  ui::Frame* frame_ = nullptr;
+  plat::RunMarker marker_;  // held while the view runs
 };
 
 // The menu of the main window.
@@ -68,6 +75,9 @@ std::vector<ui::MenuItem> MainMenu();
 
 // Removes the work files of sections 1 to 54 that can be opened.
 void RemoveLeftoverWorkFiles();
+
+// "\BorlexRun.tmp" in the data folder: held by the Borlex that runs on it.
+std::string BorlexRunMarkerPath();
 
 // Opens the main window and runs it until it closes.
 void RunApplication();

@@ -2,6 +2,7 @@
 
 #include "borlex/bed_open.h"
 #include "borlex/bed_save.h"
+#include "borlex/hub_save_check.h"
 #include "common/observation_notes.h"
 #include "common/record_tables.h"
 #include "common/strings.h"
@@ -94,7 +95,11 @@ bool CBoringExchangeDlg::OnInitDialog() {
   return true;
 }
 
-void CBoringExchangeDlg::OnOK() { SaveBoringExchangeFile(*this); }
+// A section the hub counts whose work file went meanwhile is named before
+// anything is written; stopped there, the hub stays open as it was.
+void CBoringExchangeDlg::OnOK() {
+  if (ConfirmSectionsAsShown(*this)) SaveBoringExchangeFile(*this);
+}
 
 int CBoringExchangeDlg::UpdateSectionCount(int box, int section) {
   int count = CountSectionRows(section, this);

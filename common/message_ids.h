@@ -77,6 +77,8 @@ enum MessageId : int {
   kMsgUnsavedAtStart = 5003,     // "前回保存していないデータが残っています. ..." Yes/No
   kMsgNoCodeListFor = 5004,      // "コード表が無いため選べません: %1" (a page's note)
   kMsgNoFileTitle = 5005,        // "ファイル名がありません（拡張子だけです）. ..."
+  kMsgBorlexRunning = 5021,      // "Borlexは既に起動しています（データフォルダ %1）. ..."
+  kMsgSectionsGone = 5022,       // "次の項目の作業データが画面の件数より少なくなっています ..." Yes/No
 };
 
 }  // namespace borlex

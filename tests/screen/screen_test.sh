@@ -29,6 +29,10 @@
 #           保存 then Enter writes the edit into that file, in its folder
 #   new768  the same start, then 新規作成: 保存 then Enter writes a new
 #           BED0001.XML in the data folder; the opened file stays as it was
+#   second768  a borehole edited in a running program (its hub open); the
+#           program started once more on the same drive shows its message and
+#           ends after Enter; the first runs on, every file of the data
+#           folder as it was; its end removes the marker
 #   pages768  on a 1366x768 screen (with openbox as window manager when it is
 #           installed) every section button of the hub opens its page wholly
 #           on the screen; Esc closes it
@@ -84,7 +88,7 @@ convert=/usr/bin/convert
 
 # Xvfb takes a free display number and writes it once it accepts connections.
 case "$case_name" in
-  chooser768 | overwrite | resume768 | new768 | pages768) screen_size=1366x768 ;;
+  chooser768 | overwrite | resume768 | new768 | pages768 | second768) screen_size=1366x768 ;;
   chooser720) screen_size=1280x720 ;;
   *) screen_size=1280x1024 ;;
 esac
@@ -109,7 +113,7 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # A desktop's window manager where the case asks for one and it is installed.
-if [ "$case_name" = pages768 ] && command -v openbox >/dev/null; then
+if { [ "$case_name" = pages768 ] || [ "$case_name" = second768 ]; } && command -v openbox >/dev/null; then
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=("$!")
   sleep 1
@@ -689,6 +693,68 @@ EOF
     xdotool key Escape
     poll 100 gone 'ボーリング交換用データ' || fail "Esc did not close the hub"
     close_main_and_wait
+    ;;
+
+  second768)
+    # A borehole being edited in the first program: the hub open over its
+    # work files, with openbox as a desktop would have it.
+    make_drive "$work/drive_c"
+    scripts=$(cd "$(dirname "$0")/../scripts" && pwd)
+    cp -r "$scripts/borlex_resume_quit.before"/. "$work/drive_c/"
+    BORLEX_DRIVE_C="$work/drive_c" "$borlex" --script "$scripts/borlex_resume_quit.script" >"$work/script.out" 2>&1 ||
+      fail "the first run failed: $(cat "$work/script.out")"
+    start_borlex "$work/drive_c"
+    first=$app
+    poll 150 asked_at_start || fail "the start-up asked nothing about the edit left"
+    focus_window "$question"
+    xdotool key y
+    start_question=$question
+    question_gone() { ! xdotool search --onlyvisible --name '^Borlex2026$' 2>/dev/null | grep -qx "$start_question"; }
+    poll 50 question_gone || fail "はい did not close the start-up question"
+    wait_window '^Borlex2026$'
+    main=$found
+    open_hub
+    folder="$work/drive_c/PawlgGT/Borlex2026"
+    before=$(cd "$folder" && find . -type f -print0 | sort -z | xargs -0 md5sum)
+    # The program started once more on the same drive: its message, Enter,
+    # and it ends; the first runs on with every file as it was.
+    BORLEX_DRIVE_C="$work/drive_c" "$borlex" >"$work/second.log" 2>&1 &
+    second=$!
+    pids+=("$second")
+    # Its message: the smallest window of the program's name beside the
+    # first one's main window.
+    second_asks() {
+      local w area least=""
+      question=""
+      for w in $(xdotool search --onlyvisible --name '^Borlex2026$' 2>/dev/null); do
+        [ "$w" != "$main" ] || continue
+        area=$(xdotool getwindowgeometry "$w" | awk '/Geometry:/ { split($2, g, "x"); print g[1] * g[2] }')
+        [ -n "$area" ] || continue
+        if [ -z "$least" ] || [ "$area" -lt "$least" ]; then least=$area question=$w; fi
+      done
+      [ -n "$question" ] && [ "$least" -lt 100000 ]
+    }
+    poll 150 second_asks || fail "the second start showed no message"
+    sleep 0.5
+    shot "$question" "$work/second_start.png"
+    import -window root "$work/second_start_screen.png"
+    focus_window "$question"
+    xdotool key Return
+    second_ended() { ! kill -0 "$second" 2>/dev/null; }
+    poll 100 second_ended || fail "the second start did not end after its message"
+    status=0
+    wait "$second" || status=$?
+    [ "$status" -eq 0 ] || fail "the second start ended with status $status: $(cat "$work/second.log")"
+    app=$first
+    running || fail "the first program ended with the second start"
+    window_named 'ボーリング交換用データ' || fail "the first program's hub went with the second start"
+    after=$(cd "$folder" && find . -type f -print0 | sort -z | xargs -0 md5sum)
+    [ "$before" = "$after" ] || fail "the second start changed the data folder: $(diff <(echo "$before") <(echo "$after"))"
+    focus_window "$hub"
+    xdotool key Escape
+    poll 100 gone 'ボーリング交換用データ' || fail "Esc did not close the hub"
+    close_main_after_edit
+    [ ! -e "$folder/BorlexRun.tmp" ] || fail "the marker stayed after the program's end"
     ;;
 
   *)
