@@ -38,7 +38,9 @@ TEST(ReadTestCount, KindsBlowsPenetrationAndN) {
     EXPECT_EQ(r.penetrationMillimetres, c.millimetres) << c.text;
     EXPECT_EQ(r.HasN(), c.hasN) << c.text;
     EXPECT_EQ(r.BeyondScale(), c.beyond) << c.text;
-    if (c.hasN) EXPECT_NEAR(borlex::TestNValue(r, 30), c.n, 1e-9) << c.text;
+    if (c.hasN) {
+      EXPECT_NEAR(borlex::TestNValue(r, 30), c.n, 1e-9) << c.text;
+    }
   }
   EXPECT_EQ(ReadTestCount("５０／０").plain, "50/0");
 }

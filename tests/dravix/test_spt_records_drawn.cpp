@@ -85,13 +85,16 @@ class SptRecordsDrawnTest : public ShippedStylesFixture {
   static bool Holds(const std::vector<std::string>& texts, const std::string& t) {
     return std::find(texts.begin(), texts.end(), t) != texts.end();
   }
-  // No circle (a plotted point) between the sheet y of two depths' texts.
-  static void ExpectNoPointBetween(const std::vector<DrawnEntity>& all, const DrawnEntity& upper,
-                                   const DrawnEntity& lower, const std::string& name) {
-    const double margin = (upper.y - lower.y) * 0.05;
-    for (const DrawnEntity& e : all)
-      if (e.type == "CIRCLE")
-        EXPECT_FALSE(e.y < upper.y - margin && e.y > lower.y - margin) << name << " a point at y " << e.y;
+  // No circle (a plotted point) right of minX (the graph's axis, left of
+  // which the geology patterns' circles lie) between the sheet y of two
+  // depths' texts.
+  static void ExpectNoPointBetween(const std::vector<DrawnEntity>& all, double minX, double top, double bottom,
+                                   const std::string& name) {
+    for (const DrawnEntity& e : all) {
+      if (e.type == "CIRCLE" && e.x >= minX) {
+        EXPECT_FALSE(e.y < top && e.y > bottom) << name << " a point at y " << e.y;
+      }
+    }
   }
 
   borlex::OpenAccount account;
@@ -117,8 +120,12 @@ TEST_F(SptRecordsDrawnTest, SimplifiedLogAndStyle03DrawTheRecordsAndNoFirstDigit
   }
   ASSERT_NE(six, nullptr);
   ASSERT_NE(thirteen, nullptr);
-  // From 6.15 to 12.45 m: 6.0 m plus 0.15 above 13.
-  ExpectNoPointBetween(simple, *six, *thirteen, "simplified");
+  // From 6.1 m to 12.5 m, where the no counts' tests stand.
+  // 自沈's word stands 0.8 mm right of the axis.
+  const DrawnEntity* selfSinking = FindDrawnText(simple, "自沈");
+  ASSERT_NE(selfSinking, nullptr);
+  const double metre = (six->y - thirteen->y) / 7;
+  ExpectNoPointBetween(simple, selfSinking->x - 1.0, six->y - 0.1 * metre, thirteen->y + 0.5 * metre, "simplified");
   // What is not plotted is named after the open, the words are not.
   EXPECT_EQ(account.CountUnder(kAccountCountNotPlotted), 7) << account.WholeMessage();
   const std::string message = account.WholeMessage();
@@ -133,7 +140,7 @@ TEST_F(SptRecordsDrawnTest, SimplifiedLogAndStyle03DrawTheRecordsAndNoFirstDigit
   for (const char* t : {"自沈", "貫入不能", "50/0", "12.5", "15(10)", "5回", "2+1", "10以上", "30cm", "1e1"})
     EXPECT_TRUE(Holds(styledTexts, t)) << t;
   EXPECT_FALSE(Holds(styledTexts, "3000.0"));
-  EXPECT_TRUE(Holds(styledTexts, "300.0")) << "50/3";
+  EXPECT_TRUE(Holds(styledTexts, "500")) << "50/3";
   const DrawnEntity* from = nullptr;
   const DrawnEntity* to = nullptr;
   for (const DrawnEntity& e : styled) {
@@ -143,7 +150,11 @@ TEST_F(SptRecordsDrawnTest, SimplifiedLogAndStyle03DrawTheRecordsAndNoFirstDigit
   }
   ASSERT_NE(from, nullptr);
   ASSERT_NE(to, nullptr);
-  ExpectNoPointBetween(styled, *from, *to, "Style03");
+  // 自沈's word stands 4.0 mm right of its mark on the axis.
+  const DrawnEntity* word = FindDrawnText(styled, "自沈");
+  ASSERT_NE(word, nullptr);
+  const double styledMetre = (from->y - to->y) / 6;
+  ExpectNoPointBetween(styled, word->x - 4.5, from->y, to->y - 0.35 * styledMetre, "Style03");
 }
 
 TEST_F(SptRecordsDrawnTest, LandslideChartDatesTheRuleCannotReadStandAsTyped) {

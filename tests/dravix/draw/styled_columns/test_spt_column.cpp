@@ -114,7 +114,7 @@ TEST_F(SptColumnTest, CasesByVariant) {
        2,
        std::vector<std::string>{L("15.00", "40.00", "35.00", "40.00"), T(" 6.00", "25.00", "40.25")} +
            Bar("40.00", "39.70") + std::vector<std::string>{L("15.00", "39.70", "35.00", "39.70")}},
-      {"10/0: N 2999.99 as 3000.0", {{"7.00", "10/0"}}, 1, 0, {T("3000.0", "25.00", "31.85")}},
+      {"10/0: no converted N, the count written as typed", {{"7.00", "10/0"}}, 1, 0, {T("10/0", "25.00", "31.85")}},
       {"7 without a slash: 300 below the total",
        {{"5.00", "7"}},
        3,
