@@ -28,6 +28,7 @@ constexpr int kEndDepthLine = 58;  // 0 above the end line, 1 below, 2 not shown
 constexpr double kBarWidth = 0.4;
 constexpr double kCloseNextTest = 0.6;
 constexpr double kNeverClose = 9.0;
+constexpr double kColumnTextWidthFactor = 0.8;  // the width factor DrawColumnText writes with
 
 // A text right-aligned in width places, as "%3d" sets a number.
 std::string RightAligned(const std::string& text, std::size_t width) {
@@ -120,8 +121,11 @@ void DrawBlows(SptCall& c, const Test& x, bool measured, const TextTable& t, int
     const SubColumn sub = MakeSubColumn(c.kind, a, a + q, c.h);
     const borlex::TestCount count = borlex::ReadTestCount(t(i, o.cell));
     const bool isCount = count.kind == borlex::TestCountKind::Count;
-    c.Text(sub.left, sub.right, sub.anchor, x.t - 0.15 * c.h, x.t, 0,
-           isCount ? plat::Format("%3d", count.blows) : RightAligned(count.typed, 3));
+    // A text that is no count stands as typed where it fits its quarter; one
+    // wider is left to the N value column, which writes it whole.
+    std::string upper = isCount ? plat::Format("%3d", count.blows) : RightAligned(count.typed, 3);
+    if (!isCount && TextWidth(upper, c.h, kColumnTextWidthFactor) > sub.right - sub.left) upper.clear();
+    c.Text(sub.left, sub.right, sub.anchor, x.t - 0.15 * c.h, x.t, 0, upper);
     std::string lower;
     if (isCount && (count.hasPenetration || o.cell == 2)) {
       c.Line(sub.barLeft, c.sheet.LevelToSheetY(x.t), sub.barRight, c.sheet.LevelToSheetY(x.t - 0.02));

@@ -214,12 +214,13 @@ TEST_F(SptColumnTest, EndDepthPlacedByLine58AndTheNextTest) {
 
 TEST_F(SptColumnTest, PartCellsThatAreNoCountStandAsTyped) {
   // Whole, right-aligned in three places: never cut to what would read as a
-  // count ("12.5" as "12.") nor through a character.
+  // count ("12.5" as "12.") nor through a character; one wider than its
+  // quarter (5.0 here) is left to the N value column.
   const struct {
     const char* cell;
     std::string upper;
   } cases[] = {{"abc", "abc"}, {"abcd", "abcd"}, {"ab", " ab"},   {"aあ", "aあ"},
-               {"abあ", "abあ"}, {"あい", "あい"}, {"12.5", "12.5"}, {"15(10)", "15(10)"}};
+               {"abあ", "abあ"}, {"あい", "あい"}, {"12.5", "12.5"}, {"15(10)", ""}};
   for (const auto& c : cases) {
     Tests({{"5.00", "10/30", c.cell}});
     const auto drawn = Described(DrawSptColumn, 2, 3, 1.6);
