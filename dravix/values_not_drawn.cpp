@@ -2,6 +2,7 @@
 
 #include "common/date_text.h"
 #include "common/log_account.h"
+#include "common/number_text.h"
 #include "common/open_account.h"
 #include "dravix/log_cells.h"
 #include "common/test_count.h"
@@ -34,8 +35,10 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, const std::string& boring
   for (int i = 1; i <= kReadingRows; ++i) {
     const std::string& date = t.w(i, kWaterDateColumn);
     if (t.w(i, 1).empty() && date.empty()) break;
-    const borlex::DateRead read = borlex::ReadDateText(date);
-    if (read == borlex::DateRead::NotDate)
+    // A plain number there is a value of another layout (a GTJ log's
+    // level), not a date typed wrong.
+    const bool number = borlex::HasNumber(borlex::ReadNumberText(date));
+    if (!number && borlex::ReadDateText(date) == borlex::DateRead::NotDate)
       account.Add(kAccountDateAsTyped, ItemOf(boring, 'w', "月日", date, t.w(i, 1)));
   }
 }
