@@ -133,6 +133,23 @@ TEST_F(SptRecordsDrawnTest, SimplifiedLogAndStyle03DrawTheRecordsAndNoFirstDigit
   EXPECT_EQ(message.find("自沈"), std::string::npos) << message;
   EXPECT_EQ(message.find("貫入不能"), std::string::npos) << message;
 
+  // With the labels at the graph's start edge (settings line 54 = 2): the
+  // words and 50/0 as labels, the no counts as typed in the labels' lane, and
+  // no label made of a count's first digits.
+  std::string settings = Shipped("Sy1.ndx");
+  std::size_t at = 0;
+  for (int line = 0; line < 54; ++line) at = settings.find("\r\n", at) + 2;
+  settings.replace(at, settings.find("\r\n", at) - at, "2");
+  WriteData("Sy1.ndx", settings);
+  const auto labelled = Draw("spt.zqw", "spt_kind2_labels.dxf", 2);
+  std::vector<std::string> labels;
+  for (const DrawnEntity& e : labelled)
+    if (e.type == "TEXT" && e.alignH == 0 && e.alignV == 2) labels.push_back(e.text);
+  for (const char* t : {"自沈", "0/450", "50/30", "50/0", "貫入不能", "12.5", "15(10)", "5回", "2+1", "10以上", "30cm",
+                        "1e1", "10/300"})
+    EXPECT_TRUE(Holds(labels, t)) << t;
+  for (const char* t : {"12", "15", "5", "2", "10", "30", "1"}) EXPECT_FALSE(Holds(labels, t)) << t;
+
   // Style03: the N column holds each record as typed where it has no N, no
   // "3000.0" from 50/0, and the plot no point at the no counts.
   const auto styled = Draw("spt_Style03.zqw", "spt_Style03.dxf", 8);
