@@ -1,7 +1,10 @@
 // The blow-count graphs: N value, Nd and mini-ram.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "common/strings.h"
+#include "common/test_count.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graphs/graph_drawers.h"
 #include "dravix/draw/sheet_transform.h"
@@ -51,30 +54,51 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
   const int align = right ? kAlignRight : kAlignLeft;
   const double offset = sheet.ScaleToSheetX(s.reals[kLabelHeightLine] * (right ? -0.4 : 0.4));
 
+  // A text written beside a point (自沈 at the axis, 貫入不能 at the scale's
+  // end) stands inside the graph, off the point by the label offset.
+  auto besidePoint = [&](EntityHandle h, double x, double y, const std::string& text) {
+    const bool atStart = std::abs(x - area->start) < std::abs(x - area->end);
+    const bool towardsRight = atStart != area->reversed;
+    const double shift = sheet.ScaleToSheetX(s.reals[kLabelHeightLine] * 0.4) * (towardsRight ? 1 : -1);
+    return PutText(out, textLayer, h, x + shift, y + radius, textHeight, text, 0.5,
+                   towardsRight ? kAlignLeft : kAlignRight, kAlignBottom);
+  };
+
   bool startsLine = true;
   double prevX = 0, prevMid = 0, prevN = 0, prevDepth = 0;
   for (int row = 1; row <= t.lastRow && StartsNumeric(t.table(row, 1)); ++row) {
     const double depth = plat::ParseNumber(t.table(row, 1));
     const std::string& blows = t.table(row, 2);
-    if (!StartsNumeric(blows)) {
+    const borlex::TestCount count = borlex::ReadTestCount(blows);
+    const bool plotted = count.HasN() || count.BeyondScale() || count.kind == borlex::TestCountKind::SelfSinking;
+    const double labelY = sheet.LevelToSheetY(depth + TestPenetration(count, t.reference) * 0.005);
+    if (!plotted) {
+      // Not read as a count: no point; the text as typed where labels stand.
+      if (count.kind != borlex::TestCountKind::Empty && labelMode >= 2 && labelMode <= 5)
+        handle = PutText(out, textLayer, handle, anchor + offset, labelY, textHeight, count.typed, 0.5, align,
+                         kAlignMiddle);
       startsLine = true;
       prevDepth = depth;
       continue;
     }
-    const int penetration = borlex::ParsePenetration(blows, t.reference);
+    const double penetration = TestPenetration(count, t.reference);
     double mid = depth;
     if (swedishFile == 1)
       mid = (depth + (nValueMode != 0 ? prevDepth : depth)) / 2;
     else if (!t.pointAtDepth)
       mid = (depth + (depth + penetration * 0.01)) / 2;
     const double y = sheet.LevelToSheetY(mid);
-    const double n = borlex::ConvertToNValue(blows, t.reference);
+    // Beyond any scale (50/0, 貫入不能): plotted at the cap, as an N past it.
+    const double n = count.BeyondScale() ? std::numeric_limits<double>::infinity() : TestNValue(count, t.reference);
     const double x = area->At(std::min(n, cap));
+    const bool word = count.kind != borlex::TestCountKind::Count;
 
-    if (labelMode >= 1 && labelMode <= 5) {
-      const std::string label = t.rawLabel ? blows : FormatBlowCount(blows);
+    if (labelMode >= 1 && labelMode <= 5 && !(word && labelMode == 1)) {
+      const std::string label = word ? count.typed : t.rawLabel ? blows : FormatBlowCount(blows);
       const double at = labelMode == 1 ? x : anchor;
       handle = PutText(out, textLayer, handle, at + offset, y, textHeight, label, 0.5, align, kAlignMiddle);
+    } else if (word) {
+      handle = besidePoint(handle, x, y, count.typed);
     }
 
     bool breaks = false;
@@ -88,11 +112,14 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
       handle = PutLine(out, lineLayer, handle, prevX, from, x, to);
     }
 
-    const bool circles = (n > 0 && n <= cap) || (n == 0 && penetration < t.reference) ||
+    // 自沈 is a point at the axis: circles, as an N of 0 over less than the
+    // reference penetration.
+    const bool selfSinking = count.kind == borlex::TestCountKind::SelfSinking;
+    const bool circles = (n > 0 && n <= cap) || (n == 0 && (selfSinking || penetration < t.reference)) ||
                          (n > cap && markerMode != 1);
     if (n > cap && (markerMode == 1 || markerMode == 2))
       handle = PutLine(out, lineLayer, handle, x, y, x - tick, y);
-    else if (n == 0 && penetration >= t.reference)
+    else if (n == 0 && !selfSinking && penetration >= t.reference)
       handle = PutLine(out, lineLayer, handle, x, y, x + tick, y);  // full penetration without a blow
     if (circles) {
       handle = PutCircle(out, lineLayer, handle, x, y, radius);
@@ -113,12 +140,10 @@ constexpr int kSoundingRows = 150;
 }  // namespace
 
 std::string FormatBlowCount(const std::string& blows) {
-  if (blows.empty()) return "";
-  const std::size_t slash = blows.find('/');
-  if (slash != std::string::npos && slash + 1 < blows.size())
-    return plat::Format("%d/%d", plat::ParseInt(blows.substr(0, slash)),
-                        plat::SaturateToInt(10.0 * plat::ParseInt(blows.substr(slash + 1))));
-  return plat::Format("%d", plat::ParseInt(blows));
+  const borlex::TestCount count = borlex::ReadTestCount(blows);
+  if (count.kind != borlex::TestCountKind::Count) return count.typed;
+  if (count.hasPenetration) return plat::Format("%d/", count.blows) + count.penetrationMillimetres;
+  return plat::Format("%d", count.blows);
 }
 
 EntityHandle DrawGraphColumnA(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,

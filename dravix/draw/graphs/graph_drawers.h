@@ -18,7 +18,10 @@
 namespace dravix {
 
 // N values of the standard penetration tests (BoringTable_C; reference
-// penetration 30). swedishFile 1: a sounding file, whose points stand at the
+// penetration 30). Counts are read by the count rule: 自沈 is plotted at the
+// axis and 貫入不能 and blows without penetration (50/0) at the scale's end,
+// each word written beside its point (or as its label); a text that is no
+// count is not plotted, and stands as typed where the labels stand. swedishFile 1: a sounding file, whose points stand at the
 // previous row's depth (nValueMode not 0) or at their own depth.
 EntityHandle DrawGraphColumnA(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
                               const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
@@ -33,8 +36,9 @@ EntityHandle DrawGraphColumnC(plat::fs::FileWriter& out, const LogTables& t, con
                               const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
                               double x1, double x2, double fullScale, int reversed);
 
-// "blows/penetration": "%d/%d" with the penetration in millimetres; "%d"
-// without a penetration; "" for "".
+// A count by the count rule: "blows/penetration" with the penetration in
+// millimetres (every digit given: "50/7.5" gives "50/75"), "%d" without a
+// penetration; a text that is no count as typed; "" for "".
 std::string FormatBlowCount(const std::string& blows);
 
 // RQD of BoringTable_o as a stepped outline; with label, "〔%d〕" on the

@@ -9,6 +9,7 @@
 // records (J: column 1 depth, column 2 "month/day") mark in the strip's free
 // first 2 mm how deep the hole was on the reading's day: a bar at 1.0 from
 // the top down to the deepest record of that day, with a 1 mm foot.
+#include <algorithm>
 #include <cmath>
 
 #include "common/date_text.h"
@@ -61,6 +62,7 @@ int ShortYear(int year) {
 // rule ("4/12", "2023/04/12", "H20.4.12", full-width digits); a cell that
 // holds no date gives none.
 struct DateFields {
+  bool read = false;
   std::string year;
   int month = 0, day = 0;
 };
@@ -68,6 +70,7 @@ struct DateFields {
 DateFields SplitDate(const std::string& date) {
   DateFields d;
   if (borlex::DateValue v; borlex::HasDate(borlex::ReadDateText(date, &v))) {
+    d.read = true;
     if (v.hasYear) d.year = plat::Format("%d", v.year);
     d.month = v.month;
     d.day = v.day;
@@ -75,13 +78,27 @@ DateFields SplitDate(const std::string& date) {
   return d;
 }
 
+std::string WithoutOuterBlanks(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 // " yy/mm/dd" of a reading: month and day from the date cell, the year from
-// column 7 (or the date's own year when column 7 is empty).
+// column 7 (or the date's own year when column 7 is empty). A cell the date
+// rule cannot read ("04/13朝", "4/31") stands as typed, after column 7's year
+// unless it writes one of its own (the open named it); an empty cell gives
+// the year alone.
 std::string ReadingDate(const LogTables& t, int row) {
   const borlex::TextTable& w = t.w;
   const DateFields d = SplitDate(w(row, kWaterDateColumn));
-  const int year = plat::ParseInt(w(row, 7).empty() ? d.year : w(row, 7));
-  return plat::Format(" %s/%02d/%02d", plat::Format("%02d", ShortYear(year)).c_str(), d.month, d.day);
+  const std::string& yearCell = w(row, 7);
+  const std::string yy = plat::Format("%02d", ShortYear(plat::ParseInt(yearCell.empty() ? d.year : yearCell)));
+  if (d.read) return plat::Format(" %s/%02d/%02d", yy.c_str(), d.month, d.day);
+  const std::string typed = WithoutOuterBlanks(w(row, kWaterDateColumn));
+  if (typed.empty()) return yearCell.empty() ? std::string() : " " + yy;
+  const bool ownYear = std::count(typed.begin(), typed.end(), '/') >= 2;
+  return yearCell.empty() || ownYear ? " " + typed : " " + yy + "/" + typed;
 }
 
 // The deepest drilling record of the reading's day; false when the reading

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "common/strings.h"
+#include "common/test_count.h"
 #include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
 #include "platform/text.h"
@@ -162,7 +164,9 @@ int BuildRdRcLabelLists(const LogTables& t, StyledLogState& s, int layerRows, in
   ResetList(s.rd);
   ResetList(s.rc);
 
-  // The tests with a depth and a blow count: depth at the middle of the test.
+  // The tests with a depth and a count the count rule reads (自沈 as N 0,
+  // 貫入不能 and 50/0 beyond every class's bound): depth at the middle of
+  // the test.
   struct Test {
     double depth;
     double n;
@@ -172,9 +176,11 @@ int BuildRdRcLabelLists(const LogTables& t, StyledLogState& s, int layerRows, in
   for (int j = 1; j <= testCount; ++j) {
     const std::string& top = t.C(j, kSptDepthColumn);
     const std::string& blows = t.C(j, kSptBlowsColumn);
-    if (!StartsNumeric(top) || !StartsNumeric(blows)) continue;
-    tests.push_back({plat::ParseNumber(top) + borlex::ParsePenetration(blows, 30) * 0.01 * 0.5,
-                     borlex::ConvertToNValue(blows, 30)});
+    const borlex::TestCount count = borlex::ReadTestCount(blows);
+    const bool selfSinking = count.kind == borlex::TestCountKind::SelfSinking;
+    if (!StartsNumeric(top) || (!count.HasN() && !count.BeyondScale() && !selfSinking)) continue;
+    tests.push_back({plat::ParseNumber(top) + borlex::TestPenetration(count, 30) * 0.01 * 0.5,
+                     count.BeyondScale() ? std::numeric_limits<double>::infinity() : borlex::TestNValue(count, 30)});
   }
 
   for (int i = 1; i <= std::min(lastNamed, rows); ++i) {

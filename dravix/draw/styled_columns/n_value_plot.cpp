@@ -1,8 +1,13 @@
 // The N values of the standard penetration tests plotted as lines between
-// marks over the graph grid of their column.
+// marks over the graph grid of their column. 自沈 is N 0 on the axis with its
+// word beside it; 貫入不能 and blows without penetration (50/0) have no
+// converted N and stand at the scale's end, as an N past it does.
 #include "dravix/draw/styled_columns/n_value_plot.h"
 
+#include <limits>
+
 #include "common/strings.h"
+#include "common/test_count.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_column.h"
@@ -36,8 +41,11 @@ EntityHandle DrawNValueMark(plat::fs::FileWriter& out, const LogTables& tables, 
     return handle;
   }
   if (style != 1 && style != 2) return handle;
-  const bool onScale =
-      (n > 0.0 && n <= maximum) || (n == 0.0 && borlex::ParsePenetration(tables.C(testRow, kSptBlowsColumn), 30) < 30);
+  // 自沈 is a point on the axis; an N of 0 over the full 30 cm is marked off it.
+  const borlex::TestCount count = borlex::ReadTestCount(tables.C(testRow, kSptBlowsColumn));
+  const bool onScale = (n > 0.0 && n <= maximum) ||
+                       (n == 0.0 && (count.kind == borlex::TestCountKind::SelfSinking ||
+                                     borlex::TestPenetration(count, 30) < 30));
   if (onScale || style == 2) circle();
   if (!onScale) {
     const double to = n > maximum ? x - kOverLine : x + kOverLine;
@@ -60,16 +68,20 @@ DRAVIX_STYLED_DRAWER(DrawNValuePlot) {
   bool first = true;
   double prevDepth = 0.0, prevX = 0.0, prevN = 0.0;
   for (int i = 1; i <= borlex::kSptRows && StartsNumeric(t(i, kSptDepthColumn)); ++i) {
-    const std::string& blows = t(i, kSptBlowsColumn);
-    if (!StartsNumeric(blows)) {
+    // The count by the count rule: 自沈 at the axis, 貫入不能 and blows
+    // without penetration (50/0) beyond the scale; a text that is no count
+    // is not plotted (the open named it).
+    const borlex::TestCount count = borlex::ReadTestCount(t(i, kSptBlowsColumn));
+    const bool selfSinking = count.kind == borlex::TestCountKind::SelfSinking;
+    if (!count.HasN() && !count.BeyondScale() && !selfSinking) {
       first = true;
       continue;
     }
     if (StartsNumeric(t(i, kSptBreakColumn)) && plat::ParseInt(t(i, kSptBreakColumn)) == 1) first = true;
     const double start = plat::ParseNumber(t(i, kSptDepthColumn));
-    const double end = start + borlex::ParsePenetration(blows, 30) * 0.01;
+    const double end = start + borlex::TestPenetration(count, 30) * 0.01;
     const double depth = (start + end) / 2;
-    const double n = borlex::ConvertToNValue(blows, 30);
+    const double n = count.BeyondScale() ? std::numeric_limits<double>::infinity() : borlex::TestNValue(count, 30);
     const double x = (n < maximum ? n : maximum) * unit;
     if (!first) {
       const double y1 = sheet.LevelToSheetY(prevN > maximum ? prevDepth + kBeyondScale : prevDepth);
@@ -78,13 +90,18 @@ DRAVIX_STYLED_DRAWER(DrawNValuePlot) {
     }
     first = false;
     handle = DrawNValueMark(out, tables, sheet, handle, textLayer, lineLayer, left + x, depth, i, n, maximum);
-    if (!t(i, kSptRemarkColumn).empty()) {
+    // The word of the record (自沈, 貫入不能) beside its mark, with the
+    // test's note unless the note already says it.
+    std::string note = t(i, kSptRemarkColumn);
+    if (count.kind != borlex::TestCountKind::Count && plat::FindText(note, count.typed) == std::string::npos)
+      note = note.empty() ? count.typed : count.typed + " " + note;
+    if (!note.empty()) {
       const bool low = n < 30.0;
       const double anchor = low ? left + x + 4.0 : left + x - 3.0;
       const double at = depth + 0.05 * height;
       double unused = 0.0;
       handle = DrawColumnText(unused, out, sheet, row, handle, textLayer, lineLayer, height, left, state.edges[row],
-                              anchor, at, at, code, low ? 0 : 2, 0, t(i, kSptRemarkColumn));
+                              anchor, at, at, code, low ? 0 : 2, 0, note);
     }
     prevDepth = depth;
     prevX = x;

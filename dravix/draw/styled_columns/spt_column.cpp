@@ -1,11 +1,14 @@
 // The standard penetration test columns of the styled log: the N value, the
 // test interval, the blows of each 10 cm part, and the penetration of tests
-// of 0 and of 50 blows. One routine serves the five items by variant.
-#include <climits>
+// of 0 and of 50 blows. One routine serves the five items by variant. Counts
+// are read by the count rule: a test whose count is a word (自沈, 貫入不能)
+// or no count keeps its test and its text as typed, never a number from its
+// first digits; blows without penetration (50/0) have no converted N.
 #include <cmath>
 #include <string>
 
 #include "common/strings.h"
+#include "common/test_count.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_column.h"
@@ -25,23 +28,11 @@ constexpr int kEndDepthLine = 58;  // 0 above the end line, 1 below, 2 not shown
 constexpr double kBarWidth = 0.4;
 constexpr double kCloseNextTest = 0.6;
 constexpr double kNeverClose = 9.0;
+constexpr double kColumnTextWidthFactor = 0.8;  // the width factor DrawColumnText writes with
 
-// The integer before the first "/" (of the whole text without one).
-int BlowsOf(const std::string& cell) { return borlex::ParseBlowCount(cell, INT_MAX); }
-
-// Whether the cell has a "/", and the integer after it in millimetres.
-bool MillimetresOf(const std::string& cell, long long& millimetres) {
-  std::string after;
-  if (borlex::StrAfter(after, cell, "/") == 0) return false;
-  millimetres = plat::ParseInt(after) * 10LL;
-  return true;
-}
-
-// The first three bytes right-aligned in three places, as "%3.3s", but never
-// cut through a double-byte character.
-std::string ThreeBytes(const std::string& cell) {
-  const std::string kept = plat::CutAtCharBoundary(cell, 3);
-  return std::string(3 - kept.size(), ' ') + kept;
+// A text right-aligned in width places, as "%3d" sets a number.
+std::string RightAligned(const std::string& text, std::size_t width) {
+  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
 // A part of the column: its edges, text anchor and the span of its bar.
@@ -84,10 +75,10 @@ struct Test {
   double s, length, e, trueEnd, t;
 };
 
-Test MeasureTest(const std::string& start, const std::string& blows, double h) {
+Test MeasureTest(const std::string& start, const borlex::TestCount& count, double h) {
   Test x;
   x.s = plat::ParseNumber(start);
-  x.length = borlex::ParsePenetration(blows, 30) * 0.01;
+  x.length = borlex::TestPenetration(count, 30) * 0.01;
   const double lc = x.length < 0.03 ? 0.03 : x.length > 0.9 ? 0.9 : x.length;
   x.e = x.s + lc;
   x.trueEnd = x.s + x.length;
@@ -101,11 +92,14 @@ std::string NValueText(double n) {
   return plat::Format("%.1f", n);
 }
 
-void DrawInterval(SptCall& c, const Test& x, bool nextClose, double elevation, double angle) {
+// A test whose count gives no penetration (自沈, 貫入不能, a text) has its
+// start alone: its end was not measured.
+void DrawInterval(SptCall& c, const Test& x, bool measured, bool nextClose, double elevation, double angle) {
   std::string s;
   c.Across(x.s);
   FormatLevel(s, x.s, elevation, angle, 0, "%5.2f");
   c.Text(c.left, c.right, c.anchor, x.s, x.s, 0, s);
+  if (!measured) return;
   c.pen.handle = WriteDxfDividedBox(c.out, c.lineLayer, c.pen.handle, c.left, c.sheet.LevelToSheetY(x.s),
                                     c.left + kBarWidth, c.sheet.LevelToSheetY(x.e), 3);
   c.Across(x.e);
@@ -116,8 +110,8 @@ void DrawInterval(SptCall& c, const Test& x, bool nextClose, double elevation, d
 }
 
 // The blows of the whole test and of its three parts, each over its
-// penetration in millimetres.
-void DrawBlows(SptCall& c, const Test& x, const TextTable& t, int i) {
+// penetration in millimetres; a cell that is no count as typed.
+void DrawBlows(SptCall& c, const Test& x, bool measured, const TextTable& t, int i) {
   const double q = (c.right - c.left) * 0.25;
   const struct {
     int quarter, cell;
@@ -125,30 +119,36 @@ void DrawBlows(SptCall& c, const Test& x, const TextTable& t, int i) {
   for (const auto& o : order) {
     const double a = c.left + o.quarter * q;
     const SubColumn sub = MakeSubColumn(c.kind, a, a + q, c.h);
-    const std::string& cell = t(i, o.cell);
-    const bool numeric = StartsNumeric(cell);
-    c.Text(sub.left, sub.right, sub.anchor, x.t - 0.15 * c.h, x.t, 0,
-           numeric ? plat::Format("%3d", BlowsOf(cell)) : ThreeBytes(cell));
+    const borlex::TestCount count = borlex::ReadTestCount(t(i, o.cell));
+    const bool isCount = count.kind == borlex::TestCountKind::Count;
+    // A text that is no count stands as typed where it fits its quarter; one
+    // wider is left to the N value column, which writes it whole.
+    std::string upper = isCount ? plat::Format("%3d", count.blows) : RightAligned(count.typed, 3);
+    if (!isCount && TextWidth(upper, c.h, kColumnTextWidthFactor) > sub.right - sub.left) upper.clear();
+    c.Text(sub.left, sub.right, sub.anchor, x.t - 0.15 * c.h, x.t, 0, upper);
     std::string lower;
-    long long millimetres = 300;
-    const bool slash = numeric && MillimetresOf(cell, millimetres);
-    if (slash || (numeric && o.cell == 2)) {
+    if (isCount && (count.hasPenetration || o.cell == 2)) {
       c.Line(sub.barLeft, c.sheet.LevelToSheetY(x.t), sub.barRight, c.sheet.LevelToSheetY(x.t - 0.02));
-      lower = plat::Format("%3lld", millimetres);
+      lower = RightAligned(count.hasPenetration ? count.penetrationMillimetres : "300", 3);
     }
     c.Text(sub.left, sub.right, sub.anchor, x.t, x.t, 3, lower);
   }
-  c.Line(c.left, c.sheet.LevelToSheetY(x.e), c.left + 4 * q, c.sheet.LevelToSheetY(x.e));
+  if (measured) c.Line(c.left, c.sheet.LevelToSheetY(x.e), c.left + 4 * q, c.sheet.LevelToSheetY(x.e));
 }
 
 // The penetration of a test stopped at the given blow count.
-void DrawStoppedTest(SptCall& c, const Test& x, const std::string& blows, int stoppedAt) {
-  if (BlowsOf(blows) != stoppedAt) return;
-  long long millimetres = 0;
-  const std::string text =
-      MillimetresOf(blows, millimetres) ? plat::Format("%2lld", millimetres) : plat::Format("%d", 300);
+void DrawStoppedTest(SptCall& c, const Test& x, const borlex::TestCount& count, int stoppedAt) {
+  if (count.kind != borlex::TestCountKind::Count || count.blows != stoppedAt) return;
+  const std::string text = count.hasPenetration ? RightAligned(count.penetrationMillimetres, 2) : "300";
   c.Text(c.left, c.right, c.anchor, x.t - 0.15 * c.h, x.e, -1, text);
   c.Across(x.e);
+}
+
+// The N value column's text: N by the count; a record without a converted N
+// (50/0, 自沈, 貫入不能, a text that is no count) as typed.
+std::string NColumnText(const borlex::TestCount& count) {
+  if (count.HasN()) return NValueText(borlex::TestNValue(count, 30));
+  return count.kind == borlex::TestCountKind::Count ? count.plain : count.typed;
 }
 
 }  // namespace
@@ -161,24 +161,24 @@ DRAVIX_STYLED_DRAWER(DrawSptColumn) {
   SptCall c{pen, out, sheet, lineLayer, col.kind, height, col.left, col.right, col.anchor};
   const TextTable& t = tables.C;
   for (int i = 1; i <= borlex::kSptRows && StartsNumeric(t(i, kSptDepthColumn)); ++i) {
-    const std::string& blows = t(i, kSptBlowsColumn);
-    if (!StartsNumeric(blows)) continue;
-    const Test x = MeasureTest(t(i, kSptDepthColumn), blows, height);
+    // Every test with a count cell is kept; one whose count gives no
+    // penetration is placed as over the 30 cm it is measured by.
+    const borlex::TestCount count = borlex::ReadTestCount(t(i, kSptBlowsColumn));
+    if (count.kind == borlex::TestCountKind::Empty) continue;
+    const bool measured = count.kind == borlex::TestCountKind::Count;
+    const Test x = MeasureTest(t(i, kSptDepthColumn), count, height);
     switch (variant) {
-      case 1:
-        c.Text(c.left, c.right, c.anchor, x.t - 0.15 * height, x.t, 3,
-               NValueText(borlex::ConvertToNValue(blows, 30)));
-        break;
+      case 1: c.Text(c.left, c.right, c.anchor, x.t - 0.15 * height, x.t, 3, NColumnText(count)); break;
       case 2: {
         const bool nextShown = i + 1 <= borlex::kSptRows && StartsNumeric(t(i + 1, kSptDepthColumn)) &&
-                               StartsNumeric(t(i + 1, kSptBlowsColumn));
+                               borlex::ReadTestCount(t(i + 1, kSptBlowsColumn)).kind != borlex::TestCountKind::Empty;
         const double next = nextShown ? plat::ParseNumber(t(i + 1, kSptDepthColumn)) : x.trueEnd + kNeverClose;
-        DrawInterval(c, x, next - x.e <= kCloseNextTest + 1e-9, values.elevation, values.angle);
+        DrawInterval(c, x, measured, next - x.e <= kCloseNextTest + 1e-9, values.elevation, values.angle);
         break;
       }
-      case 3: DrawBlows(c, x, t, i); break;
-      case 4: DrawStoppedTest(c, x, blows, 0); break;
-      case 5: DrawStoppedTest(c, x, blows, 50); break;
+      case 3: DrawBlows(c, x, measured, t, i); break;
+      case 4: DrawStoppedTest(c, x, count, 0); break;
+      case 5: DrawStoppedTest(c, x, count, 50); break;
       default: break;
     }
   }

@@ -131,6 +131,29 @@ TEST_F(BlowCountGraphTest, EntitiesByCase) {
            Text("3EB", "T", "10.800000", "80.000000", "2.0", "20/150", "0.5", L, M) +
            Line("3EC", "G", "14.000000", "90.000000", "26.000000", "80.000000") +
            Circles("3ED", "3EE", "26.000000", "80.000000")},
+      {"自沈: N 0 at the axis, circled, its word beside the point", Drawer::A, {{"1.00", "自沈"}}, 0, 1, 0, 0,
+       Text("3E8", "T", "10.800000", "88.900000", "2.0", "自沈", "0.5", L, "     1") +
+           Circles("3E9", "3EA", "10.000000", "88.500000")},
+      {"貫入不能 and 50/0: at the scale's end as beyond it, the word inside the graph", Drawer::A,
+       {{"1.00", "貫入不能"}, {"2.00", "50/0"}}, 0, 1, 0, 0,
+       Text("3E8", "T", "29.200000", "88.900000", "2.0", "貫入不能", "0.5", R, "     1") +
+           Line("3E9", "G", "30.000000", "88.500000", "28.000000", "88.500000") +
+           Line("3EA", "G", "30.000000", "88.400000", "30.000000", "80.100000") +
+           Line("3EB", "G", "30.000000", "80.000000", "28.000000", "80.000000")},
+      {"labels: 50/0 as typed, a word as its label, no count as typed and not plotted", Drawer::A,
+       {{"1.00", "50/0"}, {"2.00", "自沈"}, {"3.00", "12.5"}, {"4.00", "15(10)"}}, 0, 0, 2, 0,
+       Text("3E8", "T", "10.800000", "90.000000", "2.0", "50/0", "0.5", L, M) +
+           Circles("3E9", "3EA", "30.000000", "90.000000") +
+           Text("3EB", "T", "10.800000", "78.500000", "2.0", "自沈", "0.5", L, M) +
+           Line("3EC", "G", "30.000000", "89.900000", "10.000000", "78.500000") +
+           Circles("3ED", "3EE", "10.000000", "78.500000") +
+           Text("3EF", "T", "10.800000", "68.500000", "2.0", "12.5", "0.5", L, M) +
+           Text("3F0", "T", "10.800000", "58.500000", "2.0", "15(10)", "0.5", L, M)},
+      {"no count is not plotted and breaks the line", Drawer::A,
+       {{"1.00", "10"}, {"2.00", "12.5"}, {"3.00", "5回"}, {"4.00", "2+1"}, {"5.00", "10以上"}, {"6.00", "30cm"},
+        {"7.00", "1e1"}, {"8.00", "20"}},
+       0, 0, 0, 0,
+       Circles("3E8", "3E9", "14.000000", "88.500000") + Circles("3EA", "3EB", "18.000000", "18.500000")},
       {"mini-ram: reference 20, the blows text as label", Drawer::C, {{"1.00", "10/5"}}, 0, 0, 2, 0,
        Text("3E8", "T", "10.800000", "89.750000", "2.0", "10/5", "0.5", L, M) +
            Circles("3E9", "3EA", "26.000000", "89.750000")},
@@ -160,11 +183,14 @@ TEST_F(BlowCountGraphTest, NothingToDrawLeavesTheHandle) {
   }
 }
 
-TEST(FormatBlowCount, PenetrationInMillimetres) {
+TEST(FormatBlowCount, PenetrationInMillimetresAndWhatIsNoCountAsTyped) {
+  // Read by the count rule: every digit of a penetration kept, a text that is
+  // no count as typed, never the number its first digits make.
   const struct {
     const char* in;
     const char* out;
-  } cases[] = {{"30/30", "30/300"}, {"50/10", "50/100"}, {"10", "10"},  {"", ""},
-               {"7/", "7"},         {"12/3.5", "12/30"}, {"/5", "0/50"}, {"5.9", "5"}};
+  } cases[] = {{"30/30", "30/300"}, {"50/10", "50/100"}, {"10", "10"},       {"", ""},
+               {"50/0", "50/0"},    {"12/3.5", "12/35"}, {"５０／７", "50/70"}, {"7/", "7/"},
+               {"/5", "/5"},        {"5.9", "5.9"},      {"15(10)", "15(10)"}, {"自沈", "自沈"}};
   for (const auto& c : cases) EXPECT_EQ(FormatBlowCount(c.in), c.out) << c.in;
 }

@@ -69,12 +69,18 @@ TEST_F(LandslideDrillingMarksTest, EachReadingsDayShowsTheDeepestDrillingOfThatD
 }
 
 // Readings without a day, and drilling records without one, never match.
+// An empty date is written as nothing, never "00/00" (its strip's dashed
+// line then starts higher, so the entities are not counted against a drawing
+// with dates).
 TEST_F(LandslideDrillingMarksTest, NoDayNoMark) {
-  const auto without = Landslide();
   Tables().w(1, 2) = "";
   Tables().w(2, 2) = "";
   Tables().w(3, 2) = "";
   Tables().J(1, 1) = "2.00";
   Tables().J(2, 1) = "3.00", Tables().J(2, 2) = "x";
-  EXPECT_EQ(Landslide().size(), without.size());
+  for (const auto& e : Landslide()) {
+    for (double bar : {14.0, 21.5, 29.0})
+      EXPECT_FALSE(e.type == "LINE" && std::fabs(e.x - bar) < 1e-6 && std::fabs(e.x2 - bar) < 1e-6) << bar;
+    EXPECT_EQ(e.text.find("00/00"), std::string::npos) << e.text;
+  }
 }

@@ -97,14 +97,32 @@ TEST_F(NValuePlotTest, ZeroBlowsAndOtherMaxima) {
   }
 }
 
-TEST_F(NValuePlotTest, TextBlowCountOrRestartFlagBreaksTheLine) {
+TEST_F(NValuePlotTest, CountThatIsNoCountOrRestartFlagBreaksTheLine) {
   Settings().ints[57] = 0;
-  Tests({{"1.00", "5/30"}, {"2.00", "自沈"}, {"3.00", "12/30"}, {"4.00", "15/30"}});
-  EXPECT_EQ(Joined(Plot()), Joined({"C|16.67|88.50|LN", "C|19.00|68.50|LN", "L|19.00|68.50|20.00|58.50|LN",
-                                    "C|20.00|58.50|LN"}));
+  // Never plotted from its first digits: 12.5, 15(10), 5回, 2+1, 10以上,
+  // 30cm and 1e1 are no counts.
+  for (const char* none : {"12.5", "15(10)", "5回", "2+1", "10以上", "30cm", "1e1"}) {
+    Tests({{"1.00", "5/30"}, {"2.00", none}, {"3.00", "12/30"}, {"4.00", "15/30"}});
+    EXPECT_EQ(Joined(Plot()), Joined({"C|16.67|88.50|LN", "C|19.00|68.50|LN", "L|19.00|68.50|20.00|58.50|LN",
+                                      "C|20.00|58.50|LN"}))
+        << none;
+  }
   Tests({{"1.00", "5/30"}, {"2.00", "12/30", "1"}, {"3.00", "15/30", "0"}});
   EXPECT_EQ(Joined(Plot()), Joined({"C|16.67|88.50|LN", "C|19.00|78.50|LN", "L|19.00|78.50|20.00|68.50|LN",
                                     "C|20.00|68.50|LN"}));
+}
+
+TEST_F(NValuePlotTest, SelfSinkingAtTheAxisNoPenetrationAndFiftyOverNothingAtTheEnd) {
+  // 自沈 is N 0 on the axis (a circle in every symbol) with its word; 貫入不能
+  // and 50/0 have no converted N and stand at the maximum as an N past it;
+  // 50/0 measures nothing, so its point is at its start depth.
+  Settings().ints[57] = 1;
+  Tests({{"2.00", "自沈"}, {"3.00", "貫入不能"}, {"4.00", "50/0"}, {"5.00", "ハンマー自沈", "", "ハンマー自沈"}});
+  EXPECT_EQ(Joined(Plot()),
+            Joined({"C|15.00|78.50|LN", "T|自沈|19.00|77.85|0|TX", "L|15.00|78.50|35.00|69.50|LN",
+                    "L|35.00|68.50|31.00|68.50|LN", "T|貫入不能|32.00|67.85|2|TX", "L|35.00|67.50|35.00|61.00|LN",
+                    "L|35.00|60.00|31.00|60.00|LN", "L|35.00|59.00|15.00|48.50|LN", "C|15.00|48.50|LN",
+                    "T|ハンマー自沈|19.00|47.85|0|TX"}));
 }
 
 TEST_F(NValuePlotTest, NotesBesideTheMark) {

@@ -114,7 +114,7 @@ TEST_F(SptColumnTest, CasesByVariant) {
        2,
        std::vector<std::string>{L("15.00", "40.00", "35.00", "40.00"), T(" 6.00", "25.00", "40.25")} +
            Bar("40.00", "39.70") + std::vector<std::string>{L("15.00", "39.70", "35.00", "39.70")}},
-      {"10/0: N 2999.99 as 3000.0", {{"7.00", "10/0"}}, 1, 0, {T("3000.0", "25.00", "31.85")}},
+      {"10/0: no converted N, the count written as typed", {{"7.00", "10/0"}}, 1, 0, {T("10/0", "25.00", "31.85")}},
       {"7 without a slash: 300 below the total",
        {{"5.00", "7"}},
        3,
@@ -132,11 +132,26 @@ TEST_F(SptColumnTest, CasesByVariant) {
        4,
        0,
        {T("300", "25.00", "50.20"), L("15.00", "47.00", "35.00", "47.00")}},
-      {"a text blow count is skipped, an empty start ends the walk",
+      {"a word keeps its test and stands as typed, an empty start ends the walk",
        {{"1.00", "10/30"}, {"2.00", "貫入不能"}, {"3.00", "20/30"}, {"", "5/30"}, {"5.00", "30/30"}},
        1,
        0,
-       {T("10", "25.00", "89.15"), T("20", "25.00", "69.15")}},
+       {T("10", "25.00", "89.15"), T("貫入不能", "25.00", "79.15"), T("20", "25.00", "69.15")}},
+      {"no count stands as typed in the N column, never its first digits",
+       {{"1.00", "12.5"}, {"2.00", "15(10)"}, {"3.00", "1e1"}},
+       1,
+       0,
+       {T("12.5", "25.00", "89.15"), T("15(10)", "25.00", "79.15"), T("1e1", "25.00", "69.15")}},
+      {"50/0 has no converted N: written as typed",
+       {{"4.00", "50/0"}},
+       1,
+       0,
+       {T("50/0", "25.00", "61.85")}},
+      {"自沈 without a measured end: the start depth alone",
+       {{"2.00", "自沈"}},
+       2,
+       0,
+       {L("15.00", "80.00", "35.00", "80.00"), T(" 2.00", "25.00", "80.25")}},
       {"a start depth led by \"!\" counts as a number and does not end the walk",
        {{"1.00", "10/30"}, {"!", ""}, {"3.00", "20/30"}},
        1,
@@ -190,18 +205,22 @@ TEST_F(SptColumnTest, EndDepthPlacedByLine58AndTheNextTest) {
     EXPECT_EQ(endTexts, c.y ? 1 : 0) << c.line58 << " " << c.nextStart;
     EXPECT_EQ(lines, 16) << "lines and bars do not depend on the end text";
   }
-  // A next row whose blow count is a text is never close.
+  // A next row whose count is a word is a test: close, so the end goes above.
   Tests({{"5.00", "10/30"}, {"5.50", "自沈"}});
   Settings().ints[58] = 1;
   const auto drawn = Described(DrawSptColumn, 2, 2, 1.6);
-  EXPECT_NE(std::find(drawn.begin(), drawn.end(), T(" 5.30", "25.00", "46.75")), drawn.end());
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), T(" 5.30", "25.00", "47.25")), drawn.end());
 }
 
-TEST_F(SptColumnTest, TextPartCellsAreCutOnACharacterBoundary) {
+TEST_F(SptColumnTest, PartCellsThatAreNoCountStandAsTyped) {
+  // Whole, right-aligned in three places: never cut to what would read as a
+  // count ("12.5" as "12.") nor through a character; one wider than its
+  // quarter (5.0 here) is left to the N value column.
   const struct {
     const char* cell;
     std::string upper;
-  } cases[] = {{"abc", "abc"}, {"abcd", "abc"}, {"ab", " ab"}, {"aあ", "aあ"}, {"abあ", " ab"}, {"あい", " あ"}};
+  } cases[] = {{"abc", "abc"}, {"abcd", "abcd"}, {"ab", " ab"},   {"aあ", "aあ"},
+               {"abあ", "abあ"}, {"あい", "あい"}, {"12.5", "12.5"}, {"15(10)", ""}};
   for (const auto& c : cases) {
     Tests({{"5.00", "10/30", c.cell}});
     const auto drawn = Described(DrawSptColumn, 2, 3, 1.6);

@@ -56,7 +56,7 @@ class StyledSptDrawingTest : public StyledDrawingTest {
 
 TEST_F(StyledSptDrawingTest, PlotCirclesAreTheTestsOnTheScale) {
   // Maximum 50: N 4, 12, 2 and 30 are on the scale; 70 and 214.3 beyond it,
-  // 0 over 45 cm at its left end; the text blow count is not plotted.
+  // 0 over 45 cm at its left end; 自沈 is N 0 on the axis, a circle.
   const char* tests[][2] = {{"1.00", "4"},   {"2.00", "12/30"}, {"3.00", "70/30"}, {"4.00", "0/45"},
                             {"5.00", "自沈"}, {"5.50", "2/30"},  {"6.00", "50/7"},  {"7.00", "30"}};
   for (int i = 1; i <= 8; ++i) {
@@ -68,7 +68,7 @@ TEST_F(StyledSptDrawingTest, PlotCirclesAreTheTestsOnTheScale) {
     int style;
     int circles;
     int sideLines;
-  } cases[] = {{0, 7, 0}, {1, 4, 3}, {2, 7, 3}};
+  } cases[] = {{0, 8, 0}, {1, 5, 3}, {2, 8, 3}};
   for (const auto& c : cases) {
     Settings().ints[57] = c.style;
     const auto all = Save();
@@ -84,7 +84,7 @@ TEST_F(StyledSptDrawingTest, PlotCirclesAreTheTestsOnTheScale) {
   }
   // The fault zone's depths, the labels and the names are there.
   const auto all = Save();
-  for (const char* text : {" 2.20", " 2.60", "rd2", "rd3", "rd5", "rc1", "シルト混じり砂", "214.3", "450"})
+  for (const char* text : {" 2.20", " 2.60", "rd2", "rd3", "rd5", "rc1", "シルト混じり砂", "214.3", "450", "自沈"})
     EXPECT_NE(FindDrawnText(all, text), nullptr) << text;
   const DxfCheck check = CheckDxf(root / "styled.dxf");
   EXPECT_EQ(check.status, 0) << check.report;

@@ -1,0 +1,61 @@
+#include "common/test_count.h"
+
+#include "common/number_text.h"
+#include "platform/text.h"
+
+namespace borlex {
+namespace {
+
+std::string_view Trimmed(std::string_view s) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+TestCount ReadTestCount(std::string_view text) {
+  TestCount c;
+  c.typed = std::string(Trimmed(text));
+  std::string plain;
+  const NumberRead read = ReadBlowCountText(text, &plain);
+  if (read == NumberRead::Empty) return c;
+  if (HasNumber(read)) {
+    c.kind = TestCountKind::Count;
+    c.plain = plain;
+    const std::size_t slash = plain.find('/');
+    // The rule gives digits only: a count past an int is held at its largest.
+    double blows = 0;
+    ReadNumberText(plain.substr(0, slash), &blows);
+    c.blows = plat::SaturateToInt(blows);
+    if (slash != std::string::npos) {
+      const std::string pen = plain.substr(slash + 1);
+      c.hasPenetration = true;
+      ReadNumberText(pen, &c.penetration);
+      c.penetrationMillimetres = ShiftDecimalPoint(pen, 1);
+    }
+    return c;
+  }
+  if (plat::FindText(c.typed, "自沈") != std::string::npos)
+    c.kind = TestCountKind::SelfSinking;
+  else if (plat::FindText(c.typed, "貫入不能") != std::string::npos)
+    c.kind = TestCountKind::NoPenetration;
+  else
+    c.kind = TestCountKind::NotCount;
+  return c;
+}
+
+double TestNValue(const TestCount& count, int reference) {
+  constexpr double kCeiling = 2999.99;
+  if (!count.HasN()) return 0;
+  const double penetration = TestPenetration(count, reference);
+  const double n = reference / penetration * count.blows;
+  return n > kCeiling ? kCeiling : n;
+}
+
+double TestPenetration(const TestCount& count, int reference) {
+  return count.kind == TestCountKind::Count && count.hasPenetration ? count.penetration : reference;
+}
+
+}  // namespace borlex

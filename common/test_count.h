@@ -1,0 +1,50 @@
+// A standard penetration test's count as a drawing reads it: by the one count
+// rule (common/number_text.h), so that a drawing and Borlex read a cell
+// alike, and the two records an engineer writes in words, 自沈 (the rod sank
+// under its own weight: N is 0) and 貫入不能 (it would not go in: beyond any
+// scale), told from a text that is no count.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace borlex {
+
+enum class TestCountKind {
+  Empty,          // nothing but blanks
+  Count,          // blows, with or without "/" and a penetration
+  SelfSinking,    // a text holding 自沈 ("ロッド自沈", "ハンマー自沈")
+  NoPenetration,  // a text holding 貫入不能
+  NotCount        // any other text ("12.5", "15(10)", "5回"): no count
+};
+
+struct TestCount {
+  TestCountKind kind = TestCountKind::Empty;
+  int blows = 0;                 // Count only
+  bool hasPenetration = false;   // Count: a "/" and a penetration were given
+  double penetration = 0;        // Count with "/": centimetres (may be 0 or a decimal)
+  std::string plain;             // Count: the count in its plain form ("５０／７" gives "50/7")
+  std::string penetrationMillimetres;  // Count with "/": every digit given, times 10 ("7.5" gives "75")
+  std::string typed;             // the text without its outer blanks, as typed
+
+  // Whether a converted N value exists: a count whose penetration is not 0.
+  bool HasN() const { return kind == TestCountKind::Count && (!hasPenetration || penetration > 0); }
+  // Whether it is plotted beyond any scale: 貫入不能, or blows with no
+  // penetration (50/0), which has no converted N.
+  bool BeyondScale() const {
+    return kind == TestCountKind::NoPenetration ||
+           (kind == TestCountKind::Count && hasPenetration && penetration <= 0 && blows > 0);
+  }
+};
+
+TestCount ReadTestCount(std::string_view text);
+
+// reference / penetration x blows (a count without "/" taken over the
+// reference), at most 2999.99; 0 for 自沈. Only for HasN() or 自沈.
+double TestNValue(const TestCount& count, int reference);
+
+// The penetration in centimetres a drawing measures the test by: the given
+// one, else the reference.
+double TestPenetration(const TestCount& count, int reference);
+
+}  // namespace borlex

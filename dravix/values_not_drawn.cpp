@@ -1,0 +1,46 @@
+#include "dravix/values_not_drawn.h"
+
+#include "common/date_text.h"
+#include "common/log_account.h"
+#include "common/number_text.h"
+#include "common/open_account.h"
+#include "dravix/log_cells.h"
+#include "common/test_count.h"
+#include "dravix/numeric_cell.h"
+
+namespace dravix {
+namespace {
+
+constexpr int kReadingRows = 50;
+
+std::string ItemOf(const std::string& boring, char record, const char* field, const std::string& value,
+                   const std::string& depth) {
+  std::string item = boring.empty() ? std::string() : boring + " ";
+  item += borlex::LogRecordName(record) + " " + field + " " + value;
+  if (!depth.empty()) item += " (" + depth + "m)";
+  return item;
+}
+
+}  // namespace
+
+void NameValuesNotDrawn(const borlex::RecordTables& t, const std::string& boring) {
+  borlex::OpenAccount& account = borlex::CurrentOpenAccount();
+  for (int i = 1; i <= borlex::kSptRows && StartsNumeric(t.C(i, kSptDepthColumn)); ++i) {
+    const borlex::TestCount count = borlex::ReadTestCount(t.C(i, kSptBlowsColumn));
+    const bool drawn = count.kind == borlex::TestCountKind::Empty || count.HasN() || count.BeyondScale() ||
+                       count.kind == borlex::TestCountKind::SelfSinking;
+    if (!drawn)
+      account.Add(kAccountCountNotPlotted, ItemOf(boring, 'C', "打撃回数", count.typed, t.C(i, kSptDepthColumn)));
+  }
+  for (int i = 1; i <= kReadingRows; ++i) {
+    const std::string& date = t.w(i, kWaterDateColumn);
+    if (t.w(i, 1).empty() && date.empty()) break;
+    // A plain number there is a value of another layout (a GTJ log's
+    // level), not a date typed wrong.
+    const bool number = borlex::HasNumber(borlex::ReadNumberText(date));
+    if (!number && borlex::ReadDateText(date) == borlex::DateRead::NotDate)
+      account.Add(kAccountDateAsTyped, ItemOf(boring, 'w', "月日", date, t.w(i, 1)));
+  }
+}
+
+}  // namespace dravix

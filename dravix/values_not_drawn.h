@@ -1,0 +1,21 @@
+// What the drawings cannot draw as a value, named in the account of the open:
+// a test's count the count rule does not read (its N is not plotted; the text
+// stands as typed where a text can), and a water reading's date the date rule
+// does not read (its chart date stands as typed).
+#pragma once
+
+#include <string>
+
+#include "common/record_tables.h"
+
+namespace dravix {
+
+inline constexpr const char* kAccountCountNotPlotted =
+    "打撃回数として読めない値があるため, N値を図示しない試験があります(値は書かれたまま描きます).";
+inline constexpr const char* kAccountDateAsTyped = "日付として読めない値があります. 書かれたまま描きます.";
+
+// Enters each such value of t, by record, field, value and depth; boring, when
+// given, names the boring of a cross section first.
+void NameValuesNotDrawn(const borlex::RecordTables& t, const std::string& boring = {});
+
+}  // namespace dravix

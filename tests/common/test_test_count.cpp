@@ -1,0 +1,56 @@
+// A test's count as the drawings read it: the count rule's counts, the two
+// words engineers write, and every other text no count.
+#include <gtest/gtest.h>
+
+#include "common/test_count.h"
+
+using borlex::ReadTestCount;
+using borlex::TestCountKind;
+
+TEST(ReadTestCount, KindsBlowsPenetrationAndN) {
+  const struct {
+    const char* text;
+    TestCountKind kind;
+    int blows;
+    const char* millimetres;
+    bool hasN, beyond;
+    double n;
+  } cases[] = {
+      {"10/30", TestCountKind::Count, 10, "300", true, false, 10},
+      {"7", TestCountKind::Count, 7, "", true, false, 7},
+      {"0/45", TestCountKind::Count, 0, "450", true, false, 0},
+      {"50/3", TestCountKind::Count, 50, "30", true, false, 500},
+      {"50/7.5", TestCountKind::Count, 50, "75", true, false, 200},
+      {"５０／７", TestCountKind::Count, 50, "70", true, false, 30.0 / 7 * 50},
+      {"50/0", TestCountKind::Count, 50, "0", false, true, 0},
+      {"0/0", TestCountKind::Count, 0, "0", false, false, 0},
+      {"10/0.001", TestCountKind::Count, 10, "0.01", true, false, 2999.99},
+      {"自沈", TestCountKind::SelfSinking, 0, "", false, false, 0},
+      {"ロッド自沈", TestCountKind::SelfSinking, 0, "", false, false, 0},
+      {"貫入不能", TestCountKind::NoPenetration, 0, "", false, true, 0},
+      {"", TestCountKind::Empty, 0, "", false, false, 0},
+      {"  ", TestCountKind::Empty, 0, "", false, false, 0},
+  };
+  for (const auto& c : cases) {
+    const borlex::TestCount r = ReadTestCount(c.text);
+    EXPECT_EQ(r.kind, c.kind) << c.text;
+    EXPECT_EQ(r.blows, c.blows) << c.text;
+    EXPECT_EQ(r.penetrationMillimetres, c.millimetres) << c.text;
+    EXPECT_EQ(r.HasN(), c.hasN) << c.text;
+    EXPECT_EQ(r.BeyondScale(), c.beyond) << c.text;
+    if (c.hasN) {
+      EXPECT_NEAR(borlex::TestNValue(r, 30), c.n, 1e-9) << c.text;
+    }
+  }
+  EXPECT_EQ(ReadTestCount("５０／０").plain, "50/0");
+}
+
+TEST(ReadTestCount, WhatIsNoCountIsNeverItsFirstDigits) {
+  for (const char* text : {"12.5", "15(10)", "5回", "2+1", "10以上", "30cm", "1e1", "-", "12x", "/5", "7/", " 10 20"}) {
+    const borlex::TestCount r = ReadTestCount(text);
+    EXPECT_EQ(r.kind, TestCountKind::NotCount) << text;
+    EXPECT_FALSE(r.HasN()) << text;
+    EXPECT_FALSE(r.BeyondScale()) << text;
+  }
+  EXPECT_EQ(ReadTestCount(" 15(10) ").typed, "15(10)");
+}
