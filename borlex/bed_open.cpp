@@ -1,6 +1,7 @@
 #include "borlex/bed_open.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "common/message_ids.h"
@@ -71,21 +72,90 @@ bool ChooseFile(const char* defaultExt, const char* filter, const std::string& i
   return true;
 }
 
-// The format of an exchange file from its root element, whatever the file's
-// layout (one line, CR line ends, single quotes, blanks in the tag); 0 when
-// the text does not begin like one. Only the first few tokens are looked at.
-int DetectExchangeFile(std::string_view bytes) {
+// The versions of the exchange file: the DTD_version text, the DTD file the
+// DOCTYPE names, the format code its reader takes.
+struct BedVersion {
+  const char* version;
+  const char* dtd;
+  int code;
+};
+constexpr BedVersion kBedVersions[] = {
+    {"5.00", "BED0500.DTD", kFormatBed500}, {"4.00", "BED0400.DTD", kFormatBed400},
+    {"3.00", "BED0300.DTD", kFormatBed300}, {"2.10", "BED0210.DTD", kFormatBed210},
+    {"2.01", "BED0201.DTD", kFormatBed201}, {"2.00", "BED0200.DTD", kFormatBed200},
+    {"1.10", "BED0110.DTD", kFormatBedOther},
+};
+
+// The version a DTD_version text gives: its text, or its number (" 3.00 ",
+// "3.0" are 3.00); nullptr for none.
+const BedVersion* VersionOfAttribute(const std::string& text) {
+  double value = 0;
+  const bool number = HasNumber(ReadNumberText(text, &value));
+  for (const BedVersion& v : kBedVersions)
+    if (text == v.version || (number && std::fabs(value - plat::ParseNumber(v.version)) < 1e-9)) return &v;
+  return nullptr;
+}
+
+// The DTD file a DOCTYPE declaration names ("BED0300.DTD", any case, any
+// folder before it); "" when it names none.
+std::string DoctypeDtd(std::string_view special) {
+  const std::size_t open = special.find_first_of("\"'");
+  if (!special.starts_with("!DOCTYPE") || open == std::string_view::npos) return {};
+  const std::size_t close = special.find(special[open], open + 1);
+  if (close == std::string_view::npos) return {};
+  std::string path(special.substr(open + 1, close - open - 1));
+  const std::size_t sep = path.find_last_of("/\\");
+  if (sep != std::string::npos) path.erase(0, sep + 1);
+  return path;
+}
+
+const BedVersion* VersionOfDtd(const std::string& dtd) {
+  const std::string upper = ToUpperCp932(dtd);
+  for (const BedVersion& v : kBedVersions)
+    if (upper == v.dtd) return &v;
+  return nullptr;
+}
+
+}  // namespace
+
+int DetectExchangeFile(std::string_view bytes, std::string* note) {
   ElementReader reader(bytes);
   XmlToken t;
+  std::string dtd;
   for (int n = 0; n < 8 && reader.Next(t); ++n) {
-    if (t.kind == XmlToken::Kind::Special) continue;
+    if (t.kind == XmlToken::Kind::Special) {
+      if (dtd.empty()) dtd = DoctypeDtd(t.name);
+      continue;
+    }
     if (t.kind != XmlToken::Kind::Start || t.name != "ボーリング情報") return 0;
-    std::string version;
-    if (!XmlAttribute(t.attributes, "DTD_version", version)) return 0;
-    return DetectDataFileFormat("<ボーリング情報 DTD_version=\"" + plat::CutAtCharBoundary(version, 16) + "\">");
+    // One reading of the version: the DTD the DOCTYPE names and the
+    // attribute together. The DTD is what the file is written against: where
+    // the two disagree (or the attribute is missing, empty or another
+    // version's) the file is read as its DTD's version, and that is said.
+    std::string attribute;
+    const bool hasAttribute = XmlAttribute(t.attributes, "DTD_version", attribute);
+    const BedVersion* byDtd = VersionOfDtd(dtd);
+    const BedVersion* byAttribute = hasAttribute ? VersionOfAttribute(attribute) : nullptr;
+    const BedVersion* read = byDtd ? byDtd : byAttribute;
+    const std::string shown =
+        hasAttribute ? "DTD_version=\"" + CleanEnteringText(plat::CutAtCharBoundary(attribute, 16), false) + "\""
+                     : std::string("DTD_version なし");
+    if (note && read && (byAttribute != read || (hasAttribute && attribute != read->version))) {
+      std::string sentence = "ボーリング情報の " + shown;
+      if (!dtd.empty()) sentence += " と DOCTYPE の " + CleanEnteringText(plat::CutAtCharBoundary(dtd, 40), false);
+      sentence += byAttribute == read ? " を" : " が一致しません.";
+      sentence += plat::Format(" DTD %s (%s) のファイルとして読み込みました.", read->dtd, read->version);
+      if (!note->empty() && note->back() != '\n') *note += "\n";
+      *note += sentence;
+    }
+    if (read) return read->code;
+    if (!hasAttribute) return 0;
+    return DetectDataFileFormat("<ボーリング情報 DTD_version=\"" + plat::CutAtCharBoundary(attribute, 16) + "\">");
   }
   return 0;
 }
+
+namespace {
 
 // Reads the chosen file and detects its format: an exchange file by its root
 // element, other files on their first lines. The code is -1 when the file
@@ -99,7 +169,7 @@ int ReadAndDetect(const std::string& path, std::size_t detectLines, std::string&
   bytes = std::move(source.text);
   note = std::move(source.note);
   from = 0;
-  if (const int code = DetectExchangeFile(bytes); code >= 1) return code;
+  if (const int code = DetectExchangeFile(bytes, &note); code >= 1) return code;
   int code = 0;
   std::size_t start = 0;
   for (std::size_t i = 0; i < detectLines && start < bytes.size() && code < 1; ++i) {
@@ -211,8 +281,24 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
       },
       freeText);
   XmlToken t;
+  // A second copy of コア情報 is named whole; the first is the file's.
+  RootBlockCopies copies;
+  std::size_t depth = 0;  // the elements open around the token
+  int skipped = 0;        // the elements of the copy open
   while (reader.Next(t)) {
     const int line = account != nullptr ? order.SourceLine(reader.Line()) : 0;
+    if (skipped > 0) {
+      if (t.kind == XmlToken::Kind::Start) ++skipped;
+      if (t.kind == XmlToken::Kind::End) --skipped;
+      continue;
+    }
+    if (t.kind == XmlToken::Kind::Start && copies.SecondCopy(t.name, depth)) {
+      if (account != nullptr) account->Add(kAccountSecondBlock, ElementItem({}, t.name), line);
+      skipped = 1;
+      continue;
+    }
+    if (t.kind == XmlToken::Kind::Start) ++depth;
+    if (t.kind == XmlToken::Kind::End && depth > 0) --depth;
     if (account != nullptr) {
       // Attributes have no place in the sections; the root's version is read.
       if (t.kind == XmlToken::Kind::Special)
@@ -305,8 +391,18 @@ bool TakeHeaderFromFile(std::string_view text, bool named) {
       if (!named) CurrentOpenAccount().Add(kAccountFullWidthNumber, ElementItem({}, field));
     }
   }
-  if (values[0].empty()) values[0] = "1";
-  return WriteSectionFile(0, WithFileStandards(ComposeRecord(HeaderFragmentLines, values), text));
+  // What the format needs and the file does not give is filled in, and the
+  // user told what, and where it is changed.
+  if (values[0].empty()) {
+    values[0] = "1";
+    CurrentOpenAccount().Add(kAccountFilledFlag, ElementItem({}, HeaderFragmentLines.FieldAt(1).text) + " 1 (公開可)");
+  }
+  bool stated = false;
+  const std::string header = WithFileStandards(ComposeRecord(HeaderFragmentLines, values), text, &stated);
+  if (!stated)
+    for (std::size_t p = header.find("<適用規格>"); p != std::string::npos; p = header.find("<適用規格>", p + 1))
+      CurrentOpenAccount().Add(kAccountFilledStandards, "<適用規格> " + GetElementText(header.substr(p), ">", "<"));
+  return WriteSectionFile(0, header);
 }
 
 namespace {

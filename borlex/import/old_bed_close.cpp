@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <span>
 
+#include "common/date_text.h"
 #include "common/geology_names.h"
 #include "common/line_breaks.h"
 #include "common/number_text.h"
@@ -253,18 +254,33 @@ void EmptyLevelWithoutNumber(OldBedReaderState& r) {
   level.clear();
 }
 
-// A measuring date that is no date as the files write it ("H14.2.7",
-// "2月7日") is kept empty and named: its record keeps its place and no date
-// is made up (never a year 0000). States 1023 to 1026: water levels and
-// drilling processes, whose buffer cell 2 holds the date.
+// A measuring date is read by the one date rule (states 1023 to 1026: water
+// levels and drilling processes, whose buffer cell 2 holds the date). A
+// date it reads is kept as "yyyy-mm-dd" (an era or a two-digit year turned
+// Western, named); one it refuses (2011-02-30, "2月7日") and one that gives
+// no day at all (0000-00-00; a drilling day without month and day, which its
+// record cannot hold) is kept empty and named: its record keeps its place
+// with every other value, and no date is made up (never a year 0000).
 constexpr int kExcavationCloseState = 1026;
+constexpr int kFirstDrillingCloseState = 1025;
 
-void EmptyDateThatIsNone(OldBedReaderState& r) {
+void ReadRecordDate(OldBedReaderState& r, int state) {
   std::string& date = r.buffer[2];
-  int year = 0, month = 0, day = 0;
-  if (date.empty() || ReadOldDate(date, year, month, day)) return;
-  r.place.account->Add(kAccountNotDate, r.sectionName + "_測定年月日", r.place.line);
-  date.clear();
+  DateValue d;
+  const DateRead read = ReadDateText(date, &d);
+  if (read == DateRead::Empty) {
+    date.clear();
+    return;
+  }
+  const bool drilling = state >= kFirstDrillingCloseState;
+  const bool noDay = d.month == 0 && d.day == 0 && (drilling || d.year == 0);
+  if (!HasDate(read) || noDay) {
+    r.place.account->Add(kAccountNotDate, r.sectionName + "_測定年月日", r.place.line);
+    date.clear();
+    return;
+  }
+  if (read == DateRead::Repaired) r.place.account->Add(kAccountDateRead, r.sectionName + "_測定年月日", r.place.line);
+  date = ExchangeDateText(d);
 }
 
 // ---- The close of each section ------------------------------------------------
@@ -555,7 +571,7 @@ void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
   // A record holding a field that is no number was named when it was read.
   if (rule == nullptr || r.storedFields == 0 || r.spoiled) return;
   if (state == kWaterLevelCloseState || state == kWaterLevelWithKindCloseState) EmptyLevelWithoutNumber(r);
-  if (state >= kWaterLevelCloseState && state <= kExcavationCloseState) EmptyDateThatIsNone(r);
+  if (state >= kWaterLevelCloseState && state <= kExcavationCloseState) ReadRecordDate(r, state);
   if (!rule->condition(r)) return NoteRecordNotRead(r);
   if (rule->mode == CloseMode::kCustom) {
     rule->custom(r, t);
