@@ -51,12 +51,10 @@ inline constexpr const char* kAccountFilledFlag =
 inline constexpr const char* kAccountFilledStandards =
     "ファイルに適用規格がないため、現行の規格を補いました. 保存するファイルに書かれます(ページでは変えられません).";
 
-// The format code of an exchange file from its DOCTYPE and root element,
-// whatever the file's layout; 0 when the text does not begin like one. The
-// version is read once, from the DTD file the DOCTYPE names and the root's
-// DTD_version together: where they disagree, or the attribute is missing,
-// empty or written otherwise (" 3.00 ", "3.0"), the file is read as the
-// version of its DTD, and note (when given) receives a sentence saying so.
+// The format code of an exchange file by its version (ReadExchangeVersion:
+// the DTD its DOCTYPE names and the root's DTD_version together); 0 when the
+// text does not begin like one. note (when given) receives, on a line of its
+// own, how the version was read where the two did not say the same.
 int DetectExchangeFile(std::string_view bytes, std::string* note = nullptr);
 
 // Whether the import has a reader for a format code.

@@ -254,6 +254,28 @@ void EmptyLevelWithoutNumber(OldBedReaderState& r) {
   level.clear();
 }
 
+// A standard penetration test's counts and penetrations (cells 2 to 9) are
+// numbers the writer of the section computes with: one the number rule does
+// not read ("なし", "2,5") is left empty and named by its element, its test
+// kept with every other value (never a count read by its first digits, nor a
+// penetration of 0 made up from nothing).
+constexpr int kSptMillimetreCloseState = 1008;
+constexpr int kSptCentimetreCloseState = 1009;
+
+void EmptySptValuesWithoutNumber(OldBedReaderState& r, int state) {
+  const OldBedSection* section = FindOldBedSection(state);
+  for (int n = 2; n <= 9; ++n) {
+    std::string& value = r.buffer[n];
+    if (value.empty() || HasNumber(ReadNumberText(value))) continue;
+    std::string element = r.sectionName;
+    if (section)
+      for (const OldBedField& f : section->fields)
+        if (f.column == n) element = f.element;
+    r.place.account->Add(kAccountNotNumber, element, r.place.line);
+    value.clear();
+  }
+}
+
 // A measuring date is read by the one date rule (states 1023 to 1026: water
 // levels and drilling processes, whose buffer cell 2 holds the date). A
 // date it reads is kept as "yyyy-mm-dd" (an era or a two-digit year turned
@@ -572,6 +594,7 @@ void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
   if (rule == nullptr || r.storedFields == 0 || r.spoiled) return;
   if (state == kWaterLevelCloseState || state == kWaterLevelWithKindCloseState) EmptyLevelWithoutNumber(r);
   if (state >= kWaterLevelCloseState && state <= kExcavationCloseState) ReadRecordDate(r, state);
+  if (state == kSptMillimetreCloseState || state == kSptCentimetreCloseState) EmptySptValuesWithoutNumber(r, state);
   if (!rule->condition(r)) return NoteRecordNotRead(r);
   if (rule->mode == CloseMode::kCustom) {
     rule->custom(r, t);

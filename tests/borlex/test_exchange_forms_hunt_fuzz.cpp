@@ -212,14 +212,20 @@ bool StandsFor(const std::string& source, const std::string& saved) {
 
 // ---- The forms drawn ---------------------------------------------------------------
 
-std::string DrawForm(std::mt19937& rng) {
+// What a form is drawn to look like, so that it is put where such forms go.
+enum class FormKind { kEmpty, kDate, kNumber, kText };
+
+std::string DrawForm(std::mt19937& rng, FormKind& kind) {
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   auto digits = [&](int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += static_cast<char>('0' + pick(10));
     return s;
   };
-  switch (pick(12)) {
+  const int which = pick(12);
+  kind = which <= 1 ? FormKind::kEmpty : which <= 4 ? FormKind::kDate : which <= 8 || which == 10 ? FormKind::kNumber
+                                                                                                   : FormKind::kText;
+  switch (which) {
     case 0: return "";
     case 1: return "  ";
     case 2: {  // a date that may be no calendar day
@@ -283,7 +289,7 @@ TEST_F(ExchangeFormsHuntTest, EveryValueDrawnIsKeptConvertedOrNamedAndNoRecordIs
   const char* const kFiles[] = {
       "BOREHOLE_KIK-NET_BED10121000020023.xml",       "BOREHOLE_FUKUI_18000210472001945-BED0002.xml",
       "BOREHOLE_FUKUI_VER4_18000230652004105-BED0004.xml", "DELIVERY_2.10_soil.XML",
-      "BED0110.XML",
+      "BED0110.XML",  "DELIVERY_3.00_rock_drilling_water.XML",
   };
   int runs = 60;
   if (const char* env = std::getenv("BORLEX_HUNT_RUNS")) runs = std::max(1, std::atoi(env));
@@ -348,13 +354,25 @@ TEST_F(ExchangeFormsHuntTest, EveryValueDrawnIsKeptConvertedOrNamedAndNoRecordIs
         ++t.silent, silentCases += file + ": コア情報 twice\n";
       continue;
     }
-    // A value replaced by a drawn form: one of a record, or of the title.
-    std::vector<std::size_t> candidates;
-    for (std::size_t i = 0; i < src.leaves.size(); ++i)
-      if (src.leaves[i].record >= 0 || src.leaves[i].name.find("年月日") != std::string::npos) candidates.push_back(i);
+    // A value replaced by a drawn form: one of a record, or a date of the
+    // title; mostly where its kind goes (a date into a date, a number into
+    // a number, nothing into a depth: an empty key field), else anywhere.
+    FormKind formKind;
+    const std::string form = DrawForm(rng, formKind);
+    std::vector<std::size_t> candidates, fitting;
+    for (std::size_t i = 0; i < src.leaves.size(); ++i) {
+      const Leaf& l = src.leaves[i];
+      const bool date = l.name.find("年月日") != std::string::npos;
+      if (l.record < 0 && !date) continue;
+      candidates.push_back(i);
+      double v = 0;
+      if ((formKind == FormKind::kDate && date) || (formKind == FormKind::kNumber && Number(l.value, v)) ||
+          (formKind == FormKind::kEmpty && IsDepth(l.name)))
+        fitting.push_back(i);
+    }
     if (candidates.empty()) continue;
-    const Leaf& leaf = src.leaves[candidates[rng() % candidates.size()]];
-    const std::string form = DrawForm(rng);
+    const std::vector<std::size_t>& pool = !fitting.empty() && rng() % 10 < 7 ? fitting : candidates;
+    const Leaf& leaf = src.leaves[pool[rng() % pool.size()]];
     std::string changed = bytes;
     changed.replace(leaf.valueAt, leaf.valueEnd - leaf.valueAt, form);
     const std::string saved = OpenAndSave(changed);

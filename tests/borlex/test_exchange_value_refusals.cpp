@@ -175,9 +175,9 @@ TEST_F(ExchangeValueRefusalsTest, AFileWhoseVersionAttributeIsWrittenOtherwiseSa
     const std::string saved =
         OpenAndSave(Replaced(file, "DTD_version=\"4.00\"", std::string("DTD_version=\"") + attribute + "\""));
     EXPECT_EQ(ElementValuesOf(saved), ElementValuesOf(plain)) << attribute;
-    bool said = false;
-    for (const AccountEntry& e : openEntries) said = said || e.heading.find("BED0400.DTD") != std::string::npos;
-    EXPECT_TRUE(said) << attribute;
+    bool told = false;
+    for (const AccountEntry& e : openEntries) told = told || e.heading.find("BED0400.DTD") != std::string::npos;
+    EXPECT_TRUE(told) << attribute;
   }
 }
 
