@@ -266,7 +266,14 @@ void EmptySptValuesWithoutNumber(OldBedReaderState& r, int state) {
   const OldBedSection* section = FindOldBedSection(state);
   for (int n = 2; n <= 9; ++n) {
     std::string& value = r.buffer[n];
-    if (value.empty() || HasNumber(ReadNumberText(value))) continue;
+    // Cells 2, 4, 6, 8: blows, a whole count an int holds; 3, 5, 7, 9:
+    // penetrations.
+    double number = 0;
+    const bool read = HasNumber(ReadNumberText(value, &number));
+    if (value.empty() || (n % 2 == 0 ? read && HasNumber(ReadBlowCountText(value)) && std::fabs(number) < 1e9 &&
+                                           value.find('/') == std::string::npos
+                                     : read))
+      continue;
     std::string element = r.sectionName;
     if (section)
       for (const OldBedField& f : section->fields)
@@ -274,6 +281,24 @@ void EmptySptValuesWithoutNumber(OldBedReaderState& r, int state) {
     r.place.account->Add(kAccountNotNumber, element, r.place.line);
     value.clear();
   }
+}
+
+// A wall protection (cell 3 of 孔径孔壁保護) or a water supply (cell 5 of
+// 送水条件) whose code does not say what the file wrote (a number of no
+// code, "1,085.90") is named by its element: the code written is not it.
+constexpr int kHoleCloseState = 1028;
+constexpr int kWaterFeedCloseState = 1034;
+
+void NameCodesNotAsWritten(const OldBedReaderState& r, int state) {
+  const int cell = state == kHoleCloseState ? 3 : state == kWaterFeedCloseState ? 5 : 0;
+  if (cell == 0 || r.sectionCarried) return;
+  const HoleCode code = state == kHoleCloseState ? ReadBCode(r.buffer[cell]) : ReadWCode(r.buffer[cell]);
+  if (code.asWritten) return;
+  std::string element = r.sectionName;
+  if (const OldBedSection* section = FindOldBedSection(state))
+    for (const OldBedField& f : section->fields)
+      if (f.column == cell) element = f.element;
+  r.place.account->Add(kAccountNoPlace, element, r.place.line);
 }
 
 // A measuring date is read by the one date rule (states 1023 to 1026: water
@@ -301,7 +326,10 @@ void ReadRecordDate(OldBedReaderState& r, int state) {
     date.clear();
     return;
   }
-  if (read == DateRead::Repaired) r.place.account->Add(kAccountDateRead, r.sectionName + "_測定年月日", r.place.line);
+  // Read from another form than the files' own (an era, 年 月 日, a
+  // two-digit year): written as its day, and said.
+  if (int y = 0, m = 0, day = 0; read == DateRead::Repaired || !ReadOldDate(date, y, m, day))
+    r.place.account->Add(kAccountDateRead, r.sectionName + "_測定年月日", r.place.line);
   date = ExchangeDateText(d);
 }
 
@@ -533,6 +561,13 @@ void WriteCells(std::span<const CellWrite> cells, const OldBedRowBuffer& b, Exch
 
 }  // namespace
 
+// Notes, ages, strata, fault zones, instruments, tracer results.
+bool IsIntervalState(int state) {
+  for (int s : {1006, 1021, 1022, 1027, 1054, 1057})
+    if (state == s) return true;
+  return false;
+}
+
 std::string CrushTypeName(const std::string& code) {
   static const char* const kNames[] = {"", "シュー", "マイロ", "カタク", "角礫状", "砂・礫混じり粘土状", "粘土状"};
   const int n = plat::ParseInt(code);
@@ -595,6 +630,10 @@ void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
   if (state == kWaterLevelCloseState || state == kWaterLevelWithKindCloseState) EmptyLevelWithoutNumber(r);
   if (state >= kWaterLevelCloseState && state <= kExcavationCloseState) ReadRecordDate(r, state);
   if (state == kSptMillimetreCloseState || state == kSptCentimetreCloseState) EmptySptValuesWithoutNumber(r, state);
+  NameCodesNotAsWritten(r, state);
+  // A record of an interval needs both its depths (the writer ends the
+  // section at a row without them): one without either is left out, named.
+  if (IsIntervalState(state) && (!Numeric(r.buffer[1]) || !Numeric(r.buffer[2]))) return NoteRecordNotRead(r);
   if (!rule->condition(r)) return NoteRecordNotRead(r);
   if (rule->mode == CloseMode::kCustom) {
     rule->custom(r, t);

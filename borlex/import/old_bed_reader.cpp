@@ -362,10 +362,12 @@ void EmptyBuffer(OldBedReaderState& r) {
 // Whether the value being read goes into buffer cell column. A value that
 // holds no number (named when it was read) costs itself alone: it is left
 // out of its cell, and its record is read with every other value; only in
-// cell 1, the depth that keys the record, does it leave the record out.
+// a depth that keys the record (cell 1; cell 2 of an interval) does it leave
+// the record out.
 bool KeepsValue(OldBedReaderState& r, int column) {
   if (!r.spoilsRecord) return true;
-  if (column == 1) r.spoiled = true;
+  // An interval's lower depth (cell 2) keys it too.
+  if (column == 1 || (column == 2 && IsIntervalState(r.state))) r.spoiled = true;
   return false;
 }
 
