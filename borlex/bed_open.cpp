@@ -20,6 +20,7 @@
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/token_lines.h"
 #include "borlex/import/exchange_order.h"
+#include "borlex/import/exchange_version.h"
 #include "borlex/import/exchange_vocabulary.h"
 #include "borlex/import/file_damage.h"
 #include "borlex/import/file_standards.h"
@@ -71,21 +72,18 @@ bool ChooseFile(const char* defaultExt, const char* filter, const std::string& i
   return true;
 }
 
-// The format of an exchange file from its root element, whatever the file's
-// layout (one line, CR line ends, single quotes, blanks in the tag); 0 when
-// the text does not begin like one. Only the first few tokens are looked at.
-int DetectExchangeFile(std::string_view bytes) {
-  ElementReader reader(bytes);
-  XmlToken t;
-  for (int n = 0; n < 8 && reader.Next(t); ++n) {
-    if (t.kind == XmlToken::Kind::Special) continue;
-    if (t.kind != XmlToken::Kind::Start || t.name != "ボーリング情報") return 0;
-    std::string version;
-    if (!XmlAttribute(t.attributes, "DTD_version", version)) return 0;
-    return DetectDataFileFormat("<ボーリング情報 DTD_version=\"" + plat::CutAtCharBoundary(version, 16) + "\">");
+}  // namespace
+
+int DetectExchangeFile(std::string_view bytes, std::string* note) {
+  ExchangeVersion v = ReadExchangeVersion(bytes);
+  if (note && !v.note.empty()) {
+    if (!note->empty() && note->back() != '\n') *note += "\n";
+    *note += v.note;
   }
-  return 0;
+  return v.code;
 }
+
+namespace {
 
 // Reads the chosen file and detects its format: an exchange file by its root
 // element, other files on their first lines. The code is -1 when the file
@@ -99,7 +97,7 @@ int ReadAndDetect(const std::string& path, std::size_t detectLines, std::string&
   bytes = std::move(source.text);
   note = std::move(source.note);
   from = 0;
-  if (const int code = DetectExchangeFile(bytes); code >= 1) return code;
+  if (const int code = DetectExchangeFile(bytes, &note); code >= 1) return code;
   int code = 0;
   std::size_t start = 0;
   for (std::size_t i = 0; i < detectLines && start < bytes.size() && code < 1; ++i) {
@@ -211,8 +209,24 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
       },
       freeText);
   XmlToken t;
+  // A second copy of コア情報 is named whole; the first is the file's.
+  RootBlockCopies copies;
+  std::size_t depth = 0;  // the elements open around the token
+  int skipped = 0;        // the elements of the copy open
   while (reader.Next(t)) {
     const int line = account != nullptr ? order.SourceLine(reader.Line()) : 0;
+    if (skipped > 0) {
+      if (t.kind == XmlToken::Kind::Start) ++skipped;
+      if (t.kind == XmlToken::Kind::End) --skipped;
+      continue;
+    }
+    if (t.kind == XmlToken::Kind::Start && copies.SecondCopy(t.name, depth)) {
+      if (account != nullptr) account->Add(kAccountSecondBlock, ElementItem({}, t.name), line);
+      skipped = 1;
+      continue;
+    }
+    if (t.kind == XmlToken::Kind::Start) ++depth;
+    if (t.kind == XmlToken::Kind::End && depth > 0) --depth;
     if (account != nullptr) {
       // Attributes have no place in the sections; the root's version is read.
       if (t.kind == XmlToken::Kind::Special)
@@ -305,8 +319,18 @@ bool TakeHeaderFromFile(std::string_view text, bool named) {
       if (!named) CurrentOpenAccount().Add(kAccountFullWidthNumber, ElementItem({}, field));
     }
   }
-  if (values[0].empty()) values[0] = "1";
-  return WriteSectionFile(0, WithFileStandards(ComposeRecord(HeaderFragmentLines, values), text));
+  // What the format needs and the file does not give is filled in, and the
+  // user told what, and where it is changed.
+  if (values[0].empty()) {
+    values[0] = "1";
+    CurrentOpenAccount().Add(kAccountFilledFlag, ElementItem({}, HeaderFragmentLines.FieldAt(1).text) + " 1 (公開可)");
+  }
+  bool stated = false;
+  const std::string header = WithFileStandards(ComposeRecord(HeaderFragmentLines, values), text, &stated);
+  if (!stated)
+    for (std::size_t p = header.find("<適用規格>"); p != std::string::npos; p = header.find("<適用規格>", p + 1))
+      CurrentOpenAccount().Add(kAccountFilledStandards, "<適用規格> " + GetElementText(header.substr(p), ">", "<"));
+  return WriteSectionFile(0, header);
 }
 
 namespace {

@@ -40,7 +40,22 @@ inline constexpr const char* kSplitUnwritableName = "要素名を書き込めな
 // digits read as its number, named in the open's account unless the reader
 // of an older file met the element and named it already (named false).
 // False when the fragment could not be written.
+// A file without a publication flag code is given "1" (公開可), and one that
+// states no standards the current ones: the format needs both; each value
+// filled in is named in the open's account, with the page that changes it.
 bool TakeHeaderFromFile(std::string_view text, bool named = false);
+
+// The headings under which the values filled in are named.
+inline constexpr const char* kAccountFilledFlag =
+    "ファイルにない公開フラグを補いました. 「0 基礎情報」のページで変えられます.";
+inline constexpr const char* kAccountFilledStandards =
+    "ファイルに適用規格がないため、現行の規格を補いました. 保存するファイルに書かれます(ページでは変えられません).";
+
+// The format code of an exchange file by its version (ReadExchangeVersion:
+// the DTD its DOCTYPE names and the root's DTD_version together); 0 when the
+// text does not begin like one. note (when given) receives, on a line of its
+// own, how the version was read where the two did not say the same.
+int DetectExchangeFile(std::string_view bytes, std::string* note = nullptr);
 
 // Whether the import has a reader for a format code.
 bool HasImportReader(int code);

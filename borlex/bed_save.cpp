@@ -11,6 +11,7 @@
 #include "borlex/pages/judge_table_section.h"
 #include "common/index_file.h"
 #include "common/machine_dependent.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "borlex/settings/options.h"
 #include "borlex/sections/record_formats.h"
@@ -81,7 +82,7 @@ class CodeCheck {
       const std::string value = plat::XmlUnescape(ValueOf(piece));
       std::string what;
       if (value.empty()) what = "コードが未記入";
-      else if (IsNumericText(value) <= 0) what = "コード「" + plat::CutAtCharBoundary(value, 30) + "」は数値ではありません";
+      else if (!HasNumber(ReadNumberText(value))) what = "コード「" + plat::CutAtCharBoundary(value, 30) + "」は数値ではありません";
       else if (!InTable(value)) what = "コード「" + value + "」はファイルの判定表にありません";
       if (what.empty() || ++lines > kCodeLinesShown) return;
       list += plat::Format("%s %d行目", SectionStartTags[section_], row_);

@@ -27,6 +27,13 @@ char AsciiOf(unsigned char lead, unsigned char trail) {
   return 0;
 }
 
+// The text without its outer ASCII blanks.
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
 }  // namespace
 
 std::string TurnFullWidth(std::string_view text, FullWidthForm ascii, bool trim, bool& changed) {
@@ -160,12 +167,14 @@ std::string ShiftDecimalPoint(std::string_view text, int places) {
 std::string FormatKeepingDigits(const char* format, std::string_view text) {
   double value = 0;
   const NumberRead read = ReadNumberText(text, &value);
-  const std::string formatted = plat::Format(format, HasNumber(read) ? value : plat::ParseNumber(std::string(text)));
+  // What the rule reads as no number ("2,50", a number past a double's
+  // range) stands as typed: never its first digits, never inf.
+  if (read == NumberRead::NotNumber) return Trimmed(text);
+  const std::string formatted = plat::Format(format, value);
   if (read != NumberRead::Plain) return formatted;
   double back = 0;
   if (HasNumber(ReadNumberText(formatted, &back)) && back == value) return formatted;
-  const std::size_t first = text.find_first_not_of(" \t");
-  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+  return Trimmed(text);
 }
 
 }  // namespace borlex

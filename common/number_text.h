@@ -59,7 +59,8 @@ std::string ShiftDecimalPoint(std::string_view text, int places);
 
 // value in format ("%.2f") when that keeps its value; a plain decimal
 // number whose format would drop digits ("30.125" in "%.2f") as it stands,
-// outer blanks aside. The format takes one double.
+// outer blanks aside; a text the number rule reads as no number ("2,50",
+// "-", 401 digits) as typed, outer blanks aside. The format takes one double.
 std::string FormatKeepingDigits(const char* format, std::string_view text);
 
 }  // namespace borlex

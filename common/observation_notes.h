@@ -17,8 +17,9 @@ std::string LongObservationHeading(int limit);
 // Cuts the notes of the K rows (from row 1 while column 1 starts like a
 // number, at most 200) of limit bytes or more to their first whole characters
 // within limit bytes plus a blank. Each note cut changes a value read, so it
-// is entered into account under LongObservationHeading, by its row and start
-// depth. Returns how many were cut.
+// is entered into account under LongObservationHeading, by its start depth,
+// the character the cut begins at and the characters cut (as the user counts
+// them: a double-byte character is one). Returns how many were cut.
 int TruncateLongObservations(RecordTables& tables, int limit, OpenAccount& account,
                              BangMark bang = BangMark::Refused);
 

@@ -140,10 +140,9 @@ std::vector<TestRecord> WrittenRecords(std::string_view siteText, std::size_t li
   return out;
 }
 
-std::string ElevationText(const std::string& value) {
-  if (IsNumericText(value) >= 1) return plat::Format("%.2f", plat::ParseNumber(value));
-  return value;
-}
+// The one number rule judges: "2,50" or a number past a double's range is
+// written as typed, as the open said it was read, never by its first digits.
+std::string ElevationText(const std::string& value) { return TwoDecimalsOrAsTyped(value); }
 
 std::string ComposeGrndTst(const GrndTstFile& file) {
   const auto& t = GrndTstTemplates();

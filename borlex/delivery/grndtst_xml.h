@@ -57,7 +57,8 @@ struct GrndTstFile {
   std::vector<GrndTstSite> sites;
 };
 
-// 標高 as written: "%.2f" of a numeric value, anything else as typed.
+// 標高 as written: "%.2f" of what the number rule reads as a number, anything
+// else as typed.
 std::string ElevationText(const std::string& value);
 
 // The whole file (CP932, CR LF, values XML-escaped): the given sites in

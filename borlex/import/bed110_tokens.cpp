@@ -1,5 +1,6 @@
 #include "borlex/import/bed110_tokens.h"
 
+#include "borlex/import/exchange_version.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -72,16 +73,8 @@ std::string TwoDigits(const std::string& part) {
 
 }  // namespace
 
-bool IsBed110File(std::string_view text) {
-  ElementReader reader(text);
-  XmlToken t;
-  for (int n = 0; n < 8 && reader.Next(t); ++n) {
-    if (t.kind == XmlToken::Kind::Special) continue;
-    std::string version;
-    return t.kind == XmlToken::Kind::Start && XmlAttribute(t.attributes, "DTD_version", version) && version == "1.10";
-  }
-  return false;
-}
+// The version is read once, by the DOCTYPE and the attribute together.
+bool IsBed110File(std::string_view text) { return ReadExchangeVersion(text).bed110; }
 
 std::string_view Bed200NameOf110(std::string_view element) {
   for (const Rename& r : kRenames)

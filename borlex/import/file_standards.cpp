@@ -21,7 +21,7 @@ bool IsOtherBlock(std::string_view name) {
 
 bool IsFileStandardName(std::string_view name) { return name == kStandard; }
 
-std::string WithFileStandards(const std::string& header, std::string_view fileText) {
+std::string WithFileStandards(const std::string& header, std::string_view fileText, bool* stated) {
   std::vector<std::string> standards;
   ElementReader reader(fileText);
   reader.ReadMixedValues(IsFileStandardName);
@@ -36,6 +36,7 @@ std::string WithFileStandards(const std::string& header, std::string_view fileTe
     const std::string value = XmlValueText(t.value);
     if (value.find_first_not_of(" \t") != std::string::npos) standards.push_back(value);
   }
+  if (stated) *stated = !standards.empty();
   if (standards.empty()) return header;
   const std::string open = "<" + std::string(kStandard) + ">";
   const std::string close = "</" + std::string(kStandard) + ">\r\n";

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <span>
 
+#include "common/date_text.h"
 #include "common/geology_names.h"
 #include "common/line_breaks.h"
 #include "common/number_text.h"
@@ -253,18 +254,83 @@ void EmptyLevelWithoutNumber(OldBedReaderState& r) {
   level.clear();
 }
 
-// A measuring date that is no date as the files write it ("H14.2.7",
-// "2月7日") is kept empty and named: its record keeps its place and no date
-// is made up (never a year 0000). States 1023 to 1026: water levels and
-// drilling processes, whose buffer cell 2 holds the date.
-constexpr int kExcavationCloseState = 1026;
+// A standard penetration test's counts and penetrations (cells 2 to 9) are
+// numbers the writer of the section computes with: one the number rule does
+// not read ("なし", "2,5") is left empty and named by its element, its test
+// kept with every other value (never a count read by its first digits, nor a
+// penetration of 0 made up from nothing).
+constexpr int kSptMillimetreCloseState = 1008;
+constexpr int kSptCentimetreCloseState = 1009;
 
-void EmptyDateThatIsNone(OldBedReaderState& r) {
+void EmptySptValuesWithoutNumber(OldBedReaderState& r, int state) {
+  const OldBedSection* section = FindOldBedSection(state);
+  for (int n = 2; n <= 9; ++n) {
+    std::string& value = r.buffer[n];
+    // Cells 2, 4, 6, 8: blows, a whole count an int holds; 3, 5, 7, 9:
+    // penetrations.
+    double number = 0;
+    const bool read = HasNumber(ReadNumberText(value, &number));
+    if (value.empty() || (n % 2 == 0 ? read && HasNumber(ReadBlowCountText(value)) && std::fabs(number) < 1e9 &&
+                                           value.find('/') == std::string::npos
+                                     : read))
+      continue;
+    std::string element = r.sectionName;
+    if (section)
+      for (const OldBedField& f : section->fields)
+        if (f.column == n) element = f.element;
+    r.place.account->Add(kAccountNotNumber, element, r.place.line);
+    value.clear();
+  }
+}
+
+// A wall protection (cell 3 of 孔径孔壁保護) or a water supply (cell 5 of
+// 送水条件) whose code does not say what the file wrote (a number of no
+// code, "1,085.90") is named by its element: the code written is not it.
+constexpr int kHoleCloseState = 1028;
+constexpr int kWaterFeedCloseState = 1034;
+
+void NameCodesNotAsWritten(const OldBedReaderState& r, int state) {
+  const int cell = state == kHoleCloseState ? 3 : state == kWaterFeedCloseState ? 5 : 0;
+  if (cell == 0 || r.sectionCarried) return;
+  const HoleCode code = state == kHoleCloseState ? ReadBCode(r.buffer[cell]) : ReadWCode(r.buffer[cell]);
+  if (code.asWritten) return;
+  std::string element = r.sectionName;
+  if (const OldBedSection* section = FindOldBedSection(state))
+    for (const OldBedField& f : section->fields)
+      if (f.column == cell) element = f.element;
+  r.place.account->Add(kAccountNoPlace, element, r.place.line);
+}
+
+// A measuring date is read by the one date rule (states 1023 to 1026: water
+// levels and drilling processes, whose buffer cell 2 holds the date). A
+// date it reads is kept as "yyyy-mm-dd" (an era or a two-digit year turned
+// Western, named); one it refuses (2011-02-30, "2月7日") and one that gives
+// no day at all (0000-00-00; a drilling day without month and day, which its
+// record cannot hold) is kept empty and named: its record keeps its place
+// with every other value, and no date is made up (never a year 0000).
+constexpr int kExcavationCloseState = 1026;
+constexpr int kFirstDrillingCloseState = 1025;
+
+void ReadRecordDate(OldBedReaderState& r, int state) {
   std::string& date = r.buffer[2];
-  int year = 0, month = 0, day = 0;
-  if (date.empty() || ReadOldDate(date, year, month, day)) return;
-  r.place.account->Add(kAccountNotDate, r.sectionName + "_測定年月日", r.place.line);
-  date.clear();
+  DateValue d;
+  const DateRead read = ReadDateText(date, &d);
+  if (read == DateRead::Empty) {
+    date.clear();
+    return;
+  }
+  const bool drilling = state >= kFirstDrillingCloseState;
+  const bool noDay = d.month == 0 && d.day == 0 && (drilling || d.year == 0);
+  if (!HasDate(read) || noDay) {
+    r.place.account->Add(kAccountNotDate, r.sectionName + "_測定年月日", r.place.line);
+    date.clear();
+    return;
+  }
+  // Read from another form than the files' own (an era, 年 月 日, a
+  // two-digit year): written as its day, and said.
+  if (int y = 0, m = 0, day = 0; read == DateRead::Repaired || !ReadOldDate(date, y, m, day))
+    r.place.account->Add(kAccountDateRead, r.sectionName + "_測定年月日", r.place.line);
+  date = ExchangeDateText(d);
 }
 
 // ---- The close of each section ------------------------------------------------
@@ -495,6 +561,13 @@ void WriteCells(std::span<const CellWrite> cells, const OldBedRowBuffer& b, Exch
 
 }  // namespace
 
+// Notes, ages, strata, fault zones, instruments, tracer results.
+bool IsIntervalState(int state) {
+  for (int s : {1006, 1021, 1022, 1027, 1054, 1057})
+    if (state == s) return true;
+  return false;
+}
+
 std::string CrushTypeName(const std::string& code) {
   static const char* const kNames[] = {"", "シュー", "マイロ", "カタク", "角礫状", "砂・礫混じり粘土状", "粘土状"};
   const int n = plat::ParseInt(code);
@@ -555,7 +628,12 @@ void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
   // A record holding a field that is no number was named when it was read.
   if (rule == nullptr || r.storedFields == 0 || r.spoiled) return;
   if (state == kWaterLevelCloseState || state == kWaterLevelWithKindCloseState) EmptyLevelWithoutNumber(r);
-  if (state >= kWaterLevelCloseState && state <= kExcavationCloseState) EmptyDateThatIsNone(r);
+  if (state >= kWaterLevelCloseState && state <= kExcavationCloseState) ReadRecordDate(r, state);
+  if (state == kSptMillimetreCloseState || state == kSptCentimetreCloseState) EmptySptValuesWithoutNumber(r, state);
+  NameCodesNotAsWritten(r, state);
+  // A record of an interval needs both its depths (the writer ends the
+  // section at a row without them): one without either is left out, named.
+  if (IsIntervalState(state) && (!Numeric(r.buffer[1]) || !Numeric(r.buffer[2]))) return NoteRecordNotRead(r);
   if (!rule->condition(r)) return NoteRecordNotRead(r);
   if (rule->mode == CloseMode::kCustom) {
     rule->custom(r, t);

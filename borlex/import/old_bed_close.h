@@ -23,6 +23,10 @@ void CloseJudgementRow(OldBedReaderState& reader);
 // turned into the symbol of its judgement pair, merged by depth.
 void CloseClassificationData(int kind, OldBedReaderState& reader, ExchangeTables& tables);
 
+// Whether the records of the section of state are intervals keyed by both
+// depths (buffer cells 1 and 2).
+bool IsIntervalState(int state);
+
 // Two depths are the same when they differ by 0.001 or less.
 bool SameOldBedDepth(const std::string& a, const std::string& b);
 

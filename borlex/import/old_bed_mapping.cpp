@@ -2,6 +2,7 @@
 
 #include "common/element_reader.h"
 #include "common/format_detect.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -163,10 +164,16 @@ constexpr OldBedMapping kMappings[] = {
 std::span<const OldBedMapping> OldBedMappings() { return kMappings; }
 
 std::string ChangedValue(ValueChange change, const std::string& value) {
-  if (change == ValueChange::kNone || IsNumericText(value) <= 0) return value;
-  const double n = plat::ParseNumber(value);
+  // Only what the number rule reads as a number is converted: "2,50" is
+  // never converted by its first digits; it stays as typed.
+  double n = 0;
+  if (change == ValueChange::kNone || !HasNumber(ReadNumberText(value, &n))) return value;
   switch (change) {
-    case ValueChange::kCentimetresToMillimetres: return plat::Format("%g", n * 10);
+    case ValueChange::kCentimetresToMillimetres: {
+      // Every digit kept: the point moves.
+      const std::string mm = ShiftDecimalPoint(NormalizeNumberText(value), 1);
+      return mm.empty() ? plat::Format("%g", n * 10) : mm;
+    }
     case ValueChange::kNegated: return plat::Format("%.2f", 0.0 - n + 0.0);
     case ValueChange::kClassInTens: {
       // Only the classes themselves: "9" (other) and the codes of 4.00 stay.

@@ -359,6 +359,18 @@ void EmptyBuffer(OldBedReaderState& r) {
   r.spoiled = false;
 }
 
+// Whether the value being read goes into buffer cell column. A value that
+// holds no number (named when it was read) costs itself alone: it is left
+// out of its cell, and its record is read with every other value; only in
+// a depth that keys the record (cell 1; cell 2 of an interval) does it leave
+// the record out.
+bool KeepsValue(OldBedReaderState& r, int column) {
+  if (!r.spoilsRecord) return true;
+  // An interval's lower depth (cell 2) keys it too.
+  if (column == 1 || (column == 2 && IsIntervalState(r.state))) r.spoiled = true;
+  return false;
+}
+
 // A field of the record met again after later fields (a field the table
 // takes once, before the cursor): its own value when its cell is empty (the
 // file gives the fields in another order); nothing when it repeats the value
@@ -387,9 +399,9 @@ const std::string* TakeEarlierField(const std::string& L, const std::string& tag
   std::string& cell = r.buffer[f.column];
   if (value.empty() || value == cell) return found;
   if (cell.empty()) {
+    if (!KeepsValue(r, f.column)) return found;
     cell = value;
     r.storedFields = Saturated(r.storedFields, 1);
-    r.spoiled = r.spoiled || r.spoilsRecord;
     return found;
   }
   bool laterHeld = false;
@@ -404,10 +416,10 @@ const std::string* TakeEarlierField(const std::string& L, const std::string& tag
   }
   close();
   EmptyBuffer(r);
+  r.cursor = static_cast<int>(at + 1);
+  if (!KeepsValue(r, f.column)) return found;
   r.buffer[f.column] = value;
   r.storedFields = 1;
-  r.spoiled = r.spoilsRecord;
-  r.cursor = static_cast<int>(at + 1);
   return found;
 }
 
@@ -457,9 +469,9 @@ void ScanElements(std::string L, std::span<const OldBedField> fields, int elemen
     }
     if (matched != nullptr) {
       if (matched->column == kIgnored) return;
-      if (!value.empty() && matched->column > 0 && matched->column < kOldBedBufferCells) {
+      if (!value.empty() && matched->column > 0 && matched->column < kOldBedBufferCells &&
+          KeepsValue(r, matched->column)) {
         r.storedFields = Saturated(r.storedFields, 1);
-        r.spoiled = r.spoiled || r.spoilsRecord;
         std::string& cell = r.buffer[matched->column];
         if (matched->repeated)
           cell += value + ",";
@@ -664,7 +676,20 @@ void ReadElements(std::string_view text, int formatCode, OldBedReaderState& read
   std::vector<std::string> open;
   // The name of the token read from the file, before a 1.10 rename.
   std::string_view fileName;
+  // A second copy of コア情報 is named whole and not read over the first.
+  RootBlockCopies copies;
+  int skipped = 0;  // the elements of the copy open
   auto read = [&](const XmlToken& t) {
+    if (skipped > 0) {
+      if (t.kind == XmlToken::Kind::Start) ++skipped;
+      if (t.kind == XmlToken::Kind::End) --skipped;
+      return;
+    }
+    if (t.kind == XmlToken::Kind::Start && copies.SecondCopy(t.name, open.size())) {
+      reader.place.account->Add(kAccountSecondBlock, ElementItem({}, t.name), reader.place.line);
+      skipped = 1;
+      return;
+    }
     // The free information's inner elements are its text, nothing else.
     if (reader.carriedSections.Take(t, formatCode, tables, reader.place)) return;
     const bool copied = reader.carriedSections.Copying();
@@ -698,9 +723,15 @@ void ReadElements(std::string_view text, int formatCode, OldBedReaderState& read
     // The title's cells are kept whatever the record: a cut number is left out.
     if (cutNumber && reader.state == kTitleState) value.clear();
 
-    // A record holding a field that is no number is named and not read:
-    // only that record is left out.
-    if (notNumber && !copied) reader.place.account->Add(kAccountNotNumber, ElementItem({}, filed), reader.place.line);
+    // A field that holds no number costs that value alone: it is named here
+    // and left empty (StoreValue), its record read with every other value.
+    // Only a record whose key (its depth, buffer cell 1) is no number is left
+    // out, named whole.
+    if (notNumber && !copied) {
+      reader.place.account->Add(kAccountNotNumber, ElementItem({}, filed), reader.place.line);
+      // The title's cells have no key: the value alone is left out.
+      if (reader.state == kTitleState) value.clear();
+    }
     reader.spoilsRecord = notNumber && !copied;
     ElementLine(t, value, line);
     if (!line.empty()) ReadLine(line, formatCode, reader, tables);

@@ -46,8 +46,8 @@ struct OldBedReaderState {
   int loadingTestRows = 0;  // rows the loading and other tests have put into G
   int missingTables = 0;    // classification data met without their judgement table
   std::string sectionName;  // the element name of the current section
-  bool spoilsRecord = false;  // the element being read holds what its field cannot (named)
-  bool spoiled = false;       // the record holds such a value: it is not written
+  bool spoilsRecord = false;  // the element being read holds what its field cannot (named): left out
+  bool spoiled = false;       // the record's depth (cell 1) was such a value: it is not written
   bool sectionCarried = false;  // its records are copied as they stand (SectionCopy), not read into the tables
   // The rows the records of the section mergedState merged into by depth.
   std::vector<int> mergedRows;

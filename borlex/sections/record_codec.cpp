@@ -70,26 +70,33 @@ void WalkFields(const RecordFormat& format, std::string_view text, int& last, On
   }
 }
 
+// A number's whole part (cut toward zero) in format; a number no int holds
+// as typed.
+std::string WholeOrAsTyped(const char* format, double value, const std::string& text) {
+  if (!(value > -2147483648.0 && value < 2147483648.0)) return text;
+  return plat::Format(format, static_cast<int>(value));
+}
+
 }  // namespace
 
 std::string FormatValue(ValueFormat format, const std::string& text) {
   // An empty cell stays empty: writing it as 0 would turn "not given" into a
   // measured zero, and a page closed without an edit would change the file.
-  if (text.empty()) return text;
+  if (text.empty() || format == ValueFormat::AsTyped) return text;
+  // The one number rule tells a number: what it cannot read ("2,50", a
+  // number past the range of a double) is written as typed, never taken by
+  // its first digits nor written as 0 or inf; its reader named it.
+  double value = 0;
+  if (!HasNumber(ReadNumberText(text, &value))) return text;
   switch (format) {
-    case ValueFormat::Fixed2: return plat::Format("%.2f", plat::ParseNumber(text));
-    case ValueFormat::Fixed2IfNumeric:
-      return IsNumericText(text) >= 1 ? plat::Format("%.2f", plat::ParseNumber(text)) : text;
-    case ValueFormat::Integer: return plat::Format("%d", plat::ParseInt(text));
-    case ValueFormat::Fixed1: return plat::Format("%.1f", plat::ParseNumber(text));
-    case ValueFormat::Fixed1IfNumeric:
-      return IsNumericText(text) >= 1 ? plat::Format("%.1f", plat::ParseNumber(text)) : text;
-    case ValueFormat::Fixed3: return plat::Format("%.3f", plat::ParseNumber(text));
-    case ValueFormat::Fixed3IfNotNegative:
-      return IsNumericText(text) >= 1 && plat::ParseNumber(text) >= 0 ? plat::Format("%.3f", plat::ParseNumber(text))
-                                                                       : text;
-    case ValueFormat::Code3IfNumeric:
-      return IsNumericText(text) >= 1 ? plat::Format("%03d", plat::ParseInt(text)) : text;
+    case ValueFormat::Fixed2:
+    case ValueFormat::Fixed2IfNumeric: return plat::Format("%.2f", value);
+    case ValueFormat::Integer: return WholeOrAsTyped("%d", value, text);
+    case ValueFormat::Fixed1:
+    case ValueFormat::Fixed1IfNumeric: return plat::Format("%.1f", value);
+    case ValueFormat::Fixed3: return plat::Format("%.3f", value);
+    case ValueFormat::Fixed3IfNotNegative: return value >= 0 ? plat::Format("%.3f", value) : text;
+    case ValueFormat::Code3IfNumeric: return WholeOrAsTyped("%03d", value, text);
     case ValueFormat::AsTyped: break;
   }
   return text;

@@ -16,16 +16,18 @@ namespace borlex {
 
 // How a value goes into the file. An empty value is written empty in every
 // format: a value nobody gave is never written as a number.
+// A number is what the one number rule reads (ReadNumberText); every format
+// writes what that rule cannot read as typed, never by its first digits.
 enum class ValueFormat : unsigned char {
   AsTyped,          // the text itself (XML-escaped, as every value)
-  Fixed2,           // "%.2f" of its number; a text that is not a number gives 0.00
-  Fixed2IfNumeric,  // "%.2f" when it starts like a number, else as typed
-  Integer,          // "%d" of its integer value, a fraction cut toward zero; not a number gives 0
-  Fixed1,           // "%.1f" (also "%3.1f": never narrower) of its number; not a number gives 0.0
-  Fixed1IfNumeric,  // "%.1f" when it starts like a number, else as typed
-  Fixed3,           // "%.3f" (also "%5.3f": never narrower) of its number; not a number gives 0.000
-  Fixed3IfNotNegative,  // "%.3f" when it starts like a number of at least 0, else as typed
-  Code3IfNumeric,   // "%03d" of its integer value when it starts like a number, else as typed
+  Fixed2,           // "%.2f" of its number
+  Fixed2IfNumeric,  // "%.2f" of its number (pages keep a text here as typed)
+  Integer,          // "%d" of its number, a fraction cut toward zero
+  Fixed1,           // "%.1f" (also "%3.1f": never narrower) of its number
+  Fixed1IfNumeric,  // "%.1f" of its number (pages keep a text here as typed)
+  Fixed3,           // "%.3f" (also "%5.3f": never narrower) of its number
+  Fixed3IfNotNegative,  // "%.3f" of a number of at least 0, else as typed
+  Code3IfNumeric,   // "%03d" of its number's whole part
 };
 
 struct RecordLine {

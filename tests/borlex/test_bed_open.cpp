@@ -24,6 +24,13 @@ using namespace borlex;
 
 namespace {
 
+// What the open names of a file that gives neither a publication flag nor
+// standards: the values filled in, with where they are changed.
+std::string FilledHeaderAccount() {
+  return std::string(borlex::kAccountFilledFlag) + "\n　<公開フラグ_コード> 1 (公開可) 1件\n" +
+         borlex::kAccountFilledStandards + "\n　<適用規格> JIS A 0205-2019 1件\n　<適用規格> JIS A 0206-2023 1件\n";
+}
+
 // What opening the JACIC soil log fixture names: its tracer reading's value
 // that is no number and the one after it, its Lugeon test's value after a gap,
 // its row of the layout items (X, which has no place in an exchange file) and
@@ -163,8 +170,9 @@ TEST_F(BedOpenTest, MessagesByKindOfFile) {
     bool pathShown;
   } cases[] = {
       {"old.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<ボーリング情報 DTD_version=\"4.00\">\r\n</ボーリング情報>\r\n",
-       1034, {"4007"}, true},
-      {"odd.xml", "<ボーリング情報 DTD_version=\"1.10\">\r\n</ボーリング情報>\r\n", 1034, {"4009"}, true},
+       1034, {"4007", "C:\\in\\old.xml を開きました.\n" + FilledHeaderAccount()}, true},
+      {"odd.xml", "<ボーリング情報 DTD_version=\"1.10\">\r\n</ボーリング情報>\r\n", 1034,
+       {"4009", "C:\\in\\odd.xml を開きました.\n" + FilledHeaderAccount()}, true},
       {"text.txt", "no marker\r\n", 1034, {"4008"}, false},
       {"soil.jdw", ReadHost(std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/soil.jdw"), 1034,
        {"203", std::string("C:\\in\\soil.jdw を開きました.\n") + kSoilLogAccount}, true},
@@ -273,7 +281,7 @@ TEST_F(BedOpenTest, AFileWrittenOnOneLineAfterItsRootTagIsRecognised) {
                                              "C:\\in\\kik.xml を開きました.\n"
                                              "現行の形式に入れる所がないため読み込めなかったデータがあります.\n"
                                              "　<ハンマー落下用具_コード> 3行目 1件\n　<土質岩種区分_分類コード1> 3行目 2件\n"
-                                             "　<地質時代_コード> 3行目 2件\n"}));
+                                             "　<地質時代_コード> 3行目 2件\n" + FilledHeaderAccount()}));
   EXPECT_NE(counts[2], "0");  // geology layers came in
   EXPECT_NE(ReadData("Ztmp20.tmp").find("砂岩"), std::string::npos);
 }
@@ -435,7 +443,7 @@ TEST_F(BedOpenTest, AnEmptyElementOverTwoLinesGivesOneRecord) {
       "<標準貫入試験_備考>\r\n</標準貫入試験_備考>\r\n</標準貫入試験>\r\n";
   ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\spt.xml", OldFile(spt)));
   Press(1034, "C:\\in\\spt.xml");
-  EXPECT_EQ(Ids(), std::vector<std::string>{"4007"});
+  EXPECT_EQ(Ids(), (std::vector<std::string>{"4007", "C:\\in\\spt.xml を開きました.\n" + FilledHeaderAccount()}));
   const std::string work = ReadData("Ztmp70.tmp");
   std::size_t n = 0;
   for (std::size_t p = 0; (p = work.find("<標準貫入試験>", p)) != std::string::npos; ++p) ++n;
@@ -458,7 +466,8 @@ TEST_F(BedOpenTest, RecordsThatDoNotFitAreNamedAfterTheOpen) {
   const int line = 1 + static_cast<int>(std::count(file.begin(), file.begin() + static_cast<long>(last), '\n'));
   EXPECT_EQ(fe.Messages()[1].text,
             plat::Format("C:\\in\\levels.xml を開きました.\n"
-                         "表に入りきらないため読み込めなかったデータがあります.\n　孔内水位 %d行目 1件\n", line));
+                         "表に入りきらないため読み込めなかったデータがあります.\n　孔内水位 %d行目 1件\n", line) +
+                FilledHeaderAccount());
   const std::string work = ReadData("Ztmp330.tmp");
   std::size_t n = 0;
   for (std::size_t p = 0; (p = work.find("</孔内水位>", p)) != std::string::npos; ++p) ++n;

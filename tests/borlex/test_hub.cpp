@@ -196,11 +196,12 @@ TEST_F(HubTest, LongObservationNotesAreCutOnACharacterBoundary) {
   EXPECT_EQ(k(2, 4), std::string(1600, 'b') + " ");
   EXPECT_EQ(k(3, 4), std::string(1599, 'c') + " ");
   EXPECT_EQ(k(5, 4).size(), 2000u);
-  // Each cut is named in the open's account by its row and depth.
+  // Each cut is named in the open's account by its depth, where the cut
+  // begins and how much it took, in characters.
   EXPECT_EQ(CurrentOpenAccount().Message(),
-            "許容長さ=約1600字を越えた観察記事がありました.\n"
-            "　観察記事 2件目 2.00m～ 1件\n"
-            "　観察記事 3件目 3.50m～ 1件\n");
+            "許容長さ=1600バイト(全角800字)を越えた観察記事は、その後を切りました(何字目から何字):\n"
+            "　観察記事 2.00m～ 切った字なし 1件\n"
+            "　観察記事 3.50m～ 1600字目から1字 1件\n");
   EXPECT_EQ(TruncateLongObservations(5000), 0);
   EXPECT_EQ(CurrentOpenAccount().Entries().size(), 2u);
 }

@@ -509,7 +509,7 @@ TEST_F(OldBedConversionTest, EveryValueReachesItsCurrentElement) {
     for (const auto& message : messages) EXPECT_FALSE(message.text.starts_with("ファイルが壊れています"));
     // A note cut by the open, said after it, is named.
     bool cutSaid = false;
-    for (const auto& message : messages) cutSaid = cutSaid || message.text.find("観察記事がありました") != std::string::npos;
+    for (const auto& message : messages) cutSaid = cutSaid || message.text.find("を越えた観察記事は") != std::string::npos;
     for (const auto& [key, n] : kCutNotes)
       if (cutSaid && m.lost.count(key) && m.lost[key] == n) {
         m.lost.erase(key);

@@ -67,7 +67,7 @@ TEST_F(OpenNotesTest, ALongNoteIsCutAndToldWithTheOtherRepairsInOneMessage) {
   const std::vector<std::string> said = Press(1016, "C:\\in\\long.zqw");
   ASSERT_EQ(said.size(), 1u);
   EXPECT_NE(said[0].find(kAccountFullWidthNumber), std::string::npos) << plat::Cp932ToUtf8(said[0]);
-  EXPECT_NE(said[0].find(LongObservationHeading(1600) + "\n　観察記事 1件目 1.00m～ 1件\n"), std::string::npos)
+  EXPECT_NE(said[0].find(LongObservationHeading(1600) + "\n　観察記事 1.00m～ "), std::string::npos)
       << plat::Cp932ToUtf8(said[0]);
   EXPECT_EQ(said[0], CurrentOpenAccount().ShownMessage());
   // The note itself is cut at the limit, at a whole character, with a blank.

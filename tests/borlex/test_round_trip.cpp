@@ -295,8 +295,12 @@ TEST_F(RoundTripTest, AnOlderFileKeepsAllItsWaterLevelReadings) {
   ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\BED0400.XML", file));
   const std::vector<std::string> counts = Open("C:\\in\\BED0400.XML");
   EXPECT_EQ(counts[24], "55");
-  ASSERT_EQ(fe.Messages().size(), 1u);  // only "older version": nothing was left out
+  // "older version", then only the header values the file does not give,
+  // filled in: nothing was left out.
+  ASSERT_EQ(fe.Messages().size(), 2u);
   EXPECT_EQ(fe.Messages()[0].id, 4007);
+  EXPECT_NE(fe.Messages()[1].text.find(kAccountFilledFlag), std::string::npos);
+  EXPECT_EQ(fe.Messages()[1].text.find("読み込めなかった"), std::string::npos);
   const std::string saved = Save("C:\\in\\S1.XML");
   EXPECT_EQ(Occurrences(saved, "<孔内水位_孔内水位>"), 55);
   for (int i = 1; i <= 55; ++i)

@@ -17,7 +17,8 @@ using namespace borlex;
 namespace {
 const std::string kHeader =
     "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!DOCTYPE ボーリング情報 SYSTEM \"BED0500.DTD\">\r\n"
-    "<ボーリング情報 DTD_version=\"5.00\">\r\n";
+    "<ボーリング情報 DTD_version=\"5.00\">\r\n<基礎情報>\r\n<適用規格>JIS A 0205-2019</適用規格>\r\n"
+    "<公開フラグ>\r\n<公開フラグ_コード>1</公開フラグ_コード>\r\n</公開フラグ>\r\n</基礎情報>\r\n";
 }  // namespace
 
 class UnsavedEditTest : public HubEditTest {

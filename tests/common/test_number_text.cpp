@@ -101,9 +101,14 @@ TEST(NumberText, FormatKeepingDigits) {
   } cases[] = {
       {"%.2f", "1.2", "1.20"},      {"%.2f", "30.125", "30.125"}, {"%.1f", "0.02", "0.02"},
       {"%.1f", "3", "3.0"},         {"%.0f", "85.5", "85.5"},     {"%.0f", "85", "85"},
-      {"%.2f", " 4.005 ", "4.005"}, {"%.2f", "-", "0.00"},        {"%.2f", "", "0.00"},
+      {"%.2f", " 4.005 ", "4.005"}, {"%.2f", "", "0.00"},
+      // No number by the rule: as typed, never by its first digits nor inf.
+      {"%.2f", "-", "-"},           {"%.2f", "2,50", "2,50"},     {"%.2f", " 1,002.50 ", "1,002.50"},
+      {"%.0f", "12x", "12x"},       {"%.2f", "１．５", "1.50"},
   };
   for (const Case& c : cases) EXPECT_EQ(borlex::FormatKeepingDigits(c.format, c.text), c.out) << c.text;
+  const std::string huge(401, '9');
+  EXPECT_EQ(borlex::FormatKeepingDigits("%.2f", huge), huge);
 }
 
 }  // namespace

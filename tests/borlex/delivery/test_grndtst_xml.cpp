@@ -121,8 +121,12 @@ TEST(GrndTstXml, ElevationIsWrittenWithTwoDecimalsWhenNumeric) {
   struct Case {
     const char* in;
     const char* out;
-  } cases[] = {{"12.3", "12.30"}, {"abc", "abc"}, {"-1", "-1.00"}, {"", ""}, {" 5", "5.00"}};
+  } cases[] = {{"12.3", "12.30"}, {"abc", "abc"}, {"-1", "-1.00"}, {"", ""}, {" 5", "5.00"},
+               // No number by the rule: as typed, never by its first digits.
+               {"2,50", "2,50"}, {"1,002.50", "1,002.50"}, {"12m", "12m"}, {"１２．３", "12.30"}};
   for (const Case& c : cases) EXPECT_EQ(ElevationText(c.in), c.out) << c.in;
+  const std::string huge(401, '9');
+  EXPECT_EQ(ElevationText(huge), huge);
 }
 
 TEST(GrndTstXml, ValuesWithSeparatorsKeepTheirFieldsAndRecords) {

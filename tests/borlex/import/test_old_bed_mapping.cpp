@@ -101,6 +101,13 @@ TEST(OldBedMapping, ValueChangesOfTheRenames) {
       {ValueChange::kClassInTens, "9", "9"},    // other: kept
       {ValueChange::kClassInTens, "50", "50"},  // already of the current list
       {ValueChange::kNone, "012", "012"},
+      // Only a number by the rule is converted, every digit kept; what is
+      // none stays as typed, never converted by its first digits.
+      {ValueChange::kCentimetresToMillimetres, "2,50", "2,50"},
+      {ValueChange::kCentimetresToMillimetres, "1234.567", "12345.67"},
+      {ValueChange::kCentimetresToMillimetres, "１０", "100"},
+      {ValueChange::kNegated, "1,5", "1,5"},
+      {ValueChange::kClassInTens, "3x", "3x"},
   };
   for (const Case& c : cases) EXPECT_EQ(ChangedValue(c.change, c.value), c.expected) << c.value;
 }

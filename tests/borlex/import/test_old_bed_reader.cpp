@@ -171,12 +171,18 @@ TEST_F(OldBedReaderTest, ANoteLineReadsAllItsElements) {
 }
 
 TEST_F(OldBedReaderTest, AnEmptyElementMatchesItsFieldButIsNeitherStoredNorCounted) {
+  CurrentOpenAccount().Clear();
   Read(Join({Record("観察記事", {{"観察記事_上端深度", ""}, {"観察記事_下端深度", "2.0"}, {"観察記事_記事", "a"}}),
+             Record("観察記事", {{"観察記事_上端深度", "2.0"}, {"観察記事_下端深度", "3.0"}, {"観察記事_記事", "b"}}),
              Record("削孔速度", {{"削孔速度_下端深度", "3.0"}, {"削孔速度_削孔速度", ""}}),
              Record("削孔速度", {{"削孔速度_下端深度", "4.0"}, {"削孔速度_削孔速度", "60"}})}));
-  EXPECT_EQ(At(T().K, 1, 1), "");
-  EXPECT_EQ(At(T().K, 1, 2), "2.0");  // matched after the empty upper depth
-  EXPECT_EQ(At(T().K, 1, 4), "a");
+  // A note without its upper depth has no key: it is left out and named
+  // whole (in the table it would end the notes written after it); the next
+  // one takes the first row.
+  EXPECT_EQ(At(T().K, 1, 1), "2.0");
+  EXPECT_EQ(At(T().K, 1, 2), "3.0");
+  EXPECT_EQ(At(T().K, 1, 4), "b");
+  EXPECT_EQ(CurrentOpenAccount().CountUnder(kAccountValueMissing), 1);
   // a drilling rate holding only its depth keeps its row, its rate empty
   EXPECT_EQ(At(T().J, 1, 1), "3.0");
   EXPECT_EQ(At(T().J, 1, 3), "");

@@ -36,13 +36,17 @@ TEST(RecordCodec, ValueFormats) {
       {ValueFormat::Integer, "-3.9", "-3"},
       {ValueFormat::Integer, " 40", "40"},
       {ValueFormat::Integer, "", ""},
-      {ValueFormat::Integer, "abc", "0"},
-      {ValueFormat::Integer, "99999999999", "2147483647"},
+      // What the number rule reads as no number, or no int holds, as typed:
+      // never 0 from nothing, never a number clamped.
+      {ValueFormat::Integer, "abc", "abc"},
+      {ValueFormat::Integer, "99999999999", "99999999999"},
+      {ValueFormat::Integer, "12x", "12x"},
       {ValueFormat::Fixed1, "3", "3.0"},
       {ValueFormat::Fixed1, "2.25", "2.2"},
       {ValueFormat::Fixed1, "0.06", "0.1"},
       {ValueFormat::Fixed1, "", ""},
-      {ValueFormat::Fixed1, "kg", "0.0"},
+      {ValueFormat::Fixed1, "kg", "kg"},
+      {ValueFormat::Fixed2IfNumeric, "2,50", "2,50"},
       {ValueFormat::Fixed3, "0.1", "0.100"},
       {ValueFormat::Fixed3, "12.34567", "12.346"},
       {ValueFormat::Fixed3, "", ""},
@@ -176,10 +180,10 @@ TEST(RecordCodec, ValueFormatsOfNumbers) {
     const char* written;
   } cases[] = {
       {ValueFormat::Fixed2, "3", "3.00"},           {ValueFormat::Fixed2, "", ""},
-      {ValueFormat::Fixed2, "abc", "0.00"},         {ValueFormat::Fixed2IfNumeric, "5", "5.00"},
+      {ValueFormat::Fixed2, "abc", "abc"},         {ValueFormat::Fixed2IfNumeric, "5", "5.00"},
       {ValueFormat::Fixed2IfNumeric, "abc", "abc"}, {ValueFormat::Fixed2IfNumeric, "", ""},
       {ValueFormat::Fixed1, "1234.56", "1234.6"}, {ValueFormat::Fixed1, "", ""},
-      {ValueFormat::Fixed1, "-0.04", "-0.0"}, {ValueFormat::Fixed1, "x", "0.0"},
+      {ValueFormat::Fixed1, "-0.04", "-0.0"}, {ValueFormat::Fixed1, "x", "x"},
       {ValueFormat::AsTyped, " 1 ", " 1 "},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatValue(c.format, c.text), c.written) << c.text;
