@@ -3,6 +3,7 @@
 #include "common/log_fields.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
+#include "common/strings.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -72,7 +73,14 @@ void NameLoneQuote(std::string_view record) {
 }
 
 bool TakeFieldCount(const std::string& line, int fields, std::string_view record) {
-  if (!HasFieldPast(line, fields)) return true;
+  if (!HasFieldPast(line, fields)) {
+    // Blank fields past the record: read as they stand, but a comma the field
+    // rule did not protect may have moved every value after it.
+    if (static_cast<int>(SplitCsvLine(line).size()) > fields)
+      CurrentOpenAccount().Add(kAccountBlankFieldsPast,
+                               plat::Format("%s (%d項目)", std::string(record).c_str(), fields), LogSourceLine());
+    return true;
+  }
   CurrentOpenAccount().Add(kAccountExtraFields, plat::Format("%s (%d項目)", std::string(record).c_str(), fields),
                            LogSourceLine());
   return false;
