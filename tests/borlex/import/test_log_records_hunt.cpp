@@ -382,7 +382,7 @@ struct Counts {
 class LogRecordsHuntTest : public LogToExchangeFileTest {};
 
 TEST_F(LogRecordsHuntTest, EveryRecordAndValueOfBothLogFormatsIsSavedOrNamed) {
-  int rounds = 60;
+  int rounds = 100;
   if (const char* env = std::getenv("LOG_RECORDS_HUNT_ROUNDS")) rounds = std::max(1, std::atoi(env));
   std::mt19937 rng(20261214);
   Counts c;
