@@ -73,17 +73,16 @@ void NameLoneQuote(std::string_view record) {
 }
 
 bool TakeFieldCount(const std::string& line, int fields, std::string_view record) {
-  if (!HasFieldPast(line, fields)) {
-    // Blank fields past the record: read as they stand, but a comma the field
-    // rule did not protect may have moved every value after it.
-    if (static_cast<int>(SplitCsvLine(line).size()) > fields)
-      CurrentOpenAccount().Add(kAccountBlankFieldsPast,
-                               plat::Format("%s (%d項目)", std::string(record).c_str(), fields), LogSourceLine());
-    return true;
-  }
+  if (!HasFieldPast(line, fields)) return true;
   CurrentOpenAccount().Add(kAccountExtraFields, plat::Format("%s (%d項目)", std::string(record).c_str(), fields),
                            LogSourceLine());
   return false;
+}
+
+void NameBlankFieldsPast(const std::string& line, int fields, std::string_view record) {
+  if (static_cast<int>(SplitCsvLine(line).size()) > fields && !HasFieldPast(line, fields))
+    CurrentOpenAccount().Add(kAccountBlankFieldsPast, plat::Format("%s (%d項目)", std::string(record).c_str(), fields),
+                             LogSourceLine());
 }
 
 bool TakeDepthField(std::string& field, std::string_view record, std::string_view what, DepthRule rule) {

@@ -77,11 +77,17 @@ void NameLoneQuote(std::string_view record);
 
 // Whether record's row line holds nothing past its fields fields: a row that
 // does (a comma inside a depth, "1,0.25") has every field after the comma
-// shifted, and is named and not placed. A row whose fields past the record
-// are all blank is placed as its fields stand and named
-// (kAccountBlankFieldsPast) when they are more than trailing commas could
-// explain away: its field count is not its record's.
+// shifted, and is named and not placed. Blank fields past the record
+// (trailing commas) are no data.
 bool TakeFieldCount(const std::string& line, int fields, std::string_view record);
+
+// Where the rows are read for Borlex's sections: a row TakeFieldCount placed
+// whose fields by the field rule are more than its record's, all those past
+// it blank, is named (kAccountBlankFieldsPast): a comma the field rule did
+// not protect may have moved every value after it. The editor's own files
+// write some records with more fields than the drawing reads, so Dravix
+// names none.
+void NameBlankFieldsPast(const std::string& line, int fields, std::string_view record);
 
 // How a depth field is checked.
 enum class DepthRule {

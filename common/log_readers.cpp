@@ -282,6 +282,7 @@ int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fi
   if (FindDepthFields(kind) != nullptr && IsBlankLogRow(line)) return 0;
   if (PastLimit(s, kind, limit, line)) return 0;
   if (!TakeFieldCount(line, fields, LogRecordName(kind))) return 0;
+  if (s.forSections) NameBlankFieldsPast(line, fields, LogRecordName(kind));
   std::vector<std::string> f = LogLineFields(line, fields, LogRecordName(kind));
   const int refused = TakeRowValues(s, f, kind);
   if (!TakeRowDepth(s, f, kind, table, s.row)) return 0;
@@ -321,7 +322,16 @@ void StoreGeologyLine(LogReaderState& s, RecordTables& t, const std::string& lin
     }
   }
   const int row = StorePlain(s, 'A', t.A, kGeologyRows, 11, line);
-  if (row != 0) NameGeologyLayer(t, row, patternUpdate);
+  if (row == 0) return;
+  // Where Borlex reads, a text where the code stands (a colour moved there by
+  // a comma the field rule did not protect) that the code step writes over
+  // is named, never lost silently.
+  const std::string& code = t.A(row, kGeologyCodeColumn);
+  if (s.forSections && patternUpdate == 0 && !t.A(row, kGeologyNameColumn).empty() && !IsBlankLogRow(code) &&
+      IsNumericText(code) < 1)
+    CurrentOpenAccount().Add(kAccountComputedOverText,
+                             LogRecordName('A') + plat::Format(" 第%d項目", kGeologyCodeColumn), LogSourceLine());
+  NameGeologyLayer(t, row, patternUpdate);
 }
 
 // Row 0 takes the record's head line, rows 1..20 its items.
@@ -498,14 +508,8 @@ void NameGeologyLayer(RecordTables& t, int row, int patternUpdate) {
   if (!t.A(row, kGeologyNameColumn).empty()) {
     if (patternUpdate == 0) {
       const ComposedGeologyName g = ComposeGeologyName(t.A(row, kGeologyNameColumn), t.A(row, kGeologyCodeColumn));
-      if (IsNumericText(t.A(row, kGeologyCodeColumn)) < 1) {
-        // A text where the code stands (a colour moved there by a comma the
-        // field rule did not protect) is written over: named, never silently.
-        if (!IsBlankLogRow(t.A(row, kGeologyCodeColumn)))
-          CurrentOpenAccount().Add(kAccountComputedOverText,
-                                   LogRecordName('A') + plat::Format(" 第%d項目", kGeologyCodeColumn), LogSourceLine());
+      if (IsNumericText(t.A(row, kGeologyCodeColumn)) < 1)
         t.A(row, kGeologyCodeColumn) = plat::Format("%ld.%d", g.major, g.minor);
-      }
       if (t.A(row, kGeologySymbolColumn).empty()) t.A(row, kGeologySymbolColumn) = g.name;
     } else {
       const ComposedGeologyName g = ComposeGeologyName(t.A(row, kGeologyNameColumn), "");

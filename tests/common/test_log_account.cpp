@@ -92,14 +92,11 @@ TEST(TakeFieldCount, ARowWithAValuePastItsRecordIsNamedAndNotPlaced) {
     const char* line;
     int fields;
     bool placed;
-    const char* heading = nullptr;  // the heading a placed row is named under
   } cases[] = {
       {"0.25,12", 2, true},
       {"0.25,12,", 2, true},            // a trailing comma
-      // Blank fields past the record: placed, but named (a comma the field
-      // rule did not protect may have moved them).
-      {"0.25,12,,,", 2, true, kAccountBlankFieldsPast},
-      {"0.25,12, ,\x81\x40", 2, true, kAccountBlankFieldsPast},  // a full-width blank too
+      {"0.25,12,,,", 2, true},          // several
+      {"0.25,12, ,\x81\x40", 2, true},  // blank fields, a full-width blank too
       {"0.25,", 2, true},               // fewer fields than the record
       {"", 2, true},
       {"\"1,0\",12", 2, true},          // a comma inside quotes separates nothing
@@ -114,18 +111,35 @@ TEST(TakeFieldCount, ARowWithAValuePastItsRecordIsNamedAndNotPlaced) {
     LogSourceLine() = 7;
     EXPECT_EQ(TakeFieldCount(c.line, c.fields, "サウンディング"), c.placed) << c.line;
     const auto& entries = CurrentOpenAccount().Entries();
-    if (c.placed && c.heading) {
-      ASSERT_EQ(entries.size(), 1u) << c.line;
-      EXPECT_EQ(entries[0].heading, c.heading);
-      EXPECT_EQ(entries[0].item, "サウンディング (" + std::to_string(c.fields) + "項目)");
-      EXPECT_EQ(entries[0].line, 7);
-    } else if (c.placed) {
+    if (c.placed) {
       EXPECT_TRUE(entries.empty()) << c.line;
     } else {
       ASSERT_EQ(entries.size(), 1u) << c.line;
       EXPECT_EQ(entries[0].heading, kAccountExtraFields);
       EXPECT_EQ(entries[0].item, "サウンディング (" + std::to_string(c.fields) + "項目)");
       EXPECT_EQ(entries[0].line, 7);
+    }
+  }
+}
+
+// Where Borlex reads for its sections: a row with blank fields past its
+// record by the field rule (a trailing comma ends the last field) is named.
+TEST(NameBlankFieldsPast, ARowLongerThanItsRecordIsNamedThoughItsExtraFieldsAreBlank) {
+  const struct {
+    const char* line;
+    bool named;
+  } cases[] = {{"0.25,12", false}, {"0.25,12,", false}, {"0.25,12,,", true}, {"0.25,12, ,\x81\x40", true},
+               {"0.25,12,x", false}};  // a value past the record: TakeFieldCount's
+  for (const auto& c : cases) {
+    borlex::CurrentOpenAccount().Clear();
+    borlex::LogSourceLine() = 4;
+    borlex::NameBlankFieldsPast(c.line, 2, "サウンディング");
+    const auto& entries = borlex::CurrentOpenAccount().Entries();
+    ASSERT_EQ(entries.size(), c.named ? 1u : 0u) << c.line;
+    if (c.named) {
+      EXPECT_EQ(entries[0].heading, borlex::kAccountBlankFieldsPast);
+      EXPECT_EQ(entries[0].item, "サウンディング (2項目)");
+      EXPECT_EQ(entries[0].line, 4);
     }
   }
 }

@@ -135,8 +135,7 @@ TEST(LogReadersSweep, WhatARowCannotBePlacedInIsNamedAndNothingElse) {
       {"cone comma",
        kCone,
        {"$$c", "0.10,3,", "0,20,,", "0.30,5", "0.40,,"},
-       // "0,20,," holds a blank field past the record: named as its fields may have moved.
-       {{kAccountBlankFieldsPast, "サウンディング (2項目)", 3, 1}, {kAccountOutOfRange, "サウンディング 深度", 3, 1}}},
+       {{kAccountOutOfRange, "サウンディング 深度", 3, 1}}},
       // Notes past the table's rows: one entry a note, closed or not.
       {"201 notes", kJacic, Notes(201, "@"), {{kAccountOverLimit, "観察記事 (上限 200行)", 1202, 1}}},
       {"201 notes, the last never closed",
