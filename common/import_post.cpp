@@ -371,7 +371,6 @@ void CopyHoleColumnsToDrillingRows(RecordTables& t) {
     t.J(r, kDrillingDepthColumn) = t.H(r, kHoleDepthColumn);
     t.J(r, kDrillingDateColumn) = t.H(r, kHoleDiameterColumn);
     t.J(r, 10) = "1";
-    t.J(r, kDrillingRecordColumn) = "1";  // a day of the drilling process, whatever its date holds
     t.H(r, kHoleDiameterColumn).clear();
   }
 }
