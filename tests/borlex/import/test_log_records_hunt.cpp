@@ -202,9 +202,11 @@ struct Builder {
   std::mt19937& rng;
   Log log;
   int line = 0;
+  bool blank = false;  // the last line holds nothing but commas: no row, nothing lost
   void Add(const std::string& l) {
     log.text += l + "\r\n";
     ++line;
+    blank = l.find_first_not_of(',') == std::string::npos;
   }
   // A depth field: plain, in full-width digits, or empty (the row named).
   std::string DepthField(double d, bool& named) {
@@ -224,10 +226,10 @@ struct Builder {
   }
   void V(const std::string& record, const std::string& depth, const std::string& leaf, const std::string& saved,
          bool named, bool inText = false) {
-    log.values.push_back({line, record, depth, leaf, saved, inText, named, false});
+    if (!blank) log.values.push_back({line, record, depth, leaf, saved, inText, named, false});
   }
   void Key(const std::string& record, const std::string& depth, bool named) {
-    log.values.push_back({line, record, depth, "", "", false, named, true});
+    if (!blank) log.values.push_back({line, record, depth, "", "", false, named, true});
   }
 };
 
