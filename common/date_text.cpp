@@ -157,21 +157,36 @@ DateRead ReadDateText(std::string_view text, DateValue* value) {
   return changed ? DateRead::Repaired : DateRead::Plain;
 }
 
+DateRead ReadYearText(std::string_view text, int* year) {
+  bool changed = false;
+  std::string s = Normalized(text, changed);
+  if (s.empty()) return DateRead::Empty;
+  const std::size_t nen = std::char_traits<char>::length("年");
+  if (s.size() > nen && s.compare(s.size() - nen, nen, "年") == 0) s.erase(s.size() - nen);
+  // A year of 0 stands for one not given, as a month or day of 0 does.
+  if (s.find_first_not_of('0') == std::string::npos) return DateRead::Empty;
+  // The year read as the year of a whole date: the date rule decides.
+  DateValue d;
+  const DateRead read = ReadDateText(s + "/1/1", &d);
+  if (!HasDate(read) || !d.hasYear) return DateRead::NotDate;
+  if (year) *year = d.year;
+  return changed || read == DateRead::Repaired ? DateRead::Repaired : DateRead::Plain;
+}
+
 DateRead ReadLogDate(std::string_view date, std::string_view yearField, DateValue* value) {
   DateValue d;
   const DateRead read = ReadDateText(date, &d);
   if (!HasDate(read)) return read;
-  if (!d.hasYear) {
-    if (const int year = plat::ParseInt(std::string(yearField)); year >= 1900) {
-      DateValue withYear = d;
-      withYear.year = year;
-      withYear.hasYear = true;
-      // The year field's year must hold the day (29 February).
-      if (d.month < 1 || d.day < 1 || d.day <= DaysIn(d.month, year, true)) d = withYear;
-    }
+  int year = 0;
+  const DateRead yearRead = d.hasYear ? DateRead::Empty : ReadYearText(yearField, &year);
+  if (HasDate(yearRead)) {
+    // The year field's year must hold the day (29 February).
+    if (d.month >= 1 && d.day >= 1 && d.day > DaysIn(d.month, year, true)) return DateRead::NotDate;
+    d.year = year;
+    d.hasYear = true;
   }
   if (value) *value = d;
-  return read;
+  return read == DateRead::Repaired || yearRead == DateRead::Repaired ? DateRead::Repaired : read;
 }
 
 std::string ExchangeDateText(const DateValue& date) {

@@ -38,9 +38,18 @@ DateRead ReadDateText(std::string_view text, DateValue* value = nullptr);
 
 inline bool HasDate(DateRead r) { return r == DateRead::Plain || r == DateRead::Repaired; }
 
+// A year field as the date rule reads a date's year: four digits, two
+// (1970 to 2069), or an era year (H17, Ｈ１７, 平成17, 平成17年, 令和元年),
+// full-width forms read as their ASCII ones; a year of 0 ("0", "0000") is
+// none given (Empty). year is set for Plain and
+// Repaired (an era or two-digit year turned Western, full-width forms).
+DateRead ReadYearText(std::string_view text, int* year = nullptr);
+
 // The date of a log row: its date field read by ReadDateText; a date
-// without its own year takes the row's year field when that holds a year of
-// 1900 or later (the editor log keeps the year in a field of its own).
+// without its own year takes the row's year field (the editor log keeps the
+// year in a field of its own) read by ReadYearText. A month and day that
+// are no day of that year (2/29 in 2005) are no date; a year field that is
+// no year leaves the date without one (its reader names the field).
 DateRead ReadLogDate(std::string_view date, std::string_view yearField, DateValue* value = nullptr);
 
 // The date as the exchange file writes it, "yyyy-mm-dd"; a year not known

@@ -3,6 +3,7 @@
 #include "common/log_fields.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
+#include "common/strings.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -76,6 +77,12 @@ bool TakeFieldCount(const std::string& line, int fields, std::string_view record
   CurrentOpenAccount().Add(kAccountExtraFields, plat::Format("%s (%d項目)", std::string(record).c_str(), fields),
                            LogSourceLine());
   return false;
+}
+
+void NameBlankFieldsPast(const std::string& line, int fields, std::string_view record) {
+  if (static_cast<int>(SplitCsvLine(line).size()) > fields && !HasFieldPast(line, fields))
+    CurrentOpenAccount().Add(kAccountBlankFieldsPast, plat::Format("%s (%d項目)", std::string(record).c_str(), fields),
+                             LogSourceLine());
 }
 
 bool TakeDepthField(std::string& field, std::string_view record, std::string_view what, DepthRule rule) {

@@ -18,6 +18,24 @@ namespace borlex {
 inline constexpr const char* kAccountExtraFields =
     "記録の項目より多くの値が並んでいるため読み込めなかったデータがあります.";
 
+// The heading under which a row with blank fields past its record's is
+// named: a comma the field rule does not protect (a quote inside a value, a
+// decimal comma) may have moved every later field one place; the row is read
+// as its fields stand.
+inline constexpr const char* kAccountBlankFieldsPast =
+    "記録の項目より多くの区切り(カンマ)がある行があります. 値の位置がずれているかもしれません(並びのまま読み込みました).";
+
+// The heading under which a standard penetration test's count that is no
+// count (自沈, 貫入不能, "15(10)") is named: the test is kept with that count
+// empty, the text as typed in its remark.
+inline constexpr const char* kAccountCountInRemark =
+    "打撃回数として読めない値を、その試験の備考に書かれたまま入れました.";
+
+// The heading under which a computed value written over a text the row gave
+// is named (a geology code over a text in the code field).
+inline constexpr const char* kAccountComputedOverText =
+    "計算した値で置き換えたため読み込めなかったデータがあります.";
+
 // The heading under which a row with a lone opening quote (one that never
 // closes) is named: the quote is read as a character and the row's fields
 // are cut at its commas.
@@ -62,6 +80,14 @@ void NameLoneQuote(std::string_view record);
 // shifted, and is named and not placed. Blank fields past the record
 // (trailing commas) are no data.
 bool TakeFieldCount(const std::string& line, int fields, std::string_view record);
+
+// Where the rows are read for Borlex's sections: a row TakeFieldCount placed
+// whose fields by the field rule are more than its record's, all those past
+// it blank, is named (kAccountBlankFieldsPast): a comma the field rule did
+// not protect may have moved every value after it. The editor's own files
+// write some records with more fields than the drawing reads, so Dravix
+// names none.
+void NameBlankFieldsPast(const std::string& line, int fields, std::string_view record);
 
 // How a depth field is checked.
 enum class DepthRule {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/date_text.h"
 #include "common/geology_names.h"
 #include "common/log_account.h"
 #include "common/number_text.h"
@@ -161,27 +162,58 @@ bool TakeRowDepth(const LogReaderState& s, std::vector<std::string>& f, char kin
 }
 
 // The values Borlex's sections write as numbers ("%d"): a core recovery,
-// a maximum core length and an RQD; Dravix draws them as their text.
+// a maximum core length and an RQD; Dravix draws them as their text. A
+// recovery and an RQD are percentages: "95%" is 95.
 struct NumberField {
   char kind;
   int column;
   const char* what;
+  bool percent;
 };
-constexpr NumberField kNumberFields[] = {{'O', 2, "採取率"}, {'o', 2, "最大コア長"}, {'o', 3, "RQD"}};
+constexpr NumberField kNumberFields[] = {
+    {'O', 2, "採取率", true}, {'o', 2, "最大コア長", false}, {'o', 3, "RQD", true}};
+
+// A water reading's year field (field 7 of every log's W row).
+constexpr int kWaterYearField = 7;
 
 // The counts, numbers and dates of a row, by the one number and date rule.
 // Borlex writes a water reading's and a drilling day's date (column 2) into
 // the exchange file: a text that is no date is named and emptied, before the
-// depth is looked at (a reading without a level is one by its date). Dravix
-// draws these cells as the text they hold and reads them as dates by the
-// same rule where it needs a day.
-void TakeRowValues(const LogReaderState& s, std::vector<std::string>& f, char kind) {
+// depth is looked at (a reading without a level is one by its date); a
+// reading's year field is read by the same rule, and a day its year does not
+// hold (29 February) is no date. Dravix draws these cells as the text they
+// hold and reads them as dates by the same rule where it needs a day.
+// Returns the columns (bit 1 << column) whose number was refused and emptied:
+// the record keeps its place with that value empty.
+int TakeRowValues(const LogReaderState& s, std::vector<std::string>& f, char kind) {
+  int refused = 0;
   if (kind == 'C') TakeSptCounts(f, LogRecordName(kind), s.forSections);
   for (const NumberField& n : kNumberFields)
-    if (n.kind == kind) TakeNumberField(f[n.column], LogRecordName(kind), n.what, s.forSections);
+    if (n.kind == kind) {
+      const bool read = n.percent ? TakePercentField(f[n.column], LogRecordName(kind), n.what, s.forSections)
+                                  : TakeNumberField(f[n.column], LogRecordName(kind), n.what, s.forSections);
+      if (!read && s.forSections) refused |= 1 << n.column;
+    }
   // A JACIC soil log's hole rows give the drilling rows their dates (column 2).
   const bool dated = kind == 'W' || kind == 'J' || (kind == 'H' && s.format == 500);
-  if (s.forSections && dated) TakeDateField(f[2], LogRecordName(kind), "月日", true);
+  if (!s.forSections || !dated) return refused;
+  const bool date = TakeDateField(f[2], LogRecordName(kind), "月日", true);
+  if (kind != 'W' || f.size() <= kWaterYearField) return refused;
+  switch (ReadYearText(f[kWaterYearField])) {
+    case DateRead::Empty:
+    case DateRead::Plain: break;
+    case DateRead::Repaired:
+      CurrentOpenAccount().Add(kAccountDateRead, LogRecordName(kind) + " 年", LogSourceLine());
+      break;
+    case DateRead::NotDate:
+      CurrentOpenAccount().Add(kAccountNotDate, LogRecordName(kind) + " 年", LogSourceLine());
+      break;
+  }
+  if (date && ReadLogDate(f[2], f[kWaterYearField]) == DateRead::NotDate) {
+    CurrentOpenAccount().Add(kAccountNotDate, LogRecordName(kind) + " 月日", LogSourceLine());
+    f[2].clear();
+  }
+  return refused;
 }
 
 // What Borlex's sections cannot take of a placed row, by the file's format
@@ -215,8 +247,17 @@ bool OfFormat(const SectionField& f, const LogReaderState& s, char kind) {
 // value without a section, a remark past the section's limit, an in-situ
 // test's lower depth that is no number (one in full-width digits is read as
 // its value).
-void TakeRowForSections(const LogReaderState& s, char kind, TextTable& table, int row) {
+void TakeRowForSections(const LogReaderState& s, char kind, TextTable& table, int row, int refused) {
   if (!s.forSections) return;
+  // The records a row holds even where a value of it was refused or is
+  // missing: a core value refused keeps its interval (its value empty), a
+  // drilling row is a day of the drilling process whatever its date holds.
+  if ((kind == 'O' || kind == 'o') && refused != 0) table(row, kCoreHeldColumn) = plat::Format("%d", refused);
+  if (kind == 'J') table(row, kDrillingRecordColumn) = "1";
+  // A layer without its first name keeps its boundary, named by what there is.
+  if (kind == 'A' && IsBlankLogRow(table(row, kGeologyNameColumn)) &&
+      !IsBlankLogRow(table(row, kGeologySecondNameColumn)))
+    CurrentOpenAccount().Add(kAccountValueMissing, LogRecordName(kind) + " 岩石土名", LogSourceLine());
   for (const SectionField& f : kFieldsWithoutSection)
     if (OfFormat(f, s, kind) && !IsBlankLogRow(table(row, f.field)))
       CurrentOpenAccount().Add(kAccountNoPlace, LogRecordName(kind) + plat::Format(" 第%d項目", f.field),
@@ -241,11 +282,12 @@ int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fi
   if (FindDepthFields(kind) != nullptr && IsBlankLogRow(line)) return 0;
   if (PastLimit(s, kind, limit, line)) return 0;
   if (!TakeFieldCount(line, fields, LogRecordName(kind))) return 0;
+  if (s.forSections) NameBlankFieldsPast(line, fields, LogRecordName(kind));
   std::vector<std::string> f = LogLineFields(line, fields, LogRecordName(kind));
-  TakeRowValues(s, f, kind);
+  const int refused = TakeRowValues(s, f, kind);
   if (!TakeRowDepth(s, f, kind, table, s.row)) return 0;
   for (int c = 1; c <= fields; ++c) table(s.row, c) = f[c];
-  TakeRowForSections(s, kind, table, s.row);
+  TakeRowForSections(s, kind, table, s.row, refused);
   return s.row++;
 }
 
@@ -280,7 +322,16 @@ void StoreGeologyLine(LogReaderState& s, RecordTables& t, const std::string& lin
     }
   }
   const int row = StorePlain(s, 'A', t.A, kGeologyRows, 11, line);
-  if (row != 0) NameGeologyLayer(t, row, patternUpdate);
+  if (row == 0) return;
+  // Where Borlex reads, a text where the code stands (a colour moved there by
+  // a comma the field rule did not protect) that the code step writes over
+  // is named, never lost silently.
+  const std::string& code = t.A(row, kGeologyCodeColumn);
+  if (s.forSections && patternUpdate == 0 && !t.A(row, kGeologyNameColumn).empty() && !IsBlankLogRow(code) &&
+      IsNumericText(code) < 1)
+    CurrentOpenAccount().Add(kAccountComputedOverText,
+                             LogRecordName('A') + plat::Format(" 第%d項目", kGeologyCodeColumn), LogSourceLine());
+  NameGeologyLayer(t, row, patternUpdate);
 }
 
 // Row 0 takes the record's head line, rows 1..20 its items.

@@ -66,7 +66,43 @@ bool TakeNumberField(std::string& field, std::string_view record, std::string_vi
 
 void TakeSptCounts(std::vector<std::string>& f, std::string_view record, bool emptyWhenNotCount) {
   static const char* const kWhat[] = {"打撃回数", "打撃回数 0-10cm", "打撃回数 10-20cm", "打撃回数 20-30cm"};
-  for (std::size_t c = 2; c <= 5 && c < f.size(); ++c) TakeBlowCountField(f[c], record, kWhat[c - 2], emptyWhenNotCount);
+  static const char* const kInterval[] = {"", "0-10cm ", "10-20cm ", "20-30cm "};
+  constexpr std::size_t kRemark = 7;
+  // Where Borlex reads, a count that is no count (自沈, 貫入不能, "15(10)")
+  // leaves its test with that count empty and goes, as typed, into the
+  // test's remark, the only place of the format that holds a text.
+  std::string moved;
+  for (std::size_t c = 2; c <= 5 && c < f.size(); ++c) {
+    const std::string typed = f[c];
+    if (TakeBlowCountField(f[c], record, kWhat[c - 2], false)) {
+      if (c == 2 && f[c].empty() && emptyWhenNotCount)
+        CurrentOpenAccount().Add(kAccountValueMissing, Item(record, kWhat[0]), LogSourceLine());
+      continue;
+    }
+    if (!emptyWhenNotCount) continue;
+    CurrentOpenAccount().Add(kAccountCountInRemark, Item(record, kWhat[c - 2]), LogSourceLine());
+    const std::size_t first = typed.find_first_not_of(" \t");
+    const std::string text = typed.substr(first, typed.find_last_not_of(" \t") - first + 1);
+    moved += (moved.empty() ? "" : " ") + std::string(kInterval[c - 2]) + text;
+    f[c].clear();
+  }
+  if (moved.empty()) return;
+  if (f.size() <= kRemark) f.resize(kRemark + 1);
+  f[kRemark] = IsBlankLogRow(f[kRemark]) ? moved : f[kRemark] + " " + moved;
+}
+
+bool TakePercentField(std::string& field, std::string_view record, std::string_view what, bool emptyWhenNotNumber) {
+  std::string plain;
+  switch (ReadPercentText(field, &plain)) {
+    case NumberRead::Empty: return true;
+    case NumberRead::Plain: field = plain; return true;
+    case NumberRead::Repaired:
+      field = plain;
+      CurrentOpenAccount().Add(kAccountFullWidthNumber, Item(record, what), LogSourceLine());
+      return true;
+    case NumberRead::NotNumber: break;
+  }
+  return LeaveNotNumber(field, record, what, emptyWhenNotNumber);
 }
 
 }  // namespace borlex

@@ -36,9 +36,18 @@ bool TakeBlowCountField(std::string& field, std::string_view record, std::string
 // a text.
 bool TakeNumberField(std::string& field, std::string_view record, std::string_view what, bool emptyWhenNotNumber);
 
+// A numeric field whose unit is "%" (a core recovery, an RQD): "95%" is read
+// as 95 (ReadPercentText), otherwise as TakeNumberField reads a field.
+bool TakePercentField(std::string& field, std::string_view record, std::string_view what, bool emptyWhenNotNumber);
+
 // The counts of a standard penetration test row f (fields from 1; the
 // whole test's count in field 2, the three 10 cm intervals' in 3 to 5, as
-// many as the row has): each read by TakeBlowCountField.
+// many as the row has; the remark in 7): each read by TakeBlowCountField.
+// With emptyWhenNotCount (Borlex's sections) a count that is no count is
+// emptied, its text as typed appended to the remark (an interval's with its
+// interval, "10-20cm 自沈"), and named (kAccountCountInRemark); an empty
+// whole-test count is named (kAccountValueMissing). Without it (Dravix) a
+// count that is no count is kept as typed, not named.
 void TakeSptCounts(std::vector<std::string>& f, std::string_view record, bool emptyWhenNotCount);
 
 }  // namespace borlex

@@ -128,6 +128,25 @@ NumberRead ReadBlowCountText(std::string_view text, std::string* plain) {
   return slashChanged || blowsChanged || penetrationChanged ? NumberRead::Repaired : NumberRead::Plain;
 }
 
+NumberRead ReadPercentText(std::string_view text, std::string* plain) {
+  // The unit at the end, blanks before it: what stands before it is the number.
+  std::string_view number = text;
+  while (!number.empty() && (number.back() == ' ' || number.back() == '\t')) number.remove_suffix(1);
+  bool unit = false;
+  if (!number.empty() && number.back() == '%') {
+    number.remove_suffix(1);
+    unit = true;
+  } else if (number.size() >= 2 && number.substr(number.size() - 2) == "％" &&
+             plat::CharBoundaryAtOrBefore(number, number.size() - 2) == number.size() - 2) {
+    number.remove_suffix(2);
+    unit = true;
+  }
+  if (unit && ReadNumberText(number) == NumberRead::Empty) return NumberRead::NotNumber;
+  const NumberRead read = ReadNumberText(number);
+  if (plain && HasNumber(read)) *plain = NormalizeNumberText(number);
+  return read;
+}
+
 std::string ShiftDecimalPoint(std::string_view text, int places) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);

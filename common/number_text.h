@@ -47,6 +47,13 @@ NumberRead ReadNumberText(std::string_view text, double* value = nullptr);
 // form ("５０／７" gives "50/7") for Plain and Repaired.
 NumberRead ReadBlowCountText(std::string_view text, std::string* plain = nullptr);
 
+// A number with its unit "%" (or "％") after it, as a core recovery or an RQD
+// is written ("95%", "９５％", "30 %"): the number without its unit, read as
+// ReadNumberText reads it (Plain for "95%", Repaired where full-width forms
+// went). plain, when given, receives the number in its plain form for Plain
+// and Repaired. A text without the unit is read as ReadNumberText reads it.
+NumberRead ReadPercentText(std::string_view text, std::string* plain = nullptr);
+
 // Whether the result holds a value.
 inline bool HasNumber(NumberRead r) { return r == NumberRead::Plain || r == NumberRead::Repaired; }
 

@@ -136,7 +136,9 @@ void ClearExchangeTables(ExchangeTables& t) {
   // The columns only an older exchange file fills: the shared clears keep to
   // the regions the converter clears.
   t.H.Clear(1, t.H.RowLimit(), 8, 8);
-  t.J.Clear(1, t.J.RowLimit(), 12, 14);
+  t.J.Clear(1, t.J.RowLimit(), 12, 15);
+  t.O.Clear(1, t.O.RowLimit(), 5, 5);
+  t.o.Clear(1, t.o.RowLimit(), 5, 5);
   t.W.Clear(1, t.W.RowLimit(), 9, 10);
   t.e.Clear(1, t.e.RowLimit(), 4, 5);
 }

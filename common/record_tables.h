@@ -86,14 +86,14 @@ struct RecordTables {
   TextTable V{22, 5};   // fault and crush zones
   TextTable v{32, 4};   // crush degree
   TextTable I{27, 3};   // engineering soil classification
-  TextTable J{kDrillingRows + 2, 15}; // drilling records
+  TextTable J{kDrillingRows + 2, 16}; // drilling records
   TextTable K{kObservationRows + 2, 6};  // observation notes
   TextTable r{kTracerRows + 2, 4};   // tracer groundwater-flow logging
   TextTable e{202, 6};  // relative density and consistency
   TextTable N{kAgeRows + 2, 4};   // geologic ages
   TextTable n{kAgeRows + 2, 4};   // strata and rock bodies
-  TextTable O{kCoreLengthRows + 2, 5};  // core recovery
-  TextTable o{kCoreLengthRows + 2, 5};  // maximum core length and RQD
+  TextTable O{kCoreLengthRows + 2, 6};  // core recovery
+  TextTable o{kCoreLengthRows + 2, 6};  // maximum core length and RQD
   TextTable m{22, 3};   // core mass
   TextTable P{kLugeonRows + 2, 11};  // Lugeon tests
   TextTable Spare{126, 1};

@@ -113,6 +113,10 @@ constexpr int kDrillingDepthColumn = 1;
 constexpr int kDrillingDateColumn = 2;         // month "/" day
 constexpr int kDrillingWaterSupplyColumn = 7;  // 送水量
 constexpr int kDrillingWaterKindColumn = 9;    // the water-supply kind code
+// "1": the row is a day of a log's drilling process (its drilling record, a
+// soil log's hole row), written whatever its date holds; rows the
+// post-processing adds for other records' depths are none.
+constexpr int kDrillingRecordColumn = 15;
 
 // The observation notes K.
 constexpr int kNoteTopColumn = 1;
@@ -129,6 +133,9 @@ constexpr int kAgeNameColumn = 3;
 constexpr int kCoreDepthColumn = 1;
 constexpr int kCoreValueColumn = 3;  // the value drawn
 constexpr int kCoreFlagsColumn = 4;  // flag bits
+// Of a log's row, the value columns (bit 1 << column) whose number was
+// refused: the record keeps its interval with its value empty.
+constexpr int kCoreHeldColumn = 5;
 
 // The Lugeon tests P.
 constexpr int kLugeonTopColumn = 1;

@@ -4,6 +4,7 @@
 
 #include "common/import_post.h"
 #include "common/record_tables.h"
+#include "common/table_cells.h"
 #include "common/log_account.h"
 #include "common/log_fields.h"
 #include "common/log_readers.h"
@@ -57,7 +58,13 @@ void ImportParseText(int formatCode, std::string_view text, int firstLine, LogRo
 void ImportPostProcess(int formatCode) {
   PostProcessSteps steps;
   steps.alternationNames = ComposeAlternationNamesKeepingTails;
-  ImportPostProcess(formatCode, BoringTables(), DensityConsistencyKind(), steps);
+  ExchangeTables& t = BoringTables();
+  // A soil log's hole rows become its drilling days: each is written with its
+  // depth whatever its date holds (the rows it takes over were days too).
+  int holeRows = 0;
+  while (formatCode == 500 && holeRows < kHoleRows && !t.H(holeRows + 1, kHoleDepthColumn).empty()) ++holeRows;
+  ImportPostProcess(formatCode, t, DensityConsistencyKind(), steps);
+  for (int r = 1; r <= holeRows; ++r) t.J(r, kDrillingRecordColumn) = "1";
 }
 
 }  // namespace borlex

@@ -188,8 +188,11 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
   const TextTable& a = t.A;
   out.Line(kCoreInfoStartTag);
   for (int r = 1; r <= a.RowLimit() && Numeric(a(r, kGeologyDepthColumn)); ++r) {
-    const std::string& name = a(r, kGeologyNameColumn);
-    if (name.empty()) continue;
+    // A layer without its first name (named when read) keeps its boundary,
+    // named by its second name: the layer below does not reach up past it.
+    const bool firstName = !a(r, kGeologyNameColumn).empty();
+    if (!firstName && IsBlankText(a(r, kGeologySecondNameColumn))) continue;
+    const std::string& name = firstName ? a(r, kGeologyNameColumn) : a(r, kGeologySecondNameColumn);
     std::string code, symbol;
     int group = LookupGeologyNameCode(name, code, symbol);
     int alternation = 1;
@@ -208,7 +211,7 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
     // with "・" before and "互層" after the second, and the name is written
     // whole again, never "砂岩泥岩".
     std::string nameText = name;
-    if ((plat::ParseInt(a(r, kGeologyFlagsColumn)) & 0x100) && !a(r, kGeologySecondNameColumn).empty()) {
+    if (firstName && (plat::ParseInt(a(r, kGeologyFlagsColumn)) & 0x100) && !a(r, kGeologySecondNameColumn).empty()) {
       const auto joining = [&](int column) { return IsBlankText(a(r, column)) ? std::string() : a(r, column); };
       nameText += joining(kGeologyJoinBeforeColumn) + a(r, kGeologySecondNameColumn) + joining(kGeologyJoinAfterColumn);
     }
@@ -223,7 +226,7 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
     if (alternation == 2) {
       const std::size_t alt = plat::FindText(remainder, "互層");
       if (alt != std::string::npos && alt >= 2) group2 = LookupGeologyNameCode(remainder.substr(0, alt), code2, symbol2);
-    } else {
+    } else if (firstName) {
       group2 = LookupGeologyNameCode(a(r, kGeologySecondNameColumn), code2, symbol2);
     }
     if (group2 >= 1) AddCodeSet(values, group2, code2);
@@ -292,8 +295,10 @@ void SptValues(const std::string& cell, int fullLength, bool zeroBlowsAsDoubleZe
 void WriteSpt(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& c = t.C;
+  // Every test is written, its counts as the reader left them: a test whose
+  // count was no count (自沈, named, its text in the remark) or is empty
+  // keeps its depth, its other counts and its remark.
   for (int r = 1; r <= c.RowLimit() && Numeric(c(r, kSptDepthColumn)); ++r) {
-    if (c(r, kSptBlowsColumn).empty()) continue;
     RecordValues values{Depth(c(r, kSptDepthColumn))};
     std::string blows, penetration;
     for (int i = 0; i < 3; ++i) {
@@ -477,6 +482,17 @@ bool WaterLevelReading(const TextTable& w, int r) {
   return Numeric(w(r, 1)) || (w(r, 1).find_first_not_of(' ') == std::string::npos && !w(r, 2).empty());
 }
 
+// The date of a row as the exchange file writes it, by the one date rule,
+// the year from yearField where the date holds none; "" for no date (named
+// when read). A log's date that gives no day ("0/0") is none too, never a
+// made-up 0000-00-00 (an exchange file's "2002-00-00" holds its year).
+std::string RowDateText(const std::string& date, const std::string& yearField, bool fromLog) {
+  DateValue own, d;
+  if (!HasDate(ReadDateText(date, &own))) return std::string();
+  if (fromLog && own.month <= 0 && own.day <= 0 && !(own.hasYear && own.year > 0)) return std::string();
+  return HasDate(ReadLogDate(date, yearField, &d)) ? ExchangeDateText(d) : std::string();
+}
+
 void WriteWaterLevels(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& w = t.W;
@@ -484,9 +500,7 @@ void WriteWaterLevels(WorkFile& out, const ImportSource& source) {
   // holds none; a reading without a date (or whose date was no date, named
   // when read) keeps its date empty, never a made-up 0000-00-00.
   for (int r = 1; r <= w.RowLimit() && WaterLevelReading(w, r); ++r) {
-    DateValue d;
-    const std::string date =
-        HasDate(ReadLogDate(w(r, kWaterDateColumn), w(r, 7), &d)) ? ExchangeDateText(d) : std::string();
+    const std::string date = RowDateText(w(r, kWaterDateColumn), w(r, 7), !FromExchangeFile(t));
     const std::string level = Numeric(w(r, kWaterLevelColumn)) ? Depth(w(r, kWaterLevelColumn)) : std::string();
     out.Record(WaterLevelTagTable, {date, w(r, 9), w(r, 10), level, w(r, kWaterRemarkColumn)});
   }
@@ -497,16 +511,23 @@ void WriteDrillingProcess(WorkFile& out, const ImportSource& source) {
   const TextTable& j = t.J;
   // An exchange file's drilling record (bit 1 of column 10) whose date was
   // none (named when read) keeps its place with the date empty.
+  // A log's drilling day (kDrillingRecordColumn) is written whatever its
+  // date holds: a date that was no date was named and emptied when read.
   const bool exchange = FromExchangeFile(t);
   for (int r = 1; r <= j.RowLimit() && Numeric(j(r, kDrillingDepthColumn)); ++r) {
     // The date by the one date rule; the year a file gives is kept (column
     // 12) where the date holds none; a log's "4/12" holds month and day only.
+    std::string date = RowDateText(j(r, kDrillingDateColumn), j(r, 12), !exchange);
+    // An exchange file's date without month and day ("0000-00-00") is none.
     DateValue d;
-    const bool dated = HasDate(ReadLogDate(j(r, kDrillingDateColumn), j(r, 12), &d)) && (d.month > 0 || d.day > 0);
-    const bool dateless = exchange && j(r, kDrillingDateColumn).empty() && (plat::ParseInt(j(r, 10)) & 1);
+    if (exchange && HasDate(ReadLogDate(j(r, kDrillingDateColumn), j(r, 12), &d)) && d.month <= 0 && d.day <= 0)
+      date.clear();
+    const bool dated = !date.empty();
+    const bool dateless = exchange ? j(r, kDrillingDateColumn).empty() && (plat::ParseInt(j(r, 10)) & 1)
+                                   : j(r, kDrillingRecordColumn) == "1";
     if (!dated && !dateless) continue;
     out.Record(DrillingProcessTagTable,
-               {dateless ? std::string() : ExchangeDateText(d), Depth(j(r, kDrillingDepthColumn)), j(r, 13)});
+               {date, Depth(j(r, kDrillingDepthColumn)), j(r, 13)});
   }
 }
 
@@ -529,13 +550,17 @@ struct DepthValueSection {
   int flagsColumn;  // the row's bits of the records an exchange file held
   int flag;         // at its depth: such a record is written, its value
                     // perhaps empty, so that no interval grows
+  int heldColumn = 0;  // a log's row: the value columns whose number was
+                       // refused (bit 1 << column), a record all the same
 };
 
 void WriteDepthValuesOf(WorkFile& out, const TextTable& table, int limit, const DepthValueSection& s,
                         bool fromExchangeFile) {
   for (int r = 1; r <= limit && Numeric(table(r, 1)); ++r) {
     const std::string& value = table(r, s.column);
-    const bool recordHeld = fromExchangeFile && (plat::ParseInt(table(r, s.flagsColumn)) & s.flag);
+    const bool recordHeld =
+        fromExchangeFile ? (plat::ParseInt(table(r, s.flagsColumn)) & s.flag) != 0
+                         : s.heldColumn != 0 && ((plat::ParseInt(table(r, s.heldColumn)) >> s.column) & 1) != 0;
     if (!value.empty() || recordHeld)
       out.Record(DepthValueTagTable[s.page],
                  {Depth(table(r, 1)), s.integer && WholeNumber(value) ? Integer(value) : value});
@@ -549,9 +574,9 @@ void WriteDepthValues(WorkFile& out, const ImportSource& source) {
     case 36: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {1, 3, false, 10, 2}, exchange); break;
     case 38: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {2, 4, false, 10, 4}, exchange); break;
     case 39: WriteDepthValuesOf(out, t.J, t.J.RowLimit(), {3, 5, false, 10, 8}, exchange); break;
-    case 42: WriteDepthValuesOf(out, t.O, t.O.RowLimit(), {4, 2, true, 4, 64}, exchange); break;
-    case 43: WriteDepthValuesOf(out, t.o, t.o.RowLimit(), {5, 2, true, 4, 64}, exchange); break;
-    case 44: WriteDepthValuesOf(out, t.o, t.o.RowLimit(), {6, 3, true, 4, 128}, exchange); break;
+    case 42: WriteDepthValuesOf(out, t.O, t.O.RowLimit(), {4, 2, true, 4, 64, kCoreHeldColumn}, exchange); break;
+    case 43: WriteDepthValuesOf(out, t.o, t.o.RowLimit(), {5, 2, true, 4, 64, kCoreHeldColumn}, exchange); break;
+    case 44: WriteDepthValuesOf(out, t.o, t.o.RowLimit(), {6, 3, true, 4, 128, kCoreHeldColumn}, exchange); break;
     default: break;
   }
 }

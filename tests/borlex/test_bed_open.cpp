@@ -226,9 +226,13 @@ TEST_F(BedOpenTest, LogFilesOfEachKindGiveTheirWorkFiles) {
   // moves write over, a landslide reading's fields 1 and 4 and a drilling
   // row's field 11; an in-situ test without its lower depth (field 7 of the
   // soil log, 2 of the rock log: both hold no number there) is not written.
+  // A soil log's hole rows are its drilling days: one whose date is no date
+  // is written with its depth, the date empty.
   const std::string noPlace = "現行の形式に入れる所がないため読み込めなかったデータがあります.\n";
   const std::map<std::string, std::string> told = {
+      // A layer's code field holding a text ("abc") the code is written over: named.
       {"tivra.zqw", noPlace + "　作図様式 21行目 1件\n　作図項目 24行目 1件\n　凡例 58行目 1件\n" +
+                        "計算した値で置き換えたため読み込めなかったデータがあります.\n　地層 第5項目 31行目 1件\n"
                         "記録に必要な値がないため読み込めなかったデータがあります.\n"
                         "　ルジオン試験 詳細データ 41行目 1件\n"
                         "数値として読めない値があるため読み込めなかったデータがあります.\n"

@@ -82,18 +82,48 @@ TEST(ReadDateText, ALogRowsDateTakesItsYearFieldWhenItHoldsNone) {
   const struct {
     const char* date;
     const char* year;
-    const char* exchange;
+    DateRead read;
+    const char* exchange;  // "" no date
   } cases[] = {
-      {"4/12", "2005", "2005-04-12"},
-      {"4/12", "98", "0000-04-12"},            // no year of 1900 on
-      {"2008/04/12", "2005", "2008-04-12"},    // the date's own year
-      {"2/29", "2005", "0000-02-29"},          // a day the year does not have
-      {"H20/4/12", "", "2008-04-12"},
+      {"4/12", "2005", DateRead::Plain, "2005-04-12"},
+      {"4/12", "98", DateRead::Repaired, "1998-04-12"},    // two digits, as a date's year
+      {"4/12", "05", DateRead::Repaired, "2005-04-12"},
+      {"4/12", "H17", DateRead::Repaired, "2005-04-12"},   // an era year
+      {"4/12", "平成17", DateRead::Repaired, "2005-04-12"},
+      {"4/12", "平成17年", DateRead::Repaired, "2005-04-12"},
+      {"4/12", "Ｈ１７", DateRead::Repaired, "2005-04-12"},
+      {"4/12", "", DateRead::Plain, "0000-04-12"},         // no year given
+      {"4/12", "0", DateRead::Plain, "0000-04-12"},
+      {"4/12", "去年", DateRead::Plain, "0000-04-12"},     // no year: its reader names the field
+      {"2008/04/12", "2005", DateRead::Plain, "2008-04-12"},  // the date's own year
+      {"2/29", "2005", DateRead::NotDate, ""},              // a day the year does not have
+      {"2/29", "2004", DateRead::Plain, "2004-02-29"},
+      {"2/29", "", DateRead::Plain, "0000-02-29"},
+      {"H20/4/12", "", DateRead::Repaired, "2008-04-12"},
   };
   for (const auto& c : cases) {
     DateValue d;
-    EXPECT_TRUE(HasDate(ReadLogDate(c.date, c.year, &d))) << c.date;
-    EXPECT_EQ(ExchangeDateText(d), c.exchange) << c.date;
+    EXPECT_EQ(ReadLogDate(c.date, c.year, &d), c.read) << c.date << " " << c.year;
+    if (*c.exchange) {
+      EXPECT_EQ(ExchangeDateText(d), c.exchange) << c.date << " " << c.year;
+    }
+  }
+}
+
+TEST(ReadDateText, YearFieldsAreReadAsTheDateRuleReadsAYear) {
+  const struct {
+    const char* text;
+    DateRead read;
+    int year;
+  } cases[] = {
+      {"2005", DateRead::Plain, 2005}, {"05", DateRead::Repaired, 2005},   {"98", DateRead::Repaired, 1998},
+      {"H17", DateRead::Repaired, 2005}, {"令和元年", DateRead::Repaired, 2019}, {"", DateRead::Empty, 0},
+      {"0000", DateRead::Empty, 0},    {"17x", DateRead::NotDate, 0},      {"123", DateRead::NotDate, 0},
+  };
+  for (const auto& c : cases) {
+    int year = 0;
+    EXPECT_EQ(ReadYearText(c.text, &year), c.read) << c.text;
+    EXPECT_EQ(year, c.year) << c.text;
   }
 }
 

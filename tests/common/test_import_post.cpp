@@ -50,7 +50,7 @@ TEST(ImportPost, EachSortMovesItsColumnsOnly) {
     TextTable RecordTables::*table;
     int lastMoved;
   } cases[] = {{"H", SortHoleRows, &RecordTables::H, 8},
-               {"J", SortDrillingRows, &RecordTables::J, 14},
+               {"J", SortDrillingRows, &RecordTables::J, 15},
                {"o", SortCoreLengthRows, &RecordTables::o, 4},
                {"S", SortClassificationRows, &RecordTables::S, 9}};
   for (const auto& c : cases) {

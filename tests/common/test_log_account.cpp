@@ -121,3 +121,25 @@ TEST(TakeFieldCount, ARowWithAValuePastItsRecordIsNamedAndNotPlaced) {
     }
   }
 }
+
+// Where Borlex reads for its sections: a row with blank fields past its
+// record by the field rule (a trailing comma ends the last field) is named.
+TEST(NameBlankFieldsPast, ARowLongerThanItsRecordIsNamedThoughItsExtraFieldsAreBlank) {
+  const struct {
+    const char* line;
+    bool named;
+  } cases[] = {{"0.25,12", false}, {"0.25,12,", false}, {"0.25,12,,", true}, {"0.25,12, ,\x81\x40", true},
+               {"0.25,12,x", false}};  // a value past the record: TakeFieldCount's
+  for (const auto& c : cases) {
+    borlex::CurrentOpenAccount().Clear();
+    borlex::LogSourceLine() = 4;
+    borlex::NameBlankFieldsPast(c.line, 2, "サウンディング");
+    const auto& entries = borlex::CurrentOpenAccount().Entries();
+    ASSERT_EQ(entries.size(), c.named ? 1u : 0u) << c.line;
+    if (c.named) {
+      EXPECT_EQ(entries[0].heading, borlex::kAccountBlankFieldsPast);
+      EXPECT_EQ(entries[0].item, "サウンディング (2項目)");
+      EXPECT_EQ(entries[0].line, 4);
+    }
+  }
+}

@@ -162,3 +162,29 @@ TEST(ReadBlowCountText, ReadsCountsInEveryFormOrTellsNoCount) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace borlex;
+
+// A core recovery or RQD with its unit is read as its number.
+TEST(ReadPercentText, ReadsANumberWithItsUnit) {
+  const struct {
+    const char* text;
+    NumberRead read;
+    const char* plain;
+  } cases[] = {
+      {"95%", NumberRead::Plain, "95"},       {"95", NumberRead::Plain, "95"},
+      {"30 %", NumberRead::Plain, "30"},      {"９５％", NumberRead::Repaired, "95"},
+      {"85.5%", NumberRead::Plain, "85.5"},   {"%", NumberRead::NotNumber, ""},
+      {"", NumberRead::Empty, ""},            {"95%%", NumberRead::NotNumber, ""},
+      {"多", NumberRead::NotNumber, ""},      {"9５%", NumberRead::Repaired, "95"},
+  };
+  for (const auto& c : cases) {
+    std::string plain;
+    EXPECT_EQ(ReadPercentText(c.text, &plain), c.read) << c.text;
+    EXPECT_EQ(plain, c.plain) << c.text;
+  }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 // digits and slash as their value), or named.
 #include <string>
 
+#include "common/log_account.h"
 #include "common/open_account.h"
 #include "log_open_fixture.h"
 #include "platform/text.h"
@@ -70,7 +71,9 @@ TEST_F(LogDatesCountsTest, WaterAndDrillingDatesInEveryFormReachTheExchangeFileO
     return std::string("<削孔工程>\r\n<削孔工程_測定年月日>") + date + "</削孔工程_測定年月日>\r\n<削孔工程_削孔深度>" +
            depth + "</削孔工程_削孔深度>\r\n<削孔工程_ケーシング下端深度></削孔工程_ケーシング下端深度>\r\n</削孔工程>\r\n";
   };
-  EXPECT_EQ(Blocks(xml, "削孔工程"), drilling("2008-04-10", "1.00") + drilling("2008-04-11", "2.00"));
+  // A drilling day whose date is no date keeps its depth, the date empty.
+  EXPECT_EQ(Blocks(xml, "削孔工程"),
+            drilling("2008-04-10", "1.00") + drilling("2008-04-11", "2.00") + drilling("", "3.00"));
   // Read in another form: named as read; no date: named and kept empty.
   EXPECT_EQ(Said(kAccountDateRead), "孔内水位 月日 6\n孔内水位 月日 7\n孔内水位 月日 8\n孔内水位 月日 11\n削孔状況 月日 14\n");
   EXPECT_EQ(Said(kAccountNotDate), "孔内水位 月日 10\n削孔状況 月日 15\n");
@@ -96,14 +99,17 @@ TEST_F(LogDatesCountsTest, TestCountsInFullWidthFormsReachTheExchangeFileOrAreNa
       s += std::string("<標準貫入試験_") + names[i] + ">" + values[i] + "</標準貫入試験_" + names[i] + ">\r\n";
     return s + "</標準貫入試験>\r\n";
   };
-  // The third test's count is no count: named and left out, never 12 blows.
+  // The third test's count is no count: never 12 blows; the test keeps its
+  // depth, its 10 cm counts and its remark, the count as typed in the remark.
   EXPECT_EQ(Blocks(xml, "標準貫入試験"),
             spt("1.15", "3", "100", "4", "100", "5", "100", "12", "300", "") +
-                spt("2.15", "20", "100", "20", "100", "10", "70", "50", "70", ""));
+                spt("2.15", "20", "100", "20", "100", "10", "70", "50", "70", "") +
+                spt("3.15", "5", "100", "5", "100", "2", "100", "", "", "備考 12x"));
   EXPECT_EQ(Said(kAccountFullWidthNumber),
             "標準貫入試験 打撃回数 5\n標準貫入試験 打撃回数 0-10cm 5\n標準貫入試験 打撃回数 10-20cm 5\n"
             "標準貫入試験 打撃回数 20-30cm 5\n標準貫入試験 打撃回数 6\n標準貫入試験 打撃回数 20-30cm 6\n");
-  EXPECT_EQ(Said(kAccountNotNumber), "標準貫入試験 打撃回数 7\n");
+  EXPECT_EQ(Said(kAccountCountInRemark), "標準貫入試験 打撃回数 7\n");
+  EXPECT_EQ(Said(kAccountNotNumber), "");
 }
 
 // The survey's dates stand in the title as numbers, a line each: one typed

@@ -313,7 +313,11 @@ TEST_F(LogReaders, EveryRowNotKeptIsNamed) {
     int count;
     std::function<bool()> kept;
   } cases[] = {
-      {"trailing commas", 510, {"$$C", "1.00,10/30,,,,,,,,"}, nullptr, "", 0, [&] { return t.C(1, 1) == "1.00"; }},
+      // Blank fields past the record: placed as they stand, but named, as a
+      // comma the field rule did not protect may have moved them.
+      {"trailing commas", 510, {"$$C", "1.00,10/30,,,,,,,,"}, kAccountBlankFieldsPast, "標準貫入試験 (7項目)", 1,
+       [&] { return t.C(1, 1) == "1.00"; }},
+      {"one trailing comma", 510, {"$$C", "1.00,10/30,,,,,,"}, nullptr, "", 0, [&] { return t.C(1, 1) == "1.00"; }},
       {"SPT comma", 510, {"$$C", "1,0.25,10/30,10,10,10,30,x", "2.00,5/30"}, kAccountExtraFields,
        "標準貫入試験 (7項目)", 1, [&] { return t.C(1, 1) == "2.00"; }},
       {"sounding comma", 510, {"$$c", "1,0.25,3,20,1", "0.50,4,20,1"}, kAccountExtraFields,
@@ -398,7 +402,9 @@ TEST_F(LogReaders, ARowWithoutItsDepthNeverEndsItsTable) {
       // which its section needs; a count or number where the record holds one.
       const bool number = (r.letter == 'C' && f <= 5) || (r.letter == 'O' && f == 2) || (r.letter == 'o' && f <= 3);
       const std::string second = r.interval || r.letter == 'G' ? lower : number ? "5" : "4/10";
-      line += "," + (f == 2 ? second : number ? std::string("5") : std::string("v"));
+      // A water reading's year field (7) holds a year.
+      const bool year = r.letter == 'W' && f == 7;
+      line += "," + (f == 2 ? second : number ? std::string("5") : year ? std::string("2008") : std::string("v"));
     }
     return line;
   };

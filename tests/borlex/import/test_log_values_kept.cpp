@@ -1,0 +1,185 @@
+// A value a rule cannot read costs that value, never its record: an SPT test
+// whose count is no count, a core value written with its unit, a drilling day
+// without a readable date, a layer without its first name, a row whose
+// fields moved, a water reading's year in an era or two digits. Each followed
+// from the log through the hub's open and save to BEDnnnn.XML.
+#include <string>
+
+#include "common/log_account.h"
+#include "common/open_account.h"
+#include "log_open_fixture.h"
+#include "platform/text.h"
+
+using namespace borlex;
+
+namespace {
+
+// The element blocks named tag in xml, each as its leaves "a|b|c", one a line.
+std::string Records(const std::string& xml, const std::string& tag) {
+  std::string out;
+  const std::string open = "<" + tag + ">\r\n", close = "</" + tag + ">\r\n";
+  for (std::size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+    const std::size_t end = xml.find(close, at);
+    if (end == std::string::npos) break;
+    std::string row;
+    bool first = true;
+    for (std::size_t p = at + open.size(); p < end;) {
+      const std::size_t gt = xml.find('>', p);
+      const std::size_t lt = xml.find('<', gt);
+      if (gt == std::string::npos || lt == std::string::npos || lt > end) break;
+      if (xml[p + 1] != '/') {
+        row += (first ? "" : "|") + xml.substr(gt + 1, lt - gt - 1);
+        first = false;
+      }
+      p = xml.find("\r\n", lt);
+      if (p == std::string::npos) break;
+      p += 2;
+    }
+    out += row + "\n";
+  }
+  return out;
+}
+
+// The lines of the account under heading, each "item line".
+std::string Said(const char* heading) {
+  std::string out;
+  for (const auto& e : CurrentOpenAccount().Entries())
+    if (e.heading == heading) out += plat::Format("%s %d\n", e.item.c_str(), e.line);
+  return out;
+}
+
+}  // namespace
+
+class LogValuesKeptTest : public LogToExchangeFileTest {};
+
+TEST_F(LogValuesKeptTest, ATestWhoseCountIsNoCountKeepsItsDepthCountsAndRemark) {
+  const std::string log =
+      "$$_JAPAW100\r\n"                     // 1
+      "$$A\r\n"                             // 2
+      "9.00,粘土\r\n"                       // 3
+      "$$C\r\n"                             // 4
+      "1.15,自沈,自沈,0,0,,\r\n"            // 5
+      "2.15,貫入不能,50/3,,,,岩\r\n"        // 6
+      "3.15,15(10),5,5,5,,\r\n"             // 7
+      "4.15,/30,1,2,3,,\r\n"                // 8
+      "5.15,10/,,,,,\r\n"                   // 9
+      "6.15,１０回,3,3,4,,\r\n"             // 10
+      "7.15,,3,3,4,,残り\r\n";              // 11
+  const std::string xml = OpenAndSave(log, "zqw");
+  EXPECT_EQ(Records(xml, "標準貫入試験"),
+            "1.15|||00|100|00|100|||自沈 0-10cm 自沈\n"
+            "2.15|50|30|||||||岩 貫入不能\n"
+            "3.15|5|100|5|100|5|100|||15(10)\n"
+            "4.15|1|100|2|100|3|100|||/30\n"
+            "5.15|||||||||10/\n"
+            "6.15|3|100|3|100|4|100|||１０回\n"
+            "7.15|3|100|3|100|4|100|||残り\n");
+  EXPECT_EQ(Said(kAccountCountInRemark),
+            "標準貫入試験 打撃回数 5\n標準貫入試験 打撃回数 0-10cm 5\n標準貫入試験 打撃回数 6\n"
+            "標準貫入試験 打撃回数 7\n標準貫入試験 打撃回数 8\n標準貫入試験 打撃回数 9\n標準貫入試験 打撃回数 10\n");
+  EXPECT_EQ(Said(kAccountValueMissing), "標準貫入試験 打撃回数 11\n");
+}
+
+TEST_F(LogValuesKeptTest, CoreValuesWithTheirUnitAreReadAndARefusedValueKeepsItsInterval) {
+  const std::string log =
+      "$$_JAPAW100\r\n"          // 1
+      "$$A\r\n"                  // 2
+      "9.00,砂岩\r\n"            // 3
+      "$$O\r\n"                  // 4
+      "1.00,95%,,\r\n"           // 5
+      "2.00,８０％,,\r\n"        // 6
+      "3.00,多,,\r\n"            // 7
+      "$$o\r\n"                  // 8
+      "1.00,20,30%,\r\n"         // 9
+      "2.00,,45 %,\r\n"          // 10
+      "3.00,x,-,\r\n";           // 11
+  const std::string xml = OpenAndSave(log, "zqw");
+  EXPECT_EQ(Records(xml, "コア採取率"), "1.00|95\n2.00|80\n3.00|\n");
+  EXPECT_EQ(Records(xml, "最大コア長"), "1.00|20\n3.00|\n");
+  EXPECT_EQ(Records(xml, "RQD"), "1.00|30\n2.00|45\n3.00|\n");
+  EXPECT_EQ(Said(kAccountNotNumber), "コア採取率 採取率 7\n最大コア長・RQD 最大コア長 11\n最大コア長・RQD RQD 11\n");
+  EXPECT_EQ(Said(kAccountFullWidthNumber), "コア採取率 採取率 6\n");
+}
+
+TEST_F(LogValuesKeptTest, DrillingDaysWithoutAReadableDateKeepTheirDepth) {
+  const std::string log =
+      "$$_JAPAW100\r\n"                        // 1
+      "$$A\r\n"                                // 2
+      "9.00,砂\r\n"                            // 3
+      "$$J\r\n"                                // 4
+      "1.00,4/10,,,,,,,,,\r\n"                 // 5
+      "2.00,,1.5,,,,,,,,\r\n"                  // 6
+      "3.00,2008/00/00,,,,,,,,,\r\n"           // 7
+      "4.00,2008/4/12 9:30,2.0,,,,,,,,\r\n";   // 8
+  const std::string xml = OpenAndSave(log, "zqw");
+  EXPECT_EQ(Records(xml, "削孔工程"), "0000-04-10|1.00|\n|2.00|\n2008-00-00|3.00|\n|4.00|\n");
+  EXPECT_EQ(Records(xml, "削孔速度"), "2.00|1.5\n4.00|2.0\n");
+  EXPECT_EQ(Said(kAccountNotDate), "削孔状況 月日 8\n");
+}
+
+// A JACIC rock log: a hole row's depth the post-processing adds to the
+// drilling rows is no drilling day.
+TEST_F(LogValuesKeptTest, DrillingRowsAddedForHoleRowsAreNoDrillingDays) {
+  const std::string log =
+      "$$_PGPAWLG5\r\n"
+      "$$A\r\n"
+      "9.00,砂岩\r\n"
+      "$$H\r\n"
+      "5.00,66,泥水,,清水,,\r\n"
+      "$$B\r\n"
+      "1.00,,,,,,,,,,\r\n";
+  const std::string xml = OpenAndSave(log, "gdw");
+  EXPECT_EQ(Records(xml, "削孔工程"), "|1.00|\n");
+}
+
+TEST_F(LogValuesKeptTest, ALayerWithoutItsFirstNameKeepsItsBoundary) {
+  const std::string log =
+      "$$_JAPAW100\r\n"           // 1
+      "$$A\r\n"                   // 2
+      "2.00,砂,,茶\r\n"           // 3
+      "4.50,,シルト,灰\r\n"       // 4
+      "5.00,,,青\r\n"             // 5
+      "9.00,粘土,,暗灰\r\n";      // 6
+  const std::string xml = OpenAndSave(log, "zqw");
+  const std::string names = Records(xml, "工学的地質区分名現場土質名");
+  EXPECT_NE(names.find("2.00|砂|"), std::string::npos) << names;
+  EXPECT_NE(names.find("4.50|シルト|"), std::string::npos) << names;
+  EXPECT_NE(names.find("9.00|粘土|"), std::string::npos) << names;
+  EXPECT_EQ(names.find("5.00|"), std::string::npos) << names;  // a colour's boundary, no layer
+  EXPECT_EQ(Records(xml, "色調"), "2.00|茶\n4.50|灰\n5.00|青\n9.00|暗灰\n");
+  EXPECT_EQ(Said(kAccountValueMissing), "地層 岩石土名 4\n");
+}
+
+TEST_F(LogValuesKeptTest, ARowWhoseFieldsMovedIsNamedAndNoCodeIsWrittenOverItsTextSilently) {
+  const std::string log =
+      "$$_JAPAW100\r\n"                            // 1
+      "$$A\r\n"                                    // 2
+      "4.50,砂\"礫,粘\"土,,灰,,,,,,,,\r\n"         // 3: a quote inside cuts a comma
+      "9.00,粘土,,暗灰,,,,,,,\r\n"                 // 4
+      "$$C\r\n"                                    // 5
+      "14,15,10,3,3,4,,,\r\n";                    // 6: a decimal comma in the depth
+  const std::string xml = OpenAndSave(log, "zqw");
+  EXPECT_EQ(Said(kAccountBlankFieldsPast), "地層 (11項目) 3\n標準貫入試験 (7項目) 6\n");
+  EXPECT_EQ(Said(kAccountComputedOverText), "地層 第5項目 3\n");
+  EXPECT_NE(Records(xml, "標準貫入試験").find("14.00|"), std::string::npos);
+}
+
+TEST_F(LogValuesKeptTest, AWaterReadingsYearIsReadByTheDateRule) {
+  const std::string log =
+      "$$_JAPAW100\r\n"                   // 1
+      "$$A\r\n"                           // 2
+      "9.00,砂\r\n"                       // 3
+      "$$W\r\n"                           // 4
+      "-1.10,4/12,a,3,,,H17,\r\n"         // 5
+      "-1.20,4/13,b,3,,,平成17,\r\n"      // 6
+      "-1.30,4/14,c,3,,,05,\r\n"          // 7
+      "-1.40,2/29,d,3,,,2005,\r\n"        // 8
+      "-1.50,2/29,e,3,,,2004,\r\n"        // 9
+      "-1.60,4/15,f,3,,,去年,\r\n";       // 10
+  const std::string xml = OpenAndSave(log, "zqw");
+  EXPECT_EQ(Records(xml, "孔内水位"),
+            "2005-04-12|||-1.10|a\n2005-04-13|||-1.20|b\n2005-04-14|||-1.30|c\n|||-1.40|d\n"
+            "2004-02-29|||-1.50|e\n0000-04-15|||-1.60|f\n");
+  EXPECT_EQ(Said(kAccountDateRead), "孔内水位 年 5\n孔内水位 年 6\n孔内水位 年 7\n");
+  EXPECT_EQ(Said(kAccountNotDate), "孔内水位 月日 8\n孔内水位 年 10\n");
+}
