@@ -52,7 +52,7 @@ std::vector<std::string> CutLines(const std::string& text, int c) {
 constexpr double kColumnInset = 0.5;   // a text keeps this far inside its column's edges
 constexpr double kLegibleWidth = 0.6;  // a text is narrowed no further than this to fit; past it, it is wrapped
 constexpr double kLineStep = 1.25;     // wrapped lines stand this many text heights apart
-constexpr double kHangingGap = 0.02;   // metres between a hanging text and the boundary led under it
+constexpr double kHangingGap = 0.01;   // metres between a hanging text and the boundary led under it
 
 // A one-line text cut into the fewest lines that fit width when each is
 // narrowed to no less than kLegibleWidth; a double-byte character is never
@@ -119,10 +119,13 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
     out.Write(t.Entity(textLayer, handle));
     return handle + 1;
   };
-  // A text wider than the column is narrowed to fit it, kept inside it.
+  // A text wider than the column is narrowed to fit it, kept inside it; one
+  // that fits stands where its anchor puts it.
   auto fitted = [&](PlacedText t) {
+    const TextBox box = t.Box();
+    if (box.right - box.left <= rightX - leftX) return t;
     t.FitWidth(rightX - leftX - 2 * kColumnInset);
-    t.KeepWithin(leftX + kColumnInset, rightX - kColumnInset);
+    t.KeepWithin(leftX, rightX);
     return t;
   };
   auto boundary = [&](double depth, double offset, int alignV) {
@@ -146,8 +149,9 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
       if (middle) return boundary((upperDepth + lowerDepth) / 2 - 0.05 * h, 0.0, 3);
       // Hanging from the top of an interval thinner than the text (a seam):
       // the text ends below it, so that the boundary under it is led down
-      // past the text rather than drawn through it.
-      outDepth = std::max(lowerDepth, upperDepth + 0.025 + 0.1 * h + kHangingGap);
+      // past the text rather than drawn through it. (A text at one depth
+      // hangs from its own line, which stays.)
+      if (lowerDepth > upperDepth) outDepth = std::max(lowerDepth, upperDepth + 0.025 + 0.1 * h + kHangingGap);
       return boundary(upperDepth, -0.25, 3);
     }
     const double step = 0.1 * h * kLineStep;

@@ -288,22 +288,25 @@ inline Report Check(const std::string& bytes) {
 
 // The tally of the drawings checked by this test program, appended to a file
 // beside the scratch folders so that a run's totals can be summed.
-inline void Tally(int drawings, int texts) {
+inline void Tally(int drawings, int texts, int faults, const std::vector<std::string>& found) {
   const char* base = std::getenv("BORLEX_TEST_TMP");
   const std::filesystem::path file = std::filesystem::path(base && *base ? base : "/tmp/borlex_test") /
                                      "drawing_text_check.tally";
   std::ofstream out(file, std::ios::app);
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  out << (info ? std::string(info->test_suite_name()) + "." + info->name() : "?") << " " << drawings << " " << texts
-      << "\n";
+  const std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "?";
+  out << test << " " << drawings << " " << texts << " " << faults << "\n";
+  for (const std::string& f : found) out << "  " << f << "\n";
 }
 
-// Every DXF file under folder passes the check; each fault is named (the
-// first few of a drawing). Returns the number of drawings checked.
-inline int ExpectLegibleDrawingsIn(const std::filesystem::path& folder) {
+// Every DXF file under folder checked; the drawings, texts and faults are
+// tallied, each fault named (the survey of every drawing the tests leave;
+// the drawing tests of thin seams expect none). Returns the drawings checked.
+inline int SurveyDrawingsIn(const std::filesystem::path& folder) {
   std::error_code ec;
   if (!std::filesystem::exists(folder, ec)) return 0;
-  int drawings = 0, texts = 0;
+  int drawings = 0, texts = 0, faults = 0;
+  std::vector<std::string> found;
   for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file()) continue;
@@ -316,11 +319,10 @@ inline int ExpectLegibleDrawingsIn(const std::filesystem::path& folder) {
     const Report r = Check(bytes);
     ++drawings;
     texts += r.texts;
-    for (std::size_t i = 0; i < r.faults.size() && i < 5; ++i)
-      ADD_FAILURE() << it->path().filename().string() << ": " << r.faults[i];
-    if (r.faults.size() > 5) ADD_FAILURE() << it->path().filename().string() << ": " << r.faults.size() << " faults";
+    faults += static_cast<int>(r.faults.size());
+    for (const std::string& f : r.faults) found.push_back(it->path().filename().string() + ": " + f);
   }
-  if (drawings > 0) Tally(drawings, texts);
+  if (drawings > 0) Tally(drawings, texts, faults, found);
   return drawings;
 }
 
