@@ -126,6 +126,57 @@ int WholeNameIn(const GeologyNameTables& t, const std::string& main, std::size_t
   return found;
 }
 
+// The admixture words before "混じり", one or two joined by "・" (礫・砂混じり).
+// A code holds one admixture mark, so one keeps it and the other is drawn
+// with the quality mark of its grain (砂 with 砂質's): the coarser grain (the
+// lower overlay code) keeps the admixture's mark when both grains have a
+// quality word, else the one without. Two words neither of which has one
+// (巨礫, 貝殻) draw the first.
+struct AdmixtureWords {
+  int first = 0;          // the entry drawn as the admixture, 0 when none is known
+  int secondQuality = 0;  // the quality entry drawing the other, 0 when none
+  std::string text;       // the words as the composed name gives them
+};
+
+AdmixtureWords ReadAdmixtureWords(const GeologyNameTables& t, const std::string& words) {
+  const std::string mixed = "混じり";
+  std::vector<std::string> parts;
+  std::string rest = words;
+  for (;;) {
+    std::size_t sep = plat::FindText(rest, "・"), length = std::string_view("・").size();
+    if (sep == std::string::npos) sep = plat::FindText(rest, "･"), length = std::string_view("･").size();
+    if (sep == std::string::npos) break;
+    parts.push_back(rest.substr(0, sep) + mixed);
+    rest = rest.substr(sep + length);
+  }
+  parts.push_back(rest);
+  AdmixtureWords out;
+  std::vector<int> found;  // in the name's order
+  for (const std::string& part : parts)
+    if (const int e = FirstContained(t, kAdmixtureGroup, part); e != 0) found.push_back(e);
+  if (found.empty()) return out;
+  out.first = found[0];
+  out.text = t.texts[found[0]];
+  if (found.size() < 2 || t.codes[found[1]] == t.codes[found[0]]) return out;
+  auto grainOf = [&](int e) {
+    const std::size_t at = plat::FindText(t.texts[e], mixed);
+    return at == std::string::npos ? t.texts[e] : t.texts[e].substr(0, at);
+  };
+  auto qualityOf = [&](int e) { return grainOf(e).empty() ? 0 : FirstEqual(t, kQualityGroup, grainOf(e) + "質"); };
+  const int a = found[0], b = found[1];
+  const int qa = qualityOf(a), qb = qualityOf(b);
+  if (qa != 0 && qb != 0) {
+    const bool aCoarser = t.codes[a] <= t.codes[b];
+    out.first = aCoarser ? a : b;
+    out.secondQuality = aCoarser ? qb : qa;
+  } else if (qb != 0 || qa != 0) {
+    out.first = qb != 0 ? a : b;
+    out.secondQuality = qb != 0 ? qb : qa;
+  }
+  out.text = grainOf(a) + "・" + t.texts[b];
+  return out;
+}
+
 // "礫混じり砂質土": an admixture word up to "り", a quality word up to "質"
 // and the main name, each looked up in its group. The admixture and quality
 // words give their overlay codes and add their sub-numbers; the main name
@@ -133,15 +184,17 @@ int WholeNameIn(const GeologyNameTables& t, const std::string& main, std::size_t
 ComposedGeologyName ComposeAdmixture(const std::string& name, const GeologyNameTables& t) {
   ComposedGeologyName out;
   long overlay = 0;
+  long secondOverlay = 0;  // a second admixture, drawn by its grain's quality mark
   std::string admixture, quality, main = name;
   const std::size_t ri = plat::FindText(name, "り");
   const std::size_t riEnd = ri == std::string::npos ? ri : ri + std::string_view("り").size();
   if (ri != std::string::npos && riEnd < name.size()) {
-    const int e = FirstContained(t, kAdmixtureGroup, name.substr(0, riEnd));
-    if (e != 0) {
-      overlay += t.codes[e];
-      out.minor += t.flags[e];
-      admixture = t.texts[e];
+    const AdmixtureWords words = ReadAdmixtureWords(t, name.substr(0, riEnd));
+    if (words.first != 0) {
+      overlay += t.codes[words.first];
+      out.minor += t.flags[words.first];
+      secondOverlay = words.secondQuality != 0 ? t.codes[words.secondQuality] : 0;
+      admixture = words.text;
     } else {
       admixture = "-";
     }
@@ -155,6 +208,8 @@ ComposedGeologyName ComposeAdmixture(const std::string& name, const GeologyNameT
       overlay += t.codes[q];
       out.minor += t.flags[q];
       quality = t.texts[q];
+    } else {
+      overlay += secondOverlay;
     }
     out.major = WithOverlay(t.codes[w], overlay);
     out.minor += t.flags[w];
@@ -171,6 +226,8 @@ ComposedGeologyName ComposeAdmixture(const std::string& name, const GeologyNameT
     overlay += t.codes[q];
     out.minor += t.flags[q];
     quality = t.texts[q];
+  } else {
+    overlay += secondOverlay;
   }
   if (special) {
     // The special name is the main word; only what precedes it was left to qualify.

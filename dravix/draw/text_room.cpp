@@ -258,4 +258,44 @@ bool SetBetweenLines(std::vector<LaneBlock>& blocks, std::vector<double> lines, 
   return true;
 }
 
+void SetBlocksApart(std::vector<LaneBlock>& blocks, const std::vector<double>& lines, double spacing,
+                    double clearance, std::size_t most) {
+  std::vector<double> sorted;
+  for (double y : lines)
+    if (std::isfinite(y)) sorted.push_back(y);
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<std::size_t> order(blocks.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return blocks[a].wanted > blocks[b].wanted; });
+  bool clear = true;
+  for (std::size_t k = 0; k < order.size() && clear; ++k) {
+    const LaneBlock& b = blocks[order[k]];
+    const double top = b.wanted + b.above, bottom = b.wanted - b.below;
+    if (!std::isfinite(top) || !std::isfinite(bottom)) clear = false;
+    if (k + 1 < order.size()) {
+      const LaneBlock& next = blocks[order[k + 1]];
+      clear = clear && next.wanted + next.above + spacing <= bottom;
+    }
+    // No line between the block's top and bottom, nor within clearance of them.
+    const auto above = std::lower_bound(sorted.begin(), sorted.end(), bottom - clearance);
+    clear = clear && (above == sorted.end() || *above > top + clearance);
+  }
+  if (clear) {
+    for (LaneBlock& b : blocks) b.placed = b.wanted;
+    return;
+  }
+  if (blocks.size() <= most && SetBetweenLines(blocks, lines, spacing, clearance)) return;
+  SetInLane(blocks, spacing);
+}
+
+Leader LeaderTo(double x, double y, const TextBox& box, double gap) {
+  const double middle = (box.bottom + box.top) / 2;
+  if (x <= box.left) return {x, y, box.left - gap, middle};
+  if (x >= box.right) return {x, y, box.right + gap, middle};
+  // Under or over the box: to the middle of its lower or upper side.
+  const double centre = (box.left + box.right) / 2;
+  return y < box.bottom ? Leader{x, y, centre, box.bottom - gap} : Leader{x, y, centre, box.top + gap};
+}
+
 }  // namespace dravix

@@ -6,6 +6,7 @@
 // factor.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -92,10 +93,21 @@ void SetInLane(std::vector<LaneBlock>& blocks, double spacing);
 // texts of one column: time grows with the cube of the blocks.
 bool SetBetweenLines(std::vector<LaneBlock>& blocks, std::vector<double> lines, double spacing, double clearance);
 
+// Blocks set apart in a lane crossed by lines: each where it wants to stand
+// when none reaches into another and each stands between two neighbouring
+// lines, clearance from both; else between the lines (SetBetweenLines) while
+// they are at most most (its search grows with the cube of the blocks) and
+// the room holds them; else one above another (SetInLane).
+void SetBlocksApart(std::vector<LaneBlock>& blocks, const std::vector<double>& lines, double spacing,
+                    double clearance, std::size_t most = SIZE_MAX);
+
 // A leader line from a text to what it labels (drawing units).
 struct Leader {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
+// The leader from a mark at (x, y) to the middle of the side of a text's box
+// nearer the mark, ending gap short of the box.
+Leader LeaderTo(double x, double y, const TextBox& box, double gap);
 // Whether the leaders can be told apart on the sheet: no two cross or come
 // closer than apart anywhere (a pen's width: closer, two leaders print as one).
 bool LeadersKeepApart(const std::vector<Leader>& leaders, double apart);

@@ -213,6 +213,35 @@ TEST(GeologyNames, AdmixtureWordsLayTheirOverlayOverTheMainPattern) {
   }
 }
 
+// Two admixtures joined by "・" both show: a code holds one admixture mark,
+// so the coarser keeps it and the other is drawn with its grain's quality
+// mark, where no quality word of the name takes that place; a word whose
+// grain has no quality word leaves the mark to the other.
+TEST(GeologyNames, TwoAdmixturesJoinedByADotAreBothDrawn) {
+  struct Case {
+    std::string name;
+    long major;
+    std::string composed;
+  } cases[] = {
+      {"礫・砂混じりシルト", 511, "礫・砂混じりM"},    // gravel's circles, sand's dots
+      {"砂・礫混じりシルト", 511, "砂・礫混じりM"},
+      {"砂・礫混じり粘土", 611, "砂・礫混じりC"},
+      {"礫･砂混じりシルト", 511, "礫・砂混じりM"},     // the half-width dot
+      {"礫・砂まじりシルト", 511, "礫・砂混じりM"},    // and another spelling of 混じり
+      {"礫・砂混じり埋土", 8311, "礫・砂混じりF"},     // a fill: on the pattern it is drawn with
+      {"礫・砂混じり土石流堆積物", 9311, "礫・砂混じりdf"},
+      {"礫・砂混じりシルト質砂", 1531, "礫・砂混じりシルト質S"},  // the quality word keeps its place
+      {"砂・貝殻混じり粘土", 618, "砂・貝殻混じりC"},  // 貝殻 keeps the admixture mark, sand takes 砂質's
+      {"巨礫・貝殻混じり粘土", 605, "巨礫・貝殻混じりC"},  // neither has one: the first
+      {"砂混じり礫質シルト", 522, "砂混じり礫質M"},    // an admixture and a quality word, as before
+  };
+  for (const auto& c : cases) {
+    const ComposedGeologyName g = ComposeGeologyName(c.name, "", MasterLike());
+    EXPECT_EQ(g.major, c.major) << c.name;
+    EXPECT_EQ(g.name, c.composed) << c.name;
+  }
+}
+
 // A fill or deposit listed whole is the main word of a longer name: its
 // overlay goes on the plain pattern the fill is drawn with (埋土 10030 is
 // drawn as 8300); a code drawn whole, an alternation, takes none.

@@ -17,6 +17,7 @@
 #include "platform/ui/cursor.h"
 #include "platform/ui/headless.h"
 #include "tests/common/test_folder.h"
+#include "tests/dravix/draw/drawing_text_check.h"
 
 class DravixTest : public ::testing::Test {
  protected:
@@ -32,7 +33,12 @@ class DravixTest : public ::testing::Test {
     ui::ResetCursor();
     dravix::RegisterStrings();
   }
-  void TearDown() override { ui::SetFrontEnd(nullptr); }
+  // Every drawing the test left in its drive C read by the legibility
+  // check and tallied.
+  void TearDown() override {
+    ui::SetFrontEnd(nullptr);
+    drawing_check::SurveyDrawingsIn(root);
+  }
 
   std::string ReadData(const std::string& name) {
     std::string bytes;

@@ -1,7 +1,12 @@
 // The depth labels of the layer boundaries beside the log column.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
+#include "dravix/draw/text_room.h"
 #include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -26,11 +31,36 @@ EntityHandle DrawLayerDepthLabels(plat::fs::FileWriter& out, const LogTables& t,
   const bool left = flagPointsLeft == 0;  // the flag points right: the labels stand left of the column
   const double x =
       left ? x1 - sheet.ScaleToSheetX(s.reals[kLabelOffsetLine]) : x2 + sheet.ScaleToSheetX(s.reals[kLabelOffsetLine]);
+  const double height = sheet.ScaleToSheetY(s.reals[kTextHeightLine]);
+  struct Label {
+    double y;
+    PlacedText text;
+  };
+  std::vector<Label> labels;
   for (int row = 1; row <= a.RowLimit() && StartsNumeric(a(row, kGeologyDepthColumn)); ++row) {
     if (!(plat::ParseInt(a(row, kGeologyFlagsColumn)) & kDepthShown)) continue;
     const double depth = plat::ParseNumber(a(row, kGeologyDepthColumn));
-    handle = PutText(out, layer, handle, x, sheet.LevelToSheetY(depth), sheet.ScaleToSheetY(s.reals[kTextHeightLine]),
-                     plat::Format("%.2f", depth), 0.5, left ? kAlignRight : kAlignLeft, kAlignBottom);
+    const double y = sheet.LevelToSheetY(depth);
+    labels.push_back({y, PlacedText{x, y, height, 0.5, left ? kAlignRight : kAlignLeft, kAlignBottom,
+                                    plat::Format("%.2f", depth)}});
+  }
+  // The labels of close boundaries (a thin seam) would print over each
+  // other: they are set apart, each as near its boundary as the others
+  // allow, and one moved is led to its boundary at the column's edge.
+  std::vector<LaneBlock> blocks;
+  for (const Label& l : labels) {
+    const TextBox box = l.text.Box();
+    blocks.push_back({l.y, box.top - l.y, l.y - box.bottom, 0});
+  }
+  const double spacing = std::max(kTextSpacing * sheet.unitY, 0.2 * height);
+  SetBlocksApart(blocks, {}, spacing, 0.0);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    PlacedText& text = labels[i].text;
+    text.y = blocks[i].placed;
+    out.Write(text.Entity(layer, handle++));
+    if (std::fabs(blocks[i].placed - blocks[i].wanted) <= 0.05 * height) continue;
+    const Leader l = LeaderTo(left ? x1 : x2, labels[i].y, text.Box(), 0.2 * height);
+    handle = PutLine(out, layer, handle, l.x1, l.y1, l.x2, l.y2);
   }
   return handle;
 }

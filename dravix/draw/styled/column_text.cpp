@@ -1,9 +1,12 @@
 #include "dravix/draw/styled/column_text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/vertical_text.h"
+#include "dravix/draw/text_room.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -42,6 +45,35 @@ std::vector<std::string> CutLines(const std::string& text, int c) {
       p += len;
     }
     lines.push_back(line);
+  }
+  return lines;
+}
+
+constexpr double kColumnInset = 0.5;   // a text keeps this far inside its column's edges
+constexpr double kLegibleWidth = 0.6;  // a text is narrowed no further than this to fit; past it, it is wrapped
+constexpr double kLineStep = 1.25;     // wrapped lines stand this many text heights apart
+constexpr double kHangingGap = 0.01;   // metres between a hanging text and the boundary led under it
+
+// A one-line text cut into the fewest lines that fit width when each is
+// narrowed to no less than kLegibleWidth; a double-byte character is never
+// split. The text whole when it fits at its own width factor.
+std::vector<std::string> FittedLines(const std::string& text, double width, double height, double factor) {
+  const double whole = TextWidth(text, height, factor);
+  if (width <= 0 || whole <= width) return {text};
+  const double most = width * factor / std::min(factor, kLegibleWidth);  // a line's width at factor
+  const int n = static_cast<int>(std::ceil(whole / most - 1e-9));
+  std::vector<std::string> lines(1);
+  const double share = whole / n;
+  for (std::size_t p = 0; p < text.size();) {
+    const std::size_t len = plat::IsLeadByte(static_cast<unsigned char>(text[p])) && p + 1 < text.size() ? 2 : 1;
+    const std::string piece = text.substr(p, len);
+    // A new line where this one would pass its share by more than half the character.
+    const double next = TextWidth(lines.back() + piece, height, factor);
+    if (!lines.back().empty() && static_cast<int>(lines.size()) < n &&
+        next > share + TextWidth(piece, height, factor) / 2)
+      lines.emplace_back();
+    lines.back() += piece;
+    p += len;
   }
   return lines;
 }
@@ -87,21 +119,51 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
     out.Write(t.Entity(textLayer, handle));
     return handle + 1;
   };
+  // A text wider than the column is narrowed to fit it, kept inside it; one
+  // that fits stands where its anchor puts it.
+  auto fitted = [&](PlacedText t) {
+    const TextBox box = t.Box();
+    if (box.right - box.left <= rightX - leftX) return t;
+    t.FitWidth(rightX - leftX - 2 * kColumnInset);
+    t.KeepWithin(leftX, rightX);
+    return t;
+  };
   auto boundary = [&](double depth, double offset, int alignV) {
-    return put({anchorX, sheet.LevelToSheetY(depth) + offset, h, 0.8, alignKind, alignV, text});
+    return put(fitted({anchorX, sheet.LevelToSheetY(depth) + offset, h, 0.8, alignKind, alignV, text}));
   };
   if (mode == 0 || mode == 2 || mode == 3) {
     outDepth = BoundaryTextEnd(lowerDepth, mode, h);
-    return put(BoundaryText(sheet, anchorX, lowerDepth, mode, h, alignKind, text));
+    return put(fitted(BoundaryText(sheet, anchorX, lowerDepth, mode, h, alignKind, text)));
   }
   const int code = alignCode;
   if (code < 0 || code > 99) return handle;
   if (code <= 3 || code == 99) return boundary(lowerDepth, 0.25, 0);
-  if (code <= 6) {
-    if (lowerDepth - upperDepth >= 0.1 * h) return boundary((upperDepth + lowerDepth) / 2 - 0.05 * h, 0.0, 3);
-    return boundary(upperDepth, -0.25, 3);
+  if (code <= 9) {
+    // A text too long for the column at a legible width is wrapped: its
+    // lines stand together where the one line would, in the middle of the
+    // interval or hanging from its top, and the text ends below its last.
+    const std::vector<std::string> lines = FittedLines(text, rightX - leftX - 2 * kColumnInset, h, 0.8);
+    const bool middle = code <= 6 && lowerDepth - upperDepth >= 0.1 * h * (lines.size() == 1 ? 1.0 : kLineStep *
+                                                                                static_cast<double>(lines.size()));
+    if (lines.size() == 1) {
+      if (middle) return boundary((upperDepth + lowerDepth) / 2 - 0.05 * h, 0.0, 3);
+      // Hanging from the top of an interval thinner than the text (a seam):
+      // the text ends below it, so that the boundary under it is led down
+      // past the text rather than drawn through it. (A text at one depth
+      // hangs from its own line, which stays.)
+      if (lowerDepth > upperDepth) outDepth = std::max(lowerDepth, upperDepth + 0.025 + 0.1 * h + kHangingGap);
+      return boundary(upperDepth, -0.25, 3);
+    }
+    const double step = 0.1 * h * kLineStep;
+    const double block = step * static_cast<double>(lines.size());
+    const double start = middle ? (upperDepth + lowerDepth) / 2 - block / 2 : upperDepth;
+    const double offset = middle ? 0.0 : -0.25;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+      handle = put(fitted({anchorX, sheet.LevelToSheetY(start + step * static_cast<double>(k)) + offset, h, 0.8,
+                           alignKind, 3, lines[k]}));
+    outDepth = std::max(lowerDepth, start + block + (middle ? 0.0 : 0.025 * h));
+    return handle;
   }
-  if (code <= 9) return boundary(upperDepth, -0.25, 3);
   if (code == 11 || code == 12 || code == 13 || code == 15) {
     const int placement = code == 11 ? 3 : code == 12 ? 2 : code == 13 ? 0 : 99;
     return DrawVerticalText(outDepth, out, sheet, handle, textLayer, leftX, upperDepth, rightX, lowerDepth, h, text,

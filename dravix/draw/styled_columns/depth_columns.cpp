@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/strings.h"
 #include "dravix/draw/graph_area.h"
@@ -13,6 +14,7 @@
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
+#include "dravix/draw/text_room.h"
 #include "dravix/log_cells.h"
 #include "platform/text.h"
 
@@ -25,6 +27,9 @@ constexpr int kLineBit = 1;
 constexpr int kTextBit = 64;
 constexpr double kNumberHeight = 2.0;  // a metre number of the depth scale
 constexpr double kNumberGap = 0.25;    // between a metre number and the frame line it stands on
+constexpr double kLeaderAfter = 0.1;   // a boundary text moved further than this is led to its line
+constexpr double kLeaderInset = 0.3;   // a leader starts on its line this far inside the column
+constexpr std::size_t kMostLabelsBetweenLines = 40;
 
 // Ticks of length at the left edge and the log's right edge, at y.
 EntityHandle Ticks(plat::fs::FileWriter& out, const std::string& layer, EntityHandle h, double left, double last,
@@ -70,28 +75,60 @@ DRAVIX_STYLED_DRAWER(DrawDepthColumns) {
   const bool texts = IsDrawnStyleRow(state, textRow);
   const StyleColumn column = StyleColumnOfRow(tables, state, textRow);
   const LogTables& t = tables;
+  // First the boundaries: their lines, and their texts just above them.
+  struct Boundary {
+    double y = 0;
+    bool line = false;
+    bool labelled = false;
+    PlacedText label;
+  };
+  std::vector<Boundary> boundaries;
+  std::vector<double> lines{sheet.LevelToSheetY(values.top), sheet.LevelToSheetY(values.bottom)};
   double previous = 0.0;
   for (int i = 1;
        i <= kLayerRows && borlex::IsNumericText(t.A(i, kGeologyDepthColumn), borlex::BangMark::Accepted) >= 1; ++i) {
     const double depth = plat::ParseNumber(t.A(i, kGeologyDepthColumn));
-    const double y = sheet.LevelToSheetY(depth);
     const int flags = plat::ParseInt(t.A(i, kGeologyFlagsColumn));
-    if (flags & kLineBit) out.Write(DxfLine(lineLayer, handle++, own.left, y, own.right, y));
-    if (!(flags & (kLineBit | kTextBit))) continue;
-    const double thickness = depth - previous;
-    previous = depth;
-    if (!(flags & kTextBit) || !texts) continue;
-    std::string text;
-    if (variant == 1) {
-      if (FormatLevel(text, depth, values.elevation, values.angle, 1, "%7.2f") == 0) continue;
-    } else if (variant == 2) {
-      text = plat::Format("%5.2f", depth);
-    } else {
-      text = plat::Format("%4.2f", thickness);
+    Boundary b;
+    b.y = sheet.LevelToSheetY(depth);
+    b.line = (flags & kLineBit) != 0;
+    if (b.line) lines.push_back(b.y);
+    if (flags & (kLineBit | kTextBit)) {
+      const double thickness = depth - previous;
+      previous = depth;
+      std::string text;
+      if ((flags & kTextBit) && texts) {
+        if (variant == 1) b.labelled = FormatLevel(text, depth, values.elevation, values.angle, 1, "%7.2f") != 0;
+        else if (variant == 2) text = plat::Format("%5.2f", depth), b.labelled = true;
+        else text = plat::Format("%4.2f", thickness), b.labelled = true;
+        if (b.labelled) b.label = BoundaryText(sheet, column.anchor, depth, 0, height, column.kind, text);
+      }
     }
-    double below = 0.0;
-    handle = DrawColumnText(below, out, sheet, textRow, handle, textLayer, lineLayer, height, column.left, column.right,
-                            column.anchor, depth, depth, own.code, column.kind, 0, text);
+    boundaries.push_back(b);
+  }
+  // Texts of close boundaries would print over each other: they are set
+  // apart between the column's lines, each as near its own as the others
+  // allow, and one moved is led to its line.
+  std::vector<LaneBlock> blocks;
+  for (const Boundary& b : boundaries)
+    if (b.labelled) {
+      const TextBox box = b.label.Box();
+      blocks.push_back({b.label.y, box.top - b.label.y, b.label.y - box.bottom, 0});
+    }
+  SetBlocksApart(blocks, lines, kTextSpacing, kTextSpacing, kMostLabelsBetweenLines);
+  std::size_t k = 0;
+  for (Boundary& b : boundaries) {
+    if (b.line) out.Write(DxfLine(lineLayer, handle++, own.left, b.y, own.right, b.y));
+    if (!b.labelled) continue;
+    const LaneBlock& placed = blocks[k++];
+    b.label.y = placed.placed;
+    out.Write(b.label.Entity(textLayer, handle++));
+    if (std::fabs(placed.placed - placed.wanted) <= kLeaderAfter) continue;
+    const TextBox box = b.label.Box();
+    const bool leftRoom = box.left - column.left >= column.right - box.right;
+    const Leader l = LeaderTo(leftRoom ? column.left + kLeaderInset : column.right - kLeaderInset, b.y, box,
+                              kTextSpacing);
+    out.Write(DxfLine(lineLayer, handle++, l.x1, l.y1, l.x2, l.y2));
   }
   return handle;
 }

@@ -202,7 +202,7 @@ EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLay
     blocks.push_back(b);
   }
   const double gap = std::max(kTextSpacing, kReadingGap * height);
-  if (!SetBetweenLines(blocks, {top, bottom}, gap, 0.0)) SetInLane(blocks, gap);
+  SetBlocksApart(blocks, {top, bottom}, gap, 0.0);
   // The blocks back in the order of the readings, an empty one where it stands.
   for (std::size_t i = readings.size(), k = blocks.size(); i-- > 0;) {
     if (readings[i].above.empty() && readings[i].below.empty()) {
@@ -449,9 +449,8 @@ EntityHandle WriteLineTexts(ColumnPen& col, const std::vector<double>& fixed, do
       highest = std::max(highest, b.wanted + h);
       lowest = std::min(lowest, b.wanted - h);
     }
-    if (!SetBetweenLines(blocks, {std::min(roomTop, highest + 100 * h), std::max(roomBottom, lowest - 100 * h)},
-                         kTextSpacing, 0.0))
-      SetInLane(blocks, kTextSpacing);
+    SetBlocksApart(blocks, {std::min(roomTop, highest + 100 * h), std::max(roomBottom, lowest - 100 * h)},
+                   kTextSpacing, 0.0);
     for (std::size_t m = 0; m < rooms[k].size(); ++m) texts[rooms[k][m]].y = blocks[m].placed - h / 2;
   }
   // The leaders end where the moved readings' lines start.

@@ -41,6 +41,7 @@ constexpr SymbolEntry kSymbols[] = {
     {6100, DrawRowPattern<6100>}, {6200, DrawRowPattern<6200>}, {6300, DrawRowPattern<6300>},
     {6400, DrawRowPattern<6400>}, {6500, DrawRowPattern<6500>}, {6600, DrawRowPattern<6600>},
     {6700, DrawRowPattern<6700>}, {6800, DrawRowPattern<6800>}, {6900, DrawRowPattern<6800>},
+    {7100, DrawRowPattern<7100>}, {7200, DrawRowPattern<7200>},
     {8100, DrawPattern1100}, {8200, DrawRowPattern<8200>}, {8300, DrawPattern5000}, {8400, DrawRowPattern<1200>},
     {8500, DrawRowPattern<1700>}, {8600, DrawRowPattern<8600>}, {8700, DrawRowPattern<8700>},
     {9100, DrawPattern9100}, {9200, DrawPattern9200}, {9300, DrawRowPattern<9300>}, {9900, DrawPatternNone},

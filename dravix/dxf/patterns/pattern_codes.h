@@ -68,7 +68,7 @@ inline constexpr PatternDrawer DrawCrossPattern = DrawBoundCode<DrawCrossCode, C
 // Codes drawn from one period of entities: 100, 500..800, 1200, 1300, 1500,
 // 1600, 1700, 2600, 4300, 4600, 4700, 4900, 6100..6400, 6800, 8200, 8600,
 // 8700, 9300, the ticks of 9200, and our own rock looks 3200, 3700 and
-// 6500..6700 (pattern_period_codes).
+// 6500..6700, 7100 and 7200 (pattern_period_codes).
 EntityHandle DrawPeriodCode(int code, plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
                             double x1, double y1, double x2, double y2, double fill);
 template <int Code>

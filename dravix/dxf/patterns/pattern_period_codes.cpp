@@ -190,6 +190,31 @@ constexpr PeriodEntity k6600[] = {
     L(.7167, .375, .6667, .34), JL(.6667, .34, .6167, .375), JL(.6167, .375, .6667, .41), JL(.6667, .41, .7167, .375),
     L(.3833, .375, .3333, .34), JL(.3333, .34, .2833, .375), JL(.2833, .375, .3333, .41), JL(.3333, .41, .3833, .375),
     R(1. / 2)};
+// Siliceous mudstone: the dashes of mudstone's rows, half a row off its
+// pitch (so that none of mudstone's strokes is among them), with small
+// rhombs of silica between the rows, two and one in turn.
+constexpr PeriodEntity k7100[] = {
+    D(0, 1. / 7, 1. / 8), D(3. / 14, 5. / 14, 1. / 8), D(3. / 7, 4. / 7, 1. / 8), D(9. / 14, 11. / 14, 1. / 8),
+    D(6. / 7, 1, 1. / 8),
+    L(.80, .25, .75, .215), JL(.75, .215, .70, .25), JL(.70, .25, .75, .285), JL(.75, .285, .80, .25),
+    L(.30, .25, .25, .215), JL(.25, .215, .20, .25), JL(.20, .25, .25, .285), JL(.25, .285, .30, .25),
+    D(0, 1. / 7, 3. / 8), D(3. / 14, 5. / 14, 3. / 8), D(3. / 7, 4. / 7, 3. / 8), D(9. / 14, 11. / 14, 3. / 8),
+    D(6. / 7, 1, 3. / 8),
+    L(.55, .465, .50, .43), JL(.50, .43, .45, .465), JL(.45, .465, .50, .50), JL(.50, .50, .55, .465)};
+// Tuff breccia and volcanic breccia: angular clasts of three sides, each
+// set its own way, in a tuff shown by small V marks (tuff's, at half their
+// size); not the even rows of upright triangles of 盛土.
+constexpr PeriodEntity k7200[] = {
+    L(.86, .05, .74, .09), JL(.74, .09, .82, .17), JL(.82, .17, .86, .05),
+    L(.688, .10, .66, .156), JL(.66, .156, .632, .10),
+    L(.52, .06, .42, .12), JL(.42, .12, .55, .16), JL(.55, .16, .52, .06),
+    L(.348, .10, .32, .156), JL(.32, .156, .292, .10),
+    L(.22, .05, .10, .08), JL(.10, .08, .17, .17), JL(.17, .17, .22, .05),
+    L(.928, .33, .90, .386), JL(.90, .386, .872, .33),
+    L(.70, .29, .58, .31), JL(.58, .31, .64, .41), JL(.64, .41, .70, .29),
+    L(.528, .33, .50, .386), JL(.50, .386, .472, .33),
+    L(.37, .28, .27, .34), JL(.27, .34, .38, .40), JL(.38, .40, .37, .28),
+    L(.148, .33, .12, .386), JL(.12, .386, .092, .33)};
 // Breccia: angular clasts of every shape, three and two a row, as large as
 // the circles of conglomerate.
 constexpr PeriodEntity k6700[] = {
@@ -229,6 +254,8 @@ const PeriodCode kPeriodCodes[] = {
     {6500, {1. / 2, k6500}},
     {6600, {1. / 2, k6600}},
     {6700, {1. / 2, k6700}},
+    {7100, {1. / 2, k7100}},
+    {7200, {1. / 2, k7200}},
     {6800, {7. / 12, k6800, PeriodFill::CentreLessSixth, PeriodBottom::HalfArcs, 1. / 10}},
     {8200, {1. / 2, k8200}},
     {8600, {2. / 3, k8600}},

@@ -53,6 +53,7 @@ std::vector<long> Parts(long code) {
 // The names engineers write, with the pattern code each must be drawn with:
 // main pattern, then the overlay of its admixture (units) or quality (tens).
 const std::pair<const char*, long> kCommonNames[] = {
+    {"礫・砂混じりシルト", 511}, {"砂・礫混じり粘土", 611},
     {"ローム", 1200},          {"関東ローム", 1200},        {"斑れい岩", 2600},          {"結晶片岩", 6400},
     {"ホルンフェルス", 6500},  {"破砕帯", 3200},            {"砂混じりシルト", 502},     {"砂質シルト", 510},
     {"シルト質砂", 1530},      {"礫混じり砂", 1501},        {"砂質粘土", 610},           {"粘土質砂", 1540},
@@ -64,7 +65,7 @@ const std::pair<const char*, long> kCommonNames[] = {
     {"かんらん岩", 3100},      {"デイサイト", 2700},        {"溶結凝灰岩", 3000},        {"断層粘土", 3700},
     {"砂岩・泥岩互層", 91547}, {"砂岩泥岩互層", 91547},     {"埋土", 10030},             {"崖錐堆積物", 10040},
     // 凝灰質 a quality word: the tuffaceous V marks over the main pattern; a name listed whole keeps its own.
-    {"凝灰質粘土", 660},        {"凝灰質砂岩", 1560},        {"凝灰質シルト", 560},       {"凝灰質泥岩", 5300},
+    {"凝灰質粘土", 660},        {"凝灰質砂岩", 1560},        {"凝灰質シルト", 560},       {"凝灰質泥岩", 4760},
     {"凝灰質岩", 4100},         {"凝灰質砂", 1560},
 };
 

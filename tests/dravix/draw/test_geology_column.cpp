@@ -309,10 +309,11 @@ TEST(GeologyCodes, CategoriesAndDispatch) {
   const std::pair<int, int> targets[] = {{10010, 8100}, {10040, 8400}, {10070, 8700}, {10091, 9100}, {10093, 9300},
                                          {10094, 6800}, {10080, 10080}, {10095, 10095}, {1, 1},      {8300, 8300}};
   for (auto [code, target] : targets) EXPECT_EQ(GeologySymbolTarget(code), target) << code;
-  for (int none : {0, 9, 70, 1000, 1800, 3900, 6000, 7000, 7100, 8000, 8800, 9000, 9400, 9999, 10005, 10009, 10080})
+  for (int none : {0, 9, 70, 1000, 1800, 3900, 6000, 7000, 7300, 8000, 8800, 9000, 9400, 9999, 10005, 10009, 10080})
     EXPECT_EQ(FindGeologySymbolDrawer(none), nullptr) << none;
-  // 60 and 3200, 3700, 6500..6700 are our own: the tuffaceous overlay, the fault rocks, hornfels, chert, breccia.
-  for (int drawn : {1, 60, 200, 300, 1100, 2100, 2200, 3200, 3700, 4100, 5000, 5400, 6500, 6600, 6700, 8100, 8300,
+  // 60 and 3200, 3700, 6500..6700, 7100, 7200 are our own: the tuffaceous overlay, the fault rocks, hornfels,
+  // chert, breccia, siliceous mudstone, tuff breccia.
+  for (int drawn : {1, 60, 200, 300, 1100, 2100, 2200, 3200, 3700, 4100, 5000, 5400, 6500, 6600, 6700, 7100, 7200, 8100, 8300,
                     10010, 10030, 9900})
     EXPECT_NE(FindGeologySymbolDrawer(drawn), nullptr) << drawn;
   EXPECT_EQ(FindGeologySymbolDrawer(10030), FindGeologySymbolDrawer(8300));

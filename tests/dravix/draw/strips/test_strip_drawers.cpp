@@ -1,8 +1,11 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "dravix/draw/strips/strip_drawers.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"
+#include "tests/dravix/draw/drawing_text_check.h"
+#include "tests/dravix/draw/dxf_entities.h"
 
 using namespace dravix;
 
@@ -275,4 +278,50 @@ TEST_F(StripDrawerTest, WaterLevelMarkFillModes) {
               }),
               outline + c.inner)
         << c.fill;
+}
+
+// A seam 0.05 m thick between thick layers: its boundary depths and its
+// rock class would print over each other and across its lines. Each label
+// stands clear of every other and of the column's lines, within reach of
+// its mark, and one moved is led to it by a short line.
+TEST_F(StripDrawerTest, ASeamsLabelsStandApartOnShortLeaders) {
+  TextTable& a = Tables().A;
+  a(1, 1) = "2.00", a(1, 7) = "4";
+  a(2, 1) = "2.05", a(2, 7) = "4";
+  a(3, 1) = "5.00", a(3, 7) = "4";
+  TextTable& s = Tables().S;
+  s(1, 1) = "2.00", s(1, 8) = "CM";
+  s(2, 1) = "2.05", s(2, 8) = "D";
+  s(3, 1) = "5.00", s(3, 8) = "CL～D";
+  Settings().ints[28] = 1;
+  const std::string labels = Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+    return DrawLayerDepthLabels(out, Tables(), kSheet, "D", h, 10, 30, 0);
+  });
+  const std::string classes = Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+    return DrawRockClassColumn(out, Tables(), kSheet, "T", "G", h, 10, 30);
+  });
+  Settings().ints[28] = 0;
+  for (const std::string& drawn : {labels, classes}) {
+    const drawing_check::Report r = drawing_check::Check(drawn);
+    EXPECT_GE(r.texts, 3);
+    for (const std::string& f : r.faults) ADD_FAILURE() << f;
+  }
+  const std::vector<DrawnEntity> l = ReadDrawnEntities(labels), c = ReadDrawnEntities(classes);
+  // Each depth label within two heights of its boundary, a leader for one moved.
+  for (const auto& [text, y] : {std::pair{"2.00", 80.0}, std::pair{"2.05", 79.5}, std::pair{"5.00", 50.0}}) {
+    const DrawnEntity* t = FindDrawnText(l, text);
+    ASSERT_NE(t, nullptr) << text;
+    EXPECT_LT(std::fabs(t->y2 - y), 2 * 2.5) << text;
+  }
+  EXPECT_EQ(CountEntities(l, "LINE", "D"), 1 + (std::fabs(FindDrawnText(l, "2.00")->y2 - 80.0) > 0.1));
+  // The seam's class D away from its 0.5 wide band, on a leader starting in it.
+  const DrawnEntity* d = nullptr;
+  for (const DrawnEntity& e : c)
+    if (e.type == "TEXT" && e.text == "D" && e.y2 > 70) d = &e;
+  ASSERT_NE(d, nullptr);
+  EXPECT_LT(std::fabs(d->y2 - 79.75), 2 * 2.0 + 1e-9);
+  bool led = false;
+  for (const DrawnEntity& e : c)
+    led = led || (e.type == "LINE" && e.x != e.x2 && std::fabs(e.y - 79.75) < 1e-6 && e.x > 10 && e.x < 20);
+  EXPECT_TRUE(led) << classes;
 }

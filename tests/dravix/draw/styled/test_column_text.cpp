@@ -42,8 +42,10 @@ TEST_F(ColumnTextTest, PlacementTable) {
        Text("3E8", "T", "12.000000", "90.250000", "2.0", "ab", "0.8", "     1", "     0"), 1.0},
       {"code 99 as mode 0", 2.0, 0.5, 1.0, 99, 1, 1,
        Text("3E8", "T", "12.000000", "90.250000", "2.0", "ab", "0.8", "     1", "     0"), 1.0},
+      // It ends below its text (0.25 mm, 1.8 mm and a gap), so that the
+      // boundary under it is led past the text, not drawn through it.
       {"code 5 over 0.1 m hangs", 1.8, 1.0, 1.1, 5, 1, 1,
-       Text("3E8", "T", "12.000000", "89.750000", "1.8", "ab", "0.8", "     1", "     3"), 1.1},
+       Text("3E8", "T", "12.000000", "89.750000", "1.8", "ab", "0.8", "     1", "     3"), 1.215},
       {"code 5 over 0.5 m in the middle", 1.8, 1.0, 1.5, 5, 1, 1,
        Text("3E8", "T", "12.000000", "88.400000", "1.8", "ab", "0.8", "     1", "     3"), 1.5},
       {"code 8 hangs from the upper depth", 2.0, 1.0, 2.0, 8, 1, 1,

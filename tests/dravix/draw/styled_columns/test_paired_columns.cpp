@@ -68,8 +68,10 @@ TEST_F(TextColumnTest, ClassificationsWithTheDensityAtTheSameDepth) {
          Row(t.e, 1, {"4.10", "", "E1"});
          Row(t.e, 2, {"5.00", "", "E5"});
        },
+       // S2 E1 hangs from 4.05 over the 0.07 m to 4.12: that boundary is led
+       // down past it, not drawn through it.
        Concat({{"TEXT 20.00 99.75 S1", "TEXT 20.00 97.70 E1"}, Leader("59.50", "59.50"), {"TEXT 20.00 59.25 S2 E1"},
-               Leader("58.80", "58.80"), {"TEXT 20.00 99.75 E5"}})},
+               Leader("58.80", "57.35"), {"TEXT 20.00 99.75 E5"}})},
       {"an empty classification without a pair still draws its boundary",
        [](LogTables& t) {
          Row(t.S, 1, {"1.00", "", "S1"});

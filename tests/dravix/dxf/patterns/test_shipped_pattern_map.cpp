@@ -49,9 +49,8 @@ const Convention kConventions[] = {
     {"礫岩", Look::Circles},
     {"石灰岩", Look::Brick},
     {"粘板岩", Look::DashesAndRules},
-    // pyroclastic rocks: V marks, fragments as triangles
+    // pyroclastic rocks: V marks (the breccias' clasts among them are coded below)
     {"凝灰岩", Look::VMarks},
-    {"凝灰角礫岩", Look::TrianglesAndDots},
     // plutonic rocks crosses, volcanic rocks ticks
     {"花崗岩", Look::Crosses},
     {"閃緑岩", Look::Saltires},
@@ -77,7 +76,6 @@ const Convention kConventions[] = {
     {"硬質粘土", Look::Rules},
     {"シルト岩", Look::Dashes},
     {"層状泥岩", Look::Rules},
-    {"礫質砂岩", Look::Rings},
     {"細礫岩", Look::Circles},
     {"千枚岩", Look::DashesAndRules},
     {"大理石", Look::Brick},
@@ -85,7 +83,6 @@ const Convention kConventions[] = {
     {"火山礫凝灰岩", Look::Rings},
     {"軽石凝灰岩", Look::Rings},
     {"溶結凝灰岩", Look::VMarks},
-    {"火山角礫岩", Look::TrianglesAndDots},
     {"デイサイト", Look::TMarks},
     {"石英安山岩", Look::TMarks},
     {"花崗閃緑岩", Look::Crosses},
@@ -114,11 +111,12 @@ const struct {
   long code;
 } kCodedNames[] = {
     {"ローム", 1200},      {"火山灰質粘性土", 1200}, {"軽石", 1700},       {"含礫泥岩", 4600},
-    {"珪質泥岩", 5400},    {"凝灰質泥岩", 5300},     {"凝灰質岩", 4100},   {"砂質頁岩", 4810},
-    {"炭質頁岩", 4850},    {"溶岩", 5200},           {"斑れい岩", 2600},   {"はんれい岩", 2600},
+    {"珪質泥岩", 7100},    {"凝灰質泥岩", 4760},     {"凝灰質岩", 4100},   {"砂質頁岩", 4810},
+    {"炭質頁岩", 4850},    {"溶岩", 2800},           {"斑れい岩", 2600},   {"はんれい岩", 2600},
     {"かんらん岩", 3100},  {"花崗斑岩", 2400},       {"石英斑岩", 2400},   {"ひん岩", 2500},
     {"輝緑岩", 2500},      {"ドレライト", 2500},     {"結晶片岩", 6400},   {"片岩", 6400},
     {"緑色片岩", 6400},    {"混在岩", 4600},
+    {"凝灰角礫岩", 7200},    {"火山角礫岩", 7200},    {"礫質砂岩", 1520},
 };
 
 // The catalogue's descriptions and the look each promises.

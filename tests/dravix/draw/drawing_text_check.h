@@ -1,0 +1,329 @@
+// The legibility check every drawing of the Dravix tests passes: read with a
+// small DXF reader of its own (nothing of the drawing code's measures), no
+// text is printed over another and none runs across a ruling line of the
+// sheet (a column's edge, a frame line or a boundary line drawn across a
+// column), so each stays in its column and frame. A graph's grid lines
+// inside a column are no edge; a number standing on an edge (a scale's) is
+// there by design.
+//
+// A text's box: the insertion or alignment point, the height, the width
+// factor, the characters (a double-byte character a full em wide, a
+// single-byte one half an em; the em of the drawing's Gothic font 1.35 text
+// heights, its capitals the text height tall) and the rotation (only texts
+// at 0, 90, 180 and 270 degrees are measured). MTEXT by its insertion point,
+// attachment, height and longest line.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+
+namespace drawing_check {
+
+constexpr double kEm = 1.35;         // a full-width character's advance per text height
+constexpr double kOverlap = 0.1;     // texts may touch; reaching this far into each other is an overprint
+constexpr double kCrossInset = 0.1;  // a line this far inside a text's box runs through it
+constexpr double kRulingLength = 8.0;  // a line at least this long (sheet mm) rules the sheet
+constexpr double kOnLine = 0.3;        // a text whose middle is this near an upright line is centred on it
+
+struct Text {
+  std::string text, handle;
+  double left = 0, bottom = 0, right = 0, top = 0;
+};
+struct Line {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::string handle;
+};
+
+struct Drawing {
+  std::vector<Text> texts;
+  std::vector<Line> rulings;  // horizontal and vertical lines long enough to rule the sheet
+};
+
+inline bool LeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// The width of a line of CP932 text in text heights (blanks count, as a CAD
+// program advances over them; trailing blanks are left out since they show
+// nothing).
+inline double Ems(const std::string& s) {
+  std::string t = s;
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  double w = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (LeadByte(static_cast<unsigned char>(t[i])) && i + 1 < t.size()) {
+      w += kEm;
+      ++i;
+    } else {
+      w += kEm / 2;
+    }
+  }
+  return w;
+}
+
+struct RawEntity {
+  std::string type, handle, text;
+  double x = 0, y = 0, x2 = 0, y2 = 0, height = 0, factor = 1.0, rotation = 0, refWidth = 0;
+  int alignH = 0, alignV = 0, attach = 1;
+  bool hasSecond = false;
+};
+
+// The box of a TEXT or MTEXT; false when it shows nothing or is turned at an
+// angle this check does not measure.
+inline bool BoxOf(const RawEntity& e, Text& out) {
+  std::string shown = e.text;
+  if (e.type == "MTEXT") {
+    // The longest line; formatting codes are not used by the drawings.
+    double widest = 0;
+    int lines = 0;
+    std::size_t from = 0;
+    for (;;) {
+      const std::size_t p = shown.find("\\P", from);
+      widest = std::max(widest, Ems(shown.substr(from, p == std::string::npos ? p : p - from)));
+      ++lines;
+      if (p == std::string::npos) break;
+      from = p + 2;
+    }
+    if (widest == 0) return false;
+    const double w = widest * e.height, h = (lines * 1.667 - 0.667) * e.height;
+    const int col = (e.attach - 1) % 3, row = (e.attach - 1) / 3;
+    out.left = e.x - w * col / 2.0;
+    out.top = e.y + h * row / 2.0;
+    out.right = out.left + w;
+    out.bottom = out.top - h;
+  } else {
+    const double w = Ems(shown) * e.height * e.factor;
+    if (w == 0 || shown.find_first_not_of(' ') == std::string::npos) return false;
+    const bool aligned = e.alignH != 0 || e.alignV != 0;
+    double ax = aligned && e.hasSecond ? e.x2 : e.x, ay = aligned && e.hasSecond ? e.y2 : e.y;
+    double along0 = 0, across0 = 0;  // the box's lower left from the anchor, along and across the text
+    double width = w;
+    if (e.alignH == 3 || e.alignH == 5) {  // aligned or fitted between the two points
+      width = std::hypot(e.x2 - e.x, e.y2 - e.y);
+      ax = e.x, ay = e.y;
+    } else if (e.alignH == 1 || e.alignH == 4) {
+      along0 = -w / 2;
+    } else if (e.alignH == 2) {
+      along0 = -w;
+    }
+    if (e.alignH == 4) across0 = -e.height / 2;
+    else if (e.alignV == 2) across0 = -e.height / 2;
+    else if (e.alignV == 3) across0 = -e.height;
+    else if (e.alignV == 1) across0 = -0.2 * e.height;  // bottom: the descenders' line
+    const double turn = std::fmod(std::fmod(e.rotation, 360.0) + 360.0, 360.0);
+    const double a0 = along0, a1 = along0 + width, c0 = across0, c1 = across0 + e.height;
+    if (std::fabs(turn) < 1e-6 || std::fabs(turn - 360) < 1e-6) {
+      out = {"", "", ax + a0, ay + c0, ax + a1, ay + c1};
+    } else if (std::fabs(turn - 90) < 1e-6) {
+      out = {"", "", ax - c1, ay + a0, ax - c0, ay + a1};
+    } else if (std::fabs(turn - 180) < 1e-6) {
+      out = {"", "", ax - a1, ay - c1, ax - a0, ay - c0};
+    } else if (std::fabs(turn - 270) < 1e-6) {
+      out = {"", "", ax + c0, ay - a1, ax + c1, ay - a0};
+    } else {
+      return false;
+    }
+  }
+  out.text = e.text;
+  out.handle = e.handle;
+  return true;
+}
+
+// The texts and ruling lines of a DXF's ENTITIES section (or of bytes that
+// are only entities).
+inline Drawing ReadDrawing(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t from = 0; from < bytes.size();) {
+    std::size_t end = bytes.find('\n', from);
+    if (end == std::string::npos) end = bytes.size();
+    std::string l = bytes.substr(from, end - from);
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+    from = end + 1;
+  }
+  std::size_t start = 0, stop = lines.size();
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2)
+    if (std::atoi(lines[i].c_str()) == 2 && lines[i + 1] == "ENTITIES") {
+      start = i + 2;
+      for (std::size_t j = start; j + 1 < lines.size(); j += 2)
+        if (std::atoi(lines[j].c_str()) == 0 && lines[j + 1] == "ENDSEC") {
+          stop = j;
+          break;
+        }
+      break;
+    }
+  std::vector<RawEntity> raw;
+  for (std::size_t i = start; i + 1 < stop; i += 2) {
+    const int code = std::atoi(lines[i].c_str());
+    const std::string& v = lines[i + 1];
+    if (code == 0) {
+      raw.push_back({v});
+      continue;
+    }
+    if (raw.empty()) continue;
+    RawEntity& e = raw.back();
+    const double d = std::atof(v.c_str());
+    switch (code) {
+      case 1: e.text = v + e.text; break;  // MTEXT: group 3 chunks come first
+      case 3: e.text += v; break;
+      case 5: e.handle = v; break;
+      case 10: e.x = d; break;
+      case 20: e.y = d; break;
+      case 11: e.x2 = d, e.hasSecond = true; break;
+      case 21: e.y2 = d; break;
+      case 40: e.height = d; break;
+      case 41: e.type == "MTEXT" ? e.refWidth = d : e.factor = d; break;
+      case 50: e.rotation = d; break;
+      case 71: e.attach = std::atoi(v.c_str()); break;
+      case 72: e.alignH = std::atoi(v.c_str()); break;
+      case 73: e.alignV = std::atoi(v.c_str()); break;
+      default: break;
+    }
+  }
+  Drawing out;
+  std::vector<Line> upright;
+  for (const RawEntity& e : raw) {
+    if (e.type == "TEXT" || e.type == "MTEXT") {
+      Text t;
+      if (BoxOf(e, t)) out.texts.push_back(t);
+    } else if (e.type == "LINE") {
+      const bool level = std::fabs(e.y - e.y2) < 1e-9, up = std::fabs(e.x - e.x2) < 1e-9;
+      if (!(level || up) || std::hypot(e.x2 - e.x, e.y2 - e.y) < kRulingLength) continue;
+      if (level) out.rulings.push_back({e.x, e.y, e.x2, e.y2, e.handle});
+      else upright.push_back({e.x, e.y, e.x2, e.y2, e.handle});
+    }
+  }
+  // A column's edge is where lines across the sheet end (a boundary across
+  // the column, the frame, a header row); an upright line elsewhere is a
+  // graph's grid line inside a column, which values may stand on.
+  // Where one line across ends and another begins (the edge between two
+  // columns), and the sheet's outer sides; a bar of a graph ends at its value
+  // with nothing beyond it, and is no edge.
+  std::vector<double> ends, starts, edges;
+  for (const Line& l : out.rulings) {
+    ends.push_back(std::max(l.x1, l.x2));
+    starts.push_back(std::min(l.x1, l.x2));
+  }
+  std::sort(starts.begin(), starts.end());
+  for (double x : ends) {
+    const auto at = std::lower_bound(starts.begin(), starts.end(), x - 1e-6);
+    if (at != starts.end() && *at <= x + 1e-6) edges.push_back(x);
+  }
+  if (!starts.empty()) edges.push_back(starts.front());
+  if (!ends.empty()) edges.push_back(*std::max_element(ends.begin(), ends.end()));
+  std::sort(edges.begin(), edges.end());
+  for (const Line& l : upright) {
+    const auto at = std::lower_bound(edges.begin(), edges.end(), l.x1 - 1e-6);
+    if (at != edges.end() && *at <= l.x1 + 1e-6) out.rulings.push_back(l);
+  }
+  return out;
+}
+
+inline bool Overprint(const Text& a, const Text& b) {
+  return a.left < b.right - kOverlap && b.left < a.right - kOverlap && a.bottom < b.top - kOverlap &&
+         b.bottom < a.top - kOverlap;
+}
+
+// Whether a ruling line runs through the box (wholly across it, end to end,
+// more than kCrossInset inside its edges): a text that a column's edge or
+// a line across its column passes through has left its place.
+inline bool RunsThrough(const Line& l, const Text& t) {
+  if (std::fabs(l.y1 - l.y2) < 1e-9) {
+    return l.y1 > t.bottom + kCrossInset && l.y1 < t.top - kCrossInset && std::min(l.x1, l.x2) < t.left + kCrossInset &&
+           std::max(l.x1, l.x2) > t.right - kCrossInset;
+  }
+  // A text centred on an edge stands on it by design, and so does a scale's
+  // number at the end of its scale.
+  if (std::fabs((t.left + t.right) / 2 - l.x1) < kOnLine) return false;
+  if (t.text.find_first_not_of(" 0123456789.-") == std::string::npos) return false;
+  return l.x1 > t.left + kCrossInset && l.x1 < t.right - kCrossInset && std::min(l.y1, l.y2) < t.bottom + kCrossInset &&
+         std::max(l.y1, l.y2) > t.top - kCrossInset;
+}
+
+inline std::string Describe(const Text& t) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, " [%s] at %.2f,%.2f..%.2f,%.2f", t.handle.c_str(), t.left, t.bottom, t.right, t.top);
+  return "\"" + plat::Cp932ToUtf8(t.text) + "\"" + buf;
+}
+
+struct Report {
+  int texts = 0;
+  std::vector<std::string> faults;  // UTF-8
+};
+
+inline Report Check(const std::string& bytes) {
+  const Drawing d = ReadDrawing(bytes);
+  Report r;
+  r.texts = static_cast<int>(d.texts.size());
+  std::vector<std::size_t> order(d.texts.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return d.texts[a].left < d.texts[b].left; });
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const Text& a = d.texts[order[i]];
+    for (std::size_t j = i + 1; j < order.size(); ++j) {
+      const Text& b = d.texts[order[j]];
+      if (b.left >= a.right - kOverlap) break;
+      if (Overprint(a, b)) r.faults.push_back(Describe(a) + " over " + Describe(b));
+    }
+  }
+  for (const Text& t : d.texts)
+    for (const Line& l : d.rulings)
+      if (RunsThrough(l, t)) {
+        char buf[120];
+        std::snprintf(buf, sizeof buf, " crossed by the line [%s] %.2f,%.2f-%.2f,%.2f", l.handle.c_str(), l.x1, l.y1,
+                      l.x2, l.y2);
+        r.faults.push_back(Describe(t) + buf);
+      }
+  return r;
+}
+
+// The tally of the drawings checked by this test program, appended to a file
+// beside the scratch folders so that a run's totals can be summed.
+inline void Tally(int drawings, int texts, int faults, const std::vector<std::string>& found) {
+  const char* base = std::getenv("BORLEX_TEST_TMP");
+  const std::filesystem::path file = std::filesystem::path(base && *base ? base : "/tmp/borlex_test") /
+                                     "drawing_text_check.tally";
+  std::ofstream out(file, std::ios::app);
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "?";
+  out << test << " " << drawings << " " << texts << " " << faults << "\n";
+  for (const std::string& f : found) out << "  " << f << "\n";
+}
+
+// Every DXF file under folder checked; the drawings, texts and faults are
+// tallied, each fault named (the survey of every drawing the tests leave;
+// the drawing tests of thin seams expect none). Returns the drawings checked.
+inline int SurveyDrawingsIn(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec)) return 0;
+  int drawings = 0, texts = 0, faults = 0;
+  std::vector<std::string> found;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    std::string ext = it->path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext != ".dxf") continue;
+    std::ifstream in(it->path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    if (bytes.find("ENTITIES") == std::string::npos) continue;
+    const Report r = Check(bytes);
+    ++drawings;
+    texts += r.texts;
+    faults += static_cast<int>(r.faults.size());
+    for (const std::string& f : r.faults) found.push_back(it->path().filename().string() + ": " + f);
+  }
+  if (drawings > 0) Tally(drawings, texts, faults, found);
+  return drawings;
+}
+
+}  // namespace drawing_check
