@@ -409,6 +409,13 @@ std::string CleanEnteringText(std::string_view text, bool breaksAsStored) {
 
 std::string XmlValueText(std::string_view raw) { return CleanEnteringText(DecodeXmlValue(raw)); }
 
+std::string StoredValueText(std::string_view value) {
+  std::string text = CleanEnteringText(value);
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 bool HoldsMarkup(std::string_view raw) {
   return raw.find("<!--") != std::string_view::npos || raw.find("<?") != std::string_view::npos;
 }

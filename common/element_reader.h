@@ -126,6 +126,13 @@ std::string DecodeXmlValue(std::string_view raw);
 // bytes: for a line already cut from its file).
 std::string CleanEnteringText(std::string_view text, bool breaksAsStored = true);
 
+// A value as the delivery files (management files, soil-test lists, data-sheet
+// heads) store it: CleanEnteringText, then without
+// the blanks (space, tab) at either end, which every reader of an element's
+// text trims. What is written is thus what reads back, and a file saved,
+// opened and saved again gives the same bytes.
+std::string StoredValueText(std::string_view value);
+
 // Whether the CP932 pair (lead, trail) is a character of the code page.
 bool IsMappedCp932Pair(unsigned char lead, unsigned char trail);
 

@@ -5,6 +5,7 @@
 #include "borlex/delivery/boring_xml.h"
 #include "borlex/delivery/dialog_controls.h"
 #include "borlex/delivery/mgmt_file.h"
+#include "borlex/delivery/save_judge.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
 #include "common/outside_text.h"
@@ -196,7 +197,9 @@ bool CBoringMgmtDlg::SaveBoringXml() {
   file.comment = GetDlgItemText(kComment);
   // Written from a copy: the grid keeps its rows whatever happens.
   file.rows = FilledRows<kBoringColumns>();
-  const bool written = SaveManagementFile(kBoringIndex, lastPath_, kBoringFilter, ComposeBoringXml(file));
+  const std::string bytes = ComposeBoringXml(file);
+  if (!ConfirmSaveFindings("BORING.XML", BoringSaveFindings(bytes))) return false;
+  const bool written = SaveManagementFile(kBoringIndex, lastPath_, kBoringFilter, bytes);
   SaveSoftwareNames();
   return written;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "borlex/delivery/mgmt_file.h"
+#include "borlex/delivery/save_judge.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -199,6 +200,10 @@ std::string MakeFileName(const std::string& prefix, const std::string& serial, c
   if (!serial.empty() && IsNumericText(serial) == 1) return prefix + plat::Format("%04d", plat::ParseInt(serial));
   serialMissing = true;
   return result;
+}
+
+OpenAccount BoringSaveFindings(const std::string& bytes) {
+  return ReopenFindings(bytes, ReadBoringXml, [](const BoringRead& back) { return ComposeBoringXml(back.file); });
 }
 
 }  // namespace borlex

@@ -74,4 +74,8 @@ std::string ConvertLogStyleCode(const std::string& code);
 std::string MakeFileName(const std::string& prefix, const std::string& serial, const std::string& current,
                          bool& serialMissing);
 
+// What the open of bytes (a file of this kind about to be written) would
+// name, drop or change: the save names it before writing (save_judge.h).
+OpenAccount BoringSaveFindings(const std::string& bytes);
+
 }  // namespace borlex

@@ -5,6 +5,7 @@
 #include "borlex/delivery/corepic_xml.h"
 #include "borlex/delivery/dialog_controls.h"
 #include "borlex/delivery/mgmt_file.h"
+#include "borlex/delivery/save_judge.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
 #include "common/strings.h"
@@ -280,7 +281,9 @@ bool CCorePicDlg::SaveCorePicXml() {
   file.comment = GetDlgItemText(kComment);
   // Written from a copy: the grid keeps its rows whatever happens.
   file.rows = FilledRows<kCorePicColumns>();
-  const bool written = SaveManagementFile(kCorePicIndex, lastPath_, kSaveFilter, ComposeCorePicXml(file));
+  const std::string bytes = ComposeCorePicXml(file);
+  if (!ConfirmSaveFindings("COREPIC.XML", CorePicSaveFindings(bytes))) return false;
+  const bool written = SaveManagementFile(kCorePicIndex, lastPath_, kSaveFilter, bytes);
   SaveDictionaryCombos(*this, dictionary_, kWeatherCombo);
   return written;
 }

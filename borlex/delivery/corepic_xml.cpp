@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "borlex/delivery/mgmt_file.h"
+#include "borlex/delivery/save_judge.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -121,5 +122,9 @@ std::string ProposedPhotoName(const std::string& kindLetter, const std::string& 
 }
 
 bool IsPhotoExtension(const std::string& extension) { return extension.size() >= 2 && extension[0] == '.'; }
+
+OpenAccount CorePicSaveFindings(const std::string& bytes) {
+  return ReopenFindings(bytes, ReadCorePicXml, [](const CorePicRead& back) { return ComposeCorePicXml(back.file); });
+}
 
 }  // namespace borlex

@@ -70,4 +70,8 @@ std::string ProposedPhotoName(const std::string& kindLetter, const std::string& 
 // Whether an extension is fit for a photo file name: 2 bytes or more, led by ".".
 bool IsPhotoExtension(const std::string& extension);
 
+// What the open of bytes (a file of this kind about to be written) would
+// name, drop or change: the save names it before writing (save_judge.h).
+OpenAccount CorePicSaveFindings(const std::string& bytes);
+
 }  // namespace borlex

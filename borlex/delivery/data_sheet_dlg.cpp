@@ -10,6 +10,7 @@
 #include "borlex/delivery/xml_parser_check.h"
 #include "borlex/grid/form_enter.h"
 #include "borlex/settings/options.h"
+#include "common/element_reader.h"
 #include "common/list_helpers.h"
 #include "common/machine_dependent.h"
 #include "common/save_failure.h"
@@ -215,6 +216,12 @@ std::string CDataSheetXmlDlg::FindTestRow(const std::string& code, int fill) {
   return {};
 }
 
+std::string CDataSheetXmlDlg::DtdOpenTakes(const std::string& code) {
+  std::string dtd = FindTestRow(code, 0);
+  if (dtd.size() <= 2) dtd.clear();
+  return dtd;
+}
+
 void CDataSheetXmlDlg::ClearFields() {
   for (int id : DataSheetFieldIds()) SetDlgItemText(id, "");
 }
@@ -319,6 +326,19 @@ void CDataSheetXmlDlg::OnOK() {
     ui::MessageBoxId(kMsgBadDataNamed, ui::MbButtons::Ok, kTestCodeRequired);
     return;
   }
+  // 開く takes the kind of a sheet from its 試験コード: a code it finds in
+  // no test, or in another kind's, would make the sheet saved one that
+  // does not open again as this kind.
+  const std::string code = StoredValueText(GetDlgItemText(kTestCode));  // as it is written
+  const std::string reopened = DtdOpenTakes(code);
+  if (reopened != dtd) {
+    ui::MessageBoxText("試験コード「" + code + "」" +
+                       (reopened.empty() ? std::string("は試験の一覧にないため")
+                                         : "は DTD「" + reopened + "」の試験として開かれるため") +
+                       ", 保存したデータシートを DTD「" + dtd +
+                       "」の試験として開くことができません. 保存しませんでした.\n試験の一覧から試験を選んでください.");
+    return;
+  }
   const std::string headPath = SheetFile(dtd + ".ndx"), bodyPath = SheetFile(dtd + ".tmp");
   std::string proposed = GetDlgItemText(kFileName);
   if (proposed.rfind("【", 0) == 0) proposed.clear();
@@ -347,6 +367,15 @@ void CDataSheetXmlDlg::OnOK() {
   std::string path, folderRead;
   // Kept open with the body file when nothing could be written.
   if (!AskManagementSavePath(kTsIndex, proposed, kSaveFilter, path, folderRead)) return;
+  // A sheet that breaks the DTD it names (found beside the file or with the
+  // data-sheet programs) is not written, as one that would be no XML: the
+  // place it breaks it is named, and the dialog keeps the body file.
+  const DtdCheck dtdCheck = CheckAgainstDtd(bytes, {FolderOfPath(path), SheetFolder()});
+  if (!dtdCheck.fault.empty()) {
+    ui::MessageBoxText("データシート交換用データが DTD「" + dtdCheck.dtd + "」に合わないため, 保存しませんでした.\n" +
+                       dtdCheck.fault);
+    return;
+  }
   if (!WriteManagementFile(path, bytes)) {
     ShowSaveFailure(kMsgCannotSave, path);
     return;
@@ -354,12 +383,6 @@ void CDataSheetXmlDlg::OnOK() {
   SetDlgItemText(kFileName, path);
   kTsIndex.Write(folderRead, FileNameOfPath(path));
   NameMachineDependentChars(bytes);
-  // A sheet whose data breaks the DTD it names (found beside the file or
-  // with the data-sheet programs) is saved as it came, and said so.
-  const DtdCheck dtdCheck = CheckAgainstDtd(bytes, {FolderOfPath(path), SheetFolder()});
-  if (!dtdCheck.fault.empty())
-    ui::MessageBoxText("保存したデータシート交換用データは DTD「" + dtdCheck.dtd + "」に合っていません.\n" +
-                       dtdCheck.fault);
   RemoveFileQuietly(bodyPath);
   if (plat::fs::Exists(RunMarkerPath())) RemoveFileQuietly(RunMarkerPath());
   EndDialog(ui::IDOK);
@@ -395,8 +418,8 @@ void CDataSheetXmlDlg::OnOpen() {
   DataSheetRead read = ReadDataSheetXml(source.text);
   std::string dtd;
   if (read.sawLocation) {
-    dtd = FindTestRow(read.codeAtLocation, 0);
-    if (dtd.size() <= 2) {
+    dtd = DtdOpenTakes(read.codeAtLocation);
+    if (dtd.empty()) {
       ui::MessageBoxId(kMsgBadDataNamed, ui::MbButtons::Ok, "DTDコード");
       dtd = "x";
     }

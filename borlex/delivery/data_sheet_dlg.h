@@ -38,6 +38,10 @@ class CDataSheetXmlDlg : public ui::Dialog {
   // The DTD code of the first row whose code column holds code ("" matches
   // the first row); fill: the test fields are set from that row.
   std::string FindTestRow(const std::string& code, int fill);
+  // The DTD code 開く takes for a sheet whose 試験コード is code; "" when
+  // it would refuse the sheet. The save asks the same, so that a sheet it
+  // writes opens again as the kind it was saved as.
+  std::string DtdOpenTakes(const std::string& code);
   void SetTestFields(const std::string& code, const std::string& name, const std::string& jis,
                      const std::string& jgs);
   void ClearFields();

@@ -3,10 +3,12 @@
 #include "borlex/delivery/dialog_controls.h"
 #include "borlex/delivery/grndtst_xml.h"
 #include "borlex/delivery/mgmt_file.h"
+#include "borlex/delivery/save_judge.h"
 #include "borlex/delivery/soil_test_xml.h"
 #include "borlex/delivery/test_info_dlg.h"
 #include "borlex/settings/options.h"
 #include "borlex/program_state.h"
+#include "common/element_reader.h"
 #include "common/list_helpers.h"
 #include "common/machine_dependent.h"
 #include "common/save_failure.h"
@@ -186,6 +188,7 @@ void CGrndTstMgmtDlg::OnInitPage() {
   pending_ = false;
   stored_ = false;
   lastPath_.clear();
+  shownComment_.clear();
   arrangedDate_.clear();
   arrangedPerson_.clear();
   ResetRows();
@@ -279,10 +282,12 @@ bool CGrndTstMgmtDlg::SaveGrndTstXml() {
     if (ui::MessageBoxId(kMsgNotYetAdded, ui::MbButtons::YesNo, kTestInfoButton) == ui::IDYES) return false;
     pending_ = false;
   }
-  auto* grid = Grid();
+  // Every row holding a value is a site, named or not: the file keeps it,
+  // and the same rows come back when it is opened.
   int last = 0;
-  for (int r = 0; r < grid->GetItemCount(); ++r)
-    if (!grid->GetItemText(r, 1).empty() || !grid->GetItemText(r, 2).empty()) last = r + 1;
+  for (int r = 1; r <= Grid()->GetItemCount(); ++r)
+    for (int c = 2; c <= kRecordsColumn; ++c)
+      if (!StoredValueText(CellValue(r, c)).empty()) last = r;
   if (last == 0) ui::MessageBoxId(kMsgNoData);
   // Written from a copy: the grid keeps its rows whatever happens.
   GrndTstFile file{GetDlgItemText(kGuideline), GetDlgItemText(kComment), {}};
@@ -292,9 +297,10 @@ bool CGrndTstMgmtDlg::SaveGrndTstXml() {
     site.records = CellValue(r, kRecordsColumn);
     file.sites.push_back(std::move(site));
   }
+  const std::string bytes = ComposeGrndTst(file);
+  if (!ConfirmSaveFindings("GRNDTST.XML", GrndTstSaveFindings(bytes))) return false;
   std::string path, folder;
   if (!AskManagementSavePath(kGrIndex, lastPath_, kSaveFilter, path, folder)) return false;
-  const std::string bytes = ComposeGrndTst(file);
   if (!WriteManagementFile(path, bytes)) {
     ShowSaveFailure(kMsgCannotSave, path);
     return false;
@@ -302,11 +308,14 @@ bool CGrndTstMgmtDlg::SaveGrndTstXml() {
   kGrIndex.Write(folder);
   NameMachineDependentChars(bytes);
   SetChanged(false);
+  shownComment_ = file.comment;
   return true;
 }
 
 void CGrndTstMgmtDlg::OnCancel() {
-  if ((IsChanged() || pending_) && LastSiteRow() > 0 &&
+  // A コメント typed is an edit too, with or without a site.
+  const bool commentTyped = GetDlgItemText(kComment) != shownComment_;
+  if ((((IsChanged() || pending_) && LastSiteRow() > 0) || commentTyped) &&
       ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES)
     return;
   pending_ = false;
@@ -345,6 +354,7 @@ void CGrndTstMgmtDlg::OnOpenGrndTstXml() {
   SetDlgItemText(kSampleText, "");
   SetDlgItemText(kGuideline, read.file.guideline);
   SetDlgItemText(kComment, read.file.comment);
+  shownComment_ = GetDlgItemText(kComment);
   GetDlgItem(kListInfo)->Enable(false);
   SetCurrentRow(0);
   SetChanged(false);

@@ -78,6 +78,7 @@ class CGrndTstMgmtDlg : public GridPage {
   bool stored_ = false;
   bool listWhite_ = false;
   std::string lastPath_;  // the last file opened with its marker
+  std::string shownComment_;  // コメント as last opened or saved: one typed since is an edit
   std::string arrangedDate_, arrangedPerson_;
 };
 

@@ -1,6 +1,7 @@
 #include "borlex/delivery/grndtst_xml.h"
 
 #include "borlex/delivery/mgmt_file.h"
+#include "borlex/delivery/save_judge.h"
 #include "common/element_reader.h"
 #include "common/strings.h"
 #include "platform/text.h"
@@ -353,6 +354,10 @@ std::string SiteTextFromTestInfoTemp(std::string_view fileText) {
   for (char c : fileText)
     if (c != '\r' && c != '\n') out += c;
   return out;
+}
+
+OpenAccount GrndTstSaveFindings(const std::string& bytes) {
+  return ReopenFindings(bytes, ReadGrndTst, [](const GrndTstRead& back) { return ComposeGrndTst(back.file); });
 }
 
 }  // namespace borlex

@@ -91,4 +91,8 @@ std::string ComposeTestInfoTempFromSite(std::string_view siteText);
 // The text a site takes back from Ysj.tmp: its lines joined, line ends removed.
 std::string SiteTextFromTestInfoTemp(std::string_view fileText);
 
+// What the open of bytes (a file of this kind about to be written) would
+// name, drop or change: the save names it before writing (save_judge.h).
+OpenAccount GrndTstSaveFindings(const std::string& bytes);
+
 }  // namespace borlex

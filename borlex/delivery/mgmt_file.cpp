@@ -41,7 +41,7 @@ std::string TemplateLine(std::string_view tmpl, std::string_view value) {
     line.reserve(tmpl.size() + value.size() + 2);
     line.append(tmpl.substr(0, at));
     // A value stays on its line: a line break becomes the stored "\n".
-    line += plat::XmlEscape(CleanEnteringText(value));
+    line += plat::XmlEscape(StoredValueText(value));
     line.append(tmpl.substr(at + 2));
   }
   line += "\r\n";

@@ -3,6 +3,7 @@
 #include "borlex/delivery/dialog_controls.h"
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/othrfls_xml.h"
+#include "borlex/delivery/save_judge.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
 #include "platform/fs.h"
@@ -174,7 +175,9 @@ bool COthrFlsMgmtDlg::SaveOthrFlsXml() {
     for (int c = 0; c < kOthrFlsColumns; ++c) row[c] = grid->GetItemText(r, c);
     file.rows.push_back(std::move(row));
   }
-  const bool written = SaveManagementFile(kOthrFlsIndex, lastPath_, kFilter, ComposeOthrFlsXml(file));
+  const std::string bytes = ComposeOthrFlsXml(file);
+  if (!ConfirmSaveFindings("OTHRFLS.XML", OthrFlsSaveFindings(bytes))) return false;
+  const bool written = SaveManagementFile(kOthrFlsIndex, lastPath_, kFilter, bytes);
   SaveDictionaryCombos(*this, dictionary_, kSoftwareCombo);
   return written;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "borlex/delivery/mgmt_file.h"
+#include "borlex/delivery/save_judge.h"
 
 namespace borlex {
 
@@ -54,6 +55,10 @@ OthrFlsRead ReadOthrFlsXml(std::string_view text) {
   }
   AccountOutsideNotTaken(xml, read.account);
   return read;
+}
+
+OpenAccount OthrFlsSaveFindings(const std::string& bytes) {
+  return ReopenFindings(bytes, ReadOthrFlsXml, [](const OthrFlsRead& back) { return ComposeOthrFlsXml(back.file); });
 }
 
 }  // namespace borlex

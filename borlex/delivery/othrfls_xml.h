@@ -38,4 +38,8 @@ struct OthrFlsRead {
 // at <コメント>.
 OthrFlsRead ReadOthrFlsXml(std::string_view text);
 
+// What the open of bytes (a file of this kind about to be written) would
+// name, drop or change: the save names it before writing (save_judge.h).
+OpenAccount OthrFlsSaveFindings(const std::string& bytes);
+
 }  // namespace borlex

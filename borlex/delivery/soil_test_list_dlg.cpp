@@ -7,6 +7,7 @@
 #include "borlex/delivery/imported_log_fields.h"
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/result_list_combos.h"
+#include "borlex/delivery/save_judge.h"
 #include "borlex/delivery/soil_chart_reader.h"
 #include "borlex/delivery/soil_test_xml.h"
 #include "borlex/import/import_dispatch.h"
@@ -341,7 +342,9 @@ bool CSoilTestListDlg::SaveSoilTestListXml() {
     row.record = CellValue(r, kRecordColumn);
     rows.push_back(std::move(row));
   }
-  if (!SaveManagementFile(kStIndex, GetDlgItemText(kFileName), kStFilter, ComposeSoilTestList(header, rows))) return false;
+  const std::string bytes = ComposeSoilTestList(header, rows);
+  if (!ConfirmSaveFindings("土質試験結果一覧表", SoilTestListSaveFindings(bytes))) return false;
+  if (!SaveManagementFile(kStIndex, GetDlgItemText(kFileName), kStFilter, bytes)) return false;
   leftOut_.clear();
   SetChanged(false);
   return true;

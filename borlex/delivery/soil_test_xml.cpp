@@ -4,6 +4,7 @@
 #include <set>
 
 #include "borlex/delivery/mgmt_file.h"
+#include "borlex/delivery/save_judge.h"
 #include "common/element_reader.h"
 #include "common/strings.h"
 #include "platform/text.h"
@@ -591,8 +592,15 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
     if (!inTest) {
       if (head == Head::Basic || head == Head::Title) {
         BlockSearch& block = head == Head::Basic ? basic : title;
-        if (const int control = block.Match(t.name)) out.header[control] = std::move(v);
-        else if (!v.empty()) leftOut(out.left.values);
+        if (const int control = block.Match(t.name)) {
+          // A block given twice is read as one: a value the first gave
+          // stays; another value of the second copy is left out and named.
+          auto [held, fresh] = out.header.try_emplace(control);
+          if (fresh || held->second.empty()) held->second = std::move(v);
+          else if (!v.empty() && v != held->second) leftOut(out.left.values);
+        } else if (!v.empty()) {
+          leftOut(out.left.values);
+        }
       } else if (!v.empty()) {
         leftOut(out.left.values);
       }
@@ -693,6 +701,12 @@ void AccountSoilTestLeftOut(const SoilTestLeftOut& left, OpenAccount& account) {
                 1 + static_cast<int>(other.samples.size()));
   for (const SoilTestOtherSite& other : left.otherSites)
     for (const auto& [item, line] : other.values) account.Add(kNotCarriedHeading, item, line);
+}
+
+OpenAccount SoilTestListSaveFindings(const std::string& bytes) {
+  return ReopenFindings(bytes, ReadSoilTestList, [](const SoilTestRead& back) {
+    return ComposeSoilTestList(back.header, back.rows);
+  });
 }
 
 }  // namespace borlex

@@ -136,4 +136,8 @@ std::vector<std::string> SoilTestLeftOutLines(const SoilTestLeftOut& left);
 // and line (the values without a place are entered by the reading).
 void AccountSoilTestLeftOut(const SoilTestLeftOut& left, OpenAccount& account);
 
+// What the open of bytes (a file of this kind about to be written) would
+// name, drop or change: the save names it before writing (save_judge.h).
+OpenAccount SoilTestListSaveFindings(const std::string& bytes);
+
 }  // namespace borlex

@@ -121,6 +121,11 @@ void GridPage::CommitCellEdit() {
   // A hidden editor has been committed already; its empty text is no edit.
   if (!editor->IsVisible()) return;
   committing_ = true;
+  // Ended by a click on another field, the edit leaves the focus there: what
+  // is typed next belongs to that field. Ended with the focus still in the
+  // editor (a key, a click beside the controls), the grid takes it.
+  const int focus = GetFocusId();
+  const bool focusElsewhere = focus != 0 && focus != kCellEditorId;
   ForceShowCursor(true);
   std::string text = editor->GetText();
   editor->SetText("");
@@ -131,7 +136,7 @@ void GridPage::CommitCellEdit() {
       SetListCellText(*this, secondRow_ - 1, second.editColumn - 1, text, second.gridId);
       ShowSecondRowInFields(secondRow_);
     }
-    SetFocus(second.gridId);
+    if (!focusElsewhere) SetFocus(second.gridId);
     committing_ = false;
     return;
   }
@@ -141,7 +146,7 @@ void GridPage::CommitCellEdit() {
     SetListCellText(*this, currentRow_ - 1, currentColumn_ - 1, text, kGridId);
     ShowRowInFields(currentRow_, currentColumn_);
   }
-  SetFocus(kGridId);
+  if (!focusElsewhere) SetFocus(kGridId);
   committing_ = false;
 }
 

@@ -232,8 +232,14 @@ TEST_F(DataSheetDlgTest, SaveJoinsHeadFieldsAndBodyThenOpenRestoresThem) {
   EXPECT_EQ(ReadData("A2026\\B1314.tmp"), kBody);
 }
 
-// A file that would not be one XML document is refused before its path is
-// asked: nothing written, the dialog open with its fields and body file.
+std::string NotReopened(const std::string& why) {
+  return "試験コード" + why + ", 保存したデータシートを DTD「B1314」の試験として開くことができません. "
+         "保存しませんでした.\n試験の一覧から試験を選んでください.";
+}
+
+// A file that would not be one XML document, or would not open again as its
+// kind, is refused before its path is asked: nothing written, the dialog open
+// with its fields and body file.
 TEST_F(DataSheetDlgTest, ASaveThatWouldNotBeXmlIsRefused) {
   struct Case {
     const char* what;
@@ -255,6 +261,14 @@ TEST_F(DataSheetDlgTest, ASaveThatWouldNotBeXmlIsRefused) {
       {"an empty 試験コード", true, kBody, "",
        "データがありません、または異常です\n[試験コード: 試験を表す必須の項目です. 空のままでは納品できず, "
        "開き直しても試験が分かりません]"},
+      // 開く takes the kind from the code: one it finds in no test, or in
+      // another kind's, would make a sheet that does not open again.
+      {"a code no test has", true, kBody, "abc", NotReopened("「abc」は試験の一覧にないため")},
+      {"a negative number as the code", true, kBody, "-12", NotReopened("「-12」は試験の一覧にないため")},
+      {"a date as the code", true, kBody, "2024-05-01", NotReopened("「2024-05-01」は試験の一覧にないため")},
+      {"another kind's code", true, kBody, "A1204",
+       NotReopened("「A1204」は DTD「A1204」の試験として開かれるため")},
+      {"part of another kind's code", true, kBody, "12", NotReopened("「12」は DTD「A1204」の試験として開かれるため")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -525,11 +525,12 @@ TEST(DeliveryDamageTime, UnmatchedEndTagsTakeLinearTime) {
 }
 
 // A data sheet whose data breaks the DTD it names in a way the open cannot
-// mend (a record without an element the DTD requires) is saved as it came
-// and said so with its line; a sheet that follows its DTD says nothing. An
-// element the DTD does not declare but for the case of its letters (as
+// mend (a record without an element the DTD requires, an empty 目盛ラベル or
+// グラフ) is not written: the save names the place with its line, and the
+// dialog stays open; a sheet that follows its DTD is saved without a word.
+// An element the DTD does not declare but for the case of its letters (as
 // sheets that write 点_中心点Y for 点_中心点y) is read as the declared one.
-TEST_F(DeliveryDamageTest, ADataSheetThatBreaksItsDtdIsNamed) {
+TEST_F(DeliveryDamageTest, ADataSheetThatBreaksItsDtdIsRefusedWithThePlace) {
   for (const char* dtd : {"A1204_04.DTD", "T_IND_04.DTD", "T_GRP_04.DTD"})
     WriteData(std::string("A2026\\") + dtd, ReadDeliveryFixture(std::string("dtd/") + dtd));
   const std::string real = ReadDeliveryFixture("TS001001.XML");
@@ -537,6 +538,7 @@ TEST_F(DeliveryDamageTest, ADataSheetThatBreaksItsDtdIsNamed) {
   const std::string written = OpenAndSave(Kinds()[5], real);
   EXPECT_FALSE(written.empty());
   EXPECT_TRUE(saved.empty()) << plat::Cp932ToUtf8(saved.empty() ? "" : saved[0]);
+  EXPECT_TRUE(XmllintAccepts(written, "TS001001.XML", "A1204_04.DTD"));
   std::string misspelt = real;
   for (const char* tag : {"<全試料含水比_w>", "</全試料含水比_w>"}) {
     const std::size_t at = misspelt.find(tag);
@@ -545,21 +547,34 @@ TEST_F(DeliveryDamageTest, ADataSheetThatBreaksItsDtdIsNamed) {
   }
   EXPECT_EQ(OpenAndSave(Kinds()[5], misspelt), written);
   EXPECT_TRUE(saved.empty()) << plat::Cp932ToUtf8(saved.empty() ? "" : saved[0]);
-  // 粒径加積曲線 without its required 粒径加積曲線_粒径情報.
-  const std::string required = "<粒径加積曲線_粒径情報>", requiredEnd = "</粒径加積曲線_粒径情報>";
-  const std::size_t begin = real.find(required), end = real.find(requiredEnd);
-  ASSERT_NE(end, std::string::npos);
-  const std::string broken = real.substr(0, begin) + real.substr(end + requiredEnd.size());
-  const std::string brokenWritten = OpenAndSave(Kinds()[5], broken);
-  ASSERT_FALSE(brokenWritten.empty());
-  const std::size_t at = brokenWritten.find("<粒径加積曲線>");
-  ASSERT_NE(at, std::string::npos);
-  const int line = 1 + static_cast<int>(std::count(brokenWritten.begin(), brokenWritten.begin() + static_cast<long>(at), '\n'));
-  ASSERT_EQ(saved.size(), 1u);
-  EXPECT_TRUE(saved[0].starts_with(plat::Format("保存したデータシート交換用データは DTD「A1204_04.DTD」に合っていません.\n"
-                                                "%d行目: ", line)))
-      << plat::Cp932ToUtf8(saved[0]);
-  EXPECT_NE(saved[0].find("粒径加積曲線"), std::string::npos) << plat::Cp932ToUtf8(saved[0]);
+  // Each broken sheet: the element the check names.
+  const auto without = [&real](const std::string& start, const std::string& end, const std::string& put) {
+    const std::size_t begin = real.find(start), stop = real.find(end, begin);
+    if (begin == std::string::npos || stop == std::string::npos) return std::string();
+    return real.substr(0, begin) + put + real.substr(stop + end.size());
+  };
+  struct Case {
+    const char* what;
+    std::string source;
+    const char* named;
+  } cases[] = {
+      {"粒径加積曲線 without its required 粒径加積曲線_粒径情報",
+       without("<粒径加積曲線_粒径情報>", "</粒径加積曲線_粒径情報>", ""), "粒径加積曲線"},
+      {"an empty 目盛ラベル", without("<目盛ラベル>", "</目盛ラベル>", "<目盛ラベル></目盛ラベル>"), "目盛ラベル"},
+      {"an empty グラフ", without("<グラフ DTD_version=\"04\">", "</グラフ>", "<グラフ DTD_version=\"04\"></グラフ>"),
+       "グラフ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(c.source.empty());
+    EXPECT_EQ(OpenAndSave(Kinds()[5], c.source), "");
+    ASSERT_FALSE(saved.empty());
+    const std::string& said = saved.back();
+    EXPECT_TRUE(said.starts_with("データシート交換用データが DTD「A1204_04.DTD」に合わないため, 保存しませんでした.\n"))
+        << plat::Cp932ToUtf8(said);
+    EXPECT_NE(said.find("行目"), std::string::npos) << plat::Cp932ToUtf8(said);
+    EXPECT_NE(said.find(c.named), std::string::npos) << plat::Cp932ToUtf8(said);
+  }
 }
 
 // Bodies whose tags balance yet are no XML: the XML parser refuses each

@@ -240,6 +240,28 @@ TEST_F(GrndTstDlgTest, TestRecordsThroughYsjTmp) {
   EXPECT_EQ(seen, record + "\r\n");
 }
 
+// The question on キャンセル comes for a typed コメント of the file too, with
+// or without a site; none when nothing was typed.
+TEST_F(GrndTstDlgTest, CancelAsksForATypedFileComment) {
+  Open();
+  fe.Reset();
+  ui::TypeText(1008, "メモ");
+  fe.QueueAnswer(ui::IDNO);
+  ui::ClickControl(ui::IDCANCEL);
+  EXPECT_EQ(MessageIds(), std::vector<int>{130});
+  EXPECT_FALSE(dlg->IsEnded());
+  fe.Reset();
+  fe.QueueAnswer(ui::IDYES);
+  ui::ClickControl(ui::IDCANCEL);
+  EXPECT_EQ(MessageIds(), std::vector<int>{130});
+  EXPECT_TRUE(dlg->IsEnded());
+  Open();
+  fe.Reset();
+  ui::ClickControl(ui::IDCANCEL);
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_TRUE(dlg->IsEnded());
+}
+
 class TestInfoDlgTest : public BorlexTest {
  protected:
   void SetUp() override {

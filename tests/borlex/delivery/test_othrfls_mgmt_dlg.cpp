@@ -1,10 +1,12 @@
 // COthrFlsMgmtDlg headless: documents through the fields, the file-name
 // checks and the question of a duplicate name, the boxes that empty the
 // fields, ↑ and ↓, 保存 in grid order, 開く putting rows in front.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "borlex/delivery/corepic_dlg.h"
 #include "borlex/delivery/othrfls_mgmt_dlg.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
@@ -215,4 +217,34 @@ TEST_F(OthrFlsDlgTest, AFileThatCannotBeWrittenGives4005AndKeepsEveryRow) {
   EXPECT_FALSE(dlg->IsEnded());
   EXPECT_EQ(MessageIds(), std::vector<int>{4005});
   EXPECT_EQ(Cell(0, 0), "A.PDF");
+}
+
+// A cell edit ended by a click on another field (コメント of the file) leaves the focus in that field: what is typed next goes
+// there. In every dialog built on the grid page.
+TEST_F(OthrFlsDlgTest, ACellEditEndedByAClickOnAFieldLeavesTheFocusThere) {
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<borlex::GridPage>()> make;
+    int field;
+  } cases[] = {
+      {"OTHRFLS コメント", [] { return std::make_unique<borlex::COthrFlsMgmtDlg>(); }, kComment},
+      {"COREPIC コメント", [] { return std::make_unique<borlex::CCorePicDlg>(); }, kComment},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto page = c.make();
+    page->Create();
+    auto* grid = page->ListView(1087);
+    grid->SetItemText(0, 0, "1");
+    grid->SetItemText(0, 3, "a");
+    ui::DblClickItem(1087, 0, 3);
+    ASSERT_TRUE(page->Edit(1200)->IsVisible());
+    ui::TypeChars("b");
+    page->MouseDown(page->GetDlgItem(c.field)->GetRect().Center());
+    EXPECT_EQ(page->GetFocusId(), c.field);
+    ui::TypeChars("typed");
+    EXPECT_NE(page->GetDlgItemText(c.field).find("typed"), std::string::npos);
+    EXPECT_EQ(grid->GetItemText(0, 3).find("typed"), std::string::npos);
+    page->EndDialog(ui::IDCANCEL);
+  }
 }

@@ -165,3 +165,18 @@ TEST_F(GeologicAgePageTest, AMissingCodeListIsReported) {
   ASSERT_EQ(MessageIds(), std::vector<int>{4006});
   EXPECT_EQ(fe.Messages()[0].text, "ファイルが見つかりません\n（C:\\PawlgGT\\Borlex2026\\Mst\\O1.cde）");
 }
+
+// A cell edit ended by a click on a field leaves the focus in that field:
+// what is typed next goes there, not to the grid.
+TEST_F(GeologicAgePageTest, ACellEditEndedByAClickOnAFieldLeavesTheFocusThere) {
+  OpenForAdding();
+  Add("0.00", "1.00", "完新世");
+  ui::DblClickItem(1087, 0, 2);
+  ASSERT_TRUE(page->Edit(1200)->IsVisible());
+  ui::TypeChars("x");
+  page->MouseDown(page->GetDlgItem(kF1)->GetRect().Center());
+  EXPECT_EQ(page->GetFocusId(), kF1);
+  EXPECT_EQ(Grid()->GetItemText(0, 2), "完新世x");  // the edit reached its cell
+  ui::TypeChars("12");
+  EXPECT_EQ(page->GetDlgItemText(kF1), "12");
+}

@@ -1,0 +1,45 @@
+// The judge of a file before it is written. The open of the file's own kind
+// reads the bytes the save is about to write; whatever that open would name,
+// drop or change (its account), and any place where the file composed again
+// from what it read differs from the bytes, is named while the user can
+// still mend it. One judge for both roads: the save asks the reader, so the
+// two cannot disagree.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/open_account.h"
+
+namespace borlex {
+
+// The heading under which the save names a place where the file read back
+// and written again would differ from the one about to be written.
+extern const char* const kRewriteDiffersHeading;
+
+// Enters in findings where bytes and again first differ: the element of the
+// line of bytes (or the line itself) and its line number. Nothing when equal.
+void AccountRewriteDiffers(std::string_view bytes, std::string_view again, OpenAccount& findings);
+
+// What the open of bytes would not take as written: read(bytes) gives a
+// read whose account the open would show; compose(read) the file written
+// from it again.
+template <class Read, class Compose>
+OpenAccount ReopenFindings(const std::string& bytes, Read read, Compose compose) {
+  auto back = read(std::string_view(bytes));
+  OpenAccount findings = back.account;
+  AccountRewriteDiffers(bytes, compose(back), findings);
+  return findings;
+}
+
+// Asks before a file of kind ("COREPIC.XML") is written that its open would
+// not take whole: what findings holds, under its headings, then whether to
+// write it as it is. True when findings is empty or the answer is yes; no
+// keeps the dialog open to mend the values named.
+bool ConfirmSaveFindings(const char* kind, const OpenAccount& findings);
+
+// The text of that question (the box shows its capped list, Ctrl+C copies
+// the whole one).
+std::string SaveFindingsQuestion(const char* kind, const OpenAccount& findings, bool whole = false);
+
+}  // namespace borlex

@@ -1,0 +1,178 @@
+// Random runs over the management dialogs, as a hurried user works them: a
+// real file opened or a new one started, values typed into any field, rows
+// picked, added, overwritten and deleted, then 保存. Every file saved is
+// opened again in a fresh dialog and saved again: the two files must be the
+// same bytes, and nothing the reopen names may come as news: whatever it
+// names, or any byte that changes, must have been named by the first save.
+//
+// The suite runs a fixed seed and a bounded count; BORLEX_SAVE_RUNS=<n> runs
+// n runs (BORLEX_SAVE_SEED another seed) and prints the tally.
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "borlex/delivery/boring_mgmt_dlg.h"
+#include "borlex/delivery/corepic_dlg.h"
+#include "borlex/delivery/grndtst_mgmt_dlg.h"
+#include "borlex/delivery/othrfls_mgmt_dlg.h"
+#include "borlex/delivery/soil_test_list_dlg.h"
+#include "common/open_account.h"
+#include "platform/ui/control.h"
+#include "platform/ui/frontend.h"
+#include "platform/ui/input.h"
+#include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/delivery/delivery_xml_check.h"
+
+namespace {
+
+constexpr int kOpenButton = 1034;
+constexpr int kGrid = 1087;
+constexpr int kCellEditor = 1200;
+
+struct Kind {
+  const char* name;
+  const char* fixture;  // a real file of the kind
+  std::function<std::unique_ptr<borlex::GridPage>()> make;
+};
+
+const std::vector<Kind>& Kinds() {
+  static const std::vector<Kind> kinds = {
+      {"BORING", "BORING.XML", [] { return std::make_unique<borlex::CBoringMgmtDlg>(); }},
+      {"COREPIC", "COREPIC.XML", [] { return std::make_unique<borlex::CCorePicDlg>(); }},
+      {"OTHRFLS", "OTHRFLS.XML", [] { return std::make_unique<borlex::COthrFlsMgmtDlg>(); }},
+      {"GRNDTST", "GRNDTST.XML", [] { return std::make_unique<borlex::CGrndTstMgmtDlg>(); }},
+      {"STLIST", "STB0002.XML", [] { return std::make_unique<borlex::CSoilTestListDlg>(); }},
+  };
+  return kinds;
+}
+
+// What a hurried user types: numbers, dates and names, blanks around them,
+// paths, markup characters, full-width forms, long texts and nothing.
+const std::vector<std::string>& Values() {
+  static const std::vector<std::string> values = {
+      "", " ", "1", "2", "12", "0001", "7", "-12", "-3.5", "1.5", "abc", "C:\\x", "2024-05-01", "1899-12-31",
+      "12:30", "調査名  ", "a.pdf  ", "  B-1", "C0001002.JPG", "R0002001.JPG", "x.pdf", "ＡＢＣ１２", "１２．５",
+      "A&B<C>", "晴れ", "02", "NP", std::string(300, 'x'), [] { std::string s; for (int i = 0; i < 150; ++i) s += "あ"; return s; }(), "99999",
+  };
+  return values;
+}
+
+struct Tally {
+  int runs = 0, files = 0, equal = 0, named = 0, silent = 0;
+};
+
+bool SaidSaveQuestion(const std::vector<ui::MessageBoxRequest>& messages, std::size_t from) {
+  for (std::size_t i = from; i < messages.size(); ++i)
+    if (messages[i].text.find("このまま保存しますか") != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+class SaveReopenRunsTest : public BorlexTest {
+ protected:
+  void SetUp() override {
+    BorlexTest::SetUp();
+    WriteData("Scs.ndx", "610\r\n");
+    WriteData("CommonDic.txt", "[天候]\r\n晴れ\r\n[OTHRソフト]\r\n[END]\r\n");
+    borlex::InitFoldersAndOptions();
+    plat::fs::MakeFolders("C:\\in");
+    plat::fs::MakeFolders("C:\\out");
+    for (const Kind& k : Kinds())
+      ASSERT_TRUE(plat::fs::WriteWholeFile(std::string("C:\\in\\") + k.fixture, ReadDeliveryFixture(k.fixture)));
+  }
+
+  // The edits and picks a run makes on an open dialog.
+  void RandomActions(borlex::GridPage& dlg, std::mt19937& rng, int count) {
+    std::vector<int> fields;
+    for (const auto& c : dlg.Controls()) {
+      const bool text = c->Class() == ui::CtlClass::Edit || c->Class() == ui::CtlClass::ComboBox;
+      if (text && c->Id() != kCellEditor && c->Id() > 0) fields.push_back(c->Id());
+    }
+    const auto& cfg = dlg.Config();
+    const std::vector<int> buttons = {cfg.addButton, cfg.overwriteButton, cfg.deleteButton};
+    const auto& values = Values();
+    for (int a = 0; a < count && !dlg.IsEnded(); ++a) {
+      const int what = static_cast<int>(rng() % 10);
+      if (what < 6 && !fields.empty()) {
+        const int id = fields[rng() % fields.size()];
+        auto* c = dlg.GetDlgItem(id);
+        if (c && c->CanFocus()) ui::TypeText(id, values[rng() % values.size()]);
+      } else if (what < 8) {
+        const int id = buttons[rng() % buttons.size()];
+        if (auto* c = dlg.GetDlgItem(id); c && c->CanFocus()) ui::ClickControl(id);
+      } else {
+        ui::ClickItem(kGrid, static_cast<int>(rng() % 4), 0);
+      }
+    }
+  }
+
+  // One run of kind; the tally counts what it saved.
+  void Run(const Kind& kind, std::mt19937& rng, int run, Tally& tally) {
+    ++tally.runs;
+    const std::string first = "C:\\out\\F" + std::to_string(run) + ".XML";
+    const std::string second = "C:\\out\\S" + std::to_string(run) + ".XML";
+    bool named = false;
+    {
+      auto dlg = kind.make();
+      dlg->Create();
+      fe.Reset();
+      if (rng() % 2 == 0) {
+        fe.QueueFile(std::string("C:\\in\\") + kind.fixture);
+        ui::ClickControl(kOpenButton);
+      }
+      RandomActions(*dlg, rng, 4 + static_cast<int>(rng() % 20));
+      if (dlg->IsEnded()) return;
+      const std::size_t before = fe.Messages().size();
+      fe.QueueFile(first);
+      ui::ClickControl(ui::IDOK);
+      named = SaidSaveQuestion(fe.Messages(), before);
+    }
+    std::string saved;
+    if (!plat::fs::ReadWholeFile(first, saved)) return;
+    ++tally.files;
+    std::vector<borlex::AccountEntry> reopened;
+    std::string again;
+    {
+      auto dlg = kind.make();
+      dlg->Create();
+      fe.Reset();
+      borlex::CurrentOpenAccount().Clear();
+      fe.QueueFile(first);
+      ui::ClickControl(kOpenButton);
+      reopened = borlex::CurrentOpenAccount().Entries();
+      fe.QueueFile(second);
+      ui::ClickControl(ui::IDOK);
+    }
+    plat::fs::ReadWholeFile(second, again);
+    if (again == saved && reopened.empty()) {
+      ++tally.equal;
+      return;
+    }
+    if (named) {
+      ++tally.named;
+      return;
+    }
+    ++tally.silent;
+    std::string what = reopened.empty() ? std::string("(nothing named)") : reopened[0].heading + " " + reopened[0].item;
+    ADD_FAILURE() << kind.name << " run " << run << ": reopened " << (again == saved ? "equal" : "differs")
+                  << ", not named at the save: " << what;
+  }
+};
+
+TEST_F(SaveReopenRunsTest, EverySavedFileReopensEqualOrWasNamedAtTheSave) {
+  const char* runsEnv = std::getenv("BORLEX_SAVE_RUNS");
+  const char* seedEnv = std::getenv("BORLEX_SAVE_SEED");
+  const int runs = runsEnv ? std::atoi(runsEnv) : 60;
+  std::mt19937 rng(seedEnv ? static_cast<unsigned>(std::atoi(seedEnv)) : 20261214u);
+  Tally tally;
+  for (int run = 0; run < runs; ++run) Run(Kinds()[static_cast<std::size_t>(run) % Kinds().size()], rng, run, tally);
+  EXPECT_EQ(tally.silent, 0);
+  EXPECT_GT(tally.files, runs / 3);
+  if (runsEnv)
+    std::printf("runs %d, files %d, equal %d, named %d, silent %d\n", tally.runs, tally.files, tally.equal,
+                tally.named, tally.silent);
+}
