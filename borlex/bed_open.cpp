@@ -300,7 +300,11 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
     if (!joining.empty() && out.size() >= 2) out.resize(out.size() - 2);
   }
   flush();
-  return WriteAllSectionFiles([&](int k) { return opened[k] ? std::move(contents[k]) : ResetSectionContent(k); });
+  // A file without a title is opened without one: the reset's empty title
+  // would be saved as a block the file never held.
+  return WriteAllSectionFiles([&](int k) {
+    return opened[k] ? std::move(contents[k]) : k == 1 ? std::string() : ResetSectionContent(k);
+  });
 }
 
 bool TakeHeaderFromFile(std::string_view text, bool named) {

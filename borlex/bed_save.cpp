@@ -181,10 +181,27 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
   // may use.
   std::vector<JudgeTableEntry> tables[kGeologyClassItemCount];
   int codeLines = 0;
+  // The blocks every exchange file needs: the title, and the geology names
+  // that open コア情報. Where they hold no value (never made, or as a reset
+  // leaves them) the save says so.
+  // The geology names as a reset leaves them (コア情報 opened, one empty
+  // record) are written only to open the later sections: an empty borehole
+  // saves without them whether its work files were reset or never made, so
+  // its second save equals its first.
+  bool laterSections = false;
+  for (int i = 4; i <= kSectionCount && !laterSections; ++i) {
+    std::string bytes;
+    laterSections = IncludeJudgeTable(i * 10, optionBits) &&
+                    plat::fs::ReadWholeFile(SectionWorkFilePath(i * 10), bytes) && !bytes.empty();
+  }
+  bool hasTitle = false, hasGeologyNames = false;
   for (int i = 0; i <= kSectionCount; ++i) {
     if (i == 3 || !IncludeJudgeTable(i * 10, optionBits)) continue;
     std::string bytes;
     if (!plat::fs::ReadWholeFile(SectionWorkFilePath(i * 10), bytes)) continue;
+    if (i == 1) hasTitle = !bytes.empty() && bytes != ResetSectionContent(1);
+    if (i == 2) hasGeologyNames = !bytes.empty() && bytes != ResetSectionContent(2);
+    if (i == 2 && !hasGeologyNames && !laterSections) continue;
     ++result.copied;
     if (i == 0) copied0 = true;
     if (i == 2) copied2 = true;
@@ -226,6 +243,8 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
     if (created) w.Write(bytes);
   }
   if (codeLines > kCodeLinesShown) result.codeList += plat::Format("　ほか %d件\n", codeLines - kCodeLinesShown);
+  if (!hasTitle) result.lacking += "　" + std::string(SectionStartTags[1]) + "\n";
+  if (!hasGeologyNames) result.lacking += "　" + std::string(kCoreInfoStartTag) + "の<工学的地質区分名現場土質名>\n";
   if (!created) return result;
   if (result.copied == 0) {
     w.Discard();
@@ -299,6 +318,8 @@ void SaveBoringExchangeFile(ui::Dialog& hub) {
       text += std::string(kCoreInfoStartTag) + "\n" + r.codeList + " コードが未記入または異常です.\n";
     ui::MessageBoxText(text);
   }
+  if (!r.lacking.empty())
+    ui::MessageBoxText("保存したファイルには次の情報がありません（電子納品には必要です）.\n" + r.lacking);
   if (!r.machineDependent.empty()) ui::MessageBoxText(r.machineDependent);
   hub.EndDialog(ui::IDOK);
 }

@@ -41,6 +41,9 @@ struct BedWriteResult {
   // value, one a line (at most 20, then how many more).
   std::string codeList;
   std::string machineDependent;  // the elements holding machine-dependent characters ("" when none)
+  // The blocks every exchange file needs that this one goes without (the
+  // title, the geology names), one a line ("" when none).
+  std::string lacking;
 };
 
 // Concatenates the header fragment, the work files of sections 1 to 54 and the

@@ -37,9 +37,14 @@ class BedSaveTest : public BorlexTest {
     ui::CloseEndedModeless();
     return closed;
   }
+  // The messages shown, but the note of the blocks the saved file goes
+  // without: these work files hold no geology names (that note has its own
+  // test).
   std::vector<std::string> Texts() {
     std::vector<std::string> t;
-    for (const auto& m : fe.Messages()) t.push_back(m.id >= 0 ? std::to_string(m.id) : m.text);
+    for (const auto& m : fe.Messages())
+      if (m.text.rfind("保存したファイルには次の情報がありません", 0) != 0)
+        t.push_back(m.id >= 0 ? std::to_string(m.id) : m.text);
     return t;
   }
   std::string lastPath;
@@ -71,7 +76,7 @@ TEST_F(BedSaveTest, TheFileIsTheWorkFilesInSectionOrderWithTheClosingTags) {
   plat::fs::MakeFolders("C:\\PawlgGT\\out");
   ASSERT_TRUE(Save("C:\\PawlgGT\\out\\BED0001"));
   EXPECT_EQ(lastPath, "C:\\PawlgGT\\out\\BED0001.XML");
-  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_TRUE(Texts().empty());
   std::string bytes;
   ASSERT_TRUE(plat::fs::ReadWholeFile("C:\\PawlgGT\\out\\BED0001.XML", bytes));
   EXPECT_EQ(bytes, Header() + kTitle + twenty + JudgeTable("901") + kHardness + kAge +
@@ -105,7 +110,7 @@ TEST_F(BedSaveTest, FileNamesAndTheirExtensions) {
     EXPECT_EQ(Save(c.answer), c.closes) << c.answer;
     if (*c.saved) {
       EXPECT_TRUE(plat::fs::Exists(c.saved)) << c.answer;
-      EXPECT_TRUE(fe.Messages().empty());
+      EXPECT_TRUE(Texts().empty());
     } else {
       EXPECT_EQ(Texts(), std::vector<std::string>{"4019"});
       EXPECT_FALSE(plat::fs::Exists(c.answer));
@@ -150,7 +155,7 @@ TEST_F(BedSaveTest, ANameWithoutExtensionAsksBeforeTheXmlFileIsOverwritten) {
       fe.QueueFile(typed);
       fe.QueueAnswer(ui::IDYES);
       ui::ClickControl(ui::IDOK);
-      EXPECT_EQ(fe.Messages().size(), 1u);
+      EXPECT_EQ(Texts().size(), 1u);
       EXPECT_TRUE(hub.IsEnded());
       EXPECT_EQ(hub.GetDlgItemText(1006), "C:\\o\\X.XML");
       ui::CloseEndedModeless();
@@ -312,6 +317,7 @@ TEST_F(BedSaveTest, AFileThatCannotBeWrittenIsReportedAndTheHubStaysOpen) {
 TEST_F(BedSaveTest, WithoutAHeaderTheHeaderPageRunsFirstAndItsCancelCancelsTheSave) {
   ResetSectionFiles();  // as after New: no header fragment
   WriteSection(10, kTitle);
+  WriteSection(310, kAge);  // a later section: コア情報 is written
   plat::fs::MakeFolders("C:\\o");
   {
     CBoringExchangeDlg hub;
@@ -368,6 +374,7 @@ TEST_F(BedSaveTest, AWriteFailingPartWayLeavesTheOldFileWhole) {
 
 TEST_F(BedSaveTest, WithoutTheHeaderTheFileEndsWithTheCoreInfoEnd) {
   ResetSectionFiles();
+  WriteSection(310, kAge);
   BedWriteResult r = WriteBoringExchangeFile("C:\\o.xml", 127);
   ASSERT_TRUE(r.written);
   std::string bytes;

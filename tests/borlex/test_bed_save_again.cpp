@@ -42,3 +42,20 @@ TEST_F(BedSaveAgainTest, RealFilesSavedTwiceGiveTheSameBytes) {
     EXPECT_TRUE(openEntries.empty()) << openEntries[0].heading << " " << openEntries[0].item;
   }
 }
+
+// A new borehole holding its header alone: saved, it says what the delivery
+// still needs, and opened and saved again it gains no empty title or
+// geology block (the reset of the open leaves them bare).
+TEST_F(BedSaveAgainTest, AnEmptyNewBoreholeSaysWhatItLacksAndSavesAgainTheSame) {
+  const std::string header = ComposeRecord(HeaderFragmentLines, {"1", ""});
+  WriteData("Ztmp0.tmp", header);
+  HubSave("C:\\in\\E.XML");
+  const std::string first = Read("C:\\in\\E.XML");
+  EXPECT_EQ(first, header + "</ボーリング情報>\r\n");
+  bool named = false;
+  for (const std::string& text : said)
+    named |= text.find("<標題情報>") != std::string::npos &&
+             text.find("<コア情報>の<工学的地質区分名現場土質名>") != std::string::npos;
+  EXPECT_TRUE(named);
+  EXPECT_EQ(OpenAndSave(first), first);
+}

@@ -161,7 +161,8 @@ TEST_F(DxfPatternDlgTest, TheShippedCatalogueListsDrawnPatterns) {
     EXPECT_FALSE(cat->GetItemText(r, 2).empty()) << number;
     if (drawn(code)) ++singles;
   }
-  EXPECT_EQ(singles, 8 + 6 + 9 + 7 + 11 + 5 + 14 + 6 + 7 + 3 + 5 + 7 + 4 + 5);  // every drawn code once
+  // every drawn code once; the last 2: siliceous mudstone 7100, volcanic breccia 7200
+  EXPECT_EQ(singles, 8 + 6 + 9 + 7 + 11 + 5 + 14 + 6 + 7 + 3 + 5 + 7 + 4 + 5 + 2);
   for (const std::string& file : {Shipped("DxfPtn.ndx"), Shipped("DdxfA.mst")}) {
     std::size_t start = 0;
     while (start < file.size()) {

@@ -40,6 +40,14 @@ class HubSaveCheckTest : public HubEditTest {
     WriteData("Ztmp40.tmp", kColour);
     WriteData("Ztmp310.tmp", kAge);
   }
+  // The messages shown, but the note that the file goes without geology
+  // names (this borehole holds none; that note has its own test).
+  std::vector<ui::MessageBoxRequest> Shown() {
+    std::vector<ui::MessageBoxRequest> shown;
+    for (const auto& m : fe.Messages())
+      if (m.text.rfind("保存したファイルには次の情報がありません", 0) != 0) shown.push_back(m);
+    return shown;
+  }
   std::string Saved() {
     std::string bytes;
     plat::fs::ReadWholeFile("C:\\out\\BED0001.XML", bytes);
@@ -81,7 +89,7 @@ TEST_F(HubSaveCheckTest, ASectionGoneUnderTheHubIsNamedAndNothingIsWritten) {
     fe.QueueFile("C:\\out\\BED0001.XML");
     ui::ClickControl(ui::IDOK);
     if (c.named.empty()) {
-      EXPECT_TRUE(fe.Messages().empty()) << c.what;
+      EXPECT_TRUE(Shown().empty()) << c.what;
       EXPECT_TRUE(hub.IsEnded()) << c.what;
       EXPECT_FALSE(Saved().empty()) << c.what;
     } else {
@@ -111,8 +119,8 @@ TEST_F(HubSaveCheckTest, NoToTheQuestionSavesWhatIsLeft) {
   fe.QueueAnswer(ui::IDNO);
   fe.QueueFile("C:\\out\\BED0001.XML");
   ui::ClickControl(ui::IDOK);
-  ASSERT_EQ(fe.Messages().size(), 1u);
-  EXPECT_EQ(fe.Messages()[0].id, kMsgSectionsGone);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].id, kMsgSectionsGone);
   EXPECT_TRUE(hub.IsEnded());
   ui::CloseEndedModeless();
   const std::string core = ResetSectionContent(2);

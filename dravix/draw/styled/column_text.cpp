@@ -59,9 +59,12 @@ constexpr double kHangingGap = 0.01;   // metres between a hanging text and the 
 // split. The text whole when it fits at its own width factor.
 std::vector<std::string> FittedLines(const std::string& text, double width, double height, double factor) {
   const double whole = TextWidth(text, height, factor);
-  if (width <= 0 || whole <= width) return {text};
+  // A style's width factor or height that is no size leaves the text as it is.
+  if (!(width > 0) || !(factor > 0) || !std::isfinite(whole) || !std::isfinite(width) || whole <= width) return {text};
   const double most = width * factor / std::min(factor, kLegibleWidth);  // a line's width at factor
-  const int n = static_cast<int>(std::ceil(whole / most - 1e-9));
+  // Never more lines than characters.
+  const double lineCount = std::min(std::ceil(whole / most - 1e-9), static_cast<double>(text.size()));
+  const int n = std::max(1, static_cast<int>(lineCount));
   std::vector<std::string> lines(1);
   const double share = whole / n;
   for (std::size_t p = 0; p < text.size();) {
