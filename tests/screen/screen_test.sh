@@ -637,8 +637,17 @@ EOF
       focus_window "$question"
       xdotool key y
     fi
-    poll 100 gone 'ボーリング交換用データ' || fail "the hub stayed after the save"
-    # What the save reported (the full-width and code checks) is answered.
+    # What the save reports (what the file goes without, the full-width and
+    # code checks) is answered; the hub closes after the last of them.
+    for ((n = 0; n < 20; n++)); do
+      poll 10 gone 'ボーリング交換用データ' && break
+      if poll 10 asked; then
+        focus_window "$question"
+        xdotool key Return
+        sleep 0.3
+      fi
+    done
+    poll 50 gone 'ボーリング交換用データ' || fail "the hub stayed after the save"
     while poll 10 asked; do
       focus_window "$question"
       xdotool key Return
