@@ -10,6 +10,7 @@
 #include "common/line_breaks.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
+#include "common/strings.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -410,10 +411,7 @@ std::string CleanEnteringText(std::string_view text, bool breaksAsStored) {
 std::string XmlValueText(std::string_view raw) { return CleanEnteringText(DecodeXmlValue(raw)); }
 
 std::string StoredValueText(std::string_view value) {
-  std::string text = CleanEnteringText(value);
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  return TrimBlanks(CleanEnteringText(value));
 }
 
 bool HoldsMarkup(std::string_view raw) {

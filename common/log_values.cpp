@@ -2,6 +2,7 @@
 
 #include "common/date_text.h"
 #include "common/log_account.h"
+#include "common/strings.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
 
@@ -81,9 +82,7 @@ void TakeSptCounts(std::vector<std::string>& f, std::string_view record, bool em
     }
     if (!emptyWhenNotCount) continue;
     CurrentOpenAccount().Add(kAccountCountInRemark, Item(record, kWhat[c - 2]), LogSourceLine());
-    const std::size_t first = typed.find_first_not_of(" \t");
-    const std::string text = typed.substr(first, typed.find_last_not_of(" \t") - first + 1);
-    moved += (moved.empty() ? "" : " ") + std::string(kInterval[c - 2]) + text;
+    moved += (moved.empty() ? "" : " ") + std::string(kInterval[c - 2]) + TrimBlanks(typed);
     f[c].clear();
   }
   if (moved.empty()) return;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/strings.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -28,12 +29,6 @@ char AsciiOf(unsigned char lead, unsigned char trail) {
 }
 
 // The text without its outer ASCII blanks.
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
-
 }  // namespace
 
 std::string TurnFullWidth(std::string_view text, FullWidthForm ascii, bool trim, bool& changed) {
@@ -188,12 +183,12 @@ std::string FormatKeepingDigits(const char* format, std::string_view text) {
   const NumberRead read = ReadNumberText(text, &value);
   // What the rule reads as no number ("2,50", a number past a double's
   // range) stands as typed: never its first digits, never inf.
-  if (read == NumberRead::NotNumber) return Trimmed(text);
+  if (read == NumberRead::NotNumber) return TrimBlanks(text);
   const std::string formatted = plat::Format(format, value);
   if (read != NumberRead::Plain) return formatted;
   double back = 0;
   if (HasNumber(ReadNumberText(formatted, &back)) && back == value) return formatted;
-  return Trimmed(text);
+  return TrimBlanks(text);
 }
 
 }  // namespace borlex

@@ -199,6 +199,12 @@ int StrAfter(std::string& out, const std::string& text, const std::string& delim
   return static_cast<int>(p) + 1;
 }
 
+std::string TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
 std::string StrReplaceAll(const std::string& text, const std::string& find, const std::string& replacement) {
   if (find.empty()) return text;
   std::string out;

@@ -1,6 +1,7 @@
 // Text helpers shared by Borlex and Dravix: numeric tests, blow counts and
 // N values, era years, exponent-form checks, text before/after/between
-// delimiters, element values of XML lines and comma-separated fields.
+// delimiters, blanks at a text's ends, element values of XML lines and
+// comma-separated fields.
 // Texts are CP932; positions and lengths are byte counts, and every delimiter
 // search is character-aware (a trail byte is never taken for a delimiter).
 #pragma once
@@ -56,6 +57,10 @@ int StrBeforeOrAll(std::string& out, const std::string& text, const std::string&
 int StrAfter(std::string& out, const std::string& text, const std::string& delim);
 // Every occurrence of find, left to right, replaced; replacements are not
 // scanned again. An empty find leaves the text as it is.
+// The text without the blanks and tabs at its ends ("" when it holds nothing
+// else).
+std::string TrimBlanks(std::string_view text);
+
 std::string StrReplaceAll(const std::string& text, const std::string& find, const std::string& replacement);
 
 // The text after the first open up to the first close after it, trailing

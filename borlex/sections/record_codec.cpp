@@ -107,8 +107,7 @@ std::string FormatValue(ValueFormat format, const std::string& text, RecordDigit
   double read = 0, written = 0;
   if (digits == RecordDigits::Formatted || ReadNumberText(text, &read) != NumberRead::Plain) return formatted;
   if (HasNumber(ReadNumberText(formatted, &written)) && written == read) return formatted;
-  const std::size_t first = text.find_first_not_of(" \t");
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  return TrimBlanks(text);
 }
 
 bool ValuesFit(const RecordFormat& format, std::size_t valueCount) {

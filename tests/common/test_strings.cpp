@@ -382,3 +382,10 @@ TEST_F(GetCsvFieldTest, AnyBytesAreSurvived) {
 }
 
 }  // namespace
+
+TEST(TrimBlanks, OnlyBlanksAndTabsAtTheEndsGo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""}, {" \t ", ""}, {" 自沈 ", "自沈"}, {"\t15 (10)\t", "15 (10)"}, {"a  b", "a  b"}, {"　x　", "　x　"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(TrimBlanks(in), out) << in;
+}

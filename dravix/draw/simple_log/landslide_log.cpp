@@ -78,12 +78,6 @@ DateFields SplitDate(const std::string& date) {
   return d;
 }
 
-std::string WithoutOuterBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // " yy/mm/dd" of a reading: month and day from the date cell, the year from
 // column 7 (or the date's own year when column 7 is empty). A cell the date
 // rule cannot read ("04/13朝", "4/31") stands as typed, after column 7's year
@@ -95,7 +89,7 @@ std::string ReadingDate(const LogTables& t, int row) {
   const std::string& yearCell = w(row, 7);
   const std::string yy = plat::Format("%02d", ShortYear(plat::ParseInt(yearCell.empty() ? d.year : yearCell)));
   if (d.read) return plat::Format(" %s/%02d/%02d", yy.c_str(), d.month, d.day);
-  const std::string typed = WithoutOuterBlanks(w(row, kWaterDateColumn));
+  const std::string typed = borlex::TrimBlanks(w(row, kWaterDateColumn));
   if (typed.empty()) return yearCell.empty() ? std::string() : " " + yy;
   const bool ownYear = std::count(typed.begin(), typed.end(), '/') >= 2;
   return yearCell.empty() || ownYear ? " " + typed : " " + yy + "/" + typed;
