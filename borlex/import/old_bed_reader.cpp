@@ -22,6 +22,7 @@
 #include "borlex/import/old_value_converters.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/token_lines.h"
+#include "borlex/sections/value_blanks.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -65,6 +66,16 @@ std::string TrimEnd(std::string_view s) {
 // only a text found as bytes can stand at a character boundary.
 bool Contains(std::string_view line, std::string_view text) {
   return plat::FindText(line, text) != std::string_view::npos;
+}
+
+// The value of an element line as the reader took it, the blanks at its ends
+// with it (GetElementText would cut those at its end).
+std::string LineValue(const std::string& L) {
+  const std::size_t open = plat::FindText(L, ">");
+  if (open == std::string::npos) return {};
+  const std::size_t close = plat::FindText(L, "<", open + 1);
+  if (close == std::string::npos) return {};
+  return plat::XmlUnescape(L.substr(open + 1, close - open - 1));
 }
 
 // Whether the line holds text as a start tag: a text listed without its "<"
@@ -395,7 +406,7 @@ const std::string* TakeEarlierField(const std::string& L, const std::string& tag
   if (at == before) return nullptr;
   const std::string* found = fields[at].element == tag ? &tag : &emptyTag;
   const OldBedField& f = fields[at];
-  const std::string value = f.element == tag ? plat::XmlUnescape(GetElementText(L, ">", "<")) : std::string();
+  const std::string value = f.element == tag ? LineValue(L) : std::string();
   std::string& cell = r.buffer[f.column];
   if (value.empty() || value == cell) return found;
   if (cell.empty()) {
@@ -457,7 +468,7 @@ void ScanElements(std::string L, std::span<const OldBedField> fields, int elemen
           EmptyBuffer(r);
           break;
         }
-        value = plat::XmlUnescape(GetElementText(L, ">", "<"));
+        value = LineValue(L);
       } else if (!emptyTag.empty() && f.element == emptyTag) {
         tag = emptyTag;
       } else {
@@ -544,14 +555,14 @@ void ReadTitle(std::string L, int formatCode, const OldBedReaderState& r, Exchan
   for (int n = 0; n < kTitleElements && L.size() >= 2; ++n) {
     std::string tag = GetElementText(L, "<", ">");
     const std::string emptyTag = GetElementText(L, "<", "/>");
-    if (emptyTag.empty() && !CarryTitleValue(formatCode, tag, plat::XmlUnescape(GetElementText(L, ">", "<")), t)) {
+    if (emptyTag.empty() && !CarryTitleValue(formatCode, tag, LineValue(L), t)) {
       r.place.account->Add(kAccountRepeated, "<標題情報>/<" + tag + ">", r.place.line);
       if (!AdvancePastElement(L, tag)) return;
       continue;
     }
     for (const OldBedTitleField& f : OldBedTitleFields()) {
       if (f.element == tag) {
-        StoreTitleValue(f, plat::XmlUnescape(GetElementText(L, ">", "<")), t);
+        StoreTitleValue(f, LineValue(L), t);
         break;
       }
       if (!emptyTag.empty() && f.element == emptyTag) {
@@ -631,7 +642,9 @@ std::string ReadValue(const XmlToken& t, std::string_view filed, int formatCode,
                       bool& notNumber, bool& cutNumber) {
   const std::string_view current = CurrentElementOf(formatCode, t.name);
   ValueRepair repair;
-  std::string value = OutsideValueText(t.value, repair, ExchangeFieldKind(current.empty() ? t.name : current));
+  const ValueKind kind = ExchangeFieldKind(current.empty() ? t.name : current);
+  // A text keeps the blanks at its ends; around a number or a date they go.
+  std::string value = OutsideValueText(kind == ValueKind::Text ? ExchangeRawValue(t) : t.value, repair, kind);
   cutNumber = repair.blanksInside && !entered;
   if (cutNumber) repair.blanksInside = false;  // named as no number, not as kept
   if (!entered) EnterValueRepair(*place.account, repair, filed, place.line);

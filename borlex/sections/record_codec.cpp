@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "borlex/sections/value_blanks.h"
 #include "common/element_reader.h"
 #include "common/number_text.h"
 #include "common/strings.h"
@@ -63,7 +64,7 @@ void WalkFields(const RecordFormat& format, std::string_view text, int& last, On
     }
     if (found) {
       last = found;
-      field(found, t.kind == XmlToken::Kind::Element ? DecodeXmlValue(t.value) : std::string());
+      field(found, ExchangeValue(t));
     } else {
       other();
     }
@@ -238,7 +239,7 @@ std::vector<RecordValues> ParseNestedRecords(const RecordFormat& block, const Re
       continue;
     }
     if (t.kind != Kind::Element && t.kind != Kind::Empty && t.kind != Kind::Start) continue;
-    std::string value = t.kind == Kind::Element ? DecodeXmlValue(t.value) : std::string();
+    std::string value = ExchangeValue(t);
     if (const int b = fieldOf(block, t.name)) {
       finishItem();
       blockValues[static_cast<std::size_t>(b - 1)] = std::move(value);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "borlex/sections/value_blanks.h"
 #include "common/line_breaks.h"
 #include "common/strings.h"
 #include "platform/text.h"
@@ -11,14 +12,6 @@ namespace borlex {
 namespace {
 
 bool AllBlankValue(std::string_view v) { return XmlValueText(v).find_first_not_of(" \t") == std::string::npos; }
-
-// An element's value as its line holds it: blanks before the end tag stay
-// when they stand on the value's own line (a value we wrote keeps them), and
-// go when the end tag stands on a line of its own.
-std::string_view ValueOnItsLine(const XmlToken& t) {
-  const std::string_view blanks = t.whole.substr(t.value.size());
-  return blanks.find_first_of("\r\n") == std::string_view::npos ? t.whole : t.value;
-}
 
 }  // namespace
 
@@ -85,7 +78,7 @@ void AppendTokenLines(std::string& out, const XmlToken& t, std::string_view name
       tag("<", ">");
       // Only a reader that enters the repairs in its account has them made.
       const std::string value =
-          repair != nullptr ? OutsideValueText(ValueOnItsLine(t), *repair, kind) : XmlValueText(ValueOnItsLine(t));
+          repair != nullptr ? OutsideValueText(ExchangeRawValue(t), *repair, kind) : XmlValueText(ExchangeRawValue(t));
       out += plat::XmlEscape(change ? change(value) : value);
       tag("</", ">\r\n");
       return;
