@@ -200,7 +200,8 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
     std::string bytes;
     if (!plat::fs::ReadWholeFile(SectionWorkFilePath(i * 10), bytes)) continue;
     if (i == 1) hasTitle = !bytes.empty() && bytes != ResetSectionContent(1);
-    if (i == 2) hasGeologyNames = !bytes.empty() && bytes != ResetSectionContent(2);
+    if (i == 2)
+      hasGeologyNames = bytes != ResetSectionContent(2) && plat::FindText(bytes, SectionStartTags[2]) != std::string::npos;
     if (i == 2 && !hasGeologyNames && !laterSections) continue;
     ++result.copied;
     if (i == 0) copied0 = true;

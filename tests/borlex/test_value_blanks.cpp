@@ -289,3 +289,28 @@ TEST_F(ValueBlanksTest, ANumberWithBlanksAroundItKeepsItsValueAndSavesTheSameThe
   EXPECT_NE(first.find(AgeRecord("3.50", "4.00", "名")), std::string::npos);
   EXPECT_SAME_BYTES(OpenConfirmSave(first, {310}), first);
 }
+
+// An older file (4.00) converted on opening: its texts keep the blanks at
+// their ends as well, and the file saved from it opens, confirms and saves
+// to the same bytes.
+TEST_F(ValueBlanksTest, AnOlderFileKeepsTheBlanksOfItsTexts) {
+  for (const std::string& v : kValues) {
+    SCOPED_TRACE(Shown(v));
+    const std::string older =
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!DOCTYPE ボーリング情報 SYSTEM \"BED0400.DTD\">\r\n"
+        "<ボーリング情報 DTD_version=\"4.00\">\r\n<標題情報>\r\n<調査名>" + v +
+        "</調査名>\r\n<ボーリング名>No.1</ボーリング名>\r\n</標題情報>\r\n<コア情報>\r\n"
+        "\t<孔内水位>\r\n\t\t<孔内水位_測定年月日>2013-01-05</孔内水位_測定年月日>\r\n"
+        "\t\t<孔内水位_削孔状況コード>3</孔内水位_削孔状況コード>\r\n\t\t<孔内水位_削孔状況>作業終了時</孔内水位_削孔状況>\r\n"
+        "\t\t<孔内水位_孔内水位>1.25</孔内水位_孔内水位>\r\n\t\t<孔内水位_水位種別備考>" + v +
+        "</孔内水位_水位種別備考>\r\n\t</孔内水位>\r\n</コア情報>\r\n</ボーリング情報>\r\n";
+    const std::string first = OpenAndSave(older);
+    EXPECT_NE(first.find("<調査名>" + v + "</調査名>\r\n"), std::string::npos);
+    EXPECT_NE(first.find("<孔内水位_水位種別備考>" + v + "</孔内水位_水位種別備考>\r\n"), std::string::npos);
+    EXPECT_SAME_BYTES(OpenAndSave(first), first);
+    EXPECT_SAME_BYTES(OpenConfirmSave(first, {0, 330}), first);
+    const std::string titled = OpenConfirmSave(first, {10});
+    EXPECT_NE(titled.find("<調査名>" + v + "</調査名>\r\n"), std::string::npos);
+    EXPECT_SAME_BYTES(OpenConfirmSave(titled, {0, 10, 330}), titled);
+  }
+}
