@@ -301,16 +301,9 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
   }
   flush();
   // A file without a title is opened without one: the reset's empty title
-  // would be saved as a block the file never held. So is one whose コア情報
-  // holds later sections but no geology names (as an older file's import
-  // writes it): コア情報 is opened, with no empty record in it.
-  bool laterSections = false;
-  for (int k = 3; k <= kSectionCount; ++k) laterSections |= opened[k];
+  // would be saved as a block the file never held.
   return WriteAllSectionFiles([&](int k) {
-    if (opened[k]) return std::move(contents[k]);
-    if (k == 1) return std::string();
-    if (k == 2 && laterSections) return std::string(kCoreInfoStartTag) + "\r\n";
-    return ResetSectionContent(k);
+    return opened[k] ? std::move(contents[k]) : k == 1 ? std::string() : ResetSectionContent(k);
   });
 }
 

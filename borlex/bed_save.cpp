@@ -200,9 +200,15 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
     std::string bytes;
     if (!plat::fs::ReadWholeFile(SectionWorkFilePath(i * 10), bytes)) continue;
     if (i == 1) hasTitle = !bytes.empty() && bytes != ResetSectionContent(1);
-    if (i == 2)
+    if (i == 2) {
       hasGeologyNames = bytes != ResetSectionContent(2) && plat::FindText(bytes, SectionStartTags[2]) != std::string::npos;
-    if (i == 2 && !hasGeologyNames && !laterSections) continue;
+      if (!hasGeologyNames && !laterSections) continue;
+      // コア情報 opened without a record (the import of a file without
+      // geology names leaves it so) is written as a reset leaves it: the
+      // later sections need one record before them, and the file opened
+      // again gets that same reset, so its second save equals its first.
+      if (bytes.empty() || bytes == std::string(kCoreInfoStartTag) + "\r\n") bytes = ResetSectionContent(2);
+    }
     ++result.copied;
     if (i == 0) copied0 = true;
     if (i == 2) copied2 = true;

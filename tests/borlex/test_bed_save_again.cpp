@@ -59,3 +59,36 @@ TEST_F(BedSaveAgainTest, AnEmptyNewBoreholeSaysWhatItLacksAndSavesAgainTheSame) 
   EXPECT_TRUE(named);
   EXPECT_EQ(OpenAndSave(first), first);
 }
+
+// An older file whose コア情報 holds a water level but no geology names:
+// saved, it opens コア情報 with the one empty geology record the format needs
+// before the later sections, and says so; opened and saved again it is the
+// same file, and says so again.
+TEST_F(BedSaveAgainTest, AFileWithoutGeologyNamesSavesAgainTheSameAndSaysWhatItLacks) {
+  const std::string older =
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!DOCTYPE ボーリング情報 SYSTEM \"BED0400.DTD\">\r\n"
+      "<ボーリング情報 DTD_version=\"4.00\">\r\n<標題情報>\r\n<ボーリング名>No.1</ボーリング名>\r\n</標題情報>\r\n"
+      "<コア情報>\r\n<孔内水位>\r\n<孔内水位_測定年月日>2013-01-05</孔内水位_測定年月日>\r\n"
+      "<孔内水位_孔内水位>1.25</孔内水位_孔内水位>\r\n</孔内水位>\r\n</コア情報>\r\n</ボーリング情報>\r\n";
+  const std::string first = OpenAndSave(older);
+  const std::string n = "工学的地質区分名現場土質名";
+  EXPECT_NE(first.find("<コア情報>\r\n<" + n + ">\r\n<" + n + "_下端深度></" + n + "_下端深度>\r\n"), std::string::npos);
+  EXPECT_NE(first.find("</" + n + ">\r\n<孔内水位>\r\n"), std::string::npos);
+  for (int pass = 1; pass <= 2; ++pass) {
+    SCOPED_TRACE(pass);
+    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\F.XML", first));
+    CBoringExchangeDlg hub;
+    hub.Create();
+    fe.Reset();
+    fe.QueueFile("C:\\in\\F.XML");
+    ui::ClickControl(1034);
+    hub.EndDialog(ui::IDCANCEL);
+    ui::CloseEndedModeless();
+    HubSave("C:\\in\\G.XML");
+    EXPECT_EQ(Read("C:\\in\\G.XML"), first);
+    bool named = false;
+    for (const std::string& text : said)
+      named |= text.find("<コア情報>の<工学的地質区分名現場土質名>") != std::string::npos;
+    EXPECT_TRUE(named);
+  }
+}

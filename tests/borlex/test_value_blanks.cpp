@@ -15,6 +15,7 @@
 #include "borlex/pages/obs_notes_page.h"
 #include "borlex/pages/title_page.h"
 #include "tests/borlex/hub_open_save.h"
+#include "tests/common/source_fixture.h"
 
 using namespace borlex;
 
@@ -312,5 +313,35 @@ TEST_F(ValueBlanksTest, AnOlderFileKeepsTheBlanksOfItsTexts) {
     const std::string titled = OpenConfirmSave(first, {10});
     EXPECT_NE(titled.find("<調査名>" + v + "</調査名>\r\n"), std::string::npos);
     EXPECT_SAME_BYTES(OpenConfirmSave(titled, {0, 10, 330}), titled);
+  }
+}
+
+// A log (the editor's .zqw) opened with 柱状図 開く: its texts keep the blanks
+// at their ends, and the file saved from it opens and saves to the same bytes.
+TEST_F(ValueBlanksTest, ALogKeepsTheBlanksOfItsTexts) {
+  const std::string log = ReadSourceFixture("borlex/import/fixtures/tivra.zqw");
+  ASSERT_FALSE(log.empty());
+  for (const std::string& v : kValues) {
+    SCOPED_TRACE(Shown(v));
+    std::string bytes = log;
+    for (const std::string& text : {std::string("北部地区地質調査"), std::string("砂岩・泥岩互層")})
+      bytes.replace(bytes.find(text), text.size(), v);
+    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\LOG.zqw", bytes));
+    WriteData("Ztmp0.tmp", Header(""));  // a log brings no header
+    {
+      CBoringExchangeDlg hub;
+      hub.Create();
+      fe.Reset();
+      fe.QueueFile("C:\\in\\LOG.zqw");
+      ui::ClickControl(1016);
+      hub.EndDialog(ui::IDCANCEL);
+      ui::CloseEndedModeless();
+    }
+    const std::string first = Save();
+    EXPECT_NE(first.find("<調査名>" + v + "</調査名>\r\n"), std::string::npos);
+    EXPECT_NE(first.find("<工学的地質区分名現場土質名_工学的地質区分名現場土質名>" + v +
+                         "</工学的地質区分名現場土質名_工学的地質区分名現場土質名>\r\n"),
+              std::string::npos);
+    EXPECT_SAME_BYTES(OpenAndSave(first), first);
   }
 }

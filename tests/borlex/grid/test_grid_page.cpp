@@ -21,10 +21,10 @@ TEST_F(GridPageTest, LoadingTakesRecordsWithAValidKeyAndFillsTheGridToTheRowLimi
        {"x", "w"}, kRows, 3},
       // The value before the key closes a record without a key; the key
       // starts the next one, whose value is missing. An empty element is an
-      // empty value.
+      // empty value; the blanks at a value's end are the value's.
       {"fields forward only",
        "<組>\r\n<組_値>v</組_値>\r\n<組_キー>4  </組_キー>\r\n</組>\r\n<組>\r\n<組_キー>5</組_キー>\r\n<組_値/>\r\n</組>\r\n",
-       {"4", "5"}, {"", ""}, kRows, 3},
+       {"4  ", "5"}, {"", ""}, kRows, 3},
       {"more records than rows", seven, {"1", "2", "3", "4", "5", "6", "7"}, std::vector<std::string>(7, "v"), 7, 0},
   };
   for (const auto& c : cases) {

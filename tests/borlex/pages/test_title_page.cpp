@@ -282,14 +282,16 @@ TEST_F(TitlePageTest, AMissingWorkFileOpensEmptyWithoutAMessage) {
   EXPECT_EQ(page->GetFocusId(), 1002);
 }
 
-TEST_F(TitlePageTest, ReadsValuesAcrossLinesAndTrimsTrailingBlanks) {
+// The blanks at a value's ends are the value's: a page confirmed unedited
+// writes them back as they were.
+TEST_F(TitlePageTest, ReadsValuesAcrossLinesAndKeepsTheirBlanks) {
   WriteData("Ztmp10.tmp", TitleFile("<調査名>ABC  </調査名><ボーリング名>B-1</ボーリング名>\n"
                                     "<経度_度/>\n"
                                     "<緯度_度>35</緯度_度>\n"
                                     "<調査名>ignored, an earlier field</調査名>\n"
                                     "<コード1次>5339</コード1次><コード2次>46</コード2次><コード3次>11</コード3次>\n"));
   Open();
-  EXPECT_EQ(Text(1000), "ABC");
+  EXPECT_EQ(Text(1000), "ABC  ");
   EXPECT_EQ(Text(1004), "B-1");
   EXPECT_EQ(Text(kLonDeg), "");
   EXPECT_EQ(Text(kLatDeg), "35");
