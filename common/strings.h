@@ -55,12 +55,12 @@ int StrBeforeOrAll(std::string& out, const std::string& text, const std::string&
 // Returns position + 1 (0 when absent); out is the text after the delimiter,
 // "" when it is absent.
 int StrAfter(std::string& out, const std::string& text, const std::string& delim);
-// Every occurrence of find, left to right, replaced; replacements are not
-// scanned again. An empty find leaves the text as it is.
-// The text without the blanks and tabs at its ends ("" when it holds nothing
-// else).
+// The text without the half-width blanks and tabs at its ends ("" when it
+// holds nothing else); a full-width blank stays.
 std::string TrimBlanks(std::string_view text);
 
+// Every occurrence of find, left to right, replaced; replacements are not
+// scanned again. An empty find leaves the text as it is.
 std::string StrReplaceAll(const std::string& text, const std::string& find, const std::string& replacement);
 
 // The text after the first open up to the first close after it, trailing

@@ -11,6 +11,7 @@
 
 #include "borlex/header_page.h"
 #include "borlex/page_runner.h"
+#include "borlex/pages/free_info_page.h"
 #include "borlex/pages/geologic_age_page.h"
 #include "borlex/pages/obs_notes_page.h"
 #include "borlex/pages/title_page.h"
@@ -85,11 +86,18 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     EXPECT_TRUE(x == y) << FirstDifference(x, y); \
   } while (0)
 
+// The free information as the page writes it: v as its first line.
+std::string FreeInfo(const std::string& v) {
+  return v.empty() ? std::string() : "<フリー情報>\r\n" + v + "\r\n二行目\r\n</フリー情報>\r\n";
+}
+
 // A current file holding v in the header's remark, the survey name, a note
-// and a geologic age name, in the layout our save writes.
+// a geologic age name and the free information, in the layout our save
+// writes.
 std::string FileWith(const std::string& v, const std::string& lower = "2.00") {
   return Header(v) + "<標題情報>\r\n<調査基本情報>\r\n<調査名>" + v + "</調査名>\r\n</調査基本情報>\r\n</標題情報>\r\n" +
-         "<コア情報>\r\n" + EmptyGeologyNames() + NoteRecord(v) + AgeRecord("1.00", lower, v) + "</コア情報>\r\n</ボーリング情報>\r\n";
+         "<コア情報>\r\n" + EmptyGeologyNames() + NoteRecord(v) + AgeRecord("1.00", lower, v) + FreeInfo(v) +
+         "</コア情報>\r\n</ボーリング情報>\r\n";
 }
 
 std::string Shown(const std::string& v) { return "[" + plat::Cp932ToUtf8(v) + "]"; }
@@ -136,7 +144,7 @@ TEST_F(ValueBlanksTest, AFileOpenedAndSavedOrConfirmedUneditedKeepsTheBlanksOfIt
     SCOPED_TRACE(Shown(v));
     const std::string file = FileWith(v);
     EXPECT_SAME_BYTES(OpenAndSave(file), file);
-    for (int code : {0, 50, 310}) {
+    for (int code : {0, 50, 310, 540}) {
       SCOPED_TRACE(code);
       EXPECT_SAME_BYTES(OpenConfirmSave(file, {code}), file);
     }
@@ -144,7 +152,7 @@ TEST_F(ValueBlanksTest, AFileOpenedAndSavedOrConfirmedUneditedKeepsTheBlanksOfIt
     // stands as the file held it, and the page's file opens and confirms to
     // the same bytes.
     const std::string titled = OpenConfirmSave(file, {10});
-    EXPECT_SAME_BYTES(OpenConfirmSave(titled, {0, 10, 50, 310}), titled);
+    EXPECT_SAME_BYTES(OpenConfirmSave(titled, {0, 10, 50, 310, 540}), titled);
   }
 }
 
@@ -175,6 +183,12 @@ TEST_F(ValueBlanksTest, ThePagesShowTheValueAsTheFileHoldsIt) {
       CGeologicAgeDlg page(310);
       page.Create();
       EXPECT_EQ(page.ListView(1087)->GetItemText(0, 2), v);
+      page.EndDialog(ui::IDCANCEL);
+    }
+    {
+      CFreeInfoPageDlg page(540);
+      page.Create();
+      EXPECT_EQ(page.GetDlgItemText(CFreeInfoPageDlg::kTextId), v + "\r\n二行目");
       page.EndDialog(ui::IDCANCEL);
     }
     ui::CloseEndedModeless();
@@ -220,13 +234,21 @@ TEST_F(ValueBlanksTest, WhatIsTypedIsSavedAsTypedAndComesBackTheSame) {
       ui::ClickControl(ui::IDOK);
       ASSERT_TRUE(page.IsEnded());
     }
+    {
+      CFreeInfoPageDlg page(540);
+      page.Create();
+      ui::TypeText(CFreeInfoPageDlg::kTextId, v + "\r\n二行目");
+      ui::ClickControl(ui::IDOK);
+      ASSERT_TRUE(page.IsEnded());
+    }
     ui::CloseEndedModeless();
     const std::string first = Save();
+    EXPECT_NE(first.find(FreeInfo(v)), std::string::npos);
     EXPECT_NE(first.find(Header(v)), std::string::npos);
     EXPECT_NE(first.find("<調査名>" + v + "</調査名>\r\n"), std::string::npos);
     EXPECT_NE(first.find(NoteRecord(v)), std::string::npos);
     EXPECT_NE(first.find(AgeRecord("1.00", "2.00", v)), std::string::npos);
-    EXPECT_SAME_BYTES(OpenConfirmSave(first, {0, 10, 50, 310}), first);
+    EXPECT_SAME_BYTES(OpenConfirmSave(first, {0, 10, 50, 310, 540}), first);
   }
 }
 
