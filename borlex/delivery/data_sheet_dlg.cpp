@@ -365,13 +365,13 @@ void CDataSheetXmlDlg::OnOK() {
     ui::MessageBoxText("データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（" + why + "）");
     return;
   }
-  // A sheet 開く takes whole is written as 開く gives it back: the test data
-  // one element a line, CR LF, whatever layout the program or file left, so
-  // that saved, opened and saved again it stays the same bytes. What 開く
+  // Test data 開く takes whole are written as 開く gives them back: one
+  // element a line, CR LF, whatever layout the program or file left, so that
+  // saved, opened and saved again the sheet stays the same bytes. What 開く
   // would not take as written is named while it can be mended.
   std::string bytes = asLeft;
-  if (const DataSheetRead back = ReadDataSheetXml(asLeft); back.account.Empty())
-    bytes = ComposeDataSheetRead(back, head);
+  if (const DataSheetRead back = ReadDataSheetXml(asLeft); back.account.Empty() && back.hasBody)
+    bytes = ComposeDataSheetXml(&head, fields, &back.body, version);
   if (!ConfirmSaveFindings("データシート交換用データ", DataSheetSaveFindings(bytes, head))) return;
   std::string path, folderRead;
   // Kept open with the body file when nothing could be written.

@@ -36,7 +36,7 @@ constexpr int kNew = 1075, kOpen = 1034;
 const std::vector<std::string>& PageValues() {
   static const std::vector<std::string> values = [] {
     std::vector<std::string> v = save_runs::TypedValues();
-    for (const char* s : {"0.5", "1", "2.5", "10.25", "-1", "3000", "12.345", "3", "5.0", "B", "1,2"}) v.push_back(s);
+    for (const char* s : {"0.5", "1", "2.5", "10.25", "-1", "3000", "12.345", "3", "5.0", "B", "1,2", "一行目\r\n二行目", "a  b", "\\n"}) v.push_back(s);
     return v;
   }();
   return values;
