@@ -1,5 +1,5 @@
 // Random runs over the hub, as a hurried user works it: a real exchange file
-// opened (every version) or a new borehole started, section pages opened at
+// opened (every version) or a log, or a new borehole started, section pages opened at
 // random, values typed into any field, entries picked, rows added, edited in
 // their cells and deleted, each page closed with OK or キャンセル, then 保存.
 // Every file saved is opened again in a fresh hub and saved again: the two
@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kNew = 1075, kOpen = 1034;
+constexpr int kNew = 1075, kOpen = 1034, kOpenLog = 1016;
 
 // What is typed into a page: the values of every dialog, with depths.
 const std::vector<std::string>& PageValues() {
@@ -47,13 +47,29 @@ const std::vector<std::string>& Depths() {
   return values;
 }
 
-// The exchange files the tests hold.
-std::vector<std::string> RealFiles() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(TEST_SOURCE_DIR) + "/borlex/import/fixtures/bed"))
-    if (entry.path().extension() != ".md") names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
+// A file the tests hold and the hub button that opens it.
+struct SourceFile {
+  std::string path;  // below tests/
+  int button;
+};
+
+// The exchange files the tests hold (every version, real deliveries, other
+// encodings) with 開く, and the logs with 柱状図 開く.
+std::vector<SourceFile> RealFiles() {
+  std::vector<SourceFile> files;
+  const std::string fixtures = "borlex/import/fixtures/";
+  for (const char* folder : {"bed", "older-real", "older-real-more", "utf8"})
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(TEST_SOURCE_DIR) + "/" + fixtures + folder))
+      if (entry.path().extension() != ".md")
+        files.push_back({fixtures + folder + "/" + entry.path().filename().string(), kOpen});
+  for (const char* log : {"tivra.zqw", "soil.jdw", "rock.gdw", "slide.bdw"}) files.push_back({fixtures + log, kOpenLog});
+  std::sort(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) { return a.path < b.path; });
+  return files;
+}
+
+// Where a run finds a file of the tests: C:\in, under its file name.
+std::string InPath(const SourceFile& file) {
+  return "C:\\in\\" + std::filesystem::path(file.path).filename().string();
 }
 
 // The line of text (CP932) holding byte at.
@@ -106,8 +122,7 @@ class HubSaveReopenRunsTest : public BorlexTest {
     plat::fs::MakeFolders("C:\\in");
     plat::fs::MakeFolders("C:\\out");
     files = RealFiles();
-    for (const std::string& name : files)
-      ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\" + name, ReadSourceFixture("borlex/import/fixtures/bed/" + name)));
+    for (const SourceFile& file : files) ASSERT_TRUE(plat::fs::WriteWholeFile(InPath(file), ReadSourceFixture(file.path)));
     for (const borlex::SectionInfo& s : borlex::SectionTable)
       if (s.button) buttons.push_back(s.button);
   }
@@ -208,8 +223,9 @@ class HubSaveReopenRunsTest : public BorlexTest {
       fe.Reset();
       fe.QueueAnswer(ui::IDYES);  // an unsaved edit may be asked about
       if (rng() % 3) {
-        fe.QueueFile("C:\\in\\" + files[rng() % files.size()]);
-        ui::ClickControl(kOpen);
+        const SourceFile& file = files[rng() % files.size()];
+        fe.QueueFile(InPath(file));
+        ui::ClickControl(file.button);
       } else {
         fe.QueueAnswer(ui::IDOK);
         ui::ClickControl(kNew);
@@ -272,7 +288,7 @@ class HubSaveReopenRunsTest : public BorlexTest {
                   << (saidAtOpen.empty() ? std::string() : "\n  the open said: " + plat::Cp932ToUtf8(saidAtOpen[0]));
   }
 
-  std::vector<std::string> files;
+  std::vector<SourceFile> files;
   std::vector<int> buttons;
   std::vector<std::string> blankLines;  // the first line of each difference of blanks alone
 };
