@@ -24,8 +24,8 @@ inline const std::vector<std::string>& TypedValues() {
   static const std::vector<std::string> values = [] {
     std::vector<std::string> v = {
         "", " ", "1", "2", "12", "0001", "7", "-12", "-3.5", "1.5", "abc", "C:\\x", "2024-05-01", "1899-12-31",
-        "12:30", "調査名  ", "a.pdf  ", "  B-1", "C0001002.JPG", "R0002001.JPG", "x.pdf", "ＡＢＣ１２", "１２．５", "A&B<C>",
-        "晴れ", "02", "NP", std::string(300, 'x'), "99999", "\t5\t", "砂礫　", "0.5", "3000.001", "2.50",
+        "12:30", "調査名  ", "a.pdf  ", "  B-1", "C0001002.JPG", "R0002001.JPG", "x.pdf", "ＡＢＣ１２", "１２．５",
+        "A&B<C>", "晴れ", "02", "NP", std::string(300, 'x'), "99999", "\t5\t", "砂礫　", "0.5", "3000.001", "2.50",
     };
     std::string long_;
     for (int i = 0; i < 150; ++i) long_ += "あ";

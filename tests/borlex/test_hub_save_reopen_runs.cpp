@@ -1,7 +1,8 @@
 // Random runs over the hub, as a hurried user works it: a real exchange file
-// opened (every version) or a log, or a new borehole started, section pages opened at
-// random, values typed into any field, entries picked, rows added, edited in
-// their cells and deleted, each page closed with OK or キャンセル, then 保存.
+// (every version) or a log opened, or a new borehole started, section pages
+// opened at random, values typed into any field, entries picked, rows added,
+// edited in their cells and deleted, each page closed with OK or キャンセル,
+// then 保存.
 // Every file saved is opened again in a fresh hub and saved again: the two
 // files must be the same bytes, and the open must name nothing the save did
 // not name. Differences that come only from blanks at a value's ends are
@@ -9,6 +10,7 @@
 //
 // The suite runs a fixed seed and a bounded count; BORLEX_SAVE_RUNS=<n> runs
 // n runs (BORLEX_SAVE_SEED another seed) and prints the tally.
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -23,10 +25,10 @@
 #include "platform/ui/input.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/types.h"
 #include "tests/borlex/borlex_fixture.h"
 #include "tests/borlex/save_reopen_tally.h"
 #include "tests/common/source_fixture.h"
-#include "platform/ui/types.h"
 
 namespace {
 
@@ -36,7 +38,9 @@ constexpr int kNew = 1075, kOpen = 1034, kOpenLog = 1016;
 const std::vector<std::string>& PageValues() {
   static const std::vector<std::string> values = [] {
     std::vector<std::string> v = save_runs::TypedValues();
-    for (const char* s : {"0.5", "1", "2.5", "10.25", "-1", "3000", "12.345", "3", "5.0", "B", "1,2", "一行目\r\n二行目", "a  b", "\\n"}) v.push_back(s);
+    for (const char* s : {"0.5", "1", "2.5", "10.25", "-1", "3000", "12.345", "3", "5.0", "B", "1,2",
+                          "一行目\r\n二行目", "a  b", "\\n"})
+      v.push_back(s);
     return v;
   }();
   return values;
@@ -59,10 +63,12 @@ std::vector<SourceFile> RealFiles() {
   std::vector<SourceFile> files;
   const std::string fixtures = "borlex/import/fixtures/";
   for (const char* folder : {"bed", "older-real", "older-real-more", "utf8"})
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(TEST_SOURCE_DIR) + "/" + fixtures + folder))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(TEST_SOURCE_DIR) + "/" + fixtures + folder))
       if (entry.path().extension() != ".md")
         files.push_back({fixtures + folder + "/" + entry.path().filename().string(), kOpen});
-  for (const char* log : {"tivra.zqw", "soil.jdw", "rock.gdw", "slide.bdw"}) files.push_back({fixtures + log, kOpenLog});
+  for (const char* log : {"tivra.zqw", "soil.jdw", "rock.gdw", "slide.bdw"})
+    files.push_back({fixtures + log, kOpenLog});
   std::sort(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) { return a.path < b.path; });
   return files;
 }
@@ -122,7 +128,8 @@ class HubSaveReopenRunsTest : public BorlexTest {
     plat::fs::MakeFolders("C:\\in");
     plat::fs::MakeFolders("C:\\out");
     files = RealFiles();
-    for (const SourceFile& file : files) ASSERT_TRUE(plat::fs::WriteWholeFile(InPath(file), ReadSourceFixture(file.path)));
+    for (const SourceFile& file : files)
+      ASSERT_TRUE(plat::fs::WriteWholeFile(InPath(file), ReadSourceFixture(file.path)));
     for (const borlex::SectionInfo& s : borlex::SectionTable)
       if (s.button) buttons.push_back(s.button);
   }
@@ -159,7 +166,8 @@ class HubSaveReopenRunsTest : public BorlexTest {
         const int id = columns[rng() % columns.size()].fieldId;
         if (auto* c = d.GetDlgItem(id); c && c->CanFocus()) ui::TypeText(id, save_runs::Pick(PageValues(), rng));
       }
-      if (auto* c = d.GetDlgItem(page->Config().addButton); c && c->CanFocus()) ui::ClickControl(page->Config().addButton);
+      const int add = page->Config().addButton;
+      if (auto* c = d.GetDlgItem(add); c && c->CanFocus()) ui::ClickControl(add);
     } else if (what < 10 && !fields.empty()) {
       const int id = fields[rng() % fields.size()];
       if (auto* c = d.GetDlgItem(id); c && c->CanFocus()) ui::TypeText(id, save_runs::Pick(PageValues(), rng));
