@@ -7,6 +7,7 @@
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/work_files.h"
+#include "common/strings.h"
 #include "common/save_failure.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -54,7 +55,9 @@ void CBasicInfoDlg::OnKillFocusCode() {
 
 void CBasicInfoDlg::OnOK() {
   RecordValues values = {GetDlgItemText(kCode), GetDlgItemText(kRemark)};
-  if (values[0].empty()) values[0] = "1";
+  // No code typed, or only blanks: 公開可, as the open of a file without one
+  // takes it (a blank code saved would come back as "1" with a word).
+  if (TrimBlanks(values[0]).empty()) values[0] = "1";
   // The standards the fragment states (an older file's own) stay: the page
   // does not show them. A fragment that cannot be written is reported and
   // the page stays open.

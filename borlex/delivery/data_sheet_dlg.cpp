@@ -7,6 +7,7 @@
 #include "borlex/delivery/imported_log_fields.h"
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/result_list_combos.h"
+#include "borlex/delivery/save_judge.h"
 #include "borlex/delivery/xml_parser_check.h"
 #include "borlex/grid/form_enter.h"
 #include "borlex/settings/options.h"
@@ -352,11 +353,11 @@ void CDataSheetXmlDlg::OnOK() {
   if (hasBody && !openedVersion_.empty() && body == openedBody_) version = openedVersion_;
   if (version.empty()) version = "04";
   head = HeadFileOfVersion(head, version);
-  const std::string bytes =
+  const std::string asLeft =
       ComposeDataSheetXml(hasHead ? &head : nullptr, fields, hasBody ? &body : nullptr, version);
   // A file that would not be one XML document is not written: the dialog
   // stays open with its fields and the body file.
-  const std::string fault = hasHead && hasBody ? XmlDocumentFault(bytes) : std::string();
+  const std::string fault = hasHead && hasBody ? XmlDocumentFault(asLeft) : std::string();
   if (!hasHead || !hasBody || !fault.empty()) {
     std::string why = !hasHead ? "「" + dtd + ".ndx」(ヘッダ) がありません"
                       : !hasBody ? "「" + dtd + ".tmp」(試験データ) がありません"
@@ -364,6 +365,14 @@ void CDataSheetXmlDlg::OnOK() {
     ui::MessageBoxText("データシート交換用データとして正しい XML にならないため, 保存しませんでした.\n（" + why + "）");
     return;
   }
+  // Test data 開く takes whole are written as 開く gives them back: one
+  // element a line, CR LF, whatever layout the program or file left, so that
+  // saved, opened and saved again the sheet stays the same bytes. What 開く
+  // would not take as written is named while it can be mended.
+  std::string bytes = asLeft;
+  if (const DataSheetRead back = ReadDataSheetXml(asLeft); back.account.Empty() && back.hasBody)
+    bytes = ComposeDataSheetXml(&head, fields, &back.body, version);
+  if (!ConfirmSaveFindings("データシート交換用データ", DataSheetSaveFindings(bytes, head))) return;
   std::string path, folderRead;
   // Kept open with the body file when nothing could be written.
   if (!AskManagementSavePath(kTsIndex, proposed, kSaveFilter, path, folderRead)) return;

@@ -5,6 +5,7 @@
 
 #include "borlex/delivery/data_sheet_order.h"
 #include "borlex/delivery/mgmt_file.h"
+#include "borlex/delivery/save_judge.h"
 #include "borlex/delivery/soil_test_xml.h"
 #include "common/element_reader.h"
 #include "common/number_text.h"
@@ -551,7 +552,11 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
     // The versions of the root and of 標題情報 are placed (the head file
     // gives the root's); any other attribute has no place. The body's own
     // are read with it.
-    if (!(token.name == "試験情報" && token.kind == Kind::Start && read.sawLocation))
+    // The test data begin with 試験情報 after the location block, also
+    // when it holds nothing (written empty, or over two lines).
+    const bool bodyBegins = token.name == "試験情報" && read.sawLocation &&
+                            (token.kind == Kind::Start || token.kind == Kind::Element || token.kind == Kind::Empty);
+    if (!bodyBegins)
       EnterAttributes(read.account, ElementNamed(token.name), token.attributes, line,
                       !rootSeen || token.name == "標題情報" ? "DTD_version" : "");
     if (!rootSeen) rootName = std::string(token.name);
@@ -569,7 +574,7 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
       read.codeAtLocation = it == read.fields.end() ? std::string() : it->second;
       continue;
     }
-    if (token.name == "試験情報" && token.kind == Kind::Start && read.sawLocation) {
+    if (bodyBegins) {
       const std::size_t namePos = static_cast<std::size_t>(token.name.data() - text.data());
       const std::size_t lt = text.rfind('<', namePos);
       const std::size_t lineStart = text.rfind('\n', lt);
@@ -653,6 +658,15 @@ void ConvertDataSheetRead(DataSheetRead& read, std::string_view to) {
       }
   }
   read.version = std::string(to);
+}
+
+std::string ComposeDataSheetRead(const DataSheetRead& read, const std::string& head) {
+  return ComposeDataSheetXml(&head, read.fields, read.hasBody ? &read.body : nullptr, read.version);
+}
+
+OpenAccount DataSheetSaveFindings(const std::string& bytes, const std::string& head) {
+  return ReopenFindings(bytes, ReadDataSheetXml,
+                        [&head](const DataSheetRead& back) { return ComposeDataSheetRead(back, head); });
 }
 
 }  // namespace borlex

@@ -116,6 +116,16 @@ std::string DataSheetWrittenVersion(std::string_view kind, std::string_view vers
 // the body's DTD_version attributes and 測地系's one-digit codes.
 void ConvertDataSheetRead(DataSheetRead& read, std::string_view to);
 
+// A sheet written again from what its open read: head (the head file as the
+// save gives it), the fields, the body in the open's layout (one element a
+// line, CR LF), the version read.
+std::string ComposeDataSheetRead(const DataSheetRead& read, const std::string& head);
+
+// What the open would not take as written of a sheet's bytes (the save's
+// judge, save_judge.h): its account, and where the sheet composed again from
+// what it read would differ.
+OpenAccount DataSheetSaveFindings(const std::string& bytes, const std::string& head);
+
 // Reads a sheet in the version it is in (nothing converted): the location
 // block's numbers as the soil-test list reads them (SoilTestValueKind), the
 // body through BodyNumbersRead.

@@ -437,6 +437,22 @@ TEST_F(HeaderPageTest, TheStandardsAnOlderFileStatesStay) {
             "</公開フラグ>\r\n</基礎情報>\r\n");
 }
 
+// A code of blanks alone is no code: 公開可, as the open of a file without
+// one reads it; saved as typed it would come back as "1" with a word.
+TEST_F(HeaderPageTest, ACodeOfBlanksIsNoCode) {
+  for (const char* typed : {"", " ", "\t ", "0"}) {
+    SCOPED_TRACE(std::string("[") + typed + "]");
+    CBasicInfoDlg page;
+    page.Create();
+    ui::TypeText(1026, typed);
+    ui::ClickControl(ui::IDOK);
+    ASSERT_TRUE(page.IsEnded());
+    const std::string code = std::string(typed) == "0" ? "0" : "1";
+    EXPECT_NE(ReadData("Ztmp0.tmp").find("<公開フラグ>\r\n<公開フラグ_コード>" + code + "</公開フラグ_コード>\r\n"),
+              std::string::npos);
+  }
+}
+
 TEST_F(HeaderPageTest, AFragmentThatCannotBeWrittenKeepsThePageOpen) {
   std::filesystem::create_directories(root / "PawlgGT" / "Borlex2026" / "Ztmp0.tmp");
   CBasicInfoDlg page;

@@ -296,6 +296,66 @@ TEST_F(DataSheetDlgTest, ASaveThatWouldNotBeXmlIsRefused) {
   }
 }
 
+// Test data left in another layout (LF line ends, two elements on a line)
+// are saved as 開く gives them back, one element a line with CR LF and the
+// indentation kept: opened and saved again, the sheet is the same bytes.
+TEST_F(DataSheetDlgTest, TestDataAreSavedInTheLayoutOpenGivesThemBack) {
+  const std::string left =
+      "<試験情報>\n\t<定常法>\n\t<定常法_試験条件>\n\t\t<定常法_試験方法>1</定常法_試験方法>"
+      "<定常法_試験区間の長さ>0.5</定常法_試験区間の長さ>\n\t</定常法_試験条件>\n\t</定常法>\n</試験情報>\n"
+      "</単孔を利用した透水試験データシート情報>\n";
+  const std::string saved =
+      "<試験情報>\r\n\t<定常法>\r\n\t<定常法_試験条件>\r\n\t\t<定常法_試験方法>1</定常法_試験方法>\r\n"
+      "<定常法_試験区間の長さ>0.5</定常法_試験区間の長さ>\r\n\t</定常法_試験条件>\r\n\t</定常法>\r\n</試験情報>\r\n"
+      "</単孔を利用した透水試験データシート情報>\r\n";
+  Open();
+  ChooseB1314();
+  WriteData("A2026\\B1314.tmp", left);
+  fe.QueueFile("C:\\out\\TS000001.XML");
+  ui::ClickControl(ui::IDOK);
+  EXPECT_TRUE(MessageIds().empty());
+  ASSERT_TRUE(dlg->IsEnded());
+  const std::string first = Read("C:\\out\\TS000001.XML");
+  ASSERT_GT(first.size(), saved.size());
+  EXPECT_EQ(first.substr(first.size() - saved.size()), saved);
+  Open();
+  fe.Reset();
+  fe.QueueFile("C:\\out\\TS000001.XML");
+  ui::ClickControl(kOpen);
+  fe.QueueFile("C:\\out\\TS000002.XML");
+  ui::ClickControl(ui::IDOK);
+  EXPECT_TRUE(MessageIds().empty());
+  EXPECT_EQ(Read("C:\\out\\TS000002.XML"), first);
+}
+
+// A value 開く would read otherwise than typed (標高 in full-width digits,
+// read as its number) is named before the sheet is written: No keeps the
+// dialog open with every field and the body; Yes writes it as typed.
+TEST_F(DataSheetDlgTest, AValueOpenWouldChangeIsNamedAtTheSave) {
+  Open();
+  ChooseB1314();
+  ui::TypeText(1051, "１２．５");
+  WriteData("A2026\\B1314.tmp", kBody);
+  fe.QueueAnswer(ui::IDNO);
+  fe.QueueFile("C:\\out\\TS000001.XML");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  const std::string question = fe.Messages()[0].text;
+  EXPECT_NE(question.find("<位置情報>/<標高>"), std::string::npos) << plat::Cp932ToUtf8(question);
+  EXPECT_NE(question.find("このまま保存しますか"), std::string::npos);
+  EXPECT_TRUE(fe.FileDialogs().empty());
+  EXPECT_FALSE(dlg->IsEnded());
+  EXPECT_FALSE(plat::fs::Exists("C:\\out\\TS000001.XML"));
+  EXPECT_EQ(ReadData("A2026\\B1314.tmp"), kBody);
+  EXPECT_EQ(dlg->GetDlgItemText(1051), "１２．５");
+  fe.Reset();
+  fe.QueueAnswer(ui::IDYES);
+  fe.QueueFile("C:\\out\\TS000001.XML");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(dlg->IsEnded());
+  EXPECT_NE(Read("C:\\out\\TS000001.XML").find("<標高>１２．５</標高>\r\n"), std::string::npos);
+}
+
 TEST_F(DataSheetDlgTest, CancelledSaveKeepsTheDialogAndTheBody) {
   Open();
   ui::ClickItem(kTestList, 3, 1);

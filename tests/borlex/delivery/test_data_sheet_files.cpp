@@ -168,6 +168,29 @@ TEST(DataSheetFiles, ReadsBackEveryFieldAndTheBody) {
   EXPECT_EQ(read.summary, ",1");
 }
 
+// The test data begin with 試験情報 also when it holds nothing: written over
+// two lines, on one line or as an empty element. Read as no body, a sheet
+// saved so would be one its second save refuses (no test data).
+TEST(DataSheetFiles, AnEmptyTestDataIsTheBody) {
+  const struct {
+    const char* what;
+    std::string body;
+    std::string read;
+  } cases[] = {
+      {"over two lines", "<試験情報>\r\n</試験情報>\r\n</root>\r\n", "<試験情報></試験情報>\r\n</root>\r\n"},
+      {"on one line", "<試験情報></試験情報>\r\n</root>\r\n", "<試験情報></試験情報>\r\n</root>\r\n"},
+      {"empty", "<試験情報/>\r\n</root>\r\n", "<試験情報/>\r\n</root>\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DataSheetRead read = ReadDataSheetXml(ComposeDataSheetXml(&kHead, Fields(), &c.body));
+    EXPECT_EQ(read.fields, Fields());
+    ASSERT_TRUE(read.hasBody);
+    EXPECT_EQ(read.body, c.read);
+    EXPECT_TRUE(read.account.Empty()) << read.account.Message();
+  }
+}
+
 TEST(DataSheetFiles, EmptyElementEmptiesAndAnyOrderIsRead) {
   const std::string text =
       "<r>\r\n<標題情報 DTD_version=\"04\">\r\n<試験コード>A1204</試験コード>\r\n<試験者/>\r\n"

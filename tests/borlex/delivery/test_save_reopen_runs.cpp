@@ -7,7 +7,6 @@
 //
 // The suite runs a fixed seed and a bounded count; BORLEX_SAVE_RUNS=<n> runs
 // n runs (BORLEX_SAVE_SEED another seed) and prints the tally.
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <random>
@@ -25,6 +24,7 @@
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
+#include "tests/borlex/save_reopen_tally.h"
 
 namespace {
 
@@ -48,21 +48,6 @@ const std::vector<Kind>& Kinds() {
   };
   return kinds;
 }
-
-// What a hurried user types: numbers, dates and names, blanks around them,
-// paths, markup characters, full-width forms, long texts and nothing.
-const std::vector<std::string>& Values() {
-  static const std::vector<std::string> values = {
-      "", " ", "1", "2", "12", "0001", "7", "-12", "-3.5", "1.5", "abc", "C:\\x", "2024-05-01", "1899-12-31",
-      "12:30", "調査名  ", "a.pdf  ", "  B-1", "C0001002.JPG", "R0002001.JPG", "x.pdf", "ＡＢＣ１２", "１２．５",
-      "A&B<C>", "晴れ", "02", "NP", std::string(300, 'x'), [] { std::string s; for (int i = 0; i < 150; ++i) s += "あ"; return s; }(), "99999",
-  };
-  return values;
-}
-
-struct Tally {
-  int runs = 0, files = 0, equal = 0, named = 0, silent = 0;
-};
 
 bool SaidSaveQuestion(const std::vector<ui::MessageBoxRequest>& messages, std::size_t from) {
   for (std::size_t i = from; i < messages.size(); ++i)
@@ -94,13 +79,12 @@ class SaveReopenRunsTest : public BorlexTest {
     }
     const auto& cfg = dlg.Config();
     const std::vector<int> buttons = {cfg.addButton, cfg.overwriteButton, cfg.deleteButton};
-    const auto& values = Values();
     for (int a = 0; a < count && !dlg.IsEnded(); ++a) {
       const int what = static_cast<int>(rng() % 10);
       if (what < 6 && !fields.empty()) {
         const int id = fields[rng() % fields.size()];
         auto* c = dlg.GetDlgItem(id);
-        if (c && c->CanFocus()) ui::TypeText(id, values[rng() % values.size()]);
+        if (c && c->CanFocus()) ui::TypeText(id, save_runs::Pick(save_runs::TypedValues(), rng));
       } else if (what < 8) {
         const int id = buttons[rng() % buttons.size()];
         if (auto* c = dlg.GetDlgItem(id); c && c->CanFocus()) ui::ClickControl(id);
@@ -111,7 +95,7 @@ class SaveReopenRunsTest : public BorlexTest {
   }
 
   // One run of kind; the tally counts what it saved.
-  void Run(const Kind& kind, std::mt19937& rng, int run, Tally& tally) {
+  void Run(const Kind& kind, std::mt19937& rng, int run, save_runs::Counts& tally) {
     ++tally.runs;
     const std::string first = "C:\\out\\F" + std::to_string(run) + ".XML";
     const std::string second = "C:\\out\\S" + std::to_string(run) + ".XML";
@@ -132,7 +116,10 @@ class SaveReopenRunsTest : public BorlexTest {
       named = SaidSaveQuestion(fe.Messages(), before);
     }
     std::string saved;
-    if (!plat::fs::ReadWholeFile(first, saved)) return;
+    if (!plat::fs::ReadWholeFile(first, saved)) {
+      ++tally.refused;
+      return;
+    }
     ++tally.files;
     std::vector<borlex::AccountEntry> reopened;
     std::string again;
@@ -164,15 +151,14 @@ class SaveReopenRunsTest : public BorlexTest {
 };
 
 TEST_F(SaveReopenRunsTest, EverySavedFileReopensEqualOrWasNamedAtTheSave) {
-  const char* runsEnv = std::getenv("BORLEX_SAVE_RUNS");
-  const char* seedEnv = std::getenv("BORLEX_SAVE_SEED");
-  const int runs = runsEnv ? std::atoi(runsEnv) : 60;
-  std::mt19937 rng(seedEnv ? static_cast<unsigned>(std::atoi(seedEnv)) : 20261214u);
-  Tally tally;
-  for (int run = 0; run < runs; ++run) Run(Kinds()[static_cast<std::size_t>(run) % Kinds().size()], rng, run, tally);
-  EXPECT_EQ(tally.silent, 0);
-  EXPECT_GT(tally.files, runs / 3);
-  if (runsEnv)
-    std::printf("runs %d, files %d, equal %d, named %d, silent %d\n", tally.runs, tally.files, tally.equal,
-                tally.named, tally.silent);
+  const save_runs::RunCount count = save_runs::RunsFromEnvironment(60, 20261214u);
+  std::mt19937 rng(count.seed);
+  save_runs::Tally tally;
+  for (int run = 0; run < count.runs; ++run) {
+    const Kind& kind = Kinds()[static_cast<std::size_t>(run) % Kinds().size()];
+    Run(kind, rng, run, tally[kind.name]);
+  }
+  EXPECT_EQ(tally.Silent(), 0);
+  EXPECT_GT(tally.Files(), count.runs / 3);
+  if (count.byHand) tally.Print();
 }

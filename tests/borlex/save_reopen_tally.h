@@ -1,0 +1,113 @@
+// What the random save–reopen runs share: the values a hurried user types,
+// and the tally of the files saved, kept by kind of file. A file saved is
+// opened again in a fresh dialog and saved again: equal when the second file
+// is the first and the open named nothing; named when the first save named
+// what then changed; silent otherwise. Differences that come only from
+// blanks at a value's ends are counted apart (blanks).
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text.h"
+
+namespace save_runs {
+
+// Numbers, dates and names, blanks around them, paths, markup characters,
+// full-width forms, long texts and nothing.
+inline const std::vector<std::string>& TypedValues() {
+  static const std::vector<std::string> values = [] {
+    std::vector<std::string> v = {
+        "", " ", "1", "2", "12", "0001", "7", "-12", "-3.5", "1.5", "abc", "C:\\x", "2024-05-01", "1899-12-31",
+        "12:30", "調査名  ", "a.pdf  ", "  B-1", "C0001002.JPG", "R0002001.JPG", "x.pdf", "ＡＢＣ１２", "１２．５",
+        "A&B<C>", "晴れ", "02", "NP", std::string(300, 'x'), "99999", "\t5\t", "砂礫　", "0.5", "3000.001", "2.50",
+    };
+    std::string long_;
+    for (int i = 0; i < 150; ++i) long_ += "あ";
+    v.push_back(long_);
+    return v;
+  }();
+  return values;
+}
+
+inline const std::string& Pick(const std::vector<std::string>& values, std::mt19937& rng) {
+  return values[rng() % values.size()];
+}
+
+// Runs and seed of a test: the suite's bounded count, or BORLEX_SAVE_RUNS and
+// BORLEX_SAVE_SEED for a long run by hand (the tally is printed then).
+struct RunCount {
+  int runs;
+  unsigned seed;
+  bool byHand;
+};
+inline RunCount RunsFromEnvironment(int suiteRuns, unsigned suiteSeed) {
+  const char* runs = std::getenv("BORLEX_SAVE_RUNS");
+  const char* seed = std::getenv("BORLEX_SAVE_SEED");
+  return {runs ? std::atoi(runs) : suiteRuns, seed ? static_cast<unsigned>(std::atoi(seed)) : suiteSeed,
+          runs != nullptr};
+}
+
+// The text with the blanks (space, tab) next to a tag or a line end taken
+// out: two files equal so differ only by blanks at a value's ends.
+inline std::string WithoutBlanksAtValueEnds(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] != ' ' && text[i] != '\t') {
+      out += text[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
+    const bool afterEdge = out.empty() || out.back() == '>' || out.back() == '\n';
+    const bool beforeEdge = end == text.size() || text[end] == '<' || text[end] == '\r' || text[end] == '\n';
+    if (!afterEdge && !beforeEdge) out.append(text.substr(i, end - i));
+    i = end;
+  }
+  return out;
+}
+
+struct Counts {
+  int runs = 0, files = 0, refused = 0, equal = 0, named = 0, blanks = 0, silent = 0;
+};
+
+class Tally {
+ public:
+  Counts& operator[](const std::string& kind) {
+    if (!counts_.count(kind)) order_.push_back(kind);
+    return counts_[kind];
+  }
+  int Silent() const {
+    int n = 0;
+    for (const auto& [kind, c] : counts_) n += c.silent;
+    return n;
+  }
+  int Files() const {
+    int n = 0;
+    for (const auto& [kind, c] : counts_) n += c.files;
+    return n;
+  }
+  // One line a kind: runs, files saved, saves refused, then how each file
+  // saved came back.
+  void Print() const {
+    for (const std::string& kind : order_) {
+      const Counts& c = counts_.at(kind);
+      std::printf("%-10s runs %d, files %d (refused %d), equal %d, named %d, silent %d", kind.c_str(), c.runs,
+                  c.files, c.refused, c.equal, c.named, c.silent);
+      if (c.blanks) std::printf(", blanks at a value's ends %d", c.blanks);
+      std::printf("\n");
+    }
+  }
+
+ private:
+  std::map<std::string, Counts> counts_;
+  std::vector<std::string> order_;
+};
+
+}  // namespace save_runs

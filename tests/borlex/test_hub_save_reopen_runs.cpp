@@ -1,0 +1,314 @@
+// Random runs over the hub, as a hurried user works it: a real exchange file
+// (every version) or a log opened, or a new borehole started, section pages
+// opened at random, values typed into any field, entries picked, rows added,
+// edited in their cells and deleted, each page closed with OK or キャンセル,
+// then 保存.
+// Every file saved is opened again in a fresh hub and saved again: the two
+// files must be the same bytes, and the open must name nothing the save did
+// not name. Differences that come only from blanks at a value's ends are
+// counted on a line of their own.
+//
+// The suite runs a fixed seed and a bounded count; BORLEX_SAVE_RUNS=<n> runs
+// n runs (BORLEX_SAVE_SEED another seed) and prints the tally.
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "borlex/exchange_hub.h"
+#include "borlex/grid/grid_page.h"
+#include "borlex/sections/section_table.h"
+#include "common/open_account.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/control.h"
+#include "platform/ui/input.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/types.h"
+#include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/save_reopen_tally.h"
+#include "tests/common/source_fixture.h"
+
+namespace {
+
+constexpr int kNew = 1075, kOpen = 1034, kOpenLog = 1016;
+
+// What is typed into a page: the values of every dialog, with depths.
+const std::vector<std::string>& PageValues() {
+  static const std::vector<std::string> values = [] {
+    std::vector<std::string> v = save_runs::TypedValues();
+    for (const char* s : {"0.5", "1", "2.5", "10.25", "-1", "3000", "12.345", "3", "5.0", "B", "1,2",
+                          "一行目\r\n二行目", "a  b", "\\n"})
+      v.push_back(s);
+    return v;
+  }();
+  return values;
+}
+const std::vector<std::string>& Depths() {
+  static const std::vector<std::string> values = {"0.5", "1", "2.5", "10.25", "-1", "3000", "12.345", "4", "7.75",
+                                                  "1.50", "abc", ""};
+  return values;
+}
+
+// A file the tests hold and the hub button that opens it.
+struct SourceFile {
+  std::string path;  // below tests/
+  int button;
+};
+
+// The exchange files the tests hold (every version, real deliveries, other
+// encodings) with 開く, and the logs with 柱状図 開く.
+std::vector<SourceFile> RealFiles() {
+  std::vector<SourceFile> files;
+  const std::string fixtures = "borlex/import/fixtures/";
+  for (const char* folder : {"bed", "older-real", "older-real-more", "utf8"})
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(TEST_SOURCE_DIR) + "/" + fixtures + folder))
+      if (entry.path().extension() != ".md")
+        files.push_back({fixtures + folder + "/" + entry.path().filename().string(), kOpen});
+  for (const char* log : {"tivra.zqw", "soil.jdw", "rock.gdw", "slide.bdw"})
+    files.push_back({fixtures + log, kOpenLog});
+  std::sort(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) { return a.path < b.path; });
+  return files;
+}
+
+// Where a run finds a file of the tests: C:\in, under its file name.
+std::string InPath(const SourceFile& file) {
+  return "C:\\in\\" + std::filesystem::path(file.path).filename().string();
+}
+
+// The line of text (CP932) holding byte at.
+std::string RawLineAt(const std::string& text, std::size_t at) {
+  if (at >= text.size()) return {};
+  const std::size_t from = text.rfind('\n', at == 0 ? 0 : at - 1);
+  const std::size_t begin = from == std::string::npos || at == 0 ? 0 : from + 1;
+  return text.substr(begin, text.find_first_of("\r\n", begin) - begin);
+}
+
+// The same in UTF-8, for a message.
+std::string LineAt(const std::string& text, std::size_t at) {
+  return at >= text.size() ? "(end)" : plat::Cp932ToUtf8(RawLineAt(text, at));
+}
+
+// Whether a message of the save names the element of line (its name), or
+// the value it holds (the save's list of full-width letters and digits shows
+// values, not names).
+bool NamedAtTheSave(const std::vector<std::string>& said, const std::string& line) {
+  const std::size_t lt = line.find('<'), gt = line.find('>');
+  if (lt == std::string::npos || gt == std::string::npos || gt < lt) return false;
+  const std::string name = line.substr(lt + 1, gt - lt - 1);
+  const std::string value = line.substr(gt + 1, line.find('<', gt) - gt - 1);
+  for (const std::string& text : said)
+    if ((!name.empty() && text.find(name) != std::string::npos) ||
+        (value.size() >= 2 && text.find(value) != std::string::npos))
+      return true;
+  return false;
+}
+
+std::size_t FirstDifference(const std::string& a, const std::string& b) {
+  std::size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  return at;
+}
+
+}  // namespace
+
+class HubSaveReopenRunsTest : public BorlexTest {
+ protected:
+  void SetUp() override {
+    BorlexTest::SetUp();
+    WriteData("Scs.ndx", "610\r\n");
+    const std::filesystem::path shipped = std::filesystem::path(TEST_SOURCE_DIR) / ".." / "data";
+    for (const auto& entry : std::filesystem::directory_iterator(shipped / "Mst"))
+      WriteData("Mst\\" + entry.path().filename().string(),
+                ReadSourceFixture("../data/Mst/" + entry.path().filename().string()));
+    WriteData("CommonDic.txt", ReadSourceFixture("../data/CommonDic.txt"));
+    borlex::InitFoldersAndOptions();
+    plat::fs::MakeFolders("C:\\in");
+    plat::fs::MakeFolders("C:\\out");
+    files = RealFiles();
+    for (const SourceFile& file : files)
+      ASSERT_TRUE(plat::fs::WriteWholeFile(InPath(file), ReadSourceFixture(file.path)));
+    for (const borlex::SectionInfo& s : borlex::SectionTable)
+      if (s.button) buttons.push_back(s.button);
+  }
+
+  // One action of a person on dialog d.
+  void RandomAction(ui::Dialog& d, std::mt19937& rng) {
+    std::vector<int> fields, combos, pushes, lists;
+    for (const auto& c : d.Controls()) {
+      if (!c->IsVisible() || !c->IsEnabled() || c->Id() <= 0) continue;
+      switch (c->Class()) {
+        case ui::CtlClass::Edit: fields.push_back(c->Id()); break;
+        case ui::CtlClass::ComboBox:
+          fields.push_back(c->Id());
+          combos.push_back(c->Id());
+          break;
+        case ui::CtlClass::Button:
+          if (c->Id() != ui::IDOK && c->Id() != ui::IDCANCEL) pushes.push_back(c->Id());
+          break;
+        case ui::CtlClass::ListView:
+        case ui::CtlClass::ListBox: lists.push_back(c->Id()); break;
+        default: break;
+      }
+    }
+    auto* page = dynamic_cast<borlex::GridPage*>(&d);
+    const int what = static_cast<int>(rng() % 20);
+    if (what < 4 && page && !page->Config().columns.empty()) {
+      // A record: its key, some of its fields, 追加.
+      const auto& columns = page->Config().columns;
+      // A depth no row holds yet, now and then one of the usual ones.
+      const std::string depth =
+          rng() % 3 ? plat::Format("%.2f", static_cast<double>(rng() % 5000) / 100.0) : save_runs::Pick(Depths(), rng);
+      ui::TypeText(columns[0].fieldId, depth);
+      for (int n = static_cast<int>(rng() % 6); n > 0; --n) {
+        const int id = columns[rng() % columns.size()].fieldId;
+        if (auto* c = d.GetDlgItem(id); c && c->CanFocus()) ui::TypeText(id, save_runs::Pick(PageValues(), rng));
+      }
+      const int add = page->Config().addButton;
+      if (auto* c = d.GetDlgItem(add); c && c->CanFocus()) ui::ClickControl(add);
+    } else if (what < 10 && !fields.empty()) {
+      const int id = fields[rng() % fields.size()];
+      if (auto* c = d.GetDlgItem(id); c && c->CanFocus()) ui::TypeText(id, save_runs::Pick(PageValues(), rng));
+    } else if (what < 12 && !combos.empty()) {
+      const int id = combos[rng() % combos.size()];
+      if (const int n = d.Combo(id)->GetCount(); n > 0) ui::SelectEntry(id, static_cast<int>(rng() % n));
+    } else if (what < 14 && !pushes.empty()) {
+      const int id = pushes[rng() % pushes.size()];
+      if (auto* c = d.GetDlgItem(id); c && c->CanFocus()) ui::ClickControl(id);
+    } else if (what < 16 && !lists.empty()) {
+      const int id = lists[rng() % lists.size()];
+      if (auto* list = d.ListView(id); list && list->GetItemCount() > 0)
+        ui::ClickItem(id, static_cast<int>(rng() % std::min(list->GetItemCount(), 6)), static_cast<int>(rng() % 3));
+      else if (auto* box = d.ListBox(id); box && box->GetCount() > 0)
+        ui::SelectEntry(id, static_cast<int>(rng() % box->GetCount()));
+    } else if (what < 18 && page) {
+      // A cell edited in place, ended by a key.
+      const int row = static_cast<int>(rng() % 4), column = 1 + static_cast<int>(rng() % 4);
+      ui::DblClickItem(borlex::kGridId, row, column);
+      ui::TypeChars(save_runs::Pick(PageValues(), rng));
+      const int keys[] = {ui::VK_RETURN, ui::VK_TAB, ui::VK_ESCAPE, ui::VK_DOWN};
+      ui::PressKey(keys[rng() % 4]);
+    } else {
+      const int keys[] = {ui::VK_RETURN, ui::VK_TAB, ui::VK_DOWN, ui::VK_UP};
+      ui::PressKey(keys[rng() % 4]);
+    }
+  }
+
+  // What a person does on whatever dialog is active: some actions, then OK
+  // (now and then キャンセル). A dialog one of them opens takes the next step.
+  void Step(std::mt19937& rng) {
+    ui::Dialog* d = ui::ActiveDialog();
+    if (!d) return;
+    for (int n = static_cast<int>(rng() % 24); n > 0 && !d->IsEnded() && ui::ActiveDialog() == d; --n)
+      RandomAction(*d, rng);
+    if (d->IsEnded() || ui::ActiveDialog() != d) return;
+    ui::ClickControl(rng() % 6 ? ui::IDOK : ui::IDCANCEL);
+    // OK while a cell is edited ends the editing; a question may stand.
+    for (int n = 0; n < 3 && !d->IsEnded(); ++n) ui::ClickControl(ui::IDOK);
+    if (!d->IsEnded()) {
+      fe.QueueAnswer(ui::IDYES);
+      ui::ClickControl(ui::IDCANCEL);
+    }
+    if (!d->IsEnded()) d->EndDialog(ui::IDCANCEL);
+  }
+
+  // Queues steps for the dialogs a click may open, then clicks.
+  void ClickWithSteps(int id, std::mt19937& rng, int steps = 6) {
+    for (int n = 0; n < steps; ++n) fe.Queue([this, &rng] { Step(rng); });
+    ui::ClickControl(id);
+  }
+
+  void Run(std::mt19937& rng, int run, save_runs::Counts& tally) {
+    ++tally.runs;
+    const std::string first = "C:\\out\\BED" + std::to_string(run) + "F.XML";
+    const std::string second = "C:\\out\\BED" + std::to_string(run) + "S.XML";
+    std::vector<std::string> saidAtSave;
+    {
+      borlex::CBoringExchangeDlg hub;
+      hub.Create();
+      fe.Reset();
+      fe.QueueAnswer(ui::IDYES);  // an unsaved edit may be asked about
+      if (rng() % 3) {
+        const SourceFile& file = files[rng() % files.size()];
+        fe.QueueFile(InPath(file));
+        ui::ClickControl(file.button);
+      } else {
+        fe.QueueAnswer(ui::IDOK);
+        ui::ClickControl(kNew);
+      }
+      for (int pages = 1 + static_cast<int>(rng() % 4); pages > 0; --pages) {
+        fe.Reset();
+        ClickWithSteps(buttons[rng() % buttons.size()], rng);
+      }
+      fe.Reset();
+      fe.QueueFile(first);
+      ClickWithSteps(ui::IDOK, rng, 2);  // the header page may come first
+      for (const auto& m : fe.Messages()) saidAtSave.push_back(m.text);
+      hub.EndDialog(ui::IDCANCEL);
+    }
+    ui::CloseEndedModeless();
+    std::string saved;
+    if (!plat::fs::ReadWholeFile(first, saved)) {
+      ++tally.refused;
+      return;
+    }
+    ++tally.files;
+    std::vector<borlex::AccountEntry> reopened;
+    std::vector<std::string> saidAtOpen;
+    {
+      borlex::CBoringExchangeDlg hub;
+      hub.Create();
+      fe.Reset();
+      borlex::CurrentOpenAccount().Clear();
+      fe.QueueFile(first);
+      ui::ClickControl(kOpen);
+      reopened = borlex::CurrentOpenAccount().Entries();
+      for (const auto& m : fe.Messages()) saidAtOpen.push_back(m.text);
+      fe.Reset();
+      fe.QueueFile(second);
+      ClickWithSteps(ui::IDOK, rng, 0);
+      hub.EndDialog(ui::IDCANCEL);
+    }
+    ui::CloseEndedModeless();
+    std::string again;
+    plat::fs::ReadWholeFile(second, again);
+    if (again == saved && reopened.empty() && saidAtOpen.empty()) {
+      ++tally.equal;
+      return;
+    }
+    if (reopened.empty() && saidAtOpen.empty() &&
+        save_runs::WithoutBlanksAtValueEnds(again) == save_runs::WithoutBlanksAtValueEnds(saved)) {
+      ++tally.blanks;
+      blankLines.push_back(LineAt(saved, FirstDifference(saved, again)));
+      return;
+    }
+    const std::size_t at = FirstDifference(saved, again);
+    if (again != saved && NamedAtTheSave(saidAtSave, RawLineAt(saved, at))) {
+      ++tally.named;
+      return;
+    }
+    ++tally.silent;
+    ADD_FAILURE() << "hub run " << run << ": "
+                  << (again == saved ? "saved again equal" : "saved again differs at: " + LineAt(saved, at) +
+                                                                 "\n  again: " + LineAt(again, at))
+                  << (saidAtOpen.empty() ? std::string() : "\n  the open said: " + plat::Cp932ToUtf8(saidAtOpen[0]));
+  }
+
+  std::vector<SourceFile> files;
+  std::vector<int> buttons;
+  std::vector<std::string> blankLines;  // the first line of each difference of blanks alone
+};
+
+TEST_F(HubSaveReopenRunsTest, EverySavedFileReopensEqualOrWasNamedAtTheSave) {
+  const save_runs::RunCount count = save_runs::RunsFromEnvironment(40, 20261215u);
+  std::mt19937 rng(count.seed);
+  save_runs::Tally tally;
+  for (int run = 0; run < count.runs; ++run) Run(rng, run, tally["BED"]);
+  EXPECT_EQ(tally.Silent(), 0);
+  EXPECT_GT(tally.Files(), count.runs / 3);
+  if (!count.byHand) return;
+  tally.Print();
+  for (const std::string& line : blankLines) std::printf("  blanks: %s\n", line.c_str());
+}
