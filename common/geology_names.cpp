@@ -153,9 +153,20 @@ AdmixtureWords ReadAdmixtureWords(const GeologyNameTables& t, const std::string&
     rest = rest.substr(sep + length);
   }
   parts.push_back(rest);
+  // Words each with its own 混じり (礫混じり砂混じり) are words of their own too.
+  std::vector<std::string> each;
+  for (const std::string& part : parts) {
+    std::size_t from = 0;
+    for (std::size_t at; (at = plat::FindText(std::string_view(part).substr(from), mixed)) != std::string::npos;) {
+      const std::size_t end = from + at + mixed.size();
+      each.push_back(part.substr(from, end - from));
+      from = end;
+    }
+    if (from < part.size()) each.push_back(part.substr(from));
+  }
   AdmixtureWords out;
   std::vector<int> found;  // in the name's order, one entry per overlay code
-  for (const std::string& part : parts) {
+  for (const std::string& part : each) {
     const int e = FirstContained(t, kAdmixtureGroup, part);
     if (e == 0) continue;
     if (std::none_of(found.begin(), found.end(), [&](int f) { return t.codes[f] == t.codes[e]; }))
@@ -227,8 +238,14 @@ ComposedGeologyName ComposeAdmixture(const std::string& name, const GeologyNameT
   std::string admixture, quality, main = name;
   AdmixtureWords words;
   const std::size_t ri = plat::FindText(name, "り");
-  const std::size_t riEnd = ri == std::string::npos ? ri : ri + std::string_view("り").size();
+  std::size_t riEnd = ri == std::string::npos ? ri : ri + std::string_view("り").size();
   if (ri != std::string::npos && riEnd < name.size()) {
+    // Further admixture words before the main name (礫混じり砂混じりシルト):
+    // the words run to the last 混じり that a name follows.
+    const std::string mixed = "混じり";
+    for (std::size_t at; (at = plat::FindText(std::string_view(name).substr(riEnd), mixed)) != std::string::npos &&
+                         riEnd + at + mixed.size() < name.size();)
+      riEnd += at + mixed.size();
     words = ReadAdmixtureWords(t, name.substr(0, riEnd));
     if (words.first != 0) {
       overlay += t.codes[words.first];

@@ -68,7 +68,7 @@ struct ComposedGeologyName {
 // consistency digit) and the composed name of a geology name. Admixture and
 // quality words lay their overlay codes (1..8, 10..60) over the main name's
 // pattern (砂混じりシルト 502, シルト質砂 1530); of admixtures joined by
-// "・" the coarser takes the admixture's place and the others their grains'
+// "・" (or each with its own 混じり) the coarser takes the admixture's place and the others their grains'
 // quality marks: in the tens where no quality word takes them (礫・砂混じり
 // シルト 511, 砂混じり 1 and 砂質 10), else as extraOverlays (礫・砂混じり
 // 粘土質シルト 541 and 10). A main name listed whole

@@ -269,6 +269,8 @@ TEST(GeologyNames, AdmixturesTheCodeHasNoPlaceForAreHandedOn) {
       {"礫・砂混じりシルト質砂", 1531, {10}, "礫・砂混じりシルト質S"},
       {"礫・砂混じりシルト", 511, {}, "礫・砂混じりM"},
       {"砂混じり粘土質シルト", 542, {}, "砂混じり粘土質M"},
+      {"礫混じり砂混じりシルト", 511, {}, "礫・砂混じりM"},               // each word with its own 混じり
+      {"砂混じり礫混じり粘土質シルト", 541, {10}, "砂・礫混じり粘土質M"},
   };
   for (const auto& c : cases) {
     const ComposedGeologyName g = ComposeGeologyName(c.name, "", MasterLike());

@@ -284,6 +284,7 @@ TEST_F(CommonNamesDrawn, EveryAdmixtureOfANameWithAQualityWordIsDrawn) {
       {"礫・砂・シルト混じり粘土", 611, {600, 10, 1, 30}},     // three: the third by シルト質's
       {"礫・砂混じり粘土質埋土", 8341, {8300, 40, 1, 10}},      // a fill on the pattern it is drawn with
       {"礫・砂混じりシルト", 511, {500, 10, 1}},                 // no quality word: in the code alone
+      {"礫混じり砂まじり粘土質シルト", 541, {500, 40, 1, 10}},  // each word with its own 混じり
   };
   for (const Case& c : cases) {
     const std::string what = plat::Cp932ToUtf8(c.name);
