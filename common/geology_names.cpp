@@ -126,16 +126,19 @@ int WholeNameIn(const GeologyNameTables& t, const std::string& main, std::size_t
   return found;
 }
 
-// The admixture words before "混じり", one or two joined by "・" (礫・砂混じり).
-// A code holds one admixture mark, so one keeps it and the other is drawn
-// with the quality mark of its grain (砂 with 砂質's): the coarser grain (the
-// lower overlay code) keeps the admixture's mark when both grains have a
-// quality word, else the one without. Two words neither of which has one
-// (巨礫, 貝殻) draw the first.
+// The admixture words before "混じり", joined by "・" (礫・砂混じり,
+// 礫・砂・シルト混じり). A code holds one admixture mark: it goes to the
+// first word whose grain has no quality word (貝殻, 巨礫), else to the
+// coarsest grain (the lowest overlay code); every other word is drawn with
+// the quality mark of its grain (砂 with 砂質's), in the name's order. A
+// further word without a quality word of its own has no mark left and is
+// not drawn (巨礫・貝殻 draws 巨礫's).
 struct AdmixtureWords {
-  int first = 0;          // the entry drawn as the admixture, 0 when none is known
-  int secondQuality = 0;  // the quality entry drawing the other, 0 when none
-  std::string text;       // the words as the composed name gives them
+  int first = 0;               // the entry drawn as the admixture, 0 when none is known
+  int firstQuality = 0;        // the quality entry of first's grain, 0 when none
+  std::vector<int> others;     // the other words drawn by their quality marks, in the name's order
+  std::vector<int> qualities;  // the quality entry of each of others
+  std::string text;            // the words as the composed name gives them
 };
 
 AdmixtureWords ReadAdmixtureWords(const GeologyNameTables& t, const std::string& words) {
@@ -150,31 +153,78 @@ AdmixtureWords ReadAdmixtureWords(const GeologyNameTables& t, const std::string&
     rest = rest.substr(sep + length);
   }
   parts.push_back(rest);
+  // Words each with its own 混じり (礫混じり砂混じり) are words of their own too.
+  std::vector<std::string> each;
+  for (const std::string& part : parts) {
+    std::size_t from = 0;
+    for (std::size_t at; (at = plat::FindText(std::string_view(part).substr(from), mixed)) != std::string::npos;) {
+      const std::size_t end = from + at + mixed.size();
+      each.push_back(part.substr(from, end - from));
+      from = end;
+    }
+    if (from < part.size()) each.push_back(part.substr(from));
+  }
   AdmixtureWords out;
-  std::vector<int> found;  // in the name's order
-  for (const std::string& part : parts)
-    if (const int e = FirstContained(t, kAdmixtureGroup, part); e != 0) found.push_back(e);
+  std::vector<int> found;  // in the name's order, one entry per overlay code
+  for (const std::string& part : each) {
+    const int e = FirstContained(t, kAdmixtureGroup, part);
+    if (e == 0) continue;
+    if (std::none_of(found.begin(), found.end(), [&](int f) { return t.codes[f] == t.codes[e]; }))
+      found.push_back(e);
+  }
   if (found.empty()) return out;
   out.first = found[0];
   out.text = t.texts[found[0]];
-  if (found.size() < 2 || t.codes[found[1]] == t.codes[found[0]]) return out;
+  if (found.size() < 2) return out;
   auto grainOf = [&](int e) {
     const std::size_t at = plat::FindText(t.texts[e], mixed);
     return at == std::string::npos ? t.texts[e] : t.texts[e].substr(0, at);
   };
   auto qualityOf = [&](int e) { return grainOf(e).empty() ? 0 : FirstEqual(t, kQualityGroup, grainOf(e) + "質"); };
-  const int a = found[0], b = found[1];
-  const int qa = qualityOf(a), qb = qualityOf(b);
-  if (qa != 0 && qb != 0) {
-    const bool aCoarser = t.codes[a] <= t.codes[b];
-    out.first = aCoarser ? a : b;
-    out.secondQuality = aCoarser ? qb : qa;
-  } else if (qb != 0 || qa != 0) {
-    out.first = qb != 0 ? a : b;
-    out.secondQuality = qb != 0 ? qb : qa;
+  const auto withoutQuality = std::find_if(found.begin(), found.end(), [&](int e) { return qualityOf(e) == 0; });
+  if (withoutQuality != found.end()) {
+    out.first = *withoutQuality;
+  } else {
+    for (int e : found)
+      if (t.codes[e] < t.codes[out.first]) out.first = e;
   }
-  out.text = grainOf(a) + "・" + t.texts[b];
+  out.firstQuality = qualityOf(out.first);
+  for (int e : found) {
+    if (e == out.first || qualityOf(e) == 0) continue;
+    out.others.push_back(e);
+    out.qualities.push_back(qualityOf(e));
+  }
+  out.text.clear();
+  for (std::size_t i = 0; i + 1 < found.size(); ++i) out.text += grainOf(found[i]) + "・";
+  out.text += t.texts[found.back()];
   return out;
+}
+
+// The marks of the other admixture words once the code is composed: the
+// tens of a code below 10000 hold one quality mark, and the other words'
+// marks the code has no place for are drawn beside it as further overlays.
+// Where the tens hold the quality mark of the grain that has the admixture
+// mark (礫質 in 砂・礫混じり礫質シルト), that grain is drawn already, and
+// the admixture mark goes to the next word (522: gravel by 礫質, sand by 砂混じり).
+void PlaceOtherAdmixtures(ComposedGeologyName& out, const AdmixtureWords& words, const GeologyNameTables& t) {
+  if (words.others.empty() || out.major <= 0 || out.major >= 10000) return;
+  const long tens = out.major / 10 % 10 * 10;
+  const long units = out.major % 10;
+  std::vector<std::size_t> pending;
+  for (std::size_t i = 0; i < words.others.size(); ++i)
+    if (t.codes[words.qualities[i]] != tens) pending.push_back(i);
+  if (!pending.empty() && words.firstQuality != 0 && t.codes[words.firstQuality] == tens &&
+      units == t.codes[words.first]) {
+    const int next = words.others[pending.front()];
+    out.major += t.codes[next] - units;
+    out.minor += t.flags[next] - t.flags[words.first];
+    pending.erase(pending.begin());
+  }
+  for (std::size_t i : pending) {
+    const long mark = t.codes[words.qualities[i]];
+    if (std::find(out.extraOverlays.begin(), out.extraOverlays.end(), mark) == out.extraOverlays.end())
+      out.extraOverlays.push_back(mark);
+  }
 }
 
 // "礫混じり砂質土": an admixture word up to "り", a quality word up to "質"
@@ -184,16 +234,23 @@ AdmixtureWords ReadAdmixtureWords(const GeologyNameTables& t, const std::string&
 ComposedGeologyName ComposeAdmixture(const std::string& name, const GeologyNameTables& t) {
   ComposedGeologyName out;
   long overlay = 0;
-  long secondOverlay = 0;  // a second admixture, drawn by its grain's quality mark
+  long secondOverlay = 0;  // another admixture, drawn by its grain's quality mark
   std::string admixture, quality, main = name;
+  AdmixtureWords words;
   const std::size_t ri = plat::FindText(name, "り");
-  const std::size_t riEnd = ri == std::string::npos ? ri : ri + std::string_view("り").size();
+  std::size_t riEnd = ri == std::string::npos ? ri : ri + std::string_view("り").size();
   if (ri != std::string::npos && riEnd < name.size()) {
-    const AdmixtureWords words = ReadAdmixtureWords(t, name.substr(0, riEnd));
+    // Further admixture words before the main name (礫混じり砂混じりシルト):
+    // the words run to the last 混じり that a name follows.
+    const std::string mixed = "混じり";
+    for (std::size_t at; (at = plat::FindText(std::string_view(name).substr(riEnd), mixed)) != std::string::npos &&
+                         riEnd + at + mixed.size() < name.size();)
+      riEnd += at + mixed.size();
+    words = ReadAdmixtureWords(t, name.substr(0, riEnd));
     if (words.first != 0) {
       overlay += t.codes[words.first];
       out.minor += t.flags[words.first];
-      secondOverlay = words.secondQuality != 0 ? t.codes[words.secondQuality] : 0;
+      secondOverlay = words.qualities.empty() ? 0 : t.codes[words.qualities.front()];
       admixture = words.text;
     } else {
       admixture = "-";
@@ -214,6 +271,7 @@ ComposedGeologyName ComposeAdmixture(const std::string& name, const GeologyNameT
     out.major = WithOverlay(t.codes[w], overlay);
     out.minor += t.flags[w];
     out.name = admixture + quality + t.texts[w];
+    PlaceOtherAdmixtures(out, words, t);
     return out;
   }
 
@@ -234,6 +292,7 @@ ComposedGeologyName ComposeAdmixture(const std::string& name, const GeologyNameT
     out.major = WithOverlay(soilMajor, overlay);
     out.minor += soilMinor;
     out.name = admixture + quality + soilText;
+    PlaceOtherAdmixtures(out, words, t);
     return out;
   }
   if (q != 0) {
@@ -245,6 +304,7 @@ ComposedGeologyName ComposeAdmixture(const std::string& name, const GeologyNameT
   out.major = WithOverlay(MatchGeologyName(flag, mainText, rest, main, kMainGroup, t), overlay);
   out.minor += flag;
   out.name = admixture + quality + mainText;
+  PlaceOtherAdmixtures(out, words, t);
   return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace borlex {
 
@@ -57,15 +58,20 @@ struct ComposedGeologyName {
   long major = 0;
   int minor = 0;
   std::string name;
+  // The quality marks of admixture words the code has no place for (the
+  // tens hold a quality word's: 礫・砂混じり粘土質シルト is 541 with sand's
+  // 10), drawn over the band with the code's own parts.
+  std::vector<long> extraOverlays;
 };
 
 // The pattern code (major) with its sub-number (minor, the density and
 // consistency digit) and the composed name of a geology name. Admixture and
 // quality words lay their overlay codes (1..8, 10..60) over the main name's
-// pattern (砂混じりシルト 502, シルト質砂 1530); of two admixtures joined by
-// "・" the coarser takes the admixture's place and the other its grain's
-// quality mark where no quality word takes it (礫・砂混じりシルト 511,
-// 砂混じり 1 and 砂質 10). A main name listed whole
+// pattern (砂混じりシルト 502, シルト質砂 1530); of admixtures joined by
+// "・" (or each with its own 混じり) the coarser takes the admixture's place and the others their grains'
+// quality marks: in the tens where no quality word takes them (礫・砂混じり
+// シルト 511, 砂混じり 1 and 砂質 10), else as extraOverlays (礫・砂混じり
+// 粘土質シルト 541 and 10). A main name listed whole
 // (a fill, a deposit, an alternation) is the main name inside a longer text
 // too; a fill takes the overlay on the pattern it is drawn with (礫混じり埋土
 // 8301), the others stay whole. Two rocks joined by "・" before "互層" give

@@ -122,28 +122,6 @@ int GetDecimalDigit(double value, int place) {
   }
 }
 
-int ParseBlowCount(const std::string& text, int cap) {
-  std::string blows;
-  StrBeforeOrAll(blows, text, "/");
-  const int v = plat::ParseInt(blows);
-  return v > cap ? cap : v;
-}
-
-int ParsePenetration(const std::string& text, int defaultValue) {
-  std::string after;
-  if (StrAfter(after, text, "/") == 0 || IsNumericText(after) <= 0) return defaultValue;
-  return plat::ParseInt(after);
-}
-
-double ConvertToNValue(const std::string& text, int standard) {
-  constexpr double kCeiling = 2999.99;
-  const int blows = ParseBlowCount(text, 999);
-  const int penetration = ParsePenetration(text, standard);
-  if (penetration < 1) return kCeiling;
-  const double n = static_cast<double>(standard) / penetration * blows;
-  return n > kCeiling ? kCeiling : n;
-}
-
 int EraYearToAD(const std::string& text) {
   if (IsNumericText(text) <= 0) return -99;
   const int y = plat::ParseInt(text);

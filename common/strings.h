@@ -27,16 +27,6 @@ int FloorToStep(double value, int step);
 // any other place and for a value not in (0, 99999.9].
 int GetDecimalDigit(double value, int place);
 
-// "50/10": atoi of the part before the first "/" (of the whole text when there
-// is none or the text starts with it), at most cap.
-int ParseBlowCount(const std::string& text, int cap);
-// atoi of the part after the first "/"; defaultValue when there is no "/" or
-// that part does not start numerically.
-int ParsePenetration(const std::string& text, int defaultValue);
-// standard / penetration * blows, capped at 2999.99 (also for a penetration
-// below 1); a text without "/" counts as taken over the standard penetration.
-double ConvertToNValue(const std::string& text, int standard);
-
 // Western year of a Japanese era year: 1-28 Reiwa, 29-31 Heisei, 32-68 Showa,
 // 69 and above taken as Western already; -99 when not a positive number.
 int EraYearToAD(const std::string& text);

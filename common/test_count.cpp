@@ -1,5 +1,7 @@
 #include "common/test_count.h"
 
+#include <limits>
+
 #include "common/number_text.h"
 #include "platform/text.h"
 
@@ -56,6 +58,13 @@ double TestNValue(const TestCount& count, int reference) {
 
 double TestPenetration(const TestCount& count, int reference) {
   return count.kind == TestCountKind::Count && count.hasPenetration ? count.penetration : reference;
+}
+
+std::optional<double> TestClassN(const TestCount& count, int reference) {
+  if (count.BeyondScale()) return std::numeric_limits<double>::infinity();
+  if (count.kind == TestCountKind::SelfSinking) return 0.0;
+  if (count.HasN()) return TestNValue(count, reference);
+  return std::nullopt;
 }
 
 }  // namespace borlex

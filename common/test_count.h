@@ -5,6 +5,7 @@
 // scale), told from a text that is no count.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,5 +47,11 @@ double TestNValue(const TestCount& count, int reference);
 // The penetration in centimetres a drawing measures the test by: the given
 // one, else the reference.
 double TestPenetration(const TestCount& count, int reference);
+
+// The N a density or consistency class is judged by: the converted N, 0 for
+// 自沈, and past every threshold (infinity) for a count beyond any scale
+// (50/0, 貫入不能), which has no N of its own. None for an empty text, a text
+// that is no count and 0/0: such a test is not classed.
+std::optional<double> TestClassN(const TestCount& count, int reference);
 
 }  // namespace borlex

@@ -6,6 +6,7 @@
 #include "common/geology_names.h"
 #include "common/message_ids.h"
 #include "common/strings.h"
+#include "common/test_count.h"
 #include "dravix/program_state.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -88,31 +89,25 @@ void LoadDxfPatternMap(const std::string& path, int flag) {
 }
 
 std::string FormatNValueText(const std::string& a, const std::string& b, const std::string& c) {
-  auto numeric = [](const std::string& s) { return borlex::IsNumericText(s) >= 1; };
-  if (!numeric(a) && !numeric(b) && !numeric(c)) return {};
-  long long blows = 0, penetration = 0;  // wide: three saturated counts cannot overflow
-  // Blows before "/" and the penetration after it: none after it counts 10,
-  // a part that is no number counts nothing; without "/" a full 10 cm.
-  auto add = [&](const std::string& s) {
-    const std::size_t slash = plat::FindChar(s, '/');
-    if (slash == std::string::npos) {
-      blows += plat::ParseInt(s);
-      penetration += 10;
-      return;
-    }
-    blows += plat::ParseInt(s.substr(0, slash));
-    const std::string after = s.substr(slash + 1);
-    if (after.empty())
-      penetration += 10;
-    else if (numeric(after))
-      penetration += plat::ParseInt(after);
-  };
-  if (numeric(a)) add(a);
-  if (numeric(b)) add(b);
-  if (numeric(c)) add(c);
-  const int shown = static_cast<int>(std::clamp(blows, -9LL, 999LL));
+  // Each interval by the count rule: blows, and after "/" the penetration
+  // (every digit of it), else a full 10 cm; an empty one counts nothing. An
+  // interval that is no count ("12x", "5/x", 自沈) leaves the test without a
+  // total: a sum of the others, or of its first digits, is no count of the test.
+  long long blows = 0;  // wide: three saturated counts cannot overflow
+  double penetration = 0;
+  bool any = false;
+  for (const std::string* interval : {&a, &b, &c}) {
+    const borlex::TestCount count = borlex::ReadTestCount(*interval);
+    if (count.kind == borlex::TestCountKind::Empty) continue;
+    if (count.kind != borlex::TestCountKind::Count) return {};
+    any = true;
+    blows += count.blows;
+    penetration += borlex::TestPenetration(count, 10);
+  }
+  if (!any) return {};
+  const int shown = static_cast<int>(std::min(blows, 999LL));
   if (penetration == 30) return plat::Format("%2d", shown);
-  return plat::Format("%2d/%lld", shown, penetration);
+  return plat::Format("%2d/%s", shown, plat::Format("%.10g", penetration).c_str());
 }
 
 }  // namespace dravix

@@ -17,9 +17,10 @@ namespace dravix {
 // area and are emptied afterwards.
 void LoadDxfPatternMap(const std::string& path, int flag);
 
-// The N value of three 10 cm intervals, each a blow count optionally followed
-// by "/" and the penetration in cm: "%2d" for a full 30 cm, else "%2d/%d";
-// "" when no interval starts like a number.
+// The count of a test from its three 10 cm intervals, each read by the
+// count rule (blows, optionally "/" and the penetration in cm): "%2d" for a
+// full 30 cm, else "%2d/%s" with every digit of the penetration; "" when no
+// interval holds a count, or one holds a text that is no count.
 std::string FormatNValueText(const std::string& a, const std::string& b, const std::string& c);
 
 }  // namespace dravix

@@ -31,6 +31,15 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, const std::string& boring
                        count.kind == borlex::TestCountKind::SelfSinking;
     if (!drawn)
       account.Add(kAccountCountNotPlotted, ItemOf(boring, 'C', "打撃回数", count.typed, t.C(i, kSptDepthColumn)));
+    // A test without a total whose interval is no count: the total was not
+    // made from it (a TPJ or GTJ log sums the intervals), so its N is not plotted.
+    if (count.kind != borlex::TestCountKind::Empty) continue;
+    static const char* const kIntervals[] = {"打撃回数 0-10cm", "打撃回数 10-20cm", "打撃回数 20-30cm"};
+    for (int c = 0; c < 3; ++c) {
+      const borlex::TestCount interval = borlex::ReadTestCount(t.C(i, kSptFirstTenColumn + c));
+      if (interval.kind != borlex::TestCountKind::Empty && interval.kind != borlex::TestCountKind::Count)
+        account.Add(kAccountCountNotPlotted, ItemOf(boring, 'C', kIntervals[c], interval.typed, t.C(i, kSptDepthColumn)));
+    }
   }
   for (int i = 1; i <= kReadingRows; ++i) {
     const std::string& date = t.w(i, kWaterDateColumn);

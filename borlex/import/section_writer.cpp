@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "borlex/sections/section_table.h"
 #include "borlex/sections/work_files.h"
 #include "common/table_cells.h"
+#include "common/test_count.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 
@@ -704,8 +706,10 @@ void WriteFreeInfo(WorkFile& out, const ImportSource& source) {
   out.Line("</フリー情報>");
 }
 
-double MidDepth(const TextTable& c, int row) {
-  return plat::ParseNumber(c(row, 1)) + ParsePenetration(c(row, 2), 30) * 0.01 * 0.5;
+// The middle of a test's interval: its start depth and half the penetration
+// the count rule reads (the full 30 cm where the count gives none).
+double MidDepth(const TextTable& c, int row, const TestCount& count) {
+  return plat::ParseNumber(c(row, kSptDepthColumn)) + TestPenetration(count, 30) * 0.01 * 0.5;
 }
 
 int DensityClass(double n) {
@@ -783,9 +787,14 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
     if (a(r, kGeologyNameColumn).empty()) continue;
     const double lower = plat::ParseNumber(a(r, kGeologyDepthColumn));
     int first = 0, last = 0;
+    // A test is classed by its count as the count rule reads it: a text
+    // that is no count (12x, 15(10), 5回) is not counted at all, 自沈 is N 0,
+    // and 50/0 or 貫入不能 is past every threshold without an N of its own.
     for (; next <= n; ++next) {
-      if (!Numeric(c(next, kSptDepthColumn)) || !Numeric(c(next, kSptBlowsColumn))) continue;
-      const double m = MidDepth(c, next);
+      if (!Numeric(c(next, kSptDepthColumn))) continue;
+      const TestCount count = ReadTestCount(c(next, kSptBlowsColumn));
+      if (!TestClassN(count, 30)) continue;
+      const double m = MidDepth(c, next, count);
       if (m < upper - kDepthTolerance) continue;
       if (m > lower + kDepthTolerance) break;
       if (!first) first = next;
@@ -794,9 +803,11 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
     const int kind = rel.geologyKind[r];
     int previousDensity = -1, previousConsistency = -1;  // no class yet in this layer
     for (int i = first; first >= 1 && i <= last; ++i) {
-      if (!Numeric(c(i, kSptBlowsColumn))) continue;
-      const double nValue = ConvertToNValue(c(i, kSptBlowsColumn), 30);
-      const double m = MidDepth(c, i);
+      const TestCount count = ReadTestCount(c(i, kSptBlowsColumn));
+      const std::optional<double> classN = TestClassN(count, 30);
+      if (!Numeric(c(i, kSptDepthColumn)) || !classN) continue;
+      const double nValue = *classN;
+      const double m = MidDepth(c, i, count);
       if (kind == 1 || kind == 3)
         NoteClass(rel.density, densityCount, previousDensity, m, DensityClass(nValue));
       if (kind == 2 || kind == 3)

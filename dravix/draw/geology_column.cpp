@@ -1,5 +1,9 @@
 #include "dravix/draw/geology_column.h"
 
+#include <utility>
+#include <vector>
+
+#include "common/geology_names.h"
 #include "common/strings.h"
 #include "dravix/converter_strings.h"
 #include "dravix/dxf/patterns/geology_symbol.h"
@@ -35,6 +39,18 @@ EntityHandle VerticalLine(plat::fs::FileWriter& out, const SheetTransform& sheet
   const double sx = sheet.ToSheetX(x);
   out.Write(DxfLine(layer, handle, sx, sheet.LevelToSheetY(bottom), sx, sheet.LevelToSheetY(top)));
   return handle + 1;
+}
+
+// The overlays a composite code has no place for, drawn over its band with
+// its parts: the quality marks of further admixtures of the name of the pass
+// (column 2, or column 3 for the right part), where the pass's code is the
+// one that name composes to (a code the file gives of its own is drawn as it is).
+std::vector<long> NameOverlays(const LogTables& t, int row, int pass, int code) {
+  const std::string& name = t.A(row, pass == 1 ? kGeologyNameColumn : kGeologySecondNameColumn);
+  if (name.empty()) return {};
+  borlex::ComposedGeologyName g = borlex::ComposeGeologyName(name, "");
+  if (g.major != code) return {};
+  return std::move(g.extraOverlays);
 }
 
 }  // namespace
@@ -102,6 +118,7 @@ EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const LogTables& t, cons
     const double fill = pass == 1 ? share : rest;
     if (pass == 1) xs = xb;
     int cat = GetGeologyCodeCategory(passCode);
+    const bool composite = cat == 3;
     while (cat != kNoMorePart) {
       int part = 0;
       double pa = xa, pb = xb;
@@ -142,6 +159,10 @@ EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const LogTables& t, cons
       if (x1 + 0.1 < xs && xs < x2 - 0.1 && divider) h = VerticalLine(out, sheet, layer, h, xs, bottom, top);
       cat = next;
     }
+    if (composite)
+      for (long overlay : NameOverlays(t, row, pass, passCode))
+        h = symbol(out, layer, h, static_cast<int>(overlay), sheet.ToSheetX(xa), sheet.LevelToSheetY(bottom),
+                   sheet.ToSheetX(xb), sheet.LevelToSheetY(top), fill);
   }
   return h;
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/date_text.h"
 #include "common/strings.h"
+#include "common/test_count.h"
 #include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
@@ -67,12 +69,18 @@ ClassRange FindClassRange(const LogTables& t, double top, double bottom, int fir
                           int count, bool strict) {
   ClassRange range;
   for (int r = std::max(first, 1); r <= last && r <= borlex::kSptRows; ++r) {
-    if (!StartsNumeric(t.C(r, kSptDepthColumn)) || !StartsNumeric(t.C(r, kSptBlowsColumn))) continue;
-    const double middle = plat::ParseNumber(t.C(r, kSptDepthColumn)) +
-                          borlex::ParsePenetration(t.C(r, kSptBlowsColumn), 30) / 100.0 / 2.0;
+    if (!StartsNumeric(t.C(r, kSptDepthColumn))) continue;
+    // The count as the count rule reads it: no count, no class (and the
+    // test is not counted); 自沈 is N 0; 50/0 and 貫入不能 the densest or
+    // hardest class, with no N of their own.
+    const borlex::TestCount test = borlex::ReadTestCount(t.C(r, kSptBlowsColumn));
+    const std::optional<double> n = borlex::TestClassN(test, 30);
+    if (!n) continue;
+    const double middle =
+        plat::ParseNumber(t.C(r, kSptDepthColumn)) + borlex::TestPenetration(test, 30) / 100.0 / 2.0;
     if (middle < top) continue;
     if (middle > bottom) break;
-    const int cls = ClassOf(borlex::ConvertToNValue(t.C(r, kSptBlowsColumn), 30), thresholds, count, strict);
+    const int cls = ClassOf(*n, thresholds, count, strict);
     range.found = true;
     range.lowest = std::min(range.lowest, cls);
     range.highest = std::max(range.highest, cls);
@@ -160,22 +168,24 @@ void WriteGeology(std::string& out, const LogTables& t, int rows, int sptRows, i
   Line(out, "-1");
 }
 
-// " %d %d" of a blow count and its penetration, " -1 -1" when not numeric.
+// " %d %d" of an interval's blows and penetration (10 cm when the count
+// gives none), " -1 -1" when the cell is no count by the count rule: never
+// the number its first digits make.
 std::string BlowPair(const std::string& cell) {
-  if (!StartsNumeric(cell)) return " -1 -1";
-  const std::size_t slash = plat::FindText(cell, "/");
-  if (slash == std::string::npos) return plat::Format(" %d %d", StelvoInt(cell), 10);
-  return plat::Format(" %d %d", plat::ParseInt(cell.substr(0, slash)), borlex::ParsePenetration(cell, 10));
+  const borlex::TestCount count = borlex::ReadTestCount(cell);
+  if (count.kind != borlex::TestCountKind::Count) return " -1 -1";
+  return plat::Format(" %d %d", count.blows, plat::SaturateToInt(borlex::TestPenetration(count, 10)));
 }
 
 void WriteSpt(std::string& out, const LogTables& t, int rows) {
   for (int r = 1; r <= rows; ++r) {
-    if (!StartsNumeric(t.C(r, kSptBlowsColumn))) {
+    const borlex::TestCount count = borlex::ReadTestCount(t.C(r, kSptBlowsColumn));
+    if (count.kind != borlex::TestCountKind::Count) {
       Line(out, "9999.0 9999.0 -1 -1 -1 -1 -1 -1");
       continue;
     }
     const double start = StelvoReal(t.C(r, kSptDepthColumn));
-    const double end = start + borlex::ParsePenetration(t.C(r, kSptBlowsColumn), 30) / 100.0;
+    const double end = start + borlex::TestPenetration(count, 30) / 100.0;
     Line(out, plat::Format("%1.2f %1.2f", start, end) + BlowPair(t.C(r, kSptFirstTenColumn)) +
                   BlowPair(t.C(r, kSptSecondTenColumn)) + BlowPair(t.C(r, kSptThirdTenColumn)));
   }

@@ -2,6 +2,7 @@
 
 #include "common/csv_quote.h"
 #include "common/strings.h"
+#include "common/test_count.h"
 #include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
@@ -86,7 +87,9 @@ int SetGeologyDepthTitle(LogTables& t) {
 int SetSptEndDepth(LogTables& t) {
   const int rows = CountSptRows(t);
   const double depth = plat::ParseNumber(t.C(rows, kSptDepthColumn));
-  const int penetration = borlex::ParsePenetration(t.C(rows, kSptBlowsColumn), 30);
+  // The penetration the count rule reads ("50/7.5" whole), the full 30 cm
+  // where the count gives none.
+  const double penetration = borlex::TestPenetration(borlex::ReadTestCount(t.C(rows, kSptBlowsColumn)), 30);
   t.Z[kTitleSptBottom] = plat::Format("%.2f", depth + 0.01 * penetration);
   return rows;
 }

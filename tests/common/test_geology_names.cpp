@@ -242,6 +242,44 @@ TEST(GeologyNames, TwoAdmixturesJoinedByADotAreBothDrawn) {
   }
 }
 
+// Admixtures joined by "・" in a name with a quality word of its own: the
+// tens hold the quality word's mark, so an admixture drawn by its grain's
+// quality mark has no place in the code and is handed on beside it, unless
+// that mark is the code's already; where the quality word is the grain of
+// the admixture mark, the admixture mark goes to the other word.
+TEST(GeologyNames, AdmixturesTheCodeHasNoPlaceForAreHandedOn) {
+  struct Case {
+    std::string name;
+    long major;
+    std::vector<long> extra;
+    std::string composed;
+  } cases[] = {
+      {"礫・砂混じり粘土質シルト", 541, {10}, "礫・砂混じり粘土質M"},
+      {"砂・礫混じり粘土質シルト", 541, {10}, "砂・礫混じり粘土質M"},
+      {"礫･砂交じり粘土質シルト", 541, {10}, "礫・砂混じり粘土質M"},
+      {"砂・礫混じり礫質シルト", 522, {}, "砂・礫混じり礫質M"},      // gravel by 礫質, sand by 砂混じり
+      {"礫・砂混じり礫質シルト", 522, {}, "礫・砂混じり礫質M"},
+      {"礫・砂混じり砂質シルト", 511, {}, "礫・砂混じり砂質M"},      // sand by 砂質
+      {"砂・貝殻混じり粘土質シルト", 548, {10}, "砂・貝殻混じり粘土質M"},
+      {"巨礫・貝殻混じり粘土質シルト", 545, {}, "巨礫・貝殻混じり粘土質M"},  // neither grain has a quality mark
+      {"礫・砂・貝殻混じり粘土", 628, {10}, "礫・砂・貝殻混じりC"},  // 貝殻 the mark, the others by theirs
+      {"礫・砂・貝殻混じり有機質粘土", 658, {20, 10}, "礫・砂・貝殻混じり有機質C"},
+      {"礫・砂混じり粘土質埋土", 8341, {10}, "礫・砂混じり粘土質F"},
+      {"礫・砂混じり砂質土", 1311, {}, "礫・砂混じりSF"},             // the compound's own tens are sand's
+      {"礫・砂混じりシルト質砂", 1531, {10}, "礫・砂混じりシルト質S"},
+      {"礫・砂混じりシルト", 511, {}, "礫・砂混じりM"},
+      {"砂混じり粘土質シルト", 542, {}, "砂混じり粘土質M"},
+      {"礫混じり砂混じりシルト", 511, {}, "礫・砂混じりM"},               // each word with its own 混じり
+      {"砂混じり礫混じり粘土質シルト", 541, {10}, "砂・礫混じり粘土質M"},
+  };
+  for (const auto& c : cases) {
+    const ComposedGeologyName g = ComposeGeologyName(c.name, "", MasterLike());
+    EXPECT_EQ(g.major, c.major) << c.name;
+    EXPECT_EQ(g.extraOverlays, c.extra) << c.name;
+    EXPECT_EQ(g.name, c.composed) << c.name;
+  }
+}
+
 // A fill or deposit listed whole is the main word of a longer name: its
 // overlay goes on the plain pattern the fill is drawn with (埋土 10030 is
 // drawn as 8300); a code drawn whole, an alternation, takes none.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/strings.h"
+#include "common/test_count.h"
 #include "tests/common/message_fixture.h"
 
 namespace {
@@ -63,29 +64,6 @@ TEST(GetDecimalDigit, DigitTimesPlaceWithinRange) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(GetDecimalDigit(c.value, places[i]), c.expected[i]) << c.value << " @ " << places[i];
   EXPECT_EQ(GetDecimalDigit(12345.6, 5), 0);
   EXPECT_EQ(GetDecimalDigit(12345.6, 100000), 0);
-}
-
-TEST(BlowCount, CountPenetrationAndNValue) {
-  const struct {
-    std::string text;
-    int blows;        // ParseBlowCount(text, 999)
-    int penetration;  // ParsePenetration(text, 30)
-    double n;         // ConvertToNValue(text, 30)
-  } cases[] = {
-      {"50/10", 50, 10, 150.0},  {"60/15", 60, 15, 120.0},  {"10", 10, 30, 10.0},
-      {"50/0", 50, 0, 2999.99},  {"1200/30", 999, 30, 999.0}, {"1200/1", 999, 1, 2999.99},
-      {"/30", 0, 30, 0.0},       {"50/", 50, 30, 50.0},      {"50/x", 50, 30, 50.0},
-      {"50/ 7", 50, 7, 50 * 30.0 / 7}, {"", 0, 30, 0.0},      {"abc", 0, 30, 0.0},
-      {"99999999999/10", 999, 10, 2997.0},  // beyond int: saturates, then the cap
-      {"5/-3", 5, -3, 2999.99},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(ParseBlowCount(c.text, 999), c.blows);
-    EXPECT_EQ(ParsePenetration(c.text, 30), c.penetration);
-    EXPECT_DOUBLE_EQ(ConvertToNValue(c.text, 30), c.n);
-  }
-  EXPECT_EQ(ParseBlowCount("60/10", 50), 50);
 }
 
 TEST(EraYearToAD, EraRangesAndInvalidTexts) {
@@ -376,7 +354,7 @@ TEST_F(GetCsvFieldTest, AnyBytesAreSurvived) {
     StrBefore(out, text, "/");
     StrAfter(out, text, "\\");
     StrReplaceAll(text, ",", ";;");
-    ConvertToNValue(text, 30);
+    TestClassN(ReadTestCount(text), 30);
     EraYearToAD(text);
   }
 }

@@ -515,6 +515,55 @@ TEST_F(SectionWriterTest, DensityAndConsistencyInBothLayouts) {
   RunCases(cases);
 }
 
+// Each count as the count rule reads it, through one layer asking for both
+// classes; the codes worked out by hand from the thresholds (density: N at
+// least 0, 4, 10, 30, 50 gives 10..50; consistency: N above 0.001, 2, 4, 8,
+// 15 gives 10..50, above 30 also 50). A text that is no count gives no class
+// and is not counted; 自沈 is N 0; 50/0 and 貫入不能 are past every
+// threshold. The middle depth takes the penetration the rule reads.
+TEST_F(SectionWriterTest, DensityAndConsistencyFromEveryKindOfCount) {
+  struct Case {
+    const char* start;
+    const char* count;
+    std::string expected;
+  } cases[] = {
+      {"1.00", "12", Density("1.15", "30", "40")},
+      {"1.00", "12x", ""},
+      {"1.00", "15(10)", ""},
+      {"1.00", "5回", ""},
+      {"1.00", "", ""},
+      {"1.00", "自沈", Density("1.15", "10", "00")},   // N 0: very loose; no consistency class above 0.001
+      {"1.00", "貫入不能", Density("1.15", "50", "50")},
+      {"1.00", "50/0", Density("1.00", "50", "50")},   // no penetration: the middle is the start
+      {"1.985", "50/3", Density("2.00", "50", "50")},  // N 500
+      {"1.025", "0/45", Density("1.25", "10", "00")},  // N 0 over 45 cm
+      {"1.00", "３／３０", Density("1.15", "10", "20")},  // full-width: N 3
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Show(c.count));
+    ResetTables();
+    Set(BoringTables().A, 1, {"5.00", "砂質粘土", "", "", "1.3"});
+    Set(BoringTables().C, 1, {c.start, c.count});
+    DensityConsistencyKind() = 2;
+    ExpectBytes(Written(11), c.expected);
+  }
+}
+
+// A test whose count is no count is passed over: the tests of one class
+// around it stay one run, one entry at the deeper.
+TEST_F(SectionWriterTest, ATestWithoutACountDoesNotSplitARun) {
+  for (const char* between : {"5回", "1x", "15(10)", "2+1"}) {
+    SCOPED_TRACE(Show(between));
+    ResetTables();
+    Set(BoringTables().A, 1, {"5.00", "砂", "", "", "1.1"});
+    Set(BoringTables().C, 1, {"1.00", "15"});
+    Set(BoringTables().C, 2, {"2.00", between});
+    Set(BoringTables().C, 3, {"3.00", "20"});
+    DensityConsistencyKind() = 2;
+    ExpectBytes(Written(11), Density("3.15", "30", ""));
+  }
+}
+
 TEST_F(SectionWriterTest, DepthRelationListsAndGeologyKinds) {
   auto& t = BoringTables();
   Set(t.A, 1, {"2.00", "砂", "", "", "1001.1"});

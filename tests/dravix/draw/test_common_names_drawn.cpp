@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "common/geology_names.h"
+#include "dravix/draw/geology_column.h"
+#include "dravix/draw/sheet_transform.h"
 #include "dravix/dxf/patterns/geology_symbol.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -255,6 +257,55 @@ TEST_F(CommonNamesDrawn, EveryMainNameAfterEveryAdmixtureWordHoldsBoth) {
   }
 }
 
+// A name with admixtures joined by "・" and a quality word of its own: every
+// grain it names has its mark in the band. The code holds the main pattern,
+// the quality word's mark (tens) and one admixture mark (units); another
+// admixture is drawn with its grain's quality mark beside them. Where the
+// quality word is the grain of the admixture mark, that grain shows already
+// and the admixture mark is the other's. The band holds exactly these
+// patterns, each one drawn alone entity for entity, and nothing else; a code
+// the file gives of its own is drawn as it is.
+TEST_F(CommonNamesDrawn, EveryAdmixtureOfANameWithAQualityWordIsDrawn) {
+  Load("DdxfA.mst", 0);
+  struct Case {
+    const char* name;
+    long code;
+    std::vector<long> patterns;
+  } cases[] = {
+      {"礫・砂混じり粘土質シルト", 541, {500, 40, 1, 10}},      // silt, clayey, gravel, sand's dots
+      {"砂・礫混じり粘土質シルト", 541, {500, 40, 1, 10}},
+      {"礫・砂まじり粘土質シルト", 541, {500, 40, 1, 10}},      // another spelling of 混じり
+      {"砂・礫混じり礫質シルト", 522, {500, 20, 2}},             // gravel by 礫質, sand by 砂混じり
+      {"礫・砂混じり礫質シルト", 522, {500, 20, 2}},
+      {"礫・砂混じり砂質シルト", 511, {500, 10, 1}},             // sand by 砂質
+      {"砂・貝殻混じり粘土質シルト", 548, {500, 40, 8, 10}},
+      {"礫・シルト混じり砂質粘土", 611, {600, 10, 1, 30}},
+      {"礫・砂混じり凝灰質シルト", 561, {500, 60, 1, 10}},
+      {"礫・砂・シルト混じり粘土", 611, {600, 10, 1, 30}},     // three: the third by シルト質's
+      {"礫・砂混じり粘土質埋土", 8341, {8300, 40, 1, 10}},      // a fill on the pattern it is drawn with
+      {"礫・砂混じりシルト", 511, {500, 10, 1}},                 // no quality word: in the code alone
+      {"礫混じり砂まじり粘土質シルト", 541, {500, 40, 1, 10}},  // each word with its own 混じり
+  };
+  for (const Case& c : cases) {
+    const std::string what = plat::Cp932ToUtf8(c.name);
+    long code = 0;
+    const std::vector<WrittenEntity> band = Band(c.name, &code);
+    EXPECT_EQ(code, c.code) << what;
+    EXPECT_EQ(Lacking(band, c.patterns), "") << what;
+    std::size_t entities = 0;
+    for (long p : c.patterns) entities += Pattern(p).size();
+    EXPECT_EQ(band.size(), entities) << what << ": the band holds more than its patterns";
+  }
+  // The same name under a code the file gives (silt alone): silt alone.
+  ReadLayer("礫・砂混じり粘土質シルト");
+  Tables().A(1, 5) = "500.2";
+  const std::vector<WrittenEntity> own = Drawn([&](plat::fs::FileWriter& out) {
+    DrawGeologyBand(out, Tables(), SheetTransform{}, "G", 1000, 1, 0, kBandWidth, 0, kBandDepth, 0);
+  });
+  EXPECT_EQ(own.size(), Pattern(500).size());
+  EXPECT_EQ(Lacking(own, {500}), "");
+}
+
 // Simplified logs through the main dialog: every band of the geology column
 // holds pattern entities between its boundaries.
 class CommonNamesLog : public ShippedStylesFixture {
@@ -383,6 +434,20 @@ TEST_F(CommonNamesLog, HornfelsOverFillInARockLog) {
                3, "rock_hornfels_fill");
   std::filesystem::copy_file(root / "in" / "rock_hornfels_fill.dxf", pictures / "rock_hornfels_fill.dxf",
                              std::filesystem::copy_options::overwrite_existing);  // beside its PNG, for the reader
+}
+
+// Admixtures joined by "・" with a quality word of their own, in a soil
+// log: each band holds every grain its name gives (the PNG shows them).
+TEST_F(CommonNamesLog, TwoAdmixturesAndAQualityWordInASoilLog) {
+  DrawAndCheck({{3.0, "礫・砂混じり粘土質シルト"},
+                {6.0, "砂・礫混じり礫質シルト"},
+                {9.0, "砂・貝殻混じり粘土質シルト"},
+                {12.0, "礫・シルト混じり砂質粘土"},
+                {15.0, "礫・砂混じり粘土質埋土"},
+                {18.0, "礫・砂・シルト混じり粘土"}},
+               2, "soil_two_admixtures");
+  std::filesystem::copy_file(root / "in" / "soil_two_admixtures.dxf", pictures / "soil_two_admixtures.dxf",
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 // Each admixture and quality overlay the masters give stays inside the box

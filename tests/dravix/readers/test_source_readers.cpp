@@ -177,8 +177,13 @@ TEST_F(SourceReaderTest, NValueTexts) {
     std::string a, b, c, text;
   } cases[] = {
       {"10", "12", "15", "37"},     {"10", "12/5", "", "22/15"}, {"", "", "", ""},      {"x", "y", "z", ""},
-      {"50/", "", "", "50/10"},     {"5/x", "", "", " 5/0"},     {"600", "600", "", "999/20"},
-      {"-20", "", "", "-9/10"},     {"3", "3", "3/10", " 9"},
+      {"600", "600", "", "999/20"}, {"3", "3", "3/10", " 9"},    {"50/0", "", "", "50/0"},
+      {"10", "10", "5/7.5", "25/27.5"},  // every digit of a penetration
+      {"３", "３", "３", " 9"},           // full-width forms read as their value
+      // An interval that is no count gives no total, never its first digits
+      // nor a sum of the others.
+      {"50/", "", "", ""},          {"5/x", "", "", ""},         {"-20", "", "", ""},
+      {"12x", "4", "4", ""},        {"4", "4", "5回", ""},       {"自沈", "", "", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatNValueText(c.a, c.b, c.c), c.text) << c.a << " " << c.b << " " << c.c;
 }

@@ -10,6 +10,7 @@
 #include "dravix/settings.h"
 #include "dravix/readers/stelvo_file.h"
 #include "dravix/readers/tpj_reader.h"
+#include "dravix/values_not_drawn.h"
 #include "tests/dravix/dravix_fixture.h"
 
 namespace {
@@ -253,6 +254,30 @@ TEST_F(StelvoTest, AReadingWithoutALevelAndATestWithoutBlowCounts) {
   EXPECT_EQ(t.W(3, 1), "2.40");
 }
 
+// A test line whose interval is no count reads back with that interval as
+// typed and no total (never one made of its first digits), and the test is
+// named after the open as one whose N is not plotted.
+TEST_F(StelvoTest, AnIntervalThatIsNoCountGivesNoTotalAndIsNamed) {
+  LogTables& t = Tables();
+  Fill();
+  std::string file = dravix::ComposeStelvoFile(t);
+  const std::string line = "\r\n1.15 1.45 1 10 1 10 1 10\r\n";
+  const std::size_t at = file.find(line);
+  ASSERT_NE(at, std::string::npos);
+  file.replace(at, line.size(), "\r\n1.15 1.45 12x 10 1 10 1 10\r\n");
+  ReadBack(file);
+  EXPECT_EQ(t.C(1, 3), "12x");
+  EXPECT_EQ(t.C(1, 2), "");
+  EXPECT_EQ(t.C(2, 2), "12");  // the next test whole
+  borlex::CurrentOpenAccount().Clear();
+  dravix::NameValuesNotDrawn(t);
+  const auto& entries = borlex::CurrentOpenAccount().Entries();
+  ASSERT_EQ(entries.size(), 1u) << borlex::CurrentOpenAccount().WholeMessage();
+  EXPECT_EQ(entries[0].heading, dravix::kAccountCountNotPlotted);
+  EXPECT_NE(entries[0].item.find("12x"), std::string::npos) << entries[0].item;
+  EXPECT_NE(entries[0].item.find("0-10cm"), std::string::npos) << entries[0].item;
+}
+
 // The boring name goes out as a text field and comes back as it was: empty,
 // or with its blanks.
 TEST_F(StelvoTest, BoringNameReadsBackAsWritten) {
@@ -322,6 +347,74 @@ TEST_F(StelvoTest, NoWaterLevelAndClassRanges) {
     t.A(1, 5) = code;
     EXPECT_NE(dravix::ComposeStelvoFile(t).find("4.00 砂 @ @ @\r\n"), std::string::npos) << code;
   }
+}
+
+// Each count as the count rule reads it, through one layer asking for both
+// classes; the words worked out by hand from the thresholds (density: N at
+// least 4, 10, 30, 50; consistency: N above 2, 4, 8, 15, 30). A text that
+// is no count gives no class; 自沈 is N 0; 50/0 and 貫入不能 are the
+// densest and hardest class. A test's middle depth takes the penetration
+// the rule reads, so 0/45 from 3.80 falls in the layer below.
+TEST_F(StelvoTest, ClassWordsFromEveryKindOfCount) {
+  struct Case {
+    const char* start;
+    const char* count;
+    const char* classes;  // density and consistency fields of the layer
+  } cases[] = {
+      {"1.00", "12", "中位 硬い"},
+      {"1.00", "12x", "@ @"},
+      {"1.00", "15(10)", "@ @"},
+      {"1.00", "5回", "@ @"},
+      {"1.00", "", "@ @"},
+      {"1.00", "自沈", "非常に緩い 非常に軟い"},
+      {"3.80", "自沈", "非常に緩い 非常に軟い"},  // the middle 3.95, in the layer
+      {"1.00", "貫入不能", "非常に密な 固結した"},
+      {"3.95", "50/0", "非常に密な 固結した"},  // no penetration: the middle is the start
+      {"1.00", "50/3", "非常に密な 固結した"},
+      {"1.00", "0/45", "非常に緩い 非常に軟い"},
+      {"3.80", "0/45", "@ @"},  // the middle 4.025, below the layer
+      {"1.00", "3/30", "非常に緩い 軟らかい"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(c.count));
+    LogTables& t = Tables();
+    dravix::ClearBoringTables(t);
+    t.A(1, 1) = "4.00";
+    t.A(1, 2) = "砂";
+    t.A(1, 5) = "100.3";
+    t.C(1, 1) = c.start;
+    t.C(1, 2) = c.count;
+    const std::string file = dravix::ComposeStelvoFile(t);
+    EXPECT_NE(file.find(std::string("\r\n4.00 砂 @ ") + c.classes + "\r\n"), std::string::npos)
+        << plat::Cp932ToUtf8(file);
+  }
+}
+
+// The test block reads counts by the count rule too: a test whose count is
+// no count gets the line of a test without counts, an interval that is no
+// count -1 -1; a penetration with a decimal keeps its whole centimetres.
+TEST_F(StelvoTest, TestLinesNeverTakeACountByItsFirstDigits) {
+  LogTables& t = Tables();
+  dravix::ClearBoringTables(t);
+  t.A(1, 1) = "9.00";
+  t.A(1, 2) = "砂";
+  const char* rows[][5] = {
+      {"1.00", "12x", "4", "4", "4"},
+      {"2.00", "50/7.9", "30", "20/7.9", "5回"},
+      {"3.00", "15(10)", "", "", ""},
+      {"4.00", "自沈", "", "", ""},
+  };
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 5; ++c) t.C(r + 1, c + 1) = rows[r][c];
+  const std::string file = dravix::ComposeStelvoFile(t);
+  EXPECT_NE(file.find("\r\n-1\r\n"
+                      "9999.0 9999.0 -1 -1 -1 -1 -1 -1\r\n"
+                      "2.00 2.08 30 10 20 7 -1 -1\r\n"
+                      "9999.0 9999.0 -1 -1 -1 -1 -1 -1\r\n"
+                      "9999.0 9999.0 -1 -1 -1 -1 -1 -1\r\n"
+                      "-1\r\n"),
+            std::string::npos)
+      << plat::Cp932ToUtf8(file);
 }
 
 TEST_F(StelvoTest, GtjIgnoresUnknownBlocksUntilTheNextCode) {

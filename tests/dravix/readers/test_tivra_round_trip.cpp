@@ -14,6 +14,7 @@
 #include "common/open_account.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/program_state.h"
+#include "dravix/readers/tivra_file.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "tests/common/source_fixture.h"
@@ -334,6 +335,24 @@ TEST_F(TivraRoundTripTest, EveryRowTheTablesHoldIsInTheDataFile) {
 // other forms than the log's own stay as typed (Dravix draws the cell's
 // text and reads it as a date by the one date rule where it needs a day).
 // The data file reads back the same.
+// The end depth of the last test (title cell 46) takes the penetration the
+// count rule reads: every digit of a decimal one, the full 30 cm where the
+// count gives none (a text that is no count), never its first digits.
+TEST_F(TivraRoundTripTest, TheLastTestEndsWhereItsCountSays) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"50/7.9", "10.08"}, {"15/10cm", "10.30"}, {"12x", "10.30"}, {"50/0", "10.00"},
+      {"自沈", "10.30"},  {"", "10.30"},         {"20", "10.30"},
+  };
+  for (const auto& [count, end] : cases) {
+    LogTables& t = Tables();
+    ClearBoringTables(t);
+    t.C(1, 1) = "10.00";
+    t.C(1, 2) = count;
+    EXPECT_EQ(SetSptEndDepth(t), 1);
+    EXPECT_EQ(t.Z[46], end) << plat::Cp932ToUtf8(count);
+  }
+}
+
 TEST_F(TivraRoundTripTest, CountsAndDatesInOtherFormsComeBackAsTheRulesReadThem) {
   const std::string log =
       "$$_JAPAW100\r\n$$A\r\n5.00,砂,,,,,,,,,\r\n"
