@@ -2,8 +2,7 @@
 // and the tally of the files saved, kept by kind of file. A file saved is
 // opened again in a fresh dialog and saved again: equal when the second file
 // is the first and the open named nothing; named when the first save named
-// what then changed; silent otherwise. Differences that come only from
-// blanks at a value's ends are counted apart (blanks).
+// what then changed; silent otherwise.
 #pragma once
 
 #include <cstdio>
@@ -11,7 +10,6 @@
 #include <map>
 #include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/text.h"
@@ -53,28 +51,8 @@ inline RunCount RunsFromEnvironment(int suiteRuns, unsigned suiteSeed) {
           runs != nullptr};
 }
 
-// The text with the blanks (space, tab) next to a tag or a line end taken
-// out: two files equal so differ only by blanks at a value's ends.
-inline std::string WithoutBlanksAtValueEnds(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] != ' ' && text[i] != '\t') {
-      out += text[i++];
-      continue;
-    }
-    std::size_t end = i;
-    while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
-    const bool afterEdge = out.empty() || out.back() == '>' || out.back() == '\n';
-    const bool beforeEdge = end == text.size() || text[end] == '<' || text[end] == '\r' || text[end] == '\n';
-    if (!afterEdge && !beforeEdge) out.append(text.substr(i, end - i));
-    i = end;
-  }
-  return out;
-}
-
 struct Counts {
-  int runs = 0, files = 0, refused = 0, equal = 0, named = 0, blanks = 0, silent = 0;
+  int runs = 0, files = 0, refused = 0, equal = 0, named = 0, silent = 0;
 };
 
 class Tally {
@@ -100,7 +78,6 @@ class Tally {
       const Counts& c = counts_.at(kind);
       std::printf("%-10s runs %d, files %d (refused %d), equal %d, named %d, silent %d", kind.c_str(), c.runs,
                   c.files, c.refused, c.equal, c.named, c.silent);
-      if (c.blanks) std::printf(", blanks at a value's ends %d", c.blanks);
       std::printf("\n");
     }
   }

@@ -5,8 +5,8 @@
 // then 保存.
 // Every file saved is opened again in a fresh hub and saved again: the two
 // files must be the same bytes, and the open must name nothing the save did
-// not name. Differences that come only from blanks at a value's ends are
-// counted on a line of their own.
+// not name. A value's blanks at its ends are the value's, so a difference in
+// them alone is as silent a change as any other.
 //
 // The suite runs a fixed seed and a bounded count; BORLEX_SAVE_RUNS=<n> runs
 // n runs (BORLEX_SAVE_SEED another seed) and prints the tally.
@@ -278,12 +278,6 @@ class HubSaveReopenRunsTest : public BorlexTest {
       ++tally.equal;
       return;
     }
-    if (reopened.empty() && saidAtOpen.empty() &&
-        save_runs::WithoutBlanksAtValueEnds(again) == save_runs::WithoutBlanksAtValueEnds(saved)) {
-      ++tally.blanks;
-      blankLines.push_back(LineAt(saved, FirstDifference(saved, again)));
-      return;
-    }
     const std::size_t at = FirstDifference(saved, again);
     if (again != saved && NamedAtTheSave(saidAtSave, RawLineAt(saved, at))) {
       ++tally.named;
@@ -298,7 +292,6 @@ class HubSaveReopenRunsTest : public BorlexTest {
 
   std::vector<SourceFile> files;
   std::vector<int> buttons;
-  std::vector<std::string> blankLines;  // the first line of each difference of blanks alone
 };
 
 TEST_F(HubSaveReopenRunsTest, EverySavedFileReopensEqualOrWasNamedAtTheSave) {
@@ -310,5 +303,4 @@ TEST_F(HubSaveReopenRunsTest, EverySavedFileReopensEqualOrWasNamedAtTheSave) {
   EXPECT_GT(tally.Files(), count.runs / 3);
   if (!count.byHand) return;
   tally.Print();
-  for (const std::string& line : blankLines) std::printf("  blanks: %s\n", line.c_str());
 }
