@@ -331,9 +331,11 @@ void CDravixDlg::OnSaveAs() {
   if (dlg.DoModal() == ui::IDOK) {
     const std::string path = dlg.GetPathName();
     const std::string folder = dlg.GetFolderPath();
-    // The editor's own log brings its layout and style; one that lacks them
-    // is drawn with the defaults too rather than on a collapsed sheet.
-    const bool defaults = HasEditorLogKind(st.sourceFileKind) || (kind == 8 && st.sourceFileKind == kSourceTivra);
+    // The editor's own log brings its layout and style; any log drawn in the
+    // editor's style that lacks them (a log of another kind, one whose kind a
+    // cancelled Open forgot) is drawn with the defaults too rather than on a
+    // collapsed sheet without columns.
+    const bool defaults = HasEditorLogKind(st.sourceFileKind) || kind == 8;
     if ((kind == 8 || kind == 9) && defaults && TheConversionHooks().editorLogDefaults)
       TheConversionHooks().editorLogDefaults(st.sourceFileKind);
     plat::fs::FileWriter out;

@@ -133,9 +133,6 @@ void LoadLogStyleFile(int number) {
 
 void SetEditorLogDefaults(int sourceKind) {
   const bool all = sourceKind == 500;
-  if (!all && sourceKind != 2 && sourceKind != 3 && sourceKind != 480 && sourceKind != 490 &&
-      sourceKind != kSourceTivra)
-    return;
   LogTables& t = Tables();
   for (const auto& [cell, value] : kEditorLogCells)
     if (all || t.Z[cell].empty()) t.Z[cell] = value;

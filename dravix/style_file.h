@@ -22,9 +22,9 @@ std::string LogStyleFileName(int number);
 void LoadLogStyleFile(int number);
 
 // The title cells 81..96, 103 and legend rows 1..6 of an editor log. Source
-// kind 500 gets them all; kinds 2, 3, 480, 490 and the editor's own log (510)
-// get the cells and legend rows their reader left empty, so that their title
-// and title block keep their own levels; any other kind nothing.
+// kind 500 gets them all; any other kind (the editor's own log, a log of
+// another program drawn in the editor's style) the cells and legend rows its
+// reader left empty, so that its title and title block keep their own levels.
 void SetEditorLogDefaults(int sourceKind);
 
 // The style of the log's own kind, read from what the log says it is: its

@@ -34,10 +34,11 @@ class DravixTest : public ::testing::Test {
     dravix::RegisterStrings();
   }
   // Every drawing the test left in its drive C read by the legibility
-  // check and tallied.
+  // check and tallied; a fault fails the test unless the test draws at
+  // random (checkDrawings false, saying why).
   void TearDown() override {
     ui::SetFrontEnd(nullptr);
-    drawing_check::SurveyDrawingsIn(root);
+    drawing_check::SurveyDrawingsIn(root, checkDrawings);
   }
 
   std::string ReadData(const std::string& name) {
@@ -73,4 +74,5 @@ class DravixTest : public ::testing::Test {
 
   std::filesystem::path root;
   ui::Headless fe;
+  bool checkDrawings = true;
 };

@@ -5,6 +5,7 @@
 #include "dravix/conversion_hooks.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/readers/tivra_file.h"
+#include "dravix/style_file.h"
 #include "platform/text.h"
 #include "platform/ui/input.h"
 #include "tests/dravix/main_dialog_fixture.h"
@@ -99,9 +100,18 @@ TEST_F(ConversionTest, ARefusedFileLeavesTheLoadedSourceAsItWas) {
 // tables, the texts and the title of the loaded source stay.
 TEST_F(ConversionTest, ACancelledOpenForgetsTheSourceKind) {
   WriteIn("rock.gdw", Fixture("borlex/import/fixtures/rock.gdw"));
+  // Drawn as an installation draws it: the templates, the styles and the
+  // editor log's defaults in place, each call of the defaults recorded.
+  WriteShippedDxfTemplates();
+  for (int n = 1; n <= 5; ++n) WriteData(plat::Format("Style%02d.jcs", n), Shipped(plat::Format("Style%02d.jcs", n)));
   const ConversionHooks installed = TheConversionHooks();
+  InstallEditorLogDefaults();
+  const auto defaults = TheConversionHooks().editorLogDefaults;
   std::vector<int> styled;
-  TheConversionHooks().editorLogDefaults = [&](int kind) { styled.push_back(kind); };
+  TheConversionHooks().editorLogDefaults = [&](int kind) {
+    styled.push_back(kind);
+    defaults(kind);
+  };
   Run([&](ui::Dialog& d) {
     ui::ClickControl(kIdKindLogDxf);
     Open("C:\\in\\rock.gdw");
@@ -129,7 +139,9 @@ TEST_F(ConversionTest, ACancelledOpenForgetsTheSourceKind) {
     SaveAs("C:\\in\\rock.dxf");
   });
   TheConversionHooks() = installed;
-  EXPECT_TRUE(styled.empty());
+  // The log is drawn all the same, with the defaults of a kind not known
+  // rather than on a collapsed sheet.
+  EXPECT_EQ(styled, std::vector<int>{0});
   EXPECT_FALSE(ReadIn("rock.dxf").empty());
 }
 

@@ -90,7 +90,8 @@ TEST_F(StyleFileTest, EditorLogDefaultsBySourceKind) {
       {500, "11.0", "8.2", ":凡例35%65%N値", "　コア採取率 %　"},
       {2, "11.0", "9.9", ":凡例35%65%N値", "own"},
       {490, "11.0", "9.9", ":凡例35%65%N値", "own"},
-      {600, "", "9.9", "", "own"},
+      {600, "11.0", "9.9", ":凡例35%65%N値", "own"},  // drawn in the editor's style all the same
+      {0, "11.0", "9.9", ":凡例35%65%N値", "own"},    // a kind a cancelled Open forgot
   };
   for (const Case& c : cases) {
     ResetProgramState();
@@ -103,7 +104,7 @@ TEST_F(StyleFileTest, EditorLogDefaultsBySourceKind) {
     EXPECT_EQ(t.LegendTable(1, 1), c.legend1) << c.kind;
     EXPECT_EQ(t.LegendTable(2, c.kind == 500 ? 1 : 3), c.legend2) << c.kind;
   }
-  EXPECT_EQ(Tables().Z[96], "");
+  EXPECT_EQ(Tables().Z[96], "14  縦均等");  // left empty, so filled
   SetEditorLogDefaults(500);
   EXPECT_EQ(Tables().Z[96], "14  縦均等");
   EXPECT_EQ(Tables().Z[103], "地質調査技士登録番号");

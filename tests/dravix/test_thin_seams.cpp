@@ -146,23 +146,74 @@ TEST_F(ThinSeamsTest, EveryStyleWritesEverySeamsLabelsApart) {
   }
 }
 
+// The settings file of a kind with the given lines set.
+std::string WithSettingLines(std::string settings, std::initializer_list<std::pair<int, const char*>> lines) {
+  for (const auto& [number, value] : lines) {
+    std::size_t at = 0;
+    for (int line = 1; line <= number; ++line) at = settings.find("\r\n", at) + 2;
+    settings.replace(at, settings.find("\r\n", at) - at, value);
+  }
+  return settings;
+}
+
 // The simplified rock log: each boundary depth written, clear of the
 // others; the rock class of a seam between its two boundary lines or on a
 // leader to them, never across one.
 TEST_F(ThinSeamsTest, TheSimplifiedLogWritesTheSeamsApart) {
   // The boundary depths written beside the log column (settings line 28),
   // in place of the metre numbers (line 29), which take the same lane.
-  std::string settings = Shipped("Sy2.ndx");
-  for (const auto& [number, value] : {std::pair{28, "1"}, std::pair{29, "0"}}) {
-    std::size_t at = 0;
-    for (int line = 1; line <= number; ++line) at = settings.find("\r\n", at) + 2;
-    settings.replace(at, settings.find("\r\n", at) - at, value);
-  }
-  WriteData("Sy2.ndx", settings);
+  WriteData("Sy2.ndx", WithSettingLines(Shipped("Sy2.ndx"), {{28, "1"}, {29, "0"}}));
   const std::vector<DrawnEntity> all = DrawSimple("seams_simple", SeamLog(), 3);
   int depths = 0;
   for (const Layer& l : kLayers)
     depths += FindDrawnText(all, plat::Format("%.2f", l.bottom)) != nullptr;
   EXPECT_EQ(depths, static_cast<int>(std::size(kLayers)));
   for (const char* cls : {"D", "CL", "CM", "CH", "B", "A"}) EXPECT_NE(FindDrawnText(all, cls), nullptr) << cls;
+}
+
+// The same log with the metre numbers switched on beside the boundary
+// depths: both stand right-aligned in the lane left of the log column. A
+// metre number that a depth label would cover gives way (its tick stays);
+// every metre with no label near keeps its number, and nothing prints over
+// anything (the drawing check).
+TEST_F(ThinSeamsTest, MetreNumbersGiveWayToTheBoundaryDepthsBesideThem) {
+  WriteData("Sy2.ndx", WithSettingLines(Shipped("Sy2.ndx"), {{28, "1"}, {29, "1"}}));
+  const std::vector<DrawnEntity> all = DrawSimple("seams_and_metres", SeamLog(), 3);
+  // The lane: where the depth label of 12.40 stands; its depths' y from two
+  // metre numbers far from any boundary.
+  const DrawnEntity* label = FindDrawnText(all, "12.40");
+  ASSERT_NE(label, nullptr);
+  const double lane = label->x2;
+  std::map<int, double> numbers;  // metre number -> y
+  std::vector<const DrawnEntity*> labels;
+  for (const DrawnEntity& e : all) {
+    if (e.type != "TEXT" || std::fabs(e.x2 - lane) > 1e-6) continue;
+    if (e.text.find('.') != std::string::npos) labels.push_back(&e);
+    else if (!e.text.empty() && e.text.find_first_not_of("0123456789") == std::string::npos)
+      numbers[std::atoi(e.text.c_str())] = e.y2;
+  }
+  EXPECT_EQ(labels.size(), std::size(kLayers));
+  ASSERT_TRUE(numbers.count(5) && numbers.count(20));
+  const double perMetre = (numbers[5] - numbers[20]) / 15.0;
+  ASSERT_GT(perMetre, 0.0);
+  auto y = [&](double depth) { return numbers[5] - (depth - 5.0) * perMetre; };
+  int gaveWay = 0;
+  for (int k = 1; k <= 119; ++k) {
+    // A label near: one whose box reaches within a text height of the metre.
+    bool near = false;
+    for (const DrawnEntity* l : labels) {
+      const TextBox b = DrawnTextBox(*l);
+      near = near || (b.bottom - l->height < y(k) && y(k) < b.top + l->height);
+    }
+    if (near) {
+      gaveWay += numbers.count(k) == 0;
+      continue;
+    }
+    ASSERT_TRUE(numbers.count(k)) << "metre " << k << " lost its number with no depth label near";
+    EXPECT_NEAR(numbers[k], y(k), 1e-6) << k;
+  }
+  // The boundaries on whole metres (3, 30, 60, 100, 110) write their depth
+  // where the metre's number stood.
+  EXPECT_GE(gaveWay, 5);
+  EXPECT_EQ(numbers.count(120), 0u) << "the bottom's depth is its boundary's label";
 }

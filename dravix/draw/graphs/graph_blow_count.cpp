@@ -8,6 +8,8 @@
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graphs/graph_drawers.h"
 #include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/text_room.h"
+#include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
 
@@ -31,7 +33,14 @@ struct BlowTable {
   int reference;            // the reference penetration, cm
   bool pointAtDepth;        // else at the middle of the test interval
   bool rawLabel;            // the blows text as the label
+  double bottom;            // the log's depth, where its frame ends (0 when none)
 };
+
+// The log's depth as the frame is drawn to it, 0 when the header has none.
+double LogBottom(const LogTables& tables) {
+  const double d = plat::ParseNumber(tables.SectionHeader[kHeaderDepth]);
+  return std::isfinite(d) && d > 0 ? d : 0.0;
+}
 
 EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& textLayer,
                             const std::string& lineLayer, EntityHandle handle, double x1, double x2, double fullScale,
@@ -54,6 +63,15 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
   const int align = right ? kAlignRight : kAlignLeft;
   const double offset = sheet.ScaleToSheetX(s.reals[kLabelHeightLine] * (right ? -0.4 : 0.4));
 
+  // A label centred on a reading at the log's bottom would run across the
+  // frame's bottom line: it stands just above it instead.
+  const double frameBottom = t.bottom > 0 ? sheet.LevelToSheetY(t.bottom) : -HUGE_VAL;
+  auto labelY = [&](double y) {
+    return y - textHeight / 2 < frameBottom + kTextSpacing && y > frameBottom - textHeight / 2
+               ? frameBottom + kTextSpacing + textHeight / 2
+               : y;
+  };
+
   // A text written beside a point (自沈 at the axis, 貫入不能 at the scale's
   // end) stands inside the graph, off the point by the label offset.
   auto besidePoint = [&](EntityHandle h, double x, double y, const std::string& text) {
@@ -71,12 +89,12 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
     const std::string& blows = t.table(row, 2);
     const borlex::TestCount count = borlex::ReadTestCount(blows);
     const bool plotted = count.HasN() || count.BeyondScale() || count.kind == borlex::TestCountKind::SelfSinking;
-    const double labelY = sheet.LevelToSheetY(depth + TestPenetration(count, t.reference) * 0.005);
+    const double typedY = sheet.LevelToSheetY(depth + TestPenetration(count, t.reference) * 0.005);
     if (!plotted) {
       // Not read as a count: no point; the text as typed where labels stand.
       if (count.kind != borlex::TestCountKind::Empty && labelMode >= 2 && labelMode <= 5)
-        handle = PutText(out, textLayer, handle, anchor + offset, labelY, textHeight, count.typed, 0.5, align,
-                         kAlignMiddle);
+        handle = PutText(out, textLayer, handle, anchor + offset, labelY(typedY), textHeight, count.typed, 0.5,
+                         align, kAlignMiddle);
       startsLine = true;
       prevDepth = depth;
       continue;
@@ -96,7 +114,7 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
     if (labelMode >= 1 && labelMode <= 5 && !(word && labelMode == 1)) {
       const std::string label = word ? count.typed : t.rawLabel ? blows : FormatBlowCount(blows);
       const double at = labelMode == 1 ? x : anchor;
-      handle = PutText(out, textLayer, handle, at + offset, y, textHeight, label, 0.5, align, kAlignMiddle);
+      handle = PutText(out, textLayer, handle, at + offset, labelY(y), textHeight, label, 0.5, align, kAlignMiddle);
     } else if (word) {
       handle = besidePoint(handle, x, y, count.typed);
     }
@@ -149,7 +167,7 @@ std::string FormatBlowCount(const std::string& blows) {
 EntityHandle DrawGraphColumnA(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
                               const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
                               double x1, double x2, double fullScale, int reversed, int swedishFile, int nValueMode) {
-  const BlowTable t{tables.C, borlex::kSptRows, 6, false, 30, false, false};
+  const BlowTable t{tables.C, borlex::kSptRows, 6, false, 30, false, false, LogBottom(tables)};
   return DrawBlowCounts(out, sheet, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, swedishFile,
                         nValueMode);
 }
@@ -157,14 +175,14 @@ EntityHandle DrawGraphColumnA(plat::fs::FileWriter& out, const LogTables& tables
 EntityHandle DrawGraphColumnB(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
                               const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
                               double x1, double x2, double fullScale, int reversed) {
-  const BlowTable t{tables.c, kSoundingRows, 4, true, 30, true, false};
+  const BlowTable t{tables.c, kSoundingRows, 4, true, 30, true, false, LogBottom(tables)};
   return DrawBlowCounts(out, sheet, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, 0, 0);
 }
 
 EntityHandle DrawGraphColumnC(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
                               const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
                               double x1, double x2, double fullScale, int reversed) {
-  const BlowTable t{tables.c, kSoundingRows, 4, true, 20, false, true};
+  const BlowTable t{tables.c, kSoundingRows, 4, true, 20, false, true, LogBottom(tables)};
   return DrawBlowCounts(out, sheet, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, 0, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "dravix/draw/graphs/graph_drawers.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/simple_log/simple_log.h"
+#include "dravix/draw/strips/strip_drawers.h"
 #include "dravix/draw/text_room.h"
 #include "dravix/log_cells.h"
 #include "dravix/program_state.h"
@@ -101,8 +102,11 @@ EntityHandle DrawFrames(plat::fs::FileWriter& out, const LogTables& t, EntityHan
 
 // Step 5: a tick and its metre every metre down the first column, and the
 // log's bottom labelled too: its metre, or its depth "%.2f" between metres
-// (a metre number too close above it gives way).
-EntityHandle DrawDepthTicks(plat::fs::FileWriter& out, EntityHandle h, const SimpleLogFrame& f) {
+// (a metre number too close above it gives way). A metre number gives way
+// to a boundary's depth label in its lane too: the label names the depth
+// more closely, and the tick stays.
+EntityHandle DrawDepthTicks(plat::fs::FileWriter& out, EntityHandle h, const SimpleLogFrame& f,
+                            const LogTables& t) {
   const SheetTransform& sheet = f.sheet;
   if (Int(29) == 0 || !(f.depth > 0)) return h;
   const double m = f.FirstMid();
@@ -116,13 +120,22 @@ EntityHandle DrawDepthTicks(plat::fs::FileWriter& out, EntityHandle h, const Sim
   auto number = [&](double y, const std::string& text) {
     h = Text(out, sheet, Layer(21), h, x, y, Real(14), text, 0.0, 0.5, kAlignRight, kAlignMiddle);
   };
+  TextRoom labels;
+  if (f.present[1])
+    for (const LayerDepthLabel& l :
+         PlaceLayerDepthLabels(t, sheet, sheet.ToSheetX(f.mid[1]), sheet.ToSheetX(f.right[1]), f.flagPointsLeft))
+      labels.Take(l.text.Box());
+  auto clear = [&](double y, const std::string& text) {
+    return labels.Free(PlacedText{x, y, sheet.ScaleToSheetY(Real(14)), 0.5, kAlignRight, kAlignMiddle, text}.Box());
+  };
   for (int d = 0; d < last && d <= 10000; ++d) {
     const double y = sheet.LevelToSheetY(d);
     h = PutLine(out, Layer(24), h, sheet.ToSheetX(m), y, sheet.ToSheetX(m - 1.0), y);
-    if (whole || std::fabs(y - bottom) >= apart) number(y, plat::Format("%d", d));
+    const std::string text = plat::Format("%d", d);
+    if ((whole || std::fabs(y - bottom) >= apart) && clear(y, text)) number(y, text);
   }
-  if (last <= 10000) number(bottom, whole ? plat::Format("%d", static_cast<int>(std::lround(last)))
-                                          : plat::Format("%.2f", last));
+  const std::string end = whole ? plat::Format("%d", static_cast<int>(std::lround(last))) : plat::Format("%.2f", last);
+  if (last <= 10000 && clear(bottom, end)) number(bottom, end);
   return h;
 }
 
@@ -139,7 +152,6 @@ std::string CoordinateRow(const LogTables& t, const char* word, int first) {
 EntityHandle DrawHeader(plat::fs::FileWriter& out, const LogTables& t, EntityHandle h, SimpleLogFrame& f) {
   const SheetTransform& sheet = f.sheet;
   const double a = Int(31);
-  f.flagPointsLeft = plat::ParseInt(Item(t, 0, kItemFlagReversed)) != 0;
   const double cosine = f.flagPointsLeft ? -std::cos(a * kDegreesToRadians) : std::cos(a * kDegreesToRadians);
   f.textRotation = f.flagPointsLeft ? 360 - a : a;
   f.textAlign = f.flagPointsLeft ? kAlignRight : kAlignLeft;
@@ -318,6 +330,9 @@ EntityHandle DrawSimpleLogFrame(plat::fs::FileWriter& out, const LogTables& t, c
                                 double offset, EntityHandle handle, double chartWidth, SimpleLogFrame& f) {
   f = {};
   LayOutColumns(t, f, chartWidth);
+  // Which way the header's flag points decides the side of the boundary
+  // labels, which the depth ticks' numbers give way to.
+  f.flagPointsLeft = plat::ParseInt(Item(t, 0, kItemFlagReversed)) != 0;
   f.anchor = AnchorOf(t, f);
   f.sheet = sheet.At(offset >= 0.01 ? offset - sheet.horizontalScale * 0.001 * f.anchor : 0.0);
   f.depth = plat::ParseNumber(t.SectionHeader[kHeaderDepth]);
@@ -325,7 +340,7 @@ EntityHandle DrawSimpleLogFrame(plat::fs::FileWriter& out, const LogTables& t, c
   f.top = sheet.LevelToSheetY(0.0);
   f.bottom = sheet.LevelToSheetY(f.depth);
   EntityHandle h = DrawFrames(out, t, handle, f);
-  h = DrawDepthTicks(out, h, f);
+  h = DrawDepthTicks(out, h, f, t);
   h = DrawHeader(out, t, h, f);
   h = DrawGraphScales(out, t, h, f, 1);
   return DrawGraphScales(out, t, h, f, 2);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/text_room.h"
 #include "dravix/dxf/entity_writer.h"
 #include "dravix/log_tables.h"
 #include "platform/fs.h"
@@ -40,6 +41,16 @@ void FillInSituTestBottoms(LogTables& t);
 EntityHandle DrawLayerDepthLabels(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
                                   const std::string& layer, EntityHandle handle, double x1, double x2,
                                   int flagPointsLeft);
+// Those labels as DrawLayerDepthLabels sets them (none when line 28 is 0):
+// each with its boundary's sheet y and whether it was moved off it (then it
+// is led to it), so that a scale's metre numbers can give way to them.
+struct LayerDepthLabel {
+  double lineY = 0;
+  PlacedText text;
+  bool moved = false;
+};
+std::vector<LayerDepthLabel> PlaceLayerDepthLabels(const LogTables& t, const SheetTransform& sheet, double x1,
+                                                   double x2, int flagPointsLeft);
 // BoringTable_V: each zone's pattern over its depths, 1.0 mm inside the edges.
 EntityHandle DrawFaultZoneMarks(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
                                 const std::string& layer, EntityHandle handle, double x1, double x2);

@@ -22,45 +22,50 @@ constexpr int kDepthShown = 0x4;  // boundary flag: the depth is written
 
 }  // namespace
 
-EntityHandle DrawLayerDepthLabels(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
-                                  const std::string& layer, EntityHandle handle, double x1, double x2,
-                                  int flagPointsLeft) {
+std::vector<LayerDepthLabel> PlaceLayerDepthLabels(const LogTables& t, const SheetTransform& sheet, double x1,
+                                                   double x2, int flagPointsLeft) {
   const ConversionSettings& s = Settings();
-  if (s.ints[kShowDepthsLine] == 0) return handle;
+  std::vector<LayerDepthLabel> labels;
+  if (s.ints[kShowDepthsLine] == 0) return labels;
   const TextTable& a = t.A;
   const bool left = flagPointsLeft == 0;  // the flag points right: the labels stand left of the column
   const double x =
       left ? x1 - sheet.ScaleToSheetX(s.reals[kLabelOffsetLine]) : x2 + sheet.ScaleToSheetX(s.reals[kLabelOffsetLine]);
   const double height = sheet.ScaleToSheetY(s.reals[kTextHeightLine]);
-  struct Label {
-    double y;
-    PlacedText text;
-  };
-  std::vector<Label> labels;
   for (int row = 1; row <= a.RowLimit() && StartsNumeric(a(row, kGeologyDepthColumn)); ++row) {
     if (!(plat::ParseInt(a(row, kGeologyFlagsColumn)) & kDepthShown)) continue;
     const double depth = plat::ParseNumber(a(row, kGeologyDepthColumn));
     const double y = sheet.LevelToSheetY(depth);
     labels.push_back({y, PlacedText{x, y, height, 0.5, left ? kAlignRight : kAlignLeft, kAlignBottom,
-                                    plat::Format("%.2f", depth)}});
+                                    plat::Format("%.2f", depth)},
+                      false});
   }
   // The labels of close boundaries (a thin seam) would print over each
   // other: they are set apart, each as near its boundary as the others
-  // allow, and one moved is led to its boundary at the column's edge.
+  // allow; one moved is led to its boundary.
   std::vector<LaneBlock> blocks;
-  for (const Label& l : labels) {
+  for (const LayerDepthLabel& l : labels) {
     const TextBox box = l.text.Box();
-    blocks.push_back({l.y, box.top - l.y, l.y - box.bottom, 0});
+    blocks.push_back({l.lineY, box.top - l.lineY, l.lineY - box.bottom, 0});
   }
   const double spacing = std::max(kTextSpacing * sheet.unitY, 0.2 * height);
   SetBlocksApart(blocks, {}, spacing, 0.0);
   for (std::size_t i = 0; i < labels.size(); ++i) {
-    PlacedText& text = labels[i].text;
-    text.y = blocks[i].placed;
-    out.Write(text.Entity(layer, handle++));
-    if (std::fabs(blocks[i].placed - blocks[i].wanted) <= 0.05 * height) continue;
-    const Leader l = LeaderTo(left ? x1 : x2, labels[i].y, text.Box(), 0.2 * height);
-    handle = PutLine(out, layer, handle, l.x1, l.y1, l.x2, l.y2);
+    labels[i].text.y = blocks[i].placed;
+    labels[i].moved = std::fabs(blocks[i].placed - blocks[i].wanted) > 0.05 * height;
+  }
+  return labels;
+}
+
+EntityHandle DrawLayerDepthLabels(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
+                                  const std::string& layer, EntityHandle handle, double x1, double x2,
+                                  int flagPointsLeft) {
+  const bool left = flagPointsLeft == 0;
+  for (const LayerDepthLabel& l : PlaceLayerDepthLabels(t, sheet, x1, x2, flagPointsLeft)) {
+    out.Write(l.text.Entity(layer, handle++));
+    if (!l.moved) continue;
+    const Leader leader = LeaderTo(left ? x1 : x2, l.lineY, l.text.Box(), 0.2 * l.text.height);
+    handle = PutLine(out, layer, handle, leader.x1, leader.y1, leader.x2, leader.y2);
   }
   return handle;
 }

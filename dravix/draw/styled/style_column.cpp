@@ -1,5 +1,8 @@
 #include "dravix/draw/styled/style_column.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_items.h"
@@ -91,6 +94,53 @@ std::string ColumnPen::DepthText(double depth, double elevation, double angle) {
   std::string text;
   FormatLevel(text, depth, elevation, angle, 0, "%5.2f");
   return text;
+}
+
+namespace {
+
+constexpr double kLeaderAfter = 0.1;  // a depth text moved further than this is led to its line
+constexpr double kLeaderInset = 0.3;  // a leader starts on its line this far inside the column
+constexpr std::size_t kMostTextsBetweenLines = 40;
+constexpr double kOpenRoom = 1000.0;  // the room below the last line when the frame has no bottom
+
+}  // namespace
+
+BoundaryTextsApart::BoundaryTextsApart(double frameTop, double frameBottom) {
+  lines_.push_back(frameTop);
+  if (frameBottom < frameTop) lines_.push_back(frameBottom);
+  else openBelow_ = true;
+}
+
+void BoundaryTextsApart::Add(double lineY, const PlacedText& text) {
+  const TextBox box = text.Box();
+  lines_.push_back(lineY);
+  lineOf_.push_back(lineY);
+  blocks_.push_back({text.y, box.top - text.y, text.y - box.bottom, 0});
+}
+
+void BoundaryTextsApart::Line(double lineY) { lines_.push_back(lineY); }
+
+void BoundaryTextsApart::SetApart() {
+  if (openBelow_ && !blocks_.empty()) {
+    double lowest = *std::min_element(lines_.begin(), lines_.end());
+    for (const LaneBlock& b : blocks_) lowest = std::min(lowest, b.wanted - b.below);
+    lines_.push_back(lowest - kOpenRoom);
+  }
+  SetBlocksApart(blocks_, lines_, kTextSpacing, kTextSpacing, kMostTextsBetweenLines);
+}
+
+void BoundaryTextsApart::Write(ColumnPen& pen, PlacedText text) {
+  if (next_ >= blocks_.size()) return;
+  const LaneBlock& b = blocks_[next_];
+  const double lineY = lineOf_[next_++];
+  text.y = b.placed;
+  pen.out.Write(text.Entity(pen.textLayer, pen.handle++));
+  if (std::fabs(b.placed - b.wanted) <= kLeaderAfter) return;
+  const TextBox box = text.Box();
+  const double left = pen.column.left, right = pen.column.right;
+  const bool leftRoom = box.left - left >= right - box.right;
+  const Leader l = LeaderTo(leftRoom ? left + kLeaderInset : right - kLeaderInset, lineY, box, kTextSpacing);
+  pen.out.Write(DxfLine(pen.lineLayer, pen.handle++, l.x1, l.y1, l.x2, l.y2));
 }
 
 }  // namespace dravix

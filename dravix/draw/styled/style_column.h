@@ -4,7 +4,9 @@
 // flagged cells) and keeps the running handle.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_items.h"
@@ -100,6 +102,30 @@ class ColumnPen {
   double height;
   StyleColumn column;
   TextRoom room;  // the texts written at depth lines
+};
+
+// The depth texts of a column at the lines they stand by (a test's or a
+// sample's top and bottom). Texts of lines close together would print over
+// each other or across the next line: they are noted first, set apart
+// between the lines, each as near its own as the others allow, and written
+// in the order noted, one moved led to its line.
+class BoundaryTextsApart {
+ public:
+  // The frame's top and bottom lines (sheet y) the texts stand between; a
+  // bottom not below the top leaves the room below the last line open.
+  BoundaryTextsApart(double frameTop, double frameBottom);
+  // A text wanting its place by the line at lineY; a line without a text.
+  void Add(double lineY, const PlacedText& text);
+  void Line(double lineY);
+  void SetApart();
+  // The next text noted, where it was set, with its leader when it moved.
+  void Write(ColumnPen& pen, PlacedText text);
+
+ private:
+  std::vector<LaneBlock> blocks_;
+  std::vector<double> lines_, lineOf_;
+  std::size_t next_ = 0;
+  bool openBelow_ = false;
 };
 
 }  // namespace dravix

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "dravix/draw/graph_area.h"
+#include "dravix/draw/styled/column_text.h"
+#include "dravix/draw/styled/style_column.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
@@ -73,6 +75,21 @@ DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) {
   int n = 0;
   while (n < kSampleRows && StartsNumeric(E(n + 1, kSampleTopColumn))) ++n;
   const double h = height;
+  const StyleColumn& c = col.column;
+  // The depth texts of close samples are set apart before any is drawn.
+  BoundaryTextsApart depths(sheet.LevelToSheetY(values.top), sheet.LevelToSheetY(values.bottom));
+  if (variant == 1) {
+    for (int r = 1; r <= n; ++r) {
+      const bool hasBottom = StartsNumeric(E(r, kSampleBottomColumn));
+      const double t = Real(E(r, kSampleTopColumn)), b = hasBottom ? Real(E(r, kSampleBottomColumn)) : t;
+      depths.Add(sheet.LevelToSheetY(t), BoundaryText(sheet, c.anchor, t, 0, h, c.kind,
+                                                      ColumnPen::DepthText(t, values.elevation, values.angle)));
+      if (hasBottom)
+        depths.Add(sheet.LevelToSheetY(b), BoundaryText(sheet, c.anchor, b, SampleBottomMode(), h, c.kind,
+                                                        ColumnPen::DepthText(b, values.elevation, values.angle)));
+    }
+    depths.SetApart();
+  }
   double p = 0.0;
   for (int r = 1; r <= n; ++r) {
     // A sample without its bottom depth stands at its top.
@@ -82,8 +99,11 @@ DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) {
     double end = b;
     switch (variant) {
       case 1:
-        col.Text(t, t, 0, ColumnPen::DepthText(t, values.elevation, values.angle));
-        if (hasBottom) col.Text(b, b, SampleBottomMode(), ColumnPen::DepthText(b, values.elevation, values.angle));
+        depths.Write(col, BoundaryText(sheet, c.anchor, t, 0, h, c.kind,
+                                       ColumnPen::DepthText(t, values.elevation, values.angle)));
+        if (hasBottom)
+          depths.Write(col, BoundaryText(sheet, c.anchor, b, SampleBottomMode(), h, c.kind,
+                                         ColumnPen::DepthText(b, values.elevation, values.angle)));
         col.Across(t);
         if (!hasBottom) break;
         col.Across(b);

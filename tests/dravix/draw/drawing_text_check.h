@@ -300,9 +300,11 @@ inline void Tally(int drawings, int texts, int faults, const std::vector<std::st
 }
 
 // Every DXF file under folder checked; the drawings, texts and faults are
-// tallied, each fault named (the survey of every drawing the tests leave;
-// the drawing tests of thin seams expect none). Returns the drawings checked.
-inline int SurveyDrawingsIn(const std::filesystem::path& folder) {
+// tallied, and with failing set each fault fails the running test, naming
+// the file and the two texts (or the text and the line). Returns the
+// drawings checked.
+inline int SurveyDrawingsIn(const std::filesystem::path& folder, bool failing = true) {
+  constexpr int kNamedPerDrawing = 20;  // a drawing lying on itself would bury the others
   std::error_code ec;
   if (!std::filesystem::exists(folder, ec)) return 0;
   int drawings = 0, texts = 0, faults = 0;
@@ -320,7 +322,14 @@ inline int SurveyDrawingsIn(const std::filesystem::path& folder) {
     ++drawings;
     texts += r.texts;
     faults += static_cast<int>(r.faults.size());
-    for (const std::string& f : r.faults) found.push_back(it->path().filename().string() + ": " + f);
+    std::error_code rel;
+    const std::string file = std::filesystem::relative(it->path(), folder, rel).string();
+    for (const std::string& f : r.faults) found.push_back(file + ": " + f);
+    if (!failing) continue;
+    for (std::size_t i = 0; i < r.faults.size() && i < kNamedPerDrawing; ++i)
+      ADD_FAILURE() << "illegible drawing " << file << ": " << r.faults[i];
+    if (r.faults.size() > kNamedPerDrawing)
+      ADD_FAILURE() << "illegible drawing " << file << ": " << r.faults.size() - kNamedPerDrawing << " faults more";
   }
   if (drawings > 0) Tally(drawings, texts, faults, found);
   return drawings;

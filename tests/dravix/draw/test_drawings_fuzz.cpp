@@ -252,6 +252,10 @@ class DrawingsFuzzTest : public DravixTest {
       WriteData(name, Shipped(name));
     std::filesystem::create_directories(root / "in");
     InstallEditorLogDefaults();
+    // The drawings here are of mutated files and hostile cells (depths out
+    // of order, widths past the sheet, texts of hundreds of bytes): soundness
+    // is what they show, not legibility. They are tallied, not failed.
+    checkDrawings = false;
   }
   void TearDown() override {
     TheConversionHooks().editorLogDefaults = nullptr;

@@ -1,9 +1,12 @@
 #include <limits>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "dravix/draw/graphs/graph_drawers.h"
+#include "dravix/log_cells.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"
+#include "tests/dravix/draw/dxf_entities.h"
 
 using namespace dravix;
 
@@ -180,6 +183,32 @@ TEST_F(BlowCountGraphTest, NothingToDrawLeavesTheHandle) {
                 return DrawGraphColumnC(out, Tables(), kSheet, "T", "G", h, 10, 30, full, 0);
               }, &next), "") << full;
     EXPECT_EQ(next, 1000);
+  }
+}
+
+TEST_F(BlowCountGraphTest, AReadingAtTheLogsBottomHasItsLabelAboveTheFrame) {
+  // Nd points stand at their depths: a reading at the log's depth (10.00, y
+  // 0 on this sheet, where the frame ends) would have its label centred on
+  // the frame's bottom line. Labels by the start edge (mode 2), height 1.8.
+  Settings().ints[54] = 2;
+  Settings().reals[16] = 1.8;
+  for (const auto& [depth, bottom] :
+       {std::pair{"10.00", "10.00"}, std::pair{"9.99", "10.00"}, std::pair{"10.00", ""}}) {
+    ClearBoringTables(Tables());
+    Tables().c(1, 1) = "5.00", Tables().c(1, 2) = "4";
+    Tables().c(2, 1) = depth, Tables().c(2, 2) = "7";
+    Tables().SectionHeader[kHeaderDepth] = bottom;
+    std::vector<DrawnEntity> texts;
+    for (const DrawnEntity& e : ReadDrawnEntities(Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+           return DrawGraphColumnB(out, Tables(), kSheet, "T", "G", h, 10, 30, 50, 0);
+         })))
+      if (e.type == "TEXT") texts.push_back(e);
+    ASSERT_EQ(texts.size(), 2u) << depth << " " << bottom;
+    EXPECT_DOUBLE_EQ(texts[0].y2, 50.0) << "a reading inside the log keeps its place";
+    const dravix::TextBox box = DrawnTextBox(texts[1]);
+    if (*bottom) EXPECT_GT(box.bottom, 0.0) << depth << ": the label stands above the frame's bottom line";
+    else EXPECT_DOUBLE_EQ(texts[1].y2, 0.0) << "without the log's depth the label stays centred on its point";
+    EXPECT_LT(box.bottom, 2.0) << depth << ": and stays beside its point";
   }
 }
 

@@ -88,7 +88,7 @@ TEST_F(ColumnDrawersDxfTest, EveryDrawerComposedIsAuditCleanAndRenders) {
     // Each graph in a column of its own, as a log lays them out: graphs drawn
     // over each other would print their values over each other.
     for (auto [x1, x2] : {std::pair{20.0, 28.0}, {30.0, 40.0}, {45.0, 85.0}, {90.0, 130.0}, {135.0, 175.0},
-                          {178.0, 181.0}, {183.0, 186.0}, {190.0, 230.0}, {235.0, 275.0}})
+                          {178.0, 181.0}, {183.0, 186.0}, {190.0, 230.0}, {235.0, 275.0}, {280.0, 320.0}})
       h = Frame(out, sheet, h, x1, x2);
     h = DrawLayerDepthLabels(out, tables, sheet, T, h, sheet.ToSheetX(20), sheet.ToSheetX(28), 0);
     h = DrawFaultZoneMarks(out, tables, sheet, F, h, sheet.ToSheetX(20), sheet.ToSheetX(28));
@@ -99,7 +99,7 @@ TEST_F(ColumnDrawersDxfTest, EveryDrawerComposedIsAuditCleanAndRenders) {
     h = DrawCoreLengthGraph(out, tables, sheet, T, G, h, sheet.ToSheetX(190), sheet.ToSheetX(230), 100, 1, 1);
     h = DrawLugeonGraph(out, tables, sheet, T, G, h, sheet.ToSheetX(235), sheet.ToSheetX(275), 20, 0);
     h = DrawSwedishGraph(out, tables, sheet, T, G, h, sheet.ToSheetX(135), sheet.ToSheetX(175), 400, 0, 2, 1);
-    h = DrawGraphColumnB(out, tables, sheet, T, G, h, sheet.ToSheetX(135), sheet.ToSheetX(175), 50, 1);
+    h = DrawGraphColumnB(out, tables, sheet, T, G, h, sheet.ToSheetX(280), sheet.ToSheetX(320), 50, 1);
     h = DrawGraphColumnC(out, tables, sheet, T, G, h, sheet.ToSheetX(135), sheet.ToSheetX(175), 0, 0);  // full scale 0: nothing
     h = DrawSampleColumn(out, tables, sheet, F, h, sheet.ToSheetX(178), sheet.ToSheetX(181));
     h = DrawInSituTestColumn(out, tables, sheet, F, h, sheet.ToSheetX(183), sheet.ToSheetX(186));

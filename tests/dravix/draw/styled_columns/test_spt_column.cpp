@@ -1,10 +1,12 @@
 // The standard penetration test columns: N value, interval, blows per part,
 // and the penetration of tests of 0 and 50 blows, at text height 1.6.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "dravix/program_state.h"
+#include "tests/dravix/draw/drawing_text_check.h"
 #include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
@@ -267,4 +269,37 @@ TEST_F(SptColumnTest, RowsOutsideOneToFortyNineDrawNothing) {
     EXPECT_EQ(next, 1000) << row;
   }
   EXPECT_EQ(Described(DrawSptColumn, 49, 3, 1.6).size(), 11u);
+}
+
+TEST_F(SptColumnTest, AShortTestAfterAnotherKeepsItsTextsClearOfTheLines) {
+  // 50 blows in 7 cm, 20 cm after a test that ended at 5.80: the lines at
+  // 5.80, 6.00 and 6.07 stand 2 and 0.7 apart, too close for the depth
+  // texts or the fraction 50 over 70 (1.6 high) between them.
+  Tests({{"5.50", "2/30"}, {"6.00", "50/7"}, {"7.00", "30/30"}});
+  Settings().ints[58] = 0;
+  StyledLogValues frame;
+  frame.bottom = 10.0;
+  auto slanted = [](const DrawnEntity& e) { return e.type == "LINE" && e.x != e.x2 && e.y != e.y2; };
+  for (int variant : {2, 3}) {
+    const std::string bytes = Run(DrawSptColumn, 2, variant, 1.6, nullptr, frame);
+    const drawing_check::Report r = drawing_check::Check(bytes);
+    EXPECT_GE(r.texts, 6) << variant;
+    for (const std::string& f : r.faults) ADD_FAILURE() << "variant " << variant << ": " << f;
+    const std::vector<DrawnEntity> all = ReadDrawnEntities(bytes);
+    if (variant == 2) {
+      // Every depth written; those moved off their lines led back to them.
+      for (const char* depth : {" 5.50", " 5.80", " 6.00", " 6.07", " 7.00", " 7.30"})
+        EXPECT_NE(FindDrawnText(all, depth), nullptr) << depth;
+      EXPECT_GE(std::count_if(all.begin(), all.end(), slanted), 1);
+    } else {
+      // The 50/7 test's end line (6.07, y 39.30) is led down below its
+      // fraction from both edges of the column.
+      int ends = 0;
+      for (const DrawnEntity& e : all) {
+        ends += slanted(e) && std::fabs(e.x - 15.0) < 1e-6 && std::fabs(e.y - 39.30) < 1e-6;
+        ends += slanted(e) && std::fabs(e.x2 - 35.0) < 1e-6 && std::fabs(e.y2 - 39.30) < 1e-6;
+      }
+      EXPECT_EQ(ends, 2);
+    }
+  }
 }
