@@ -282,7 +282,7 @@ void CDravixDlg::OnOpen() {
     }
     if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(kind, st.tables);
     CheckObservationLength(1600);
-    NameValuesNotDrawn(st.tables);
+    NameValuesNotDrawn(st.tables, kind);
   }
   // What the open could not place or cut, and what the decoding found: told once.
   borlex::ShowOpenAccount();

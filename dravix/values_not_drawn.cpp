@@ -7,6 +7,7 @@
 #include "dravix/log_cells.h"
 #include "common/test_count.h"
 #include "dravix/numeric_cell.h"
+#include "dravix/readers/source_kind.h"
 
 namespace dravix {
 namespace {
@@ -23,7 +24,8 @@ std::string ItemOf(const std::string& boring, char record, const char* field, co
 
 }  // namespace
 
-void NameValuesNotDrawn(const borlex::RecordTables& t, const std::string& boring) {
+void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring) {
+  const bool totalsFromIntervals = sourceKind == kSourceTpj || sourceKind == kSourceGtj;
   borlex::OpenAccount& account = borlex::CurrentOpenAccount();
   for (int i = 1; i <= borlex::kSptRows && StartsNumeric(t.C(i, kSptDepthColumn)); ++i) {
     const borlex::TestCount count = borlex::ReadTestCount(t.C(i, kSptBlowsColumn));
@@ -33,7 +35,7 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, const std::string& boring
       account.Add(kAccountCountNotPlotted, ItemOf(boring, 'C', "打撃回数", count.typed, t.C(i, kSptDepthColumn)));
     // A test without a total whose interval is no count: the total was not
     // made from it (a TPJ or GTJ log sums the intervals), so its N is not plotted.
-    if (count.kind != borlex::TestCountKind::Empty) continue;
+    if (!totalsFromIntervals || count.kind != borlex::TestCountKind::Empty) continue;
     static const char* const kIntervals[] = {"打撃回数 0-10cm", "打撃回数 10-20cm", "打撃回数 20-30cm"};
     for (int c = 0; c < 3; ++c) {
       const borlex::TestCount interval = borlex::ReadTestCount(t.C(i, kSptFirstTenColumn + c));

@@ -15,7 +15,9 @@ inline constexpr const char* kAccountCountNotPlotted =
 inline constexpr const char* kAccountDateAsTyped = "日付として読めない値があります. 書かれたまま描きます.";
 
 // Enters each such value of t, by record, field, value and depth; boring, when
-// given, names the boring of a cross section first.
-void NameValuesNotDrawn(const borlex::RecordTables& t, const std::string& boring = {});
+// given, names the boring of a cross section first. sourceKind is the kind of
+// the log t was read from: only the logs whose totals are the sums of their
+// intervals have an interval that leaves a test without its N.
+void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring = {});
 
 }  // namespace dravix

@@ -181,7 +181,7 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
       if (StartsWith(line, "$$Z")) {
         if (state == 3) {
           if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(L, t);
-          NameValuesNotDrawn(t, t.SectionHeader[kHeaderBoringName]);
+          NameValuesNotDrawn(t, L, t.SectionHeader[kHeaderBoringName]);
           t.SectionHeader[kHeaderSourceKind] = plat::Format("%d", L);
           t.W(1, kWaterLevelColumn) = t.SectionHeader[kHeaderWaterLevel];
           t.W(1, kWaterDateColumn) = t.SectionHeader[kHeaderWaterDate];

@@ -4,6 +4,7 @@
 
 #include "common/open_account.h"
 
+#include "dravix/readers/source_kind.h"
 #include "dravix/readers/gtj_reader.h"
 #include "dravix/pattern_map.h"
 #include "dravix/program_state.h"
@@ -270,7 +271,7 @@ TEST_F(StelvoTest, AnIntervalThatIsNoCountGivesNoTotalAndIsNamed) {
   EXPECT_EQ(t.C(1, 2), "");
   EXPECT_EQ(t.C(2, 2), "12");  // the next test whole
   borlex::CurrentOpenAccount().Clear();
-  dravix::NameValuesNotDrawn(t);
+  dravix::NameValuesNotDrawn(t, dravix::kSourceTpj);
   const auto& entries = borlex::CurrentOpenAccount().Entries();
   ASSERT_EQ(entries.size(), 1u) << borlex::CurrentOpenAccount().WholeMessage();
   EXPECT_EQ(entries[0].heading, dravix::kAccountCountNotPlotted);
