@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/fs.h"
 #include "platform/text.h"
 
 namespace save_runs {
@@ -86,5 +89,30 @@ class Tally {
   std::map<std::string, Counts> counts_;
   std::vector<std::string> order_;
 };
+
+// The file a run's save wrote, counted as a file; false, counted as a save
+// refused, when the save wrote none.
+inline bool TakeSaved(const std::string& path, std::string& saved, Counts& c) {
+  if (!plat::fs::ReadWholeFile(path, saved)) {
+    ++c.refused;
+    return false;
+  }
+  ++c.files;
+  return true;
+}
+
+// Runs count.runs runs (runOne(rng, run, tally)) and judges them: no silent
+// change, and at least one file in filesPer runs saved (runs that never get
+// to a file prove nothing). The tally is printed when run by hand.
+template <class RunOne>
+Tally RunAndJudge(const RunCount& count, int filesPer, RunOne runOne) {
+  std::mt19937 rng(count.seed);
+  Tally tally;
+  for (int run = 0; run < count.runs; ++run) runOne(rng, run, tally);
+  EXPECT_EQ(tally.Silent(), 0);
+  EXPECT_GT(tally.Files(), count.runs / filesPer);
+  if (count.byHand) tally.Print();
+  return tally;
+}
 
 }  // namespace save_runs

@@ -250,11 +250,7 @@ class HubSaveReopenRunsTest : public BorlexTest {
     }
     ui::CloseEndedModeless();
     std::string saved;
-    if (!plat::fs::ReadWholeFile(first, saved)) {
-      ++tally.refused;
-      return;
-    }
-    ++tally.files;
+    if (!save_runs::TakeSaved(first, saved, tally)) return;
     std::vector<borlex::AccountEntry> reopened;
     std::vector<std::string> saidAtOpen;
     {
@@ -295,12 +291,6 @@ class HubSaveReopenRunsTest : public BorlexTest {
 };
 
 TEST_F(HubSaveReopenRunsTest, EverySavedFileReopensEqualOrWasNamedAtTheSave) {
-  const save_runs::RunCount count = save_runs::RunsFromEnvironment(40, 20261215u);
-  std::mt19937 rng(count.seed);
-  save_runs::Tally tally;
-  for (int run = 0; run < count.runs; ++run) Run(rng, run, tally["BED"]);
-  EXPECT_EQ(tally.Silent(), 0);
-  EXPECT_GT(tally.Files(), count.runs / 3);
-  if (!count.byHand) return;
-  tally.Print();
+  save_runs::RunAndJudge(save_runs::RunsFromEnvironment(40, 20261215u), 3,
+                         [this](std::mt19937& rng, int run, save_runs::Tally& tally) { Run(rng, run, tally["BED"]); });
 }

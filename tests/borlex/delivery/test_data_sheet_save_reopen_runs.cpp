@@ -169,11 +169,7 @@ class DataSheetSaveReopenRunsTest : public BorlexTest {
     }
     ui::CloseEndedModeless();
     std::string saved;
-    if (!plat::fs::ReadWholeFile(first, saved)) {
-      ++tally.refused;
-      return;
-    }
-    ++tally.files;
+    if (!save_runs::TakeSaved(first, saved, tally)) return;
     std::vector<std::string> said;
     std::string again;
     bool savedAgain = false;
@@ -229,12 +225,9 @@ class DataSheetSaveReopenRunsTest : public BorlexTest {
 
 TEST_F(DataSheetSaveReopenRunsTest, EverySavedSheetReopensWholeAndSavesTheSame) {
   const save_runs::RunCount count = save_runs::RunsFromEnvironment(40, 20261215u);
-  std::mt19937 rng(count.seed);
-  save_runs::Tally tally;
-  for (int run = 0; run < count.runs; ++run) Run(rng, run, tally["TS"]);
-  EXPECT_EQ(tally.Silent(), 0);
-  EXPECT_GT(tally.Files(), count.runs / 4);
+  save_runs::RunAndJudge(count, 4, [this](std::mt19937& rng, int run, save_runs::Tally& tally) {
+    Run(rng, run, tally["TS"]);
+  });
   if (!count.byHand) return;
-  tally.Print();
   for (const auto& [why, n] : refusals) std::printf("  refused %d: %s\n", n, plat::Cp932ToUtf8(why).c_str());
 }

@@ -116,11 +116,7 @@ class SaveReopenRunsTest : public BorlexTest {
       named = SaidSaveQuestion(fe.Messages(), before);
     }
     std::string saved;
-    if (!plat::fs::ReadWholeFile(first, saved)) {
-      ++tally.refused;
-      return;
-    }
-    ++tally.files;
+    if (!save_runs::TakeSaved(first, saved, tally)) return;
     std::vector<borlex::AccountEntry> reopened;
     std::string again;
     {
@@ -151,14 +147,9 @@ class SaveReopenRunsTest : public BorlexTest {
 };
 
 TEST_F(SaveReopenRunsTest, EverySavedFileReopensEqualOrWasNamedAtTheSave) {
-  const save_runs::RunCount count = save_runs::RunsFromEnvironment(60, 20261214u);
-  std::mt19937 rng(count.seed);
-  save_runs::Tally tally;
-  for (int run = 0; run < count.runs; ++run) {
-    const Kind& kind = Kinds()[static_cast<std::size_t>(run) % Kinds().size()];
-    Run(kind, rng, run, tally[kind.name]);
-  }
-  EXPECT_EQ(tally.Silent(), 0);
-  EXPECT_GT(tally.Files(), count.runs / 3);
-  if (count.byHand) tally.Print();
+  save_runs::RunAndJudge(save_runs::RunsFromEnvironment(60, 20261214u), 3,
+                         [this](std::mt19937& rng, int run, save_runs::Tally& tally) {
+                           const Kind& kind = Kinds()[static_cast<std::size_t>(run) % Kinds().size()];
+                           Run(kind, rng, run, tally[kind.name]);
+                         });
 }
