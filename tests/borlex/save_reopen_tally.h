@@ -90,6 +90,21 @@ class Tally {
   std::vector<std::string> order_;
 };
 
+// Counts how a file saved came back: equal, else named when the first save
+// named what changed, else silent. True when silent (the caller says how).
+inline bool CountedSilent(Counts& c, bool equal, bool named) {
+  if (equal) {
+    ++c.equal;
+    return false;
+  }
+  if (named) {
+    ++c.named;
+    return false;
+  }
+  ++c.silent;
+  return true;
+}
+
 // The file a run's save wrote, counted as a file; false, counted as a save
 // refused, when the save wrote none.
 inline bool TakeSaved(const std::string& path, std::string& saved, Counts& c) {

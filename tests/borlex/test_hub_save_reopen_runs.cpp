@@ -27,6 +27,7 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/types.h"
 #include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/shipped_masters.h"
 #include "tests/borlex/save_reopen_tally.h"
 #include "tests/common/source_fixture.h"
 
@@ -119,11 +120,7 @@ class HubSaveReopenRunsTest : public BorlexTest {
   void SetUp() override {
     BorlexTest::SetUp();
     WriteData("Scs.ndx", "610\r\n");
-    const std::filesystem::path shipped = std::filesystem::path(TEST_SOURCE_DIR) / ".." / "data";
-    for (const auto& entry : std::filesystem::directory_iterator(shipped / "Mst"))
-      WriteData("Mst\\" + entry.path().filename().string(),
-                ReadSourceFixture("../data/Mst/" + entry.path().filename().string()));
-    WriteData("CommonDic.txt", ReadSourceFixture("../data/CommonDic.txt"));
+    WriteShippedMasters();
     borlex::InitFoldersAndOptions();
     plat::fs::MakeFolders("C:\\in");
     plat::fs::MakeFolders("C:\\out");
@@ -270,16 +267,10 @@ class HubSaveReopenRunsTest : public BorlexTest {
     ui::CloseEndedModeless();
     std::string again;
     plat::fs::ReadWholeFile(second, again);
-    if (again == saved && reopened.empty() && saidAtOpen.empty()) {
-      ++tally.equal;
-      return;
-    }
     const std::size_t at = FirstDifference(saved, again);
-    if (again != saved && NamedAtTheSave(saidAtSave, RawLineAt(saved, at))) {
-      ++tally.named;
+    if (!save_runs::CountedSilent(tally, again == saved && reopened.empty() && saidAtOpen.empty(),
+                                  again != saved && NamedAtTheSave(saidAtSave, RawLineAt(saved, at))))
       return;
-    }
-    ++tally.silent;
     ADD_FAILURE() << "hub run " << run << ": "
                   << (again == saved ? "saved again equal" : "saved again differs at: " + LineAt(saved, at) +
                                                                  "\n  again: " + LineAt(again, at))

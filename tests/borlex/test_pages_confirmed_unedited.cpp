@@ -23,6 +23,7 @@
 #include "borlex/sections/section_table.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/shipped_masters.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
 #include "tests/common/source_fixture.h"
 
@@ -113,10 +114,7 @@ class PagesConfirmedUneditedTest : public BorlexTest {
   void SetUp() override {
     BorlexTest::SetUp();
     WriteData("Scs.ndx", "610\r\n");
-    const std::filesystem::path shipped = std::filesystem::path(TEST_SOURCE_DIR) / ".." / "data";
-    for (const auto& entry : std::filesystem::directory_iterator(shipped / "Mst"))
-      WriteData("Mst\\" + entry.path().filename().string(), ReadSourceFixture("../data/Mst/" + entry.path().filename().string()));
-    WriteData("CommonDic.txt", ReadSourceFixture("../data/CommonDic.txt"));
+    WriteShippedMasters();
     InitFoldersAndOptions();
     plat::fs::MakeFolders("C:\\in");
   }

@@ -191,15 +191,7 @@ class DataSheetSaveReopenRunsTest : public BorlexTest {
     }
     ui::CloseEndedModeless();
     plat::fs::ReadWholeFile(second, again);
-    if (savedAgain && again == saved && said.empty()) {
-      ++tally.equal;
-      return;
-    }
-    if (named) {
-      ++tally.named;
-      return;
-    }
-    ++tally.silent;
+    if (!save_runs::CountedSilent(tally, savedAgain && again == saved && said.empty(), named)) return;
     ADD_FAILURE() << "data sheet run " << run << ": "
                   << (!savedAgain ? "its second save refused"
                                   : again == saved ? "reopened equal" : "saved again differs")

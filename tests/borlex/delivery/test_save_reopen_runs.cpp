@@ -131,15 +131,7 @@ class SaveReopenRunsTest : public BorlexTest {
       ui::ClickControl(ui::IDOK);
     }
     plat::fs::ReadWholeFile(second, again);
-    if (again == saved && reopened.empty()) {
-      ++tally.equal;
-      return;
-    }
-    if (named) {
-      ++tally.named;
-      return;
-    }
-    ++tally.silent;
+    if (!save_runs::CountedSilent(tally, again == saved && reopened.empty(), named)) return;
     std::string what = reopened.empty() ? std::string("(nothing named)") : reopened[0].heading + " " + reopened[0].item;
     ADD_FAILURE() << kind.name << " run " << run << ": reopened " << (again == saved ? "equal" : "differs")
                   << ", not named at the save: " << what;

@@ -11,30 +11,8 @@
 #include "platform/text.h"
 
 using namespace borlex;
-
-namespace {
-
-// The lines of the element blocks named tag in xml, in order.
-std::string Blocks(const std::string& xml, const std::string& tag) {
-  std::string out;
-  const std::string open = "<" + tag + ">\r\n", close = "</" + tag + ">\r\n";
-  for (std::size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
-    const std::size_t end = xml.find(close, at);
-    if (end == std::string::npos) break;
-    out += xml.substr(at, end + close.size() - at);
-  }
-  return out;
-}
-
-// The lines of the account under heading, each "item line".
-std::string Said(const char* heading) {
-  std::string out;
-  for (const auto& e : CurrentOpenAccount().Entries())
-    if (e.heading == heading) out += plat::Format("%s %d\n", e.item.c_str(), e.line);
-  return out;
-}
-
-}  // namespace
+using log_xml::Blocks;
+using log_xml::Said;
 
 class LogDatesCountsTest : public LogToExchangeFileTest {};
 

@@ -24,30 +24,13 @@
 #include "platform/text.h"
 
 using namespace borlex;
+using log_xml::Unescape;
 
 namespace {
 
 // ---- The test's own reading of the saved file -------------------------------
 
 using Block = std::map<std::string, std::string>;  // leaf name -> text
-
-std::string Unescape(const std::string& s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size();) {
-    static const std::pair<const char*, char> kEntities[] = {
-        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
-    bool done = false;
-    for (const auto& [name, c] : kEntities)
-      if (s.compare(i, std::string(name).size(), name) == 0) {
-        out += c;
-        i += std::string(name).size();
-        done = true;
-        break;
-      }
-    if (!done) out += s[i++];
-  }
-  return out;
-}
 
 // The blocks of element tag, each its leaves by name.
 std::vector<Block> BlocksOf(const std::string& xml, const std::string& tag) {

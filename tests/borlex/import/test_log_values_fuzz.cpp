@@ -23,6 +23,7 @@
 #include "tests/common/source_fixture.h"
 
 using namespace borlex;
+using log_xml::Unescape;
 namespace lm = log_mutation;
 
 namespace {
@@ -91,24 +92,6 @@ Form DepthForm(const std::string& v, unsigned pick) {
 }
 
 // ---- The test's own reading of the saved file -------------------------------
-
-std::string Unescape(const std::string& s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size();) {
-    static const std::pair<const char*, char> kEntities[] = {
-        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
-    bool done = false;
-    for (const auto& [name, c] : kEntities)
-      if (s.compare(i, std::string(name).size(), name) == 0) {
-        out += c;
-        i += std::string(name).size();
-        done = true;
-        break;
-      }
-    if (!done) out += s[i++];
-  }
-  return out;
-}
 
 // Comma-separated fields as CSV has them: a field that starts with a quote
 // runs to its closing quote, "" inside standing for one quote.

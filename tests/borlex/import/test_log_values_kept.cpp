@@ -11,44 +11,8 @@
 #include "platform/text.h"
 
 using namespace borlex;
-
-namespace {
-
-// The element blocks named tag in xml, each as its leaves "a|b|c", one a line.
-std::string Records(const std::string& xml, const std::string& tag) {
-  std::string out;
-  const std::string open = "<" + tag + ">\r\n", close = "</" + tag + ">\r\n";
-  for (std::size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
-    const std::size_t end = xml.find(close, at);
-    if (end == std::string::npos) break;
-    std::string row;
-    bool first = true;
-    for (std::size_t p = at + open.size(); p < end;) {
-      const std::size_t gt = xml.find('>', p);
-      const std::size_t lt = xml.find('<', gt);
-      if (gt == std::string::npos || lt == std::string::npos || lt > end) break;
-      if (xml[p + 1] != '/') {
-        row += (first ? "" : "|") + xml.substr(gt + 1, lt - gt - 1);
-        first = false;
-      }
-      p = xml.find("\r\n", lt);
-      if (p == std::string::npos) break;
-      p += 2;
-    }
-    out += row + "\n";
-  }
-  return out;
-}
-
-// The lines of the account under heading, each "item line".
-std::string Said(const char* heading) {
-  std::string out;
-  for (const auto& e : CurrentOpenAccount().Entries())
-    if (e.heading == heading) out += plat::Format("%s %d\n", e.item.c_str(), e.line);
-  return out;
-}
-
-}  // namespace
+using log_xml::Records;
+using log_xml::Said;
 
 class LogValuesKeptTest : public LogToExchangeFileTest {};
 
