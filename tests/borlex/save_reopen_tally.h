@@ -7,6 +7,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -16,6 +19,7 @@
 
 #include "platform/fs.h"
 #include "platform/text.h"
+#include "tests/common/test_folder.h"
 
 namespace save_runs {
 
@@ -105,14 +109,45 @@ inline bool CountedSilent(Counts& c, bool equal, bool named) {
   return true;
 }
 
-// The file a run's save wrote, counted as a file; false, counted as a save
-// refused, when the save wrote none.
+// What xmllint says of a file saved: "" when it reads it as well-formed and,
+// where the public DTD its DOCTYPE names is at hand, valid against it. The
+// file declares Shift_JIS; it is read as CP932, since libxml2's Shift_JIS
+// refuses the CP932 extension characters real files hold (Ⅵ, ①).
+inline std::string XmllintSays(const std::string& bytes, const std::string& name) {
+  std::string checked = bytes;
+  const std::string declared = "encoding=\"Shift_JIS\"";
+  const std::size_t at = checked.find(declared);
+  if (at != std::string::npos && at < checked.find('\n')) checked.replace(at, declared.size(), "encoding=\"CP932\"");
+  const std::filesystem::path folder = TestScratchFolder("xmllint");
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / name;
+  { std::ofstream(file, std::ios::binary) << checked; }
+  std::string command = "xmllint --noout ";
+  const std::size_t doctype = checked.find("<!DOCTYPE");
+  const std::size_t system = checked.find("SYSTEM \"", doctype);
+  if (doctype != std::string::npos && system != std::string::npos) {
+    const std::size_t from = system + 8, to = checked.find('"', from);
+    const std::filesystem::path dtd = std::filesystem::path(TEST_SOURCE_DIR) / "borlex" / "delivery" / "fixtures" /
+                                      "dtd" / checked.substr(from, to - from);
+    if (to != std::string::npos && std::filesystem::is_regular_file(dtd)) command += "--dtdvalid '" + dtd.string() + "' ";
+  }
+  const std::filesystem::path report = folder / (name + ".said");
+  command += "'" + file.string() + "' 2>'" + report.string() + "'";
+  if (std::system(command.c_str()) == 0) return {};
+  std::ifstream in(report);
+  std::string said((std::istreambuf_iterator<char>(in)), {});
+  return said.empty() ? "xmllint failed" : said.substr(0, 600);
+}
+
+// The file a run's save wrote, counted as a file and read by xmllint; false,
+// counted as a save refused, when the save wrote none.
 inline bool TakeSaved(const std::string& path, std::string& saved, Counts& c) {
   if (!plat::fs::ReadWholeFile(path, saved)) {
     ++c.refused;
     return false;
   }
   ++c.files;
+  EXPECT_EQ(XmllintSays(saved, "saved.xml"), "") << "the file saved as " << path;
   return true;
 }
 
