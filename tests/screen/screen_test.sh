@@ -638,14 +638,17 @@ EOF
       xdotool key y
     fi
     # What the save reports (what the file goes without, the full-width and
-    # code checks) is answered; the hub closes after the last of them.
+    # code checks) is answered; the hub closes after the last of them. A
+    # question is looked for first: on a loaded machine the hub can be missed
+    # by a search for a moment while the next message is still to come.
     for ((n = 0; n < 20; n++)); do
-      poll 10 gone 'ボーリング交換用データ' && break
       if poll 10 asked; then
         focus_window "$question"
         xdotool key Return
         sleep 0.3
+        continue
       fi
+      gone 'ボーリング交換用データ' && break
     done
     poll 50 gone 'ボーリング交換用データ' || fail "the hub stayed after the save"
     while poll 10 asked; do
