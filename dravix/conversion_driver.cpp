@@ -283,6 +283,7 @@ void CDravixDlg::OnOpen() {
     if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(kind, st.tables);
     CheckObservationLength(1600);
     NameValuesNotDrawn(st.tables, kind);
+    if (st.conversionKind <= 8) NameLayersWithoutPattern(st.tables);
   }
   // What the open could not place or cut, and what the decoding found: told once.
   borlex::ShowOpenAccount();

@@ -7,6 +7,7 @@
 #include "common/strings.h"
 #include "dravix/converter_strings.h"
 #include "dravix/dxf/patterns/geology_symbol.h"
+#include "dravix/dxf/patterns/pattern_codes.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/log_cells.h"
 #include "dravix/log_tables.h"
@@ -54,6 +55,40 @@ std::vector<long> NameOverlays(const LogTables& t, int row, int pass, int code) 
 }
 
 }  // namespace
+
+bool IsLayerSlice(const TextTable& a, int row) {
+  return a(row, kGeologyNameColumn).empty() && plat::ParseInt(a(row, kGeologyCodeColumn)) < 1;
+}
+
+namespace {
+
+bool PartDraws(int part) {
+  if (part <= 0) return false;
+  const PatternDrawer draw = FindGeologySymbolDrawer(part);
+  return draw != nullptr && draw != DrawPatternNone;
+}
+
+}  // namespace
+
+bool CodeDrawsPattern(int code) {
+  if (code < 1) return false;
+  switch (GetGeologyCodeCategory(code)) {
+    case 3: {
+      const int main = FloorStepDifference(code, 1000) + FloorStepDifference(code, 100);
+      if (main != 0) return PartDraws(main);
+      return PartDraws(FloorStepDifference(code, 10)) || PartDraws(FloorStepDifference(code, 1));
+    }
+    case 4:
+      return PartDraws(code);
+    case 6:
+      return PartDraws(FloorStepDifference(code, 1000) + FloorStepDifference(code, 100)) &&
+             PartDraws((FloorStepDifference(code, 10) + FloorStepDifference(code, 1)) * 100);
+    case 0:
+      return false;
+    default:  // a group symbol
+      return true;
+  }
+}
 
 EntityHandle DrawBandSymbol(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, int code,
                             double x1, double y1, double x2, double y2, double fill) {
@@ -179,7 +214,7 @@ EntityHandle DrawGeologyColumn(plat::fs::FileWriter& out, const LogTables& t, co
     if (r >= h) {
       h = r;
       top = bottom;
-    } else if (!t.A(row, kGeologyNameColumn).empty()) {
+    } else if (!IsLayerSlice(t.A, row)) {
       top = bottom;
     }
   }
