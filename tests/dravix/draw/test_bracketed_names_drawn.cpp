@@ -1,4 +1,5 @@
-// A note in brackets after a geology name qualifies it: the main name and its
+// Each common name's band drawn or the layer named; a note in brackets after
+// a geology name qualifies it: the main name and its
 // admixtures are read outside the note, through the shipped name masters, so
 // the band holds the pattern of the name without its note (and the note's
 // 混じり only where the name outside holds no admixture of its own). The
@@ -11,6 +12,9 @@
 #include <vector>
 
 #include "common/geology_names.h"
+#include "common/open_account.h"
+#include "dravix/program_state.h"
+#include "dravix/values_not_drawn.h"
 #include "platform/text.h"
 #include "tests/dravix/band_drawing_fixture.h"
 
@@ -108,4 +112,36 @@ TEST_F(BracketedNamesDrawn, EveryMasterNameWithANoteDrawsItsPattern) {
     }
   }
   EXPECT_GE(forms, 300);
+}
+
+// Names engineers write often, those the shipped map has a pattern for and
+// those it has none for (talus written 崖錐 where the map holds 崖錐堆積物,
+// weathered or soft rock, concrete): each band drawn with strokes, or, where
+// it stands blank, the layer named after the open with its depths, never
+// both and never neither.
+TEST_F(BracketedNamesDrawn, EveryCommonNameIsDrawnOrNamed) {
+  const struct {
+    const char* name;
+    bool drawn;
+  } cases[] = {
+      {"軟岩・風化岩", false}, {"風化岩", false},   {"岩盤", false},         {"中硬岩", false},
+      {"段丘堆積物", true},    {"崖錐", false},     {"コンクリート", false}, {"火砕岩", false},
+      {"崖錐堆積物", true},    {"強風化岩", true},  {"風化凝灰岩", true},    {"赤色凝灰岩", true},
+      {"緑色岩", true},        {"混在岩・", true},  {"盛土・礫混じり粘土", true}, {"腐植物混じり粘土", true},
+      {"有機質粘土", true},    {"礫質土", true},    {"砂岩・泥岩互層", true}, {"表土", true},
+  };
+  for (const auto& [master, flag] : {std::pair{"DdxfA.mst", 0}, std::pair{"WdtvVKQ.mst", 1}}) {
+    SCOPED_TRACE(master);
+    Load(master, flag);
+    for (const auto& c : cases) {
+      const std::vector<WrittenEntity> band = Band(c.name, nullptr, kBandWidth, 2.0);
+      borlex::CurrentOpenAccount().Clear();
+      NameLayersWithoutPattern(Tables());
+      const std::string said = borlex::CurrentOpenAccount().WholeMessage();
+      const std::string expected =
+          c.drawn ? std::string() : std::string(kAccountLayerWithoutPattern) + "\n　" + c.name + " (0.00-2.00m) 1件\n";
+      EXPECT_EQ(band.empty(), !c.drawn) << plat::Cp932ToUtf8(c.name);
+      EXPECT_EQ(said, expected) << plat::Cp932ToUtf8(c.name);
+    }
+  }
 }
