@@ -14,6 +14,7 @@
 #include "common/message_ids.h"
 #include "common/observation_notes.h"
 #include "common/strings.h"
+#include "dravix/draw/geology_column.h"
 #include "dravix/values_not_drawn.h"
 #include "dravix/conversion_hooks.h"
 #include "dravix/draw/drawing_files.h"

@@ -4,8 +4,6 @@
 #include "common/log_account.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
-#include "common/strings.h"
-#include "dravix/draw/geology_column.h"
 #include "dravix/log_cells.h"
 #include "common/test_count.h"
 #include "dravix/numeric_cell.h"
@@ -54,27 +52,6 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std
     const bool number = borlex::HasNumber(borlex::ReadNumberText(date));
     if (!number && borlex::ReadDateText(date) == borlex::DateRead::NotDate)
       account.Add(kAccountDateAsTyped, ItemOf(boring, 'w', "月日", date, t.w(i, 1)));
-  }
-}
-
-void NameLayersWithoutPattern(const borlex::RecordTables& t, const std::string& boring) {
-  borlex::OpenAccount& account = borlex::CurrentOpenAccount();
-  const std::string prefix = boring.empty() ? std::string() : boring + " ";
-  std::string top = "0.00";
-  for (int i = 1; i <= borlex::kGeologyRows && StartsNumeric(t.A(i, kGeologyDepthColumn)); ++i) {
-    // A slice of a colour or class row belongs to the layer below it.
-    if (IsLayerSlice(t.A, i)) continue;
-    const std::string& bottom = t.A(i, kGeologyDepthColumn);
-    const std::string span = " (" + top + "-" + bottom + "m)";
-    const std::string& name = t.A(i, kGeologyNameColumn);
-    if (!name.empty() && !CodeDrawsPattern(plat::ParseInt(t.A(i, kGeologyCodeColumn))))
-      account.Add(kAccountLayerWithoutPattern, prefix + name + span);
-    // The second name has a part of the band only where a share gives the first one less than all.
-    const std::string& second = t.A(i, kGeologySecondNameColumn);
-    if (!second.empty() && borlex::IsNumericText(t.A(i, kGeologyShareColumn)) >= 1 &&
-        !CodeDrawsPattern(plat::ParseInt(t.A(i, kGeologySecondCodeColumn))))
-      account.Add(kAccountLayerWithoutPattern, prefix + second + span);
-    top = bottom;
   }
 }
 

@@ -1,8 +1,8 @@
 // What the drawings cannot draw as a value, named in the account of the open:
 // a test's count the count rule does not read (its N is not plotted; the text
 // stands as typed where a text can), a water reading's date the date rule
-// does not read (its chart date stands as typed), and a layer whose name
-// finds no pattern (its band stands blank).
+// does not read (its chart date stands as typed); a layer whose name finds
+// no pattern is named by the geology column's NameLayersWithoutPattern.
 #pragma once
 
 #include <string>
@@ -14,19 +14,11 @@ namespace dravix {
 inline constexpr const char* kAccountCountNotPlotted =
     "打撃回数として読めない値があるため, N値を図示しない試験があります(値は書かれたまま描きます).";
 inline constexpr const char* kAccountDateAsTyped = "日付として読めない値があります. 書かれたまま描きます.";
-inline constexpr const char* kAccountLayerWithoutPattern =
-    "地質名に合う模様がないため, 模様を描かない地層があります"
-    "(地質名を「DXF変換時の地質名とDXF形式パターン」に加えると描きます).";
 
 // Enters each such value of t, by record, field, value and depth; boring, when
 // given, names the boring of a cross section first. sourceKind is the kind of
 // the log t was read from: only the logs whose totals are the sums of their
 // intervals have an interval that leaves a test without its N.
 void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring = {});
-
-// Enters each layer of t whose name finds no pattern (its band, or the part
-// of its second name, would stand blank), by name and depths ("崖錐
-// (0.00-8.20m)"), for the drawings; boring as above.
-void NameLayersWithoutPattern(const borlex::RecordTables& t, const std::string& boring = {});
 
 }  // namespace dravix

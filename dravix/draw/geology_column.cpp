@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/geology_names.h"
+#include "common/open_account.h"
 #include "common/strings.h"
 #include "dravix/converter_strings.h"
 #include "dravix/dxf/patterns/geology_symbol.h"
@@ -11,6 +12,7 @@
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/log_cells.h"
 #include "dravix/log_tables.h"
+#include "dravix/numeric_cell.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -232,6 +234,27 @@ EntityHandle DrawGeologyColumn(plat::fs::FileWriter& out, const LogTables& t, co
     if (flags & kRightBoundaryFlag) out.Write(DxfLine(layer, h++, sheet.ToSheetX(xs), y, sheet.ToSheetX(x2), y));
   }
   return h;
+}
+
+void NameLayersWithoutPattern(const borlex::RecordTables& t, const std::string& boring) {
+  borlex::OpenAccount& account = borlex::CurrentOpenAccount();
+  const std::string prefix = boring.empty() ? std::string() : boring + " ";
+  std::string top = "0.00";
+  for (int i = 1; i <= borlex::kGeologyRows && StartsNumeric(t.A(i, kGeologyDepthColumn)); ++i) {
+    // A slice of a colour or class row belongs to the layer below it.
+    if (IsLayerSlice(t.A, i)) continue;
+    const std::string& bottom = t.A(i, kGeologyDepthColumn);
+    const std::string span = " (" + top + "-" + bottom + "m)";
+    const std::string& name = t.A(i, kGeologyNameColumn);
+    if (!name.empty() && !CodeDrawsPattern(plat::ParseInt(t.A(i, kGeologyCodeColumn))))
+      account.Add(kAccountLayerWithoutPattern, prefix + name + span);
+    // The second name has a part of the band only where a share gives the first one less than all.
+    const std::string& second = t.A(i, kGeologySecondNameColumn);
+    if (!second.empty() && borlex::IsNumericText(t.A(i, kGeologyShareColumn)) >= 1 &&
+        !CodeDrawsPattern(plat::ParseInt(t.A(i, kGeologySecondCodeColumn))))
+      account.Add(kAccountLayerWithoutPattern, prefix + second + span);
+    top = bottom;
+  }
 }
 
 }  // namespace dravix

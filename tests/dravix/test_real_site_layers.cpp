@@ -16,7 +16,7 @@
 
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/program_state.h"
-#include "dravix/values_not_drawn.h"
+#include "dravix/draw/geology_column.h"
 #include "platform/text.h"
 #include "platform/ui/input.h"
 #include "tests/dravix/draw/dxf_entities.h"

@@ -10,6 +10,7 @@
 #include "common/log_readers.h"
 #include "common/log_text.h"
 #include "common/strings.h"
+#include "dravix/draw/geology_column.h"
 #include "dravix/values_not_drawn.h"
 #include "dravix/conversion_hooks.h"
 #include "dravix/draw/graph_area.h"

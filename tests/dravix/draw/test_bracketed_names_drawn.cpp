@@ -14,7 +14,7 @@
 #include "common/geology_names.h"
 #include "common/open_account.h"
 #include "dravix/program_state.h"
-#include "dravix/values_not_drawn.h"
+#include "dravix/draw/geology_column.h"
 #include "platform/text.h"
 #include "tests/dravix/band_drawing_fixture.h"
 
