@@ -1,6 +1,7 @@
 #include "common/geology_names.h"
 
 #include <algorithm>
+#include <iterator>
 #include <climits>
 #include <cmath>
 #include <string_view>
@@ -308,7 +309,59 @@ ComposedGeologyName ComposeAdmixture(const std::string& name, const GeologyNameT
   return out;
 }
 
+// The brackets a note on a name stands in, full-width and half-width.
+constexpr struct {
+  const char* open;
+  const char* close;
+} kNoteBrackets[] = {{"（", "）"}, {"(", ")"}, {"〔", "〕"}, {"【", "】"}};
+
+// The note's admixture words, up to its last 混じり (貝殻混じり of
+// 貝殻混じり、やや硬い); empty when it holds none.
+std::string NoteAdmixture(const std::string& note) {
+  const std::string mixed = "混じり";
+  const std::size_t at = plat::ReverseFindText(note, mixed);
+  return at == std::string::npos ? std::string() : note.substr(0, at + mixed.size());
+}
+
+// The text composed for a name with notes: the name outside them. A note's
+// 混じり is read only where the name outside holds no admixture of its own
+// (the first り stands in the note), as its admixture words before the name:
+// 細砂（貝殻混じり） is read as 貝殻混じり細砂.
+std::string NameToCompose(const BracketedName& split) {
+  const std::size_t ri = plat::FindText(split.outside, "り");
+  if (ri != std::string::npos && ri + std::string_view("り").size() < split.outside.size()) return split.outside;
+  for (const std::string& note : split.notes)
+    if (const std::string words = NoteAdmixture(note); !words.empty()) return words + split.outside;
+  return split.outside;
+}
+
 }  // namespace
+
+BracketedName SplitBracketNotes(const std::string& name) {
+  BracketedName out;
+  std::size_t pos = 0;
+  while (pos < name.size()) {
+    const std::size_t length = std::min(plat::CharLength(name, pos), name.size() - pos);
+    const std::string_view c(name.data() + pos, length);
+    const auto* bracket = std::find_if(std::begin(kNoteBrackets), std::end(kNoteBrackets),
+                                       [&](const auto& b) { return c == b.open || c == b.close; });
+    if (bracket == std::end(kNoteBrackets)) {
+      out.outside.append(c);
+      pos += length;
+      continue;
+    }
+    if (c == bracket->close) {  // a closing bracket nothing opened is no part of the name
+      pos += length;
+      continue;
+    }
+    // A note runs to its closing bracket, or to the end of a name cut short.
+    const std::size_t from = pos + length;
+    const std::size_t close = plat::FindText(name, bracket->close, from);
+    out.notes.push_back(name.substr(from, (close == std::string::npos ? name.size() : close) - from));
+    pos = close == std::string::npos ? name.size() : close + std::string_view(bracket->close).size();
+  }
+  return out;
+}
 
 void GeologyNameTables::Clear() { *this = GeologyNameTables(); }
 
@@ -386,8 +439,18 @@ ComposedGeologyName ComposeGeologyName(const std::string& name, const std::strin
   const int codeMinor = MinorFromCodeText(codeText);
   ComposedGeologyName out;
 
-  // A name listed whole; a negative minor asks for it to be composed instead.
-  const int exact = FirstEqual(tables, kExactGroup, normal);
+  // A name listed whole, note and all, stands as listed; otherwise a note in
+  // brackets only qualifies the name: the main name and its admixtures are
+  // read outside it (シルト混じり細砂（貝殻混じり） is シルト混じり細砂).
+  int exact = FirstEqual(tables, kExactGroup, normal);
+  if (exact == 0 || tables.flags[exact] < 0) {
+    const BracketedName split = SplitBracketNotes(normal);
+    if (!split.notes.empty() && !split.outside.empty()) {
+      normal = NameToCompose(split);
+      exact = FirstEqual(tables, kExactGroup, normal);
+    }
+  }
+  // A negative minor asks for a name listed whole to be composed instead.
   if (exact != 0 && tables.flags[exact] >= 0) {
     out = {tables.codes[exact], tables.flags[exact], tables.texts[exact]};
   } else if (const std::size_t alt = plat::FindText(normal, "互層"); alt != std::string::npos) {
@@ -400,7 +463,7 @@ ComposedGeologyName ComposeGeologyName(const std::string& name, const std::strin
     }
     if (sep != std::string::npos) {
       out = ComposeAlternation(head, sep, sepLength, tables);
-    } else if (const int whole = FirstEqual(tables, kExactGroup, name); whole != 0) {
+    } else if (const int whole = FirstEqual(tables, kExactGroup, normal); whole != 0) {
       out = {tables.codes[whole], std::max(tables.flags[whole], 0), tables.texts[whole]};
     } else {
       // "砂岩泥岩互層" without a separator and not listed whole: read as an

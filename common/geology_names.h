@@ -54,6 +54,15 @@ int LookupSoilName(std::string& text, long& major, int& minor, std::string& disp
 // 9100..9300, 10094 6800); every other code draws its own.
 long GeologyPatternOf(long code);
 
+// A name with its notes in brackets (（）, (), 〔〕, 【】) taken out:
+// outside is the name without them, notes their texts in order. A note left
+// open runs to the end; a closing bracket nothing opened is dropped.
+struct BracketedName {
+  std::string outside;
+  std::vector<std::string> notes;
+};
+BracketedName SplitBracketNotes(const std::string& name);
+
 struct ComposedGeologyName {
   long major = 0;
   int minor = 0;
@@ -75,7 +84,11 @@ struct ComposedGeologyName {
 // (a fill, a deposit, an alternation) is the main name inside a longer text
 // too; a fill takes the overlay on the pattern it is drawn with (礫混じり埋土
 // 8301), the others stay whole. Two rocks joined by "・" before "互層" give
-// 9ABCD, AB00 beside CD00. codeText, when it starts
+// 9ABCD, AB00 beside CD00. A note in brackets qualifies the name and is
+// not read for it (砂混じり粘土（腐植物混じり） is 砂混じり粘土), but for its
+// 混じり where the name outside has none (細砂（貝殻混じり） is
+// 貝殻混じり細砂); a name listed whole with its note stands as listed.
+// codeText, when it starts
 // like a number, gives the minor code (the whole part of its absolute value).
 ComposedGeologyName ComposeGeologyName(const std::string& name, const std::string& codeText,
                                        const GeologyNameTables& tables = GeologyNames());

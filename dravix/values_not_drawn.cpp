@@ -8,6 +8,7 @@
 #include "common/test_count.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/readers/source_kind.h"
+#include "platform/text.h"
 
 namespace dravix {
 namespace {

@@ -1,7 +1,8 @@
 // What the drawings cannot draw as a value, named in the account of the open:
 // a test's count the count rule does not read (its N is not plotted; the text
-// stands as typed where a text can), and a water reading's date the date rule
-// does not read (its chart date stands as typed).
+// stands as typed where a text can), a water reading's date the date rule
+// does not read (its chart date stands as typed); a layer whose name finds
+// no pattern is named by the geology column's NameLayersWithoutPattern.
 #pragma once
 
 #include <string>

@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "common/geology_names.h"
+#include "common/open_account.h"
 #include "common/strings.h"
 #include "dravix/converter_strings.h"
 #include "dravix/dxf/patterns/geology_symbol.h"
+#include "dravix/dxf/patterns/pattern_codes.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/log_cells.h"
 #include "dravix/log_tables.h"
+#include "dravix/numeric_cell.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -54,6 +57,40 @@ std::vector<long> NameOverlays(const LogTables& t, int row, int pass, int code) 
 }
 
 }  // namespace
+
+bool IsLayerSlice(const TextTable& a, int row) {
+  return a(row, kGeologyNameColumn).empty() && plat::ParseInt(a(row, kGeologyCodeColumn)) < 1;
+}
+
+namespace {
+
+bool PartDraws(int part) {
+  if (part <= 0) return false;
+  const PatternDrawer draw = FindGeologySymbolDrawer(part);
+  return draw != nullptr && draw != DrawPatternNone;
+}
+
+}  // namespace
+
+bool CodeDrawsPattern(int code) {
+  if (code < 1) return false;
+  switch (GetGeologyCodeCategory(code)) {
+    case 3: {
+      const int main = FloorStepDifference(code, 1000) + FloorStepDifference(code, 100);
+      if (main != 0) return PartDraws(main);
+      return PartDraws(FloorStepDifference(code, 10)) || PartDraws(FloorStepDifference(code, 1));
+    }
+    case 4:
+      return PartDraws(code);
+    case 6:
+      return PartDraws(FloorStepDifference(code, 1000) + FloorStepDifference(code, 100)) &&
+             PartDraws((FloorStepDifference(code, 10) + FloorStepDifference(code, 1)) * 100);
+    case 0:
+      return false;
+    default:  // a group symbol
+      return true;
+  }
+}
 
 EntityHandle DrawBandSymbol(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, int code,
                             double x1, double y1, double x2, double y2, double fill) {
@@ -179,7 +216,7 @@ EntityHandle DrawGeologyColumn(plat::fs::FileWriter& out, const LogTables& t, co
     if (r >= h) {
       h = r;
       top = bottom;
-    } else if (!t.A(row, kGeologyNameColumn).empty()) {
+    } else if (!IsLayerSlice(t.A, row)) {
       top = bottom;
     }
   }
@@ -197,6 +234,27 @@ EntityHandle DrawGeologyColumn(plat::fs::FileWriter& out, const LogTables& t, co
     if (flags & kRightBoundaryFlag) out.Write(DxfLine(layer, h++, sheet.ToSheetX(xs), y, sheet.ToSheetX(x2), y));
   }
   return h;
+}
+
+void NameLayersWithoutPattern(const borlex::RecordTables& t, const std::string& boring) {
+  borlex::OpenAccount& account = borlex::CurrentOpenAccount();
+  const std::string prefix = boring.empty() ? std::string() : boring + " ";
+  std::string top = "0.00";
+  for (int i = 1; i <= borlex::kGeologyRows && StartsNumeric(t.A(i, kGeologyDepthColumn)); ++i) {
+    // A slice of a colour or class row belongs to the layer below it.
+    if (IsLayerSlice(t.A, i)) continue;
+    const std::string& bottom = t.A(i, kGeologyDepthColumn);
+    const std::string span = " (" + top + "-" + bottom + "m)";
+    const std::string& name = t.A(i, kGeologyNameColumn);
+    if (!name.empty() && !CodeDrawsPattern(plat::ParseInt(t.A(i, kGeologyCodeColumn))))
+      account.Add(kAccountLayerWithoutPattern, prefix + name + span);
+    // The second name has a part of the band only where a share gives the first one less than all.
+    const std::string& second = t.A(i, kGeologySecondNameColumn);
+    if (!second.empty() && borlex::IsNumericText(t.A(i, kGeologyShareColumn)) >= 1 &&
+        !CodeDrawsPattern(plat::ParseInt(t.A(i, kGeologySecondCodeColumn))))
+      account.Add(kAccountLayerWithoutPattern, prefix + second + span);
+    top = bottom;
+  }
 }
 
 }  // namespace dravix

@@ -42,6 +42,26 @@ EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const LogTables& t, cons
                              const std::string& layer, EntityHandle handle, int row, double x1, double x2, double top,
                              double bottom, int groupMode, const GeologySymbolDrawer& symbol = DrawBandSymbol);
 
+// A layer row with neither name nor pattern code: a row a colour or class
+// finer than the layers added, a slice of the layer below it, whose band
+// starts where the slice does.
+bool IsLayerSlice(const TextTable& a, int row);
+
+// Whether a layer of code draws a pattern in its band: its main pattern (the
+// thousands and hundreds; an overlay where the code holds no main pattern),
+// both halves of a side-by-side code, a whole code's own, a group symbol.
+bool CodeDrawsPattern(int code);
+
+inline constexpr const char* kAccountLayerWithoutPattern =
+    "地質名に合う模様がないため, 模様を描かない地層があります"
+    "(地質名を「DXF変換時の地質名とDXF形式パターン」に加えると描きます).";
+
+// Enters in the account of the open each layer of t whose name finds no
+// pattern (its band, or the part of its second name, would stand blank), by
+// name and depths ("崖錐 (0.00-8.20m)"), for the drawings; boring, when
+// given, names the boring of a cross section first.
+void NameLayersWithoutPattern(const borlex::RecordTables& t, const std::string& boring = {});
+
 // 7..11 group codes 10000..10004, 4 other codes 10005..19999, 6 codes
 // 90000..99999 (two patterns side by side), 0 negative codes, 3 any other
 // (composite of thousands-and-hundreds, tens and units).

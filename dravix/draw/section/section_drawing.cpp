@@ -10,6 +10,7 @@
 #include "common/log_readers.h"
 #include "common/log_text.h"
 #include "common/strings.h"
+#include "dravix/draw/geology_column.h"
 #include "dravix/values_not_drawn.h"
 #include "dravix/conversion_hooks.h"
 #include "dravix/draw/graph_area.h"
@@ -182,6 +183,7 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
         if (state == 3) {
           if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(L, t);
           NameValuesNotDrawn(t, L, t.SectionHeader[kHeaderBoringName]);
+          NameLayersWithoutPattern(t, t.SectionHeader[kHeaderBoringName]);
           t.SectionHeader[kHeaderSourceKind] = plat::Format("%d", L);
           t.W(1, kWaterLevelColumn) = t.SectionHeader[kHeaderWaterLevel];
           t.W(1, kWaterDateColumn) = t.SectionHeader[kHeaderWaterDate];

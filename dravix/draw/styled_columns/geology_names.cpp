@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/strings.h"
+#include "dravix/draw/geology_column.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_column.h"
@@ -51,6 +52,10 @@ DRAVIX_STYLED_DRAWER(DrawGeologyNames) {
   for (int i = 1; i <= borlex::kGeologyRows && StartsNumeric(a(i, kGeologyDepthColumn)); ++i) {
     const double depth = plat::ParseNumber(a(i, kGeologyDepthColumn));
     const int flags = plat::ParseInt(a(i, kGeologyFlagsColumn));
+    // A row of a colour or class finer than the layers is a slice of the
+    // layer below it: the layer's name stands within the whole layer, from
+    // the boundary above its first slice, not in its last slice alone.
+    if (IsLayerSlice(a, i) && !(flags & (kNameFlagLeader | kNameFlagName | kNameFlagSecondName))) continue;
     // A layer without text still keeps a name pushed past it above the next.
     double next = upper > depth ? upper : depth;
     if (flags & (kNameFlagName | kNameFlagSecondName)) {

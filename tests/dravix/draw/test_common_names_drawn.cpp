@@ -450,6 +450,22 @@ TEST_F(CommonNamesLog, TwoAdmixturesAndAQualityWordInASoilLog) {
                              std::filesystem::copy_options::overwrite_existing);
 }
 
+// Names with a note in brackets, as engineers write them, in a soil log:
+// each band holds the pattern of the name outside its note (the PNG shows
+// them).
+TEST_F(CommonNamesLog, NamesWithANoteInBracketsInASoilLog) {
+  DrawAndCheck({{3.0, "シルト混じり細砂（貝殻混じり）"},
+                {6.0, "砂混じり粘土（腐植物混じり）"},
+                {9.0, "礫混じり砂（腐植物混じり）"},
+                {12.0, "砂質シルト混じり細粒砂（貝殻片混じり）"},
+                {15.0, "細砂(貝殻混じり)"},
+                {18.0, "粘土〔やや有機質〕"},
+                {20.0, "砂岩【風化】"}},
+               2, "soil_bracketed");
+  std::filesystem::copy_file(root / "in" / "soil_bracketed.dxf", pictures / "soil_bracketed.dxf",
+                             std::filesystem::copy_options::overwrite_existing);  // beside its PNG, for the reader
+}
+
 // Each admixture and quality overlay the masters give stays inside the box
 // it is given: a thin layer, a narrow column, a tall one, a split band's part
 // (0.05 mm).
