@@ -14,6 +14,7 @@
 #include "common/message_ids.h"
 #include "common/observation_notes.h"
 #include "common/strings.h"
+#include "dravix/readers/stelvo_file.h"
 #include "dravix/values_not_drawn.h"
 #include "dravix/conversion_hooks.h"
 #include "dravix/draw/drawing_files.h"
@@ -282,7 +283,11 @@ void CDravixDlg::OnOpen() {
     }
     if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(kind, st.tables);
     CheckObservationLength(1600);
-    NameValuesNotDrawn(st.tables, kind);
+    // What the output chosen cannot hold: a data file writes, a drawing draws.
+    if (st.conversionKind == 10)
+      NameValuesNotWritten(st.tables);
+    else
+      NameValuesNotDrawn(st.tables, kind);
   }
   // What the open could not place or cut, and what the decoding found: told once.
   borlex::ShowOpenAccount();
