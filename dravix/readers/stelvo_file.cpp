@@ -226,11 +226,10 @@ ClassRange FindConsistencyClassRange(const LogTables& t, double top, double bott
 
 namespace {
 
-// A value's item in the account: record, field, value and the test's depth.
+// A value's item in the account: record, the row's depth, field and the
+// value last, so that an item cut to its line's width keeps its place.
 std::string ItemOf(char record, const std::string& field, const std::string& value, const std::string& depth) {
-  std::string item = borlex::LogRecordName(record) + " " + field + " " + value;
-  if (!depth.empty()) item += " (" + depth + "m)";
-  return item;
+  return borlex::LogRecordName(record) + (depth.empty() ? "" : " " + depth + "m") + " " + field + " " + value;
 }
 
 // An interval's count as written: blows and whole centimetres.
@@ -248,7 +247,7 @@ WrittenPair PairOf(const borlex::TestCount& count, int reference) {
 }  // namespace
 
 StelvoTestLine ComposeStelvoTest(const LogTables& t, int row) {
-  static const char* const kIntervals[] = {"打撃回数 0-10cm", "打撃回数 10-20cm", "打撃回数 20-30cm"};
+  static const char* const kIntervals[] = {"0-10cm", "10-20cm", "20-30cm"};
   StelvoTestLine test;
   const std::string& depthCell = t.C(row, kSptDepthColumn);
   const std::string depthText = borlex::NormalizeNumberText(depthCell);
@@ -265,10 +264,11 @@ StelvoTestLine ComposeStelvoTest(const LogTables& t, int row) {
   WrittenPair pairs[3];
   long long blows = 0;
   double centimetres = 0, penetration = 0;
-  bool anyInterval = false;
+  bool anyInterval = false, anyTyped = false;
   for (int i = 0; i < 3; ++i) {
     const borlex::TestCount count = borlex::ReadTestCount(t.C(row, kSptFirstTenColumn + i));
     if (count.kind == borlex::TestCountKind::Empty) continue;
+    anyTyped = true;
     if (count.kind != borlex::TestCountKind::Count) {
       note(kAccountBorIntervalLeftOut, kIntervals[i], count.typed);
       continue;
@@ -282,7 +282,7 @@ StelvoTestLine ComposeStelvoTest(const LogTables& t, int row) {
     penetration += borlex::TestPenetration(count, 10);
   }
   const bool totalIsCount = total.kind == borlex::TestCountKind::Count;
-  if (totalIsCount && !anyInterval) {
+  if (totalIsCount && !anyTyped) {
     // The total alone: as the first interval, which gives it back as the total.
     pairs[0] = PairOf(total, 30);
     if (pairs[0].centimetres != borlex::TestPenetration(total, 30))

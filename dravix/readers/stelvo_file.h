@@ -48,7 +48,7 @@ inline constexpr const char* kAccountBorDateLeftOut = "日付として読めな�
 
 // One standard penetration test as the test block writes it: its depth and
 // every 10 cm count the count rule reads, whatever its total holds; a test
-// given by its total alone with that count and penetration as its first
+// given by its total alone (no interval typed) with that count and penetration as its first
 // interval, so that the file read back gives the same N; the line of a test
 // without depth only where the depth is no number. notes: what the line
 // does not hold as the log gives it (heading, item).
