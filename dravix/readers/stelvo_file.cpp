@@ -57,6 +57,14 @@ int WholeNumber(const std::string& cell) {
   return static_cast<int>(value);
 }
 
+// The part of a drilling row's second column before or after its "/" (the
+// logs give a diameter there, or two numbers): "" after when there is none.
+std::string SlashPart(const std::string& cell, bool after) {
+  const std::size_t at = cell.find('/');
+  if (at == std::string::npos) return after ? std::string() : cell;
+  return after ? cell.substr(at + 1) : cell.substr(0, at);
+}
+
 // The survey's start or end date from its year, month and day cells: the
 // era by the calendar and the year in it; eraName "@" when the year is none.
 struct TitleDate {
@@ -317,7 +325,11 @@ void NameValuesNotWritten(const LogTables& t) {
   for (int r = 1; r <= std::min(kMaxWaterLevels, CountWaterReadings(t)); ++r)
     date('W', t.W(r, kWaterDateColumn), t.W(r, kWaterLevelColumn));
   for (int r = 1; r <= kMaxDrilling && StartsNumeric(t.J(r, kDrillingDepthColumn)); ++r)
-    date('J', t.J(r, kDrillingDateColumn), t.J(r, kDrillingDepthColumn));
+    for (bool after : {false, true}) {
+      const std::string part = SlashPart(t.J(r, kDrillingDateColumn), after);
+      if (!part.empty() && WholeNumber(part) < 0)
+        account.Add(kAccountBorNumberLeftOut, ItemOf('J', "第2項目", part, t.J(r, kDrillingDepthColumn)));
+    }
   for (int first : {kTitleStartDate, kTitleEndDate}) {
     const std::string typed = t.Z[kTitleDateLead] + t.Z[first] + "/" + t.Z[first + 1] + "/" + t.Z[first + 2];
     if (t.Z[first].empty() && t.Z[first + 1].empty() && t.Z[first + 2].empty()) continue;
@@ -349,8 +361,9 @@ std::string ComposeStelvoFile(const LogTables& t) {
                            StelvoText(t.N(r, kAgeNameColumn)).c_str()));
   Line(out, "-1");
   for (int r = 1; r <= kMaxDrilling && StartsNumeric(t.J(r, kDrillingDepthColumn)); ++r)
-    Line(out, plat::Format("%1.2f", StelvoReal(t.J(r, kDrillingDepthColumn))) +
-                  MonthDayInts(t.J(r, kDrillingDateColumn)));
+    Line(out, plat::Format("%1.2f %d %d", StelvoReal(t.J(r, kDrillingDepthColumn)),
+                           WholeNumber(SlashPart(t.J(r, kDrillingDateColumn), false)),
+                           WholeNumber(SlashPart(t.J(r, kDrillingDateColumn), true))));
   Line(out, "-1");
   Line(out, "1100 b_no " + StelvoText(t.Z[kTitleSiteCode]));
   Line(out, "1100 s_no " + StelvoText(t.Z[kTitleSecondNumber]));

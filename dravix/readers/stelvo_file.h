@@ -45,6 +45,7 @@ inline constexpr const char* kAccountBorTotalAsInterval =
 inline constexpr const char* kAccountBorPenetrationCut =
     "貫入量の cm 未満は .bor ファイルに書けません. 切り捨てて書きます.";
 inline constexpr const char* kAccountBorDateLeftOut = "日付として読めない値があります. .bor ファイルには書きません.";
+inline constexpr const char* kAccountBorNumberLeftOut = "数値として読めない値があります. .bor ファイルには書きません.";
 
 // One standard penetration test as the test block writes it: its depth and
 // every 10 cm count the count rule reads, whatever its total holds; a test
@@ -60,8 +61,8 @@ StelvoTestLine ComposeStelvoTest(const LogTables& t, int row);
 
 // Enters in the account of the open what the file written from t will not
 // hold as the log gives it: tests and counts (as ComposeStelvoTest notes
-// them), and the survey's, water readings' and drilling days' dates the
-// date rule does not read.
+// them), the survey's and water readings' dates the date rule does not
+// read, and a drilling row's numbers the number rule does not read.
 void NameValuesNotWritten(const LogTables& t);
 
 // The whole file from the tables and the export values.

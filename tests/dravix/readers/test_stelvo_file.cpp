@@ -110,7 +110,7 @@ class StelvoTest : public DravixTest {
     t.N(1, 2) = "8.00";
     t.N(1, 3) = "沖積層";
     t.J(1, 1) = "1.00";
-    t.J(1, 2) = "6/1";
+    t.J(1, 2) = "66/1";
     t.W(1, 1) = "1.20";
     t.W(1, 2) = "9/30";
     t.W(1, 4) = "3";
@@ -143,7 +143,7 @@ const char kExpected[] =
     "-1\r\n"
     "1.00 1.80 T-1 乱さない\r\n-1\r\n"
     "0.00 8.00 沖積層\r\n-1\r\n"
-    "1.00 6 1\r\n-1\r\n"
+    "1.00 66 1\r\n-1\r\n"
     "1100 b_no B-1\r\n1100 s_no S1\r\n1100 minw 0\r\n1100 org @\r\n1100 mod @\r\n"
     "1200 -1.20 9 30\r\n"
     "1300 4.00 9999.00 孔内水平載荷 @\r\n"
@@ -506,8 +506,8 @@ TEST_F(StelvoTest, TestLinesNeverTakeACountByItsFirstDigits) {
 
 // The survey's dates: the era by the calendar (令和 from 2019-05-01, 平成
 // from 1989-01-08), from the era the log gives or a year as the logs write
-// it; the water readings' and drilling days' month and day by the date rule,
-// a text that is no date written -1 and named, never its first digits.
+// it; the water readings' month and day by the date rule, a text that is no
+// date written -1 and named, never its first digits.
 TEST_F(StelvoTest, DatesByTheCalendarAndTheDateRule) {
   const struct {
     const char* lead;
@@ -558,16 +558,33 @@ TEST_F(StelvoTest, DatesByTheCalendarAndTheDateRule) {
     LogTables& t = Tables();
     dravix::ClearBoringTables(t);
     t.W(1, 1) = "1.20", t.W(1, 2) = c.date, t.W(1, 4) = "3";
-    t.J(1, 1) = "2.00", t.J(1, 2) = c.date;
     const std::string file = dravix::ComposeStelvoFile(t);
     EXPECT_NE(file.find("\r\n1200 -1.20" + std::string(c.monthDay) + "\r\n"), std::string::npos)
         << plat::Cp932ToUtf8(file);
-    EXPECT_NE(file.find("\r\n2.00" + std::string(c.monthDay) + "\r\n-1\r\n"), std::string::npos);
     const std::string title = std::string(c.monthDay) == " -1 -1" ? "1.20 @ @" : "1.20" + std::string(c.monthDay);
     EXPECT_NE(file.find("\r\n" + title + "\r\n"), std::string::npos);
     borlex::CurrentOpenAccount().Clear();
     dravix::NameValuesNotWritten(t);
-    EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(dravix::kAccountBorDateLeftOut), c.named ? 2 : 0);
+    EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(dravix::kAccountBorDateLeftOut), c.named ? 1 : 0);
+  }
+
+  // A drilling row's second column holds a diameter or two numbers: each
+  // part by the number rule, one that is no number written -1 and named.
+  const struct {
+    const char* cell;
+    const char* line;
+    int named;
+  } drilling[] = {{"66", "2.00 66 -1", 0}, {"66/1", "2.00 66 1", 0}, {"６６", "2.00 66 -1", 0},
+                  {"66mm", "2.00 -1 -1", 1}, {"66/x", "2.00 66 -1", 1}, {"", "2.00 -1 -1", 0}};
+  for (const auto& c : drilling) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(c.cell));
+    LogTables& t = Tables();
+    dravix::ClearBoringTables(t);
+    t.J(1, 1) = "2.00", t.J(1, 2) = c.cell;
+    EXPECT_NE(dravix::ComposeStelvoFile(t).find("\r\n" + std::string(c.line) + "\r\n-1\r\n1100 "), std::string::npos);
+    borlex::CurrentOpenAccount().Clear();
+    dravix::NameValuesNotWritten(t);
+    EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(dravix::kAccountBorNumberLeftOut), c.named);
   }
 }
 
