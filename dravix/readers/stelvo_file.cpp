@@ -65,6 +65,20 @@ std::string SlashPart(const std::string& cell, bool after) {
   return after ? cell.substr(at + 1) : cell.substr(0, at);
 }
 
+// " %d %d" of a drilling row's second column: a date's month and day, else
+// its two numbers apart.
+std::string DrillingPair(const std::string& cell) {
+  int month = 0, day = 0;
+  if (ReadMonthDay(cell, month, day)) return plat::Format(" %d %d", month, day);
+  return plat::Format(" %d %d", WholeNumber(SlashPart(cell, false)), WholeNumber(SlashPart(cell, true)));
+}
+
+// The TPJ form's date of none ("-1/-1", as its reader stores a reading
+// without month and day).
+bool NoDateGiven(const std::string& cell) {
+  return cell.empty() || cell == "-1/-1";
+}
+
 // The survey's start or end date from its year, month and day cells: the
 // era by the calendar and the year in it; eraName "@" when the year is none.
 struct TitleDate {
@@ -150,9 +164,10 @@ void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
   for (int cell = 20; cell <= 23; ++cell) Line(out, StelvoText(z[cell]));
   if (StartsNumeric(t.W(1, kWaterLevelColumn))) {
     int month = 0, day = 0;
-    const bool date = ReadMonthDay(t.W(1, kWaterDateColumn), month, day);
+    const std::string& cell = t.W(1, kWaterDateColumn);
+    const bool date = ReadMonthDay(cell, month, day);
     Line(out, plat::Format("%.2f ", plat::ParseNumber(t.W(1, kWaterLevelColumn))) +
-                  (date ? plat::Format("%d %d", month, day) : std::string("@ @")));
+                  (date ? plat::Format("%d %d", month, day) : cell.empty() ? std::string("@ @") : "-1 -1"));
   } else {
     Line(out, "9999.00 -1 -1");
   }
@@ -319,15 +334,18 @@ void NameValuesNotWritten(const LogTables& t) {
     for (const auto& [heading, item] : ComposeStelvoTest(t, r).notes) account.Add(heading, item);
   auto date = [&](char record, const std::string& cell, const std::string& depth) {
     int month = 0, day = 0;
-    if (!cell.empty() && !ReadMonthDay(cell, month, day))
+    if (!NoDateGiven(cell) && !ReadMonthDay(cell, month, day))
       account.Add(kAccountBorDateLeftOut, ItemOf(record, "月日", cell, depth));
   };
   for (int r = 1; r <= std::min(kMaxWaterLevels, CountWaterReadings(t)); ++r)
     date('W', t.W(r, kWaterDateColumn), t.W(r, kWaterLevelColumn));
   for (int r = 1; r <= kMaxDrilling && StartsNumeric(t.J(r, kDrillingDepthColumn)); ++r)
     for (bool after : {false, true}) {
+      int month = 0, day = 0;
+      if (ReadMonthDay(t.J(r, kDrillingDateColumn), month, day)) break;
       const std::string part = SlashPart(t.J(r, kDrillingDateColumn), after);
-      if (!part.empty() && WholeNumber(part) < 0)
+      double value = 0;
+      if (!part.empty() && !(borlex::HasNumber(borlex::ReadNumberText(part, &value)) && value == std::floor(value)))
         account.Add(kAccountBorNumberLeftOut, ItemOf('J', "第2項目", part, t.J(r, kDrillingDepthColumn)));
     }
   for (int first : {kTitleStartDate, kTitleEndDate}) {
@@ -361,9 +379,7 @@ std::string ComposeStelvoFile(const LogTables& t) {
                            StelvoText(t.N(r, kAgeNameColumn)).c_str()));
   Line(out, "-1");
   for (int r = 1; r <= kMaxDrilling && StartsNumeric(t.J(r, kDrillingDepthColumn)); ++r)
-    Line(out, plat::Format("%1.2f %d %d", StelvoReal(t.J(r, kDrillingDepthColumn)),
-                           WholeNumber(SlashPart(t.J(r, kDrillingDateColumn), false)),
-                           WholeNumber(SlashPart(t.J(r, kDrillingDateColumn), true))));
+    Line(out, plat::Format("%1.2f", StelvoReal(t.J(r, kDrillingDepthColumn))) + DrillingPair(t.J(r, kDrillingDateColumn)));
   Line(out, "-1");
   Line(out, "1100 b_no " + StelvoText(t.Z[kTitleSiteCode]));
   Line(out, "1100 s_no " + StelvoText(t.Z[kTitleSecondNumber]));

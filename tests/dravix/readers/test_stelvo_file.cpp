@@ -551,7 +551,7 @@ TEST_F(StelvoTest, DatesByTheCalendarAndTheDateRule) {
   } dates[] = {
       {"2023/04/10", " 4 10", false}, {"4/12", " 4 12", false},      {"Ｈ２０．４．１２", " 4 12", false},
       {"2008/4/31", " -1 -1", true},  {"13/1", " -1 -1", true},       {"66/1", " -1 -1", true},
-      {"4/12頃", " -1 -1", true},      {"", " -1 -1", false},
+      {"4/12頃", " -1 -1", true},      {"", " -1 -1", false},          {"-1/-1", " -1 -1", false},
   };
   for (const auto& c : dates) {
     SCOPED_TRACE(plat::Cp932ToUtf8(c.date));
@@ -561,21 +561,23 @@ TEST_F(StelvoTest, DatesByTheCalendarAndTheDateRule) {
     const std::string file = dravix::ComposeStelvoFile(t);
     EXPECT_NE(file.find("\r\n1200 -1.20" + std::string(c.monthDay) + "\r\n"), std::string::npos)
         << plat::Cp932ToUtf8(file);
-    const std::string title = std::string(c.monthDay) == " -1 -1" ? "1.20 @ @" : "1.20" + std::string(c.monthDay);
+    const std::string title = *c.date ? "1.20" + std::string(c.monthDay) : "1.20 @ @";
     EXPECT_NE(file.find("\r\n" + title + "\r\n"), std::string::npos);
     borlex::CurrentOpenAccount().Clear();
     dravix::NameValuesNotWritten(t);
     EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(dravix::kAccountBorDateLeftOut), c.named ? 1 : 0);
   }
 
-  // A drilling row's second column holds a diameter or two numbers: each
-  // part by the number rule, one that is no number written -1 and named.
+  // A drilling row's second column holds a date or a diameter or two
+  // numbers: a date by the date rule, else each part by the number rule,
+  // one that is no number written -1 and named.
   const struct {
     const char* cell;
     const char* line;
     int named;
-  } drilling[] = {{"66", "2.00 66 -1", 0}, {"66/1", "2.00 66 1", 0}, {"６６", "2.00 66 -1", 0},
-                  {"66mm", "2.00 -1 -1", 1}, {"66/x", "2.00 66 -1", 1}, {"", "2.00 -1 -1", 0}};
+  } drilling[] = {{"66", "2.00 66 -1", 0},       {"66/1", "2.00 66 1", 0},    {"６６", "2.00 66 -1", 0},
+                  {"66mm", "2.00 -1 -1", 1},     {"66/x", "2.00 66 -1", 1},   {"", "2.00 -1 -1", 0},
+                  {"2003/04/01", "2.00 4 1", 0}, {"04／01", "2.00 4 1", 0}, {"-1/-1", "2.00 -1 -1", 0}};
   for (const auto& c : drilling) {
     SCOPED_TRACE(plat::Cp932ToUtf8(c.cell));
     LogTables& t = Tables();
