@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "common/strings.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -35,10 +36,15 @@ struct Era {
   const char* name;
   char letter;
   int base;  // the Western year before its first
+  int firstMonth, firstDay;  // its first day in the year base + 1
 };
 const Era kEras[] = {
-    {"明治", 'M', 1867}, {"大正", 'T', 1911}, {"昭和", 'S', 1925}, {"平成", 'H', 1988}, {"令和", 'R', 2018},
+    {"明治", 'M', 1867, 1, 1},   {"大正", 'T', 1911, 7, 30}, {"昭和", 'S', 1925, 12, 25},
+    {"平成", 'H', 1988, 1, 8}, {"令和", 'R', 2018, 5, 1},
 };
+
+// A date as one number for comparing: yyyymmdd.
+long DayKey(int year, int month, int day) { return year * 10000L + month * 100L + day; }
 
 bool StartsWith(const std::string& s, std::size_t at, const char* text) {
   return s.compare(at, std::char_traits<char>::length(text), text) == 0;
@@ -187,6 +193,52 @@ DateRead ReadLogDate(std::string_view date, std::string_view yearField, DateValu
   }
   if (value) *value = d;
   return read == DateRead::Repaired || yearRead == DateRead::Repaired ? DateRead::Repaired : read;
+}
+
+EraYear EraOfDate(const DateValue& date, std::string_view preferred) {
+  // The first and last day the date may be, for what it does not give.
+  const bool monthKnown = date.month >= 1 && date.month <= 12;
+  const long first = DayKey(date.year, monthKnown ? date.month : 1, monthKnown && date.day >= 1 ? date.day : 1);
+  const long last = DayKey(date.year, monthKnown ? date.month : 12, monthKnown && date.day >= 1 ? date.day : 31);
+  const Era* atFirst = nullptr;
+  const Era* kept = nullptr;
+  for (std::size_t i = 0; i < std::size(kEras); ++i) {
+    const Era& e = kEras[i];
+    const long from = DayKey(e.base + 1, e.firstMonth, e.firstDay);
+    const long to = i + 1 < std::size(kEras)
+                        ? DayKey(kEras[i + 1].base + 1, kEras[i + 1].firstMonth, kEras[i + 1].firstDay) - 1
+                        : DayKey(9999, 12, 31);
+    if (first >= from && first <= to) atFirst = &e;
+    if (!preferred.empty() && preferred == e.name && last >= from && first <= to) kept = &e;
+  }
+  const Era* era = kept ? kept : atFirst;
+  if (!era) return {};
+  return {era->name, date.year - era->base};
+}
+
+int TitleYear(std::string_view era, std::string_view year, std::string* eraName) {
+  if (eraName) eraName->clear();
+  double value = 0;
+  if (!HasNumber(ReadNumberText(year, &value)) || value != static_cast<long>(value) || value < 1 || value > 9999)
+    return 0;
+  const int y = static_cast<int>(value);
+  bool changed = false;
+  const std::string lead = Normalized(era, changed);
+  // An era given apart, read as the date rule reads an era year; a lead
+  // that is no era ("西暦") leaves the year as the logs write it.
+  DateValue d;
+  const bool eraLead = !lead.empty() && !(lead[0] >= '0' && lead[0] <= '9');
+  if (eraLead && y <= 99 && HasDate(ReadDateText(lead + plat::Format("%d/1/1", y), &d)) && d.year != y) {
+    for (const Era& e : kEras)
+      if (d.year - e.base == y && eraName) *eraName = e.name;
+    return d.year;
+  }
+  const int western = EraYearToAD(y);
+  if (eraName && y <= 68) {
+    for (const Era& e : kEras)
+      if (western - e.base == y) *eraName = e.name;
+  }
+  return western;
 }
 
 std::string ExchangeDateText(const DateValue& date) {

@@ -52,6 +52,25 @@ DateRead ReadYearText(std::string_view text, int* year = nullptr);
 // no year leaves the date without one (its reader names the field).
 DateRead ReadLogDate(std::string_view date, std::string_view yearField, DateValue* value = nullptr);
 
+// The era a Western date falls in by the calendar (明治 from 1868, 大正 from
+// 1912-07-30, 昭和 from 1926-12-25, 平成 from 1989-01-08, 令和 from
+// 2019-05-01) and the year in it; a month or day of 0 is one not known, and
+// where the eras' change falls in what is not known, preferred (an era's
+// name) is kept when the date may lie in it, else the earlier era is taken.
+// name is null for a year before 明治.
+struct EraYear {
+  const char* name = nullptr;
+  int year = 0;
+};
+EraYear EraOfDate(const DateValue& date, std::string_view preferred = {});
+
+// The Western year of a log title's year cell, read by the number rule: with
+// an era given apart (era: "平成", "H") the year of that era; without one, an
+// era year as the logs write it (EraYearToAD: 1-28 令和, 29-31 平成, 32-68
+// 昭和, from 69 Western). 0 for a cell that is no year; eraName, when given,
+// receives the era the year was read in ("" for a Western year).
+int TitleYear(std::string_view era, std::string_view year, std::string* eraName = nullptr);
+
 // The date as the exchange file writes it, "yyyy-mm-dd"; a year not known
 // is written 0000, as the logs' month-and-day dates always were.
 std::string ExchangeDateText(const DateValue& date);

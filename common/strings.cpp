@@ -124,7 +124,10 @@ int GetDecimalDigit(double value, int place) {
 
 int EraYearToAD(const std::string& text) {
   if (IsNumericText(text) <= 0) return -99;
-  const int y = plat::ParseInt(text);
+  return EraYearToAD(plat::ParseInt(text));
+}
+
+int EraYearToAD(int y) {
   if (y <= 0) return -99;
   if (y <= 28) return y + 2018;
   if (y <= 31) return y + 1988;

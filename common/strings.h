@@ -30,6 +30,8 @@ int GetDecimalDigit(double value, int place);
 // Western year of a Japanese era year: 1-28 Reiwa, 29-31 Heisei, 32-68 Showa,
 // 69 and above taken as Western already; -99 when not a positive number.
 int EraYearToAD(const std::string& text);
+// The same for a year already read as a number.
+int EraYearToAD(int year);
 
 // Checks a value typed as x.xxE-x and shows the message for a wrong one:
 // -1 empty; 2 no "E" or fewer than three bytes before it (message 4017);

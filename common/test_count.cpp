@@ -67,4 +67,17 @@ std::optional<double> TestClassN(const TestCount& count, int reference) {
   return std::nullopt;
 }
 
+std::optional<TestClasses> ClassifyTest(const TestCount& count, int reference) {
+  const std::optional<double> n = TestClassN(count, reference);
+  if (!n) return std::nullopt;
+  static const double kDensityFrom[kDensityClassCount - 1] = {4, 10, 30, 50};        // N reaches
+  static const double kConsistencyOver[kConsistencyClassCount - 1] = {2, 4, 8, 15, 30};  // N exceeds
+  TestClasses c;
+  for (double t : kDensityFrom)
+    if (*n >= t) ++c.density;
+  for (double t : kConsistencyOver)
+    if (*n > t) ++c.consistency;
+  return c;
+}
+
 }  // namespace borlex

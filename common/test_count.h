@@ -54,4 +54,18 @@ double TestPenetration(const TestCount& count, int reference);
 // that is no count and 0/0: such a test is not classed.
 std::optional<double> TestClassN(const TestCount& count, int reference);
 
+// The relative density and consistency classes of one test, the same in
+// every output of both programs: density from the loosest (0: N under 4)
+// through 4, 10 and 30 to the densest (4: N 50 and over); consistency from
+// the softest (0: N up to 2, N 0 and 自沈 among it) over 2, 4, 8 and 15 to
+// the hardest (5: N over 30). 50/0 and 貫入不能 are the densest and hardest.
+// None where TestClassN gives none.
+inline constexpr int kDensityClassCount = 5;
+inline constexpr int kConsistencyClassCount = 6;
+struct TestClasses {
+  int density = 0;
+  int consistency = 0;
+};
+std::optional<TestClasses> ClassifyTest(const TestCount& count, int reference);
+
 }  // namespace borlex

@@ -15,6 +15,7 @@
 #include "common/observation_notes.h"
 #include "common/strings.h"
 #include "dravix/draw/geology_column.h"
+#include "dravix/readers/stelvo_file.h"
 #include "dravix/values_not_drawn.h"
 #include "dravix/conversion_hooks.h"
 #include "dravix/draw/drawing_files.h"
@@ -283,7 +284,11 @@ void CDravixDlg::OnOpen() {
     }
     if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(kind, st.tables);
     CheckObservationLength(1600);
-    NameValuesNotDrawn(st.tables, kind);
+    // What the output chosen cannot hold: a data file writes, a drawing draws.
+    if (st.conversionKind == 10)
+      NameValuesNotWritten(st.tables);
+    else
+      NameValuesNotDrawn(st.tables, kind);
     if (st.conversionKind <= 8) NameLayersWithoutPattern(st.tables);
   }
   // What the open could not place or cut, and what the decoding found: told once.

@@ -712,22 +712,6 @@ double MidDepth(const TextTable& c, int row, const TestCount& count) {
   return plat::ParseNumber(c(row, kSptDepthColumn)) + TestPenetration(count, 30) * 0.01 * 0.5;
 }
 
-int DensityClass(double n) {
-  const double limits[] = {-999, 0, 4, 10, 30, 50};
-  int cls = 0;
-  for (int i = 0; i < 6; ++i)
-    if (n >= limits[i]) cls = i;
-  return cls;
-}
-
-int ConsistencyClass(double n) {
-  const double limits[] = {-999.0, 0.001, 2.0, 4.0, 8.0, 15.0, 30.0};
-  int cls = 0;
-  for (int i = 0; i < 7; ++i)
-    if (n > limits[i]) cls = i;
-  return cls;
-}
-
 // Adds a new entry when the class differs from the previous test's in the
 // layer, then sets the current entry to this test.
 void NoteClass(std::array<DepthClassEntry, DepthRelation::kEntries + 1>& list, int& count, int& previous, double depth,
@@ -804,14 +788,15 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
     int previousDensity = -1, previousConsistency = -1;  // no class yet in this layer
     for (int i = first; first >= 1 && i <= last; ++i) {
       const TestCount count = ReadTestCount(c(i, kSptBlowsColumn));
-      const std::optional<double> classN = TestClassN(count, 30);
-      if (!Numeric(c(i, kSptDepthColumn)) || !classN) continue;
-      const double nValue = *classN;
+      // The classes every output gives the test; the section's codes count
+      // from 1 ("10"), 0 ("00") being no class.
+      const std::optional<TestClasses> classes = ClassifyTest(count, 30);
+      if (!Numeric(c(i, kSptDepthColumn)) || !classes) continue;
       const double m = MidDepth(c, i, count);
       if (kind == 1 || kind == 3)
-        NoteClass(rel.density, densityCount, previousDensity, m, DensityClass(nValue));
+        NoteClass(rel.density, densityCount, previousDensity, m, classes->density + 1);
       if (kind == 2 || kind == 3)
-        NoteClass(rel.consistency, consistencyCount, previousConsistency, m, ConsistencyClass(nValue));
+        NoteClass(rel.consistency, consistencyCount, previousConsistency, m, classes->consistency + 1);
     }
     upper = lower;
   }

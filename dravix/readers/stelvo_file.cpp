@@ -5,6 +5,9 @@
 #include <optional>
 
 #include "common/date_text.h"
+#include "common/log_account.h"
+#include "common/number_text.h"
+#include "common/open_account.h"
 #include "common/strings.h"
 #include "common/test_count.h"
 #include "dravix/log_cells.h"
@@ -28,24 +31,76 @@ void Line(std::string& out, const std::string& text) {
   out += kCrLf;
 }
 
-std::string Before(const std::string& text, const char* delim) {
-  const std::size_t at = plat::FindText(text, delim);
-  return at == std::string::npos ? text : text.substr(0, at);
-}
-std::string After(const std::string& text, const char* delim) {
-  const std::size_t at = plat::FindText(text, delim);
-  return at == std::string::npos ? std::string() : text.substr(at + 1);
+// The month and day of a date cell by the one date rule ("4/12",
+// "2023/04/12", "H20.4.12", full-width digits); false for a cell that is no
+// date, whose month and day are never taken from its first digits.
+bool ReadMonthDay(const std::string& cell, int& month, int& day) {
+  borlex::DateValue d;
+  if (!borlex::HasDate(borlex::ReadDateText(cell, &d))) return false;
+  month = d.month;
+  day = d.day;
+  return true;
 }
 
-// The month and day of a date cell as the TPJ form writes them: a log's own
-// "m/d" as it stands, a date of another form the one date rule reads
-// ("2023/04/12", "H20.4.12", full-width digits) by its month and day.
-std::string DatePart(const std::string& cell, bool day) {
+// " %d %d" of a date cell's month and day, " -1 -1" for none.
+std::string MonthDayInts(const std::string& cell) {
+  int month = 0, day = 0;
+  if (!ReadMonthDay(cell, month, day)) return " -1 -1";
+  return plat::Format(" %d %d", month, day);
+}
+
+// A whole number of a title cell by the number rule, -1 for none.
+int WholeNumber(const std::string& cell) {
+  double value = 0;
+  if (!borlex::HasNumber(borlex::ReadNumberText(cell, &value)) || value != std::floor(value) || std::fabs(value) > 1e9)
+    return -1;
+  return static_cast<int>(value);
+}
+
+// The part of a drilling row's second column before or after its "/" (the
+// logs give a diameter there, or two numbers): "" after when there is none.
+std::string SlashPart(const std::string& cell, bool after) {
+  const std::size_t at = cell.find('/');
+  if (at == std::string::npos) return after ? std::string() : cell;
+  return after ? cell.substr(at + 1) : cell.substr(0, at);
+}
+
+// " %d %d" of a drilling row's second column: a date's month and day, else
+// its two numbers apart.
+std::string DrillingPair(const std::string& cell) {
+  int month = 0, day = 0;
+  if (ReadMonthDay(cell, month, day)) return plat::Format(" %d %d", month, day);
+  return plat::Format(" %d %d", WholeNumber(SlashPart(cell, false)), WholeNumber(SlashPart(cell, true)));
+}
+
+// The TPJ form's date of none ("-1/-1", as its reader stores a reading
+// without month and day).
+bool NoDateGiven(const std::string& cell) {
+  return cell.empty() || cell == "-1/-1";
+}
+
+// The survey's start or end date from its year, month and day cells: the
+// era by the calendar and the year in it; eraName "@" when the year is none.
+struct TitleDate {
+  std::string eraName = "@";
+  int year = -1, month = -1, day = -1;
+};
+TitleDate ReadTitleDate(const LogTables& t, int firstCell) {
+  TitleDate out;
+  out.month = WholeNumber(t.Z[firstCell + 1]);
+  out.day = WholeNumber(t.Z[firstCell + 2]);
+  std::string given;
   borlex::DateValue d;
-  const borlex::DateRead read = borlex::ReadDateText(cell, &d);
-  if (borlex::HasDate(read) && (d.hasYear || read == borlex::DateRead::Repaired))
-    return plat::Format("%d", day ? d.day : d.month);
-  return day ? After(cell, "/") : Before(cell, "/");
+  d.year = borlex::TitleYear(t.Z[kTitleDateLead], t.Z[firstCell], &given);
+  if (d.year <= 0) return out;
+  d.hasYear = true;
+  d.month = out.month >= 1 && out.month <= 12 ? out.month : 0;
+  d.day = d.month && out.day >= 1 && out.day <= 31 ? out.day : 0;
+  const borlex::EraYear era = borlex::EraOfDate(d, given);
+  if (!era.name) return out;
+  out.eraName = era.name;
+  out.year = era.year;
+  return out;
 }
 
 // A note's text without the line ends that close it.
@@ -57,30 +112,21 @@ std::string NoteText(std::string text) {
 const char* const kDensityWords[] = {"非常に緩い", "緩い", "中位", "密な", "非常に密な"};
 const char* const kConsistencyWords[] = {"非常に軟い", "軟らかい", "中位", "硬い", "非常に硬い", "固結した"};
 
-// The class of n against thresholds: the last that n reaches (or exceeds, when strict).
-int ClassOf(double n, const double* thresholds, int count, bool strict) {
-  int cls = 0;
-  for (int i = 0; i < count; ++i)
-    if (strict ? n > thresholds[i] : n >= thresholds[i]) cls = i;
-  return cls;
-}
-
-ClassRange FindClassRange(const LogTables& t, double top, double bottom, int first, int last, const double* thresholds,
-                          int count, bool strict) {
+// The classes of the SPT rows first..last whose middle depth lies in the
+// layer, each test classed as every output classes it (a count that is no
+// count is not counted).
+ClassRange FindClassRange(const LogTables& t, double top, double bottom, int first, int last, bool density) {
   ClassRange range;
   for (int r = std::max(first, 1); r <= last && r <= borlex::kSptRows; ++r) {
     if (!StartsNumeric(t.C(r, kSptDepthColumn))) continue;
-    // The count as the count rule reads it: no count, no class (and the
-    // test is not counted); 自沈 is N 0; 50/0 and 貫入不能 the densest or
-    // hardest class, with no N of their own.
     const borlex::TestCount test = borlex::ReadTestCount(t.C(r, kSptBlowsColumn));
-    const std::optional<double> n = borlex::TestClassN(test, 30);
-    if (!n) continue;
+    const std::optional<borlex::TestClasses> classes = borlex::ClassifyTest(test, 30);
+    if (!classes) continue;
     const double middle =
         plat::ParseNumber(t.C(r, kSptDepthColumn)) + borlex::TestPenetration(test, 30) / 100.0 / 2.0;
     if (middle < top) continue;
     if (middle > bottom) break;
-    const int cls = ClassOf(*n, thresholds, count, strict);
+    const int cls = density ? classes->density : classes->consistency;
     range.found = true;
     range.lowest = std::min(range.lowest, cls);
     range.highest = std::max(range.highest, cls);
@@ -105,10 +151,9 @@ void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
   for (int cell : {51, 54})
     Line(out, plat::Format("%d %d %.2f", StelvoInt(z[cell]), StelvoInt(z[cell + 1]), StelvoReal(z[cell + 2])));
   Line(out, StelvoText(z[kTitleClientName]));
-  out += plat::Format("%s %d %d %d ", ConvertEraYear(z[kTitleStartDate]).c_str(), StelvoInt(z[kTitleStartDate]),
-                      StelvoInt(z[kTitleStartDate + 1]), StelvoInt(z[kTitleStartDate + 2]));
-  Line(out, plat::Format("%d %d %d", StelvoInt(z[kTitleEndDate]), StelvoInt(z[kTitleEndDate + 1]),
-                         StelvoInt(z[kTitleEndDate + 2])));
+  const TitleDate start = ReadTitleDate(t, kTitleStartDate), end = ReadTitleDate(t, kTitleEndDate);
+  out += plat::Format("%s %d %d %d ", start.eraName.c_str(), start.year, start.month, start.day);
+  Line(out, plat::Format("%d %d %d", end.year, end.month, end.day));
   Line(out, StelvoText(z[kTitleCompanyName]));
   Line(out, StelvoText(z[kTitleCompanyPhone]));
   Line(out, StelvoText(z[kTitleChiefEngineer]) + " " + StelvoText(z[17]) + " " + StelvoText(z[18]) + " " +
@@ -118,9 +163,11 @@ void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
                     StelvoInt(z[kTitleHoleAngle]), StelvoInt(z[kTitleHoleAzimuth]), StelvoInt(z[kTitleGroundSlope])));
   for (int cell = 20; cell <= 23; ++cell) Line(out, StelvoText(z[cell]));
   if (StartsNumeric(t.W(1, kWaterLevelColumn))) {
+    int month = 0, day = 0;
+    const std::string& cell = t.W(1, kWaterDateColumn);
+    const bool date = ReadMonthDay(cell, month, day);
     Line(out, plat::Format("%.2f ", plat::ParseNumber(t.W(1, kWaterLevelColumn))) +
-                  StelvoText(DatePart(t.W(1, kWaterDateColumn), false)) + " " +
-                  StelvoText(DatePart(t.W(1, kWaterDateColumn), true)));
+                  (date ? plat::Format("%d %d", month, day) : cell.empty() ? std::string("@ @") : "-1 -1"));
   } else {
     Line(out, "9999.00 -1 -1");
   }
@@ -139,8 +186,6 @@ std::string LayerName(const LogTables& t, int row, int rows) {
 }
 
 void WriteGeology(std::string& out, const LogTables& t, int rows, int sptRows, int noteRows) {
-  static const double kDensity[] = {-9, 4, 10, 30, 50};
-  static const double kConsistency[] = {-9, 2, 4, 8, 15, 30};
   int note = 1;
   double top = 0.0;
   for (int r = 1; r <= rows; ++r) {
@@ -149,9 +194,9 @@ void WriteGeology(std::string& out, const LogTables& t, int rows, int sptRows, i
     const int sub = plat::SaturateToInt((code - std::floor(code)) * 10.1);  // a code read as nan: 0
     std::string density = "@", consistency = "@";
     if (sub == 1 || sub == 3)
-      density = ClassField(FindClassRange(t, top, bottom, 1, sptRows, kDensity, 5, false), kDensityWords);
+      density = ClassField(FindDensityClassRange(t, top, bottom, 1, sptRows), kDensityWords);
     if (sub == 2 || sub == 3)
-      consistency = ClassField(FindClassRange(t, top, bottom, 1, sptRows, kConsistency, 6, true), kConsistencyWords);
+      consistency = ClassField(FindConsistencyClassRange(t, top, bottom, 1, sptRows), kConsistencyWords);
     Line(out, plat::Format("%1.2f ", bottom) + LayerName(t, r, rows) + " " + StelvoText(t.A(r, kGeologyColourColumn)) +
                   " " + density + " " + consistency);
     // The notes of the layer: those starting above its bottom (the last
@@ -168,27 +213,8 @@ void WriteGeology(std::string& out, const LogTables& t, int rows, int sptRows, i
   Line(out, "-1");
 }
 
-// " %d %d" of an interval's blows and penetration (10 cm when the count
-// gives none), " -1 -1" when the cell is no count by the count rule: never
-// the number its first digits make.
-std::string BlowPair(const std::string& cell) {
-  const borlex::TestCount count = borlex::ReadTestCount(cell);
-  if (count.kind != borlex::TestCountKind::Count) return " -1 -1";
-  return plat::Format(" %d %d", count.blows, plat::SaturateToInt(borlex::TestPenetration(count, 10)));
-}
-
 void WriteSpt(std::string& out, const LogTables& t, int rows) {
-  for (int r = 1; r <= rows; ++r) {
-    const borlex::TestCount count = borlex::ReadTestCount(t.C(r, kSptBlowsColumn));
-    if (count.kind != borlex::TestCountKind::Count) {
-      Line(out, "9999.0 9999.0 -1 -1 -1 -1 -1 -1");
-      continue;
-    }
-    const double start = StelvoReal(t.C(r, kSptDepthColumn));
-    const double end = start + borlex::TestPenetration(count, 30) / 100.0;
-    Line(out, plat::Format("%1.2f %1.2f", start, end) + BlowPair(t.C(r, kSptFirstTenColumn)) +
-                  BlowPair(t.C(r, kSptSecondTenColumn)) + BlowPair(t.C(r, kSptThirdTenColumn)));
-  }
+  for (int r = 1; r <= rows; ++r) Line(out, ComposeStelvoTest(t, r).line);
   Line(out, "-1");
 }
 
@@ -207,15 +233,6 @@ int StelvoInt(const std::string& cell) { return StartsNumeric(cell) ? plat::Pars
 
 double StelvoReal(const std::string& cell) { return StartsNumeric(cell) ? plat::ParseNumber(cell) : 9999.0; }
 
-std::string ConvertEraYear(const std::string& eraYear) {
-  if (!StartsNumeric(eraYear)) return "@";
-  const int year = plat::ParseInt(eraYear);
-  if (year == 0) return "平成_元";
-  if (year >= 1 && year <= 49) return "平成";
-  if (year >= 50 && year <= 68) return "昭和";
-  return "@";
-}
-
 int CountSampleRows(const LogTables& t) {
   int rows = 0;
   while (rows < borlex::kSampleRows && StartsNumeric(t.E(rows + 1, kSampleTopColumn))) ++rows;
@@ -223,13 +240,122 @@ int CountSampleRows(const LogTables& t) {
 }
 
 ClassRange FindDensityClassRange(const LogTables& t, double top, double bottom, int first, int last) {
-  static const double kThresholds[] = {-9, 4, 10, 30, 50};
-  return FindClassRange(t, top, bottom, first, last, kThresholds, 5, false);
+  return FindClassRange(t, top, bottom, first, last, true);
 }
 
 ClassRange FindConsistencyClassRange(const LogTables& t, double top, double bottom, int first, int last) {
-  static const double kThresholds[] = {-9, 2, 4, 8, 15, 30};
-  return FindClassRange(t, top, bottom, first, last, kThresholds, 6, true);
+  return FindClassRange(t, top, bottom, first, last, false);
+}
+
+namespace {
+
+// A value's item in the account: record, the row's depth, field and the
+// value last, so that an item cut to its line's width keeps its place.
+std::string ItemOf(char record, const std::string& field, const std::string& value, const std::string& depth) {
+  return borlex::LogRecordName(record) + (depth.empty() ? "" : " " + depth + "m") + " " + field + " " + value;
+}
+
+// An interval's count as written: blows and whole centimetres.
+struct WrittenPair {
+  bool written = false;
+  int blows = -1;
+  int centimetres = -1;
+};
+
+WrittenPair PairOf(const borlex::TestCount& count, int reference) {
+  if (count.kind != borlex::TestCountKind::Count) return {};
+  return {true, count.blows, plat::SaturateToInt(std::floor(borlex::TestPenetration(count, reference)))};
+}
+
+}  // namespace
+
+StelvoTestLine ComposeStelvoTest(const LogTables& t, int row) {
+  static const char* const kIntervals[] = {"0-10cm", "10-20cm", "20-30cm"};
+  StelvoTestLine test;
+  const std::string& depthCell = t.C(row, kSptDepthColumn);
+  const std::string depthText = borlex::NormalizeNumberText(depthCell);
+  auto note = [&](const char* heading, const std::string& field, const std::string& value) {
+    test.notes.emplace_back(heading, ItemOf('C', field, value, depthText));
+  };
+  double start = 0;
+  if (!borlex::HasNumber(borlex::ReadNumberText(depthCell, &start))) {
+    test.line = "9999.0 9999.0 -1 -1 -1 -1 -1 -1";
+    test.notes.emplace_back(kAccountBorTestLeftOut, ItemOf('C', "深度", depthText, ""));
+    return test;
+  }
+  const borlex::TestCount total = borlex::ReadTestCount(t.C(row, kSptBlowsColumn));
+  WrittenPair pairs[3];
+  long long blows = 0;
+  double centimetres = 0, penetration = 0;
+  bool anyInterval = false, anyTyped = false;
+  for (int i = 0; i < 3; ++i) {
+    const borlex::TestCount count = borlex::ReadTestCount(t.C(row, kSptFirstTenColumn + i));
+    if (count.kind == borlex::TestCountKind::Empty) continue;
+    anyTyped = true;
+    if (count.kind != borlex::TestCountKind::Count) {
+      note(kAccountBorIntervalLeftOut, kIntervals[i], count.typed);
+      continue;
+    }
+    pairs[i] = PairOf(count, 10);
+    if (pairs[i].centimetres != borlex::TestPenetration(count, 10))
+      note(kAccountBorPenetrationCut, kIntervals[i], count.typed);
+    anyInterval = true;
+    blows += pairs[i].blows;
+    centimetres += pairs[i].centimetres;
+    penetration += borlex::TestPenetration(count, 10);
+  }
+  const bool totalIsCount = total.kind == borlex::TestCountKind::Count;
+  if (totalIsCount && !anyTyped) {
+    // The total alone: as the first interval, which gives it back as the total.
+    pairs[0] = PairOf(total, 30);
+    if (pairs[0].centimetres != borlex::TestPenetration(total, 30))
+      note(kAccountBorPenetrationCut, "打撃回数", total.typed);
+    else
+      note(kAccountBorTotalAsInterval, "打撃回数", total.typed);
+  } else if (totalIsCount) {
+    // The file holds the intervals alone: a total they do not sum to is lost.
+    if (blows != total.blows || centimetres != borlex::TestPenetration(total, 30))
+      note(kAccountBorWithoutTotal, "打撃回数", total.typed);
+  } else if (total.kind != borlex::TestCountKind::Empty) {
+    note(kAccountBorWithoutTotal, "打撃回数", total.typed);
+  }
+  // The end: the total's penetration where it is a count, else the
+  // intervals' read, else the whole test's.
+  const double length = totalIsCount || !anyInterval ? borlex::TestPenetration(total, 30) : penetration;
+  test.line = borlex::FormatKeepingDigits("%1.2f", depthCell) + plat::Format(" %1.2f", start + length / 100.0);
+  for (const WrittenPair& p : pairs) test.line += plat::Format(" %d %d", p.blows, p.centimetres);
+  return test;
+}
+
+void NameValuesNotWritten(const LogTables& t) {
+  borlex::OpenAccount& account = borlex::CurrentOpenAccount();
+  const int sptRows = CountSptRows(t);
+  for (int r = 1; r <= sptRows; ++r)
+    for (const auto& [heading, item] : ComposeStelvoTest(t, r).notes) account.Add(heading, item);
+  auto date = [&](char record, const std::string& cell, const std::string& depth) {
+    int month = 0, day = 0;
+    if (!NoDateGiven(cell) && !ReadMonthDay(cell, month, day))
+      account.Add(kAccountBorDateLeftOut, ItemOf(record, "月日", cell, depth));
+  };
+  for (int r = 1; r <= std::min(kMaxWaterLevels, CountWaterReadings(t)); ++r)
+    date('W', t.W(r, kWaterDateColumn), t.W(r, kWaterLevelColumn));
+  for (int r = 1; r <= kMaxDrilling && StartsNumeric(t.J(r, kDrillingDepthColumn)); ++r)
+    for (bool after : {false, true}) {
+      int month = 0, day = 0;
+      if (ReadMonthDay(t.J(r, kDrillingDateColumn), month, day)) break;
+      const std::string part = SlashPart(t.J(r, kDrillingDateColumn), after);
+      double value = 0;
+      if (!part.empty() && !(borlex::HasNumber(borlex::ReadNumberText(part, &value)) && value == std::floor(value)))
+        account.Add(kAccountBorNumberLeftOut, ItemOf('J', "第2項目", part, t.J(r, kDrillingDepthColumn)));
+    }
+  for (int first : {kTitleStartDate, kTitleEndDate}) {
+    const std::string typed = t.Z[kTitleDateLead] + t.Z[first] + "/" + t.Z[first + 1] + "/" + t.Z[first + 2];
+    if (t.Z[first].empty() && t.Z[first + 1].empty() && t.Z[first + 2].empty()) continue;
+    const TitleDate d = ReadTitleDate(t, first);
+    if (d.year < 0 || (!t.Z[first + 1].empty() && d.month < 0) || (!t.Z[first + 2].empty() && d.day < 0))
+      account.Add(kAccountBorDateLeftOut, ItemOf('Z', first == kTitleStartDate ? "調査期間(開始)" : "調査期間(終了)",
+                                                 typed, ""));
+  }
 }
 
 std::string ComposeStelvoFile(const LogTables& t) {
@@ -253,9 +379,7 @@ std::string ComposeStelvoFile(const LogTables& t) {
                            StelvoText(t.N(r, kAgeNameColumn)).c_str()));
   Line(out, "-1");
   for (int r = 1; r <= kMaxDrilling && StartsNumeric(t.J(r, kDrillingDepthColumn)); ++r)
-    Line(out, plat::Format("%1.2f %d %d", StelvoReal(t.J(r, kDrillingDepthColumn)),
-                           StelvoInt(DatePart(t.J(r, kDrillingDateColumn), false)),
-                           StelvoInt(DatePart(t.J(r, kDrillingDateColumn), true))));
+    Line(out, plat::Format("%1.2f", StelvoReal(t.J(r, kDrillingDepthColumn))) + DrillingPair(t.J(r, kDrillingDateColumn)));
   Line(out, "-1");
   Line(out, "1100 b_no " + StelvoText(t.Z[kTitleSiteCode]));
   Line(out, "1100 s_no " + StelvoText(t.Z[kTitleSecondNumber]));
@@ -264,12 +388,10 @@ std::string ComposeStelvoFile(const LogTables& t) {
   Line(out, "1100 mod " + StelvoText(st.stelvoExport[7]));
   for (int r = 1; r <= std::min(kMaxWaterLevels, CountWaterReadings(t)); ++r) {
     if (HasWaterLevel(t, r) && plat::ParseInt(t.W(r, kWaterFlagsColumn)) % 2 != 0)
-      Line(out, plat::Format("1200 %.2f %d %d", -plat::ParseNumber(t.W(r, kWaterLevelColumn)),
-                             StelvoInt(DatePart(t.W(r, kWaterDateColumn), false)),
-                             StelvoInt(DatePart(t.W(r, kWaterDateColumn), true))));
+      Line(out, plat::Format("1200 %.2f", -plat::ParseNumber(t.W(r, kWaterLevelColumn))) +
+                    MonthDayInts(t.W(r, kWaterDateColumn)));
     else if (!HasWaterLevel(t, r))  // a reading without water keeps its date
-      Line(out, plat::Format("1200 9999.0 %d %d", StelvoInt(DatePart(t.W(r, kWaterDateColumn), false)),
-                             StelvoInt(DatePart(t.W(r, kWaterDateColumn), true))));
+      Line(out, "1200 9999.0" + MonthDayInts(t.W(r, kWaterDateColumn)));
     else
       Line(out, "1200 9999.0 -1 -1");
   }

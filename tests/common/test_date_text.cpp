@@ -144,4 +144,55 @@ TEST(LogValues, DateFieldsAreReadOrNamed) {
   account.Clear();
 }
 
+// The era of a date by the calendar, each change on its first day; where
+// the change falls in what the date does not give, the era given is kept
+// when the date may lie in it.
+TEST(EraOfDate, ErasChangeOnTheirFirstDay) {
+  const struct {
+    int year, month, day;
+    const char* preferred;
+    const char* era;
+    int eraYear;
+  } cases[] = {
+      {2026, 4, 6, "", "令和", 8},        {2026, 4, 6, "平成", "令和", 8},  {2019, 4, 30, "", "平成", 31},
+      {2019, 5, 1, "", "令和", 1},        {2019, 5, 1, "平成", "令和", 1},  {2019, 0, 0, "", "平成", 31},
+      {2019, 0, 0, "令和", "令和", 1},    {2019, 5, 0, "平成", "令和", 1},  {1989, 1, 7, "", "昭和", 64},
+      {1989, 1, 8, "", "平成", 1},        {1989, 1, 0, "平成", "平成", 1},  {1926, 12, 24, "", "大正", 15},
+      {1926, 12, 25, "", "昭和", 1},      {1912, 7, 30, "", "大正", 1},     {1912, 7, 29, "", "明治", 45},
+      {1868, 1, 1, "", "明治", 1},
+  };
+  for (const auto& c : cases) {
+    DateValue d;
+    d.year = c.year, d.month = c.month, d.day = c.day, d.hasYear = true;
+    const EraYear e = EraOfDate(d, c.preferred);
+    ASSERT_NE(e.name, nullptr) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(std::string(e.name), c.era) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(e.year, c.eraYear) << c.year << "-" << c.month << "-" << c.day;
+  }
+  DateValue early;
+  early.year = 1800;
+  EXPECT_EQ(EraOfDate(early).name, nullptr);
+}
+
+// A title's year cell: by the era given apart, else as the logs write an
+// era year; never from its first digits.
+TEST(TitleYear, ByTheEraGivenOrTheLogsEraYears) {
+  const struct {
+    const char* era;
+    const char* year;
+    int western;
+    const char* given;
+  } cases[] = {
+      {"", "8", 2026, "令和"},    {"", "28", 2046, "令和"},   {"", "31", 2019, "平成"},   {"", "50", 1975, "昭和"},
+      {"", "2008", 2008, ""},     {"平成", "20", 2008, "平成"}, {"H", "8", 1996, "平成"},   {"令和", "8", 2026, "令和"},
+      {"Ｓ", "５０", 1975, "昭和"}, {"西暦", "2008", 2008, ""}, {"", "８", 2026, "令和"},   {"", "8x", 0, ""},
+      {"", "", 0, ""},            {"", "0", 0, ""},           {"", "8.5", 0, ""},         {"平成", "元", 0, ""},
+  };
+  for (const auto& c : cases) {
+    std::string given = "?";
+    EXPECT_EQ(TitleYear(c.era, c.year, &given), c.western) << c.era << c.year;
+    EXPECT_EQ(given, c.given) << c.era << c.year;
+  }
+}
+
 }  // namespace

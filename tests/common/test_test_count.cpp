@@ -54,3 +54,30 @@ TEST(ReadTestCount, WhatIsNoCountIsNeverItsFirstDigits) {
   }
   EXPECT_EQ(ReadTestCount(" 15(10) ").typed, "15(10)");
 }
+
+// One class for one test in every output: the loosest and softest hold N 0
+// and 自沈, the densest and hardest 50/0 and 貫入不能; the thresholds at
+// their edges (density from N 4, 10, 30, 50; consistency over N 2, 4, 8,
+// 15, 30); a text that is no count has no class.
+TEST(ClassifyTest, OneClassForOneTest) {
+  const struct {
+    const char* text;
+    int density, consistency;  // -1: no class
+  } cases[] = {
+      {"0", 0, 0},        {"0/30", 0, 0},     {"0/45", 0, 0},   {"自沈", 0, 0},     {"ロッド自沈", 0, 0},
+      {"2", 0, 0},        {"3", 0, 1},        {"4", 1, 1},      {"5", 1, 2},        {"9", 1, 3},
+      {"10", 2, 3},       {"16", 2, 4},       {"29", 2, 4},     {"30", 3, 4},       {"31", 3, 5},
+      {"50", 4, 5},       {"50/10", 4, 5},    {"50/0", 4, 5},   {"貫入不能", 4, 5}, {"１０／１０", 3, 4},
+      {"12x", -1, -1},    {"15(10)", -1, -1}, {"", -1, -1},     {"0/0", -1, -1},
+  };
+  for (const auto& c : cases) {
+    const auto classes = borlex::ClassifyTest(ReadTestCount(c.text), 30);
+    if (c.density < 0) {
+      EXPECT_FALSE(classes.has_value()) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(classes.has_value()) << c.text;
+    EXPECT_EQ(classes->density, c.density) << c.text;
+    EXPECT_EQ(classes->consistency, c.consistency) << c.text;
+  }
+}

@@ -485,7 +485,7 @@ TEST_F(SectionWriterTest, DensityAndConsistencyInBothLayouts) {
          Set(t.C, 2, {"2.00", "3"});
          Set(t.C, 3, {"3.00", "0"});
        },
-       Density("1.15", "", "10") + Density("2.15", "", "20") + Density("3.15", "", "00"), 2},
+       Density("1.15", "", "10") + Density("2.15", "", "20") + Density("3.15", "", "10"), 2},  // N 0: the softest
       {"entries 0.00005 apart share one block", 11,
        [](ExchangeTables& t) {
          Set(t.A, 1, {"5.00", "砂質粘土", "", "", "1.3"});
@@ -517,10 +517,10 @@ TEST_F(SectionWriterTest, DensityAndConsistencyInBothLayouts) {
 
 // Each count as the count rule reads it, through one layer asking for both
 // classes; the codes worked out by hand from the thresholds (density: N at
-// least 0, 4, 10, 30, 50 gives 10..50; consistency: N above 0.001, 2, 4, 8,
-// 15 gives 10..50, above 30 also 50). A text that is no count gives no class
-// and is not counted; 自沈 is N 0; 50/0 and 貫入不能 are past every
-// threshold. The middle depth takes the penetration the rule reads.
+// least 0, 4, 10, 30, 50 gives 10..50; consistency: N up to 2, N 0 among
+// it, gives 10, above 2, 4, 8, 15 gives 20..50, above 30 also 50). A text
+// that is no count gives no class and is not counted; 自沈 is N 0; 50/0 and
+// 貫入不能 are past every threshold. The middle depth takes the penetration the rule reads.
 TEST_F(SectionWriterTest, DensityAndConsistencyFromEveryKindOfCount) {
   struct Case {
     const char* start;
@@ -532,12 +532,15 @@ TEST_F(SectionWriterTest, DensityAndConsistencyFromEveryKindOfCount) {
       {"1.00", "15(10)", ""},
       {"1.00", "5回", ""},
       {"1.00", "", ""},
-      {"1.00", "自沈", Density("1.15", "10", "00")},   // N 0: very loose; no consistency class above 0.001
+      {"1.00", "自沈", Density("1.15", "10", "10")},   // N 0: the loosest and the softest
       {"1.00", "貫入不能", Density("1.15", "50", "50")},
       {"1.00", "50/0", Density("1.00", "50", "50")},   // no penetration: the middle is the start
       {"1.985", "50/3", Density("2.00", "50", "50")},  // N 500
-      {"1.025", "0/45", Density("1.25", "10", "00")},  // N 0 over 45 cm
+      {"1.025", "0/45", Density("1.25", "10", "10")},  // N 0 over 45 cm
       {"1.00", "３／３０", Density("1.15", "10", "20")},  // full-width: N 3
+      {"1.00", "0/30", Density("1.15", "10", "10")},
+      {"1.00", "0", Density("1.15", "10", "10")},
+      {"1.00", "ロッド自沈", Density("1.15", "10", "10")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Show(c.count));

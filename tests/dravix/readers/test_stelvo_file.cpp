@@ -36,6 +36,7 @@ class StelvoTest : public DravixTest {
     z[3] = "   ";
     z[4] = "地点A";
     z[5] = "発注者";
+    z[34] = "平成";  // the era of the date line, as a TPJ log gives it
     z[6] = "20";
     z[7] = "5";
     z[8] = "1";
@@ -232,14 +233,18 @@ TEST_F(StelvoTest, WritesTheFileByteForByteAndReadsItBack) {
 }
 
 // A water reading without a level is written with its date, and the
-// readings after it too; the line of a test without blow counts reads back
-// as no test, named.
+// readings after it too; a test without its total keeps its depth and its
+// intervals; the line of a test whose depth is no number reads back as no
+// test, named.
 TEST_F(StelvoTest, AReadingWithoutALevelAndATestWithoutBlowCounts) {
   LogTables& t = Tables();
   Fill();
   t.W(2, 1) = " ", t.W(2, 2) = "10/1", t.W(2, 4) = "7";
   t.W(3, 1) = "2.40", t.W(3, 2) = "10/2", t.W(3, 4) = "3";
-  t.C(2, 2) = "";  // no blow counts
+  t.C(2, 2) = "";  // no total
+  EXPECT_NE(dravix::ComposeStelvoFile(t).find("\r\n1.15 1.45 1 10 1 10 1 10\r\n3.15 3.45 4 10 4 10 4 10\r\n6.15 "),
+            std::string::npos);
+  t.C(2, 1) = "3.15m";  // no depth
   const std::string file = dravix::ComposeStelvoFile(t);
   EXPECT_NE(file.find("\r\n1200 -1.20 9 30\r\n1200 9999.0 10 1\r\n1200 -2.40 10 2\r\n1300 "), std::string::npos);
   EXPECT_NE(file.find("\r\n1.15 1.45 1 10 1 10 1 10\r\n9999.0 9999.0 -1 -1 -1 -1 -1 -1\r\n6.15 "),
@@ -308,9 +313,6 @@ TEST_F(StelvoTest, ConvertsFieldsBothWays) {
   EXPECT_EQ(dravix::ConvertBlankFieldText("_"), " ");
   EXPECT_EQ(dravix::StelvoInt("x"), -1);
   EXPECT_EQ(dravix::StelvoReal(""), 9999.0);
-  for (auto [year, era] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"0", "平成_元"}, {"1", "平成"}, {"49", "平成"}, {"50", "昭和"}, {"68", "昭和"}, {"69", "@"}, {"x", "@"}})
-    EXPECT_EQ(dravix::ConvertEraYear(year), era) << year;
 }
 
 TEST_F(StelvoTest, BlankFields) {
@@ -391,31 +393,201 @@ TEST_F(StelvoTest, ClassWordsFromEveryKindOfCount) {
   }
 }
 
-// The test block reads counts by the count rule too: a test whose count is
-// no count gets the line of a test without counts, an interval that is no
-// count -1 -1; a penetration with a decimal keeps its whole centimetres.
+// The test block: a test keeps its depth and every interval the count rule
+// reads, whatever its total holds; a total alone goes out as the first
+// interval, so that the file read back gives the same N; only a depth that
+// is no number gives the line of a test without depth. What the file does
+// not hold as typed is named by test and field, in words true of a file.
 TEST_F(StelvoTest, TestLinesNeverTakeACountByItsFirstDigits) {
+  using dravix::kAccountBorIntervalLeftOut, dravix::kAccountBorPenetrationCut, dravix::kAccountBorTestLeftOut,
+      dravix::kAccountBorTotalAsInterval, dravix::kAccountBorWithoutTotal;
+  using Note = std::pair<std::string, std::string>;
+  const struct {
+    const char* cells[5];  // depth, total, 0-10, 10-20, 20-30 cm
+    const char* line;
+    std::vector<Note> notes;
+    const char* readBack;  // the total the file gives back
+  } cases[] = {
+      {{"1.00", "12x", "4", "4", "4"},
+       "1.00 1.30 4 10 4 10 4 10",
+       {{kAccountBorWithoutTotal, "標準貫入試験 1.00m 打撃回数 12x"}},
+       "12"},
+      {{"2.00", "50/7.9", "30", "20/7.9", "5回"},
+       "2.00 2.08 30 10 20 7 -1 -1",
+       {{kAccountBorPenetrationCut, "標準貫入試験 2.00m 10-20cm 20/7.9"},
+        {kAccountBorIntervalLeftOut, "標準貫入試験 2.00m 20-30cm 5回"},
+        {kAccountBorWithoutTotal, "標準貫入試験 2.00m 打撃回数 50/7.9"}},
+       "50/17"},
+      {{"3.00", "15(10)", "5", "5", "5"},
+       "3.00 3.30 5 10 5 10 5 10",
+       {{kAccountBorWithoutTotal, "標準貫入試験 3.00m 打撃回数 15(10)"}},
+       "15"},
+      {{"4.00", "自沈", "", "", ""},
+       "4.00 4.30 -1 -1 -1 -1 -1 -1",
+       {{kAccountBorWithoutTotal, "標準貫入試験 4.00m 打撃回数 自沈"}},
+       ""},
+      {{"5.00", "15", "", "", ""},
+       "5.00 5.30 15 30 -1 -1 -1 -1",
+       {{kAccountBorTotalAsInterval, "標準貫入試験 5.00m 打撃回数 15"}},
+       "15"},
+      {{"6.00", "50/0", "", "", ""},
+       "6.00 6.00 50 0 -1 -1 -1 -1",
+       {{kAccountBorTotalAsInterval, "標準貫入試験 6.00m 打撃回数 50/0"}},
+       "50/0"},
+      {{"7.00", "", "3", "4", "5"}, "7.00 7.30 3 10 4 10 5 10", {}, "12"},
+      {{"8.00", "貫入不能", "", "50/2", ""},
+       "8.00 8.02 -1 -1 50 2 -1 -1",
+       {{kAccountBorWithoutTotal, "標準貫入試験 8.00m 打撃回数 貫入不能"}},
+       "50/2"},
+      {{"9.00", "10以上", "", "", ""},
+       "9.00 9.30 -1 -1 -1 -1 -1 -1",
+       {{kAccountBorWithoutTotal, "標準貫入試験 9.00m 打撃回数 10以上"}},
+       ""},
+      {{"10.00", "50/10cm", "20", "30/5", ""},
+       "10.00 10.15 20 10 30 5 -1 -1",
+       {{kAccountBorWithoutTotal, "標準貫入試験 10.00m 打撃回数 50/10cm"}},
+       "50/15"},
+      {{"11.00", "12", "１２", "", ""},
+       "11.00 11.30 12 10 -1 -1 -1 -1",
+       {{kAccountBorWithoutTotal, "標準貫入試験 11.00m 打撃回数 12"}},
+       "12/10"},
+      {{"12.00", "15", "5", "5", "5"}, "12.00 12.30 5 10 5 10 5 10", {}, "15"},
+      {{"13.5", " 4", "1", "1", "2"}, "13.50 13.80 1 10 1 10 2 10", {}, " 4"},
+      {{"15.00", "15", "12x", "", ""},  // an interval typed: the total is not put in its place
+       "15.00 15.30 -1 -1 -1 -1 -1 -1",
+       {{kAccountBorIntervalLeftOut, "標準貫入試験 15.00m 0-10cm 12x"},
+        {kAccountBorWithoutTotal, "標準貫入試験 15.00m 打撃回数 15"}},
+       ""},
+      {{"14.00m", "10", "3", "3", "4"},
+       "9999.0 9999.0 -1 -1 -1 -1 -1 -1",
+       {{kAccountBorTestLeftOut, "標準貫入試験 深度 14.00m"}},
+       nullptr},
+  };
   LogTables& t = Tables();
   dravix::ClearBoringTables(t);
-  t.A(1, 1) = "9.00";
+  t.A(1, 1) = "20.00";
   t.A(1, 2) = "砂";
-  const char* rows[][5] = {
-      {"1.00", "12x", "4", "4", "4"},
-      {"2.00", "50/7.9", "30", "20/7.9", "5回"},
-      {"3.00", "15(10)", "", "", ""},
-      {"4.00", "自沈", "", "", ""},
-  };
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 5; ++c) t.C(r + 1, c + 1) = rows[r][c];
+  int row = 0;
+  std::string block = "-1\r\n";  // the end of the geology block
+  std::vector<Note> named;
+  for (const auto& c : cases) {
+    ++row;
+    for (int col = 0; col < 5; ++col) t.C(row, col + 1) = c.cells[col];
+    const dravix::StelvoTestLine test = dravix::ComposeStelvoTest(t, row);
+    EXPECT_EQ(test.line, c.line) << c.cells[0];
+    EXPECT_EQ(test.notes, c.notes) << c.cells[0];
+    block += std::string(c.line) + "\r\n";
+    named.insert(named.end(), c.notes.begin(), c.notes.end());
+  }
   const std::string file = dravix::ComposeStelvoFile(t);
-  EXPECT_NE(file.find("\r\n-1\r\n"
-                      "9999.0 9999.0 -1 -1 -1 -1 -1 -1\r\n"
-                      "2.00 2.08 30 10 20 7 -1 -1\r\n"
-                      "9999.0 9999.0 -1 -1 -1 -1 -1 -1\r\n"
-                      "9999.0 9999.0 -1 -1 -1 -1 -1 -1\r\n"
-                      "-1\r\n"),
-            std::string::npos)
-      << plat::Cp932ToUtf8(file);
+  EXPECT_NE(file.find("\r\n-1\r\n" + block + "-1\r\n"), std::string::npos) << plat::Cp932ToUtf8(file);
+
+  // The message after the open names the same, in the same order.
+  borlex::CurrentOpenAccount().Clear();
+  dravix::NameValuesNotWritten(t);
+  std::vector<Note> entries;
+  for (const auto& e : borlex::CurrentOpenAccount().Entries()) entries.emplace_back(e.heading, e.item);
+  EXPECT_EQ(entries, named);
+  EXPECT_EQ(borlex::CurrentOpenAccount().WholeMessage().find("描きます"), std::string::npos);
+
+  // Read back: every test with a depth, each with the total its intervals give.
+  borlex::CurrentOpenAccount().Clear();
+  ReadBack(file);
+  int r = 0;
+  for (const auto& c : cases) {
+    if (!c.readBack) continue;
+    ++r;
+    const std::string line = c.line;
+    EXPECT_EQ(t.C(r, 1), line.substr(0, line.find(' '))) << c.cells[0];
+    EXPECT_EQ(t.C(r, 2), c.readBack) << c.cells[0];
+  }
+  EXPECT_EQ(t.C(r + 1, 1), "");
+}
+
+// The survey's dates: the era by the calendar (令和 from 2019-05-01, 平成
+// from 1989-01-08), from the era the log gives or a year as the logs write
+// it; the water readings' month and day by the date rule, a text that is no
+// date written -1 and named, never its first digits.
+TEST_F(StelvoTest, DatesByTheCalendarAndTheDateRule) {
+  const struct {
+    const char* lead;
+    const char* year;
+    const char* month;
+    const char* day;
+    const char* line;
+    bool named;
+  } titles[] = {
+      {"", "8", "4", "6", "令和 8 4 6 -1 -1 -1", false},
+      {"令和", "8", "4", "6", "令和 8 4 6 -1 -1 -1", false},
+      {"平成", "8", "4", "6", "平成 8 4 6 -1 -1 -1", false},
+      {"平成", "31", "4", "30", "平成 31 4 30 -1 -1 -1", false},
+      {"平成", "31", "5", "1", "令和 1 5 1 -1 -1 -1", false},
+      {"", "2026", "4", "6", "令和 8 4 6 -1 -1 -1", false},
+      {"", "1989", "1", "7", "昭和 64 1 7 -1 -1 -1", false},
+      {"", "31", "", "", "平成 31 -1 -1 -1 -1 -1", false},
+      {"", "1", "", "", "令和 1 -1 -1 -1 -1 -1", false},
+      {"", "50", "3", "3", "昭和 50 3 3 -1 -1 -1", false},
+      {"", "x", "5", "1", "@ -1 5 1 -1 -1 -1", true},
+      {"", "", "", "", "@ -1 -1 -1 -1 -1 -1", false},
+      {"", "20", "5月", "1", "令和 20 -1 1 -1 -1 -1", true},
+  };
+  for (const auto& c : titles) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(std::string(c.lead) + c.year + "/" + c.month + "/" + c.day));
+    LogTables& t = Tables();
+    dravix::ClearBoringTables(t);
+    t.Z[34] = c.lead;
+    t.Z[6] = c.year, t.Z[7] = c.month, t.Z[8] = c.day;
+    const std::string file = dravix::ComposeStelvoFile(t);
+    EXPECT_NE(file.find("\r\n" + std::string(c.line) + "\r\n"), std::string::npos) << plat::Cp932ToUtf8(file);
+    borlex::CurrentOpenAccount().Clear();
+    dravix::NameValuesNotWritten(t);
+    EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(dravix::kAccountBorDateLeftOut), c.named ? 1 : 0);
+  }
+
+  const struct {
+    const char* date;
+    const char* monthDay;
+    bool named;
+  } dates[] = {
+      {"2023/04/10", " 4 10", false}, {"4/12", " 4 12", false},      {"Ｈ２０．４．１２", " 4 12", false},
+      {"2008/4/31", " -1 -1", true},  {"13/1", " -1 -1", true},       {"66/1", " -1 -1", true},
+      {"4/12頃", " -1 -1", true},      {"", " -1 -1", false},          {"-1/-1", " -1 -1", false},
+  };
+  for (const auto& c : dates) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(c.date));
+    LogTables& t = Tables();
+    dravix::ClearBoringTables(t);
+    t.W(1, 1) = "1.20", t.W(1, 2) = c.date, t.W(1, 4) = "3";
+    const std::string file = dravix::ComposeStelvoFile(t);
+    EXPECT_NE(file.find("\r\n1200 -1.20" + std::string(c.monthDay) + "\r\n"), std::string::npos)
+        << plat::Cp932ToUtf8(file);
+    const std::string title = *c.date ? "1.20" + std::string(c.monthDay) : "1.20 @ @";
+    EXPECT_NE(file.find("\r\n" + title + "\r\n"), std::string::npos);
+    borlex::CurrentOpenAccount().Clear();
+    dravix::NameValuesNotWritten(t);
+    EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(dravix::kAccountBorDateLeftOut), c.named ? 1 : 0);
+  }
+
+  // A drilling row's second column holds a date or a diameter or two
+  // numbers: a date by the date rule, else each part by the number rule,
+  // one that is no number written -1 and named.
+  const struct {
+    const char* cell;
+    const char* line;
+    int named;
+  } drilling[] = {{"66", "2.00 66 -1", 0},       {"66/1", "2.00 66 1", 0},    {"６６", "2.00 66 -1", 0},
+                  {"66mm", "2.00 -1 -1", 1},     {"66/x", "2.00 66 -1", 1},   {"", "2.00 -1 -1", 0},
+                  {"2003/04/01", "2.00 4 1", 0}, {"04／01", "2.00 4 1", 0}, {"-1/-1", "2.00 -1 -1", 0}};
+  for (const auto& c : drilling) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(c.cell));
+    LogTables& t = Tables();
+    dravix::ClearBoringTables(t);
+    t.J(1, 1) = "2.00", t.J(1, 2) = c.cell;
+    EXPECT_NE(dravix::ComposeStelvoFile(t).find("\r\n" + std::string(c.line) + "\r\n-1\r\n1100 "), std::string::npos);
+    borlex::CurrentOpenAccount().Clear();
+    dravix::NameValuesNotWritten(t);
+    EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(dravix::kAccountBorNumberLeftOut), c.named);
+  }
 }
 
 TEST_F(StelvoTest, GtjIgnoresUnknownBlocksUntilTheNextCode) {
