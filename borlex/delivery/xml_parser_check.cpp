@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 
@@ -95,10 +96,30 @@ class LocalFilesOnly {
   xmlExternalEntityLoader previous_;
 };
 
+// The validator's words on an element whose content breaks its model
+// ("Element x content does not follow the DTD, expecting (a , b?), got (c)")
+// in the user's: what the DTD asks for and what the file holds.
+std::string ContentModelWords(const FirstError& e) {
+  const std::string& m = e.message;
+  const std::size_t expecting = m.find(", expecting ");
+  const std::size_t got = m.rfind(", got");
+  if (expecting == std::string::npos || got == std::string::npos || got < expecting) return {};
+  const std::string asked = m.substr(expecting + 12, got - expecting - 12);
+  std::string held = m.substr(got + 5);
+  while (!held.empty() && held.front() == ' ') held.erase(0, 1);
+  if (held.empty() || held == "()") held = "(なし)";
+  return "要素 <" + plat::Utf8ToCp932Replacing(e.subject) + "> の中身が DTD の定めに合いません. 定め: " +
+         plat::Utf8ToCp932Replacing(asked) + "  ファイル: " + plat::Utf8ToCp932Replacing(held);
+}
+
 std::string Described(const FirstError& e) {
   std::string what;
   if (e.code == XML_DTD_UNKNOWN_ELEM) what = "要素 <" + plat::Utf8ToCp932(e.subject) + "> は DTD で宣言されていません";
-  else what = plat::Utf8ToCp932Replacing(e.message);
+  else if (e.code == XML_DTD_CONTENT_MODEL) what = ContentModelWords(e);
+  else if (e.code == XML_DTD_UNKNOWN_ATTRIBUTE)
+    what = "属性「" + plat::Utf8ToCp932Replacing(e.subject) + "」は DTD で宣言されていません";
+  else if (e.code == XML_DTD_MISSING_ATTRIBUTE) what = "DTD が求める属性がありません";
+  if (what.empty()) what = plat::Utf8ToCp932Replacing(e.message);
   return e.line > 0 ? plat::Format("%d行目: %s", e.line, what.c_str()) : what;
 }
 
@@ -125,12 +146,13 @@ DtdCheck CheckAgainstDtd(std::string_view text, const std::vector<std::string>& 
   check.dtd = id;
   if (check.dtd.empty()) return check;
   std::string host;
+  // The public DTDs' names are in capitals; a sheet may name one in small letters.
   for (const std::string& folder : folders) {
-    const std::string path = folder + "\\" + check.dtd;
-    if (plat::fs::CanRead(path)) {
-      host = plat::fs::ToHostPath(path);
-      break;
+    for (const std::string& name : {check.dtd, ToUpperCp932(check.dtd)}) {
+      const std::string path = folder + "\\" + name;
+      if (host.empty() && plat::fs::CanRead(path)) host = plat::fs::ToHostPath(path);
     }
+    if (!host.empty()) break;
   }
   if (host.empty()) return check;
   FirstError first;
