@@ -23,7 +23,18 @@ struct FirstError {
   int code = 0;
   std::string subject;  // the element or name the error is about (UTF-8)
   std::string message;  // the parser's own words (UTF-8)
+  std::string held;     // a content error's: the element's children, "(a , b)" (UTF-8)
 };
+
+// The names of the elements inside node, as the DTD's models write them.
+std::string ChildNames(const xmlNode* node) {
+  std::string names;
+  for (const xmlNode* c = node ? node->children : nullptr; c; c = c->next) {
+    if (c->type != XML_ELEMENT_NODE || !c->name) continue;
+    names += (names.empty() ? "" : " , ") + std::string(reinterpret_cast<const char*>(c->name));
+  }
+  return "(" + names + ")";
+}
 
 void TakeFirst(void* user, xmlErrorPtr error) {
   auto* first = static_cast<FirstError*>(user);
@@ -34,6 +45,8 @@ void TakeFirst(void* user, xmlErrorPtr error) {
   first->line = error->line;
   first->code = error->code;
   if (error->str1) first->subject = reinterpret_cast<const char*>(error->str1);
+  if (error->code == XML_DTD_CONTENT_MODEL && error->node)
+    first->held = ChildNames(static_cast<const xmlNode*>(error->node));
   if (error->message) {
     first->message = error->message;
     while (!first->message.empty() && (first->message.back() == '\n' || first->message.back() == ' '))
@@ -98,18 +111,17 @@ class LocalFilesOnly {
 
 // The validator's words on an element whose content breaks its model
 // ("Element x content does not follow the DTD, expecting (a , b?), got (c)")
-// in the user's: what the DTD asks for and what the file holds.
+// in the user's: what the DTD asks for and the elements the file holds
+// there.
 std::string ContentModelWords(const FirstError& e) {
   const std::string& m = e.message;
   const std::size_t expecting = m.find(", expecting ");
   const std::size_t got = m.rfind(", got");
   if (expecting == std::string::npos || got == std::string::npos || got < expecting) return {};
   const std::string asked = m.substr(expecting + 12, got - expecting - 12);
-  std::string held = m.substr(got + 5);
-  while (!held.empty() && held.front() == ' ') held.erase(0, 1);
-  if (held.empty() || held == "()") held = "(なし)";
+  const std::string held = e.held.empty() || e.held == "()" ? std::string("(なし)") : plat::Utf8ToCp932Replacing(e.held);
   return "要素 <" + plat::Utf8ToCp932Replacing(e.subject) + "> の中身が DTD の定めに合いません. 定め: " +
-         plat::Utf8ToCp932Replacing(asked) + "  ファイル: " + plat::Utf8ToCp932Replacing(held);
+         plat::Utf8ToCp932Replacing(asked) + "  ファイル: " + held;
 }
 
 std::string Described(const FirstError& e) {

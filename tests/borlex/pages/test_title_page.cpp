@@ -154,7 +154,7 @@ const char* const kCompleteTitleFile = R"(<標題情報>
 <柱状図様式>12</柱状図様式>
 <角度>90.00</角度>
 <方位>0.00</方位>
-<地盤勾配>-1.00</地盤勾配>
+<地盤勾配>-1.005</地盤勾配>
 </ボーリング基本情報>
 <試錐機>
 <試錐機_名称>YBM-05</試錐機_名称>
@@ -266,7 +266,7 @@ TEST_F(TitlePageTest, ACompleteTitleIsWrittenAndReadBackUnchanged) {
   EXPECT_EQ(Text(1037), "11");
   EXPECT_EQ(Text(1069), "陸上櫓");
   EXPECT_EQ(Text(kLonMin), "07");
-  EXPECT_EQ(Text(1054), "-1.00");
+  EXPECT_EQ(Text(1054), "-1.005");  // every digit typed: "%.2f" would drop one
   EXPECT_EQ(Text(kPurpose), "01 ");  // a bare code with no imported description
   ui::ClickControl(ui::IDOK);
   EXPECT_TRUE(page->IsEnded());
