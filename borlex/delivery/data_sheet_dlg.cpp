@@ -156,10 +156,6 @@ SheetDate ReadSheetDate(std::string_view typed) {
   return out;
 }
 
-namespace {
-
-}  // namespace
-
 CDataSheetXmlDlg::CDataSheetXmlDlg() : ui::Dialog(kTemplate) {
   Bind(kTestList, ui::Notify::Clicked, [this] { OnClickTestList(); });
   Bind(kSamples, ui::Notify::SelChange, [this] { OnSelChangeSampleList(); });
