@@ -16,6 +16,7 @@
 #include "common/outside_text.h"
 #include "common/record_tables.h"
 #include "common/strings.h"
+#include "borlex/sections/header_codes.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/token_lines.h"
@@ -70,6 +71,16 @@ bool ChooseFile(const char* defaultExt, const char* filter, const std::string& i
   c.title = dlg.GetFileTitle();
   c.folder = dlg.GetFolderPath();
   return true;
+}
+
+// A code of the title's lists (調査目的, 調査対象 ...) that is none of its
+// list, as the split reads it (full-width digits as their number): named
+// with its line; the value is kept as written.
+void EnterUnlistedCode(OpenAccount& account, const XmlToken& t, int line) {
+  if (!IsHeaderCodeElement(t.name)) return;
+  std::string value = TrimBlanks(plat::XmlUnescape(t.value));
+  if (ReadNumberText(value) == NumberRead::Repaired) value = NormalizeNumberText(value);
+  if (!IsListedHeaderCode(t.name, value)) account.Add(kAccountUnlistedCode, ElementItem({}, t.name) + " " + value, line);
 }
 
 }  // namespace
@@ -294,6 +305,7 @@ bool SplitCurrentBedFile(std::string_view text, OpenAccount* account) {
     // holds them as written.
     AppendTokenLines(out, t, {}, {}, repairs, kind);
     if (account != nullptr) EnterValueRepair(*account, repair, ElementItem({}, t.name), line);
+    if (account != nullptr && current == 1 && t.kind == XmlToken::Kind::Element) EnterUnlistedCode(*account, t, line);
     // The section's own line layout: an element that shares its line with
     // the next one waits for it.
     joining = element ? JoinedNextField(SectionTable[current].format, t.name) : std::string_view();
@@ -323,6 +335,9 @@ bool TakeHeaderFromFile(std::string_view text, bool named) {
       if (!named) CurrentOpenAccount().Add(kAccountFullWidthNumber, ElementItem({}, field));
     }
   }
+  if (!IsListedHeaderCode(HeaderFragmentLines.FieldAt(1).text, values[0]))
+    CurrentOpenAccount().Add(kAccountUnlistedCode,
+                             ElementItem({}, HeaderFragmentLines.FieldAt(1).text) + " " + TrimBlanks(values[0]));
   // What the format needs and the file does not give is filled in, and the
   // user told what, and where it is changed.
   if (values[0].empty()) {

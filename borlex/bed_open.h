@@ -48,6 +48,10 @@ bool TakeHeaderFromFile(std::string_view text, bool named = false);
 // The headings under which the values filled in are named.
 inline constexpr const char* kAccountFilledFlag =
     "ファイルにない公開フラグを補いました. 「0 基礎情報」のページで変えられます.";
+// The heading under which a code none of its list (公開フラグ_コード,
+// 調査目的, 調査対象 ...) is named: read as written.
+inline constexpr const char* kAccountUnlistedCode =
+    "コードの一覧にない値があります. 書かれたまま読み込みました. 「0 基礎情報」「A 標題情報」のページで選び直して下さい.";
 inline constexpr const char* kAccountFilledStandards =
     "ファイルに適用規格がないため、現行の規格を補いました. 保存するファイルに書かれます(ページでは変えられません).";
 

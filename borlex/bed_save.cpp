@@ -14,6 +14,7 @@
 #include "common/number_text.h"
 #include "common/strings.h"
 #include "borlex/settings/options.h"
+#include "borlex/sections/header_codes.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/section_table.h"
 #include "borlex/sections/work_files.h"
@@ -225,8 +226,17 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
       start = end;
       // The tag name only where a check looks at it.
       const bool checksTitle = i == 1 && titleMessages < 2;
-      const std::string tag = codes || checksTitle ? TagName(piece) : std::string();
+      const std::string tag = codes || checksTitle || i <= 1 ? TagName(piece) : std::string();
       if (codes) codes->Line(tag, piece, result.codeList, codeLines);
+      // A code of the header's and the title's lists (公開フラグ, 調査目的,
+      // 調査対象 ...) that is none of its list: named, as a classification
+      // code is; the value is written as it stands.
+      if (i <= 1 && IsHeaderCodeElement(tag)) {
+        const std::string value = plat::XmlUnescape(ValueOf(piece));
+        if (!IsListedHeaderCode(tag, value))
+          (i == 0 ? result.headerList : result.titleList) +=
+              "　" + tag + "「" + plat::CutAtCharBoundary(value, 30) + "」は一覧にないコードです.\n";
+      }
       if (checksTitle) {
         for (const char* name : {"ボーリング総数", "ボーリング連番"})
           if (tag == name && IsNumericText(ValueOf(piece)) <= 0) {
@@ -316,10 +326,12 @@ void SaveBoringExchangeFile(ui::Dialog& hub) {
   hub.SetDlgItemText(1006, path);
   WriteIndexFile(indexPath, folder, name);
   if (!r.fullWidth.empty()) ui::MessageBoxText("全角英数字があります \n" + r.fullWidth);
-  if (!r.titleList.empty() || !r.codeList.empty()) {
-    // Each list under the section its rows are in: the title's numbers
-    // under 標題情報, the classification codes under コア情報.
+  if (!r.headerList.empty() || !r.titleList.empty() || !r.codeList.empty()) {
+    // Each list under the section its rows are in: the publication flag
+    // under 基礎情報, the title's numbers and codes under 標題情報, the
+    // classification codes under コア情報.
     std::string text;
+    if (!r.headerList.empty()) text += "<基礎情報>\n" + r.headerList + "\n";
     if (!r.titleList.empty()) text += std::string(SectionStartTags[1]) + "\n" + r.titleList + "\n";
     if (!r.codeList.empty())
       text += std::string(kCoreInfoStartTag) + "\n" + r.codeList + " コードが未記入または異常です.\n";

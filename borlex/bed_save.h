@@ -36,7 +36,8 @@ struct BedWriteResult {
   bool written = false;     // the file was created and written completely
   int copied = 0;           // work files copied
   std::string fullWidth;    // the full-width list ("" when none)
-  std::string titleList;    // title messages
+  std::string headerList;   // the header's codes none of their list ("" when none)
+  std::string titleList;    // title messages: its numbers, its codes none of their list
   // Each classification code missing or wrong: section, row, depth and
   // value, one a line (at most 20, then how many more).
   std::string codeList;

@@ -4,6 +4,7 @@
 
 #include "borlex/import/file_standards.h"
 #include "common/message_ids.h"
+#include "borlex/sections/header_codes.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/work_files.h"
@@ -26,7 +27,7 @@ const ui::DialogTemplate kTemplate{
     {
         {2001, CtlClass::GroupBox, "公開フラグ", XYWH(10, 10, 400, 160)},
         {2002, CtlClass::Static, "コード", XYWH(20, 32, 120, 18)},
-        {kCode, CtlClass::ComboBox, "", XYWH(20, 52, 140, 100), ui::kSimple, {"0 公開不可", "1 公開可"}},
+        {kCode, CtlClass::ComboBox, "", XYWH(20, 52, 140, 100), ui::kSimple, HeaderCodeItems("公開フラグ_コード")},
         {2003, CtlClass::Static, "備考 (理由)", XYWH(180, 32, 200, 18)},
         {kRemark, CtlClass::Edit, "", XYWH(180, 52, 220, 22)},
         {ui::IDOK, CtlClass::Button, "OK", XYWH(220, 186, 90, 30), ui::kDefPush},

@@ -11,6 +11,7 @@
 #include "borlex/delivery/xml_parser_check.h"
 #include "borlex/grid/form_enter.h"
 #include "borlex/settings/options.h"
+#include "common/date_text.h"
 #include "common/element_reader.h"
 #include "common/list_helpers.h"
 #include "common/machine_dependent.h"
@@ -139,6 +140,22 @@ void RemoveFileQuietly(const std::string& path) { plat::fs::Remove(path); }
 
 }  // namespace
 
+SheetDate ReadSheetDate(std::string_view typed) {
+  SheetDate out;
+  if (TrimBlanks(typed).empty()) return out;
+  DateValue value;
+  const DateRead read = ReadDateText(typed, &value);
+  // A whole date of a year the old check takes (1900 on), by the date rule:
+  // two-digit and era years, full-width forms and other separators read.
+  if (!HasDate(read) || !value.hasYear || value.year < 1900 || value.month == 0 || value.day == 0) {
+    out.inForm = false;
+    return out;
+  }
+  out.written = ExchangeDateText(value);
+  out.inForm = out.written == typed;
+  return out;
+}
+
 CDataSheetXmlDlg::CDataSheetXmlDlg() : ui::Dialog(kTemplate) {
   Bind(kTestList, ui::Notify::Clicked, [this] { OnClickTestList(); });
   Bind(kSamples, ui::Notify::SelChange, [this] { OnSelChangeSampleList(); });
@@ -193,6 +210,7 @@ bool CDataSheetXmlDlg::OnInitDialog() {
   SetSampleListColour(kLightGrey);
   SetDlgItemText(kFixedText, "ｽｳｪｰﾃﾞﾝ ｴﾙｴﾙﾃｨ ﾌﾟﾚｼｵ 現場透水 簡易動的ｺｰﾝ");
   EnableItem(kFixedText, false);
+  shown_ = ShownTexts();
   return true;
 }
 
@@ -273,6 +291,9 @@ int CDataSheetXmlDlg::TrimComboToCode(int id) {
 }
 
 void CDataSheetXmlDlg::CheckDateField(int id) {
+  // Focus leaving for 保存 or キャンセル: a box here would take that click
+  // away. The save names the date itself, and キャンセル asks about the edit.
+  if (GetFocusId() == ui::IDOK || GetFocusId() == ui::IDCANCEL) return;
   const std::string text = GetDlgItemText(id);
   if (IsNumericText(text) != 1) return;
   std::string year;
@@ -313,6 +334,31 @@ void CDataSheetXmlDlg::OnLaunchDataSheet() {
                      GetDlgItemText(kTestCode) + ":" + GetDlgItemText(kTestName) + "=" + dtd);
 }
 
+bool CDataSheetXmlDlg::ConfirmDates() {
+  std::string lines;
+  std::vector<std::pair<int, std::string>> read;
+  for (const auto& [id, name] : {std::pair<int, const char*>{kDateFrom, "試験開始年月日"}, {kDateTo, "試験終了年月日"}}) {
+    const std::string typed = StoredValueText(GetDlgItemText(id));
+    const SheetDate date = ReadSheetDate(typed);
+    if (date.inForm) continue;
+    lines += std::string("　<") + name + "> " + typed;
+    if (date.written.empty()) {
+      lines += "：日付として読めません. このまま保存します\n";
+    } else {
+      lines += " → " + date.written + " として保存します\n";
+      read.emplace_back(id, date.written);
+    }
+  }
+  if (lines.empty()) return true;
+  // One question for both: はい saves (the dates read written yyyy-mm-dd),
+  // いいえ goes back to the dialog with every field as typed.
+  if (ui::MessageBoxText("年月日は、yyyy-mm-dd 形式にして下さい.\n" + lines + "保存しますか？（いいえ: 保存せずに戻ります）",
+                         ui::MbButtons::YesNo) != ui::IDYES)
+    return false;
+  for (const auto& [id, text] : read) SetDlgItemText(id, text);
+  return true;
+}
+
 void CDataSheetXmlDlg::OnOK() {
   const std::string dtd = GetDlgItemText(kDtd);
   if (dtd.size() <= 2) {
@@ -340,6 +386,7 @@ void CDataSheetXmlDlg::OnOK() {
                        "」の試験として開くことができません. 保存しませんでした.\n試験の一覧から試験を選んでください.");
     return;
   }
+  if (!ConfirmDates()) return;
   const std::string headPath = SheetFile(dtd + ".ndx"), bodyPath = SheetFile(dtd + ".tmp");
   std::string proposed = GetDlgItemText(kFileName);
   if (proposed.rfind("【", 0) == 0) proposed.clear();
@@ -376,10 +423,12 @@ void CDataSheetXmlDlg::OnOK() {
   std::string path, folderRead;
   // Kept open with the body file when nothing could be written.
   if (!AskManagementSavePath(kTsIndex, proposed, kSaveFilter, path, folderRead)) return;
-  // A sheet that breaks the DTD it names (found beside the file or with the
-  // data-sheet programs) is not written, as one that would be no XML: the
-  // place it breaks it is named, and the dialog keeps the body file.
-  const DtdCheck dtdCheck = CheckAgainstDtd(bytes, {FolderOfPath(path), SheetFolder()});
+  // A sheet that breaks the DTD it names is not written, as one that would
+  // be no XML: the place it breaks it is named, and the dialog keeps the
+  // body file. It is judged against the shipped public DTD of that name and
+  // version, whole with its parts: whatever lies in the target folder (a
+  // DTD without the parts it pulls in, none at all) changes nothing.
+  const DtdCheck dtdCheck = CheckAgainstDtd(bytes, {DataFolder() + kShippedDtdFolder});
   if (!dtdCheck.fault.empty()) {
     ui::MessageBoxText("データシート交換用データが DTD「" + dtdCheck.dtd + "」に合わないため, 保存しませんでした.\n" +
                        dtdCheck.fault);
@@ -397,7 +446,26 @@ void CDataSheetXmlDlg::OnOK() {
   EndDialog(ui::IDOK);
 }
 
+std::vector<std::string> CDataSheetXmlDlg::ShownTexts() const {
+  std::vector<std::string> texts;
+  for (int id : {kTestCode, kTestName, kJis, kJgs, kDtd}) texts.push_back(GetDlgItemText(id));
+  for (int id : DataSheetFieldIds()) texts.push_back(GetDlgItemText(id));
+  return texts;
+}
+
+bool CDataSheetXmlDlg::HasUnsavedEdits() const {
+  if (ShownTexts() != shown_) return true;
+  // Test data the data-sheet program or 柱状図等 開く left, in no saved file.
+  const std::string dtd = GetDlgItemText(kDtd);
+  std::string body;
+  return dtd.size() > 2 && plat::fs::CanRead(SheetFile(dtd + ".tmp")) &&
+         plat::fs::ReadWholeFile(SheetFile(dtd + ".tmp"), body) && body != openedBody_;
+}
+
 void CDataSheetXmlDlg::OnCancel() {
+  // キャンセル and the close box drop the fields and the test data: asked
+  // first when they hold what no saved file holds.
+  if (HasUnsavedEdits() && ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES) return;
   RemoveSheetTempFile(kDtd);
   if (plat::fs::Exists(RunMarkerPath())) RemoveFileQuietly(RunMarkerPath());
   EndDialog(ui::IDCANCEL);
@@ -457,6 +525,8 @@ void CDataSheetXmlDlg::OnOpen() {
   if (read.isDataSheet) {
     SetDlgItemText(kFileName, path);
     SetDlgItemText(kOpenedName, FileNameOfPath(path));
+    // What the file holds is no edit.
+    shown_ = ShownTexts();
   } else {
     ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "データシート交換用データ");
   }

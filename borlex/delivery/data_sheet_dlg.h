@@ -7,12 +7,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "borlex/delivery/data_sheet_files.h"
 #include "platform/ui/dialog.h"
 
 namespace borlex {
+
+// How 保存 takes a typed test date: inForm when it is empty or a whole date
+// written yyyy-mm-dd; else written holds the date the date rule reads in it
+// (a two-digit or era year, another separator), "" when it reads none.
+struct SheetDate {
+  bool inForm = true;
+  std::string written;
+};
+SheetDate ReadSheetDate(std::string_view typed);
 
 class CDataSheetXmlDlg : public ui::Dialog {
  public:
@@ -33,7 +43,14 @@ class CDataSheetXmlDlg : public ui::Dialog {
   // becomes the body file of its kind.
   void OnOpenLogFiles();
   int TrimComboToCode(int id);
+  // The kill-focus warning on a test date (4023); none while the focus goes
+  // to 保存 or キャンセル, whose click it would take.
   void CheckDateField(int id);
+  // 保存's check of the test dates: true when both are in form, or the user,
+  // told which are not and how each is written, chose to save.
+  bool ConfirmDates();
+  // Whether the fields or the test data hold what no saved file holds.
+  bool HasUnsavedEdits() const;
 
   // The DTD code of the first row whose code column holds code ("" matches
   // the first row); fill: the test fields are set from that row.
@@ -66,6 +83,10 @@ class CDataSheetXmlDlg : public ui::Dialog {
   // earlier version is saved in it while the body file holds those bytes;
   // a body the data-sheet program or 柱状図等 開く wrote is the head's.
   std::string openedBody_, openedVersion_;
+  // The fields as the dialog last showed them from no edit (its start, a
+  // file opened).
+  std::vector<std::string> ShownTexts() const;
+  std::vector<std::string> shown_;
 };
 
 }  // namespace borlex

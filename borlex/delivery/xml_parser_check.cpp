@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 
@@ -22,7 +23,18 @@ struct FirstError {
   int code = 0;
   std::string subject;  // the element or name the error is about (UTF-8)
   std::string message;  // the parser's own words (UTF-8)
+  std::string held;     // a content error's: the element's children, "(a , b)" (UTF-8)
 };
+
+// The names of the elements inside node, as the DTD's models write them.
+std::string ChildNames(const xmlNode* node) {
+  std::string names;
+  for (const xmlNode* c = node ? node->children : nullptr; c; c = c->next) {
+    if (c->type != XML_ELEMENT_NODE || !c->name) continue;
+    names += (names.empty() ? "" : " , ") + std::string(reinterpret_cast<const char*>(c->name));
+  }
+  return "(" + names + ")";
+}
 
 void TakeFirst(void* user, xmlErrorPtr error) {
   auto* first = static_cast<FirstError*>(user);
@@ -33,6 +45,8 @@ void TakeFirst(void* user, xmlErrorPtr error) {
   first->line = error->line;
   first->code = error->code;
   if (error->str1) first->subject = reinterpret_cast<const char*>(error->str1);
+  if (error->code == XML_DTD_CONTENT_MODEL && error->node)
+    first->held = ChildNames(static_cast<const xmlNode*>(error->node));
   if (error->message) {
     first->message = error->message;
     while (!first->message.empty() && (first->message.back() == '\n' || first->message.back() == ' '))
@@ -95,10 +109,29 @@ class LocalFilesOnly {
   xmlExternalEntityLoader previous_;
 };
 
+// The validator's words on an element whose content breaks its model
+// ("Element x content does not follow the DTD, expecting (a , b?), got (c)")
+// in the user's: what the DTD asks for and the elements the file holds
+// there.
+std::string ContentModelWords(const FirstError& e) {
+  const std::string& m = e.message;
+  const std::size_t expecting = m.find(", expecting ");
+  const std::size_t got = m.rfind(", got");
+  if (expecting == std::string::npos || got == std::string::npos || got < expecting) return {};
+  const std::string asked = m.substr(expecting + 12, got - expecting - 12);
+  const std::string held = e.held.empty() || e.held == "()" ? std::string("(なし)") : plat::Utf8ToCp932Replacing(e.held);
+  return "要素 <" + plat::Utf8ToCp932Replacing(e.subject) + "> の中身が DTD の定めに合いません. 定め: " +
+         plat::Utf8ToCp932Replacing(asked) + "  ファイル: " + held;
+}
+
 std::string Described(const FirstError& e) {
   std::string what;
   if (e.code == XML_DTD_UNKNOWN_ELEM) what = "要素 <" + plat::Utf8ToCp932(e.subject) + "> は DTD で宣言されていません";
-  else what = plat::Utf8ToCp932Replacing(e.message);
+  else if (e.code == XML_DTD_CONTENT_MODEL) what = ContentModelWords(e);
+  else if (e.code == XML_DTD_UNKNOWN_ATTRIBUTE)
+    what = "属性「" + plat::Utf8ToCp932Replacing(e.subject) + "」は DTD で宣言されていません";
+  else if (e.code == XML_DTD_MISSING_ATTRIBUTE) what = "DTD が求める属性がありません";
+  if (what.empty()) what = plat::Utf8ToCp932Replacing(e.message);
   return e.line > 0 ? plat::Format("%d行目: %s", e.line, what.c_str()) : what;
 }
 
@@ -125,12 +158,13 @@ DtdCheck CheckAgainstDtd(std::string_view text, const std::vector<std::string>& 
   check.dtd = id;
   if (check.dtd.empty()) return check;
   std::string host;
+  // The public DTDs' names are in capitals; a sheet may name one in small letters.
   for (const std::string& folder : folders) {
-    const std::string path = folder + "\\" + check.dtd;
-    if (plat::fs::CanRead(path)) {
-      host = plat::fs::ToHostPath(path);
-      break;
+    for (const std::string& name : {check.dtd, ToUpperCp932(check.dtd)}) {
+      const std::string path = folder + "\\" + name;
+      if (host.empty() && plat::fs::CanRead(path)) host = plat::fs::ToHostPath(path);
     }
+    if (!host.empty()) break;
   }
   if (host.empty()) return check;
   FirstError first;

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/record_tables.h"
 #include "common/save_failure.h"
 #include "common/strings.h"
 #include "borlex/grid/form_enter.h"
 #include "borlex/grid/page_handlers.h"
+#include "borlex/sections/header_codes.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/work_files.h"
@@ -71,6 +73,15 @@ const int kCodeCombos[] = {kPurpose, kTarget, kMethod, kPrecision, kDatum, kLogS
 constexpr int kPurposeTextCell = 74;
 constexpr int kTargetTextCell = 75;
 
+// A combo's list: the items of element's codes, then (tail) one empty entry
+// (-1) or an entry of two blanks and an empty one (-2).
+std::vector<std::string> CodeItems(const char* element, int tail) {
+  std::vector<std::string> items = HeaderCodeItems(element);
+  if (tail == -2) items.push_back("  ");
+  if (tail < 0) items.push_back("");
+  return items;
+}
+
 constexpr auto kEdit = CtlClass::Edit;
 constexpr auto kCombo = CtlClass::ComboBox;
 constexpr auto kLabel = CtlClass::Static;
@@ -88,15 +99,10 @@ const ui::DialogTemplate kTemplate{
         {1000, kEdit, "", XYWH(118, 50, 317, 22)},
         {2004, kLabel, "調査目的", XYWH(20, 79, 95, 18)},
         {kPurpose, kCombo, "", XYWH(118, 76, 220, 22), kDrop,
-         {"01 道路", "02 鉄道", "03 空港", "04 港湾", "05 下水道", "06 上水道", "07 工業用水", "08 河川", "09 砂防",
-          "10 海岸海洋", "11 農業", "12 発送電", "13 都市計画", "14 建築", "15 土地造成", "16 資源開発",
-          "17 資源備蓄.廃棄物貯蔵", "19 ダム", "99 その他"}},
+         CodeItems("調査目的", 0)},
         {2005, kLabel, "調査対象", XYWH(20, 105, 95, 18)},
         {kTarget, kCombo, "", XYWH(118, 102, 317, 22), kDrop,
-         {"01 構造物基礎", "02 舗装路盤（道路・空港）", "03 鉄道路盤", "04 トンネル・地下空洞", "05 橋梁・高架",
-          "06 ダム・溜池", "07 地上水路", "08 地下水路", "09 護岸", "10 砂防", "11 掘削・掘削のり面",
-          "12 盛土・埋立て盛土のり面", "13 地すべり・斜面崩壊", "14 環境", "15 地盤沈下", "16 地震・耐震",
-          "17 水資源調査", "18 地熱温泉調査", "19 資源調査", "20 岩石(土)材料調査", "22 自然斜面", "99 その他", ""}},
+         CodeItems("調査対象", -1)},
         {2006, kLabel, "ボーリング名", XYWH(20, 131, 95, 18)},
         {kBoringName, kEdit, "", XYWH(118, 128, 317, 22)},
         {2007, kLabel, "ボーリング総数", XYWH(20, 157, 95, 18)},
@@ -122,18 +128,16 @@ const ui::DialogTemplate kTemplate{
         {kSecondsButton, CtlClass::Button, "秒", XYWH(370, 214, 62, 48)},
         {2018, kLabel, "取得方法", XYWH(20, 269, 95, 18)},
         {kMethod, kCombo, "", XYWH(118, 266, 317, 22), kDrop,
-         {"01 測量(GNSS測量含む)", "02 地形図読み取り", "03 GNSSシステム", "09 その他の方法・不明", ""}},
+         CodeItems("取得方法コード", -1)},
         {2019, kLabel, "取得方法説明", XYWH(20, 295, 95, 18)},
         {kMethodNote, kCombo, "", XYWH(118, 292, 317, 22), kDrop,
          {"許容範囲30”", "1/1000地形図を0.1mm単位で読み取り", "RTK-GNSS位置情報サービス", ""}},
         {2020, kLabel, "読取精度", XYWH(20, 321, 95, 18)},
         {kPrecision, kCombo, "", XYWH(118, 318, 317, 22), kDrop,
-         {"0  整数部まで", "1  1/10秒(約3m)まで　（小数部1桁）", "2  1/100秒(約30cm)まで（小数部2桁）",
-          "3  1/1000秒(約3cm)まで（小数部3桁）", "4  1/10000秒(約3mm)まで（小数部4桁）", ""}},
+         CodeItems("読取精度コード", -1)},
         {2021, kLabel, "測地系", XYWH(20, 347, 95, 18)},
         {kDatum, kCombo, "", XYWH(118, 344, 317, 22), kDrop,
-         {"00  日本測地系(旧測地系)", "01  世界測地系(JGD2000)", "02  世界測地系(JGD2011)", "03  世界測地系(JGD2024)",
-          ""}},
+         CodeItems("測地系", -1)},
 
         {2022, kGroup, "ローカル座標", XYWH(10, 382, 435, 138)},
         {2023, kLabel, "座標定義", XYWH(48, 398, 200, 18)},
@@ -203,8 +207,7 @@ const ui::DialogTemplate kTemplate{
         {1061, kEdit, "", XYWH(752, 386, 80, 22)},
         {2059, kLabel, "柱状図様式", XYWH(465, 415, 100, 18)},
         {kLogStyle, kCombo, "", XYWH(568, 412, 312, 22), kDrop,
-         {"11 土質（オールコア）", "12 土質（標準貫入試験）", "21 岩盤", "31 地すべり（オールコア）",
-          "32 地すべり（標準貫入試験）", "99 その他"}},
+         CodeItems("柱状図様式", 0)},
         {2060, kLabel, "角度", XYWH(465, 441, 100, 18)},
         {1052, kEdit, "", XYWH(568, 438, 60, 22)},
         {2061, kLabel, "方位", XYWH(640, 441, 40, 18)},
@@ -220,7 +223,7 @@ const ui::DialogTemplate kTemplate{
         {1062, kEdit, "", XYWH(568, 508, 150, 22)},
         {1068, kEdit, "", XYWH(722, 508, 70, 22)},
         {kRigMethod, kCombo, "", XYWH(796, 508, 84, 22), kDrop,
-         {"1  ｹｰｼﾝｸﾞ方式", "2  ｺｱﾁｭｰﾌﾞ方式", "3  両者併用", "9  その他", "  ", ""}},
+         CodeItems("試錐機_方法", -2)},
         {2068, kLabel, "エンジン", XYWH(465, 537, 100, 18)},
         {1022, kEdit, "", XYWH(568, 534, 150, 22)},
         {1029, kEdit, "", XYWH(722, 534, 70, 22)},
@@ -233,7 +236,7 @@ const ui::DialogTemplate kTemplate{
         {2070, kGroup, "櫓種類", XYWH(455, 592, 435, 52)},
         {2071, kLabel, "コード", XYWH(465, 613, 100, 18)},
         {kTowerCode, kCombo, "", XYWH(568, 610, 150, 22), kDrop,
-         {"1 海上鋼製櫓", "2 海上木製櫓", "3 陸上", "4 台船", "9 その他"}},
+         CodeItems("櫓種類コード", 0)},
         {2072, kLabel, "名称", XYWH(730, 613, 40, 18)},
         {kTowerName, kEdit, "", XYWH(772, 610, 108, 22)},
 
@@ -242,6 +245,20 @@ const ui::DialogTemplate kTemplate{
     }};
 
 bool StartsNumerically(const std::string& text) { return IsNumericText(text) == 1; }
+
+// A minute field as the page writes it: a whole number 0..99 in two digits,
+// anything else as typed.
+std::string TwoDigitMinutes(const std::string& text) {
+  double value = 0;
+  if (!HasNumber(ReadNumberText(text, &value)) || value < 0 || value > 99 || value != std::floor(value)) return text;
+  return plat::Format("%02d", static_cast<int>(value));
+}
+
+// A number field in format when the number rule reads a number in it
+// (FormatKeepingDigits); an empty one stays empty.
+std::string NumberInFormat(const char* format, const std::string& text) {
+  return ReadNumberText(text) == NumberRead::Empty ? text : FormatKeepingDigits(format, text);
+}
 
 // The part of x above floor(x).
 double Fraction(double x) { return x - std::floor(x); }
@@ -317,20 +334,18 @@ void CTitleInfoPageDlg::KeepCodeOnly(int comboId) {
 }
 
 void CTitleInfoPageDlg::OnSeconds() {
+  // Only a number the number rule reads: "12,5" stays as typed, never 12.0000.
   for (int id : {kLonSec, kLatSec}) {
-    std::string text = GetDlgItemText(id);
-    if (StartsNumerically(text)) SetDlgItemText(id, plat::Format("%.4f", plat::ParseNumber(text)));
+    double value = 0;
+    if (HasNumber(ReadNumberText(GetDlgItemText(id), &value))) SetDlgItemText(id, plat::Format("%.4f", value));
   }
 }
 
 void CTitleInfoPageDlg::UpdateMeshCode() {
   const int ids[6] = {kLatDeg, kLatMin, kLatSec, kLonDeg, kLonMin, kLonSec};
   double part[6];
-  for (int i = 0; i < 6; ++i) {
-    std::string text = GetDlgItemText(ids[i]);
-    if (!StartsNumerically(text)) return;
-    part[i] = plat::ParseNumber(text);
-  }
+  for (int i = 0; i < 6; ++i)
+    if (!HasNumber(ReadNumberText(GetDlgItemText(ids[i]), &part[i]))) return;
   const double latitude = part[0] + part[1] * 0.016666666666666666 + part[2] * 0.0002777777777777778;
   const double longitude = part[3] + part[4] * 0.016666666666666666 + part[5] * 0.0002777777777777778;
   const int code = LatLonToMeshCode(latitude, longitude);
@@ -344,16 +359,17 @@ void CTitleInfoPageDlg::OnOK() {
 
   // Warnings only: the page is saved all the same.
   if (!StartsNumerically(values[kSerialField])) ui::MessageBoxId(kMsgNoSerialNumber);
-  for (int k : {kLonMinField, kLatMinField})
-    if (StartsNumerically(values[k])) values[k] = plat::Format("%02d", plat::ParseInt(values[k]));
+  // The number fields by the number rule: a number written in its form
+  // ("5" as "05", "12.5" as "12.50"), anything it does not read ("12,5",
+  // "2026/13/8") kept as typed, never its first digits.
+  for (int k : {kLonMinField, kLatMinField}) values[k] = TwoDigitMinutes(values[k]);
   for (int k : {kStartDateField, kEndDateField}) {
     if (!StartsNumerically(values[k])) continue;
     std::string year;
     StrBeforeOrAll(year, values[k], "-");
     if (plat::ParseInt(year) < 1900) ui::MessageBoxId(kMsgDateFormat);
   }
-  for (int k : kTwoDecimalFields)
-    if (StartsNumerically(values[k])) values[k] = plat::Format("%.2f", plat::ParseNumber(values[k]));
+  for (int k : kTwoDecimalFields) values[k] = NumberInFormat("%.2f", values[k]);
 
   // A work file that cannot be written is reported and the page stays open.
   if (!plat::fs::WriteWholeFile(SectionWorkFilePath(sectionCode), ComposeTitleFile(values))) {

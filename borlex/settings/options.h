@@ -46,6 +46,10 @@ Paths& ThePaths();
 inline const std::string& DataFolder() { return ThePaths().dataFolder; }
 
 constexpr const char* kDataSheetProgramFolder = "\\A2026";
+// The public DTDs of the delivery's files, every kind and version, as
+// shipped: a file checked at save is judged against these, never against
+// what happens to lie beside it.
+constexpr const char* kShippedDtdFolder = "\\DTD";
 
 // Accessors of the options other parts read.
 int EnterKeyMode();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "borlex/bed_open.h"
 #include "tests/borlex/hub_open_save.h"
 #include "tests/common/source_fixture.h"
 
@@ -39,7 +40,14 @@ TEST_F(BedSaveAgainTest, RealFilesSavedTwiceGiveTheSameBytes) {
     const std::string first = OpenAndSave(source);
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(OpenAndSave(first), first);
-    EXPECT_TRUE(openEntries.empty()) << openEntries[0].heading << " " << openEntries[0].item;
+    // The older files' 柱状図様式 "1" (1.10, 2.10, 3.00) is a code of their
+    // versions' lists, none of the current one (11, 12, 21 ...): named, kept
+    // as written.
+    std::vector<std::string> named;
+    for (const auto& e : openEntries) named.push_back(e.heading + " " + e.item);
+    EXPECT_EQ(named, std::string(name) != "BED0400.XML"
+                         ? std::vector<std::string>{std::string(borlex::kAccountUnlistedCode) + " <柱状図様式> 1"}
+                         : std::vector<std::string>{});
   }
 }
 

@@ -107,6 +107,20 @@ bool NamedAtTheSave(const std::vector<std::string>& said, const std::string& lin
   return false;
 }
 
+// Whether each entry the reopen made names an element the save's messages
+// named too (a code none of its list: named at the save and at the open).
+bool EntriesNamedAtTheSave(const std::vector<std::string>& said, const std::vector<borlex::AccountEntry>& entries) {
+  if (entries.empty()) return false;
+  for (const borlex::AccountEntry& e : entries) {
+    const std::size_t lt = e.item.find('<'), gt = e.item.find('>');
+    if (lt == std::string::npos || gt == std::string::npos || gt <= lt + 1) return false;
+    const std::string name = e.item.substr(lt + 1, gt - lt - 1);
+    if (std::none_of(said.begin(), said.end(), [&](const std::string& t) { return t.find(name) != std::string::npos; }))
+      return false;
+  }
+  return true;
+}
+
 std::size_t FirstDifference(const std::string& a, const std::string& b) {
   std::size_t at = 0;
   while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
@@ -269,7 +283,8 @@ class HubSaveReopenRunsTest : public BorlexTest {
     plat::fs::ReadWholeFile(second, again);
     const std::size_t at = FirstDifference(saved, again);
     if (!save_runs::CountedSilent(tally, again == saved && reopened.empty() && saidAtOpen.empty(),
-                                  again != saved && NamedAtTheSave(saidAtSave, RawLineAt(saved, at))))
+                                  again != saved ? NamedAtTheSave(saidAtSave, RawLineAt(saved, at))
+                                                 : EntriesNamedAtTheSave(saidAtSave, reopened)))
       return;
     ADD_FAILURE() << "hub run " << run << ": "
                   << (again == saved ? "saved again equal" : "saved again differs at: " + LineAt(saved, at) +

@@ -3,6 +3,7 @@
 // does: marker, body, marker removed), 保存 of TSnnnmmm.XML from the head,
 // the fields and the body, and 開く of it back.
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -21,7 +22,7 @@ namespace {
 enum : int { kTestList = 1087, kTestCode = 1039, kTestName = 1040, kJis = 1041, kJgs = 1042, kDtd = 1102,
              kSite = 1004, kSampleNo = 1017, kTop = 1006, kBottom = 1010, kTester = 1003, kFileName = 1083,
              kOpened = 1159, kSummary = 1015, kLaunch = 1038, kOpen = 1034, kSamples = 1024, kSerial = 1055,
-             kTaking = 1050, kDateFrom = 1008, kDatum = 1044 };
+             kTaking = 1050, kDateFrom = 1008, kDateTo = 1013, kDatum = 1044 };
 
 const char* kCodes =
     "A1204,土の粒度試験,JIS A 1204,JGS 0131,A1204_04\r\n"
@@ -414,6 +415,137 @@ TEST_F(DataSheetDlgTest, SampleListDateAndCombos) {
     dlg->CheckDateField(kDateFrom);
     EXPECT_EQ(fe.Messages().size(), std::string(date) == "1899-12-31" ? 1u : 0u) << date;
   }
+}
+
+// The date warning never takes the click on 保存: the save goes on to its own
+// check of the dates, which names each one not written yyyy-mm-dd and how it
+// will be written (a date the date rule reads, two-digit and era years too,
+// as that date; one it does not read as typed). いいえ saves nothing and
+// keeps every field; a second 保存 asks again, never saving a bad date
+// without a word.
+TEST_F(DataSheetDlgTest, TheDateWarningNeverTakesTheSaveClickAndTheSaveNamesTheDate) {
+  const std::string question = "年月日は、yyyy-mm-dd 形式にして下さい.\n";
+  const std::string tail = "保存しますか？（いいえ: 保存せずに戻ります）";
+  struct Case {
+    const char* from;
+    const char* to;
+    std::string asked;    // "" for no question
+    const char* written;  // the dates in the file saved
+  } cases[] = {
+      {"24-05-25", "", question + "　<試験開始年月日> 24-05-25 → 2024-05-25 として保存します\n" + tail,
+       "<試験開始年月日>2024-05-25</試験開始年月日>\r\n<試験終了年月日></試験終了年月日>"},
+      {"H6.5.2", "2024/5/26",
+       question + "　<試験開始年月日> H6.5.2 → 1994-05-02 として保存します\n" +
+           "　<試験終了年月日> 2024/5/26 → 2024-05-26 として保存します\n" + tail,
+       "<試験開始年月日>1994-05-02</試験開始年月日>\r\n<試験終了年月日>2024-05-26</試験終了年月日>"},
+      {"5/25", "2024-02-30",
+       question + "　<試験開始年月日> 5/25：日付として読めません. このまま保存します\n" +
+           "　<試験終了年月日> 2024-02-30：日付として読めません. このまま保存します\n" + tail,
+       "<試験開始年月日>5/25</試験開始年月日>\r\n<試験終了年月日>2024-02-30</試験終了年月日>"},
+      {"2024-05-25", "2024-05-26", "",
+       "<試験開始年月日>2024-05-25</試験開始年月日>\r\n<試験終了年月日>2024-05-26</試験終了年月日>"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    const std::string file = "C:\\out\\TS00000" + std::to_string(++n) + ".XML";
+    Open();
+    ChooseB1314();
+    WriteData("A2026\\B1314.tmp", kBody);
+    ui::TypeText(kDateTo, c.to);
+    ui::TypeText(kDateFrom, c.from);  // the focus stays in the date
+    fe.Reset();
+    if (!c.asked.empty()) {
+      // いいえ: back to the dialog, twice; nothing written.
+      for (int k = 0; k < 2; ++k) {
+        fe.Reset();
+        fe.QueueAnswer(ui::IDNO);
+        fe.QueueFile(file);
+        ui::ClickControl(ui::IDOK);
+        ASSERT_EQ(fe.Messages().size(), 1u);
+        EXPECT_EQ(fe.Messages()[0].text, c.asked);
+        EXPECT_TRUE(fe.FileDialogs().empty());
+        EXPECT_FALSE(dlg->IsEnded());
+        EXPECT_FALSE(plat::fs::Exists(file));
+        EXPECT_EQ(dlg->GetDlgItemText(kDateFrom), c.from);
+        EXPECT_EQ(dlg->GetDlgItemText(kDateTo), c.to);
+      }
+      fe.Reset();
+      fe.QueueAnswer(ui::IDYES);
+    }
+    fe.QueueFile(file);
+    ui::ClickControl(ui::IDOK);
+    ASSERT_TRUE(dlg->IsEnded());
+    ASSERT_EQ(fe.Messages().size(), c.asked.empty() ? 0u : 1u);
+    EXPECT_NE(Read(file).find(c.written), std::string::npos) << plat::Cp932ToUtf8(Read(file));
+  }
+}
+
+// キャンセル and the close box ask before they drop the fields typed or the
+// test data a data-sheet program left (いいえ keeps the dialog with them);
+// with nothing new since the start or the file opened they close at once.
+TEST_F(DataSheetDlgTest, CancelAndTheCloseBoxAskBeforeDroppingEdits) {
+  struct Case {
+    const char* what;
+    std::function<void(CDataSheetXmlDlg&)> edit;
+    bool asks;
+  } cases[] = {
+      {"nothing typed", [](CDataSheetXmlDlg&) {}, false},
+      {"a field typed", [](CDataSheetXmlDlg&) { ui::TypeText(kTester, "山本"); }, true},
+      {"a test picked", [](CDataSheetXmlDlg&) { ui::ClickItem(kTestList, 3, 1); }, true},
+      {"a date typed", [](CDataSheetXmlDlg&) { ui::TypeText(kDateFrom, "24-05-25"); }, true},
+  };
+  for (const Case& c : cases) {
+    for (bool closeBox : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (closeBox ? ", close box" : ", キャンセル"));
+      Open();
+      c.edit(*dlg);
+      fe.Reset();
+      fe.QueueAnswer(ui::IDNO);
+      if (closeBox) dlg->CloseBox();
+      else ui::ClickControl(ui::IDCANCEL);
+      EXPECT_EQ(MessageIds(), c.asks ? std::vector<int>{130} : std::vector<int>{});
+      EXPECT_EQ(dlg->IsEnded(), !c.asks);
+      if (!c.asks) continue;
+      EXPECT_EQ(fe.Messages()[0].text, "データが変更されましたが、終了してよいのですか？");
+      fe.Reset();
+      fe.QueueAnswer(ui::IDYES);
+      if (closeBox) dlg->CloseBox();
+      else ui::ClickControl(ui::IDCANCEL);
+      EXPECT_EQ(MessageIds(), std::vector<int>{130});
+      EXPECT_TRUE(dlg->IsEnded());
+    }
+  }
+}
+
+TEST_F(DataSheetDlgTest, CancelAsksOverTestDataNoSavedFileHolds) {
+  FakeProgram();
+  Open();
+  ChooseB1314();
+  ui::ClickControl(kLaunch);
+  fe.QueueFile("C:\\out\\TS000001.XML");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(dlg->IsEnded());
+  // The file opened again: nothing new, no question.
+  Open();
+  fe.Reset();
+  fe.QueueFile("C:\\out\\TS000001.XML");
+  ui::ClickControl(kOpen);
+  fe.Reset();
+  ui::ClickControl(ui::IDCANCEL);
+  EXPECT_TRUE(MessageIds().empty());
+  EXPECT_TRUE(dlg->IsEnded());
+  // Opened, then the data-sheet program leaves new test data: asked.
+  Open();
+  fe.QueueFile("C:\\out\\TS000001.XML");
+  ui::ClickControl(kOpen);
+  WriteData("A2026\\B1314.tmp", kBody + "<!-- more -->\r\n");
+  fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
+  ui::ClickControl(ui::IDCANCEL);
+  EXPECT_EQ(MessageIds(), std::vector<int>{130});
+  EXPECT_FALSE(dlg->IsEnded());
+  EXPECT_TRUE(DataExists("A2026\\B1314.tmp"));
 }
 
 namespace {

@@ -25,6 +25,7 @@
 #include "tests/borlex/borlex_fixture.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
 #include "tests/borlex/save_reopen_tally.h"
+#include "tests/borlex/shipped_masters.h"
 #include "tests/common/source_fixture.h"
 
 namespace {
@@ -80,12 +81,8 @@ class DataSheetSaveReopenRunsTest : public BorlexTest {
     for (const auto& entry : std::filesystem::directory_iterator(source / ".." / "data" / "A2026"))
       WriteData("A2026\\" + entry.path().filename().string(),
                 ReadSourceFixture("../data/A2026/" + entry.path().filename().string()));
-    // The DTDs beside the programs: a sheet that breaks its DTD is refused.
-    for (const char* folder : {"dtd", "dtd/older"})
-      for (const auto& entry : std::filesystem::directory_iterator(source / "borlex/delivery/fixtures" / folder))
-        if (entry.is_regular_file())
-          WriteData("A2026\\" + entry.path().filename().string(),
-                    ReadDeliveryFixture(std::string(folder) + "/" + entry.path().filename().string()));
+    // The DTDs the program ships: a sheet that breaks its DTD is refused.
+    WriteShippedDtds();
     borlex::InitFoldersAndOptions();
     plat::fs::MakeFolders("C:\\in");
     plat::fs::MakeFolders("C:\\out");

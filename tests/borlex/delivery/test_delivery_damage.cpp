@@ -33,6 +33,7 @@
 #include "common/strings.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/shipped_masters.h"
 #include "tests/borlex/delivery/delivery_dialog_fixture.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
 #include "tests/common/encoded_twins.h"
@@ -531,8 +532,7 @@ TEST(DeliveryDamageTime, UnmatchedEndTagsTakeLinearTime) {
 // An element the DTD does not declare but for the case of its letters (as
 // sheets that write 点_中心点Y for 点_中心点y) is read as the declared one.
 TEST_F(DeliveryDamageTest, ADataSheetThatBreaksItsDtdIsRefusedWithThePlace) {
-  for (const char* dtd : {"A1204_04.DTD", "T_IND_04.DTD", "T_GRP_04.DTD"})
-    WriteData(std::string("A2026\\") + dtd, ReadDeliveryFixture(std::string("dtd/") + dtd));
+  WriteShippedDtds();
   const std::string real = ReadDeliveryFixture("TS001001.XML");
   ASSERT_FALSE(real.empty());
   const std::string written = OpenAndSave(Kinds()[5], real);

@@ -154,7 +154,7 @@ const char* const kCompleteTitleFile = R"(<標題情報>
 <柱状図様式>12</柱状図様式>
 <角度>90.00</角度>
 <方位>0.00</方位>
-<地盤勾配>-1.00</地盤勾配>
+<地盤勾配>-1.005</地盤勾配>
 </ボーリング基本情報>
 <試錐機>
 <試錐機_名称>YBM-05</試錐機_名称>
@@ -266,7 +266,7 @@ TEST_F(TitlePageTest, ACompleteTitleIsWrittenAndReadBackUnchanged) {
   EXPECT_EQ(Text(1037), "11");
   EXPECT_EQ(Text(1069), "陸上櫓");
   EXPECT_EQ(Text(kLonMin), "07");
-  EXPECT_EQ(Text(1054), "-1.00");
+  EXPECT_EQ(Text(1054), "-1.005");  // every digit typed: "%.2f" would drop one
   EXPECT_EQ(Text(kPurpose), "01 ");  // a bare code with no imported description
   ui::ClickControl(ui::IDOK);
   EXPECT_TRUE(page->IsEnded());
@@ -366,7 +366,8 @@ TEST_F(TitlePageTest, SecondsButtonWritesFourDecimals) {
   struct Case {
     const char* typed;
     const char* shown;
-  } cases[] = {{"5", "5.0000"}, {"12.34567", "12.3457"}, {" 7", "7.0000"}, {"abc", "abc"}, {"", ""}};
+  } cases[] = {{"5", "5.0000"}, {"12.34567", "12.3457"}, {" 7", "7.0000"}, {"abc", "abc"}, {"", ""},
+               {"12,5", "12,5"}, {"2026/13/8", "2026/13/8"}, {"１２．５", "12.5000"}};
   for (const auto& c : cases) {
     Open();
     ui::TypeText(kLonSec, c.typed);
@@ -384,10 +385,21 @@ TEST_F(TitlePageTest, OkNormalisesMinutesAndDecimals) {
     const char* line;
   } cases[] = {
       {kLonMin, "7", "<経度_分>07</経度_分>"},
-      {kLatMin, "7.9", "<緯度_分>07</緯度_分>"},
+      {kLonMin, "７", "<経度_分>07</経度_分>"},
+      // Read by the number rule: what is no whole number of minutes is kept
+      // as typed, never its first digits.
+      {kLatMin, "7.9", "<緯度_分>7.9</緯度_分>"},
+      {kLatMin, "7分", "<緯度_分>7分</緯度_分>"},
       {kLatMin, "45", "<緯度_分>45</緯度_分>"},
       {kLatMin, "abc", "<緯度_分>abc</緯度_分>"},
-      {1051, "12.345", "<孔口標高>12.35</孔口標高>"},
+      // Every digit typed kept: "%.2f" only where it drops none.
+      {1051, "12.345", "<孔口標高>12.345</孔口標高>"},
+      {1051, "12.5", "<孔口標高>12.50</孔口標高>"},
+      {1051, "１２．５", "<孔口標高>12.50</孔口標高>"},
+      {1051, "12,5", "<孔口標高>12,5</孔口標高>"},
+      {1051, "2026/13/8", "<孔口標高>2026/13/8</孔口標高>"},
+      {1051, "", "<孔口標高></孔口標高>"},
+      {1061, "30m", "<総削孔長>30m</総削孔長>"},
       {1061, "abc", "<総削孔長>abc</総削孔長>"},
       {1052, "-90", "<角度>-90.00</角度>"},
       {1053, "180", "<方位>180.00</方位>"},
