@@ -53,7 +53,9 @@ TestCount ReadSoundingCount(std::string_view text) {
   TestCount c = ReadTestCount(text);
   double value = 0;
   if (c.kind != TestCountKind::NotCount || !HasNumber(ReadNumberText(text, &value))) return c;
-  if (value < 0 || value != std::floor(value) || value > std::numeric_limits<int>::max()) return c;
+  // Digits and a point only: no sign, no exponent ("1e1" is no count).
+  if (NormalizeNumberText(text).find_first_not_of("0123456789.") != std::string::npos) return c;
+  if (value != std::floor(value) || value > std::numeric_limits<int>::max()) return c;
   c.kind = TestCountKind::Count;
   c.blows = static_cast<int>(value);
   c.plain = plat::Format("%d", c.blows);

@@ -42,8 +42,9 @@ TestCount ReadTestCount(std::string_view text);
 
 // A sounding's count (a cone's blows) as its graph reads it: by the count
 // rule, and a text the count rule does not read that the number rule reads
-// as a whole number not below 0 ("12.0", "１２．０") as that many blows, the
-// count spelled with a point. "12.5", "12x", "約12" stay no count.
+// as a whole number written in digits and a point ("12.0", "１２．０") as
+// that many blows, the count spelled with a point. "12.5", "-3", "1e1",
+// "12x", "約12" stay no count.
 TestCount ReadSoundingCount(std::string_view text);
 
 // A Swedish weight sounding row's plotted quantity: 100 x the load (Wsw,

@@ -19,7 +19,8 @@ constexpr int kSoundingRows = 150;  // the rows the sounding graphs walk
 std::string ItemOf(const std::string& boring, char record, const char* field, const std::string& value,
                    const std::string& depth) {
   std::string item = boring.empty() ? std::string() : boring + " ";
-  item += borlex::LogRecordName(record) + " " + field + " " + value;
+  item += borlex::LogRecordName(record) + " " + field;
+  if (!value.empty()) item += " " + value;
   if (!depth.empty()) item += " (" + depth + "m)";
   return item;
 }
