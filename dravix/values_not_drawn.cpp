@@ -63,6 +63,10 @@ void NameSoundingValues(const borlex::RecordTables& t, int sourceKind, const std
 
 void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring) {
   const bool totalsFromIntervals = sourceKind == kSourceTpj || sourceKind == kSourceGtj;
+  // A sounding log's test rows hold no counts by the 10 cm.
+  const bool sounding = sourceKind == kSourceSwedishJ || sourceKind == kSourceSwedishC ||
+                        sourceKind == kSourceSectionSwedishJ || sourceKind == kSourceSectionSwedishC ||
+                        sourceKind == kSourceCone;
   borlex::OpenAccount& account = borlex::CurrentOpenAccount();
   for (int i = 1; i <= borlex::kSptRows && StartsNumeric(t.C(i, kSptDepthColumn)); ++i) {
     const borlex::TestCount count = borlex::ReadTestCount(t.C(i, kSptBlowsColumn));
@@ -86,7 +90,7 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std
     }
     // Counts by the 10 cm with no total: the N graph plots the total alone,
     // as Borlex keeps the test without it, and says so.
-    if (intervalRead && !intervalNamed)
+    if (intervalRead && !intervalNamed && !sounding)
       account.Add(kAccountTotalMissing, ItemOf(boring, 'C', "打撃回数", "", t.C(i, kSptDepthColumn)));
   }
   NameSoundingValues(t, sourceKind, boring);

@@ -108,3 +108,15 @@ TEST(ValuesNotDrawn, AnEmptyTotalWithItsIntervalsRead) {
                                                  {dravix::kAccountCountNotPlotted, "標準貫入試験 打撃回数 0-10cm 12x (5.15m)"},
                                                  {m, "標準貫入試験 打撃回数 (6.15m)"}}));
 }
+
+// A sounding log's test rows hold no counts by the 10 cm: an empty total
+// there is not named for them.
+TEST(ValuesNotDrawn, ASoundingLogsEmptyTotalIsNotNamedForItsIntervals) {
+  auto t = std::make_unique<LogTables>();
+  t->C(1, 1) = "1.00";
+  t->C(1, 3) = "0.75";
+  t->C(1, 4) = "12";
+  for (int kind : {dravix::kSourceSwedishJ, dravix::kSourceSwedishC, dravix::kSourceSectionSwedishJ,
+                   dravix::kSourceSectionSwedishC, dravix::kSourceCone})
+    EXPECT_EQ(Name(*t, kind), Named{}) << kind;
+}
