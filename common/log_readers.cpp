@@ -282,7 +282,7 @@ int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fi
   if (FindDepthFields(kind) != nullptr && IsBlankLogRow(line)) return 0;
   if (PastLimit(s, kind, limit, line)) return 0;
   if (!TakeFieldCount(line, fields, LogRecordName(kind))) return 0;
-  if (s.forSections) NameBlankFieldsPast(line, fields, LogRecordName(kind));
+  NameBlankFieldsPast(line, fields, LogRecordName(kind));
   std::vector<std::string> f = LogLineFields(line, fields, LogRecordName(kind));
   const int refused = TakeRowValues(s, f, kind);
   if (!TakeRowDepth(s, f, kind, table, s.row)) return 0;
@@ -312,25 +312,10 @@ void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line)
 
 // A geology layer, named as NameGeologyLayer says.
 void StoreGeologyLine(LogReaderState& s, RecordTables& t, const std::string& line, int patternUpdate = 0) {
-  // A depth written with a comma ("1,12.40") leaves a number where the name
-  // stands: the layer is named, not placed at a depth the log does not give.
-  if (!IsBlankLogRow(line) && s.row <= kGeologyRows) {
-    const std::vector<std::string> f = LogLineFields(line, 2);
-    if (HasNumber(ReadNumberText(f[2]))) {
-      CurrentOpenAccount().Add(kAccountNotNumber, LogRecordName('A') + " 下端深度", LogSourceLine());
-      return;
-    }
-  }
+  if (s.row <= kGeologyRows && NameGeologyDepthWithComma(line)) return;
   const int row = StorePlain(s, 'A', t.A, kGeologyRows, 11, line);
   if (row == 0) return;
-  // Where Borlex reads, a text where the code stands (a colour moved there by
-  // a comma the field rule did not protect) that the code step writes over
-  // is named, never lost silently.
-  const std::string& code = t.A(row, kGeologyCodeColumn);
-  if (s.forSections && patternUpdate == 0 && !t.A(row, kGeologyNameColumn).empty() && !IsBlankLogRow(code) &&
-      IsNumericText(code) < 1)
-    CurrentOpenAccount().Add(kAccountComputedOverText,
-                             LogRecordName('A') + plat::Format(" 第%d項目", kGeologyCodeColumn), LogSourceLine());
+  NameCodeOverText(t, row);
   NameGeologyLayer(t, row, patternUpdate);
 }
 
@@ -502,6 +487,22 @@ void SplitCoordinateLines(RecordTables& t) {
     t.Z[kTitleLatitude + i] = latitude[i + 1];
     t.Z[kTitleLongitude + i] = longitude[i + 1];
   }
+}
+
+bool NameGeologyDepthWithComma(const std::string& line) {
+  if (IsBlankLogRow(line)) return false;
+  const std::vector<std::string> f = LogLineFields(line, 2);
+  if (!HasNumber(ReadNumberText(f[2]))) return false;
+  CurrentOpenAccount().Add(kAccountNotNumber, LogRecordName('A') + " 下端深度", LogSourceLine());
+  return true;
+}
+
+void NameCodeOverText(const RecordTables& t, int row, const std::string& depth) {
+  const std::string& code = t.A(row, kGeologyCodeColumn);
+  if (t.A(row, kGeologyNameColumn).empty() || IsBlankLogRow(code) || IsNumericText(code) >= 1) return;
+  std::string item = LogRecordName('A') + plat::Format(" 第%d項目", kGeologyCodeColumn);
+  if (!depth.empty()) item += " " + code + " (" + depth + "m)";
+  CurrentOpenAccount().Add(kAccountComputedOverText, item, depth.empty() ? LogSourceLine() : 0);
 }
 
 void NameGeologyLayer(RecordTables& t, int row, int patternUpdate) {

@@ -124,6 +124,15 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
 // column 8 is empty). With patternUpdate set the name decides both, and a
 // second name (column 3) its second code.
 void NameGeologyLayer(RecordTables& t, int row, int patternUpdate);
+// A geology line whose name field holds a number (a depth written with a
+// decimal comma, "3,00,砂礫") is named, with the line being read, and true:
+// the layer is not placed at a depth the log does not give.
+bool NameGeologyDepthWithComma(const std::string& line);
+// A text where layer row's code stands (a colour moved there by a comma the
+// field rule did not protect) that the code step will write over is named,
+// never lost silently: with the line being read, or, when depth is given (a
+// step after the reading), by the text and the layer's depth.
+void NameCodeOverText(const RecordTables& t, int row, const std::string& depth = {});
 // Title cells 51..56 from the latitude and longitude lines (cells 14, 15).
 void SplitCoordinateLines(RecordTables& t);
 // Borlex's use: into its tables, the file's own codes kept.

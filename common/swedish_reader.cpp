@@ -167,7 +167,7 @@ void ReadSoundingLine(const std::string& rawLine, const SoundingProfile& profile
     case 'A':
       if (!cone)
         StoreSoundingLine(s, profile, t, line);
-      else
+      else if (s.at.p > kGeologyRows || !NameGeologyDepthWithComma(line))
         StoreRow(s, 'A', t.A, kGeologyRows, 11, line);
       return;
     case 'C':

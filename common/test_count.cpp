@@ -1,5 +1,6 @@
 #include "common/test_count.h"
 
+#include <cmath>
 #include <limits>
 
 #include "common/number_text.h"
@@ -46,6 +47,27 @@ TestCount ReadTestCount(std::string_view text) {
   else
     c.kind = TestCountKind::NotCount;
   return c;
+}
+
+TestCount ReadSoundingCount(std::string_view text) {
+  TestCount c = ReadTestCount(text);
+  double value = 0;
+  if (c.kind != TestCountKind::NotCount || !HasNumber(ReadNumberText(text, &value))) return c;
+  // Digits and a point only: no sign, no exponent ("1e1" is no count).
+  if (NormalizeNumberText(text).find_first_not_of("0123456789.") != std::string::npos) return c;
+  if (value != std::floor(value) || value > std::numeric_limits<int>::max()) return c;
+  c.kind = TestCountKind::Count;
+  c.blows = static_cast<int>(value);
+  c.plain = plat::Format("%d", c.blows);
+  return c;
+}
+
+std::optional<double> SwedishQuantity(std::string_view load, std::string_view turns) {
+  double wsw = 0, nsw = 0;
+  if (!HasNumber(ReadNumberText(load, &wsw))) return std::nullopt;
+  const NumberRead n = ReadNumberText(turns, &nsw);
+  if (n != NumberRead::Empty && !HasNumber(n)) return std::nullopt;
+  return 100 * wsw + nsw;
 }
 
 double TestNValue(const TestCount& count, int reference) {

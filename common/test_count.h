@@ -40,6 +40,20 @@ struct TestCount {
 
 TestCount ReadTestCount(std::string_view text);
 
+// A sounding's count (a cone's blows) as its graph reads it: by the count
+// rule, and a text the count rule does not read that the number rule reads
+// as a whole number written in digits and a point ("12.0", "１２．０") as
+// that many blows, the count spelled with a point. "12.5", "-3", "1e1",
+// "12x", "約12" stay no count.
+TestCount ReadSoundingCount(std::string_view text);
+
+// A Swedish weight sounding row's plotted quantity: 100 x the load (Wsw,
+// kN) + the half-turns per metre (Nsw; empty: 0), both by the number rule
+// (full-width digits read; Nsw is a rate, "16.7" where a step is short).
+// None when the load is empty or either is a text the rule does not read
+// ("12x", "12回", "5+1", "10以上", "1O").
+std::optional<double> SwedishQuantity(std::string_view load, std::string_view turns);
+
 // reference / penetration x blows (a count without "/" taken over the
 // reference), at most 2999.99; 0 for 自沈. Only for HasN() or 自沈.
 double TestNValue(const TestCount& count, int reference);

@@ -95,7 +95,12 @@ void TakeDataFileForm(RecordTables& t, int patternUpdate) {
   for (int c = kTitleLatitude; c < kTitleLongitude + 3 && !split; ++c) split = !t.Z[c].empty();
   if (!split) borlex::SplitCoordinateLines(t);
   const int rows = borlex::CountGeologyRows(t);
-  for (int r = 1; r <= rows; ++r) borlex::NameGeologyLayer(t, r, patternUpdate);
+  for (int r = 1; r <= rows; ++r) {
+    // A text in the code column of a layer no reader's code step saw (a
+    // sounding line's, a TPJ or GTJ layer's) is named before it is replaced.
+    borlex::NameCodeOverText(t, r, t.A(r, kGeologyDepthColumn));
+    borlex::NameGeologyLayer(t, r, patternUpdate);
+  }
   // A value list is written as the last fields of its row and read back as
   // its numeric fields, each followed by ",".
   auto valueLists = [](TextTable& table, int limit, int column, int max) {

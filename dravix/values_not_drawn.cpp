@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/open_account.h"
 #include "dravix/log_cells.h"
+#include "common/strings.h"
 #include "common/test_count.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/readers/source_kind.h"
@@ -14,19 +15,59 @@ namespace dravix {
 namespace {
 
 constexpr int kReadingRows = 50;
+constexpr int kSoundingRows = 150;  // the rows the sounding graphs walk
 
 std::string ItemOf(const std::string& boring, char record, const char* field, const std::string& value,
                    const std::string& depth) {
   std::string item = boring.empty() ? std::string() : boring + " ";
-  item += borlex::LogRecordName(record) + " " + field + " " + value;
+  item += borlex::LogRecordName(record) + " " + field;
+  if (!value.empty()) item += " " + value;
   if (!depth.empty()) item += " (" + depth + "m)";
   return item;
+}
+
+// The sounding table's values the graphs do not plot: a cone's blows by the
+// count rule of its graphs, a Swedish sounding's load and half-turns by the
+// number rule (SwedishQuantity).
+void NameSoundingValues(const borlex::RecordTables& t, int sourceKind, const std::string& boring) {
+  borlex::OpenAccount& account = borlex::CurrentOpenAccount();
+  if (sourceKind == kSourceCone) {
+    for (int i = 1; i <= kSoundingRows && StartsNumeric(t.c(i, kSoundingDepthColumn)); ++i) {
+      const borlex::TestCount count = borlex::ReadSoundingCount(t.c(i, kSoundingValueColumn));
+      const bool drawn = count.kind == borlex::TestCountKind::Empty || count.HasN() || count.BeyondScale() ||
+                         count.kind == borlex::TestCountKind::SelfSinking;
+      if (!drawn)
+        account.Add(kAccountSoundingCountNotPlotted,
+                    ItemOf(boring, 'c', "打撃回数", count.typed, t.c(i, kSoundingDepthColumn)));
+    }
+    return;
+  }
+  const bool swedish = sourceKind == kSourceSwedishJ || sourceKind == kSourceSwedishC ||
+                       sourceKind == kSourceSectionSwedishJ || sourceKind == kSourceSectionSwedishC;
+  if (!swedish) return;
+  for (int i = 1; i <= kSoundingRows; ++i) {
+    const std::string& depth = t.c(i, kSoundingDepthColumn);
+    const std::string& load = t.c(i, kSoundingValueColumn);
+    const std::string& turns = t.c(i, kSoundingFurtherColumn);
+    if (depth.empty() && load.empty()) break;
+    if (depth.empty() || load.empty() || borlex::SwedishQuantity(load, turns)) continue;
+    const borlex::NumberRead l = borlex::ReadNumberText(load);
+    const borlex::NumberRead n = borlex::ReadNumberText(turns);
+    if (!borlex::HasNumber(l))
+      account.Add(kAccountSoundingValueNotPlotted, ItemOf(boring, 'c', "荷重Wsw", borlex::TrimBlanks(load), depth));
+    if (n != borlex::NumberRead::Empty && !borlex::HasNumber(n))
+      account.Add(kAccountSoundingValueNotPlotted, ItemOf(boring, 'c', "半回転数Nsw", borlex::TrimBlanks(turns), depth));
+  }
 }
 
 }  // namespace
 
 void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring) {
   const bool totalsFromIntervals = sourceKind == kSourceTpj || sourceKind == kSourceGtj;
+  // A sounding log's test rows hold no counts by the 10 cm.
+  const bool sounding = sourceKind == kSourceSwedishJ || sourceKind == kSourceSwedishC ||
+                        sourceKind == kSourceSectionSwedishJ || sourceKind == kSourceSectionSwedishC ||
+                        sourceKind == kSourceCone;
   borlex::OpenAccount& account = borlex::CurrentOpenAccount();
   for (int i = 1; i <= borlex::kSptRows && StartsNumeric(t.C(i, kSptDepthColumn)); ++i) {
     const borlex::TestCount count = borlex::ReadTestCount(t.C(i, kSptBlowsColumn));
@@ -36,14 +77,24 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std
       account.Add(kAccountCountNotPlotted, ItemOf(boring, 'C', "打撃回数", count.typed, t.C(i, kSptDepthColumn)));
     // A test without a total whose interval is no count: the total was not
     // made from it (a TPJ or GTJ log sums the intervals), so its N is not plotted.
-    if (!totalsFromIntervals || count.kind != borlex::TestCountKind::Empty) continue;
+    if (count.kind != borlex::TestCountKind::Empty) continue;
     static const char* const kIntervals[] = {"打撃回数 0-10cm", "打撃回数 10-20cm", "打撃回数 20-30cm"};
+    bool intervalNamed = false, intervalRead = false;
     for (int c = 0; c < 3; ++c) {
       const borlex::TestCount interval = borlex::ReadTestCount(t.C(i, kSptFirstTenColumn + c));
-      if (interval.kind != borlex::TestCountKind::Empty && interval.kind != borlex::TestCountKind::Count)
-        account.Add(kAccountCountNotPlotted, ItemOf(boring, 'C', kIntervals[c], interval.typed, t.C(i, kSptDepthColumn)));
+      intervalRead |= interval.kind == borlex::TestCountKind::Count;
+      if (!totalsFromIntervals || interval.kind == borlex::TestCountKind::Empty ||
+          interval.kind == borlex::TestCountKind::Count)
+        continue;
+      account.Add(kAccountCountNotPlotted, ItemOf(boring, 'C', kIntervals[c], interval.typed, t.C(i, kSptDepthColumn)));
+      intervalNamed = true;
     }
+    // Counts by the 10 cm with no total: the N graph plots the total alone,
+    // as Borlex keeps the test without it, and says so.
+    if (intervalRead && !intervalNamed && !sounding)
+      account.Add(kAccountTotalMissing, ItemOf(boring, 'C', "打撃回数", "", t.C(i, kSptDepthColumn)));
   }
+  NameSoundingValues(t, sourceKind, boring);
   for (int i = 1; i <= kReadingRows; ++i) {
     const std::string& date = t.w(i, kWaterDateColumn);
     if (t.w(i, 1).empty() && date.empty()) break;

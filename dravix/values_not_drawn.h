@@ -1,8 +1,11 @@
 // What the drawings cannot draw as a value, named in the account of the open:
 // a test's count the count rule does not read (its N is not plotted; the text
-// stands as typed where a text can), a water reading's date the date rule
-// does not read (its chart date stands as typed); a layer whose name finds
-// no pattern is named by the geology column's NameLayersWithoutPattern.
+// stands as typed where a text can), a test without a total whose 10-cm
+// counts are read (no N is made up from them), a cone's blows or a Swedish
+// sounding's values their rules do not read (that depth is not plotted), and
+// a water reading's date the date rule does not read (its chart date stands
+// as typed); a layer whose name finds no pattern is named by the geology
+// column's NameLayersWithoutPattern.
 #pragma once
 
 #include <string>
@@ -13,6 +16,12 @@ namespace dravix {
 
 inline constexpr const char* kAccountCountNotPlotted =
     "打撃回数として読めない値があるため, N値を図示しない試験があります(値は書かれたまま描きます).";
+inline constexpr const char* kAccountTotalMissing =
+    "打撃回数(合計)がないため, N値を図示しない試験があります(10cm毎の打撃回数は読めます).";
+inline constexpr const char* kAccountSoundingCountNotPlotted =
+    "打撃回数として読めない値があるため, グラフに図示しない深度があります(値は書かれたまま描きます).";
+inline constexpr const char* kAccountSoundingValueNotPlotted =
+    "数値として読めない値があるため, グラフに図示しない深度があります.";
 inline constexpr const char* kAccountDateAsTyped = "日付として読めない値があります. 書かれたまま描きます.";
 
 // Enters each such value of t, by record, field, value and depth; boring, when

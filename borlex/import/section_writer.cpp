@@ -44,14 +44,7 @@ bool FromExchangeFile(const ExchangeTables& t) { return t.carriedSections[0] == 
 
 // A value that is one number as a whole ("12", "-0.5"): a file's "0.2～0.4"
 // or "-" starts like one but is kept as it stands, never cut to its number.
-bool WholeNumber(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return false;
-  const std::string t = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-  char* end = nullptr;
-  std::strtod(t.c_str(), &end);
-  return end != t.c_str() && *end == '\0';
-}
+bool WholeNumber(const std::string& text) { return ReadNumberText(text) == NumberRead::Plain; }
 
 // A number in the section's format; a number the format would cut keeps
 // every digit the source gave ("30.125" as a depth, "0.02" as a pressure of

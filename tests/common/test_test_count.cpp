@@ -81,3 +81,61 @@ TEST(ClassifyTest, OneClassForOneTest) {
     EXPECT_EQ(classes->consistency, c.consistency) << c.text;
   }
 }
+
+TEST(ReadSoundingCount, TheCountRuleAndWholeNumbersWithAPoint) {
+  const struct {
+    const char* text;
+    TestCountKind kind;
+    int blows;
+    const char* plain;
+  } cases[] = {
+      {"12", TestCountKind::Count, 12, "12"},
+      {"12.0", TestCountKind::Count, 12, "12"},
+      {"１２", TestCountKind::Count, 12, "12"},
+      {"１２．０", TestCountKind::Count, 12, "12"},
+      {" 7. ", TestCountKind::Count, 7, "7"},
+      {"50/7", TestCountKind::Count, 50, "50/7"},
+      {"0", TestCountKind::Count, 0, "0"},
+      {"自沈", TestCountKind::SelfSinking, 0, ""},
+      {"", TestCountKind::Empty, 0, ""},
+      {"12.5", TestCountKind::NotCount, 0, ""},
+      {"-3", TestCountKind::NotCount, 0, ""},
+      {"-3.0", TestCountKind::NotCount, 0, ""},
+      {"1e1", TestCountKind::NotCount, 0, ""},
+      {"1e10", TestCountKind::NotCount, 0, ""},
+      {"12x", TestCountKind::NotCount, 0, ""},
+      {"12回", TestCountKind::NotCount, 0, ""},
+      {"約12", TestCountKind::NotCount, 0, ""},
+      {"5+1", TestCountKind::NotCount, 0, ""},
+      {"10以上", TestCountKind::NotCount, 0, ""},
+      {"1O", TestCountKind::NotCount, 0, ""},
+  };
+  for (const auto& c : cases) {
+    const borlex::TestCount r = borlex::ReadSoundingCount(c.text);
+    EXPECT_EQ(r.kind, c.kind) << c.text;
+    EXPECT_EQ(r.blows, c.blows) << c.text;
+    EXPECT_EQ(r.plain, c.plain) << c.text;
+  }
+}
+
+TEST(SwedishQuantity, LoadAndHalfTurnsByTheNumberRule) {
+  const struct {
+    const char* load;
+    const char* turns;
+    bool read;
+    double quantity;
+  } cases[] = {
+      {"1.00", "12", true, 112},   {"0.75", "", true, 75},      {"1.00", "16.7", true, 116.7},
+      {"1.00", "１２", true, 112}, {"１．００", "0", true, 100}, {"1.00", "12x", false, 0},
+      {"1.00", "12回", false, 0},  {"1.00", "5+1", false, 0},    {"1.00", "10以上", false, 0},
+      {"1.00", "1O", false, 0},    {"1.00", "約12", false, 0},   {"1.0kN", "12", false, 0},
+      {"", "12", false, 0},        {"x", "", false, 0},
+  };
+  for (const auto& c : cases) {
+    const std::optional<double> q = borlex::SwedishQuantity(c.load, c.turns);
+    EXPECT_EQ(q.has_value(), c.read) << c.load << " " << c.turns;
+    if (q && c.read) {
+      EXPECT_NEAR(*q, c.quantity, 1e-9) << c.load << " " << c.turns;
+    }
+  }
+}

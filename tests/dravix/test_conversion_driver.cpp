@@ -14,9 +14,12 @@ using namespace dravix;
 
 namespace {
 
-// What opening the editor's log fixture names: its Lugeon test's value after
-// a gap, its tracer reading's value that is no number and the one after it.
+// What opening the editor's log fixture names: its layer's code "abc",
+// written over by the code of its name, its Lugeon test's value after a
+// gap, its tracer reading's value that is no number and the one after it.
 const char* const kTivraLogAccount =
+    "計算した値で置き換えたため読み込めなかったデータがあります.\n"
+    "　地層 第5項目 31行目 1件\n"
     "記録に必要な値がないため読み込めなかったデータがあります.\n"
     "　ルジオン試験 詳細データ 41行目 1件\n"
     "数値として読めない値があるため読み込めなかったデータがあります.\n"

@@ -103,7 +103,7 @@ TEST_F(RealisticLogTest, EveryLogInEveryKindIsCleanAndReadable) {
     WriteIn(std::string(log) + ".zqw", DravixFixture(std::string(log) + ".zqw"));
     for (int kind = 2; kind <= 6; ++kind) Draw(log, kind, 1);
   }
-  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_TRUE(fe.Messages().empty()) << (fe.Messages().empty() ? "" : plat::Cp932ToUtf8(fe.Messages()[0].text));
 }
 
 TEST_F(RealisticLogTest, SectionsAreCleanAndTheirExtentsEncloseThem) {
@@ -113,7 +113,7 @@ TEST_F(RealisticLogTest, SectionsAreCleanAndTheirExtentsEncloseThem) {
   WriteIn("tivra.azw", DravixFixture("tivra.azw"));
   for (const char* section : {"real_section", "tivra"})
     SaveAndCheck(kIdKindSection, std::string(section) + ".azw", std::string(section) + ".dxf");
-  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_TRUE(fe.Messages().empty()) << (fe.Messages().empty() ? "" : plat::Cp932ToUtf8(fe.Messages()[0].text));
 }
 
 TEST_F(RealisticLogTest, TheSoundingScaleShowsEveryLabelApart) {
@@ -156,7 +156,7 @@ TEST_F(RealisticLogTest, EveryLogWithEveryShippedStyleIsCleanAndReadable) {
       Draw(log, 8, style);
     }
   }
-  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_TRUE(fe.Messages().empty()) << (fe.Messages().empty() ? "" : plat::Cp932ToUtf8(fe.Messages()[0].text));
 }
 
 TEST_F(RealisticLogTest, AnEditorLogWithoutLayoutOrStyleIsDrawnInFull) {
@@ -175,7 +175,7 @@ TEST_F(RealisticLogTest, AnEditorLogWithoutLayoutOrStyleIsDrawnInFull) {
   // and the depth scale down to 8 m.
   for (const char* text : {" ボーリング柱状図（土質）", " 柱", " 状", " 8"})
     EXPECT_NE(check.report.find(plat::Cp932ToUtf8(text) + "\n"), std::string::npos) << text << "\n" << check.report;
-  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_TRUE(fe.Messages().empty()) << (fe.Messages().empty() ? "" : plat::Cp932ToUtf8(fe.Messages()[0].text));
 }
 
 TEST_F(RealisticLogTest, ALogWithoutAnyDepthIsRefusedBeforeANameIsAsked) {

@@ -34,7 +34,14 @@ struct BlowTable {
   bool pointAtDepth;        // else at the middle of the test interval
   bool rawLabel;            // the blows text as the label
   double bottom;            // the log's depth, where its frame ends (0 when none)
+  borlex::TestCount (*read)(std::string_view);  // the count rule of the table's test
 };
+
+std::string FormatCount(const borlex::TestCount& count) {
+  if (count.kind != borlex::TestCountKind::Count) return count.typed;
+  if (count.hasPenetration) return plat::Format("%d/", count.blows) + count.penetrationMillimetres;
+  return plat::Format("%d", count.blows);
+}
 
 // The log's depth as the frame is drawn to it, 0 when the header has none.
 double LogBottom(const LogTables& tables) {
@@ -87,7 +94,7 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
   for (int row = 1; row <= t.lastRow && StartsNumeric(t.table(row, 1)); ++row) {
     const double depth = plat::ParseNumber(t.table(row, 1));
     const std::string& blows = t.table(row, 2);
-    const borlex::TestCount count = borlex::ReadTestCount(blows);
+    const borlex::TestCount count = t.read(blows);
     const bool plotted = count.HasN() || count.BeyondScale() || count.kind == borlex::TestCountKind::SelfSinking;
     const double typedY = sheet.LevelToSheetY(depth + TestPenetration(count, t.reference) * 0.005);
     if (!plotted) {
@@ -112,7 +119,7 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
     const bool word = count.kind != borlex::TestCountKind::Count;
 
     if (labelMode >= 1 && labelMode <= 5 && !(word && labelMode == 1)) {
-      const std::string label = word ? count.typed : t.rawLabel ? blows : FormatBlowCount(blows);
+      const std::string label = word ? count.typed : t.rawLabel ? blows : FormatCount(count);
       const double at = labelMode == 1 ? x : anchor;
       handle = PutText(out, textLayer, handle, at + offset, labelY(y), textHeight, label, 0.5, align, kAlignMiddle);
     } else if (word) {
@@ -157,17 +164,12 @@ constexpr int kSoundingRows = 150;
 
 }  // namespace
 
-std::string FormatBlowCount(const std::string& blows) {
-  const borlex::TestCount count = borlex::ReadTestCount(blows);
-  if (count.kind != borlex::TestCountKind::Count) return count.typed;
-  if (count.hasPenetration) return plat::Format("%d/", count.blows) + count.penetrationMillimetres;
-  return plat::Format("%d", count.blows);
-}
+std::string FormatBlowCount(const std::string& blows) { return FormatCount(borlex::ReadTestCount(blows)); }
 
 EntityHandle DrawGraphColumnA(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
                               const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
                               double x1, double x2, double fullScale, int reversed, int swedishFile, int nValueMode) {
-  const BlowTable t{tables.C, borlex::kSptRows, 6, false, 30, false, false, LogBottom(tables)};
+  const BlowTable t{tables.C, borlex::kSptRows, 6, false, 30, false, false, LogBottom(tables), borlex::ReadTestCount};
   return DrawBlowCounts(out, sheet, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, swedishFile,
                         nValueMode);
 }
@@ -175,14 +177,14 @@ EntityHandle DrawGraphColumnA(plat::fs::FileWriter& out, const LogTables& tables
 EntityHandle DrawGraphColumnB(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
                               const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
                               double x1, double x2, double fullScale, int reversed) {
-  const BlowTable t{tables.c, kSoundingRows, 4, true, 30, true, false, LogBottom(tables)};
+  const BlowTable t{tables.c, kSoundingRows, 4, true, 30, true, false, LogBottom(tables), borlex::ReadSoundingCount};
   return DrawBlowCounts(out, sheet, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, 0, 0);
 }
 
 EntityHandle DrawGraphColumnC(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
                               const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
                               double x1, double x2, double fullScale, int reversed) {
-  const BlowTable t{tables.c, kSoundingRows, 4, true, 20, false, true, LogBottom(tables)};
+  const BlowTable t{tables.c, kSoundingRows, 4, true, 20, false, true, LogBottom(tables), borlex::ReadSoundingCount};
   return DrawBlowCounts(out, sheet, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, 0, 0);
 }
 

@@ -63,7 +63,8 @@ EntityHandle DrawQuGraph(plat::fs::FileWriter& out, const LogTables& t, const Sh
 // scale; full scale 200, 400 or 800 (any other counts as 800). markMode
 // (settings line 87): not 0 holds values beyond the scale at its end, 2
 // marks them ">", 3 "→". gapMode (line 88) above 0: a row without a value
-// moves the start of the next interval to its depth.
+// (or with one borlex::SwedishQuantity does not read) moves the start of the next
+// interval to its depth.
 EntityHandle DrawSwedishGraph(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
                               const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
                               double x1, double x2, double fullScale, int reversed, int markMode, int gapMode);

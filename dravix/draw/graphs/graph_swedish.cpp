@@ -1,6 +1,7 @@
 // The Swedish weight sounding graph on its composite scale.
 #include <cmath>
 
+#include "common/test_count.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graphs/graph_drawers.h"
 #include "dravix/draw/sheet_transform.h"
@@ -54,14 +55,16 @@ EntityHandle DrawSwedishGraph(plat::fs::FileWriter& out, const LogTables& t, con
        ++row) {
     if (c(row, kSoundingDepthColumn).empty()) continue;
     const double depth = plat::ParseNumber(c(row, kSoundingDepthColumn));
-    if (c(row, kSoundingValueColumn).empty()) {
+    // A row without a value, or with one the number rule does not read (named
+    // after the open), is invalid data: no step, and the gap mode says where
+    // the next interval starts.
+    const std::optional<double> quantity = borlex::SwedishQuantity(c(row, kSoundingValueColumn), c(row, kSoundingFurtherColumn));
+    if (!quantity) {
       joins = false;
       if (gapMode > 0) top = depth;
       continue;
     }
-    const double quantity =
-        100 * plat::ParseNumber(c(row, kSoundingValueColumn)) + plat::ParseNumber(c(row, kSoundingFurtherColumn));
-    double f = SwedishScaleFraction(quantity, full);
+    double f = SwedishScaleFraction(*quantity, full);
     const bool over = markMode != 0 && f > 1.00001;
     if (over) f = 1.0;
     const double x = start + f * width;

@@ -160,6 +160,22 @@ TEST_F(BlowCountGraphTest, EntitiesByCase) {
       {"mini-ram: reference 20, the blows text as label", Drawer::C, {{"1.00", "10/5"}}, 0, 0, 2, 0,
        Text("3E8", "T", "10.800000", "89.750000", "2.0", "10/5", "0.5", L, M) +
            Circles("3E9", "3EA", "26.000000", "89.750000")},
+      {"Nd: a count with a point or in full-width digits is that count", Drawer::B,
+       {{"1.00", "12.0"}, {"2.00", "１２"}}, 0, 0, 2, 0,
+       Text("3E8", "T", "10.800000", "90.000000", "2.0", "12", "0.5", L, M) +
+           Circles("3E9", "3EA", "14.800000", "90.000000") +
+           Text("3EB", "T", "10.800000", "80.000000", "2.0", "12", "0.5", L, M) +
+           Line("3EC", "G", "14.800000", "90.000000", "14.800000", "80.000000") +
+           Circles("3ED", "3EE", "14.800000", "80.000000")},
+      {"Nd: no count is not plotted and breaks the line", Drawer::B,
+       {{"1.00", "10"}, {"2.00", "12x"}, {"3.00", "約12"}, {"4.00", "12.5"}, {"5.00", "5+1"}, {"6.00", "1O"},
+        {"7.00", "20"}},
+       0, 0, 0, 0, Circles("3E8", "3E9", "14.000000", "90.000000") + Circles("3EA", "3EB", "18.000000", "30.000000")},
+      {"Nd: no count as typed in the labels' lane", Drawer::B, {{"1.00", "12回"}}, 0, 0, 2, 0,
+       Text("3E8", "T", "10.800000", "88.500000", "2.0", "12回", "0.5", L, M)},
+      {"mini-ram: 12.0 is 12, its label as typed", Drawer::C, {{"1.00", "12.0"}}, 0, 0, 2, 0,
+       Text("3E8", "T", "10.800000", "89.000000", "2.0", "12.0", "0.5", L, M) +
+           Circles("3E9", "3EA", "14.800000", "89.000000")},
   };
   for (const BlowCase& c : cases) EXPECT_EQ(Run(c), c.expected) << c.name;
 }

@@ -96,3 +96,35 @@ TEST_F(SwedishGraphTest, EmptyTableDrawsNothing) {
             }, &next), "");
   EXPECT_EQ(next, 1000);
 }
+
+// A value the number rule does not read is invalid data, as an empty one:
+// no step and no join, never a step at its first digits; full-width digits
+// are read as their value.
+TEST_F(SwedishGraphTest, ValuesByTheNumberRule) {
+  const std::string notPlotted = Line("3E8", "G", "15.140000", "100.000000", "15.140000", "90.000000") +
+                                 Line("3E9", "G", "22.175279", "90.000000", "22.175279", "70.000000");
+  const std::string notPlottedGap = Line("3E8", "G", "15.140000", "100.000000", "15.140000", "90.000000") +
+                                    Line("3E9", "G", "22.175279", "80.000000", "22.175279", "70.000000");
+  const struct {
+    const char* load;
+    const char* turns;
+  } refused[] = {{"1", "12x"}, {"1", "12回"}, {"1", "5+1"}, {"1", "10以上"}, {"1", "1O"},
+                 {"1", "約12"}, {"1.0kN", "0"}, {"1,00", "0"}, {"x", ""}};
+  for (const auto& r : refused) {
+    for (int gap = 0; gap <= 1; ++gap) {
+      const SwedishCase c{"", {{"1.00", "1", "0"}, {"2.00", r.load, r.turns}, {"3.00", "2", "50"}}, 800, 0, 0, gap, ""};
+      EXPECT_EQ(Run(c), gap == 0 ? notPlotted : notPlottedGap) << r.load << " " << r.turns << " gap " << gap;
+    }
+  }
+  const SwedishCase read[] = {
+      {"full-width half-turns: 112 at 0.514 x 112 / 200", {{"1.00", "1", "１２"}}, 800, 0, 0, 0,
+       Line("3E8", "G", "15.756800", "100.000000", "15.756800", "90.000000")},
+      {"full-width load", {{"1.00", "１．００", "0"}}, 800, 0, 0, 0,
+       Line("3E8", "G", "15.140000", "100.000000", "15.140000", "90.000000")},
+      {"half-turns as a rate: 116.7", {{"1.00", "1.00", "16.7"}}, 800, 0, 0, 0,
+       Line("3E8", "G", "15.998380", "100.000000", "15.998380", "90.000000")},
+      {"no half-turns: the load alone", {{"1.00", "0.75", ""}}, 800, 0, 0, 0,
+       Line("3E8", "G", "13.855000", "100.000000", "13.855000", "90.000000")},
+  };
+  for (const SwedishCase& c : read) EXPECT_EQ(Run(c), c.expected) << c.name;
+}
