@@ -133,8 +133,10 @@ def scripts_for(kind: str, path: Path) -> list[tuple[str, str, str]]:
     if kind == "log" or kind in BORLEX_MENUS:
         menu = BORLEX_MENUS["bed" if kind == "log" else kind]
         out_name = "BED0001.XML" if kind in ("log", "bed") else name
+        # A log opens the header page first, to be confirmed before the save.
+        header = ["click 1"] if kind == "log" else []
         runs.append(("borlex", "open-save", "\n".join([
-            f"menu {menu}", "file " + q(IN + name), "click 1034",
+            f"menu {menu}", "file " + q(IN + name), "click 1034", *header,
             "file " + q(OUT + out_name), "click 1", "menu 57665", ""])))
     if kind == "log":
         for radio, label, ext, log_kind in DRAVIX_KINDS:
