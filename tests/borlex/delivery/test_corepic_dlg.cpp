@@ -324,6 +324,61 @@ TEST_F(CorePicDlgTest, OpenAsksWhenChangedThenReplacesTheRowsAndBedTakesNameAndS
   EXPECT_EQ(ReadData("FileBed.ndx"), "C:\\out\r\nBED0009.XML\r\n");
 }
 
+// After 開く the empty row after the photos read is the new one, as in a
+// dialog without a file: a photo typed there is saved after them.
+TEST_F(CorePicDlgTest, APhotoTypedAfterAnOpenIsANewOne) {
+  const std::string read = Record("C0012003.JPG", "0012", "1.00", "2024-05-01", "晴れ");
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\out\\IN.XML", Head() + read + Tail("end")));
+  dlg = std::make_unique<CCorePicDlg>();
+  dlg->Create();
+  fe.QueueFile("C:\\out\\IN.XML");
+  ui::ClickControl(1034);
+  ui::TypeText(kSerial, "12");
+  ui::TypeText(kPhoto, "4");
+  ui::TypeText(kFile, "C0012004.JPG");
+  ui::TypeText(kName, "B-1");
+  fe.Reset();
+  fe.QueueFile("C:\\out\\COREPIC.XML");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(dlg->IsEnded());
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(Read("C:\\out\\COREPIC.XML"),
+            Head() + read + Record("C0012004.JPG", "0012", "0.00", "", "") + Tail("end"));
+}
+
+// A photo typed after 追加 and not added is asked about at 保存: yes adds it,
+// no leaves it out, cancel goes back and writes nothing.
+TEST_F(CorePicDlgTest, APhotoTypedButNotAddedIsAskedAboutAtSave) {
+  const std::string first = Record("C0001001.JPG", "0001", "0.00", "", "");
+  struct Case {
+    int answer;
+    bool ended;
+    std::string file;
+  } cases[] = {
+      {ui::IDYES, true, Head() + first + Record("C0001002.JPG", "0001", "0.00", "", "") + Tail("")},
+      {ui::IDNO, true, Head() + first + Tail("")},
+      {ui::IDCANCEL, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    plat::fs::Remove("C:\\out\\COREPIC.XML");
+    Open();
+    ui::TypeText(kName, "B-1");
+    Add("1", "1", false, "C0001001.JPG");
+    ui::TypeText(kPhoto, "2");
+    ui::TypeText(kFile, "C0001002.JPG");
+    fe.Reset();
+    fe.QueueAnswer(c.answer);
+    if (c.ended) fe.QueueFile("C:\\out\\COREPIC.XML");
+    ui::ClickControl(ui::IDOK);
+    ASSERT_EQ(MessageIds(), std::vector<int>{5023});
+    EXPECT_NE(fe.Messages()[0].text.find("\n　写真連番：2\n　ファイル名：C0001002.JPG\n"), std::string::npos)
+        << fe.Messages()[0].text;
+    EXPECT_EQ(dlg->IsEnded(), c.ended);
+    EXPECT_EQ(Read("C:\\out\\COREPIC.XML"), c.file);
+  }
+}
+
 class CorePicMenuTest : public CorePicDlgTest {
  protected:
   void RunMenu(std::function<void()> inDialog) {

@@ -120,6 +120,7 @@ TEST_F(GrndTstDlgTest, MovedRowsAreWrittenInGridOrderAndReadAgain) {
   ui::ClickItem(kGridId, 2, 1);
   ui::ClickControl(kUp);
   EXPECT_EQ(Cell(1, 0), "3");
+  fe.QueueAnswer(ui::IDNO);  // 標高 abc named: saved as it is
   fe.QueueFile("C:\\out\\GRNDTST");
   ui::ClickControl(ui::IDOK);
   const std::string bytes = Read("C:\\out\\GRNDTST.XML");
