@@ -379,6 +379,45 @@ TEST_F(CorePicDlgTest, APhotoTypedButNotAddedIsAskedAboutAtSave) {
   }
 }
 
+// A value the open kept as it stood but named (a コア上端深度 that is no
+// number) is named again at 保存, with the line of the file the user opened
+// (6), not of the bytes about to be written (11). As at the hub's save, yes
+// stops the save and keeps the dialog; no writes the file as it is.
+TEST_F(CorePicDlgTest, TheSaveQuestionGivesTheOpenedLineAndYesStops) {
+  ASSERT_TRUE(plat::fs::WriteWholeFile(
+      "C:\\out\\IN.XML",
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<COREPICTURE DTD_version=\"2.00\">\r\n<基礎情報>\r\n"
+      "<適用要領基準>土木202602-01</適用要領基準>\r\n</基礎情報>\r\n<ボーリングコア写真情報><写真ファイル名>C0001001.JPG"
+      "</写真ファイル名><ボーリング名>B-1</ボーリング名><ボーリング連番>1</ボーリング連番><コア上端深度>abc</コア上端深度>"
+      "<コア下端深度>0</コア下端深度></ボーリングコア写真情報>\r\n<コメント>c</コメント>\r\n</COREPICTURE>\r\n"));
+  struct Case {
+    int answer;
+    bool written;
+  } cases[] = {{ui::IDNO, true}, {ui::IDYES, false}};  // the one left open last
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    plat::fs::Remove("C:\\out\\COREPIC.XML");
+    dlg = std::make_unique<CCorePicDlg>();
+    dlg->Create();
+    fe.QueueFile("C:\\out\\IN.XML");
+    ui::ClickControl(1034);
+    fe.Reset();
+    fe.QueueAnswer(c.answer);
+    fe.QueueFile("C:\\out\\COREPIC.XML");
+    ui::ClickControl(ui::IDOK);
+    ASSERT_GE(fe.Messages().size(), 1u);
+    const std::string question = fe.Messages()[0].text;
+    EXPECT_NE(question.find("<コア上端深度> 6行目 1件\n"), std::string::npos) << question;
+    EXPECT_EQ(question.find("11行目"), std::string::npos) << question;
+    EXPECT_NE(question.find("保存を中止しますか？\n[いいえ] はこのまま保存します."), std::string::npos);
+    EXPECT_EQ(dlg->IsEnded(), c.written);
+    EXPECT_EQ(plat::fs::Exists("C:\\out\\COREPIC.XML"), c.written);
+    if (c.written) {
+      EXPECT_EQ(Read("C:\\out\\COREPIC.XML"), Head() + Record("C0001001.JPG", "0001", "abc", "", "") + Tail("c"));
+    }
+  }
+}
+
 class CorePicMenuTest : public CorePicDlgTest {
  protected:
   void RunMenu(std::function<void()> inDialog) {
