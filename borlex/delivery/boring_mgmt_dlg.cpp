@@ -69,6 +69,8 @@ GridPageConfig MakeConfig() {
       // 連番: an integer of 0 or more, kept as typed ("02" stays "02").
       .key = IntegerKey("連番", "", 0, INT_MAX),
       .order = SaveOrder::GridOrder,
+      .cancelAsksEveryEdit = true,
+      .fileFields = {kGuidelineFieldId, kCommentFieldId},
   };
   return config;
 }
@@ -192,13 +194,14 @@ bool CBoringMgmtDlg::OnLeaveField(int column) {
 }
 
 bool CBoringMgmtDlg::SaveBoringXml() {
+  if (!SettleTypedEntry()) return false;
   BoringFile file;
   file.guideline = GetDlgItemText(kGuideline);
   file.comment = GetDlgItemText(kComment);
   // Written from a copy: the grid keeps its rows whatever happens.
   file.rows = FilledRows<kBoringColumns>();
   const std::string bytes = ComposeBoringXml(file);
-  if (!ConfirmSaveFindings("BORING.XML", BoringSaveFindings(bytes))) return false;
+  if (!ConfirmSaveFindings("BORING.XML", BoringSaveFindings(bytes), &opened_)) return false;
   const bool written = SaveManagementFile(kBoringIndex, lastPath_, kBoringFilter, bytes);
   SaveSoftwareNames();
   return written;
@@ -218,8 +221,10 @@ void CBoringMgmtDlg::OnOpenBoringXml() {
   BoringRead read = ReadBoringXml(source.text);
   const int rows = ReplaceRows(read.file.rows);
   ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
+  MarkFileFieldsShown();
   AccountRecordsLeftOut(read.account, "ボーリング情報", static_cast<int>(read.file.rows.size()) - rows);
   ShowXmlOpenAccount(source, read.account);
+  opened_ = read.account;
 }
 
 bool AskBedHeader(BedHeader& bed, std::string& fileName) {

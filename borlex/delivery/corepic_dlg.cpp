@@ -72,6 +72,8 @@ GridPageConfig MakeConfig() {
       .rowLimit = CCorePicDlg::kRowLimit,
       .key = key,
       .order = SaveOrder::GridOrder,
+      .cancelAsksEveryEdit = true,
+      .fileFields = {kGuideline, kComment},
   };
 }
 
@@ -276,13 +278,14 @@ void CCorePicDlg::OnCopyFileName() {
 }
 
 bool CCorePicDlg::SaveCorePicXml() {
+  if (!SettleTypedEntry()) return false;
   CorePicFile file;
   file.guideline = GetDlgItemText(kGuideline);
   file.comment = GetDlgItemText(kComment);
   // Written from a copy: the grid keeps its rows whatever happens.
   file.rows = FilledRows<kCorePicColumns>();
   const std::string bytes = ComposeCorePicXml(file);
-  if (!ConfirmSaveFindings("COREPIC.XML", CorePicSaveFindings(bytes))) return false;
+  if (!ConfirmSaveFindings("COREPIC.XML", CorePicSaveFindings(bytes), &opened_)) return false;
   const bool written = SaveManagementFile(kCorePicIndex, lastPath_, kSaveFilter, bytes);
   SaveDictionaryCombos(*this, dictionary_, kWeatherCombo);
   return written;
@@ -298,8 +301,10 @@ void CCorePicDlg::OnOpenCorePic() {
   CorePicRead read = ReadCorePicXml(source.text);
   const int rows = ReplaceRows(read.file.rows);
   ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
+  MarkFileFieldsShown();
   AccountRecordsLeftOut(read.account, "ボーリングコア写真情報", static_cast<int>(read.file.rows.size()) - rows);
   ShowXmlOpenAccount(source, read.account);
+  opened_ = read.account;
 }
 
 // Only the boring name and serial are taken; nothing else changes.

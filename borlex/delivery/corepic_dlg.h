@@ -10,6 +10,7 @@
 #include <string>
 
 #include "borlex/grid/grid_page.h"
+#include "common/open_account.h"
 #include "borlex/reference_dictionary.h"
 
 namespace borlex {
@@ -66,6 +67,9 @@ class CCorePicDlg : public GridPage {
   // for the next core photo.
   bool fieldsOfContinuousRow_ = false;
   std::string lastPath_;
+  // What the last open of a file named, with its lines: the save's question
+  // gives the lines of that file.
+  OpenAccount opened_;
   ReferenceDictionary dictionary_;
 };
 

@@ -79,6 +79,7 @@ GridPageConfig MakeConfig() {
       .deleteButton = kDelete,
       .overwriteButton = kOverwrite,
       .detailFlag = false,
+      .fileFields = {kGuideline, kComment},
   };
 }
 
@@ -188,7 +189,6 @@ void CGrndTstMgmtDlg::OnInitPage() {
   pending_ = false;
   stored_ = false;
   lastPath_.clear();
-  shownComment_.clear();
   arrangedDate_.clear();
   arrangedPerson_.clear();
   ResetRows();
@@ -298,7 +298,7 @@ bool CGrndTstMgmtDlg::SaveGrndTstXml() {
     file.sites.push_back(std::move(site));
   }
   const std::string bytes = ComposeGrndTst(file);
-  if (!ConfirmSaveFindings("GRNDTST.XML", GrndTstSaveFindings(bytes))) return false;
+  if (!ConfirmSaveFindings("GRNDTST.XML", GrndTstSaveFindings(bytes), &opened_)) return false;
   std::string path, folder;
   if (!AskManagementSavePath(kGrIndex, lastPath_, kSaveFilter, path, folder)) return false;
   if (!WriteManagementFile(path, bytes)) {
@@ -308,14 +308,13 @@ bool CGrndTstMgmtDlg::SaveGrndTstXml() {
   kGrIndex.Write(folder);
   NameMachineDependentChars(bytes);
   SetChanged(false);
-  shownComment_ = file.comment;
+  MarkFileFieldsShown();
   return true;
 }
 
 void CGrndTstMgmtDlg::OnCancel() {
-  // A コメント typed is an edit too, with or without a site.
-  const bool commentTyped = GetDlgItemText(kComment) != shownComment_;
-  if ((((IsChanged() || pending_) && LastSiteRow() > 0) || commentTyped) &&
+  // A コメント (or 適用要領基準) typed is an edit too, with or without a site.
+  if ((((IsChanged() || pending_) && LastSiteRow() > 0) || FileFieldsEdited()) &&
       ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES)
     return;
   pending_ = false;
@@ -354,13 +353,14 @@ void CGrndTstMgmtDlg::OnOpenGrndTstXml() {
   SetDlgItemText(kSampleText, "");
   SetDlgItemText(kGuideline, read.file.guideline);
   SetDlgItemText(kComment, read.file.comment);
-  shownComment_ = GetDlgItemText(kComment);
+  MarkFileFieldsShown();
   GetDlgItem(kListInfo)->Enable(false);
   SetCurrentRow(0);
   SetChanged(false);
   pending_ = false;
   AccountRecordsLeftOut(read.account, "試験情報", read.sitesDropped);
   ShowXmlOpenAccount(source, read.account);
+  opened_ = read.account;
 }
 
 void CGrndTstMgmtDlg::OnOpenSoilTestList() {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "borlex/grid/grid_page.h"
+#include "common/open_account.h"
 
 namespace borlex {
 
@@ -78,7 +79,9 @@ class CGrndTstMgmtDlg : public GridPage {
   bool stored_ = false;
   bool listWhite_ = false;
   std::string lastPath_;  // the last file opened with its marker
-  std::string shownComment_;  // コメント as last opened or saved: one typed since is an edit
+  // What the last open of a file named, with its lines: the save's question
+  // gives the lines of that file.
+  OpenAccount opened_;
   std::string arrangedDate_, arrangedPerson_;
 };
 

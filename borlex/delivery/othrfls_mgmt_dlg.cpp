@@ -47,6 +47,8 @@ GridPageConfig MakeConfig() {
       .key = NoKey(),
       .order = SaveOrder::GridOrder,
       .overwriteSelectedRow = true,
+      .cancelAsksEveryEdit = true,
+      .fileFields = {kGuideline, kComment},
   };
 }
 
@@ -165,6 +167,7 @@ void COthrFlsMgmtDlg::OnMoveDown() {
 }
 
 bool COthrFlsMgmtDlg::SaveOthrFlsXml() {
+  if (!SettleTypedEntry()) return false;
   OthrFlsFile file;
   file.guideline = GetDlgItemText(kGuideline);
   file.comment = GetDlgItemText(kComment);
@@ -176,7 +179,7 @@ bool COthrFlsMgmtDlg::SaveOthrFlsXml() {
     file.rows.push_back(std::move(row));
   }
   const std::string bytes = ComposeOthrFlsXml(file);
-  if (!ConfirmSaveFindings("OTHRFLS.XML", OthrFlsSaveFindings(bytes))) return false;
+  if (!ConfirmSaveFindings("OTHRFLS.XML", OthrFlsSaveFindings(bytes), &opened_)) return false;
   const bool written = SaveManagementFile(kOthrFlsIndex, lastPath_, kFilter, bytes);
   SaveDictionaryCombos(*this, dictionary_, kSoftwareCombo);
   return written;
@@ -202,8 +205,13 @@ void COthrFlsMgmtDlg::OnOpenOthrFlsXml() {
   for (int count = grid->GetItemCount(); count > kRowLimit && GetLastFilledRow() < count; --count)
     grid->DeleteItem(count - 1);
   ShowManagementFileRead(*this, path, read.marker, read.file.guideline, read.file.comment, lastPath_);
+  MarkFileFieldsShown();
+  // The rows before shifted down: no stored row is current, typing makes a
+  // new entry in the empty row after them.
+  MakeRowAfterEntriesCurrent();
   AccountRecordsLeftOut(read.account, "その他電子情報", static_cast<int>(read.file.rows.size()) - rows);
   ShowXmlOpenAccount(source, read.account);
+  opened_ = read.account;
 }
 
 }  // namespace borlex

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "borlex/grid/grid_page.h"
+#include "common/open_account.h"
 #include "borlex/reference_dictionary.h"
 
 namespace borlex {
@@ -38,6 +39,9 @@ class COthrFlsMgmtDlg : public GridPage {
   int FindSameFileName(int except) const;
 
   std::string lastPath_;
+  // What the last open of a file named, with its lines: the save's question
+  // gives the lines of that file.
+  OpenAccount opened_;
   ReferenceDictionary dictionary_;
 };
 

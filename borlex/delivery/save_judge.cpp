@@ -1,6 +1,8 @@
 #include "borlex/delivery/save_judge.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "borlex/delivery/mgmt_file.h"
 #include "platform/ui/msgbox.h"
@@ -42,16 +44,36 @@ void AccountRewriteDiffers(std::string_view bytes, std::string_view again, OpenA
                line);
 }
 
-std::string SaveFindingsQuestion(const char* kind, const OpenAccount& findings, bool whole) {
-  return std::string(kind) + " をこのまま保存すると、開いたときに次のデータは読み込まれないか、変わります.\n" +
-         (whole ? findings.WholeMessage() : findings.Message()) +
-         "\nこのまま保存しますか？\n（いいえ: 保存せずに戻ります. 値を直してから保存してください）";
+OpenAccount FindingsAtOpenedLines(const OpenAccount& findings, const OpenAccount* opened) {
+  OpenAccount out;
+  std::map<std::pair<std::string, std::string>, std::size_t> seen;
+  for (const AccountEntry& e : findings.Entries()) {
+    std::size_t nth = seen[{e.heading, e.item}]++;
+    int line = 0;
+    if (opened)
+      for (const AccountEntry& o : opened->Entries())
+        if (o.heading == e.heading && o.item == e.item && nth-- == 0) {
+          line = o.line;
+          break;
+        }
+    out.Add(e.heading, e.item, line, e.count);
+  }
+  return out;
 }
 
-bool ConfirmSaveFindings(const char* kind, const OpenAccount& findings) {
+// The heading of each entry says what the open would do with it: the
+// sentence before the list claims nothing of its own.
+std::string SaveFindingsQuestion(const char* kind, const OpenAccount& findings, bool whole) {
+  return std::string(kind) + " をこのまま保存して開き直すと、次のようになります.\n" +
+         (whole ? findings.WholeMessage() : findings.Message()) +
+         "\n保存を中止しますか？\n[いいえ] はこのまま保存します.";
+}
+
+bool ConfirmSaveFindings(const char* kind, const OpenAccount& findings, const OpenAccount* opened) {
   if (findings.Empty()) return true;
-  return ui::MessageBoxText(SaveFindingsQuestion(kind, findings), ui::MbButtons::YesNo,
-                            SaveFindingsQuestion(kind, findings, true)) == ui::IDYES;
+  const OpenAccount shown = FindingsAtOpenedLines(findings, opened);
+  return ui::MessageBoxText(SaveFindingsQuestion(kind, shown), ui::MbButtons::YesNo,
+                            SaveFindingsQuestion(kind, shown, true)) == ui::IDNO;
 }
 
 }  // namespace borlex

@@ -32,14 +32,23 @@ OpenAccount ReopenFindings(const std::string& bytes, Read read, Compose compose)
   return findings;
 }
 
+// The findings with the lines of the file the user opened (opened: the
+// account its open showed, null when the dialog opened none): each entry
+// takes the line of the same entry (heading and item, the n-th of its kind
+// for the n-th) of that open; one the open did not name (a value typed, a
+// place where the rewrite differs) names no line, since the lines of bytes
+// not yet written mean nothing to the user.
+OpenAccount FindingsAtOpenedLines(const OpenAccount& findings, const OpenAccount* opened);
+
 // Asks before a file of kind ("COREPIC.XML") is written that its open would
-// not take whole: what findings holds, under its headings, then whether to
-// write it as it is. True when findings is empty or the answer is yes; no
-// keeps the dialog open to mend the values named.
-bool ConfirmSaveFindings(const char* kind, const OpenAccount& findings);
+// not take whole: what findings holds, under headings that say what the
+// open would do, then, as the hub's save asks, whether to stop the save.
+// True when findings is empty or the answer is no (save as it is); yes (the
+// first answer) keeps the dialog open to mend the values named.
+bool ConfirmSaveFindings(const char* kind, const OpenAccount& findings, const OpenAccount* opened = nullptr);
 
 // The text of that question (the box shows its capped list, Ctrl+C copies
-// the whole one).
+// the whole one), findings as they are given.
 std::string SaveFindingsQuestion(const char* kind, const OpenAccount& findings, bool whole = false);
 
 }  // namespace borlex

@@ -52,6 +52,8 @@ constexpr const char* kChartIndex = "\\FileDow.ndx";
 constexpr const char* kLogFilter = "Tivra(.zqw)|*.zqw|すべて(*.*)|*.*||";
 constexpr const char* kChartFilter = "土性図Ver3,4,5,6(*.dow)|*.dow|すべて(*.*)|*.*||";
 
+std::vector<int> HeaderIds();
+
 GridPageConfig MakeConfig() {
   GridPageConfig config{
       .columns =
@@ -74,6 +76,7 @@ GridPageConfig MakeConfig() {
       .deleteButton = kDelete,
       .overwriteButton = kOverwrite,
       .detailFlag = false,
+      .fileFields = HeaderIds(),
   };
   return config;
 }
@@ -329,7 +332,9 @@ bool CSoilTestListDlg::SaveSoilTestListXml() {
   }
   if (!leftOut_.empty()) {
     const std::string text = "開いたときに読み込めなかった次のデータは保存されず, なくなります.\n" + ListedLines(leftOut_);
-    if (ui::MessageBoxText(text + "保存しますか？", ui::MbButtons::YesNo) != ui::IDYES) return false;
+    // As every save question: yes (the first answer) stops the save.
+    if (ui::MessageBoxText(text + "保存を中止しますか？\n[いいえ] はこのまま保存します.", ui::MbButtons::YesNo) != ui::IDNO)
+      return false;
   }
   SoilTestHeader header;
   for (int id : HeaderIds()) header[id] = GetDlgItemText(id);
@@ -343,19 +348,19 @@ bool CSoilTestListDlg::SaveSoilTestListXml() {
     rows.push_back(std::move(row));
   }
   const std::string bytes = ComposeSoilTestList(header, rows);
-  if (!ConfirmSaveFindings("土質試験結果一覧表", SoilTestListSaveFindings(bytes))) return false;
+  if (!ConfirmSaveFindings("土質試験結果一覧表", SoilTestListSaveFindings(bytes), &opened_)) return false;
   if (!SaveManagementFile(kStIndex, GetDlgItemText(kFileName), kStFilter, bytes)) return false;
   leftOut_.clear();
   SetChanged(false);
   return true;
 }
 
+// Every edit is asked about, with or without a sample row: the rows, a record
+// or an entry typed and not added, the header.
 void CSoilTestListDlg::OnCancel() {
-  if ((IsChanged() || notYetAdded_) && LastSampleRow() > 0 &&
-      ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES) {
-    notYetAdded_ = false;
+  if ((IsChanged() || notYetAdded_ || TypedEntryPending() || FileFieldsEdited()) &&
+      ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES)
     return;
-  }
   notYetAdded_ = false;
   SetChanged(false);
   EndDialog(ui::IDCANCEL);
@@ -388,11 +393,14 @@ void CSoilTestListDlg::OnOpenXml() {
   SetDlgItemText(kNo, std::to_string(rows + 1));
   SetCurrentRow(0);
   SetChanged(false);
+  MarkFieldsShown();
+  MarkFileFieldsShown();
   notYetAdded_ = false;
   OpenAccount account = read.account;
   AccountRecordsLeftOut(account, "試験情報", static_cast<int>(read.rows.size()) - rows);
   AccountSoilTestLeftOut(read.left, account);
   ShowXmlOpenAccount(source, account);
+  opened_ = account;
   leftOut_ = SoilTestLeftOutLines(read.left);
 }
 
@@ -447,6 +455,7 @@ void CSoilTestListDlg::OnOpenLogFile() {
   SetDlgItemText(kFileName, "");
   DeselectRow();
   SetFieldNumberAfterRows();
+  MarkFieldsShown();
   ShowOpenAccount();
 }
 
@@ -493,6 +502,7 @@ void CSoilTestListDlg::OnOpenSoilChart() {
   const std::string next = std::to_string(before + taken + 1);
   SetDlgItemText(kNo, next);
   SetDlgItemText(kSerial, next);
+  MarkFieldsShown();
   if (read.signature) WriteIndexFile(DataFolder() + kChartIndex, folder, name);
   else ui::MessageBoxId(kMsgNotSoilChart);
   // The samples the grid had no row left for, told once.

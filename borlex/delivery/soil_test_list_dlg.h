@@ -13,6 +13,7 @@
 #include <string>
 
 #include "borlex/grid/grid_page.h"
+#include "common/open_account.h"
 
 namespace borlex {
 
@@ -82,6 +83,9 @@ class CSoilTestListDlg : public GridPage {
   // What the last open left out (SoilTestLeftOutLines): 保存 asks before it
   // writes a list without it, until a save is done.
   std::vector<std::string> leftOut_;
+  // What the last open of a file named, with its lines: the save's question
+  // gives the lines of that file.
+  OpenAccount opened_;
   bool stored_ = false;
 };
 

@@ -572,7 +572,7 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
       continue;
     }
     if (commentsOnly) {
-      if (!v.empty() && t.name != "ソフトメーカ用TAG") leftOut(out.left.values);
+      if (!v.empty() && t.name != "ソフトメーカ用TAG") leftOut(out.left.otherValues);
       continue;
     }
     if (inPlace && !isSampleValue) {
@@ -585,7 +585,7 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
         else enterNotes(notes);
         (placeRead ? site : out.header)[control] = std::move(v);
       } else if (!v.empty()) {
-        leftOut(out.left.values);  // a second one, or one out of its block's order
+        leftOut(out.left.otherValues);  // a second one, or one out of its block's order
       }
       continue;
     }
@@ -597,12 +597,12 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
           // stays; another value of the second copy is left out and named.
           auto [held, fresh] = out.header.try_emplace(control);
           if (fresh || held->second.empty()) held->second = std::move(v);
-          else if (!v.empty() && v != held->second) leftOut(out.left.values);
+          else if (!v.empty() && v != held->second) leftOut(out.left.otherValues);
         } else if (!v.empty()) {
-          leftOut(out.left.values);
+          leftOut(out.left.otherValues);
         }
       } else if (!v.empty()) {
-        leftOut(out.left.values);
+        leftOut(out.left.otherValues);
       }
       continue;
     }
@@ -690,6 +690,9 @@ std::vector<std::string> SoilTestLeftOutLines(const SoilTestLeftOut& left) {
   }
   if (left.localPoints > 0) lines.push_back(plat::Format("5点目以降のローカル座標の値 %d件", left.localPoints));
   if (left.values > 0) lines.push_back(plat::Format("置き場所のない試験値 %d件", left.values));
+  if (left.otherValues > 0)
+    lines.push_back(plat::Format("基礎情報・標題情報・位置情報の、入れる所のない値や繰り返された項目の二つ目の値 %d件",
+                                 left.otherValues));
   return lines;
 }
 

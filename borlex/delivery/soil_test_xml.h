@@ -75,7 +75,11 @@ struct SoilTestLeftOut {
   std::vector<SoilTestOtherSite> otherSites;
   int localPoints = 0;  // values of local coordinates after the fourth
   int values = 0;       // test values with no place (a block of a group that comes once)
-  bool Any() const { return !otherSites.empty() || localPoints + values > 0; }
+  // Values outside the samples with no place: a repeated 基礎情報, 標題情報
+  // or 位置情報 value that differs from the first, an unknown element of them,
+  // a value after コメント.
+  int otherValues = 0;
+  bool Any() const { return !otherSites.empty() || localPoints + values + otherValues > 0; }
 };
 
 struct SoilTestRead {

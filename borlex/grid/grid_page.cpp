@@ -104,7 +104,89 @@ bool GridPage::OnInitDialog() {
   } else {
     currentRow_ = 0;
   }
+  MarkFieldsShown();
+  MarkFileFieldsShown();
   return true;
+}
+
+void GridPage::MarkFieldsShown(int column) {
+  fieldsShown_.resize(static_cast<std::size_t>(ColumnCount()));
+  for (int c = 1; c <= ColumnCount(); ++c)
+    if (column < 1 || column > ColumnCount() || c == column)
+      fieldsShown_[static_cast<std::size_t>(c - 1)] = GetDlgItemText(config_.columns[c - 1].fieldId);
+}
+
+void GridPage::MarkFileFieldsShown() {
+  fileFieldsShown_.clear();
+  for (int id : config_.fileFields) fileFieldsShown_.push_back(GetDlgItemText(id));
+}
+
+bool GridPage::FileFieldsEdited() const {
+  for (std::size_t i = 0; i < config_.fileFields.size(); ++i)
+    if (i >= fileFieldsShown_.size() || GetDlgItemText(config_.fileFields[i]) != fileFieldsShown_[i]) return true;
+  return false;
+}
+
+void GridPage::MakeRowAfterEntriesCurrent() {
+  auto* grid = Grid();
+  const int sel = GetSelectedListRow(*this, kGridId);
+  if (sel >= 0) grid->SetItemState(sel, 0, ui::kLvisSelected | ui::kLvisFocused);
+  const int last = GetLastFilledRow();
+  currentRow_ = 0;
+  if (last < config_.rowLimit && last < grid->GetItemCount()) {
+    currentRow_ = last + 1;
+    grid->SetItemState(last, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
+  }
+  EnableItem(config_.addButton, true);
+}
+
+bool GridPage::TypedEntryPending() {
+  bool typed = false;
+  for (int c = 1; c <= ColumnCount() && !typed; ++c) {
+    // A value kept for the next rows (a software name) is no entry by itself.
+    const int id = config_.columns[c - 1].fieldId;
+    if (id == 0 || config_.columns[c - 1].keptByClear) continue;
+    const std::string text = GetDlgItemText(id);
+    const std::size_t i = static_cast<std::size_t>(c - 1);
+    typed = !text.empty() && (i >= fieldsShown_.size() || text != fieldsShown_[i]);
+  }
+  if (!typed) return false;
+  if (!HasCurrentCell() || currentRow_ > Grid()->GetItemCount()) return true;
+  // The row being edited took what was typed: nothing is waiting.
+  const std::vector<std::string> before = rowBuffer_;
+  ReadFields();
+  bool held = true;
+  for (int c = 1; c <= ColumnCount() && held; ++c)
+    held = CellValue(currentRow_, c) == rowBuffer_[static_cast<std::size_t>(c)];
+  rowBuffer_ = before;
+  return !held;
+}
+
+bool GridPage::HoldsUnsavedEdits() {
+  if (!config_.cancelAsksEveryEdit) return changed_ && GetLastFilledRow() > 0;
+  return changed_ || TypedEntryPending() || FileFieldsEdited();
+}
+
+bool GridPage::SettleTypedEntry() {
+  if (!TypedEntryPending()) return true;
+  // The entry as 追加 would take it, a line a field holding a value.
+  std::string lines;
+  int listed = 0;
+  for (int c = 1; c <= ColumnCount(); ++c) {
+    const GridColumn& col = config_.columns[c - 1];
+    const std::string text = col.fieldId == 0 ? std::string() : GetDlgItemText(col.fieldId);
+    if (text.empty()) continue;
+    if (++listed > 6) {
+      lines += "　…\n";
+      break;
+    }
+    lines += std::string("　") + col.heading + "：" + plat::CutAtCharBoundary(StrReplaceAll(text, "\r\n", " "), 60) + "\n";
+  }
+  if (!lines.empty()) lines.pop_back();
+  const int answer = ui::MessageBoxId(kMsgEntryNotAdded, ui::MbButtons::YesNoCancel, lines);
+  if (answer == ui::IDNO) return true;
+  if (answer != ui::IDYES) return false;
+  return AddFromFields();
 }
 
 bool GridPage::HasCurrentCell() const {
@@ -214,6 +296,7 @@ bool GridPage::ClearNumberedRowOnceConfirmed(int row, const std::string& questio
   }
   for (int c = 2; c <= ColumnCount(); ++c) PutCell(row + 1, c, "");
   ClearFields();
+  MarkFieldsShown();
   SetChanged(true);
   return true;
 }
@@ -237,12 +320,14 @@ bool GridPage::AddRowCells(int row, const std::string* cells, std::size_t count)
   return true;
 }
 
+// The rows are a file's as read: no edit yet; what is typed next is a new
+// entry, as when the page opens.
 void GridPage::FinishReplacedRows(int taken) {
   for (int r = taken; r < config_.rowLimit; ++r)
     for (int c = 0; c < ColumnCount(); ++c)
       if (!AddListCellText(*this, r, c, "", kGridId)) break;
-  currentRow_ = 0;
-  EnableItem(config_.addButton, true);
+  changed_ = false;
+  MakeRowAfterEntriesCurrent();
 }
 
 int GridPage::GetLastFilledRow() const {
@@ -266,6 +351,7 @@ void GridPage::ShowRowInFields(int row, int column) {
   }
   grid->SetItemState(row - 1, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
   OnRowShown(row, column);
+  MarkFieldsShown(column);
 }
 
 // Whether row holds the key of the fields: column 1 and, with a second key
@@ -453,7 +539,9 @@ void GridPage::UpdateRowFromFields() {
 
 // ---------------------------------------------------------------- buttons
 
-void GridPage::OnAdd() {
+void GridPage::OnAdd() { AddFromFields(); }
+
+bool GridPage::AddFromFields() {
   EndEditing();
   const bool added = InsertRowFromFields(MessageMode::Show);
   if (added) {
@@ -465,7 +553,9 @@ void GridPage::OnAdd() {
   currentRow_ = 0;
   LetGoOfSecondRow();
   OnEntryFinished();
+  if (added) MarkFieldsShown();
   GotoDlgCtrl(FocusAfterAdd(added));
+  return added;
 }
 
 void GridPage::OnOverwrite() {
@@ -480,6 +570,7 @@ void GridPage::OnOverwrite() {
   EnableItem(config_.addButton, true);
   LetGoOfSecondRow();
   OnEntryFinished();
+  if (done) MarkFieldsShown();
   GotoDlgCtrl(FocusAfterOverwrite(done));
 }
 
@@ -489,6 +580,7 @@ void GridPage::OnDelete() {
   if (DeleteSelectedRow()) {
     ClearFields();
     OnFieldsCleared();
+    MarkFieldsShown();
     changed_ = true;
   }
   EnableItem(config_.addButton, true);

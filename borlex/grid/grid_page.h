@@ -93,6 +93,22 @@ class GridPage : public ui::Dialog {
   void ShowSecondRowInFields(int row);
   void ClearSecondFields();
   bool IsChanged() const { return changed_; }
+  // Whether Cancel or the close box would drop an edit (they ask, 130): by
+  // default a changed grid that holds a row; with cancelAsksEveryEdit every
+  // edit (a changed grid, an entry typed and not added, a file field typed).
+  virtual bool HoldsUnsavedEdits();
+  // An entry typed (or picked) into the fields since the page last filled or
+  // emptied them, which no row holds: the current row, if any, was not given
+  // it (追加 not pressed, or a row the fields do not belong to). A field kept
+  // for the next rows (keptByClear) typed alone is no entry.
+  bool TypedEntryPending();
+  // Before a page's 保存 writes its rows: an entry typed and not added is
+  // asked about (5023): Yes adds it as 追加 does (its checks refusing it keep
+  // the page open), No saves without it, Cancel goes back. True when the
+  // save goes on.
+  bool SettleTypedEntry();
+  // Whether a field of fileFields differs from what the page last showed.
+  bool FileFieldsEdited() const;
   KeyState GetKeyState() const { return keyState_; }
   // Read by the hub after the page closed with OK.
   bool DetailRequested() const { return detailRequested_ == 1; }
@@ -111,6 +127,16 @@ class GridPage : public ui::Dialog {
   // ReadFields has copied the field edits into the row buffer.
   virtual void OnFieldsRead() {}
   void SetChanged(bool changed) { changed_ = changed; }
+  // What the fields (column: that column's only) and the file fields show now
+  // is the page's own, no typing: a page calls it after it filled them from
+  // a file or emptied them itself.
+  void MarkFieldsShown(int column = 0);
+  // What the fields of fileFields show now is the file's (opened or saved).
+  void MarkFileFieldsShown();
+  // The empty row after the last filled one becomes current and selected, as
+  // when the page opens: what is typed next is a new entry (none when the
+  // grid is full).
+  void MakeRowAfterEntriesCurrent();
   // A page's own row operations (moving, inserting rows) make a row current.
   void SetCurrentRow(int row) { currentRow_ = row; }
   // Puts rows (cells by column from index 0) in place of every row of the
@@ -269,6 +295,8 @@ class GridPage : public ui::Dialog {
 
  private:
   void FinishReplacedRows(int taken);
+  // 追加: true when the row was taken.
+  bool AddFromFields();
   void OnAdd();
   void OnDelete();
   void OnOverwrite();
@@ -333,6 +361,10 @@ class GridPage : public ui::Dialog {
     std::vector<std::string> cells;
     bool changed = false;
   } typingBase_;
+  // The texts of the column fields (index = column - 1) and of fileFields as
+  // the page last filled or emptied them (MarkFieldsShown).
+  std::vector<std::string> fieldsShown_;
+  std::vector<std::string> fileFieldsShown_;
   bool watchingPick_ = false;
   std::vector<std::string> fieldsBeforePick_;
   int savedTop_ = 0;

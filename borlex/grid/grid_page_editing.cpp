@@ -37,6 +37,7 @@ void GridPage::OnDblClkGrid(const ui::NotifyInfo& info) {
   if (info.item < 0) {
     ClearFields();
     OnFieldsCleared();
+    MarkFieldsShown();
     return;
   }
   const int column = info.subItem + 1;
@@ -56,6 +57,7 @@ void GridPage::OnKeyDownGrid() {
   if (!downKeyPending_) return;
   ClearFields();
   OnFieldsCleared();
+  MarkFieldsShown();
   currentRow_ = 0;
   downKeyPending_ = false;
 }
@@ -385,8 +387,7 @@ void GridPage::OnOK() {
 }
 
 void GridPage::OnCancel() {
-  if (changed_ && GetLastFilledRow() > 0 && ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES)
-    return;
+  if (HoldsUnsavedEdits() && ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES) return;
   EndDialog(ui::IDCANCEL);
 }
 

@@ -153,7 +153,7 @@ class AccountMutationTest : public DeliveryDialogFixture {
     const std::string out = "C:\\out\\" + std::to_string(++saves) + "\\" + kind.name;
     plat::fs::MakeFolders("C:\\out\\" + std::to_string(saves));
     fe.QueueFile(out);
-    ui::ClickControl(ui::IDOK);
+    ClickSaveAsItIs(fe, *dlg);
     said = said || !fe.Messages().empty();
     std::string bytes;
     if (plat::fs::Exists(out) && !plat::fs::ReadWholeFile(out, bytes)) bytes.clear();

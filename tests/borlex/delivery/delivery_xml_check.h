@@ -20,6 +20,9 @@
 #include "common/number_text.h"
 #include "common/open_account.h"
 #include "platform/text.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/input.h"
 #include "tests/common/source_fixture.h"
 #include "tests/common/test_folder.h"
 
@@ -340,4 +343,25 @@ inline int ExpectEveryLeafCarried(const std::string& source, const std::string& 
                     << plat::Cp932ToUtf8(it->second);
   }
   return checked;
+}
+
+// Whether text is a save's question whether to stop (yes stops, no writes
+// as it is: the hub's save and every management dialog's ask so).
+inline bool AsksToStopTheSave(const std::string& text) { return text.find("保存を中止しますか") != std::string::npos; }
+
+// 保存 of dlg by a user who writes what the save's questions name as it
+// is: each question whether to stop is answered no. The file dialog's
+// answer is queued by the caller (a stopped save never reached it).
+inline void ClickSaveAsItIs(ui::Headless& fe, const ui::Dialog& dlg) {
+  std::size_t questions = 0;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    for (std::size_t i = 0; i < questions; ++i) fe.QueueAnswer(ui::IDNO);
+    const std::size_t before = fe.Messages().size();
+    ui::ClickControl(ui::IDOK);
+    if (dlg.IsEnded()) return;
+    std::size_t asked = 0;
+    for (std::size_t i = before; i < fe.Messages().size(); ++i) asked += AsksToStopTheSave(fe.Messages()[i].text) ? 1 : 0;
+    if (asked <= questions) return;  // stopped by something else
+    questions = asked;
+  }
 }

@@ -117,10 +117,12 @@ TEST_F(BoringMgmtDlgTest, SaveWritesTheChosenPathInSerialOrderAndLearnsTheSoftwa
   EXPECT_EQ(MessageIds(), (std::vector<int>{908, 910, 908}));
   ui::TypeText(kComment, "A&B<C>");
   fe.Reset();
+  // The refused entry still in the fields is asked about: no leaves it out.
+  fe.QueueAnswer(ui::IDNO);
   fe.QueueFile("C:\\out\\BORING.");
   ui::ClickControl(ui::IDOK);
   ASSERT_TRUE(dlg->IsEnded());
-  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(MessageIds(), std::vector<int>{5023});
   ASSERT_EQ(fe.FileDialogs().size(), 1u);
   EXPECT_EQ(fe.FileDialogs()[0].filter, "地質情報管理(BORING.XML)、*.XML|*.xml|すべて(*.*)|*.*||");
   EXPECT_EQ(Read("C:\\out\\BORING.XML"),
@@ -292,3 +294,70 @@ TEST_F(BoringMgmtDlgTest, LeavingAFieldUpdatesTheCurrentRowUnlessItsSerialDiffer
   EXPECT_EQ(Cell(0, 0), "1");
   EXPECT_TRUE(dlg->GetDlgItem(1024)->IsEnabled());
 }
+
+// The empty row after the entries is the new entry, with a file opened or
+// without: the 連番 and name typed there are saved as a new record, every
+// record read stays.
+TEST_F(BoringMgmtDlgTest, TypingAfterAnOpenMakesANewEntryAsWithoutAFile) {
+  const std::string first = Record("1", "B-1", "3.00", "10.00", "", "", "", "");
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\out\\IN.XML", Head("土木200406-01") + first + Tail("c")));
+  const std::string typed = Record("2", "B-2", "0.00", "0.00", "", "", "", "");
+  struct Case {
+    bool open;
+    std::string file;
+  } cases[] = {
+      {true, Head("土木200406-01") + first + typed + Tail("c")},
+      {false, Head("土木202602-01") + typed + Tail("")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.open);
+    plat::fs::Remove("C:\\out\\BORING.XML");
+    dlg = std::make_unique<CBoringMgmtDlg>();
+    dlg->Create();
+    fe.Reset();  // no dictionary: said so
+    if (c.open) {
+      fe.QueueFile("C:\\out\\IN.XML");
+      ui::ClickControl(1034);
+    }
+    ui::TypeText(kSerial, "2");
+    ui::TypeText(kName, "B-2");
+    fe.QueueFile("C:\\out\\BORING.XML");
+    ui::ClickControl(ui::IDOK);
+    ASSERT_TRUE(dlg->IsEnded());
+    EXPECT_TRUE(fe.Messages().empty());
+    EXPECT_EQ(Read("C:\\out\\BORING.XML"), c.file);
+    fe.Reset();
+  }
+}
+
+// An entry typed while no row is being typed into (after 追加) and not added
+// is asked about at 保存: yes adds it, no leaves it out, cancel goes back.
+TEST_F(BoringMgmtDlgTest, AnEntryTypedButNotAddedIsAskedAboutAtSave) {
+  const std::string first = Record("1", "B-1", "0.00", "0.00", "", "", "", "");
+  struct Case {
+    int answer;
+    bool ended;
+    std::string file;
+  } cases[] = {
+      {ui::IDYES, true, Head("土木202602-01") + first + Record("2", "B-2", "0.00", "0.00", "", "", "", "") + Tail("")},
+      {ui::IDNO, true, Head("土木202602-01") + first + Tail("")},
+      {ui::IDCANCEL, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    plat::fs::Remove("C:\\out\\BORING.XML");
+    Open();
+    Add("1", "B-1");
+    ui::TypeText(kSerial, "2");
+    ui::TypeText(kName, "B-2");
+    fe.Reset();
+    fe.QueueAnswer(c.answer);
+    if (c.ended) fe.QueueFile("C:\\out\\BORING.XML");
+    ui::ClickControl(ui::IDOK);
+    ASSERT_EQ(MessageIds(), std::vector<int>{5023});
+    EXPECT_NE(fe.Messages()[0].text.find("\n　連番：2\n　ﾎﾞ-ﾘﾝｸ名：B-2\n"), std::string::npos);
+    EXPECT_EQ(dlg->IsEnded(), c.ended);
+    EXPECT_EQ(Read("C:\\out\\BORING.XML"), c.file);
+  }
+}
+

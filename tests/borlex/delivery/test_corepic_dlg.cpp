@@ -324,6 +324,100 @@ TEST_F(CorePicDlgTest, OpenAsksWhenChangedThenReplacesTheRowsAndBedTakesNameAndS
   EXPECT_EQ(ReadData("FileBed.ndx"), "C:\\out\r\nBED0009.XML\r\n");
 }
 
+// After 開く the empty row after the photos read is the new one, as in a
+// dialog without a file: a photo typed there is saved after them.
+TEST_F(CorePicDlgTest, APhotoTypedAfterAnOpenIsANewOne) {
+  const std::string read = Record("C0012003.JPG", "0012", "1.00", "2024-05-01", "晴れ");
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\out\\IN.XML", Head() + read + Tail("end")));
+  dlg = std::make_unique<CCorePicDlg>();
+  dlg->Create();
+  fe.QueueFile("C:\\out\\IN.XML");
+  ui::ClickControl(1034);
+  ui::TypeText(kSerial, "12");
+  ui::TypeText(kPhoto, "4");
+  ui::TypeText(kFile, "C0012004.JPG");
+  ui::TypeText(kName, "B-1");
+  fe.Reset();
+  fe.QueueFile("C:\\out\\COREPIC.XML");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(dlg->IsEnded());
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(Read("C:\\out\\COREPIC.XML"),
+            Head() + read + Record("C0012004.JPG", "0012", "0.00", "", "") + Tail("end"));
+}
+
+// A photo typed after 追加 and not added is asked about at 保存: yes adds it,
+// no leaves it out, cancel goes back and writes nothing.
+TEST_F(CorePicDlgTest, APhotoTypedButNotAddedIsAskedAboutAtSave) {
+  const std::string first = Record("C0001001.JPG", "0001", "0.00", "", "");
+  struct Case {
+    int answer;
+    bool ended;
+    std::string file;
+  } cases[] = {
+      {ui::IDYES, true, Head() + first + Record("C0001002.JPG", "0001", "0.00", "", "") + Tail("")},
+      {ui::IDNO, true, Head() + first + Tail("")},
+      {ui::IDCANCEL, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    plat::fs::Remove("C:\\out\\COREPIC.XML");
+    Open();
+    ui::TypeText(kName, "B-1");
+    Add("1", "1", false, "C0001001.JPG");
+    ui::TypeText(kPhoto, "2");
+    ui::TypeText(kFile, "C0001002.JPG");
+    fe.Reset();
+    fe.QueueAnswer(c.answer);
+    if (c.ended) fe.QueueFile("C:\\out\\COREPIC.XML");
+    ui::ClickControl(ui::IDOK);
+    ASSERT_EQ(MessageIds(), std::vector<int>{5023});
+    EXPECT_NE(fe.Messages()[0].text.find("\n　写真連番：2\n　ファイル名：C0001002.JPG\n"), std::string::npos)
+        << fe.Messages()[0].text;
+    EXPECT_EQ(dlg->IsEnded(), c.ended);
+    EXPECT_EQ(Read("C:\\out\\COREPIC.XML"), c.file);
+  }
+}
+
+// A value the open kept as it stood but named (a コア上端深度 that is no
+// number) is named again at 保存, with the line of the file the user opened
+// (6), not of the bytes about to be written (11). As at the hub's save, yes
+// stops the save and keeps the dialog; no writes the file as it is.
+TEST_F(CorePicDlgTest, TheSaveQuestionGivesTheOpenedLineAndYesStops) {
+  ASSERT_TRUE(plat::fs::WriteWholeFile(
+      "C:\\out\\IN.XML",
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<COREPICTURE DTD_version=\"2.00\">\r\n<基礎情報>\r\n"
+      "<適用要領基準>土木202602-01</適用要領基準>\r\n</基礎情報>\r\n<ボーリングコア写真情報><写真ファイル名>C0001001.JPG"
+      "</写真ファイル名><ボーリング名>B-1</ボーリング名><ボーリング連番>1</ボーリング連番><コア上端深度>abc</コア上端深度>"
+      "<コア下端深度>0</コア下端深度></ボーリングコア写真情報>\r\n<コメント>c</コメント>\r\n</COREPICTURE>\r\n"));
+  struct Case {
+    int answer;
+    bool written;
+  } cases[] = {{ui::IDNO, true}, {ui::IDYES, false}};  // the one left open last
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    plat::fs::Remove("C:\\out\\COREPIC.XML");
+    dlg = std::make_unique<CCorePicDlg>();
+    dlg->Create();
+    fe.QueueFile("C:\\out\\IN.XML");
+    ui::ClickControl(1034);
+    fe.Reset();
+    fe.QueueAnswer(c.answer);
+    fe.QueueFile("C:\\out\\COREPIC.XML");
+    ui::ClickControl(ui::IDOK);
+    ASSERT_GE(fe.Messages().size(), 1u);
+    const std::string question = fe.Messages()[0].text;
+    EXPECT_NE(question.find("<コア上端深度> 6行目 1件\n"), std::string::npos) << question;
+    EXPECT_EQ(question.find("11行目"), std::string::npos) << question;
+    EXPECT_NE(question.find("保存を中止しますか？\n[いいえ] はこのまま保存します."), std::string::npos);
+    EXPECT_EQ(dlg->IsEnded(), c.written);
+    EXPECT_EQ(plat::fs::Exists("C:\\out\\COREPIC.XML"), c.written);
+    if (c.written) {
+      EXPECT_EQ(Read("C:\\out\\COREPIC.XML"), Head() + Record("C0001001.JPG", "0001", "abc", "", "") + Tail("c"));
+    }
+  }
+}
+
 class CorePicMenuTest : public CorePicDlgTest {
  protected:
   void RunMenu(std::function<void()> inDialog) {

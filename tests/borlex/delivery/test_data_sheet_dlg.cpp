@@ -337,20 +337,20 @@ TEST_F(DataSheetDlgTest, AValueOpenWouldChangeIsNamedAtTheSave) {
   ChooseB1314();
   ui::TypeText(1051, "１２．５");
   WriteData("A2026\\B1314.tmp", kBody);
-  fe.QueueAnswer(ui::IDNO);
+  fe.QueueAnswer(ui::IDYES);  // stop the save
   fe.QueueFile("C:\\out\\TS000001.XML");
   ui::ClickControl(ui::IDOK);
   ASSERT_EQ(fe.Messages().size(), 1u);
   const std::string question = fe.Messages()[0].text;
   EXPECT_NE(question.find("<位置情報>/<標高>"), std::string::npos) << plat::Cp932ToUtf8(question);
-  EXPECT_NE(question.find("このまま保存しますか"), std::string::npos);
+  EXPECT_NE(question.find("保存を中止しますか"), std::string::npos);
   EXPECT_TRUE(fe.FileDialogs().empty());
   EXPECT_FALSE(dlg->IsEnded());
   EXPECT_FALSE(plat::fs::Exists("C:\\out\\TS000001.XML"));
   EXPECT_EQ(ReadData("A2026\\B1314.tmp"), kBody);
   EXPECT_EQ(dlg->GetDlgItemText(1051), "１２．５");
   fe.Reset();
-  fe.QueueAnswer(ui::IDYES);
+  fe.QueueAnswer(ui::IDNO);  // save as it is
   fe.QueueFile("C:\\out\\TS000001.XML");
   ui::ClickControl(ui::IDOK);
   ASSERT_TRUE(dlg->IsEnded());

@@ -149,14 +149,14 @@ class DataSheetSaveReopenRunsTest : public BorlexTest {
       RandomActions(dlg, rng, 2 + static_cast<int>(rng() % 16));
       const std::size_t before = fe.Messages().size(), asked = fe.FileDialogs().size();
       fe.QueueFile(first);
-      ui::ClickControl(ui::IDOK);
+      ClickSaveAsItIs(fe, dlg);
       // A date field's message on leaving it takes the click: 保存 again.
       if (!dlg.IsEnded() && fe.FileDialogs().size() == asked) {
         fe.QueueFile(first);
-        ui::ClickControl(ui::IDOK);
+        ClickSaveAsItIs(fe, dlg);
       }
       for (std::size_t i = before; i < fe.Messages().size(); ++i)
-        named |= fe.Messages()[i].text.find("このまま保存しますか") != std::string::npos;
+        named |= fe.Messages()[i].text.find("保存を中止しますか") != std::string::npos;
       if (!dlg.IsEnded()) {
         // Refused, with the reason (its first line) the save said last.
         std::string why = fe.Messages().size() > before ? fe.Messages().back().text : "(nothing said)";
@@ -179,7 +179,7 @@ class DataSheetSaveReopenRunsTest : public BorlexTest {
       ui::ClickControl(kOpen);
       for (const auto& m : fe.Messages()) said.push_back(m.text);
       fe.QueueFile(second);
-      ui::ClickControl(ui::IDOK);
+      ClickSaveAsItIs(fe, dlg);
       savedAgain = dlg.IsEnded();
       if (!savedAgain) {
         for (std::size_t i = said.size(); i < fe.Messages().size(); ++i) said.push_back(fe.Messages()[i].text);

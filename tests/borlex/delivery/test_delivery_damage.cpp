@@ -319,16 +319,17 @@ TEST_F(DeliveryDamageTest, AListThatLostSitesAsksBeforeItIsSaved) {
   fe.QueueFile("C:\\in\\ST.XML");
   ui::ClickControl(kOpenButton);
   fe.Reset();
-  fe.QueueAnswer(ui::IDNO);
+  fe.QueueAnswer(ui::IDYES);  // stop the save
   ui::ClickControl(ui::IDOK);
   ASSERT_EQ(fe.Messages().size(), 1u);
   EXPECT_EQ(fe.Messages()[0].text,
             "開いたときに読み込めなかった次のデータは保存されず, なくなります.\n"
-            "　別の地点 B.No.2 の位置情報と試料 1件 (一覧表は最初の地点のもの): B.No.2 P2-1\n保存しますか？");
+            "　別の地点 B.No.2 の位置情報と試料 1件 (一覧表は最初の地点のもの): B.No.2 P2-1\n"
+            "保存を中止しますか？\n[いいえ] はこのまま保存します.");
   EXPECT_TRUE(fe.FileDialogs().empty());
   EXPECT_FALSE(dlg->IsEnded());
   fe.Reset();
-  fe.QueueAnswer(ui::IDYES);
+  fe.QueueAnswer(ui::IDNO);  // save as it is
   fe.QueueFile("C:\\out\\ST.XML");
   ui::ClickControl(ui::IDOK);
   EXPECT_TRUE(dlg->IsEnded());

@@ -64,9 +64,10 @@ class DeliveryRoundTripTest : public DeliveryDialogFixture {
     fe.Reset();
     const std::string out = "C:\\out\\" + std::to_string(++saves) + name;
     fe.QueueFile(out);
-    ui::ClickControl(ui::IDOK);
     // A list that lost sites at its open is saved only when the user says
-    // so again (answered yes here).
+    // so again (answered no to stopping the save here).
+    if (!opened.empty()) fe.QueueAnswer(ui::IDNO);
+    ui::ClickControl(ui::IDOK);
     saveSaid.clear();
     for (const auto& m : fe.Messages()) {
       saveSaid.push_back(m.text);

@@ -120,6 +120,7 @@ TEST_F(GrndTstDlgTest, MovedRowsAreWrittenInGridOrderAndReadAgain) {
   ui::ClickItem(kGridId, 2, 1);
   ui::ClickControl(kUp);
   EXPECT_EQ(Cell(1, 0), "3");
+  fe.QueueAnswer(ui::IDNO);  // 標高 abc named: saved as it is
   fe.QueueFile("C:\\out\\GRNDTST");
   ui::ClickControl(ui::IDOK);
   const std::string bytes = Read("C:\\out\\GRNDTST.XML");
@@ -132,6 +133,7 @@ TEST_F(GrndTstDlgTest, MovedRowsAreWrittenInGridOrderAndReadAgain) {
   ui::ClickControl(kOpen);
   EXPECT_EQ(Cell(1, 1), "C");
   EXPECT_EQ(dlg->GetWindowText(), "土質試験及び地盤調査管理 - GRNDTST.XML");
+  fe.QueueAnswer(ui::IDNO);  // named again: saved as it is
   fe.QueueFile("C:\\out\\again.XML");
   ui::ClickControl(ui::IDOK);
   EXPECT_EQ(Read("C:\\out\\again.XML"), bytes);

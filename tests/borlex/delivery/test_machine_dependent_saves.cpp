@@ -75,7 +75,7 @@ class MachineDependentSaveTest : public DeliveryDialogFixture {
     if (field != 0) ui::TypeText(field, value);
     fe.Reset();
     fe.QueueFile(out);
-    ui::ClickControl(ui::IDOK);
+    ClickSaveAsItIs(fe, *dlg);
     EXPECT_TRUE(dlg->IsEnded());
     said.clear();
     for (const auto& m : fe.Messages()) said.push_back(m.id >= 0 ? std::to_string(m.id) : m.text);

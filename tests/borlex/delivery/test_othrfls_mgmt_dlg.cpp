@@ -10,6 +10,7 @@
 #include "borlex/delivery/othrfls_mgmt_dlg.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
+#include "tests/borlex/delivery/delivery_xml_check.h"
 
 using namespace borlex;
 
@@ -246,5 +247,87 @@ TEST_F(OthrFlsDlgTest, ACellEditEndedByAClickOnAFieldLeavesTheFocusThere) {
     EXPECT_NE(page->GetDlgItemText(c.field).find("typed"), std::string::npos);
     EXPECT_EQ(grid->GetItemText(0, 3).find("typed"), std::string::npos);
     page->EndDialog(ui::IDCANCEL);
+  }
+}
+
+// A real file opened as a user opens it (no key pressed in the grid first):
+// the empty row after its entries is the one being typed into, so a file name
+// and a content typed make a new entry and every stored one stays as read.
+// A stored row takes the typing only once the user chose it. Without a file
+// the empty first row is the new entry, the same way.
+TEST_F(OthrFlsDlgTest, TypingAfterOpeningARealFileMakesANewEntryUnlessARowWasChosen) {
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\out\\IN.XML", ReadDeliveryFixture("OTHRFLS.XML")));
+  const std::string stored[3] = {Record("D LIST1.PDF", "Adobe Acrobat7.0", "簡易動的コーン貫入試験結果", ""),
+                                 Record("D LIST2.PDF", "Adobe Acrobat7.0", "ピット柱状図", ""),
+                                 Record("D LIST3.PDF", "Adobe Acrobat7.0", "変状土室内CBR試験結果", "")};
+  const std::string typed = Record("OTHRS004.PDF", "", "孔内水平載荷試験データシート", "");
+  struct Case {
+    const char* what;
+    bool open;
+    int chosen;  // the row clicked before typing; -1: none
+    std::string file;
+  } cases[] = {
+      {"the empty row after the entries", true, -1,
+       Head("土木200406-01") + stored[0] + stored[1] + stored[2] + typed + Tail("")},
+      {"the first row chosen", true, 0,
+       Head("土木200406-01") + Record("OTHRS004.PDF", "Adobe Acrobat7.0", "孔内水平載荷試験データシート", "") +
+           stored[1] + stored[2] + Tail("")},
+      {"no file opened", false, -1, Head("土木202602-01") + typed + Tail("")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::fs::Remove("C:\\out\\OTHRFLS.XML");
+    dlg = std::make_unique<COthrFlsMgmtDlg>();
+    dlg->Create();
+    if (c.open) {
+      fe.QueueFile("C:\\out\\IN.XML");
+      ui::ClickControl(1034);
+      EXPECT_EQ(dlg->ListView(kGridId)->GetNextItem(-1, ui::kLvisSelected), 3);
+    }
+    if (c.chosen >= 0) ui::ClickItem(kGridId, c.chosen, 0);
+    ui::TypeText(kFileName, "OTHRS004.PDF");
+    ui::TypeText(kContent, "孔内水平載荷試験データシート");
+    fe.QueueFile("C:\\out\\OTHRFLS.XML");
+    ui::ClickControl(ui::IDOK);
+    ASSERT_TRUE(dlg->IsEnded());
+    EXPECT_TRUE(fe.Messages().empty());
+    EXPECT_EQ(Read("C:\\out\\OTHRFLS.XML"), c.file);
+    fe.Reset();
+  }
+}
+
+// An entry typed after 追加 (no row is being typed into) and not added is
+// asked about at 保存: yes adds it, no saves without it, cancel goes back
+// with the fields as typed and writes nothing.
+TEST_F(OthrFlsDlgTest, AnEntryTypedButNotAddedIsAskedAboutAtSave) {
+  struct Case {
+    int answer;
+    bool ended;
+    std::string file;
+  } cases[] = {
+      {ui::IDYES, true, Head("土木202602-01") + Record("A.PDF", "", "", "") + Record("B.PDF", "", "表", "") + Tail("")},
+      {ui::IDNO, true, Head("土木202602-01") + Record("A.PDF", "", "", "") + Tail("")},
+      {ui::IDCANCEL, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    plat::fs::Remove("C:\\out\\OTHRFLS.XML");
+    Open();
+    Add("A.PDF");
+    ui::TypeText(kFileName, "B.PDF");
+    ui::TypeText(kContent, "表");
+    fe.Reset();
+    fe.QueueAnswer(c.answer);
+    if (c.ended) fe.QueueFile("C:\\out\\OTHRFLS.XML");
+    ui::ClickControl(ui::IDOK);
+    ASSERT_EQ(MessageIds(), std::vector<int>{5023});
+    EXPECT_EQ(fe.Messages()[0].text,
+              "入力中の項目がまだ一覧に追加されていません.\n　ファイル名：B.PDF\n　内容：表\n"
+              "追加してから保存しますか？\n[いいえ] は追加せずに保存します. [キャンセル] は保存せずに戻ります.");
+    EXPECT_EQ(dlg->IsEnded(), c.ended);
+    EXPECT_EQ(Read("C:\\out\\OTHRFLS.XML"), c.file);
+    if (!c.ended) {
+      EXPECT_EQ(Text(kFileName), "B.PDF");
+    }
   }
 }

@@ -77,11 +77,12 @@ TEST(SaveJudge, CorePicEntriesTheOpenWouldDropAreNamedAtTheSave) {
     ASSERT_FALSE(findings.Empty());
     EXPECT_EQ(findings.Entries()[0].heading, c.heading);
     EXPECT_GT(findings.Entries()[0].line, 0);
-    // The question names the file and lets the user write it as it is.
+    // The question names the file and, as the hub's, asks whether to stop
+    // the save; no writes it as it is.
     const std::string question = SaveFindingsQuestion("COREPIC.XML", findings);
     EXPECT_NE(question.find("COREPIC.XML"), std::string::npos);
     EXPECT_NE(question.find(c.heading), std::string::npos);
-    EXPECT_NE(question.find("このまま保存しますか"), std::string::npos);
+    EXPECT_NE(question.find("保存を中止しますか？\n[いいえ] はこのまま保存します."), std::string::npos);
   }
 }
 
@@ -135,9 +136,70 @@ TEST(SaveJudge, ASoilTestListsSecondTitleBlockDoesNotReplaceTheFirst) {
   const SoilTestRead read = ReadSoilTestList(text);
   EXPECT_EQ(read.header.at(1000), "一つ目");
   EXPECT_EQ(read.header.at(1008), "2026-02-01");  // the first left it empty
-  EXPECT_EQ(read.left.values, 1);
+  // A title value, not a test value: counted and worded as such.
+  EXPECT_EQ(read.left.values, 0);
+  EXPECT_EQ(read.left.otherValues, 1);
   bool named = false;
   for (const AccountEntry& e : read.account.Entries())
     named |= e.item.find("調査名") != std::string::npos && e.line == 8;
   EXPECT_TRUE(named) << read.account.WholeMessage();
+}
+
+// The question gives the lines of the file the user opened: each finding
+// takes the line of the same entry of that open (the n-th of a kind for the
+// n-th); one the open did not name, or any without an opened file, names
+// no line, since the lines of bytes not yet written mean nothing to the user.
+TEST(SaveJudge, FindingsTakeTheLinesOfTheFileOpened) {
+  OpenAccount opened;
+  opened.Add(kNotNumberKeptHeading, "<孔口標高>", 8);
+  opened.Add(kNotNumberKeptHeading, "<孔口標高>", 30);
+  opened.Add(kAccountFullWidthNumber, "<総削孔長>", 9);
+  OpenAccount findings;
+  findings.Add(kNotNumberKeptHeading, "<孔口標高>", 21);
+  findings.Add(kNotNumberKeptHeading, "<孔口標高>", 54);
+  findings.Add(kNotNumberKeptHeading, "<総削孔長>", 22);  // not named so by the open
+  findings.Add(kRewriteDiffersHeading, "<測地系>", 20);
+  struct Case {
+    const char* what;
+    const OpenAccount* opened;
+    std::vector<int> lines;
+  } cases[] = {
+      {"a file opened", &opened, {8, 30, 0, 0}},
+      {"no file opened", nullptr, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const OpenAccount shown = FindingsAtOpenedLines(findings, c.opened);
+    ASSERT_EQ(shown.Entries().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(shown.Entries()[i].line, c.lines[i]) << i;
+      EXPECT_EQ(shown.Entries()[i].item, findings.Entries()[i].item) << i;
+      EXPECT_EQ(shown.Entries()[i].heading, findings.Entries()[i].heading) << i;
+    }
+  }
+}
+
+// The words of the question: the headings say what the open would do; the
+// sentence before them claims nothing of its own; the last lines ask, as
+// the hub's save does, whether to stop (yes) or save as it is (no).
+TEST(SaveJudge, TheQuestionAsksWhetherToStopAsTheHubDoes) {
+  OpenAccount findings;
+  findings.Add(kNotNumberKeptHeading, "<孔口標高>", 8);
+  EXPECT_EQ(SaveFindingsQuestion("BORING.XML", findings),
+            "BORING.XML をこのまま保存して開き直すと、次のようになります.\n"
+            "数値として読めない値があります. そのまま読み込みました.\n"
+            "　<孔口標高> 8行目 1件\n"
+            "\n保存を中止しますか？\n[いいえ] はこのまま保存します.");
+}
+
+// What a soil-test list's open left out is worded by what it was: a title
+// value given twice is no test value.
+TEST(SaveJudge, ARepeatedTitleValueIsNotCalledATestValue) {
+  SoilTestLeftOut left;
+  left.otherValues = 2;
+  left.values = 1;
+  EXPECT_EQ(SoilTestLeftOutLines(left),
+            (std::vector<std::string>{
+                "置き場所のない試験値 1件",
+                "基礎情報・標題情報・位置情報の、入れる所のない値や繰り返された項目の二つ目の値 2件"}));
 }

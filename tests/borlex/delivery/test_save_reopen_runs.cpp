@@ -51,7 +51,7 @@ const std::vector<Kind>& Kinds() {
 
 bool SaidSaveQuestion(const std::vector<ui::MessageBoxRequest>& messages, std::size_t from) {
   for (std::size_t i = from; i < messages.size(); ++i)
-    if (messages[i].text.find("このまま保存しますか") != std::string::npos) return true;
+    if (messages[i].text.find("保存を中止しますか") != std::string::npos) return true;
   return false;
 }
 
@@ -112,7 +112,7 @@ class SaveReopenRunsTest : public BorlexTest {
       if (dlg->IsEnded()) return;
       const std::size_t before = fe.Messages().size();
       fe.QueueFile(first);
-      ui::ClickControl(ui::IDOK);
+      ClickSaveAsItIs(fe, *dlg);
       named = SaidSaveQuestion(fe.Messages(), before);
     }
     std::string saved;
@@ -128,7 +128,7 @@ class SaveReopenRunsTest : public BorlexTest {
       ui::ClickControl(kOpenButton);
       reopened = borlex::CurrentOpenAccount().Entries();
       fe.QueueFile(second);
-      ui::ClickControl(ui::IDOK);
+      ClickSaveAsItIs(fe, *dlg);
     }
     plat::fs::ReadWholeFile(second, again);
     if (!save_runs::CountedSilent(tally, again == saved && reopened.empty(), named)) return;
