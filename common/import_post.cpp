@@ -498,7 +498,11 @@ void ImportPostProcess(int formatCode, RecordTables& t, int& densityConsistencyK
   }
   const auto sortGeology = [&] { SortGeologyRows(t, CountGeologyRows(t)); };
   switch (formatCode) {
+    // The JACIC logs' layers may come in any order (each out of order named
+    // when read): they are kept, in depth order.
+    case 600: sortGeology(); return;
     case 500:
+      sortGeology();
       RotateOtherTestColumns(t);
       CopyHoleColumnsToDrillingRows(t);
       return;

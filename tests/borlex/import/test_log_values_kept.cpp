@@ -41,7 +41,9 @@ TEST_F(LogValuesKeptTest, ATestWhoseCountIsNoCountKeepsItsDepthCountsAndRemark) 
   EXPECT_EQ(Said(kAccountCountInRemark),
             "標準貫入試験 打撃回数 5\n標準貫入試験 打撃回数 0-10cm 5\n標準貫入試験 打撃回数 6\n"
             "標準貫入試験 打撃回数 7\n標準貫入試験 打撃回数 8\n標準貫入試験 打撃回数 9\n標準貫入試験 打撃回数 10\n");
-  EXPECT_EQ(Said(kAccountValueMissing), "標準貫入試験 打撃回数 11\n");
+  // A test without its total is kept without it, and said so.
+  EXPECT_EQ(Said(kAccountValueMissing), "");
+  EXPECT_EQ(Said(kAccountKeptWithoutValue), "標準貫入試験 合計打撃回数 11\n");
 }
 
 TEST_F(LogValuesKeptTest, CoreValuesWithTheirUnitAreReadAndARefusedValueKeepsItsInterval) {
@@ -109,9 +111,11 @@ TEST_F(LogValuesKeptTest, ALayerWithoutItsFirstNameKeepsItsBoundary) {
   EXPECT_NE(names.find("2.00|砂|"), std::string::npos) << names;
   EXPECT_NE(names.find("4.50|シルト|"), std::string::npos) << names;
   EXPECT_NE(names.find("9.00|粘土|"), std::string::npos) << names;
-  EXPECT_EQ(names.find("5.00|"), std::string::npos) << names;  // a colour's boundary, no layer
+  // A row without either name is a layer all the same: its boundary stands.
+  EXPECT_NE(names.find("5.00||"), std::string::npos) << names;
   EXPECT_EQ(Records(xml, "色調"), "2.00|茶\n4.50|灰\n5.00|青\n9.00|暗灰\n");
-  EXPECT_EQ(Said(kAccountValueMissing), "地層 岩石土名 4\n");
+  EXPECT_EQ(Said(kAccountValueMissing), "");
+  EXPECT_EQ(Said(kAccountKeptWithoutValue), "地層 岩石土名 4\n地層 岩石土名 5\n");
 }
 
 TEST_F(LogValuesKeptTest, ARowWhoseFieldsMovedIsNamedAndNoCodeIsWrittenOverItsTextSilently) {
@@ -139,11 +143,17 @@ TEST_F(LogValuesKeptTest, AWaterReadingsYearIsReadByTheDateRule) {
       "-1.30,4/14,c,3,,,05,\r\n"          // 7
       "-1.40,2/29,d,3,,,2005,\r\n"        // 8
       "-1.50,2/29,e,3,,,2004,\r\n"        // 9
-      "-1.60,4/15,f,3,,,去年,\r\n";       // 10
+      "-1.60,4/15,f,3,,,去年,\r\n"        // 10
+      "-1.70,4/12,g,3,,,65,\r\n"          // 11: never 2065
+      "-1.80,4/12,h,3,,,R3,\r\n"          // 12
+      "-1.90,H8/4/12,i,3,,,,\r\n";        // 13
   const std::string xml = OpenAndSave(log, "zqw");
   EXPECT_EQ(Records(xml, "孔内水位"),
             "2005-04-12|||-1.10|a\n2005-04-13|||-1.20|b\n2005-04-14|||-1.30|c\n|||-1.40|d\n"
-            "2004-02-29|||-1.50|e\n0000-04-15|||-1.60|f\n");
-  EXPECT_EQ(Said(kAccountDateRead), "孔内水位 年 5\n孔内水位 年 6\n孔内水位 年 7\n");
+            "2004-02-29|||-1.50|e\n0000-04-15|||-1.60|f\n1965-04-12|||-1.70|g\n2021-04-12|||-1.80|h\n"
+            "1996-04-12|||-1.90|i\n");
+  // A two-digit year is named with the year chosen.
+  EXPECT_EQ(Said(kAccountDateRead), "孔内水位 年 5\n孔内水位 年 6\n孔内水位 年 (05 → 2005年) 7\n"
+                                    "孔内水位 年 (65 → 1965年) 11\n孔内水位 年 12\n孔内水位 月日 13\n");
   EXPECT_EQ(Said(kAccountNotDate), "孔内水位 月日 8\n孔内水位 年 10\n");
 }
