@@ -157,3 +157,97 @@ TEST_F(LogValuesKeptTest, AWaterReadingsYearIsReadByTheDateRule) {
                                     "孔内水位 年 (65 → 1965年) 11\n孔内水位 年 12\n孔内水位 月日 13\n");
   EXPECT_EQ(Said(kAccountNotDate), "孔内水位 月日 8\n孔内水位 年 10\n");
 }
+
+// A landslide log's water reading gives its depth in field 3: a row with it
+// or its date is a reading whatever field 1 holds; a row of neither is named.
+TEST_F(LogValuesKeptTest, ALandslideWaterReadingKeepsItsPlaceByItsDepthOrDate) {
+  const std::string log =
+      "$$_BPAWLG1\r\n"              // 1
+      "$$A\r\n"                     // 2
+      "9.00,粘土,,,,,,,,,\r\n"      // 3
+      "$$W\r\n"                     // 4
+      ",,2.5,,水位a,,,\r\n"         // 5
+      ",5/11,,,水位b,,2005,\r\n"    // 6
+      ",,,,c,,,\r\n"                // 7
+      ",4/12,3.5,,水位d,,65,\r\n";  // 8
+  const std::string xml = OpenAndSave(log, "bdw");
+  EXPECT_EQ(Records(xml, "孔内水位"), "|||-2.50|水位a\n2005-05-11||||水位b\n1965-04-12|||-3.50|水位d\n");
+  EXPECT_EQ(Said(kAccountValueMissing), "孔内水位 水位 7\n");
+}
+
+// A core row of its depth alone keeps its interval with its value empty,
+// and is named as kept so.
+TEST_F(LogValuesKeptTest, ACoreRowOfItsDepthAloneKeepsItsInterval) {
+  const std::string log =
+      "$$_PGPAWLG5\r\n"       // 1
+      "$$A\r\n"               // 2
+      "9.00,砂岩\r\n"         // 3
+      "$$O\r\n"               // 4
+      "1.00,95,,\r\n"         // 5
+      "2.00\r\n"              // 6
+      "3.00,80,,\r\n"         // 7
+      "$$o\r\n"               // 8
+      "1.00,20,30,\r\n"       // 9
+      "2.00,,\r\n";           // 10
+  const std::string xml = OpenAndSave(log, "gdw");
+  EXPECT_EQ(Records(xml, "コア採取率"), "1.00|95\n2.00|\n3.00|80\n");
+  EXPECT_EQ(Records(xml, "最大コア長"), "1.00|20\n2.00|\n");
+  EXPECT_EQ(Records(xml, "RQD"), "1.00|30\n2.00|\n");
+  EXPECT_EQ(Said(kAccountKeptWithoutValue), "コア採取率 採取率 6\n最大コア長・RQD 最大コア長・RQD 10\n");
+}
+
+// Blanks and tabs beside a field's commas are layout: the padded rows save
+// the records of the plain ones, names and colours with their codes.
+TEST_F(LogValuesKeptTest, PaddedFieldsAreReadWithoutTheirPadding) {
+  const std::string plain = "$$_JAPAW100\r\n$$A\r\n3.00,砂,,灰,,,,,,,\r\n5.00,粘土,礫,茶,,,,,,,\r\n$$C\r\n1.15,15/30,5,5,5,,N値\r\n";
+  const std::string padded =
+      "$$_JAPAW100\r\n$$A\r\n3.00, 砂 , ,\t灰\t,,,,,,,\r\n 5.00 ,\t粘土, 礫 , 茶,,,,,,,\r\n$$C\r\n1.15 , 15/30 ,5,\t5, 5 ,, N値\r\n";
+  const std::string want = OpenAndSave(plain, "zqw");
+  const std::string names = Records(want, "工学的地質区分名現場土質名");
+  ASSERT_NE(names.find("3.00|砂|"), std::string::npos) << names;
+  const std::string got = OpenAndSave(padded, "zqw");
+  EXPECT_EQ(Records(got, "工学的地質区分名現場土質名"), names);
+  EXPECT_EQ(Records(got, "色調"), "3.00|灰\n5.00|茶\n");
+  EXPECT_EQ(Records(got, "標準貫入試験"), Records(want, "標準貫入試験"));
+  EXPECT_EQ(got, want);
+}
+
+// Layers out of depth order: a JACIC log keeps every one, in depth order,
+// and names the row; the editor's log names it and leaves it out.
+TEST_F(LogValuesKeptTest, LayersOutOfOrderAreKeptInOrderOrNamed) {
+  const std::string rows = "$$A\r\n3.00,砂\r\n2.50,粘土\r\n5.00,礫\r\n";
+  const std::string jacic = OpenAndSave("$$_PGPAWLG5\r\n" + rows, "gdw");
+  const std::string names = Records(jacic, "工学的地質区分名現場土質名");
+  const std::size_t a = names.find("2.50|粘土|"), b = names.find("3.00|砂|"), c = names.find("5.00|礫|");
+  ASSERT_TRUE(a != std::string::npos && b != std::string::npos && c != std::string::npos) << names;
+  EXPECT_TRUE(a < b && b < c) << names;
+  EXPECT_EQ(Said(kAccountLayersReordered), "地層 下端深度 4\n");
+  const std::string editor = OpenAndSave("$$_JAPAW100\r\n" + rows, "zqw");
+  EXPECT_EQ(Records(editor, "工学的地質区分名現場土質名").find("2.50|"), std::string::npos);
+  EXPECT_EQ(Said(kAccountOutOfRange), "地層 下端深度 4\n");
+}
+
+// The title's lines stand by their place: a bare CR before an empty line
+// keeps the empty line, so the survey dates stay where they are. A year in
+// an era is read and named with the year; a date without its year is none.
+TEST_F(LogValuesKeptTest, TitleLinesKeepTheirPlaceAndTheSurveyYearIsReadByTheDateRule) {
+  const std::string log =
+      "$$_JAPAW100\r\n"  // 1
+      "$$Z\r\n"          // 2
+      "題1\r"            // 3: a bare CR
+      "\r\n"             // 4: an empty line
+      "題3\n"            // 5
+      "題4\r\n"          // 6
+      "No.1\r"           // 7
+      "H20\r\n"          // 8: start year
+      "4\r\n"            // 9
+      "6\r\n"            // 10
+      "\r\n"             // 11: end year empty
+      "4\r\n"            // 12
+      "9\r\n"            // 13
+      "$$A\r\n5.00,砂\r\n";
+  const std::string xml = OpenAndSave(log, "zqw");
+  EXPECT_EQ(Records(xml, "調査期間"), "2008-04-06|\n");
+  EXPECT_EQ(Said(kAccountDateRead), "標題 調査期間 年 (H20 → 2008年) 8\n");
+  EXPECT_EQ(Said(kAccountValueMissing), "標題 調査期間 年 11\n");
+}
