@@ -20,7 +20,7 @@ TEST(QuoteCsvField, QuotesOnlyWhatReadingBackWouldCut) {
       {"\t砂", "\"\t砂\""},
       {"砂 ", "\"砂 \""},
       {"砂 礫", "砂 礫"},
-      {"  ", "  "},  // blanks alone are no value
+      {"  ", "\"  \""},  // blanks alone are a value where they were written
       {"表", "表"},      // trail byte 0x5C is no delimiter
       {"@ TPJ a$$b", "@ TPJ a$$b"},
       {"T,1", "\"T,1\""},
@@ -65,7 +65,7 @@ TEST(QuoteCsvField, PaddedValuesReadBackThroughTheLogRule) {
   const std::vector<std::string> read = SplitCsvLine(line, -1, nullptr, true);
   ASSERT_EQ(read.size(), std::size(values));
   for (std::size_t i = 0; i < read.size(); ++i)
-    EXPECT_EQ(read[i], values[i] == "  " ? "" : values[i]) << i;
+    EXPECT_EQ(read[i], values[i]) << i;
 }
 
 }  // namespace
