@@ -168,10 +168,11 @@ bool TakeRowDepth(const LogReaderState& s, std::vector<std::string>& f, char kin
     return false;
   if (!d->ordered || row <= 1) return true;
   // Where the layers may come in any order (the JACIC logs), a layer out of
-  // order is kept, named, and the post-processing puts the layers in depth
-  // order; elsewhere it is named and not placed.
+  // order is kept and the post-processing puts the layers in depth order;
+  // a soil or harbour log's is named (a rock or landslide log's layers come
+  // in any order by their format). Elsewhere it is named and not placed.
   if (kind == 'A' && s.layersInAnyOrder) {
-    if (!DepthInOrder(f[1], table(row - 1, 1), d->strict))
+    if ((s.format == 500 || s.format == 600) && !DepthInOrder(f[1], table(row - 1, 1), d->strict))
       CurrentOpenAccount().Add(kAccountLayersReordered, record + " " + what, LogSourceLine());
     return true;
   }

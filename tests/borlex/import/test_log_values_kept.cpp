@@ -212,11 +212,15 @@ TEST_F(LogValuesKeptTest, PaddedFieldsAreReadWithoutTheirPadding) {
   EXPECT_EQ(got, want);
 }
 
-// Layers out of depth order: a JACIC log keeps every one, in depth order,
-// and names the row; the editor's log names it and leaves it out.
+// Layers out of depth order: a JACIC soil log keeps every one, in depth
+// order, and names the row (a rock log's come in any order by its format);
+// the editor's log names it and leaves it out.
 TEST_F(LogValuesKeptTest, LayersOutOfOrderAreKeptInOrderOrNamed) {
   const std::string rows = "$$A\r\n3.00,砂\r\n2.50,粘土\r\n5.00,礫\r\n";
-  const std::string jacic = OpenAndSave("$$_PGPAWLG5\r\n" + rows, "gdw");
+  const std::string rock = OpenAndSave("$$_PGPAWLG5\r\n" + rows, "gdw");
+  EXPECT_EQ(Said(kAccountLayersReordered), "");
+  EXPECT_LT(rock.find("2.50</工学的地質区分名現場土質名_下端深度>"), rock.find("3.00</工学的地質区分名現場土質名_下端深度>"));
+  const std::string jacic = OpenAndSave("$$_JPAWLG5\r\n" + rows, "jdw");
   const std::string names = Records(jacic, "工学的地質区分名現場土質名");
   const std::size_t a = names.find("2.50|粘土|"), b = names.find("3.00|砂|"), c = names.find("5.00|礫|");
   ASSERT_TRUE(a != std::string::npos && b != std::string::npos && c != std::string::npos) << names;
