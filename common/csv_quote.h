@@ -9,8 +9,9 @@ namespace borlex {
 // The field as a line holds it: a field holding a comma, a double quote, a CR
 // or an LF, or beginning with "$$" (a line starting so is a record marker), is
 // enclosed in double quotes with every quote doubled; any other field is
-// written unchanged. Leading and trailing blanks need no quotes: the field
-// rule keeps them.
+// written unchanged. A value with blanks or tabs at its start or end (blanks
+// alone too) is quoted as well: a log's reader takes those beside a comma
+// for layout.
 std::string QuoteCsvField(const std::string& field);
 
 }  // namespace borlex

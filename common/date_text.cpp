@@ -1,5 +1,6 @@
 #include "common/date_text.h"
 
+#include <ctime>
 #include <vector>
 
 #include "common/number_text.h"
@@ -91,7 +92,30 @@ int DaysIn(int month, int year, bool yearKnown) {
   return kDays[month - 1];
 }
 
+// The Western year of two digits typed: the latest year ending so that is
+// not after this year.
+int TwoDigitYear(int twoDigits) {
+  const int thisYear = ThisYear();
+  const int year = thisYear / 100 * 100 + twoDigits;
+  return year <= thisYear ? year : year - 100;
+}
+
 }  // namespace
+
+int ThisYear() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#if defined(_WIN32)
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  return local.tm_year + 1900;
+}
+
+std::string ChosenYearNote(int typed, int year) {
+  return typed < 0 ? std::string() : plat::Format(" (%02d → %d年)", typed, year);
+}
 
 DateRead ReadDateText(std::string_view text, DateValue* value) {
   bool changed = false;
@@ -138,7 +162,8 @@ DateRead ReadDateText(std::string_view text, DateValue* value) {
     } else if (y.digits == 4) {
       d.year = y.value;
     } else if (y.digits <= 2) {
-      d.year = y.value < 70 ? 2000 + y.value : 1900 + y.value;
+      d.year = TwoDigitYear(y.value);
+      d.typedYear = y.value;
       changed = true;
     } else {
       return DateRead::NotDate;
@@ -163,7 +188,8 @@ DateRead ReadDateText(std::string_view text, DateValue* value) {
   return changed ? DateRead::Repaired : DateRead::Plain;
 }
 
-DateRead ReadYearText(std::string_view text, int* year) {
+DateRead ReadYearText(std::string_view text, int* year, int* typed) {
+  if (typed) *typed = -1;
   bool changed = false;
   std::string s = Normalized(text, changed);
   if (s.empty()) return DateRead::Empty;
@@ -176,6 +202,7 @@ DateRead ReadYearText(std::string_view text, int* year) {
   const DateRead read = ReadDateText(s + "/1/1", &d);
   if (!HasDate(read) || !d.hasYear) return DateRead::NotDate;
   if (year) *year = d.year;
+  if (typed) *typed = d.typedYear;
   return changed || read == DateRead::Repaired ? DateRead::Repaired : DateRead::Plain;
 }
 
@@ -239,6 +266,29 @@ int TitleYear(std::string_view era, std::string_view year, std::string* eraName)
       if (western - e.base == y) *eraName = e.name;
   }
   return western;
+}
+
+DateRead ReadTitleYearText(std::string_view text, int* year) {
+  bool changed = false;
+  std::string s = Normalized(text, changed);
+  const std::size_t nen = std::char_traits<char>::length("年");
+  if (s.size() > nen && s.compare(s.size() - nen, nen, "年") == 0) s.erase(s.size() - nen);
+  if (!s.empty() && s.size() <= 2 && s.find_first_not_of("0123456789") == std::string::npos) {
+    const int y = (s[0] - '0') * (s.size() == 2 ? 10 : 1) + (s.size() == 2 ? s[1] - '0' : 0);
+    if (y == 0) return DateRead::Empty;
+    int western = 0;
+    if (y <= 31 && 2018 + y <= ThisYear() && y <= 28)
+      western = 2018 + y;  // 令和
+    else if (y <= 31)
+      western = 1988 + y;  // 平成
+    else if (y <= 68)
+      western = 1925 + y;  // 昭和
+    else
+      western = 1900 + y;
+    if (year) *year = western;
+    return changed ? DateRead::Repaired : DateRead::Plain;
+  }
+  return ReadYearText(text, year);
 }
 
 std::string ExchangeDateText(const DateValue& date) {

@@ -17,7 +17,15 @@ struct DateValue {
   int month = 0;
   int day = 0;
   bool hasYear = false;
+  int typedYear = -1;  // a two-digit year as typed, whose century the rule chose (year)
 };
+
+// This year, by the clock: a two-digit year never lands after it.
+int ThisYear();
+
+// The words that say which year a two-digit year was read as, for the
+// account of an open (" (65 → 1965年)"); "" when typed is below 0.
+std::string ChosenYearNote(int typed, int year);
 
 enum class DateRead {
   Empty,     // nothing but blanks
@@ -29,7 +37,8 @@ enum class DateRead {
 // Reads a date in the forms people write: year, month and day separated by
 // "/", "-" or "." (the same separator twice: 2008/04/11, 2008-4-11,
 // 2008.4.11), or by 年 月 日 (2008年4月11日); month and day alone (4/11,
-// 4月11日); the year of four digits, of two (08/04/11: 1970 to 2069), or of
+// 4月11日); the year of four digits, of two (08/04/11: the latest year
+// ending so that is not after this year: 65 is 1965, 08 is 2008), or of
 // an era (H20/04/14, H.20.4.14, 平成20年4月14日, 令和元年5月1日; M T S H R
 // and their names). Full-width digits, letters, slash, minus, point and
 // blanks read as their ASCII forms. The month is 0..12, the day 0..31 and
@@ -39,11 +48,19 @@ DateRead ReadDateText(std::string_view text, DateValue* value = nullptr);
 inline bool HasDate(DateRead r) { return r == DateRead::Plain || r == DateRead::Repaired; }
 
 // A year field as the date rule reads a date's year: four digits, two
-// (1970 to 2069), or an era year (H17, Ｈ１７, 平成17, 平成17年, 令和元年),
-// full-width forms read as their ASCII ones; a year of 0 ("0", "0000") is
-// none given (Empty). year is set for Plain and
-// Repaired (an era or two-digit year turned Western, full-width forms).
-DateRead ReadYearText(std::string_view text, int* year = nullptr);
+// (never after this year), or an era year (H17, Ｈ１７, 平成17, 平成17年,
+// 令和元年), full-width forms read as their ASCII ones; a year of 0 ("0",
+// "0000") is none given (Empty). year is set for Plain and Repaired (an era
+// or two-digit year turned Western, full-width forms); typed to the two
+// digits of a two-digit year (else -1).
+DateRead ReadYearText(std::string_view text, int* year = nullptr, int* typed = nullptr);
+
+// The survey year of a log's title: a bare number of one or two digits is an
+// era year (1..31 Reiwa, else Heisei where Reiwa would lie after this year;
+// 29..31 Heisei, 32..68 Shōwa) and 69..99 a two-digit Western year (1969..
+// 1999); every other form as ReadYearText reads a year (2008, H20, 令和8,
+// full-width forms). Plain for a bare number or four digits.
+DateRead ReadTitleYearText(std::string_view text, int* year = nullptr);
 
 // The date of a log row: its date field read by ReadDateText; a date
 // without its own year takes the row's year field (the editor log keeps the
@@ -66,8 +83,8 @@ EraYear EraOfDate(const DateValue& date, std::string_view preferred = {});
 
 // The Western year of a log title's year cell, read by the number rule: with
 // an era given apart (era: "平成", "H") the year of that era; without one, an
-// era year as the logs write it (EraYearToAD: 1-28 令和, 29-31 平成, 32-68
-// 昭和, from 69 Western). 0 for a cell that is no year; eraName, when given,
+// era year as the logs write it (EraYearToAD: an era year of one or two
+// digits, never after this year). 0 for a cell that is no year; eraName, when given,
 // receives the era the year was read in ("" for a Western year).
 int TitleYear(std::string_view era, std::string_view year, std::string* eraName = nullptr);
 

@@ -375,14 +375,28 @@ void CopyHoleColumnsToDrillingRows(RecordTables& t) {
   }
 }
 
+namespace {
+
+// The water readings of a landslide log as read: its field 1 need not hold
+// anything, its depth (field 3) or its date makes a reading.
+int LandslideWaterRows(const TextTable& w) {
+  int n = 0;
+  while (n < w.RowLimit() && (Numeric(w(n + 1, 1)) || !IsBlankLogRow(w(n + 1, kWaterDateColumn)) ||
+                              !IsBlankLogRow(w(n + 1, 3))))
+    ++n;
+  return n;
+}
+
+}  // namespace
+
 void CopyWaterLevelRows(RecordTables& t) {
-  const int rows = PresentRows(t.W, t.W.RowLimit());
+  const int rows = LandslideWaterRows(t.W);
   for (int r = 1; r <= rows; ++r)
     for (int c = 1; c <= 8; ++c) t.w(r, c) = t.W(r, c);
 }
 
 void FormatWaterLevelDepths(RecordTables& t) {
-  const int rows = PresentRows(t.W, t.W.RowLimit());
+  const int rows = LandslideWaterRows(t.W);
   for (int r = 1; r <= rows; ++r) {
     // The depth read as typed; one that is no number or beyond reach is
     // named, not drawn as a level.
@@ -498,7 +512,11 @@ void ImportPostProcess(int formatCode, RecordTables& t, int& densityConsistencyK
   }
   const auto sortGeology = [&] { SortGeologyRows(t, CountGeologyRows(t)); };
   switch (formatCode) {
+    // The JACIC logs' layers may come in any order (each out of order named
+    // when read): they are kept, in depth order.
+    case 600: sortGeology(); return;
     case 500:
+      sortGeology();
       RotateOtherTestColumns(t);
       CopyHoleColumnsToDrillingRows(t);
       return;

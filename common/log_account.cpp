@@ -80,7 +80,7 @@ bool TakeFieldCount(const std::string& line, int fields, std::string_view record
 }
 
 void NameBlankFieldsPast(const std::string& line, int fields, std::string_view record) {
-  if (static_cast<int>(SplitCsvLine(line).size()) > fields && !HasFieldPast(line, fields))
+  if (static_cast<int>(SplitCsvLine(line, -1, nullptr, true).size()) > fields && !HasFieldPast(line, fields))
     CurrentOpenAccount().Add(kAccountBlankFieldsPast, plat::Format("%s (%d項目)", std::string(record).c_str(), fields),
                              LogSourceLine());
 }
@@ -114,11 +114,15 @@ bool TakeDepthField(std::string& field, std::string_view record, std::string_vie
   return true;
 }
 
-bool TakeDepthOrder(const std::string& depth, const std::string& previous, std::string_view record,
-                    std::string_view what, bool strict) {
+bool DepthInOrder(const std::string& depth, const std::string& previous, bool strict) {
   double d = 0, p = 0;
   if (!HasNumber(ReadNumberText(depth, &d)) || !HasNumber(ReadNumberText(previous, &p))) return true;
-  if (strict ? d > p : d >= p) return true;
+  return strict ? d > p : d >= p;
+}
+
+bool TakeDepthOrder(const std::string& depth, const std::string& previous, std::string_view record,
+                    std::string_view what, bool strict) {
+  if (DepthInOrder(depth, previous, strict)) return true;
   CurrentOpenAccount().Add(kAccountOutOfRange, Item(record, what), LogSourceLine());
   return false;
 }

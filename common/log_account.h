@@ -42,6 +42,17 @@ inline constexpr const char* kAccountComputedOverText =
 inline constexpr const char* kAccountLoneQuote =
     "閉じていない引用符(\")を文字として読み, カンマで値を分けて読み込んだ行があります.";
 
+// The heading under which a row kept at its depth without a value it lacks
+// is named (a layer without a name, a core row of its depth alone, a test
+// without its total): the record keeps its place, that value empty.
+inline constexpr const char* kAccountKeptWithoutValue =
+    "値のない項目があります. その深度の記録は値のないまま読み込みました.";
+
+// The heading under which layers out of depth order are named where the
+// format lets them come in any order: every layer is kept, in depth order.
+inline constexpr const char* kAccountLayersReordered =
+    "深度の順序が前の行と違う層があります. すべての層を深度の順に並べて読み込みました.";
+
 // The deepest depth a log may give, in metres.
 inline constexpr double kDeepestLogDepth = 10000.0;
 
@@ -103,7 +114,10 @@ enum class DepthRule {
 bool TakeDepthField(std::string& field, std::string_view record, std::string_view what, DepthRule rule);
 
 // Whether depth follows previous in a table whose rows go down the hole:
-// deeper than it (strict), or not shallower. A row out of order is named.
+// deeper than it (strict), or not shallower (true where either is no number).
+bool DepthInOrder(const std::string& depth, const std::string& previous, bool strict);
+
+// DepthInOrder, a row out of order named (not to be placed).
 bool TakeDepthOrder(const std::string& depth, const std::string& previous, std::string_view record,
                     std::string_view what, bool strict);
 

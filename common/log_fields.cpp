@@ -31,7 +31,8 @@ namespace {
 // given.
 std::vector<std::string> SplitLogLine(const std::string& line, int count, bool all, std::string_view record) {
   bool loneQuote = false;
-  std::vector<std::string> split = SplitCsvLine(line, all ? -1 : std::max(count, 0), &loneQuote);
+  // Blanks and tabs beside a log field's commas are its layout.
+  std::vector<std::string> split = SplitCsvLine(line, all ? -1 : std::max(count, 0), &loneQuote, true);
   if (loneQuote && !record.empty()) NameLoneQuote(record);
   std::vector<std::string> fields(std::max<std::size_t>(count < 0 ? 1 : count + 1, split.size() + 1));
   std::move(split.begin(), split.end(), fields.begin() + 1);
@@ -49,7 +50,7 @@ std::vector<std::string> AllLogLineFields(const std::string& line, int count, st
 }
 
 bool HasFieldPast(const std::string& line, int count) {
-  const std::vector<std::string> fields = SplitCsvLine(line);
+  const std::vector<std::string> fields = SplitCsvLine(line, -1, nullptr, true);
   for (std::size_t i = static_cast<std::size_t>(std::max(count, 0)); i < fields.size(); ++i)
     if (!IsBlankLogRow(fields[i])) return true;
   return false;

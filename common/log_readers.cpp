@@ -146,6 +146,15 @@ bool TakeRowDepth(const LogReaderState& s, std::vector<std::string>& f, char kin
                      : d->interval                  ? "上端深度"
                      : d->first == DepthRule::Level ? "水位"
                                                     : "深度";
+  // A landslide log's water reading gives its depth in field 3 (the
+  // post-processing makes it the level): a row with it or its date is a
+  // reading, whatever field 1 holds.
+  if (kind == 'W' && s.format == 490) {
+    if (!TakeDepthField(f[3], record, what, DepthRule::Level)) return false;
+    if (!f[3].empty() || !IsBlankLogRow(f[2])) return true;
+    CurrentOpenAccount().Add(kAccountValueMissing, record + " " + what, LogSourceLine());
+    return false;
+  }
   if (!TakeDepthField(f[1], record, what, d->first)) return false;
   // A reading without a level is one only with its date. Both programs keep
   // a water reading (W) so; a second-table row (w) without its depth only
@@ -157,8 +166,17 @@ bool TakeRowDepth(const LogReaderState& s, std::vector<std::string>& f, char kin
   if (d->interval && !TakeDepthField(f[2], record, "下端深度",
                                      s.forSections ? DepthRule::Required : DepthRule::Optional))
     return false;
-  if (!d->ordered || (kind == 'A' && s.layersInAnyOrder)) return true;
-  return row <= 1 || TakeDepthOrder(f[1], table(row - 1, 1), record, what, d->strict);
+  if (!d->ordered || row <= 1) return true;
+  // Where the layers may come in any order (the JACIC logs), a layer out of
+  // order is kept and the post-processing puts the layers in depth order;
+  // a soil or harbour log's is named (a rock or landslide log's layers come
+  // in any order by their format). Elsewhere it is named and not placed.
+  if (kind == 'A' && s.layersInAnyOrder) {
+    if ((s.format == 500 || s.format == 600) && !DepthInOrder(f[1], table(row - 1, 1), d->strict))
+      CurrentOpenAccount().Add(kAccountLayersReordered, record + " " + what, LogSourceLine());
+    return true;
+  }
+  return TakeDepthOrder(f[1], table(row - 1, 1), record, what, d->strict);
 }
 
 // The values Borlex's sections write as numbers ("%d"): a core recovery,
@@ -199,11 +217,13 @@ int TakeRowValues(const LogReaderState& s, std::vector<std::string>& f, char kin
   if (!s.forSections || !dated) return refused;
   const bool date = TakeDateField(f[2], LogRecordName(kind), "月日", true);
   if (kind != 'W' || f.size() <= kWaterYearField) return refused;
-  switch (ReadYearText(f[kWaterYearField])) {
+  int year = 0, typed = -1;
+  switch (ReadYearText(f[kWaterYearField], &year, &typed)) {
     case DateRead::Empty:
     case DateRead::Plain: break;
     case DateRead::Repaired:
-      CurrentOpenAccount().Add(kAccountDateRead, LogRecordName(kind) + " 年", LogSourceLine());
+      CurrentOpenAccount().Add(kAccountDateRead, LogRecordName(kind) + " 年" + ChosenYearNote(typed, year),
+                               LogSourceLine());
       break;
     case DateRead::NotDate:
       CurrentOpenAccount().Add(kAccountNotDate, LogRecordName(kind) + " 年", LogSourceLine());
@@ -254,10 +274,29 @@ void TakeRowForSections(const LogReaderState& s, char kind, TextTable& table, in
   // drilling row is a day of the drilling process whatever its date holds.
   if ((kind == 'O' || kind == 'o') && refused != 0) table(row, kCoreHeldColumn) = plat::Format("%d", refused);
   if (kind == 'J') table(row, kDrillingRecordColumn) = "1";
-  // A layer without its first name keeps its boundary, named by what there is.
-  if (kind == 'A' && IsBlankLogRow(table(row, kGeologyNameColumn)) &&
-      !IsBlankLogRow(table(row, kGeologySecondNameColumn)))
-    CurrentOpenAccount().Add(kAccountValueMissing, LogRecordName(kind) + " 岩石土名", LogSourceLine());
+  // A layer without its first name keeps its boundary, named by what there
+  // is; one without either name keeps it with its name empty.
+  if (kind == 'A' && IsBlankLogRow(table(row, kGeologyNameColumn))) {
+    table(row, kGeologyNameColumn).clear();
+    if (IsBlankLogRow(table(row, kGeologySecondNameColumn))) {
+      std::string& flags = table(row, kGeologyFlagsColumn);
+      flags = plat::Format("%d", plat::ParseInt(flags) | kGeologyNamelessLayerBit);
+    }
+    CurrentOpenAccount().Add(kAccountKeptWithoutValue, LogRecordName(kind) + " 岩石土名", LogSourceLine());
+  }
+  // A core row of its depth alone keeps its intervals, their values empty.
+  if (kind == 'O' || kind == 'o') {
+    const int last = kind == 'O' ? 2 : 3;
+    bool none = true;
+    for (int c = 2; c <= last; ++c) none = none && IsBlankLogRow(table(row, c));
+    if (none) {
+      int held = plat::ParseInt(table(row, kCoreHeldColumn));
+      for (int c = 2; c <= last; ++c) held |= 1 << c;
+      table(row, kCoreHeldColumn) = plat::Format("%d", held);
+      CurrentOpenAccount().Add(kAccountKeptWithoutValue,
+                               LogRecordName(kind) + (kind == 'O' ? " 採取率" : " 最大コア長・RQD"), LogSourceLine());
+    }
+  }
   for (const SectionField& f : kFieldsWithoutSection)
     if (OfFormat(f, s, kind) && !IsBlankLogRow(table(row, f.field)))
       CurrentOpenAccount().Add(kAccountNoPlace, LogRecordName(kind) + plat::Format(" 第%d項目", f.field),
@@ -291,6 +330,27 @@ int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fi
   return s.row++;
 }
 
+// The survey year of a title (its start or end): where Borlex reads, a year
+// in another form (H20, 令和8, full-width digits) is stored as its Western
+// year and named with it; one that is no year is named.
+void TakeTitleYear(const LogReaderState& s, std::string& cell) {
+  if (!s.forSections) return;
+  int year = 0;
+  switch (ReadTitleYearText(cell, &year)) {
+    case DateRead::Empty:
+    case DateRead::Plain: return;
+    case DateRead::Repaired:
+      CurrentOpenAccount().Add(kAccountDateRead,
+                               LogRecordName('Z') + " 調査期間 年" + plat::Format(" (%s → %d年)", TrimBlanks(cell).c_str(), year),
+                               LogSourceLine());
+      cell = plat::Format("%d", year);
+      return;
+    case DateRead::NotDate:
+      CurrentOpenAccount().Add(kAccountNotDate, LogRecordName('Z') + " 調査期間 年", LogSourceLine());
+      return;
+  }
+}
+
 void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line) {
   // A title line's place is its line number: a second title record cannot go
   // on after the first.
@@ -303,9 +363,19 @@ void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line)
     return;
   }
   t.Z[s.row] = line;
-  // The survey's dates stand as numbers, a line each (era year, month, day).
-  if (s.row >= kTitleStartDate && s.row <= kTitleEndDate + 2)
+  // The survey's dates stand a line each (era year, month, day): the month
+  // and day as numbers, the year by the title's year rule.
+  if (s.row == kTitleStartDate || s.row == kTitleEndDate)
+    TakeTitleYear(s, t.Z[s.row]);
+  else if (s.row >= kTitleStartDate && s.row <= kTitleEndDate + 2)
     TakeNumberField(t.Z[s.row], LogRecordName('Z'), "調査期間", false);
+  // Where Borlex reads, a date without its year is none: named, not written
+  // as a month and day alone (a year that is no year was named as such).
+  if (s.forSections && (s.row == kTitleStartDate + 2 || s.row == kTitleEndDate + 2)) {
+    const int first = s.row - 2;
+    if (IsBlankLogRow(t.Z[first]) && (!IsBlankLogRow(t.Z[first + 1]) || !IsBlankLogRow(t.Z[first + 2])))
+      CurrentOpenAccount().Add(kAccountValueMissing, LogRecordName('Z') + " 調査期間 年", LogSourceLine() - 2);
+  }
   if (s.row == 15) SplitCoordinateLines(t);
   ++s.row;
 }

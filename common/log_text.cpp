@@ -25,8 +25,27 @@ std::string RefusalOf(const std::string& winPath, plat::fs::PathKind kind) {
 
 std::string RefusalOfPath(const std::string& winPath) { return RefusalOf(winPath, plat::fs::KindOfPath(winPath)); }
 
+namespace {
+
+// Whether every line end of text is CR CR LF (a CR LF written once more
+// through a text-mode write): such a file ends each line so, and reading
+// its CR and CR LF apart would put an empty line after every line.
+bool EveryLineEndDoubled(std::string_view text) {
+  bool any = false;
+  for (std::size_t p = text.find_first_of("\r\n"); p != std::string_view::npos;
+       p = text.find_first_of("\r\n", p)) {
+    if (text.compare(p, 3, "\r\r\n") != 0) return false;
+    any = true;
+    p += 3;
+  }
+  return any;
+}
+
+}  // namespace
+
 std::vector<std::string> SplitLogLines(std::string_view text) {
   std::vector<std::string> lines;
+  const bool doubled = EveryLineEndDoubled(text);
   std::size_t start = 0;
   while (start < text.size()) {
     const std::size_t end = text.find_first_of("\r\n", start);
@@ -35,11 +54,12 @@ std::vector<std::string> SplitLogLines(std::string_view text) {
       break;
     }
     lines.emplace_back(text.substr(start, end - start));
-    // CR LF, and CR CR LF (a CR LF written once more through a text-mode
-    // write), end one line.
-    std::size_t next = end;
-    while (next < text.size() && text[next] == '\r') ++next;
-    start = next < text.size() && text[next] == '\n' ? next + 1 : end + 1;
+    // CR LF, LF and a bare CR each end one line: a bare CR before an empty
+    // line keeps the empty line.
+    if (doubled)
+      start = end + 3;
+    else
+      start = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
   }
   return lines;
 }

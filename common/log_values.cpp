@@ -25,11 +25,14 @@ bool LeaveNotNumber(std::string& field, std::string_view record, std::string_vie
 }  // namespace
 
 bool TakeDateField(std::string& field, std::string_view record, std::string_view what, bool emptyWhenNotDate) {
-  switch (ReadDateText(field)) {
+  DateValue d;
+  switch (ReadDateText(field, &d)) {
     case DateRead::Empty:
     case DateRead::Plain: return true;
     case DateRead::Repaired:
-      CurrentOpenAccount().Add(kAccountDateRead, Item(record, what), LogSourceLine());
+      // A two-digit year: the words say the year chosen.
+      CurrentOpenAccount().Add(kAccountDateRead, Item(record, what) + ChosenYearNote(d.typedYear, d.year),
+                               LogSourceLine());
       return true;
     case DateRead::NotDate: break;
   }
@@ -76,8 +79,9 @@ void TakeSptCounts(std::vector<std::string>& f, std::string_view record, bool em
   for (std::size_t c = 2; c <= 5 && c < f.size(); ++c) {
     const std::string typed = f[c];
     if (TakeBlowCountField(f[c], record, kWhat[c - 2], false)) {
+      // The test is kept without its total.
       if (c == 2 && f[c].empty() && emptyWhenNotCount)
-        CurrentOpenAccount().Add(kAccountValueMissing, Item(record, kWhat[0]), LogSourceLine());
+        CurrentOpenAccount().Add(kAccountKeptWithoutValue, Item(record, "合計打撃回数"), LogSourceLine());
       continue;
     }
     if (!emptyWhenNotCount) continue;

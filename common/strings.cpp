@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/date_text.h"
 #include "common/message_ids.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"
@@ -27,11 +28,26 @@ enum class FieldEnd { Comma, Mark, Text };
 // quoted value ends the field as the start of the next record. end says
 // what ended it; the position returned is after the comma, at the mark, or
 // the end of the text (also at a line feed).
-std::size_t SplitField(std::string& out, std::string_view text, bool* loneQuote, char mark, FieldEnd& end) {
+bool IsPad(char c) { return c == ' ' || c == '\t'; }
+
+// The field's layout: padIsLayout says the blanks and tabs beside its commas
+// are layout (a log's), not value. Where they are, the field is read without
+// them, a quoted field as well as a plain one (blanks and tabs are ASCII,
+// never the trail byte of a double-byte character).
+std::size_t SplitField(std::string& out, std::string_view whole, bool* loneQuote, char mark, FieldEnd& end,
+                       bool padIsLayout = false) {
   out.clear();
+  std::size_t lead = 0;
+  while (padIsLayout && lead < whole.size() && IsPad(whole[lead])) ++lead;
+  const std::string_view text = whole.substr(lead);
   // Where a field ends outside quotes: a comma, the mark, a line feed or the
-  // end of the text.
+  // end of the text (after the field's trailing layout).
+  const auto skipPad = [&](std::size_t q) {
+    while (padIsLayout && q < text.size() && IsPad(text[q])) ++q;
+    return q;
+  };
   const auto endsField = [&](std::size_t q) {
+    q = skipPad(q);
     return q >= text.size() || text[q] == ',' || text[q] == '\n' || (mark != 0 && text[q] == mark);
   };
   std::size_t p = 0;
@@ -51,7 +67,7 @@ std::size_t SplitField(std::string& out, std::string_view text, bool* loneQuote,
         single = q;
         if (endsField(q + 1)) {
           out = std::move(quoted);
-          p = q + 1;
+          p = skipPad(q + 1);
         }
         break;
       }
@@ -79,19 +95,21 @@ std::size_t SplitField(std::string& out, std::string_view text, bool* loneQuote,
     out.append(text.substr(p, n));
     p += n;
   }
+  if (plain && padIsLayout)
+    while (!out.empty() && IsPad(out.back())) out.pop_back();
   // A lone opening quote: none closes it within its field.
   if (plain && !text.empty() && text[0] == '"' && (single == std::string_view::npos || single >= p) &&
       loneQuote != nullptr)
     *loneQuote = true;
-  if (p < text.size() && text[p] == ',') return p + 1;
-  if (p < text.size() && mark != 0 && text[p] == mark) return p;
+  if (p < text.size() && text[p] == ',') return lead + p + 1;
+  if (p < text.size() && mark != 0 && text[p] == mark) return lead + p;
   end = FieldEnd::Text;
-  return text.size();
+  return whole.size();
 }
 
-std::size_t SplitField(std::string& out, std::string_view text, bool* loneQuote) {
+std::size_t SplitField(std::string& out, std::string_view text, bool* loneQuote, bool padIsLayout = false) {
   FieldEnd end = FieldEnd::Text;
-  const std::size_t next = SplitField(out, text, loneQuote, 0, end);
+  const std::size_t next = SplitField(out, text, loneQuote, 0, end, padIsLayout);
   return end == FieldEnd::Comma ? next : 0;
 }
 
@@ -123,16 +141,13 @@ int GetDecimalDigit(double value, int place) {
 }
 
 int EraYearToAD(const std::string& text) {
-  if (IsNumericText(text) <= 0) return -99;
-  return EraYearToAD(plat::ParseInt(text));
+  int year = 0;
+  return HasDate(ReadTitleYearText(text, &year)) ? year : -99;
 }
 
 int EraYearToAD(int y) {
   if (y <= 0) return -99;
-  if (y <= 28) return y + 2018;
-  if (y <= 31) return y + 1988;
-  if (y <= 68) return y + 1925;
-  return y;
+  return EraYearToAD(plat::Format("%d", y));
 }
 
 int CheckExponentFormat(const std::string& text) {
@@ -258,12 +273,12 @@ int SplitCsvField(std::string& out, const std::string& text, bool* loneQuote) {
   return static_cast<int>(SplitField(out, text, loneQuote));
 }
 
-std::vector<std::string> SplitCsvLine(std::string_view line, int count, bool* loneQuote) {
+std::vector<std::string> SplitCsvLine(std::string_view line, int count, bool* loneQuote, bool padIsLayout) {
   std::vector<std::string> fields;
   for (std::string_view rest = line;;) {
     if (count >= 0 && static_cast<int>(fields.size()) == count) break;
     fields.emplace_back();
-    const std::size_t next = SplitField(fields.back(), rest, loneQuote);
+    const std::size_t next = SplitField(fields.back(), rest, loneQuote, padIsLayout);
     if (next == 0) break;
     rest.remove_prefix(next);
     if (rest.empty()) break;  // "a,b," has two fields

@@ -27,8 +27,9 @@ int FloorToStep(double value, int step);
 // any other place and for a value not in (0, 99999.9].
 int GetDecimalDigit(double value, int place);
 
-// Western year of a Japanese era year: 1-28 Reiwa, 29-31 Heisei, 32-68 Showa,
-// 69 and above taken as Western already; -99 when not a positive number.
+// Western year of a log title's survey year, as ReadTitleYearText reads it
+// (an era year of one or two digits, never after this year; an era or
+// four-digit year by the date rule); -99 when it reads no year.
 int EraYearToAD(const std::string& text);
 // The same for a year already read as a number.
 int EraYearToAD(int year);
@@ -84,8 +85,11 @@ std::string GetFullWidthAlnumTail(const std::string& text);
 int SplitCsvField(std::string& out, const std::string& text, bool* loneQuote = nullptr);
 // Fields 1..count of line (every field when count is negative; fewer when
 // the line holds fewer), from index 0. An empty text after the last comma is
-// no field; an empty line is one empty field.
-std::vector<std::string> SplitCsvLine(std::string_view line, int count = -1, bool* loneQuote = nullptr);
+// no field; an empty line is one empty field. With padIsLayout (a log's
+// rows) the blanks and tabs beside a field's commas are layout: the field is
+// read without them, a quoted one too (` "砂,礫" ,` gives 砂,礫).
+std::vector<std::string> SplitCsvLine(std::string_view line, int count = -1, bool* loneQuote = nullptr,
+                                      bool padIsLayout = false);
 // The records of a text in which a mark outside a quoted value starts a
 // record ("$a,b,$c," gives a, b and c): each record's fields cut by the one
 // rule, a comma ending a field and the mark ending the record's last one;

@@ -64,6 +64,9 @@ constexpr int kGeologyJoinAfterColumn = 11;   // and after it ("互層", ")", "�
 // A flag of column 7: an exchange file's colour record whose name is empty
 // stands at the row's depth (its interval keeps its place).
 constexpr int kGeologyNamelessColourBit = 512;
+// A flag of column 7: a log's layer row without a name (neither part): its
+// boundary stands, its name empty (named when read).
+constexpr int kGeologyNamelessLayerBit = 1024;
 
 // The standard penetration tests C.
 constexpr int kSptDepthColumn = 1;      // 開始深度

@@ -5,6 +5,7 @@
 
 #include "borlex/delivery/soil_test_xml.h"
 #include "common/log_fields.h"
+#include "common/log_text.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -118,13 +119,8 @@ SoilChartRead ReadSoilChart(std::string_view bytes, int capacity) {
   int counter = 1;
   std::array<std::string, 10> date;  // Z lines 7..9
   bool first = true;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t nl = bytes.find('\n', start);
-    const std::size_t end = nl == std::string_view::npos ? bytes.size() : nl;
-    std::string line(bytes.substr(start, end - start));
-    start = nl == std::string_view::npos ? bytes.size() : nl + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  // Lines end at CR LF, LF or a bare CR, one each, as in every log.
+  for (std::string line : SplitLogLines(bytes)) {
     line = plat::CutAtCharBoundary(line, kLineLimit);
     if (first) {
       first = false;

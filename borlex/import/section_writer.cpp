@@ -82,13 +82,12 @@ std::vector<std::string> CsvFields(const std::string& text, int limit) {
 
 // ---- Section 1 -------------------------------------------------------------
 
-// "yyyy-mm-dd" of a date whose year or month may be unknown (below 0): the
-// unknown parts are left out; an empty day gives "00". A date none of whose
-// parts is known is none: empty, never "00".
+// "yyyy-mm-dd" of a date whose month may be unknown (below 0): the unknown
+// month is left out; an empty day gives "00". A date without its year is
+// none (its reader names it): empty, never a month and day alone.
 std::string TitleDate(int year, int month, const std::string& day) {
-  if (year < 0 && month < 0 && IsBlankText(day)) return std::string();
-  std::string s;
-  if (year >= 0) s += plat::Format("%04d-", year);
+  if (year < 0) return std::string();
+  std::string s = plat::Format("%04d-", year);
   if (month >= 0) s += plat::Format("%02d-", month);
   return s + plat::Format("%02d", plat::ParseInt(day));
 }
@@ -185,8 +184,12 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
   for (int r = 1; r <= a.RowLimit() && Numeric(a(r, kGeologyDepthColumn)); ++r) {
     // A layer without its first name (named when read) keeps its boundary,
     // named by its second name: the layer below does not reach up past it.
+    // A log's layer without either name (kGeologyNamelessLayerBit, named
+    // when read) keeps its boundary with its name empty.
     const bool firstName = !a(r, kGeologyNameColumn).empty();
-    if (!firstName && IsBlankText(a(r, kGeologySecondNameColumn))) continue;
+    if (!firstName && IsBlankText(a(r, kGeologySecondNameColumn)) &&
+        !(plat::ParseInt(a(r, kGeologyFlagsColumn)) & kGeologyNamelessLayerBit))
+      continue;
     const std::string& name = firstName ? a(r, kGeologyNameColumn) : a(r, kGeologySecondNameColumn);
     std::string code, symbol;
     int group = LookupGeologyNameCode(name, code, symbol);

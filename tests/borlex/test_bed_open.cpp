@@ -231,7 +231,10 @@ TEST_F(BedOpenTest, LogFilesOfEachKindGiveTheirWorkFiles) {
   const std::string noPlace = "現行の形式に入れる所がないため読み込めなかったデータがあります.\n";
   const std::map<std::string, std::string> told = {
       // A layer's code field holding a text ("abc") the code is written over: named.
+      // A layer row of its depth alone keeps its boundary, its name empty: named.
       {"tivra.zqw", noPlace + "　作図様式 21行目 1件\n　作図項目 24行目 1件\n　凡例 58行目 1件\n" +
+                        "値のない項目があります. その深度の記録は値のないまま読み込みました.\n"
+                        "　地層 岩石土名 29行目 1件\n"
                         "計算した値で置き換えたため読み込めなかったデータがあります.\n　地層 第5項目 31行目 1件\n"
                         "記録に必要な値がないため読み込めなかったデータがあります.\n"
                         "　ルジオン試験 詳細データ 41行目 1件\n"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "borlex/header_page.h"
+#include "common/strings.h"
 #include "borlex/page_runner.h"
 #include "borlex/pages/free_info_page.h"
 #include "borlex/pages/geologic_age_page.h"
@@ -361,7 +362,9 @@ TEST_F(ValueBlanksTest, ALogKeepsTheBlanksOfItsTexts) {
     }
     const std::string first = Save();
     EXPECT_NE(first.find("<調査名>" + v + "</調査名>\r\n"), std::string::npos);
-    EXPECT_NE(first.find("<工学的地質区分名現場土質名_工学的地質区分名現場土質名>" + v +
+    // A layer's name is a field of its row: the blanks and tabs beside its
+    // commas are the row's layout (a full-width blank is the value's).
+    EXPECT_NE(first.find("<工学的地質区分名現場土質名_工学的地質区分名現場土質名>" + borlex::TrimBlanks(v) +
                          "</工学的地質区分名現場土質名_工学的地質区分名現場土質名>\r\n"),
               std::string::npos);
     EXPECT_SAME_BYTES(OpenAndSave(first), first);

@@ -15,7 +15,12 @@ TEST(QuoteCsvField, QuotesOnlyWhatReadingBackWouldCut) {
   } cases[] = {
       {"", ""},
       {"1.50", "1.50"},
-      {" 砂 ", " 砂 "},  // outer blanks are kept by the reader
+      // Blanks or tabs at a value's ends are a log field's layout unless quoted.
+      {" 砂 ", "\" 砂 \""},
+      {"\t砂", "\"\t砂\""},
+      {"砂 ", "\"砂 \""},
+      {"砂 礫", "砂 礫"},
+      {"  ", "\"  \""},  // blanks alone are a value where they were written
       {"表", "表"},      // trail byte 0x5C is no delimiter
       {"@ TPJ a$$b", "@ TPJ a$$b"},
       {"T,1", "\"T,1\""},
@@ -49,6 +54,18 @@ TEST(QuoteCsvField, AQuoteReadsBackWhole) {
     ASSERT_EQ(GetCsvField(field, line, 2), 1) << value;
     EXPECT_EQ(field, "x") << value;
   }
+}
+
+// Every value a log data file writes reads back as it was through a log's
+// field rule, its padding taken for layout.
+TEST(QuoteCsvField, PaddedValuesReadBackThroughTheLogRule) {
+  const std::string values[] = {" 砂 ", "\t灰", "粘土\t", "a, b ", "  ", "", "x"};
+  std::string line;
+  for (const std::string& v : values) line += (line.empty() ? "" : ",") + QuoteCsvField(v);
+  const std::vector<std::string> read = SplitCsvLine(line, -1, nullptr, true);
+  ASSERT_EQ(read.size(), std::size(values));
+  for (std::size_t i = 0; i < read.size(); ++i)
+    EXPECT_EQ(read[i], values[i]) << i;
 }
 
 }  // namespace

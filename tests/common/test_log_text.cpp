@@ -28,10 +28,19 @@ TEST(SplitLogLines, EveryLineEndEndsALine) {
       {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
       {"a\r\rb", {"a", "", "b"}},
       {"a\n\r\nb", {"a", "", "b"}},
-      // A CR LF written once more through a text-mode write: one line end.
+      // A CR LF written once more through a text-mode write, every line so:
+      // one line end.
       {"a\r\r\nb\r\r\n", {"a", "b"}},
-      {"a\r\r\r\nb", {"a", "b"}},
       {"a\r\r\n\r\r\nb", {"a", "", "b"}},
+      // Anywhere else a bare CR ends its line and the CR LF after it the
+      // empty line that follows.
+      {"a\r\r\r\nb", {"a", "", "", "b"}},
+      {"t1\r\r\nt3\r\nt4\r\n", {"t1", "", "t3", "t4"}},
+      {"t1\r\nt2\r\r\nt4\nt5\rt6", {"t1", "t2", "", "t4", "t5", "t6"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},
+      {"\r", {""}},
+      {"\r\r", {"", ""}},
       {"\r\n", {""}},
       {"", {}},
       {"x", {"x"}},

@@ -71,9 +71,13 @@ TEST(EraYearToAD, EraRangesAndInvalidTexts) {
     std::string text;
     int expected;
   } cases[] = {
-      {"1", 2019},  {"28", 2046}, {"29", 2017}, {"30", 2018},   {"31", 2019}, {"32", 1957},
-      {"63", 1988}, {"68", 1993}, {"69", 69},   {"2005", 2005}, {" 7", 2025}, {"5年", 2023},
-      {"0", -99},   {"", -99},    {"-5", -99},  {"abc", -99},   {"７", -99},  {".5", -99},
+      // A Reiwa year that lies after this year is a Heisei one (28 is no
+      // 2046); 69..99 are two-digit Western years; eras and full-width
+      // digits read by the date rule.
+      {"1", 2019},  {"28", 2016}, {"29", 2017}, {"30", 2018},   {"31", 2019}, {"32", 1957},
+      {"63", 1988}, {"68", 1993}, {"69", 1969}, {"2005", 2005}, {" 7", 2025}, {"5年", 2023},
+      {"0", -99},   {"", -99},    {"-5", -99},  {"abc", -99},   {"７", 2025}, {".5", -99},
+      {"H20", 2008}, {"令和8", 2026}, {"R8", 2026}, {"平成20年", 2008}, {"99", 1999}, {"100", -99},
   };
   for (const auto& c : cases) EXPECT_EQ(EraYearToAD(c.text), c.expected) << c.text;
 }
@@ -270,6 +274,32 @@ TEST(SplitCsvLine, EveryFieldOfALineOfAnyLength) {
     EXPECT_EQ(SplitCsvLine(c.line, c.count, &lone), c.fields) << c.line.substr(0, 40);
     EXPECT_EQ(lone, c.lone) << c.line.substr(0, 40);
   }
+}
+
+// A log's rows: blanks and tabs beside the commas are layout, read away from
+// plain and quoted fields alike; blanks inside a value and padding of other
+// lines stay.
+TEST(SplitCsvLine, ALogsPaddingIsLayout) {
+  const struct {
+    std::string line;
+    std::vector<std::string> log, plain;
+  } cases[] = {
+      {"3.00, 粘土, , 灰,\t453", {"3.00", "粘土", "", "灰", "453"}, {"3.00", " 粘土", " ", " 灰", "\t453"}},
+      {" 1.00 ,\t砂 礫\t, x", {"1.00", "砂 礫", "x"}, {" 1.00 ", "\t砂 礫\t", " x"}},
+      {"1.00, \"砂,礫\" ,x", {"1.00", "砂,礫", "x"}, {"1.00", " \"砂", "礫\" ", "x"}},
+      {"1.00, \"砂\"混じり ,x", {"1.00", "\"砂\"混じり", "x"}, {"1.00", " \"砂\"混じり ", "x"}},
+      {"1.00,\" 灰 \"", {"1.00", " 灰 "}, {"1.00", " 灰 "}},
+      {"  ", {""}, {"  "}},
+      {"a ,  ,", {"a", ""}, {"a ", "  "}},
+      {"表 ,ソ\t", {"表", "ソ"}, {"表 ", "ソ\t"}},  // trail bytes 0x5C and 0x5C stay
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SplitCsvLine(c.line, -1, nullptr, true), c.log) << c.line;
+    EXPECT_EQ(SplitCsvLine(c.line), c.plain) << c.line;
+  }
+  bool lone = false;
+  EXPECT_EQ(SplitCsvLine("1.00, \"暗灰 ,5", -1, &lone, true), (std::vector<std::string>{"1.00", "\"暗灰", "5"}));
+  EXPECT_TRUE(lone);
 }
 
 // Records marked by "$" (a site's test records): the mark starts a record

@@ -52,8 +52,10 @@ TEST_F(LogDatesCountsTest, WaterAndDrillingDatesInEveryFormReachTheExchangeFileO
   // A drilling day whose date is no date keeps its depth, the date empty.
   EXPECT_EQ(Blocks(xml, "削孔工程"),
             drilling("2008-04-10", "1.00") + drilling("2008-04-11", "2.00") + drilling("", "3.00"));
-  // Read in another form: named as read; no date: named and kept empty.
-  EXPECT_EQ(Said(kAccountDateRead), "孔内水位 月日 6\n孔内水位 月日 7\n孔内水位 月日 8\n孔内水位 月日 11\n削孔状況 月日 14\n");
+  // Read in another form: named as read (a two-digit year with the year
+  // chosen); no date: named and kept empty.
+  EXPECT_EQ(Said(kAccountDateRead),
+            "孔内水位 月日 6\n孔内水位 月日 (20 → 2020年) 7\n孔内水位 月日 8\n孔内水位 月日 11\n削孔状況 月日 14\n");
   EXPECT_EQ(Said(kAccountNotDate), "孔内水位 月日 10\n削孔状況 月日 15\n");
 }
 
@@ -91,7 +93,8 @@ TEST_F(LogDatesCountsTest, TestCountsInFullWidthFormsReachTheExchangeFileOrAreNa
 }
 
 // The survey's dates stand in the title as numbers, a line each: one typed
-// in full-width digits is read as its value (it was left out of the date).
+// in full-width digits is read as its value (it was left out of the date),
+// a year by the title's year rule, named with the year read.
 TEST_F(LogDatesCountsTest, TitleDatesInFullWidthDigitsAreReadAsTheirValue) {
   std::string log = "$$_JAPAW100\r\n$$Z\r\n";
   for (const char* line : {"調査", "事業", "住所", "発注", "No.1", "５", "４", "１０", "5", "4", "２０"})
@@ -100,5 +103,6 @@ TEST_F(LogDatesCountsTest, TitleDatesInFullWidthDigitsAreReadAsTheirValue) {
   const std::string xml = OpenAndSave(log, "zqw");
   EXPECT_NE(xml.find("<調査期間_開始年月日>2023-04-10</調査期間_開始年月日>\r\n"), std::string::npos);
   EXPECT_NE(xml.find("<調査期間_終了年月日>2023-04-20</調査期間_終了年月日>\r\n"), std::string::npos);
-  EXPECT_EQ(Said(kAccountFullWidthNumber), "標題 調査期間 8\n標題 調査期間 9\n標題 調査期間 10\n標題 調査期間 13\n");
+  EXPECT_EQ(Said(kAccountFullWidthNumber), "標題 調査期間 9\n標題 調査期間 10\n標題 調査期間 13\n");
+  EXPECT_EQ(Said(kAccountDateRead), "標題 調査期間 年 (５ → 2023年) 8\n");
 }

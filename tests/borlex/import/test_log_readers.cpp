@@ -303,7 +303,8 @@ TEST_F(LogReaders, SwedishRowLimits) {
 TEST_F(LogReaders, EveryRowNotKeptIsNamed) {
   const std::string title = "$$Z";
   std::vector<std::string> titles{title};
-  for (int i = 1; i <= 123; ++i) titles.push_back("題" + std::to_string(i));
+  // The survey years (lines 6 and 9) are years: a text there is named.
+  for (int i = 1; i <= 123; ++i) titles.push_back(i == 6 || i == 9 ? "8" : "題" + std::to_string(i));
   struct Case {
     const char* what;
     int code;  // 0: the sounding reader

@@ -41,7 +41,9 @@ TEST_F(LogValuesKeptTest, ATestWhoseCountIsNoCountKeepsItsDepthCountsAndRemark) 
   EXPECT_EQ(Said(kAccountCountInRemark),
             "標準貫入試験 打撃回数 5\n標準貫入試験 打撃回数 0-10cm 5\n標準貫入試験 打撃回数 6\n"
             "標準貫入試験 打撃回数 7\n標準貫入試験 打撃回数 8\n標準貫入試験 打撃回数 9\n標準貫入試験 打撃回数 10\n");
-  EXPECT_EQ(Said(kAccountValueMissing), "標準貫入試験 打撃回数 11\n");
+  // A test without its total is kept without it, and said so.
+  EXPECT_EQ(Said(kAccountValueMissing), "");
+  EXPECT_EQ(Said(kAccountKeptWithoutValue), "標準貫入試験 合計打撃回数 11\n");
 }
 
 TEST_F(LogValuesKeptTest, CoreValuesWithTheirUnitAreReadAndARefusedValueKeepsItsInterval) {
@@ -109,9 +111,11 @@ TEST_F(LogValuesKeptTest, ALayerWithoutItsFirstNameKeepsItsBoundary) {
   EXPECT_NE(names.find("2.00|砂|"), std::string::npos) << names;
   EXPECT_NE(names.find("4.50|シルト|"), std::string::npos) << names;
   EXPECT_NE(names.find("9.00|粘土|"), std::string::npos) << names;
-  EXPECT_EQ(names.find("5.00|"), std::string::npos) << names;  // a colour's boundary, no layer
+  // A row without either name is a layer all the same: its boundary stands.
+  EXPECT_NE(names.find("5.00||"), std::string::npos) << names;
   EXPECT_EQ(Records(xml, "色調"), "2.00|茶\n4.50|灰\n5.00|青\n9.00|暗灰\n");
-  EXPECT_EQ(Said(kAccountValueMissing), "地層 岩石土名 4\n");
+  EXPECT_EQ(Said(kAccountValueMissing), "");
+  EXPECT_EQ(Said(kAccountKeptWithoutValue), "地層 岩石土名 4\n地層 岩石土名 5\n");
 }
 
 TEST_F(LogValuesKeptTest, ARowWhoseFieldsMovedIsNamedAndNoCodeIsWrittenOverItsTextSilently) {
@@ -139,11 +143,115 @@ TEST_F(LogValuesKeptTest, AWaterReadingsYearIsReadByTheDateRule) {
       "-1.30,4/14,c,3,,,05,\r\n"          // 7
       "-1.40,2/29,d,3,,,2005,\r\n"        // 8
       "-1.50,2/29,e,3,,,2004,\r\n"        // 9
-      "-1.60,4/15,f,3,,,去年,\r\n";       // 10
+      "-1.60,4/15,f,3,,,去年,\r\n"        // 10
+      "-1.70,4/12,g,3,,,65,\r\n"          // 11: never 2065
+      "-1.80,4/12,h,3,,,R3,\r\n"          // 12
+      "-1.90,H8/4/12,i,3,,,,\r\n";        // 13
   const std::string xml = OpenAndSave(log, "zqw");
   EXPECT_EQ(Records(xml, "孔内水位"),
             "2005-04-12|||-1.10|a\n2005-04-13|||-1.20|b\n2005-04-14|||-1.30|c\n|||-1.40|d\n"
-            "2004-02-29|||-1.50|e\n0000-04-15|||-1.60|f\n");
-  EXPECT_EQ(Said(kAccountDateRead), "孔内水位 年 5\n孔内水位 年 6\n孔内水位 年 7\n");
+            "2004-02-29|||-1.50|e\n0000-04-15|||-1.60|f\n1965-04-12|||-1.70|g\n2021-04-12|||-1.80|h\n"
+            "1996-04-12|||-1.90|i\n");
+  // A two-digit year is named with the year chosen.
+  EXPECT_EQ(Said(kAccountDateRead), "孔内水位 年 5\n孔内水位 年 6\n孔内水位 年 (05 → 2005年) 7\n"
+                                    "孔内水位 年 (65 → 1965年) 11\n孔内水位 年 12\n孔内水位 月日 13\n");
   EXPECT_EQ(Said(kAccountNotDate), "孔内水位 月日 8\n孔内水位 年 10\n");
+}
+
+// A landslide log's water reading gives its depth in field 3: a row with it
+// or its date is a reading whatever field 1 holds; a row of neither is named.
+TEST_F(LogValuesKeptTest, ALandslideWaterReadingKeepsItsPlaceByItsDepthOrDate) {
+  const std::string log =
+      "$$_BPAWLG1\r\n"              // 1
+      "$$A\r\n"                     // 2
+      "9.00,粘土,,,,,,,,,\r\n"      // 3
+      "$$W\r\n"                     // 4
+      ",,2.5,,水位a,,,\r\n"         // 5
+      ",5/11,,,水位b,,2005,\r\n"    // 6
+      ",,,,c,,,\r\n"                // 7
+      ",4/12,3.5,,水位d,,65,\r\n";  // 8
+  const std::string xml = OpenAndSave(log, "bdw");
+  EXPECT_EQ(Records(xml, "孔内水位"), "|||-2.50|水位a\n2005-05-11||||水位b\n1965-04-12|||-3.50|水位d\n");
+  EXPECT_EQ(Said(kAccountValueMissing), "孔内水位 水位 7\n");
+}
+
+// A core row of its depth alone keeps its interval with its value empty,
+// and is named as kept so.
+TEST_F(LogValuesKeptTest, ACoreRowOfItsDepthAloneKeepsItsInterval) {
+  const std::string log =
+      "$$_PGPAWLG5\r\n"       // 1
+      "$$A\r\n"               // 2
+      "9.00,砂岩\r\n"         // 3
+      "$$O\r\n"               // 4
+      "1.00,95,,\r\n"         // 5
+      "2.00\r\n"              // 6
+      "3.00,80,,\r\n"         // 7
+      "$$o\r\n"               // 8
+      "1.00,20,30,\r\n"       // 9
+      "2.00,,\r\n";           // 10
+  const std::string xml = OpenAndSave(log, "gdw");
+  EXPECT_EQ(Records(xml, "コア採取率"), "1.00|95\n2.00|\n3.00|80\n");
+  EXPECT_EQ(Records(xml, "最大コア長"), "1.00|20\n2.00|\n");
+  EXPECT_EQ(Records(xml, "RQD"), "1.00|30\n2.00|\n");
+  EXPECT_EQ(Said(kAccountKeptWithoutValue), "コア採取率 採取率 6\n最大コア長・RQD 最大コア長・RQD 10\n");
+}
+
+// Blanks and tabs beside a field's commas are layout: the padded rows save
+// the records of the plain ones, names and colours with their codes.
+TEST_F(LogValuesKeptTest, PaddedFieldsAreReadWithoutTheirPadding) {
+  const std::string plain = "$$_JAPAW100\r\n$$A\r\n3.00,砂,,灰,,,,,,,\r\n5.00,粘土,礫,茶,,,,,,,\r\n$$C\r\n1.15,15/30,5,5,5,,N値\r\n";
+  const std::string padded =
+      "$$_JAPAW100\r\n$$A\r\n3.00, 砂 , ,\t灰\t,,,,,,,\r\n 5.00 ,\t粘土, 礫 , 茶,,,,,,,\r\n$$C\r\n1.15 , 15/30 ,5,\t5, 5 ,, N値\r\n";
+  const std::string want = OpenAndSave(plain, "zqw");
+  const std::string names = Records(want, "工学的地質区分名現場土質名");
+  ASSERT_NE(names.find("3.00|砂|"), std::string::npos) << names;
+  const std::string got = OpenAndSave(padded, "zqw");
+  EXPECT_EQ(Records(got, "工学的地質区分名現場土質名"), names);
+  EXPECT_EQ(Records(got, "色調"), "3.00|灰\n5.00|茶\n");
+  EXPECT_EQ(Records(got, "標準貫入試験"), Records(want, "標準貫入試験"));
+  EXPECT_EQ(got, want);
+}
+
+// Layers out of depth order: a JACIC soil log keeps every one, in depth
+// order, and names the row (a rock log's come in any order by its format);
+// the editor's log names it and leaves it out.
+TEST_F(LogValuesKeptTest, LayersOutOfOrderAreKeptInOrderOrNamed) {
+  const std::string rows = "$$A\r\n3.00,砂\r\n2.50,粘土\r\n5.00,礫\r\n";
+  const std::string rock = OpenAndSave("$$_PGPAWLG5\r\n" + rows, "gdw");
+  EXPECT_EQ(Said(kAccountLayersReordered), "");
+  EXPECT_LT(rock.find("2.50</工学的地質区分名現場土質名_下端深度>"), rock.find("3.00</工学的地質区分名現場土質名_下端深度>"));
+  const std::string jacic = OpenAndSave("$$_JPAWLG5\r\n" + rows, "jdw");
+  const std::string names = Records(jacic, "工学的地質区分名現場土質名");
+  const std::size_t a = names.find("2.50|粘土|"), b = names.find("3.00|砂|"), c = names.find("5.00|礫|");
+  ASSERT_TRUE(a != std::string::npos && b != std::string::npos && c != std::string::npos) << names;
+  EXPECT_TRUE(a < b && b < c) << names;
+  EXPECT_EQ(Said(kAccountLayersReordered), "地層 下端深度 4\n");
+  const std::string editor = OpenAndSave("$$_JAPAW100\r\n" + rows, "zqw");
+  EXPECT_EQ(Records(editor, "工学的地質区分名現場土質名").find("2.50|"), std::string::npos);
+  EXPECT_EQ(Said(kAccountOutOfRange), "地層 下端深度 4\n");
+}
+
+// The title's lines stand by their place: a bare CR before an empty line
+// keeps the empty line, so the survey dates stay where they are. A year in
+// an era is read and named with the year; a date without its year is none.
+TEST_F(LogValuesKeptTest, TitleLinesKeepTheirPlaceAndTheSurveyYearIsReadByTheDateRule) {
+  const std::string log =
+      "$$_JAPAW100\r\n"  // 1
+      "$$Z\r\n"          // 2
+      "題1\r"            // 3: a bare CR
+      "\r\n"             // 4: an empty line
+      "題3\n"            // 5
+      "題4\r\n"          // 6
+      "No.1\r"           // 7
+      "H20\r\n"          // 8: start year
+      "4\r\n"            // 9
+      "6\r\n"            // 10
+      "\r\n"             // 11: end year empty
+      "4\r\n"            // 12
+      "9\r\n"            // 13
+      "$$A\r\n5.00,砂\r\n";
+  const std::string xml = OpenAndSave(log, "zqw");
+  EXPECT_EQ(Records(xml, "調査期間"), "2008-04-06|\n");
+  EXPECT_EQ(Said(kAccountDateRead), "標題 調査期間 年 (H20 → 2008年) 8\n");
+  EXPECT_EQ(Said(kAccountValueMissing), "標題 調査期間 年 11\n");
 }

@@ -233,12 +233,17 @@ TEST_F(SectionWriterTest, TitleAngleDatesAndMeshCodes) {
       {"angle 180 leaves the bearing empty", {{24, "180"}, {25, "90"}}, {{"角度", "180.00"}}},
       {"angle 90 gives the bearing", {{24, "90"}, {25, "45"}}, {{"角度", "90.00"}, {"方位", "45.00"}}},
       {"era year 30", {{6, "30"}, {7, "4"}, {8, "1"}}, {{"調査期間_開始年月日", "2018-04-01"}}},
-      {"no year", {{7, "4"}, {8, "1"}}, {{"調査期間_開始年月日", "04-01"}}},
+      // A date without its year is none (its reader names it), never "04-01".
+      {"no year", {{7, "4"}, {8, "1"}}, {}},
+      {"era year H20", {{6, "H20"}, {7, "4"}, {8, "1"}}, {{"調査期間_開始年月日", "2008-04-01"}}},
+      {"era year 令和3", {{6, "令和3"}, {7, "4"}, {8, "1"}}, {{"調査期間_開始年月日", "2021-04-01"}}},
+      {"era year 20 never after this year", {{6, "20"}, {7, "4"}, {8, "1"}}, {{"調査期間_開始年月日", "2008-04-01"}}},
+      {"two-digit year 99", {{6, "99"}, {7, "4"}, {8, "1"}}, {{"調査期間_開始年月日", "1999-04-01"}}},
       {"no month", {{9, "2020"}, {11, "3"}}, {{"調査期間_終了年月日", "2020-03"}}},
       {"non-numeric elevation", {{13, "不明"}}, {}},
       // The byte ranges 0-4, 4-6, 6-8 never cut a double-byte character.
       {"mesh codes with a kanji", {{27, "1東京"}}, {{"コード1次", "1東"}, {"コード2次", "京"}}},
-      {"a day alone", {{8, "7"}}, {{"調査期間_開始年月日", "07"}}},
+      {"a day alone", {{8, "7"}}, {}},
       {"a length and a slope", {{37, "12.5"}, {26, "0"}}, {{"総削孔長", "12.50"}, {"地盤勾配", "0.00"}}},
   };
   for (const auto& c : cases) {
@@ -967,13 +972,14 @@ TEST_F(SectionWriterTest, TracerLoggingRemarksAndFreeInformation) {
          Set(t.F, 3, {"x&y", "1", "2", "3", "4"});
        },
        Lines({"<フリー情報>", "a,b,,,,", "x&amp;y,1,2,3,4,", "</フリー情報>"})},
-      // Fields by the one rule: a comma or a quote inside, a leading "$$".
+      // Fields by the one rule: a comma or a quote inside, a leading "$$",
+      // blanks at an end (a log reader takes them for layout).
       {"54 items holding commas and quotes", 54,
        [](ExchangeTables& t) {
          Set(t.F, 1, {"砂,礫", "色\"赤\"", "$$A", "a$$b", "<1>"});
          Set(t.F, 2, {"\"", "", ",", "", " x "});
        },
-       Lines({"<フリー情報>", "\"砂,礫\",\"色\"\"赤\"\"\",\"$$A\",a$$b,&lt;1&gt;,", "\"\"\"\",,\",\",, x ,",
+       Lines({"<フリー情報>", "\"砂,礫\",\"色\"\"赤\"\"\",\"$$A\",a$$b,&lt;1&gt;,", "\"\"\"\",,\",\",,\" x \",",
               "</フリー情報>"})},
       {"54 an exchange file's lines as they were carried", 54,
        [](ExchangeTables& t) { t.carriedSections[54] = "一行目\r\n\r\nx&amp;y, z\r\n"; },
