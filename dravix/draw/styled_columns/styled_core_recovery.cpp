@@ -104,7 +104,25 @@ struct CoreGraphs {
   };
   std::vector<Kept> kept;  // the boxes of both rooms, with the room each keeps
   std::vector<Leader> joins;  // the lines joining the points
+  std::vector<double> grid;   // the x of the scale's lines down the column
   bool measuring = true;
+
+  // The width of the narrowest room between two of the scale's lines (or a
+  // line and an edge of the column) that a value can stand in.
+  double NarrowestRoom() const {
+    double least = col.column.right - col.column.left;
+    double from = col.column.left;
+    for (const double x : grid) {
+      least = std::min(least, x - from);
+      from = x;
+    }
+    return std::min(least, col.column.right - from);
+  }
+  bool ClearOfGrid(const TextBox& box) const {
+    for (const double x : grid)
+      if (box.left < x + kMarkClearance && box.right > x - kMarkClearance) return false;
+    return true;
+  }
 
   // A line of an RQD bar: the values keep clear of it.
   void Bar(double x1, double y1, double x2, double y2) {
@@ -134,7 +152,7 @@ struct CoreGraphs {
   }
 
   bool Free(const TextBox& box) const {
-    if (!marks.Free(box) || !values.Free(box)) return false;
+    if (!ClearOfGrid(box) || !marks.Free(box) || !values.Free(box)) return false;
     for (const Leader& j : joins)
       if (SegmentMeetsBox(j, box, kLineClearance)) return false;
     return true;
@@ -177,6 +195,7 @@ struct CoreGraphs {
       if (SegmentSpanWithin(j, true, b.bottom - kLineClearance, b.top + kLineClearance, low, high))
         banned.emplace_back(low - kLineClearance - w, high + kLineClearance);
     }
+    for (const double x : grid) banned.emplace_back(x - kMarkClearance - w, x + kMarkClearance);
     auto allowed = [&](double x) {
       if (x < left - 1e-9 || x + w > right + 1e-9) return false;
       for (const auto& [low, high] : banned)
@@ -219,8 +238,11 @@ struct CoreGraphs {
     const double beside = mark > 0 ? mark + 2 * kMarkClearance : 0.0;
     const double Y = col.sheet.LevelToSheetY(depth);
     std::vector<PlacedText> tries;
+    // A value wider than the room between two of the scale's lines would be
+    // struck by one wherever it stood: narrowed to that room.
+    const double room = std::min(right - left, NarrowestRoom() - 2 * kMarkClearance - 2 * kTextInset);
     auto add = [&](PlacedText t) {
-      t.FitWidth(right - left);
+      t.FitWidth(room);
       t.KeepWithin(left, right);
       tries.push_back(t);
     };
@@ -339,7 +361,9 @@ void DrawPointLine(CoreGraphs& g, const Scale& s, Quantity what) {
     if (flags & kNewLine) newLine = true;
     double d = Real(table(r, kCoreDepthColumn));
     if (!(flags & kAtRowDepth)) d = (d + (r > 1 ? Real(table(r - 1, kCoreDepthColumn)) : d - 1.0)) / 2;
-    const double x = s.At(Real(table(r, 2)));
+    // A point at an end of the scale has its mark inside the graph, clear of
+    // the column's edge and of what stands beyond it.
+    const double x = std::clamp(s.At(Real(table(r, 2))), s.left + kMarkSize, s.right - kMarkSize);
     const double X = sheet.ToSheetX(x), Y = sheet.LevelToSheetY(d);
     Placement at{}, other{};
     if (recovery && !atEdge) {
@@ -374,6 +398,8 @@ DRAVIX_STYLED_DRAWER(DrawCoreRecoveryColumn) {
   if (!col.Present() || (variant != 1 && variant != 3)) return handle;
   const Scale s{col.column.left, col.column.right, (col.column.right - col.column.left) * 0.01};
   CoreGraphs g{col};
+  // The scale's lines at every fifth of the column (drawn with its grid).
+  for (int k = 1; k <= 4; ++k) g.grid.push_back(col.column.left + k * (col.column.right - col.column.left) * 0.2);
   for (const bool measuring : {true, false}) {
     g.measuring = measuring;
     if (variant == 3) DrawRqdOutline(g, s);

@@ -1,10 +1,9 @@
 // The legibility check every drawing of the Dravix tests passes: read with a
 // small DXF reader of its own (nothing of the drawing code's measures), no
-// text is printed over another and none runs across a ruling line of the
-// sheet (a column's edge, a frame line or a boundary line drawn across a
-// column), so each stays in its column and frame. A graph's grid lines
-// inside a column are no edge; a number standing on an edge (a scale's) is
-// there by design.
+// text is printed over another and no line long enough to rule the sheet
+// runs across a text: a column's edge, a frame line, a boundary line drawn
+// across a column, a graph's grid or scale line, a bar. Numbers are held to
+// it as words are; a text stands clear of the lines or is led to its place.
 //
 // A text's box: the insertion or alignment point, the height, the width
 // factor, the characters (a double-byte character a full em wide, a
@@ -34,7 +33,6 @@ constexpr double kEm = 1.35;         // a full-width character's advance per tex
 constexpr double kOverlap = 0.1;     // texts may touch; reaching this far into each other is an overprint
 constexpr double kCrossInset = 0.1;  // a line this far inside a text's box runs through it
 constexpr double kRulingLength = 8.0;  // a line at least this long (sheet mm) rules the sheet
-constexpr double kOnLine = 0.3;        // a text whose middle is this near an upright line is centred on it
 
 struct Text {
   std::string text, handle;
@@ -190,7 +188,6 @@ inline Drawing ReadDrawing(const std::string& bytes) {
     }
   }
   Drawing out;
-  std::vector<Line> upright;
   for (const RawEntity& e : raw) {
     if (e.type == "TEXT" || e.type == "MTEXT") {
       Text t;
@@ -198,32 +195,8 @@ inline Drawing ReadDrawing(const std::string& bytes) {
     } else if (e.type == "LINE") {
       const bool level = std::fabs(e.y - e.y2) < 1e-9, up = std::fabs(e.x - e.x2) < 1e-9;
       if (!(level || up) || std::hypot(e.x2 - e.x, e.y2 - e.y) < kRulingLength) continue;
-      if (level) out.rulings.push_back({e.x, e.y, e.x2, e.y2, e.handle});
-      else upright.push_back({e.x, e.y, e.x2, e.y2, e.handle});
+      out.rulings.push_back({e.x, e.y, e.x2, e.y2, e.handle});
     }
-  }
-  // A column's edge is where lines across the sheet end (a boundary across
-  // the column, the frame, a header row); an upright line elsewhere is a
-  // graph's grid line inside a column, which values may stand on.
-  // Where one line across ends and another begins (the edge between two
-  // columns), and the sheet's outer sides; a bar of a graph ends at its value
-  // with nothing beyond it, and is no edge.
-  std::vector<double> ends, starts, edges;
-  for (const Line& l : out.rulings) {
-    ends.push_back(std::max(l.x1, l.x2));
-    starts.push_back(std::min(l.x1, l.x2));
-  }
-  std::sort(starts.begin(), starts.end());
-  for (double x : ends) {
-    const auto at = std::lower_bound(starts.begin(), starts.end(), x - 1e-6);
-    if (at != starts.end() && *at <= x + 1e-6) edges.push_back(x);
-  }
-  if (!starts.empty()) edges.push_back(starts.front());
-  if (!ends.empty()) edges.push_back(*std::max_element(ends.begin(), ends.end()));
-  std::sort(edges.begin(), edges.end());
-  for (const Line& l : upright) {
-    const auto at = std::lower_bound(edges.begin(), edges.end(), l.x1 - 1e-6);
-    if (at != edges.end() && *at <= l.x1 + 1e-6) out.rulings.push_back(l);
   }
   return out;
 }
@@ -241,10 +214,6 @@ inline bool RunsThrough(const Line& l, const Text& t) {
     return l.y1 > t.bottom + kCrossInset && l.y1 < t.top - kCrossInset && std::min(l.x1, l.x2) < t.left + kCrossInset &&
            std::max(l.x1, l.x2) > t.right - kCrossInset;
   }
-  // A text centred on an edge stands on it by design, and so does a scale's
-  // number at the end of its scale.
-  if (std::fabs((t.left + t.right) / 2 - l.x1) < kOnLine) return false;
-  if (t.text.find_first_not_of(" 0123456789.-") == std::string::npos) return false;
   return l.x1 > t.left + kCrossInset && l.x1 < t.right - kCrossInset && std::min(l.y1, l.y2) < t.bottom + kCrossInset &&
          std::max(l.y1, l.y2) > t.top - kCrossInset;
 }
