@@ -70,8 +70,12 @@ DRAVIX_STYLED_DRAWER(DrawGraphScaleLabels) {
   const double y = state.headerRowLines[13] + 0.2;
   std::vector<PlacedText> labels;
   std::vector<bool> startsGraph;
-  auto label = [&](double x, const std::string& text, bool first) {
-    labels.push_back({x, y, 1.2, 0.8, 1, 0, text});
+  // A label centred on its line; the labels at a graph's edges stand inside
+  // it beside the edge (its line is the column's edge, which would strike them).
+  auto label = [&](double x, const std::string& text, bool first, bool last = false) {
+    if (first) labels.push_back({x + kTextSpacing / 2, y, 1.2, 0.8, 0, 0, text});
+    else if (last) labels.push_back({x - kTextSpacing / 2, y, 1.2, 0.8, 2, 0, text});
+    else labels.push_back({x, y, 1.2, 0.8, 1, 0, text});
     startsGraph.push_back(first);
   };
   auto write = [&] {
@@ -84,12 +88,12 @@ DRAVIX_STYLED_DRAWER(DrawGraphScaleLabels) {
     const NValueGraphScale scale = NValueGraphScaleOfSettings();
     const double unit = (right - left) / scale.maximum;
     for (int v = 0; v < scale.maximum; v += scale.step) label(left + v * unit, plat::Format("%2d", v), v == 0);
-    label(right - 0.4, plat::Format("%d", scale.maximum), false);
+    label(right, plat::Format("%d", scale.maximum), false, true);
   }
   for (int code : {2301, 2302}) {
     if (!StyledColumnEdges(state, FindStyleItem(tables, code), left, right)) continue;
     const double unit = (right - left) * 0.01;
-    for (int v = 0; v <= 100; v += 20) label(left + v * unit, plat::Format("%2d", v), v == 0);
+    for (int v = 0; v <= 100; v += 20) label(left + v * unit, plat::Format("%2d", v), v == 0, v == 100);
   }
   write();
   if (StyledColumnEdges(state, FindStyleItem(tables, 3501), left, right)) {
