@@ -205,7 +205,9 @@ EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLay
     const double n = static_cast<double>(r.above.size());
     b.above = r.above.empty() ? 0.0 : kLineLift + n * height + (n - 1) * kTextSpacing;
     b.below = r.below.empty() ? 0.0 : kLineLift + height;
-    top = std::max(top, b.wanted + b.above);
+    // The texts stay below the frame's top (the heading stands above it)
+    // unless the level itself is above it.
+    top = std::max(top, b.wanted);
     bottom = std::min(bottom, b.wanted - b.below);
     blocks.push_back(b);
   }
