@@ -21,19 +21,25 @@ namespace {
 // Two graphs side by side put the last label of one and the first of the
 // next at their common edge: those two stand apart, the first ending and the
 // second starting just beside the edge; every other label keeps its place.
-// A label so moved reaches further into its graph: where it would stand on
-// its other neighbour it is narrowed to the room left, or left out.
+// A label so moved, or standing beside its graph's edge from the start,
+// reaches further into its graph: where it would stand on its other
+// neighbour it is narrowed to the room left, or left out.
 // startsGraph[i]: labels[i] is the first of its graph.
 void SeparateNeighbours(std::vector<PlacedText>& labels, const std::vector<bool>& startsGraph) {
   enum Moved { kStays = 0, kEndsAtEdge = 1, kStartsAtEdge = 2 };  // flags
   std::vector<int> moved(labels.size(), kStays);
+  // The labels at a graph's edges already stand beside them, inside.
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (startsGraph[i] && labels[i].alignH == 0) moved[i] |= kStartsAtEdge;
+    if (labels[i].alignH == 2) moved[i] |= kEndsAtEdge;
+  }
   for (std::size_t i = 1; i < labels.size(); ++i) {
     if (!startsGraph[i]) continue;
     PlacedText& a = labels[i - 1];
     PlacedText& b = labels[i];
     TextRoom room;
     room.Take(a.Box());
-    if (room.Free(b.Box()) || b.x < a.x - kTextSpacing) continue;
+    if (room.Free(b.Box()) || b.x < a.x - kTextSpacing || (a.alignH == 2 && b.alignH == 0)) continue;
     a.alignH = 2;
     a.x -= kTextSpacing / 2;
     b.alignH = 0;

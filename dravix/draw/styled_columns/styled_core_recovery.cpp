@@ -42,6 +42,7 @@ constexpr double kTextInset = 0.2;  // a value keeps this far inside the column'
 constexpr double kMarkClearance = 0.05;  // the least room between a value and a bar or mark
 constexpr double kLineClearance = 0.1;   // the least room between a value and a line joining points
 constexpr int kMostSteps = 8;            // a value moved up or down by at most this many text heights
+constexpr double kMostFromPlace = 3.0;   // a value kept clear of the scale's lines moves at most this far
 
 // The value as a whole number in the quantity's brackets.
 std::string ValueText(const std::string& format, const std::string& cell) {
@@ -118,7 +119,9 @@ struct CoreGraphs {
     }
     return std::min(least, col.column.right - from);
   }
+  bool gridHeld = true;  // values keep clear of the scale's lines
   bool ClearOfGrid(const TextBox& box) const {
+    if (!gridHeld) return true;
     for (const double x : grid)
       if (box.left < x + kMarkClearance && box.right > x - kMarkClearance) return false;
     return true;
@@ -195,7 +198,8 @@ struct CoreGraphs {
       if (SegmentSpanWithin(j, true, b.bottom - kLineClearance, b.top + kLineClearance, low, high))
         banned.emplace_back(low - kLineClearance - w, high + kLineClearance);
     }
-    for (const double x : grid) banned.emplace_back(x - kMarkClearance - w, x + kMarkClearance);
+    if (gridHeld)
+      for (const double x : grid) banned.emplace_back(x - kMarkClearance - w, x + kMarkClearance);
     auto allowed = [&](double x) {
       if (x < left - 1e-9 || x + w > right + 1e-9) return false;
       for (const auto& [low, high] : banned)
@@ -271,21 +275,40 @@ struct CoreGraphs {
           add(t);
         }
     }
-    auto free = std::find_if(tries.begin(), tries.end(), [&](const PlacedText& t) { return Free(t.Box()); });
-    PlacedText t = free != tries.end() ? *free : tries.front();
-    if (free == tries.end()) {
-      bool slid = false;
-      double least = 0.0;
-      for (PlacedText candidate : tries) {
-        double moved = 0.0;
-        const double off = std::abs(candidate.y - tries.front().y);  // from its first place
-        if (Slide(candidate, left, right, moved) && (!slid || off + std::abs(moved) < least)) {
-          t = candidate;
-          least = off + std::abs(moved);
-          slid = true;
+    // Clear of the scale's lines when that keeps the value near what it
+    // labels; else as near as it can stand, a line of the scale or not.
+    auto choose = [&](double& off) {
+      auto free = std::find_if(tries.begin(), tries.end(), [&](const PlacedText& t) { return Free(t.Box()); });
+      PlacedText t = free != tries.end() ? *free : tries.front();
+      off = free != tries.end() ? std::abs(t.y - tries.front().y) : 0.0;
+      if (free == tries.end()) {
+        bool slid = false;
+        double least = 0.0;
+        for (PlacedText candidate : tries) {
+          double moved = 0.0;
+          const double from = std::abs(candidate.y - tries.front().y);  // from its first place
+          if (Slide(candidate, left, right, moved) && (!slid || from + std::abs(moved) < least)) {
+            t = candidate;
+            least = from + std::abs(moved);
+            slid = true;
+          }
+        }
+        off = least;
+        if (!slid) {
+          const double drop = DropToFree(t.Box());
+          t.y -= drop;
+          off = drop;
         }
       }
-      if (!slid) t.y -= DropToFree(t.Box());
+      return t;
+    };
+    double off = 0.0;
+    gridHeld = true;
+    PlacedText t = choose(off);
+    if (off > kMostFromPlace) {
+      gridHeld = false;
+      t = choose(off);
+      gridHeld = true;
     }
     values.Take(t.Box());
     kept.push_back({t.Box(), kTextSpacing});
@@ -363,7 +386,8 @@ void DrawPointLine(CoreGraphs& g, const Scale& s, Quantity what) {
     if (!(flags & kAtRowDepth)) d = (d + (r > 1 ? Real(table(r - 1, kCoreDepthColumn)) : d - 1.0)) / 2;
     // A point at an end of the scale has its mark inside the graph, clear of
     // the column's edge and of what stands beyond it.
-    const double x = std::clamp(s.At(Real(table(r, 2))), s.left + kMarkSize, s.right - kMarkSize);
+    double x = s.At(Real(table(r, 2)));
+    if (x >= s.left && x <= s.right) x = std::clamp(x, s.left + kMarkSize, s.right - kMarkSize);
     const double X = sheet.ToSheetX(x), Y = sheet.LevelToSheetY(d);
     Placement at{}, other{};
     if (recovery && !atEdge) {
