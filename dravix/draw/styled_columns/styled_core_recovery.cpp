@@ -42,7 +42,7 @@ constexpr double kTextInset = 0.2;  // a value keeps this far inside the column'
 constexpr double kMarkClearance = 0.05;  // the least room between a value and a bar or mark
 constexpr double kLineClearance = 0.1;   // the least room between a value and a line joining points
 constexpr int kMostSteps = 8;            // a value moved up or down by at most this many text heights
-constexpr double kMostFromPlace = 3.0;   // a value kept clear of the scale's lines moves at most this far
+constexpr double kMostFromPlace = 4.5;   // a value kept clear of the scale's lines moves at most this far
 
 // The value as a whole number in the quantity's brackets.
 std::string ValueText(const std::string& format, const std::string& cell) {
