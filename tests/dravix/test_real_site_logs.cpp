@@ -62,7 +62,7 @@ class RealSiteLogTest : public ShippedStylesFixture {
     for (const auto& f : std::filesystem::directory_iterator(root / "in")) {
       if (f.path().extension() != ".dxf") continue;
       const std::string name = f.path().filename().string();
-      const drawing_check::Drawing d = drawing_check::ReadDrawing(Drawing(name));
+      const drawing_check::Drawing d = drawing_check::ReadDrawing(Drawing(name), true);
       for (std::size_t i = 0; i < d.texts.size(); ++i) {
         const drawing_check::Text& t = d.texts[i];
         for (std::size_t j = i + 1; j < d.texts.size(); ++j)
@@ -85,6 +85,7 @@ TEST_F(RealSiteLogTest, TheSoftClayBoringIsLegibleEveryWay) {
   // Ten self-sinking tests: 自沈 beside the N graph's axis, between its
   // grid lines, in every style.
   DrawEveryWay("real_soft.jdw");
+  ExpectLegibleBut(false, {});
   for (int style : {3, 5}) {
     const std::string bytes = Drawing(plat::Format("real_soft_style%d.dxf", style));
     int words = 0;

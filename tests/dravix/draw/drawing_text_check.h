@@ -2,8 +2,9 @@
 // small DXF reader of its own (nothing of the drawing code's measures), no
 // text is printed over another and no line long enough to rule the sheet
 // runs across a text: a column's edge, a frame line, a boundary line drawn
-// across a column, a graph's grid or scale line, a bar. Numbers are held to
-// it as words are; a text stands clear of the lines or is led to its place.
+// across a column (and, read with gridLines, a graph's grid or scale line
+// or a bar). Numbers are held to it as words are; a text stands clear of the
+// lines or is led to its place.
 //
 // A text's box: the insertion or alignment point, the height, the width
 // factor, the characters (a double-byte character a full em wide, a
@@ -138,7 +139,7 @@ inline bool BoxOf(const RawEntity& e, Text& out) {
 
 // The texts and ruling lines of a DXF's ENTITIES section (or of bytes that
 // are only entities).
-inline Drawing ReadDrawing(const std::string& bytes) {
+inline Drawing ReadDrawing(const std::string& bytes, bool gridLines = false) {
   std::vector<std::string> lines;
   for (std::size_t from = 0; from < bytes.size();) {
     std::size_t end = bytes.find('\n', from);
@@ -188,6 +189,7 @@ inline Drawing ReadDrawing(const std::string& bytes) {
     }
   }
   Drawing out;
+  std::vector<Line> upright;
   for (const RawEntity& e : raw) {
     if (e.type == "TEXT" || e.type == "MTEXT") {
       Text t;
@@ -195,8 +197,31 @@ inline Drawing ReadDrawing(const std::string& bytes) {
     } else if (e.type == "LINE") {
       const bool level = std::fabs(e.y - e.y2) < 1e-9, up = std::fabs(e.x - e.x2) < 1e-9;
       if (!(level || up) || std::hypot(e.x2 - e.x, e.y2 - e.y) < kRulingLength) continue;
-      out.rulings.push_back({e.x, e.y, e.x2, e.y2, e.handle});
+      if (level || gridLines) out.rulings.push_back({e.x, e.y, e.x2, e.y2, e.handle});
+      else upright.push_back({e.x, e.y, e.x2, e.y2, e.handle});
     }
+  }
+  // Without gridLines only the upright lines at a column's edge rule: where
+  // one line across ends and another begins (the edge between two columns),
+  // and the sheet's outer sides; a graph's grid line inside a column is
+  // passed over.
+  std::vector<double> ends, starts, edges;
+  for (const Line& l : out.rulings) {
+    if (std::fabs(l.y1 - l.y2) >= 1e-9) continue;
+    ends.push_back(std::max(l.x1, l.x2));
+    starts.push_back(std::min(l.x1, l.x2));
+  }
+  std::sort(starts.begin(), starts.end());
+  for (double x : ends) {
+    const auto at = std::lower_bound(starts.begin(), starts.end(), x - 1e-6);
+    if (at != starts.end() && *at <= x + 1e-6) edges.push_back(x);
+  }
+  if (!starts.empty()) edges.push_back(starts.front());
+  if (!ends.empty()) edges.push_back(*std::max_element(ends.begin(), ends.end()));
+  std::sort(edges.begin(), edges.end());
+  for (const Line& l : upright) {
+    const auto at = std::lower_bound(edges.begin(), edges.end(), l.x1 - 1e-6);
+    if (at != edges.end() && *at <= l.x1 + 1e-6) out.rulings.push_back(l);
   }
   return out;
 }
@@ -229,8 +254,8 @@ struct Report {
   std::vector<std::string> faults;  // UTF-8
 };
 
-inline Report Check(const std::string& bytes) {
-  const Drawing d = ReadDrawing(bytes);
+inline Report Check(const std::string& bytes, bool gridLines = false) {
+  const Drawing d = ReadDrawing(bytes, gridLines);
   Report r;
   r.texts = static_cast<int>(d.texts.size());
   std::vector<std::size_t> order(d.texts.size());
