@@ -258,6 +258,70 @@ bool SetBetweenLines(std::vector<LaneBlock>& blocks, std::vector<double> lines, 
   return true;
 }
 
+namespace {
+
+// Too many blocks for one search: each block that stands clear where it
+// wants to (no line within clearance of it, its neighbours' wanted places
+// spacing away) stays there, and each run of blocks between two such is set
+// between the lines that lie between those two blocks, the blocks' sides
+// (spacing away) closing the room. A run the room cannot hold takes in a
+// standing block beside it and is tried again. A run holds fewer lines than
+// the whole lane, so it may hold up to kRunsOfMost times most blocks. False
+// when a longer run or one that no room holds is left.
+constexpr std::size_t kRunsOfMost = 3;
+bool SetRunsBetweenLines(std::vector<LaneBlock>& blocks, const std::vector<std::size_t>& order,
+                         const std::vector<double>& sorted, double spacing, double clearance, std::size_t most) {
+  const std::size_t n = order.size();
+  std::vector<char> standing(n, 1);
+  for (std::size_t k = 0; k < n; ++k) {
+    const LaneBlock& b = blocks[order[k]];
+    const double top = b.wanted + b.above, bottom = b.wanted - b.below;
+    const auto above = std::lower_bound(sorted.begin(), sorted.end(), bottom - clearance);
+    bool clear = above == sorted.end() || *above > top + clearance;
+    if (k > 0) clear = clear && blocks[order[k - 1]].wanted - blocks[order[k - 1]].below >= top + spacing;
+    if (k + 1 < n) clear = clear && blocks[order[k + 1]].wanted + blocks[order[k + 1]].above + spacing <= bottom;
+    standing[k] = clear;
+  }
+  for (std::size_t k = 0; k < n; ++k)
+    if (standing[k]) blocks[order[k]].placed = blocks[order[k]].wanted;
+  std::size_t k = 0;
+  while (k < n) {
+    if (standing[k]) {
+      ++k;
+      continue;
+    }
+    std::size_t first = k, last = k;  // the run, in order: first..last
+    while (last + 1 < n && !standing[last + 1]) ++last;
+    for (;;) {
+      if (last - first + 1 > kRunsOfMost * most) return false;
+      // The room: below the standing block before the run, above the one after.
+      const double roof = first > 0 ? blocks[order[first - 1]].placed - blocks[order[first - 1]].below - spacing + clearance
+                                    : HUGE_VAL;
+      const double floor = last + 1 < n ? blocks[order[last + 1]].placed + blocks[order[last + 1]].above + spacing - clearance
+                                        : -HUGE_VAL;
+      std::vector<double> within;
+      if (std::isfinite(roof)) within.push_back(roof);
+      if (std::isfinite(floor)) within.push_back(floor);
+      for (double y : sorted)
+        if (y < roof && y > floor) within.push_back(y);
+      std::vector<LaneBlock> run;
+      for (std::size_t j = first; j <= last; ++j) run.push_back(blocks[order[j]]);
+      if (SetBetweenLines(run, within, spacing, clearance)) {
+        for (std::size_t j = first; j <= last; ++j) blocks[order[j]].placed = run[j - first].placed;
+        break;
+      }
+      if (first == 0 && last + 1 == n) return false;
+      if (first > 0) standing[--first] = 0;
+      if (last + 1 < n) standing[++last] = 0;
+      while (last + 1 < n && !standing[last + 1]) ++last;  // a run beyond joins this one
+    }
+    k = last + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
 void SetBlocksApart(std::vector<LaneBlock>& blocks, const std::vector<double>& lines, double spacing,
                     double clearance, std::size_t most) {
   std::vector<double> sorted;
@@ -286,6 +350,7 @@ void SetBlocksApart(std::vector<LaneBlock>& blocks, const std::vector<double>& l
     return;
   }
   if (blocks.size() <= most && SetBetweenLines(blocks, lines, spacing, clearance)) return;
+  if (blocks.size() > most && SetRunsBetweenLines(blocks, order, sorted, spacing, clearance, most)) return;
   SetInLane(blocks, spacing);
 }
 

@@ -97,7 +97,9 @@ bool SetBetweenLines(std::vector<LaneBlock>& blocks, std::vector<double> lines, 
 // when none reaches into another and each stands between two neighbouring
 // lines, clearance from both; else between the lines (SetBetweenLines) while
 // they are at most most (its search grows with the cube of the blocks) and
-// the room holds them; else one above another (SetInLane).
+// the room holds them; with more, those standing clear stay and each run of
+// the others between two of them is set between the lines there; else one
+// above another (SetInLane).
 void SetBlocksApart(std::vector<LaneBlock>& blocks, const std::vector<double>& lines, double spacing,
                     double clearance, std::size_t most = SIZE_MAX);
 

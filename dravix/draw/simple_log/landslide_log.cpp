@@ -4,8 +4,9 @@
 // The chart: each dated reading of w (column 1 level depth, column 2 date,
 // column 7 year, columns 3 and 4 the two levels compared for the fill) owns
 // a strip of 7.5 mm. In the strip: the date rotated at 2.5 hanging from the
-// top, the mark at 4.0 with a dashed line from the top down to it, its level
-// rotated at 5.5 below it, and the strip's edge line at 7.5. The drilling
+// top (from under the mark when the mark would reach it), the mark at 4.0
+// with a dashed line from the top down to it, its level rotated at 5.5 below
+// it, and the strip's edge line at 7.5. The drilling
 // records (J: column 1 depth, column 2 "month/day") mark in the strip's free
 // first 2 mm how deep the hole was on the reading's day: a bar at 1.0 from
 // the top down to the deepest record of that day, with a 1 mm foot.
@@ -164,12 +165,19 @@ EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const LogTables& t, 
     const double y = sheet.LevelToSheetY(std::isfinite(level) ? level : 0);
     const double xMark = x + sheet.ScaleToSheetX(kMarkAt);
     const int fill = plat::ParseNumber(w(i + 1, 3)) == plat::ParseNumber(w(i + 1, 4)) ? 1 : 2;
-    out.Write(DxfText(textLayer, h++, x + sheet.ScaleToSheetX(kDateAt), top - sheet.ScaleToSheetY(0.5),
-                      x + sheet.ScaleToSheetX(kDateAt), top - sheet.ScaleToSheetY(0.5), sheet.ScaleToSheetY(l16),
-                      ReadingDate(t, i + 1), 90.0, 0.5, kAlignRight, kAlignMiddle));
+    // The date hangs from the top; a level so shallow that its mark would
+    // stand over the date has the date hanging below the mark instead, as
+    // its level's text does.
+    const std::string date = ReadingDate(t, i + 1);
+    const double dateLength = TextWidth(date, sheet.ScaleToSheetY(l16), 0.5);
+    const double markTop = y + sheet.ScaleToSheetY(kMarkHeight + kDateGap);
+    const double dateTop = markTop > top - sheet.ScaleToSheetY(0.5) - dateLength
+                               ? y - sheet.ScaleToSheetY(kMarkHeight)
+                               : top - sheet.ScaleToSheetY(0.5);
+    out.Write(DxfText(textLayer, h++, x + sheet.ScaleToSheetX(kDateAt), dateTop, x + sheet.ScaleToSheetX(kDateAt),
+                      dateTop, sheet.ScaleToSheetY(l16), date, 90.0, 0.5, kAlignRight, kAlignMiddle));
     // The strip's line starts below the date written down beside it.
-    const double belowDate =
-        top - sheet.ScaleToSheetY(0.5 + kDateGap) - TextWidth(ReadingDate(t, i + 1), sheet.ScaleToSheetY(l16), 0.5);
+    const double belowDate = top - sheet.ScaleToSheetY(0.5 + kDateGap) - dateLength;
     if (belowDate > y)
       h = WriteDxfDashedLineV(out, lineLayer, h, xMark, belowDate, 0, y, sheet.ScaleToSheetY(0.9),
                               sheet.ScaleToSheetY(1.8));

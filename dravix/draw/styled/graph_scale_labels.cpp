@@ -21,19 +21,25 @@ namespace {
 // Two graphs side by side put the last label of one and the first of the
 // next at their common edge: those two stand apart, the first ending and the
 // second starting just beside the edge; every other label keeps its place.
-// A label so moved reaches further into its graph: where it would stand on
-// its other neighbour it is narrowed to the room left, or left out.
+// A label so moved, or standing beside its graph's edge from the start,
+// reaches further into its graph: where it would stand on its other
+// neighbour it is narrowed to the room left, or left out.
 // startsGraph[i]: labels[i] is the first of its graph.
 void SeparateNeighbours(std::vector<PlacedText>& labels, const std::vector<bool>& startsGraph) {
   enum Moved { kStays = 0, kEndsAtEdge = 1, kStartsAtEdge = 2 };  // flags
   std::vector<int> moved(labels.size(), kStays);
+  // The labels at a graph's edges already stand beside them, inside.
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (startsGraph[i] && labels[i].alignH == 0) moved[i] |= kStartsAtEdge;
+    if (labels[i].alignH == 2) moved[i] |= kEndsAtEdge;
+  }
   for (std::size_t i = 1; i < labels.size(); ++i) {
     if (!startsGraph[i]) continue;
     PlacedText& a = labels[i - 1];
     PlacedText& b = labels[i];
     TextRoom room;
     room.Take(a.Box());
-    if (room.Free(b.Box()) || b.x < a.x - kTextSpacing) continue;
+    if (room.Free(b.Box()) || b.x < a.x - kTextSpacing || (a.alignH == 2 && b.alignH == 0)) continue;
     a.alignH = 2;
     a.x -= kTextSpacing / 2;
     b.alignH = 0;
@@ -70,8 +76,12 @@ DRAVIX_STYLED_DRAWER(DrawGraphScaleLabels) {
   const double y = state.headerRowLines[13] + 0.2;
   std::vector<PlacedText> labels;
   std::vector<bool> startsGraph;
-  auto label = [&](double x, const std::string& text, bool first) {
-    labels.push_back({x, y, 1.2, 0.8, 1, 0, text});
+  // A label centred on its line; the labels at a graph's edges stand inside
+  // it beside the edge (its line is the column's edge, which would strike them).
+  auto label = [&](double x, const std::string& text, bool first, bool last = false) {
+    if (first) labels.push_back({x + kTextSpacing / 2, y, 1.2, 0.8, 0, 0, text});
+    else if (last) labels.push_back({x - kTextSpacing / 2, y, 1.2, 0.8, 2, 0, text});
+    else labels.push_back({x, y, 1.2, 0.8, 1, 0, text});
     startsGraph.push_back(first);
   };
   auto write = [&] {
@@ -84,12 +94,12 @@ DRAVIX_STYLED_DRAWER(DrawGraphScaleLabels) {
     const NValueGraphScale scale = NValueGraphScaleOfSettings();
     const double unit = (right - left) / scale.maximum;
     for (int v = 0; v < scale.maximum; v += scale.step) label(left + v * unit, plat::Format("%2d", v), v == 0);
-    label(right - 0.4, plat::Format("%d", scale.maximum), false);
+    label(right, plat::Format("%d", scale.maximum), false, true);
   }
   for (int code : {2301, 2302}) {
     if (!StyledColumnEdges(state, FindStyleItem(tables, code), left, right)) continue;
     const double unit = (right - left) * 0.01;
-    for (int v = 0; v <= 100; v += 20) label(left + v * unit, plat::Format("%2d", v), v == 0);
+    for (int v = 0; v <= 100; v += 20) label(left + v * unit, plat::Format("%2d", v), v == 0, v == 100);
   }
   write();
   if (StyledColumnEdges(state, FindStyleItem(tables, 3501), left, right)) {

@@ -4,16 +4,20 @@
 // converted N and stand at the scale's end, as an N past it does.
 #include "dravix/draw/styled_columns/n_value_plot.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "common/strings.h"
 #include "common/test_count.h"
+#include "dravix/draw/graph_area.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_column.h"
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_grid_kit.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
+#include "dravix/draw/text_room.h"
 #include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
@@ -27,6 +31,40 @@ constexpr int kSymbolLine = 57;  // the graph symbol the settings dialog edits
 constexpr double kMarkRadius = 0.4;
 constexpr double kOverLine = 4.0;
 constexpr double kBeyondScale = 0.1;  // connectors meet an off-scale point this far off its depth
+
+constexpr double kWordGap = 0.4;  // between a word and a mark, a tick or a grid line
+
+// The word moved between two neighbouring grid lines (sorted x), kWordGap
+// clear of both, within from..to: in the first room that holds it going
+// away from its mark (rightwards when it follows the mark, else leftwards),
+// narrowed to the widest room when none holds it. A word with no room left
+// at all stays where it was.
+void SetBetweenGridLines(PlacedText& word, const std::vector<double>& grid, double from, double to, bool rightwards) {
+  struct Room {
+    double left, right;
+  };
+  std::vector<Room> rooms;
+  for (std::size_t k = 0; k + 1 < grid.size(); ++k) {
+    const double l = std::max(grid[k] + kWordGap, from), r = std::min(grid[k + 1] - kWordGap, to);
+    if (r > l) rooms.push_back({l, r});
+  }
+  if (!rightwards) std::reverse(rooms.begin(), rooms.end());
+  if (rooms.empty()) return;
+  const Room* chosen = nullptr;
+  for (const Room& room : rooms)
+    if (TextWidth(word.text, word.height, word.widthFactor) <= room.right - room.left) {
+      chosen = &room;
+      break;
+    }
+  if (chosen == nullptr) {
+    chosen = &rooms.front();
+    for (const Room& room : rooms)
+      if (room.right - room.left > chosen->right - chosen->left + 1e-9) chosen = &room;
+    word.FitWidth(chosen->right - chosen->left);
+  }
+  word.alignH = rightwards ? kAlignLeft : kAlignRight;
+  word.x = rightwards ? chosen->left : chosen->right;
+}
 
 }  // namespace
 
@@ -63,7 +101,11 @@ DRAVIX_STYLED_DRAWER(DrawNValuePlot) {
   int width = plat::ParseInt(tables.StyleItemTable(row, kStyleWidthColumn));
   if (width < 1) width = 50;
   const double unit = width / maximum;
-  const int code = StyleItemAlignCode(tables, row);
+
+  std::vector<double> grid;  // the grid's lines and the column's edges
+  const int step = NValueGraphScaleOfSettings().step > 0 ? NValueGraphScaleOfSettings().step : 10;
+  for (int v = 0; v < maximum; v += step) grid.push_back(left + v * unit);
+  grid.push_back(left + width);
 
   bool first = true;
   double prevDepth = 0.0, prevX = 0.0, prevN = 0.0;
@@ -97,11 +139,15 @@ DRAVIX_STYLED_DRAWER(DrawNValuePlot) {
       note = note.empty() ? count.typed : count.typed + " " + note;
     if (!note.empty()) {
       const bool low = n < 30.0;
-      const double anchor = low ? left + x + 4.0 : left + x - 3.0;
-      const double at = depth + 0.05 * height;
-      double unused = 0.0;
-      handle = DrawColumnText(unused, out, sheet, row, handle, textLayer, lineLayer, height, left, state.edges[row],
-                              anchor, at, at, code, low ? 0 : 2, 0, note);
+      const double markX = left + x;
+      // Right of a low mark, left of a high one (and of the tick of a count
+      // beyond the scale), between two grid lines.
+      const double from = low ? markX + kMarkRadius + kWordGap : left;
+      const double to = low ? left + width : (n <= maximum ? markX - kMarkRadius : markX - kOverLine) - kWordGap;
+      PlacedText word = BoundaryText(sheet, low ? markX + 4.0 : markX - 3.0, depth + 0.05 * height, 0, height,
+                                     low ? kAlignLeft : kAlignRight, note);
+      SetBetweenGridLines(word, grid, from, to, low);
+      out.Write(word.Entity(textLayer, handle++));
     }
     prevDepth = depth;
     prevX = x;

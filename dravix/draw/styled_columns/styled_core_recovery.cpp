@@ -42,6 +42,7 @@ constexpr double kTextInset = 0.2;  // a value keeps this far inside the column'
 constexpr double kMarkClearance = 0.05;  // the least room between a value and a bar or mark
 constexpr double kLineClearance = 0.1;   // the least room between a value and a line joining points
 constexpr int kMostSteps = 8;            // a value moved up or down by at most this many text heights
+constexpr double kMostFromPlace = 4.5;   // a value kept clear of the scale's lines moves at most this far
 
 // The value as a whole number in the quantity's brackets.
 std::string ValueText(const std::string& format, const std::string& cell) {
@@ -104,7 +105,27 @@ struct CoreGraphs {
   };
   std::vector<Kept> kept;  // the boxes of both rooms, with the room each keeps
   std::vector<Leader> joins;  // the lines joining the points
+  std::vector<double> grid;   // the x of the scale's lines down the column
   bool measuring = true;
+
+  // The width of the narrowest room between two of the scale's lines (or a
+  // line and an edge of the column) that a value can stand in.
+  double NarrowestRoom() const {
+    double least = col.column.right - col.column.left;
+    double from = col.column.left;
+    for (const double x : grid) {
+      least = std::min(least, x - from);
+      from = x;
+    }
+    return std::min(least, col.column.right - from);
+  }
+  bool gridHeld = true;  // values keep clear of the scale's lines
+  bool ClearOfGrid(const TextBox& box) const {
+    if (!gridHeld) return true;
+    for (const double x : grid)
+      if (box.left < x + kMarkClearance && box.right > x - kMarkClearance) return false;
+    return true;
+  }
 
   // A line of an RQD bar: the values keep clear of it.
   void Bar(double x1, double y1, double x2, double y2) {
@@ -134,7 +155,7 @@ struct CoreGraphs {
   }
 
   bool Free(const TextBox& box) const {
-    if (!marks.Free(box) || !values.Free(box)) return false;
+    if (!ClearOfGrid(box) || !marks.Free(box) || !values.Free(box)) return false;
     for (const Leader& j : joins)
       if (SegmentMeetsBox(j, box, kLineClearance)) return false;
     return true;
@@ -177,6 +198,8 @@ struct CoreGraphs {
       if (SegmentSpanWithin(j, true, b.bottom - kLineClearance, b.top + kLineClearance, low, high))
         banned.emplace_back(low - kLineClearance - w, high + kLineClearance);
     }
+    if (gridHeld)
+      for (const double x : grid) banned.emplace_back(x - kMarkClearance - w, x + kMarkClearance);
     auto allowed = [&](double x) {
       if (x < left - 1e-9 || x + w > right + 1e-9) return false;
       for (const auto& [low, high] : banned)
@@ -219,8 +242,11 @@ struct CoreGraphs {
     const double beside = mark > 0 ? mark + 2 * kMarkClearance : 0.0;
     const double Y = col.sheet.LevelToSheetY(depth);
     std::vector<PlacedText> tries;
+    // A value wider than the room between two of the scale's lines would be
+    // struck by one wherever it stood: narrowed to that room.
+    const double room = std::min(right - left, NarrowestRoom() - 2 * kMarkClearance - 2 * kTextInset);
     auto add = [&](PlacedText t) {
-      t.FitWidth(right - left);
+      t.FitWidth(room);
       t.KeepWithin(left, right);
       tries.push_back(t);
     };
@@ -249,21 +275,40 @@ struct CoreGraphs {
           add(t);
         }
     }
-    auto free = std::find_if(tries.begin(), tries.end(), [&](const PlacedText& t) { return Free(t.Box()); });
-    PlacedText t = free != tries.end() ? *free : tries.front();
-    if (free == tries.end()) {
-      bool slid = false;
-      double least = 0.0;
-      for (PlacedText candidate : tries) {
-        double moved = 0.0;
-        const double off = std::abs(candidate.y - tries.front().y);  // from its first place
-        if (Slide(candidate, left, right, moved) && (!slid || off + std::abs(moved) < least)) {
-          t = candidate;
-          least = off + std::abs(moved);
-          slid = true;
+    // Clear of the scale's lines when that keeps the value near what it
+    // labels; else as near as it can stand, a line of the scale or not.
+    auto choose = [&](double& off) {
+      auto free = std::find_if(tries.begin(), tries.end(), [&](const PlacedText& t) { return Free(t.Box()); });
+      PlacedText t = free != tries.end() ? *free : tries.front();
+      off = free != tries.end() ? std::abs(t.y - tries.front().y) : 0.0;
+      if (free == tries.end()) {
+        bool slid = false;
+        double least = 0.0;
+        for (PlacedText candidate : tries) {
+          double moved = 0.0;
+          const double from = std::abs(candidate.y - tries.front().y);  // from its first place
+          if (Slide(candidate, left, right, moved) && (!slid || from + std::abs(moved) < least)) {
+            t = candidate;
+            least = from + std::abs(moved);
+            slid = true;
+          }
+        }
+        off = least;
+        if (!slid) {
+          const double drop = DropToFree(t.Box());
+          t.y -= drop;
+          off = drop;
         }
       }
-      if (!slid) t.y -= DropToFree(t.Box());
+      return t;
+    };
+    double off = 0.0;
+    gridHeld = true;
+    PlacedText t = choose(off);
+    if (off > kMostFromPlace) {
+      gridHeld = false;
+      t = choose(off);
+      gridHeld = true;
     }
     values.Take(t.Box());
     kept.push_back({t.Box(), kTextSpacing});
@@ -339,7 +384,10 @@ void DrawPointLine(CoreGraphs& g, const Scale& s, Quantity what) {
     if (flags & kNewLine) newLine = true;
     double d = Real(table(r, kCoreDepthColumn));
     if (!(flags & kAtRowDepth)) d = (d + (r > 1 ? Real(table(r - 1, kCoreDepthColumn)) : d - 1.0)) / 2;
-    const double x = s.At(Real(table(r, 2)));
+    // A point at an end of the scale has its mark inside the graph, clear of
+    // the column's edge and of what stands beyond it.
+    double x = s.At(Real(table(r, 2)));
+    if (x >= s.left && x <= s.right) x = std::clamp(x, s.left + kMarkSize, s.right - kMarkSize);
     const double X = sheet.ToSheetX(x), Y = sheet.LevelToSheetY(d);
     Placement at{}, other{};
     if (recovery && !atEdge) {
@@ -374,6 +422,8 @@ DRAVIX_STYLED_DRAWER(DrawCoreRecoveryColumn) {
   if (!col.Present() || (variant != 1 && variant != 3)) return handle;
   const Scale s{col.column.left, col.column.right, (col.column.right - col.column.left) * 0.01};
   CoreGraphs g{col};
+  // The scale's lines at every fifth of the column (drawn with its grid).
+  for (int k = 1; k <= 4; ++k) g.grid.push_back(col.column.left + k * (col.column.right - col.column.left) * 0.2);
   for (const bool measuring : {true, false}) {
     g.measuring = measuring;
     if (variant == 3) DrawRqdOutline(g, s);

@@ -31,9 +31,17 @@ constexpr int kThirdBelow = 0x10;
 // Flag of column 8 of the second table.
 constexpr int kDashed = 0x1;
 
+// v by a printf format of one real; a value that shows as zero (a negated
+// zero, or one too small for the digits) is written as zero, without "-".
+std::string Fixed(const char* format, double v) {
+  const std::string text = plat::Format(format, v);
+  if (text.find('-') == std::string::npos || text.find_first_of("123456789") != std::string::npos) return text;
+  return plat::Format(format, 0.0);
+}
+
 // The level as written beside its mark: a depth plainly, a height above the
 // ground with its sign.
-std::string LevelText(double v) { return v >= 0 ? plat::Format("%4.2f", v) : plat::Format("%+4.2f", -v); }
+std::string LevelText(double v) { return v >= 0 ? Fixed("%4.2f", v) : Fixed("%+4.2f", -v); }
 
 constexpr double kTextInset = 0.2;   // a text keeps this far inside the column's edges
 constexpr double kMarkHalf = 2.0;    // the half width of a water-level mark's level line
@@ -197,7 +205,9 @@ EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLay
     const double n = static_cast<double>(r.above.size());
     b.above = r.above.empty() ? 0.0 : kLineLift + n * height + (n - 1) * kTextSpacing;
     b.below = r.below.empty() ? 0.0 : kLineLift + height;
-    top = std::max(top, b.wanted + b.above);
+    // The texts stay below the frame's top (the heading stands above it)
+    // unless the level itself is above it.
+    top = std::max(top, b.wanted);
     bottom = std::min(bottom, b.wanted - b.below);
     blocks.push_back(b);
   }
@@ -558,7 +568,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
   if (StartsNumeric(w(1, kWaterLevelColumn)) && Real(w(1, kWaterLevelColumn)) < 0.0)
     p = Real(w(1, kWaterLevelColumn)) - 1.0;
   const double firstUpper = p;
-  auto value = [&](int r, int c) { return plat::Format("%5.2f", Real(w(r, c))); };
+  auto value = [&](int r, int c) { return Fixed("%5.2f", Real(w(r, c))); };
   std::vector<LineText> readings;
   for (int r = 1; r <= kWaterRows && StartsNumeric(w(r, kWaterLevelColumn)); ++r) {
     const double d = Real(w(r, kWaterLevelColumn));

@@ -1,10 +1,10 @@
 // The legibility check every drawing of the Dravix tests passes: read with a
 // small DXF reader of its own (nothing of the drawing code's measures), no
-// text is printed over another and none runs across a ruling line of the
-// sheet (a column's edge, a frame line or a boundary line drawn across a
-// column), so each stays in its column and frame. A graph's grid lines
-// inside a column are no edge; a number standing on an edge (a scale's) is
-// there by design.
+// text is printed over another and no line long enough to rule the sheet
+// runs across a text: a column's edge, a frame line, a boundary line drawn
+// across a column (and, read with gridLines, a graph's grid or scale line
+// or a bar). Numbers are held to it as words are; a text stands clear of the
+// lines or is led to its place.
 //
 // A text's box: the insertion or alignment point, the height, the width
 // factor, the characters (a double-byte character a full em wide, a
@@ -34,7 +34,6 @@ constexpr double kEm = 1.35;         // a full-width character's advance per tex
 constexpr double kOverlap = 0.1;     // texts may touch; reaching this far into each other is an overprint
 constexpr double kCrossInset = 0.1;  // a line this far inside a text's box runs through it
 constexpr double kRulingLength = 8.0;  // a line at least this long (sheet mm) rules the sheet
-constexpr double kOnLine = 0.3;        // a text whose middle is this near an upright line is centred on it
 
 struct Text {
   std::string text, handle;
@@ -140,7 +139,7 @@ inline bool BoxOf(const RawEntity& e, Text& out) {
 
 // The texts and ruling lines of a DXF's ENTITIES section (or of bytes that
 // are only entities).
-inline Drawing ReadDrawing(const std::string& bytes) {
+inline Drawing ReadDrawing(const std::string& bytes, bool gridLines = false) {
   std::vector<std::string> lines;
   for (std::size_t from = 0; from < bytes.size();) {
     std::size_t end = bytes.find('\n', from);
@@ -198,18 +197,17 @@ inline Drawing ReadDrawing(const std::string& bytes) {
     } else if (e.type == "LINE") {
       const bool level = std::fabs(e.y - e.y2) < 1e-9, up = std::fabs(e.x - e.x2) < 1e-9;
       if (!(level || up) || std::hypot(e.x2 - e.x, e.y2 - e.y) < kRulingLength) continue;
-      if (level) out.rulings.push_back({e.x, e.y, e.x2, e.y2, e.handle});
+      if (level || gridLines) out.rulings.push_back({e.x, e.y, e.x2, e.y2, e.handle});
       else upright.push_back({e.x, e.y, e.x2, e.y2, e.handle});
     }
   }
-  // A column's edge is where lines across the sheet end (a boundary across
-  // the column, the frame, a header row); an upright line elsewhere is a
-  // graph's grid line inside a column, which values may stand on.
-  // Where one line across ends and another begins (the edge between two
-  // columns), and the sheet's outer sides; a bar of a graph ends at its value
-  // with nothing beyond it, and is no edge.
+  // Without gridLines only the upright lines at a column's edge rule: where
+  // one line across ends and another begins (the edge between two columns),
+  // and the sheet's outer sides; a graph's grid line inside a column is
+  // passed over.
   std::vector<double> ends, starts, edges;
   for (const Line& l : out.rulings) {
+    if (std::fabs(l.y1 - l.y2) >= 1e-9) continue;
     ends.push_back(std::max(l.x1, l.x2));
     starts.push_back(std::min(l.x1, l.x2));
   }
@@ -241,10 +239,6 @@ inline bool RunsThrough(const Line& l, const Text& t) {
     return l.y1 > t.bottom + kCrossInset && l.y1 < t.top - kCrossInset && std::min(l.x1, l.x2) < t.left + kCrossInset &&
            std::max(l.x1, l.x2) > t.right - kCrossInset;
   }
-  // A text centred on an edge stands on it by design, and so does a scale's
-  // number at the end of its scale.
-  if (std::fabs((t.left + t.right) / 2 - l.x1) < kOnLine) return false;
-  if (t.text.find_first_not_of(" 0123456789.-") == std::string::npos) return false;
   return l.x1 > t.left + kCrossInset && l.x1 < t.right - kCrossInset && std::min(l.y1, l.y2) < t.bottom + kCrossInset &&
          std::max(l.y1, l.y2) > t.top - kCrossInset;
 }
@@ -260,8 +254,8 @@ struct Report {
   std::vector<std::string> faults;  // UTF-8
 };
 
-inline Report Check(const std::string& bytes) {
-  const Drawing d = ReadDrawing(bytes);
+inline Report Check(const std::string& bytes, bool gridLines = false) {
+  const Drawing d = ReadDrawing(bytes, gridLines);
   Report r;
   r.texts = static_cast<int>(d.texts.size());
   std::vector<std::size_t> order(d.texts.size());

@@ -314,10 +314,18 @@ TEST_F(StyledScalesTest, LabelsMovedAtACommonEdgeStandClearOfTheirOtherNeighbour
     }
     EXPECT_NEAR(FindDrawnText(e, "80")->x, 13.0 + 0.8 * w, 1e-9) << c.width;
     // The first graph's "100" ends 0.1 before the edge, narrowed or left out
-    // where it would reach "80"; the second graph's stays on its right edge.
-    const DrawnEntity* hundred = FindDrawnText(e, "100");
-    ASSERT_NE(hundred, nullptr) << c.width;
-    if (hundred->x < 13.0 + 2 * w - 1e-9) {
+    // where it would reach "80"; the second graph's ends 0.1 before its
+    // right edge, inside its graph.
+    const DrawnEntity* hundred = nullptr;
+    const DrawnEntity* last = nullptr;
+    for (const DrawnEntity& d : e) {
+      if (d.text == "100" && d.x < 13.0 + w + 1e-9) hundred = &d;
+      if (d.text == "100" && d.x > 13.0 + w + 1e-9) last = &d;
+    }
+    ASSERT_NE(last, nullptr) << c.width;
+    EXPECT_NEAR(last->x, 13.0 + 2 * w - 0.1, 1e-9) << c.width;
+    EXPECT_EQ(last->alignH, 2) << c.width;
+    if (hundred != nullptr) {
       EXPECT_NEAR(hundred->x, 13.0 + w - 0.1, 1e-9) << c.width;
       EXPECT_EQ(hundred->alignH, 2) << c.width;
       EXPECT_EQ(hundred->widthFactor < 0.8, c.hundredNarrowed) << c.width;
@@ -337,9 +345,9 @@ TEST_F(StyledScalesTest, GraphScaleLabelsOfTheThreeGraphs) {
     std::vector<std::string> nValue;
     double lastX;
   } cases[] = {
-      {1, {" 0", "10", "20", "30", "40", "50", "60"}, 42.5},
-      {2, {" 0", "20", "40", "60", "80", "100"}, 42.5},
-      {3, {" 0", "10", "20", "30", "40", "50"}, 42.5},
+      {1, {" 0", "10", "20", "30", "40", "50", "60"}, 42.9},
+      {2, {" 0", "20", "40", "60", "80", "100"}, 42.9},
+      {3, {" 0", "10", "20", "30", "40", "50"}, 42.9},
   };
   for (const auto& c : cases) {
     Settings().ints[51] = c.line51;
@@ -351,20 +359,24 @@ TEST_F(StyledScalesTest, GraphScaleLabelsOfTheThreeGraphs) {
     EXPECT_EQ(Texts(e), expect) << c.line51;
     ASSERT_EQ(e.size(), expect.size());
     const std::size_t n = c.nValue.size();
-    EXPECT_DOUBLE_EQ(e[0].x, 13.0);
+    // The labels at a graph's edges stand inside it, 0.1 from the edge: the
+    // edge's line would strike them.
+    EXPECT_DOUBLE_EQ(e[0].x, 13.1);
+    EXPECT_EQ(e[0].alignH, 0);
     EXPECT_NEAR(e[1].x, 13.0 + 30.0 * (c.line51 == 2 ? 20 : 10) / (c.line51 == 1 ? 60 : c.line51 == 2 ? 100 : 50),
                 1e-9);
-    // The N graph's last label and the percentage graph's " 0" would stand on each
-    // other at their common edge 43: the one ends 0.1 before it, the other starts
-    // 0.1 after it. Every other label is centred on its value.
+    // The N graph's last label and the percentage graph's " 0" at their
+    // common edge 43: the one ends 0.1 before it, the other starts 0.1 after
+    // it. Every other label but the graphs' end labels is centred on its value.
     EXPECT_DOUBLE_EQ(e[n - 1].x, c.lastX);
     EXPECT_EQ(e[n - 1].alignH, 2);
     EXPECT_DOUBLE_EQ(e[n].x, 43.1);
     EXPECT_EQ(e[n].alignH, 0);
-    EXPECT_DOUBLE_EQ(e[n + 5].x, 63.0);  // the percentage graph's 100 on its right edge
+    EXPECT_DOUBLE_EQ(e[n + 5].x, 62.9);  // the percentage graph's 100 ends 0.1 before its right edge
+    EXPECT_EQ(e[n + 5].alignH, 2);
     for (std::size_t i = 0; i < e.size(); ++i) {
       EXPECT_DOUBLE_EQ(e[i].y, 112.2);  // 0.2 above the band's bottom line
-      if (i != n - 1 && i != n) {
+      if (i != 0 && i != n - 1 && i != n && i != n + 5) {
         EXPECT_EQ(e[i].alignH, 1) << i;
       }
       EXPECT_EQ(e[i].layer, "TX");

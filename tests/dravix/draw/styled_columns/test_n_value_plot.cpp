@@ -115,23 +115,28 @@ TEST_F(NValuePlotTest, CountThatIsNoCountOrRestartFlagBreaksTheLine) {
 TEST_F(NValuePlotTest, SelfSinkingAtTheAxisNoPenetrationAndFiftyOverNothingAtTheEnd) {
   // 自沈 is N 0 on the axis (a circle in every symbol) with its word; 貫入不能
   // and 50/0 have no converted N and stand at the maximum as an N past it;
-  // 50/0 measures nothing, so its point is at its start depth.
+  // 50/0 measures nothing, so its point is at its start depth. The grid
+  // lines stand every 3.33 (15.00, 18.33, ... 35.00): each word stands
+  // between two of them, 0.4 clear, narrowed to the room (none holds it
+  // whole), 貫入不能 left of its tick's end at 31.00.
   Settings().ints[57] = 1;
   Tests({{"2.00", "自沈"}, {"3.00", "貫入不能"}, {"4.00", "50/0"}, {"5.00", "ハンマー自沈", "", "ハンマー自沈"}});
   EXPECT_EQ(Joined(Plot()),
-            Joined({"C|15.00|78.50|LN", "T|自沈|19.00|77.85|0|TX", "L|15.00|78.50|35.00|69.50|LN",
-                    "L|35.00|68.50|31.00|68.50|LN", "T|貫入不能|32.00|67.85|2|TX", "L|35.00|67.50|35.00|61.00|LN",
+            Joined({"C|15.00|78.50|LN", "T|自沈|18.73|77.85|0|TX", "L|15.00|78.50|35.00|69.50|LN",
+                    "L|35.00|68.50|31.00|68.50|LN", "T|貫入不能|27.93|67.85|2|TX", "L|35.00|67.50|35.00|61.00|LN",
                     "L|35.00|60.00|31.00|60.00|LN", "L|35.00|59.00|15.00|48.50|LN", "C|15.00|48.50|LN",
-                    "T|ハンマー自沈|19.00|47.85|0|TX"}));
+                    "T|ハンマー自沈|18.73|47.85|0|TX"}));
 }
 
 TEST_F(NValuePlotTest, NotesBesideTheMark) {
-  // At depth + 0.05 x 1.8 = 1.24 (y 87.6), 0.25 above: left-aligned 4.0 to
-  // the right below N 30, right-aligned 3.0 to the left from N 30 on.
+  // At depth + 0.05 x 1.8 = 1.24 (y 87.6), 0.25 above: below N 30 left-aligned
+  // right of the mark, from N 30 on right-aligned left of it, each in the
+  // nearest room between two grid lines (every 3.33 from 15.00) that holds
+  // it 0.4 clear of both lines and of the mark (玉石 narrowed to the room).
   Settings().ints[57] = 0;
   Tests({{"1.00", "5/30", "", "礫"}, {"1.00", "30/30", "1", "玉石"}});
-  EXPECT_EQ(Joined(Plot()), Joined({"C|16.67|88.50|LN", "T|礫|20.67|87.85|0|TX", "C|25.00|88.50|LN",
-                                    "T|玉石|22.00|87.85|2|TX"}));
+  EXPECT_EQ(Joined(Plot()), Joined({"C|16.67|88.50|LN", "T|礫|18.73|87.85|0|TX", "C|25.00|88.50|LN",
+                                    "T|玉石|21.27|87.85|2|TX"}));
 }
 
 TEST_F(NValuePlotTest, WidthReadAsAnIntegerAndRowZero) {

@@ -116,14 +116,15 @@ TEST_F(StyledCoreRecoveryTest, RecoveryTextPlacement) {
     double x, y;
     int alignH;
   } cases[] = {
-      // Every value stands 0.5 beside its point, clear of its cross (0.4 each way).
-      // 90 (and 90.9, which counts as 90, at 23.18) would stand right of its
-      // point at 23.0, but kept 0.2 inside the right edge it would cover the
-      // cross: it stands left of the point instead. 91 stands left of its
-      // point at 23.2.
-      {"90", "", "", 22.5, 85.25, 2},     {"90.9", "", "", 22.68, 85.25, 2},
-      {"91", "", "", 22.7, 85.25, 2},
-      {"50", "1", "", 15.5, 85.0, 0},     {"50", "2", "", 15.5, 84.75, 0},   {"50", "0", "", 15.5, 85.25, 0},
+      // The column 5..25 has its scale's lines at 9, 13, 17 and 21. Beside
+      // its point a value would be struck by one: 90 at 23.0 (90.9, which
+      // counts as 90, at 23.18; 91 at 23.2) by 21 when left of it, and kept
+      // 0.2 inside the right edge it would cover its cross when right of it;
+      // 50 at 15.0 by 17. Each stands centred just above its cross (0.4
+      // each way) instead, between the lines.
+      {"90", "", "", 23.0, 85.5, 1},      {"90.9", "", "", 23.18, 85.5, 1},
+      {"91", "", "", 23.2, 85.5, 1},
+      {"50", "1", "", 15.0, 85.5, 1},     {"50", "2", "", 15.0, 85.5, 1},    {"50", "0", "", 15.0, 85.5, 1},
       {"50", "2", "1", 24.5, 85.25, 2},
   };
   for (const auto& c : cases) {
