@@ -334,6 +334,7 @@ SoilTestValue SoilTestValueKind(std::string_view name) {
       "CBR試験_突固め回数", "膨張比", "貫入試験後含水比", "平均CBR", "締固め度", "修正CBR",
       "コーン指数試験_突固め回数", "コーン指数qc", "透水係数", "試験値"};
   if (name == "試料連番") return SoilTestValue::Serial;
+  if (IsDateElement(name)) return SoilTestValue::Date;
   if (name == "測地系" || name == "経緯度取得方法_コード" || name == "経緯度読取精度" || name == "公開フラグ_コード")
     return SoilTestValue::Code;
   return numbers.count(name) ? SoilTestValue::Number : SoilTestValue::Text;
@@ -350,6 +351,8 @@ std::string SoilTestValueRead(std::string_view name, std::string_view raw, std::
     case SoilTestValue::Serial:
       // A serial is a key: trimmed like a code, what is no number kept without a word.
       return NumericFieldValue(CodeValueText(raw, item, line, account), item, line, account, false);
+    case SoilTestValue::Date:
+      return DateFieldValue(XmlValueText(raw), item, line, account);
     case SoilTestValue::Number:
       break;
   }

@@ -166,6 +166,29 @@ TEST(ExchangeVersion, TheDoctypeAndTheAttributeAreReadTogetherAndADisagreementIs
             kFormatBed210);
 }
 
+// The root and the DOCTYPE are found after any number of comments and
+// processing instructions, before the DOCTYPE or between it and the root.
+TEST(ExchangeVersion, TheRootIsFoundAfterAnyNumberOfCommentsAndInstructions) {
+  for (int n : {0, 1, 6, 7, 8, 40}) {
+    std::string before, between;
+    for (int i = 0; i < n; ++i) {
+      before += "<?pi" + std::to_string(i) + " x?>\r\n<!-- " + std::to_string(i) + " -->\r\n";
+      between += "<?style type=\"text/xsl\" href=\"a.xsl\"?>\r\n";
+    }
+    const std::string head = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n" + before +
+                             "<!DOCTYPE ボーリング情報 SYSTEM \"BED0300.DTD\">\r\n" + between;
+    std::string note;
+    // The DOCTYPE decides over a missing attribute: no version lost.
+    EXPECT_EQ(DetectExchangeFile(head + "<ボーリング情報>\r\n</ボーリング情報>\r\n", &note), kFormatBed300) << n;
+    EXPECT_EQ(DetectExchangeFile(head + "<ボーリング情報 DTD_version=\"3.00\">\r\n</ボーリング情報>\r\n"),
+              kFormatBed300)
+        << n;
+    EXPECT_EQ(DetectExchangeFile(before + "<ボーリング情報 DTD_version=\"2.10\">\r\n</ボーリング情報>\r\n"),
+              kFormatBed210)
+        << n;
+  }
+}
+
 // A real file whose attribute is written otherwise saves the same values as
 // the file itself, and the open says how it read the version.
 TEST_F(ExchangeValueRefusalsTest, AFileWhoseVersionAttributeIsWrittenOtherwiseSavesTheSameValues) {
