@@ -480,10 +480,26 @@ std::string OutsideValueText(std::string_view raw, ValueRepair& repair, ValueKin
   return value;
 }
 
+namespace {
+
+// A period the title writes by its year, or its year and month, when the
+// day (and month) was not given: "2000", "2000-09".
+bool IsYearOrMonthPeriod(std::string_view v) {
+  const auto digits = [&v](std::size_t from, std::size_t n) {
+    for (std::size_t i = from; i < from + n; ++i)
+      if (v[i] < '0' || v[i] > '9') return false;
+    return true;
+  };
+  if (v.size() == 4) return digits(0, 4) && v != "0000";
+  return v.size() == 7 && digits(0, 4) && v[4] == '-' && digits(5, 2) && v.substr(5) <= "12" && v.substr(0, 4) != "0000";
+}
+
+}  // namespace
+
 std::string JudgedDateText(const std::string& value, ValueRepair& repair) {
   DateValue d;
   const DateRead read = ReadDateText(value, &d);
-  if (read == DateRead::Empty) return value;
+  if (read == DateRead::Empty || IsYearOrMonthPeriod(value)) return value;
   if (HasDate(read) && d.hasYear) {
     const std::string own = ExchangeDateText(d);
     const bool noDay = d.year == 0 && d.month == 0;  // 0000-00-00 names no day at all

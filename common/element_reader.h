@@ -169,8 +169,9 @@ struct ValueRepair {
 // the files' own "yyyy-mm-dd" (repair.dateRead); one that is no calendar day
 // (0000-00-00, 2015-02-29, 2011-13-01, a month and day without a year) is
 // kept as typed (repair.dateKept). The files' own forms stand without a
-// word: a whole day, a day or month not given ("2002-04-00", "2002-00-00")
-// and a year not known ("0000-04-12"). Empty stays empty.
+// word: a whole day, a day or month not given ("2002-04-00", "2002-00-00",
+// and as the title writes such a period, "2002-04", "2002") and a year not
+// known ("0000-04-12"). Empty stays empty.
 std::string JudgedDateText(const std::string& value, ValueRepair& repair);
 
 // Whether a raw value holds a comment or a processing instruction.
