@@ -599,8 +599,10 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
           // A block given twice is read as one: a value the first gave
           // stays; another value of the second copy is left out and named.
           auto [held, fresh] = out.header.try_emplace(control);
-          if (fresh || held->second.empty()) held->second = std::move(v);
-          else if (!v.empty() && v != held->second) leftOut(out.left.values);
+          if (fresh || held->second.empty()) {
+            enterNotes(notes);  // a date read from another spelling, or kept as typed
+            held->second = std::move(v);
+          } else if (!v.empty() && v != held->second) leftOut(out.left.values);
         } else if (!v.empty()) {
           leftOut(out.left.values);
         }
