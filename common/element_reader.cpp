@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/date_text.h"
 #include "common/line_breaks.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
@@ -169,6 +170,17 @@ int LineCounter::LineOfPointer(const char* p) {
   return LineAt(static_cast<std::size_t>(p - text_.data()));
 }
 
+std::string_view WithoutLayout(std::string_view raw) {
+  auto layout = [](std::string_view blanks) { return blanks.find_first_of("\r\n") != std::string_view::npos; };
+  const std::size_t first = raw.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return layout(raw) ? raw.substr(raw.size()) : raw;
+  std::string_view value = raw;
+  if (layout(raw.substr(0, first))) value.remove_prefix(first);
+  const std::size_t last = value.find_last_not_of(" \t\r\n");
+  if (layout(value.substr(last + 1))) value.remove_suffix(value.size() - last - 1);
+  return value;
+}
+
 int ElementReader::Line() { return tokenLine_ > 0 ? tokenLine_ : lines_.LineAt(tokenStart_); }
 
 namespace {
@@ -218,8 +230,8 @@ bool ElementReader::ReadMixed(std::string_view name, std::string_view attributes
         if (!tag.empty() && tag.back() == '/') tag.remove_suffix(1);  // "<b/>"
         mixedChildren_.push_back({NameOf(tag), lines_.LineOfPointer(tag.data())});
       }
-      const std::string_view whole(mixedValue_);
-      token = {XmlToken::Kind::Element, name, TrimEnd(whole), attributes, whole};
+      const std::string_view whole = WithoutLayout(mixedValue_);
+      token = {XmlToken::Kind::Element, name, TrimEnd(whole), attributes, whole, mixedValue_};
       pos_ = p;
       return true;
     }
@@ -337,8 +349,9 @@ bool ElementReader::Next(XmlToken& token) {
         const std::size_t close = TagEnd(text_, next);
         if (close != std::string_view::npos && !name.empty() &&
             NameOf(text_.substr(next + 2, close - next - 2)) == name) {
-          const std::string_view whole = text_.substr(pos_, next - pos_);
-          token = {XmlToken::Kind::Element, name, TrimEnd(whole), attributes, whole};
+          const std::string_view raw = text_.substr(pos_, next - pos_);
+          const std::string_view whole = WithoutLayout(raw);
+          token = {XmlToken::Kind::Element, name, TrimEnd(whole), attributes, whole, raw};
           pos_ = close + 1;
           return true;
         }
@@ -462,18 +475,57 @@ std::string OutsideValueText(std::string_view raw, ValueRepair& repair, ValueKin
       value = std::move(date);
       repair.fullWidth = true;
     }
+    value = JudgedDateText(value, repair);
   }
   return value;
 }
 
+namespace {
+
+// A period the title writes by its year, or its year and month, when the
+// day (and month) was not given: "2000", "2000-09".
+bool IsYearOrMonthPeriod(std::string_view v) {
+  const auto digits = [&v](std::size_t from, std::size_t n) {
+    for (std::size_t i = from; i < from + n; ++i)
+      if (v[i] < '0' || v[i] > '9') return false;
+    return true;
+  };
+  if (v.size() == 4) return digits(0, 4) && v != "0000";
+  return v.size() == 7 && digits(0, 4) && v[4] == '-' && digits(5, 2) && v.substr(5) <= "12" && v.substr(0, 4) != "0000";
+}
+
+}  // namespace
+
+std::string JudgedDateText(const std::string& value, ValueRepair& repair) {
+  DateValue d;
+  const DateRead read = ReadDateText(value, &d);
+  if (read == DateRead::Empty || IsYearOrMonthPeriod(value)) return value;
+  if (HasDate(read) && d.hasYear) {
+    const std::string own = ExchangeDateText(d);
+    const bool noDay = d.year == 0 && d.month == 0;  // 0000-00-00 names no day at all
+    const bool dayWithoutMonth = d.month == 0 && d.day != 0;
+    if (!noDay && !dayWithoutMonth) {
+      if (read == DateRead::Plain && own == value) return value;
+      repair.dateRead = true;
+      return own;
+    }
+  }
+  repair.dateKept = true;
+  return value;
+}
+
 void EnterValueRepair(OpenAccount& account, const ValueRepair& repair, std::string_view item, int line) {
-  if (!repair.markup && !repair.fullWidth && !repair.outerBreaks && !repair.blanksInside) return;
+  if (!repair.markup && !repair.fullWidth && !repair.outerBreaks && !repair.blanksInside && !repair.dateRead &&
+      !repair.dateKept)
+    return;
   // A bare element name is named as every element is.
   const std::string named = item.empty() || item.front() == '<' ? std::string(item) : ElementItem({}, item);
   if (repair.markup) account.Add(kAccountCommentInValue, named, line);
   if (repair.fullWidth) account.Add(kAccountFullWidthNumber, named, line);
   if (repair.outerBreaks) account.Add(kAccountBlanksAroundNumber, named, line);
   if (repair.blanksInside) account.Add(kAccountBlanksInNumber, named, line);
+  if (repair.dateRead) account.Add(kAccountDateRead, named, line);
+  if (repair.dateKept) account.Add(kAccountDateKept, named, line);
 }
 
 namespace {

@@ -21,8 +21,9 @@ namespace borlex {
 
 struct XmlToken {
   enum class Kind : unsigned char {
-    Element,   // "<a>value</a>": name and raw value (trailing blanks removed;
-               // comments, processing instructions and CDATA sections inside)
+    Element,   // "<a>value</a>": name and raw value (layout and trailing
+               // blanks removed; comments, processing instructions and CDATA
+               // sections inside)
     Empty,     // "<a/>"
     Start,     // "<a>" not followed by its value and end tag
     End,       // "</a>"
@@ -33,8 +34,17 @@ struct XmlToken {
   std::string_view name;   // tag name, matched whole: up to the first blank (Text: empty)
   std::string_view value;  // Element: the raw value; Text: the raw text
   std::string_view attributes;  // Start, Empty, Element: the text after the name
-  std::string_view whole;  // Element: the raw value with its trailing blanks
+  std::string_view whole;  // Element: the raw value with its trailing blanks, without layout
+  std::string_view raw;    // Element: the text between the tags as it stands, layout too
 };
+
+// The value of an element without its layout: a value set on a line of its
+// own ("<a>\n\t\tvalue\n\t</a>", as pretty-printers write) is "value".
+// Blanks at the value's start are dropped when a line break is among them
+// (the break and the next line's indentation), and so are those at its end;
+// blanks with no line break among them stay the value's. A value of layout
+// alone is empty. A part of raw, so that places in the text stay places.
+std::string_view WithoutLayout(std::string_view raw);
 
 // The line of a place in a text, for texts read front to back: each call
 // counts only the bytes since the last one (CR LF, LF and a lone CR end a
@@ -150,7 +160,19 @@ struct ValueRepair {
   bool fullWidth = false;  // a number written in full-width forms read as its value
   bool outerBreaks = false;  // a number read once the line breaks around it went
   bool blanksInside = false;  // a number field with line breaks or blanks inside: kept as typed
+  bool dateRead = false;   // a date in another spelling written as the files' own
+  bool dateKept = false;   // a date field's value that is no calendar day: kept as typed
 };
+
+// A date field's value judged by the one date rule (common/date_text.h): a
+// date in another spelling (an era, 年 月 日, "/", a two-digit year) becomes
+// the files' own "yyyy-mm-dd" (repair.dateRead); one that is no calendar day
+// (0000-00-00, 2015-02-29, 2011-13-01, a month and day without a year) is
+// kept as typed (repair.dateKept). The files' own forms stand without a
+// word: a whole day, a day or month not given ("2002-04-00", "2002-00-00",
+// and as the title writes such a period, "2002-04", "2002") and a year not
+// known ("0000-04-12"). Empty stays empty.
+std::string JudgedDateText(const std::string& value, ValueRepair& repair);
 
 // Whether a raw value holds a comment or a processing instruction.
 bool HoldsMarkup(std::string_view raw);
@@ -164,7 +186,8 @@ enum class ValueKind : unsigned char { Text, Number, Date };
 // in a numeric field a number written with full-width digits, point, sign or
 // blanks as that number in plain digits ("２．８０" as "2.80"), in a date
 // field a date of such digits and minus signs as its plain digits
-// ("２００１－０５－２０" as "2001-05-20"); a text field keeps its digits as
+// ("２００１－０５－２０" as "2001-05-20"), then judged by JudgedDateText; a
+// text field keeps its digits as
 // typed ("１" stays "１": no repair). A numeric field that holds a line break
 // is read as its number when only the blanks around it made it none
 // ("\n 3.88" as "3.88"); one with line breaks or blanks inside ("3\n.88",

@@ -20,6 +20,7 @@ inline constexpr const char* kAccountNotNumber = "数値として読めない値
 inline constexpr const char* kAccountNotDate = "日付として読めない値があるため読み込めなかったデータがあります.";
 inline constexpr const char* kAccountDateRead =
     "和暦や2桁の年, 全角の数字で書かれた日付を, 西暦の年月日として読み込みました.";
+inline constexpr const char* kAccountDateKept = "日付として読めない値があります. 書かれたまま読み込みました.";
 inline constexpr const char* kAccountValueMissing = "記録に必要な値がないため読み込めなかったデータがあります.";
 inline constexpr const char* kAccountOutOfRange = "深度の順序や範囲が正しくないため読み込めなかったデータがあります.";
 inline constexpr const char* kAccountFullWidthNumber = "全角の数字や空白を含む数値を、その値として読み込みました.";

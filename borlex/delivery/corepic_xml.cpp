@@ -96,6 +96,9 @@ CorePicRead ReadCorePicXml(std::string_view text) {
       if (e.column == kPicSerial || e.column == kPicTop || e.column == kPicBottom)
         row[e.column] = NumericFieldValue(row[e.column], ElementPath(kRecordElement, e.name), record.LineOf(e.name),
                                           read.account, e.column != kPicSerial);
+      if (e.column == kPicDate)
+        row[e.column] = DateFieldValue(row[e.column], ElementPath(kRecordElement, e.name), record.LineOf(e.name),
+                                       read.account);
     }
     AccountNotTaken(record, kRecordElement, taken, {}, read.account);
     const std::string& name = row[kPicFile];

@@ -489,7 +489,7 @@ std::string BodyNumbersRead(std::string_view body, int firstLine, OpenAccount& a
 std::string BodyCdataAsText(std::string_view body) {
   // A CDATA section stands in a value or between elements; none in a comment.
   return WalkBody(body, 1, [](const XmlToken& t, std::string_view, int, const BodyPut& put) {
-    const std::string_view part = t.kind == XmlToken::Kind::Element ? t.whole
+    const std::string_view part = t.kind == XmlToken::Kind::Element ? t.raw
                                   : t.kind == XmlToken::Kind::Text  ? t.value
                                                                     : std::string_view{};
     if (part.find("<![CDATA[") != std::string_view::npos) put(part, CdataSectionsAsText(part));
@@ -617,6 +617,8 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
     std::string value = state == State::Location
                             ? SoilTestValueRead(token.name, raw, ElementPath("位置情報", token.name), line, read.account)
                             : XmlValueText(raw);
+    if (state == State::Title && IsDateElement(token.name))
+      value = DateFieldValue(value, ElementPath("標題情報", token.name), line, read.account);
     read.fields[table[static_cast<std::size_t>(k)].control] = std::move(value);
   }
   if (bodyStart == std::string_view::npos) return read;

@@ -145,9 +145,9 @@ class BodyTree {
       n.startEnd = tagEnd + 1;
       if (t.kind == Kind::Element) {
         n.leaf = true;
-        n.valueBegin = at(t.whole);
-        n.valueEnd = after(t.whole);
-        n.blank = AllBlank(t.whole);
+        n.valueBegin = at(t.raw);
+        n.valueEnd = after(t.raw);
+        n.blank = AllBlank(t.raw);
         const std::size_t gt = body_.find('>', n.valueEnd);
         if (gt == std::string_view::npos) return false;
         n.end = gt + 1;

@@ -325,6 +325,7 @@ GrndTstRead ReadGrndTst(std::string_view text) {
         // The test depths hold numbers; the other fields are names, codes and dates.
         if (tok.name == kTestTop || tok.name == kTestBottom)
           v = NumericFieldValue(v, ElementPath("各種試験情報", tok.name), line, out.account);
+        if (IsDateElement(tok.name)) v = DateFieldValue(v, ElementPath("各種試験情報", tok.name), line, out.account);
         record[field - 1] = std::move(v);
       } else if (n == kCommentNumber) {
         out.file.comment = std::move(v);

@@ -222,6 +222,18 @@ std::string NumericFieldValue(const std::string& value, std::string_view item, i
   return value;
 }
 
+bool IsDateElement(std::string_view name) {
+  constexpr std::string_view kDate = "年月日";
+  return name.ends_with(kDate) && plat::IsCharBoundary(name, name.size() - kDate.size());
+}
+
+std::string DateFieldValue(const std::string& value, std::string_view item, int line, OpenAccount& account) {
+  ValueRepair repair;
+  std::string date = JudgedDateText(TrimBlanks(value), repair);
+  EnterValueRepair(account, repair, item, line);
+  return date;
+}
+
 std::string TwoDecimalsOrAsTyped(const std::string& text, const char* empty) {
   double value = 0;
   switch (ReadNumberText(text, &value)) {

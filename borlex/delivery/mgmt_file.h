@@ -234,6 +234,13 @@ bool HoldsDroppedMarkup(std::string_view raw);
 // entered (a serial is a key kept as typed: "12a" is no fault).
 std::string NumericFieldValue(const std::string& value, std::string_view item, int line, OpenAccount& account,
                               bool nameNotNumber = true);
+// Whether an element holds a date: its name ends with 年月日.
+// A date field's value as an open takes it (JudgedDateText, its blanks at
+// either end trimmed): a date in another spelling (平成21年12月17日,
+// H14-10-01, 2009/12/17) as "yyyy-mm-dd", one that is no calendar day
+// (0000-00-00, 2015-02-29) kept as typed, each entered under item at line.
+bool IsDateElement(std::string_view name);
+std::string DateFieldValue(const std::string& value, std::string_view item, int line, OpenAccount& account);
 // "%.2f" of a field's number (full-width forms read as their value); an
 // empty field as empty; what is no number as it stands.
 std::string TwoDecimalsOrAsTyped(const std::string& text, const char* empty = "");

@@ -334,6 +334,7 @@ SoilTestValue SoilTestValueKind(std::string_view name) {
       "CBR試験_突固め回数", "膨張比", "貫入試験後含水比", "平均CBR", "締固め度", "修正CBR",
       "コーン指数試験_突固め回数", "コーン指数qc", "透水係数", "試験値"};
   if (name == "試料連番") return SoilTestValue::Serial;
+  if (IsDateElement(name)) return SoilTestValue::Date;
   if (name == "測地系" || name == "経緯度取得方法_コード" || name == "経緯度読取精度" || name == "公開フラグ_コード")
     return SoilTestValue::Code;
   return numbers.count(name) ? SoilTestValue::Number : SoilTestValue::Text;
@@ -350,6 +351,8 @@ std::string SoilTestValueRead(std::string_view name, std::string_view raw, std::
     case SoilTestValue::Serial:
       // A serial is a key: trimmed like a code, what is no number kept without a word.
       return NumericFieldValue(CodeValueText(raw, item, line, account), item, line, account, false);
+    case SoilTestValue::Date:
+      return DateFieldValue(XmlValueText(raw), item, line, account);
     case SoilTestValue::Number:
       break;
   }
@@ -596,8 +599,10 @@ SoilTestRead ReadSoilTestList(std::string_view text) {
           // A block given twice is read as one: a value the first gave
           // stays; another value of the second copy is left out and named.
           auto [held, fresh] = out.header.try_emplace(control);
-          if (fresh || held->second.empty()) held->second = std::move(v);
-          else if (!v.empty() && v != held->second) leftOut(out.left.otherValues);
+          if (fresh || held->second.empty()) {
+            enterNotes(notes);  // a date read from another spelling, or kept as typed
+            held->second = std::move(v);
+          } else if (!v.empty() && v != held->second) leftOut(out.left.otherValues);
         } else if (!v.empty()) {
           leftOut(out.left.otherValues);
         }

@@ -112,8 +112,9 @@ std::vector<std::string> SoilTestGroupValueNames(std::string_view group);
 // named; a serial (試料連番) the same, but what is no number kept without a
 // word (a key); any other (names, codes, methods, remarks, 試料番号) a text
 // kept as typed; a code (測地系, 経緯度取得方法_コード, 経緯度読取精度,
-// 公開フラグ_コード) read by CodeValueText.
-enum class SoilTestValue { Text, Number, Serial, Code };
+// 公開フラグ_コード) read by CodeValueText; a date (整理年月日) read by
+// DateFieldValue.
+enum class SoilTestValue { Text, Number, Serial, Code, Date };
 SoilTestValue SoilTestValueKind(std::string_view name);
 // An element's raw value (empty for an empty element) as SoilTestValueKind
 // of name tells, what was repaired or is no number named in account under

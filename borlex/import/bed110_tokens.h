@@ -74,6 +74,7 @@ class Bed110Tokens {
     joined.name = date_;
     joined.value = value_;
     joined.whole = value_;
+    joined.raw = value_;
     date_ = {};
     for (int i = 0; i < 3; ++i) {
       parts_[i].clear();

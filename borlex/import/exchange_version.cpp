@@ -63,7 +63,9 @@ ExchangeVersion ReadExchangeVersion(std::string_view bytes) {
   ElementReader reader(bytes);
   XmlToken t;
   std::string dtd;
-  for (int n = 0; n < 8 && reader.Next(t); ++n) {
+  // The root comes after any number of comments, instructions and
+  // declarations; the first token of another kind decides.
+  while (reader.Next(t)) {
     if (t.kind == XmlToken::Kind::Special) {
       if (dtd.empty()) dtd = DoctypeDtd(t.name);
       continue;

@@ -64,6 +64,21 @@ bool Buf(std::string& out, const CloseRow& in) {
   return true;
 }
 
+// Whether a text holds blanks alone: half-width, full-width and tabs.
+bool BlanksAlone(std::string_view text) {
+  for (std::size_t p = 0; p < text.size(); p += plat::CharLength(text, p))
+    if (text[p] != ' ' && text[p] != '\t' && text.substr(p, 2) != "　") return false;
+  return true;
+}
+
+// Buffer cell N as a name: one of blanks alone (a writer padding an empty
+// field) is no name.
+template <int N>
+bool NameBuf(std::string& out, const CloseRow& in) {
+  out = BlanksAlone(in.b[N]) ? std::string() : in.b[N];
+  return true;
+}
+
 template <FixedText S>
 bool Lit(std::string& out, const CloseRow&) {
   out = S.text;
@@ -351,7 +366,7 @@ struct CloseRule {
 using RT = RecordTables;
 
 constexpr CellWrite kGeologyCells[] = {
-    {&RT::A, 1, Buf<1>},         {&RT::A, 2, Buf<2>},          {&RT::A, 3, Buf<3>},
+    {&RT::A, 1, Buf<1>},         {&RT::A, 2, Buf<2>},          {&RT::A, 3, NameBuf<3>},
     {&RT::A, 8, Buf<8>},         {&RT::A, 7, Lit<"471">},      {&RT::A, 11, Lit<"・">},
     {&RT::A, 5, GeologyCode<2>}, {&RT::A, 6, GeologyCode<3>},
 };

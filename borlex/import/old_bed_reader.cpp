@@ -645,6 +645,11 @@ std::string ReadValue(const XmlToken& t, std::string_view filed, int formatCode,
   const ValueKind kind = ExchangeFieldKind(current.empty() ? t.name : current);
   // A text keeps the blanks at its ends; around a number or a date they go.
   std::string value = OutsideValueText(kind == ValueKind::Text ? ExchangeRawValue(t) : t.value, repair, kind);
+  // A record's measuring date is judged at its record's close, which keeps
+  // its record when the date cannot be read.
+  const std::string_view judged = current.empty() ? t.name : current;
+  if (judged.ends_with("測定年月日") && plat::IsCharBoundary(judged, judged.size() - std::string_view("測定年月日").size()))
+    repair.dateKept = false;
   cutNumber = repair.blanksInside && !entered;
   if (cutNumber) repair.blanksInside = false;  // named as no number, not as kept
   if (!entered) EnterValueRepair(*place.account, repair, filed, place.line);

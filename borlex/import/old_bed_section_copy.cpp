@@ -76,14 +76,14 @@ bool SectionCopy::TakeFreeText(const XmlToken& t, ExchangeTables& tables) {
   std::string& out = tables.carriedSections[kFreeInfoSection];
   if (freeDepth_ == 0) {
     if (section_ != 0 || "<" + std::string(t.name) + ">" != SectionStartTags[kFreeInfoSection]) return false;
-    if (t.kind == XmlToken::Kind::Element) out += FreeTextLines(t.whole);
+    if (t.kind == XmlToken::Kind::Element) out += FreeTextLines(t.raw);
     if (t.kind == XmlToken::Kind::Start) freeDepth_ = 1;
     return false;
   }
   switch (t.kind) {
     case XmlToken::Kind::Start: ++freeDepth_; break;
     case XmlToken::Kind::End: return --freeDepth_ > 0;
-    case XmlToken::Kind::Element: out += FreeTextLines(t.whole); break;
+    case XmlToken::Kind::Element: out += FreeTextLines(t.raw); break;
     case XmlToken::Kind::Text: out += FreeTextLines(t.value); break;
     default: break;
   }

@@ -61,7 +61,7 @@ void AppendTokenLines(std::string& out, const XmlToken& t, std::string_view name
   auto tag = [&out, name](const char* open, const char* close) { out.append(open).append(name).append(close); };
   if (t.kind == XmlToken::Kind::Element && name == TheSectionNames().names[kSectionCount]) {
     tag("<", ">\r\n");
-    out += FreeTextLines(t.whole);
+    out += FreeTextLines(t.raw);
     tag("</", ">\r\n");
     return;
   }

@@ -318,6 +318,26 @@ bool ValidCp932(const std::string& bytes) {
   return true;
 }
 
+// Every value of a line "<a>value</a>" set on a line of its own, indented,
+// and its end tag on the next, as pretty-printers write.
+std::string ValuesOnTheirOwnLines(const std::string& text) {
+  std::string out;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find("\r\n", start);
+    end = end == std::string::npos ? text.size() : end + 2;
+    const std::string line = text.substr(start, end - start);
+    start = end;
+    const std::size_t gt = line.find('>'), close = line.find("</");
+    if (line.starts_with("<") && !line.starts_with("</") && gt != std::string::npos && close != std::string::npos &&
+        close > gt + 1) {
+      out += line.substr(0, gt + 1) + "\r\n\t\t\t" + line.substr(gt + 1, close - gt - 1) + "\r\n\t\t" + line.substr(close);
+      continue;
+    }
+    out += line;
+  }
+  return out;
+}
+
 bool XmllintAccepts(const std::string& winPath) {
   const std::string host = plat::fs::ToHostPath(winPath);
   return std::system(("xmllint --noout '" + host + "' 2>/dev/null").c_str()) == 0;
@@ -356,6 +376,8 @@ TEST_F(BedOpenTest, EveryLayoutOpensToTheSameWorkFilesAndSavesTheSameBytes) {
       {"empty elements", ReplaceAll(canonical, "<公開フラグ_備考>社内 &amp; 限り</公開フラグ_備考>",
                                     "<公開フラグ_備考>社内 &amp; 限り</公開フラグ_備考><X/>")},
       {"flag and code on one line", ReplaceAll(canonical, "<公開フラグ>\r\n<公開フラグ_コード>", "<公開フラグ><公開フラグ_コード>")},
+      {"values on lines of their own", ValuesOnTheirOwnLines(canonical)},
+      {"values on lines of their own, LF", ReplaceAll(ValuesOnTheirOwnLines(canonical), "\r\n", "\n")},
   };
   for (const auto& v : variants) {
     SCOPED_TRACE(v.name);
@@ -684,4 +706,31 @@ TEST_F(BedOpenTest, ADamagedFileIsSaidToBeDamagedAndNothingIsNestedInASavedFile)
   fe.Reset();
   Press(1034, "C:\\in\\BED0500.XML");
   for (const auto& m : fe.Messages()) EXPECT_FALSE(m.text.starts_with("ファイルが壊れています"));
+}
+
+// A later file that still holds the older layer table (土質岩種区分 with its
+// 分類コード) keeps the layers and names the codes it has no place for.
+TEST_F(BedOpenTest, OlderLayerCodesInALaterFileAreNamed) {
+  const std::string layers =
+      "<土質岩種区分>\r\n<土質岩種区分_下端深度>0.40</土質岩種区分_下端深度>\r\n"
+      "<土質岩種区分_土質岩種区分1>シルト</土質岩種区分_土質岩種区分1>\r\n"
+      "<土質岩種区分_分類コード1>03100</土質岩種区分_分類コード1>\r\n</土質岩種区分>\r\n"
+      "<土質岩種区分>\r\n<土質岩種区分_下端深度>1.45</土質岩種区分_下端深度>\r\n"
+      "<土質岩種区分_土質岩種区分1>礫質土</土質岩種区分_土質岩種区分1>\r\n"
+      "<土質岩種区分_分類コード1>02104</土質岩種区分_分類コード1>\r\n</土質岩種区分>\r\n";
+  for (const char* version : {"3.00", "4.00"}) {
+    SCOPED_TRACE(version);
+    ResetSectionFiles();
+    WriteSection(0, ComposeRecord(HeaderFragmentLines, {"1", ""}));
+    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\older.xml", ReplaceAll(OldFile(layers), "4.00", version)));
+    Press(1034, "C:\\in\\older.xml");
+    const std::string said = fe.Messages().empty() ? "" : fe.Messages().back().text;
+    const std::size_t heading = said.find("現行の形式に入れる所がないため読み込めなかったデータがあります.\n");
+    ASSERT_NE(heading, std::string::npos) << plat::Cp932ToUtf8(said);
+    const std::size_t item = said.find("　<土質岩種区分_分類コード1> ", heading);
+    ASSERT_NE(item, std::string::npos) << plat::Cp932ToUtf8(said);
+    EXPECT_EQ(said.substr(said.find('\n', item) - 4, 4), " 2件") << plat::Cp932ToUtf8(said);
+    EXPECT_NE(ReadData("Ztmp20.tmp").find("シルト"), std::string::npos);
+    EXPECT_NE(ReadData("Ztmp20.tmp").find("礫質土"), std::string::npos);
+  }
 }

@@ -3,8 +3,12 @@
 // change drawn at random per run: a value of a record or of the title
 // replaced by a form drawn from pieces (dates that are no calendar day,
 // numbers with commas or too many digits, full-width digits, words, blanks,
-// an empty key field), the root's DTD_version written otherwise, or the
-// コア情報 block given twice. Each run opens the changed file with the hub's
+// an empty key field), the root's DTD_version written otherwise, the
+// コア情報 block given twice, a value set on a line of its own (a line break
+// and indentation before it and before its end tag: layout, so the same
+// values saved), or a date element's value written in another spelling
+// (an era, 年 月 日, "/", a two-digit year: saved as its day and named) or as
+// no calendar day (kept as typed or left empty, and named). Each run opens the changed file with the hub's
 // 開く and saves it. The oracle reads source and saved file with its own
 // small element reader (not the program's) and judges the saved file: the
 // value drawn stands in it (as typed, or as its number or date by this
@@ -212,6 +216,41 @@ bool StandsFor(const std::string& source, const std::string& saved) {
 
 // ---- The forms drawn ---------------------------------------------------------------
 
+// A date drawn in another spelling than the files' own, and the day it
+// names as "yyyy-mm-dd"; or (day empty) a text that names no calendar day.
+struct DrawnDate {
+  std::string form, day;
+};
+
+DrawnDate DrawDate(std::mt19937& rng) {
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  const int y = 1990 + pick(40), m = 1 + pick(12), d = 1 + pick(28);
+  const std::string day = plat::Format("%04d-%02d-%02d", y, m, d);
+  switch (pick(8)) {
+    case 0:
+      if (y <= 2018) return {plat::Format("平成%d年%d月%d日", y - 1988, m, d), day};
+      return {plat::Format("令和%d年%d月%d日", y - 2018, m, d), day};
+    case 1:
+      if (y <= 2018) return {plat::Format("H%02d-%02d-%02d", y - 1988, m, d), day};
+      return {plat::Format("R%d.%d.%d", y - 2018, m, d), day};
+    case 2: return {plat::Format("%04d/%d/%d", y, m, d), day};
+    case 3:
+      if (y >= 2000) return {plat::Format("%02d-%02d-%02d", y - 2000, m, d), day};
+      return {plat::Format("%04d年%d月%d日", y, m, d), day};
+    case 4: return {"0000-00-00", ""};
+    case 5: return {plat::Format("%04d-02-29", 2001 + 4 * pick(6) + 1 + pick(3)), ""};  // no leap year
+    case 6: return {plat::Format("%04d-13-%02d", y, d), ""};
+    default: return {plat::Format("%04d-%02d-32", y, m), ""};
+  }
+}
+
+// Tabs and blanks of an indentation.
+std::string Indentation(std::mt19937& rng) {
+  std::string s;
+  for (int n = static_cast<int>(rng() % 5); n > 0; --n) s += rng() % 2 ? "\t" : "  ";
+  return s;
+}
+
 // What a form is drawn to look like, so that it is put where such forms go.
 enum class FormKind { kEmpty, kDate, kNumber, kText };
 
@@ -291,7 +330,7 @@ TEST_F(ExchangeFormsHuntTest, EveryValueDrawnIsKeptConvertedOrNamedAndNoRecordIs
       "BOREHOLE_FUKUI_VER4_18000230652004105-BED0004.xml", "DELIVERY_2.10_soil.XML",
       "BED0110.XML",  "DELIVERY_3.00_rock_drilling_water.XML",
   };
-  int runs = 60;
+  int runs = 80;
   if (const char* env = std::getenv("BORLEX_HUNT_RUNS")) runs = std::max(1, std::atoi(env));
   std::mt19937 rng(106);
   // The plain files and their saves: the sources of the current version too.
@@ -314,7 +353,7 @@ TEST_F(ExchangeFormsHuntTest, EveryValueDrawnIsKeptConvertedOrNamedAndNoRecordIs
     const auto& [file, bytes] = sources[rng() % sources.size()];
     const Doc src = Read(bytes);
     const Doc base = Read(baseline[file]);
-    const int kind = static_cast<int>(rng() % 10);
+    const int kind = static_cast<int>(rng() % 14);
     ++t.runs;
     if (kind == 0 && src.rootAttrEnd > src.rootAttrAt) {
       // The version written otherwise: read as the file's DOCTYPE says, the
@@ -352,6 +391,60 @@ TEST_F(ExchangeFormsHuntTest, EveryValueDrawnIsKeptConvertedOrNamedAndNoRecordIs
         ++t.named;
       else
         ++t.silent, silentCases += file + ": コア情報 twice\n";
+      continue;
+    }
+    if (kind >= 10 && kind <= 11) {
+      // A value of any element set on a line of its own: layout, not value.
+      std::vector<std::size_t> filled;
+      for (std::size_t i = 0; i < src.leaves.size(); ++i)
+        if (!src.leaves[i].value.empty()) filled.push_back(i);
+      if (filled.empty()) continue;
+      const Leaf& leaf = src.leaves[filled[rng() % filled.size()]];
+      const std::string raw = bytes.substr(leaf.valueAt, leaf.valueEnd - leaf.valueAt);
+      const char* const kBreaks[] = {"\r\n", "\n", "\r"};
+      const std::string br = kBreaks[rng() % 3];
+      std::string changed = bytes;
+      changed.replace(leaf.valueAt, leaf.valueEnd - leaf.valueAt,
+                      br + Indentation(rng) + raw + br + Indentation(rng));
+      const std::string saved = OpenAndSave(changed);
+      if (ElementValuesOf(saved) == ElementValuesOf(baseline[file])) ++t.kept;
+      else if (Named(Box(), {leaf.name}, leaf.line, leaf.line + 2)) ++t.named;
+      else ++t.silent, silentCases += file + ": <" + leaf.name + "> on a line of its own\n";
+      bool lost = false;
+      for (const auto& [name, n] : RecordCounts(base)) lost = lost || RecordCounts(Read(saved))[name] < n;
+      if (lost) ++t.recordsLost, silentCases += file + ": record lost for <" + leaf.name + "> on its own line\n";
+      continue;
+    }
+    if (kind >= 12) {
+      // A date element's value in another spelling, or no calendar day.
+      std::vector<std::size_t> dates;
+      for (std::size_t i = 0; i < src.leaves.size(); ++i)
+        if (src.leaves[i].name.ends_with("年月日")) dates.push_back(i);
+      if (dates.empty()) continue;
+      const Leaf& leaf = src.leaves[dates[rng() % dates.size()]];
+      const DrawnDate date = DrawDate(rng);
+      std::string changed = bytes;
+      changed.replace(leaf.valueAt, leaf.valueEnd - leaf.valueAt, date.form);
+      const std::string saved = OpenAndSave(changed);
+      const Doc out = Read(saved);
+      std::vector<std::string> names = {leaf.name};
+      int from = leaf.line, to = leaf.line;
+      if (leaf.record >= 0) {
+        const Block& r = src.records[static_cast<std::size_t>(leaf.record)];
+        names.push_back(r.name);
+        from = r.line;
+        to = r.endLine + 1;
+      }
+      // The day read stands in the saved file under a date element.
+      bool converted = false;
+      for (const Leaf& l : out.leaves)
+        converted = converted || (!date.day.empty() && l.name.find("年月日") != std::string::npos && l.value == date.day);
+      const bool named = Named(Box(), names, from, to);
+      if (named && (date.day.empty() || converted)) ++t.named;
+      else ++t.silent, silentCases += file + ": <" + leaf.name + "> 「" + date.form + "」" + (named ? " not read" : "") + "\n";
+      bool lost = false;
+      for (const auto& [name, n] : RecordCounts(base)) lost = lost || RecordCounts(out)[name] < n;
+      if (lost) ++t.recordsLost, silentCases += file + ": record lost for <" + leaf.name + "> 「" + date.form + "」\n";
       continue;
     }
     // A value replaced by a drawn form: one of a record, or a date of the

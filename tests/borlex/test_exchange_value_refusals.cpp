@@ -166,6 +166,29 @@ TEST(ExchangeVersion, TheDoctypeAndTheAttributeAreReadTogetherAndADisagreementIs
             kFormatBed210);
 }
 
+// The root and the DOCTYPE are found after any number of comments and
+// processing instructions, before the DOCTYPE or between it and the root.
+TEST(ExchangeVersion, TheRootIsFoundAfterAnyNumberOfCommentsAndInstructions) {
+  for (int n : {0, 1, 6, 7, 8, 40}) {
+    std::string before, between;
+    for (int i = 0; i < n; ++i) {
+      before += "<?pi" + std::to_string(i) + " x?>\r\n<!-- " + std::to_string(i) + " -->\r\n";
+      between += "<?style type=\"text/xsl\" href=\"a.xsl\"?>\r\n";
+    }
+    const std::string head = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n" + before +
+                             "<!DOCTYPE ボーリング情報 SYSTEM \"BED0300.DTD\">\r\n" + between;
+    std::string note;
+    // The DOCTYPE decides over a missing attribute: no version lost.
+    EXPECT_EQ(DetectExchangeFile(head + "<ボーリング情報>\r\n</ボーリング情報>\r\n", &note), kFormatBed300) << n;
+    EXPECT_EQ(DetectExchangeFile(head + "<ボーリング情報 DTD_version=\"3.00\">\r\n</ボーリング情報>\r\n"),
+              kFormatBed300)
+        << n;
+    EXPECT_EQ(DetectExchangeFile(before + "<ボーリング情報 DTD_version=\"2.10\">\r\n</ボーリング情報>\r\n"),
+              kFormatBed210)
+        << n;
+  }
+}
+
 // A real file whose attribute is written otherwise saves the same values as
 // the file itself, and the open says how it read the version.
 TEST_F(ExchangeValueRefusalsTest, AFileWhoseVersionAttributeIsWrittenOtherwiseSavesTheSameValues) {
@@ -239,3 +262,61 @@ TEST(LongNotes, ACutSaysWhereAndHowMuchInCharacters) {
 }
 
 }  // namespace
+
+// A second layer name of blanks alone, as writers that pad an empty field
+// write it, is no second name: the file saves as the one whose second names
+// are empty, and says nothing of it.
+TEST_F(ExchangeValueRefusalsTest, ASecondLayerNameOfBlanksAloneIsNoSecondName) {
+  const std::string file = Fixture("DELIVERY_2.10_soil.XML");
+  const std::string empty = "<土質岩種区分_土質岩種区分2></土質岩種区分_土質岩種区分2>";
+  ASSERT_EQ(Count(file, empty), 2);
+  const std::string plain = OpenAndSave(file);
+  const auto plainEntries = openEntries;
+  for (const char* blanks : {" ", "  ", "\t", "　"}) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(blanks));
+    std::string padded = file;
+    for (std::size_t at = padded.find(empty); at != std::string::npos; at = padded.find(empty, at + 1))
+      padded.insert(at + empty.find("</"), blanks);
+    EXPECT_EQ(OpenAndSave(padded), plain);
+    EXPECT_EQ(openEntries.size(), plainEntries.size());
+  }
+  EXPECT_EQ(plain.find("・ <"), std::string::npos);
+}
+
+// A date of the title or of a record written in another spelling is saved
+// as its day and named; one that is no calendar day is saved as typed and
+// named; none silently.
+TEST_F(ExchangeValueRefusalsTest, EveryDateOfACurrentFileIsJudgedByTheDateRule) {
+  const std::string current = OpenAndSave(Fixture("DELIVERY_3.00_rock_drilling_water.XML"));
+  ASSERT_NE(current.find("<削孔工程_測定年月日>2013-01-05<"), std::string::npos);
+  const std::string start = "<調査期間_開始年月日>";
+  const std::size_t at = current.find(start);
+  ASSERT_NE(at, std::string::npos);
+  const std::string startValue = current.substr(at + start.size(), current.find('<', at + start.size()) - at - start.size());
+  struct Case {
+    const char* form;
+    const char* saved;
+    const char* heading;
+  } cases[] = {
+      {"平成21年12月17日", "2009-12-17", kAccountDateRead},
+      {"H14-10-01", "2002-10-01", kAccountDateRead},
+      {"\r\n\t\t2009-12-17\r\n\t", "2009-12-17", nullptr},
+      {"0000-00-00", "0000-00-00", kAccountDateKept},
+      {"2015-02-29", "2015-02-29", kAccountDateKept},
+      {"2011-13-01", "2011-13-01", kAccountDateKept},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(c.form));
+    std::string file = Replaced(current, start + startValue + "<", start + c.form + "<");
+    file = Replaced(file, "<削孔工程_測定年月日>2013-01-05<", std::string("<削孔工程_測定年月日>") + c.form + "<");
+    const std::string saved = OpenAndSave(file);
+    EXPECT_NE(saved.find(start + c.saved + "<"), std::string::npos);
+    EXPECT_NE(saved.find(std::string("<削孔工程_測定年月日>") + c.saved + "<"), std::string::npos);
+    if (c.heading) {
+      EXPECT_TRUE(Said(c.heading, "調査期間_開始年月日"));
+      EXPECT_TRUE(Said(c.heading, "削孔工程_測定年月日"));
+    } else {
+      EXPECT_TRUE(openEntries.empty());
+    }
+  }
+}

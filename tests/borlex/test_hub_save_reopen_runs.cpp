@@ -88,6 +88,16 @@ std::string RawLineAt(const std::string& text, std::size_t at) {
 }
 
 // The same in UTF-8, for a message.
+// Where line n (from 1) of a text begins; its end when it has fewer lines.
+std::size_t LineStart(const std::string& text, int n) {
+  std::size_t at = 0;
+  for (int i = 1; i < n && at < text.size(); ++i) {
+    const std::size_t lf = text.find('\n', at);
+    at = lf == std::string::npos ? text.size() : lf + 1;
+  }
+  return at;
+}
+
 std::string LineAt(const std::string& text, std::size_t at) {
   return at >= text.size() ? "(end)" : plat::Cp932ToUtf8(RawLineAt(text, at));
 }
@@ -281,6 +291,9 @@ class HubSaveReopenRunsTest : public BorlexTest {
     ui::CloseEndedModeless();
     std::string again;
     plat::fs::ReadWholeFile(second, again);
+    // A date kept as typed (no calendar day) is named at every open.
+    std::erase_if(reopened, [](const borlex::AccountEntry& e) { return e.heading == borlex::kAccountDateKept; });
+    if (reopened.empty()) saidAtOpen.clear();
     const std::size_t at = FirstDifference(saved, again);
     if (!save_runs::CountedSilent(tally, again == saved && reopened.empty() && saidAtOpen.empty(),
                                   again != saved ? NamedAtTheSave(saidAtSave, RawLineAt(saved, at))
@@ -289,7 +302,8 @@ class HubSaveReopenRunsTest : public BorlexTest {
     ADD_FAILURE() << "hub run " << run << ": "
                   << (again == saved ? "saved again equal" : "saved again differs at: " + LineAt(saved, at) +
                                                                  "\n  again: " + LineAt(again, at))
-                  << (saidAtOpen.empty() ? std::string() : "\n  the open said: " + plat::Cp932ToUtf8(saidAtOpen[0]));
+                  << (saidAtOpen.empty() ? std::string() : "\n  the open said: " + plat::Cp932ToUtf8(saidAtOpen[0]))
+                  << (reopened.empty() ? std::string() : "\n  of the line: " + LineAt(saved, LineStart(saved, reopened[0].line)));
   }
 
   std::vector<SourceFile> files;

@@ -372,3 +372,104 @@ TEST(ElementReader, ANumberWithBlanksInsideIsKeptAsTypedAndOneWithBreaksAroundIs
     EXPECT_EQ(repair.blanksInside, c.inside) << c.raw;
   }
 }
+
+// A value on a line of its own: the line break and indentation after the
+// start tag and before the end tag are layout; blanks on the value's own
+// line with no line break among them stay the value's.
+TEST(ElementReader, AValueOnALineOfItsOwnIsReadWithoutItsLayout) {
+  struct Case {
+    const char* text;
+    const char* whole;  // the value with its trailing blanks
+  } cases[] = {
+      {"<a>\r\n\t\t\tC0001001.JPG\r\n\t\t</a>", "C0001001.JPG"},
+      {"<a>\n   C0001001.JPG\n</a>", "C0001001.JPG"},
+      {"<a>\rC0001001.JPG\r</a>", "C0001001.JPG"},
+      {"<a>  \r\n\tC0001001.JPG  \r\n</a>", "C0001001.JPG"},
+      {"<a>\r\n\r\n\tC0001001.JPG\r\n\r\n</a>", "C0001001.JPG"},
+      {"<a>\r\n\tC0001001.JPG</a>", "C0001001.JPG"},
+      {"<a>C0001001.JPG\r\n\t</a>", "C0001001.JPG"},
+      {"<a> 粘土 </a>", " 粘土 "},
+      {"<a>\r\n\t 粘土 </a>", "粘土 "},
+      {"<a> </a>", " "},
+      {"<a>\r\n\t\t</a>", ""},
+      {"<a>\r\n\t1行目\r\n\t2行目\r\n</a>", "1行目\r\n\t2行目"},
+      {"<a>\r\n\t<!-- c -->3.88\r\n</a>", "<!-- c -->3.88"},
+  };
+  for (const Case& c : cases) {
+    ElementReader r(c.text);
+    XmlToken t;
+    ASSERT_TRUE(r.Next(t)) << c.text;
+    ASSERT_EQ(t.kind, XmlToken::Kind::Element) << c.text;
+    EXPECT_EQ(t.whole, c.whole) << c.text;
+    // The text between the tags stays at hand as it stands.
+    const std::string_view text(c.text);
+    EXPECT_EQ(t.raw, text.substr(3, text.size() - 7)) << c.text;
+  }
+  // A value of mixed content likewise.
+  ElementReader r("<v>\r\n\t7<b>6</b>.20\r\n</v>");
+  r.ReadMixedValues([](std::string_view) { return true; });
+  XmlToken t;
+  ASSERT_TRUE(r.Next(t));
+  EXPECT_EQ(t.value, "7.20");
+}
+
+// Numbers and dates set on lines of their own are read as they stand, with
+// no word about the layout.
+TEST(ElementReader, ANumberOrDateOnALineOfItsOwnIsReadWithoutAWord) {
+  for (const char* text : {"<a>\r\n\t\t3.88\r\n\t</a>", "<a>\n3.88\n</a>", "<a>\t\r\n 3.88</a>"}) {
+    ElementReader r(text);
+    XmlToken t;
+    ASSERT_TRUE(r.Next(t));
+    ValueRepair repair;
+    EXPECT_EQ(OutsideValueText(t.whole, repair, ValueKind::Number), "3.88") << text;
+    EXPECT_FALSE(repair.outerBreaks || repair.blanksInside || repair.fullWidth) << text;
+  }
+  ElementReader r("<d>\r\n\t\t2009-12-17\r\n\t</d>");
+  XmlToken t;
+  ASSERT_TRUE(r.Next(t));
+  ValueRepair repair;
+  EXPECT_EQ(OutsideValueText(t.whole, repair, ValueKind::Date), "2009-12-17");
+  EXPECT_FALSE(repair.dateRead || repair.dateKept);
+}
+
+// A date field's value judged by the date rule: another spelling becomes
+// the files' own form and is said; what is no calendar day is kept as typed
+// and said; the files' own forms pass without a word.
+TEST(ElementReader, ADateFieldIsJudgedByTheDateRule) {
+  struct Case {
+    const char* value;
+    const char* kept;
+    bool read, keptAsTyped;
+  } cases[] = {
+      {"2009-12-17", "2009-12-17", false, false},
+      {"2002-04-00", "2002-04-00", false, false},
+      {"2002-00-00", "2002-00-00", false, false},
+      {"0000-04-12", "0000-04-12", false, false},
+      {"2000-09", "2000-09", false, false},
+      {"2000", "2000", false, false},
+      {"2000-13", "2000-13", false, true},
+      {"", "", false, false},
+      {"平成21年12月17日", "2009-12-17", true, false},
+      {"H14-10-01", "2002-10-01", true, false},
+      {"2009/12/17", "2009-12-17", true, false},
+      {"2009-1-7", "2009-01-07", true, false},
+      {"09-12-17", "2009-12-17", true, false},
+      {"２００９－１２－１７", "2009-12-17", false, false},  // full-width: said as such
+      {"0000-00-00", "0000-00-00", false, true},
+      {"2015-02-29", "2015-02-29", false, true},
+      {"2011-13-01", "2011-13-01", false, true},
+      {"2011-00-05", "2011-00-05", false, true},
+      {"12/17", "12/17", false, true},
+      {"不明", "不明", false, true},
+  };
+  for (const Case& c : cases) {
+    ValueRepair repair;
+    EXPECT_EQ(OutsideValueText(c.value, repair, ValueKind::Date), c.kept) << c.value;
+    EXPECT_EQ(repair.dateRead, c.read) << c.value;
+    EXPECT_EQ(repair.dateKept, c.keptAsTyped) << c.value;
+    OpenAccount account;
+    EnterValueRepair(account, repair, "<調査期間_開始年月日>", 7);
+    EXPECT_EQ(account.CountUnder(kAccountDateRead), c.read ? 1 : 0) << c.value;
+    EXPECT_EQ(account.CountUnder(kAccountDateKept), c.keptAsTyped ? 1 : 0) << c.value;
+  }
+}

@@ -627,7 +627,7 @@ TEST(DataSheetFiles, ACodeWithLineBreaksIsTrimmedOrKeptAndNamed) {
   const std::string real = ReadDeliveryFixture("TS000001.XML");
   ASSERT_FALSE(real.empty());
   const CodeBreakCase cases[] = {
-      {"測地系", kDataSheetDatumId, "\r\n  01\r\n", "01", kAccountBlanksAroundNumber},
+      {"測地系", kDataSheetDatumId, " \t01\r\n", "01", kAccountBlanksAroundNumber},
       {"測地系", kDataSheetDatumId, "0\r\n1", "0\\n1", kAccountBlanksInNumber},
       {"経緯度取得方法_コード", 1005, " 01 ", "01", kAccountBlanksAroundNumber},
       {"経緯度取得方法_コード", 1005, "0\n1", "0\\n1", kAccountBlanksInNumber},

@@ -446,6 +446,106 @@ TEST_F(DeliveryDamageTest, BadBytesEncodingsAndReferencesLoseNoValueWithoutAWord
   }
 }
 
+// The hunt of layout and dates: each kind's real file with one change a run
+// (fixed seed): a value set on a line of its own (a line break and tabs or
+// blanks before it and before its end tag), or a date element's value
+// written in another spelling (平成21年12月17日, H14-10-01, 2009/12/17) or
+// as no calendar day (0000-00-00, 2015-02-29, 2011-13-01). A value on its
+// own line saves as the same values as the file itself (kept); a date in
+// another spelling saves as its day "yyyy-mm-dd", one that is no day as
+// typed, and the open names either (named). Printed: runs, kept, named,
+// silent (must be 0), records lost for one field (must be 0).
+TEST_F(DeliveryDamageTest, ValuesOnTheirOwnLinesAndDatesOfEveryFormAreKeptOrNamed) {
+  const auto trimmed = [](const std::vector<std::string>& values) {
+    std::vector<std::string> out;
+    for (const std::string& v : values) {
+      const std::size_t a = v.find_first_not_of(" \t\r\n");
+      if (a != std::string::npos) out.push_back(v.substr(a, v.find_last_not_of(" \t\r\n") - a + 1));
+    }
+    return out;
+  };
+  std::mt19937 rng(115);
+  int runs = 0, kept = 0, named = 0, silent = 0, recordsLost = 0;
+  std::string silentCases;
+  // Every kind, and the older files whose dates are filled.
+  const std::vector<std::string> fixtures = {"older/TS001004_03.XML", "older/COREPIC_1.10.XML",
+                                             "older/STB0001_3.00.XML", "older/TS000001_02.XML"};
+  for (std::size_t k = 0; k < Kinds().size() + fixtures.size(); ++k) {
+    const Kind& kind = k < Kinds().size() ? Kinds()[k] : Kinds()[k == 7 ? 1 : k == 8 ? 4 : 5];
+    const std::string fixture = k < Kinds().size() ? std::string(kind.fixture) : fixtures[k - Kinds().size()];
+    const std::string real = ReadDeliveryFixture(fixture);
+    ASSERT_FALSE(real.empty()) << fixture;
+    const std::vector<std::string> base = trimmed(CarriedValues(OpenAndSave(kind, real)));
+    // The leaves written "<a>value</a>" on one line: every one, and the dates.
+    struct Place {
+      std::size_t at, end;
+      std::string name;
+    };
+    std::vector<Place> values, dates;
+    for (std::size_t lt = real.find('<'); lt != std::string::npos; lt = real.find('<', lt + 1)) {
+      const std::size_t gt = real.find('>', lt);
+      if (gt == std::string::npos || real[lt + 1] == '/' || real[lt + 1] == '?' || real[lt + 1] == '!' ||
+          real[gt - 1] == '/')
+        continue;
+      const std::string name = real.substr(lt + 1, real.find_first_of(" \t\r\n>", lt + 1) - lt - 1);
+      const std::size_t next = real.find('<', gt);
+      if (next == std::string::npos || real.compare(next, name.size() + 3, "</" + name + ">") != 0) continue;
+      const std::string value = real.substr(gt + 1, next - gt - 1);
+      if (value.find_first_of("\r\n") != std::string::npos) continue;
+      if (value.find_first_not_of(" \t") != std::string::npos) values.push_back({gt + 1, next, name});
+      if (name.ends_with("年月日")) dates.push_back({gt + 1, next, name});
+    }
+    for (int run = 0; run < 8; ++run) {
+      const bool date = !dates.empty() && run % 2 == 1;
+      const std::vector<Place>& pool = date ? dates : values;
+      if (pool.empty()) continue;
+      const Place& p = pool[rng() % pool.size()];
+      const std::string value = real.substr(p.at, p.end - p.at);
+      std::string form, day;
+      if (date) {
+        const int y = 1990 + static_cast<int>(rng() % 29), m = 1 + static_cast<int>(rng() % 12),
+                  d = 1 + static_cast<int>(rng() % 28);
+        const std::string forms[] = {plat::Format("平成%d年%d月%d日", y - 1988, m, d),
+                                     plat::Format("H%d-%02d-%02d", y - 1988, m, d),
+                                     plat::Format("%04d/%d/%d", y, m, d),
+                                     "0000-00-00",
+                                     plat::Format("%04d-02-29", 2001 + 4 * static_cast<int>(rng() % 6)),
+                                     plat::Format("%04d-13-%02d", y, d)};
+        const std::size_t f = rng() % 6;
+        form = forms[f];
+        if (f < 3) day = plat::Format("%04d-%02d-%02d", y, m, d);
+      } else {
+        const char* const kBreaks[] = {"\r\n", "\n", "\r"};
+        const std::string br = kBreaks[rng() % 3];
+        form = br + std::string(1 + rng() % 4, rng() % 2 ? '\t' : ' ') + value + br + std::string(rng() % 3, '\t');
+      }
+      std::string source = real;
+      source.replace(p.at, p.end - p.at, form);
+      ++runs;
+      const std::vector<std::string> written = trimmed(CarriedValues(OpenAndSave(kind, source)));
+      const bool said = !opened.empty();
+      const std::string where = fixture + ": <" + p.name + "> " + plat::Cp932ToUtf8(form) + "\n";
+      if (!date) {
+        if (written == base) ++kept;
+        else if (said) ++named;
+        else ++silent, silentCases += where;
+      } else {
+        const std::string stands = day.empty() ? form : day;
+        const bool held = std::count(written.begin(), written.end(), stands) >
+                          std::count(base.begin(), base.end(), stands);
+        if (said && held) ++named;
+        else ++silent, silentCases += where;
+      }
+      // Nothing else is lost for the one field.
+      if (written.size() + 1 < base.size()) ++recordsLost, silentCases += "lost: " + where;
+    }
+  }
+  std::printf("delivery layout and dates hunt: runs %d, kept %d, named %d, silent %d, records lost for one field %d\n",
+              runs, kept, named, silent, recordsLost);
+  EXPECT_EQ(silent, 0) << silentCases;
+  EXPECT_EQ(recordsLost, 0) << silentCases;
+}
+
 // An "&" that begins no reference, in a value two thirds into each kind (in a
 // data sheet, its body, kept as it stands): named at the open, and the file
 // saves with the character written as "&amp;".

@@ -83,10 +83,10 @@ TEST(MgmtFile, ACodeWithLineBreaksIsTrimmedOrKeptAndNamed) {
     const char* heading;  // named under; "" for nothing said
   } cases[] = {
       {"02", "<測地系>02</測地系>\r\n", ""},
-      {"\r\n  02\r\n", "<測地系>02</測地系>\r\n", kAccountBlanksAroundNumber},
+      {" \t02\r\n", "<測地系>02</測地系>\r\n", kAccountBlanksAroundNumber},
       {" 01\t", "<測地系>01</測地系>\r\n", kAccountBlanksAroundNumber},
       {"0\r\n2", "<測地系>0\\n2</測地系>\r\n", kAccountBlanksInNumber},
-      {"\r\n0 2\r\n", "<測地系>\\n0 2</測地系>\r\n", kAccountBlanksInNumber},
+      {"0 2", "<測地系>0 2</測地系>\r\n", kAccountBlanksInNumber},  // a line of its own is layout
       {"\x82\x4f\x82\x51", "<測地系>\x82\x4f\x82\x51</測地系>\r\n", ""},  // "０２"
   };
   for (const auto& c : cases) {

@@ -382,7 +382,7 @@ TEST(SoilTestXml, ACodeWithLineBreaksOrAnElementIsKeptOrTrimmedAndNamed) {
   const std::string real = ReadDeliveryFixture("STB0002.XML");
   ASSERT_FALSE(real.empty());
   const CodeBreakCase cases[] = {
-      {"測地系", 1044, "\r\n  02\r\n", "02", kAccountBlanksAroundNumber},
+      {"測地系", 1044, " \t02\r\n", "02", kAccountBlanksAroundNumber},
       {"測地系", 1044, "0\r\n2", "0\\n2", kAccountBlanksInNumber},
       {"測地系", 1044, "0<b>1</b>2", "02", kAccountMixedContent},
       {"経緯度取得方法_コード", 1005, " 01 ", "01", kAccountBlanksAroundNumber},
@@ -422,7 +422,7 @@ TEST(SoilTestXml, ASerialWithLineBreaksIsKeptOrTrimmedAndNamed) {
     const char* held;
     const char* heading;
   } cases[] = {
-      {"\r\n  001\r\n", "001", kAccountBlanksAroundNumber},
+      {" \t001\r\n", "001", kAccountBlanksAroundNumber},
       {"0\r\n01", "0\\n01", kAccountBlanksInNumber},
   };
   const std::size_t rows = ReadSoilTestList(real).rows.size();

@@ -432,7 +432,9 @@ TEST_F(OldBedReaderTest, TitleElementsFillTheirCells) {
       {{Element("調査期間_開始年月日", "2003-04-05")}, {{6, "2003"}, {7, "04"}, {8, "05"}}},
       // A date without leading zeros is its date; a text that is none leaves the cells empty.
       {{Element("調査期間_終了年月日", "2003-4-5")}, {{9, "2003"}, {10, "04"}, {11, "05"}}},
-      {{Element("調査期間_終了年月日", "H15.4.5")}, {{9, ""}, {10, ""}, {11, ""}}},
+      // An era date is read by the date rule as its day.
+      {{Element("調査期間_終了年月日", "H15.4.5")}, {{9, "2003"}, {10, "04"}, {11, "05"}}},
+      {{Element("調査期間_終了年月日", "不明")}, {{9, ""}, {10, ""}, {11, ""}}},
       {{Element("角度", "90.0")}, {{24, "90"}}},
       {{Element("掘進角度", "0.00")}, {{24, "0"}}},
       {{Element("方位", "12.05")}, {{25, "12.05"}}},
