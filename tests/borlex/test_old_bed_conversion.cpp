@@ -604,11 +604,16 @@ TEST_F(OldBedConversionTest, ConvertedDeliveriesSaveWithTheChecksTheirDataDeserv
     const char* name;
     const char* codeList;
     const char* standards;  // the file's own; the current ones for 2.10, which states none
+    // Title codes of the older lists that the current lists do not hold:
+    // kept as the file gives them, and named at the save.
+    const char* titleList;
   } cases[] = {
       {"DELIVERY_2.10_soil.XML", "",
-       "<適用規格>JIS A 0205-2019</適用規格>\r\n<適用規格>JIS A 0206-2023</適用規格>\r\n"},
+       "<適用規格>JIS A 0205-2019</適用規格>\r\n<適用規格>JIS A 0206-2023</適用規格>\r\n",
+       "　調査対象「21」は一覧にないコードです.\n　柱状図様式「1」は一覧にないコードです.\n"},
       {"DELIVERY_3.00_rock_drilling_water.XML", "",
-       "<適用規格>JIS A 0205-2008</適用規格>\r\n<適用規格>JIS A 0206-2008</適用規格>\r\n"},
+       "<適用規格>JIS A 0205-2008</適用規格>\r\n<適用規格>JIS A 0206-2008</適用規格>\r\n",
+       "　柱状図様式「2」は一覧にないコードです.\n"},
       // Every row but the last without a code; the last rows of 風化 and
       // 変質 hold 012 and 011 beside the file's own tables of 911 to 915.
       {"DELIVERY_3.00_rock_judgement_tables.XML",
@@ -624,7 +629,8 @@ TEST_F(OldBedConversionTest, ConvertedDeliveriesSaveWithTheChecksTheirDataDeserv
        "<熱水変質の程度区分> 1行目 2.90m：コードが未記入\n<熱水変質の程度区分> 2行目 3.40m：コードが未記入\n"
        "<熱水変質の程度区分> 3行目 4.50m：コードが未記入\n"
        "<熱水変質の程度区分> 4行目 8.20m：コード「011」はファイルの判定表にありません\n",
-       "<適用規格>JIS A 0205-2008</適用規格>\r\n<適用規格>JIS A 0206-2008</適用規格>\r\n"},
+       "<適用規格>JIS A 0205-2008</適用規格>\r\n<適用規格>JIS A 0206-2008</適用規格>\r\n",
+       "　柱状図様式「2」は一覧にないコードです.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -632,7 +638,7 @@ TEST_F(OldBedConversionTest, ConvertedDeliveriesSaveWithTheChecksTheirDataDeserv
     const std::string saved = OpenAndSave(c.name, FixtureBytes(c.name), r);
     ASSERT_TRUE(r.written);
     EXPECT_EQ(r.codeList, c.codeList);
-    EXPECT_EQ(r.titleList, "");
+    EXPECT_EQ(r.titleList, c.titleList);
     EXPECT_EQ(r.fullWidth, "");
     EXPECT_NE(saved.find("<ボーリング情報 DTD_version=\"5.00\">\r\n<基礎情報>\r\n" + std::string(c.standards) + "<公開フラグ>"),
               std::string::npos)

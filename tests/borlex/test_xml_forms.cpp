@@ -5,6 +5,7 @@
 // the saved file or its element named after the open, the form itself is
 // kept or named, and a form that loses nothing adds no word to the message.
 // The counts per file and form are printed; none may be lost.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -107,9 +108,14 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
     const std::vector<std::string> plainSaid = said;
     const ElementValues before = ElementValuesOf(plain);
     ASSERT_GT(before.size(), 20u) << seed.name;
-    // The file saved again: nothing more said than the version.
+    // The file saved again: nothing more said than the version, or an older
+    // file's 柱状図様式 that the current list does not hold (kept as the file
+    // gives it, and named at every open).
     EXPECT_EQ(OpenAndSave(plain), plain) << seed.name;
-    EXPECT_TRUE(said.empty()) << seed.name << ": " << plat::Cp932ToUtf8(said.empty() ? "" : said[0]);
+    const bool onlyOlderStyleCode = said.size() == 1 && said[0].find("\n　<柱状図様式> ") != std::string::npos &&
+                                    std::count(said[0].begin(), said[0].end(), '\n') == 3;
+    EXPECT_TRUE(said.empty() || onlyOlderStyleCode)
+        << seed.name << ": " << plat::Cp932ToUtf8(said.empty() ? "" : said[0]);
 
     std::set<std::string> seen;
     for (const Leaf& leaf : LeavesOf(seed.bytes)) {

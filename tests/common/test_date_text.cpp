@@ -175,7 +175,7 @@ TEST(EraOfDate, ErasChangeOnTheirFirstDay) {
 }
 
 // A title's year cell: by the era given apart, else as the logs write an
-// era year; never from its first digits.
+// era year (never after this year: 28 is 平成28); never from its first digits.
 TEST(TitleYear, ByTheEraGivenOrTheLogsEraYears) {
   const struct {
     const char* era;
@@ -183,7 +183,7 @@ TEST(TitleYear, ByTheEraGivenOrTheLogsEraYears) {
     int western;
     const char* given;
   } cases[] = {
-      {"", "8", 2026, "令和"},    {"", "28", 2046, "令和"},   {"", "31", 2019, "平成"},   {"", "50", 1975, "昭和"},
+      {"", "8", 2026, "令和"},    {"", "28", 2016, "平成"},   {"", "31", 2019, "平成"},   {"", "50", 1975, "昭和"},
       {"", "2008", 2008, ""},     {"平成", "20", 2008, "平成"}, {"H", "8", 1996, "平成"},   {"令和", "8", 2026, "令和"},
       {"Ｓ", "５０", 1975, "昭和"}, {"西暦", "2008", 2008, ""}, {"", "８", 2026, "令和"},   {"", "8x", 0, ""},
       {"", "", 0, ""},            {"", "0", 0, ""},           {"", "8.5", 0, ""},         {"平成", "元", 0, ""},

@@ -36,7 +36,10 @@ class RealSiteLogTest : public ShippedStylesFixture {
       Save(kIdKindSoil + kind - 2, -1, file, plat::Format("%s_kind%d.dxf", stem.c_str(), kind));
     for (int style = 1; style <= 5; ++style)
       Save(kIdKindLogDxf, style - 1, file, plat::Format("%s_style%d.dxf", stem.c_str(), style));
-    EXPECT_TRUE(fe.Messages().empty());
+    // The opens may name what the drawings leave out (a layer without a
+    // pattern, a count not plotted); nothing else may stop a drawing.
+    for (const auto& m : fe.Messages())
+      EXPECT_NE(m.text.find("を開きました"), std::string::npos) << plat::Cp932ToUtf8(m.text);
   }
   void Save(int kindButton, int logKind, const std::string& source, const std::string& name) {
     Run([&](ui::Dialog&) {

@@ -472,11 +472,15 @@ TEST_F(DataSheetDlgTest, TheDateWarningNeverTakesTheSaveClickAndTheSaveNamesTheD
       }
       fe.Reset();
       fe.QueueAnswer(ui::IDYES);
+      // A date kept as typed is named again by the save's own check of the
+      // file: いいえ there saves it as it is.
+      fe.QueueAnswer(ui::IDNO);
     }
     fe.QueueFile(file);
     ui::ClickControl(ui::IDOK);
     ASSERT_TRUE(dlg->IsEnded());
-    ASSERT_EQ(fe.Messages().size(), c.asked.empty() ? 0u : 1u);
+    ASSERT_EQ(fe.Messages().empty(), c.asked.empty());
+    if (!c.asked.empty()) EXPECT_EQ(fe.Messages()[0].text, c.asked);
     EXPECT_NE(Read(file).find(c.written), std::string::npos) << plat::Cp932ToUtf8(Read(file));
   }
 }

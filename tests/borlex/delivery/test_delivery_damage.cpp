@@ -106,7 +106,8 @@ class DeliveryDamageTest : public DeliveryDialogFixture {
  protected:
   // source opened by kind's dialog and saved as the next file of C:\out:
   // the bytes written ("" when none); what the open and the save said.
-  std::string OpenAndSave(const Kind& kind, const std::string& source) {
+  // asItIs: the save's question whether to stop is answered いいえ.
+  std::string OpenAndSave(const Kind& kind, const std::string& source, bool asItIs = false) {
     EXPECT_TRUE(plat::fs::WriteWholeFile(std::string("C:\\in\\") + kind.name, source));
     auto dlg = kind.make();
     dlg->Create();
@@ -118,7 +119,10 @@ class DeliveryDamageTest : public DeliveryDialogFixture {
     fe.Reset();
     const std::string out = "C:\\out\\" + std::to_string(++saves) + kind.name;
     fe.QueueFile(out);
-    ui::ClickControl(ui::IDOK);
+    if (asItIs)
+      ClickSaveAsItIs(fe, *dlg);
+    else
+      ui::ClickControl(ui::IDOK);
     saved.clear();
     for (const auto& m : fe.Messages()) saved.push_back(m.text);
     std::string bytes;
@@ -475,7 +479,7 @@ TEST_F(DeliveryDamageTest, ValuesOnTheirOwnLinesAndDatesOfEveryFormAreKeptOrName
     const std::string fixture = k < Kinds().size() ? std::string(kind.fixture) : fixtures[k - Kinds().size()];
     const std::string real = ReadDeliveryFixture(fixture);
     ASSERT_FALSE(real.empty()) << fixture;
-    const std::vector<std::string> base = trimmed(CarriedValues(OpenAndSave(kind, real)));
+    const std::vector<std::string> base = trimmed(CarriedValues(OpenAndSave(kind, real, true)));
     // The leaves written "<a>value</a>" on one line: every one, and the dates.
     struct Place {
       std::size_t at, end;
@@ -522,7 +526,7 @@ TEST_F(DeliveryDamageTest, ValuesOnTheirOwnLinesAndDatesOfEveryFormAreKeptOrName
       std::string source = real;
       source.replace(p.at, p.end - p.at, form);
       ++runs;
-      const std::vector<std::string> written = trimmed(CarriedValues(OpenAndSave(kind, source)));
+      const std::vector<std::string> written = trimmed(CarriedValues(OpenAndSave(kind, source, true)));
       const bool said = !opened.empty();
       const std::string where = fixture + ": <" + p.name + "> " + plat::Cp932ToUtf8(form) + "\n";
       if (!date) {

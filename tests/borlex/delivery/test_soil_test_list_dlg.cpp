@@ -419,6 +419,9 @@ TEST_F(SoilTestListDlgTest, SoilChartRowsAppendAfterTheRowsWithText) {
   EXPECT_EQ(Cell(8, 1), "");
   EXPECT_EQ(ReadData("FileDow.ndx"), "C:\\in\r\nchart.dow\r\n");
   // The list written: the keyed row, then the six chart rows with their records.
+  // The save names the date of another spelling the reopen would convert:
+  // いいえ saves as it is.
+  fe.QueueAnswer(ui::IDNO);
   fe.QueueFile("C:\\out\\st0001.XML");
   ASSERT_TRUE(dlg->SaveSoilTestListXml());
   const SoilTestRead read = ReadSoilTestList(Read("C:\\out\\st0001.XML"));
