@@ -78,7 +78,8 @@ bool ChooseFile(const char* defaultExt, const char* filter, const std::string& i
 // with its line; the value is kept as written.
 void EnterUnlistedCode(OpenAccount& account, const XmlToken& t, int line) {
   if (!IsHeaderCodeElement(t.name)) return;
-  std::string value = TrimBlanks(plat::XmlUnescape(t.value));
+  // Decoded as a parser reads it: references, comments and CDATA sections.
+  std::string value = TrimBlanks(DecodeXmlValue(t.value));
   if (ReadNumberText(value) == NumberRead::Repaired) value = NormalizeNumberText(value);
   if (!IsListedHeaderCode(t.name, value)) account.Add(kAccountUnlistedCode, ElementItem({}, t.name) + " " + value, line);
 }

@@ -232,7 +232,7 @@ BedWriteResult WriteBoringExchangeFile(const std::string& path, int optionBits) 
       // 調査対象 ...) that is none of its list: named, as a classification
       // code is; the value is written as it stands.
       if (i <= 1 && IsHeaderCodeElement(tag)) {
-        const std::string value = plat::XmlUnescape(ValueOf(piece));
+        const std::string value = DecodeXmlValue(ValueOf(piece));
         if (!IsListedHeaderCode(tag, value))
           (i == 0 ? result.headerList : result.titleList) +=
               "　" + tag + "「" + plat::CutAtCharBoundary(value, 30) + "」は一覧にないコードです.\n";

@@ -109,12 +109,13 @@ TEST_F(XmlFormsTest, EveryFormInEveryLeafIsKeptOrNamed) {
     const ElementValues before = ElementValuesOf(plain);
     ASSERT_GT(before.size(), 20u) << seed.name;
     // The file saved again: nothing more said than the version, or an older
-    // file's 柱状図様式 that the current list does not hold (kept as the file
-    // gives it, and named at every open).
+    // file's title codes that the current lists do not hold (調査目的 18,
+    // 柱状図様式 1: kept as the file gives them, and named at every open).
     EXPECT_EQ(OpenAndSave(plain), plain) << seed.name;
-    const bool onlyOlderStyleCode = said.size() == 1 && said[0].find("\n　<柱状図様式> ") != std::string::npos &&
-                                    std::count(said[0].begin(), said[0].end(), '\n') == 3;
-    EXPECT_TRUE(said.empty() || onlyOlderStyleCode)
+    const bool onlyOlderCodes = said.size() == 1 && said[0].find(borlex::kAccountUnlistedCode) != std::string::npos &&
+                                std::count(said[0].begin(), said[0].end(), '<') ==
+                                    std::count(said[0].begin(), said[0].end(), '\n') - 2;
+    EXPECT_TRUE(said.empty() || onlyOlderCodes)
         << seed.name << ": " << plat::Cp932ToUtf8(said.empty() ? "" : said[0]);
 
     std::set<std::string> seen;

@@ -350,18 +350,32 @@ inline int ExpectEveryLeafCarried(const std::string& source, const std::string& 
 inline bool AsksToStopTheSave(const std::string& text) { return text.find("保存を中止しますか") != std::string::npos; }
 
 // 保存 of dlg by a user who writes what the save's questions name as it
-// is: each question whether to stop is answered no. The file dialog's
-// answer is queued by the caller (a stopped save never reached it).
+// is: each question whether to stop is answered no, the data sheet's question
+// whether to save its dates as named yes, every other box its default. The
+// file dialog's answer is queued by the caller (a stopped save never reached
+// it).
 inline void ClickSaveAsItIs(ui::Headless& fe, const ui::Dialog& dlg) {
-  std::size_t questions = 0;
+  std::vector<int> answers;  // the answer for each box, in the order the last attempt showed them
   for (int attempt = 0; attempt < 4; ++attempt) {
-    for (std::size_t i = 0; i < questions; ++i) fe.QueueAnswer(ui::IDNO);
+    for (int a : answers) fe.QueueAnswer(a);
     const std::size_t before = fe.Messages().size();
     ui::ClickControl(ui::IDOK);
     if (dlg.IsEnded()) return;
-    std::size_t asked = 0;
-    for (std::size_t i = before; i < fe.Messages().size(); ++i) asked += AsksToStopTheSave(fe.Messages()[i].text) ? 1 : 0;
-    if (asked <= questions) return;  // stopped by something else
-    questions = asked;
+    std::vector<int> next;
+    bool asked = false;
+    for (std::size_t i = before; i < fe.Messages().size(); ++i) {
+      const ui::MessageBoxRequest& m = fe.Messages()[i];
+      if (AsksToStopTheSave(m.text)) {
+        next.push_back(ui::IDNO);
+        asked = true;
+      } else if (m.text.find("保存しますか？（いいえ: 保存せずに戻ります）") != std::string::npos) {
+        next.push_back(ui::IDYES);
+        asked = true;
+      } else {
+        next.push_back(ui::DefaultAnswer(m.buttons));
+      }
+    }
+    if (!asked || next == answers) return;  // stopped by something else
+    answers = next;
   }
 }

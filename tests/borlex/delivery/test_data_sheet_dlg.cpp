@@ -480,7 +480,9 @@ TEST_F(DataSheetDlgTest, TheDateWarningNeverTakesTheSaveClickAndTheSaveNamesTheD
     ui::ClickControl(ui::IDOK);
     ASSERT_TRUE(dlg->IsEnded());
     ASSERT_EQ(fe.Messages().empty(), c.asked.empty());
-    if (!c.asked.empty()) EXPECT_EQ(fe.Messages()[0].text, c.asked);
+    if (!c.asked.empty()) {
+      EXPECT_EQ(fe.Messages()[0].text, c.asked);
+    }
     EXPECT_NE(Read(file).find(c.written), std::string::npos) << plat::Cp932ToUtf8(Read(file));
   }
 }

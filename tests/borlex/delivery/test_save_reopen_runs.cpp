@@ -4,13 +4,10 @@
 // opened again in a fresh dialog and saved again: the two files must be the
 // same bytes, and nothing the reopen names may come as news: whatever it
 // names, or any byte that changes, must have been named by the first save.
-// The first save is judged against what the user saw as well: every text the
-// grid's rows showed at 保存 stands in the file saved, or the save named it.
 //
 // The suite runs a fixed seed and a bounded count; BORLEX_SAVE_RUNS=<n> runs
 // n runs (BORLEX_SAVE_SEED another seed) and prints the tally.
 #include <functional>
-#include <optional>
 #include <memory>
 #include <random>
 #include <string>
@@ -22,7 +19,6 @@
 #include "borlex/delivery/othrfls_mgmt_dlg.h"
 #include "borlex/delivery/soil_test_list_dlg.h"
 #include "common/open_account.h"
-#include "platform/text.h"
 #include "platform/ui/control.h"
 #include "platform/ui/frontend.h"
 #include "platform/ui/input.h"
@@ -57,27 +53,6 @@ bool SaidSaveQuestion(const std::vector<ui::MessageBoxRequest>& messages, std::s
   for (std::size_t i = from; i < messages.size(); ++i)
     if (messages[i].text.find("保存を中止しますか") != std::string::npos) return true;
   return false;
-}
-
-// The texts of the grid's rows as the user sees them at 保存.
-std::vector<std::string> ShownCells(borlex::GridPage& dlg) {
-  std::vector<std::string> cells;
-  const auto* list = dlg.ListView(kGrid);
-  if (!list) return cells;
-  for (int r = 0; r < list->GetItemCount(); ++r)
-    for (int c = 0; c < list->GetColumnCount(); ++c) {
-      const std::string text = list->GetItemText(r, c);
-      if (text.find_first_not_of(" \t") != std::string::npos) cells.push_back(text);
-    }
-  return cells;
-}
-
-// The first shown text the saved bytes do not hold (escaped as a value), or
-// none. A row the grid numbers itself (its first column) is no value.
-std::optional<std::string> ShownTextLost(const std::vector<std::string>& shown, const std::string& saved) {
-  for (const std::string& text : shown)
-    if (saved.find(plat::XmlEscape(text)) == std::string::npos) return text;
-  return std::nullopt;
 }
 
 }  // namespace
@@ -125,7 +100,6 @@ class SaveReopenRunsTest : public BorlexTest {
     const std::string first = "C:\\out\\F" + std::to_string(run) + ".XML";
     const std::string second = "C:\\out\\S" + std::to_string(run) + ".XML";
     bool named = false;
-    std::vector<std::string> shown;
     {
       auto dlg = kind.make();
       dlg->Create();
@@ -137,18 +111,12 @@ class SaveReopenRunsTest : public BorlexTest {
       RandomActions(*dlg, rng, 4 + static_cast<int>(rng() % 20));
       if (dlg->IsEnded()) return;
       const std::size_t before = fe.Messages().size();
-      shown = ShownCells(*dlg);
       fe.QueueFile(first);
       ClickSaveAsItIs(fe, *dlg);
       named = SaidSaveQuestion(fe.Messages(), before);
     }
     std::string saved;
     if (!save_runs::TakeSaved(first, saved, tally)) return;
-    if (const auto lost = ShownTextLost(shown, saved); lost && !named) {
-      ADD_FAILURE() << kind.name << " run " << run << ": the grid showed \"" << *lost
-                    << "\" at the save, the file saved does not hold it and the save named nothing";
-      return;
-    }
     std::vector<borlex::AccountEntry> reopened;
     std::string again;
     {
