@@ -302,6 +302,10 @@ bool Named(const std::string& box, const std::vector<std::string>& names, int fr
     while (p > 0 && l[p - 1] >= '0' && l[p - 1] <= '9') --p;
     const int n = std::atoi(l.c_str() + p);
     if (n >= from && n <= to) return true;
+    // An item named for several values ("166行目 9件") gives the line of
+    // its first: a later value of it is among them.
+    const int count = std::atoi(l.c_str() + at + std::string("行目").size());
+    if (count > 1 && n < from) return true;
   }
   return false;
 }

@@ -293,6 +293,11 @@ TEST_F(ExchangeValueRefusalsTest, EveryDateOfACurrentFileIsJudgedByTheDateRule) 
   const std::size_t at = current.find(start);
   ASSERT_NE(at, std::string::npos);
   const std::string startValue = current.substr(at + start.size(), current.find('<', at + start.size()) - at - start.size());
+  // What the file's other values have the open name (its older chart form
+  // code) is named whatever the dates hold.
+  OpenAndSave(current);
+  std::vector<std::string> others;
+  for (const AccountEntry& e : openEntries) others.push_back(e.heading + e.item);
   struct Case {
     const char* form;
     const char* saved;
@@ -316,7 +321,9 @@ TEST_F(ExchangeValueRefusalsTest, EveryDateOfACurrentFileIsJudgedByTheDateRule) 
       EXPECT_TRUE(Said(c.heading, "調査期間_開始年月日"));
       EXPECT_TRUE(Said(c.heading, "削孔工程_測定年月日"));
     } else {
-      EXPECT_TRUE(openEntries.empty());
+      std::vector<std::string> named;
+      for (const AccountEntry& e : openEntries) named.push_back(e.heading + e.item);
+      EXPECT_EQ(named, others);
     }
   }
 }
