@@ -9,6 +9,7 @@
 #include "borlex/bed_open.h"
 #include "borlex/header_page.h"
 #include "borlex/pages/judge_table_section.h"
+#include "common/element_reader.h"
 #include "common/index_file.h"
 #include "common/machine_dependent.h"
 #include "common/number_text.h"

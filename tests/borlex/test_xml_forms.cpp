@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "borlex/bed_open.h"
 #include "borlex/delivery/xml_parser_check.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
