@@ -36,7 +36,7 @@ class RealSiteLogTest : public ShippedStylesFixture {
       Save(kIdKindSoil + kind - 2, -1, file, plat::Format("%s_kind%d.dxf", stem.c_str(), kind));
     for (int style = 1; style <= 5; ++style)
       Save(kIdKindLogDxf, style - 1, file, plat::Format("%s_style%d.dxf", stem.c_str(), style));
-    EXPECT_TRUE(fe.Messages().empty());
+    for (const auto& m : fe.Messages()) ADD_FAILURE() << file << ": " << plat::Cp932ToUtf8(m.text);
   }
   void Save(int kindButton, int logKind, const std::string& source, const std::string& name) {
     Run([&](ui::Dialog&) {
