@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dravix/draw/graph_area.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -83,6 +84,40 @@ void PlacedText::KeepWithin(double left, double right) {
 std::string PlacedText::Entity(const std::string& layer, EntityHandle handle) const {
   return DxfText(layer, handle, x, y, x, y, height, text, 0.0, widthFactor, alignH, alignV);
 }
+
+// The word moved between two neighbouring grid lines (sorted x), gap
+// clear of both, within from..to: in the first room that holds it going
+// away from its mark (rightwards when it follows the mark, else leftwards),
+// narrowed to the widest room when none holds it. A word with no room left
+// at all stays where it was.
+void SetBetweenGridLines(PlacedText& word, const std::vector<double>& grid, double from, double to, bool rightwards,
+                         double gap) {
+  struct Room {
+    double left, right;
+  };
+  std::vector<Room> rooms;
+  for (std::size_t k = 0; k + 1 < grid.size(); ++k) {
+    const double l = std::max(grid[k] + gap, from), r = std::min(grid[k + 1] - gap, to);
+    if (r > l) rooms.push_back({l, r});
+  }
+  if (!rightwards) std::reverse(rooms.begin(), rooms.end());
+  if (rooms.empty()) return;
+  const Room* chosen = nullptr;
+  for (const Room& room : rooms)
+    if (TextWidth(word.text, word.height, word.widthFactor) <= room.right - room.left) {
+      chosen = &room;
+      break;
+    }
+  if (chosen == nullptr) {
+    chosen = &rooms.front();
+    for (const Room& room : rooms)
+      if (room.right - room.left > chosen->right - chosen->left + 1e-9) chosen = &room;
+    word.FitWidth(chosen->right - chosen->left);
+  }
+  word.alignH = rightwards ? kAlignLeft : kAlignRight;
+  word.x = rightwards ? chosen->left : chosen->right;
+}
+
 
 void TextRoom::Take(const TextBox& box) {
   if (box.blank) return;

@@ -46,6 +46,14 @@ struct PlacedText {
   std::string Entity(const std::string& layer, EntityHandle handle) const;
 };
 
+// A word set between two neighbouring grid lines (sorted x, the column's
+// edges among them), gap clear of both and within from..to: in the first
+// room that holds it going away from its mark (rightwards: left-aligned
+// going right, else right-aligned going left), narrowed to the widest room
+// when none holds it; where it was when no room is left at all.
+void SetBetweenGridLines(PlacedText& word, const std::vector<double>& grid, double from, double to, bool rightwards,
+                         double gap);
+
 // The boxes of the texts written so far into one part of the drawing, kept
 // in the order of their tops (highest first), so that a new box is tested
 // only against the boxes between its own place and where it ends up.

@@ -101,9 +101,7 @@ TEST_F(RealSiteLogTest, TheRockBoringIsLegibleEveryWay) {
   // Core values (〔10〕, recovery numbers) between the fifth lines of the
   // core graph, the classes of rows 0.10 to 0.15 m thick on leaders.
   DrawEveryWay("real_rock.gdw");
-  // Left too: an RQD of 0 whose bar stands at the graph's left edge, its
-  // value wider than the room beside the bar within reach.
-  ExpectLegibleBut(true, {"〔0〕"});
+  ExpectLegibleBut(true, {});
 }
 
 TEST_F(RealSiteLogTest, TheLandslideBoringIsLegibleEveryWay) {

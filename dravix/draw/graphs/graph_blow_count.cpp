@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "common/strings.h"
 #include "common/test_count.h"
@@ -51,7 +52,8 @@ double LogBottom(const LogTables& tables) {
 
 EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& textLayer,
                             const std::string& lineLayer, EntityHandle handle, double x1, double x2, double fullScale,
-                            int reversed, const BlowTable& t, int swedishFile, int nValueMode) {
+                            int reversed, const BlowTable& t, int swedishFile, int nValueMode,
+                            const std::vector<double>& gridLines) {
   const std::optional<GraphArea> area = MakeGraphArea(x1, x2, fullScale, reversed);
   if (!area) return handle;
   const ConversionSettings& s = Settings();
@@ -79,14 +81,34 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
                : y;
   };
 
+  // A text inside the graph stands between two of its grid lines (given
+  // for the simplified log's columns), the label offset clear of them:
+  // where the first room from its place holds it, else further on, else
+  // narrowed to the widest room within from..to.
+  std::vector<double> grid = {std::min(x1, x2), std::max(x1, x2)};
+  grid.insert(grid.begin() + 1, gridLines.begin(), gridLines.end());
+  const double gap = std::abs(offset);
+  auto write = [&](EntityHandle h, PlacedText text, double from, double to) {
+    if (!gridLines.empty() && text.x > grid.front() && text.x < grid.back())
+      SetBetweenGridLines(text, grid, from, to, text.alignH == kAlignLeft, gap);
+    out.Write(text.Entity(textLayer, h));
+    return h + 1;
+  };
+  // A label at the graph's edge, within the graph.
+  auto edgeLabel = [&](EntityHandle h, double y, const std::string& text) {
+    return write(h, PlacedText{anchor + offset, y, textHeight, 0.5, align, kAlignMiddle, text}, grid.front(),
+                 grid.back());
+  };
+
   // A text written beside a point (自沈 at the axis, 貫入不能 at the scale's
   // end) stands inside the graph, off the point by the label offset.
   auto besidePoint = [&](EntityHandle h, double x, double y, const std::string& text) {
     const bool atStart = std::abs(x - area->start) < std::abs(x - area->end);
     const bool towardsRight = atStart != area->reversed;
     const double shift = sheet.ScaleToSheetX(s.reals[kLabelHeightLine] * 0.4) * (towardsRight ? 1 : -1);
-    return PutText(out, textLayer, h, x + shift, y + radius, textHeight, text, 0.5,
-                   towardsRight ? kAlignLeft : kAlignRight, kAlignBottom);
+    const PlacedText word{x + shift, y + radius, textHeight, 0.5, towardsRight ? kAlignLeft : kAlignRight,
+                          kAlignBottom, text};
+    return towardsRight ? write(h, word, x + shift, grid.back()) : write(h, word, grid.front(), x + shift);
   };
 
   bool startsLine = true;
@@ -100,8 +122,7 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
     if (!plotted) {
       // Not read as a count: no point; the text as typed where labels stand.
       if (count.kind != borlex::TestCountKind::Empty && labelMode >= 2 && labelMode <= 5)
-        handle = PutText(out, textLayer, handle, anchor + offset, labelY(typedY), textHeight, count.typed, 0.5,
-                         align, kAlignMiddle);
+        handle = edgeLabel(handle, labelY(typedY), count.typed);
       startsLine = true;
       prevDepth = depth;
       continue;
@@ -120,8 +141,9 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
 
     if (labelMode >= 1 && labelMode <= 5 && !(word && labelMode == 1)) {
       const std::string label = word ? count.typed : t.rawLabel ? blows : FormatCount(count);
-      const double at = labelMode == 1 ? x : anchor;
-      handle = PutText(out, textLayer, handle, at + offset, labelY(y), textHeight, label, 0.5, align, kAlignMiddle);
+      handle = labelMode == 1
+                   ? PutText(out, textLayer, handle, x + offset, labelY(y), textHeight, label, 0.5, align, kAlignMiddle)
+                   : edgeLabel(handle, labelY(y), label);
     } else if (word) {
       handle = besidePoint(handle, x, y, count.typed);
     }
@@ -168,24 +190,25 @@ std::string FormatBlowCount(const std::string& blows) { return FormatCount(borle
 
 EntityHandle DrawGraphColumnA(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
                               const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
-                              double x1, double x2, double fullScale, int reversed, int swedishFile, int nValueMode) {
+                              double x1, double x2, double fullScale, int reversed, int swedishFile, int nValueMode,
+                              const std::vector<double>& grid) {
   const BlowTable t{tables.C, borlex::kSptRows, 6, false, 30, false, false, LogBottom(tables), borlex::ReadTestCount};
   return DrawBlowCounts(out, sheet, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, swedishFile,
-                        nValueMode);
+                        nValueMode, grid);
 }
 
 EntityHandle DrawGraphColumnB(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
                               const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
-                              double x1, double x2, double fullScale, int reversed) {
+                              double x1, double x2, double fullScale, int reversed, const std::vector<double>& grid) {
   const BlowTable t{tables.c, kSoundingRows, 4, true, 30, true, false, LogBottom(tables), borlex::ReadSoundingCount};
-  return DrawBlowCounts(out, sheet, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, 0, 0);
+  return DrawBlowCounts(out, sheet, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, 0, 0, grid);
 }
 
 EntityHandle DrawGraphColumnC(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
                               const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
-                              double x1, double x2, double fullScale, int reversed) {
+                              double x1, double x2, double fullScale, int reversed, const std::vector<double>& grid) {
   const BlowTable t{tables.c, kSoundingRows, 4, true, 20, false, true, LogBottom(tables), borlex::ReadSoundingCount};
-  return DrawBlowCounts(out, sheet, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, 0, 0);
+  return DrawBlowCounts(out, sheet, textLayer, lineLayer, handle, x1, x2, fullScale, reversed, t, 0, 0, grid);
 }
 
 }  // namespace dravix

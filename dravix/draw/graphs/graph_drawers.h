@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/dxf/entity_writer.h"
@@ -25,16 +26,17 @@ namespace dravix {
 // previous row's depth (nValueMode not 0) or at their own depth.
 EntityHandle DrawGraphColumnA(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
                               const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
-                              double x1, double x2, double fullScale, int reversed, int swedishFile, int nValueMode);
+                              double x1, double x2, double fullScale, int reversed, int swedishFile, int nValueMode,
+                              const std::vector<double>& grid = {});
 // Nd of the sounding rows (BoringTable_c), each point at its row's depth.
 EntityHandle DrawGraphColumnB(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
                               const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
-                              double x1, double x2, double fullScale, int reversed);
+                              double x1, double x2, double fullScale, int reversed, const std::vector<double>& grid = {});
 // Mini-ram blow counts of the sounding rows, reference penetration 20,
 // labelled with the blows text as it stands.
 EntityHandle DrawGraphColumnC(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
                               const std::string& textLayer, const std::string& lineLayer, EntityHandle handle,
-                              double x1, double x2, double fullScale, int reversed);
+                              double x1, double x2, double fullScale, int reversed, const std::vector<double>& grid = {});
 
 // A count by the count rule: "blows/penetration" with the penetration in
 // millimetres (every digit given: "50/7.5" gives "50/75"), "%d" without a

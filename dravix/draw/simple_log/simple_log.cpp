@@ -80,7 +80,7 @@ EntityHandle DrawGraphSlots(plat::fs::FileWriter& out, const LogTables& t, Entit
       switch (kind) {
         case 1:
           h = DrawGraphColumnA(out, t, sheet, texts, lines, h, x1, x2, full, reversed, IsSwedishSource(t) ? 1 : 0,
-                               modes.nValueMode);
+                               modes.nValueMode, GraphGridLines(t, f, c));
           break;
         case 2: h = DrawRqdGraph(out, t, sheet, texts, lines, h, x1, x2, full, reversed, 1); break;
         case 3: h = DrawCoreLengthGraph(out, t, sheet, texts, lines, h, x1, x2, full, reversed, 0); break;
@@ -90,8 +90,8 @@ EntityHandle DrawGraphSlots(plat::fs::FileWriter& out, const LogTables& t, Entit
                                modes.swedishGapMode);
           break;
         case 6: h = DrawQuGraph(out, t, sheet, texts, lines, h, x1, x2, full, reversed); break;
-        case 7: h = DrawGraphColumnC(out, t, sheet, texts, lines, h, x1, x2, full, reversed); break;
-        case 8: h = DrawGraphColumnB(out, t, sheet, texts, lines, h, x1, x2, full, reversed); break;
+        case 7: h = DrawGraphColumnC(out, t, sheet, texts, lines, h, x1, x2, full, reversed, GraphGridLines(t, f, c)); break;
+        case 8: h = DrawGraphColumnB(out, t, sheet, texts, lines, h, x1, x2, full, reversed, GraphGridLines(t, f, c)); break;
         default: break;
       }
     }

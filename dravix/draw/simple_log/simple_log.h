@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 #include <string>
 
 #include "dravix/draw/sheet_transform.h"
@@ -55,6 +56,11 @@ struct SimpleLogModes {
   int swedishGapMode = 0;   // line 88
   int nValueMode = 0;       // line 70
 };
+
+// The x (sheet units, left to right) of the grid lines inside graph column c
+// (3 or 4), as the frame draws them; none when the column is absent or has
+// no grid.
+std::vector<double> GraphGridLines(const LogTables& t, const SimpleLogFrame& f, std::size_t c);
 
 // Steps shared by both logs: layout (chartWidth >= 0 admits code 5 with that
 // width), origin (frame.sheet: sheet moved to where the anchor edge stands

@@ -85,13 +85,7 @@ EntityHandle DrawFrames(plat::fs::FileWriter& out, const LogTables& t, EntityHan
     h = PutLine(out, frameLayer, h, xm, f.top, xr, f.top);
     h = PutLine(out, frameLayer, h, xr, f.bottom, xr, f.top);
     h = PutLine(out, frameLayer, h, xm, f.bottom, xr, f.bottom);
-    if (c < 3) continue;
-    const double step = ItemNumber(t, static_cast<int>(c) - 2, 9) * (f.right[c] - f.mid[c]) * 0.01;
-    if (!(std::fabs(step) > 0.001)) continue;
-    for (int k = 1; k <= kMaxGridLines; ++k) {
-      const double x = f.mid[c] + k * step;
-      if (!(x < f.right[c])) break;
-      const double X = sheet.ToSheetX(x);
+    for (const double X : GraphGridLines(t, f, c)) {
       out.Write(Int(60) != 0 ? DxfDotLine(Layer(25), h, X, f.top, X, f.bottom)
                              : DxfLine(Layer(25), h, X, f.top, X, f.bottom));
       ++h;
@@ -304,6 +298,19 @@ EntityHandle DrawGraphScales(plat::fs::FileWriter& out, const LogTables& t, Enti
 }
 
 }  // namespace
+
+std::vector<double> GraphGridLines(const LogTables& t, const SimpleLogFrame& f, std::size_t c) {
+  std::vector<double> xs;
+  if (c < 3 || c > 4 || !f.present[c]) return xs;
+  const double step = ItemNumber(t, static_cast<int>(c) - 2, 9) * (f.right[c] - f.mid[c]) * 0.01;
+  if (!(std::fabs(step) > 0.001)) return xs;
+  for (int k = 1; k <= kMaxGridLines; ++k) {
+    const double x = f.mid[c] + k * step;
+    if (!(x < f.right[c])) break;
+    xs.push_back(f.sheet.ToSheetX(x));
+  }
+  return xs;
+}
 
 int ClassifyColumnName(const std::string& name) {
   static const std::pair<const char*, int> kTests[] = {{"図", 1}, {"岩", 2}, {"１", 3}, {"２", 4},

@@ -34,38 +34,6 @@ constexpr double kBeyondScale = 0.1;  // connectors meet an off-scale point this
 
 constexpr double kWordGap = 0.4;  // between a word and a mark, a tick or a grid line
 
-// The word moved between two neighbouring grid lines (sorted x), kWordGap
-// clear of both, within from..to: in the first room that holds it going
-// away from its mark (rightwards when it follows the mark, else leftwards),
-// narrowed to the widest room when none holds it. A word with no room left
-// at all stays where it was.
-void SetBetweenGridLines(PlacedText& word, const std::vector<double>& grid, double from, double to, bool rightwards) {
-  struct Room {
-    double left, right;
-  };
-  std::vector<Room> rooms;
-  for (std::size_t k = 0; k + 1 < grid.size(); ++k) {
-    const double l = std::max(grid[k] + kWordGap, from), r = std::min(grid[k + 1] - kWordGap, to);
-    if (r > l) rooms.push_back({l, r});
-  }
-  if (!rightwards) std::reverse(rooms.begin(), rooms.end());
-  if (rooms.empty()) return;
-  const Room* chosen = nullptr;
-  for (const Room& room : rooms)
-    if (TextWidth(word.text, word.height, word.widthFactor) <= room.right - room.left) {
-      chosen = &room;
-      break;
-    }
-  if (chosen == nullptr) {
-    chosen = &rooms.front();
-    for (const Room& room : rooms)
-      if (room.right - room.left > chosen->right - chosen->left + 1e-9) chosen = &room;
-    word.FitWidth(chosen->right - chosen->left);
-  }
-  word.alignH = rightwards ? kAlignLeft : kAlignRight;
-  word.x = rightwards ? chosen->left : chosen->right;
-}
-
 }  // namespace
 
 EntityHandle DrawNValueMark(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
@@ -146,7 +114,7 @@ DRAVIX_STYLED_DRAWER(DrawNValuePlot) {
       const double to = low ? left + width : (n <= maximum ? markX - kMarkRadius : markX - kOverLine) - kWordGap;
       PlacedText word = BoundaryText(sheet, low ? markX + 4.0 : markX - 3.0, depth + 0.05 * height, 0, height,
                                      low ? kAlignLeft : kAlignRight, note);
-      SetBetweenGridLines(word, grid, from, to, low);
+      SetBetweenGridLines(word, grid, from, to, low, kWordGap);
       out.Write(word.Entity(textLayer, handle++));
     }
     prevDepth = depth;

@@ -76,7 +76,7 @@ TEST_F(DxfFileTest, AComposedDrawingAuditsCleanAndRenders) {
     out.Write(DxfArc(frame, h++, 50, 30, 10, 0, 180));
     out.Write(DxfEllipse(frame, h++, 70, 60, 10, 0, 0.5));  // major axis relative to the centre
     out.Write(DxfText(text, h++, 12, 205, 12, 205, 5, kanji, 0, 1, 0, 0));
-    out.Write(DxfText(text, h++, 50, 80, 50, 80, 3.5, "N=12", 0, 1, 1, 2));
+    out.Write(DxfText(text, h++, 40, 80, 40, 80, 3.5, "N=12", 0, 1, 1, 2));  // between the box's dividers
     out.Write(DxfText(text, h++, 5, 20, 5, 20, 3, "GL-2.00m", 90, 0.8, 0, 0));
     out.Write("  0\r\nENDSEC\r\n");
   });
