@@ -280,7 +280,7 @@ void TakeRowForSections(const LogReaderState& s, char kind, TextTable& table, in
     table(row, kGeologyNameColumn).clear();
     if (IsBlankLogRow(table(row, kGeologySecondNameColumn))) {
       std::string& flags = table(row, kGeologyFlagsColumn);
-      flags = plat::Format("%d", plat::ParseInt(flags) | kGeologyNamelessLayerBit);
+      flags = plat::Format("%d", ReadCellInteger(flags) | kGeologyNamelessLayerBit);
     }
     CurrentOpenAccount().Add(kAccountKeptWithoutValue, LogRecordName(kind) + " 岩石土名", LogSourceLine());
   }
@@ -290,7 +290,7 @@ void TakeRowForSections(const LogReaderState& s, char kind, TextTable& table, in
     bool none = true;
     for (int c = 2; c <= last; ++c) none = none && IsBlankLogRow(table(row, c));
     if (none) {
-      int held = plat::ParseInt(table(row, kCoreHeldColumn));
+      int held = ReadCellInteger(table(row, kCoreHeldColumn));
       for (int c = 2; c <= last; ++c) held |= 1 << c;
       table(row, kCoreHeldColumn) = plat::Format("%d", held);
       CurrentOpenAccount().Add(kAccountKeptWithoutValue,

@@ -1,6 +1,7 @@
 #include "common/number_text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -94,6 +95,13 @@ NumberRead ReadNumberText(std::string_view text, double* value) {
   if (!std::isfinite(v) || errno == ERANGE) return NumberRead::NotNumber;
   if (value) *value = v;
   return changed ? NumberRead::Repaired : NumberRead::Plain;
+}
+
+int ReadCellInteger(std::string_view text) {
+  double value = 0;
+  if (!HasNumber(ReadNumberText(text, &value))) return 0;
+  value = std::trunc(value);
+  return value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : 0;
 }
 
 NumberRead ReadBlowCountText(std::string_view text, std::string* plain) {

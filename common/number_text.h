@@ -57,6 +57,11 @@ NumberRead ReadPercentText(std::string_view text, std::string* plain = nullptr);
 // Whether the result holds a value.
 inline bool HasNumber(NumberRead r) { return r == NumberRead::Plain || r == NumberRead::Repaired; }
 
+// A table cell that holds a whole number (flag bits, a pattern code's major
+// part) read by the number rule: the value's whole part, 0 for an empty cell,
+// a text that is no number, or a value outside the int range.
+int ReadCellInteger(std::string_view text);
+
 // A plain decimal number (sign, digits, at most one point, no exponent;
 // outer ASCII blanks aside) times 10 to the power places (-9..9), by moving
 // its point: every digit it gave is kept ("30.2999" and 1 give "302.999",

@@ -188,7 +188,7 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
     // when read) keeps its boundary with its name empty.
     const bool firstName = !a(r, kGeologyNameColumn).empty();
     if (!firstName && IsBlankText(a(r, kGeologySecondNameColumn)) &&
-        !(plat::ParseInt(a(r, kGeologyFlagsColumn)) & kGeologyNamelessLayerBit))
+        !(ReadCellInteger(a(r, kGeologyFlagsColumn)) & kGeologyNamelessLayerBit))
       continue;
     const std::string& name = firstName ? a(r, kGeologyNameColumn) : a(r, kGeologySecondNameColumn);
     std::string code, symbol;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/geology_names.h"
+#include "common/number_text.h"
 #include "common/open_account.h"
 #include "common/strings.h"
 #include "dravix/converter_strings.h"
@@ -59,7 +60,7 @@ std::vector<long> NameOverlays(const LogTables& t, int row, int pass, int code) 
 }  // namespace
 
 bool IsLayerSlice(const TextTable& a, int row) {
-  return a(row, kGeologyNameColumn).empty() && plat::ParseInt(a(row, kGeologyCodeColumn)) < 1;
+  return a(row, kGeologyNameColumn).empty() && borlex::ReadCellInteger(a(row, kGeologyCodeColumn)) < 1;
 }
 
 namespace {
@@ -246,12 +247,12 @@ void NameLayersWithoutPattern(const borlex::RecordTables& t, const std::string& 
     const std::string& bottom = t.A(i, kGeologyDepthColumn);
     const std::string span = " (" + top + "-" + bottom + "m)";
     const std::string& name = t.A(i, kGeologyNameColumn);
-    if (!name.empty() && !CodeDrawsPattern(plat::ParseInt(t.A(i, kGeologyCodeColumn))))
+    if (!name.empty() && !CodeDrawsPattern(borlex::ReadCellInteger(t.A(i, kGeologyCodeColumn))))
       account.Add(kAccountLayerWithoutPattern, prefix + name + span);
     // The second name has a part of the band only where a share gives the first one less than all.
     const std::string& second = t.A(i, kGeologySecondNameColumn);
     if (!second.empty() && borlex::IsNumericText(t.A(i, kGeologyShareColumn)) >= 1 &&
-        !CodeDrawsPattern(plat::ParseInt(t.A(i, kGeologySecondCodeColumn))))
+        !CodeDrawsPattern(borlex::ReadCellInteger(t.A(i, kGeologySecondCodeColumn))))
       account.Add(kAccountLayerWithoutPattern, prefix + second + span);
     top = bottom;
   }

@@ -187,4 +187,16 @@ TEST(ReadPercentText, ReadsANumberWithItsUnit) {
   }
 }
 
+// A flag or code cell: its whole part by the number rule, 0 for what holds no int.
+TEST(ReadCellInteger, ReadsTheWholeCell) {
+  const struct {
+    const char* text;
+    int value;
+  } cases[] = {
+      {"260", 260}, {" 4 ", 4}, {"3.10", 3}, {"-1", -1},   {"１２", 12},
+      {"", 0},      {"x", 0},   {"4x", 0},   {"1e20", 0}, {"2147483647", 2147483647},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadCellInteger(c.text), c.value) << c.text;
+}
+
 }  // namespace

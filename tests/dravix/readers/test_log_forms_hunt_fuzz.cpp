@@ -141,13 +141,17 @@ const char* const kInsertions[] = {
 
 bool IsLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
-// Fields of a line: a field that starts with a quote and whose closing quote
-// ends it (a comma or the end follows) is quoted, "" inside standing for one
-// quote; every other quote is a character of its field.
+// Fields of a line: blanks and tabs beside a comma (and at either end of
+// the line) are layout, not value. A field that starts with a quote and
+// whose closing quote ends it (a comma or the end follows, layout aside) is
+// quoted, "" inside standing for one quote; every other quote is a
+// character of its field. A full-width blank is a character of its field.
 std::vector<std::string> CutFields(const std::string& line) {
+  const auto pad = [](char c) { return c == ' ' || c == '\t'; };
   std::vector<std::string> fields;
   std::size_t i = 0;
   for (;;) {
+    while (i < line.size() && pad(line[i])) ++i;
     std::string f;
     bool quoted = false;
     if (i < line.size() && line[i] == '"') {
@@ -163,14 +167,18 @@ std::vector<std::string> CutFields(const std::string& line) {
           inner += line[j];
         }
       }
-      if (j < line.size() && (j + 1 == line.size() || line[j + 1] == ',')) {
+      std::size_t after = j + 1;
+      while (after < line.size() && pad(line[after])) ++after;
+      if (j < line.size() && (after >= line.size() || line[after] == ',')) {
         f = inner;
-        i = j + 1;
+        i = after;
         quoted = true;
       }
     }
-    if (!quoted)
+    if (!quoted) {
       while (i < line.size() && line[i] != ',') f += line[i++];
+      while (!f.empty() && pad(f.back())) f.pop_back();
+    }
     fields.push_back(f);
     if (i >= line.size()) break;
     ++i;  // the comma

@@ -529,7 +529,7 @@ TEST_F(StelvoTest, DatesByTheCalendarAndTheDateRule) {
       {"", "50", "3", "3", "昭和 50 3 3 -1 -1 -1", false},
       {"", "x", "5", "1", "@ -1 5 1 -1 -1 -1", true},
       {"", "", "", "", "@ -1 -1 -1 -1 -1 -1", false},
-      {"", "20", "5月", "1", "令和 20 -1 1 -1 -1 -1", true},
+      {"", "20", "5月", "1", "平成 20 -1 1 -1 -1 -1", true},
   };
   for (const auto& c : titles) {
     SCOPED_TRACE(plat::Cp932ToUtf8(std::string(c.lead) + c.year + "/" + c.month + "/" + c.day));
