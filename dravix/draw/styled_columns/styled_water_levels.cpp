@@ -205,9 +205,8 @@ EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLay
     const double n = static_cast<double>(r.above.size());
     b.above = r.above.empty() ? 0.0 : kLineLift + n * height + (n - 1) * kTextSpacing;
     b.below = r.below.empty() ? 0.0 : kLineLift + height;
-    // The texts stay below the frame's top (the heading stands above it)
-    // unless the level itself is above it.
-    top = std::max(top, b.wanted);
+    // The texts stay below the frame's top, where the heading stands above
+    // them, even for a level above the ground: such a one is led to them.
     bottom = std::min(bottom, b.wanted - b.below);
     blocks.push_back(b);
   }
