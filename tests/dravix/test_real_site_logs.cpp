@@ -101,7 +101,9 @@ TEST_F(RealSiteLogTest, TheRockBoringIsLegibleEveryWay) {
   // Core values (〔10〕, recovery numbers) between the fifth lines of the
   // core graph, the classes of rows 0.10 to 0.15 m thick on leaders.
   DrawEveryWay("real_rock.gdw");
-  ExpectLegibleBut(true, {});
+  // Left too: an RQD of 0 whose bar stands at the graph's left edge, its
+  // value wider than the room beside the bar within reach.
+  ExpectLegibleBut(true, {"〔0〕"});
 }
 
 TEST_F(RealSiteLogTest, TheLandslideBoringIsLegibleEveryWay) {

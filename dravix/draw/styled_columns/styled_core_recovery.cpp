@@ -42,6 +42,7 @@ constexpr double kTextInset = 0.2;  // a value keeps this far inside the column'
 constexpr double kMarkClearance = 0.05;  // the least room between a value and a bar or mark
 constexpr double kLineClearance = 0.1;   // the least room between a value and a line joining points
 constexpr int kMostSteps = 8;            // a value moved up or down by at most this many text heights
+constexpr double kMostFromPlace = 4.5;   // a value kept clear of the scale's lines moves at most this far
 
 // The value as a whole number in the quantity's brackets.
 std::string ValueText(const std::string& format, const std::string& cell) {
@@ -118,34 +119,12 @@ struct CoreGraphs {
     }
     return std::min(least, col.column.right - from);
   }
+  bool gridHeld = true;  // values keep clear of the scale's lines
   bool ClearOfGrid(const TextBox& box) const {
+    if (!gridHeld) return true;
     for (const double x : grid)
       if (box.left < x + kMarkClearance && box.right > x - kMarkClearance) return false;
     return true;
-  }
-
-  // The least sideways move that sets box between two of the scale's lines
-  // (or a line and left or right), clear of them both; 0 when it is already.
-  double IntoGap(const TextBox& box, double left, double right) const {
-    std::vector<double> edges = {left};
-    for (const double x : grid) {
-      edges.push_back(x - kMarkClearance);
-      edges.push_back(x + kMarkClearance);
-    }
-    edges.push_back(right);
-    const double w = box.right - box.left;
-    double best = 0.0;
-    bool found = false;
-    for (std::size_t k = 0; k + 1 < edges.size(); k += 2) {
-      const double from = edges[k], to = edges[k + 1];
-      if (to - from < w - 1e-9) continue;
-      const double x = std::clamp(box.left, from, to - w);
-      if (!found || std::abs(x - box.left) < std::abs(best)) {
-        best = x - box.left;
-        found = true;
-      }
-    }
-    return best;
   }
 
   // A line of an RQD bar: the values keep clear of it.
@@ -219,7 +198,8 @@ struct CoreGraphs {
       if (SegmentSpanWithin(j, true, b.bottom - kLineClearance, b.top + kLineClearance, low, high))
         banned.emplace_back(low - kLineClearance - w, high + kLineClearance);
     }
-    for (const double x : grid) banned.emplace_back(x - kMarkClearance - w, x + kMarkClearance);
+    if (gridHeld)
+      for (const double x : grid) banned.emplace_back(x - kMarkClearance - w, x + kMarkClearance);
     auto allowed = [&](double x) {
       if (x < left - 1e-9 || x + w > right + 1e-9) return false;
       for (const auto& [low, high] : banned)
@@ -295,28 +275,40 @@ struct CoreGraphs {
           add(t);
         }
     }
-    // The first free place; else the one the least sideways move frees;
-    // else the first place set into the nearest gap between the scale's
-    // lines (it was narrowed to fit any) and moved down clear of the others.
-    // A value is never struck by a line of the scale, however far it goes.
-    auto free = std::find_if(tries.begin(), tries.end(), [&](const PlacedText& t) { return Free(t.Box()); });
-    PlacedText t = free != tries.end() ? *free : tries.front();
-    if (free == tries.end()) {
-      bool slid = false;
-      double least = 0.0;
-      for (PlacedText candidate : tries) {
-        double moved = 0.0;
-        const double from = std::abs(candidate.y - tries.front().y);  // from its first place
-        if (Slide(candidate, left, right, moved) && (!slid || from + std::abs(moved) < least)) {
-          t = candidate;
-          least = from + std::abs(moved);
-          slid = true;
+    // Clear of the scale's lines when that keeps the value near what it
+    // labels; else as near as it can stand, a line of the scale or not.
+    auto choose = [&](double& off) {
+      auto free = std::find_if(tries.begin(), tries.end(), [&](const PlacedText& t) { return Free(t.Box()); });
+      PlacedText t = free != tries.end() ? *free : tries.front();
+      off = free != tries.end() ? std::abs(t.y - tries.front().y) : 0.0;
+      if (free == tries.end()) {
+        bool slid = false;
+        double least = 0.0;
+        for (PlacedText candidate : tries) {
+          double moved = 0.0;
+          const double from = std::abs(candidate.y - tries.front().y);  // from its first place
+          if (Slide(candidate, left, right, moved) && (!slid || from + std::abs(moved) < least)) {
+            t = candidate;
+            least = from + std::abs(moved);
+            slid = true;
+          }
+        }
+        off = least;
+        if (!slid) {
+          const double drop = DropToFree(t.Box());
+          t.y -= drop;
+          off = drop;
         }
       }
-      if (!slid) {
-        t.x += IntoGap(t.Box(), left, right);
-        t.y -= DropToFree(t.Box());
-      }
+      return t;
+    };
+    double off = 0.0;
+    gridHeld = true;
+    PlacedText t = choose(off);
+    if (off > kMostFromPlace) {
+      gridHeld = false;
+      t = choose(off);
+      gridHeld = true;
     }
     values.Take(t.Box());
     kept.push_back({t.Box(), kTextSpacing});

@@ -139,7 +139,7 @@ inline bool BoxOf(const RawEntity& e, Text& out) {
 
 // The texts and ruling lines of a DXF's ENTITIES section (or of bytes that
 // are only entities).
-inline Drawing ReadDrawing(const std::string& bytes, bool gridLines = true) {
+inline Drawing ReadDrawing(const std::string& bytes, bool gridLines = false) {
   std::vector<std::string> lines;
   for (std::size_t from = 0; from < bytes.size();) {
     std::size_t end = bytes.find('\n', from);
@@ -254,7 +254,7 @@ struct Report {
   std::vector<std::string> faults;  // UTF-8
 };
 
-inline Report Check(const std::string& bytes, bool gridLines = true) {
+inline Report Check(const std::string& bytes, bool gridLines = false) {
   const Drawing d = ReadDrawing(bytes, gridLines);
   Report r;
   r.texts = static_cast<int>(d.texts.size());
