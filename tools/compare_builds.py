@@ -46,6 +46,25 @@ DRAVIX_KINDS = [(1000, "soil", ".dxf", None), (1001, "rock", ".dxf", None),
                 (1004, "cone", ".dxf", None)] + \
                [(1007, f"styled{k}", ".dxf", 1000 + k - 1) for k in range(1, 6)] + \
                [(1010, "zqw", ".zqw", None), (1011, "bor", ".bor", None)]
+# Dravix's source signatures in the order it tries them, and the kinds whose
+# styled log takes a 柱状図種類 (button 1053 is enabled after their open only).
+SIGNATURES = [("DTD_version=\"4.00\"", 204), ("DTD_version=\"3.00\"", 203), ("DTD_version=\"2.10\"", 202),
+              ("DTD_version=\"2.01\"", 201), ("DTD_version=\"2.00\"", 200), ("ボーリング情報 DTD", 209),
+              ("$$_JAPAW1", 510), ("$$_JASTL1", 509), ("$$_JPAWLG5", 500), ("$$_PGPAWLG5", 480),
+              ("$$_BPAWLG1", 490), ("$$_HPAWLG1", 600), ("TPJ", 2), ("GTJ", 3)]
+LOG_KIND_SOURCES = {2, 3, 480, 490, 500}
+
+
+def source_kind(path: Path) -> int:
+    """The kind Dravix finds in the first six lines (0: none of the above)."""
+    for raw in path.read_bytes().split(b"\n")[:6]:
+        line = raw.rstrip(b"\r").decode("cp932", "replace")
+        if not 4 <= len(raw.rstrip(b"\r")) <= 127:
+            continue
+        for sig, kind in SIGNATURES:
+            if sig in line:
+                return kind
+    return 0
 # Borlex's menu command for each kind of XML file.
 BORLEX_MENUS = {"bed": 32771, "boring": 32774, "corepic": 32775, "grndtst": 32776,
                 "othrfls": 32777, "soiltest": 32778, "datasheet": 32782}
@@ -139,12 +158,17 @@ def scripts_for(kind: str, path: Path) -> list[tuple[str, str, str]]:
             f"menu {menu}", "file " + q(IN + name), "click 1034", *header,
             "file " + q(OUT + out_name), "click 1", "menu 57665", ""])))
     if kind == "log":
+        chooses_log_kind = source_kind(path) in LOG_KIND_SOURCES
         for radio, label, ext, log_kind in DRAVIX_KINDS:
-            lines = [f"click {radio}"]
+            # The styled log of a log without a 柱状図種類 is drawn once.
+            if log_kind is not None and not chooses_log_kind:
+                if log_kind != 1000:
+                    continue
+                log_kind, label = None, "styled"
+            lines = [f"click {radio}", "file " + q(IN + name), "click 1022"]
             if log_kind is not None:
                 lines += ["click 1053", f"click {log_kind}", "click 1"]
-            lines += ["file " + q(IN + name), "click 1022",
-                      "file " + q(OUT + path.stem + "." + label + ext), "click 1023", "click 1", ""]
+            lines += ["file " + q(OUT + path.stem + "." + label + ext), "click 1023", "click 1", ""]
             runs.append(("dravix", label, "\n".join(lines)))
     return runs
 
