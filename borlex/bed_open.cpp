@@ -84,6 +84,24 @@ void EnterUnlistedCode(OpenAccount& account, const XmlToken& t, int line) {
   if (!IsListedHeaderCode(t.name, value)) account.Add(kAccountUnlistedCode, ElementItem({}, t.name) + " " + value, line);
 }
 
+// The title's codes of an older file, as its import wrote them into the
+// title's work file: one that is none of its current list (an older
+// 柱状図様式 or 調査対象) is kept as written and named, as the save names it.
+void EnterUnlistedTitleCodes(OpenAccount& account) {
+  std::string bytes;
+  if (!plat::fs::ReadWholeFile(SectionWorkFilePath(10), bytes)) return;
+  for (std::size_t start = 0; start < bytes.size();) {
+    std::size_t end = bytes.find('\n', start);
+    end = end == std::string::npos ? bytes.size() : end + 1;
+    const std::string_view line = std::string_view(bytes).substr(start, end - start);
+    start = end;
+    const std::string tag = GetElementText(line, "<", ">");
+    if (!IsHeaderCodeElement(tag)) continue;
+    const std::string value = TrimBlanks(DecodeXmlValue(GetElementText(line, ">", "<")));
+    if (!IsListedHeaderCode(tag, value)) account.Add(kAccountUnlistedCode, ElementItem({}, tag) + " " + value);
+  }
+}
+
 }  // namespace
 
 int DetectExchangeFile(std::string_view bytes, std::string* note) {
@@ -414,6 +432,7 @@ void OpenBoringExchangeFile(CBoringExchangeDlg& hub) {
     // older exchange file's header (publication flag, standards) is kept.
     if (!ImportText(code, bytes, from)) return failed();
     if (IsOlderExchangeFile(code) && !TakeHeaderFromFile(bytes, true)) return failed();
+    if (IsOlderExchangeFile(code)) EnterUnlistedTitleCodes(CurrentOpenAccount());
     ShowOpened(hub, c.path);
     if (code == kFormatBedOther) ui::MessageBoxId(kMsgUnknownDtdVersion);
     else if (IsLogCode(code)) ui::MessageBoxId(kMsgLogFileNotExchange);
