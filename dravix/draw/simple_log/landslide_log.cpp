@@ -230,7 +230,7 @@ EntityHandle DrawPipeColumn(plat::fs::FileWriter& out, const LogTables& tables, 
   const borlex::TextTable& t = tables.T;
   double previous = 0;
   for (int row = 1; row <= kMaxPipeRows && IsNumber(t(row, kCasingDepthColumn)); ++row) {
-    // A depth that is no number places no section (its reader named it).
+    // A depth that is no number places no section.
     double depth = 0;
     if (!borlex::HasNumber(borlex::ReadNumberText(t(row, kCasingDepthColumn), &depth))) continue;
     const double y0 = sheet.LevelToSheetY(previous), y1 = sheet.LevelToSheetY(depth);
