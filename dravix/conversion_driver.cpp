@@ -12,6 +12,7 @@
 #include "common/open_failure.h"
 #include "common/outside_text.h"
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/observation_notes.h"
 #include "common/strings.h"
 #include "dravix/draw/geology_column.h"
@@ -113,16 +114,23 @@ struct FirstPass {
   std::array<std::string, 4> info;
   std::string lastDistance;
   OpenedSource section;  // header values of a cross-section file
+  std::vector<std::string> unread;  // the header's values the number rule does not read, for the account
 };
 
-// The header record of a cross-section file: scales, levels, tick step, caption.
-void ReadSectionHeader(const std::string& line, OpenedSource& s) {
+// The header record of a cross-section file: scales, levels, tick step,
+// caption. A value that is no number is 0 (a scale of 0 refuses the file).
+void ReadSectionHeader(const std::string& line, FirstPass& p) {
+  OpenedSource& s = p.section;
+  static const char* const kNames[] = {"横縮尺", "縦縮尺", "上端標高", "下端標高", "目盛間隔"};
   std::string f;
   double* values[] = {&s.horizontalScale, &s.verticalScale, &s.sectionTopLevel, &s.sectionBottomLevel,
                       &s.sectionTickStep};
   for (int n = 1; n <= 5; ++n) {
     borlex::GetCsvField(f, line, n);
-    *values[n - 1] = plat::ParseNumber(f);
+    double value = 0;
+    if (borlex::ReadNumberText(f, &value) == borlex::NumberRead::NotNumber)
+      p.unread.push_back(std::string("断面図の見出し ") + kNames[n - 1] + " " + borlex::TrimBlanks(f));
+    *values[n - 1] = value;
   }
   borlex::GetCsvField(s.sectionCaption, line, 12);
 }
@@ -157,7 +165,7 @@ void RunFirstPass(const std::vector<std::string>& lines, FirstPass& p) {
       continue;
     }
     if (blocks == 0) {
-      if (lineNo == 2) ReadSectionHeader(line, p.section);
+      if (lineNo == 2) ReadSectionHeader(line, p);
       continue;
     }
     if (counter == 3) p.lastDistance = line;
@@ -268,8 +276,11 @@ void CDravixDlg::OnOpen() {
   borlex::EnterOutsideTextNote(borlex::CurrentOpenAccount(), {{}, text.note});
   if (IsSectionKind(kind)) {
     src.sectionPath = path;
-    const double length = plat::ParseNumber(first.lastDistance);
+    double length = 0;
+    if (borlex::ReadNumberText(first.lastDistance, &length) == borlex::NumberRead::NotNumber)
+      first.unread.push_back("断面図 距離 " + borlex::TrimBlanks(first.lastDistance));
     src.sectionLength = length >= 10 ? length : 10.0;
+    for (const std::string& item : first.unread) borlex::CurrentOpenAccount().Add(borlex::kAccountNotNumber, item);
   } else {
     ClearBoringTables(Tables());
     borlex::ImportReaders() = {};

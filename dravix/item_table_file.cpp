@@ -1,5 +1,6 @@
 #include "dravix/item_table_file.h"
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/program_state.h"
 #include "platform/fs.h"
@@ -7,9 +8,7 @@
 
 namespace dravix {
 
-using borlex::BangMark;
 using borlex::GetCsvField;
-using borlex::IsNumericText;
 
 bool LoadItemTable(const std::string& path) {
   plat::fs::LineReader in;
@@ -20,10 +19,11 @@ bool LoadItemTable(const std::string& path) {
     if (plat::FindText(line, "$$X") == std::string::npos) continue;
     st.enterKeyMode = 1;
     st.logKind = 0;
-    if (GetCsvField(field, line, 2) == 1 && IsNumericText(field, BangMark::Accepted) >= 1)
-      st.enterKeyMode = plat::ParseInt(field);
-    if (GetCsvField(field, line, 3) == 1 && IsNumericText(field, BangMark::Accepted) >= 1)
-      st.logKind = plat::ParseInt(field) - 1;
+    // A field that is no number keeps the default.
+    if (GetCsvField(field, line, 2) == 1 && borlex::HasNumber(borlex::ReadNumberText(field)))
+      st.enterKeyMode = borlex::ReadCellInteger(field);
+    if (GetCsvField(field, line, 3) == 1 && borlex::HasNumber(borlex::ReadNumberText(field)))
+      st.logKind = borlex::ReadCellInteger(field) - 1;
     TextTable& items = st.tables.DrawingItemTable;
     for (int column = 1; column <= kItemColumns; ++column)
       for (int block = 0; block < kItemBlocks; ++block) {

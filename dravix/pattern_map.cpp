@@ -5,6 +5,7 @@
 
 #include "common/geology_names.h"
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "common/test_count.h"
 #include "dravix/program_state.h"
@@ -26,10 +27,12 @@ constexpr int kNameColumn = 1, kTextColumn = 2, kNumberColumn = 3, kSectionColum
 bool Append(GeologyNameTables& g, int& next, const TextTable& rows, int r) {
   if (next >= borlex::kGeologyNameEntries) return false;
   const std::string& number = rows(r, kNumberColumn);
-  const double value = plat::ParseNumber(number);
+  // A number that is no number gives no pattern (code 0): a layer of that
+  // name is named by the drawing as one without a pattern.
+  const double value = borlex::ReadCellNumber(number);
   g.names[next] = rows(r, kNameColumn);
   g.texts[next] = rows(r, kTextColumn);
-  g.codes[next] = plat::ParseInt(number);
+  g.codes[next] = borlex::ReadCellInteger(number);
   g.flags[next] = plat::SaturateToInt((value - std::trunc(value)) * 10 + 0.1);
   ++next;
   return true;
@@ -71,8 +74,8 @@ void LoadDxfPatternMap(const std::string& path, int flag) {
     }
   }
 
-  auto sectionOf = [&](int r) { return plat::ParseInt(rows(r, kSectionColumn)); };
-  auto codeOf = [&](int r) { return plat::ParseInt(rows(r, kNumberColumn)); };
+  auto sectionOf = [&](int r) { return borlex::ReadCellInteger(rows(r, kSectionColumn)); };
+  auto codeOf = [&](int r) { return borlex::ReadCellInteger(rows(r, kNumberColumn)); };
   int next = 1;
   // One pass per group: the entries it appends are its range.
   auto pass = [&](int group, auto wanted) {

@@ -1,8 +1,11 @@
 #include "dravix/post_process.h"
 
+#include <cmath>
+
 #include "common/import_post.h"
 #include "common/log_fields.h"
 #include "common/log_readers.h"
+#include "common/number_text.h"
 #include "common/observation_notes.h"
 #include "common/strings.h"
 #include "dravix/log_cells.h"
@@ -17,9 +20,12 @@ namespace {
 
 constexpr int kAlternationBit = 0x100;
 
-// A split percentage, unless the row already holds one of at least 1.
+// A split percentage, unless the row already holds one of at least 1; a
+// text that is no number stays as written (the drawing reads it as none).
 void DefaultSplit(std::string& cell, const char* value) {
-  if (plat::ParseInt(cell) < 1) cell = value;
+  double share = 0;
+  const borlex::NumberRead read = borlex::ReadNumberText(cell, &share);
+  if (read == borlex::NumberRead::Empty || (borlex::HasNumber(read) && std::trunc(share) < 1)) cell = value;
 }
 
 // The alternation and bracket marks of A row r (see SplitAlternationNames).
@@ -43,7 +49,7 @@ void SplitAlternationRow(TextTable& a, int r) {
       a(r, kGeologyJoinBeforeColumn) = sep;
       a(r, kGeologyJoinAfterColumn) = "互層";
       DefaultSplit(a(r, kGeologyShareColumn), "49");
-      a(r, kGeologyFlagsColumn) = plat::Format("%d", plat::ParseInt(a(r, kGeologyFlagsColumn)) | kAlternationBit);
+      a(r, kGeologyFlagsColumn) = plat::Format("%d", borlex::ReadCellInteger(a(r, kGeologyFlagsColumn)) | kAlternationBit);
       split = true;
       break;
     }

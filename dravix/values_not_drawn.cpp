@@ -95,6 +95,19 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std
       account.Add(kAccountTotalMissing, ItemOf(boring, 'C', "打撃回数", "", t.C(i, kSptDepthColumn)));
   }
   NameSoundingValues(t, sourceKind, boring);
+  // Depths and levels the strips place their marks by.
+  auto depth = [&](char record, const char* field, const std::string& cell) {
+    if (borlex::ReadNumberText(cell) == borlex::NumberRead::NotNumber)
+      account.Add(kAccountDepthNotDrawn, ItemOf(boring, record, field, borlex::TrimBlanks(cell), ""));
+  };
+  for (int i = 1; i <= t.S.RowLimit() && StartsNumeric(t.S(i, kClassDepthColumn)); ++i)
+    depth('S', "深度", t.S(i, kClassDepthColumn));
+  for (int i = 1; i <= t.V.RowLimit() && StartsNumeric(t.V(i, kFaultTopColumn)); ++i) {
+    depth('V', "上端深度", t.V(i, kFaultTopColumn));
+    depth('V', "下端深度", t.V(i, kFaultBottomColumn));
+  }
+  for (int i = 1; i <= borlex::kWaterLevelRows; ++i)
+    if (StartsNumeric(t.W(i, kWaterLevelColumn))) depth('W', "水位", t.W(i, kWaterLevelColumn));
   for (int i = 1; i <= kReadingRows; ++i) {
     const std::string& date = t.w(i, kWaterDateColumn);
     if (t.w(i, 1).empty() && date.empty()) break;
@@ -103,6 +116,8 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std
     const bool number = borlex::HasNumber(borlex::ReadNumberText(date));
     if (!number && borlex::ReadDateText(date) == borlex::DateRead::NotDate)
       account.Add(kAccountDateAsTyped, ItemOf(boring, 'w', "月日", date, t.w(i, 1)));
+    if (borlex::ReadNumberText(t.w(i, 1)) == borlex::NumberRead::NotNumber)
+      account.Add(kAccountLevelNotPlotted, ItemOf(boring, 'w', "水位", borlex::TrimBlanks(t.w(i, 1)), ""));
   }
 }
 

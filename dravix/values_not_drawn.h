@@ -4,7 +4,9 @@
 // counts are read (no N is made up from them), a cone's blows or a Swedish
 // sounding's values their rules do not read (that depth is not plotted), and
 // a water reading's date the date rule does not read (its chart date stands
-// as typed); a layer whose name finds no pattern is named by the geology
+// as typed) or its level the number rule does not read (not plotted, its
+// text as typed); a rock class's depth, a fault zone's depths and a water
+// level the number rule does not read (no mark or band is placed by them); a layer whose name finds no pattern is named by the geology
 // column's NameLayersWithoutPattern.
 #pragma once
 
@@ -23,6 +25,9 @@ inline constexpr const char* kAccountSoundingCountNotPlotted =
 inline constexpr const char* kAccountSoundingValueNotPlotted =
     "数値として読めない値があるため, グラフに図示しない深度があります.";
 inline constexpr const char* kAccountDateAsTyped = "日付として読めない値があります. 書かれたまま描きます.";
+inline constexpr const char* kAccountDepthNotDrawn = "深度として読めない値があるため, 図示しない記録があります.";
+inline constexpr const char* kAccountLevelNotPlotted =
+    "数値として読めない水位があるため, 水位図に図示しない観測があります(値は書かれたまま描きます).";
 
 // Enters each such value of t, by record, field, value and depth; boring, when
 // given, names the boring of a cross section first. sourceKind is the kind of

@@ -1,8 +1,10 @@
 #include "dravix/dialogs/dialog_kit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/enter_key.h"
+#include "common/number_text.h"
 #include "dravix/dxf/entity_writer.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -138,8 +140,17 @@ void TakeSettings(const ui::Dialog& dlg, const std::vector<SettingControl>& tabl
     const int id = c.ids.front();
     const auto n = static_cast<std::size_t>(c.line < 0 ? 0 : c.line);
     switch (c.kind) {
-      case SettingKind::Int: values.ints[n] = plat::ParseInt(dlg.GetDlgItemText(id)); break;
-      case SettingKind::Real: values.reals[n] = plat::ParseNumber(dlg.GetDlgItemText(id)); break;
+      // A number by the number rule (full-width digits as typed by an input
+      // method read); an empty edit is 0, a text that is no number keeps the
+      // setting as it was.
+      case SettingKind::Int:
+      case SettingKind::Real: {
+        double value = 0;
+        if (borlex::ReadNumberText(dlg.GetDlgItemText(id), &value) == borlex::NumberRead::NotNumber) break;
+        if (c.kind == SettingKind::Real) values.reals[n] = value;
+        else values.ints[n] = plat::SaturateToInt(std::trunc(value));
+        break;
+      }
       case SettingKind::Text:
       case SettingKind::Layer: TextOf(values, c.line) = dlg.GetDlgItemText(id); break;
       case SettingKind::Check: values.ints[n] = dlg.IsDlgButtonChecked(id) ? 1 : 0; break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "dravix/item_table_file.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -161,7 +162,7 @@ bool CItemDlg::OnInitDialog() {
     if (GetDlgItem(e.id)) SetDlgItemText(e.id, Cell(kind_, e.block, e.item));
   const std::pair<int, int> checks[] = {{1030, 5}, {1031, 6}, {1047, 8}};
   for (const auto& [id, item] : checks)
-    if (GetDlgItem(id)) CheckDlgButton(id, plat::ParseInt(Cell(kind_, 0, item)) == 1 ? 1 : 0);
+    if (GetDlgItem(id)) CheckDlgButton(id, borlex::ReadCellInteger(Cell(kind_, 0, item)) == 1 ? 1 : 0);
   if (kind_.waterMark) SetDlgItemText(1032, plat::Format("%.1f", waterMark));
   if (kind_.swedish) {
     SetDlgItemText(kIdOverScale, overScale);
@@ -180,7 +181,7 @@ void CItemDlg::OnOK() {
     if (!GetDlgItem(kGraph1Items[n])) break;
     if (plat::FindText(GetDlgItemText(kGraph1Items[n]), "Ｎ") == std::string::npos) continue;
     const int limit = Settings().ints[52] * 10 + 50;
-    if (plat::ParseInt(GetDlgItemText(kGraph1Maxima[n])) < limit)
+    if (borlex::ReadCellInteger(GetDlgItemText(kGraph1Maxima[n])) < limit)
       ui::MessageBoxId(borlex::kMsgDxGraphMaximum, ui::MbButtons::Ok);
     break;
   }
@@ -189,7 +190,10 @@ void CItemDlg::OnOK() {
   const std::pair<int, int> checks[] = {{1030, 5}, {1031, 6}, {1047, 8}};
   for (const auto& [id, item] : checks)
     if (GetDlgItem(id)) Cell(kind_, 0, item) = IsDlgButtonChecked(id) ? "1" : "0";
-  if (kind_.waterMark) waterMark = plat::ParseNumber(GetDlgItemText(1032));
+  // A width that is no number keeps the one before; an empty edit is 0.
+  if (double width = 0; kind_.waterMark &&
+                        borlex::ReadNumberText(GetDlgItemText(1032), &width) != borlex::NumberRead::NotNumber)
+    waterMark = width;
   if (GetDlgItem(1047)) flagReversed = IsDlgButtonChecked(1047) ? 1 : 0;
   if (kind_.swedish) {
     overScale = GetDlgItemText(kIdOverScale);
@@ -235,8 +239,8 @@ void CItemDlg::TestSwedishMaximum(int id) {
   changed_.erase(it);
   const std::string text = GetDlgItemText(id);
   if (text.empty()) return;  // nothing typed yet: nothing to test
-  const int v = plat::ParseInt(text);
-  if (v != 200 && v != 400 && v != 800) {
+  double v = 0;
+  if (!borlex::HasNumber(borlex::ReadNumberText(text, &v)) || (v != 200 && v != 400 && v != 800)) {
     ui::MessageBoxId(borlex::kMsgDxSwedishMaximum, ui::MbButtons::Ok);
     SetQuietly(id, "800");
   }

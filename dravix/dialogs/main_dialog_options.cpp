@@ -1,6 +1,7 @@
 // The item, style and option buttons of the main dialog: each runs its
 // sub-dialog with the current values and takes them back after OK.
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/save_failure.h"
 #include "dravix/dialogs/item_dialogs.h"
 #include "dravix/item_table_file.h"
@@ -97,13 +98,16 @@ void CDravixDlg::OnSectionStyle() {
 
 void CDravixDlg::OnCadLogSettings() {
   ConversionSettings& s = Settings();
-  // A text size below 1 (or none) is shown as the usual one.
-  if (plat::ParseNumber(s.texts[59]) < 1.0) s.texts[59] = "1.8";
+  // A text size below 1 (or none, or no number) is shown as the usual one.
+  double size = 0;
+  if (!borlex::HasNumber(borlex::ReadNumberText(s.texts[59], &size)) || size < 1.0) s.texts[59] = "1.8";
   CCadLogDlg dlg;
   dlg.values = s;
   if (dlg.DoModal() != ui::IDOK) return;
   s = dlg.values;
-  if (plat::ParseNumber(s.texts[59]) > 4.0) s.texts[59] = "1.8";
+  // One above 4, or a text that is no number, gives way to the usual one.
+  const borlex::NumberRead typed = borlex::ReadNumberText(s.texts[59], &size);
+  if (typed == borlex::NumberRead::NotNumber || (borlex::HasNumber(typed) && size > 4.0)) s.texts[59] = "1.8";
   SaveSettingsOrSay(SaveCadLogSettings, ProgramState().paths.cadLogSettings);
   LoadDxfPatternMap(s.texts[kDxfPatternMapPathLine], 0);
   ClearSource();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/drawing_extents.h"
 #include "dravix/draw/section/section.h"
@@ -60,8 +61,8 @@ double DeepestLogDepth(const LogTables& t) {
   double deepest = 0.0;
   auto take = [&](const TextTable& table, int rows, int column, double sign = 1.0) {
     for (int r = 1; r <= rows; ++r)
-      if (borlex::IsNumericText(table(r, column)) >= 1)
-        deepest = std::max(deepest, sign * plat::ParseNumber(table(r, column)));
+      if (double depth = 0; borlex::HasNumber(borlex::ReadNumberText(table(r, column), &depth)))
+        deepest = std::max(deepest, sign * depth);
   };
   take(t.A, borlex::kGeologyRows, 1);
   take(t.C, borlex::kSptRows, 1);
@@ -96,14 +97,16 @@ double CheckGeologyDepths(LogTables& t, const ConversionSettings& s, int kind) {
   t.ActiveItemTable(0, kItemFlagReversed) = plat::Format("%d", s.ints[kFlagReversedLine]);
   t.ActiveItemTable(0, kItemSamplePosition) = plat::Format("%d", s.ints[kSampleMarkLine]);
   t.ActiveItemTable(0, kItemTestMarkPosition) = plat::Format("%d", s.ints[kTestMarkLine]);
-  if (borlex::IsNumericText(h[kHeaderDepth]) < 1 && kind == 8 && DeepestLogDepth(t) > 0.0) {
+  // A depth the number rule does not read is none.
+  const bool given = borlex::HasNumber(borlex::ReadNumberText(h[kHeaderDepth]));
+  if (!given && kind == 8 && DeepestLogDepth(t) > 0.0) {
     h[kHeaderDepth] = plat::Format("%.2f", DeepestLogDepth(t));
-  } else if (borlex::IsNumericText(h[kHeaderDepth]) < 1) {
+  } else if (!given) {
     ui::MessageBoxText(kNoGeologyDepthMessage);
     h[kHeaderDepth] = t.Z[kTitleSptBottom];
   }
   // trunc, not a cast to int: a depth of any size stays defined.
-  return std::trunc(plat::ParseNumber(h[kHeaderDepth]) - 0.001) + 1;
+  return std::trunc(borlex::ReadCellNumber(h[kHeaderDepth]) - 0.001) + 1;
 }
 
 std::string WriteLogDxfFile(plat::fs::FileWriter& out, int kind) { return WriteLogDxfFile(out, kind, WriteKindEntities); }

@@ -24,18 +24,18 @@ constexpr int kBoundaryFlag = 0x04;       // the boundary line, or its left part
 constexpr int kRightBoundaryFlag = 0x10;  // the right part of a split boundary line
 constexpr int kNoMorePart = -1;
 
-// The percentage of the left part: 100 when column 9 is not numeric, 50 for
-// a number outside 1..99.
-double BandPercentage(const std::string& cell) {
-  if (borlex::IsNumericText(cell) < 1) return 100;
-  const double p = plat::ParseNumber(cell);
-  return p >= 1 && p <= 99 ? p : 50;
+// The percentage of a split boundary line: a number of 1..99 by the number
+// rule, otherwise (none, no number, out of range) 50.
+double BoundaryPercentage(const std::string& cell) {
+  double p = 0;
+  return borlex::HasNumber(borlex::ReadNumberText(cell, &p)) && p >= 1 && p <= 99 ? p : 50;
 }
 
-// The percentage of a split boundary line: 1..99, otherwise 50.
-double BoundaryPercentage(const std::string& cell) {
-  const double p = plat::ParseNumber(cell);
-  return p >= 1 && p <= 99 ? p : 50;
+// The percentage of the left part: 100 when column 9 is not numeric, else as
+// the boundary's (a text the number rule does not read splits the band evenly).
+double BandPercentage(const std::string& cell) {
+  if (borlex::IsNumericText(cell) < 1) return 100;
+  return BoundaryPercentage(cell);
 }
 
 EntityHandle VerticalLine(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& layer,
@@ -118,12 +118,12 @@ EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const LogTables& t, cons
   const double w = x2 - x1;
   double share = BandPercentage(t.A(row, kGeologyShareColumn)) * 0.01;
   double rest = 1.0 - share;
-  const int code = plat::ParseInt(t.A(row, kGeologyCodeColumn));
+  const int code = borlex::ReadCellInteger(t.A(row, kGeologyCodeColumn));
   if (code < 1) return -1;
-  const int code2 = plat::ParseInt(t.A(row, kGeologySecondCodeColumn));
+  const int code2 = borlex::ReadCellInteger(t.A(row, kGeologySecondCodeColumn));
   const int passes = code2 >= 1 ? 2 : 1;
   bool divider = true;
-  if (plat::ParseInt(t.Z[50]) <= 0 &&
+  if (borlex::ReadCellInteger(t.Z[50]) <= 0 &&
       (plat::FindText(t.A(row, kGeologyJoinAfterColumn), "互層") != std::string::npos || code >= 90001))
     divider = false;
   const int category = GetGeologyCodeCategory(code);
@@ -135,8 +135,8 @@ EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const LogTables& t, cons
     int first = 0, last = 0, kind = 0;
     FindLayerGroupExtent(t, row, borlex::kGeologyRows, first, last, kind, groupMode);
     if (kind == 1 || kind == 2) {
-      const double groupTop = plat::ParseNumber(t.A(first, kGeologyDepthColumn));
-      const double groupBottom = plat::ParseNumber(t.A(last, kGeologyDepthColumn));
+      const double groupTop = borlex::ReadCellNumber(t.A(first, kGeologyDepthColumn));
+      const double groupBottom = borlex::ReadCellNumber(t.A(last, kGeologyDepthColumn));
       double right = x2;
       if (kind == 2) {
         right = x1 + w / 2;
@@ -212,7 +212,7 @@ EntityHandle DrawGeologyColumn(plat::fs::FileWriter& out, const LogTables& t, co
   EntityHandle h = handle;
   double top = 0.0;
   for (int row = 1; row <= rows; ++row) {
-    const double bottom = plat::ParseNumber(t.A(row, kGeologyDepthColumn));
+    const double bottom = borlex::ReadCellNumber(t.A(row, kGeologyDepthColumn));
     const EntityHandle r = DrawGeologyBand(out, t, sheet, layer, h, row, x1, x2, top, bottom, groupMode, symbol);
     if (r >= h) {
       h = r;
@@ -222,8 +222,8 @@ EntityHandle DrawGeologyColumn(plat::fs::FileWriter& out, const LogTables& t, co
     }
   }
   for (int row = 1; row <= rows; ++row) {
-    const double y = sheet.LevelToSheetY(plat::ParseNumber(t.A(row, kGeologyDepthColumn)));
-    const int flags = plat::ParseInt(t.A(row, kGeologyFlagsColumn));
+    const double y = sheet.LevelToSheetY(borlex::ReadCellNumber(t.A(row, kGeologyDepthColumn)));
+    const int flags = borlex::ReadCellInteger(t.A(row, kGeologyFlagsColumn));
     if (t.A(row, kGeologySecondNameColumn).empty()) {
       if (flags & kBoundaryFlag) {
         out.Write(DxfLine(layer, h++, sheet.ToSheetX(x1), y, sheet.ToSheetX(x2), y));

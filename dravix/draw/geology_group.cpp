@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/geology_column.h"
 #include "dravix/log_cells.h"
@@ -21,7 +22,7 @@ int NamedRowAbove(const TextTable& a, int row) {
 
 int FindLayerGroupExtent(const LogTables& t, int row, int lastRow, int& first, int& last, int& kind, int groupMode) {
   const TextTable& a = t.A;
-  const int d = plat::ParseInt(a(row, kGeologyCodeColumn));
+  const int d = borlex::ReadCellInteger(a(row, kGeologyCodeColumn));
   first = row - 1;
   last = row;
   kind = 0;
@@ -56,8 +57,8 @@ int FindLayerGroupExtent(const LogTables& t, int row, int lastRow, int& first, i
     }
   }
   kind = 2;
-  if (borlex::IsNumericText(a(row, kGeologySecondCodeColumn)) < 1) return 0;
-  const int second = plat::ParseInt(a(row, kGeologySecondCodeColumn));
+  if (!borlex::HasNumber(borlex::ReadNumberText(a(row, kGeologySecondCodeColumn)))) return 0;
+  const int second = borlex::ReadCellInteger(a(row, kGeologySecondCodeColumn));
   if (second < 0) {
     kind = 1;
     return 0;

@@ -9,6 +9,7 @@
 
 #include "common/log_account.h"
 #include "common/log_fields.h"
+#include "common/number_text.h"
 #include "common/open_account.h"
 #include "common/strings.h"
 #include "dravix/log_cells.h"
@@ -194,7 +195,7 @@ void StoreRecord(GtjReaderState& s, LogTables& t, const std::string& v) {
       }
       const int n = s.noteRow;
       t.K(n, kNoteTextColumn) += ConvertBlankFieldText(v) + kCrLf;
-      if (++s.noteLines >= plat::ParseInt(t.S(n, 0))) {
+      if (++s.noteLines >= borlex::ReadCellInteger(t.S(n, 0))) {
         t.S(n, 0).clear();
         s.noteRow = 0;
       }
@@ -313,8 +314,10 @@ void ParseGtjLine(const std::string& line, GtjReaderState& s, LogTables& t) {
     return;
   }
   if (line.empty()) return;
-  const std::string head = line.substr(0, 5);
-  const int code = StartsNumeric(head) ? plat::ParseInt(head) : 0;
+  // The record code: the first field of the first five characters, a whole
+  // number; 0 (no code) for anything else.
+  int code = 0;
+  if (!plat::ParseWholeInt(BlankField(line.substr(0, 5), 1), code)) code = 0;
   const std::size_t blank = line.find(' ');
   const std::string values = blank == std::string::npos ? std::string() : line.substr(blank + 1);
   if (s.state == 'Z' && !s.titleDone) {

@@ -118,12 +118,12 @@ const char* const kConsistencyWords[] = {"非常に軟い", "軟らかい", "中
 ClassRange FindClassRange(const LogTables& t, double top, double bottom, int first, int last, bool density) {
   ClassRange range;
   for (int r = std::max(first, 1); r <= last && r <= borlex::kSptRows; ++r) {
-    if (!StartsNumeric(t.C(r, kSptDepthColumn))) continue;
+    double depth = 0;
+    if (!borlex::HasNumber(borlex::ReadNumberText(t.C(r, kSptDepthColumn), &depth))) continue;
     const borlex::TestCount test = borlex::ReadTestCount(t.C(r, kSptBlowsColumn));
     const std::optional<borlex::TestClasses> classes = borlex::ClassifyTest(test, 30);
     if (!classes) continue;
-    const double middle =
-        plat::ParseNumber(t.C(r, kSptDepthColumn)) + borlex::TestPenetration(test, 30) / 100.0 / 2.0;
+    const double middle = depth + borlex::TestPenetration(test, 30) / 100.0 / 2.0;
     if (middle < top) continue;
     if (middle > bottom) break;
     const int cls = density ? classes->density : classes->consistency;
@@ -162,11 +162,11 @@ void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
        plat::Format("%s%1.2f %d %d %d", z[kTitleElevationCaption].c_str(), StelvoReal(z[kTitleCollarElevation]),
                     StelvoInt(z[kTitleHoleAngle]), StelvoInt(z[kTitleHoleAzimuth]), StelvoInt(z[kTitleGroundSlope])));
   for (int cell = 20; cell <= 23; ++cell) Line(out, StelvoText(z[cell]));
-  if (StartsNumeric(t.W(1, kWaterLevelColumn))) {
+  if (double level = 0; borlex::HasNumber(borlex::ReadNumberText(t.W(1, kWaterLevelColumn), &level))) {
     int month = 0, day = 0;
     const std::string& cell = t.W(1, kWaterDateColumn);
     const bool date = ReadMonthDay(cell, month, day);
-    Line(out, plat::Format("%.2f ", plat::ParseNumber(t.W(1, kWaterLevelColumn))) +
+    Line(out, plat::Format("%.2f ", level) +
                   (date ? plat::Format("%d %d", month, day) : cell.empty() ? std::string("@ @") : "-1 -1"));
   } else {
     Line(out, "9999.00 -1 -1");
@@ -190,8 +190,8 @@ void WriteGeology(std::string& out, const LogTables& t, int rows, int sptRows, i
   double top = 0.0;
   for (int r = 1; r <= rows; ++r) {
     const double bottom = StelvoReal(t.A(r, kGeologyDepthColumn));
-    const double code = plat::ParseNumber(t.A(r, kGeologyCodeColumn));
-    const int sub = plat::SaturateToInt((code - std::floor(code)) * 10.1);  // a code read as nan: 0
+    const double code = borlex::ReadCellNumber(t.A(r, kGeologyCodeColumn));
+    const int sub = plat::SaturateToInt((code - std::floor(code)) * 10.1);
     std::string density = "@", consistency = "@";
     if (sub == 1 || sub == 3)
       density = ClassField(FindDensityClassRange(t, top, bottom, 1, sptRows), kDensityWords);
@@ -202,7 +202,7 @@ void WriteGeology(std::string& out, const LogTables& t, int rows, int sptRows, i
     // The notes of the layer: those starting above its bottom (the last
     // layer takes the rest); one at the layer's top is written without depth.
     for (; note <= noteRows; ++note) {
-      const double start = plat::ParseNumber(t.K(note, kNoteTopColumn));
+      const double start = borlex::ReadCellNumber(t.K(note, kNoteTopColumn));
       if (r < rows && start >= bottom - kSameTop) break;
       const std::string text = StelvoText(NoteText(t.K(note, kNoteTextColumn)));
       Line(out, std::fabs(start - top) < kSameTop ? text : plat::Format("[%1.2f]", start) + text);
@@ -229,9 +229,16 @@ std::string StelvoText(const std::string& cell) {
   return out;
 }
 
-int StelvoInt(const std::string& cell) { return StartsNumeric(cell) ? plat::ParseInt(cell) : -1; }
+int StelvoInt(const std::string& cell) {
+  double value = 0;
+  if (!borlex::HasNumber(borlex::ReadNumberText(cell, &value))) return -1;
+  return plat::SaturateToInt(std::trunc(value));
+}
 
-double StelvoReal(const std::string& cell) { return StartsNumeric(cell) ? plat::ParseNumber(cell) : 9999.0; }
+double StelvoReal(const std::string& cell) {
+  double value = 0;
+  return borlex::HasNumber(borlex::ReadNumberText(cell, &value)) ? value : 9999.0;
+}
 
 int CountSampleRows(const LogTables& t) {
   int rows = 0;
@@ -339,6 +346,36 @@ void NameValuesNotWritten(const LogTables& t) {
   };
   for (int r = 1; r <= std::min(kMaxWaterLevels, CountWaterReadings(t)); ++r)
     date('W', t.W(r, kWaterDateColumn), t.W(r, kWaterLevelColumn));
+  // Numbers the file holds as numbers: one the number rule does not read
+  // goes out as none (-1, 9999).
+  auto number = [&](char record, const char* field, const std::string& cell, const std::string& depth) {
+    if (borlex::ReadNumberText(cell) == borlex::NumberRead::NotNumber)
+      account.Add(kAccountBorNumberLeftOut, ItemOf(record, field, borlex::TrimBlanks(cell), depth));
+  };
+  static const struct {
+    int cell;
+    const char* field;
+  } kTitleNumbers[] = {{kTitleLatitude, "緯度(度)"},      {kTitleLatitude + 1, "緯度(分)"},
+                       {kTitleLatitude + 2, "緯度(秒)"},  {kTitleLongitude, "経度(度)"},
+                       {kTitleLongitude + 1, "経度(分)"}, {kTitleLongitude + 2, "経度(秒)"},
+                       {kTitleCollarElevation, "孔口標高"}, {kTitleHoleAngle, "角度"},
+                       {kTitleHoleAzimuth, "方位"},       {kTitleGroundSlope, "地盤勾配"}};
+  for (const auto& n : kTitleNumbers) number('Z', n.field, t.Z[n.cell], "");
+  for (int r = 1; r <= CountGeologyRows(t); ++r) number('A', "下端深度", t.A(r, kGeologyDepthColumn), "");
+  for (int r = 1; r <= std::min(kMaxWaterLevels, CountWaterReadings(t)); ++r)
+    number('W', "水位", t.W(r, kWaterLevelColumn), "");
+  for (int r = 1; r <= CountSampleRows(t); ++r) {
+    number('E', "上端深度", t.E(r, kSampleTopColumn), "");
+    number('E', "下端深度", t.E(r, kSampleBottomColumn), t.E(r, kSampleTopColumn));
+  }
+  for (int r = 1; r <= kMaxAges && StartsNumeric(t.N(r, kAgeTopColumn)); ++r) {
+    number('N', "上端深度", t.N(r, kAgeTopColumn), "");
+    number('N', "下端深度", t.N(r, kAgeBottomColumn), t.N(r, kAgeTopColumn));
+  }
+  for (int r = 1; r <= kMaxDrilling && StartsNumeric(t.J(r, kDrillingDepthColumn)); ++r)
+    number('J', "深度", t.J(r, kDrillingDepthColumn), "");
+  for (int r = 1; r <= kMaxTests && StartsNumeric(t.G(r, kInSituTopColumn)); ++r)
+    number('G', "上端深度", t.G(r, kInSituTopColumn), "");
   for (int r = 1; r <= kMaxDrilling && StartsNumeric(t.J(r, kDrillingDepthColumn)); ++r)
     for (bool after : {false, true}) {
       int month = 0, day = 0;
@@ -387,10 +424,11 @@ std::string ComposeStelvoFile(const LogTables& t) {
   Line(out, "1100 org " + StelvoText(st.stelvoExport[6]));
   Line(out, "1100 mod " + StelvoText(st.stelvoExport[7]));
   for (int r = 1; r <= std::min(kMaxWaterLevels, CountWaterReadings(t)); ++r) {
-    if (HasWaterLevel(t, r) && plat::ParseInt(t.W(r, kWaterFlagsColumn)) % 2 != 0)
-      Line(out, plat::Format("1200 %.2f", -plat::ParseNumber(t.W(r, kWaterLevelColumn))) +
-                    MonthDayInts(t.W(r, kWaterDateColumn)));
-    else if (!HasWaterLevel(t, r))  // a reading without water keeps its date
+    double level = 0;
+    const bool number = borlex::HasNumber(borlex::ReadNumberText(t.W(r, kWaterLevelColumn), &level));
+    if (number && borlex::ReadCellInteger(t.W(r, kWaterFlagsColumn)) % 2 != 0)
+      Line(out, plat::Format("1200 %.2f", -level) + MonthDayInts(t.W(r, kWaterDateColumn)));
+    else if (!number)  // a reading without water (or a level that is no number) keeps its date
       Line(out, "1200 9999.0" + MonthDayInts(t.W(r, kWaterDateColumn)));
     else
       Line(out, "1200 9999.0 -1 -1");

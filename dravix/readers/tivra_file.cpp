@@ -1,6 +1,7 @@
 #include "dravix/readers/tivra_file.h"
 
 #include "common/csv_quote.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "common/test_count.h"
 #include "dravix/log_cells.h"
@@ -86,7 +87,7 @@ int SetGeologyDepthTitle(LogTables& t) {
 
 int SetSptEndDepth(LogTables& t) {
   const int rows = CountSptRows(t);
-  const double depth = plat::ParseNumber(t.C(rows, kSptDepthColumn));
+  const double depth = borlex::ReadCellNumber(t.C(rows, kSptDepthColumn));
   // The penetration the count rule reads ("50/7.5" whole), the full 30 cm
   // where the count gives none.
   const double penetration = borlex::TestPenetration(borlex::ReadTestCount(t.C(rows, kSptBlowsColumn)), 30);

@@ -33,13 +33,19 @@ constexpr int kMaxDrilling = borlex::kDrillingRows;
 constexpr int kMaxWaterLevels = borlex::kWaterLevelRows;
 constexpr int kMaxTests = borlex::kOtherTestRows;
 
-// A line whose integer value is -1 closes a block.
-bool IsEndLine(const std::string& line) { return plat::ParseInt(line) == -1 && StartsNumeric(line); }
+std::string Field(const std::string& line, int n) { return BlankField(line, n); }
+
+// Whether field n of a line is the number value by the number rule.
+bool FieldIs(const std::string& line, int n, double value) {
+  double v = 0;
+  return borlex::HasNumber(borlex::ReadNumberText(Field(line, n), &v)) && v == value;
+}
+
+// A line whose first value is -1 closes a block.
+bool IsEndLine(const std::string& line) { return FieldIs(line, 1, -1); }
 
 // The depths of the line written for a test without its blow counts.
 constexpr double kNoSptDepth = 9999.0;
-
-std::string Field(const std::string& line, int n) { return BlankField(line, n); }
 std::string Text(const std::string& line, int n) { return ConvertBlankFieldText(BlankField(line, n)); }
 
 // Position of the first ASCII digit, npos when none; a minus sign just before
@@ -104,8 +110,8 @@ void StoreLayerNoteLine(TpjReaderState& s, LogTables& t, const std::string& line
     const std::size_t close = plat::FindText(line, "]");
     if (close != std::string::npos) {
       const std::string depthText = line.substr(1, close - 1);
-      const double depth = plat::ParseNumber(depthText);
-      if (StartsNumeric(depthText) && depth >= 0.01 && depth <= 1999) {
+      double depth = 0;
+      if (borlex::HasNumber(borlex::ReadNumberText(depthText, &depth)) && depth >= 0.01 && depth <= 1999) {
         if (s.note >= kMaxNotes) {
           s.layerNote = -1;  // notes beyond the table are named, not placed
           borlex::NameRowPastLimit(borlex::LogRecordName('K'), kMaxNotes);
@@ -127,7 +133,7 @@ void StoreLayerNoteLine(TpjReaderState& s, LogTables& t, const std::string& line
     }
     s.layerNote = ++s.note;
     t.K(s.note, kNoteTopColumn) =
-        s.layer > 1 ? plat::Format("%.2f", plat::ParseNumber(t.A(s.layer - 1, kGeologyDepthColumn))) : "0.00";
+        s.layer > 1 ? plat::Format("%.2f", borlex::ReadCellNumber(t.A(s.layer - 1, kGeologyDepthColumn))) : "0.00";
   }
   if (s.layerNote > 0) t.K(s.layerNote, kNoteTextColumn) += ConvertBlankFieldText(line) + kCrLf;
 }
@@ -217,7 +223,9 @@ bool NextRow(TpjReaderState& s, LogTables& t, const std::string& line, char next
 // log and are passed over.
 void StoreRecordLine(TpjReaderState& s, LogTables& t, const std::string& line) {
   if (IsEndLine(line) || borlex::IsBlankLogRow(line)) return;
-  const int record = plat::ParseInt(Field(line, 1));
+  // A record number that is no whole number finds no record and is named.
+  int record = 0;
+  if (!plat::ParseWholeInt(Field(line, 1), record)) record = 0;
   if (record != s.record) {
     s.record = record;
     s.row = 0;
@@ -234,12 +242,15 @@ void StoreRecordLine(TpjReaderState& s, LogTables& t, const std::string& line) {
         break;
       }
       const std::string level = Field(line, 2);
-      const double value = -plat::ParseNumber(level);
-      t.W(r, kWaterLevelColumn) = StartsNumeric(level) ? plat::Format("%.2f", value) : level;
+      // A level that is no number stays as written.
+      double value = 0;
+      const bool number = borlex::HasNumber(borlex::ReadNumberText(level, &value));
+      value = -value;
+      t.W(r, kWaterLevelColumn) = number ? plat::Format("%.2f", value) : level;
       t.W(r, kWaterDateColumn) = Field(line, 3) + "/" + Field(line, 4);
       t.W(r, kWaterRemarkColumn).clear();
       t.W(r, kWaterFlagsColumn) = "3";
-      if (StartsNumeric(level) && value < -9990) {
+      if (number && value < -9990) {
         t.W(r, kWaterLevelColumn) = "0.0";
         t.W(r, kWaterFlagsColumn) = "2";
       }
@@ -292,7 +303,8 @@ std::string BlankField(const std::string& line, int n) {
 
 std::string ConvertBlankFieldText(const std::string& field) {
   if (field == "@") return {};
-  if (field.size() > 1 && StartsNumeric(field) && plat::ParseInt(field) == -1) return {};
+  // The writer's "-1" for a text of none; "-1.5" or "-1x" is a text.
+  if (int v = 0; plat::ParseWholeInt(field, v) && v == -1) return {};
   // "_" (0x5F) is also a trail byte of CP932 ("点" is 93 5F): only a single
   // byte "_" is a blank.
   std::string out = field;
@@ -366,7 +378,7 @@ void ParseTpjLine(const std::string& line, TpjReaderState& s, LogTables& t) {
     case 'B':
       // The line the writer gives a test without its blow counts holds no
       // depth: named, not placed as a test at 9999 m.
-      if (plat::ParseNumber(Field(line, 1)) == kNoSptDepth && plat::ParseNumber(Field(line, 2)) == kNoSptDepth) {
+      if (FieldIs(line, 1, kNoSptDepth) && FieldIs(line, 2, kNoSptDepth)) {
         borlex::CurrentOpenAccount().Add(borlex::kAccountValueMissing, borlex::LogRecordName('C') + " 深度",
                                          borlex::LogSourceLine());
         break;
@@ -418,9 +430,9 @@ void CompleteObservationRows(LogTables& t) {
       t.K(r, kNoteBottomColumn) = bottom;
       t.K(r, kNoteFrameColumn) = "1";
     }
-    const double end = plat::ParseNumber(t.K(r, kNoteBottomColumn));
+    const double end = borlex::ReadCellNumber(t.K(r, kNoteBottomColumn));
     for (int a = 1; a <= layers; ++a)
-      if (std::fabs(plat::ParseNumber(t.A(a, kGeologyDepthColumn)) - end) < 0.002) t.K(r, kNoteFrameColumn) = "1";
+      if (std::fabs(borlex::ReadCellNumber(t.A(a, kGeologyDepthColumn)) - end) < 0.002) t.K(r, kNoteFrameColumn) = "1";
   }
   t.Z[kTitleDrilledLength] = bottom;
   t.Z[kTitleGeologyBottom] = bottom;

@@ -199,4 +199,16 @@ TEST(ReadCellInteger, ReadsTheWholeCell) {
   for (const auto& c : cases) EXPECT_EQ(ReadCellInteger(c.text), c.value) << c.text;
 }
 
+// A decimal cell: its value by the number rule, 0 for none or what is no number.
+TEST(ReadCellNumber, ReadsTheWholeCell) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"12.50", 12.5}, {" -3.25 ", -3.25}, {"１２．５", 12.5}, {".5", 0.5}, {"1.2E1", 12.0},
+      {"", 0},         {"12.5m", 0},       {"1O", 0},         {"nan", 0},  {"1e999", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadCellNumber(c.text), c.value) << c.text;
+}
+
 }  // namespace

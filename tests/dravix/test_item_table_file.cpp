@@ -18,7 +18,10 @@ TEST_F(ItemTableTest, HeaderGivesTheEnterKeyModeAndTheLogKind) {
   const struct {
     std::string header;
     int enterKeyMode, logKind;
-  } cases[] = {{"$$X,2,5", 2, 4}, {"$$X", 1, 0}, {"$$X,abc,", 1, 0}, {" x $$X ,0,1", 0, 0}, {"$$X,!7,3", 0, 2}};
+  } cases[] = {{"$$X,2,5", 2, 4},     {"$$X", 1, 0},         {"$$X,abc,", 1, 0},     {" x $$X ,0,1", 0, 0},
+               // A field that is no number keeps the default, "!7" as "abc"
+               // and "2x" (never its first digits); full-width digits read.
+               {"$$X,!7,3", 1, 2},     {"$$X,2x,5x", 1, 0},   {"$$X,２,５", 2, 4}};
   for (const auto& c : cases) {
     ResetProgramState();
     ASSERT_TRUE(Load(Lines({"old line", c.header})));

@@ -12,6 +12,7 @@
 #include "dravix/style_file.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "platform/ui/input.h"
+#include "common/open_account.h"
 #include "tests/dravix/main_dialog_fixture.h"
 #include "tests/dravix/dxf/dxf_test_file.h"
 
@@ -110,6 +111,27 @@ TEST_F(SimpleLogDxfTest, ACrossSectionGivesItsGoldenDrawing) {
   EXPECT_TRUE(check.Has("count TEXT S-TTL-GRD 8")) << check.report;
   // The +10 m line stops short of No.B-2's flag: two pieces.
   EXPECT_TRUE(check.Has("count LINE S-TTL-GRD 12")) << check.report;
+}
+
+// The section header's levels and step and the last distance by the number
+// rule: a value that is no number is 0 (the length its least) and named in
+// the message after the open, never read by its first digits.
+TEST_F(SimpleLogDxfTest, ASectionHeaderValueThatIsNoNumberIsNamed) {
+  std::string odd = Fixture("tivra.azw");
+  odd.replace(odd.find("100,100,10,-10,10,"), 18, "100,100,10m,-10,１０,");
+  WriteIn("odd.azw", odd);
+  Run([&](ui::Dialog& d) {
+    ui::ClickControl(kIdKindSection);
+    Open("C:\\in\\odd.azw");
+    EXPECT_EQ(d.GetDlgItemText(kIdSourcePath), "C:\\in\\odd.azw");
+  });
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  const std::string& shown = fe.Messages()[0].text;
+  EXPECT_NE(shown.find(borlex::kAccountNotNumber), std::string::npos) << plat::Cp932ToUtf8(shown);
+  EXPECT_NE(shown.find("断面図の見出し 上端標高 10m"), std::string::npos) << plat::Cp932ToUtf8(shown);
+  EXPECT_EQ(shown.find("目盛間隔"), std::string::npos) << plat::Cp932ToUtf8(shown);  // full-width: read
+  EXPECT_DOUBLE_EQ(ProgramState().source.sectionTopLevel, 0.0);
+  EXPECT_DOUBLE_EQ(ProgramState().source.sectionTickStep, 10.0);
 }
 
 TEST_F(SimpleLogDxfTest, ASectionFileMissingOrWithoutScaleWritesNothing) {

@@ -120,3 +120,23 @@ TEST(ValuesNotDrawn, ASoundingLogsEmptyTotalIsNotNamedForItsIntervals) {
                    dravix::kSourceSectionSwedishC, dravix::kSourceCone})
     EXPECT_EQ(Name(*t, kind), Named{}) << kind;
 }
+
+// The strips place a rock class, a fault zone and a water mark by their
+// depths and levels: one the number rule does not read places nothing and
+// is named; a landslide reading's level that is no number is not plotted
+// (its text stands as typed) and is named.
+TEST(ValuesNotDrawn, DepthsAndLevelsTheStripsDoNotPlace) {
+  auto t = std::make_unique<LogTables>();
+  t->S(1, 1) = "2.00", t->S(2, 1) = "4.0m", t->S(3, 1) = "５．００";
+  t->V(1, 1) = "1.00", t->V(1, 2) = "1.5x";
+  t->V(2, 1) = "3.00", t->V(2, 2) = "";
+  t->W(1, 1) = "1.20", t->W(2, 1) = "2.4x", t->W(2, 2) = "4/12";
+  t->w(1, 1) = "1.20", t->w(1, 2) = "4/10";
+  t->w(2, 1) = "1.4x", t->w(2, 2) = "4/11";
+  t->w(3, 1) = "", t->w(3, 2) = "4/12";
+  const std::string depth = dravix::kAccountDepthNotDrawn, level = dravix::kAccountLevelNotPlotted;
+  EXPECT_EQ(Name(*t, dravix::kSourceTivra), (Named{{depth, "岩級・コア区分 深度 4.0m"},
+                                                   {depth, "断層・すべり面 下端深度 1.5x"},
+                                                   {depth, "孔内水位 水位 2.4x"},
+                                                   {level, "水位観測 水位 1.4x"}}));
+}

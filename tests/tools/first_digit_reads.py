@@ -11,8 +11,9 @@ that take a text's leading digits and stop at the first other character
 sscanf), and the platform helpers built on them (plat::ParseInt,
 plat::ParseNumber), may stand only:
   - in the rules' files and the helpers' own definitions (RULE_FILES);
-  - at the places listed in ON_PURPOSE, each with the reason it reads by
-    first digits and is no field of a log or a delivery file;
+  - at the places listed in ON_PURPOSE (calls and helpers together), each
+    with the reason it reads by first digits and is no field of a log or a
+    delivery file;
   - in the files of NOT_YET_MOVED, at most as often as listed there. That
     list is a debt, not a permission: it may only shrink. A file whose uses
     fell below its number is reported so that the number is lowered.
@@ -44,6 +45,8 @@ ON_PURPOSE = {
     "platform/screen/screen.cpp": (1, "BORLEX_SCALE from the environment, range-checked; no value of a file"),
     "platform/ui/dialog.cpp": (1, "a number typed into a dialog's edit: the whole text must be read, else the "
                                   "user is asked again"),
+    "dravix/settings.cpp": (3, "a line of our own settings files (Sys, Sy1..Sy5, Ty2), read by its leading "
+                               "number as those files always were; no field of a log or a delivery file"),
 }
 
 # file -> uses of ParseInt/ParseNumber not yet moved onto the rules. Only shrinks.
@@ -94,28 +97,11 @@ NOT_YET_MOVED = {
     "common/import_post.cpp": 10,
     "common/log_readers.cpp": 1,
     "common/strings.cpp": 1,
-    "dravix/conversion_driver.cpp": 2,
-    "dravix/dialogs/dialog_kit.cpp": 2,
-    "dravix/dialogs/item_dialogs.cpp": 4,
-    "dravix/dialogs/main_dialog_options.cpp": 2,
-    "dravix/draw/drawing_files.cpp": 2,
-    "dravix/draw/geology_column.cpp": 10,
-    "dravix/draw/geology_group.cpp": 2,
     "dravix/draw/graphs/graph_blow_count.cpp": 3,
     "dravix/draw/graphs/graph_core.cpp": 10,
     "dravix/draw/graphs/graph_lugeon.cpp": 5,
     "dravix/draw/graphs/graph_qu.cpp": 2,
     "dravix/draw/graphs/graph_swedish.cpp": 1,
-    "dravix/draw/section/section_blocks.cpp": 4,
-    "dravix/draw/section/section_drawing.cpp": 4,
-    "dravix/draw/simple_log/landslide_log.cpp": 8,
-    "dravix/draw/simple_log/simple_log.cpp": 6,
-    "dravix/draw/simple_log/simple_log_frame.cpp": 10,
-    "dravix/draw/strips/strip_fault_zones.cpp": 2,
-    "dravix/draw/strips/strip_layer_depths.cpp": 2,
-    "dravix/draw/strips/strip_rock_class.cpp": 1,
-    "dravix/draw/strips/strip_samples.cpp": 7,
-    "dravix/draw/strips/strip_water_levels.cpp": 1,
     "dravix/draw/styled/column_headings.cpp": 4,
     "dravix/draw/styled/dials.cpp": 3,
     "dravix/draw/styled/graph_grids.cpp": 2,
@@ -142,14 +128,6 @@ NOT_YET_MOVED = {
     "dravix/draw/styled_columns/styled_tracer.cpp": 2,
     "dravix/draw/styled_columns/styled_water_levels.cpp": 2,
     "dravix/draw/styled_columns/styled_well.cpp": 2,
-    "dravix/item_table_file.cpp": 2,
-    "dravix/pattern_map.cpp": 4,
-    "dravix/post_process.cpp": 2,
-    "dravix/readers/gtj_reader.cpp": 2,
-    "dravix/readers/stelvo_file.cpp": 8,
-    "dravix/readers/tivra_file.cpp": 1,
-    "dravix/readers/tpj_reader.cpp": 10,
-    "dravix/settings.cpp": 3,
     "platform/ui/script.cpp": 12,
 }
 
@@ -177,10 +155,11 @@ def main():
                 calls = [(n + 1, m.group(1)) for n, l in enumerate(lines) for m in C_CALLS.finditer(l)]
                 helpers = [(n + 1, m.group(1)) for n, l in enumerate(lines) for m in HELPERS.finditer(l)
                            if not re.search(r"(?:int|double)\s+(?:plat::)?" + m.group(1) + r"\s*\(", l)]
-                allowed_calls = ON_PURPOSE.get(rel, (0, ""))[0]
-                if len(calls) > allowed_calls:
+                # An on-purpose place may read by a C call or by the helpers.
+                on_purpose = ON_PURPOSE.get(rel, (0, ""))[0]
+                if len(calls) > on_purpose:
                     failures += [f"{rel}:{n}: {c} reads a text by its first digits" for n, c in calls]
-                allowed = NOT_YET_MOVED.get(rel, 0)
+                allowed = NOT_YET_MOVED.get(rel, 0) + max(on_purpose - len(calls), 0)
                 if len(helpers) > allowed:
                     failures += [f"{rel}:{n}: {c} reads a text by its first digits "
                                  f"({len(helpers)} in the file, {allowed} listed)" for n, c in helpers]

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/log_fields.h"
+#include "common/number_text.h"
 #include "dravix/draw/section/section.h"
 #include "dravix/log_cells.h"
 #include "dravix/program_state.h"
@@ -97,10 +98,14 @@ int ClassifyLogFile(const std::string& name) {
 }
 
 void SplitBoringCodeValue(LogTables& t, int L, const std::string& text) {
-  const int n = plat::ParseInt(text);
+  // The whole part and the digits after the point, of a text the number
+  // rule reads; 0 and 0 for one it does not.
+  const std::string plain = borlex::NormalizeNumberText(text);
+  const bool number = borlex::HasNumber(borlex::ReadNumberText(plain));
+  const int n = borlex::ReadCellInteger(plain);
   Cell(t, kHeaderWaterPlacement) = plat::Format("%d", n);
-  const std::size_t dot = text.find('.');
-  const double v = dot == std::string::npos ? 0.0 : plat::ParseNumber(std::string_view(text).substr(dot + 1));
+  const std::size_t dot = plain.find('.');
+  const double v = !number || dot == std::string::npos ? 0.0 : borlex::ReadCellNumber(plain.substr(dot + 1));
   if (L == kSourceJacicSoil || L == kSourceSwedishJ || L == kSourceSwedishC) {
     if (n == 0 || n == 1) {
       Cell(t, kHeaderWaterMarkWidth) = plat::Format("%.1f", std::fabs(Settings().reals[kWaterMarkLine]));
@@ -135,10 +140,11 @@ int ParseSectionBlockLine(SectionBlockReader& r, LogTables& t, const std::string
     case 3: Cell(t, kHeaderBoringName) = line; break;
     case 4: Cell(t, 16) = line; break;
     case 5: {
-      Cell(t, kHeaderWaterLevel) = line;
+      // The water level, then its date after two blanks (or one).
       std::size_t at = plat::FindText(line, "  ");
       std::size_t skip = 2;
       if (at == std::string::npos) at = line.find(' '), skip = 1;
+      Cell(t, kHeaderWaterLevel) = at == std::string::npos ? line : line.substr(0, at);
       Cell(t, kHeaderWaterDate) = at == std::string::npos ? std::string() : line.substr(at + skip);
       break;
     }
@@ -156,10 +162,10 @@ int ParseSectionBlockLine(SectionBlockReader& r, LogTables& t, const std::string
         break;
       }
       if (n == 9) {
-        r.graphKind = plat::ParseInt(line);
+        r.graphKind = borlex::ReadCellInteger(line);
         FileGraphKind(t, r.graphKind);
       } else if (n == 10) {
-        const int v = plat::ParseInt(line);
+        const int v = borlex::ReadCellInteger(line);
         Item(t, 0, kItemFlagPosition) = v == 2 ? "4" : v == 3 ? "5" : line;
       } else if (n == 11) {
         Item(t, 0, kItemFlagReversed) = line;

@@ -9,6 +9,8 @@
 #include "common/log_fields.h"
 #include "common/log_readers.h"
 #include "common/log_text.h"
+#include "common/number_text.h"
+#include "common/open_account.h"
 #include "common/strings.h"
 #include "dravix/draw/geology_column.h"
 #include "dravix/values_not_drawn.h"
@@ -44,9 +46,28 @@ bool EqualsNoCase(const std::string& a, const char* b) {
   return i == a.size() && !b[i];
 }
 
-double Number(const std::string& text) {
-  const double v = plat::ParseNumber(text);
-  return std::isfinite(v) ? v : 0.0;
+// The over-scale choice kept as its combo box's text ("2 最大値で止め >表示"):
+// the number before the first blank; 0 (as it is) for none.
+int OverScaleChoice(const std::string& text) {
+  const std::string trimmed = borlex::TrimBlanks(text);
+  return borlex::ReadCellInteger(trimmed.substr(0, trimmed.find(' ')));
+}
+
+// A value of the file by the number rule; 0 for none or no number.
+double Number(const std::string& text) { return borlex::ReadCellNumber(text); }
+
+// Whether a boring's distance and elevation, which place it, are read (or
+// not given: 0); one that is no number is named and the boring not drawn.
+bool BoringPlaced(const LogTables& t) {
+  bool placed = true;
+  const std::string& boring = t.SectionHeader[kHeaderBoringName];
+  for (const auto& [cell, field] : {std::pair{kHeaderDistance, "距離"}, std::pair{kHeaderElevation, "標高"}}) {
+    if (borlex::ReadNumberText(t.SectionHeader[cell]) != borlex::NumberRead::NotNumber) continue;
+    borlex::CurrentOpenAccount().Add(borlex::kAccountNotNumber, boring + " " + field + " " +
+                                                                    borlex::TrimBlanks(t.SectionHeader[cell]));
+    placed = false;
+  }
+  return placed;
 }
 
 // The header record's values read again from the file.
@@ -95,7 +116,7 @@ void WriteSimpleLogEntities(plat::fs::FileWriter& out, int kind, const LogTables
   if (kind == 4)
     DrawLandslideLog(out, tables, sheet, 0.0, kFirstEntityHandle);
   else
-    DrawSimpleLog(out, tables, sheet, 0.0, kFirstEntityHandle, 0, plat::ParseInt(s.texts[87]), s.ints[88], s.ints[70]);
+    DrawSimpleLog(out, tables, sheet, 0.0, kFirstEntityHandle, 0, OverScaleChoice(s.texts[87]), s.ints[88], s.ints[70]);
   EndEntities(out);
 }
 
@@ -150,7 +171,7 @@ EntityHandle DrawSectionElevationScales(plat::fs::FileWriter& out, const SheetTr
 void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, LogTables& t,
                           const SheetTransform& sheet) {
   ConversionSettings& s = Settings();
-  const int A = plat::ParseInt(s.texts[87]), B = s.ints[88], C = s.ints[70];
+  const int A = OverScaleChoice(s.texts[87]), B = s.ints[88], C = s.ints[70];
   BeginEntities(out);
   borlex::LogText text;
   std::string refusal;
@@ -189,10 +210,12 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
           t.W(1, kWaterDateColumn) = t.SectionHeader[kHeaderWaterDate];
           t.W(2, kWaterLevelColumn) = "";
           PrepareSimpleLogTables(t);
-          TextBox boring;
-          h = DrawSimpleLog(out, t, sheet.WithTopLevel(Number(t.SectionHeader[kHeaderElevation]) - header.bottom),
-                            Number(t.SectionHeader[kHeaderDistance]), h, I1, A, B, C, &boring);
-          headers.push_back(boring);
+          if (BoringPlaced(t)) {
+            TextBox boring;
+            h = DrawSimpleLog(out, t, sheet.WithTopLevel(Number(t.SectionHeader[kHeaderElevation]) - header.bottom),
+                              Number(t.SectionHeader[kHeaderDistance]), h, I1, A, B, C, &boring);
+            headers.push_back(boring);
+          }
         } else if (EqualsNoCase(line, "$$Z1")) {
           start = Number(t.SectionHeader[kHeaderDistance]);
         }
@@ -210,7 +233,7 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
         if (kind == kSourceSectionTivra) {
           std::string f;
           borlex::GetCsvField(f, line, 13);
-          const int v = plat::ParseInt(f);
+          const int v = borlex::ReadCellInteger(f);
           if (v >= 0) I1 = v;
         }
         L = ParseSectionBlockLine(blocks, t, line, kind);

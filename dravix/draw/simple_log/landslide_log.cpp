@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "common/date_text.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/geology_column.h"
 #include "dravix/draw/graph_area.h"
@@ -88,7 +89,13 @@ std::string ReadingDate(const LogTables& t, int row) {
   const borlex::TextTable& w = t.w;
   const DateFields d = SplitDate(w(row, kWaterDateColumn));
   const std::string& yearCell = w(row, 7);
-  const std::string yy = plat::Format("%02d", ShortYear(plat::ParseInt(yearCell.empty() ? d.year : yearCell)));
+  // The year by the date rule ("2008", "08", "H20"); one it does not read
+  // stands as typed.
+  const std::string& yearText = yearCell.empty() ? d.year : yearCell;
+  int year = 0;
+  const borlex::DateRead yearRead = borlex::ReadYearText(yearText, &year);
+  const std::string yy = yearRead == borlex::DateRead::NotDate ? borlex::TrimBlanks(yearText)
+                         : plat::Format("%02d", ShortYear(borlex::HasDate(yearRead) ? year : 0));
   if (d.read) return plat::Format(" %s/%02d/%02d", yy.c_str(), d.month, d.day);
   const std::string typed = borlex::TrimBlanks(w(row, kWaterDateColumn));
   if (typed.empty()) return yearCell.empty() ? std::string() : " " + yy;
@@ -105,8 +112,10 @@ bool DrilledDepthOn(const LogTables& t, int row, double& depth) {
   bool found = false;
   for (int r = 1, n = CountFilledRowsJ(t, 1); r <= n; ++r) {
     const DateFields d = SplitDate(j(r, kDrillingDateColumn));
-    const double drilled = plat::ParseNumber(j(r, kDrillingDepthColumn));
-    if (d.month != on.month || d.day != on.day || !std::isfinite(drilled)) continue;
+    double drilled = 0;
+    if (d.month != on.month || d.day != on.day ||
+        !borlex::HasNumber(borlex::ReadNumberText(j(r, kDrillingDepthColumn), &drilled)))
+      continue;
     if (!found || drilled > depth) depth = drilled;
     found = true;
   }
@@ -153,18 +162,21 @@ EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const LogTables& t, 
   const int n = ReadingCount(t);
   if (n == 0 || !(right > left)) return h;
   const double top = sheet.LevelToSheetY(0);
-  const double depth = plat::ParseNumber(t.SectionHeader[kHeaderDepth]);
-  const double bottom = sheet.LevelToSheetY(std::isfinite(depth) ? depth : 0);
+  const double bottom = sheet.LevelToSheetY(borlex::ReadCellNumber(t.SectionHeader[kHeaderDepth]));
   const double l16 = Settings().reals[16];
   const borlex::TextTable& w = t.w;
   h = PutLine(out, lineLayer, h, x0, top, x0, bottom);
   double lastX = 0, lastY = 0;
+  bool last = false;  // whether the reading before was plotted
   for (int i = 0; i < n; ++i) {
     const double x = x0 + sheet.ScaleToSheetX(kReadingWidth * i);
-    const double level = plat::ParseNumber(w(i + 1, kWaterLevelColumn));
-    const double y = sheet.LevelToSheetY(std::isfinite(level) ? level : 0);
+    // A level that is no number is not plotted: its text stands as typed
+    // below the top, beside its date (the open named it); none, nothing.
+    double level = 0;
+    const bool plotted = borlex::HasNumber(borlex::ReadNumberText(w(i + 1, kWaterLevelColumn), &level));
+    const double y = sheet.LevelToSheetY(level);
     const double xMark = x + sheet.ScaleToSheetX(kMarkAt);
-    const int fill = plat::ParseNumber(w(i + 1, 3)) == plat::ParseNumber(w(i + 1, 4)) ? 1 : 2;
+    const int fill = borlex::ReadCellNumber(w(i + 1, 3)) == borlex::ReadCellNumber(w(i + 1, 4)) ? 1 : 2;
     // The date hangs from the top; a level so shallow that its mark would
     // stand over the date has the date hanging below the mark instead, as
     // its level's text does.
@@ -178,15 +190,18 @@ EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const LogTables& t, 
                       dateTop, sheet.ScaleToSheetY(l16), date, 90.0, 0.5, kAlignRight, kAlignMiddle));
     // The strip's line starts below the date written down beside it.
     const double belowDate = top - sheet.ScaleToSheetY(0.5 + kDateGap) - dateLength;
-    if (belowDate > y)
+    if (plotted && belowDate > y)
       h = WriteDxfDashedLineV(out, lineLayer, h, xMark, belowDate, 0, y, sheet.ScaleToSheetY(0.9),
                               sheet.ScaleToSheetY(1.8));
-    h = DrawWaterLevelMark(out, sheet, lineLayer, h, xMark, level, sheet.ScaleToSheetX(kMarkHalfWidth), kMarkHeight,
-                           fill);
+    if (plotted)
+      h = DrawWaterLevelMark(out, sheet, lineLayer, h, xMark, level, sheet.ScaleToSheetX(kMarkHalfWidth), kMarkHeight,
+                             fill);
     const double yText = y - sheet.ScaleToSheetY(kMarkHeight);
-    out.Write(DxfText(textLayer, h++, x + sheet.ScaleToSheetX(kLevelAt), yText, x + sheet.ScaleToSheetX(kLevelAt),
-                      yText, sheet.ScaleToSheetY(0.94 * l16), plat::Format(" %.2f", level), 90.0, 0.5, kAlignRight,
-                      kAlignMiddle));
+    const std::string typed = borlex::TrimBlanks(w(i + 1, kWaterLevelColumn));
+    if (plotted || !typed.empty())
+      out.Write(DxfText(textLayer, h++, x + sheet.ScaleToSheetX(kLevelAt), yText, x + sheet.ScaleToSheetX(kLevelAt),
+                        yText, sheet.ScaleToSheetY(0.94 * l16), plotted ? plat::Format(" %.2f", level) : " " + typed,
+                        90.0, 0.5, kAlignRight, kAlignMiddle));
     h = PutLine(out, lineLayer, h, x + sheet.ScaleToSheetX(kReadingWidth), top, x + sheet.ScaleToSheetX(kReadingWidth),
                 bottom);
     double drilled = 0;
@@ -196,9 +211,14 @@ EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const LogTables& t, 
       h = PutLine(out, lineLayer, h, xBar - sheet.ScaleToSheetX(kDrilledFoot), yBar,
                   xBar + sheet.ScaleToSheetX(kDrilledFoot), yBar);
     }
-    if (i > 0) h = DrawChartStep(out, sheet, lineLayer, h, lastX, lastY, xMark, y, kMarkHeight);
+    if (!plotted) {
+      last = false;
+      continue;
+    }
+    if (last) h = DrawChartStep(out, sheet, lineLayer, h, lastX, lastY, xMark, y, kMarkHeight);
     lastX = xMark;
     lastY = y;
+    last = true;
   }
   return h;
 }
@@ -210,9 +230,11 @@ EntityHandle DrawPipeColumn(plat::fs::FileWriter& out, const LogTables& tables, 
   const borlex::TextTable& t = tables.T;
   double previous = 0;
   for (int row = 1; row <= kMaxPipeRows && IsNumber(t(row, kCasingDepthColumn)); ++row) {
-    const double depth = plat::ParseNumber(t(row, kCasingDepthColumn));
+    // A depth that is no number places no section.
+    double depth = 0;
+    if (!borlex::HasNumber(borlex::ReadNumberText(t(row, kCasingDepthColumn), &depth))) continue;
     const double y0 = sheet.LevelToSheetY(previous), y1 = sheet.LevelToSheetY(depth);
-    switch (plat::ParseInt(PipeKindCode(t(row, kCasingKindColumn)))) {
+    switch (borlex::ReadCellInteger(PipeKindCode(t(row, kCasingKindColumn)))) {
       case 2:
         h = WriteDxfDashedLineV(out, layer, h, x, y0, 0, y1, sheet.ScaleToSheetY(0.9), sheet.ScaleToSheetY(1.8));
         break;

@@ -1,6 +1,7 @@
 // The simplified log: the shared frame, then the columns' contents in order.
 #include <cmath>
 
+#include "common/number_text.h"
 #include "dravix/draw/geology_column.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graphs/graph_drawers.h"
@@ -16,10 +17,10 @@ namespace dravix {
 namespace {
 
 const std::string& Layer(int line) { return Settings().texts[static_cast<std::size_t>(line)]; }
-int ItemInt(const LogTables& t, int row, int col) { return plat::ParseInt(t.ActiveItemTable(row, col)); }
+int ItemInt(const LogTables& t, int row, int col) { return borlex::ReadCellInteger(t.ActiveItemTable(row, col)); }
 
 bool IsSwedishSource(const LogTables& t) {
-  const int kind = plat::ParseInt(t.SectionHeader[kHeaderSourceKind]);
+  const int kind = borlex::ReadCellInteger(t.SectionHeader[kHeaderSourceKind]);
   return kind == 75 || kind == 76 || kind == 300 || kind == 302;
 }
 
@@ -75,7 +76,7 @@ EntityHandle DrawGraphSlots(plat::fs::FileWriter& out, const LogTables& t, Entit
     const int reversed = ItemInt(t, 0, 4 + column);
     for (int j = 1; j <= 4; ++j) {
       const int kind = ClassifyGraphName(t.ActiveItemTable(column, j));
-      const double full = plat::ParseNumber(t.ActiveItemTable(column, 4 + j));
+      const double full = borlex::ReadCellNumber(t.ActiveItemTable(column, 4 + j));
       if (kind < 1 || kind > maxKind) continue;
       switch (kind) {
         case 1:
@@ -135,9 +136,9 @@ EntityHandle DrawSimpleLog(plat::fs::FileWriter& out, const LogTables& t, const 
 
   // Water levels by the section header's width, percentage and placement.
   const borlex::TextTable& sh = t.SectionHeader;
-  const double w = plat::ParseNumber(sh[kHeaderWaterMarkWidth]);
-  const double q = plat::ParseNumber(sh[kHeaderWaterPercent]);
-  const int p = plat::ParseInt(sh[kHeaderWaterPlacement]);
+  const double w = borlex::ReadCellNumber(sh[kHeaderWaterMarkWidth]);
+  const double q = borlex::ReadCellNumber(sh[kHeaderWaterPercent]);
+  const int p = borlex::ReadCellInteger(sh[kHeaderWaterPlacement]);
   double x1 = f.FirstMid(), x2 = x1 + w;
   if (p == 1 || p == 3) {
     x1 = f.right[static_cast<std::size_t>((p + 1) / 2)];

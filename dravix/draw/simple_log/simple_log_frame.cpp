@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/number_text.h"
+#include "common/strings.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graphs/graph_drawers.h"
 #include "dravix/draw/sheet_transform.h"
@@ -31,7 +33,7 @@ const std::string& Layer(int line) { return Settings().texts[static_cast<std::si
 double Real(int line) { return Settings().reals[static_cast<std::size_t>(line)]; }
 int Int(int line) { return Settings().ints[static_cast<std::size_t>(line)]; }
 const std::string& Item(const LogTables& t, int row, int col) { return t.ActiveItemTable(row, col); }
-double ItemNumber(const LogTables& t, int row, int col) { return plat::ParseNumber(Item(t, row, col)); }
+double ItemNumber(const LogTables& t, int row, int col) { return borlex::ReadCellNumber(Item(t, row, col)); }
 
 EntityHandle Text(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& layer, EntityHandle h,
                   double x, double y, double height, const std::string& text, double rotation, double width, int alignH,
@@ -62,7 +64,7 @@ void LayOutColumns(const LogTables& t, SimpleLogFrame& f, double chartWidth) {
 
 // Step 2: the edge by row 0 cell 7.
 double AnchorOf(const LogTables& t, const SimpleLogFrame& f) {
-  switch (plat::ParseInt(Item(t, 0, kItemFlagPosition))) {
+  switch (borlex::ReadCellInteger(Item(t, 0, kItemFlagPosition))) {
     case 1: return f.right[1];
     case 2: return f.mid[2];
     case 3: return f.right[2];
@@ -153,9 +155,13 @@ EntityHandle DrawHeader(plat::fs::FileWriter& out, const LogTables& t, EntityHan
   const ConversionSettings& s = Settings();
   const borlex::TextTable& z = t.Z;
   int rows = s.ints[44] != 0 || s.ints[45] != 0 ? 4 : 2;
-  // A vertical hole has no angle or azimuth to show.
-  const int angle = plat::ParseInt(z[kTitleHoleAngle]);
-  const bool angleRows = s.ints[47] != 0 && angle != 0 && angle != 180;
+  // A vertical hole has no angle or azimuth to show; an angle that is no
+  // number shows as written.
+  double angle = 0;
+  const borlex::NumberRead angleRead = borlex::ReadNumberText(z[kTitleHoleAngle], &angle);
+  const bool vertical = angleRead == borlex::NumberRead::Empty ||
+                        (borlex::HasNumber(angleRead) && (std::trunc(angle) == 0 || std::trunc(angle) == 180));
+  const bool angleRows = s.ints[47] != 0 && !vertical;
   if (angleRows) rows += 2;
   // Rows turned by the flag's angle stand their pitch times its cosine
   // apart: at least a row's height and a gap, or they touch. The pole grows
@@ -186,9 +192,14 @@ EntityHandle DrawHeader(plat::fs::FileWriter& out, const LogTables& t, EntityHan
   };
   const borlex::TextTable& sh = t.SectionHeader;
   put(0, s.reals[15], 0.75, (s.ints[41] != 0 ? " No." : " ") + sh[kHeaderBoringName] + " ");
+  // An elevation that is no number is drawn as written.
+  double elevation = 0;
+  const std::string elevationText =
+      borlex::ReadNumberText(sh[kHeaderElevation], &elevation) == borlex::NumberRead::NotNumber
+          ? borlex::TrimBlanks(sh[kHeaderElevation])
+          : plat::Format("%5.2f", elevation);
   put(p + 1.0, s.reals[14], 0.8,
-      plat::Format(" %s%s%5.2fm ", sh[kHeaderElevationCaption].c_str(), s.texts[35].c_str(),
-                   plat::ParseNumber(sh[kHeaderElevation])));
+      plat::Format(" %s%s%sm ", sh[kHeaderElevationCaption].c_str(), s.texts[35].c_str(), elevationText.c_str()));
   put(2 * p + 1.0, s.reals[14], 0.8, plat::Format(" %s%s%5.2fm ", s.texts[37].c_str(), s.texts[36].c_str(), f.depth));
   const double longitudeAt = s.ints[48] == 0 ? 3 * p + 1.0 : 4 * p + 1.0;
   const double latitudeAt = s.ints[48] == 0 ? 4 * p + 1.0 : 3 * p + 1.0;
@@ -246,12 +257,12 @@ EntityHandle DrawGraphScales(plat::fs::FileWriter& out, const LogTables& t, Enti
   const auto c = static_cast<std::size_t>(column + 2);
   if (!f.present[c]) return h;
   const double mid = f.mid[c], right = f.right[c];
-  const bool reversed = plat::ParseInt(Item(t, 0, 4 + column)) == 1;
+  const bool reversed = borlex::ReadCellInteger(Item(t, 0, 4 + column)) == 1;
   const double l16 = Real(16);
   for (int k = 0; k < 2; ++k) {
-    const int start = plat::ParseInt(Item(t, column, 11 + 3 * k));
-    int end = plat::ParseInt(Item(t, column, 12 + 3 * k));
-    const int step = std::abs(plat::ParseInt(Item(t, column, 13 + 3 * k)));
+    const int start = borlex::ReadCellInteger(Item(t, column, 11 + 3 * k));
+    int end = borlex::ReadCellInteger(Item(t, column, 12 + 3 * k));
+    const int step = std::abs(borlex::ReadCellInteger(Item(t, column, 13 + 3 * k)));
     const std::string& title = Item(t, column, 17 + k);
     const double y = f.top + sheet.ScaleToSheetY((k == 0 ? 2.7 : 0.2) * l16);
     if (step > 0 && start != end) {
@@ -339,11 +350,10 @@ EntityHandle DrawSimpleLogFrame(plat::fs::FileWriter& out, const LogTables& t, c
   LayOutColumns(t, f, chartWidth);
   // Which way the header's flag points decides the side of the boundary
   // labels, which the depth ticks' numbers give way to.
-  f.flagPointsLeft = plat::ParseInt(Item(t, 0, kItemFlagReversed)) != 0;
+  f.flagPointsLeft = borlex::ReadCellInteger(Item(t, 0, kItemFlagReversed)) != 0;
   f.anchor = AnchorOf(t, f);
   f.sheet = sheet.At(offset >= 0.01 ? offset - sheet.horizontalScale * 0.001 * f.anchor : 0.0);
-  f.depth = plat::ParseNumber(t.SectionHeader[kHeaderDepth]);
-  if (!std::isfinite(f.depth)) f.depth = 0;
+  f.depth = borlex::ReadCellNumber(t.SectionHeader[kHeaderDepth]);
   f.top = sheet.LevelToSheetY(0.0);
   f.bottom = sheet.LevelToSheetY(f.depth);
   EntityHandle h = DrawFrames(out, t, handle, f);

@@ -1,6 +1,7 @@
 // The fault and crush zones over the log column.
 #include <cmath>
 
+#include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
@@ -38,9 +39,11 @@ EntityHandle DrawFaultZoneMarks(plat::fs::FileWriter& out, const LogTables& tabl
   if (!(a < b)) return handle;  // a column narrower than its insets
   const double dash = sheet.ScaleToSheetX(1.0);
   for (int row = 1; row <= kZoneRows && StartsNumeric(v(row, kFaultTopColumn)); ++row) {
-    const double top = plat::ParseNumber(v(row, kFaultTopColumn));
-    const double bottom =
-        StartsNumeric(v(row, kFaultBottomColumn)) ? plat::ParseNumber(v(row, kFaultBottomColumn)) : top;
+    // A zone whose top is no number is not drawn (the open named it); a
+    // bottom that is none or no number makes it a line at its top.
+    double top = 0, bottom = 0;
+    if (!borlex::HasNumber(borlex::ReadNumberText(v(row, kFaultTopColumn), &top))) continue;
+    if (!borlex::HasNumber(borlex::ReadNumberText(v(row, kFaultBottomColumn), &bottom))) bottom = top;
     const double y1 = std::fmin(sheet.LevelToSheetY(top), sheet.LevelToSheetY(bottom));
     const double y2 = std::fmax(sheet.LevelToSheetY(top), sheet.LevelToSheetY(bottom));
     const double mx = (a + b) / 2;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
@@ -33,8 +34,10 @@ std::vector<LayerDepthLabel> PlaceLayerDepthLabels(const LogTables& t, const She
       left ? x1 - sheet.ScaleToSheetX(s.reals[kLabelOffsetLine]) : x2 + sheet.ScaleToSheetX(s.reals[kLabelOffsetLine]);
   const double height = sheet.ScaleToSheetY(s.reals[kTextHeightLine]);
   for (int row = 1; row <= a.RowLimit() && StartsNumeric(a(row, kGeologyDepthColumn)); ++row) {
-    if (!(plat::ParseInt(a(row, kGeologyFlagsColumn)) & kDepthShown)) continue;
-    const double depth = plat::ParseNumber(a(row, kGeologyDepthColumn));
+    if (!(borlex::ReadCellInteger(a(row, kGeologyFlagsColumn)) & kDepthShown)) continue;
+    // A depth that is no number has no place (its reader named it).
+    double depth = 0;
+    if (!borlex::HasNumber(borlex::ReadNumberText(a(row, kGeologyDepthColumn), &depth))) continue;
     const double y = sheet.LevelToSheetY(depth);
     labels.push_back({y, PlacedText{x, y, height, 0.5, left ? kAlignRight : kAlignLeft, kAlignBottom,
                                     plat::Format("%.2f", depth)},

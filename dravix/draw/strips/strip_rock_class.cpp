@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
@@ -51,7 +52,9 @@ EntityHandle DrawRockClassColumn(plat::fs::FileWriter& out, const LogTables& t, 
   std::vector<double> lines{sheet.LevelToSheetY(0.0)};
   double top = 0;
   for (int row = 1; row <= s.RowLimit() && StartsNumeric(s(row, kClassDepthColumn)); ++row) {
-    const double depth = plat::ParseNumber(s(row, kClassDepthColumn));
+    // A class whose depth is no number is not drawn (the open named it).
+    double depth = 0;
+    if (!borlex::HasNumber(borlex::ReadNumberText(s(row, kClassDepthColumn), &depth))) continue;
     Band b{sheet.LevelToSheetY((top + depth) / 2), sheet.LevelToSheetY(depth), "", ""};
     SplitClass(s(row, kClassRockGradeColumn), b.upper, b.lower);
     lines.push_back(b.bottom);

@@ -1,6 +1,7 @@
 // The sample strip and the in-situ test strip.
 #include <cmath>
 
+#include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
@@ -36,13 +37,13 @@ EntityHandle DrawSampleColumn(plat::fs::FileWriter& out, const LogTables& t, con
   const TextTable& e = t.E;
   const ConversionSettings& s = Settings();
   for (int row = 1; row <= e.RowLimit() && StartsNumeric(e(row, kSampleTopColumn)); ++row) {
-    const int flags = plat::ParseInt(e(row, kSampleFlagsColumn));
+    const int flags = borlex::ReadCellInteger(e(row, kSampleFlagsColumn));
     const int fill = s.ints[flags & kDisturbed ? kDisturbedLine : kUndisturbedLine];
     if (fill != 0 && fill != 1) continue;
     // A sample without its bottom depth is drawn at its top, as a test is.
-    const double top = plat::ParseNumber(e(row, kSampleTopColumn));
-    const std::string& bottomCell = e(row, kSampleBottomColumn);
-    const double bottom = StartsNumeric(bottomCell) ? plat::ParseNumber(bottomCell) : top + kShortestTest;
+    const double top = borlex::ReadCellNumber(e(row, kSampleTopColumn));
+    double bottom = 0;
+    if (!borlex::HasNumber(borlex::ReadNumberText(e(row, kSampleBottomColumn), &bottom))) bottom = top + kShortestTest;
     handle = WriteDxfDividedBox(out, layer, handle, x1, sheet.LevelToSheetY(bottom), x2, sheet.LevelToSheetY(top),
                                 fill == 1 ? 4 : 1);
   }
@@ -61,8 +62,9 @@ EntityHandle DrawInSituTestColumn(plat::fs::FileWriter& out, const LogTables& t,
   const ConversionSettings& s = Settings();
   const int fill = s.ints[kInSituLine];
   for (int row = 1; row <= kInSituRows && StartsNumeric(g(row, kInSituTopColumn)); ++row) {
-    const double top = plat::ParseNumber(g(row, kInSituTopColumn));
-    double bottom = StartsNumeric(g(row, kInSituBottomColumn)) ? plat::ParseNumber(g(row, kInSituBottomColumn)) : top;
+    const double top = borlex::ReadCellNumber(g(row, kInSituTopColumn));
+    double bottom = top;
+    if (!borlex::HasNumber(borlex::ReadNumberText(g(row, kInSituBottomColumn), &bottom))) bottom = top;
     if (std::fabs(bottom - top) < 0.001) bottom = top + kShortestTest;
     const double yTop = sheet.LevelToSheetY(top);
     const double yBottom = sheet.LevelToSheetY(bottom);
@@ -76,11 +78,11 @@ EntityHandle DrawInSituTestColumn(plat::fs::FileWriter& out, const LogTables& t,
         break;
       case 2: {
         const std::string& text = g(row, kInSituTextColumn);
-        if (plat::ParseInt(text) & kInSituTopLine) handle = PutLine(out, layer, handle, x1, yTop, x2, yTop);
+        if (borlex::ReadCellInteger(text) & kInSituTopLine) handle = PutLine(out, layer, handle, x1, yTop, x2, yTop);
         if (!text.empty())
           out.Write(DxfText(s.texts[kInSituTextLayerLine], handle++, (x1 + x2) / 2, yTop, (x1 + x2) / 2, yTop,
                             sheet.ScaleToSheetY(s.reals[kInSituTextHeightLine]), text, 0.0, 1.0, kAlignCentre,
-                            InSituAlignV(plat::ParseInt(g(row, kInSituAlignColumn)))));
+                            InSituAlignV(borlex::ReadCellInteger(g(row, kInSituAlignColumn)))));
         break;
       }
       default:

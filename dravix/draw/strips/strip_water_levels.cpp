@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
@@ -96,7 +97,9 @@ EntityHandle DrawWaterLevelColumn(plat::fs::FileWriter& out, const LogTables& t,
   for (int row = 1; row <= CountWaterReadings(t); ++row) {
     if (!HasWaterLevel(t, row)) continue;  // a reading without water: no mark
     if (HoldsText(w(row, kWaterRemarkColumn), "無し") || HoldsText(w(row, kWaterRemarkColumn), "認")) continue;
-    levels.push_back(-plat::ParseNumber(w(row, kWaterLevelColumn)));
+    // A level that is no number has no mark (the open named it).
+    if (double level = 0; borlex::HasNumber(borlex::ReadNumberText(w(row, kWaterLevelColumn), &level)))
+      levels.push_back(-level);
   }
   WaterMarkShape shape;
   shape.triangleHalf = sheet.ScaleToSheetX(kMarkHalfWidth * h);

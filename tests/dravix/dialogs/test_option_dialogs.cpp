@@ -42,7 +42,7 @@ TEST_F(OptionDialogTest, TheStyledLogTextSizeIsKeptWithinOneToFour) {
   const struct {
     const char* typed;
     const char* stored;
-  } cases[] = {{"5", "1.8"}, {"2.5", "2.5"}, {"4", "4"}, {"12345", "1.8"}};
+  } cases[] = {{"5", "1.8"}, {"2.5", "2.5"}, {"4", "4"}, {"12345", "1.8"}, {"2x", "1.8"}, {"1O", "1.8"}};
   for (const auto& c : cases) {
     fe.Reset();
     fe.Queue([] { ui::ClickControl(1007); });
@@ -55,6 +55,31 @@ TEST_F(OptionDialogTest, TheStyledLogTextSizeIsKeptWithinOneToFour) {
     Run();
     EXPECT_EQ(Settings().texts[59], c.stored) << c.typed;
     EXPECT_EQ(Line("Ty2.ndx", 59), c.stored) << c.typed;
+  }
+}
+
+// A number typed into a dialog's edit is read by the number rule: full-width
+// digits as an input method gives them read, an empty edit is 0, and a text
+// that is no number leaves the setting as it was (never its first digits).
+TEST_F(OptionDialogTest, NumbersTypedAreReadByTheNumberRule) {
+  const struct {
+    const char* typed;
+    double stored;
+  } cases[] = {{"0.5", 0.5}, {"０．５", 0.5}, {" 3 ", 3.0}, {"", 0.0}, {"0.5x", 2.0}, {"約1", 2.0}};
+  for (const auto& c : cases) {
+    fe.Reset();
+    fe.Queue([] { ui::ClickControl(1007); });
+    fe.Queue([] {
+      Settings().reals[81] = 2.0;  // the setting before the dialog
+      ui::ClickControl(1051);
+    });
+    fe.Queue([&] {
+      ASSERT_EQ(D()->TemplateId(), 133);
+      ui::TypeText(1014, c.typed);
+      ui::ClickControl(ui::IDOK);
+    });
+    Run();
+    EXPECT_DOUBLE_EQ(Settings().reals[81], c.stored) << c.typed;
   }
 }
 

@@ -103,6 +103,11 @@ TEST_F(JacicSoundingReaderTest, AlternationNamesAreSplitByTheConvertersRules) {
       {"砂", "礫", "（", "", {"砂", "礫", "", "50", "（", "）"}},
       {"砂", "礫", "混り", "", {"砂", "礫", "", "52", "混り", ""}},
       {"砂", "礫", "(", "7", {"砂", "礫", "", "7", "(", ")"}},
+      // a share by the number rule: below 1 gives way, a full-width one
+      // stands, and one that is no number stays as written
+      {"砂", "礫", "(", "0.5", {"砂", "礫", "", "50", "(", ")"}},
+      {"砂", "礫", "(", "３０", {"砂", "礫", "", "３０", "(", ")"}},
+      {"砂･泥互層", "", "", "約30", {"砂", "泥", "256", "約30", "･", "互層"}},
       // no second name: the joining text goes, nothing else changes
       {"砂", "", "(", "", {"砂", "", "", "", "", ""}},
   };

@@ -303,7 +303,7 @@ TEST_F(StelvoTest, ConvertsFieldsBothWays) {
     const char* written;
     const char* readBack;
   } const cases[] = {
-      {"", "@", ""}, {"   ", "_", " "}, {"a b", "a_b", "a b"}, {"砂 礫", "砂_礫", "砂 礫"}, {"地点 A", "地点_A", "地点 A"}, {"-1.0", "-1.0", ""}, {"-", "-", "-"},
+      {"", "@", ""}, {"   ", "_", " "}, {"a b", "a_b", "a b"}, {"砂 礫", "砂_礫", "砂 礫"}, {"地点 A", "地点_A", "地点 A"}, {"-1.0", "-1.0", "-1.0"}, {"-", "-", "-"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(dravix::StelvoText(c.cell), c.written) << c.cell;
@@ -313,6 +313,68 @@ TEST_F(StelvoTest, ConvertsFieldsBothWays) {
   EXPECT_EQ(dravix::ConvertBlankFieldText("_"), " ");
   EXPECT_EQ(dravix::StelvoInt("x"), -1);
   EXPECT_EQ(dravix::StelvoReal(""), 9999.0);
+}
+
+// The writer's "-1" for a text of none is the whole field: "-1.5" or "-1x"
+// is a text and comes back as written, never dropped for its first digits.
+TEST_F(StelvoTest, OnlyAWholeMinusOneIsATextOfNone) {
+  struct Case {
+    const char* field;
+    const char* text;
+  } const cases[] = {{"-1", ""}, {"-1.5", "-1.5"}, {"-1x", "-1x"}, {"-10", "-10"}, {"-1/2", "-1/2"}};
+  for (const Case& c : cases) EXPECT_EQ(dravix::ConvertBlankFieldText(c.field), c.text) << c.field;
+}
+
+// Numbers the .bor holds as numbers are read by the number rule: a text it
+// does not read goes out as none (-1, 9999), never as its first digits.
+TEST_F(StelvoTest, NumbersByTheNumberRule) {
+  struct Case {
+    const char* cell;
+    int whole;
+    double real;
+  } const cases[] = {{"12", 12, 12.0},       {" 12.5 ", 12, 12.5},  {"１２．５", 12, 12.5}, {"-3", -3, -3.0},
+                     {"12x", -1, 9999.0},    {"12m", -1, 9999.0},   {"約12", -1, 9999.0}, {"1O", -1, 9999.0},
+                     {"!3", -1, 9999.0},     {"", -1, 9999.0},      {"1,5", -1, 9999.0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(dravix::StelvoInt(c.cell), c.whole) << c.cell;
+    EXPECT_EQ(dravix::StelvoReal(c.cell), c.real) << c.cell;
+  }
+}
+
+// A title number, a depth or a water level the number rule does not read is
+// written as none and named when the .bor is chosen; the clean file names
+// nothing.
+TEST_F(StelvoTest, NumbersTheFileCannotHoldAreNamed) {
+  LogTables& t = Tables();
+  Fill();
+  borlex::CurrentOpenAccount().Clear();
+  dravix::NameValuesNotWritten(t);
+  EXPECT_TRUE(borlex::CurrentOpenAccount().Entries().empty());
+
+  t.Z[13] = "12.5m";
+  t.Z[24] = "約30";
+  t.Z[53] = "12\"";
+  t.E(1, 2) = "1.80付近";
+  t.W(1, 1) = "1.2x";
+  const std::string file = dravix::ComposeStelvoFile(t);
+  EXPECT_NE(file.find("\r\n35 40 9999.00\r\n"), std::string::npos) << plat::Cp932ToUtf8(file);
+  EXPECT_NE(file.find("\r\nTP9999.00 -1 2 3\r\n"), std::string::npos);
+  EXPECT_NE(file.find("\r\n9999.00 -1 -1\r\n"), std::string::npos);  // the title's first reading
+  EXPECT_NE(file.find("\r\n1.00 9999.00 T-1 乱さない\r\n"), std::string::npos);
+  EXPECT_NE(file.find("\r\n1200 9999.0 9 30\r\n"), std::string::npos);  // the reading keeps its date
+  EXPECT_EQ(file.find("1.20"), std::string::npos);
+  EXPECT_EQ(file.find("12.50"), std::string::npos);
+
+  borlex::CurrentOpenAccount().Clear();
+  dravix::NameValuesNotWritten(t);
+  std::vector<std::string> items;
+  for (const auto& e : borlex::CurrentOpenAccount().Entries()) {
+    EXPECT_EQ(e.heading, dravix::kAccountBorNumberLeftOut) << e.item;
+    items.push_back(e.item);
+  }
+  const std::vector<std::string> expected{"標題 緯度(秒) 12\"", "標題 孔口標高 12.5m", "標題 角度 約30",
+                                          "孔内水位 水位 1.2x", "試料採取 1.00m 下端深度 1.80付近"};
+  EXPECT_EQ(items, expected);
 }
 
 TEST_F(StelvoTest, BlankFields) {

@@ -446,3 +446,30 @@ TEST_F(TpjGtjReaderTest, AGtjCodeThatComesAgainGoesOnAfterItsRows) {
   EXPECT_EQ(CountGeologyRows(t), 2);
   EXPECT_EQ(t.A(2, borlex::kGeologyDepthColumn), "5.00");
 }
+
+// A TPJ log's numbers by the number rule: a note's depth written in
+// full-width digits starts its note, one that is no number stays in the
+// text; a water level that is no number is kept as written (never its first
+// digits turned into a level); a record number that is no whole number finds
+// no record and is named.
+TEST_F(TpjGtjReaderTest, TpjNumbersByTheNumberRule) {
+  std::string s = "TPJ2 Ge201\r\n調査\r\n@\r\nNo.1\r\n@\r\n発注者\r\n_\r\n";
+  for (int line = 7; line <= 20; ++line) s += "@\r\n";
+  s += "3.00 砂 @ @ @\r\n上部\r\n[１．５０]貝殻\r\n[1.5x]礫混じり\r\n-1\r\n-1\r\n-1\r\n-1\r\n-1\r\n-1\r\n";
+  s += "1200 1.2x 9 30\r\n1200 2.40 10 1\r\n1200x 3 4\r\n-1\r\n";
+  borlex::CurrentOpenAccount().Clear();
+  ASSERT_EQ(Load(s), kSourceTpj);
+  const LogTables& t = Tables();
+  EXPECT_EQ(t.K(1, borlex::kNoteTopColumn), "0.00");
+  EXPECT_EQ(t.K(1, borlex::kNoteTextColumn), "上部\r\n");
+  EXPECT_EQ(t.K(2, borlex::kNoteTopColumn), "1.50");
+  EXPECT_EQ(t.K(2, borlex::kNoteTextColumn), "貝殻\r\n[1.5x]礫混じり\r\n");
+  EXPECT_EQ(t.W(1, borlex::kWaterLevelColumn), "1.2x");
+  EXPECT_EQ(t.W(1, borlex::kWaterDateColumn), "9/30");
+  EXPECT_EQ(t.W(2, borlex::kWaterLevelColumn), "-2.40");
+  EXPECT_EQ(t.W(3, borlex::kWaterLevelColumn), "");
+  ASSERT_EQ(borlex::CurrentOpenAccount().Entries().size(), 1u);
+  EXPECT_EQ(borlex::CurrentOpenAccount().Entries()[0].heading, borlex::kAccountNoPlace);
+  EXPECT_EQ(borlex::CurrentOpenAccount().Entries()[0].item, "記録 1200x");
+}
+

@@ -2,7 +2,9 @@
 // the borings drawn at their distances and the elevation scales.
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "common/open_account.h"
 #include "dravix/draw/section/section.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/log_cells.h"
@@ -92,6 +94,9 @@ TEST_F(SectionTest, BoringCodesSplitIntoPlacementWidthAndPercentage) {
   } cases[] = {
       {500, "2.5", "4", "", "10"},   {500, "1.5", "1", "6.0", ""}, {300, "3.80", "4", "", "100"},
       {510, "1.60", "1", "6.0", ""}, {490, "7", "7", "", "7"},     {350, "2.5", "2", "", ""},
+      // By the number rule: full-width forms read, a text that is no number
+      // is none (never its first digits).
+      {500, "２．５", "4", "", "10"}, {500, "2.5x", "0", "6.0", ""}, {490, "7x", "0", "0.0", ""},
   };
   for (const auto& c : cases) {
     ClearSectionHeader(Tables());
@@ -114,6 +119,7 @@ TEST_F(SectionTest, BlockLinesAreFiledByTheirNumberUpToLine53) {
   }
   const auto& h = Tables().SectionHeader;
   EXPECT_EQ(h[2], "L1");
+  EXPECT_EQ(h[5], "2.10");  // the level alone, read by the number rule where it is drawn
   EXPECT_EQ(h[15], "2003/04/01");
   EXPECT_EQ(h[9], "510");
   EXPECT_EQ(Tables().ActiveItemTable(0, 1), "L10");
@@ -129,6 +135,7 @@ TEST_F(SectionTest, BlockLinesAreFiledByTheirNumberUpToLine53) {
   // A single blank divides when there is no double one.
   ParseSectionBlockLine(reader, Tables(), "$$Z", 73);
   for (const char* line : {"1", "b.zqw", "3", "4", "2.10 x y"}) ParseSectionBlockLine(reader, Tables(), line, 73);
+  EXPECT_EQ(h[5], "2.10");
   EXPECT_EQ(h[15], "x y");
 }
 
@@ -188,6 +195,28 @@ TEST_F(SectionTest, TwoBoringsStandAtTheirDistancesBetweenTheScales) {
   EXPECT_EQ(pieces, 2);
   // The second boring's depth is its own, not the first's rows continued.
   EXPECT_NE(FindDrawnText(all, " Dep：10.00m "), nullptr);
+}
+
+// A boring whose distance or elevation is no number has no place in the
+// section: it is not drawn (never at its first digits, nor at 0) and is
+// named; the others stand as before.
+TEST_F(SectionTest, ABoringPlacedByNoNumberIsNamedAndNotDrawn) {
+  for (const auto& [distance, elevation, item] :
+       {std::tuple{"55m", "8.00", "B-2 距離 55m"}, std::tuple{"55", "約8", "B-2 標高 約8"}}) {
+    std::vector<std::string> lines = {"$$_ZVKQZ", "100,100,10,-10,10,,,,,,,標高(m),0", "$$Z", "0"};
+    for (const auto& b : {Boring("$$Z1", "20", "B-1", "5.00", "6.00", {"$$A", "6.00,粘土,,,,,,,,,"}),
+                          Boring("$$Z2", distance, "B-2", elevation, "10.00", {"$$A", "10.00,砂,,,,,,,,,"})})
+      lines.insert(lines.end(), b.begin(), b.end());
+    lines.insert(lines.end(), {"$$Z", "80", "$$Z END"});
+    borlex::CurrentOpenAccount().Clear();
+    const auto all = Drawn(lines);
+    EXPECT_NE(FindDrawnText(all, " No.B-1 "), nullptr) << item;
+    EXPECT_EQ(FindDrawnText(all, " No.B-2 "), nullptr) << item;
+    EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(borlex::kAccountNotNumber), 1) << item;
+    bool named = false;
+    for (const auto& e : borlex::CurrentOpenAccount().Entries()) named = named || e.item == item;
+    EXPECT_TRUE(named) << item;
+  }
 }
 
 TEST_F(SectionTest, ScaleStepsAndALeftOutEnd) {

@@ -169,6 +169,37 @@ TEST_F(SimpleLogTest, HeaderRowsStandOnePitchApartBelowTheFlag) {
   }
 }
 
+// The header's elevation and angle by the number rule: a text it does not
+// read is drawn as written (never its first digits, nor 0.00), and an angle
+// that is no number is no vertical hole.
+TEST_F(SimpleLogTest, HeaderValuesThatAreNoNumberStandAsWritten) {
+  ConversionSettings& s = Settings();
+  s.ints[47] = 1;
+  Tables().SectionHeader[6] = "標高";
+  const struct {
+    const char* elevation;
+    const char* angle;
+    const char* elevationRow;
+    const char* angleRow;  // nullptr: no angle rows
+  } cases[] = {
+      {"35.5", "30", " 標高：35.50m ", " 角度：30ﾟ "},
+      {"３５．５", "0", " 標高：35.50m ", nullptr},
+      {"", "", " 標高： 0.00m ", nullptr},
+      {"35.5付近", "約30", " 標高：35.5付近m ", " 角度：約30ﾟ "},
+      {"1O", "3O", " 標高：1Om ", " 角度：3Oﾟ "},
+  };
+  for (const auto& c : cases) {
+    Tables().SectionHeader[7] = c.elevation;
+    Tables().Z[24] = c.angle;
+    const auto all = Simple();
+    EXPECT_NE(FindDrawnText(all, c.elevationRow), nullptr) << c.elevation;
+    if (c.angleRow)
+      EXPECT_NE(FindDrawnText(all, c.angleRow), nullptr) << c.angle;
+    else
+      EXPECT_EQ(FindDrawnText(all, plat::Format(" 角度：%sﾟ ", c.angle)), nullptr) << c.angle;
+  }
+}
+
 TEST_F(SimpleLogTest, AFlagPointingLeftTurnsTheTextsAndTheirAlignment) {
   Item(0, 8) = "1";
   const auto all = Simple();
@@ -406,6 +437,27 @@ TEST_F(SimpleLogTest, LandslideChartDatesTitleAndGraphKinds) {
   Tables().w(5, 2) = "";
   all = Landslide();
   EXPECT_EQ(FindDrawnText(all, "孔内水位")->alignH, 0);
+}
+
+// A reading's level by the number rule: one that is no number gets no mark
+// and no step of the chart line, its text stands as written; an empty one
+// draws nothing. The year by the date rule: an era year reads as its year.
+TEST_F(SimpleLogTest, LandslideLevelsAndYearsByTheRules) {
+  Item(0, 2) = "水位変動";
+  const char* levels[] = {"1.20", "1.4x", "", "１．８０"};
+  for (int r = 1; r <= 4; ++r) {
+    Tables().w(r, 1) = levels[r - 1];
+    Tables().w(r, 2) = plat::Format("4/%d", r + 9);
+    Tables().w(r, 7) = "H15";
+  }
+  Tables().w(3, 1) = "";
+  Tables().w(5, 1) = "2.00", Tables().w(5, 2) = "4/14", Tables().w(5, 7) = "2003x";
+  const auto all = Landslide();
+  for (const char* text : {" 1.20", " 1.4x", " 1.80", " 2.00", " 03/04/10", " 03/04/12", " 2003x/04/14"})
+    EXPECT_NE(FindDrawnText(all, text), nullptr) << text;
+  EXPECT_EQ(FindDrawnText(all, " 1.40"), nullptr);
+  EXPECT_EQ(FindDrawnText(all, " 0.00"), nullptr);
+  EXPECT_EQ(FindDrawnText(all, " 00/04/10"), nullptr);
 }
 
 TEST_F(SimpleLogTest, PipeKindsByTheFirstContainedWord) {

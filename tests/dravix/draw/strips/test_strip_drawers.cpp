@@ -123,9 +123,10 @@ TEST_F(StripDrawerTest, InSituTestsByFillMode) {
               Line("3ED", "S", "30.000000", "80.000000", "30.000000", "80.000000") +
               Box(1006, "10.000000", "69.900000", "30.000000", "70.000000") +
               Line("3F2", "S", "30.000000", "70.000000", "29.900000", "69.900000")},
-      {2, Line("3E8", "S", "10.000000", "90.000000", "30.000000", "90.000000") +
-              Text("3E9", "S-BGD-BRG", "20.000000", "90.000000", "2.5", "1孔内載荷", "1.0", "     1", "     3") +
-              Text("3EA", "S-BGD-BRG", "20.000000", "70.000000", "2.5", "PS", "1.0", "     1", "     2")},
+      // The text's flag bit 1 (a line at the top) is read from a text that
+      // is a whole number alone: "1孔内載荷" draws no line by its first digit.
+      {2, Text("3E8", "S-BGD-BRG", "20.000000", "90.000000", "2.5", "1孔内載荷", "1.0", "     1", "     3") +
+              Text("3E9", "S-BGD-BRG", "20.000000", "70.000000", "2.5", "PS", "1.0", "     1", "     2")},
   };
   for (const auto& c : cases) {
     Settings().ints[66] = c.mode;
@@ -135,6 +136,14 @@ TEST_F(StripDrawerTest, InSituTestsByFillMode) {
               c.expected)
         << c.mode;
   }
+  g(1, 6) = "3";
+  EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
+              return DrawInSituTestColumn(out, Tables(), kSheet, "S", h, 10, 30);
+            }),
+            Line("3E8", "S", "10.000000", "90.000000", "30.000000", "90.000000") +
+                Text("3E9", "S-BGD-BRG", "20.000000", "90.000000", "2.5", "3", "1.0", "     1", "     3") +
+                Text("3EA", "S-BGD-BRG", "20.000000", "70.000000", "2.5", "PS", "1.0", "     1", "     2"));
+  g(1, 6) = "1孔内載荷";
   EXPECT_EQ(g(2, 2), "");  // drawn from its top, the row itself unchanged
   FillInSituTestBottoms(Tables());
   EXPECT_EQ(g(2, 2), "3.00");  // the top depth copied into the empty bottom
