@@ -123,21 +123,28 @@ inline std::string Head(const std::string& text, std::size_t n) {
 }  // namespace typed_detail
 
 // Whether saved (a value as the file holds it) keeps typed: as typed, with
-// its blanks at either end trimmed, as the same number (a serial "%04d",
-// full-width digits read, two decimals of a number the writer formats), or,
-// for a code list, as the code the entry begins with.
+// its blanks at either end trimmed, as a number in the forms the writers give
+// one (full-width digits, point and sign as half-width ones, a serial "%04d",
+// two decimals of a number the writer formats: every digit typed is kept or
+// rounded by those rules alone), or, for a code list, as the code the entry
+// begins with.
 inline bool KeepsTyped(const std::string& saved, const std::string& typed, bool code) {
   using namespace typed_detail;
   const std::string s = XmlLineEnds(saved), t = XmlLineEnds(typed);
   if (s == t) return true;
   const std::string trimmed = Trimmed(t);
   if (s == trimmed) return true;
-  double x = 0, y = 0;
-  if (ReadsAsNumber(s, x) && ReadsAsNumber(HalfWidthNumber(trimmed), y)) {
-    if (x == y) return true;
-    char twoDecimals[64];
-    std::snprintf(twoDecimals, sizeof twoDecimals, "%.2f", y);
-    if (s == twoDecimals) return true;
+  const std::string half = HalfWidthNumber(trimmed);
+  double y = 0;
+  if (ReadsAsNumber(half, y)) {
+    if (s == half) return true;
+    char form[64];
+    std::snprintf(form, sizeof form, "%.2f", y);
+    if (s == form) return true;
+    if (y == std::floor(y) && y >= 0 && y < 1e9) {
+      std::snprintf(form, sizeof form, "%04d", static_cast<int>(y));
+      if (s == form) return true;
+    }
   }
   if (code) {
     const std::size_t blank = trimmed.find(' ');
