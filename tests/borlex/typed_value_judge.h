@@ -32,6 +32,9 @@ struct TypedValue {
   std::string text;
   std::vector<std::string> elements;
   bool code = false;  // a code list: its code (the text before the first blank) may be what is kept
+  // The number forms its writer gives the value besides those of every
+  // writer ("%.1f"; "%d", "%04d": of the whole part, a fraction cut).
+  std::vector<std::string> forms = {};
 };
 
 namespace typed_detail {
@@ -122,16 +125,21 @@ inline std::string Head(const std::string& text, std::size_t n) {
 
 }  // namespace typed_detail
 
-// Whether saved (a value as the file holds it) keeps typed: as typed, with
+// Whether saved (a value as the file holds it) keeps typed: as typed, its
+// line breaks as the two characters "\n" where a writer keeps them so, with
 // its blanks at either end trimmed, as a number in the forms the writers give
 // one (full-width digits, point and sign as half-width ones, a serial "%04d",
-// two decimals of a number the writer formats: every digit typed is kept or
-// rounded by those rules alone), or, for a code list, as the code the entry
-// begins with.
-inline bool KeepsTyped(const std::string& saved, const std::string& typed, bool code) {
+// two decimals of a number the writer formats, and the forms of its own
+// writer: every digit typed is kept or rounded by those rules alone), or, for
+// a code list, as the code the entry begins with.
+inline bool KeepsTyped(const std::string& saved, const std::string& typed, bool code,
+                       const std::vector<std::string>& forms = {}) {
   using namespace typed_detail;
   const std::string s = XmlLineEnds(saved), t = XmlLineEnds(typed);
   if (s == t) return true;
+  std::string escaped;
+  for (char ch : t) escaped += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+  if (s == escaped) return true;
   const std::string trimmed = Trimmed(t);
   if (s == trimmed) return true;
   const std::string half = HalfWidthNumber(trimmed);
@@ -143,6 +151,16 @@ inline bool KeepsTyped(const std::string& saved, const std::string& typed, bool 
     if (s == form) return true;
     if (y == std::floor(y) && y >= 0 && y < 1e9) {
       std::snprintf(form, sizeof form, "%04d", static_cast<int>(y));
+      if (s == form) return true;
+    }
+    for (const std::string& f : forms) {
+      if (f.empty()) continue;
+      if (f.back() == 'd' && std::fabs(y) < 1e9)
+        std::snprintf(form, sizeof form, f.c_str(), static_cast<int>(std::trunc(y)));
+      else if (f.back() == 'f')
+        std::snprintf(form, sizeof form, f.c_str(), y);
+      else
+        continue;
       if (s == form) return true;
     }
   }
@@ -190,7 +208,7 @@ inline std::vector<std::string> JudgeTyped(const std::vector<TypedValue>& held, 
     bool found = false;
     for (const std::string& element : v.elements) {
       const auto [from, to] = values.equal_range(element);
-      for (auto it = from; it != to && !found; ++it) found = KeepsTyped(it->second, v.text, v.code);
+      for (auto it = from; it != to && !found; ++it) found = KeepsTyped(it->second, v.text, v.code, v.forms);
     }
     if (found) {
       ++c.typedKept;
