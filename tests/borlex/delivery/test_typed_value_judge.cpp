@@ -30,6 +30,14 @@ TEST(TypedValueJudgeTest, TheFormsAValueIsKeptIn) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(save_runs::KeepsTyped(c.saved, c.typed, c.code), c.kept) << c.saved << " / " << c.typed;
+  // Line breaks as the two characters a writer keeps them as.
+  EXPECT_TRUE(save_runs::KeepsTyped("一行目\\n二行目", "一行目\r\n二行目", false));
+  // The forms of a value's own writer: a key "%04d", one decimal, a whole part.
+  EXPECT_TRUE(save_runs::KeepsTyped("0038", "38.32", false, {"%04d"}));
+  EXPECT_TRUE(save_runs::KeepsTyped("7.0", "7", false, {"", "%.1f"}));
+  EXPECT_TRUE(save_runs::KeepsTyped("12", "１２．５", false, {"%d"}));
+  EXPECT_FALSE(save_runs::KeepsTyped("0038", "38.32", false));
+  EXPECT_FALSE(save_runs::KeepsTyped("7.1", "7", false, {"%.1f"}));
 }
 
 TEST(TypedValueJudgeTest, AValueIsFoundInItsElementOrNamedElseLostSilently) {
