@@ -281,6 +281,9 @@ bool CGrndTstMgmtDlg::SaveGrndTstXml() {
   if (pending_) {
     if (ui::MessageBoxId(kMsgNotYetAdded, ui::MbButtons::YesNo, kTestInfoButton) == ui::IDYES) return false;
     pending_ = false;
+  } else if (!SettleTypedEntry()) {
+    // A site typed and not stored by 追加 上書き is asked about, not dropped.
+    return false;
   }
   // Every row holding a value is a site, named or not: the file keeps it,
   // and the same rows come back when it is opened.

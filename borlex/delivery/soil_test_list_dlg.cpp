@@ -329,6 +329,9 @@ bool CSoilTestListDlg::SaveSoilTestListXml() {
     const int answer = ui::MessageBoxId(kMsgNotYetAdded, ui::MbButtons::YesNo, "試験情報");
     notYetAdded_ = false;
     if (answer == ui::IDYES) return false;
+  } else if (!SettleTypedEntry()) {
+    // A sample typed and not stored by 追加 上書き is asked about, not dropped.
+    return false;
   }
   if (!leftOut_.empty()) {
     const std::string text = "開いたときに読み込めなかった次のデータは保存されず, なくなります.\n" + ListedLines(leftOut_);

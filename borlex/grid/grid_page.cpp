@@ -186,7 +186,7 @@ bool GridPage::SettleTypedEntry() {
   const int answer = ui::MessageBoxId(kMsgEntryNotAdded, ui::MbButtons::YesNoCancel, lines);
   if (answer == ui::IDNO) return true;
   if (answer != ui::IDYES) return false;
-  return AddFromFields();
+  return StoreTypedEntry();
 }
 
 bool GridPage::HasCurrentCell() const {
@@ -558,7 +558,9 @@ bool GridPage::AddFromFields() {
   return added;
 }
 
-void GridPage::OnOverwrite() {
+void GridPage::OnOverwrite() { OverwriteFromFields(); }
+
+bool GridPage::OverwriteFromFields() {
   const bool done = OverwriteRowFromFields(currentRow_, currentColumn_, MessageMode::Button);
   if (done) {
     ClearFieldsFrom(std::max(config_.fieldsKeptAfterOverwrite + 1, config_.clearKeepsKey ? 2 : 1));
@@ -572,6 +574,7 @@ void GridPage::OnOverwrite() {
   OnEntryFinished();
   if (done) MarkFieldsShown();
   GotoDlgCtrl(FocusAfterOverwrite(done));
+  return done;
 }
 
 void GridPage::OnDelete() {

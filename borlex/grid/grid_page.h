@@ -103,9 +103,9 @@ class GridPage : public ui::Dialog {
   // for the next rows (keptByClear) typed alone is no entry.
   bool TypedEntryPending();
   // Before a page's 保存 writes its rows: an entry typed and not added is
-  // asked about (5023): Yes adds it as 追加 does (its checks refusing it keep
-  // the page open), No saves without it, Cancel goes back. True when the
-  // save goes on.
+  // asked about (5023): Yes stores it as the page's 追加 does
+  // (StoreTypedEntry; its checks refusing it keep the page open), No saves
+  // without it, Cancel goes back. True when the save goes on.
   bool SettleTypedEntry();
   // Whether a field of fileFields differs from what the page last showed.
   bool FileFieldsEdited() const;
@@ -137,6 +137,12 @@ class GridPage : public ui::Dialog {
   // when the page opens: what is typed next is a new entry (none when the
   // grid is full).
   void MakeRowAfterEntriesCurrent();
+  // How SettleTypedEntry stores the entry typed: by default as 追加 does; a
+  // page whose rows are numbered stores it as its 追加 上書き does
+  // (OverwriteFromFields). True when a row took it.
+  virtual bool StoreTypedEntry() { return AddFromFields(); }
+  // 上書き: the fields into the row FindOverwriteRow names; true when written.
+  bool OverwriteFromFields();
   // A page's own row operations (moving, inserting rows) make a row current.
   void SetCurrentRow(int row) { currentRow_ = row; }
   // Puts rows (cells by column from index 0) in place of every row of the

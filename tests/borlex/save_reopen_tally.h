@@ -2,7 +2,8 @@
 // and the tally of the files saved, kept by kind of file. A file saved is
 // opened again in a fresh dialog and saved again: equal when the second file
 // is the first and the open named nothing; named when the first save named
-// what then changed; silent otherwise.
+// what then changed; silent otherwise. The values typed are judged against
+// the first file too (typed_value_judge.h): kept, named, or lost silently.
 #pragma once
 
 #include <cstdio>
@@ -60,6 +61,8 @@ inline RunCount RunsFromEnvironment(int suiteRuns, unsigned suiteSeed) {
 
 struct Counts {
   int runs = 0, files = 0, refused = 0, equal = 0, named = 0, silent = 0;
+  // The values typed or picked that the dialog held at the first 保存.
+  int typedChecked = 0, typedKept = 0, typedNamed = 0, typedSilent = 0;
 };
 
 class Tally {
@@ -73,19 +76,30 @@ class Tally {
     for (const auto& [kind, c] : counts_) n += c.silent;
     return n;
   }
+  int TypedSilent() const {
+    int n = 0;
+    for (const auto& [kind, c] : counts_) n += c.typedSilent;
+    return n;
+  }
+  int TypedChecked() const {
+    int n = 0;
+    for (const auto& [kind, c] : counts_) n += c.typedChecked;
+    return n;
+  }
   int Files() const {
     int n = 0;
     for (const auto& [kind, c] : counts_) n += c.files;
     return n;
   }
-  // One line a kind: runs, files saved, saves refused, then how each file
-  // saved came back.
+  // One line a kind: runs, files saved, saves refused, how each file saved
+  // came back, then the values typed checked against the first file.
   void Print() const {
     for (const std::string& kind : order_) {
       const Counts& c = counts_.at(kind);
       std::printf("%-10s runs %d, files %d (refused %d), equal %d, named %d, silent %d", kind.c_str(), c.runs,
                   c.files, c.refused, c.equal, c.named, c.silent);
-      std::printf("\n");
+      std::printf("; typed %d: kept %d, named %d, silent %d\n", c.typedChecked, c.typedKept, c.typedNamed,
+                  c.typedSilent);
     }
   }
 
@@ -152,14 +166,16 @@ inline bool TakeSaved(const std::string& path, std::string& saved, Counts& c) {
 }
 
 // Runs count.runs runs (runOne(rng, run, tally)) and judges them: no silent
-// change, and at least one file in filesPer runs saved (runs that never get
-// to a file prove nothing). The tally is printed when run by hand.
+// change, no value typed lost silently, and at least one file in filesPer
+// runs saved (runs that never get to a file prove nothing). The tally is
+// printed when run by hand.
 template <class RunOne>
 Tally RunAndJudge(const RunCount& count, int filesPer, RunOne runOne) {
   std::mt19937 rng(count.seed);
   Tally tally;
   for (int run = 0; run < count.runs; ++run) runOne(rng, run, tally);
   EXPECT_EQ(tally.Silent(), 0);
+  EXPECT_EQ(tally.TypedSilent(), 0);
   EXPECT_GT(tally.Files(), count.runs / filesPer);
   if (count.byHand) tally.Print();
   return tally;

@@ -7,17 +7,23 @@
 // files must be the same bytes, and the open must name nothing the save did
 // not name. A value's blanks at its ends are the value's, so a difference in
 // them alone is as silent a change as any other.
+// The first file is judged against what the run typed or picked into the
+// grid pages: each value a row with a key held when its page closed with OK
+// (and kept through the later visits of that page) stands in its element, in
+// a form the writers save it in, or the save named it.
 //
 // The suite runs a fixed seed and a bounded count; BORLEX_SAVE_RUNS=<n> runs
 // n runs (BORLEX_SAVE_SEED another seed) and prints the tally.
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "borlex/exchange_hub.h"
 #include "borlex/grid/grid_page.h"
+#include "borlex/grid/grid_page_values.h"
 #include "borlex/sections/section_table.h"
 #include "common/open_account.h"
 #include "platform/ui/combo_box.h"
@@ -29,6 +35,7 @@
 #include "tests/borlex/borlex_fixture.h"
 #include "tests/borlex/shipped_masters.h"
 #include "tests/borlex/save_reopen_tally.h"
+#include "tests/borlex/typed_value_judge.h"
 #include "tests/common/source_fixture.h"
 
 namespace {
@@ -131,6 +138,23 @@ bool EntriesNamedAtTheSave(const std::vector<std::string>& said, const std::vect
   return true;
 }
 
+// The number form a value format writes ("" for a text as typed).
+std::string NumberForm(borlex::ValueFormat format) {
+  using F = borlex::ValueFormat;
+  switch (format) {
+    case F::Fixed2:
+    case F::Fixed2IfNumeric: return "%.2f";
+    case F::Integer: return "%d";
+    case F::Fixed1:
+    case F::Fixed1IfNumeric: return "%.1f";
+    case F::Fixed3:
+    case F::Fixed3IfNotNegative: return "%.3f";
+    case F::Code3IfNumeric: return "%03d";
+    case F::AsTyped: break;
+  }
+  return "";
+}
+
 std::size_t FirstDifference(const std::string& a, const std::string& b) {
   std::size_t at = 0;
   while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
@@ -153,6 +177,48 @@ class HubSaveReopenRunsTest : public BorlexTest {
       ASSERT_TRUE(plat::fs::WriteWholeFile(InPath(file), ReadSourceFixture(file.path)));
     for (const borlex::SectionInfo& s : borlex::SectionTable)
       if (s.button) buttons.push_back(s.button);
+  }
+
+  // Records a value typed or picked into field id of a grid page whose
+  // column a field of its records fills.
+  void Record(ui::Dialog& d, int id, const std::string& text) {
+    auto* page = dynamic_cast<borlex::GridPage*>(&d);
+    const borlex::RecordFormat* format = page ? page->Config().record : nullptr;
+    if (!format) return;
+    const auto& columns = page->Config().columns;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      if (columns[c].fieldId != id) continue;
+      const int field = format->FieldOfColumn(static_cast<int>(c) + 1);
+      if (field <= 0) continue;
+      std::vector<std::string> forms = {NumberForm(columns[c].saveFormat), NumberForm(format->FieldAt(field).format)};
+      if (c == 0 && page->Config().key.format) forms.push_back(page->Config().key.format);
+      pageTyped.push_back({id, text, {format->FieldAt(field).text},
+                           d.GetDlgItem(id) && d.GetDlgItem(id)->Class() == ui::CtlClass::ComboBox, forms});
+    }
+  }
+
+  // The values typed into page (this visit or an earlier one of its
+  // section) that a row with a valid key holds: what its OK writes.
+  std::vector<save_runs::TypedValue> HeldInRows(borlex::GridPage& page) {
+    std::vector<save_runs::TypedValue> candidates = held[page.SectionCode()];
+    candidates.insert(candidates.end(), pageTyped.begin(), pageTyped.end());
+    std::vector<save_runs::TypedValue> out;
+    const auto& columns = page.Config().columns;
+    auto* grid = page.ListView(borlex::kGridId);
+    for (const save_runs::TypedValue& v : candidates) {
+      bool holds = false;
+      for (std::size_t c = 0; c < columns.size() && !holds; ++c) {
+        if (columns[c].fieldId != v.control) continue;
+        for (int r = 0; r < grid->GetItemCount() && !holds; ++r) {
+          if (!borlex::KeyIsValid(page.Config().key, grid->GetItemText(r, 0))) continue;
+          const std::string cell = columns[c].HeldAsItemData() ? grid->GetItemData(r)
+                                                               : grid->GetItemText(r, static_cast<int>(c));
+          holds = save_runs::KeepsTyped(cell, v.text, v.code, v.forms);
+        }
+      }
+      if (holds) out.push_back(v);
+    }
+    return out;
   }
 
   // One action of a person on dialog d.
@@ -182,19 +248,25 @@ class HubSaveReopenRunsTest : public BorlexTest {
       // A depth no row holds yet, now and then one of the usual ones.
       const std::string depth =
           rng() % 3 ? plat::Format("%.2f", static_cast<double>(rng() % 5000) / 100.0) : save_runs::Pick(Depths(), rng);
-      ui::TypeText(columns[0].fieldId, depth);
+      if (ui::TypeText(columns[0].fieldId, depth) == ui::InputResult::Ok) Record(d, columns[0].fieldId, depth);
       for (int n = static_cast<int>(rng() % 6); n > 0; --n) {
         const int id = columns[rng() % columns.size()].fieldId;
-        if (auto* c = d.GetDlgItem(id); c && c->CanFocus()) ui::TypeText(id, save_runs::Pick(PageValues(), rng));
+        const std::string& text = save_runs::Pick(PageValues(), rng);
+        if (auto* c = d.GetDlgItem(id); c && c->CanFocus() && ui::TypeText(id, text) == ui::InputResult::Ok)
+          Record(d, id, text);
       }
       const int add = page->Config().addButton;
       if (auto* c = d.GetDlgItem(add); c && c->CanFocus()) ui::ClickControl(add);
     } else if (what < 10 && !fields.empty()) {
       const int id = fields[rng() % fields.size()];
-      if (auto* c = d.GetDlgItem(id); c && c->CanFocus()) ui::TypeText(id, save_runs::Pick(PageValues(), rng));
+      const std::string& text = save_runs::Pick(PageValues(), rng);
+      if (auto* c = d.GetDlgItem(id); c && c->CanFocus() && ui::TypeText(id, text) == ui::InputResult::Ok)
+        Record(d, id, text);
     } else if (what < 12 && !combos.empty()) {
       const int id = combos[rng() % combos.size()];
-      if (const int n = d.Combo(id)->GetCount(); n > 0) ui::SelectEntry(id, static_cast<int>(rng() % n));
+      if (const int n = d.Combo(id)->GetCount();
+          n > 0 && ui::SelectEntry(id, static_cast<int>(rng() % n)) == ui::InputResult::Ok)
+        Record(d, id, d.GetDlgItemText(id));
     } else if (what < 14 && !pushes.empty()) {
       const int id = pushes[rng() % pushes.size()];
       if (auto* c = d.GetDlgItem(id); c && c->CanFocus()) ui::ClickControl(id);
@@ -222,6 +294,7 @@ class HubSaveReopenRunsTest : public BorlexTest {
   void Step(std::mt19937& rng) {
     ui::Dialog* d = ui::ActiveDialog();
     if (!d) return;
+    pageTyped.clear();
     for (int n = static_cast<int>(rng() % 24); n > 0 && !d->IsEnded() && ui::ActiveDialog() == d; --n)
       RandomAction(*d, rng);
     if (d->IsEnded() || ui::ActiveDialog() != d) return;
@@ -233,6 +306,10 @@ class HubSaveReopenRunsTest : public BorlexTest {
       ui::ClickControl(ui::IDCANCEL);
     }
     if (!d->IsEnded()) d->EndDialog(ui::IDCANCEL);
+    // What a page closed with OK wrote (its rows as it closed) replaces what
+    // its section held.
+    if (auto* page = dynamic_cast<borlex::GridPage*>(d); page && d->Result() == ui::IDOK)
+      held[page->SectionCode()] = HeldInRows(*page);
   }
 
   // Queues steps for the dialogs a click may open, then clicks.
@@ -246,6 +323,7 @@ class HubSaveReopenRunsTest : public BorlexTest {
     const std::string first = "C:\\out\\BED" + std::to_string(run) + "F.XML";
     const std::string second = "C:\\out\\BED" + std::to_string(run) + "S.XML";
     std::vector<std::string> saidAtSave;
+    held.clear();
     {
       borlex::CBoringExchangeDlg hub;
       hub.Create();
@@ -272,6 +350,10 @@ class HubSaveReopenRunsTest : public BorlexTest {
     ui::CloseEndedModeless();
     std::string saved;
     if (!save_runs::TakeSaved(first, saved, tally)) return;
+    std::vector<save_runs::TypedValue> typed;
+    for (const auto& [section, values] : held) typed.insert(typed.end(), values.begin(), values.end());
+    for (const std::string& lost : save_runs::JudgeTyped(typed, saved, saidAtSave, tally))
+      ADD_FAILURE() << "hub run " << run << ": typed and lost silently: " << lost;
     std::vector<borlex::AccountEntry> reopened;
     std::vector<std::string> saidAtOpen;
     {
@@ -308,6 +390,10 @@ class HubSaveReopenRunsTest : public BorlexTest {
 
   std::vector<SourceFile> files;
   std::vector<int> buttons;
+  // The values typed into the page of the current visit, and those each
+  // section's rows held when its page last closed with OK, by section.
+  std::vector<save_runs::TypedValue> pageTyped;
+  std::map<int, std::vector<save_runs::TypedValue>> held;
 };
 
 TEST_F(HubSaveReopenRunsTest, EverySavedFileReopensEqualOrWasNamedAtTheSave) {

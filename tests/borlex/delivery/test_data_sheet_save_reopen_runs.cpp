@@ -6,6 +6,9 @@
 // must be the same bytes, and nothing the open names may come as news: a
 // sheet its open would refuse is not saved (the reason is said), and one it
 // would not take whole is named by the save, which asks whether to write it.
+// The first sheet is judged against what the run typed or picked and the
+// fields still showed at 保存: each value stands in its element, in a form
+// the writer saves it in, or the save named it.
 //
 // The suite runs a fixed seed and a bounded count; BORLEX_SAVE_RUNS=<n> runs
 // n runs (BORLEX_SAVE_SEED another seed) and prints the tally.
@@ -25,6 +28,7 @@
 #include "tests/borlex/borlex_fixture.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
 #include "tests/borlex/save_reopen_tally.h"
+#include "tests/borlex/typed_value_judge.h"
 #include "tests/borlex/shipped_masters.h"
 #include "tests/common/source_fixture.h"
 
@@ -55,6 +59,22 @@ std::string ProgramBody(const std::string& dtd, const std::string& head) {
   if (const std::size_t at = head.find("<!DOCTYPE "); at != std::string::npos)
     root = head.substr(at + 10, head.find(' ', at + 10) - at - 10);
   return "<試験情報>\r\n</試験情報>\r\n</" + root + ">\r\n";
+}
+
+// The element a value of each field is written into.
+const std::map<int, std::vector<std::string>>& SheetElements() {
+  static const std::map<int, std::vector<std::string>> elements = {
+      {1039, {"試験コード"}}, {1040, {"試験名称"}}, {1041, {"規格番号"}}, {1042, {"基準番号"}},
+      {1000, {"調査件名"}}, {1008, {"試験開始年月日"}}, {1013, {"試験終了年月日"}}, {1003, {"試験者"}},
+      {1057, {"調査業者名"}}, {1073, {"発注機関名称"}}, {1004, {"地点名"}}, {1012, {"フォルダ名"}},
+      {1026, {"経度_度"}}, {1028, {"経度_分"}}, {1030, {"経度_秒"}}, {1056, {"緯度_度"}}, {1023, {"緯度_分"}},
+      {1027, {"緯度_秒"}}, {1005, {"経緯度取得方法_コード"}}, {1146, {"経緯度取得方法_説明"}},
+      {1007, {"経緯度読取精度"}}, {1044, {"測地系"}}, {1051, {"標高"}}, {1059, {"座標定義"}}, {1063, {"座標定義"}},
+      {1065, {"座標定義"}}, {1019, {"座標定義"}}, {1060, {"座標"}}, {1064, {"座標"}}, {1066, {"座標"}},
+      {1020, {"座標"}}, {1017, {"試料番号"}}, {1055, {"試料連番"}}, {1050, {"試料採取情報"}}, {1006, {"上端深度"}},
+      {1010, {"下端深度"}},
+  };
+  return elements;
 }
 
 // What a user types into the sheet's fields: the values of every dialog,
@@ -96,22 +116,33 @@ class DataSheetSaveReopenRunsTest : public BorlexTest {
     });
   }
 
-  // The edits, picks and choices a run makes on the open dialog.
-  void RandomActions(borlex::CDataSheetXmlDlg& dlg, std::mt19937& rng, int count) {
+  // The edits, picks and choices a run makes on the open dialog; each value
+  // typed or picked is recorded in typed.
+  void RandomActions(borlex::CDataSheetXmlDlg& dlg, std::mt19937& rng, int count,
+                     std::vector<save_runs::TypedValue>& typed) {
     std::vector<int> fields, combos;
     for (const auto& c : dlg.Controls()) {
       if (c->Class() == ui::CtlClass::Edit || c->Class() == ui::CtlClass::ComboBox) fields.push_back(c->Id());
       if (c->Class() == ui::CtlClass::ComboBox) combos.push_back(c->Id());
     }
+    const auto record = [&](int id, const std::string& text) {
+      const auto to = SheetElements().find(id);
+      if (to != SheetElements().end())
+        typed.push_back({id, text, to->second, dlg.GetDlgItem(id)->Class() == ui::CtlClass::ComboBox});
+    };
     const int tests = dlg.ListView(kTestList)->GetItemCount();
     for (int a = 0; a < count && !dlg.IsEnded(); ++a) {
       const int what = static_cast<int>(rng() % 20);
       if (what < 10) {
         const int id = what == 0 ? kTestCode : fields[rng() % fields.size()];
-        if (auto* c = dlg.GetDlgItem(id); c && c->CanFocus()) ui::TypeText(id, save_runs::Pick(SheetValues(), rng));
+        const std::string& text = save_runs::Pick(SheetValues(), rng);
+        if (auto* c = dlg.GetDlgItem(id); c && c->CanFocus() && ui::TypeText(id, text) == ui::InputResult::Ok)
+          record(id, text);
       } else if (what < 12) {
         const int id = combos[rng() % combos.size()];
-        if (const int n = dlg.Combo(id)->GetCount(); n > 0) ui::SelectEntry(id, static_cast<int>(rng() % n));
+        if (const int n = dlg.Combo(id)->GetCount();
+            n > 0 && ui::SelectEntry(id, static_cast<int>(rng() % n)) == ui::InputResult::Ok)
+          record(id, dlg.GetDlgItemText(id));
       } else if (what < 15 && tests > 0) {
         // Now and then one of the kinds a real sheet is of.
         const int row = rng() % 2 ? static_cast<int>(rng() % tests) : static_cast<int>(rng() % 4);
@@ -122,6 +153,16 @@ class DataSheetSaveReopenRunsTest : public BorlexTest {
         OpenSheet(Sheets()[rng() % Sheets().size()]);
       }
     }
+  }
+
+  // The values typed that the fields still show as 保存 is clicked (a test
+  // picked or a sheet opened since refills them).
+  static std::vector<save_runs::TypedValue> HeldAtSave(const borlex::CDataSheetXmlDlg& dlg,
+                                                       const std::vector<save_runs::TypedValue>& typed) {
+    std::vector<save_runs::TypedValue> held;
+    for (const save_runs::TypedValue& v : typed)
+      if (dlg.GetDlgItemText(v.control) == v.text) held.push_back(v);
+    return held;
   }
 
   void OpenSheet(const std::string& sheet) {
@@ -137,6 +178,8 @@ class DataSheetSaveReopenRunsTest : public BorlexTest {
     const std::string first = "C:\\out\\TS" + std::to_string(run) + "F.XML";
     const std::string second = "C:\\out\\TS" + std::to_string(run) + "S.XML";
     bool named = false;  // the first save asked whether to write what 開く would not take whole
+    std::vector<save_runs::TypedValue> held;
+    std::vector<std::string> saveSaid;
     {
       borlex::CDataSheetXmlDlg dlg;
       dlg.Create();
@@ -146,7 +189,9 @@ class DataSheetSaveReopenRunsTest : public BorlexTest {
         ui::ClickItem(kTestList, rng() % 2 ? 2 : static_cast<int>(rng() % 60), 1);
         ui::ClickControl(kLaunch);
       }
-      RandomActions(dlg, rng, 2 + static_cast<int>(rng() % 16));
+      std::vector<save_runs::TypedValue> typed;
+      RandomActions(dlg, rng, 2 + static_cast<int>(rng() % 16), typed);
+      held = HeldAtSave(dlg, typed);
       const std::size_t before = fe.Messages().size(), asked = fe.FileDialogs().size();
       fe.QueueFile(first);
       ClickSaveAsItIs(fe, dlg);
@@ -155,8 +200,10 @@ class DataSheetSaveReopenRunsTest : public BorlexTest {
         fe.QueueFile(first);
         ClickSaveAsItIs(fe, dlg);
       }
-      for (std::size_t i = before; i < fe.Messages().size(); ++i)
+      for (std::size_t i = before; i < fe.Messages().size(); ++i) {
         named |= fe.Messages()[i].text.find("保存を中止しますか") != std::string::npos;
+        saveSaid.push_back(fe.Messages()[i].text);
+      }
       if (!dlg.IsEnded()) {
         // Refused, with the reason (its first line) the save said last.
         std::string why = fe.Messages().size() > before ? fe.Messages().back().text : "(nothing said)";
@@ -167,6 +214,8 @@ class DataSheetSaveReopenRunsTest : public BorlexTest {
     ui::CloseEndedModeless();
     std::string saved;
     if (!save_runs::TakeSaved(first, saved, tally)) return;
+    for (const std::string& lost : save_runs::JudgeTyped(held, saved, saveSaid, tally))
+      ADD_FAILURE() << "data sheet run " << run << ": typed and lost silently: " << lost;
     std::vector<std::string> said;
     std::string again;
     bool savedAgain = false;

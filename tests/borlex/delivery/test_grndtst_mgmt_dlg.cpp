@@ -155,6 +155,39 @@ TEST_F(GrndTstDlgTest, NoSiteShows4013AndAFailedWriteKeepsTheDialogOpen) {
   EXPECT_EQ(Cell(0, 1), "A");
 }
 
+// A site typed and not stored by 追加 上書き is asked about at 保存: yes
+// stores it into the row of its number, no saves without it, cancel goes back
+// with the fields as typed and writes nothing.
+TEST_F(GrndTstDlgTest, ASiteTypedButNotStoredIsAskedAboutAtSave) {
+  struct Case {
+    int answer;
+    bool ended;
+    std::vector<std::string> names;
+  } cases[] = {{ui::IDYES, true, {"A", "B"}}, {ui::IDNO, true, {"A"}}, {ui::IDCANCEL, false, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    plat::fs::Remove("C:\\out\\G.XML");
+    Open();
+    Site("1", "A");
+    ui::TypeText(kNo, "2");
+    ui::TypeText(kSiteName, "B");
+    fe.Reset();
+    fe.QueueAnswer(c.answer);
+    if (c.ended) fe.QueueFile("C:\\out\\G.XML");
+    ui::ClickControl(ui::IDOK);
+    ASSERT_EQ(MessageIds(), std::vector<int>{5023});
+    EXPECT_EQ(fe.Messages()[0].text,
+              "入力中の項目がまだ一覧に追加されていません.\n　№：2\n　地点名：B\n"
+              "追加してから保存しますか？\n[いいえ] は追加せずに保存します. [キャンセル] は保存せずに戻ります.");
+    EXPECT_EQ(dlg->IsEnded(), c.ended);
+    EXPECT_EQ(Names(Read("C:\\out\\G.XML")), c.names);
+    if (!c.ended) {
+      EXPECT_EQ(dlg->GetDlgItemText(kSiteName), "B");
+    }
+    dlg.reset();
+  }
+}
+
 TEST_F(GrndTstDlgTest, DeleteAsksOnceWithTheNameAndATrailingBlank) {
   Open();
   Site("1", "A");

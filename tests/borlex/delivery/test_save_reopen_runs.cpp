@@ -4,10 +4,14 @@
 // opened again in a fresh dialog and saved again: the two files must be the
 // same bytes, and nothing the reopen names may come as news: whatever it
 // names, or any byte that changes, must have been named by the first save.
+// The first file is judged against what the run typed or picked and the
+// dialog still held at 保存: each value stands in its element, in a form the
+// writer saves it in, or the save named it.
 //
 // The suite runs a fixed seed and a bounded count; BORLEX_SAVE_RUNS=<n> runs
 // n runs (BORLEX_SAVE_SEED another seed) and prints the tally.
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -25,6 +29,7 @@
 #include "tests/borlex/borlex_fixture.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
 #include "tests/borlex/save_reopen_tally.h"
+#include "tests/borlex/typed_value_judge.h"
 
 namespace {
 
@@ -32,19 +37,59 @@ constexpr int kOpenButton = 1034;
 constexpr int kGrid = 1087;
 constexpr int kCellEditor = 1200;
 
+// The element a value of each field is written into (fields not listed are
+// not judged: a photo's serial goes into its file name, a list of test
+// records is judged by its own tests).
+using Elements = std::map<int, std::vector<std::string>>;
+
 struct Kind {
   const char* name;
   const char* fixture;  // a real file of the kind
   std::function<std::unique_ptr<borlex::GridPage>()> make;
+  Elements elements;
 };
+
+// 適用要領基準 and コメント of every management file.
+Elements WithFileFields(Elements e) {
+  e[1051] = {"適用要領基準"};
+  e[1008] = {"コメント"};
+  return e;
+}
 
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
-      {"BORING", "BORING.XML", [] { return std::make_unique<borlex::CBoringMgmtDlg>(); }},
-      {"COREPIC", "COREPIC.XML", [] { return std::make_unique<borlex::CCorePicDlg>(); }},
-      {"OTHRFLS", "OTHRFLS.XML", [] { return std::make_unique<borlex::COthrFlsMgmtDlg>(); }},
-      {"GRNDTST", "GRNDTST.XML", [] { return std::make_unique<borlex::CGrndTstMgmtDlg>(); }},
-      {"STLIST", "STB0002.XML", [] { return std::make_unique<borlex::CSoilTestListDlg>(); }},
+      {"BORING", "BORING.XML", [] { return std::make_unique<borlex::CBoringMgmtDlg>(); },
+       WithFileFields({{1006, {"ボーリング連番"}}, {1010, {"ボーリング名"}}, {1011, {"経度_度"}},
+                       {1030, {"経度_分"}}, {1044, {"経度_秒"}}, {1012, {"緯度_度"}}, {1023, {"緯度_分"}},
+                       {1049, {"緯度_秒"}}, {1046, {"測地系"}}, {1013, {"孔口標高"}}, {1014, {"総削孔長"}},
+                       {1026, {"柱状図区分"}}, {1000, {"ボーリング交換用データファイル名"}},
+                       {1050, {"ボーリング交換用データ作成ソフトウェア名"}}, {1001, {"電子柱状図ファイル名"}},
+                       {1005, {"電子柱状図作成ソフトウェア名"}}, {1047, {"電子簡略柱状図ファイル名"}},
+                       {1007, {"電子簡略柱状図作成ソフトウェア名"}}, {1027, {"ボーリングコメント"}}})},
+      {"COREPIC", "COREPIC.XML", [] { return std::make_unique<borlex::CCorePicDlg>(); },
+       WithFileFields({{1006, {"ボーリング連番"}}, {1011, {"写真ファイル名"}}, {1012, {"ボーリング名"}},
+                       {1013, {"コア上端深度"}}, {1014, {"コア下端深度"}}, {1000, {"撮影年月日"}},
+                       {1001, {"撮影時間"}}, {1026, {"撮影日天候"}}, {1047, {"撮影箇所"}},
+                       {1027, {"ボーリングコア写真コメント"}}})},
+      {"OTHRFLS", "OTHRFLS.XML", [] { return std::make_unique<borlex::COthrFlsMgmtDlg>(); },
+       WithFileFields({{1006, {"電子データファイル名"}}, {1026, {"電子データ用ソフトウェア名"}},
+                       {1011, {"電子データファイル内容"}}, {1012, {"その他コメント"}}})},
+      {"GRNDTST", "GRNDTST.XML", [] { return std::make_unique<borlex::CGrndTstMgmtDlg>(); },
+       WithFileFields({{1010, {"地点名"}}, {1011, {"フォルダ名"}}, {1012, {"ボーリング交換用データファイル名"}},
+                       {1040, {"電子土質試験結果一覧表ファイル名"}}, {1041, {"土質試験結果一覧表データファイル名"}},
+                       {1013, {"経度_度"}}, {1028, {"経度_分"}}, {1030, {"経度_秒"}}, {1014, {"緯度_度"}},
+                       {1056, {"緯度_分"}}, {1049, {"緯度_秒"}}, {1026, {"測地系"}}, {1000, {"標高"}},
+                       {1001, {"位置情報コメント"}}})},
+      {"STLIST", "STB0002.XML", [] { return std::make_unique<borlex::CSoilTestListDlg>(); },
+       {{1049, {"公開フラグ_コード"}}, {1013, {"公開フラグ_備考"}}, {1000, {"調査名"}}, {1008, {"整理年月日"}},
+        {1003, {"土質試験責任者"}}, {1014, {"整理担当者"}}, {1057, {"調査業者名"}}, {1073, {"発注機関名称"}},
+        {1004, {"地点名"}}, {1012, {"フォルダ名"}}, {1026, {"経度_度"}}, {1028, {"経度_分"}}, {1030, {"経度_秒"}},
+        {1056, {"緯度_度"}}, {1023, {"緯度_分"}}, {1027, {"緯度_秒"}}, {1005, {"経緯度取得方法_コード"}},
+        {1146, {"経緯度取得方法_説明"}}, {1007, {"経緯度読取精度"}}, {1044, {"測地系"}}, {1051, {"標高"}},
+        {1031, {"座標定義"}}, {1040, {"座標定義"}}, {1119, {"座標定義"}}, {1133, {"座標定義"}},
+        {1032, {"座標"}}, {1041, {"座標"}}, {1120, {"座標"}}, {1134, {"座標"}}, {1011, {"試料番号"}},
+        {1055, {"試料連番"}}, {1050, {"試料採取情報"}}, {1006, {"上端深度"}}, {1010, {"下端深度"}},
+        {1077, {"試料の状態"}}}},
   };
   return kinds;
 }
@@ -70,13 +115,20 @@ class SaveReopenRunsTest : public BorlexTest {
       ASSERT_TRUE(plat::fs::WriteWholeFile(std::string("C:\\in\\") + k.fixture, ReadDeliveryFixture(k.fixture)));
   }
 
-  // The edits and picks a run makes on an open dialog.
-  void RandomActions(borlex::GridPage& dlg, std::mt19937& rng, int count) {
+  // The edits and picks a run makes on an open dialog; each value typed or
+  // picked is recorded in typed.
+  void RandomActions(borlex::GridPage& dlg, std::mt19937& rng, int count, std::vector<save_runs::TypedValue>& typed,
+                     const Elements& elements) {
     std::vector<int> fields;
     for (const auto& c : dlg.Controls()) {
       const bool text = c->Class() == ui::CtlClass::Edit || c->Class() == ui::CtlClass::ComboBox;
       if (text && c->Id() != kCellEditor && c->Id() > 0) fields.push_back(c->Id());
     }
+    const auto record = [&](int id, const std::string& text) {
+      const auto to = elements.find(id);
+      if (to == elements.end()) return;
+      typed.push_back({id, text, to->second, dlg.GetDlgItem(id)->Class() == ui::CtlClass::ComboBox});
+    };
     const auto& cfg = dlg.Config();
     const std::vector<int> buttons = {cfg.addButton, cfg.overwriteButton, cfg.deleteButton};
     for (int a = 0; a < count && !dlg.IsEnded(); ++a) {
@@ -84,14 +136,48 @@ class SaveReopenRunsTest : public BorlexTest {
       if (what < 6 && !fields.empty()) {
         const int id = fields[rng() % fields.size()];
         auto* c = dlg.GetDlgItem(id);
-        if (c && c->CanFocus()) ui::TypeText(id, save_runs::Pick(save_runs::TypedValues(), rng));
+        const std::string& text = save_runs::Pick(save_runs::TypedValues(), rng);
+        if (c && c->CanFocus() && ui::TypeText(id, text) == ui::InputResult::Ok) record(id, text);
       } else if (what < 8) {
         const int id = buttons[rng() % buttons.size()];
         if (auto* c = dlg.GetDlgItem(id); c && c->CanFocus()) ui::ClickControl(id);
+      } else if (what < 9 && !fields.empty()) {
+        // An entry picked from a list, where the field is one.
+        const int id = fields[rng() % fields.size()];
+        auto* combo = dlg.GetDlgItem(id) && dlg.GetDlgItem(id)->Class() == ui::CtlClass::ComboBox ? dlg.Combo(id) : nullptr;
+        if (combo && combo->CanFocus() && combo->GetCount() > 0 &&
+            ui::SelectEntry(id, static_cast<int>(rng() % combo->GetCount())) == ui::InputResult::Ok)
+          record(id, dlg.GetDlgItemText(id));
       } else {
         ui::ClickItem(kGrid, static_cast<int>(rng() % 4), 0);
       }
     }
+  }
+
+  // The values typed that the dialog holds as 保存 is clicked: its field
+  // shows it, or a row of the field's grid column holds it. A value kept in
+  // its field for the next rows (a software name) with no entry typed beside
+  // it is no entry: no row is made of it.
+  static std::vector<save_runs::TypedValue> HeldAtSave(borlex::GridPage& dlg,
+                                                       const std::vector<save_runs::TypedValue>& typed) {
+    std::vector<save_runs::TypedValue> held;
+    const auto& columns = dlg.Config().columns;
+    auto* grid = dlg.ListView(kGrid);
+    const bool entry = dlg.TypedEntryPending();
+    for (const save_runs::TypedValue& v : typed) {
+      bool holds = dlg.GetDlgItemText(v.control) == v.text;
+      for (std::size_t col = 0; col < columns.size(); ++col) {
+        if (columns[col].fieldId != v.control) continue;
+        if (holds && columns[col].keptByClear && !entry) holds = false;
+        for (int r = 0; r < grid->GetItemCount() && !holds; ++r) {
+          const std::string cell = columns[col].HeldAsItemData() ? grid->GetItemData(r)
+                                                                 : grid->GetItemText(r, static_cast<int>(col));
+          holds = save_runs::KeepsTyped(cell, v.text, v.code);
+        }
+      }
+      if (holds) held.push_back(v);
+    }
+    return held;
   }
 
   // One run of kind; the tally counts what it saved.
@@ -100,6 +186,8 @@ class SaveReopenRunsTest : public BorlexTest {
     const std::string first = "C:\\out\\F" + std::to_string(run) + ".XML";
     const std::string second = "C:\\out\\S" + std::to_string(run) + ".XML";
     bool named = false;
+    std::vector<save_runs::TypedValue> held;
+    std::vector<std::string> saveSaid;
     {
       auto dlg = kind.make();
       dlg->Create();
@@ -108,15 +196,20 @@ class SaveReopenRunsTest : public BorlexTest {
         fe.QueueFile(std::string("C:\\in\\") + kind.fixture);
         ui::ClickControl(kOpenButton);
       }
-      RandomActions(*dlg, rng, 4 + static_cast<int>(rng() % 20));
+      std::vector<save_runs::TypedValue> typed;
+      RandomActions(*dlg, rng, 4 + static_cast<int>(rng() % 20), typed, kind.elements);
       if (dlg->IsEnded()) return;
+      held = HeldAtSave(*dlg, typed);
       const std::size_t before = fe.Messages().size();
       fe.QueueFile(first);
       ClickSaveAsItIs(fe, *dlg);
       named = SaidSaveQuestion(fe.Messages(), before);
+      for (std::size_t i = before; i < fe.Messages().size(); ++i) saveSaid.push_back(fe.Messages()[i].text);
     }
     std::string saved;
     if (!save_runs::TakeSaved(first, saved, tally)) return;
+    for (const std::string& lost : save_runs::JudgeTyped(held, saved, saveSaid, tally))
+      ADD_FAILURE() << kind.name << " run " << run << ": typed and lost silently: " << lost;
     std::vector<borlex::AccountEntry> reopened;
     std::string again;
     {

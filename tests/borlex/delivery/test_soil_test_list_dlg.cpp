@@ -85,6 +85,49 @@ TEST_F(SoilTestListDlgTest, StartsWith200NumberedRowsAndRowOneCurrent) {
   EXPECT_EQ(dlg->LastSampleRow(), 0);
 }
 
+// A sample typed and not stored by 追加 上書き is asked about at 保存: yes
+// stores it into the row of its number, no saves without it, cancel goes
+// back with the fields as typed and writes nothing.
+TEST_F(SoilTestListDlgTest, ASampleTypedButNotStoredIsAskedAboutAtSave) {
+  const auto samples = [](const std::string& bytes) {
+    std::vector<std::string> out;
+    const std::string tag = "<試料情報>\r\n<試料番号>";
+    for (std::size_t at = 0; (at = bytes.find(tag, at)) != std::string::npos; ++at) {
+      const std::size_t s = at + tag.size();
+      out.push_back(bytes.substr(s, bytes.find('<', s) - s));
+    }
+    return out;
+  };
+  struct Case {
+    int answer;
+    bool ended;
+    std::vector<std::string> samples;
+  } cases[] = {{ui::IDYES, true, {"T-1", "T-2"}}, {ui::IDNO, true, {"T-1"}}, {ui::IDCANCEL, false, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    plat::fs::Remove("C:\\out\\ST.XML");
+    Open();
+    Add("1", "T-1");
+    ui::TypeText(kNo, "2");
+    ui::TypeText(kSampleNo, "T-2");
+    ui::TypeText(kSerial, "2");
+    ui::TypeText(kTop, "2.00");
+    ui::TypeText(kBottom, "2.45");
+    fe.Reset();
+    fe.QueueAnswer(c.answer);
+    if (c.ended) fe.QueueFile("C:\\out\\ST.XML");
+    ui::ClickControl(ui::IDOK);
+    ASSERT_FALSE(MessageIds().empty());
+    EXPECT_EQ(MessageIds()[0], 5023);
+    EXPECT_EQ(dlg->IsEnded(), c.ended);
+    EXPECT_EQ(samples(Read("C:\\out\\ST.XML")), c.samples);
+    if (!c.ended) {
+      EXPECT_EQ(dlg->GetDlgItemText(kSampleNo), "T-2");
+    }
+    dlg.reset();
+  }
+}
+
 TEST_F(SoilTestListDlgTest, AddOverwriteTakesTheRowOfTheNumberWithItsRecord) {
   Open();
   const std::string record = std::string(48, '1') + ",試験,値,";  // the preview cuts inside 試
