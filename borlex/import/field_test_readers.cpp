@@ -46,19 +46,15 @@ std::string NegatedDepth(const std::string& text, const char* what, int line) {
   return plat::Format("%.2f", -value + 0.0);
 }
 
-// A month or day line of the header date by the number rule: a whole number
-// from 0 to 99 in its plain form ("" for an empty line); false for what is
-// none (the date is then left out).
+// A month or day line of the header date by the number rule, in its plain
+// form ("" for an empty line); false for what is no whole number from 0 to
+// 99 (the date is then left out).
 bool ReadDatePart(std::string& cell, bool& fullWidth) {
-  double value = 0;
-  const NumberRead read = ReadNumberText(cell, &value);
-  if (read == NumberRead::Empty) {
-    cell.clear();
-    return true;
-  }
-  if (!HasNumber(read) || value < 0 || value > 99 || value != static_cast<int>(value)) return false;
-  fullWidth = fullWidth || read == NumberRead::Repaired;
-  cell = plat::Format("%d", static_cast<int>(value));
+  bool repaired = false;
+  const int part = ReadDatePartText(cell, &repaired);
+  if (part == kDatePartNone) return false;
+  fullWidth = fullWidth || repaired;
+  cell = part == kDatePartEmpty ? std::string() : plat::Format("%d", part);
   return true;
 }
 
