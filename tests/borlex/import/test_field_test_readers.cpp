@@ -14,6 +14,7 @@
 #include "common/log_account.h"
 #include "common/open_account.h"
 #include "common/shared_state.h"
+#include "common/swedish_reader.h"
 #include "common/table_cells.h"
 
 using namespace borlex;
@@ -55,16 +56,19 @@ std::string Header(int lines, std::initializer_list<std::pair<int, std::string>>
   return out;
 }
 
-// The three readers: the header's length, where its date and depths stand.
+// The readers of the test files the data-sheet dialog takes: the header's
+// length, where its date and depths stand, the record the account names.
 struct HeaderReader {
   const char* name;
   void (*read)(const std::string&, RecordTables&);
   int lines, date, top, bottom;
+  const char* record;
 };
 constexpr HeaderReader kHeaderReaders[] = {
-    {"permeability", ReadPermeabilityTestLogLine, 32, 4, 25, 26},
-    {"load", ReadLoadTestLogLine, 26, 8, 3, 3},
-    {"cone", ReadConeTestLogLine, 32, 7, 0, 0},
+    {"permeability", ReadPermeabilityTestLogLine, 32, 4, 25, 26, "見出し"},
+    {"load", ReadLoadTestLogLine, 26, 8, 3, 3, "見出し"},
+    {"cone", ReadConeTestLogLine, 32, 7, 0, 0, "見出し"},
+    {"sounding", ImportSwedishLine, 32, 7, 0, 0, "標題"},
 };
 
 }  // namespace
@@ -127,7 +131,7 @@ TEST(FieldTestReaders, HeaderDatesByTheDateRule) {
       }
       ASSERT_EQ(dated.size(), 1u);
       EXPECT_EQ(dated[0].heading, c.heading);
-      EXPECT_EQ(dated[0].item, c.item);
+      EXPECT_EQ(dated[0].item, r.record + std::string(c.item).substr(std::string("見出し").size()));
       EXPECT_EQ(dated[0].line, 1 + r.date + c.line);
     }
 }
