@@ -291,6 +291,15 @@ DateRead ReadTitleYearText(std::string_view text, int* year) {
   return ReadYearText(text, year);
 }
 
+int ReadDatePartText(std::string_view text, bool* repaired) {
+  double value = 0;
+  const NumberRead read = ReadNumberText(text, &value);
+  if (repaired) *repaired = read == NumberRead::Repaired;
+  if (read == NumberRead::Empty) return kDatePartEmpty;
+  if (!HasNumber(read) || value < 0 || value > 99 || value != static_cast<int>(value)) return kDatePartNone;
+  return static_cast<int>(value);
+}
+
 std::string ExchangeDateText(const DateValue& date) {
   return plat::Format("%04d-%02d-%02d", date.hasYear ? date.year : 0, date.month, date.day);
 }

@@ -88,6 +88,14 @@ EraYear EraOfDate(const DateValue& date, std::string_view preferred = {});
 // receives the era the year was read in ("" for a Western year).
 int TitleYear(std::string_view era, std::string_view year, std::string* eraName = nullptr);
 
+// A month or day that a title keeps in a cell of its own, read by the number
+// rule: its whole value from 0 to 99 (full-width digits read; repaired, when
+// given, tells whether they were); kDatePartEmpty for an empty cell,
+// kDatePartNone for one that holds no such number ("x", "4.5", "6日").
+inline constexpr int kDatePartEmpty = -1;
+inline constexpr int kDatePartNone = -2;
+int ReadDatePartText(std::string_view text, bool* repaired = nullptr);
+
 // The date as the exchange file writes it, "yyyy-mm-dd"; a year not known
 // is written 0000, as the logs' month-and-day dates always were.
 std::string ExchangeDateText(const DateValue& date);

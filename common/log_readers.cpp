@@ -373,8 +373,18 @@ void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line)
   // as a month and day alone (a year that is no year was named as such).
   if (s.forSections && (s.row == kTitleStartDate + 2 || s.row == kTitleEndDate + 2)) {
     const int first = s.row - 2;
-    if (IsBlankLogRow(t.Z[first]) && (!IsBlankLogRow(t.Z[first + 1]) || !IsBlankLogRow(t.Z[first + 2])))
+    const bool yearMissing =
+        IsBlankLogRow(t.Z[first]) && (!IsBlankLogRow(t.Z[first + 1]) || !IsBlankLogRow(t.Z[first + 2]));
+    if (yearMissing)
       CurrentOpenAccount().Add(kAccountValueMissing, LogRecordName('Z') + " 調査期間 年", LogSourceLine() - 2);
+    // A month or day that is no whole number is left out of the date; a
+    // day without its month leaves the date out (written without the month
+    // it would name another day).
+    const int month = ReadDatePartText(t.Z[first + 1]), day = ReadDatePartText(t.Z[first + 2]);
+    if (!yearMissing && (month == kDatePartNone || (month == kDatePartEmpty && day > 0)))
+      CurrentOpenAccount().Add(kAccountNotDate, LogRecordName('Z') + " 調査期間 月", LogSourceLine() - 1);
+    if (!yearMissing && day == kDatePartNone)
+      CurrentOpenAccount().Add(kAccountNotDate, LogRecordName('Z') + " 調査期間 日", LogSourceLine());
   }
   if (s.row == 15) SplitCoordinateLines(t);
   ++s.row;

@@ -5,6 +5,7 @@
 #include "common/strings.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
+#include "platform/text.h"
 
 namespace borlex {
 namespace {
@@ -22,7 +23,66 @@ bool LeaveNotNumber(std::string& field, std::string_view record, std::string_vie
   return false;
 }
 
+// A month or day line of the header date by the number rule, in its plain
+// form ("" for an empty line); false for what is no whole number from 0 to
+// 99 (the date is then left out).
+bool ReadDatePart(std::string& cell, bool& fullWidth) {
+  bool repaired = false;
+  const int part = ReadDatePartText(cell, &repaired);
+  if (part == kDatePartNone) return false;
+  fullWidth = fullWidth || repaired;
+  cell = part == kDatePartEmpty ? std::string() : plat::Format("%d", part);
+  return true;
+}
+
 }  // namespace
+
+void TakeHeaderDate(std::string (&date)[3], int line, std::string_view item) {
+  const std::string what(item);
+  auto& account = CurrentOpenAccount();
+  const auto leaveOut = [&date, &what](const char* heading, const char* part, int at) {
+    CurrentOpenAccount().Add(heading, what + " " + part, at);
+    for (std::string& cell : date) cell.clear();
+  };
+  const bool restEmpty = ReadNumberText(date[1]) == NumberRead::Empty && ReadNumberText(date[2]) == NumberRead::Empty;
+  int year = 0;
+  const DateRead yearRead = ReadTitleYearText(date[0], &year);
+  if (yearRead == DateRead::NotDate) {
+    DateValue whole;
+    if (!restEmpty || !HasDate(ReadDateText(date[0], &whole))) return leaveOut(kAccountNotDate, "年", line);
+    if (!whole.hasYear || whole.year == 0)
+      return leaveOut(whole.month == 0 && whole.day == 0 ? kAccountNotDate : kAccountValueMissing, "年", line);
+    account.Add(kAccountDateRead,
+                what + plat::Format(" (%s → %s)", TrimBlanks(date[0]).c_str(),
+                                                      ExchangeDateText(whole).c_str()),
+                line);
+    date[0] = plat::Format("%d", whole.year);
+    date[1] = whole.month > 0 ? plat::Format("%d", whole.month) : std::string();
+    date[2] = whole.day > 0 ? plat::Format("%d", whole.day) : std::string();
+    return;
+  }
+  if (yearRead == DateRead::Empty) {
+    // A month and day without their year are no date of the test.
+    if (!restEmpty) return leaveOut(kAccountValueMissing, "年", line);
+    for (std::string& cell : date) cell.clear();
+    return;
+  }
+  bool fullWidth = false;
+  if (!ReadDatePart(date[1], fullWidth)) return leaveOut(kAccountNotDate, "月", line + 1);
+  if (!ReadDatePart(date[2], fullWidth)) return leaveOut(kAccountNotDate, "日", line + 2);
+  const int month = ReadCellInteger(date[1]);
+  const int day = ReadCellInteger(date[2]);
+  if (month == 0 && day != 0) return leaveOut(kAccountNotDate, "月", line + 1);
+  if (yearRead == DateRead::Repaired) {
+    account.Add(kAccountDateRead,
+                what + " 年" + plat::Format(" (%s → %d年)", TrimBlanks(date[0]).c_str(), year),
+                line);
+    date[0] = plat::Format("%d", year);
+  }
+  if (fullWidth) account.Add(kAccountFullWidthNumber, what, line + 1);
+  if (ReadDateText(plat::Format("%04d-%02d-%02d", year, month, day)) == DateRead::NotDate)
+    account.Add(kAccountDateKept, what, line);
+}
 
 bool TakeDateField(std::string& field, std::string_view record, std::string_view what, bool emptyWhenNotDate) {
   DateValue d;

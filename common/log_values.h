@@ -50,4 +50,18 @@ bool TakePercentField(std::string& field, std::string_view record, std::string_v
 // count that is no count is kept as typed, not named.
 void TakeSptCounts(std::vector<std::string>& f, std::string_view record, bool emptyWhenNotCount);
 
+// The date of a test file's header: its year, month and day lines
+// (date[0..2], the year at source line `line`), as the title cells take
+// them, named in the account as item ("見出し 試験年月日"). The year is
+// read as the logs write a title's (an era year of one or two digits, H20,
+// 令和8, four digits), one in another form turned Western and named; a
+// whole date typed on the year line with the month and day lines empty
+// (令和8年4月6日, R8.4.6, H20/4/6, 08/4/6, 2026-04-06) is split into the three
+// and named as read. The date is left out, and named, when its year is
+// missing or no year (a month and day alone, "4/6"), or a month or day is
+// no whole number, or a day stands without its month: written without them
+// it would give another day. A month and day that are no day of their year
+// (2015-02-29, 2011-13-01) are kept as typed and named.
+void TakeHeaderDate(std::string (&date)[3], int line, std::string_view item);
+
 }  // namespace borlex

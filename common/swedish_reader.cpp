@@ -33,6 +33,10 @@ struct SoundingProfile {
   std::span<const HeaderCell> cells;
   int nameField;
   int codeField;
+  // The header line of the year of the test's date, its month and day the
+  // lines after: where Borlex reads, judged by the date rule
+  // (TakeHeaderDate); 0 where a drawing shows the lines as typed.
+  int dateLine = 0;
 };
 
 constexpr HeaderCell kBorlexCells[] = {
@@ -48,7 +52,7 @@ constexpr HeaderCell kConeCells[] = {
     {1, 1, 2}, {5, 5}, {12, 12}, {13, 13}, {14, 14}, {15, 15}, {45, 32}, {37, 16}, {33, 33},
 };
 
-constexpr SoundingProfile kBorlexProfile{SwedishReaderState::kHeaderLines, kBorlexCells, 9, 10};
+constexpr SoundingProfile kBorlexProfile{SwedishReaderState::kHeaderLines, kBorlexCells, 9, 10, 7};
 constexpr SoundingProfile kSwedishJProfile{34, kSwedishCells, 9, 10};
 constexpr SoundingProfile kSwedishCProfile{34, kSwedishCells, 7, 8};
 constexpr SoundingProfile kConeProfile{33, kConeCells, 0, 0};
@@ -95,6 +99,12 @@ void StoreHeaderLine(SwedishReaderState& s, const SoundingProfile& profile, Reco
   }
   s.header[s.at.p] = line;
   if (s.at.p == profile.headerLines) {
+    if (profile.dateLine > 0) {
+      const int at = profile.dateLine;
+      std::string date[3] = {s.header[at], s.header[at + 1], s.header[at + 2]};
+      TakeHeaderDate(date, LogSourceLine() - (profile.headerLines - at), LogRecordName('Z') + " 試験年月日");
+      for (int i = 0; i < 3; ++i) s.header[at + i] = date[i];
+    }
     for (const HeaderCell& h : profile.cells)
       t.Z[h.cell] = h.secondLine == 0 ? s.header[h.line] : s.header[h.line] + s.header[h.secondLine];
     s.header.fill({});

@@ -472,8 +472,10 @@ std::string CdataSectionsAsText(std::string_view part) {
 
 std::string BodyNumbersRead(std::string_view body, int firstLine, OpenAccount& account) {
   return WalkBody(body, firstLine, [&](const XmlToken& t, std::string_view parent, int line, const BodyPut& put) {
-    // A value holding markup or a reference is no number as it stands.
-    if (t.kind != XmlToken::Kind::Element || IsWordLeaf(t.name) || t.value.find_first_of("<&") != std::string_view::npos)
+    // A value holding markup or a reference is no number as it stands; a
+    // date is read by the date rule alone.
+    if (t.kind != XmlToken::Kind::Element || IsWordLeaf(t.name) || IsSheetDateElement(t.name) ||
+        t.value.find_first_of("<&") != std::string_view::npos)
       return;
     // Blanks before the number stay (a line break among them keeps every
     // later line where it was).
@@ -483,6 +485,26 @@ std::string BodyNumbersRead(std::string_view body, int firstLine, OpenAccount& a
     if (ReadNumberText(number) != NumberRead::Repaired) return;
     put(number, NormalizeNumberText(number));
     account.Add(kAccountFullWidthNumber, ElementPath(parent, t.name), line);
+  });
+}
+
+bool IsSheetDateElement(std::string_view name) {
+  return IsDateElement(name) || name == "測定日" || name == "測定開始日" || name == "試験日";
+}
+
+std::string BodyDatesRead(std::string_view body, int firstLine, OpenAccount& account) {
+  return WalkBody(body, firstLine, [&](const XmlToken& t, std::string_view parent, int line, const BodyPut& put) {
+    if (t.kind != XmlToken::Kind::Element || !IsSheetDateElement(t.name)) return;
+    // The date between the blanks around it: a value on a line of its own
+    // keeps its lines.
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::string_view typed = t.value;
+    while (!typed.empty() && blank(typed.front())) typed.remove_prefix(1);
+    while (!typed.empty() && blank(typed.back())) typed.remove_suffix(1);
+    ValueRepair repair;
+    const std::string date = JudgedDateText(TrimBlanks(XmlValueText(typed)), repair);
+    EnterValueRepair(account, repair, ElementPath(parent, t.name), line);
+    if (repair.dateRead) put(typed, plat::XmlEscape(date));
   });
 }
 
@@ -632,9 +654,11 @@ DataSheetRead ReadDataSheetXml(std::string_view text) {
   const std::string bodyRead = BodyAttributesRead(BodyCdataAsText(text.substr(bodyStart)), bodyLine, read.account);
   const std::string numbersRead = BodyNumbersRead(bodyRead, bodyLine, read.account);
   LineCounter bodyLines(numbersRead);
-  const std::string body = DropMarkupInValues(numbersRead, [&](std::size_t at) {
+  // Dates are judged once the markup inside values went, so that the
+  // comment is named where it stood.
+  const std::string body = BodyDatesRead(DropMarkupInValues(numbersRead, [&](std::size_t at) {
     read.account.Add(kAccountCommentInValue, "試験情報", bodyLine + bodyLines.LineAt(at) - 1);
-  });
+  }), bodyLine, read.account);
   // The test data in its DTD's order, what has no place there moved or named.
   const DataSheetModels* models = FindDataSheetModels(dtdFile, rootName, read.version);
   for (std::string& line : BodyLines(BodyElementsPlaced(body, models, bodyLine, read.account))) {

@@ -128,7 +128,7 @@ OpenAccount DataSheetSaveFindings(const std::string& bytes, const std::string& h
 
 // Reads a sheet in the version it is in (nothing converted): the location
 // block's numbers as the soil-test list reads them (SoilTestValueKind), the
-// body through BodyNumbersRead.
+// body through BodyNumbersRead and its dates through BodyDatesRead.
 DataSheetRead ReadDataSheetXml(std::string_view text);
 
 // Whether a body leaf holds words by its name (…名, …名称, …記号, …者,
@@ -143,6 +143,19 @@ bool IsWordLeaf(std::string_view name);
 // value that is no number is kept without a word, and a word leaf
 // (IsWordLeaf) is never read as a number.
 std::string BodyNumbersRead(std::string_view body, int firstLine, OpenAccount& account);
+
+// Whether a body leaf holds a date: its name ends with 年月日 (採取年月日,
+// 圧密過程_測定時刻_年月日, 年月日), or it is 測定日, 測定開始日 or 試験日
+// (the monitoring and consolidation sheets' days).
+bool IsSheetDateElement(std::string_view name);
+// A body with every date leaf (IsSheetDateElement) judged by the date rule
+// as the title's dates are (JudgedDateText): a date in another spelling
+// (平成21年12月17日, H20/4/6, 08/4/6, full-width digits) written
+// "yyyy-mm-dd", one that is no calendar day (0000-00-00, 2015-02-29,
+// 2011-13-01, a month and day without a year) kept as typed, each entered
+// into account with its element and line (firstLine: the body's first line
+// in the file). The blanks and line breaks around a value stay.
+std::string BodyDatesRead(std::string_view body, int firstLine, OpenAccount& account);
 
 // A body with each CDATA section replaced by the text it holds, escaped
 // ("7<![CDATA[6]]>.20" as "76.20"): a value with one stays one value on its

@@ -36,6 +36,8 @@ bool IsLogFormat(int code) {
 }
 
 std::string ImportedDate(const std::string& eraYear, const std::string& month, const std::string& day) {
+  // A file that gives no date shows none ("0000-00" would be saved as one).
+  if (TrimBlanks(eraYear).empty() && TrimBlanks(month).empty() && TrimBlanks(day).empty()) return std::string();
   char buf[64];
   std::string date;
   const int year = EraYearToAD(eraYear);

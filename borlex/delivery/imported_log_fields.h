@@ -24,7 +24,8 @@ bool IsLogFormat(int code);
 bool ReadChosenLog(const std::string& path, OutsideText& source, int& code);
 
 // "yyyy-mm-dd" from title cells: the era year as the year ("0000" when it
-// is not a year), the month only when it is a number of 1 or more, the day.
+// is not a year), the month only when it is a number of 1 or more, the day;
+// "" when the three cells hold nothing.
 std::string ImportedDate(const std::string& eraYear, const std::string& month, const std::string& day);
 
 // "%5.2f,%5.2f,%s,%s" of top depth, bottom depth, sample number and

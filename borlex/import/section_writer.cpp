@@ -82,17 +82,25 @@ std::vector<std::string> CsvFields(const std::string& text, int limit) {
 
 // ---- Section 1 -------------------------------------------------------------
 
-// "yyyy-mm-dd" of a date whose month may be unknown (below 0): the unknown
-// month is left out; an empty day gives "00". A date without its year is
-// none (its reader names it): empty, never a month and day alone.
-std::string TitleDate(int year, int month, const std::string& day) {
-  if (year < 0) return std::string();
+// "yyyy-mm-dd" of the title's year (below 0: none) and its month and day
+// cells, read by the number rule: a month not given is left out ("2002-00"
+// where neither is), a day not given gives "00". A date without its year,
+// or with a day but no month (written "yyyy-dd" it would name another day),
+// is none (its reader names it): empty.
+std::string TitleDate(int year, const std::string& monthCell, const std::string& dayCell) {
+  const int month = ReadDatePartText(monthCell), day = ReadDatePartText(dayCell);
+  if (year < 0 || (month < 0 && day > 0)) return std::string();
   std::string s = plat::Format("%04d-", year);
   if (month >= 0) s += plat::Format("%02d-", month);
-  return s + plat::Format("%02d", plat::ParseInt(day));
+  return s + plat::Format("%02d", day < 0 ? 0 : day);
 }
 
-int MonthOrUnknown(const std::string& text) { return Numeric(text) ? plat::ParseInt(text) : -99; }
+// A cell's number by the number rule; 0 for one that holds none.
+double CellNumber(const std::string& text) {
+  double value = 0;
+  ReadNumberText(text, &value);
+  return value;
+}
 
 // Characters of a fixed byte range [from, to) of text, the ends moved back to
 // character boundaries so that no double-byte character is cut.
@@ -126,15 +134,15 @@ void WriteTitle(WorkFile& out, const ImportSource& source) {
   v[28] = TrimmedRight(ByteRange(codes, 4, 6));
   v[29] = TrimmedRight(ByteRange(codes, 6, 8));
   v[30] = z[kTitleClientName];
-  v[32] = TitleDate(EraYearToAD(z[kTitleStartDate]), MonthOrUnknown(z[kTitleStartDate + 1]), z[kTitleStartDate + 2]);
-  v[33] = TitleDate(EraYearToAD(z[kTitleEndDate]), MonthOrUnknown(z[kTitleEndDate + 1]), z[kTitleEndDate + 2]);
+  v[32] = TitleDate(EraYearToAD(z[kTitleStartDate]), z[kTitleStartDate + 1], z[kTitleStartDate + 2]);
+  v[33] = TitleDate(EraYearToAD(z[kTitleEndDate]), z[kTitleEndDate + 1], z[kTitleEndDate + 2]);
   const int company[] = {39, 40, 16, 76, 17, 77, 18, 78, 19, 79, 104, 105};
   for (int i = 0; i < 12; ++i) v[34 + i] = z[company[i]];
   if (Numeric(z[kTitleCollarElevation])) v[46] = Depth(z[kTitleCollarElevation]);
   v[47] = DepthOrNone(z[kTitleDrilledLength]);
   v[48] = ConvertBoringKind(t.X(0, 1));
   v[49] = DepthOrNone(z[kTitleHoleAngle]);
-  const double angle = plat::ParseNumber(z[kTitleHoleAngle]);
+  const double angle = CellNumber(z[kTitleHoleAngle]);
   if (angle > 0.001 && angle < 179.99999) v[50] = DepthOrNone(z[kTitleHoleAzimuth]);
   v[51] = DepthOrNone(z[kTitleGroundSlope]);
   v[52] = z[kTitleDrillingMachine];
@@ -209,7 +217,7 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
     // with "・" before and "互層" after the second, and the name is written
     // whole again, never "砂岩泥岩".
     std::string nameText = name;
-    if (firstName && (plat::ParseInt(a(r, kGeologyFlagsColumn)) & 0x100) && !a(r, kGeologySecondNameColumn).empty()) {
+    if (firstName && (ReadCellInteger(a(r, kGeologyFlagsColumn)) & 0x100) && !a(r, kGeologySecondNameColumn).empty()) {
       const auto joining = [&](int column) { return IsBlankText(a(r, column)) ? std::string() : a(r, column); };
       nameText += joining(kGeologyJoinBeforeColumn) + a(r, kGeologySecondNameColumn) + joining(kGeologyJoinAfterColumn);
     }
@@ -242,7 +250,7 @@ void WriteColours(WorkFile& out, const ImportSource& source) {
   const bool exchange = FromExchangeFile(t);
   for (int r = 1; r <= a.RowLimit() && Numeric(a(r, kGeologyDepthColumn)); ++r)
     if (!a(r, kGeologyColourColumn).empty() ||
-        (exchange && (plat::ParseInt(a(r, kGeologyFlagsColumn)) & kGeologyNamelessColourBit)))
+        (exchange && (ReadCellInteger(a(r, kGeologyFlagsColumn)) & kGeologyNamelessColourBit)))
       out.Record(ColorClassTagTable[0], {Depth(a(r, kGeologyDepthColumn)), a(r, kGeologyColourColumn)});
 }
 
@@ -261,7 +269,7 @@ void WriteObservationFrames(WorkFile& out, const ImportSource& source) {
   const ExchangeTables& t = source.tables;
   const TextTable& k = t.K;
   for (int r = 1; r <= k.RowLimit() && Numeric(k(r, kNoteTopColumn)) && Numeric(k(r, kNoteBottomColumn)); ++r)
-    if (plat::ParseInt(k(r, kNoteFrameColumn)) == 1)
+    if (ReadCellInteger(k(r, kNoteFrameColumn)) == 1)
       out.Record(DepthValueTagTable[0], {Depth(k(r, kNoteBottomColumn))});
 }
 
@@ -275,17 +283,22 @@ void SptValues(const std::string& cell, int fullLength, bool zeroBlowsAsDoubleZe
   penetration.clear();
   bool found = false;
   const std::string cm = After(cell, "/", &found);
-  const bool hasBlows = Numeric(cell);
-  const bool hasLength = found && Numeric(cm);
+  // Each part by the number rule: the blows a whole number, the centimetres
+  // any number.
+  double blowCount = 0, centimetres = 0;
+  const bool hasBlows = HasNumber(ReadNumberText(found ? Before(cell, "/") : cell, &blowCount)) &&
+                        std::fabs(blowCount) < INT_MAX;
+  const bool hasLength = found && HasNumber(ReadNumberText(cm, &centimetres)) && std::fabs(centimetres) < 1e15;
   if (!hasBlows && !hasLength) return;
   if (hasBlows) {
-    const int b = plat::ParseInt(cell);
+    const int b = static_cast<int>(blowCount);
     blows = b == 0 && zeroBlowsAsDoubleZero ? "00" : plat::Format("%d", b);
   }
   // Blows alone ("50") were taken over the full length; blows whose
   // penetration the file left empty ("50/") keep it empty.
   if (found && !hasLength) return;
-  penetration = plat::Format("%lld", hasLength ? 10LL * plat::ParseInt(cm) : static_cast<long long>(fullLength));
+  penetration = plat::Format("%lld", hasLength ? 10LL * static_cast<long long>(centimetres)
+                                               : static_cast<long long>(fullLength));
   // Centimetres with a fraction ("30.2999") keep every digit in millimetres.
   if (const std::string mm = found ? ShiftDecimalPoint(cm, 1) : std::string(); !mm.empty()) penetration = mm;
 }
@@ -521,7 +534,7 @@ void WriteDrillingProcess(WorkFile& out, const ImportSource& source) {
     if (exchange && HasDate(ReadLogDate(j(r, kDrillingDateColumn), j(r, 12), &d)) && d.month <= 0 && d.day <= 0)
       date.clear();
     const bool dated = !date.empty();
-    const bool dateless = exchange ? j(r, kDrillingDateColumn).empty() && (plat::ParseInt(j(r, 10)) & 1)
+    const bool dateless = exchange ? j(r, kDrillingDateColumn).empty() && (ReadCellInteger(j(r, 10)) & 1)
                                    : j(r, kDrillingRecordColumn) == "1";
     if (!dated && !dateless) continue;
     out.Record(DrillingProcessTagTable,
@@ -557,8 +570,8 @@ void WriteDepthValuesOf(WorkFile& out, const TextTable& table, int limit, const 
   for (int r = 1; r <= limit && Numeric(table(r, 1)); ++r) {
     const std::string& value = table(r, s.column);
     const bool recordHeld =
-        fromExchangeFile ? (plat::ParseInt(table(r, s.flagsColumn)) & s.flag) != 0
-                         : s.heldColumn != 0 && ((plat::ParseInt(table(r, s.heldColumn)) >> s.column) & 1) != 0;
+        fromExchangeFile ? (ReadCellInteger(table(r, s.flagsColumn)) & s.flag) != 0
+                         : s.heldColumn != 0 && ((ReadCellInteger(table(r, s.heldColumn)) >> s.column) & 1) != 0;
     if (!value.empty() || recordHeld)
       out.Record(DepthValueTagTable[s.page],
                  {Depth(table(r, 1)), s.integer && WholeNumber(value) ? Integer(value) : value});
@@ -705,7 +718,7 @@ void WriteFreeInfo(WorkFile& out, const ImportSource& source) {
 // The middle of a test's interval: its start depth and half the penetration
 // the count rule reads (the full 30 cm where the count gives none).
 double MidDepth(const TextTable& c, int row, const TestCount& count) {
-  return plat::ParseNumber(c(row, kSptDepthColumn)) + TestPenetration(count, 30) * 0.01 * 0.5;
+  return CellNumber(c(row, kSptDepthColumn)) + TestPenetration(count, 30) * 0.01 * 0.5;
 }
 
 // Adds a new entry when the class differs from the previous test's in the
@@ -755,7 +768,7 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
   int lastLayer = 0;
   for (int r = 1; r <= limit && Numeric(a(r, kGeologyDepthColumn)); ++r) {
     if (a(r, kGeologyNameColumn).empty()) continue;
-    const double x = plat::ParseNumber(a(r, kGeologyCodeColumn));
+    const double x = CellNumber(a(r, kGeologyCodeColumn));
     rel.geologyKind[r] = std::isfinite(x) ? static_cast<int>((x - std::floor(x)) * 10.1) : 0;
     lastLayer = r;
   }
@@ -765,7 +778,7 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
   int next = 1;
   for (int r = 1; r <= lastLayer; ++r) {
     if (a(r, kGeologyNameColumn).empty()) continue;
-    const double lower = plat::ParseNumber(a(r, kGeologyDepthColumn));
+    const double lower = CellNumber(a(r, kGeologyDepthColumn));
     int first = 0, last = 0;
     // A test is classed by its count as the count rule reads it: a text
     // that is no count (12x, 15(10), 5回) is not counted at all, 自沈 is N 0,

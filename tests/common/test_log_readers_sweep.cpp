@@ -112,8 +112,10 @@ TEST(LogReadersSweep, WhatARowCannotBePlacedInIsNamedAndNothingElse) {
       {"sounding header of 35 lines", kSwedishJ, Header(35) + std::vector<std::string>{"$$A"},
        {{kAccountOverLimit, "標題 (上限 34行)", 36, 1}}},
       {"sounding header of 34 lines", kSwedishJ, Header(34) + std::vector<std::string>{"", "$$A"}, {}},
+      // Where Borlex reads, the header's test date (lines 7 to 9, "H7" a
+      // year of Heisei, "H8" no month) is judged: left out, named.
       {"Borlex's sounding header of 34 lines", kBorlexSwedish, Header(34) + std::vector<std::string>{"$$A"},
-       {{kAccountOverLimit, "標題 (上限 32行)", 34, 2}}},
+       {{kAccountNotDate, "標題 試験年月日 月", 9, 1}, {kAccountOverLimit, "標題 (上限 32行)", 34, 2}}},
       {"cone header of 35 lines", kCone, Header(35) + std::vector<std::string>{"$$A"},
        {{kAccountOverLimit, "標題 (上限 33行)", 35, 2}}},
       // A header cut short by the next marker fills nothing: its lines named.

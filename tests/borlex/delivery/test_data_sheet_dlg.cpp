@@ -626,6 +626,12 @@ TEST_F(DataSheetLogOpenTest, PermeabilityAndConeHeadersGiveTheDepths) {
   EXPECT_EQ(dlg->GetDlgItemText(kBottom), "3.50");
   EXPECT_EQ(dlg->GetDlgItemText(kTester), "コーン花子");
   EXPECT_EQ(dlg->GetDlgItemText(kDateFrom), "2023-04-20");
+  // Its last penetration line's "abc" is no number: the bottom stays the
+  // line's before, the value named.
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].text, "C:\\in\\c.mdw を開きました.\n"
+                                   "数値として読めない値があるため読み込めなかったデータがあります.\n　貫入記録 貫入量 38行目 1件\n");
+  fe.Reset();
   // A short header shows no depths of the file before.
   plat::fs::WriteWholeFile("C:\\in\\short.prw", "$$_MIZPAWLG3\r\n$$Z\r\n短い\r\n");
   fe.QueueFile("C:\\in\\short.prw");
@@ -671,6 +677,71 @@ TEST_F(DataSheetLogOpenTest, OtherFilesGive4008AndChangeNothing) {
   EXPECT_EQ(dlg->GetDlgItemText(kSite), "kept");
   EXPECT_EQ(dlg->SampleListColour(), CDataSheetXmlDlg::kLightGrey);
   EXPECT_FALSE(DataExists("FileJdw.ndx"));
+}
+
+// A field-test header's test date as the sheet saves it, after the
+// data-sheet program has left its body: a whole date in another spelling on
+// the year line as its day, an era year turned Western, a date without its
+// year left out (written empty), one that is no calendar day as typed; each
+// named after the open with its line.
+TEST_F(DataSheetLogOpenTest, AFieldTestHeadersDateIsSavedAsTheDateRuleReadsIt) {
+  const struct {
+    const char *year, *month, *day;
+    const char* saved;  // the title's two date lines
+    const char* said;   // the open's message after its first line ("" none)
+  } cases[] = {
+      {"R8.4.6", "", "", "2026-04-06",
+       "和暦や2桁の年, 全角の数字で書かれた日付を, 西暦の年月日として読み込みました.\n"
+       "　見出し 試験年月日 (R8.4.6 → 2026-04-06) 6行目 1件\n"},
+      {"H20", "4", "6", "2008-04-06",
+       "和暦や2桁の年, 全角の数字で書かれた日付を, 西暦の年月日として読み込みました.\n"
+       "　見出し 試験年月日 年 (H20 → 2008年) 6行目 1件\n"},
+      {"4/6", "", "", "",
+       "記録に必要な値がないため読み込めなかったデータがあります.\n　見出し 試験年月日 年 6行目 1件\n"},
+      {"2015", "2", "29", "2015-02-29",
+       "日付として読めない値があります. 書かれたまま読み込みました.\n　見出し 試験年月日 6行目 1件\n"},
+      {"5", "6", "7", "2023-06-07", ""},
+  };
+  int saves = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.year);
+    Open();
+    std::string file = "$$_MIZPAWLG3\r\n$$Z\r\n";
+    for (int n = 1; n <= 32; ++n)
+      file += std::string(n == 4 ? c.year : n == 5 ? c.month : n == 6 ? c.day : n == 25 ? "-1.5" : n == 26 ? "-2" : "x") +
+              "\r\n";
+    plat::fs::MakeFolders("C:\\in");
+    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\d.prw", file));
+    fe.Reset();
+    fe.QueueFile("C:\\in\\d.prw");
+    ui::ClickControl(1016);
+    if (*c.said) {
+      ASSERT_EQ(fe.Messages().size(), 1u);
+      EXPECT_EQ(fe.Messages()[0].text, std::string("C:\\in\\d.prw を開きました.\n") + c.said);
+    } else {
+      EXPECT_TRUE(fe.Messages().empty());
+    }
+    // The program has made the body.
+    WriteData("A2026\\B1314.tmp", kBody);
+    fe.Reset();
+    const std::string out = "C:\\out\\TS00000" + std::to_string(++saves) + ".XML";
+    fe.QueueFile(out);
+    // A date that is no day: the save asks whether to save it as typed
+    // (はい), then, as for any value an open would name, whether to stop
+    // (いいえ: save as it is).
+    const bool noDay = std::string(c.year) == "2015";
+    if (noDay) {
+      fe.QueueAnswer(ui::IDYES);
+      fe.QueueAnswer(ui::IDNO);
+    }
+    ui::ClickControl(ui::IDOK);
+    EXPECT_EQ(fe.Messages().size(), noDay ? 2u : 0u);
+    const std::string written = Read(out);
+    EXPECT_NE(written.find(std::string("\r\n<試験開始年月日>") + c.saved + "</試験開始年月日>\r\n<試験終了年月日>" + c.saved +
+                           "</試験終了年月日>\r\n"),
+              std::string::npos)
+        << written;
+  }
 }
 
 // A field-test file taken by 柱状図等 開く is the body file as it stands: it

@@ -168,6 +168,72 @@ TEST(DataSheetFiles, ReadsBackEveryFieldAndTheBody) {
   EXPECT_EQ(read.summary, ",1");
 }
 
+// A date in the test data judged at the open by the date rule, as the
+// title's are: one in another spelling written "yyyy-mm-dd", one that is no
+// calendar day kept as typed, each named with its element and line; the
+// sheet written again holds what the open read. Of a sampling record's
+// sheet (採取年月日 in 現場記録) and a monitoring sheet's (測定日, not
+// ending with 年月日).
+TEST(DataSheetFiles, DatesInTheTestDataByTheDateRule) {
+  const struct {
+    const char* typed;  // the value as the file holds it
+    const char* read;   // as the body keeps it
+    const char* heading;
+  } cases[] = {
+      {"2009-12-17", "2009-12-17", nullptr},
+      {"令和8年4月6日", "2026-04-06", kAccountDateRead},
+      {"R8.4.6", "2026-04-06", kAccountDateRead},
+      {"H20/4/6", "2008-04-06", kAccountDateRead},
+      {"08/4/6", "2008-04-06", kAccountDateRead},
+      {"２００８－０４－０６", "2008-04-06", kAccountDateRead},
+      {"4/6", "4/6", kAccountDateKept},
+      {"2015-02-29", "2015-02-29", kAccountDateKept},
+      {"0000-00-00", "0000-00-00", kAccountDateKept},
+      {"2011-13-01", "2011-13-01", kAccountDateKept},
+      {"\r\n\tH20/4/6\r\n", "\r\n\t2008-04-06\r\n", kAccountDateRead},
+      {"\r\n\t2015-02-29\r\n", "\r\n\t2015-02-29\r\n", kAccountDateKept},
+      {"2002-04-00", "2002-04-00", nullptr},
+      {"", "", nullptr},
+  };
+  const struct {
+    const char *root, *dtd, *before, *name, *after, *item;
+  } sheets[] = {
+      {"力学試験のためのサンプリングの記録データシート情報", "B1221_04.DTD", "<試験情報>\r\n<現場記録>\r\n", "採取年月日",
+       "</現場記録>\r\n</試験情報>\r\n", "<現場記録>/<採取年月日>"},
+      {"変位杭を用いた地表面変位測定データシート情報", "B1711_03.DTD", "<試験情報>\r\n<測定結果>\r\n<測定>\r\n", "測定日",
+       "</測定>\r\n</測定結果>\r\n</試験情報>\r\n", "<測定>/<測定日>"},
+  };
+  for (const auto& sheet : sheets)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(sheet.name) + " " + c.typed);
+      const std::string head = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!DOCTYPE " + std::string(sheet.root) +
+                               " SYSTEM \"" + sheet.dtd + "\">\r\n<" + sheet.root + " DTD_version=\"" +
+                               std::string(sheet.dtd).substr(6, 2) + "\">\r\nBORLEX2026\r\n";
+      const auto bodyOf = [&](const char* value) {
+        return std::string(sheet.before) + "<" + sheet.name + ">" + value + "</" + sheet.name + ">\r\n" + sheet.after +
+               "</" + sheet.root + ">\r\n";
+      };
+      const std::string typedBody = bodyOf(c.typed);
+      const std::string text = ComposeDataSheetXml(&head, Fields(), &typedBody);
+      const DataSheetRead read = ReadDataSheetXml(text);
+      EXPECT_EQ(read.body, bodyOf(c.read));
+      const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(
+                                                                           text.find(std::string("<") + sheet.name + ">")),
+                                                       '\n'));
+      if (c.heading) {
+        ASSERT_EQ(read.account.Entries().size(), 1u);
+        EXPECT_EQ(read.account.Entries()[0].heading, c.heading);
+        EXPECT_EQ(read.account.Entries()[0].item, sheet.item);
+        EXPECT_EQ(read.account.Entries()[0].line, line);
+      } else {
+        EXPECT_TRUE(read.account.Empty());
+      }
+      // Written again: the body as read, after the head and the blocks.
+      const std::string again = ComposeDataSheetRead(read, head);
+      EXPECT_EQ(again.substr(again.size() - bodyOf(c.read).size()), bodyOf(c.read));
+    }
+}
+
 // The test data begin with 試験情報 also when it holds nothing: written over
 // two lines, on one line or as an empty element. Read as no body, a sheet
 // saved so would be one its second save refuses (no test data).

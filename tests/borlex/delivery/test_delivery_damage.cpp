@@ -21,6 +21,7 @@
 #include "borlex/delivery/boring_xml.h"
 #include "borlex/delivery/corepic_dlg.h"
 #include "borlex/delivery/data_sheet_dlg.h"
+#include "borlex/delivery/data_sheet_files.h"
 #include "borlex/delivery/grndtst_mgmt_dlg.h"
 #include "borlex/delivery/grndtst_xml.h"
 #include "borlex/delivery/othrfls_mgmt_dlg.h"
@@ -36,6 +37,7 @@
 #include "tests/borlex/shipped_masters.h"
 #include "tests/borlex/delivery/delivery_dialog_fixture.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
+#include "tests/borlex/delivery/sheet_date_kinds.h"
 #include "tests/common/encoded_twins.h"
 #include "tests/common/value_mutations.h"
 
@@ -450,104 +452,172 @@ TEST_F(DeliveryDamageTest, BadBytesEncodingsAndReferencesLoseNoValueWithoutAWord
   }
 }
 
-// The hunt of layout and dates: each kind's real file with one change a run
-// (fixed seed): a value set on a line of its own (a line break and tabs or
-// blanks before it and before its end tag), or a date element's value
-// written in another spelling (平成21年12月17日, H14-10-01, 2009/12/17) or
-// as no calendar day (0000-00-00, 2015-02-29, 2011-13-01). A value on its
-// own line saves as the same values as the file itself (kept); a date in
-// another spelling saves as its day "yyyy-mm-dd", one that is no day as
-// typed, and the open names either (named). Printed: runs, kept, named,
-// silent (must be 0), records lost for one field (must be 0).
-TEST_F(DeliveryDamageTest, ValuesOnTheirOwnLinesAndDatesOfEveryFormAreKeptOrNamed) {
-  const auto trimmed = [](const std::vector<std::string>& values) {
-    std::vector<std::string> out;
-    for (const std::string& v : values) {
-      const std::size_t a = v.find_first_not_of(" \t\r\n");
-      if (a != std::string::npos) out.push_back(v.substr(a, v.find_last_not_of(" \t\r\n") - a + 1));
-    }
-    return out;
-  };
-  std::mt19937 rng(115);
-  int runs = 0, kept = 0, named = 0, silent = 0, recordsLost = 0;
-  std::string silentCases;
-  // Every kind, and the older files whose dates are filled.
-  const std::vector<std::string> fixtures = {"older/TS001004_03.XML", "older/COREPIC_1.10.XML",
-                                             "older/STB0001_3.00.XML", "older/TS000001_02.XML"};
-  for (std::size_t k = 0; k < Kinds().size() + fixtures.size(); ++k) {
-    const Kind& kind = k < Kinds().size() ? Kinds()[k] : Kinds()[k == 7 ? 1 : k == 8 ? 4 : 5];
-    const std::string fixture = k < Kinds().size() ? std::string(kind.fixture) : fixtures[k - Kinds().size()];
-    const std::string real = ReadDeliveryFixture(fixture);
-    ASSERT_FALSE(real.empty()) << fixture;
-    const std::vector<std::string> base = trimmed(CarriedValues(OpenAndSave(kind, real, true)));
-    // The leaves written "<a>value</a>" on one line: every one, and the dates.
-    struct Place {
-      std::size_t at, end;
-      std::string name;
-    };
-    std::vector<Place> values, dates;
-    for (std::size_t lt = real.find('<'); lt != std::string::npos; lt = real.find('<', lt + 1)) {
-      const std::size_t gt = real.find('>', lt);
-      if (gt == std::string::npos || real[lt + 1] == '/' || real[lt + 1] == '?' || real[lt + 1] == '!' ||
-          real[gt - 1] == '/')
-        continue;
-      const std::string name = real.substr(lt + 1, real.find_first_of(" \t\r\n>", lt + 1) - lt - 1);
-      const std::size_t next = real.find('<', gt);
-      if (next == std::string::npos || real.compare(next, name.size() + 3, "</" + name + ">") != 0) continue;
-      const std::string value = real.substr(gt + 1, next - gt - 1);
-      if (value.find_first_of("\r\n") != std::string::npos) continue;
-      if (value.find_first_not_of(" \t") != std::string::npos) values.push_back({gt + 1, next, name});
-      if (name.ends_with("年月日")) dates.push_back({gt + 1, next, name});
-    }
-    for (int run = 0; run < 8; ++run) {
-      const bool date = !dates.empty() && run % 2 == 1;
-      const std::vector<Place>& pool = date ? dates : values;
-      if (pool.empty()) continue;
-      const Place& p = pool[rng() % pool.size()];
-      const std::string value = real.substr(p.at, p.end - p.at);
-      std::string form, day;
-      if (date) {
-        const int y = 1990 + static_cast<int>(rng() % 29), m = 1 + static_cast<int>(rng() % 12),
-                  d = 1 + static_cast<int>(rng() % 28);
-        const std::string forms[] = {plat::Format("平成%d年%d月%d日", y - 1988, m, d),
-                                     plat::Format("H%d-%02d-%02d", y - 1988, m, d),
-                                     plat::Format("%04d/%d/%d", y, m, d),
-                                     "0000-00-00",
-                                     plat::Format("%04d-02-29", 2001 + 4 * static_cast<int>(rng() % 6)),
-                                     plat::Format("%04d-13-%02d", y, d)};
-        const std::size_t f = rng() % 6;
-        form = forms[f];
-        if (f < 3) day = plat::Format("%04d-%02d-%02d", y, m, d);
-      } else {
-        const char* const kBreaks[] = {"\r\n", "\n", "\r"};
-        const std::string br = kBreaks[rng() % 3];
-        form = br + std::string(1 + rng() % 4, rng() % 2 ? '\t' : ' ') + value + br + std::string(rng() % 3, '\t');
-      }
-      std::string source = real;
-      source.replace(p.at, p.end - p.at, form);
-      ++runs;
-      const std::vector<std::string> written = trimmed(CarriedValues(OpenAndSave(kind, source, true)));
-      const bool said = !opened.empty();
-      const std::string where = fixture + ": <" + p.name + "> " + plat::Cp932ToUtf8(form) + "\n";
-      if (!date) {
-        if (written == base) ++kept;
-        else if (said) ++named;
-        else ++silent, silentCases += where;
-      } else {
-        const std::string stands = day.empty() ? form : day;
-        const bool held = std::count(written.begin(), written.end(), stands) >
-                          std::count(base.begin(), base.end(), stands);
-        if (said && held) ++named;
-        else ++silent, silentCases += where;
-      }
-      // Nothing else is lost for the one field.
-      if (written.size() + 1 < base.size()) ++recordsLost, silentCases += "lost: " + where;
-    }
+namespace {
+
+// A file a hunt changes: the kind whose dialog opens it, its name, its bytes.
+struct HuntSource {
+  const Kind* kind;
+  std::string fixture, text;
+};
+
+// The values of a file without the blanks around them.
+std::vector<std::string> Trimmed(const std::vector<std::string>& values) {
+  std::vector<std::string> out;
+  for (const std::string& v : values) {
+    const std::size_t a = v.find_first_not_of(" \t\r\n");
+    if (a != std::string::npos) out.push_back(v.substr(a, v.find_last_not_of(" \t\r\n") - a + 1));
   }
-  std::printf("delivery layout and dates hunt: runs %d, kept %d, named %d, silent %d, records lost for one field %d\n",
-              runs, kept, named, silent, recordsLost);
-  EXPECT_EQ(silent, 0) << silentCases;
-  EXPECT_EQ(recordsLost, 0) << silentCases;
+  return out;
+}
+
+// A date in form f (of kDateForms) of a random day; day receives the day as
+// "yyyy-mm-dd" for a form the rule reads as one, "" for one it keeps.
+constexpr int kDateForms = 9;
+std::string DateForm(std::mt19937& rng, int f, std::string& day) {
+  int y = 1990 + static_cast<int>(rng() % 29);
+  const int m = 1 + static_cast<int>(rng() % 12), d = 1 + static_cast<int>(rng() % 28);
+  if (f == 3) y = 2020 + y % 6;  // a Reiwa year
+  const std::string forms[kDateForms] = {plat::Format("平成%d年%d月%d日", y - 1988, m, d),
+                                         plat::Format("H%d-%02d-%02d", y - 1988, m, d),
+                                         plat::Format("%04d/%d/%d", y, m, d),
+                                         plat::Format("R%d.%d.%d", y - 2018, m, d),
+                                         plat::Format("%02d/%d/%d", y % 100, m, d),
+                                         "0000-00-00",
+                                         plat::Format("%04d-02-29", 2001 + 4 * static_cast<int>(rng() % 6)),
+                                         plat::Format("%04d-13-%02d", y, d),
+                                         plat::Format("%d/%d", m, d)};
+  day = f < 5 ? plat::Format("%04d-%02d-%02d", y, m, d) : std::string();
+  return forms[f];
+}
+
+}  // namespace
+
+class DeliveryHuntTest : public DeliveryDamageTest {
+ protected:
+  // The hunt of layout and dates over sources: with everyDate each date
+  // element of each source once, in the forms in turn (a third of them on a
+  // line of its own); else eight runs a source, by turns a value on a line
+  // of its own and a date in a random form. Printed under label: runs,
+  // kept, named, silent (must be 0), records lost for one field (must be 0).
+  void Hunt(const std::vector<HuntSource>& sources, bool everyDate, const char* label) {
+    std::mt19937 rng(115);
+    int runs = 0, kept = 0, named = 0, silent = 0, recordsLost = 0, turn = 0;
+    std::string silentCases;
+    for (const HuntSource& src : sources) {
+      const Kind& kind = *src.kind;
+      const std::string& real = src.text;
+      ASSERT_FALSE(real.empty()) << src.fixture;
+      const std::vector<std::string> base = Trimmed(CarriedValues(OpenAndSave(kind, real, true)));
+      // A sheet made for its dates opens without a word: what a run's open
+      // says is of its date.
+      if (everyDate) {
+        EXPECT_TRUE(opened.empty() && saved.empty() && !base.empty()) << src.fixture;
+      }
+      // The leaves written "<a>value</a>" on one line: every one, and the dates.
+      struct Place {
+        std::size_t at, end;
+        std::string name;
+      };
+      std::vector<Place> values, dates;
+      for (std::size_t lt = real.find('<'); lt != std::string::npos; lt = real.find('<', lt + 1)) {
+        const std::size_t gt = real.find('>', lt);
+        if (gt == std::string::npos || real[lt + 1] == '/' || real[lt + 1] == '?' || real[lt + 1] == '!' ||
+            real[gt - 1] == '/')
+          continue;
+        const std::string name = real.substr(lt + 1, real.find_first_of(" \t\r\n>", lt + 1) - lt - 1);
+        const std::size_t next = real.find('<', gt);
+        if (next == std::string::npos || real.compare(next, name.size() + 3, "</" + name + ">") != 0) continue;
+        const std::string value = real.substr(gt + 1, next - gt - 1);
+        if (value.find_first_of("\r\n") != std::string::npos) continue;
+        if (value.find_first_not_of(" \t") != std::string::npos) values.push_back({gt + 1, next, name});
+        if (IsSheetDateElement(name)) dates.push_back({gt + 1, next, name});
+      }
+      const int count = everyDate ? static_cast<int>(dates.size()) : 8;
+      for (int run = 0; run < count; ++run) {
+        const bool date = everyDate || (!dates.empty() && run % 2 == 1);
+        const std::vector<Place>& pool = date ? dates : values;
+        if (pool.empty()) continue;
+        const Place& p = everyDate ? pool[static_cast<std::size_t>(run)] : pool[rng() % pool.size()];
+        const std::string value = real.substr(p.at, p.end - p.at);
+        std::string form, day;
+        if (date) {
+          form = DateForm(rng, everyDate ? turn++ % kDateForms : static_cast<int>(rng() % kDateForms), day);
+        } else {
+          const char* const kBreaks[] = {"\r\n", "\n", "\r"};
+          const std::string br = kBreaks[rng() % 3];
+          form = br + std::string(1 + rng() % 4, rng() % 2 ? '\t' : ' ') + value + br + std::string(rng() % 3, '\t');
+        }
+        std::string source = real;
+        // A date on a line of its own, now and then.
+        source.replace(p.at, p.end - p.at, date && rng() % 3 == 0 ? "\r\n\t" + form + "\r\n" : form);
+        ++runs;
+        const std::vector<std::string> written = Trimmed(CarriedValues(OpenAndSave(kind, source, true)));
+        const bool said = !opened.empty();
+        const std::string where = src.fixture + ": <" + plat::Cp932ToUtf8(p.name) + "> " + plat::Cp932ToUtf8(form) + "\n";
+        if (!date) {
+          if (written == base) ++kept;
+          else if (said) ++named;
+          else ++silent, silentCases += where;
+        } else {
+          const std::string stands = day.empty() ? form : day;
+          const bool held = std::count(written.begin(), written.end(), stands) >
+                            std::count(base.begin(), base.end(), stands);
+          if (said && held) ++named;
+          else ++silent, silentCases += where;
+        }
+        // Nothing else is lost for the one field.
+        if (written.size() + 1 < base.size()) ++recordsLost, silentCases += "lost: " + where;
+      }
+    }
+    std::printf("%s: runs %d, kept %d, named %d, silent %d, records lost for one field %d\n", label, runs, kept,
+                named, silent, recordsLost);
+    EXPECT_EQ(silent, 0) << silentCases;
+    EXPECT_EQ(recordsLost, 0) << silentCases;
+  }
+};
+
+// The hunt of layout and dates: each kind's real file, and the older files
+// whose dates are filled, with one change a run (fixed seed): a value set on
+// a line of its own (a line break and tabs or blanks before it and before
+// its end tag), or a date element's value written in another spelling
+// (平成21年12月17日, H14-10-01, 2009/12/17, R2.5.1, 09/12/17) or as no
+// calendar day (0000-00-00, 2015-02-29, 2011-13-01, 12/17 without its
+// year), now and then on a line of its own. A value on its own line saves
+// as the same values as the file itself (kept); a date in another spelling
+// saves as its day "yyyy-mm-dd", one that is no day as typed, and the open
+// names either (named).
+TEST_F(DeliveryHuntTest, ValuesOnTheirOwnLinesAndDatesOfEveryFormAreKeptOrNamed) {
+  std::vector<HuntSource> sources;
+  for (const Kind& kind : Kinds()) sources.push_back({&kind, kind.fixture, ReadDeliveryFixture(kind.fixture)});
+  const std::pair<const char*, std::size_t> older[] = {{"older/TS001004_03.XML", 5}, {"older/COREPIC_1.10.XML", 1},
+                                                       {"older/STB0001_3.00.XML", 4}, {"older/TS000001_02.XML", 5}};
+  for (const auto& [fixture, kind] : older) sources.push_back({&Kinds()[kind], fixture, ReadDeliveryFixture(fixture)});
+  Hunt(sources, false, "delivery layout and dates hunt");
+}
+
+// The same hunt over the dates of the data sheets' test data: a sheet of
+// each kind whose DTD has date elements in its test data (the title block
+// of the real sheet, the test code its kind's, sheet_date_kinds.h), every
+// date element once, the forms in turn.
+TEST_F(DeliveryHuntTest, DatesOfEveryDateElementOfTheSheetKindsAreConvertedOrKeptAndNamed) {
+  const std::string sheet = ReadDeliveryFixture("TS001001.XML");
+  const std::size_t titleAt = sheet.find("<標題情報"), titleEnd = sheet.find("</標題情報>");
+  ASSERT_TRUE(titleAt != std::string::npos && titleEnd != std::string::npos);
+  std::string codes = kDeliveryGrndCodes;
+  std::vector<HuntSource> sources;
+  for (const SheetDateKind& k : kSheetDateKinds) {
+    const std::string dtd = k.dtd;
+    codes += std::string(k.code) + "," + k.root + ",,," + dtd.substr(0, 8) + "\r\n";
+    const std::string head = SheetHead(k.root, dtd);
+    WriteData(std::string("A2026\\") + k.code + ".ndx", head);
+    std::string title = sheet.substr(titleAt, titleEnd + std::string("</標題情報>").size() - titleAt);
+    const std::size_t code = title.find("A1204</試験コード>");
+    if (code != std::string::npos) title.replace(code, 5, k.code);
+    sources.push_back({&Kinds()[5], std::string(k.code) + " sheet",
+                       head.substr(0, head.find("BORLEX2026")) + title + "\r\n" + k.body + "</" + k.root + ">\r\n"});
+  }
+  WriteData("GrndCode.ndx", codes);
+  Hunt(sources, true, "data-sheet test data dates hunt");
 }
 
 // An "&" that begins no reference, in a value two thirds into each kind (in a

@@ -303,8 +303,9 @@ TEST_F(LogReaders, SwedishRowLimits) {
 TEST_F(LogReaders, EveryRowNotKeptIsNamed) {
   const std::string title = "$$Z";
   std::vector<std::string> titles{title};
-  // The survey years (lines 6 and 9) are years: a text there is named.
-  for (int i = 1; i <= 123; ++i) titles.push_back(i == 6 || i == 9 ? "8" : "題" + std::to_string(i));
+  // The survey dates (lines 6 to 8 and 9 to 11) are dates: a text there is named.
+  for (int i = 1; i <= 123; ++i)
+    titles.push_back(i == 6 || i == 9 ? "8" : i == 7 || i == 10 ? "4" : i == 8 || i == 11 ? "6" : "題" + std::to_string(i));
   struct Case {
     const char* what;
     int code;  // 0: the sounding reader

@@ -255,3 +255,28 @@ TEST_F(LogValuesKeptTest, TitleLinesKeepTheirPlaceAndTheSurveyYearIsReadByTheDat
   EXPECT_EQ(Said(kAccountDateRead), "標題 調査期間 年 (H20 → 2008年) 8\n");
   EXPECT_EQ(Said(kAccountValueMissing), "標題 調査期間 年 11\n");
 }
+
+// The survey dates' month and day by the number rule: a day without its
+// month is no date (written "2008-06" it would name June), a month or day
+// that is no whole number is left out; each named with its line, in
+// full-width digits read.
+TEST_F(LogValuesKeptTest, TheSurveyDatesMonthAndDayAreReadByTheNumberRule) {
+  const std::string log =
+      "$$_JAPAW100\r\n"  // 1
+      "$$Z\r\n"          // 2
+      "題1\r\n題2\r\n題3\r\n題4\r\n題5\r\n"  // 3-7
+      "2008\r\n"         // 8: start year
+      "\r\n"             // 9: no month
+      "6\r\n"            // 10
+      "2009\r\n"         // 11: end year
+      "x\r\n"            // 12
+      "5日\r\n"          // 13
+      "$$A\r\n5.00,砂\r\n";
+  const std::string xml = OpenAndSave(log, "zqw");
+  EXPECT_EQ(Records(xml, "調査期間"), "|2009-00\n");
+  EXPECT_EQ(Said(kAccountNotDate), "標題 調査期間 月 9\n標題 調査期間 月 12\n標題 調査期間 日 13\n");
+  const std::string wide = OpenAndSave(
+      "$$_JAPAW100\r\n$$Z\r\n題1\r\n題2\r\n題3\r\n題4\r\n題5\r\n2008\r\n４\r\n６\r\n2008\r\n4\r\n\r\n$$A\r\n5.00,砂\r\n", "zqw");
+  EXPECT_EQ(Records(wide, "調査期間"), "2008-04-06|2008-04-00\n");
+  EXPECT_EQ(Said(kAccountNotDate), "");
+}

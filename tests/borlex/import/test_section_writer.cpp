@@ -239,7 +239,13 @@ TEST_F(SectionWriterTest, TitleAngleDatesAndMeshCodes) {
       {"era year 令和3", {{6, "令和3"}, {7, "4"}, {8, "1"}}, {{"調査期間_開始年月日", "2021-04-01"}}},
       {"era year 20 never after this year", {{6, "20"}, {7, "4"}, {8, "1"}}, {{"調査期間_開始年月日", "2008-04-01"}}},
       {"two-digit year 99", {{6, "99"}, {7, "4"}, {8, "1"}}, {{"調査期間_開始年月日", "1999-04-01"}}},
-      {"no month", {{9, "2020"}, {11, "3"}}, {{"調査期間_終了年月日", "2020-03"}}},
+      // A day without its month is none (its reader names it): "2020-03"
+      // would name March.
+      {"no month", {{9, "2020"}, {11, "3"}}, {{"調査期間_終了年月日", ""}}},
+      {"no day", {{9, "2020"}, {10, "3"}}, {{"調査期間_終了年月日", "2020-03-00"}}},
+      {"neither", {{9, "2020"}}, {{"調査期間_終了年月日", "2020-00"}}},
+      {"full-width month and day", {{9, "2020"}, {10, "３"}, {11, "５"}}, {{"調査期間_終了年月日", "2020-03-05"}}},
+      {"a day that is no number", {{9, "2020"}, {10, "3"}, {11, "5日"}}, {{"調査期間_終了年月日", "2020-03-00"}}},
       {"non-numeric elevation", {{13, "不明"}}, {}},
       // The byte ranges 0-4, 4-6, 6-8 never cut a double-byte character.
       {"mesh codes with a kanji", {{27, "1東京"}}, {{"コード1次", "1東"}, {"コード2次", "京"}}},
