@@ -142,7 +142,7 @@ bool DrawLayerTextsApart(const IntervalColumn& c, ColumnPen& pen, const StyledLo
   BoundaryTextsApart apart(pen.sheet.LevelToSheetY(values.top), pen.sheet.LevelToSheetY(values.bottom));
   double previous = 0.0;
   for (int r = 1; r <= c.rows && StartsNumeric(t(r, 1)); ++r) {
-    const double depth = plat::ParseNumber(t(r, 1));
+    const double depth = Real(t(r, 1));
     Row row{depth, {}, false, BottomDrawn(c.boundaries, t, r)};
     const std::string text = CellText(c.format, t(r, c.textColumn), pen.column.code);
     if (!OneLineColumnText(pen.sheet, pen.height, pen.column.left, pen.column.right, pen.column.anchor, previous,
