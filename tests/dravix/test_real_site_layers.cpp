@@ -142,17 +142,15 @@ class RealSiteLayersTest : public ShippedStylesFixture {
     }
   }
 
-  void ExpectSitePatternedOrNamed(const std::string& site, int simpleKind, const std::vector<std::string>& thinBlank);
+  void ExpectSitePatternedOrNamed(const std::string& site, int simpleKind);
 
   std::string said;
 };
 
 // The site in its own simplified kind and in every shipped style. A layer
 // thinner than the first row of its lattice (a 0.25 or 0.30 m tuff seam in
-// the styled log's narrow column) may be left blank by the lattice: those
-// are listed, so any other blank band fails.
-void RealSiteLayersTest::ExpectSitePatternedOrNamed(const std::string& site, int simpleKind,
-                                                    const std::vector<std::string>& thinBlank) {
+// the styled log's narrow column) holds strokes too.
+void RealSiteLayersTest::ExpectSitePatternedOrNamed(const std::string& site, int simpleKind) {
   const std::string log = DravixFixture(site);
   WriteIn(site, log);
   const std::vector<Layer> layers = LayersOf(log);
@@ -189,23 +187,22 @@ void RealSiteLayersTest::ExpectSitePatternedOrNamed(const std::string& site, int
     ASSERT_TRUE(columns.count(geology) && columns.count(names)) << name;
     const DepthScale scale = StyledScale(layers);
     for (const std::string& blank : BlankUnnamed(all, columns.at(geology).left, columns.at(geology).right, layers, scale))
-      EXPECT_NE(std::find(thinBlank.begin(), thinBlank.end(), blank), thinBlank.end())
-          << name << ": " << plat::Cp932ToUtf8(blank) << " is blank and not named";
+      ADD_FAILURE() << name << ": " << plat::Cp932ToUtf8(blank) << " is blank and not named";
     ExpectNamesWithinTheirLayers(all, columns.at(names), layers, scale, name);
   }
 }
 
 TEST_F(RealSiteLayersTest, TheSoftClayBoringsLayersArePatternedOrNamed) {
-  ExpectSitePatternedOrNamed("real_soft.jdw", 2, {});
+  ExpectSitePatternedOrNamed("real_soft.jdw", 2);
 }
 
 TEST_F(RealSiteLayersTest, TheRockLogsLayersArePatternedOrNamed) {
-  ExpectSitePatternedOrNamed("real_rock.gdw", 3, {});
+  ExpectSitePatternedOrNamed("real_rock.gdw", 3);
 }
 
 TEST_F(RealSiteLayersTest, TheLandslideBoringsLayersArePatternedOrNamed) {
-  ExpectSitePatternedOrNamed("real_slide.bdw", 4,
-                             {"赤色凝灰岩 (11.65-11.95m)", "赤色凝灰岩 (14.30-14.55m)"});
+  // Two red tuff seams of 0.30 and 0.25 m among the tuff.
+  ExpectSitePatternedOrNamed("real_slide.bdw", 4);
 }
 
 // The layers whose names find no pattern in the shipped map are named once

@@ -108,9 +108,9 @@ TEST_F(RealSiteLogTest, TheRockBoringIsLegibleEveryWay) {
 
 TEST_F(RealSiteLogTest, TheLandslideBoringIsLegibleEveryWay) {
   DrawEveryWay("real_slide.bdw");
-  // Left: colour names of colour rows thinner than their text in the styles
-  // that write colours.
-  ExpectLegibleBut(true, {"白灰", "淡灰", "暗赤"});
+  // The colour names of colour rows thinner than their text stand between
+  // the column's lines, led to their rows.
+  ExpectLegibleBut(true, {});
   // Water at the ground (0.00 m) is written 0.00, never -0.00.
   for (int style = 1; style <= 5; ++style) {
     const std::string bytes = Drawing(plat::Format("real_slide_style%d.dxf", style));

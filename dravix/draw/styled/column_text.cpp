@@ -96,6 +96,23 @@ PlacedText BoundaryText(const SheetTransform& sheet, double anchorX, double dept
   return {anchorX, sheet.LevelToSheetY(depth) + offset, height, 0.8, alignKind, mode, text};
 }
 
+bool OneLineColumnText(const SheetTransform& sheet, double height, double leftX, double rightX, double anchorX,
+                       double upperDepth, double lowerDepth, int alignCode, int alignKind, const std::string& text,
+                       PlacedText& placed) {
+  if (alignCode < 4 || alignCode > 9) return false;
+  if (FittedLines(text, rightX - leftX - 2 * kColumnInset, height, 0.8).size() != 1) return false;
+  const bool middle = alignCode <= 6 && lowerDepth - upperDepth >= 0.1 * height;
+  // In the middle of the interval, or hanging from the top of one thinner than the text.
+  const double depth = middle ? (upperDepth + lowerDepth) / 2 - 0.05 * height : upperDepth;
+  placed = {anchorX, sheet.LevelToSheetY(depth) + (middle ? 0.0 : -0.25), height, 0.8, alignKind, 3, text};
+  if (placed.Box().right - placed.Box().left > rightX - leftX) {
+    // Wider than the column: narrowed to fit it, kept inside it.
+    placed.FitWidth(rightX - leftX - 2 * kColumnInset);
+    placed.KeepWithin(leftX, rightX);
+  }
+  return true;
+}
+
 double BoundaryTextEnd(double depth, int mode, double height) {
   return mode == 2 ? depth + 0.05 * height : mode == 3 ? depth + 0.1 * height : depth;
 }
@@ -145,18 +162,19 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
     // A text too long for the column at a legible width is wrapped: its
     // lines stand together where the one line would, in the middle of the
     // interval or hanging from its top, and the text ends below its last.
-    const std::vector<std::string> lines = FittedLines(text, rightX - leftX - 2 * kColumnInset, h, 0.8);
-    const bool middle = code <= 6 && lowerDepth - upperDepth >= 0.1 * h * (lines.size() == 1 ? 1.0 : kLineStep *
-                                                                                static_cast<double>(lines.size()));
-    if (lines.size() == 1) {
-      if (middle) return boundary((upperDepth + lowerDepth) / 2 - 0.05 * h, 0.0, 3);
+    PlacedText one;
+    if (OneLineColumnText(sheet, h, leftX, rightX, anchorX, upperDepth, lowerDepth, code, alignKind, text, one)) {
       // Hanging from the top of an interval thinner than the text (a seam):
       // the text ends below it, so that the boundary under it is led down
       // past the text rather than drawn through it. (A text at one depth
       // hangs from its own line, which stays.)
-      if (lowerDepth > upperDepth) outDepth = std::max(lowerDepth, upperDepth + 0.025 + 0.1 * h + kHangingGap);
-      return boundary(upperDepth, -0.25, 3);
+      const bool middle = code <= 6 && lowerDepth - upperDepth >= 0.1 * h;
+      if (!middle && lowerDepth > upperDepth)
+        outDepth = std::max(lowerDepth, upperDepth + 0.025 + 0.1 * h + kHangingGap);
+      return put(one);
     }
+    const std::vector<std::string> lines = FittedLines(text, rightX - leftX - 2 * kColumnInset, h, 0.8);
+    const bool middle = code <= 6 && lowerDepth - upperDepth >= 0.1 * h * kLineStep * static_cast<double>(lines.size());
     const double step = 0.1 * h * kLineStep;
     const double block = step * static_cast<double>(lines.size());
     const double start = middle ? (upperDepth + lowerDepth) / 2 - block / 2 : upperDepth;

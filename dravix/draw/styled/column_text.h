@@ -29,6 +29,15 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
 PlacedText BoundaryText(const SheetTransform& sheet, double anchorX, double depth, int mode, double height,
                         int alignKind, const std::string& text);
 
+// The one TEXT DrawColumnText writes for a text of one line between the
+// depths (alignment codes 4 to 9, the text fitting the column on one line),
+// where it stands before a room moves it: in the middle of the interval, or
+// hanging from its top where the interval is thinner than the text. False
+// for any other text.
+bool OneLineColumnText(const SheetTransform& sheet, double height, double leftX, double rightX, double anchorX,
+                       double upperDepth, double lowerDepth, int alignCode, int alignKind, const std::string& text,
+                       PlacedText& placed);
+
 // The depth below which the next text may start after a boundary text at
 // depth in mode 0, 2 or 3.
 double BoundaryTextEnd(double depth, int mode, double height);

@@ -120,6 +120,19 @@ void BoundaryTextsApart::Add(double lineY, const PlacedText& text) {
 
 void BoundaryTextsApart::Line(double lineY) { lines_.push_back(lineY); }
 
+void BoundaryTextsApart::AddAt(double markY, const PlacedText& text) {
+  const TextBox box = text.Box();
+  lineOf_.push_back(markY);
+  blocks_.push_back({text.y, box.top - text.y, text.y - box.bottom, 0});
+}
+
+bool BoundaryTextsApart::BetweenLines() const {
+  for (const LaneBlock& b : blocks_)
+    for (double y : lines_)
+      if (y > b.placed - b.below && y < b.placed + b.above) return false;
+  return true;
+}
+
 void BoundaryTextsApart::SetApart() {
   if (openBelow_ && !blocks_.empty()) {
     double lowest = *std::min_element(lines_.begin(), lines_.end());

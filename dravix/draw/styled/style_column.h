@@ -117,7 +117,14 @@ class BoundaryTextsApart {
   // A text wanting its place by the line at lineY; a line without a text.
   void Add(double lineY, const PlacedText& text);
   void Line(double lineY);
+  // A text wanting its place where it stands, led (when moved) to markY,
+  // which is no line (the middle of a row too thin for the text).
+  void AddAt(double markY, const PlacedText& text);
   void SetApart();
+  // Whether every text set apart stands between two lines (false where the
+  // room between them could not hold the texts and they were set one
+  // above another across the lines).
+  bool BetweenLines() const;
   // The next text noted, where it was set, with its leader when it moved.
   void Write(ColumnPen& pen, PlacedText text);
 

@@ -2,8 +2,11 @@
 // and writes each row's text between two depths with its boundary lines; each
 // drawer is a row of data telling it what to read and how.
 #include <algorithm>
+#include <vector>
 
 #include "dravix/draw/graph_area.h"
+#include "dravix/draw/styled/column_text.h"
+#include "dravix/draw/styled/style_column.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
 #include "platform/text.h"
@@ -120,11 +123,54 @@ bool BottomDrawn(Boundaries b, const borlex::TextTable& t, int r) {
   return false;
 }
 
+// A column of the layers' own intervals (the colour rows and class rows
+// dividing a layer among them) whose texts are each one line: every text
+// where it stands alone, and those of rows too thin for them, which would
+// reach across a boundary line or print over the next, set apart between
+// the column's lines, each as near its own as the others allow and led to
+// the middle of its row, as the labels of thin seams are. False, with
+// nothing written, when a text takes more than one line or the room
+// between the lines cannot hold the texts.
+bool DrawLayerTextsApart(const IntervalColumn& c, ColumnPen& pen, const StyledLogValues& values) {
+  const borlex::TextTable& t = pen.tables.*c.table;
+  struct Row {
+    double bottom;
+    PlacedText text;
+    bool shown, line;
+  };
+  std::vector<Row> rows;
+  BoundaryTextsApart apart(pen.sheet.LevelToSheetY(values.top), pen.sheet.LevelToSheetY(values.bottom));
+  double previous = 0.0;
+  for (int r = 1; r <= c.rows && StartsNumeric(t(r, 1)); ++r) {
+    const double depth = Real(t(r, 1));
+    Row row{depth, {}, false, BottomDrawn(c.boundaries, t, r)};
+    const std::string text = CellText(c.format, t(r, c.textColumn), pen.column.code);
+    if (!OneLineColumnText(pen.sheet, pen.height, pen.column.left, pen.column.right, pen.column.anchor, previous,
+                           depth, pen.column.code, pen.column.kind, text, row.text))
+      return false;
+    row.shown = !row.text.Box().blank;
+    if (row.shown) apart.AddAt(pen.sheet.LevelToSheetY((previous + depth) / 2), row.text);
+    if (row.line) apart.Line(pen.sheet.LevelToSheetY(depth));
+    rows.push_back(row);
+    previous = depth;
+  }
+  apart.SetApart();
+  if (!apart.BetweenLines()) return false;
+  for (const Row& row : rows) {
+    if (row.shown) apart.Write(pen, row.text);
+    else pen.out.Write(row.text.Entity(pen.textLayer, pen.handle++));
+    if (row.line) pen.Boundary(row.bottom, row.bottom);
+  }
+  return true;
+}
+
 EntityHandle DrawIntervalColumn(const IntervalColumn& c, plat::fs::FileWriter& out, const LogTables& tables,
                                 const SheetTransform& sheet, const StyledLogState& state, int row, EntityHandle handle,
-                                const std::string& textLayer, const std::string& lineLayer, double height) {
+                                const std::string& textLayer, const std::string& lineLayer, double height,
+                                const StyledLogValues& values) {
   if (!IsDrawnStyleRow(state, row)) return handle;
   ColumnPen pen(out, tables, sheet, state, row, handle, textLayer, lineLayer, height);
+  if (c.depth == OwnLayer && DrawLayerTextsApart(c, pen, values)) return pen.handle;
   const borlex::TextTable& t = tables.*c.table;
   double e = 0.0;
   double previous = 0.0;  // the previous row's depth
@@ -154,7 +200,7 @@ EntityHandle DrawIntervalColumn(const IntervalColumn& c, plat::fs::FileWriter& o
 }
 
 #define DRAW_INTERVAL_COLUMN(column) \
-  DrawIntervalColumn(column, out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height)
+  DrawIntervalColumn(column, out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height, values)
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <utility>
 
 #include "dravix/dxf/patterns/pattern_cores.h"
 
@@ -38,7 +39,9 @@ void Triangle(PatternPen& pen, double x, double y, double halfWidth, double heig
 }
 
 // Crosses and paired strokes: a row while its motifs' cells end above y1, a
-// motif when its left x - w/18 is at the fill edge or right of it.
+// motif when its left x - w/18 is at the fill edge or right of it. A box
+// lower than the first row with its margin (a thin seam) still shows that
+// row, its cells centred on the box and cut at its edges.
 template <typename Motif>
 EntityHandle CrossLattice(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle,
                           const PatternBox& box, Motif motif) {
@@ -46,11 +49,17 @@ EntityHandle CrossLattice(plat::fs::FileWriter& out, const std::string& layer, E
   const double w = box.W();
   const double edge = box.Edge() - kPatternTolerance;
   PatternPen pen(out, layer, handle, box);
-  WalkTriangleLattice(
-      box, 1, [&](double y) { return y - w / 9 > box.y1; },
-      [&](double x, double y) {
-        if (x - w / 18 >= edge) motif(pen, x, y, w);
-      });
+  auto cell = [&](double x, double y) {
+    if (x - w / 18 >= edge) motif(pen, x, y, w);
+  };
+  if (box.y2 - w / 16 - w / 9 > box.y1) {
+    WalkTriangleLattice(box, 1, [&](double y) { return y - w / 9 > box.y1; }, cell);
+  } else {
+    PatternBox row = box;
+    row.y2 = (box.y1 + box.y2) / 2 + w / 18 + w / 16;
+    bool first = true;
+    WalkTriangleLattice(row, 1, [&](double) { return std::exchange(first, false); }, cell);
+  }
   return pen.Handle();
 }
 

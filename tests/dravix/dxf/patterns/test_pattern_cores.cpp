@@ -150,8 +150,18 @@ TEST_F(PatternCores, ABoxTooSmallOrNotFiniteWritesNothing) {
       EXPECT_EQ(Draw(d.draw, 1234, b.x1, b.y1, b.x2, b.y2, 1.0, &next), "") << d.name;
       EXPECT_EQ(next, 1234) << d.name;
     }
-  // A box lower than the first row with its margin.
-  for (const NamedDrawer& d : kCores) EXPECT_EQ(Draw(d.draw, 7, 0, 0, 12, 0.3, 1.0), "") << d.name;
+  // A box lower than the first row with its margin: nothing, but on the
+  // lattice of the crosses, which shows that row (a thin seam keeps its
+  // strokes), cut to the box.
+  for (const NamedDrawer& d : kCores) {
+    const std::string drawn = Draw(d.draw, 7, 0, 0, 12, 0.3, 1.0);
+    const std::string name = d.name;
+    if (name == "crosses" || name == "paired strokes") {
+      EXPECT_GT(EntityCount(drawn), 0) << d.name;
+    } else {
+      EXPECT_EQ(drawn, "") << d.name;
+    }
+  }
 }
 
 TEST_F(PatternCores, TheHandleGrowsByTheEntitiesWritten) {
