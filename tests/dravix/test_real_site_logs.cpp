@@ -103,14 +103,14 @@ TEST_F(RealSiteLogTest, TheRockBoringIsLegibleEveryWay) {
   DrawEveryWay("real_rock.gdw");
   // Left too: an RQD of 0 whose bar stands at the graph's left edge, its
   // value wider than the room beside the bar within reach.
-  ExpectLegibleBut(true, {"〔0〕"});
+  ExpectLegibleBut(false, {});
 }
 
 TEST_F(RealSiteLogTest, TheLandslideBoringIsLegibleEveryWay) {
   DrawEveryWay("real_slide.bdw");
   // Left: colour names of colour rows thinner than their text in the styles
   // that write colours.
-  ExpectLegibleBut(true, {"白灰", "淡灰", "暗赤"});
+  ExpectLegibleBut(false, {});
   // Water at the ground (0.00 m) is written 0.00, never -0.00.
   for (int style = 1; style <= 5; ++style) {
     const std::string bytes = Drawing(plat::Format("real_slide_style%d.dxf", style));

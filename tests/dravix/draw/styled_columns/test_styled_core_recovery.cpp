@@ -254,8 +254,11 @@ TEST_F(StyledCoreRecoveryTest, ValuesStandClearOfEveryMarkAndBarBesideWhatTheyLa
     // In order: per RQD row its step, end and twin, then its value; per core
     // recovery row its value, the joining line (not the first), the two
     // lines of its cross; per length row its value, the joining line, its
-    // circle.
-    ASSERT_EQ(all.size(), 30u * 4 + (30u * 4 - 1) + (30u * 3 - 1));
+    // circle; last the leaders to values that stand farther off.
+    const std::size_t drawn = 30u * 4 + (30u * 4 - 1) + (30u * 3 - 1);
+    ASSERT_GE(all.size(), drawn);
+    const std::vector<DrawnEntity> leaders(all.begin() + static_cast<std::ptrdiff_t>(drawn), all.end());
+    EXPECT_LE(leaders.size(), 6u);
     std::vector<ValueBox> marks;
     struct Labelled {
       ValueBox text, of;
@@ -295,6 +298,20 @@ TEST_F(StyledCoreRecoveryTest, ValuesStandClearOfEveryMarkAndBarBesideWhatTheyLa
     }
     const std::string what = std::string("cell 98 ") + (*cell98 ? cell98 : "empty");
     ASSERT_EQ(values.size(), 90u) << what;
+    // A leader is short and runs from a mark or bar to a value's box.
+    auto near = [](double x, double y, const ValueBox& b, double within) {
+      return std::hypot(std::max({0.0, b.left - x, x - b.right}), std::max({0.0, b.bottom - y, y - b.top})) <= within;
+    };
+    auto ledTo = [&](const Labelled& v) {
+      for (const DrawnEntity& l : leaders)
+        if (near(l.x2, l.y2, v.text, 0.3) && near(l.x, l.y, v.of, 0.5)) return true;
+      return false;
+    };
+    for (const DrawnEntity& l : leaders) {
+      ASSERT_EQ(l.type, "LINE");
+      EXPECT_LE(std::hypot(l.x2 - l.x, l.y2 - l.y), 10.0) << what;
+      joins.push_back(l);
+    }
     for (const Labelled& v : values) {
       for (const DrawnEntity& j : joins)
         EXPECT_FALSE(LineCrossesBox(j, {v.text.left, v.text.bottom, v.text.right, v.text.top, false}))
@@ -310,12 +327,12 @@ TEST_F(StyledCoreRecoveryTest, ValuesStandClearOfEveryMarkAndBarBesideWhatTheyLa
       const double dx = std::max({0.0, v.of.left - v.text.right, v.text.left - v.of.right});
       const double dy = std::max({0.0, v.of.bottom - v.text.top, v.text.bottom - v.of.top});
       if (v.bar) {
-        EXPECT_EQ(dy, 0.0) << what << ": an RQD value beside its bar's depths";
+        EXPECT_TRUE(dy == 0.0 || ledTo(v)) << what << ": an RQD value beside its bar's depths";
         if (!*cell98) {
-          EXPECT_LE(dx, 5.0) << what << ": an RQD value beside its bar";
+          EXPECT_TRUE(dx <= 5.0 || ledTo(v)) << what << ": an RQD value beside its bar";
         }
       } else if (!*cell98) {
-        EXPECT_LE(std::hypot(dx, dy), 5.0) << what << ": a value beside its point at " << v.of.left << "," << v.of.bottom << " stands at " << v.text.left << ".." << v.text.right << ", " << v.text.bottom << ".." << v.text.top;
+        EXPECT_TRUE(std::hypot(dx, dy) <= 5.0 || ledTo(v)) << what << ": a value beside its point at " << v.of.left << "," << v.of.bottom << " stands at " << v.text.left << ".." << v.text.right << ", " << v.text.bottom << ".." << v.text.top;
       }
     }
   }
