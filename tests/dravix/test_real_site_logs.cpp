@@ -55,12 +55,9 @@ class RealSiteLogTest : public ShippedStylesFixture {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   // Every drawing of C:\in read by the check, each fault failing the test
-  // but those of the kinds still left, each named by its test so that what
-  // is left stays in sight: a wrapped line of a long note measured a hair
-  // wider by the check's font than by the drawing's wrap, so that its
-  // column's edge is within 1.5 % of its width of its end (notes), and the
-  // texts given (named). The fixture's own check is then not needed.
-  void ExpectLegibleBut(bool notes, const std::vector<std::string>& named) {
+  // but those of the texts given (named), each named by its test so that
+  // what is left stays in sight. The fixture's own check is then not needed.
+  void ExpectLegibleBut(const std::vector<std::string>& named) {
     checkDrawings = false;
     for (const auto& f : std::filesystem::directory_iterator(root / "in")) {
       if (f.path().extension() != ".dxf") continue;
@@ -73,11 +70,8 @@ class RealSiteLogTest : public ShippedStylesFixture {
               << name << ": " << drawing_check::Describe(t) << " over " << drawing_check::Describe(d.texts[j]);
         for (const drawing_check::Line& l : d.rulings) {
           if (!drawing_check::RunsThrough(l, t)) continue;
-          const bool noteEnd = notes && l.x1 == l.x2 && t.right - l.x1 < 0.015 * (t.right - t.left) &&
-                               drawing_check::Ems(t.text) > 20;
           const bool known = std::find(named.begin(), named.end(), t.text) != named.end();
-          EXPECT_TRUE(noteEnd || known) << name << ": " << drawing_check::Describe(t) << " crossed by the line "
-                                         << l.handle;
+          EXPECT_TRUE(known) << name << ": " << drawing_check::Describe(t) << " crossed by the line " << l.handle;
         }
       }
     }
@@ -88,7 +82,7 @@ TEST_F(RealSiteLogTest, TheSoftClayBoringIsLegibleEveryWay) {
   // Ten self-sinking tests: 自沈 beside the N graph's axis, between its
   // grid lines, in every style.
   DrawEveryWay("real_soft.jdw");
-  ExpectLegibleBut(false, {});
+  ExpectLegibleBut({});
   for (int style : {3, 5}) {
     const std::string bytes = Drawing(plat::Format("real_soft_style%d.dxf", style));
     int words = 0;
@@ -101,16 +95,14 @@ TEST_F(RealSiteLogTest, TheRockBoringIsLegibleEveryWay) {
   // Core values (〔10〕, recovery numbers) between the fifth lines of the
   // core graph, the classes of rows 0.10 to 0.15 m thick on leaders.
   DrawEveryWay("real_rock.gdw");
-  // Left too: an RQD of 0 whose bar stands at the graph's left edge, its
-  // value wider than the room beside the bar within reach.
-  ExpectLegibleBut(false, {});
+  ExpectLegibleBut({});
 }
 
 TEST_F(RealSiteLogTest, TheLandslideBoringIsLegibleEveryWay) {
   DrawEveryWay("real_slide.bdw");
   // Left: colour names of colour rows thinner than their text in the styles
   // that write colours.
-  ExpectLegibleBut(false, {});
+  ExpectLegibleBut({"白灰", "淡灰", "暗赤"});
   // Water at the ground (0.00 m) is written 0.00, never -0.00.
   for (int style = 1; style <= 5; ++style) {
     const std::string bytes = Drawing(plat::Format("real_slide_style%d.dxf", style));

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/number_text.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
@@ -46,9 +47,22 @@ constexpr double kMostFromPlace = 5.0;   // a value stands at most this far from
 constexpr double kNarrowestValue = 0.5;  // a value's width factor is narrowed no further than this to stand free
 constexpr double kNarrowingCost = 0.5;   // a tenth of width factor narrowed counts as this far from what it labels
 
+// A core value by the number rule (a percentage with its unit "%" allowed);
+// false when the cell holds none (NameValuesNotDrawn names one that holds
+// what is no number).
+bool ReadCoreValue(const std::string& cell, bool percent, double& value) {
+  if (!percent) return borlex::HasNumber(borlex::ReadNumberText(cell, &value));
+  std::string plain;
+  return borlex::HasNumber(borlex::ReadPercentText(cell, &plain)) &&
+         borlex::HasNumber(borlex::ReadNumberText(plain, &value));
+}
+
+// The value's whole part (within the range of int).
+int WholePart(double value) { return static_cast<int>(std::trunc(std::clamp(value, -2147483647.0, 2147483647.0))); }
+
 // The value as a whole number in the quantity's brackets.
-std::string ValueText(const std::string& format, const std::string& cell) {
-  return FillBracketFormat(format, plat::Format("%d", plat::ParseInt(cell)));
+std::string ValueText(const std::string& format, double value) {
+  return FillBracketFormat(format, plat::Format("%d", WholePart(value)));
 }
 
 // The stretch of segment s between from and to (of y when across is true, else
@@ -439,18 +453,19 @@ void DrawRqdOutline(CoreGraphs& g, const Scale& s) {
   const SheetTransform& sheet = col.sheet;
   const TextTable& o = tables.o;
   const std::string format = GetBracketFormat(Settings().texts[kRqdBracketLine]);
-  const bool centred = plat::ParseInt(tables.Z[98]) != 0;
+  const bool centred = borlex::ReadCellInteger(tables.Z[98]) != 0;
   bool drawn = false, restart = true;
   double p = 0.0, q = 0.0;
   for (int r = 1; r <= kCoreRows && StartsNumeric(o(r, kCoreDepthColumn)); ++r) {
-    if (!StartsNumeric(o(r, kCoreValueColumn))) {
+    double value = 0.0;
+    if (!ReadCoreValue(o(r, kCoreValueColumn), true, value)) {
       restart = true;
       continue;
     }
-    const int flags = plat::ParseInt(o(r, kCoreFlagsColumn));
+    const int flags = borlex::ReadCellInteger(o(r, kCoreFlagsColumn));
     const double d = Real(o(r, kCoreDepthColumn));
     const double t = drawn && p > d - 1.0 ? p : d - 1.0;
-    const double x = s.At(Real(o(r, kCoreValueColumn)));
+    const double x = s.At(value);
     if (restart) {
       q = x;
       restart = false;
@@ -463,7 +478,7 @@ void DrawRqdOutline(CoreGraphs& g, const Scale& s) {
     if (flags & kClosedBottom) g.Bar(sheet.ToSheetX(s.left), yd, X, yd);
     const double xm = (s.left + s.right) / 2;
     const Placement right{X, X, X + kTextGap, 0, 0}, left{X, X, X - kTextGap, 2, 0};
-    const std::string text = ValueText(format, o(r, kCoreValueColumn));
+    const std::string text = ValueText(format, value);
     const double along = std::max(0.0, std::abs(yd - yt) / 2 - col.height);
     // A value centred in the column labels its depth; else its bar.
     const double ym = sheet.LevelToSheetY((t + d) / 2);
@@ -490,27 +505,28 @@ void DrawPointLine(CoreGraphs& g, const Scale& s, Quantity what) {
   const TextTable& table = recovery ? tables.O : tables.o;
   const std::string format =
       GetBracketFormat(Settings().texts[recovery ? kRecoveryBracketLine : kLengthBracketLine]);
-  const bool atEdge = plat::ParseInt(tables.Z[recovery ? 97 : 98]) != 0;
+  const bool atEdge = borlex::ReadCellInteger(tables.Z[recovery ? 97 : 98]) != 0;
   bool newLine = true;
   double pd = 0.0, q = 0.0;
   for (int r = 1; r <= kCoreRows && StartsNumeric(table(r, kCoreDepthColumn)); ++r) {
-    if (!StartsNumeric(table(r, 2))) {
+    double value = 0.0;
+    if (!ReadCoreValue(table(r, 2), recovery, value)) {
       newLine = true;
       continue;
     }
-    const int flags = plat::ParseInt(table(r, kCoreFlagsColumn));
+    const int flags = borlex::ReadCellInteger(table(r, kCoreFlagsColumn));
     if (flags & kNewLine) newLine = true;
     double d = Real(table(r, kCoreDepthColumn));
     if (!(flags & kAtRowDepth)) d = (d + (r > 1 ? Real(table(r - 1, kCoreDepthColumn)) : d - 1.0)) / 2;
     // A point at an end of the scale has its mark inside the graph, clear of
     // the column's edge and of what stands beyond it.
-    double x = s.At(Real(table(r, 2)));
+    double x = s.At(value);
     if (x >= s.left && x <= s.right) x = std::clamp(x, s.left + kMarkSize, s.right - kMarkSize);
     const double X = sheet.ToSheetX(x), Y = sheet.LevelToSheetY(d);
     Placement at{}, other{};
     if (recovery && !atEdge) {
-      const int place = plat::ParseInt(table(r, kCoreValueColumn));
-      at = {x, x, x, plat::ParseInt(table(r, 2)) > kRecoveryRightAbove ? 2 : 0,
+      const int place = borlex::ReadCellInteger(table(r, kCoreValueColumn));
+      at = {x, x, x, WholePart(value) > kRecoveryRightAbove ? 2 : 0,
             place == 0 ? 0 : place == 1 ? 2 : 3};
       other = at;
       other.kind = 2 - at.kind;
@@ -528,7 +544,7 @@ void DrawPointLine(CoreGraphs& g, const Scale& s, Quantity what) {
     const double inside = std::clamp(X, sheet.ToSheetX(s.left), sheet.ToSheetX(s.right));
     const Leader of =
         atEdge ? Leader{sheet.ToSheetX(s.left), Y, sheet.ToSheetX(s.right), Y} : Leader{inside, Y, inside, Y};
-    g.Value(d, {at, other}, atEdge ? 0.0 : kMarkSize, ValueText(format, table(r, 2)),
+    g.Value(d, {at, other}, atEdge ? 0.0 : kMarkSize, ValueText(format, value),
             2 * (col.height + kTextSpacing), of);
     if (newLine) newLine = false;
     else g.Join(sheet.ToSheetX(q), sheet.LevelToSheetY(pd), X, Y);
