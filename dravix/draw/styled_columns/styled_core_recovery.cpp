@@ -310,16 +310,19 @@ struct CoreGraphs {
   }
 
   // The values of the three graphs share the column and must not cover each
-  // other, a bar, a mark or a line joining the points: a value takes the
-  // first free of its places in order, each above the line, then below it; a
-  // point's value (mark not 0: the half size of the point's mark) each also
-  // moved sideways just clear of its mark, then centred just above or below
-  // the mark. With none free, the place that the least sideways move frees;
-  // with none, its first place moved down clear of the others. It stays
-  // within the column, narrowed to fit. Each place is tried as given, then
-  // moved up and down by half a text's height and the spacing at a time
-  // within along (sheet units): a point's value two texts' heights, an RQD
-  // value along its bar.
+  // other, a bar, a mark, a line joining the points or a line of the scale:
+  // a value takes the first free of its places in order, each above the
+  // line, then below it; a point's value (mark not 0: the half size of the
+  // point's mark) each also moved sideways just clear of its mark, then
+  // centred just above or below the mark. With none free, the place that the
+  // least sideways move frees. Each place is tried as given, then moved up
+  // and down by half a text's height and the spacing at a time within along
+  // (sheet units): a point's value two texts' heights, an RQD value along
+  // its bar. A value these leave farther than kMostFromPlace from what it
+  // labels (of: its point, its bar, or the depth's line across the column
+  // for a value written at an edge or centred) goes to the nearest free
+  // place, narrowed if need be, led to it when farther still. It stays
+  // within the column, narrowed to fit.
   void Value(double depth, std::initializer_list<Placement> places, double mark, const std::string& text,
              double along, const Leader& of) {
     if (measuring) return;
@@ -388,43 +391,47 @@ struct CoreGraphs {
       // place narrowed, set between two of the scale's lines and moved down
       // clear of the others, led back. Never on a line of the scale.
       // Besides its places, one in each room between the scale's lines at
-      // each height within twice that reach, as near what it labels as the
-      // room lets.
-      std::vector<PlacedText> pool = tries;
+      // each height within twice that reach (four times when none is free),
+      // as near what it labels as the room lets.
       std::vector<double> lanes = {left};
       for (const double x : grid) {
         lanes.push_back(x - kMarkClearance);
         lanes.push_back(x + kMarkClearance);
       }
       lanes.push_back(right);
-      const double low = std::min(of.y1, of.y2) - 2 * kMostFromPlace, high = std::max(of.y1, of.y2) + 2 * kMostFromPlace;
-      for (double yc = low; yc <= high + 1e-9; yc += step / 2)
-        for (std::size_t k = 0; k + 1 < lanes.size(); k += 2) {
-          PlacedText c = tries.front();
-          c.alignH = 0, c.alignV = 2;
-          const double w = TextWidth(c.text, c.height, kNarrowestValue);
-          const double nearest = NearestOn(of, (left + right) / 2, yc).first;
-          c.x = std::clamp(nearest - w / 2, lanes[k], std::max(lanes[k], lanes[k + 1] - w));
-          c.y = yc;
-          pool.push_back(c);
-        }
-      double best = 0.0;
       placed = false;
-      for (const PlacedText& p : pool)
-        for (const double factor : {p.widthFactor, 0.7, 0.6, kNarrowestValue}) {
-          if (factor != p.widthFactor && factor >= p.widthFactor - 1e-9) continue;
-          PlacedText c = p;
-          c.widthFactor = factor;
-          c.KeepWithin(left, right);
-          double moved = 0.0;
-          if (!Free(c.Box()) && !Slide(c, left, right, moved)) continue;
-          const double cost = BoxToSegment(c.Box(), of) + kNarrowingCost * std::round((p.widthFactor - c.widthFactor) * 10);
-          if (placed && cost >= best - 1e-9) continue;
-          if (BoxToSegment(c.Box(), of) > kMostFromPlace && !LeaderClear(LeaderFrom(of, mark, c.Box()))) continue;
-          t = c;
-          best = cost;
-          placed = true;
-        }
+      for (const double within : {2 * kMostFromPlace, 4 * kMostFromPlace}) {
+        std::vector<PlacedText> pool = tries;
+        const double low = std::min(of.y1, of.y2) - within, high = std::max(of.y1, of.y2) + within;
+        for (double yc = low; yc <= high + 1e-9; yc += step / 2)
+          for (std::size_t k = 0; k + 1 < lanes.size(); k += 2) {
+            PlacedText c = tries.front();
+            c.alignH = 0, c.alignV = 2;
+            const double w = TextWidth(c.text, c.height, kNarrowestValue);
+            const double nearest = NearestOn(of, (left + right) / 2, yc).first;
+            c.x = std::clamp(nearest - w / 2, lanes[k], std::max(lanes[k], lanes[k + 1] - w));
+            c.y = yc;
+            pool.push_back(c);
+          }
+        double best = 0.0;
+        for (const PlacedText& p : pool)
+          for (const double factor : {p.widthFactor, 0.7, 0.6, kNarrowestValue}) {
+            if (factor != p.widthFactor && factor >= p.widthFactor - 1e-9) continue;
+            PlacedText c = p;
+            c.widthFactor = factor;
+            c.KeepWithin(left, right);
+            double moved = 0.0;
+            if (!Free(c.Box()) && !Slide(c, left, right, moved)) continue;
+            const double away = BoxToSegment(c.Box(), of);
+            const double cost = away + kNarrowingCost * std::round((p.widthFactor - c.widthFactor) * 10);
+            if (placed && cost >= best - 1e-9) continue;
+            if (away > kMostFromPlace && !LeaderClear(LeaderFrom(of, mark, c.Box()))) continue;
+            t = c;
+            best = cost;
+            placed = true;
+          }
+        if (placed) break;
+      }
       if (!placed) {
         t = tries.front();
         t.widthFactor = std::min(t.widthFactor, kNarrowestValue);
@@ -432,7 +439,8 @@ struct CoreGraphs {
         t.x += IntoGap(t.Box(), left, right);
         t.y -= DropToFree(t.Box());
       }
-      led = BoxToSegment(t.Box(), of) > kMostFromPlace;
+      // (A leader that would run through another value is left out.)
+      led = BoxToSegment(t.Box(), of) > kMostFromPlace && LeaderClear(LeaderFrom(of, mark, t.Box()));
     }
     values.Take(t.Box());
     kept.push_back({t.Box(), kTextSpacing});
