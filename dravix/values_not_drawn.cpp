@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kReadingRows = 50;
 constexpr int kSoundingRows = 150;  // the rows the sounding graphs walk
+constexpr int kCoreRows = 250;      // the rows the core graphs walk
 
 std::string ItemOf(const std::string& boring, char record, const char* field, const std::string& value,
                    const std::string& depth) {
@@ -58,6 +59,28 @@ void NameSoundingValues(const borlex::RecordTables& t, int sourceKind, const std
     if (n != borlex::NumberRead::Empty && !borlex::HasNumber(n))
       account.Add(kAccountSoundingValueNotPlotted, ItemOf(boring, 'c', "半回転数Nsw", borlex::TrimBlanks(turns), depth));
   }
+}
+
+// The core graphs' values the number rule does not read (a recovery and an
+// RQD with their unit "%" allowed): that depth has no point or bar.
+void NameCoreValues(const borlex::RecordTables& t, const std::string& boring) {
+  struct Field {
+    char record;
+    const borlex::TextTable& table;
+    int column;
+    const char* what;
+    bool percent;
+  };
+  const Field fields[] = {{'O', t.O, 2, "採取率", true}, {'o', t.o, 2, "最大コア長", false}, {'o', t.o, 3, "RQD", true}};
+  borlex::OpenAccount& account = borlex::CurrentOpenAccount();
+  for (const Field& f : fields)
+    for (int i = 1; i <= kCoreRows && StartsNumeric(f.table(i, kCoreDepthColumn)); ++i) {
+      const std::string& value = f.table(i, f.column);
+      const borlex::NumberRead read = f.percent ? borlex::ReadPercentText(value) : borlex::ReadNumberText(value);
+      if (read != borlex::NumberRead::Empty && !borlex::HasNumber(read))
+        account.Add(kAccountSoundingValueNotPlotted,
+                    ItemOf(boring, f.record, f.what, borlex::TrimBlanks(value), f.table(i, kCoreDepthColumn)));
+    }
 }
 
 }  // namespace
@@ -108,6 +131,7 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std
   }
   for (int i = 1; i <= borlex::kWaterLevelRows; ++i)
     if (StartsNumeric(t.W(i, kWaterLevelColumn))) depth('W', "水位", t.W(i, kWaterLevelColumn));
+  NameCoreValues(t, boring);
   for (int i = 1; i <= kReadingRows; ++i) {
     const std::string& date = t.w(i, kWaterDateColumn);
     if (t.w(i, 1).empty() && date.empty()) break;

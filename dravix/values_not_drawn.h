@@ -2,7 +2,8 @@
 // a test's count the count rule does not read (its N is not plotted; the text
 // stands as typed where a text can), a test without a total whose 10-cm
 // counts are read (no N is made up from them), a cone's blows or a Swedish
-// sounding's values their rules do not read (that depth is not plotted), and
+// sounding's values or a core recovery, core length or RQD the number rule
+// does not read (that depth is not plotted), and
 // a water reading's date the date rule does not read (its chart date stands
 // as typed) or its level the number rule does not read (not plotted, its
 // text as typed); a rock class's depth, a fault zone's depths and a water

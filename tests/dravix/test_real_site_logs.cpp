@@ -54,32 +54,15 @@ class RealSiteLogTest : public ShippedStylesFixture {
     std::ifstream in(root / "in" / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  // Every drawing of C:\in read by the check, each fault failing the test
-  // but those of the kinds still left, each named by its test so that what
-  // is left stays in sight: a wrapped line of a long note measured a hair
-  // wider by the check's font than by the drawing's wrap, so that its
-  // column's edge is within 1.5 % of its width of its end (notes), and the
-  // texts given (named). The fixture's own check is then not needed.
-  void ExpectLegibleBut(bool notes, const std::vector<std::string>& named) {
+  // Every drawing of C:\in read by the check, grid and scale lines and bars
+  // judged, each fault failing the test.
+  void ExpectLegible() {
     checkDrawings = false;
     for (const auto& f : std::filesystem::directory_iterator(root / "in")) {
       if (f.path().extension() != ".dxf") continue;
       const std::string name = f.path().filename().string();
-      const drawing_check::Drawing d = drawing_check::ReadDrawing(Drawing(name), true);
-      for (std::size_t i = 0; i < d.texts.size(); ++i) {
-        const drawing_check::Text& t = d.texts[i];
-        for (std::size_t j = i + 1; j < d.texts.size(); ++j)
-          EXPECT_FALSE(drawing_check::Overprint(t, d.texts[j]))
-              << name << ": " << drawing_check::Describe(t) << " over " << drawing_check::Describe(d.texts[j]);
-        for (const drawing_check::Line& l : d.rulings) {
-          if (!drawing_check::RunsThrough(l, t)) continue;
-          const bool noteEnd = notes && l.x1 == l.x2 && t.right - l.x1 < 0.015 * (t.right - t.left) &&
-                               drawing_check::Ems(t.text) > 20;
-          const bool known = std::find(named.begin(), named.end(), t.text) != named.end();
-          EXPECT_TRUE(noteEnd || known) << name << ": " << drawing_check::Describe(t) << " crossed by the line "
-                                         << l.handle;
-        }
-      }
+      for (const std::string& fault : drawing_check::Check(Drawing(name), true).faults)
+        ADD_FAILURE() << name << ": " << fault;
     }
   }
 };
@@ -88,7 +71,7 @@ TEST_F(RealSiteLogTest, TheSoftClayBoringIsLegibleEveryWay) {
   // Ten self-sinking tests: 自沈 beside the N graph's axis, between its
   // grid lines, in every style.
   DrawEveryWay("real_soft.jdw");
-  ExpectLegibleBut(false, {});
+  ExpectLegible();
   for (int style : {3, 5}) {
     const std::string bytes = Drawing(plat::Format("real_soft_style%d.dxf", style));
     int words = 0;
@@ -101,16 +84,14 @@ TEST_F(RealSiteLogTest, TheRockBoringIsLegibleEveryWay) {
   // Core values (〔10〕, recovery numbers) between the fifth lines of the
   // core graph, the classes of rows 0.10 to 0.15 m thick on leaders.
   DrawEveryWay("real_rock.gdw");
-  // Left too: an RQD of 0 whose bar stands at the graph's left edge, its
-  // value wider than the room beside the bar within reach.
-  ExpectLegibleBut(true, {"〔0〕"});
+  ExpectLegible();
 }
 
 TEST_F(RealSiteLogTest, TheLandslideBoringIsLegibleEveryWay) {
   DrawEveryWay("real_slide.bdw");
   // The colour names of colour rows thinner than their text stand between
   // the column's lines, led to their rows.
-  ExpectLegibleBut(true, {});
+  ExpectLegible();
   // Water at the ground (0.00 m) is written 0.00, never -0.00.
   for (int style = 1; style <= 5; ++style) {
     const std::string bytes = Drawing(plat::Format("real_slide_style%d.dxf", style));

@@ -77,6 +77,20 @@ TEST(ValuesNotDrawn, SwedishLoadAndHalfTurnsTheNumberRuleDoesNotRead) {
     EXPECT_EQ(Name(*t, kind), expected) << kind;
 }
 
+TEST(ValuesNotDrawn, CoreValuesTheNumberRuleDoesNotRead) {
+  auto t = std::make_unique<LogTables>();
+  t->O(1, 1) = "1.00", t->O(1, 2) = "95%";
+  t->O(2, 1) = "2.00", t->O(2, 2) = "9x";
+  t->O(3, 1) = "3.00", t->O(3, 2) = "";
+  t->o(1, 1) = "1.00", t->o(1, 2) = "約40", t->o(1, 3) = "80%";
+  t->o(2, 1) = "2.00", t->o(2, 2) = "35", t->o(2, 3) = "-";
+  const char* h = dravix::kAccountSoundingValueNotPlotted;
+  const Named expected = {{h, "コア採取率 採取率 9x (2.00m)"},
+                          {h, "最大コア長・RQD 最大コア長 約40 (1.00m)"},
+                          {h, "最大コア長・RQD RQD - (2.00m)"}};
+  EXPECT_EQ(Name(*t, dravix::kSourceJacicSoil), expected);
+}
+
 // A test without its total: named when a 10-cm count is read (the graph
 // plots the total alone), not when the intervals are empty too; a TPJ log's
 // interval that is no count is named for itself, once.

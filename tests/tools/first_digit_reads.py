@@ -120,7 +120,6 @@ NOT_YET_MOVED = {
     "dravix/draw/styled_columns/note_text_depth.cpp": 2,
     "dravix/draw/styled_columns/paired_columns.cpp": 4,
     "dravix/draw/styled_columns/spt_column.cpp": 2,
-    "dravix/draw/styled_columns/styled_core_recovery.cpp": 7,
     "dravix/draw/styled_columns/styled_in_situ_samples.cpp": 2,
     "dravix/draw/styled_columns/styled_lugeon.cpp": 1,
     "dravix/draw/styled_columns/styled_tracer.cpp": 2,

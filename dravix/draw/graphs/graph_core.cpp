@@ -1,7 +1,11 @@
 // The core graphs of BoringTable_o: RQD and maximum core length.
+#include <algorithm>
+#include <cmath>
+
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graphs/graph_drawers.h"
 #include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/text_room.h"
 #include "dravix/log_cells.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -43,10 +47,17 @@ EntityHandle DrawRqdGraph(plat::fs::FileWriter& out, const LogTables& t, const S
     const double yBottom = sheet.LevelToSheetY(depth);
     handle = PutLine(out, lineLayer, handle, prevX, yTop, x, yTop);
     handle = PutLine(out, lineLayer, handle, x, yTop, x, yBottom);
-    if (label && (flags & kRqdLabelled))
-      handle = PutText(out, textLayer, handle, x + labelShift, sheet.LevelToSheetY((top + depth) / 2),
-                       sheet.ScaleToSheetY(height), plat::Format("〔%d〕", value), 0.5,
-                       area->reversed ? kAlignRight : kAlignLeft, kAlignMiddle);
+    if (label && (flags & kRqdLabelled)) {
+      // Beyond the bar, towards the end edge; where it would pass that edge,
+      // on the bar's other side, so that it stays in the graph.
+      const std::string text = plat::Format("〔%d〕", value);
+      const double h = sheet.ScaleToSheetY(height), w = TextWidth(text, h, 0.5);
+      const bool towardsEnd = std::abs(x + labelShift - area->start) + w <= std::abs(area->end - area->start) ||
+                              std::abs(x - labelShift - area->start) < w;
+      handle = PutText(out, textLayer, handle, towardsEnd ? x + labelShift : x - labelShift,
+                       sheet.LevelToSheetY((top + depth) / 2), h, text, 0.5,
+                       area->reversed == towardsEnd ? kAlignRight : kAlignLeft, kAlignMiddle);
+    }
     prevX = x;
   }
   return handle;
@@ -71,9 +82,15 @@ EntityHandle DrawCoreLengthGraph(plat::fs::FileWriter& out, const LogTables& t, 
     const double x = area->At(plat::ParseNumber(o(row, 2)));
     const double y = sheet.LevelToSheetY(flags & kCoreAtDepth ? depth : (top + depth) / 2);
     if (!startsLine && !(flags & kCoreNewLine)) handle = PutLine(out, lineLayer, handle, prevX, prevY, x, y);
-    if (label)
-      handle = PutText(out, textLayer, handle, x, y + sheet.ScaleToSheetY(0.1), sheet.ScaleToSheetY(1.6),
-                       plat::Format("%d", plat::ParseInt(o(row, 2))), 0.5, kAlignCentre, kAlignBottom);
+    if (label) {
+      // Centred over its point, kept within the graph's edges.
+      const std::string text = plat::Format("%d", plat::ParseInt(o(row, 2)));
+      const double h = sheet.ScaleToSheetY(1.6), half = TextWidth(text, h, 0.5) / 2;
+      const double low = std::min(area->start, area->end) + half, high = std::max(area->start, area->end) - half;
+      const double at = low <= high ? std::clamp(x, low, high) : x;
+      handle = PutText(out, textLayer, handle, at, y + sheet.ScaleToSheetY(0.1), h, text, 0.5, kAlignCentre,
+                       kAlignBottom);
+    }
     startsLine = false;
     prevX = x;
     prevY = y;

@@ -53,6 +53,13 @@ constexpr double kColumnInset = 0.5;   // a text keeps this far inside its colum
 constexpr double kLegibleWidth = 0.6;  // a text is narrowed no further than this to fit; past it, it is wrapped
 constexpr double kLineStep = 1.25;     // wrapped lines stand this many text heights apart
 constexpr double kHangingGap = 0.01;   // metres between a hanging text and the boundary led under it
+// Wrapped lines are laid out for a font this much wider than TextWidth
+// measures it: the drawing's font (ipag.ttf, its em 2048 units and its
+// capitals 1538 tall) advances 1.332 heights a character where a CAD program
+// sets its capitals the text height tall, and a program that sizes it
+// otherwise sets it a percent or so wider; a wrapped line's end stays inside
+// its column in either.
+constexpr double kWrapSlack = 1.02;
 
 // A one-line text cut into the fewest lines that fit width when each is
 // narrowed to no less than kLegibleWidth; a double-byte character is never
@@ -100,16 +107,15 @@ bool OneLineColumnText(const SheetTransform& sheet, double height, double leftX,
                        double upperDepth, double lowerDepth, int alignCode, int alignKind, const std::string& text,
                        PlacedText& placed) {
   if (alignCode < 4 || alignCode > 9) return false;
-  if (FittedLines(text, rightX - leftX - 2 * kColumnInset, height, 0.8).size() != 1) return false;
+  const double lineRoom = (rightX - leftX - 2 * kColumnInset) / kWrapSlack;
+  if (FittedLines(text, lineRoom, height, 0.8).size() != 1) return false;
   const bool middle = alignCode <= 6 && lowerDepth - upperDepth >= 0.1 * height;
   // In the middle of the interval, or hanging from the top of one thinner than the text.
   const double depth = middle ? (upperDepth + lowerDepth) / 2 - 0.05 * height : upperDepth;
   placed = {anchorX, sheet.LevelToSheetY(depth) + (middle ? 0.0 : -0.25), height, 0.8, alignKind, 3, text};
-  if (placed.Box().right - placed.Box().left > rightX - leftX) {
-    // Wider than the column: narrowed to fit it, kept inside it.
-    placed.FitWidth(rightX - leftX - 2 * kColumnInset);
-    placed.KeepWithin(leftX, rightX);
-  }
+  // Narrowed to the room wrapped lines are laid out in, inside the column's insets.
+  placed.FitWidth(lineRoom);
+  placed.KeepWithin(leftX + kColumnInset, rightX - kColumnInset);
   return true;
 }
 
@@ -151,6 +157,15 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
   auto boundary = [&](double depth, double offset, int alignV) {
     return put(fitted({anchorX, sheet.LevelToSheetY(depth) + offset, h, 0.8, alignKind, alignV, text}));
   };
+  // A line of a text the column wraps: narrowed to the room wrapped lines
+  // are laid out in, inside the column's insets.
+  const double lineRoom = (rightX - leftX - 2 * kColumnInset) / kWrapSlack;
+  auto wrapped = [&](double depth, double offset, const std::string& line) {
+    PlacedText t{anchorX, sheet.LevelToSheetY(depth) + offset, h, 0.8, alignKind, 3, line};
+    t.FitWidth(lineRoom);
+    t.KeepWithin(leftX + kColumnInset, rightX - kColumnInset);
+    return put(t);
+  };
   if (mode == 0 || mode == 2 || mode == 3) {
     outDepth = BoundaryTextEnd(lowerDepth, mode, h);
     return put(fitted(BoundaryText(sheet, anchorX, lowerDepth, mode, h, alignKind, text)));
@@ -173,15 +188,14 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
         outDepth = std::max(lowerDepth, upperDepth + 0.025 + 0.1 * h + kHangingGap);
       return put(one);
     }
-    const std::vector<std::string> lines = FittedLines(text, rightX - leftX - 2 * kColumnInset, h, 0.8);
+    const std::vector<std::string> lines = FittedLines(text, lineRoom, h, 0.8);
     const bool middle = code <= 6 && lowerDepth - upperDepth >= 0.1 * h * kLineStep * static_cast<double>(lines.size());
     const double step = 0.1 * h * kLineStep;
     const double block = step * static_cast<double>(lines.size());
     const double start = middle ? (upperDepth + lowerDepth) / 2 - block / 2 : upperDepth;
     const double offset = middle ? 0.0 : -0.25;
     for (std::size_t k = 0; k < lines.size(); ++k)
-      handle = put(fitted({anchorX, sheet.LevelToSheetY(start + step * static_cast<double>(k)) + offset, h, 0.8,
-                           alignKind, 3, lines[k]}));
+      handle = wrapped(start + step * static_cast<double>(k), offset, lines[k]);
     outDepth = std::max(lowerDepth, start + block + (middle ? 0.0 : 0.025 * h));
     return handle;
   }

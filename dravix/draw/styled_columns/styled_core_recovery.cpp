@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/number_text.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
@@ -42,11 +43,26 @@ constexpr double kTextInset = 0.2;  // a value keeps this far inside the column'
 constexpr double kMarkClearance = 0.05;  // the least room between a value and a bar or mark
 constexpr double kLineClearance = 0.1;   // the least room between a value and a line joining points
 constexpr int kMostSteps = 8;            // a value moved up or down by at most this many text heights
-constexpr double kMostFromPlace = 4.5;   // a value kept clear of the scale's lines moves at most this far
+constexpr double kMostFromPlace = 5.0;   // a value stands at most this far from what it labels, else on a leader
+constexpr double kNarrowestValue = 0.5;  // a value's width factor is narrowed no further than this to stand free
+constexpr double kNarrowingCost = 0.5;   // a tenth of width factor narrowed counts as this far from what it labels
+
+// A core value by the number rule (a percentage with its unit "%" allowed);
+// false when the cell holds none (NameValuesNotDrawn names one that holds
+// what is no number).
+bool ReadCoreValue(const std::string& cell, bool percent, double& value) {
+  if (!percent) return borlex::HasNumber(borlex::ReadNumberText(cell, &value));
+  std::string plain;
+  return borlex::HasNumber(borlex::ReadPercentText(cell, &plain)) &&
+         borlex::HasNumber(borlex::ReadNumberText(plain, &value));
+}
+
+// The value's whole part (within the range of int).
+int WholePart(double value) { return static_cast<int>(std::trunc(std::clamp(value, -2147483647.0, 2147483647.0))); }
 
 // The value as a whole number in the quantity's brackets.
-std::string ValueText(const std::string& format, const std::string& cell) {
-  return FillBracketFormat(format, plat::Format("%d", plat::ParseInt(cell)));
+std::string ValueText(const std::string& format, double value) {
+  return FillBracketFormat(format, plat::Format("%d", WholePart(value)));
 }
 
 // The stretch of segment s between from and to (of y when across is true, else
@@ -80,6 +96,31 @@ bool SegmentMeetsBox(const Leader& s, const TextBox& box, double clearance) {
          high > box.left - clearance && low < box.right + clearance;
 }
 
+// The distance from (x, y) to box (0 inside it).
+double PointToBox(double x, double y, const TextBox& b) {
+  return std::hypot(std::max({0.0, b.left - x, x - b.right}), std::max({0.0, b.bottom - y, y - b.top}));
+}
+
+// The point of segment s nearest (x, y).
+std::pair<double, double> NearestOn(const Leader& s, double x, double y) {
+  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len2 = dx * dx + dy * dy;
+  const double u = len2 > 0 ? std::clamp(((x - s.x1) * dx + (y - s.y1) * dy) / len2, 0.0, 1.0) : 0.0;
+  return {s.x1 + u * dx, s.y1 + u * dy};
+}
+
+// How far box stands from segment s: 0 where they meet, else the least of
+// the distances from s's ends to the box and from the box's corners to s.
+double BoxToSegment(const TextBox& box, const Leader& s) {
+  if (SegmentMeetsBox(s, box, 0.0)) return 0.0;
+  double least = std::min(PointToBox(s.x1, s.y1, box), PointToBox(s.x2, s.y2, box));
+  for (const double x : {box.left, box.right})
+    for (const double y : {box.bottom, box.top}) {
+      const auto [px, py] = NearestOn(s, x, y);
+      least = std::min(least, std::hypot(px - x, py - y));
+    }
+  return least;
+}
+
 struct Scale {
   double left, right, unit;
   double At(double value) const { return left + value * unit; }
@@ -106,6 +147,7 @@ struct CoreGraphs {
   std::vector<Kept> kept;  // the boxes of both rooms, with the room each keeps
   std::vector<Leader> joins;  // the lines joining the points
   std::vector<double> grid;   // the x of the scale's lines down the column
+  std::vector<Leader> leaders;  // from what a value labels to a value set farther off, drawn last
   bool measuring = true;
 
   // The width of the narrowest room between two of the scale's lines (or a
@@ -119,12 +161,35 @@ struct CoreGraphs {
     }
     return std::min(least, col.column.right - from);
   }
-  bool gridHeld = true;  // values keep clear of the scale's lines
   bool ClearOfGrid(const TextBox& box) const {
-    if (!gridHeld) return true;
     for (const double x : grid)
       if (box.left < x + kMarkClearance && box.right > x - kMarkClearance) return false;
     return true;
+  }
+
+  // The least sideways move that sets box between two of the scale's lines
+  // (or a line and left or right), clear of them both; 0 when it is already
+  // or when no room holds it.
+  double IntoGap(const TextBox& box, double left, double right) const {
+    std::vector<double> edges = {left};
+    for (const double x : grid) {
+      edges.push_back(x - kMarkClearance);
+      edges.push_back(x + kMarkClearance);
+    }
+    edges.push_back(right);
+    const double w = box.right - box.left;
+    double best = 0.0;
+    bool found = false;
+    for (std::size_t k = 0; k + 1 < edges.size(); k += 2) {
+      const double from = edges[k], to = edges[k + 1];
+      if (to - from < w - 1e-9) continue;
+      const double x = std::clamp(box.left, from, to - w);
+      if (!found || std::abs(x - box.left) < std::abs(best)) {
+        best = x - box.left;
+        found = true;
+      }
+    }
+    return best;
   }
 
   // A line of an RQD bar: the values keep clear of it.
@@ -152,6 +217,27 @@ struct CoreGraphs {
   void TakeMark(const TextBox& box) {
     marks.Take(box);
     kept.push_back({box, kMarkClearance});
+  }
+
+  // A leader to box from the point of what a value labels nearest it (a
+  // point's mark of half size mark: from the mark's edge).
+  static Leader LeaderFrom(const Leader& of, double mark, const TextBox& box) {
+    const auto [x, y] = NearestOn(of, (box.left + box.right) / 2, (box.bottom + box.top) / 2);
+    Leader l = LeaderTo(x, y, box, kTextGap / 2);
+    const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+    if (mark > 0 && length > mark + kMarkClearance) {
+      const double u = (mark + kMarkClearance) / length;
+      l.x1 += u * (l.x2 - l.x1);
+      l.y1 += u * (l.y2 - l.y1);
+    }
+    return l;
+  }
+  // Whether a leader passes clear of every bar, mark and value but the one
+  // it starts at.
+  bool LeaderClear(const Leader& l) const {
+    for (const Kept& k : kept)
+      if (PointToBox(l.x1, l.y1, k.box) > kMarkClearance && SegmentMeetsBox(l, k.box, 0.0)) return false;
+    return true;
   }
 
   bool Free(const TextBox& box) const {
@@ -198,8 +284,7 @@ struct CoreGraphs {
       if (SegmentSpanWithin(j, true, b.bottom - kLineClearance, b.top + kLineClearance, low, high))
         banned.emplace_back(low - kLineClearance - w, high + kLineClearance);
     }
-    if (gridHeld)
-      for (const double x : grid) banned.emplace_back(x - kMarkClearance - w, x + kMarkClearance);
+    for (const double x : grid) banned.emplace_back(x - kMarkClearance - w, x + kMarkClearance);
     auto allowed = [&](double x) {
       if (x < left - 1e-9 || x + w > right + 1e-9) return false;
       for (const auto& [low, high] : banned)
@@ -225,18 +310,21 @@ struct CoreGraphs {
   }
 
   // The values of the three graphs share the column and must not cover each
-  // other, a bar, a mark or a line joining the points: a value takes the
-  // first free of its places in order, each above the line, then below it; a
-  // point's value (mark not 0: the half size of the point's mark) each also
-  // moved sideways just clear of its mark, then centred just above or below
-  // the mark. With none free, the place that the least sideways move frees;
-  // with none, its first place moved down clear of the others. It stays
-  // within the column, narrowed to fit. Each place is tried as given, then
-  // moved up and down by half a text's height and the spacing at a time
-  // within along (sheet units): a point's value two texts' heights, an RQD
-  // value along its bar.
+  // other, a bar, a mark, a line joining the points or a line of the scale:
+  // a value takes the first free of its places in order, each above the
+  // line, then below it; a point's value (mark not 0: the half size of the
+  // point's mark) each also moved sideways just clear of its mark, then
+  // centred just above or below the mark. With none free, the place that the
+  // least sideways move frees. Each place is tried as given, then moved up
+  // and down by half a text's height and the spacing at a time within along
+  // (sheet units): a point's value two texts' heights, an RQD value along
+  // its bar. A value these leave farther than kMostFromPlace from what it
+  // labels (of: its point, its bar, or the depth's line across the column
+  // for a value written at an edge or centred) goes to the nearest free
+  // place, narrowed if need be, led to it when farther still. It stays
+  // within the column, narrowed to fit.
   void Value(double depth, std::initializer_list<Placement> places, double mark, const std::string& text,
-             double along) {
+             double along, const Leader& of) {
     if (measuring) return;
     const double left = col.column.left + kTextInset, right = col.column.right - kTextInset;
     const double beside = mark > 0 ? mark + 2 * kMarkClearance : 0.0;
@@ -275,44 +363,92 @@ struct CoreGraphs {
           add(t);
         }
     }
-    // Clear of the scale's lines when that keeps the value near what it
-    // labels; else as near as it can stand, a line of the scale or not.
-    auto choose = [&](double& off) {
-      auto free = std::find_if(tries.begin(), tries.end(), [&](const PlacedText& t) { return Free(t.Box()); });
-      PlacedText t = free != tries.end() ? *free : tries.front();
-      off = free != tries.end() ? std::abs(t.y - tries.front().y) : 0.0;
-      if (free == tries.end()) {
-        bool slid = false;
-        double least = 0.0;
-        for (PlacedText candidate : tries) {
-          double moved = 0.0;
-          const double from = std::abs(candidate.y - tries.front().y);  // from its first place
-          if (Slide(candidate, left, right, moved) && (!slid || from + std::abs(moved) < least)) {
-            t = candidate;
-            least = from + std::abs(moved);
-            slid = true;
-          }
-        }
-        off = least;
-        if (!slid) {
-          const double drop = DropToFree(t.Box());
-          t.y -= drop;
-          off = drop;
+    // The first free place; else the one the least sideways move frees. A
+    // value that these keep near what it labels stands there.
+    PlacedText t = tries.front();
+    double off = 0.0;  // how far it moved from its first place
+    auto free = std::find_if(tries.begin(), tries.end(), [&](const PlacedText& p) { return Free(p.Box()); });
+    bool placed = free != tries.end();
+    if (placed) {
+      t = *free;
+      off = std::abs(t.y - tries.front().y);
+    } else {
+      for (PlacedText candidate : tries) {
+        double moved = 0.0;
+        const double from = std::abs(candidate.y - tries.front().y);  // from its first place
+        if (Slide(candidate, left, right, moved) && (!placed || from + std::abs(moved) < off)) {
+          t = candidate;
+          off = from + std::abs(moved);
+          placed = true;
         }
       }
-      return t;
-    };
-    double off = 0.0;
-    gridHeld = true;
-    PlacedText t = choose(off);
-    if (off > kMostFromPlace) {
-      gridHeld = false;
-      t = choose(off);
-      gridHeld = true;
+    }
+    bool led = false;
+    if (!placed || off > kMostFromPlace || BoxToSegment(t.Box(), of) > kMostFromPlace) {
+      // Else the free place nearest what it labels, each place also narrowed
+      // (a narrowing counts as a little distance) and slid; one farther than
+      // kMostFromPlace is led to it. With no free place at all, the first
+      // place narrowed, set between two of the scale's lines and moved down
+      // clear of the others, led back. Never on a line of the scale.
+      // Besides its places, one in each room between the scale's lines at
+      // each height within twice that reach (four times when none is free),
+      // as near what it labels as the room lets.
+      std::vector<double> lanes = {left};
+      for (const double x : grid) {
+        lanes.push_back(x - kMarkClearance);
+        lanes.push_back(x + kMarkClearance);
+      }
+      lanes.push_back(right);
+      placed = false;
+      for (const double within : {2 * kMostFromPlace, 4 * kMostFromPlace}) {
+        std::vector<PlacedText> pool = tries;
+        const double low = std::min(of.y1, of.y2) - within, high = std::max(of.y1, of.y2) + within;
+        for (double yc = low; yc <= high + 1e-9; yc += step / 2)
+          for (std::size_t k = 0; k + 1 < lanes.size(); k += 2) {
+            PlacedText c = tries.front();
+            c.alignH = 0, c.alignV = 2;
+            const double w = TextWidth(c.text, c.height, kNarrowestValue);
+            const double nearest = NearestOn(of, (left + right) / 2, yc).first;
+            c.x = std::clamp(nearest - w / 2, lanes[k], std::max(lanes[k], lanes[k + 1] - w));
+            c.y = yc;
+            pool.push_back(c);
+          }
+        double best = 0.0;
+        for (const PlacedText& p : pool)
+          for (const double factor : {p.widthFactor, 0.7, 0.6, kNarrowestValue}) {
+            if (factor != p.widthFactor && factor >= p.widthFactor - 1e-9) continue;
+            PlacedText c = p;
+            c.widthFactor = factor;
+            c.KeepWithin(left, right);
+            double moved = 0.0;
+            if (!Free(c.Box()) && !Slide(c, left, right, moved)) continue;
+            const double away = BoxToSegment(c.Box(), of);
+            const double cost = away + kNarrowingCost * std::round((p.widthFactor - c.widthFactor) * 10);
+            if (placed && cost >= best - 1e-9) continue;
+            if (away > kMostFromPlace && !LeaderClear(LeaderFrom(of, mark, c.Box()))) continue;
+            t = c;
+            best = cost;
+            placed = true;
+          }
+        if (placed) break;
+      }
+      if (!placed) {
+        t = tries.front();
+        t.widthFactor = std::min(t.widthFactor, kNarrowestValue);
+        t.KeepWithin(left, right);
+        t.x += IntoGap(t.Box(), left, right);
+        t.y -= DropToFree(t.Box());
+      }
+      // (A leader that would run through another value is left out.)
+      led = BoxToSegment(t.Box(), of) > kMostFromPlace && LeaderClear(LeaderFrom(of, mark, t.Box()));
     }
     values.Take(t.Box());
     kept.push_back({t.Box(), kTextSpacing});
     col.out.Write(t.Entity(col.textLayer, col.handle++));
+    if (led) {
+      joins.push_back(LeaderFrom(of, mark, t.Box()));
+      leaders.push_back(joins.back());
+    }
   }
 };
 
@@ -325,18 +461,19 @@ void DrawRqdOutline(CoreGraphs& g, const Scale& s) {
   const SheetTransform& sheet = col.sheet;
   const TextTable& o = tables.o;
   const std::string format = GetBracketFormat(Settings().texts[kRqdBracketLine]);
-  const bool centred = plat::ParseInt(tables.Z[98]) != 0;
+  const bool centred = borlex::ReadCellInteger(tables.Z[98]) != 0;
   bool drawn = false, restart = true;
   double p = 0.0, q = 0.0;
   for (int r = 1; r <= kCoreRows && StartsNumeric(o(r, kCoreDepthColumn)); ++r) {
-    if (!StartsNumeric(o(r, kCoreValueColumn))) {
+    double value = 0.0;
+    if (!ReadCoreValue(o(r, kCoreValueColumn), true, value)) {
       restart = true;
       continue;
     }
-    const int flags = plat::ParseInt(o(r, kCoreFlagsColumn));
+    const int flags = borlex::ReadCellInteger(o(r, kCoreFlagsColumn));
     const double d = Real(o(r, kCoreDepthColumn));
     const double t = drawn && p > d - 1.0 ? p : d - 1.0;
-    const double x = s.At(Real(o(r, kCoreValueColumn)));
+    const double x = s.At(value);
     if (restart) {
       q = x;
       restart = false;
@@ -349,10 +486,14 @@ void DrawRqdOutline(CoreGraphs& g, const Scale& s) {
     if (flags & kClosedBottom) g.Bar(sheet.ToSheetX(s.left), yd, X, yd);
     const double xm = (s.left + s.right) / 2;
     const Placement right{X, X, X + kTextGap, 0, 0}, left{X, X, X - kTextGap, 2, 0};
-    const std::string text = ValueText(format, o(r, kCoreValueColumn));
+    const std::string text = ValueText(format, value);
     const double along = std::max(0.0, std::abs(yd - yt) / 2 - col.height);
-    if (centred) g.Value((t + d) / 2, {Placement{xm, xm, xm, 1, 0}, right, left}, 0.0, text, along);
-    else g.Value((t + d) / 2, {right, left}, 0.0, text, along);
+    // A value centred in the column labels its depth; else its bar.
+    const double ym = sheet.LevelToSheetY((t + d) / 2);
+    if (centred)
+      g.Value((t + d) / 2, {Placement{xm, xm, xm, 1, 0}, right, left}, 0.0, text, along,
+              {sheet.ToSheetX(s.left), ym, sheet.ToSheetX(s.right), ym});
+    else g.Value((t + d) / 2, {right, left}, 0.0, text, along, {X, yt, X, yd});
     p = d;
     q = x;
     drawn = true;
@@ -372,27 +513,28 @@ void DrawPointLine(CoreGraphs& g, const Scale& s, Quantity what) {
   const TextTable& table = recovery ? tables.O : tables.o;
   const std::string format =
       GetBracketFormat(Settings().texts[recovery ? kRecoveryBracketLine : kLengthBracketLine]);
-  const bool atEdge = plat::ParseInt(tables.Z[recovery ? 97 : 98]) != 0;
+  const bool atEdge = borlex::ReadCellInteger(tables.Z[recovery ? 97 : 98]) != 0;
   bool newLine = true;
   double pd = 0.0, q = 0.0;
   for (int r = 1; r <= kCoreRows && StartsNumeric(table(r, kCoreDepthColumn)); ++r) {
-    if (!StartsNumeric(table(r, 2))) {
+    double value = 0.0;
+    if (!ReadCoreValue(table(r, 2), recovery, value)) {
       newLine = true;
       continue;
     }
-    const int flags = plat::ParseInt(table(r, kCoreFlagsColumn));
+    const int flags = borlex::ReadCellInteger(table(r, kCoreFlagsColumn));
     if (flags & kNewLine) newLine = true;
     double d = Real(table(r, kCoreDepthColumn));
     if (!(flags & kAtRowDepth)) d = (d + (r > 1 ? Real(table(r - 1, kCoreDepthColumn)) : d - 1.0)) / 2;
     // A point at an end of the scale has its mark inside the graph, clear of
     // the column's edge and of what stands beyond it.
-    double x = s.At(Real(table(r, 2)));
+    double x = s.At(value);
     if (x >= s.left && x <= s.right) x = std::clamp(x, s.left + kMarkSize, s.right - kMarkSize);
     const double X = sheet.ToSheetX(x), Y = sheet.LevelToSheetY(d);
     Placement at{}, other{};
     if (recovery && !atEdge) {
-      const int place = plat::ParseInt(table(r, kCoreValueColumn));
-      at = {x, x, x, plat::ParseInt(table(r, 2)) > kRecoveryRightAbove ? 2 : 0,
+      const int place = borlex::ReadCellInteger(table(r, kCoreValueColumn));
+      at = {x, x, x, WholePart(value) > kRecoveryRightAbove ? 2 : 0,
             place == 0 ? 0 : place == 1 ? 2 : 3};
       other = at;
       other.kind = 2 - at.kind;
@@ -404,8 +546,14 @@ void DrawPointLine(CoreGraphs& g, const Scale& s, Quantity what) {
     } else {
       at = other = {0.0, 0.0, s.left + kTextGap, 0, 0};
     }
-    g.Value(d, {at, other}, atEdge ? 0.0 : kMarkSize, ValueText(format, table(r, 2)),
-            2 * (col.height + kTextSpacing));
+    // A value at the column's edge labels its depth; else its point.
+    // (A point beyond the scale is drawn where it lies; its value stays in
+    // the column, labelling the edge it passed.)
+    const double inside = std::clamp(X, sheet.ToSheetX(s.left), sheet.ToSheetX(s.right));
+    const Leader of =
+        atEdge ? Leader{sheet.ToSheetX(s.left), Y, sheet.ToSheetX(s.right), Y} : Leader{inside, Y, inside, Y};
+    g.Value(d, {at, other}, atEdge ? 0.0 : kMarkSize, ValueText(format, value),
+            2 * (col.height + kTextSpacing), of);
     if (newLine) newLine = false;
     else g.Join(sheet.ToSheetX(q), sheet.LevelToSheetY(pd), X, Y);
     if (recovery) g.Cross(X, Y);
@@ -430,6 +578,7 @@ DRAVIX_STYLED_DRAWER(DrawCoreRecoveryColumn) {
     DrawPointLine(g, s, Quantity::Recovery);
     DrawPointLine(g, s, Quantity::Length);
   }
+  for (const Leader& l : g.leaders) col.out.Write(DxfLine(col.lineLayer, col.handle++, l.x1, l.y1, l.x2, l.y2));
   return col.handle;
 }
 

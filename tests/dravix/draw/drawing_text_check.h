@@ -2,9 +2,9 @@
 // small DXF reader of its own (nothing of the drawing code's measures), no
 // text is printed over another and no line long enough to rule the sheet
 // runs across a text: a column's edge, a frame line, a boundary line drawn
-// across a column (and, read with gridLines, a graph's grid or scale line
-// or a bar). Numbers are held to it as words are; a text stands clear of the
-// lines or is led to its place.
+// across a column, a graph's grid or scale line or a bar (ReadDrawing without
+// gridLines keeps only the first three). Numbers are held to it as words
+// are; a text stands clear of the lines or is led to its place.
 //
 // A text's box: the insertion or alignment point, the height, the width
 // factor, the characters (a double-byte character a full em wide, a
@@ -254,43 +254,8 @@ struct Report {
   std::vector<std::string> faults;  // UTF-8
 };
 
-// A whole number of up to three digits, bare or in one pair of brackets of
-// one character each: the form of a core graph's values (recovery, RQD,
-// maximum core length).
-inline bool CoreValueForm(const std::string& s) {
-  std::size_t from = 0, to = s.size();
-  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  if (from < to && !isDigit(s[from])) from += LeadByte(static_cast<unsigned char>(s[from])) ? 2 : 1;
-  std::size_t digits = from;
-  while (digits < to && isDigit(s[digits])) ++digits;
-  if (digits == from || digits - from > 3) return false;
-  const std::size_t rest = to - digits;
-  if (rest == 0) return from == 0;
-  if (from == 0) return false;
-  return rest == (LeadByte(static_cast<unsigned char>(s[digits])) ? 2u : 1u);
-}
-
-// Which faults are let pass.
-enum class Allow {
-  Nothing,
-  // The one exception left while the core graph's values are still placed
-  // on its scale lines and bars where no clear place lies near their
-  // points: a text of a core value's form crossed by an upright line that
-  // is no column edge (a graph's scale line or bar). Goes when the core
-  // graph places every value clear of them.
-  CoreValuesOnTheirScale,
-};
-
-inline Report Check(const std::string& bytes, bool gridLines = false, Allow allow = Allow::Nothing) {
+inline Report Check(const std::string& bytes, bool gridLines = true) {
   const Drawing d = ReadDrawing(bytes, gridLines);
-  std::vector<std::string> edgeHandles;  // the rulings without the graphs' lines
-  if (allow == Allow::CoreValuesOnTheirScale)
-    for (const Line& l : ReadDrawing(bytes, false).rulings) edgeHandles.push_back(l.handle);
-  std::sort(edgeHandles.begin(), edgeHandles.end());
-  auto allowed = [&](const Text& t, const Line& l) {
-    return allow == Allow::CoreValuesOnTheirScale && std::fabs(l.x1 - l.x2) < 1e-9 && CoreValueForm(t.text) &&
-           !std::binary_search(edgeHandles.begin(), edgeHandles.end(), l.handle);
-  };
   Report r;
   r.texts = static_cast<int>(d.texts.size());
   std::vector<std::size_t> order(d.texts.size());
@@ -306,7 +271,7 @@ inline Report Check(const std::string& bytes, bool gridLines = false, Allow allo
   }
   for (const Text& t : d.texts)
     for (const Line& l : d.rulings)
-      if (RunsThrough(l, t) && !allowed(t, l)) {
+      if (RunsThrough(l, t)) {
         char buf[120];
         std::snprintf(buf, sizeof buf, " crossed by the line [%s] %.2f,%.2f-%.2f,%.2f", l.handle.c_str(), l.x1, l.y1,
                       l.x2, l.y2);
@@ -329,10 +294,9 @@ inline void Tally(int drawings, int texts, int faults, const std::vector<std::st
 }
 
 // Every DXF file under folder checked, the graphs' grid and scale lines and
-// bars judged too (core values on their scale let pass, see Allow); the
-// drawings, texts and faults are tallied, and with failing set each fault fails the running test, naming
-// the file and the two texts (or the text and the line). Returns the
-// drawings checked.
+// bars judged too; the drawings, texts and faults are tallied, and with
+// failing set each fault fails the running test, naming the file and the two
+// texts (or the text and the line). Returns the drawings checked.
 inline int SurveyDrawingsIn(const std::filesystem::path& folder, bool failing = true) {
   constexpr int kNamedPerDrawing = 20;  // a drawing lying on itself would bury the others
   std::error_code ec;
@@ -348,7 +312,7 @@ inline int SurveyDrawingsIn(const std::filesystem::path& folder, bool failing = 
     std::ifstream in(it->path(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     if (bytes.find("ENTITIES") == std::string::npos) continue;
-    const Report r = Check(bytes, true, Allow::CoreValuesOnTheirScale);
+    const Report r = Check(bytes);
     ++drawings;
     texts += r.texts;
     faults += static_cast<int>(r.faults.size());

@@ -2,7 +2,9 @@
 #include <string>
 
 #include "dravix/draw/graphs/graph_drawers.h"
+#include "dravix/draw/text_room.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"
+#include "tests/dravix/draw/dxf_entities.h"
 
 using namespace dravix;
 
@@ -19,7 +21,9 @@ TEST_F(ValueGraphTest, RqdStepsFromRowToRow) {
       Line("3E9", "G", "20.000000", "90.000000", "20.000000", "80.000000") +
       Line("3EA", "G", "20.000000", "80.000000", "26.000000", "80.000000") +
       Line("3EB", "G", "26.000000", "80.000000", "26.000000", "70.000000") +
-      Text("3EC", "T", "26.800000", "75.000000", "2.0", "〔80〕", "0.5", "     0", "     2") +
+      // 〔80〕 (4.0 wide) right of its bar would pass the graph's right edge
+      // at 30: it stands left of the bar instead.
+      Text("3EC", "T", "25.200000", "75.000000", "2.0", "〔80〕", "0.5", "     2", "     2") +
       Line("3ED", "G", "10.000000", "70.000000", "18.000000", "70.000000") +
       Line("3EE", "G", "18.000000", "70.000000", "18.000000", "60.000000");
   EXPECT_EQ(Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
@@ -43,6 +47,37 @@ TEST_F(ValueGraphTest, CoreLengthAtMiddlesOrDepths) {
               return DrawCoreLengthGraph(out, Tables(), kSheet, "T", "G", h, 10, 30, 100, 0, 1);
             }),
             expected);
+}
+
+// Values at the graph's ends, either way round: each label's box (a
+// character 4/3 of the height wide, a byte half that, at width factor 0.5)
+// stays between the graph's edges at 10 and 30.
+TEST_F(ValueGraphTest, CoreValuesAtTheEndsStayInTheGraph) {
+  TextTable& o = Tables().o;
+  const char* const values[] = {"0", "100", "5", "95", "100"};
+  for (int r = 1; r <= 5; ++r) {
+    o(r, 1) = plat::Format("%d.00", r + 1);
+    o(r, 2) = values[r - 1];
+    o(r, 3) = values[r - 1];
+    o(r, 4) = "32";
+  }
+  for (int reversed : {0, 1})
+    for (bool rqd : {true, false}) {
+      const auto all = ReadDrawnEntities(Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+        return rqd ? DrawRqdGraph(out, Tables(), kSheet, "T", "G", h, 10, 30, 100, reversed, 1)
+                   : DrawCoreLengthGraph(out, Tables(), kSheet, "T", "G", h, 10, 30, 100, reversed, 1);
+      }));
+      int texts = 0;
+      for (const DrawnEntity& e : all) {
+        if (e.type != "TEXT") continue;
+        ++texts;
+        const double w = TextWidth(e.text, e.height, e.widthFactor);
+        const double left = e.alignH == 1 ? e.x2 - w / 2 : e.alignH == 2 ? e.x2 - w : e.x2;
+        EXPECT_GE(left, 10.0 - 1e-6) << e.text << " " << reversed << rqd;
+        EXPECT_LE(left + w, 30.0 + 1e-6) << e.text << " " << reversed << rqd;
+      }
+      EXPECT_EQ(texts, 5);
+    }
 }
 
 TEST_F(ValueGraphTest, LugeonBarsAndLabels) {

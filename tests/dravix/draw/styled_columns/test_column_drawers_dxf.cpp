@@ -10,6 +10,7 @@
 #include "dravix/draw/drawing_files.h"
 #include "dravix/dxf/dxf_file.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"
+#include "tests/dravix/draw/drawing_text_check.h"
 #include "tests/dravix/dxf/dxf_test_file.h"
 
 using namespace dravix;
@@ -121,6 +122,7 @@ TEST_F(ColumnDrawersDxfTest, EveryDrawerComposedIsAuditCleanAndRenders) {
   for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   EXPECT_EQ(lower.find("nan"), std::string::npos);
   EXPECT_EQ(lower.find("inf"), std::string::npos);
+  for (const std::string& f : drawing_check::Check(bytes, true).faults) ADD_FAILURE() << f;
 
   const std::filesystem::path png = root / "columns.png";
   const DxfCheck check = CheckDxf(root / "columns.dxf", png);

@@ -4,9 +4,11 @@
 // 25, so a value v lies at x = 5 + 0.2 v).
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "tests/dravix/draw/drawing_text_check.h"
 #include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
@@ -254,8 +256,11 @@ TEST_F(StyledCoreRecoveryTest, ValuesStandClearOfEveryMarkAndBarBesideWhatTheyLa
     // In order: per RQD row its step, end and twin, then its value; per core
     // recovery row its value, the joining line (not the first), the two
     // lines of its cross; per length row its value, the joining line, its
-    // circle.
-    ASSERT_EQ(all.size(), 30u * 4 + (30u * 4 - 1) + (30u * 3 - 1));
+    // circle; last the leaders to values that stand farther off.
+    const std::size_t drawn = 30u * 4 + (30u * 4 - 1) + (30u * 3 - 1);
+    ASSERT_GE(all.size(), drawn);
+    const std::vector<DrawnEntity> leaders(all.begin() + static_cast<std::ptrdiff_t>(drawn), all.end());
+    EXPECT_LE(leaders.size(), 6u);
     std::vector<ValueBox> marks;
     struct Labelled {
       ValueBox text, of;
@@ -295,6 +300,20 @@ TEST_F(StyledCoreRecoveryTest, ValuesStandClearOfEveryMarkAndBarBesideWhatTheyLa
     }
     const std::string what = std::string("cell 98 ") + (*cell98 ? cell98 : "empty");
     ASSERT_EQ(values.size(), 90u) << what;
+    // A leader is short and runs from a mark or bar to a value's box.
+    auto near = [](double x, double y, const ValueBox& b, double within) {
+      return std::hypot(std::max({0.0, b.left - x, x - b.right}), std::max({0.0, b.bottom - y, y - b.top})) <= within;
+    };
+    auto ledTo = [&](const Labelled& v) {
+      for (const DrawnEntity& l : leaders)
+        if (near(l.x2, l.y2, v.text, 0.3) && near(l.x, l.y, v.of, 0.5)) return true;
+      return false;
+    };
+    for (const DrawnEntity& l : leaders) {
+      ASSERT_EQ(l.type, "LINE");
+      EXPECT_LE(std::hypot(l.x2 - l.x, l.y2 - l.y), 10.0) << what;
+      joins.push_back(l);
+    }
     for (const Labelled& v : values) {
       for (const DrawnEntity& j : joins)
         EXPECT_FALSE(LineCrossesBox(j, {v.text.left, v.text.bottom, v.text.right, v.text.top, false}))
@@ -310,13 +329,101 @@ TEST_F(StyledCoreRecoveryTest, ValuesStandClearOfEveryMarkAndBarBesideWhatTheyLa
       const double dx = std::max({0.0, v.of.left - v.text.right, v.text.left - v.of.right});
       const double dy = std::max({0.0, v.of.bottom - v.text.top, v.text.bottom - v.of.top});
       if (v.bar) {
-        EXPECT_EQ(dy, 0.0) << what << ": an RQD value beside its bar's depths";
+        EXPECT_TRUE(dy == 0.0 || ledTo(v)) << what << ": an RQD value beside its bar's depths";
         if (!*cell98) {
-          EXPECT_LE(dx, 5.0) << what << ": an RQD value beside its bar";
+          EXPECT_TRUE(dx <= 5.0 || ledTo(v)) << what << ": an RQD value beside its bar";
         }
       } else if (!*cell98) {
-        EXPECT_LE(std::hypot(dx, dy), 5.0) << what << ": a value beside its point at " << v.of.left << "," << v.of.bottom << " stands at " << v.text.left << ".." << v.text.right << ", " << v.text.bottom << ".." << v.text.top;
+        EXPECT_TRUE(std::hypot(dx, dy) <= 5.0 || ledTo(v)) << what << ": a value beside its point at " << v.of.left << "," << v.of.bottom << " stands at " << v.text.left << ".." << v.text.right << ", " << v.text.bottom << ".." << v.text.top;
       }
     }
   }
+}
+
+// Rows 10 cm apart (a millimetre on the sheet) with values 5 apart, values
+// of 0 and 100, RQD bars of 0 at the left edge, two- and three-digit values:
+// read by the suite's text check (its own font measure), no value is crossed
+// by a line of the scale (9, 13, 17, 21), a column edge (5, 25), a bar or a
+// line joining the points, none overprints another, and each stands within
+// 5 units of its point or bar or is led to it.
+TEST_F(StyledCoreRecoveryTest, CrowdedValuesStandClearOfEveryLineNearWhatTheyLabel) {
+  Settings().texts[46] = "(　)";
+  Settings().texts[47] = "〔　〕";
+  Settings().texts[48] = "[　]";
+  // Recoveries in rows 10 cm apart; lengths and RQDs in rows a metre apart.
+  const char* const recoveries[] = {"100", "95", "90", "85", "80", "0", "5", "10", "100", "45", "50", "55"};
+  constexpr int kRecoveries = static_cast<int>(std::size(recoveries));
+  for (int r = 1; r <= kRecoveries; ++r)
+    Recovery(r, plat::Format("%.2f", 1.0 + 0.1 * (r - 1)).c_str(), recoveries[r - 1]);
+  const struct {
+    const char *depth, *length, *rqd;
+  } rows[] = {{"1.00", "100", "0"}, {"2.00", "5", "0"}, {"3.00", "0", "100"}, {"4.00", "95", "0"}, {"5.00", "10", "5"}};
+  constexpr int kLengths = static_cast<int>(std::size(rows));
+  int r = 1;
+  for (const auto& row : rows) Length(r++, row.depth, row.length, row.rqd);
+  const std::string bytes = Run(DrawCoreRecoveryColumn, 1, 3, 1.6);
+  const auto all = ReadDrawnEntities(bytes);
+  const drawing_check::Drawing d = drawing_check::ReadDrawing(bytes);
+  ASSERT_EQ(d.texts.size(), static_cast<std::size_t>(kRecoveries + 2 * kLengths));
+  // The scale's lines and the column's edges, the length of the column.
+  std::vector<drawing_check::Line> scale;
+  for (const double x : {5.0, 9.0, 13.0, 17.0, 21.0, 25.0}) scale.push_back({x, 0.0, x, 100.0, "scale"});
+  for (std::size_t i = 0; i < d.texts.size(); ++i) {
+    const drawing_check::Text& t = d.texts[i];
+    for (const drawing_check::Line& l : scale)
+      EXPECT_FALSE(drawing_check::RunsThrough(l, t)) << drawing_check::Describe(t) << " on x " << l.x1;
+    for (std::size_t j = i + 1; j < d.texts.size(); ++j)
+      EXPECT_FALSE(drawing_check::Overprint(t, d.texts[j]))
+          << drawing_check::Describe(t) << " over " << drawing_check::Describe(d.texts[j]);
+    const dravix::TextBox box{t.left + drawing_check::kCrossInset, t.bottom + drawing_check::kCrossInset,
+                              t.right - drawing_check::kCrossInset, t.top - drawing_check::kCrossInset, false};
+    for (const DrawnEntity& e : all)
+      if (e.type == "LINE") {
+        EXPECT_FALSE(LineCrossesBox(e, box)) << drawing_check::Describe(t) << " crossed by " << e.handle;
+      }
+  }
+  // What each value labels: an RQD value the last upright line before it
+  // (its bar), a recovery value the cross drawn just before the next value,
+  // a length value the next circle. The leaders follow the last circle.
+  std::size_t lastCircle = 0;
+  for (std::size_t k = 0; k < all.size(); ++k)
+    if (all[k].type == "CIRCLE") lastCircle = k;
+  std::vector<DrawnEntity> leaders(all.begin() + static_cast<std::ptrdiff_t>(lastCircle) + 1, all.end());
+  auto distance = [](const dravix::TextBox& b, double x1, double y1, double x2, double y2) {
+    // Upright or level segments and points only: the gap between boxes.
+    const double dx = std::max({0.0, std::min(x1, x2) - b.right, b.left - std::max(x1, x2)});
+    const double dy = std::max({0.0, std::min(y1, y2) - b.top, b.bottom - std::max(y1, y2)});
+    return std::hypot(dx, dy);
+  };
+  int texts = 0;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    if (all[k].type != "TEXT") continue;
+    const dravix::TextBox b = PlacedText{all[k].x2, all[k].y2, all[k].height, all[k].widthFactor, all[k].alignH,
+                                         all[k].alignV, all[k].text}.Box();
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    const int n = texts++;
+    const int phase = n < kLengths ? 0 : n < kLengths + kRecoveries ? 1 : 2;  // RQD, recovery, length
+    if (phase == 0) {
+      std::size_t bar = k;
+      while (bar > 0 && !(all[bar].type == "LINE" && all[bar].x == all[bar].x2)) --bar;
+      x1 = all[bar].x, y1 = all[bar].y, x2 = all[bar].x2, y2 = all[bar].y2;
+    } else if (phase == 1) {
+      std::size_t next = k + 1;
+      while (next < all.size() && all[next].type != "TEXT") ++next;
+      const DrawnEntity& stroke = all[next - 1];
+      x1 = x2 = (stroke.x + stroke.x2) / 2, y1 = y2 = (stroke.y + stroke.y2) / 2;
+    } else {
+      std::size_t circle = k + 1;
+      while (circle < all.size() && all[circle].type != "CIRCLE") ++circle;
+      ASSERT_LT(circle, all.size());
+      x1 = x2 = all[circle].x, y1 = y2 = all[circle].y;
+    }
+    if (distance(b, x1, y1, x2, y2) <= 5.0) continue;
+    bool led = false;
+    for (const DrawnEntity& l : leaders)
+      led |= distance(b, l.x2, l.y2, l.x2, l.y2) <= 0.5 && distance({x1, y1, x2, y2, false}, l.x, l.y, l.x, l.y) <= 1.0 &&
+             std::hypot(l.x2 - l.x, l.y2 - l.y) <= 10.0;
+    EXPECT_TRUE(led) << all[k].text << " at " << b.left << "," << b.bottom << " is far from " << x1 << "," << y1;
+  }
+  EXPECT_EQ(texts, kRecoveries + 2 * kLengths);
 }
