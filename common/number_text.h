@@ -62,6 +62,12 @@ inline bool HasNumber(NumberRead r) { return r == NumberRead::Plain || r == Numb
 // a text that is no number, or a value outside the int range.
 int ReadCellInteger(std::string_view text);
 
+// Whether two fields hold the same number, as this rule reads them, within
+// tolerance (the two depths of one record given twice); a text the rule does
+// not read, an empty one included, is the same only as itself, outer blanks
+// aside (never two texts' first digits).
+bool SameNumberText(std::string_view a, std::string_view b, double tolerance);
+
 // A plain decimal number (sign, digits, at most one point, no exponent;
 // outer ASCII blanks aside) times 10 to the power places (-9..9), by moving
 // its point: every digit it gave is kept ("30.2999" and 1 give "302.999",
