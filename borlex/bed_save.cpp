@@ -163,7 +163,8 @@ bool IncludeJudgeTable(int sectionCode, int optionBits) {
     if (!in.Open(SectionWorkFilePath(sectionCode), plat::fs::LineReader::kBinary)) return false;
     std::string line;
     for (int n = 0; n < 49 && in.ReadLine(line); ++n)
-      if (plat::FindText(TagName(line), "表_コード") != std::string::npos) return ReadCellInteger(ValueOf(line)) >= 900;
+      if (plat::FindText(TagName(line), "表_コード") != std::string::npos)
+        return ReadCellInteger(ValueOf(line)) >= 900;
     return false;
   }
   return true;

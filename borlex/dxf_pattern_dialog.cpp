@@ -261,7 +261,8 @@ void CDxfPatternDlg::OnClickCatalogue(const ui::NotifyInfo& info) {
     return;
   }
   // A catalogue number the number rule does not read is shown as it stands.
-  SetDlgItemText(kNumber, HasNumber(ReadNumberText(first)) ? plat::Format("%d", ReadCellInteger(first)) : TrimBlanks(first));
+  SetDlgItemText(kNumber,
+                 HasNumber(ReadNumberText(first)) ? plat::Format("%d", ReadCellInteger(first)) : TrimBlanks(first));
 }
 
 void CDxfPatternDlg::OnOK() {
