@@ -96,9 +96,10 @@ class CodeCheck {
  private:
   bool InTable(const std::string& value) const {
     if (!table_ || table_->empty()) return true;
-    const int code = plat::ParseInt(value);
+    // Codes read by the number rule: "12x" in the table is no code 12.
+    const int code = ReadCellInteger(value);
     for (const JudgeTableEntry& e : *table_)
-      if (IsNumericText(e.code) > 0 && plat::ParseInt(e.code) == code) return true;
+      if (HasNumber(ReadNumberText(e.code)) && ReadCellInteger(e.code) == code) return true;
     return false;
   }
 
@@ -162,7 +163,8 @@ bool IncludeJudgeTable(int sectionCode, int optionBits) {
     if (!in.Open(SectionWorkFilePath(sectionCode), plat::fs::LineReader::kBinary)) return false;
     std::string line;
     for (int n = 0; n < 49 && in.ReadLine(line); ++n)
-      if (plat::FindText(TagName(line), "表_コード") != std::string::npos) return plat::ParseInt(ValueOf(line)) >= 900;
+      if (plat::FindText(TagName(line), "表_コード") != std::string::npos)
+        return ReadCellInteger(ValueOf(line)) >= 900;
     return false;
   }
   return true;
@@ -285,7 +287,7 @@ void SaveBoringExchangeFile(ui::Dialog& hub) {
     CBasicInfoDlg page;
     if (page.DoModal() != ui::IDOK) return;
   }
-  int flags = plat::ParseInt(BedXmlOptionBits());
+  int flags = ReadCellInteger(BedXmlOptionBits());
   std::string indexPath = DataFolder() + "\\FileBee.ndx";
   std::string folder = ReadIndexFile(indexPath);
   const SaveProposal proposal = ProposeSaveName(folder);

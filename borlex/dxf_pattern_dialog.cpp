@@ -2,6 +2,7 @@
 
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/save_failure.h"
 #include "common/strings.h"
 #include "borlex/settings/options.h"
@@ -174,8 +175,9 @@ bool CDxfPatternDlg::FieldsFit(bool overwrite, int row) {
   const std::string name = GetDlgItemText(kName);
   const std::string number = GetDlgItemText(kNumber);
   if (name.empty() || number.empty()) return ui::MessageBoxId(kMsgNoData), false;
-  if (IsNumericText(number) <= 0) return ui::MessageBoxId(kMsgUnsuitableData), false;
-  const double value = plat::ParseNumber(number);
+  // The whole number read by the number rule: "12x" is unsuitable.
+  double value = 0;
+  if (!HasNumber(ReadNumberText(number, &value))) return ui::MessageBoxId(kMsgUnsuitableData), false;
   if (value < 0 || value > 999999) return ui::MessageBoxId(kMsgBadNumber), false;
   const std::string last = LastChar(name);
   if ((last == "り" && value >= 10) || (last == "質" && (value < 10 || value > 90)))
@@ -258,7 +260,9 @@ void CDxfPatternDlg::OnClickCatalogue(const ui::NotifyInfo& info) {
     ui::MessageBoxId(kMsgCannotSpecify);
     return;
   }
-  SetDlgItemText(kNumber, plat::Format("%d", plat::ParseInt(first)));
+  // A catalogue number the number rule does not read is shown as it stands.
+  SetDlgItemText(kNumber,
+                 HasNumber(ReadNumberText(first)) ? plat::Format("%d", ReadCellInteger(first)) : TrimBlanks(first));
 }
 
 void CDxfPatternDlg::OnOK() {

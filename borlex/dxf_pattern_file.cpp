@@ -1,5 +1,6 @@
 #include "borlex/dxf_pattern_file.h"
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -36,9 +37,14 @@ DxfPatternRow DxfPatternRowFromLine(const std::string& line) {
   }
   row.symbol = Field(line, 2);
   const std::string code = Field(line, 3);
-  if (IsNumericText(code) > 0) {
-    const int number = plat::ParseInt(code);
-    const int flag = plat::SaturateToInt((plat::ParseNumber(code) - number) * 10 + 0.1);
+  double value = 0;
+  const NumberRead read = ReadNumberText(code, &value);
+  // A code the number rule does not read ("12x") is shown and kept as it
+  // stands, never cut to its first digits.
+  if (read == NumberRead::NotNumber) row.number = TrimBlanks(code);
+  if (HasNumber(read)) {
+    const int number = ReadCellInteger(code);
+    const int flag = plat::SaturateToInt((value - number) * 10 + 0.1);
     row.number = plat::Format("%d", number);
     if (flag & 1) row.density = "o";
     if (flag & 2) row.consistency = "o";
@@ -51,9 +57,12 @@ std::string DxfPatternLineFromRow(const DxfPatternRow& row) {
   if (!row.heading.empty()) return row.heading;
   if (IsPatternGroupHeading(row.name)) return row.name;
   std::string line = CsvField(row.name) + "," + CsvField(row.symbol) + ",";
-  if (IsNumericText(row.number) > 0) {
+  const NumberRead read = ReadNumberText(row.number);
+  if (HasNumber(read)) {
     const int flag = (HasMark(row.density) ? 1 : 0) + (HasMark(row.consistency) ? 2 : 0);
-    line += plat::Format("%d.%d", plat::ParseInt(row.number), flag);
+    line += plat::Format("%d.%d", ReadCellInteger(row.number), flag);
+  } else if (read == NumberRead::NotNumber) {
+    line += CsvField(TrimBlanks(row.number));
   }
   return line;
 }

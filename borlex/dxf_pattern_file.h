@@ -23,12 +23,13 @@ struct DxfPatternRow {
 bool IsPatternGroupHeading(const std::string& text);
 
 // The grid row of one map line: a heading keeps its first field only; a
-// pattern code 12.3 gives number "12" with both marks.
+// pattern code 12.3 gives number "12" with both marks; a code the number
+// rule does not read ("12x") is the number as it stands, without marks.
 DxfPatternRow DxfPatternRowFromLine(const std::string& line);
 // The map line of a grid row, without its line end: a heading row as the line
 // it was read from (as its name alone when it has none), others "name,symbol,%ld.%d" (nothing after the second comma when the
-// pattern cell does not start like a number); a name or symbol holding a
-// comma is written in double quotes.
+// pattern cell is empty; a cell the number rule does not read as it stands);
+// a name, symbol or such cell holding a comma is written in double quotes.
 std::string DxfPatternLineFromRow(const DxfPatternRow& row);
 
 // The lines of a map or catalogue file, each whole and without its line end;

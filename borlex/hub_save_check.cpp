@@ -23,10 +23,10 @@ std::string SectionsShortOfHub(const ui::Dialog& hub) {
   std::string lines;
   for (const SectionInfo& s : SectionTable) {
     if (s.countBox < 0) continue;
-    // An emptied box (after 新規作成) shows nothing to keep.
-    const std::string shownText = hub.GetDlgItemText(kCountBoxIds[s.countBox]);
-    const int shown = shownText.empty() ? 0 : plat::ParseInt(shownText);
-    if (shown <= 0) continue;
+    // The box shows the count the hub wrote ("%d"); an emptied box (after
+    // 新規作成) shows nothing to keep.
+    int shown = 0;
+    if (!plat::ParseWholeInt(hub.GetDlgItemText(kCountBoxIds[s.countBox]), shown) || shown <= 0) continue;
     const bool exists = plat::fs::Exists(SectionWorkFilePath(s.number * 10));
     const int held = exists ? CountSectionRows(s.number) : 0;
     if (held >= shown) continue;

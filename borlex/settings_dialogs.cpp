@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "borlex/settings/options.h"
 #include "platform/text.h"
@@ -93,7 +94,8 @@ bool CBoringXmlOptionsDlg::OnInitDialog() {
   ui::Dialog::OnInitDialog();
   std::string text = GetDlgItemText(1006);
   int set = 127;
-  if (!text.empty() && IsNumericText(text) != 0) set = plat::ParseInt(text);
+  // The option bits as the save reads them (bed_save.cpp): the whole text.
+  if (!text.empty() && IsNumericText(text) != 0) set = ReadCellInteger(text);
   for (const auto& b : kOptionBits) CheckDlgButton(b.id, (set & b.bit) ? 1 : 0);
   CheckDlgButton(1073, 1);
   return true;

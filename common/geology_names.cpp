@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -46,10 +47,11 @@ int FirstEqual(const GeologyNameTables& t, int group, const std::string& text) {
   return 0;
 }
 
-// The whole part of |value| of a code text that starts like a number, else -1.
+// The whole part of |value| of a code text the number rule reads, else -1.
 int MinorFromCodeText(const std::string& codeText) {
-  if (IsNumericText(codeText) <= 0) return -1;
-  return plat::SaturateToInt(std::fabs(plat::ParseNumber(codeText)));
+  double value = 0;
+  if (!HasNumber(ReadNumberText(codeText, &value))) return -1;
+  return plat::SaturateToInt(std::fabs(value));
 }
 
 // The main pattern of a side-by-side code: the thousands and hundreds of a

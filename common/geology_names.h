@@ -88,8 +88,8 @@ struct ComposedGeologyName {
 // not read for it (砂混じり粘土（腐植物混じり） is 砂混じり粘土), but for its
 // 混じり where the name outside has none (細砂（貝殻混じり） is
 // 貝殻混じり細砂); a name listed whole with its note stands as listed.
-// codeText, when it starts
-// like a number, gives the minor code (the whole part of its absolute value).
+// codeText, when the number rule reads it, gives the minor code (the whole
+// part of its absolute value); a text it does not read ("12x") gives none.
 ComposedGeologyName ComposeGeologyName(const std::string& name, const std::string& codeText,
                                        const GeologyNameTables& tables = GeologyNames());
 

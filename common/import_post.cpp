@@ -33,12 +33,20 @@ int PresentRows(const TextTable& t, int limit, int col = 1) {
 std::string FormatInt(long long v) { return std::to_string(v); }
 
 // The cell as an integer with bit set.
-void SetBit(std::string& cell, int bit) { cell = FormatInt(plat::ParseInt(cell) | bit); }
+void SetBit(std::string& cell, int bit) { cell = FormatInt(ReadCellInteger(cell) | bit); }
 
+// A depth the number rule reads; one it does not read sorts after every depth.
 double DepthKey(const std::string& text) {
-  if (!Numeric(text)) return kNoDepthKey;
-  const double v = plat::ParseNumber(text);
-  return std::isnan(v) ? kNoDepthKey : v;
+  double v = 0;
+  return HasNumber(ReadNumberText(text, &v)) ? v : kNoDepthKey;
+}
+
+// A share of a second geology name that is none: empty, or a number below 1.
+// A text that is no number is a value the file gave, kept as it stands.
+bool NoShare(const std::string& text) {
+  double v = 0;
+  const NumberRead read = ReadNumberText(text, &v);
+  return read == NumberRead::Empty || (HasNumber(read) && v < 1);
 }
 
 // Rows 1..count ascending by the depth of column 1; columns 1..lastCol move
@@ -147,9 +155,9 @@ void ComposeAlternationRow(TextTable& a, int r, bool keepTail) {
     if (a(r, kGeologySecondNameColumn).empty()) return;
     if (mark == "(" || mark == "（") {
       a(r, kGeologyJoinAfterColumn) = mark == "(" ? ")" : "）";
-      if (plat::ParseInt(a(r, kGeologyShareColumn)) < 1) a(r, kGeologyShareColumn) = "50";
+      if (NoShare(a(r, kGeologyShareColumn))) a(r, kGeologyShareColumn) = "50";
     } else {
-      if (plat::ParseInt(a(r, kGeologyShareColumn)) < 1) a(r, kGeologyShareColumn) = "52";
+      if (NoShare(a(r, kGeologyShareColumn))) a(r, kGeologyShareColumn) = "52";
       a(r, kGeologyJoinAfterColumn).clear();
     }
     return;
@@ -164,7 +172,7 @@ void ComposeAlternationRow(TextTable& a, int r, bool keepTail) {
     a(r, kGeologySecondNameColumn) = after;
     a(r, kGeologyJoinBeforeColumn) = sep;
     a(r, kGeologyJoinAfterColumn) = keepTail ? name.substr(alt) : "互層";
-    if (plat::ParseInt(a(r, kGeologyShareColumn)) < 1) a(r, kGeologyShareColumn) = "49";
+    if (NoShare(a(r, kGeologyShareColumn))) a(r, kGeologyShareColumn) = "49";
     SetBit(a(r, kGeologyFlagsColumn), 256);
     split = true;
     break;
@@ -204,12 +212,12 @@ void NoteAlternationRow(OverwrittenValues& lost, const GeologyRow& old, const Te
     lost.Note(kGeologyJoinAfterColumn, old[kGeologyJoinAfterColumn],
               {a(r, kGeologyJoinBeforeColumn), a(r, kGeologyJoinAfterColumn)});
   // A share below 1 is none: the default takes its place.
-  if (plat::ParseInt(old[kGeologyShareColumn]) >= 1)
+  if (!NoShare(old[kGeologyShareColumn]))
     lost.Note(kGeologyShareColumn, old[kGeologyShareColumn], {a(r, kGeologyShareColumn)});
 }
 
 bool SameDepth(const std::string& a, const std::string& b) {
-  return std::fabs(plat::ParseNumber(a) - plat::ParseNumber(b)) < kSameDepth;
+  return SameNumberText(a, b, std::nextafter(kSameDepth, 0.0));
 }
 
 void SortGeologyRows(RecordTables& t, int count) { SortRows(t.A, count, kGeologyRows, 11); }
@@ -276,8 +284,12 @@ void ShiftSampleColumns(RecordTables& t) {
     // is named: the next column takes its place.
     std::string& kind = t.E(r, kSampleTestColumn);
     TakeCodeNumber(kind, 'E', "第5項目");
-    if (!Blank(kind) && !ReadCodeNumber(kind, nullptr)) ++noKind;
-    const std::string flags = FormatInt(static_cast<long long>(plat::ParseInt(kind)) + 6);
+    double number = 0;
+    if (!ReadCodeNumber(kind, &number)) {
+      number = 0;
+      if (!Blank(kind)) ++noKind;
+    }
+    const std::string flags = FormatInt(static_cast<long long>(plat::SaturateToInt(number)) + 6);
     lost.Note(kSampleFlagsColumn, t.E(r, kSampleFlagsColumn), {flags});
     t.E(r, kSampleFlagsColumn) = flags;
     t.E(r, kSampleTestColumn) = std::move(t.E(r, kSampleMethodColumn));
@@ -474,8 +486,10 @@ void ConvertClassCodes(RecordTables& t) {
   for (int r = 1; r <= rows; ++r) {
     for (int c = 3; c <= 7; ++c) {
       std::string& cell = t.S(r, c);
-      if (cell.empty() || !Numeric(cell)) continue;
-      const int n = plat::ParseInt(cell);
+      // A code the number rule reads as a whole number; any other text stays as typed.
+      double number = 0;
+      if (cell.empty() || !ReadCodeNumber(cell, &number)) continue;
+      const int n = plat::SaturateToInt(number);
       if (c == 7 && n < 7) continue;
       std::string code = ClassCode(c, n);
       if (!code.empty()) cell = std::move(code);

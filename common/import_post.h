@@ -66,7 +66,8 @@ struct PostProcessSteps {
 void ImportPostProcess(int formatCode, RecordTables& tables, int& densityConsistencyKind,
                        const PostProcessSteps& steps = {});
 
-// Two depths (leading numbers of the texts) are the same within 0.0001.
+// Two depths the number rule reads are the same within 0.0001; a text it
+// does not read is the same only as itself (outer blanks aside).
 bool SameDepth(const std::string& a, const std::string& b);
 
 // Depth sorts: rows ascending by column 1 (a depth that does not start like a

@@ -653,7 +653,7 @@ int ParseTivraLine(const std::string& line, int patternUpdate, const TivraTarget
       const std::vector<std::string> f =
           LogLineFields(line, to.styleFields, s.row <= to.styleRows ? LogRecordName('X') : std::string());
       if (s.row <= kDensityItemRows && s.densityCandidate == 0)
-        s.densityCandidate = DensityLayoutOfItem(plat::ParseInt(f[1]));
+        s.densityCandidate = DensityLayoutOfItem(ReadCellInteger(f[1]));
       if (s.row > to.styleRows) {
         NameDrawingRow(to, 'X', to.styleRows, line);
       } else {

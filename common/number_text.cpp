@@ -204,4 +204,10 @@ std::string FormatKeepingDigits(const char* format, std::string_view text) {
   return TrimBlanks(text);
 }
 
+bool SameNumberText(std::string_view a, std::string_view b, double tolerance) {
+  double x = 0, y = 0;
+  if (!HasNumber(ReadNumberText(a, &x)) || !HasNumber(ReadNumberText(b, &y))) return TrimBlanks(a) == TrimBlanks(b);
+  return std::fabs(x - y) <= tolerance;
+}
+
 }  // namespace borlex

@@ -67,6 +67,11 @@ int ReadCellInteger(std::string_view text);
 // number. For cells whose reader has already refused what is no number, or
 // where 0 is the value's meaning when none is given.
 double ReadCellNumber(std::string_view text);
+// Whether two fields hold the same number, as this rule reads them, within
+// tolerance (the two depths of one record given twice); a text the rule does
+// not read, an empty one included, is the same only as itself, outer blanks
+// aside (never two texts' first digits).
+bool SameNumberText(std::string_view a, std::string_view b, double tolerance);
 
 // A plain decimal number (sign, digits, at most one point, no exponent;
 // outer ASCII blanks aside) times 10 to the power places (-9..9), by moving

@@ -7,6 +7,7 @@
 
 #include "common/date_text.h"
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"
 
@@ -157,8 +158,10 @@ int CheckExponentFormat(const std::string& text) {
     ui::MessageBoxId(kMsgNotExponentForm, ui::MbButtons::Ok);
     return 2;
   }
-  const double mantissa = plat::ParseNumber(text.substr(0, e));
-  if (mantissa < 0.999999 || mantissa >= 10) {
+  // The mantissa is read whole by the number rule: "1.5x" is no mantissa.
+  double mantissa = 0;
+  if (!HasNumber(ReadNumberText(std::string_view(text).substr(0, e), &mantissa)) || mantissa < 0.999999 ||
+      mantissa >= 10) {
     ui::MessageBoxId(kMsgMantissaRange, ui::MbButtons::Ok);
     return 1;
   }

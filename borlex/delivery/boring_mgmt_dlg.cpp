@@ -9,6 +9,7 @@
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
 #include "common/outside_text.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -185,7 +186,8 @@ bool CBoringMgmtDlg::OnLeaveField(int column) {
   if (!current) return false;
   const std::string rowSerial = Grid()->GetItemText(CurrentRow() - 1, 0);
   const std::string serial = GetDlgItemText(kSerial);
-  if (IsNumericText(rowSerial) == 1 && IsNumericText(serial) == 1 && plat::ParseInt(rowSerial) != plat::ParseInt(serial)) {
+  if (HasNumber(ReadNumberText(rowSerial)) && HasNumber(ReadNumberText(serial)) &&
+      !SameNumberText(rowSerial, serial, 0)) {
     EnableItem(Config().addButton, true);
     return false;
   }
@@ -263,13 +265,17 @@ void CBoringMgmtDlg::OnImportBedXml() {
   SetDlgItemText(kLogStyle, ConvertLogStyleCode(v[11]));
   SetDlgItemText(kBedFile, name);
   // The file's number against its 連番.
-  const int serial = plat::ParseInt(v[1]);
+  const int serial = ReadCellInteger(v[1]);
   int fileNumber = 0;
-  std::string after;
+  std::string after, digits;
   if (StrAfter(after, name, "BED") == 0) {
     ui::MessageBoxId(kMsgBadFileName);
   } else {
-    fileNumber = plat::ParseInt(after);
+    // The number of "BED0001.XML": its digits before the extension, all of them.
+    StrBeforeOrAll(digits, after, ".");
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos ||
+        !plat::ParseWholeInt(digits, fileNumber))
+      fileNumber = 0;
     if (fileNumber <= 0) ui::MessageBoxId(kMsgBadFileName);
     else if (fileNumber != serial) ui::MessageBoxId(kMsgSerialFileMismatch);
   }

@@ -4,6 +4,8 @@
 
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/save_judge.h"
+#include "common/hole_codes.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -110,7 +112,7 @@ std::string ComposeBoringXml(const BoringFile& file) {
   std::string out;
   for (int i = 1; i <= 6; ++i) out += TemplateLine(t[i], i == kGuidelineLine ? file.guideline : std::string());
   std::vector<std::size_t> order = SerialOrder(file.rows, kBrgSerial, [](const BoringRow& a, const BoringRow& b) {
-    return plat::ParseInt(a[kBrgSerial]) < plat::ParseInt(b[kBrgSerial]);
+    return ReadCellInteger(a[kBrgSerial]) < ReadCellInteger(b[kBrgSerial]);
   });
   // The file holds one boring or more: without a row, one empty record, which
   // reads back as no row (it holds no value).
@@ -181,7 +183,10 @@ BedHeader ReadBedHeader(std::string_view text) {
 std::string ConvertLogStyleCode(const std::string& code) {
   if (code.empty()) return code;
   // A 柱状図様式 of 2 is rock as well.
-  const int value = plat::ParseInt(code) == 2 ? 21 : plat::ParseInt(code);
+  // A code read whole ("2", "２"); a text that is no code stays as written.
+  double number = 0;
+  if (!ReadCodeNumber(code, &number)) return code;
+  const int value = number == 2 ? 21 : plat::SaturateToInt(number);
   for (const auto& [known, name] : kLogStyles)
     if (known == value) return name;
   return code;
@@ -197,7 +202,9 @@ std::string MakeFileName(const std::string& prefix, const std::string& serial, c
     if (base.size() == 7 && IsNumericText(base.substr(3)) == 1) return base;
     result = current;
   }
-  if (!serial.empty() && IsNumericText(serial) == 1) return prefix + plat::Format("%04d", plat::ParseInt(serial));
+  // A serial read whole: "12a" is none.
+  if (double number = 0; ReadCodeNumber(serial, &number))
+    return prefix + plat::Format("%04d", plat::SaturateToInt(number));
   serialMissing = true;
   return result;
 }

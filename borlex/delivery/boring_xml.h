@@ -65,12 +65,13 @@ struct BedHeader {
 const std::array<const char*, kBedHeaderValues>& BoringBedTagTable();
 BedHeader ReadBedHeader(std::string_view text);
 
-// The 柱状図様式 code of an exchange file as the 柱状図区分 name.
+// The 柱状図様式 code of an exchange file as the 柱状図区分 name; a code of no
+// style, or a text that is no whole number, as it stands.
 std::string ConvertLogStyleCode(const std::string& code);
 
 // The base name a file-name button proposes from its prefix, the serial and
-// the field's current name. serialMissing: the serial was empty or not
-// numeric and the name was not kept (message 4021).
+// the field's current name. serialMissing: the serial was empty or no whole
+// number ("12a") and the name was not kept (message 4021).
 std::string MakeFileName(const std::string& prefix, const std::string& serial, const std::string& current,
                          bool& serialMissing);
 

@@ -8,6 +8,7 @@
 #include "borlex/delivery/save_judge.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -217,12 +218,12 @@ bool CCorePicDlg::ValidateFields(int count, MessageMode mode) {
 int CCorePicDlg::FindPhotoRow(int lastRow) const {
   const auto& fields = RowBuffer();
   auto* grid = Grid();
-  const int serial = plat::ParseInt(fields[kSerialColumn]), photo = plat::ParseInt(fields[kPhotoColumn]);
   for (int r = 0; r < lastRow && r < grid->GetItemCount(); ++r) {
     const std::string rowSerial = grid->GetItemText(r, kSerialColumn - 1);
     const std::string rowPhoto = grid->GetItemText(r, kPhotoColumn - 1);
-    if (IsNumericText(rowSerial) != 1 || IsNumericText(rowPhoto) != 1) continue;
-    if (plat::ParseInt(rowSerial) == serial && plat::ParseInt(rowPhoto) == photo &&
+    // Serials read whole by the number rule: "7" is "0007", "7x" no serial.
+    if (!HasNumber(ReadNumberText(rowSerial)) || !HasNumber(ReadNumberText(rowPhoto))) continue;
+    if (SameNumberText(rowSerial, fields[kSerialColumn], 0) && SameNumberText(rowPhoto, fields[kPhotoColumn], 0) &&
         grid->GetItemText(r, kKindColumn - 1) == fields[kKindColumn])
       return r + 1;
   }
@@ -239,8 +240,8 @@ void CCorePicDlg::OnFieldChanged() {
   const std::string rowSerial = grid->GetItemText(row, kSerialColumn - 1);
   const std::string rowPhoto = grid->GetItemText(row, kPhotoColumn - 1);
   if (IsNumericText(rowSerial) == 1 || IsNumericText(rowPhoto) == 1) {
-    const bool same = plat::ParseInt(rowSerial) == plat::ParseInt(GetDlgItemText(kSerial)) &&
-                      plat::ParseInt(rowPhoto) == plat::ParseInt(GetDlgItemText(kPhoto)) &&
+    const bool same = SameNumberText(rowSerial, GetDlgItemText(kSerial), 0) &&
+                      SameNumberText(rowPhoto, GetDlgItemText(kPhoto), 0) &&
                       grid->GetItemText(row, kKindColumn - 1) == KindLetter();
     if (!same) {
       EnableItem(Config().addButton, true);
@@ -255,7 +256,7 @@ bool CCorePicDlg::OnLeaveField(int column) {
     const std::string date = GetDlgItemText(kDate);
     std::string year;
     StrBeforeOrAll(year, date, "-");
-    if (IsNumericText(date) == 1 && plat::ParseNumber(year) < 1900) ui::MessageBoxId(kMsgDateFormat);
+    if (IsNumericText(date) == 1 && ReadCellInteger(year) < 1900) ui::MessageBoxId(kMsgDateFormat);
   }
   if (column == kSerialColumn) EnableItem(Config().addButton, !HasCurrentCell());
   OnFieldChanged();

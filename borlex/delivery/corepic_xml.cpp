@@ -4,6 +4,7 @@
 
 #include "borlex/delivery/mgmt_file.h"
 #include "borlex/delivery/save_judge.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -32,11 +33,11 @@ const std::vector<VersionMapping> kCorePicVersions = {
 
 // The order of the file: serial, then "C" before "R", then photo serial.
 bool SavesBefore(const CorePicRow& a, const CorePicRow& b) {
-  const int sa = plat::ParseInt(a[kPicSerial]), sb = plat::ParseInt(b[kPicSerial]);
+  const int sa = ReadCellInteger(a[kPicSerial]), sb = ReadCellInteger(b[kPicSerial]);
   if (sa != sb) return sa < sb;
   const bool ra = IsContinuousKind(a[kPicKind]), rb = IsContinuousKind(b[kPicKind]);
   if (ra != rb) return rb;
-  return plat::ParseInt(a[kPicPhoto]) < plat::ParseInt(b[kPicPhoto]);
+  return ReadCellInteger(a[kPicPhoto]) < ReadCellInteger(b[kPicPhoto]);
 }
 
 // Bytes [from, from + count) of text, widened so that no character is cut.
@@ -121,7 +122,7 @@ CorePicRead ReadCorePicXml(std::string_view text) {
 }
 
 std::string ProposedPhotoName(const std::string& kindLetter, const std::string& serial, const std::string& photo) {
-  return kindLetter + plat::Format("%04d", plat::ParseInt(serial)) + plat::Format("%03d", plat::ParseInt(photo));
+  return kindLetter + plat::Format("%04d", ReadCellInteger(serial)) + plat::Format("%03d", ReadCellInteger(photo));
 }
 
 bool IsPhotoExtension(const std::string& extension) { return extension.size() >= 2 && extension[0] == '.'; }

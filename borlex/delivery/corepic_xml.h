@@ -64,7 +64,8 @@ struct CorePicRead {
 // its first character.
 CorePicRead ReadCorePicXml(std::string_view text);
 
-// The name proposed for a photo: kind letter + "%04d" serial + "%03d" photo.
+// The name proposed for a photo: kind letter + "%04d" serial + "%03d" photo,
+// each read by the number rule (a text that is no number gives 0, as none).
 std::string ProposedPhotoName(const std::string& kindLetter, const std::string& serial, const std::string& photo);
 
 // Whether an extension is fit for a photo file name: 2 bytes or more, led by ".".

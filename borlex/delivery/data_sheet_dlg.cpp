@@ -18,6 +18,7 @@
 #include "common/save_failure.h"
 #include "common/message_ids.h"
 #include "common/outside_text.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/shell.h"
@@ -287,7 +288,7 @@ int CDataSheetXmlDlg::TrimComboToCode(int id) {
     SetDlgItemText(id, code);
     text = code;
   }
-  return plat::ParseInt(text);
+  return ReadCellInteger(text);
 }
 
 void CDataSheetXmlDlg::CheckDateField(int id) {
@@ -298,7 +299,7 @@ void CDataSheetXmlDlg::CheckDateField(int id) {
   if (IsNumericText(text) != 1) return;
   std::string year;
   StrBeforeOrAll(year, text, "-");
-  if (plat::ParseInt(year) < 1900) ui::MessageBoxId(kMsgDateFormat);
+  if (ReadCellInteger(year) < 1900) ui::MessageBoxId(kMsgDateFormat);
 }
 
 void CDataSheetXmlDlg::OnLaunchDataSheet() {

@@ -14,6 +14,7 @@
 #include "common/save_failure.h"
 #include "common/message_ids.h"
 #include "common/outside_text.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -433,7 +434,7 @@ void CGrndTstMgmtDlg::OnTestInfo() {
     ui::MessageBoxId(kMsgNoData);
     return;
   }
-  TestInfoHandOver data{plat::ParseInt(GetDlgItemText(kNo)), site, arrangedDate_, arrangedPerson_,
+  TestInfoHandOver data{ReadCellInteger(GetDlgItemText(kNo)), site, arrangedDate_, arrangedPerson_,
                         GetDlgItemText(kRecords), GetDlgItemText(kSampleText)};
   if (!WriteManagementFile(TestInfoTempPath(), ComposeTestInfoTempFromSite(data.records))) {
     ShowSaveFailure(kMsgCannotSave, TestInfoTempPath());

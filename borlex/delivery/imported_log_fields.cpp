@@ -47,11 +47,12 @@ std::string ImportedDate(const std::string& eraYear, const std::string& month, c
     std::snprintf(buf, sizeof buf, "%04d-", year);
     date = buf;
   }
-  if (IsNumericText(month) >= 1 && plat::ParseInt(month) >= 1) {
-    std::snprintf(buf, sizeof buf, "%02d-", plat::ParseInt(month));
+  // Month and day read whole by the number rule: "4x" is no month.
+  if (const int m = ReadCellInteger(month); m >= 1) {
+    std::snprintf(buf, sizeof buf, "%02d-", m);
     date += buf;
   }
-  std::snprintf(buf, sizeof buf, "%02d", plat::ParseInt(day));
+  std::snprintf(buf, sizeof buf, "%02d", ReadCellInteger(day));
   return date + buf;
 }
 
@@ -62,10 +63,9 @@ namespace {
 // given stays empty.
 std::string DepthText(const std::string& cell, const char* format) {
   const std::string depth = NormalizeNumberText(cell);
-  if (IsNumericText(depth) < 1) return depth;
-  const double value = plat::ParseNumber(depth);
-  const std::string twoDecimals = plat::Format(format, value);
-  return plat::ParseNumber(twoDecimals) == value ? twoDecimals : depth;
+  if (depth.empty()) return depth;
+  // A text the number rule does not read ("12x") shows as typed.
+  return FormatKeepingDigits(format, depth);
 }
 
 }  // namespace
@@ -110,8 +110,7 @@ void ShowPickedSample(ui::Dialog& dlg, const ui::ListBoxCtl& list, const SampleF
   dlg.SetDlgItemText(ids.top, DepthText(top, "%.2f"));
   dlg.SetDlgItemText(ids.bottom, DepthText(bottom, "%.2f"));
   dlg.SetDlgItemText(ids.number, number);
-  if (IsNumericText(taking) >= 1) {
-    const double flag = plat::ParseNumber(taking);
+  if (double flag = 0; HasNumber(ReadNumberText(taking, &flag))) {
     if (flag == 0 || flag == 1) dlg.SetDlgItemText(ids.taking, flag == 0 ? "0" : "1");
   }
 }

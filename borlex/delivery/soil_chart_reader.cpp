@@ -6,6 +6,7 @@
 #include "borlex/delivery/soil_test_xml.h"
 #include "common/log_fields.h"
 #include "common/log_text.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -21,6 +22,9 @@ constexpr std::size_t kLineLimit = 499;  // bytes of a line taken
 // Record fields (from 1) of the further unconfined compression results:
 // qu2, ef2, qu3, ef3, qu4, ef4.
 constexpr int kFirstExtraField = 38;
+
+// Two specimens' top depths are the same within 0.0001.
+bool SameTop(const std::string& a, const std::string& b) { return SameNumberText(a, b, 0.0001); }
 
 std::string ConsistencyValue(const std::string& text) { return text.find("NP") != std::string::npos ? "-1" : text; }
 
@@ -48,7 +52,7 @@ struct ChartReader {
   int capacity;
   // The sample being read: its top depth, its record and row (-1: no row).
   bool inSample = false;
-  double top = 0;
+  std::string top;
   int extra = 0;
   std::vector<std::string> fields;
   int row = -1;
@@ -69,8 +73,7 @@ struct ChartReader {
   void Specimen(const std::string& line) {
     std::array<std::string, kChartValues + 1> c;
     for (int i = 1; i <= kChartValues; ++i) GetCsvField(c[static_cast<std::size_t>(i)], line, i);
-    const double depth = plat::ParseNumber(c[2]);
-    if (inSample && std::fabs(depth - top) < 0.0001 && extra < kExtraSpecimens) {
+    if (inSample && SameTop(c[2], top) && extra < kExtraSpecimens) {
       ++extra;
       const auto at = static_cast<std::size_t>(kFirstExtraField + 2 * (extra - 1));
       fields[at] = c[30];
@@ -79,7 +82,7 @@ struct ChartReader {
     }
     Finish();
     inSample = true;
-    top = depth;
+    top = c[2];
     extra = 0;
     fields = ChartRecordFields(c);
     row = -1;

@@ -10,6 +10,7 @@
 #include "borlex/grid/form_enter.h"
 #include "borlex/settings/options.h"
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"
@@ -118,8 +119,10 @@ void CSoilTestDataDlg::UpdateCompositionTotal() {
   bool any = false;
   for (int id : {kGravel, kSand, kSilt, kClay, kFines}) {
     const std::string text = GetDlgItemText(id);
-    if (IsNumericText(text) < 1) continue;
-    sum += plat::ParseNumber(text);
+    // A text the number rule does not read ("30x") adds nothing.
+    double value = 0;
+    if (!HasNumber(ReadNumberText(text, &value))) continue;
+    sum += value;
     any = true;
   }
   if (any) SetDlgItemText(kCompositionTotal, plat::Format("%.1f", sum));

@@ -19,6 +19,7 @@
 #include "common/log_text.h"
 #include "common/message_ids.h"
 #include "common/outside_text.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -251,8 +252,8 @@ bool CSoilTestListDlg::ValidateFields(int, MessageMode mode) {
       if (show) ui::MessageBoxId(kMsgNoOrBadData);
       return false;
     }
-  const double no = plat::ParseNumber(b[1]);
-  if (no < 1 || no > 9999) {
+  double no = 0;
+  if (!HasNumber(ReadNumberText(b[1], &no)) || no < 1 || no > 9999) {
     if (show) ui::MessageBoxId(kMsgBadNumber);
     return false;
   }
@@ -475,7 +476,7 @@ void CSoilTestListDlg::OnOpenSoilChart() {
   if (!ChooseImportFile("dow", kChartFilter, kChartIndex, path, folder, name)) return;
   ClearFields();
   const std::string serialText = GetDlgItemText(kSerial);
-  const int startSerial = IsNumericText(serialText) >= 1 ? std::max(0, plat::ParseInt(serialText)) : 0;
+  const int startSerial = std::max(0, ReadCellInteger(serialText));
   ListBox(kLogSamples)->ResetContent();
   std::string bytes;
   if (!plat::fs::ReadWholeFile(path, bytes)) {

@@ -4,6 +4,7 @@
 #include "borlex/delivery/soil_test_code_lists.h"
 #include "borlex/grid/form_enter.h"
 #include "borlex/settings/options.h"
+#include "common/number_text.h"
 #include "platform/text.h"
 
 namespace borlex {
@@ -71,7 +72,7 @@ int TrimComboToCode(ui::Dialog& dlg, int id) {
     text.resize(blank);
     dlg.SetDlgItemText(id, text);
   }
-  return plat::ParseInt(text);
+  return ReadCellInteger(text);
 }
 
 CSoilTestLocalCoordDlg::CSoilTestLocalCoordDlg() : ui::Dialog(kLocalCoordTemplate) {}

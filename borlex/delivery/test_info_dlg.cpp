@@ -12,6 +12,7 @@
 #include "common/save_failure.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -162,8 +163,8 @@ std::string Cut(const std::string& text, std::size_t from, std::size_t count) {
 
 // The key of a row as Ysj.tmp orders it: serial 0 after every other.
 std::pair<int, int> SaveKey(const std::string& sample, const std::string& test) {
-  const int s = plat::ParseInt(sample);
-  return {s == 0 ? 9999 : s, plat::ParseInt(test)};
+  const int s = ReadCellInteger(sample);
+  return {s == 0 ? 9999 : s, ReadCellInteger(test)};
 }
 
 }  // namespace
@@ -290,8 +291,9 @@ bool CTestInfoDlg::ValidateFields(int, MessageMode mode) {
     return false;
   }
   for (std::size_t c : {1u, 2u}) {
-    const double v = plat::ParseNumber(b[c]);
-    if (v < 0 || v > 9999) {
+    // Read whole by the number rule: "12x" is no serial.
+    double v = 0;
+    if (!HasNumber(ReadNumberText(b[c], &v)) || v < 0 || v > 9999) {
       if (show) ui::MessageBoxId(kMsgBadNumber);
       return false;
     }
@@ -310,7 +312,7 @@ void CTestInfoDlg::OnRowAdded() {
   // A new test: no photos after the fourth, whatever an emptied row held.
   Grid()->SetItemData(CurrentRow() - 1, "");
   SetDlgItemText(kTestSerial, IsDlgButtonChecked(kAutoIncrement)
-                                  ? std::to_string(plat::ParseInt(addedTestSerial_) + 1)
+                                  ? std::to_string(static_cast<long long>(ReadCellInteger(addedTestSerial_)) + 1)
                                   : std::string());
 }
 
@@ -324,8 +326,8 @@ bool CTestInfoDlg::OnLeaveField(int column) {
 
 void CTestInfoDlg::MakeTsName() {
   const std::string sample = GetDlgItemText(kSampleSerial), test = GetDlgItemText(kTestSerial);
-  if (IsNumericText(sample) > 0 && IsNumericText(test) > 0) {
-    const std::string name = plat::Format("TS%03d%03d", plat::ParseInt(sample), plat::ParseInt(test));
+  if (HasNumber(ReadNumberText(sample)) && HasNumber(ReadNumberText(test))) {
+    const std::string name = plat::Format("TS%03d%03d", ReadCellInteger(sample), ReadCellInteger(test));
     SetDlgItemText(kTsName, name);
     SetDlgItemText(kPhotoBase, name.substr(1));
   } else {
@@ -357,7 +359,7 @@ void CTestInfoDlg::CheckDate(int id) {
   if (IsNumericText(text) <= 0) return;
   std::string year;
   StrBeforeOrAll(year, text, "-");
-  if (plat::ParseNumber(year) < 1900) ui::MessageBoxId(kMsgDateFormat);
+  if (ReadCellInteger(year) < 1900) ui::MessageBoxId(kMsgDateFormat);
 }
 
 void CTestInfoDlg::OnSelectSample() {

@@ -31,8 +31,11 @@ constexpr BedVersion kBedVersions[] = {
 const BedVersion* VersionOfAttribute(const std::string& text) {
   double value = 0;
   const bool number = HasNumber(ReadNumberText(text, &value));
-  for (const BedVersion& v : kBedVersions)
-    if (text == v.version || (number && std::fabs(value - plat::ParseNumber(v.version)) < 1e-9)) return &v;
+  for (const BedVersion& v : kBedVersions) {
+    double known = 0;
+    ReadNumberText(v.version, &known);
+    if (text == v.version || (number && std::fabs(value - known) < 1e-9)) return &v;
+  }
   return nullptr;
 }
 

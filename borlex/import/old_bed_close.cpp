@@ -111,7 +111,7 @@ std::string Bits(int value) { return plat::Format("%d", value); }
 // The cell's flag word with Bit set.
 template <int Bit>
 bool OrBits(std::string& out, const CloseRow& in) {
-  out = Bits(plat::ParseInt(in.table(in.row, in.column)) | Bit);
+  out = Bits(ReadCellInteger(in.table(in.row, in.column)) | Bit);
   return true;
 }
 
@@ -133,7 +133,7 @@ bool PresenceBits(std::string& out, const CloseRow& in) {
 
 template <int... ColumnBit>
 bool AddPresenceBits(std::string& out, const CloseRow& in) {
-  out = Bits(plat::ParseInt(in.table(in.row, in.column)) | FilledBits<ColumnBit...>(in));
+  out = Bits(ReadCellInteger(in.table(in.row, in.column)) | FilledBits<ColumnBit...>(in));
   return true;
 }
 
@@ -162,8 +162,9 @@ bool CoreTubeAndBit(std::string& out, const CloseRow& in) {
 // A water level below the surface as the negative level ("%+.2f"); a level
 // of 0 stays "+0.00". A reading without a level (no water) keeps none.
 std::string NegatedLevel(const std::string& level) {
-  if (level.empty()) return level;
-  return plat::Format("%+.2f", 0.0 - plat::ParseNumber(level) + 0.0);
+  double value = 0;
+  if (!HasNumber(ReadNumberText(level, &value))) return level;
+  return plat::Format("%+.2f", 0.0 - value + 0.0);
 }
 
 std::string YearOf(const std::string& date) { return GetDatePart(date, 1); }
@@ -171,13 +172,15 @@ std::string YearOf(const std::string& date) { return GetDatePart(date, 1); }
 // Density and consistency classes: the files before 4.00 number them 1..5,
 // those from 4.00 on 10..50.
 int ClassInTens(const std::string& code) {
-  const int n = plat::ParseInt(code);
+  const int n = ReadCellInteger(code);
   return n >= 1 && n <= 5 ? n * 10 : n;
 }
-// A code outside the classes (9, other) is kept as the file gives it.
+// A code outside the classes (9, other) and a text that is no number are
+// kept as the file gives them.
 std::string ClassColumn(const std::string& code, std::string (*convert)(const std::string&)) {
   const std::string column = convert(std::to_string(ClassInTens(code)));
-  return column.empty() && ClassInTens(code) != 0 ? code : column;
+  const bool kept = ClassInTens(code) != 0 || ReadNumberText(code) == NumberRead::NotNumber;
+  return column.empty() && kept ? code : column;
 }
 std::string RelativeDensity(const std::string& code) { return ClassColumn(code, ConvertRdColumn); }
 std::string RelativeConsistency(const std::string& code) { return ClassColumn(code, ConvertRcColumn); }
@@ -206,13 +209,18 @@ bool LugeonDetailNumeric(const OldBedReaderState& r) {
 using BufferPrep = void (*)(OldBedRowBuffer& b, const OldBedReaderState& r);
 
 // Penetrations in millimetres (4.00 on) to centimetres, every digit kept
-// ("105" is 10.5 cm, written back as 105 mm); an empty cell stays empty, a
-// value that is no number gives its whole centimetres.
+// ("105" is 10.5 cm, written back as 105 mm; "１０５" alike); an empty cell
+// stays empty. A value the number rule does not read was emptied and named
+// before; one it reads only in another form ("1.05E2") gives its value.
 void MillimetresToCentimetres(OldBedRowBuffer& b, const OldBedReaderState&) {
   for (int n : {3, 5, 7, 9}) {
     if (b[n].empty()) continue;
-    const std::string cm = ShiftDecimalPoint(b[n], -1);
-    b[n] = !cm.empty() ? cm : plat::Format("%.0f", std::trunc(plat::ParseNumber(b[n]) * 0.1) + 0.0);
+    const std::string cm = ShiftDecimalPoint(NormalizeNumberText(b[n]), -1);
+    double mm = 0;
+    if (!cm.empty())
+      b[n] = cm;
+    else if (HasNumber(ReadNumberText(b[n], &mm)))
+      b[n] = plat::Format("%.15g", mm / 10 + 0.0);
   }
 }
 
@@ -232,9 +240,14 @@ void MarkNoteFrame(OldBedReaderState& r, ExchangeTables& t) {
 // A pressure and injection pair appended to the list of its Lugeon test.
 void AddLugeonDetail(OldBedReaderState& r, ExchangeTables& t) {
   constexpr int kLugeonRows = 30;
-  const int test = plat::ParseInt(r.buffer[3]);
+  // The test's number read whole: a detail of no test it can name is left out, named.
+  double test = 0;
+  if (!HasNumber(ReadNumberText(r.buffer[3], &test))) {
+    r.place.account->Add(kAccountNotNumber, r.sectionName, r.place.line);
+    return;
+  }
   for (int row = 1; row <= kLugeonRows && Numeric(t.P(row, kLugeonTopColumn)); ++row)
-    if (plat::ParseInt(t.P(row, 0)) == test) {
+    if (double number = 0; HasNumber(ReadNumberText(t.P(row, 0), &number)) && number == test) {
       t.P(row, kLugeonDetailColumn) += r.buffer[1] + "," + r.buffer[2] + ",";
       return;
     }
@@ -373,7 +386,7 @@ constexpr CellWrite kGeologyCells[] = {
 
 // A colour record whose name is empty keeps its interval: the row says so.
 bool ColourFlags(std::string& out, const CloseRow& in) {
-  out = Bits(plat::ParseInt(in.table(in.row, in.column)) | 32 | (in.b[2].empty() ? kGeologyNamelessColourBit : 0));
+  out = Bits(ReadCellInteger(in.table(in.row, in.column)) | 32 | (in.b[2].empty() ? kGeologyNamelessColourBit : 0));
   return true;
 }
 
@@ -585,12 +598,14 @@ bool IsIntervalState(int state) {
 
 std::string CrushTypeName(const std::string& code) {
   static const char* const kNames[] = {"", "シュー", "マイロ", "カタク", "角礫状", "砂・礫混じり粘土状", "粘土状"};
-  const int n = plat::ParseInt(code);
+  // A text that is no number is no code: kept as the file gives it.
+  if (ReadNumberText(code) == NumberRead::NotNumber) return code;
+  const int n = ReadCellInteger(code);
   return n >= 1 && n <= 6 ? kNames[n] : "";
 }
 
 bool SameOldBedDepth(const std::string& a, const std::string& b) {
-  return std::fabs(plat::ParseNumber(a) - plat::ParseNumber(b)) <= kDepthTolerance + kDepthRounding;
+  return SameNumberText(a, b, kDepthTolerance + kDepthRounding);
 }
 
 int OldBedRowByDepth(TextTable& table, const std::string& depth, int limit, bool* isNew, std::vector<int>* taken) {
@@ -696,7 +711,7 @@ void CloseClassificationData(int kind, OldBedReaderState& r, ExchangeTables& t) 
   if (row == 0) return NoteLeftOut(r);
   t.S(row, column) = value;
   const int bit = 1 << column;
-  t.S(row, kPresenceColumn) = Bits(isNew ? bit | 3 : plat::ParseInt(t.S(row, kPresenceColumn)) | bit);
+  t.S(row, kPresenceColumn) = Bits(isNew ? bit | 3 : ReadCellInteger(t.S(row, kPresenceColumn)) | bit);
 }
 
 }  // namespace borlex

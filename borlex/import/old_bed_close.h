@@ -27,7 +27,8 @@ void CloseClassificationData(int kind, OldBedReaderState& reader, ExchangeTables
 // depths (buffer cells 1 and 2).
 bool IsIntervalState(int state);
 
-// Two depths are the same when they differ by 0.001 or less.
+// Two depths are the same when they differ by 0.001 or less, as the number
+// rule reads them; a text it does not read is the same only as itself.
 bool SameOldBedDepth(const std::string& a, const std::string& b);
 
 // The row of table (1..limit) for depth: the first row of the same depth, or

@@ -178,7 +178,7 @@ std::string ChangedValue(ValueChange change, const std::string& value) {
     case ValueChange::kNegated: return plat::Format("%.2f", 0.0 - n + 0.0);
     case ValueChange::kClassInTens: {
       // Only the classes themselves: "9" (other) and the codes of 4.00 stay.
-      const int c = plat::ParseInt(value);
+      const int c = ReadCellInteger(value);
       return value.size() <= 2 && c >= 0 && c <= 5 && c == n ? plat::Format("%02d", c * 10) : value;
     }
     case ValueChange::kNone:

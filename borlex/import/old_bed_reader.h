@@ -86,7 +86,8 @@ void ImportOldBedText(std::string_view text, int formatCode);
 void ImportOldBedText(std::string_view text, int formatCode, OldBedReaderState& reader, ExchangeTables& tables);
 
 
-// The name of a fault-zone property code 1..6; "" for any other value.
+// The name of a fault-zone property code 1..6; "" for any other number; a
+// text that is no number ("3x") as it stands.
 std::string CrushTypeName(const std::string& code);
 
 }  // namespace borlex

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/date_text.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -29,8 +31,10 @@ std::string NormalizeOldDate(const std::string& text) {
   if (int y = 0, m = 0, d = 0; ReadOldDate(text, y, m, d) && (y >= 1900 || y == 0))
     return plat::Format("%02d/%02d", m, d);
   std::string date = text;
-  const int year = plat::ParseInt(text);
-  if (year >= 1900) {
+  // A date the rule reads as it stands, with a year from 1900 on, loses its
+  // year ("2003年04月05日"); an era or two-digit year is kept whole.
+  DateValue read;
+  if (ReadDateText(text, &read) == DateRead::Plain && read.hasYear && read.year >= 1900) {
     if (text.size() >= 6) date = DropCharacters(text, 5);
   } else if (text.compare(0, 5, "0000-") == 0) {
     date = text.substr(5);
@@ -88,7 +92,7 @@ std::string GetDatePart(const std::string& text, int part) {
 std::string ConvertToEmpty(const std::string&) { return {}; }
 
 std::string ConvertNumberToLetterCode(const std::string& text) {
-  switch (plat::ParseInt(text)) {
+  switch (ReadCellInteger(text)) {
     case 100: return "-";
     case 250: return "T";
     case 300: return "D";
@@ -98,7 +102,9 @@ std::string ConvertNumberToLetterCode(const std::string& text) {
 }
 
 std::string ConvertWaterLevelKind(const std::string& text) {
-  const double v = std::fabs(plat::ParseNumber(text));
+  double v = 0;
+  if (!HasNumber(ReadNumberText(text, &v))) return {};
+  v = std::fabs(v);
   const bool finite = std::isfinite(v);
   const int tens = finite ? static_cast<int>(std::fmod(std::floor(v / 10), 10)) : 0;
   const int units = finite ? static_cast<int>(std::fmod(std::floor(v), 10)) : 0;
@@ -110,12 +116,12 @@ std::string ConvertWaterLevelKind(const std::string& text) {
 }
 
 std::string ConvertRdColumn(const std::string& text) {
-  const int n = plat::ParseInt(text);
+  const int n = ReadCellInteger(text);
   return n % 10 == 0 && n >= 10 && n <= 50 ? "rd" + std::to_string(n / 10) : "";
 }
 
 std::string ConvertRcColumn(const std::string& text) {
-  const int n = plat::ParseInt(text);
+  const int n = ReadCellInteger(text);
   return n % 10 == 0 && n >= 10 && n <= 50 ? "rc" + std::to_string(n / 10) : "";
 }
 
@@ -126,7 +132,9 @@ std::string ConvertCoreBitKind(const std::string& tube, const std::string& bit) 
 }
 
 std::string ConvertCasingKind(const std::string& text) {
-  switch (plat::ParseInt(text)) {
+  // A text that is no number is no code: kept as the file gives it.
+  if (ReadNumberText(text) == NumberRead::NotNumber) return text;
+  switch (ReadCellInteger(text)) {
     case 1: return "保孔管なし";
     case 2: return "有孔区間";
     case 3: return "無孔区間";
@@ -136,6 +144,6 @@ std::string ConvertCasingKind(const std::string& text) {
   }
 }
 
-std::string ConvertTwoToEight(const std::string& text) { return plat::ParseInt(text) == 2 ? "8" : ""; }
+std::string ConvertTwoToEight(const std::string& text) { return ReadCellInteger(text) == 2 ? "8" : ""; }
 
 }  // namespace borlex

@@ -8,8 +8,9 @@
 
 namespace borlex {
 
-// "2003-04-05" gives "04/05": a date from the year 1900 on loses its first 5
-// characters, one starting "0000-" loses those; then "-" becomes "/".
+// "2003-04-05" gives "04/05": a date the date rule reads as written, with a
+// year from 1900 on, loses its first 5 characters, one starting "0000-"
+// loses those; then "-" becomes "/".
 std::string NormalizeOldDate(const std::string& text);
 // A date as the older files write it: a year of four digits, a month and a
 // day of one or two ("2002-02-07", "2002-2-7", "2002/2/7"); false for any
@@ -30,7 +31,8 @@ std::string ConvertRdColumn(const std::string& text);
 std::string ConvertRcColumn(const std::string& text);
 // Core tube and bit: the tube before "コア" and the bit before "クラウン", joined by "/".
 std::string ConvertCoreBitKind(const std::string& tube, const std::string& bit);
-// Casing kind number 1..4, 9 to its name.
+// Casing kind number 1..4, 9 to its name; a text that is no number stays as
+// given.
 std::string ConvertCasingKind(const std::string& text);
 // 2 gives "8", anything else "".
 std::string ConvertTwoToEight(const std::string& text);

@@ -138,8 +138,8 @@ std::vector<RenumberedJudgementTable> RenumberOwnJudgementCodes(ExchangeTables& 
       if (emptyElement) tag.pop_back();
       if (!IsTableCodeTag(tag)) return;
       const std::string code = emptyElement ? std::string() : TrimmedCode(GetElementText(line, ">", "<"));
-      if (IsOwnCode(code))
-        used.insert(plat::ParseInt(code));
+      if (int own = 0; IsOwnCode(code) && WholeCode(code, own))
+        used.insert(own);
       else
         codes.push_back(code);
     });

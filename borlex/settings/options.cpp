@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -68,15 +69,17 @@ bool LoadOptions(const std::string& path) {
   for (int line = 0; line < kOptionLines - 1 && in.ReadLine(text); ++line) {
     if (line == 0 || line == kDxfPatternMapPathLine) continue;
     switch (LineKind(line)) {
+      // The lines hold what SaveOptions wrote ("%d", "%.4f"): each is read
+      // whole, a line that is no number (edited by hand) as 0.
       case Kind::Int:
-        o.ints[line] = IsNumericText(text) >= 1 ? plat::ParseInt(text) : 0;
+        o.ints[line] = ReadCellInteger(text);
         break;
       case Kind::Real:
-        o.reals[line] = IsNumericText(text) >= 1 ? plat::ParseNumber(text) : 0.0;
+        if (!HasNumber(ReadNumberText(text, &o.reals[line]))) o.reals[line] = 0.0;
         break;
       case Kind::Text:
         o.texts[line] = text;
-        if (line == 86 && plat::ParseInt(text) < 100) o.texts[line] = "200";
+        if (line == 86 && ReadCellInteger(text) < 100) o.texts[line] = "200";
         break;
       case Kind::None:
         break;

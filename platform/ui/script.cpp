@@ -76,7 +76,10 @@ bool ScriptArgument(int argc, char** argv, std::string& path) {
 
 namespace {
 
-bool ParseNumber(const std::string& s, int& out) {
+// A command's number argument: digits only, the whole argument (a control id,
+// a row, notches), so that a mistyped line is reported, not run on a number
+// taken from its first digits.
+bool ArgumentNumber(const std::string& s, int& out) {
   if (s.empty() || s.size() > 9) return false;
   int v = 0;
   for (char c : s) {
@@ -150,7 +153,7 @@ class ScriptFrontEnd : public Headless {
     auto bad = [&] { Error(cmd.line, "bad arguments: " + name); };
 
     if (name == "menu") {
-      if (n != 2 || !ParseNumber(a[1], id)) return bad();
+      if (n != 2 || !ArgumentNumber(a[1], id)) return bad();
       Frame* frame = MainFrame();
       Dialog* d = ActiveDialog();
       if (!frame) {
@@ -164,12 +167,12 @@ class ScriptFrontEnd : public Headless {
       return;
     }
     if (name == "click" || name == "focus") {
-      if (n != 2 || !ParseNumber(a[1], id)) return bad();
+      if (n != 2 || !ArgumentNumber(a[1], id)) return bad();
       return Report(cmd, name == "click" ? ClickControl(id) : FocusControl(id), id);
     }
     if (name == "type") {
       std::string text;
-      if (n != 3 || !ParseNumber(a[1], id)) return bad();
+      if (n != 3 || !ArgumentNumber(a[1], id)) return bad();
       if (!Text(cmd, a[2], text)) return;
       return Report(cmd, TypeText(id, text), id);
     }
@@ -189,20 +192,20 @@ class ScriptFrontEnd : public Headless {
       return;
     }
     if (name == "select") {
-      if (n != 3 || !ParseNumber(a[1], id) || !ParseNumber(a[2], row)) return bad();
+      if (n != 3 || !ArgumentNumber(a[1], id) || !ArgumentNumber(a[2], row)) return bad();
       return Report(cmd, SelectEntry(id, row), id);
     }
     if (name == "item" || name == "dblclick") {
       bool dbl = name == "dblclick";
-      if (n < 3 || n > 4 || (dbl && n != 4) || !ParseNumber(a[1], id) || !ParseNumber(a[2], row) ||
-          (n == 4 && !ParseNumber(a[3], col)))
+      if (n < 3 || n > 4 || (dbl && n != 4) || !ArgumentNumber(a[1], id) || !ArgumentNumber(a[2], row) ||
+          (n == 4 && !ArgumentNumber(a[3], col)))
         return bad();
       return Report(cmd, dbl ? DblClickItem(id, row, col) : ClickItem(id, row, col), id);
     }
     if (name == "wheel") {
       // Notches down; with "-" up.
       const bool up = n == 3 && a[2].size() > 1 && a[2][0] == '-';
-      if (n != 3 || !ParseNumber(a[1], id) || !ParseNumber(up ? a[2].substr(1) : a[2], row)) return bad();
+      if (n != 3 || !ArgumentNumber(a[1], id) || !ArgumentNumber(up ? a[2].substr(1) : a[2], row)) return bad();
       return Report(cmd, TurnWheel(id, up ? -row : row), id);
     }
     if (name == "answer") {
@@ -239,7 +242,7 @@ class ScriptFrontEnd : public Headless {
         for (const auto& l : lines) Log(l);
         return;
       }
-      if (n != 2 || !ParseNumber(a[1], id)) return bad();
+      if (n != 2 || !ArgumentNumber(a[1], id)) return bad();
       auto lines = d->DumpControl(id);
       if (lines.empty()) return Error(cmd.line, "no control " + a[1] + " in " + Where());
       for (const auto& l : lines) Log(l);

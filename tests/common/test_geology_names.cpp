@@ -117,6 +117,8 @@ TEST(GeologyNames, ComposerOnLoadedTables) {
   } cases[] = {
       {"表土", "", 10010, 1, "表土"},                      // whole name
       {"表土", "7.2", 10010, 7, "表土"},                   // a code's whole part is the minor code
+      {"表土", "７", 10010, 7, "表土"},                     // read by the number rule
+      {"表土", "7x", 10010, 1, "表土"},                    // no number: the name's own minor code
       {"埋土", "", 0, 0, ""},                              // negative minor: composed instead
       {"砂岩・泥岩互層", "", 95152, 3, "砂岩/泥岩"},       // 9ABCD: 5100 beside 5200; sub-numbers differ
       {"砂･砂岩互層", "", 91151, 3, "砂/砂岩"},

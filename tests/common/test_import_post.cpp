@@ -189,7 +189,8 @@ TEST(ImportPost, ValuesTheFixUpsTurnAreReadAsTypedOrNamed) {
       // A kind that is no whole number gives no bits, and the column after
       // takes its place: named.
       {ShiftSampleColumns, &RecordTables::E, 5, "x", 6, "6", 0, 1, 0, 0},
-      {ShiftSampleColumns, &RecordTables::E, 5, "2.5", 6, "8", 0, 1, 0, 0},
+      {ShiftSampleColumns, &RecordTables::E, 5, "2.5", 6, "6", 0, 1, 0, 0},
+      {ShiftSampleColumns, &RecordTables::E, 5, "2x", 6, "6", 0, 1, 0, 0},
   };
   for (const Case& c : cases) {
     ExchangeTables t;
@@ -255,6 +256,8 @@ TEST(ImportPost, ClassCodesOfOlderFiles) {
       {4, "036", "VI"}, {4, "019", "019"}, {5, "014", "d"},  {5, "015", "015"}, {6, "053", "w3"},
       {6, "056", "w6"}, {6, "041", "041"}, {7, "5", "5"},    {7, "012", "h2"},  {7, "024", "hm4"},
       {7, "A", "A"},    {3, "", ""},
+      // A code read whole by the number rule: one that only starts like a number stays as typed.
+      {3, "013x", "013x"}, {4, "１３", "III"}, {4, "13.5", "13.5"},
   };
   for (const auto& c : cases) {
     ExchangeTables t;
@@ -286,6 +289,9 @@ TEST(ImportPost, AlternationNames) {
       {{"1", "シルト", "砂", "", "", "", "", "", "", "", "、"}, {"1", "シルト", "砂", "", "", "", "", "", "52", "、", ""}},
       {{"1", "シルト", "", "", "", "", "", "", "", "", "("}, {"1", "シルト", "", "", "", "", "", "", "", "", ""}},
       {{"1", "", "砂", "", "", "", "", "", "", "", "("}, {"1", "", "砂", "", "", "", "", "", "", "(", "("}},
+      // A share that is no number is a value the file gave: kept, never taken for none.
+      {{"1", "シルト", "砂", "", "", "", "", "", "abc", "", "、"}, {"1", "シルト", "砂", "", "", "", "", "", "abc", "、", ""}},
+      {{"1", "シルト", "砂", "", "", "", "", "", "0.5", "", "、"}, {"1", "シルト", "砂", "", "", "", "", "", "52", "、", ""}},
   };
   for (const auto& c : cases) {
     ExchangeTables t;
@@ -383,7 +389,18 @@ TEST(ImportPost, NanDepthsSortAsNoDepth) {
   ExchangeTables t;
   Fill(t.J, {{"-nan", "a"}, {"+inf", "b"}, {"1", "c"}});
   SortDrillingRows(t);
-  EXPECT_EQ(Column(t.J, 2, 3), (Strings{"c", "a", "b"}));  // 1, 9999.9, inf
+  EXPECT_EQ(Column(t.J, 2, 3), (Strings{"c", "a", "b"}));  // 1, then the two texts that are no depth in their order
+}
+
+TEST(ImportPost, SameDepthReadsBothDepthsWhole) {
+  const struct {
+    const char *a, *b;
+    bool same;
+  } cases[] = {
+      {"1.5", "1.50", true},  {"1.5", "1.50009", true}, {"1.5", "1.5002", false}, {"１．５", "1.5", true},
+      {"1.5x", "1.5", false}, {"1.5x", "1.5x", true},   {"", "0", false},         {"", " ", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SameDepth(c.a, c.b), c.same) << c.a << " " << c.b;
 }
 
 namespace {

@@ -209,6 +209,21 @@ TEST(ReadCellNumber, ReadsTheWholeCell) {
       {"", 0},         {"12.5m", 0},       {"1O", 0},         {"nan", 0},  {"1e999", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadCellNumber(c.text), c.value) << c.text;
+TEST(SameNumberText, NumbersWithinToleranceTextsAsThemselves) {
+  const struct {
+    const char *a, *b;
+    double tolerance;
+    bool same;
+  } cases[] = {
+      {"7", "0007", 0, true},        {"7", "7.0", 0, true},       {"7", "7.5", 0, false},
+      {"１２．５", "12.5", 0, true}, {"2.000", "2.001", 0.001, true}, {"2.000", "2.002", 0.001, false},
+      {"7x", "7", 0, false},         {"7x", " 7x ", 0, true},     {"", "0", 0, false},
+      {"", "", 0, true},             {"abc", "abd", 1, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SameNumberText(c.a, c.b, c.tolerance), c.same) << c.a << " " << c.b;
+    EXPECT_EQ(SameNumberText(c.b, c.a, c.tolerance), c.same) << c.b << " " << c.a;
+  }
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ TEST_F(CheckExponentFormatTest, ResultAndMessage) {
       {"15E-3", 2, 4017},   {"1.50e-3", 2, 4017}, {"E-3", 2, 4017},     {"abc", 2, 4017},
       {"10.0E-3", 1, 4016}, {"0.50E-3", 1, 4016}, {"abcE-3", 1, 4016}, {"-2.0E-3", 1, 4016},
       {"", -1, 0},
+      // The mantissa is read whole: trailing characters make it none.
+      {"1.5xE-3", 1, 4016}, {"1..5E-3", 1, 4016}, {" 1.5 E-3", 0, 0},
       {"1.ウ0", 2, 4017},  // ウ is 0x83 0x45: its trail byte is no "E"
   };
   for (const auto& c : cases) {

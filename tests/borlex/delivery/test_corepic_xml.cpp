@@ -133,6 +133,9 @@ TEST(CorePicXml, ANameWithDoubleByteCharactersIsNeverCut) {
 TEST(CorePicXml, ProposedNamesAndExtensions) {
   EXPECT_EQ(ProposedPhotoName("C", "12", "3"), "C0012003");
   EXPECT_EQ(ProposedPhotoName("R", "", ""), "R0000000");
+  // Read whole by the number rule, never by first digits.
+  EXPECT_EQ(ProposedPhotoName("C", "１２", " 3 "), "C0012003");
+  EXPECT_EQ(ProposedPhotoName("C", "12x", "3"), "C0000003");
   for (const char* good : {".JPG", ".webp", ".j"}) EXPECT_TRUE(IsPhotoExtension(good)) << good;
   for (const char* bad : {"JPG", ".", "", "J."}) EXPECT_FALSE(IsPhotoExtension(bad)) << bad;
 }

@@ -113,6 +113,8 @@ TEST(ImportedLogFields, DateFromEraYearMonthAndDay) {
   } cases[] = {
       {"5", "4", "1", "2023-04-01"},  {"5", "x", "1", "2023-01"},   {"5", "", "10", "2023-10"},
       {"0", "4", "1", "0000-04-01"},  {"30", "12", "31", "2018-12-31"}, {"2023", "4", "", "2023-04-00"},
+      // Read whole by the number rule: no month or day from first digits.
+      {"5", "4x", "1", "2023-01"},    {"5", "４", "１", "2023-04-01"}, {"5", "4", "1日", "2023-04-00"},
   };
   for (const auto& c : cases) EXPECT_EQ(ImportedDate(c.year, c.month, c.day), c.date) << c.year << c.month;
 }

@@ -606,6 +606,29 @@ const CloseCase kCloseCases[] = {
      Join({Record("相対密度稠度", {{"相対密度稠度_下端深度", "1.35"}, {"相対密度_コード", "2"}, {"相対稠度_コード", "0"}}),
            Record("相対密度稠度", {{"相対密度稠度_下端深度", "2.00"}, {"相対密度_コード", "0"}, {"相対稠度_コード", "5"}})}),
      {{"e", 1, 2, "rd2"}, {"e", 1, 3, ""}, {"e", 2, 2, ""}, {"e", 2, 3, "rc5"}}},
+    // Codes are read whole by the number rule: one that only starts like a
+    // number is kept as the file gives it, never read by its first digits;
+    // full-width digits read as their value.
+    {"CodesThatAreNoNumberAreKept", 203,
+     Join({Record("相対密度稠度", {{"相対密度稠度_下端深度", "1.35"}, {"相対密度_コード", "2x"}, {"相対稠度_コード", "５"}}),
+           Record("断層破砕帯区分", {{"断層破砕帯区分_上端深度", "1.0"}, {"断層破砕帯区分_下端深度", "2.0"},
+                                     {"断層破砕帯区分_性状コード", "4x"}}),
+           Record("保孔管", {{"保孔管_下端深度", "22.5"}, {"保孔管_種別コード", "2x"}}),
+           Record("試料採取", {{"試料採取_上端深度", "2.5"}, {"試料採取_下端深度", "3.3"}, {"試料採取_試料番号", "T1"},
+                               {"試料採取_採取方法コード", "２５０"}})}),
+     {{"e", 1, 2, "2x"}, {"e", 1, 3, "rc5"}, {"V", 1, 3, "4x"}, {"T", 1, 2, "2x"}, {"E", 1, 4, "T"}}},
+    // A detail whose test number is no number belongs to no test: left out
+    // (named), never added to test 1 by its first digit.
+    {"LugeonDetailOfNoTestNumber", 204,
+     Join({Record("ルジオン試験", {{"ルジオン試験_試験番号", "0001"}, {"ルジオン試験_上端深度", "3.0"},
+                                   {"ルジオン試験_下端深度", "8.0"}, {"ルジオン試験_ルジオン値区分", "2"}}),
+           Record("ルジオン試験詳細データ", {{"ルジオン試験詳細データ_試験番号", "1x"},
+                                             {"ルジオン試験詳細データ_有効圧力", "0.2"},
+                                             {"ルジオン試験詳細データ_注入量", "3.3"}}),
+           Record("ルジオン試験詳細データ", {{"ルジオン試験詳細データ_試験番号", "1"},
+                                             {"ルジオン試験詳細データ_有効圧力", "0.4"},
+                                             {"ルジオン試験詳細データ_注入量", "5.5"}})}),
+     {{"P", 1, 10, "0.4,5.5,"}}},
 };
 
 std::string CloseCaseName(const ::testing::TestParamInfo<CloseCase>& p) { return p.param.name; }

@@ -67,6 +67,16 @@ TEST(OldValueConverters, OneArgumentConverters) {
       {"casing", ConvertCasingKind, "5", ""},
       {"eight", ConvertTwoToEight, "2", "8"},
       {"eight", ConvertTwoToEight, "8", ""},
+      // Codes and dates are read whole by the rules, never by their first digits.
+      {"date", NormalizeOldDate, "H15/04/05", "H15/04/05"},
+      {"date", NormalizeOldDate, "20030405", "20030405"},
+      {"letter", ConvertNumberToLetterCode, "250x", "A"},
+      {"letter", ConvertNumberToLetterCode, "２５０", "T"},
+      {"water", ConvertWaterLevelKind, "11x", ""},
+      {"water", ConvertWaterLevelKind, "１０", "清水位"},
+      {"casing", ConvertCasingKind, "3x", "3x"},
+      {"casing", ConvertCasingKind, "３", "無孔区間"},
+      {"eight", ConvertTwoToEight, "2x", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(c.convert(c.in), c.out) << c.name << " " << c.in;
 }

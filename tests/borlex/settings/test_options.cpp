@@ -96,6 +96,34 @@ TEST_F(OptionsTest, ReadingConvertsEachLineByItsKind) {
   EXPECT_EQ(ReadData("Scs.ndx"), OptionsFileWith(lines));
 }
 
+// A line is read whole: what the program writes reads back as it was; a
+// line edited into what is no number reads as 0, never as its first digits.
+TEST_F(OptionsTest, NumberLinesAreReadWhole) {
+  struct Case {
+    const char* stored;
+    int asInt;
+    double asReal;
+    const char* line86;
+  } cases[] = {
+      {"12", 12, 12.0, "200"},     {" 12 ", 12, 12.0, "200"}, {"150", 150, 150.0, "150"},
+      {"2.55", 2, 2.55, "200"},    {"12x", 0, 0.0, "200"},    {"150x", 0, 0.0, "200"},
+      {"1e400", 0, 0.0, "200"},    {"-3", -3, -3.0, "200"},   {"", 0, 0.0, "200"},
+  };
+  for (const auto& c : cases) {
+    auto lines = DefaultLines();
+    lines[63] = c.stored;
+    lines[81] = c.stored;
+    lines[86] = c.stored;
+    WriteData("Scs.ndx", OptionsFileWith(lines));
+    ThePaths() = Paths{};
+    TheOptions() = Options{};
+    InitFoldersAndOptions();
+    EXPECT_EQ(TheOptions().ints[63], c.asInt) << c.stored;
+    EXPECT_DOUBLE_EQ(TheOptions().reals[81], c.asReal) << c.stored;
+    EXPECT_EQ(TheOptions().texts[86], c.line86) << c.stored;
+  }
+}
+
 TEST_F(OptionsTest, BitSetLineTakes127OnlyWhenEmptyOrNotNumeric) {
   struct Case {
     const char* stored;
