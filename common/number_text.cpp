@@ -199,4 +199,18 @@ std::string FormatKeepingDigits(const char* format, std::string_view text) {
   return TrimBlanks(text);
 }
 
+bool SameWholeNumberCell(std::string_view a, std::string_view b) {
+  double x = 0, y = 0;
+  const bool na = HasNumber(ReadNumberText(a, &x)), nb = HasNumber(ReadNumberText(b, &y));
+  if (na != nb) return false;
+  return na ? std::trunc(x) == std::trunc(y) : a == b;
+}
+
+bool WholeNumberCellLess(std::string_view a, std::string_view b) {
+  double x = 0, y = 0;
+  const bool na = HasNumber(ReadNumberText(a, &x)), nb = HasNumber(ReadNumberText(b, &y));
+  if (na && nb) return std::trunc(x) < std::trunc(y);
+  return na && !nb;
+}
+
 }  // namespace borlex

@@ -62,6 +62,13 @@ inline bool HasNumber(NumberRead r) { return r == NumberRead::Plain || r == Numb
 // a text that is no number, or a value outside the int range.
 int ReadCellInteger(std::string_view text);
 
+// Cells holding a whole number (a test number, a code) compared by the
+// number rule, by their whole parts: equal or ordered by value; a text the
+// rule does not read equals only the same text and sorts after every number
+// (equal among such texts, so that a stable sort keeps their order).
+bool SameWholeNumberCell(std::string_view a, std::string_view b);
+bool WholeNumberCellLess(std::string_view a, std::string_view b);
+
 // A plain decimal number (sign, digits, at most one point, no exponent;
 // outer ASCII blanks aside) times 10 to the power places (-9..9), by moving
 // its point: every digit it gave is kept ("30.2999" and 1 give "302.999",

@@ -179,9 +179,15 @@ TEST_F(TracerLoggingPagesTest, V1ChecksTheNumberAndProposesTheNext) {
   ui::TypeText(kNumber, "12");
   ui::FocusControl(kUpper);
   EXPECT_EQ(v1->GetDlgItemText(kNumber), "0012");
-  ui::TypeText(kNumber, "ab");
+  // A number the rule does not read stays as typed, for 追加 to refuse.
+  for (const char* typed : {"ab", "12x", "1 2"}) {
+    ui::TypeText(kNumber, typed);
+    ui::FocusControl(kUpper);
+    EXPECT_EQ(v1->GetDlgItemText(kNumber), typed);
+  }
+  ui::TypeText(kNumber, "１２");
   ui::FocusControl(kUpper);
-  EXPECT_EQ(v1->GetDlgItemText(kNumber), "");
+  EXPECT_EQ(v1->GetDlgItemText(kNumber), "0012");
   ui::ClickControl(kAuto);
   ui::TypeText(kNumber, "9999");
   ui::TypeText(kUpper, "1");
