@@ -302,6 +302,24 @@ TEST_F(TracerLoggingPagesTest, V2TakesTheSeriesFromTheTimeGridInPlace) {
             Depth("0001", "10.00", {"12.30", "11.80", "", "9.60"}) + Depth("0001", "", {}));
 }
 
+// A value or a depth the number rule does not read is kept as typed (a comma
+// in a value, which would part the series, as 、); full-width digits are
+// their value.
+TEST_F(TracerLoggingPagesTest, V2KeepsWhatTheNumberRuleDoesNotReadAsTyped) {
+  OpenV2WithRun(Depth("0001", "3x", {"1"}));
+  ui::TypeText(kDepth, "10");
+  TypeTimeValue(0, "12.3x");
+  TypeTimeValue(1, "１１．８");
+  TypeTimeValue(2, "1,5");
+  ui::ClickControl(1024);
+  EXPECT_EQ(MessageIds(), std::vector<int>{});
+  EXPECT_EQ(Cell(*v2, 1, 2), "12.3x,11.80,1、5,");
+  v2->OnOK();
+  ASSERT_TRUE(v2->IsEnded());
+  EXPECT_EQ(ReadData("Ztmp510.tmp"),
+            Depth("0001", "10.00", {"12.3x", "11.80", "1、5"}) + Depth("0001", "3x", {"1.00"}));
+}
+
 TEST_F(TracerLoggingPagesTest, V2WritesByNumberThenDepthAndKeepsAHundredValues) {
   const std::vector<std::string> hundred = Numbers(100, "%d.00");
   std::vector<std::string> more = hundred;
