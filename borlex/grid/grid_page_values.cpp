@@ -63,13 +63,8 @@ std::string NormalizeKey(const GridKey& key, const std::string& text) {
 
 bool SameKey(const GridKey& key, const std::string& a, const std::string& b) {
   switch (key.kind) {
-    case KeyKind::Depth:
-    case KeyKind::Integer: {
-      double x = 0, y = 0;
-      const bool na = KeyValue(key, a, x), nb = KeyValue(key, b, y);
-      if (na != nb) return false;
-      return na ? std::fabs(x - y) < kEqualDepth : a == b;
-    }
+    case KeyKind::Depth: return SameNumberCell(a, b, kEqualDepth);
+    case KeyKind::Integer: return SameWholeNumberCell(a, b);
     case KeyKind::Text: return a == b;
     case KeyKind::None: break;
   }

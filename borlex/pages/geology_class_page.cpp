@@ -3,8 +3,8 @@
 #include <array>
 
 #include "common/log_text.h"
-#include "common/number_text.h"
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/save_failure.h"
 #include "common/strings.h"
 #include "borlex/settings/options.h"
@@ -153,8 +153,9 @@ bool CGeologyClassPageDlg::TakeLoadedRow(std::vector<std::string>& cells) {
   if (!firstRowRead_) {
     // Codes 9 to 18 give 1, 19 gives 2, 899 to 998 give 90 to 99.
     firstRowRead_ = true;
+    // A code the number rule does not read gives no group (0).
     double code = 0;
-    if (HasNumber(ReadNumberText(cells.back(), &code))) dataGroup_ = plat::SaturateToInt((code + 1.0) * 0.1);
+    dataGroup_ = HasNumber(ReadNumberText(cells.back(), &code)) ? plat::SaturateToInt((code + 1.0) * 0.1) : 0;
   }
   return true;
 }

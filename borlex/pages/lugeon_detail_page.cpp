@@ -253,17 +253,12 @@ bool CLugeonDetailPageDlg::ValidateFields(int count, MessageMode mode) {
 // by the number rule, a text it does not read the same only as the same text.
 int CLugeonDetailPageDlg::FindSameRecord(int lastRow) const {
   const auto& fields = RowBuffer();
-  auto same = [](const std::string& a, const std::string& b) {
-    double x = 0, y = 0;
-    const bool na = HasNumber(ReadNumberText(a, &x)), nb = HasNumber(ReadNumberText(b, &y));
-    return na == nb && (na ? std::fabs(x - y) < kSamePoint : a == b);
-  };
   auto* grid = Grid();
   for (int r = 0; r < lastRow; ++r) {
     const std::string cell = grid->GetItemText(r, 0);
     if (!KeyIsValid(Config().key, cell)) break;
-    if (SameWholeNumberCell(cell, fields[1]) && same(grid->GetItemText(r, 1), fields[2]) &&
-        same(grid->GetItemText(r, 2), fields[3]))
+    if (SameWholeNumberCell(cell, fields[1]) && SameNumberCell(grid->GetItemText(r, 1), fields[2], kSamePoint) &&
+        SameNumberCell(grid->GetItemText(r, 2), fields[3], kSamePoint))
       return r + 1;
   }
   return 0;

@@ -116,13 +116,6 @@ double SortDepth(const std::string& cell) {
   return HasNumber(ReadNumberText(cell, &depth)) ? depth : kNoDepth;
 }
 
-// A depth or a value the same as another: by the number rule, a text it does
-// not read the same only as the same text.
-bool SameValue(const std::string& a, const std::string& b, double within) {
-  double x = 0, y = 0;
-  const bool na = HasNumber(ReadNumberText(a, &x)), nb = HasNumber(ReadNumberText(b, &y));
-  return na == nb && (na ? std::fabs(x - y) < within : a == b);
-}
 
 }  // namespace
 
@@ -273,7 +266,7 @@ int CTracerDetailPageDlg::FindSameRecord(int lastRow) const {
     const std::string cell = grid->GetItemText(r, 0);
     if (!KeyIsValid(Config().key, cell)) continue;
     if (SameWholeNumberCell(cell, fields[1]) &&
-        SameValue(grid->GetItemText(r, kDepthColumn - 1), fields[kDepthColumn], kSameDepth))
+        SameNumberCell(grid->GetItemText(r, kDepthColumn - 1), fields[kDepthColumn], kSameDepth))
       return r + 1;
   }
   return 0;

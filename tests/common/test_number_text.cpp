@@ -217,4 +217,14 @@ TEST(WholeNumberCells, CompareByTheRule) {
   }
 }
 
+TEST(NumberCells, AreTheSameWithinAStepByTheRule) {
+  EXPECT_TRUE(SameNumberCell("1.5", "1.5000001", 0.000001));
+  EXPECT_TRUE(SameNumberCell("１．５", "1.50", 0.000001));
+  EXPECT_FALSE(SameNumberCell("1.5", "1.51", 0.000001));
+  EXPECT_FALSE(SameNumberCell("1.5x", "1.5", 0.000001));
+  EXPECT_TRUE(SameNumberCell("1.5x", "1.5x", 0.000001));
+  EXPECT_TRUE(SameNumberCell("", "", 0.000001));
+  EXPECT_FALSE(SameNumberCell("", "0", 0.000001));
+}
+
 }  // namespace
