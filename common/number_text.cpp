@@ -208,6 +208,25 @@ bool SameNumberText(std::string_view a, std::string_view b, double tolerance) {
   double x = 0, y = 0;
   if (!HasNumber(ReadNumberText(a, &x)) || !HasNumber(ReadNumberText(b, &y))) return TrimBlanks(a) == TrimBlanks(b);
   return std::fabs(x - y) <= tolerance;
+bool SameWholeNumberCell(std::string_view a, std::string_view b) {
+  double x = 0, y = 0;
+  const bool na = HasNumber(ReadNumberText(a, &x)), nb = HasNumber(ReadNumberText(b, &y));
+  if (na != nb) return false;
+  return na ? std::trunc(x) == std::trunc(y) : a == b;
+}
+
+bool WholeNumberCellLess(std::string_view a, std::string_view b) {
+  double x = 0, y = 0;
+  const bool na = HasNumber(ReadNumberText(a, &x)), nb = HasNumber(ReadNumberText(b, &y));
+  if (na && nb) return std::trunc(x) < std::trunc(y);
+  return na && !nb;
+}
+
+bool SameNumberCell(std::string_view a, std::string_view b, double within) {
+  double x = 0, y = 0;
+  const bool na = HasNumber(ReadNumberText(a, &x)), nb = HasNumber(ReadNumberText(b, &y));
+  if (na != nb) return false;
+  return na ? std::fabs(x - y) < within : a == b;
 }
 
 }  // namespace borlex

@@ -72,6 +72,16 @@ double ReadCellNumber(std::string_view text);
 // not read, an empty one included, is the same only as itself, outer blanks
 // aside (never two texts' first digits).
 bool SameNumberText(std::string_view a, std::string_view b, double tolerance);
+// Cells holding a whole number (a test number, a code) compared by the
+// number rule, by their whole parts: equal or ordered by value; a text the
+// rule does not read equals only the same text and sorts after every number
+// (equal among such texts, so that a stable sort keeps their order).
+bool SameWholeNumberCell(std::string_view a, std::string_view b);
+bool WholeNumberCellLess(std::string_view a, std::string_view b);
+// Cells holding a decimal number (a depth, a pressure) the same by the
+// number rule: two numbers less than within apart; a text the rule does not
+// read the same only as the same text.
+bool SameNumberCell(std::string_view a, std::string_view b, double within);
 
 // A plain decimal number (sign, digits, at most one point, no exponent;
 // outer ASCII blanks aside) times 10 to the power places (-9..9), by moving

@@ -5,6 +5,7 @@
 #include "common/cursor_helpers.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "borlex/grid/grid_page_values.h"
 #include "borlex/settings/options.h"
@@ -207,7 +208,7 @@ int GridPage::TrimComboToCode(int id) {
     SetDlgItemText(id, code);
     text = code;
   }
-  return plat::ParseInt(text);
+  return ReadCellInteger(text);
 }
 
 void GridPage::ReadFields() {
@@ -234,8 +235,9 @@ bool GridPage::ValidateFields(int count, MessageMode mode) {
   bool any = false;
   for (int c = 1; c <= count && c < static_cast<int>(rowBuffer_.size()); ++c) any |= !rowBuffer_[c].empty();
   const int second = config_.key.secondColumn;
-  if (!any || !KeyIsValid(config_.key, rowBuffer_[1]) ||
-      (second > 0 && IsNumericText(rowBuffer_[static_cast<std::size_t>(second)]) <= 0)) {
+  // A key typed is read by the number rule: "12x" is no depth to add.
+  if (!any || !KeyIsValid(config_.key, rowBuffer_[1]) || !KeyIsNumber(config_.key, rowBuffer_[1]) ||
+      (second > 0 && !HasNumber(ReadNumberText(rowBuffer_[static_cast<std::size_t>(second)])))) {
     if (show) ui::MessageBoxId(kMsgNoOrBadData);
     return false;
   }
@@ -303,13 +305,10 @@ bool GridPage::ClearNumberedRowOnceConfirmed(int row, const std::string& questio
 
 int GridPage::RowNumberedAsKeyField() const {
   const std::string& no = rowBuffer_[1];
-  if (IsNumericText(no) < 1) return 0;
-  const int n = plat::ParseInt(no);
+  if (!HasNumber(ReadNumberText(no))) return 0;
   auto* grid = Grid();
-  for (int r = 0; r < grid->GetItemCount() && r < config_.rowLimit; ++r) {
-    const std::string cell = grid->GetItemText(r, 0);
-    if (IsNumericText(cell) >= 1 && plat::ParseInt(cell) == n) return r + 1;
-  }
+  for (int r = 0; r < grid->GetItemCount() && r < config_.rowLimit; ++r)
+    if (SameWholeNumberCell(grid->GetItemText(r, 0), no)) return r + 1;
   return 0;
 }
 
@@ -360,8 +359,8 @@ bool GridPage::RowHasFieldKey(int row) const {
   auto* grid = Grid();
   if (!SameKey(config_.key, grid->GetItemText(row - 1, 0), rowBuffer_[1])) return false;
   const int second = config_.key.secondColumn;
-  return second == 0 || plat::ParseInt(grid->GetItemText(row - 1, second - 1)) ==
-                            plat::ParseInt(rowBuffer_[static_cast<std::size_t>(second)]);
+  return second == 0 ||
+         SameWholeNumberCell(grid->GetItemText(row - 1, second - 1), rowBuffer_[static_cast<std::size_t>(second)]);
 }
 
 // The order of two rows (counted from 0) by their keys.
@@ -370,7 +369,7 @@ bool GridPage::RowKeyLess(int a, int b) const {
   const std::string ka = grid->GetItemText(a, 0), kb = grid->GetItemText(b, 0);
   const int second = config_.key.secondColumn;
   if (second == 0 || !SameKey(config_.key, ka, kb)) return KeyLess(config_.key, ka, kb);
-  return plat::ParseInt(grid->GetItemText(a, second - 1)) < plat::ParseInt(grid->GetItemText(b, second - 1));
+  return WholeNumberCellLess(grid->GetItemText(a, second - 1), grid->GetItemText(b, second - 1));
 }
 
 // The scan stops at the first row without a valid key.
@@ -528,7 +527,7 @@ void GridPage::UpdateRowFromFields() {
   if (config_.key.kind != KeyKind::None) {
     const int second = config_.key.secondColumn;
     const bool keyed = KeyIsValid(config_.key, Grid()->GetItemText(currentRow_ - 1, 0)) ||
-                       (second > 0 && IsNumericText(Grid()->GetItemText(currentRow_ - 1, second - 1)) > 0);
+                       (second > 0 && KeyIsValid(IntegerKey("", ""), Grid()->GetItemText(currentRow_ - 1, second - 1)));
     if (keyed && !RowHasFieldKey(currentRow_)) return;
   }
   // A row that takes other values is an edit: Cancel asks before it is lost.

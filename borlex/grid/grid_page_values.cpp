@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/line_breaks.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/text.h"
 
@@ -10,35 +11,50 @@ namespace borlex {
 
 namespace {
 constexpr double kEqualDepth = 0.000001;
+
+// The number of a key cell by the number rule: a depth as it stands, an
+// integer key by its whole part. False for a text the rule does not read.
+bool KeyValue(const GridKey& key, const std::string& text, double& v) {
+  if (!HasNumber(ReadNumberText(text, &v))) return false;
+  if (key.kind == KeyKind::Integer) v = std::trunc(v);
+  return true;
+}
 }  // namespace
 
 bool KeyIsValid(const GridKey& key, const std::string& text) {
   switch (key.kind) {
     case KeyKind::Depth:
-    case KeyKind::Integer: return IsNumericText(text) > 0;
+    case KeyKind::Integer: return KeyIsNumber(key, text) || IsNumericText(text) > 0;
     case KeyKind::Text: return !text.empty();
     case KeyKind::None: break;
   }
   return true;
 }
 
+bool KeyIsNumber(const GridKey& key, const std::string& text) {
+  double v = 0;
+  return (key.kind != KeyKind::Depth && key.kind != KeyKind::Integer) || KeyValue(key, text, v);
+}
+
 bool KeyOutOfRange(const GridKey& key, const std::string& text) {
   if ((key.kind != KeyKind::Depth && key.kind != KeyKind::Integer) || key.min > key.max) return false;
-  const double v = key.kind == KeyKind::Depth ? plat::ParseNumber(text) : plat::ParseInt(text);
-  return v < key.min || v > key.max;
+  double v = 0;
+  return KeyValue(key, text, v) && (v < key.min || v > key.max);
 }
 
 bool SecondKeyOutOfRange(const GridKey& key, const std::string& text) {
   if (key.secondMin > key.secondMax) return false;
-  const int v = plat::ParseInt(text);
-  return v < key.secondMin || v > key.secondMax;
+  double v = 0;
+  return HasNumber(ReadNumberText(text, &v)) && (std::trunc(v) < key.secondMin || std::trunc(v) > key.secondMax);
 }
 
 std::string NormalizeKey(const GridKey& key, const std::string& text) {
   if (key.format == nullptr || *key.format == '\0') return text;
+  double v = 0;
+  if ((key.kind == KeyKind::Depth || key.kind == KeyKind::Integer) && !KeyValue(key, text, v)) return text;
   switch (key.kind) {
-    case KeyKind::Depth: return plat::Format(key.format, plat::ParseNumber(text));
-    case KeyKind::Integer: return plat::Format(key.format, plat::ParseInt(text));
+    case KeyKind::Depth: return plat::Format(key.format, v);
+    case KeyKind::Integer: return plat::Format(key.format, plat::SaturateToInt(v));
     case KeyKind::Text:
     case KeyKind::None: break;
   }
@@ -47,8 +63,8 @@ std::string NormalizeKey(const GridKey& key, const std::string& text) {
 
 bool SameKey(const GridKey& key, const std::string& a, const std::string& b) {
   switch (key.kind) {
-    case KeyKind::Depth: return std::fabs(plat::ParseNumber(a) - plat::ParseNumber(b)) < kEqualDepth;
-    case KeyKind::Integer: return plat::ParseInt(a) == plat::ParseInt(b);
+    case KeyKind::Depth: return SameNumberCell(a, b, kEqualDepth);
+    case KeyKind::Integer: return SameWholeNumberCell(a, b);
     case KeyKind::Text: return a == b;
     case KeyKind::None: break;
   }
@@ -57,8 +73,13 @@ bool SameKey(const GridKey& key, const std::string& a, const std::string& b) {
 
 bool KeyLess(const GridKey& key, const std::string& a, const std::string& b) {
   switch (key.kind) {
-    case KeyKind::Depth: return plat::ParseNumber(a) < plat::ParseNumber(b);
-    case KeyKind::Integer: return plat::ParseInt(a) < plat::ParseInt(b);
+    case KeyKind::Depth:
+    case KeyKind::Integer: {
+      double x = 0, y = 0;
+      const bool na = KeyValue(key, a, x), nb = KeyValue(key, b, y);
+      if (na && nb) return x < y;
+      return na && !nb;
+    }
     case KeyKind::Text: return a < b;
     case KeyKind::None: break;
   }
@@ -66,8 +87,9 @@ bool KeyLess(const GridKey& key, const std::string& a, const std::string& b) {
 }
 
 bool GroupLess(const std::string& a, const std::string& b) {
-  const bool na = IsNumericText(a) > 0, nb = IsNumericText(b) > 0;
-  if (na && nb) return plat::ParseNumber(a) < plat::ParseNumber(b);
+  double x = 0, y = 0;
+  const bool na = HasNumber(ReadNumberText(a, &x)), nb = HasNumber(ReadNumberText(b, &y));
+  if (na && nb) return x < y;
   if (na != nb) return na;
   return a < b;
 }

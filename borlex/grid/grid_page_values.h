@@ -10,19 +10,27 @@
 
 namespace borlex {
 
-// A key the page takes: a depth or integer that starts like a number, a
-// text that is not empty; a page without a key takes anything.
+// A key cell the page keeps as a row: a depth or integer that the number
+// rule reads, or a text that starts like one ("12x", kept as typed); a text
+// that is not empty; a page without a key takes anything.
 bool KeyIsValid(const GridKey& key, const std::string& text);
-// Whether a valid key lies outside the key's range (message 4012).
+// Whether the number rule reads a depth or integer key (full-width digits
+// too); always for the other kinds. 追加 and 上書き take only such a key.
+bool KeyIsNumber(const GridKey& key, const std::string& text);
+// Whether a key the rule reads lies outside the key's range (message 4012).
 bool KeyOutOfRange(const GridKey& key, const std::string& text);
-// Whether the integer of a second key column lies outside its range.
+// Whether the whole part of a second key column the rule reads lies outside
+// its range.
 bool SecondKeyOutOfRange(const GridKey& key, const std::string& text);
 // The key as the grid and the file hold it: a depth "%.2f", an integer in
-// the key's format, anything else as typed.
+// the key's format, anything else, and a key the rule does not read, as typed.
 std::string NormalizeKey(const GridKey& key, const std::string& text);
+// Keys the rule reads compare by value; a key it does not read equals only
+// the same text and sorts after every number (equal among such keys, so that
+// a stable sort keeps their grid order).
 bool SameKey(const GridKey& key, const std::string& a, const std::string& b);
 bool KeyLess(const GridKey& key, const std::string& a, const std::string& b);
-// Group cells compare as numbers when both start like one; numbers come first.
+// Group cells compare as numbers when the rule reads both; numbers come first.
 bool GroupLess(const std::string& a, const std::string& b);
 
 // A cell holds a note in its stored form (common/line_breaks.h).

@@ -1,8 +1,10 @@
 #include "borlex/pages/date_column.h"
 
+#include <cmath>
 #include <ctime>
 
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/text.h"
 #include "platform/ui/dialog.h"
@@ -11,7 +13,7 @@
 namespace borlex {
 
 namespace {
-constexpr double kFirstYear = 1900;
+constexpr int kFirstYear = 1900;
 }  // namespace
 
 std::string CurrentYearText() {
@@ -27,18 +29,30 @@ std::string KeptYearMonth(const ui::ListViewCtl& grid, int row, int column, bool
   return date.size() > 7 ? date.substr(0, 8) : std::string();
 }
 
+bool ReadYearOfDate(const std::string& date, int& year) {
+  std::string text;
+  StrBeforeOrAll(text, date, "-");
+  double value = 0;
+  if (!HasNumber(ReadNumberText(text, &value)) || value != std::floor(value)) return false;
+  year = plat::SaturateToInt(value);
+  return true;
+}
+
 bool WarnEarlyYear(const std::string& date) {
   if (IsNumericText(date) < 1) return false;
-  std::string year;
-  StrBeforeOrAll(year, date, "-");
-  if (plat::ParseNumber(year) >= kFirstYear) return false;
+  int year = 0;
+  if (ReadYearOfDate(date, year) && year >= kFirstYear) return false;
   ui::MessageBoxId(kMsgDateFormat);
   return true;
 }
 
 bool OverwriteYear(ui::Dialog& dlg, int yearId, ui::ListViewCtl& grid, int column, int lastRow) {
-  const std::string year = dlg.GetDlgItemText(yearId);
-  if (plat::ParseNumber(year) < kFirstYear) {
+  // The year goes into every date as the number rule reads it ("２０２０"
+  // as 2020): a text it does not read ("2020x") would corrupt every date.
+  const std::string year = NormalizeNumberText(dlg.GetDlgItemText(yearId));
+  int value = 0;
+  if (year.empty() || year.find_first_not_of("0123456789") != std::string::npos || !ReadYearOfDate(year, value) ||
+      value < kFirstYear) {
     ui::MessageBoxId(kMsgUnsuitableData);
     return false;
   }

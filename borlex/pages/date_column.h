@@ -17,12 +17,17 @@ std::string CurrentYearText();
 // "yyyy-mm-" of the date in row (from 1) of grid column column when keep is
 // set and the date has more than 7 bytes, else "".
 std::string KeptYearMonth(const ui::ListViewCtl& grid, int row, int column, bool keep);
-// Message 4023 when a date that starts like a number has a year (its text
-// before the first "-") below 1900; true when it was shown.
+// The year of a date typed yyyy-mm-dd: its text before the first "-" (the
+// whole text without one) read by the number rule as a whole number; false
+// for a text the rule does not read ("2008/04/11", "2008x-1-2", "20.5-1-1").
+bool ReadYearOfDate(const std::string& date, int& year);
+// Message 4023 when a date that starts like a number has no year
+// ReadYearOfDate reads or one below 1900; true when it was shown.
 bool WarnEarlyYear(const std::string& date);
 // 年 上書き: the year typed into combo yearId replaces the year of every date
-// of the form year-rest in column column of rows 1..lastRow; message 4011,
-// nothing changed, when the year is below 1900. True when the dates were set.
+// of the form year-rest in column column of rows 1..lastRow, in its plain
+// form; message 4011, nothing changed, when the year is no whole number the
+// number rule reads or is below 1900. True when the dates were set.
 bool OverwriteYear(ui::Dialog& dlg, int yearId, ui::ListViewCtl& grid, int column, int lastRow);
 
 }  // namespace borlex

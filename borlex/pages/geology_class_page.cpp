@@ -4,6 +4,7 @@
 
 #include "common/log_text.h"
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/save_failure.h"
 #include "common/strings.h"
 #include "borlex/settings/options.h"
@@ -152,7 +153,9 @@ bool CGeologyClassPageDlg::TakeLoadedRow(std::vector<std::string>& cells) {
   if (!firstRowRead_) {
     // Codes 9 to 18 give 1, 19 gives 2, 899 to 998 give 90 to 99.
     firstRowRead_ = true;
-    dataGroup_ = plat::SaturateToInt((plat::ParseNumber(cells.back()) + 1.0) * 0.1);
+    // A code the number rule does not read gives no group (0).
+    double code = 0;
+    dataGroup_ = HasNumber(ReadNumberText(cells.back(), &code)) ? plat::SaturateToInt((code + 1.0) * 0.1) : 0;
   }
   return true;
 }
@@ -170,7 +173,7 @@ void CGeologyClassPageDlg::OnInitPage() {
   // without a code): the page opens on it, so that a code taken from the
   // list is one the file's table defines.
   const std::vector<JudgeTableEntry> own = JudgeTableEntries(item_, fileTable_);
-  const bool ownTable = !own.empty() && IsNumericText(own[0].code) > 0 && plat::ParseInt(own[0].code) >= 900;
+  const bool ownTable = !own.empty() && ReadCellInteger(own[0].code) >= 900;
   if (ownTable && dataGroup_ == 0 && (kItems[item_].groups & (1u << 9))) dataGroup_ = 9;
   currentGroup_ = startGroup_ = ApplyAllowedGroups(SectionCode());
   codeListPath_ = GroupListPath(currentGroup_);
@@ -327,7 +330,7 @@ bool CGeologyClassPageDlg::SaveRows() {
   const std::string code = grid->GetItemCount() > 0 ? grid->GetItemText(0, codeColumn) : std::string();
   if ((IsChanged() || TableChosen()) && grid->GetItemCount() > 0 && IsNumericText(grid->GetItemText(0, 0)) > 0 &&
       !code.empty()) {
-    const int c = plat::ParseInt(code);
+    const int c = ReadCellInteger(code);
     if (c / 10 != currentGroup_ && !(currentGroup_ == 9 && c >= 900 && c <= 999) &&
         ui::MessageBoxId(kMsgCodeGroupMismatch, ui::MbButtons::YesNo) == ui::IDYES)
       return false;

@@ -1,5 +1,6 @@
 #include "borlex/pages/gw_logging_page.h"
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "borlex/grid/page_handlers.h"
 #include "borlex/pages/row_number.h"
@@ -118,12 +119,13 @@ int CGwLoggingPageDlg::FocusAfterAdd(bool added) { return added && autoIncrement
 // 上書き leaves the focus on the grid.
 int CGwLoggingPageDlg::FocusAfterOverwrite(bool) { return kGridId; }
 
-// The number field is written "%04d", or emptied when it is no number; the
-// method combo keeps its code alone.
+// The number field is written "%04d" when the number rule reads it, kept as
+// typed otherwise (追加 then names it no number); the method combo keeps its
+// code alone.
 bool CGwLoggingPageDlg::OnLeaveField(int column) {
   if (column == kNumberColumn) {
     const std::string text = GetDlgItemText(kNumber);
-    SetDlgItemText(kNumber, IsNumericText(text) > 0 ? plat::Format("%04d", plat::ParseInt(text)) : std::string());
+    if (HasNumber(ReadNumberText(text))) SetDlgItemText(kNumber, plat::Format("%04d", ReadCellInteger(text)));
   } else if (column == kMethodColumn) {
     TrimComboToCode(kMethodCode);
   }

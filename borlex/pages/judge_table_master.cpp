@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/line_breaks.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -10,6 +11,10 @@
 namespace borlex {
 
 namespace {
+
+// A row of the table: a code the number rule reads ("９１０" too), or a text
+// that starts like one, kept as typed.
+bool HoldsCode(const std::string& cell) { return IsNumericText(cell) > 0 || HasNumber(ReadNumberText(cell)); }
 
 // The first count fields of a line ("" for those it lacks), in one pass.
 std::vector<std::string> LineFields(const std::string& line, int count) {
@@ -76,13 +81,13 @@ MasterReadResult ReadJudgeTableMasterLines(const std::vector<std::string>& lines
     }
     std::vector<std::string> fields = LineFields(line, count);
     if (layout == JudgeTableLayout::SingleDescription && table.rows.empty()) {
-      const int code = plat::ParseInt(fields[0]);
+      const int code = ReadCellInteger(fields[0]);
       if (code < 1 || code > 999) {
         table.rows.clear();
         return MasterReadResult::NotJudgeTable;
       }
     }
-    if (IsNumericText(fields[0]) > 0) table.rows.push_back(std::move(fields));
+    if (HoldsCode(fields[0])) table.rows.push_back(std::move(fields));
   }
   return MasterReadResult::Read;
 }
@@ -90,15 +95,18 @@ MasterReadResult ReadJudgeTableMasterLines(const std::vector<std::string>& lines
 std::string ComposeJudgeTableMaster(const JudgeTable& table, JudgeTableLayout layout) {
   std::vector<std::size_t> order;
   for (std::size_t r = 0; r < table.rows.size(); ++r)
-    if (!table.rows[r].empty() && IsNumericText(table.rows[r][0]) > 0) order.push_back(r);
+    if (!table.rows[r].empty() && HoldsCode(table.rows[r][0])) order.push_back(r);
+  // Codes by the number rule; a code it does not read ("12x") is written as
+  // typed, after the codes it reads.
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return plat::ParseInt(table.rows[a][0]) < plat::ParseInt(table.rows[b][0]);
+    return WholeNumberCellLess(table.rows[a][0], table.rows[b][0]);
   });
   std::string out;
   AppendHeader(out, table, layout);
   for (std::size_t r : order) {
     const std::vector<std::string> row = Padded(table.rows[r], layout);
-    AppendRow(out, row, plat::Format("%03d", plat::ParseInt(row[0])));
+    const bool code = HasNumber(ReadNumberText(row[0]));
+    AppendRow(out, row, code ? plat::Format("%03d", ReadCellInteger(row[0])) : row[0]);
   }
   return out;
 }

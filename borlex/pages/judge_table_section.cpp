@@ -5,6 +5,7 @@
 
 #include "common/element_reader.h"
 #include "common/line_breaks.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "borlex/pages/judge_table_master.h"
 #include "borlex/sections/record_codec.h"
@@ -105,9 +106,9 @@ bool WalkJudgeTable(int item, std::string_view sectionText, OnName name, OnStart
   return true;
 }
 
-// A code compared by value when it starts like a number ("013" is "13").
+// A code compared by value when the number rule reads it ("013" is "13").
 std::string CodeKey(const std::string& code) {
-  return IsNumericText(code) > 0 ? std::to_string(plat::ParseInt(code)) : code;
+  return HasNumber(ReadNumberText(code)) ? std::to_string(ReadCellInteger(code)) : code;
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/strings.h"
+#include "borlex/grid/grid_page_values.h"
 #include "borlex/pages/pq_graph.h"
 #include "borlex/pages/row_number.h"
 #include "borlex/sections/record_codec.h"
@@ -119,14 +121,15 @@ void CLugeonDetailPageDlg::OnInitPage() {
       if (static_cast<int>(tests_.size()) >= kTestListLimit) break;
       auto value = [&](std::size_t field) { return field < values.size() ? values[field] : std::string(); };
       const std::string number = value(kNumberField);
-      if (tests_.empty() && GetLastFilledRow() == 0 && IsNumericText(number) > 0) proposed = number;
-      tests_.push_back({plat::ParseInt(number), plat::ParseInt(value(kPressureMaxField)),
-                        plat::ParseInt(value(kInjectionMaxField))});
+      if (tests_.empty() && GetLastFilledRow() == 0 && HasNumber(ReadNumberText(number))) proposed = number;
+      // A number or scale the rule does not read is none (0): the default scale.
+      tests_.push_back({ReadCellInteger(number), ReadCellInteger(value(kPressureMaxField)),
+                        ReadCellInteger(value(kInjectionMaxField))});
       ListBox(kTestList)->AddString(number + "    ," + value(kPressureMaxField) + "," + value(kInjectionMaxField));
     }
   }
   SetDlgItemText(kNumber, proposed);
-  SelectTestScales(plat::ParseInt(proposed));
+  SelectTestScales(ReadCellInteger(proposed));
   PaintGraph();
 }
 
@@ -154,12 +157,14 @@ void CLugeonDetailPageDlg::OnSelchangeTestList() {
     GetCsvField(pressure, line, 2);
     GetCsvField(injection, line, 3);
     SetDlgItemText(kNumber, number);
-    if (plat::ParseInt(pressure) > 0) {
-      pressureScaleMax_ = plat::ParseNumber(pressure);
+    // A maximum of 1 or more that the number rule reads sets its scale.
+    double max = 0;
+    if (HasNumber(ReadNumberText(pressure, &max)) && max >= 1) {
+      pressureScaleMax_ = max;
       SetDlgItemText(kPressureMaxEdit, pressure);
     }
-    if (plat::ParseInt(injection) > 0) {
-      injectionScaleMax_ = plat::ParseNumber(injection);
+    if (HasNumber(ReadNumberText(injection, &max)) && max >= 1) {
+      injectionScaleMax_ = max;
       SetDlgItemText(kInjectionMaxEdit, injection);
     }
     DrawPqGraph();
@@ -197,14 +202,14 @@ void CLugeonDetailPageDlg::PaintGraph() {
   for (int r = 0; r < grid->GetItemCount(); ++r)
     rows.push_back({grid->GetItemText(r, 0), grid->GetItemText(r, 1), grid->GetItemText(r, 2)});
   const std::vector<ui::Point> points =
-      PqCurvePoints(rows, plat::ParseInt(GetDlgItemText(kNumber)), pressureScaleMax_, injectionScaleMax_, w, h);
+      PqCurvePoints(rows, ReadCellInteger(GetDlgItemText(kNumber)), pressureScaleMax_, injectionScaleMax_, w, h);
   for (std::size_t i = 1; i < points.size(); ++i)
     canvas->AddLine(points[i - 1].x, h - points[i - 1].y, points[i].x, h - points[i].y);
 }
 
 void CLugeonDetailPageDlg::OnPqGraph() {
   const std::string number = GetDlgItemText(kNumber);
-  if (IsNumericText(number) <= 0 || plat::ParseInt(number) <= 0) {
+  if (ReadCellInteger(number) <= 0) {
     ui::MessageBoxText("試験番号がありません");
     return;
   }
@@ -212,7 +217,7 @@ void CLugeonDetailPageDlg::OnPqGraph() {
 }
 
 void CLugeonDetailPageDlg::OnRowClicked(int) {
-  SelectTestScales(plat::ParseInt(GetDlgItemText(kNumber)));
+  SelectTestScales(ReadCellInteger(GetDlgItemText(kNumber)));
   DrawPqGraph();
   ListBox(kTestList)->SetCurSel(-1);
 }
@@ -244,17 +249,16 @@ bool CLugeonDetailPageDlg::ValidateFields(int count, MessageMode mode) {
   return true;
 }
 
-// A point repeats another when its test number, P and Q are all the same.
+// A point repeats another when its test number, P and Q are all the same:
+// by the number rule, a text it does not read the same only as the same text.
 int CLugeonDetailPageDlg::FindSameRecord(int lastRow) const {
   const auto& fields = RowBuffer();
-  const int number = plat::ParseInt(fields[1]);
-  const double p = plat::ParseNumber(fields[2]), q = plat::ParseNumber(fields[3]);
   auto* grid = Grid();
   for (int r = 0; r < lastRow; ++r) {
     const std::string cell = grid->GetItemText(r, 0);
-    if (IsNumericText(cell) <= 0) break;
-    if (plat::ParseInt(cell) == number && std::fabs(plat::ParseNumber(grid->GetItemText(r, 1)) - p) < kSamePoint &&
-        std::fabs(plat::ParseNumber(grid->GetItemText(r, 2)) - q) < kSamePoint)
+    if (!KeyIsValid(Config().key, cell)) break;
+    if (SameWholeNumberCell(cell, fields[1]) && SameNumberCell(grid->GetItemText(r, 1), fields[2], kSamePoint) &&
+        SameNumberCell(grid->GetItemText(r, 2), fields[3], kSamePoint))
       return r + 1;
   }
   return 0;

@@ -1,9 +1,9 @@
 #include "borlex/pages/pq_graph.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "common/strings.h"
-#include "platform/text.h"
+#include "common/number_text.h"
 
 namespace borlex {
 
@@ -21,10 +21,11 @@ std::vector<ui::Point> PqCurvePoints(const std::vector<PqRow>& rows, int n, doub
   std::vector<ui::Point> points;
   if (n <= 0) return points;
   for (const PqRow& row : rows) {
-    if (plat::ParseInt(row.number) != n) continue;
-    if (IsNumericText(row.p) <= 0 || IsNumericText(row.q) <= 0) break;
-    const double x = ScaleToAxis(plat::ParseNumber(row.q), 0, injectionMax, 2, w);
-    const double y = ScaleToAxis(plat::ParseNumber(row.p), 0, pressureMax, 0, h);
+    double number = 0, p = 0, q = 0;
+    if (!HasNumber(ReadNumberText(row.number, &number)) || std::trunc(number) != n) continue;
+    if (!HasNumber(ReadNumberText(row.p, &p)) || !HasNumber(ReadNumberText(row.q, &q))) break;
+    const double x = ScaleToAxis(q, 0, injectionMax, 2, w);
+    const double y = ScaleToAxis(p, 0, pressureMax, 0, h);
     points.push_back({static_cast<int>(x), static_cast<int>(y)});
   }
   return points;

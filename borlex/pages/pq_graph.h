@@ -21,8 +21,9 @@ struct PqRow {
 };
 
 // The polyline of test n in logical units (origin bottom left, y upwards)
-// on a plot w wide and h high: the rows of n in their order, up to the first
-// whose P or Q is not a number. Nothing for n <= 0.
+// on a plot w wide and h high: the rows whose number the number rule reads
+// as n (by its whole part), in their order, up to the first whose P or Q it
+// does not read. Nothing for n <= 0.
 std::vector<ui::Point> PqCurvePoints(const std::vector<PqRow>& rows, int n, double pressureMax,
                                      double injectionMax, int w, int h);
 

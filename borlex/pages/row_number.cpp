@@ -1,6 +1,6 @@
 #include "borlex/pages/row_number.h"
 
-#include "common/strings.h"
+#include "common/number_text.h"
 #include "platform/text.h"
 #include "platform/ui/list_view.h"
 
@@ -13,8 +13,8 @@ std::string NumberOfRowAbove(const ui::ListViewCtl& grid, int row) {
 
 std::string NextNumberAfterRowAbove(const ui::ListViewCtl& grid, int row, bool keepText) {
   const std::string above = NumberOfRowAbove(grid, row);
-  if (IsNumericText(above) <= 0) return keepText ? above : "";
-  return plat::Format("%04lld", static_cast<long long>(plat::ParseInt(above)) + 1);
+  if (!HasNumber(ReadNumberText(above))) return keepText ? above : "";
+  return plat::Format("%04lld", static_cast<long long>(ReadCellInteger(above)) + 1);
 }
 
 }  // namespace borlex

@@ -6,6 +6,7 @@
 
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/shared_state.h"
 #include "common/strings.h"
 #include "borlex/grid/grid_page_values.h"
@@ -133,9 +134,10 @@ int ReadSptEndDepths(const std::string& path) {
     ++count;
     const std::string start = value(v, startField), total = value(v, totalField);
     c(count, kSptDepthColumn) = start;
-    if (IsNumericText(total) > 0)
-      c(count, kSptBlowsColumn) =
-          plat::Format("%.2f", plat::ParseNumber(start) + plat::ParseNumber(total) * kPenetrationToMetres);
+    // The end depth only from a start and a total the number rule reads.
+    double from = 0, penetration = 0;
+    if (HasNumber(ReadNumberText(start, &from)) && HasNumber(ReadNumberText(total, &penetration)))
+      c(count, kSptBlowsColumn) = plat::Format("%.2f", from + penetration * kPenetrationToMetres);
   }
   return count;
 }

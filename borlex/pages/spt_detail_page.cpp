@@ -7,8 +7,10 @@
 #include "common/element_reader.h"
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/save_failure.h"
 #include "common/strings.h"
+#include "borlex/grid/grid_page_values.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
 #include "borlex/sections/work_files.h"
@@ -89,7 +91,8 @@ const ui::DialogTemplate kTemplate{
         {ui::IDCANCEL, CtlClass::Button, "ｷｬﾝｾﾙ", XYWH(520, 520, 90, 30)},
     }};
 
-bool Numeric(const std::string& text) { return IsNumericText(text) > 0; }
+// A cell's number by the number rule; false for a text it does not read.
+bool Number(const std::string& text, double& value) { return HasNumber(ReadNumberText(text, &value)); }
 
 }  // namespace
 
@@ -139,18 +142,28 @@ void CSptDetailPageDlg::ClearFieldsAfter(int kind) {
 
 std::string CSptDetailPageDlg::ComputeCumulativePenetration(const std::string& depth, const std::string& blow,
                                                             const std::string& penetration) const {
-  for (const std::string* text : {&depth, &blow, &penetration})
-    if (!Numeric(*text) || plat::ParseNumber(*text) < -1) return "";
-  long long sum = plat::ParseInt(penetration);
-  const double d = plat::ParseNumber(depth);
-  const int b = plat::ParseInt(blow);
+  double values[3] = {};
+  const std::string* texts[3] = {&depth, &blow, &penetration};
+  for (int i = 0; i < 3; ++i)
+    if (!Number(*texts[i], values[i]) || values[i] < -1) return "";
+  const double d = values[0];
+  const double b = std::trunc(values[1]);
+  long long sum = static_cast<long long>(std::trunc(values[2]));
   auto* grid = Grid();
   const int last = GetLastFilledRow();
   for (int r = 0; r < last; ++r) {
     const std::string cell = grid->GetItemText(r, 0);
-    if (!Numeric(cell)) break;
-    if (std::fabs(plat::ParseNumber(cell) - d) < kEqualDepth && plat::ParseInt(grid->GetItemText(r, 1)) < b)
-      sum += plat::ParseInt(grid->GetItemText(r, 2));
+    if (!KeyIsValid(Config().key, cell)) break;
+    double rowDepth = 0, rowBlow = 0, rowPenetration = 0;
+    if (!Number(cell, rowDepth) || std::fabs(rowDepth - d) >= kEqualDepth) continue;
+    const std::string rowBlowText = grid->GetItemText(r, 1), rowPenetrationText = grid->GetItemText(r, 2);
+    // A blow of this depth that the rule cannot place, or whose penetration
+    // it does not read, leaves the sum to the user: no total from a guess.
+    if (!rowBlowText.empty() && !Number(rowBlowText, rowBlow)) return "";
+    if (std::trunc(rowBlow) >= b) continue;
+    if (rowPenetrationText.empty()) continue;
+    if (!Number(rowPenetrationText, rowPenetration)) return "";
+    sum += static_cast<long long>(std::trunc(rowPenetration));
   }
   return plat::Format("%lld", sum);
 }
@@ -160,11 +173,13 @@ std::string CSptDetailPageDlg::GetNextValue(int row, int kind) const {
   const int r = row - 1;
   if (r < 1 || r > grid->GetItemCount()) return "";
   const std::string above = grid->GetItemText(r - 1, 0);
-  if (kind == 1) return Numeric(above) ? plat::Format("%.2f", plat::ParseNumber(above)) : "";
-  const std::string depth = grid->GetItemText(r, 0);
-  if (Numeric(depth) && std::fabs(plat::ParseNumber(depth) - plat::ParseNumber(above)) > kEqualDepth) return "1";
-  const std::string blow = grid->GetItemText(r - 1, 1);
-  if (AutoIncrement() && Numeric(blow)) return plat::Format("%d", plat::ParseInt(blow) + 1);
+  double aboveDepth = 0, rowDepth = 0, blow = 0;
+  const bool aboveNumber = Number(above, aboveDepth);
+  if (kind == 1) return aboveNumber ? plat::Format("%.2f", aboveDepth) : "";
+  if (Number(grid->GetItemText(r, 0), rowDepth) && (!aboveNumber || std::fabs(rowDepth - aboveDepth) > kEqualDepth))
+    return "1";
+  if (AutoIncrement() && Number(grid->GetItemText(r - 1, 1), blow))
+    return plat::Format("%lld", static_cast<long long>(plat::SaturateToInt(std::trunc(blow))) + 1);
   return "";
 }
 
@@ -218,13 +233,13 @@ bool CSptDetailPageDlg::OnLeaveField(int column) {
 
 // ---------------------------------------------------------------- the work file
 
-// Every blow whose depth is numeric becomes a row, in file order.
+// Every blow whose depth the grid keeps (KeyIsValid) becomes a row, in file order.
 int CSptDetailPageDlg::LoadRows() {
   std::vector<RecordValues> records;
   ReadNestedRecords(SectionWorkFilePath(SectionCode()), SptDetailTagTable, SptBlowTagTable, records);
   int rows = 0;
   for (const RecordValues& values : records) {
-    if (values.size() < 5 || !Numeric(values[0])) continue;
+    if (values.size() < 5 || !KeyIsValid(Config().key, values[0])) continue;
     if (!AddListCellText(*this, rows, 0, values[0], kGridId)) continue;
     for (int c = 1; c < 5; ++c) AddListCellText(*this, rows, c, values[static_cast<std::size_t>(c)], kGridId);
     ++rows;
@@ -232,28 +247,39 @@ int CSptDetailPageDlg::LoadRows() {
   return rows;
 }
 
-// Every row with a numeric depth, in blocks of ascending depth (as written),
-// the blows of a block in ascending blow number, equal numbers in grid order.
+// Every row whose depth the grid keeps, in blocks of ascending depth (as
+// written; a depth the number rule does not read, as typed, after them), the
+// blows of a block in ascending blow number, equal numbers in grid order.
 bool CSptDetailPageDlg::SaveRows() {
   auto* grid = Grid();
   struct Blow {
     std::string depth;  // as written
-    double value;
-    int number;
+    bool typed;         // a depth the number rule does not read, kept as typed
+    double value;       // the depth; for a typed one, the place of its first row
+    std::string number;
     RecordValues cells;  // columns 2..5
   };
   std::vector<Blow> blows;
+  std::vector<std::string> typedDepths;
   for (int r = 0; r < grid->GetItemCount(); ++r) {
     const std::string cell = grid->GetItemText(r, 0);
-    if (!Numeric(cell)) continue;
-    Blow b{FormatValue(ValueFormat::Fixed2, cell), 0, plat::ParseInt(grid->GetItemText(r, 1)), {}};
-    b.value = plat::ParseNumber(b.depth);
+    if (!KeyIsValid(Config().key, cell)) continue;
+    Blow b{FormatValue(ValueFormat::Fixed2, cell), false, 0, grid->GetItemText(r, 1), {}};
+    // A depth the rule does not read follows every depth it reads, its
+    // blows together in the order the depth first stands in the grid.
+    if (!Number(b.depth, b.value)) {
+      b.typed = true;
+      const auto at = std::find(typedDepths.begin(), typedDepths.end(), b.depth);
+      b.value = static_cast<double>(at - typedDepths.begin());
+      if (at == typedDepths.end()) typedDepths.push_back(b.depth);
+    }
     for (int c = 1; c < 5; ++c) b.cells.push_back(grid->GetItemText(r, c));
     blows.push_back(std::move(b));
   }
   std::stable_sort(blows.begin(), blows.end(), [](const Blow& a, const Blow& b) {
+    if (a.typed != b.typed) return b.typed;
     if (a.value != b.value) return a.value < b.value;
-    return a.number < b.number;
+    return WholeNumberCellLess(a.number, b.number);
   });
   std::string out;
   for (std::size_t i = 0; i < blows.size();) {

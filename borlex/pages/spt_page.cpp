@@ -1,6 +1,9 @@
 #include "borlex/pages/spt_page.h"
 
+#include <cmath>
+
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "borlex/sections/record_formats.h"
 #include "platform/text.h"
@@ -102,23 +105,32 @@ const ui::DialogTemplate kTemplate{
         {ui::IDCANCEL, CtlClass::Button, "ｷｬﾝｾﾙ", XYWH(580, 560, 90, 30)},
     }};
 
-bool Numeric(const std::string& text) { return IsNumericText(text) > 0; }
+// A cell's number by the number rule; false for a text it does not read.
+bool Number(const std::string& text, double& value) { return HasNumber(ReadNumberText(text, &value)); }
 
 }  // namespace
 
 void ComputeSptTotals(const std::string blows[3], const std::string penetrations[3], bool doubleZero,
                       std::string& totalBlows, std::string& totalPenetration) {
-  if (!Numeric(blows[0]) && !Numeric(blows[1]) && !Numeric(blows[2])) {
-    totalBlows.clear();
-    totalPenetration.clear();
-    return;
-  }
+  totalBlows.clear();
+  totalPenetration.clear();
+  // By the number rule: an interval without a blow count adds nothing, one
+  // without a penetration counts as driven in full (100 mm); a blow count or
+  // penetration the rule does not read ("5x", 自沈) leaves both totals empty
+  // rather than a sum made without it.
   long long b = 0, p = 0;
+  bool any = false;
   for (int i = 0; i < 3; ++i) {
-    if (!Numeric(blows[i])) continue;
-    b += plat::ParseInt(blows[i]);
-    p += Numeric(penetrations[i]) ? plat::ParseInt(penetrations[i]) : 100;
+    double blow = 0, penetration = 100;
+    const NumberRead read = ReadNumberText(blows[i], &blow);
+    if (read == NumberRead::Empty) continue;
+    if (read == NumberRead::NotNumber || ReadNumberText(penetrations[i], &penetration) == NumberRead::NotNumber)
+      return;
+    any = true;
+    b += static_cast<long long>(plat::SaturateToInt(std::trunc(blow)));
+    p += static_cast<long long>(plat::SaturateToInt(std::trunc(penetration)));
   }
+  if (!any) return;
   if (b > kMaxBlows) b = kMaxBlows;
   totalBlows = b == 0 && doubleZero ? "00" : plat::Format("%lld", b);
   totalPenetration = plat::Format("%lld", p);
@@ -151,8 +163,11 @@ void CSptPageDlg::OnMode300mm() {
 void CSptPageDlg::OnInitPage() {
   mmWarningShown_ = false;
   auto* grid = Grid();
-  const bool intervals = GetLastFilledRow() == 0 || Numeric(grid->GetItemText(0, 1)) ||
-                         Numeric(grid->GetItemText(0, 3)) || Numeric(grid->GetItemText(0, 5));
+  auto held = [&](int column) {
+    const std::string cell = grid->GetItemText(0, column);
+    return IsNumericText(cell) > 0 || HasNumber(ReadNumberText(cell));
+  };
+  const bool intervals = GetLastFilledRow() == 0 || held(1) || held(3) || held(5);
   if (intervals) OnMode100mm();
   else OnMode300mm();
   CheckRadioButton(kMode300, kMode100, intervals ? kMode100 : kMode300);
@@ -185,8 +200,10 @@ bool CSptPageDlg::ValidateFields(int count, MessageMode mode) {
   if (!mode100mm_)
     for (int c = 2; c <= kLastIntervalColumn; ++c) FieldValue(c).clear();
   for (int c = 2; c <= kTotalPenetrationColumn; ++c) {
-    const double v = plat::ParseNumber(FieldValue(c));
-    if (v < 0 || v >= kValueLimit) {
+    // Empty counts as 0; a text the number rule does not read is no value.
+    double v = 0;
+    const NumberRead read = ReadNumberText(FieldValue(c), &v);
+    if (read == NumberRead::NotNumber || v < 0 || v >= kValueLimit) {
       if (mode != MessageMode::Silent) ui::MessageBoxId(kMsgBadNumber);
       return false;
     }
@@ -224,8 +241,9 @@ void CSptPageDlg::OnRowShown(int row, int column) {
 std::string CSptPageDlg::GetNextDepth(int row, int column) const {
   if (column != 1 || row < 1 || row > Grid()->GetItemCount() || depthStep_ <= 0) return "";
   const std::string depth = Grid()->GetItemText(row - 1, 0);
-  if (!Numeric(depth)) return "";
-  return plat::Format("%.2f", plat::ParseNumber(depth) + depthStep_);
+  double value = 0;
+  if (!Number(depth, value)) return "";
+  return plat::Format("%.2f", value + depthStep_);
 }
 
 void CSptPageDlg::OnRowAdded() { SetDlgItemText(kDepth, GetNextDepth(CurrentRow(), 1)); }
@@ -254,8 +272,8 @@ bool CSptPageDlg::OnLeaveField(int column) {
   const bool penetration = column == 3 || column == 5 || column == kLastIntervalColumn ||
                            column == kTotalPenetrationColumn;
   if (penetration && !mmWarningShown_) {
-    const double v = plat::ParseNumber(GetDlgItemText(Config().columns[column - 1].fieldId));
-    if (v > 0.9 && v < 50.1) {
+    double v = 0;
+    if (Number(GetDlgItemText(Config().columns[column - 1].fieldId), v) && v > 0.9 && v < 50.1) {
       mmWarningShown_ = true;
       ui::MessageBoxId(kMsgMillimetres);
     }

@@ -15,6 +15,7 @@
 #include "common/strings.h"
 #include "borlex/grid/form_enter.h"
 #include "borlex/grid/page_handlers.h"
+#include "borlex/pages/date_column.h"
 #include "borlex/sections/header_codes.h"
 #include "borlex/sections/record_codec.h"
 #include "borlex/sections/record_formats.h"
@@ -363,12 +364,7 @@ void CTitleInfoPageDlg::OnOK() {
   // ("5" as "05", "12.5" as "12.50"), anything it does not read ("12,5",
   // "2026/13/8") kept as typed, never its first digits.
   for (int k : {kLonMinField, kLatMinField}) values[k] = TwoDigitMinutes(values[k]);
-  for (int k : {kStartDateField, kEndDateField}) {
-    if (!StartsNumerically(values[k])) continue;
-    std::string year;
-    StrBeforeOrAll(year, values[k], "-");
-    if (plat::ParseInt(year) < 1900) ui::MessageBoxId(kMsgDateFormat);
-  }
+  for (int k : {kStartDateField, kEndDateField}) WarnEarlyYear(values[k]);
   for (int k : kTwoDecimalFields) values[k] = NumberInFormat("%.2f", values[k]);
 
   // A work file that cannot be written is reported and the page stays open.

@@ -4,6 +4,7 @@
 
 #include "common/list_helpers.h"
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "borlex/grid/grid_page_values.h"
 #include "borlex/pages/row_number.h"
@@ -108,8 +109,13 @@ const ui::DialogTemplate kTemplate{
         {ui::IDCANCEL, CtlClass::Button, "ｷｬﾝｾﾙ", XYWH(800, 576, 90, 30)},
     }};
 
-// A depth cell as the save order takes it.
-double SortDepth(const std::string& cell) { return IsNumericText(cell) > 0 ? plat::ParseNumber(cell) : kNoDepth; }
+// A depth cell as the save order takes it: by the number rule, a text it
+// does not read after every depth.
+double SortDepth(const std::string& cell) {
+  double depth = 0;
+  return HasNumber(ReadNumberText(cell, &depth)) ? depth : kNoDepth;
+}
+
 
 }  // namespace
 
@@ -195,7 +201,7 @@ bool CTracerDetailPageDlg::AcceptGridClick(int row) {
     return false;
   }
   if (row == 0) return true;
-  if (plat::ParseInt(Grid()->GetItemText(row - 1, 0)) != plat::ParseInt(GetDlgItemText(kNumber))) {
+  if (!SameWholeNumberCell(Grid()->GetItemText(row - 1, 0), GetDlgItemText(kNumber))) {
     ui::MessageBoxText("検層番号が不一致です.　");
     return false;
   }
@@ -223,8 +229,13 @@ std::string CTracerDetailPageDlg::JoinListColumn() const {
     if (!times->GetItemText(r, kValueColumn - 1).empty()) last = r + 1;
   std::string series;
   for (int r = 0; r < last; ++r) {
+    // A value the number rule reads in "%.2f", any other text as typed (its
+    // commas, which would part the series, as 、), an empty one keeping its
+    // place.
     const std::string value = times->GetItemText(r, kValueColumn - 1);
-    if (IsNumericText(value) > 0) series += plat::Format("%.2f", plat::ParseNumber(value));
+    double v = 0;
+    if (HasNumber(ReadNumberText(value, &v))) series += plat::Format("%.2f", v);
+    else series += StrReplaceAll(value, ",", "、");
     series += ",";
   }
   return series;
@@ -250,14 +261,12 @@ bool CTracerDetailPageDlg::ValidateFields(int count, MessageMode mode) {
 // the same within 1e-6. Every row with a number is looked at.
 int CTracerDetailPageDlg::FindSameRecord(int lastRow) const {
   const auto& fields = RowBuffer();
-  const int number = plat::ParseInt(fields[1]);
-  const double depth = plat::ParseNumber(fields[kDepthColumn]);
   auto* grid = Grid();
   for (int r = 0; r < lastRow; ++r) {
     const std::string cell = grid->GetItemText(r, 0);
-    if (IsNumericText(cell) <= 0) continue;
-    if (plat::ParseInt(cell) == number &&
-        std::fabs(plat::ParseNumber(grid->GetItemText(r, kDepthColumn - 1)) - depth) < kSameDepth)
+    if (!KeyIsValid(Config().key, cell)) continue;
+    if (SameWholeNumberCell(cell, fields[1]) &&
+        SameNumberCell(grid->GetItemText(r, kDepthColumn - 1), fields[kDepthColumn], kSameDepth))
       return r + 1;
   }
   return 0;
@@ -266,18 +275,19 @@ int CTracerDetailPageDlg::FindSameRecord(int lastRow) const {
 // By number, then by depth; rows without a numeric depth last of their number.
 bool CTracerDetailPageDlg::RowSavesBefore(int a, int b) const {
   auto* grid = Grid();
-  const int na = plat::ParseInt(grid->GetItemText(a, 0)), nb = plat::ParseInt(grid->GetItemText(b, 0));
-  if (na != nb) return na < nb;
+  const std::string na = grid->GetItemText(a, 0), nb = grid->GetItemText(b, 0);
+  if (!SameWholeNumberCell(na, nb)) return WholeNumberCellLess(na, nb);
   return SortDepth(grid->GetItemText(a, kDepthColumn - 1)) < SortDepth(grid->GetItemText(b, kDepthColumn - 1));
 }
 
-// A depth is written "%.2f", or empty when it is no number or too deep.
+// A depth is written "%.2f", empty when it is too deep, and as typed when the
+// number rule does not read it.
 std::string CTracerDetailPageDlg::ComposeSectionFile(const std::vector<RecordValues>& records) const {
   std::string out;
   for (RecordValues values : records) {
     std::string& depth = values[kDepthColumn - 1];
-    const bool numeric = IsNumericText(depth) > 0 && plat::ParseNumber(depth) < kDepthWrittenLimit;
-    depth = numeric ? plat::Format("%.2f", plat::ParseNumber(depth)) : std::string();
+    double v = 0;
+    if (HasNumber(ReadNumberText(depth, &v))) depth = v < kDepthWrittenLimit ? plat::Format("%.2f", v) : std::string();
     AppendRecord(out, *Config().record, values);
   }
   return out;

@@ -122,11 +122,13 @@ bool CWaterLevelPageDlg::ValidateFields(int count, MessageMode mode) {
   const bool show = mode != MessageMode::Silent;
   bool any = false;
   for (int c = 1; c <= count; ++c) any |= !FieldValue(c).empty();
-  if (!any || IsNumericText(FieldValue(kDateColumn)) < 1) {
+  // The year of the date by the number rule: a date whose year it does not
+  // read ("2008x-04-01", "2008/04/01") is no date to add.
+  int year = 0;
+  if (!any || IsNumericText(FieldValue(kDateColumn)) < 1 || !ReadYearOfDate(FieldValue(kDateColumn), year)) {
     if (show) ui::MessageBoxId(kMsgNoOrBadData);
     return false;
   }
-  const int year = plat::ParseInt(FieldValue(kDateColumn));
   if (year < kFirstYear || year > kLastYear) {
     if (show) ui::MessageBoxId(kMsgBadNumber);
     return false;

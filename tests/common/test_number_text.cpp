@@ -226,4 +226,32 @@ TEST(SameNumberText, NumbersWithinToleranceTextsAsThemselves) {
   }
 }
 
+// Whole-number cells (test numbers, codes) by the rule: by their whole
+// parts; a text it does not read equals only itself and follows every number.
+TEST(WholeNumberCells, CompareByTheRule) {
+  const struct {
+    const char *a, *b;
+    bool same, less;
+  } cases[] = {
+      {"0012", "12", true, false}, {"12.7", "12", true, false}, {"１２", "12", true, false},
+      {"3", "12", false, true},    {"12x", "12", false, false}, {"12", "12x", false, true},
+      {"ab", "ab", true, false},   {"ab", "b", false, false},   {"", "", true, false},
+      {"", "0", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SameWholeNumberCell(c.a, c.b), c.same) << c.a << " " << c.b;
+    EXPECT_EQ(WholeNumberCellLess(c.a, c.b), c.less) << c.a << " " << c.b;
+  }
+}
+
+TEST(NumberCells, AreTheSameWithinAStepByTheRule) {
+  EXPECT_TRUE(SameNumberCell("1.5", "1.5000001", 0.000001));
+  EXPECT_TRUE(SameNumberCell("１．５", "1.50", 0.000001));
+  EXPECT_FALSE(SameNumberCell("1.5", "1.51", 0.000001));
+  EXPECT_FALSE(SameNumberCell("1.5x", "1.5", 0.000001));
+  EXPECT_TRUE(SameNumberCell("1.5x", "1.5x", 0.000001));
+  EXPECT_TRUE(SameNumberCell("", "", 0.000001));
+  EXPECT_FALSE(SameNumberCell("", "0", 0.000001));
+}
+
 }  // namespace

@@ -51,23 +51,6 @@ ON_PURPOSE = {
 
 # file -> uses of ParseInt/ParseNumber not yet moved onto the rules. Only shrinks.
 NOT_YET_MOVED = {
-    "borlex/grid/grid_page.cpp": 7,
-    "borlex/grid/grid_page_values.cpp": 15,
-    "borlex/pages/date_column.cpp": 2,
-    "borlex/pages/eng_geo_name_page.cpp": 1,
-    "borlex/pages/geology_class_page.cpp": 3,
-    "borlex/pages/gw_logging_page.cpp": 1,
-    "borlex/pages/judge_table_master.cpp": 4,
-    "borlex/pages/judge_table_section.cpp": 1,
-    "borlex/pages/lugeon_detail_page.cpp": 17,
-    "borlex/pages/pq_graph.cpp": 3,
-    "borlex/pages/row_number.cpp": 1,
-    "borlex/pages/sampling_page.cpp": 2,
-    "borlex/pages/spt_detail_page.cpp": 13,
-    "borlex/pages/spt_page.cpp": 5,
-    "borlex/pages/title_page.cpp": 1,
-    "borlex/pages/tracer_detail_page.cpp": 12,
-    "borlex/pages/water_level_page.cpp": 1,
     "dravix/draw/graphs/graph_blow_count.cpp": 3,
     "dravix/draw/graphs/graph_core.cpp": 10,
     "dravix/draw/graphs/graph_lugeon.cpp": 5,

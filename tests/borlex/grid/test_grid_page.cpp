@@ -1,6 +1,8 @@
 // The grid engine: loading, adding, overwriting, deleting and the hooks.
 #include "tests/borlex/grid/grid_page_fixture.h"
 
+#include "borlex/grid/grid_page_values.h"
+
 using namespace borlex;
 
 // ---------------------------------------------------------------- loading
@@ -408,4 +410,34 @@ TEST_F(GridPageTest, ARowShowsWhatIsTypedAsItIsTyped) {
     ui::TypeText(kValue, "changed");
     EXPECT_EQ(Cell(0, 1), "a");
   }
+}
+
+// Keys by the number rule: a key it does not read equals only the same text
+// and sorts after every number; an integer key by its whole part.
+TEST(GridPageValues, KeysCompareByTheNumberRule) {
+  const GridKey depth = DepthKey(), number = IntegerKey("番号", "%04d");
+  struct Case {
+    const GridKey* key;
+    const char *a, *b;
+    bool same, less;
+  } cases[] = {
+      {&depth, "1.5", "1.50", true, false},   {&depth, "１．５", "1.5", true, false},
+      {&depth, "12x", "12.00", false, false}, {&depth, "12.00", "12x", false, true},
+      {&depth, "12x", "12x", true, false},    {&depth, "12x", "2x", false, false},
+      {&number, "0012", "12.7", true, false}, {&number, "1O", "1", false, false},
+      {&number, "3", "12", false, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SameKey(*c.key, c.a, c.b), c.same) << c.a << " " << c.b;
+    EXPECT_EQ(KeyLess(*c.key, c.a, c.b), c.less) << c.a << " " << c.b;
+  }
+  EXPECT_EQ(NormalizeKey(depth, "12x"), "12x");
+  EXPECT_EQ(NormalizeKey(depth, "１２"), "12.00");
+  EXPECT_EQ(NormalizeKey(number, "12.7"), "0012");
+  EXPECT_TRUE(KeyIsValid(depth, "12x"));   // kept as a row, as typed
+  EXPECT_FALSE(KeyIsNumber(depth, "12x"));  // but no key to add
+  EXPECT_TRUE(KeyIsValid(depth, "１２"));
+  EXPECT_FALSE(KeyIsValid(depth, "abc"));
+  EXPECT_FALSE(KeyOutOfRange(depth, "9999x"));
+  EXPECT_TRUE(KeyOutOfRange(depth, "3000.01"));
 }

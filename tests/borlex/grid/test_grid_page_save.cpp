@@ -224,3 +224,45 @@ TEST_F(GridPageTest, ASecondKeyColumnMakesTheKeyAPairAndOrdersTheSave) {
   ui::ClickControl(ui::IDOK);
   EXPECT_EQ(WorkFile(), Rec("0.50", "7.00") + Rec("1.00", "1.00") + Rec("1.00", "2.00") + Rec("1.00", "3.00"));
 }
+
+// A key is read by the number rule: typed, a text it does not read is refused
+// (903) and full-width digits are a number; a key cell edited into such a
+// text is kept and written as typed, after the keys it reads, and comes back
+// as it was written.
+TEST_F(GridPageTest, AKeyTheNumberRuleDoesNotReadIsRefusedWhenTypedAndKeptAsTypedInACell) {
+  struct Case {
+    const char* typed;
+    std::vector<int> messages;
+    const char* cell;
+  } cases[] = {
+      {"12x", {903}, ""},       {"1.2.3", {903}, ""},        {"12,5", {903}, ""},  {"1O", {903}, ""},
+      {"１２．５", {}, "12.50"}, {" 7 ", {}, "7.00"},          {"-1", {}, "-1.00"},  {"3000.001", {4012}, ""},
+  };
+  for (const auto& c : cases) {
+    fe.Reset();
+    RemoveWorkFile();
+    OpenForAdding();
+    Add(c.typed, "v");
+    EXPECT_EQ(MessageIds(), c.messages) << c.typed;
+    EXPECT_EQ(Cell(0, 0), c.cell) << c.typed;
+  }
+
+  fe.Reset();
+  RemoveWorkFile();
+  OpenForAdding();
+  Add("5", "a");
+  Add("1", "b");
+  Add("3", "c");
+  ui::DblClickItem(kGridId, 1, 0);
+  ui::TypeText(kCellEditorId, "2x");
+  ui::PressKey(ui::VK_TAB);
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(page->IsEnded());
+  const std::string written = Rec("3.00", "c") + Rec("5.00", "a") + Rec("2x", "b");
+  EXPECT_EQ(WorkFile(), written);
+
+  Open(PairConfig());
+  EXPECT_EQ(Cell(2, 0), "2x");
+  ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(WorkFile(), written);
+}

@@ -56,7 +56,8 @@ TEST_F(DrillingProcessPageTest, OverwritingTheYearChangesOnlyDatesWithAYearAndIs
   struct Case {
     const char* year;
     int message;  // 0: the dates change
-  } cases[] = {{"1899", 4011}, {"abc", 4011}, {"", 4011}, {"2019", 0}};
+  } cases[] = {{"1899", 4011}, {"abc", 4011}, {"", 4011},       {"2019x", 4011},
+               {"2019.5", 4011}, {"2019-", 4011}, {"2019", 0}, {"２０１９", 0}};
   Open();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.year);
@@ -82,7 +83,8 @@ TEST_F(DrillingProcessPageTest, TheDateFieldIsCheckedForItsYearAndNeverUpdatesTh
   struct Case {
     const char* date;
     int message;
-  } cases[] = {{"1899-01-01", 4023}, {"1899", 4023}, {"1900-01-01", 0}, {"abc", 0}, {"", 0}, {"-5", 4023}};
+  } cases[] = {{"1899-01-01", 4023}, {"1899", 4023}, {"1900-01-01", 0},    {"abc", 0},
+               {"", 0},           {"-5", 4023},   {"2008x-04-01", 4023}, {"2008/04/01", 4023}};
   Open();
   ui::ClickItem(1087, 0, 0);
   for (const auto& c : cases) {

@@ -32,6 +32,20 @@ TEST_F(JudgeTableMasterTest, OkSortsByCodeWritesItThreeDigitsAndCommasAsIdeograp
             "0920,B,c,d,e,f,g,h\r\n");
 }
 
+// A code the number rule does not read is written as typed after the codes
+// it reads, never as its first digits ("93x" is no 093).
+TEST_F(JudgeTableMasterTest, OkWritesACodeTheNumberRuleDoesNotReadAsTyped) {
+  JudgeTable t;
+  t.rows = {{"93x", "X", "", "", "", "", "", ""}, {"950", "C", "", "", "", "", "", ""},
+            {"９１０", "A", "", "", "", "", "", ""}, {"1e3x", "Y", "", "", "", "", "", ""}};
+  EXPECT_EQ(ComposeJudgeTableMaster(t, JudgeTableLayout::MultiItem),
+            ",,,,,\r\n"
+            "910,A,,,,,,\r\n"
+            "950,C,,,,,,\r\n"
+            "93x,X,,,,,,\r\n"
+            "1e3x,Y,,,,,,\r\n");
+}
+
 TEST_F(JudgeTableMasterTest, SingleDescriptionWritesLineBreaksAsBackslashN) {
   JudgeTable t;
   t.rows = {{"905", "E", "極軟", "一行目\r\n二行目,続き"}, {"901", "A", "極硬", "a\\nb"}, {"", "", "", ""}};

@@ -459,6 +459,14 @@ TEST(PqGraph, TheCurveFollowsItsTestInGridOrderUpToTheFirstBlank) {
   EXPECT_TRUE(PqCurvePoints(rows, 3, 5, 25, 402, 240).empty());
 }
 
+// A number the rule does not read is no test's; a P or Q it does not read
+// ends the curve; full-width digits are their value.
+TEST(PqGraph, TheCurveReadsItsCellsByTheNumberRule) {
+  const std::vector<PqRow> rows = {{"0001", "0", "0"}, {"1x", "1", "1"},       {"１", "５", "２５"},
+                                   {"0001", "2.5x", "12.5"}, {"0001", "5", "25"}};
+  EXPECT_EQ(PqCurvePoints(rows, 1, 5, 25, 402, 240), (std::vector<ui::Point>{{2, 0}, {402, 240}}));
+}
+
 TEST_F(LugeonPagesTest, TheCanvasHoldsTheCurveOfTheTestInItsNumberField) {
   // Test 4 is not in the E3 file: its scales are 5 and 25.
   WriteData("Ztmp100.tmp", Point("0004", "0", "0") + Point("0004", "2.5", "12.5") + Point("0009", "1", "1") +

@@ -2,6 +2,7 @@
 // proposed depth and the modes of the tests page; the key of depth and blow
 // number, the cumulative penetration, the reference depths and the nested
 // work file of the detail page.
+#include <array>
 #include <filesystem>
 #include <memory>
 
@@ -371,4 +372,64 @@ TEST_F(SptPagesTest, DetailEmptyGridWritesAnEmptyFileAndAFailedSaveKeepsThePageO
   ui::ClickControl(ui::IDOK);
   EXPECT_TRUE(page->IsEnded());
   EXPECT_EQ(ReadData("Ztmp80.tmp"), Block("1.00", Blow("1", "", "", "a&lt;b")));
+}
+
+// The totals by the number rule: a blow count or penetration it does not read
+// leaves both totals empty rather than a sum made without it; full-width
+// digits are their value.
+TEST(SptTotals, AValueTheNumberRuleDoesNotReadLeavesTheTotalsEmpty) {
+  struct Case {
+    std::array<std::string, 3> blows, penetrations;
+    const char *totalBlows, *totalPenetration;
+  } cases[] = {
+      {{"5", "8", "12"}, {"", "100", "100"}, "25", "300"},
+      {{"５", "", ""}, {"５０", "", ""}, "5", "50"},
+      {{"5x", "8", ""}, {"", "", ""}, "", ""},
+      {{"5", "8", ""}, {"1O0", "", ""}, "", ""},
+      {{"自沈", "8", ""}, {"", "", ""}, "", ""},
+      {{"", "", ""}, {"100", "", ""}, "", ""},
+  };
+  for (const auto& c : cases) {
+    std::string b, p;
+    ComputeSptTotals(c.blows.data(), c.penetrations.data(), true, b, p);
+    EXPECT_EQ(b, c.totalBlows) << c.blows[0] << " " << c.penetrations[0];
+    EXPECT_EQ(p, c.totalPenetration) << c.blows[0] << " " << c.penetrations[0];
+  }
+}
+
+TEST_F(SptPagesTest, AnIntervalTheNumberRuleDoesNotReadIsRefused) {
+  auto page = Open<CSptPageDlg>();
+  ui::TypeText(kDepth, "1");
+  ui::TypeText(kB1, "5x");
+  ui::ClickControl(1024);
+  EXPECT_EQ(MessageIds(), std::vector<int>{4012});
+  EXPECT_EQ(page->GetLastFilledRow(), 0);
+}
+
+// A depth cell edited into a text the rule does not read is kept as typed,
+// its block after the depths it reads; the cumulative penetration is not
+// summed over a penetration it does not read.
+TEST_F(SptPagesTest, DetailDepthTheNumberRuleDoesNotReadIsKeptAsTyped) {
+  auto page = Open<CSptDetailPageDlg>();
+  page->CheckDlgButton(1046, 0);
+  for (auto [depth, blow] : {std::pair{"3", "1"}, {"2", "1"}, {"1", "1"}}) {
+    ui::TypeText(kDepth, depth);
+    ui::TypeText(1010, blow);
+    ui::TypeText(1011, "10");
+    ui::TypeText(1012, "10");
+    ui::ClickControl(1024);
+  }
+  ui::DblClickItem(1087, 1, 0);
+  ui::TypeText(1200, "2x");
+  ui::PressKey(ui::VK_TAB);
+  ui::DblClickItem(1087, 0, 2);
+  ui::TypeText(1200, "1O");
+  ui::PressKey(ui::VK_TAB);
+  EXPECT_EQ(page->ComputeCumulativePenetration("3", "2", "10"), "");
+  EXPECT_EQ(page->ComputeCumulativePenetration("1", "2", "10"), "20");
+  EXPECT_EQ(page->ComputeCumulativePenetration("1x", "2", "10"), "");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(page->IsEnded());
+  EXPECT_EQ(ReadData("Ztmp80.tmp"), Block("1.00", Blow("1", "10", "10")) + Block("3.00", Blow("1", "1O", "10")) +
+                                        Block("2x", Blow("1", "10", "10")));
 }

@@ -179,9 +179,15 @@ TEST_F(TracerLoggingPagesTest, V1ChecksTheNumberAndProposesTheNext) {
   ui::TypeText(kNumber, "12");
   ui::FocusControl(kUpper);
   EXPECT_EQ(v1->GetDlgItemText(kNumber), "0012");
-  ui::TypeText(kNumber, "ab");
+  // A number the rule does not read stays as typed, for 追加 to refuse.
+  for (const char* typed : {"ab", "12x", "1 2"}) {
+    ui::TypeText(kNumber, typed);
+    ui::FocusControl(kUpper);
+    EXPECT_EQ(v1->GetDlgItemText(kNumber), typed);
+  }
+  ui::TypeText(kNumber, "１２");
   ui::FocusControl(kUpper);
-  EXPECT_EQ(v1->GetDlgItemText(kNumber), "");
+  EXPECT_EQ(v1->GetDlgItemText(kNumber), "0012");
   ui::ClickControl(kAuto);
   ui::TypeText(kNumber, "9999");
   ui::TypeText(kUpper, "1");
@@ -294,6 +300,24 @@ TEST_F(TracerLoggingPagesTest, V2TakesTheSeriesFromTheTimeGridInPlace) {
   v2->OnOK();
   EXPECT_EQ(ReadData("Ztmp510.tmp"),
             Depth("0001", "10.00", {"12.30", "11.80", "", "9.60"}) + Depth("0001", "", {}));
+}
+
+// A value or a depth the number rule does not read is kept as typed (a comma
+// in a value, which would part the series, as 、); full-width digits are
+// their value.
+TEST_F(TracerLoggingPagesTest, V2KeepsWhatTheNumberRuleDoesNotReadAsTyped) {
+  OpenV2WithRun(Depth("0001", "3x", {"1"}));
+  ui::TypeText(kDepth, "10");
+  TypeTimeValue(0, "12.3x");
+  TypeTimeValue(1, "１１．８");
+  TypeTimeValue(2, "1,5");
+  ui::ClickControl(1024);
+  EXPECT_EQ(MessageIds(), std::vector<int>{});
+  EXPECT_EQ(Cell(*v2, 1, 2), "12.3x,11.80,1、5,");
+  v2->OnOK();
+  ASSERT_TRUE(v2->IsEnded());
+  EXPECT_EQ(ReadData("Ztmp510.tmp"),
+            Depth("0001", "10.00", {"12.3x", "11.80", "1、5"}) + Depth("0001", "3x", {"1.00"}));
 }
 
 TEST_F(TracerLoggingPagesTest, V2WritesByNumberThenDepthAndKeepsAHundredValues) {

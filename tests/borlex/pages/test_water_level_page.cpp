@@ -173,6 +173,13 @@ TEST_F(WaterLevelPageTest, DatesAreCheckedForTheirYearAndRepeats) {
   fe.Reset();
   Add("3001-01-01", "1");
   EXPECT_EQ(Ids(), std::vector<int>{4012});
+  // A year the number rule does not read is no date to add (it was 2019).
+  for (const char* date : {"2019x-06-01", "2019/06/01"}) {
+    fe.Reset();
+    Add(date, "1");
+    EXPECT_EQ(Ids(), (std::vector<int>{4023, 903})) << date;
+    EXPECT_EQ(Cell(1, 0), "") << date;
+  }
   fe.Reset();
   Add("2019-06-01", "1");
   Add("2019-06-01", "2");
