@@ -104,6 +104,11 @@ int ReadCellInteger(std::string_view text) {
   return value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : 0;
 }
 
+double ReadCellNumber(std::string_view text) {
+  double value = 0;
+  return HasNumber(ReadNumberText(text, &value)) ? value : 0.0;
+}
+
 NumberRead ReadBlowCountText(std::string_view text, std::string* plain) {
   // The full-width slash first, at a character boundary: its bytes never
   // stand inside another character.

@@ -62,6 +62,12 @@ inline bool HasNumber(NumberRead r) { return r == NumberRead::Plain || r == Numb
 // a text that is no number, or a value outside the int range.
 int ReadCellInteger(std::string_view text);
 
+// A table cell that holds a decimal number (a depth, a level, a width) read
+// by the number rule: its value, 0 for an empty cell or a text that is no
+// number. A caller that draws or writes the value tells a text that is no
+// number apart by ReadNumberText first.
+double ReadCellNumber(std::string_view text);
+
 // A plain decimal number (sign, digits, at most one point, no exponent;
 // outer ASCII blanks aside) times 10 to the power places (-9..9), by moving
 // its point: every digit it gave is kept ("30.2999" and 1 give "302.999",

@@ -2,7 +2,9 @@
 // a test's count the count rule does not read (its N is not plotted; the text
 // stands as typed where a text can), a test without a total whose 10-cm
 // counts are read (no N is made up from them), a cone's blows or a Swedish
-// sounding's values their rules do not read (that depth is not plotted), and
+// sounding's values their rules do not read (that depth is not plotted), a
+// core's, a Lugeon test's or a qu graph's value the number rule does not
+// read (that depth is not plotted), and
 // a water reading's date the date rule does not read (its chart date stands
 // as typed); a layer whose name finds no pattern is named by the geology
 // column's NameLayersWithoutPattern.
@@ -23,6 +25,11 @@ inline constexpr const char* kAccountSoundingCountNotPlotted =
 inline constexpr const char* kAccountSoundingValueNotPlotted =
     "数値として読めない値があるため, グラフに図示しない深度があります.";
 inline constexpr const char* kAccountDateAsTyped = "日付として読めない値があります. 書かれたまま描きます.";
+
+// The value a qu graph plots of its cell: a number, or the blows of a count
+// ("10/5" plots 10); false for an empty cell and for a text neither rule
+// reads (named after the open).
+bool QuGraphValue(const std::string& cell, double& value);
 
 // Enters each such value of t, by record, field, value and depth; boring, when
 // given, names the boring of a cross section first. sourceKind is the kind of

@@ -199,4 +199,16 @@ TEST(ReadCellInteger, ReadsTheWholeCell) {
   for (const auto& c : cases) EXPECT_EQ(ReadCellInteger(c.text), c.value) << c.text;
 }
 
+// A depth or value cell: its value by the number rule, 0 for what holds none.
+TEST(ReadCellNumber, ReadsTheWholeCell) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"12.35", 12.35}, {" -4.5 ", -4.5}, {"１２．５", 12.5}, {".5", 0.5}, {"", 0.0},
+      {"12x", 0.0},     {"!12", 0.0},     {"1O", 0.0},       {"-", 0.0}, {"nan", 0.0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadCellNumber(c.text), c.value) << c.text;
+}
+
 }  // namespace

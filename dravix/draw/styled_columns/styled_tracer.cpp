@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
@@ -84,9 +85,9 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) {
   int m = 0;
   for (int i = 1; i <= kTracerRows && StartsNumeric(rt(i, kTracerDepthColumn)); ++i) {
     m = i;
-    const bool starts = i == 1 || plat::ParseInt(rt(i - 1, kTracerStartColumn)) == 1;
+    const bool starts = i == 1 || borlex::ReadCellInteger(rt(i - 1, kTracerStartColumn)) == 1;
     runStarts[static_cast<std::size_t>(i)] = starts;
-    if (starts || plat::ParseInt(rt(i, kTracerStartColumn)) == 1) col.Across(Real(rt(i, kTracerDepthColumn)));
+    if (starts || borlex::ReadCellInteger(rt(i, kTracerStartColumn)) == 1) col.Across(Real(rt(i, kTracerDepthColumn)));
   }
   auto startsRun = [&](int i) { return runStarts[static_cast<std::size_t>(i)]; };
 

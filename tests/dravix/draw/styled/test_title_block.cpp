@@ -127,7 +127,11 @@ TEST(FormatEraDate, YearsMonthsAndDays) {
                {"", "", "", "平成年月日"},
                {"あい", "4", "1", "平成あ年4月1日"},
                {"aあ", "4", "1", "平成a年4月1日"},  // never half a character
-               {"1e20", "-1e20", "-inf", "平成2147483647年-2147483648月-2147483648日"}};  // held within int
+               {"1e20", "-1e20", "-1e30", "平成2147483647年-2147483648月-2147483648日"},  // held within int
+               // Full-width digits are numbers; a text that is no number
+               // stands as typed, its first two bytes, never its first digits.
+               {"１２", "４", "１", "平成12年4月1日"},
+               {"2.5x", "1O", "-inf", "平成2.年1O月-i日"}};
   for (const auto& c : cases) {
     std::string out = "stale";
     FormatEraDate(out, "平成", c.year, c.month, c.day);
