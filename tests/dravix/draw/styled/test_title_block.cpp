@@ -216,3 +216,21 @@ TEST_F(ColumnDrawerTest, TitleBlockOfAFilledTableByteForByte) {
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "entity " << i;
   EXPECT_EQ(bytes, expected);
 }
+
+// The collar elevation and the drilled length: "%6.2f m" of a value the number
+// rule reads, any other text that starts like a number as typed, never its
+// first digits.
+TEST_F(TitleBlockTest, LengthsThatAreNoNumberStandAsTyped) {
+  TextTable& z = Tables().Z;
+  const struct {
+    const char* typed;
+    const char* drawn;
+  } cases[] = {{"12.5", " 12.50 m"}, {"12.5m", "12.5m"}, {"1O", "1O"}, {" -3x ", "-3x"}};
+  for (const auto& c : cases) {
+    z[13] = c.typed, z[37] = c.typed;
+    const auto all = Block();
+    int found = 0;
+    for (const auto& e : all) found += e.type == "TEXT" && e.text == c.drawn;
+    EXPECT_EQ(found, 2) << c.typed;
+  }
+}
