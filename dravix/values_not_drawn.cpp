@@ -17,8 +17,7 @@ namespace {
 constexpr int kReadingRows = 50;
 constexpr int kSoundingRows = 150;  // the rows the sounding graphs walk
 constexpr int kLugeonDetailPairs = 40;  // the points a Lugeon diagram plots
-constexpr int kTracerRows = 50;         // the rows and curves a tracer graph draws
-constexpr int kTracerCurves = 25;
+constexpr int kTracerCurves = 25;       // the curves a tracer graph draws
 
 std::string ItemOf(const std::string& boring, char record, const char* field, const std::string& value,
                    const std::string& depth) {
@@ -64,8 +63,9 @@ void NameSoundingValues(const borlex::RecordTables& t, int sourceKind, const std
 }
 
 // The graphs' values the number rule does not read: a core's maximum
-// length and RQD, a Lugeon value and a qu graph's value. Their graphs and
-// columns plot no point for that depth. A qu value is also read as a count's
+// length and RQD, a Lugeon test's value, lower point, full scales and
+// measured points, a tracer logging's values and a qu graph's value. Their
+// graphs and columns plot no point for that depth. A qu value is also read as a count's
 // blows, and a word such as 自沈 is no value it was ever plotted from; one
 // the test's account already named (an interval of a log whose totals are
 // the sums of its intervals, its total empty) is not named twice.
@@ -84,7 +84,9 @@ void NameGraphValues(const borlex::RecordTables& t, bool totalsFromIntervals, co
     const char* field;
   } kLugeonValues[] = {{kLugeonValueColumn, "ルジオン値"}, {5, "圧力開始点"}, {6, "注入量開始点"},
                        {kLugeonPressureScaleColumn, "圧力最大スケール"}, {kLugeonFlowScaleColumn, "注入量最大スケール"}};
-  for (int i = 1; i <= borlex::kLugeonRows && StartsNumeric(t.P(i, kLugeonTopColumn)); ++i) {
+  for (int i = 1; i <= borlex::kLugeonRows && StartsNumeric(t.P(i, kLugeonTopColumn)) &&
+                  StartsNumeric(t.P(i, kLugeonBottomColumn));
+       ++i) {
     const std::string& depth = t.P(i, kLugeonTopColumn);
     for (const auto& v : kLugeonValues)
       if (notNumber(t.P(i, v.column))) name('P', v.field, t.P(i, v.column), depth);
@@ -101,7 +103,7 @@ void NameGraphValues(const borlex::RecordTables& t, bool totalsFromIntervals, co
     }
   }
   // A tracer logging's values, a curve each, on its logarithmic graph.
-  for (int i = 1; i <= kTracerRows && StartsNumeric(t.r(i, kTracerDepthColumn)); ++i) {
+  for (int i = 1; i <= borlex::kTracerRows && StartsNumeric(t.r(i, kTracerDepthColumn)); ++i) {
     std::string value;
     for (int k = 1; k <= kTracerCurves && borlex::GetCsvField(value, t.r(i, kTracerValuesColumn), k) == 1; ++k)
       if (notNumber(value)) name('r', "測定値", value, t.r(i, kTracerDepthColumn));

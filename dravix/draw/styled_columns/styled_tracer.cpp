@@ -31,7 +31,9 @@ constexpr int kBoxed = 4;
 constexpr int kBounded = 9;
 const char* const kArrows[] = {"", "→", "↑", "↓", ""};
 
-bool Valid(const std::string& field) { return StartsNumeric(field) && Real(field) > kSmallestValue; }
+// A value the logarithmic graph plots: by the number rule (a text that is no
+// number is none, and is named after the open), above 0.
+bool Valid(const std::string& field) { return Real(field) > kSmallestValue; }
 
 }  // namespace
 
