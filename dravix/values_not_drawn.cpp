@@ -74,7 +74,9 @@ void NameGraphValues(const borlex::RecordTables& t, bool totalsFromIntervals, co
   auto name = [&](char record, const char* field, const std::string& value, const std::string& depth) {
     account.Add(kAccountSoundingValueNotPlotted, ItemOf(boring, record, field, borlex::TrimBlanks(value), depth));
   };
-  auto notNumber = [](const std::string& cell) { return borlex::ReadNumberText(cell) == borlex::NumberRead::NotNumber; };
+  auto notNumber = [](const std::string& cell) {
+    return borlex::ReadNumberText(cell) == borlex::NumberRead::NotNumber;
+  };
   for (int i = 1; i <= t.o.RowLimit() && StartsNumeric(t.o(i, kCoreDepthColumn)); ++i) {
     if (notNumber(t.o(i, 2))) name('o', "最大コア長", t.o(i, 2), t.o(i, kCoreDepthColumn));
     if (notNumber(t.o(i, kCoreValueColumn))) name('o', "RQD", t.o(i, kCoreValueColumn), t.o(i, kCoreDepthColumn));

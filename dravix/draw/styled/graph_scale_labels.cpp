@@ -105,7 +105,8 @@ DRAVIX_STYLED_DRAWER(DrawGraphScaleLabels) {
   write();
   if (StyledColumnEdges(state, FindStyleItem(tables, 3501), left, right)) {
     const LogTables& t = tables;
-    handle = DrawLogScaleLabels(out, handle, textLayer, left, right, y, y, borlex::ReadCellNumber(t.Z[kTitleLogGraphLow]),
+    handle = DrawLogScaleLabels(out, handle, textLayer, left, right, y, y,
+                                borlex::ReadCellNumber(t.Z[kTitleLogGraphLow]),
                                 borlex::ReadCellNumber(t.Z[kTitleLogGraphHigh]), 1.2);
   }
   return handle;

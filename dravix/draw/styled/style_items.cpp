@@ -65,7 +65,8 @@ int StyleCellInteger(const std::string& text) { return plat::SaturateToInt(borle
 int FindStyleItem(const LogTables& tables, int code) {
   const TextTable& style = tables.StyleItemTable;
   for (int row = 1; row <= kStyleRowsLooked; ++row)
-    if (StartsNumeric(style(row, kStyleCodeColumn)) && StyleCellInteger(style(row, kStyleCodeColumn)) == code) return row;
+    if (StartsNumeric(style(row, kStyleCodeColumn)) && StyleCellInteger(style(row, kStyleCodeColumn)) == code)
+      return row;
   return 0;
 }
 

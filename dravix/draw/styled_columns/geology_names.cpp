@@ -91,7 +91,8 @@ DRAVIX_STYLED_DRAWER(DrawFaultZoneDepths) {
   const TextTable& v = tables.V;
   for (int i = 1; i <= kFaultZoneRows && StartsNumeric(v(i, kFaultTopColumn)); ++i) {
     const double top = borlex::ReadCellNumber(v(i, kFaultTopColumn));
-    const double bottom = StartsNumeric(v(i, kFaultBottomColumn)) ? borlex::ReadCellNumber(v(i, kFaultBottomColumn)) : top;
+    const double bottom =
+        StartsNumeric(v(i, kFaultBottomColumn)) ? borlex::ReadCellNumber(v(i, kFaultBottomColumn)) : top;
     const int flags = borlex::ReadCellInteger(v(i, 4));
     const struct {
       double depth;
@@ -126,7 +127,8 @@ DRAVIX_STYLED_DRAWER(DrawSlipSurfaceColumn) {
   double end = 0.0;
   for (int i = 1; i <= kFaultZoneRows && StartsNumeric(v(i, kFaultTopColumn)); ++i) {
     const double top = std::max(borlex::ReadCellNumber(v(i, kFaultTopColumn)), end);
-    const double bottom = StartsNumeric(v(i, kFaultBottomColumn)) ? borlex::ReadCellNumber(v(i, kFaultBottomColumn)) : top;
+    const double bottom =
+        StartsNumeric(v(i, kFaultBottomColumn)) ? borlex::ReadCellNumber(v(i, kFaultBottomColumn)) : top;
     if (v(i, kFaultNatureColumn).empty()) continue;
     end = col.Text(top, std::max(top, bottom), -1, v(i, kFaultNatureColumn));
   }

@@ -155,7 +155,9 @@ TEST_F(ValueGraphTest, AValueThatIsNoNumberIsNoPoint) {
       {"RQD", [](LogTables& t) -> std::string& { return t.o(1, 3); },
        [](auto& o, EntityHandle h) { return DrawRqdGraph(o, Tables(), kSheet, "T", "G", h, 10, 30, 100, 0, 1); }},
       {"core", [](LogTables& t) -> std::string& { return t.o(1, 2); },
-       [](auto& o, EntityHandle h) { return DrawCoreLengthGraph(o, Tables(), kSheet, "T", "G", h, 10, 30, 100, 0, 1); }},
+       [](auto& o, EntityHandle h) {
+         return DrawCoreLengthGraph(o, Tables(), kSheet, "T", "G", h, 10, 30, 100, 0, 1);
+       }},
       {"Lugeon", [](LogTables& t) -> std::string& { return t.P(1, 4); },
        [](auto& o, EntityHandle h) { return DrawLugeonGraph(o, Tables(), kSheet, "T", "G", h, 10, 30, 20, 0); }},
       {"qu", [](LogTables& t) -> std::string& { return t.C(1, 3); },
