@@ -69,7 +69,8 @@ void NameSoundingValues(const borlex::RecordTables& t, int sourceKind, const std
 // blows, and a word such as 自沈 is no value it was ever plotted from; one
 // the test's account already named (an interval of a log whose totals are
 // the sums of its intervals, its total empty) is not named twice.
-void NameGraphValues(const borlex::RecordTables& t, bool totalsFromIntervals, const std::string& boring) {
+[[maybe_unused]] void NameGraphValues(const borlex::RecordTables& t, bool totalsFromIntervals,
+                                      const std::string& boring) {
   borlex::OpenAccount& account = borlex::CurrentOpenAccount();
   auto name = [&](char record, const char* field, const std::string& value, const std::string& depth) {
     account.Add(kAccountSoundingValueNotPlotted, ItemOf(boring, record, field, borlex::TrimBlanks(value), depth));
@@ -163,7 +164,6 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std
       account.Add(kAccountTotalMissing, ItemOf(boring, 'C', "打撃回数", "", t.C(i, kSptDepthColumn)));
   }
   NameSoundingValues(t, sourceKind, boring);
-  NameGraphValues(t, totalsFromIntervals, boring);
   for (int i = 1; i <= kReadingRows; ++i) {
     const std::string& date = t.w(i, kWaterDateColumn);
     if (t.w(i, 1).empty() && date.empty()) break;

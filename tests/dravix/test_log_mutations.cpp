@@ -325,8 +325,7 @@ TEST_F(LogMutationTest, RowsNoTableHoldsAreNamedInEveryFormat) {
       {"pdw, clean", cone, kIdKindSoil + 4, noPlace, 0},
       {"pdw, comma", lm::Join(shiftedCone), kIdKindSoil + 4, borlex::kAccountOutOfRange, 1},
       {"TPJ", TpjLog() + "9000 x y\r\n", kIdKindLogDxf, noPlace, 1},
-      // and a list value, and five graph values the number rule does not read
-      {"GTJ", Fixture("dravix/fixtures/every_code.gtj"), kIdKindLogDxf, noPlace, 11, 6},
+      {"GTJ", Fixture("dravix/fixtures/every_code.gtj"), kIdKindLogDxf, noPlace, 11, 1},  // and a list value
       {"azw, a boring's cone log", section, kIdKindSection, noPlace, 8},
   };
   for (const Case& c : cases) {

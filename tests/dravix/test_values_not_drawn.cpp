@@ -100,12 +100,9 @@ TEST(ValuesNotDrawn, AnEmptyTotalWithItsIntervalsRead) {
     ++row;
   }
   const char* m = dravix::kAccountTotalMissing;
-  // The first 10 cm is also the value a qu graph plots: "12x" is no point there.
-  EXPECT_EQ(Name(*t, dravix::kSourceJacicSoil),
-            (Named{{m, "標準貫入試験 打撃回数 (2.15m)"},
-                   {m, "標準貫入試験 打撃回数 (4.15m)"},
-                   {m, "標準貫入試験 打撃回数 (6.15m)"},
-                   {dravix::kAccountSoundingValueNotPlotted, "標準貫入試験 打撃回数 0-10cm 12x (5.15m)"}}));
+  EXPECT_EQ(Name(*t, dravix::kSourceJacicSoil), (Named{{m, "標準貫入試験 打撃回数 (2.15m)"},
+                                                        {m, "標準貫入試験 打撃回数 (4.15m)"},
+                                                        {m, "標準貫入試験 打撃回数 (6.15m)"}}));
   EXPECT_EQ(Name(*t, dravix::kSourceTpj), (Named{{m, "標準貫入試験 打撃回数 (2.15m)"},
                                                  {m, "標準貫入試験 打撃回数 (4.15m)"},
                                                  {dravix::kAccountCountNotPlotted, "標準貫入試験 打撃回数 0-10cm 12x (5.15m)"},
@@ -122,36 +119,4 @@ TEST(ValuesNotDrawn, ASoundingLogsEmptyTotalIsNotNamedForItsIntervals) {
   for (int kind : {dravix::kSourceSwedishJ, dravix::kSourceSwedishC, dravix::kSourceSectionSwedishJ,
                    dravix::kSourceSectionSwedishC, dravix::kSourceCone})
     EXPECT_EQ(Name(*t, kind), Named{}) << kind;
-}
-
-// A core's, a Lugeon test's, a tracer logging's and a qu graph's values the
-// number rule does not read: their graphs plot no point for them.
-TEST(ValuesNotDrawn, GraphValuesTheNumberRuleDoesNotRead) {
-  const char* const typed[] = {"12", "１２", "", "12x", "1O", "-", "不明"};
-  const bool named[] = {false, false, false, true, true, true, true};
-  const char* h = dravix::kAccountSoundingValueNotPlotted;
-  for (std::size_t k = 0; k < std::size(typed); ++k) {
-    const std::string v = typed[k];
-    auto t = std::make_unique<LogTables>();
-    t->o(1, 1) = "1.00", t->o(1, 2) = v, t->o(1, 3) = "50";
-    t->o(2, 1) = "2.00", t->o(2, 2) = "30", t->o(2, 3) = v;
-    t->P(1, 1) = "3.00", t->P(1, 2) = "4.00", t->P(1, 4) = v, t->P(1, 7) = "2.0", t->P(1, 10) = "0.5,10," + v + ",20,";
-    t->r(1, 1) = "5.00", t->r(1, 3) = "100," + v + ",";
-    t->C(1, 1) = "6.15", t->C(1, 2) = "10", t->C(1, 3) = v;
-    const Named expected =
-        named[k] ? Named{{h, "最大コア長・RQD 最大コア長 " + v + " (1.00m)"},
-                         {h, "最大コア長・RQD RQD " + v + " (2.00m)"},
-                         {h, "ルジオン試験 ルジオン値 " + v + " (3.00m)"},
-                         {h, "ルジオン試験 有効圧力・注入量 " + v + " (3.00m)"},
-                         {h, "トレーサー検層 測定値 " + v + " (5.00m)"},
-                         {h, "標準貫入試験 打撃回数 0-10cm " + v + " (6.15m)"}}
-                 : Named{};
-    EXPECT_EQ(Name(*t, dravix::kSourceJacicSoil), expected) << v;
-  }
-  // A qu value read as a count's blows, or a word the count rule knows, was
-  // never a point of a number the graph lost.
-  auto t = std::make_unique<LogTables>();
-  t->C(1, 1) = "1.15", t->C(1, 2) = "10", t->C(1, 3) = "10/5";
-  t->C(2, 1) = "2.15", t->C(2, 2) = "0", t->C(2, 3) = "自沈";
-  EXPECT_EQ(Name(*t, dravix::kSourceJacicSoil), Named{});
 }
