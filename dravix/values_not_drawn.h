@@ -2,9 +2,7 @@
 // a test's count the count rule does not read (its N is not plotted; the text
 // stands as typed where a text can), a test without a total whose 10-cm
 // counts are read (no N is made up from them), a cone's blows or a Swedish
-// sounding's values their rules do not read (that depth is not plotted), a
-// core's, a Lugeon test's, a tracer logging's or a qu graph's value the
-// number rule does not read (that depth is not plotted), and
+// sounding's values their rules do not read (that depth is not plotted), and
 // a water reading's date the date rule does not read (its chart date stands
 // as typed); a layer whose name finds no pattern is named by the geology
 // column's NameLayersWithoutPattern.
