@@ -17,6 +17,8 @@ namespace {
 constexpr int kReadingRows = 50;
 constexpr int kSoundingRows = 150;  // the rows the sounding graphs walk
 constexpr int kCoreRows = 250;      // the rows the core graphs walk
+constexpr int kLugeonDetailPairs = 40;  // the points a Lugeon diagram plots
+constexpr int kTracerCurves = 25;       // the curves a tracer graph draws
 
 std::string ItemOf(const std::string& boring, char record, const char* field, const std::string& value,
                    const std::string& depth) {
@@ -81,9 +83,74 @@ void NameCoreValues(const borlex::RecordTables& t, const std::string& boring) {
         account.Add(kAccountSoundingValueNotPlotted,
                     ItemOf(boring, f.record, f.what, borlex::TrimBlanks(value), f.table(i, kCoreDepthColumn)));
     }
+// The graphs' values the number rule does not read: a core's maximum
+// length and RQD, a Lugeon test's value, lower point, full scales and
+// measured points, a tracer logging's values and a qu graph's value. Their
+// graphs and columns plot no point for that depth. A qu value is also read as a count's
+// blows, and a word such as 自沈 is no value it was ever plotted from; one
+// the test's account already named (an interval of a log whose totals are
+// the sums of its intervals, its total empty) is not named twice.
+[[maybe_unused]] void NameGraphValues(const borlex::RecordTables& t, bool totalsFromIntervals,
+                                      const std::string& boring) {
+  borlex::OpenAccount& account = borlex::CurrentOpenAccount();
+  auto name = [&](char record, const char* field, const std::string& value, const std::string& depth) {
+    account.Add(kAccountSoundingValueNotPlotted, ItemOf(boring, record, field, borlex::TrimBlanks(value), depth));
+  };
+  auto notNumber = [](const std::string& cell) {
+    return borlex::ReadNumberText(cell) == borlex::NumberRead::NotNumber;
+  };
+  for (int i = 1; i <= t.o.RowLimit() && StartsNumeric(t.o(i, kCoreDepthColumn)); ++i) {
+    if (notNumber(t.o(i, 2))) name('o', "最大コア長", t.o(i, 2), t.o(i, kCoreDepthColumn));
+    if (notNumber(t.o(i, kCoreValueColumn))) name('o', "RQD", t.o(i, kCoreValueColumn), t.o(i, kCoreDepthColumn));
+  }
+  static const struct {
+    int column;
+    const char* field;
+  } kLugeonValues[] = {{kLugeonValueColumn, "ルジオン値"}, {5, "圧力開始点"}, {6, "注入量開始点"},
+                       {kLugeonPressureScaleColumn, "圧力最大スケール"}, {kLugeonFlowScaleColumn, "注入量最大スケール"}};
+  for (int i = 1; i <= borlex::kLugeonRows && StartsNumeric(t.P(i, kLugeonTopColumn)) &&
+                  StartsNumeric(t.P(i, kLugeonBottomColumn));
+       ++i) {
+    const std::string& depth = t.P(i, kLugeonTopColumn);
+    for (const auto& v : kLugeonValues)
+      if (notNumber(t.P(i, v.column))) name('P', v.field, t.P(i, v.column), depth);
+    // The detail values' pairs are plotted up to the first with a field that
+    // is no number.
+    std::string p, q;
+    for (int k = 0; k < kLugeonDetailPairs; ++k) {
+      borlex::GetCsvField(p, t.P(i, kLugeonDetailColumn), 2 * k + 1);
+      borlex::GetCsvField(q, t.P(i, kLugeonDetailColumn), 2 * k + 2);
+      if (!borlex::HasNumber(borlex::ReadNumberText(p)) || !borlex::HasNumber(borlex::ReadNumberText(q))) {
+        if (notNumber(p) || notNumber(q)) name('P', "有効圧力・注入量", notNumber(p) ? p : q, depth);
+        break;
+      }
+    }
+  }
+  // A tracer logging's values, a curve each, on its logarithmic graph.
+  for (int i = 1; i <= borlex::kTracerRows && StartsNumeric(t.r(i, kTracerDepthColumn)); ++i) {
+    std::string value;
+    for (int k = 1; k <= kTracerCurves && borlex::GetCsvField(value, t.r(i, kTracerValuesColumn), k) == 1; ++k)
+      if (notNumber(value)) name('r', "測定値", value, t.r(i, kTracerDepthColumn));
+  }
+  for (int i = 1; i <= borlex::kSptRows && StartsNumeric(t.C(i, kSptDepthColumn)); ++i) {
+    const std::string& cell = t.C(i, kSptFirstTenColumn);
+    if (totalsFromIntervals && borlex::ReadTestCount(t.C(i, kSptBlowsColumn)).kind == borlex::TestCountKind::Empty)
+      continue;
+    double value = 0;
+    if (!QuGraphValue(cell, value) && borlex::ReadTestCount(cell).kind == borlex::TestCountKind::NotCount)
+      name('C', "打撃回数 0-10cm", cell, t.C(i, kSptDepthColumn));
+  }
 }
 
 }  // namespace
+
+bool QuGraphValue(const std::string& cell, double& value) {
+  if (borlex::HasNumber(borlex::ReadNumberText(cell, &value))) return true;
+  const borlex::TestCount count = borlex::ReadTestCount(cell);
+  if (count.kind != borlex::TestCountKind::Count) return false;
+  value = count.blows;
+  return true;
+}
 
 void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring) {
   const bool totalsFromIntervals = sourceKind == kSourceTpj || sourceKind == kSourceGtj;

@@ -30,6 +30,11 @@ inline constexpr const char* kAccountDepthNotDrawn = "深度として読めな�
 inline constexpr const char* kAccountLevelNotPlotted =
     "数値として読めない水位があるため, 水位図に図示しない観測があります(値は書かれたまま描きます).";
 
+// The value a qu graph plots of its cell: a number, or the blows of a count
+// ("10/5" plots 10); false for an empty cell and for a text neither rule
+// reads (named after the open).
+bool QuGraphValue(const std::string& cell, double& value);
+
 // Enters each such value of t, by record, field, value and depth; boring, when
 // given, names the boring of a cross section first. sourceKind is the kind of
 // the log t was read from: only the logs whose totals are the sums of their

@@ -209,6 +209,8 @@ TEST(ReadCellNumber, ReadsTheWholeCell) {
       {"", 0},         {"12.5m", 0},       {"1O", 0},         {"nan", 0},  {"1e999", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadCellNumber(c.text), c.value) << c.text;
+}
+
 TEST(SameNumberText, NumbersWithinToleranceTextsAsThemselves) {
   const struct {
     const char *a, *b;

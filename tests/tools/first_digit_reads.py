@@ -13,10 +13,8 @@ plat::ParseNumber), may stand only:
   - in the rules' files and the helpers' own definitions (RULE_FILES);
   - at the places listed in ON_PURPOSE (calls and helpers together), each
     with the reason it reads by first digits and is no field of a log or a
-    delivery file;
-  - in the files of NOT_YET_MOVED, at most as often as listed there. That
-    list is a debt, not a permission: it may only shrink. A file whose uses
-    fell below its number is reported so that the number is lowered.
+    delivery file; a place whose uses fell below its number is reported so
+    that the number is lowered.
 Any other use fails the check, with its file and line.
 """
 import os
@@ -49,40 +47,6 @@ ON_PURPOSE = {
                                "number as those files always were; no field of a log or a delivery file"),
 }
 
-# file -> uses of ParseInt/ParseNumber not yet moved onto the rules. Only shrinks.
-NOT_YET_MOVED = {
-    "dravix/draw/graphs/graph_blow_count.cpp": 3,
-    "dravix/draw/graphs/graph_core.cpp": 10,
-    "dravix/draw/graphs/graph_lugeon.cpp": 5,
-    "dravix/draw/graphs/graph_qu.cpp": 2,
-    "dravix/draw/graphs/graph_swedish.cpp": 1,
-    "dravix/draw/styled/column_headings.cpp": 4,
-    "dravix/draw/styled/dials.cpp": 3,
-    "dravix/draw/styled/graph_grids.cpp": 2,
-    "dravix/draw/styled/graph_legend.cpp": 3,
-    "dravix/draw/styled/graph_scale_labels.cpp": 2,
-    "dravix/draw/styled/header_band.cpp": 2,
-    "dravix/draw/styled/style_column.cpp": 1,
-    "dravix/draw/styled/style_items.cpp": 8,
-    "dravix/draw/styled/styled_log.cpp": 1,
-    "dravix/draw/styled/styled_log_drawers.h": 1,
-    "dravix/draw/styled/title_block.cpp": 6,
-    "dravix/draw/styled_columns/classification_column.cpp": 4,
-    "dravix/draw/styled_columns/depth_columns.cpp": 2,
-    "dravix/draw/styled_columns/geology_names.cpp": 7,
-    "dravix/draw/styled_columns/hole_drilling_columns.cpp": 4,
-    "dravix/draw/styled_columns/interval_columns.cpp": 7,
-    "dravix/draw/styled_columns/n_value_plot.cpp": 3,
-    "dravix/draw/styled_columns/note_text_depth.cpp": 2,
-    "dravix/draw/styled_columns/paired_columns.cpp": 4,
-    "dravix/draw/styled_columns/spt_column.cpp": 2,
-    "dravix/draw/styled_columns/styled_in_situ_samples.cpp": 2,
-    "dravix/draw/styled_columns/styled_lugeon.cpp": 1,
-    "dravix/draw/styled_columns/styled_tracer.cpp": 2,
-    "dravix/draw/styled_columns/styled_water_levels.cpp": 2,
-    "dravix/draw/styled_columns/styled_well.cpp": 2,
-}
-
 
 def strip_comments(text):
     text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
@@ -111,14 +75,14 @@ def main():
                 on_purpose = ON_PURPOSE.get(rel, (0, ""))[0]
                 if len(calls) > on_purpose:
                     failures += [f"{rel}:{n}: {c} reads a text by its first digits" for n, c in calls]
-                allowed = NOT_YET_MOVED.get(rel, 0) + max(on_purpose - len(calls), 0)
+                allowed = max(on_purpose - len(calls), 0)
                 if len(helpers) > allowed:
                     failures += [f"{rel}:{n}: {c} reads a text by its first digits "
                                  f"({len(helpers)} in the file, {allowed} listed)" for n, c in helpers]
-                elif len(helpers) < allowed:
-                    stale.append(f"{rel}: {len(helpers)} uses left, {allowed} listed: lower the number")
+                elif len(calls) + len(helpers) < on_purpose:
+                    stale.append(f"{rel}: {len(calls) + len(helpers)} uses left, {on_purpose} listed: lower the number")
                 seen[rel] = True
-    for rel in NOT_YET_MOVED:
+    for rel in ON_PURPOSE:
         if rel not in seen:
             stale.append(f"{rel}: listed but gone: remove it")
     for f in failures:

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "common/test_count.h"
 #include "dravix/draw/graph_area.h"
@@ -46,7 +47,7 @@ std::string FormatCount(const borlex::TestCount& count) {
 
 // The log's depth as the frame is drawn to it, 0 when the header has none.
 double LogBottom(const LogTables& tables) {
-  const double d = plat::ParseNumber(tables.SectionHeader[kHeaderDepth]);
+  const double d = borlex::ReadCellNumber(tables.SectionHeader[kHeaderDepth]);
   return std::isfinite(d) && d > 0 ? d : 0.0;
 }
 
@@ -114,7 +115,7 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
   bool startsLine = true;
   double prevX = 0, prevMid = 0, prevN = 0, prevDepth = 0;
   for (int row = 1; row <= t.lastRow && StartsNumeric(t.table(row, 1)); ++row) {
-    const double depth = plat::ParseNumber(t.table(row, 1));
+    const double depth = borlex::ReadCellNumber(t.table(row, 1));
     const std::string& blows = t.table(row, 2);
     const borlex::TestCount count = t.read(blows);
     const bool plotted = count.HasN() || count.BeyondScale() || count.kind == borlex::TestCountKind::SelfSinking;
@@ -150,7 +151,7 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
 
     bool breaks = false;
     if (swedishFile != 1) {
-      const int flag = plat::ParseInt(t.table(row, t.breakColumn));
+      const int flag = borlex::ReadCellInteger(t.table(row, t.breakColumn));
       breaks = t.breakOnAnyPositive ? flag > 0 : flag == 1;
     }
     if (!startsLine && !breaks) {

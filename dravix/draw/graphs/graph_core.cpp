@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graphs/graph_drawers.h"
 #include "dravix/draw/sheet_transform.h"
@@ -21,6 +22,12 @@ constexpr int kCoreAtDepth = 0x2;     // the point stands at the row's depth
 constexpr int kCoreNewLine = 0x4;     // the line starts again
 constexpr double kFirstRowSpan = 1.0;  // metres above the first row's depth
 
+// A row's value by the number rule. A text that is no number ("12x") is no
+// value, as an empty cell is, and is named after the open.
+bool CellValue(const std::string& cell, double& value) {
+  return borlex::HasNumber(borlex::ReadNumberText(cell, &value));
+}
+
 }  // namespace
 
 EntityHandle DrawRqdGraph(plat::fs::FileWriter& out, const LogTables& t, const SheetTransform& sheet,
@@ -33,16 +40,17 @@ EntityHandle DrawRqdGraph(plat::fs::FileWriter& out, const LogTables& t, const S
   const double labelShift = sheet.ScaleToSheetX(0.4 * height) * (area->reversed ? -1 : 1);
   double prevX = area->start;
   for (int row = 1; row <= o.RowLimit() && StartsNumeric(o(row, kCoreDepthColumn)); ++row) {
-    const double depth = plat::ParseNumber(o(row, kCoreDepthColumn));
-    const double top = row == 1 ? depth - kFirstRowSpan : plat::ParseNumber(o(row - 1, kCoreDepthColumn));
-    if (!StartsNumeric(o(row, kCoreValueColumn))) {
+    const double depth = borlex::ReadCellNumber(o(row, kCoreDepthColumn));
+    const double top = row == 1 ? depth - kFirstRowSpan : borlex::ReadCellNumber(o(row - 1, kCoreDepthColumn));
+    double v = 0;
+    if (!CellValue(o(row, kCoreValueColumn), v)) {
       prevX = area->start;  // no value: the next row starts from the edge
       continue;
     }
-    const int flags = plat::ParseInt(o(row, kCoreFlagsColumn));
+    const int flags = borlex::ReadCellInteger(o(row, kCoreFlagsColumn));
     if (flags & kRqdRestart) prevX = area->start;
-    const int value = plat::ParseInt(o(row, kCoreValueColumn));
-    const double x = area->At(plat::ParseNumber(o(row, kCoreValueColumn)));
+    const int value = borlex::ReadCellInteger(o(row, kCoreValueColumn));
+    const double x = area->At(v);
     const double yTop = sheet.LevelToSheetY(top);
     const double yBottom = sheet.LevelToSheetY(depth);
     handle = PutLine(out, lineLayer, handle, prevX, yTop, x, yTop);
@@ -72,19 +80,20 @@ EntityHandle DrawCoreLengthGraph(plat::fs::FileWriter& out, const LogTables& t, 
   bool startsLine = true;
   double prevX = 0, prevY = 0;
   for (int row = 1; row <= o.RowLimit() && StartsNumeric(o(row, kCoreDepthColumn)); ++row) {
-    const double depth = plat::ParseNumber(o(row, kCoreDepthColumn));
-    const double top = row == 1 ? depth - kFirstRowSpan : plat::ParseNumber(o(row - 1, kCoreDepthColumn));
-    if (!StartsNumeric(o(row, 2))) {
+    const double depth = borlex::ReadCellNumber(o(row, kCoreDepthColumn));
+    const double top = row == 1 ? depth - kFirstRowSpan : borlex::ReadCellNumber(o(row - 1, kCoreDepthColumn));
+    double v = 0;
+    if (!CellValue(o(row, 2), v)) {
       startsLine = true;
       continue;
     }
-    const int flags = plat::ParseInt(o(row, kCoreFlagsColumn));
-    const double x = area->At(plat::ParseNumber(o(row, 2)));
+    const int flags = borlex::ReadCellInteger(o(row, kCoreFlagsColumn));
+    const double x = area->At(v);
     const double y = sheet.LevelToSheetY(flags & kCoreAtDepth ? depth : (top + depth) / 2);
     if (!startsLine && !(flags & kCoreNewLine)) handle = PutLine(out, lineLayer, handle, prevX, prevY, x, y);
     if (label) {
       // Centred over its point, kept within the graph's edges.
-      const std::string text = plat::Format("%d", plat::ParseInt(o(row, 2)));
+      const std::string text = plat::Format("%d", borlex::ReadCellInteger(o(row, 2)));
       const double h = sheet.ScaleToSheetY(1.6), half = TextWidth(text, h, 0.5) / 2;
       const double low = std::min(area->start, area->end) + half, high = std::max(area->start, area->end) - half;
       const double at = low <= high ? std::clamp(x, low, high) : x;

@@ -1,4 +1,5 @@
 // The Lugeon bars of BoringTable_P.
+#include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graphs/graph_drawers.h"
 #include "dravix/draw/sheet_transform.h"
@@ -28,10 +29,13 @@ EntityHandle DrawLugeonGraph(plat::fs::FileWriter& out, const LogTables& t, cons
        row <= kLugeonRows && StartsNumeric(p(row, kLugeonTopColumn)) && StartsNumeric(p(row, kLugeonBottomColumn));
        ++row) {
     const std::string& value = p(row, kLugeonValueColumn);
-    if (!StartsNumeric(value)) continue;
-    const double top = plat::ParseNumber(p(row, kLugeonTopColumn));
-    const double bottom = plat::ParseNumber(p(row, kLugeonBottomColumn));
-    const double x = area->At(plat::ParseNumber(value));
+    // A value the number rule does not read ("12x") draws no bar, as an
+    // empty one; it is named after the open.
+    double v = 0;
+    if (!borlex::HasNumber(borlex::ReadNumberText(value, &v))) continue;
+    const double top = borlex::ReadCellNumber(p(row, kLugeonTopColumn));
+    const double bottom = borlex::ReadCellNumber(p(row, kLugeonBottomColumn));
+    const double x = area->At(v);
     const double yTop = sheet.LevelToSheetY(top);
     const double yBottom = sheet.LevelToSheetY(bottom);
     handle = PutLine(out, lineLayer, handle, area->start, yBottom, area->start, yTop);
@@ -39,10 +43,10 @@ EntityHandle DrawLugeonGraph(plat::fs::FileWriter& out, const LogTables& t, cons
     handle = PutLine(out, lineLayer, handle, x, yBottom, x, yTop);
     handle = PutLine(out, lineLayer, handle, area->start, yBottom, x, yBottom);
 
-    const std::string label = value + (plat::ParseInt(p(row, kLugeonFlagsColumn)) & kAtLeast ? "以上" : "");
+    const std::string label = value + (borlex::ReadCellInteger(p(row, kLugeonFlagsColumn)) & kAtLeast ? "以上" : "");
     double at = x + sheet.ScaleToSheetX(area->reversed ? -0.6 : 0.6);
     int align = area->reversed ? kAlignRight : kAlignLeft;
-    if (plat::ParseInt(value) > kLabelInsideAbove) {
+    if (borlex::ReadCellInteger(value) > kLabelInsideAbove) {
       at = (area->start + x) / 2;
       align = kAlignCentre;
     }

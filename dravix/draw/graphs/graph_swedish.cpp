@@ -1,6 +1,7 @@
 // The Swedish weight sounding graph on its composite scale.
 #include <cmath>
 
+#include "common/number_text.h"
 #include "common/test_count.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graphs/graph_drawers.h"
@@ -54,7 +55,7 @@ EntityHandle DrawSwedishGraph(plat::fs::FileWriter& out, const LogTables& t, con
        row <= kSoundingRows && (!c(row, kSoundingDepthColumn).empty() || !c(row, kSoundingValueColumn).empty());
        ++row) {
     if (c(row, kSoundingDepthColumn).empty()) continue;
-    const double depth = plat::ParseNumber(c(row, kSoundingDepthColumn));
+    const double depth = borlex::ReadCellNumber(c(row, kSoundingDepthColumn));
     // A row without a value, or with one the number rule does not read (named
     // after the open), is invalid data: no step, and the gap mode says where
     // the next interval starts.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/number_text.h"
 #include "dravix/draw/styled/graph_legend.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_items.h"
@@ -47,7 +48,7 @@ static_assert(sizeof kHeadingOrder / sizeof kHeadingOrder[0] == 89);
 // line outside the band is read.
 double HeaderPositionY(const StyledLogState& state, const std::string& position, int above12) {
   const auto& lines = state.headerRowLines;
-  const double p = plat::ParseNumber(position);
+  const double p = borlex::ReadCellNumber(position);
   const int whole = plat::SaturateToInt(p);
   int a = whole;
   if (a > kHeaderRows) a = above12;
@@ -134,7 +135,7 @@ struct Heading {
     if (row >= 1) {
       if (row > kLegendRows || kind < 1 || kind > 4) return;
       const std::size_t next = plat::FindChar(text, '@', at + 2);
-      int count = next == std::string::npos ? 0 : plat::ParseInt(std::string_view(text).substr(next + 1));
+      int count = next == std::string::npos ? 0 : borlex::ReadCellInteger(std::string_view(text).substr(next + 1));
       if (count < 1 || count > kMaxLegendEntries) count = kMaxLegendEntries;
       Legend(kind, row, count, yA, yB);
       return;
@@ -201,7 +202,7 @@ EntityHandle DrawColumnHeading(plat::fs::FileWriter& out, const LogTables& table
   const TextTable& style = tables.StyleItemTable;
   int e = r;
   if (code % 100 == 0) {
-    const int span = plat::ParseInt(style(r, kStyleSpanColumn));
+    const int span = StyleCellInteger(style(r, kStyleSpanColumn));
     if (span > kStyleEdges) return handle;
     if (span > 0) e = r + span;  // a span below 0 keeps the item's own column
   }
@@ -218,7 +219,7 @@ EntityHandle DrawColumnHeading(plat::fs::FileWriter& out, const LogTables& table
     const int c = 3 + 4 * k;
     const double yA = HeaderPositionY(state, style(r, c + 2), 1) - 0.96;
     const double yB = HeaderPositionY(state, style(r, c + 3), kHeaderRows) - 0.96;
-    heading.Line(style(r, c), plat::ParseInt(style(r, c + 1)), yA, yB);
+    heading.Line(style(r, c), StyleCellInteger(style(r, c + 1)), yA, yB);
   }
   if (code >= 1031 && code <= 1036) state.classificationHeadingDrawn = 1;
   return heading.handle;

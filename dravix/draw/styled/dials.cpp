@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/sheet_transform.h"
 #include "platform/text.h"
@@ -49,6 +50,10 @@ std::string ValueText(const std::string& value) { return plat::CutAtCharBoundary
 
 bool Numeric(const std::string& value) { return borlex::IsNumericText(value) >= 1; }
 
+// The angle the arrow points by: the value by the number rule. A text that
+// starts like a number but is none ("12x") keeps its text and draws no arrow.
+bool Angle(const std::string& value, double& v) { return borlex::HasNumber(borlex::ReadNumberText(value, &v)); }
+
 }  // namespace
 
 double DegreesToRadians(double degrees) {
@@ -86,10 +91,11 @@ EntityHandle DrawHoleAngleCell(plat::fs::FileWriter& out, const SheetTransform& 
   d.Line(xa, yc, xa + 1.2 * r, yc);
   d.Arc(xa, yc, r, 270.0, 90.0);
   if (Numeric(value)) {
-    const double v = plat::ParseNumber(value);
-    if (v >= -0.1 && v <= 180.1) {
+    double v = 0;
+    const bool angle = Angle(value, v);
+    if (!angle || (v >= -0.1 && v <= 180.1)) {
       d.Text(sheet.ToSheetX(xa + r), yc - r, 2.0, ValueText(value), 0);
-      d.Arrow(xa, yc, v - 90, r);
+      if (angle) d.Arrow(xa, yc, v - 90, r);
     }
   }
   return d.handle;
@@ -117,9 +123,9 @@ EntityHandle DrawAzimuthCell(plat::fs::FileWriter& out, const SheetTransform& sh
   d.Line(xc - 1.2 * r, yc, xc + 1.2 * r, yc);
   d.Circle(xc, yc, r);
   if (Numeric(value)) {
-    const double v = plat::ParseNumber(value);
     d.Text(xw, yn, 2.0, ValueText(value));
-    if (v >= -0.1 && v <= 360.1) d.Arrow(xc, yc, 360 - v + 90, r);
+    double v = 0;
+    if (Angle(value, v) && v >= -0.1 && v <= 360.1) d.Arrow(xc, yc, 360 - v + 90, r);
   }
   return d.handle;
 }
@@ -142,9 +148,9 @@ EntityHandle DrawQuarterAngleCell(plat::fs::FileWriter& out, const SheetTransfor
   d.Line(xc, yc, xc + 1.2 * r, yc);
   d.Arc(xc, yc, r, 270.0, 0.0);
   if (Numeric(value)) {
-    const double v = plat::ParseNumber(value);
     d.Text(sheet.ToSheetX(xc + 1.2 * r), yc - r, 2.0, ValueText(value));
-    if (v >= -0.1 && v <= 90.1) d.Arrow(xc, yc, 360 - v, r);
+    double v = 0;
+    if (Angle(value, v) && v >= -0.1 && v <= 90.1) d.Arrow(xc, yc, 360 - v, r);
   }
   return d.handle;
 }

@@ -3,6 +3,7 @@
 // range in title cells 71 and 72; each with a line across at every metre.
 #include <string>
 
+#include "common/number_text.h"
 #include "dravix/draw/styled/log_scale.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_column.h"
@@ -39,7 +40,7 @@ EntityHandle MetreLines(plat::fs::FileWriter& out, const SheetTransform& sheet, 
 }
 
 double LogRangeEnd(const std::string& cell, double fallback) {
-  const double v = plat::ParseNumber(cell);
+  const double v = borlex::ReadCellNumber(cell);
   return v > kTiny ? v : fallback;
 }
 
@@ -49,7 +50,7 @@ DRAVIX_STYLED_DRAWER(DrawGraphGrid) {
   double left = 0.0, right = 0.0;
   if (!GridColumn(tables, state, rowOrCode, left, right)) return handle;
   const NValueGraphScale scale = NValueGraphScaleOfSettings();
-  int width = plat::ParseInt(tables.StyleItemTable(FindStyleItem(tables, rowOrCode), kStyleWidthColumn));
+  int width = StyleCellInteger(tables.StyleItemTable(FindStyleItem(tables, rowOrCode), kStyleWidthColumn));
   if (width < 1) width = 50;
   const double unit = static_cast<double>(width) / scale.maximum;
   const double top = sheet.LevelToSheetY(values.top), bottom = sheet.LevelToSheetY(values.bottom);

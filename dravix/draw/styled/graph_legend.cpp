@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
@@ -38,6 +39,18 @@ bool SampleRest(const std::string& entry, std::string& rest) {
   return false;
 }
 
+// A percentage of a sample: the sign and digits at the start of text (the
+// "%" or the keyword follows them), read by the number rule; 0 where no
+// digit stands there.
+int LeadingInteger(const std::string& text) {
+  std::size_t from = 0;
+  while (from < text.size() && (text[from] == ' ' || text[from] == '\t')) ++from;
+  std::size_t end = from;
+  if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  return borlex::ReadCellInteger(std::string_view(text).substr(from, end - from));
+}
+
 // The start and end of the sample's line in per cent of the box width.
 void Percentages(const std::string& rest, int& start, int& end) {
   if (!StartsNumeric(rest)) {
@@ -45,13 +58,13 @@ void Percentages(const std::string& rest, int& start, int& end) {
     end = 99;
     return;
   }
-  start = plat::ParseInt(rest);
+  start = LeadingInteger(rest);
   const std::size_t p = plat::FindChar(rest, '%');
   if (p == std::string::npos) {
     end = start < 0 ? 100 : 100 - start;  // above 100 is pulled in below anyway
   } else {
     const std::string after = rest.substr(p + 1);
-    end = StartsNumeric(after) ? plat::ParseInt(after) : 99;
+    end = StartsNumeric(after) ? LeadingInteger(after) : 99;
   }
   if (start < 0) start = 0;
   if (start > 99) start = 99;
@@ -113,7 +126,8 @@ EntityHandle DrawGraphLegend(std::string& caption, plat::fs::FileWriter& out, co
   const double ym = (y1 + y2) / 2, xm = (x1 + x2) / 2, w = x2 - x1;
   const double xs = x1 + start * w * 0.01, xe = x1 + end * w * 0.01;
   const std::string& cell80 = tables.Z[kTitleTracerChoice];
-  const int choice = StartsNumeric(cell80) ? plat::ParseInt(cell80) : -1;
+  // A choice the number rule does not read marks neither character.
+  const int choice = borlex::HasNumber(borlex::ReadNumberText(cell80)) ? borlex::ReadCellInteger(cell80) : -1;
   auto line = [&](double ax, double ay, double bx, double by) {
     out.Write(DxfLine(lineLayer, handle++, ax, ay, bx, by));
   };

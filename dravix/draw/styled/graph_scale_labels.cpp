@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/number_text.h"
 #include "dravix/draw/styled/log_scale.h"
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_grid_kit.h"
@@ -104,8 +105,9 @@ DRAVIX_STYLED_DRAWER(DrawGraphScaleLabels) {
   write();
   if (StyledColumnEdges(state, FindStyleItem(tables, 3501), left, right)) {
     const LogTables& t = tables;
-    handle = DrawLogScaleLabels(out, handle, textLayer, left, right, y, y, plat::ParseNumber(t.Z[kTitleLogGraphLow]),
-                                plat::ParseNumber(t.Z[kTitleLogGraphHigh]), 1.2);
+    handle = DrawLogScaleLabels(out, handle, textLayer, left, right, y, y,
+                                borlex::ReadCellNumber(t.Z[kTitleLogGraphLow]),
+                                borlex::ReadCellNumber(t.Z[kTitleLogGraphHigh]), 1.2);
   }
   return handle;
 }

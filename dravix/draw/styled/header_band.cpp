@@ -4,6 +4,7 @@
 // per 100 mm.
 #include <string>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_grid_kit.h"
@@ -47,9 +48,9 @@ DRAVIX_STYLED_DRAWER(DrawHeaderBandLines) {
   int openGroup = 0;  // the group whose heading spans the columns up to groupEnd
   for (int k = 1; k <= n; ++k) {
     double top = y[1];
-    const int code = plat::ParseInt(style(k, kStyleCodeColumn));
+    const int code = StyleCellInteger(style(k, kStyleCodeColumn));
     if (IsGroupCode(code)) {
-      const int span = plat::ParseInt(style(k, kStyleSpanColumn));
+      const int span = StyleCellInteger(style(k, kStyleSpanColumn));
       // A span past every edge ends no column; kept there so k + span
       // cannot overflow.
       groupEnd = span > kStyleEdges ? kStyleEdges : k + span;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/number_text.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_items.h"
@@ -50,7 +51,7 @@ ColumnPen::ColumnPen(plat::fs::FileWriter& writer, const LogTables& logTables, c
     : out(writer), tables(logTables), sheet(transform), state(run), row(styleRow), handle(first), textLayer(texts),
       lineLayer(lines), height(textHeight), column(StyleColumnOfRow(logTables, run, styleRow)) {}
 
-int ColumnPen::WidthValue() const { return plat::ParseInt(tables.StyleItemTable(row, kStyleWidthColumn)); }
+int ColumnPen::WidthValue() const { return StyleCellInteger(tables.StyleItemTable(row, kStyleWidthColumn)); }
 
 int ColumnPen::BoxStrips() const {
   const int width = WidthValue();

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "common/test_count.h"
 #include "dravix/log_cells.h"
@@ -59,16 +60,19 @@ void EndList(LabelList& list) {
 const std::array<const char*, 6> kRdLabelTexts = {"rd1", "rd2", "rd3", "rd4", "rd5", ""};
 const std::array<const char*, 6> kRcLabelTexts = {"rc1", "rc2", "rc3", "rc4", "rc5", "rc5"};
 
+int StyleCellInteger(const std::string& text) { return plat::SaturateToInt(borlex::ReadCellNumber(text)); }
+
 int FindStyleItem(const LogTables& tables, int code) {
   const TextTable& style = tables.StyleItemTable;
   for (int row = 1; row <= kStyleRowsLooked; ++row)
-    if (StartsNumeric(style(row, kStyleCodeColumn)) && plat::ParseInt(style(row, kStyleCodeColumn)) == code) return row;
+    if (StartsNumeric(style(row, kStyleCodeColumn)) && StyleCellInteger(style(row, kStyleCodeColumn)) == code)
+      return row;
   return 0;
 }
 
 int StyleItemAlignCode(const LogTables& tables, int row) {
   if (row < 1 || row > kStyleRowsLooked) return 0;
-  return plat::ParseInt(tables.StyleItemTable(row, 20));
+  return StyleCellInteger(tables.StyleItemTable(row, 20));
 }
 
 int AlignKindOfCode(int code) {
@@ -101,7 +105,7 @@ int BuildStyleColumnEdges(const LogTables& tables, StyledLogState& s) {
   int n = 0;
   for (int row = 1; row <= kStyleRowsLooked && row < kStyleEdges; ++row) {
     if (!StartsNumeric(style(row, kStyleWidthColumn))) break;
-    x += plat::ParseNumber(style(row, kStyleWidthColumn));
+    x += borlex::ReadCellNumber(style(row, kStyleWidthColumn));
     s.edges[row] = x;
     n = row;
   }
@@ -112,7 +116,9 @@ std::string FormatByPrecision(const std::string& text, int precision) {
   if (text.empty()) return {};
   static const char* const kFormats[] = {"%g", "%.0f", "%.1f", "%.2f"};
   if (precision < 0 || precision > 3) return {};
-  return FormatReal(kFormats[precision], plat::ParseNumber(text));
+  double value = 0;
+  if (!borlex::HasNumber(borlex::ReadNumberText(text, &value))) return borlex::TrimBlanks(text);
+  return FormatReal(kFormats[precision], value);
 }
 
 int FormatLevel(std::string& out, double depth, double elevation, double angle, int mode, const char* format) {
@@ -159,7 +165,7 @@ int BuildRdRcLabelLists(const LogTables& t, StyledLogState& s, int layerRows, in
     if (t.A(i, kGeologyNameColumn).empty()) continue;
     named[i] = true;
     lastNamed = i;
-    flags[i] = LabelFlagOfCode(plat::ParseNumber(t.A(i, kGeologyCodeColumn)));
+    flags[i] = LabelFlagOfCode(borlex::ReadCellNumber(t.A(i, kGeologyCodeColumn)));
   }
   ResetList(s.rd);
   ResetList(s.rc);
@@ -179,14 +185,14 @@ int BuildRdRcLabelLists(const LogTables& t, StyledLogState& s, int layerRows, in
     const borlex::TestCount count = borlex::ReadTestCount(blows);
     const bool selfSinking = count.kind == borlex::TestCountKind::SelfSinking;
     if (!StartsNumeric(top) || (!count.HasN() && !count.BeyondScale() && !selfSinking)) continue;
-    tests.push_back({plat::ParseNumber(top) + borlex::TestPenetration(count, 30) * 0.01 * 0.5,
+    tests.push_back({borlex::ReadCellNumber(top) + borlex::TestPenetration(count, 30) * 0.01 * 0.5,
                      count.BeyondScale() ? std::numeric_limits<double>::infinity() : borlex::TestNValue(count, 30)});
   }
 
   for (int i = 1; i <= std::min(lastNamed, rows); ++i) {
     if (!named[i]) continue;
-    const double top = i > 1 ? plat::ParseNumber(t.A(i - 1, kGeologyDepthColumn)) : 0.0;
-    const double bottom = plat::ParseNumber(t.A(i, kGeologyDepthColumn));
+    const double top = i > 1 ? borlex::ReadCellNumber(t.A(i - 1, kGeologyDepthColumn)) : 0.0;
+    const double bottom = borlex::ReadCellNumber(t.A(i, kGeologyDepthColumn));
     int rdClass = -1;
     int rcClass = -1;
     for (const Test& test : tests) {

@@ -46,6 +46,10 @@ constexpr double kTitleBlockColumnWidth = (275.0 - 86.0) * 0.25;
 
 // The first style row 1..50 whose code (column 1) is code; 0 when none.
 int FindStyleItem(const LogTables& tables, int code);
+// A style item's whole-number cell (a code, a width, a span, an alignment)
+// read by the number rule: its whole part, held within int (a width beyond
+// any sheet stays beyond it); 0 for an empty cell or a text that is no number.
+int StyleCellInteger(const std::string& text);
 // Column 20 of the row as an integer; 0 outside rows 1..50.
 int StyleItemAlignCode(const LogTables& tables, int row);
 // 0 left (codes 1, 4, 7, 21, 22, 23, 88), 2 right (3, 6, 9), else 1 centre;
@@ -57,8 +61,9 @@ double TextAnchorX(int kind, double left, double right);
 // The state's edges: edge 0 = 5.0, then one edge per leading style row with
 // a numeric width; returns that row count.
 int BuildStyleColumnEdges(const LogTables& tables, StyledLogState& state);
-// The text as a real by precision 0 "%g", 1 "%.0f", 2 "%.1f", 3 "%.2f";
-// "" for an empty text or another precision.
+// The text as a real by precision 0 "%g", 1 "%.0f", 2 "%.1f", 3 "%.2f"
+// (read by the number rule; a text that is no number as typed, outer blanks
+// aside); "" for an empty text or another precision.
 std::string FormatByPrecision(const std::string& text, int precision);
 // Mode 1: the level of depth below a ground elevation on a hole at angle
 // degrees (0 straight down) into out by format, returning 1; nothing and 0

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/geology_column.h"
 #include "dravix/draw/sheet_transform.h"
@@ -167,11 +168,12 @@ StyledLogLayout ComputeStyledLogLayout(const LogTables& t) {
   l.v2 = Real(t.Z[89]) + 5.0;
   l.v3 = Real(t.Z[90]) + 5.0;
   l.v4 = 275.0 - Real(t.Z[88]);
-  l.elevation = borlex::IsNumericText(t.Z[kTitleCollarElevation], borlex::BangMark::Accepted) >= 1
-                    ? Real(t.Z[kTitleCollarElevation])
-                    : kNoLevel;
-  const double angle =
-      borlex::IsNumericText(t.Z[kTitleHoleAngle], borlex::BangMark::Accepted) >= 1 ? Real(t.Z[kTitleHoleAngle]) : 0.0;
+  // An elevation or angle the number rule does not read ("12x") is none: the
+  // title block writes its text as typed, and no level is computed from it.
+  double elevation = 0.0, angle = 0.0;
+  l.elevation = borlex::HasNumber(borlex::ReadNumberText(t.Z[kTitleCollarElevation], &elevation)) ? elevation
+                                                                                                   : kNoLevel;
+  if (!borlex::HasNumber(borlex::ReadNumberText(t.Z[kTitleHoleAngle], &angle))) angle = 0.0;
   l.angle = angle > 0.1 && angle <= 180.0 ? angle : 0.0;
   return l;
 }
@@ -260,7 +262,7 @@ void WriteStyledLogEntities(plat::fs::FileWriter& out, const LogTables& tables, 
     geologyRow = r;
     if (r <= n) {
       run.handle = DrawGeologyColumn(out, tables, sheet, layout.lineLayer, run.handle, e[r - 1], e[r],
-                                     plat::ParseInt(t.Z[kTitleGroupMode]));
+                                     borlex::ReadCellInteger(t.Z[kTitleGroupMode]));
       run.handle = DrawFaultZoneMarks(out, tables, sheet, layout.lineLayer, run.handle, e[r - 1], e[r]);
     }
     run.Call(DrawFaultZoneDepths, r, 0, 1.6);

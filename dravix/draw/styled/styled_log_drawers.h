@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "common/number_text.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/dxf/entity_writer.h"
@@ -30,8 +31,10 @@ struct StyledLogValues {
   int row1002 = 0;
 };
 
-// A cell of the log tables as a number, as every styled drawer reads one.
-inline double Real(const std::string& text) { return plat::ParseNumber(text); }
+// A cell of the log tables as a number, as every styled drawer reads one:
+// by the number rule, 0 for an empty cell or a text that is no number. A
+// drawer that writes a value's text keeps a text that is no number as typed.
+inline double Real(const std::string& text) { return borlex::ReadCellNumber(text); }
 
 using StyledDrawer = EntityHandle (*)(plat::fs::FileWriter& out, const LogTables& tables,
                                       const SheetTransform& sheet, StyledLogState& state, int rowOrCode,

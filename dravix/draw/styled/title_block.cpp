@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/styled/dials.h"
 #include "dravix/draw/sheet_transform.h"
@@ -20,11 +21,20 @@ bool Numeric(const std::string& text) { return borlex::IsNumericText(text) >= 1;
 
 constexpr double kCellInset = 0.5;  // a value ends this far before its cell's right line
 
-// One part of a date: "%d" and the unit for a number, else the first two
-// bytes and the unit.
+// One part of a date: "%d" and the unit for a number (by the number rule),
+// else the first two bytes as typed and the unit.
 std::string DatePart(const std::string& value, const char* unit) {
-  if (Numeric(value)) return plat::Format("%d", plat::SaturateToInt(plat::ParseNumber(value))) + unit;
+  double v = 0;
+  if (borlex::HasNumber(borlex::ReadNumberText(value, &v))) return plat::Format("%d", plat::SaturateToInt(v)) + unit;
   return plat::CutAtCharBoundary(value, 2) + unit;
+}
+
+// A length or level in "%6.2f m" when the number rule reads it; any other
+// text that starts like a number as typed, since it is no value to format.
+std::string Metres(const std::string& value) {
+  double v = 0;
+  if (borlex::HasNumber(borlex::ReadNumberText(value, &v))) return plat::Format("%6.2f m", v);
+  return borlex::TrimBlanks(value);
 }
 
 // The first count characters of text from character first (0-based).
@@ -88,7 +98,8 @@ struct Block {
 void FormatEraDate(std::string& out, const std::string& era, const std::string& year, const std::string& month,
                    const std::string& day) {
   out = era;
-  if (Numeric(year) && plat::SaturateToInt(plat::ParseNumber(year)) == 0) {
+  double y = 0;
+  if (borlex::HasNumber(borlex::ReadNumberText(year, &y)) && plat::SaturateToInt(y) == 0) {
     out += "元年";
   } else {
     out += DatePart(year, "年");
@@ -139,8 +150,8 @@ EntityHandle DrawTitleCellText(plat::fs::FileWriter& out, const std::string& lay
 EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, const LogTables& tables, const SheetTransform& sheet,
                                EntityHandle handle, const std::string& textLayer, const std::string& lineLayer) {
   const auto& z = tables.Z;
-  const double a = plat::ParseNumber(z[kTitleBlockLevelA]);
-  const double b = plat::ParseNumber(z[kTitleBlockLevelB]);
+  const double a = borlex::ReadCellNumber(z[kTitleBlockLevelA]);
+  const double b = borlex::ReadCellNumber(z[kTitleBlockLevelB]);
   double y[8];
   for (int k = 1; k <= 7; ++k) y[k] = sheet.LevelToSheetY(a + (k - 1) * (b - a) / 6);
   double q[5];
@@ -200,7 +211,7 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, const LogTables& table
   k.Label(6.2, 29.8, y[6] + 1, "孔口標高");
   k.Value(32.2, 48, (y[6] + y[5]) / 2, z[kTitleElevationCaption], 2.4);
   if (Numeric(z[kTitleCollarElevation]))
-    k.Value(32.2, 0, y[6] + 0.5, plat::Format("%6.2f m", plat::ParseNumber(z[kTitleCollarElevation])), 2.4, 48);
+    k.Value(32.2, 0, y[6] + 0.5, Metres(z[kTitleCollarElevation]), 2.4, 48);
   const struct {
     double x1, x2, top;
     const char* text;
@@ -214,7 +225,7 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, const LogTables& table
   k.Label(134.2, 147.8, y[7] + 1, "エンジン");
   k.Label(205.2, 217.8, y[7] + 1, "ポンプ");
   if (Numeric(z[kTitleDrilledLength]))
-    k.Value(31, 48, y[7] + 1, plat::Format("%6.2f m", plat::ParseNumber(z[kTitleDrilledLength])), 2.4);
+    k.Value(31, 48, y[7] + 1, Metres(z[kTitleDrilledLength]), 2.4);
   k.Value(150.2, 204, y[7] + 1, z[kTitleEngine]);
   k.Value(220.2, 275, y[7] + 1, z[kTitlePump]);
 

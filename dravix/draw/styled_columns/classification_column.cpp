@@ -1,5 +1,6 @@
 // The rock and core classification columns of the styled log, and the marks
 // of the classification depths in the depth and elevation columns.
+#include "common/number_text.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
@@ -35,8 +36,8 @@ void MarkClassificationDepths(ColumnPen& pen, int rows, const StyledLogValues& v
                                 c.left, c.right, c.anchor, d, d, pen.column.code, c.kind, 0, text);
   };
   for (int r = 1; r <= rows; ++r) {
-    const double d = plat::ParseNumber(t(r, kClassDepthColumn));
-    const int bits = plat::ParseInt(t(r, kFlagsColumn));
+    const double d = borlex::ReadCellNumber(t(r, kClassDepthColumn));
+    const int bits = borlex::ReadCellInteger(t(r, kFlagsColumn));
     const double y = sheet.LevelToSheetY(d);
     if (bits & kDepthLineBit) {
       if (levelColumn) pen.handle = PutLine(pen.out, pen.lineLayer, pen.handle, levels.left, y, levels.right, y);
@@ -73,9 +74,9 @@ DRAVIX_STYLED_DRAWER(DrawClassificationColumn) {
   for (int r = 1; r <= rows && !used; ++r) used = !t(r, variant).empty();
   double e = 0.0;
   for (int r = 1; r <= rows; ++r) {
-    const double d = plat::ParseNumber(t(r, kClassDepthColumn));
+    const double d = borlex::ReadCellNumber(t(r, kClassDepthColumn));
     const std::string& text = t(r, variant);
-    const bool flagged = (plat::ParseInt(t(r, kFlagsColumn)) & (1 << variant)) != 0;
+    const bool flagged = (borlex::ReadCellInteger(t(r, kFlagsColumn)) & (1 << variant)) != 0;
     const bool nextEmpty = r < rows && t(r + 1, variant).empty();
     if (used && !flagged && r < rows && text.empty() != nextEmpty) {
       // A change between a class and none.

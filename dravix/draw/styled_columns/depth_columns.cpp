@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/styled/column_text.h"
@@ -87,8 +88,8 @@ DRAVIX_STYLED_DRAWER(DrawDepthColumns) {
   double previous = 0.0;
   for (int i = 1;
        i <= kLayerRows && borlex::IsNumericText(t.A(i, kGeologyDepthColumn), borlex::BangMark::Accepted) >= 1; ++i) {
-    const double depth = plat::ParseNumber(t.A(i, kGeologyDepthColumn));
-    const int flags = plat::ParseInt(t.A(i, kGeologyFlagsColumn));
+    const double depth = borlex::ReadCellNumber(t.A(i, kGeologyDepthColumn));
+    const int flags = borlex::ReadCellInteger(t.A(i, kGeologyFlagsColumn));
     Boundary b;
     b.y = sheet.LevelToSheetY(depth);
     b.line = (flags & kLineBit) != 0;

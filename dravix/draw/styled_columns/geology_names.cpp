@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/geology_column.h"
 #include "dravix/draw/styled/column_text.h"
@@ -50,8 +51,8 @@ DRAVIX_STYLED_DRAWER(DrawGeologyNames) {
   const TextTable& a = tables.A;
   double upper = 0.0;
   for (int i = 1; i <= borlex::kGeologyRows && StartsNumeric(a(i, kGeologyDepthColumn)); ++i) {
-    const double depth = plat::ParseNumber(a(i, kGeologyDepthColumn));
-    const int flags = plat::ParseInt(a(i, kGeologyFlagsColumn));
+    const double depth = borlex::ReadCellNumber(a(i, kGeologyDepthColumn));
+    const int flags = borlex::ReadCellInteger(a(i, kGeologyFlagsColumn));
     // A row of a colour or class finer than the layers is a slice of the
     // layer below it: the layer's name stands within the whole layer, from
     // the boundary above its first slice, not in its last slice alone.
@@ -89,9 +90,10 @@ DRAVIX_STYLED_DRAWER(DrawFaultZoneDepths) {
   };
   const TextTable& v = tables.V;
   for (int i = 1; i <= kFaultZoneRows && StartsNumeric(v(i, kFaultTopColumn)); ++i) {
-    const double top = plat::ParseNumber(v(i, kFaultTopColumn));
-    const double bottom = StartsNumeric(v(i, kFaultBottomColumn)) ? plat::ParseNumber(v(i, kFaultBottomColumn)) : top;
-    const int flags = plat::ParseInt(v(i, 4));
+    const double top = borlex::ReadCellNumber(v(i, kFaultTopColumn));
+    const double bottom =
+        StartsNumeric(v(i, kFaultBottomColumn)) ? borlex::ReadCellNumber(v(i, kFaultBottomColumn)) : top;
+    const int flags = borlex::ReadCellInteger(v(i, 4));
     const struct {
       double depth;
       int lineBit, textBit;
@@ -124,8 +126,9 @@ DRAVIX_STYLED_DRAWER(DrawSlipSurfaceColumn) {
   const TextTable& v = tables.V;
   double end = 0.0;
   for (int i = 1; i <= kFaultZoneRows && StartsNumeric(v(i, kFaultTopColumn)); ++i) {
-    const double top = std::max(plat::ParseNumber(v(i, kFaultTopColumn)), end);
-    const double bottom = StartsNumeric(v(i, kFaultBottomColumn)) ? plat::ParseNumber(v(i, kFaultBottomColumn)) : top;
+    const double top = std::max(borlex::ReadCellNumber(v(i, kFaultTopColumn)), end);
+    const double bottom =
+        StartsNumeric(v(i, kFaultBottomColumn)) ? borlex::ReadCellNumber(v(i, kFaultBottomColumn)) : top;
     if (v(i, kFaultNatureColumn).empty()) continue;
     end = col.Text(top, std::max(top, bottom), -1, v(i, kFaultNatureColumn));
   }

@@ -1,6 +1,7 @@
 // The hole (diameter, wall, bit) and drilling record columns of the styled
 // log: one text column of the table per item, each row's boundary drawn when
 // the row flags a value in that column.
+#include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_items.h"
@@ -43,8 +44,8 @@ DRAVIX_STYLED_DRAWER(DrawHoleColumn) {
   const borlex::TextTable& t = tables.H;
   double e = 0.0;
   for (int r = 1; r <= borlex::kHoleRows && StartsNumeric(t(r, kHoleDepthColumn)); ++r) {
-    const double d = plat::ParseNumber(t(r, kHoleDepthColumn));
-    const int bits = plat::ParseInt(t(r, kHoleFlagsColumn));
+    const double d = borlex::ReadCellNumber(t(r, kHoleDepthColumn));
+    const int bits = borlex::ReadCellInteger(t(r, kHoleFlagsColumn));
     if (variant == 1) {
       e = pen.Paired(e, d, t(r, kHoleDiameterColumn), t(r, kHoleProtectionColumn), (bits & 0x2) != 0,
                      (bits & 0x4) != 0);
@@ -70,8 +71,8 @@ DRAVIX_STYLED_DRAWER(DrawDrillingColumn) {
   const bool fractions = Settings().ints[kFractionLine] == 1;
   double e = 0.0;
   for (int r = 1; r <= borlex::kDrillingRows && StartsNumeric(t(r, kDrillingDepthColumn)); ++r) {
-    const double d = plat::ParseNumber(t(r, kDrillingDepthColumn));
-    const int bits = plat::ParseInt(t(r, kDrillingFlagsColumn));
+    const double d = borlex::ReadCellNumber(t(r, kDrillingDepthColumn));
+    const int bits = borlex::ReadCellInteger(t(r, kDrillingFlagsColumn));
     if (variant == 9) {
       e = pen.Paired(e, d, t(r, kDrillingWaterSupplyColumn), t(r, kDrillingWaterKindColumn), (bits & 0x20) != 0,
                      (bits & 0x80) != 0);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/number_text.h"
+#include "common/strings.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/styled/style_column.h"
@@ -105,8 +107,13 @@ std::string NoteText(const std::string& cell, int alignCode) {
 
 std::string CellText(TextFormat format, const std::string& cell, int alignCode) {
   switch (format) {
-    case OneDecimal: return plat::Format("%.1f", plat::ParseNumber(cell));
-    case IntegerPart: return plat::Format("%d", plat::ParseInt(cell));
+    // A value the number rule reads in its format, any other text as typed.
+    case OneDecimal:
+    case IntegerPart: {
+      double v = 0;
+      if (!borlex::HasNumber(borlex::ReadNumberText(cell, &v))) return borlex::TrimBlanks(cell);
+      return format == OneDecimal ? plat::Format("%.1f", v) : plat::Format("%d", borlex::ReadCellInteger(cell));
+    }
     case TrailingBlanksRemoved: return NoteText(cell, alignCode);
     case Plain: break;
   }
@@ -117,8 +124,8 @@ bool BottomDrawn(Boundaries b, const borlex::TextTable& t, int r) {
   switch (b) {
     case TopAndBottom:
     case Bottom: return true;
-    case BottomWhenLayerBit: return (plat::ParseInt(t(r, 7)) & kLayerBoundaryBit) != 0;
-    case BottomWhenNoteShown: return !StartsNumeric(t(r, 5)) || plat::ParseInt(t(r, 5)) == 1;
+    case BottomWhenLayerBit: return (borlex::ReadCellInteger(t(r, 7)) & kLayerBoundaryBit) != 0;
+    case BottomWhenNoteShown: return !StartsNumeric(t(r, 5)) || borlex::ReadCellInteger(t(r, 5)) == 1;
   }
   return false;
 }
@@ -179,15 +186,15 @@ EntityHandle DrawIntervalColumn(const IntervalColumn& c, plat::fs::FileWriter& o
     const bool bottomNumeric = StartsNumeric(t(r, 2));
     if (c.rule == SkipWithoutBottom && !bottomNumeric) continue;
     if (c.rule == SkipWithoutValue && !StartsNumeric(t(r, c.textColumn))) continue;
-    const double depth = plat::ParseNumber(t(r, 1));
+    const double depth = borlex::ReadCellNumber(t(r, 1));
     double top = 0.0;
     double bottom = depth;
     switch (c.depth) {
-      case Interval: top = std::max(e, depth); bottom = bottomNumeric ? plat::ParseNumber(t(r, 2)) : top; break;
+      case Interval: top = std::max(e, depth); bottom = bottomNumeric ? borlex::ReadCellNumber(t(r, 2)) : top; break;
       case Point: top = std::max(e, depth); break;
       case FromPrevious: top = e; break;
       case OwnLayer: top = previous; break;
-      case Notes: top = std::max(depth, e + kNoteGap); bottom = plat::ParseNumber(t(r, 2)); break;
+      case Notes: top = std::max(depth, e + kNoteGap); bottom = borlex::ReadCellNumber(t(r, 2)); break;
     }
     const double end = pen.Text(top, bottom, -1, CellText(c.format, t(r, c.textColumn), pen.column.code));
     const double n = c.running == TextEnd ? end : std::max(end, bottom);

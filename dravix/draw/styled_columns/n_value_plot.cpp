@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "common/test_count.h"
 #include "dravix/draw/graph_area.h"
@@ -66,7 +67,7 @@ DRAVIX_STYLED_DRAWER(DrawNValuePlot) {
   const TextTable& t = tables.C;
   const double left = StyleColumnOfRow(tables, state, row).left;
   const double maximum = NValueGraphScaleOfSettings().maximum;
-  int width = plat::ParseInt(tables.StyleItemTable(row, kStyleWidthColumn));
+  int width = StyleCellInteger(tables.StyleItemTable(row, kStyleWidthColumn));
   if (width < 1) width = 50;
   const double unit = width / maximum;
 
@@ -87,8 +88,8 @@ DRAVIX_STYLED_DRAWER(DrawNValuePlot) {
       first = true;
       continue;
     }
-    if (StartsNumeric(t(i, kSptBreakColumn)) && plat::ParseInt(t(i, kSptBreakColumn)) == 1) first = true;
-    const double start = plat::ParseNumber(t(i, kSptDepthColumn));
+    if (StartsNumeric(t(i, kSptBreakColumn)) && borlex::ReadCellInteger(t(i, kSptBreakColumn)) == 1) first = true;
+    const double start = borlex::ReadCellNumber(t(i, kSptDepthColumn));
     const double end = start + borlex::TestPenetration(count, 30) * 0.01;
     const double depth = (start + end) / 2;
     const double n = count.BeyondScale() ? std::numeric_limits<double>::infinity() : borlex::TestNValue(count, 30);

@@ -1,5 +1,6 @@
 // How deep the observation notes reach when laid out in their column, before
 // the drawing depth is fixed.
+#include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
@@ -52,8 +53,8 @@ double FindNoteTextEndDepth(const LogTables& tables, double height, double width
   double e = 0.0;
   double result = 0.0;
   for (int r = 1; r <= borlex::kObservationRows && StartsNumeric(k(r, kNoteTopColumn)); ++r) {
-    const double t = plat::ParseNumber(k(r, kNoteTopColumn));
-    const double b = plat::ParseNumber(k(r, kNoteBottomColumn));
+    const double t = borlex::ReadCellNumber(k(r, kNoteTopColumn));
+    const double b = borlex::ReadCellNumber(k(r, kNoteBottomColumn));
     const double s = t > e + kNoteGap ? t : e + kNoteGap;
     const std::string text = RemoveTrailingBlanks(k(r, kNoteTextColumn));
     const double block = text.empty() ? (height + 0.1) * 0.1

@@ -1,5 +1,6 @@
 // The column of classification texts beside the density or consistency text
 // recorded at the same depth, and its cell of one or two texts.
+#include "common/number_text.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
@@ -63,15 +64,15 @@ DRAVIX_STYLED_DRAWER(DrawDensityClassColumn) {
   std::array<int, kDensityRows + 1> marks{};
   double e = 0.0;
   for (int r = 1; r <= borlex::kClassificationRows && StartsNumeric(t.S(r, kClassDepthColumn)); ++r) {
-    const double d = plat::ParseNumber(t.S(r, kClassDepthColumn));
-    const int flag = (plat::ParseInt(t.S(r, kClassBitsColumn)) & kClassificationBoundaryBit) != 0 ? 1 : 0;
+    const double d = borlex::ReadCellNumber(t.S(r, kClassDepthColumn));
+    const int flag = (borlex::ReadCellInteger(t.S(r, kClassBitsColumn)) & kClassificationBoundaryBit) != 0 ? 1 : 0;
     std::string second;
     for (int i = 1; i <= kDensityRows; ++i) {
       if (!StartsNumeric(t.e(i, kDensityDepthColumn))) {
         marks[i] = kEndOfTable;
         break;
       }
-      if (std::fabs(plat::ParseNumber(t.e(i, kDensityDepthColumn)) - d) < kSameDepth) {
+      if (std::fabs(borlex::ReadCellNumber(t.e(i, kDensityDepthColumn)) - d) < kSameDepth) {
         marks[i] = kShownBeside;
         second = t.e(i, kConsistencyColumn);
         break;
@@ -83,7 +84,7 @@ DRAVIX_STYLED_DRAWER(DrawDensityClassColumn) {
   e = 0.0;
   for (int i = 1; i <= kDensityRows && StartsNumeric(t.e(i, kDensityDepthColumn)); ++i) {
     if (marks[i] == kShownBeside) continue;
-    const double d = plat::ParseNumber(t.e(i, kDensityDepthColumn));
+    const double d = borlex::ReadCellNumber(t.e(i, kDensityDepthColumn));
     const double end = pen.Text(e, d, -1, t.e(i, kConsistencyColumn));
     e = end > d ? end : d;
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "common/test_count.h"
 #include "dravix/draw/styled/column_text.h"
@@ -80,7 +81,7 @@ struct Test {
 
 Test MeasureTest(const std::string& start, const borlex::TestCount& count, double h) {
   Test x;
-  x.s = plat::ParseNumber(start);
+  x.s = borlex::ReadCellNumber(start);
   x.length = borlex::TestPenetration(count, 30) * 0.01;
   const double lc = x.length < 0.03 ? 0.03 : x.length > 0.9 ? 0.9 : x.length;
   x.e = x.s + lc;
@@ -214,7 +215,7 @@ DRAVIX_STYLED_DRAWER(DrawSptColumn) {
         case 2: {
           const bool nextShown = i + 1 <= borlex::kSptRows && StartsNumeric(t(i + 1, kSptDepthColumn)) &&
                                  borlex::ReadTestCount(t(i + 1, kSptBlowsColumn)).kind != borlex::TestCountKind::Empty;
-          const double next = nextShown ? plat::ParseNumber(t(i + 1, kSptDepthColumn)) : x.trueEnd + kNeverClose;
+          const double next = nextShown ? borlex::ReadCellNumber(t(i + 1, kSptDepthColumn)) : x.trueEnd + kNeverClose;
           DrawInterval(c, depths, pass == 1, x, measured, next - x.e <= kCloseNextTest + 1e-9, values.elevation,
                        values.angle);
           break;

@@ -3,6 +3,7 @@
 // texts, with the boundaries a text pushed down.
 #include <algorithm>
 
+#include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/styled/style_column.h"
@@ -46,7 +47,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledInSituTestColumn) {
   for (int r = 1; r <= kInSituRows && StartsNumeric(G(r, kInSituTopColumn)); ++r) {
     if (!StartsNumeric(G(r, kInSituBottomColumn))) continue;
     const double t = Real(G(r, kInSituTopColumn)), b = Real(G(r, kInSituBottomColumn));
-    const int flags = plat::ParseInt(G(r, kInSituFlagsColumn));
+    const int flags = borlex::ReadCellInteger(G(r, kInSituFlagsColumn));
     double e = t;
     if (variant == 0) {
       if (flags & kTopLine) col.Across(t);
@@ -95,7 +96,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) {
     // A sample without its bottom depth stands at its top.
     const bool hasBottom = StartsNumeric(E(r, kSampleBottomColumn));
     const double t = Real(E(r, kSampleTopColumn)), b = hasBottom ? Real(E(r, kSampleBottomColumn)) : t;
-    const int flags = plat::ParseInt(E(r, kSampleFlagsColumn));
+    const int flags = borlex::ReadCellInteger(E(r, kSampleFlagsColumn));
     double end = b;
     switch (variant) {
       case 1:

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
@@ -36,6 +37,8 @@ constexpr int kSecondInParentheses = 0x8;
 
 bool InRange(double r) { return r >= -100.0 && r <= 9999.9; }
 
+bool IsNumber(const std::string& cell) { return borlex::HasNumber(borlex::ReadNumberText(cell)); }
+
 // A result value with "以上" and parentheses by the two flags.
 std::string ResultText(const std::string& value, int flags, int atLeast, int inParentheses) {
   std::string s = value;
@@ -49,14 +52,15 @@ struct Point {
 };
 
 // Pairs of fields 1 and 2, 3 and 4, ... up to 40 points, to the first pair
-// with a field that is no number.
+// with a field that is no number (by the number rule: "12x" ends the curve
+// and is named after the open).
 std::vector<Point> ReadPoints(const std::string& list) {
   std::vector<Point> points;
   std::string p, q;
   for (int i = 0; i < kMaxPoints; ++i) {
     borlex::GetCsvField(p, list, 2 * i + 1);
     borlex::GetCsvField(q, list, 2 * i + 2);
-    if (!StartsNumeric(p) || !StartsNumeric(q)) break;
+    if (!IsNumber(p) || !IsNumber(q)) break;
     points.push_back({Real(p), Real(q)});
   }
   return points;
@@ -68,7 +72,10 @@ void DrawDiagramFrame(ColumnPen& col, const TextTable& P, int r, double t, doubl
   const SheetTransform& sheet = col.sheet;
   const double L = col.column.left, R = col.column.right;
   const double Qr = Real(P(r, 4)), Pmax = Real(P(r, 7)), Qmax = Real(P(r, 8));
-  if (StartsNumeric(P(r, 5)) && StartsNumeric(P(r, 6))) {
+  // The line needs its lower point and a Lugeon value the number rule reads
+  // (an empty value is 0); what it does not read is named after the open.
+  if (IsNumber(P(r, 5)) && IsNumber(P(r, 6)) &&
+      borlex::ReadNumberText(P(r, 4)) != borlex::NumberRead::NotNumber) {
     const double y1 = PressureToSectionDepth(Real(P(r, 5)), t, b, Pmax);
     const double x1 = L + ValueToColumnOffset(Real(P(r, 6)), Qmax, width);
     double y2 = PressureToSectionDepth(Settings().reals[kReferencePressureLine], t, b, Pmax);
@@ -149,7 +156,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledLugeonColumn) {
        ++r) {
     const double t = Real(P(r, kLugeonTopColumn)), b = Real(P(r, kLugeonBottomColumn));
     const double Pmax = Real(P(r, kLugeonPressureScaleColumn)), Qmax = Real(P(r, kLugeonFlowScaleColumn));
-    const int flags = plat::ParseInt(P(r, kLugeonFlagsColumn));
+    const int flags = borlex::ReadCellInteger(P(r, kLugeonFlagsColumn));
     if (variant == 3) {
       DrawDiagramFrame(col, P, r, t, b, width);
       if (Pmax >= kSmallestFullScale && Qmax >= kSmallestFullScale)

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
@@ -30,7 +31,9 @@ constexpr int kBoxed = 4;
 constexpr int kBounded = 9;
 const char* const kArrows[] = {"", "→", "↑", "↓", ""};
 
-bool Valid(const std::string& field) { return StartsNumeric(field) && Real(field) > kSmallestValue; }
+// A value the logarithmic graph plots: by the number rule (a text that is no
+// number is none, and is named after the open), above 0.
+bool Valid(const std::string& field) { return Real(field) > kSmallestValue; }
 
 }  // namespace
 
@@ -84,9 +87,9 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) {
   int m = 0;
   for (int i = 1; i <= kTracerRows && StartsNumeric(rt(i, kTracerDepthColumn)); ++i) {
     m = i;
-    const bool starts = i == 1 || plat::ParseInt(rt(i - 1, kTracerStartColumn)) == 1;
+    const bool starts = i == 1 || borlex::ReadCellInteger(rt(i - 1, kTracerStartColumn)) == 1;
     runStarts[static_cast<std::size_t>(i)] = starts;
-    if (starts || plat::ParseInt(rt(i, kTracerStartColumn)) == 1) col.Across(Real(rt(i, kTracerDepthColumn)));
+    if (starts || borlex::ReadCellInteger(rt(i, kTracerStartColumn)) == 1) col.Across(Real(rt(i, kTracerDepthColumn)));
   }
   auto startsRun = [&](int i) { return runStarts[static_cast<std::size_t>(i)]; };
 

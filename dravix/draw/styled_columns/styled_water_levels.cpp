@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "common/number_text.h"
+#include "common/strings.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/styled/graph_legend.h"
 #include "dravix/draw/graph_area.h"
@@ -520,7 +522,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
   for (int r = 1; r <= CountWaterReadings(tables); ++r) {
     if (!HasWaterLevel(tables, r)) continue;  // a reading without water: no mark
     const double v = -Real(W(r, kWaterLevelColumn));
-    if (v >= kDeepestAbove) rows.push_back({v, plat::ParseInt(W(r, kWaterFlagsColumn)), r});
+    if (v >= kDeepestAbove) rows.push_back({v, borlex::ReadCellInteger(W(r, kWaterFlagsColumn)), r});
   }
   // The marks: close levels share one, drawn where its first reading comes.
   WaterMarkShape shape;
@@ -567,11 +569,15 @@ DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
   if (StartsNumeric(w(1, kWaterLevelColumn)) && Real(w(1, kWaterLevelColumn)) < 0.0)
     p = Real(w(1, kWaterLevelColumn)) - 1.0;
   const double firstUpper = p;
-  auto value = [&](int r, int c) { return Fixed("%5.2f", Real(w(r, c))); };
+  // A value the number rule reads in "%5.2f"; any other text as typed.
+  auto value = [&](int r, int c) {
+    double v = 0;
+    return borlex::HasNumber(borlex::ReadNumberText(w(r, c), &v)) ? Fixed("%5.2f", v) : borlex::TrimBlanks(w(r, c));
+  };
   std::vector<LineText> readings;
   for (int r = 1; r <= kWaterRows && StartsNumeric(w(r, kWaterLevelColumn)); ++r) {
     const double d = Real(w(r, kWaterLevelColumn));
-    const int flags = plat::ParseInt(w(r, 8));
+    const int flags = borlex::ReadCellInteger(w(r, 8));
     if (variant == 1) {
       readings.push_back({d, w(r, kWaterDateColumn), (flags & kDashed) != 0});
     } else if (variant == 2) {

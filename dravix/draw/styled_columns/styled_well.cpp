@@ -2,6 +2,7 @@
 // perforated sections filled with circles, sealed sections as a finely
 // divided box, unperforated sections optionally labelled, each section
 // bounded by a line at its top and bottom.
+#include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/dxf/patterns/pattern_cores.h"
 #include "dravix/draw/sheet_transform.h"
@@ -26,12 +27,12 @@ DRAVIX_STYLED_DRAWER(DrawWellColumn) {
   ColumnPen col(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
   if (!col.Present()) return handle;
   const TextTable& T = tables.T;
-  const bool labelled = plat::ParseInt(tables.Z[kLabelCell]) != 0;
+  const bool labelled = borlex::ReadCellInteger(tables.Z[kLabelCell]) != 0;
   const int strips = col.BoxStrips();
   const double x1 = col.column.left, x2 = col.column.right;
   double previous = 0.0;
   for (int r = 1; r <= kWellRows && StartsNumeric(T(r, kCasingDepthColumn)); ++r) {
-    const double depth = plat::ParseNumber(T(r, kCasingDepthColumn));
+    const double depth = borlex::ReadCellNumber(T(r, kCasingDepthColumn));
     const std::string& kind = T(r, kCasingKindColumn);
     const double yTop = sheet.LevelToSheetY(previous), yBottom = sheet.LevelToSheetY(depth);
     if (HoldsText(kind, "有孔")) {

@@ -176,3 +176,55 @@ TEST_F(ValueGraphTest, AFullScaleOfZeroDrawsNothing) {
         << name;
   }
 }
+
+// A value the number rule does not read is no point: each graph draws the
+// row as one without a value, never its first digits. A qu value that is a
+// count plots its blows.
+TEST_F(ValueGraphTest, AValueThatIsNoNumberIsNoPoint) {
+  using Graph = std::function<EntityHandle(plat::fs::FileWriter&, EntityHandle)>;
+  const struct {
+    const char* name;
+    std::function<std::string&(LogTables&)> cell;
+    Graph draw;
+  } graphs[] = {
+      {"RQD", [](LogTables& t) -> std::string& { return t.o(1, 3); },
+       [](auto& o, EntityHandle h) { return DrawRqdGraph(o, Tables(), kSheet, "T", "G", h, 10, 30, 100, 0, 1); }},
+      {"core", [](LogTables& t) -> std::string& { return t.o(1, 2); },
+       [](auto& o, EntityHandle h) {
+         return DrawCoreLengthGraph(o, Tables(), kSheet, "T", "G", h, 10, 30, 100, 0, 1);
+       }},
+      {"Lugeon", [](LogTables& t) -> std::string& { return t.P(1, 4); },
+       [](auto& o, EntityHandle h) { return DrawLugeonGraph(o, Tables(), kSheet, "T", "G", h, 10, 30, 20, 0); }},
+      {"qu", [](LogTables& t) -> std::string& { return t.C(1, 3); },
+       [](auto& o, EntityHandle h) { return DrawQuGraph(o, Tables(), kSheet, "T", "G", h, 10, 30, 10, 0); }},
+  };
+  LogTables& t = Tables();
+  t.o(1, 1) = "2.00", t.o(1, 4) = "32";
+  t.o(2, 1) = "3.00", t.o(2, 2) = "30", t.o(2, 3) = "80", t.o(2, 4) = "32";
+  t.P(1, 1) = "1.00", t.P(1, 2) = "2.00";
+  t.P(2, 1) = "3.00", t.P(2, 2) = "4.00", t.P(2, 4) = "5";
+  t.C(1, 1) = "1.00";
+  t.C(2, 1) = "2.00", t.C(2, 3) = "4";
+  for (const auto& g : graphs) {
+    std::string& cell = g.cell(t);
+    cell = "";
+    const std::string withoutValue = Drawn(g.draw);
+    for (const char* typed : {"12x", "1O", "-", "12.5.0", "5+1"}) {
+      cell = typed;
+      EXPECT_EQ(Drawn(g.draw), withoutValue) << g.name << " " << typed;
+    }
+    cell = "12";
+    const std::string twelve = Drawn(g.draw);
+    EXPECT_NE(twelve, withoutValue) << g.name;
+    // Full-width digits read as their value (a Lugeon label is the text as typed).
+    cell = "１２";
+    if (std::string(g.name) != "Lugeon") {
+      EXPECT_EQ(Drawn(g.draw), twelve) << g.name;
+    }
+    cell = "";
+  }
+  t.C(1, 3) = "12/5";
+  const std::string count = Drawn(graphs[3].draw);
+  t.C(1, 3) = "12";
+  EXPECT_EQ(count, Drawn(graphs[3].draw));
+}

@@ -81,6 +81,12 @@ TEST_F(DialTest, ArrowsPointAtTheValue) {
       {"third 90 down", DrawQuarterAngleCell, "90", true, 0, -1, "90ﾟ"},
       {"third 0 right", DrawQuarterAngleCell, "0", true, 1, 0, "0ﾟ"},
       {"third 95.5 text only", DrawQuarterAngleCell, "95.5", false, 0, 0, "95.ﾟ"},
+      // A text the number rule does not read: as typed, no arrow from its
+      // first digits.
+      {"hole 12x text only", DrawHoleAngleCell, "12x", false, 0, 0, "12xﾟ"},
+      {"azimuth 90x text only", DrawAzimuthCell, "90x", false, 0, 0, "90xﾟ"},
+      {"third 1O text only", DrawQuarterAngleCell, "1O", false, 0, 0, "1Oﾟ"},
+      {"third -- text only", DrawQuarterAngleCell, "--", false, 0, 0, "--ﾟ"},
   };
   for (const auto& c : cases) {
     const auto all = Dial(c.cell, c.value);

@@ -60,6 +60,15 @@ TEST_F(GraphLegendTest, SamplesByKeywordAndPercentages) {
        "0",
        {{"TEXT", 113.2, 48, 0, 0, "自"}, {"TEXT", 115.8, 48, 0, 0, "汲"}, {"TEXT", 114.5, 48, 0, 0, "/"},
         {"CIRCLE", 113, 49, 2, 0, ""}}},
+      // The choice by the number rule: full-width digits read, a text that
+      // is no number marks neither character.
+      {":凡例60%85%自／汲",
+       "１",
+       {{"TEXT", 113.2, 48, 0, 0, "自"}, {"TEXT", 115.8, 48, 0, 0, "汲"}, {"TEXT", 114.5, 48, 0, 0, "／"},
+        {"CIRCLE", 116, 49, 2, 0, ""}}},
+      {":凡例60%85%自／汲",
+       "1x",
+       {{"TEXT", 113.2, 48, 0, 0, "自"}, {"TEXT", 115.8, 48, 0, 0, "汲"}, {"TEXT", 114.5, 48, 0, 0, "／"}}},
       {":凡例5%95%自汲",
        "2",
        {{"TEXT", 102.2, 48, 0, 0, "自"}, {"TEXT", 117.8, 48, 0, 0, "汲"}, {"TEXT", 110, 48, 0, 0, ""}}},

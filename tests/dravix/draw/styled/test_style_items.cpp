@@ -85,6 +85,11 @@ TEST(StyleFormats, ByPrecisionAndLevel) {
   EXPECT_EQ(FormatByPrecision("2.46", 2), "2.5");
   EXPECT_EQ(FormatByPrecision("2.456", 3), "2.46");
   EXPECT_EQ(FormatByPrecision("2.4", 4), "");
+  // Full-width digits read as their value; a text that is no number stands
+  // as typed, never as its first digits.
+  EXPECT_EQ(FormatByPrecision("２．４５６", 3), "2.46");
+  for (const char* typed : {"12x", "1O", "-", "1.2.3"}) EXPECT_EQ(FormatByPrecision(typed, 3), typed);
+  EXPECT_EQ(FormatByPrecision(" 12x ", 2), "12x");
   std::string out;
   EXPECT_EQ(FormatLevel(out, 10.003, 10.00, 0.0, 1, "%.1f"), 1);
   EXPECT_EQ(out, "0.0");

@@ -127,7 +127,11 @@ TEST(FormatEraDate, YearsMonthsAndDays) {
                {"", "", "", "平成年月日"},
                {"あい", "4", "1", "平成あ年4月1日"},
                {"aあ", "4", "1", "平成a年4月1日"},  // never half a character
-               {"1e20", "-1e20", "-inf", "平成2147483647年-2147483648月-2147483648日"}};  // held within int
+               {"1e20", "-1e20", "-1e30", "平成2147483647年-2147483648月-2147483648日"},  // held within int
+               // Full-width digits are numbers; a text that is no number
+               // stands as typed, its first two bytes, never its first digits.
+               {"１２", "４", "１", "平成12年4月1日"},
+               {"2.5x", "1O", "-inf", "平成2.年1O月-i日"}};
   for (const auto& c : cases) {
     std::string out = "stale";
     FormatEraDate(out, "平成", c.year, c.month, c.day);
@@ -211,4 +215,22 @@ TEST_F(ColumnDrawerTest, TitleBlockOfAFilledTableByteForByte) {
   ASSERT_EQ(got.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "entity " << i;
   EXPECT_EQ(bytes, expected);
+}
+
+// The collar elevation and the drilled length: "%6.2f m" of a value the number
+// rule reads, any other text that starts like a number as typed, never its
+// first digits.
+TEST_F(TitleBlockTest, LengthsThatAreNoNumberStandAsTyped) {
+  TextTable& z = Tables().Z;
+  const struct {
+    const char* typed;
+    const char* drawn;
+  } cases[] = {{"12.5", " 12.50 m"}, {"12.5m", "12.5m"}, {"1O", "1O"}, {" -3x ", "-3x"}};
+  for (const auto& c : cases) {
+    z[13] = c.typed, z[37] = c.typed;
+    const auto all = Block();
+    int found = 0;
+    for (const auto& e : all) found += e.type == "TEXT" && e.text == c.drawn;
+    EXPECT_EQ(found, 2) << c.typed;
+  }
 }

@@ -72,6 +72,18 @@ TEST_F(TextColumnTest, PointAndFromThePreviousDepthColumns) {
                Leader("70.00", "70.00")})},
       {"core length 85.7 shows 85", DrawCoreLengthColumn, 1, 8, [](LogTables& t) { Row(t.O, 1, {"2.00", "85.7"}); },
        Concat({{"TEXT 20.00 99.75 85"}, Leader("80.00", "80.00")})},
+      // A value the number rule does not read is written as typed, not as
+      // its first digits.
+      {"a core mass that is no number stands as typed", DrawCoreMassColumn, 0, 8,
+       [](LogTables& t) {
+         Row(t.m, 1, {"1.00", "1.2x"});
+         Row(t.m, 2, {"3.00", "2.04"});
+       },
+       Concat({{"TEXT 20.00 99.75 1.2x"}, Leader("90.00", "90.00"), {"TEXT 20.00 89.75 2.0"},
+               Leader("70.00", "70.00")})},
+      {"a core length that is no number stands as typed", DrawCoreLengthColumn, 1, 8,
+       [](LogTables& t) { Row(t.O, 1, {"2.00", "85x"}); },
+       Concat({{"TEXT 20.00 99.75 85x"}, Leader("80.00", "80.00")})},
       {"maximum core length from the second table", DrawCoreLengthColumn, 2, 8,
        [](LogTables& t) { Row(t.o, 1, {"1.50", "40.2", "12.9"}); },
        Concat({{"TEXT 20.00 99.75 40"}, Leader("85.00", "85.00")})},

@@ -296,6 +296,18 @@ TEST_F(StyledTestsAndLevelsTest, SecondWaterLevelValuesAroundTheBoundary) {
   EXPECT_EQ(all[2].type, "LINE");
 }
 
+// A value the number rule does not read stands as typed, not as its first digits.
+TEST_F(StyledTestsAndLevelsTest, SecondWaterLevelValuesThatAreNoNumberStandAsTyped) {
+  TextTable& w = Tables().w;
+  w(1, 1) = "1.00", w(1, 3) = "0.5x", w(1, 4) = " 1O ";
+  EXPECT_EQ(Texts(Entities(DrawStyledWaterLevel2Column, 1, 2, 1.8)), (std::vector<std::string>{"0.5x", "1O"}));
+  w(1, 6) = "2-3";
+  const auto all = Entities(DrawStyledWaterLevel2Column, 1, 3, 1.8);
+  int found = 0;
+  for (const auto& e : all) found += e.type == "TEXT" && e.text == "2-3";
+  EXPECT_EQ(found, 1);
+}
+
 TEST_F(StyledTestsAndLevelsTest, AbsentRowsWriteNothing) {
   Tables().G(1, 1) = "1", Tables().G(1, 2) = "2";
   Tables().E(1, 1) = "1", Tables().E(1, 2) = "2";
