@@ -208,6 +208,8 @@ bool SameNumberText(std::string_view a, std::string_view b, double tolerance) {
   double x = 0, y = 0;
   if (!HasNumber(ReadNumberText(a, &x)) || !HasNumber(ReadNumberText(b, &y))) return TrimBlanks(a) == TrimBlanks(b);
   return std::fabs(x - y) <= tolerance;
+}
+
 bool SameWholeNumberCell(std::string_view a, std::string_view b) {
   double x = 0, y = 0;
   const bool na = HasNumber(ReadNumberText(a, &x)), nb = HasNumber(ReadNumberText(b, &y));

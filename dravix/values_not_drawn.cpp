@@ -83,8 +83,10 @@ void NameCoreValues(const borlex::RecordTables& t, const std::string& boring) {
         account.Add(kAccountSoundingValueNotPlotted,
                     ItemOf(boring, f.record, f.what, borlex::TrimBlanks(value), f.table(i, kCoreDepthColumn)));
     }
-// The graphs' values the number rule does not read: a core's maximum
-// length and RQD, a Lugeon test's value, lower point, full scales and
+}
+
+// The graphs' values the number rule does not read (the core graphs' are
+// NameCoreValues'): a Lugeon test's value, lower point, full scales and
 // measured points, a tracer logging's values and a qu graph's value. Their
 // graphs and columns plot no point for that depth. A qu value is also read as a count's
 // blows, and a word such as 自沈 is no value it was ever plotted from; one
@@ -99,10 +101,6 @@ void NameCoreValues(const borlex::RecordTables& t, const std::string& boring) {
   auto notNumber = [](const std::string& cell) {
     return borlex::ReadNumberText(cell) == borlex::NumberRead::NotNumber;
   };
-  for (int i = 1; i <= t.o.RowLimit() && StartsNumeric(t.o(i, kCoreDepthColumn)); ++i) {
-    if (notNumber(t.o(i, 2))) name('o', "最大コア長", t.o(i, 2), t.o(i, kCoreDepthColumn));
-    if (notNumber(t.o(i, kCoreValueColumn))) name('o', "RQD", t.o(i, kCoreValueColumn), t.o(i, kCoreDepthColumn));
-  }
   static const struct {
     int column;
     const char* field;
