@@ -288,7 +288,11 @@ TEST_F(BedOpenTest, AFileWrittenOnOneLineAfterItsRootTagIsRecognised) {
                                              "C:\\in\\kik.xml を開きました.\n"
                                              "現行の形式に入れる所がないため読み込めなかったデータがあります.\n"
                                              "　<ハンマー落下用具_コード> 3行目 1件\n　<土質岩種区分_分類コード1> 3行目 2件\n"
-                                             "　<地質時代_コード> 3行目 2件\n" + FilledHeaderAccount()}));
+                                             "　<地質時代_コード> 3行目 2件\n" + FilledHeaderAccount() +
+                                             // The older file's 柱状図様式, none of the current list: kept.
+                                             "コードの一覧にない値があります. 書かれたまま読み込みました. "
+                                             "「0 基礎情報」「A 標題情報」のページで選び直して下さい.\n"
+                                             "　<柱状図様式> 2 1件\n"}));
   EXPECT_NE(counts[2], "0");  // geology layers came in
   EXPECT_NE(ReadData("Ztmp20.tmp").find("砂岩"), std::string::npos);
 }
