@@ -300,6 +300,7 @@ void CDravixDlg::OnOpen() {
       NameValuesNotWritten(st.tables);
     else
       NameValuesNotDrawn(st.tables, kind);
+    if (st.conversionKind <= 8) NameGraphValuesNotDrawn(st.tables, kind);
     if (st.conversionKind <= 8) NameLayersWithoutPattern(st.tables);
   }
   // What the open could not place or cut, and what the decoding found: told once.

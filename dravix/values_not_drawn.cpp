@@ -92,8 +92,7 @@ void NameCoreValues(const borlex::RecordTables& t, const std::string& boring) {
 // blows, and a word such as 自沈 is no value it was ever plotted from; one
 // the test's account already named (an interval of a log whose totals are
 // the sums of its intervals, its total empty) is not named twice.
-[[maybe_unused]] void NameGraphValues(const borlex::RecordTables& t, bool totalsFromIntervals,
-                                      const std::string& boring) {
+void NameGraphValues(const borlex::RecordTables& t, bool totalsFromIntervals, const std::string& boring) {
   borlex::OpenAccount& account = borlex::CurrentOpenAccount();
   auto name = [&](char record, const char* field, const std::string& value, const std::string& depth) {
     account.Add(kAccountSoundingValueNotPlotted, ItemOf(boring, record, field, borlex::TrimBlanks(value), depth));
@@ -148,6 +147,10 @@ bool QuGraphValue(const std::string& cell, double& value) {
   if (count.kind != borlex::TestCountKind::Count) return false;
   value = count.blows;
   return true;
+}
+
+void NameGraphValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring) {
+  NameGraphValues(t, sourceKind == kSourceTpj || sourceKind == kSourceGtj, boring);
 }
 
 void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring) {

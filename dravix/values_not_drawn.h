@@ -40,5 +40,9 @@ bool QuGraphValue(const std::string& cell, double& value);
 // the log t was read from: only the logs whose totals are the sums of their
 // intervals have an interval that leaves a test without its N.
 void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring = {});
+// For the drawings only (a data file keeps these texts as typed): a Lugeon
+// test's, a tracer logging's and a qu graph's values the number rule does not
+// read, which their graphs plot no point for, named as above.
+void NameGraphValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring = {});
 
 }  // namespace dravix

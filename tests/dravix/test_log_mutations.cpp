@@ -311,6 +311,7 @@ TEST_F(LogMutationTest, RowsNoTableHoldsAreNamedInEveryFormat) {
     std::string heading;
     int count;
     int others = 0;  // entries under other headings
+    int notPlotted = 0;  // graph values that are no number, named where the log is drawn
   } cases[] = {
       // soil.jdw holds one row of the layout items, X, which a JACIC log has
       // no table for, and an in-situ test result its column moves write over;
@@ -325,7 +326,8 @@ TEST_F(LogMutationTest, RowsNoTableHoldsAreNamedInEveryFormat) {
       {"pdw, clean", cone, kIdKindSoil + 4, noPlace, 0},
       {"pdw, comma", lm::Join(shiftedCone), kIdKindSoil + 4, borlex::kAccountOutOfRange, 1},
       {"TPJ", TpjLog() + "9000 x y\r\n", kIdKindLogDxf, noPlace, 1},
-      {"GTJ", Fixture("dravix/fixtures/every_code.gtj"), kIdKindLogDxf, noPlace, 11, 1},  // and a list value
+      // and a list value; its Lugeon test's five values b..f plot no point
+      {"GTJ", Fixture("dravix/fixtures/every_code.gtj"), kIdKindLogDxf, noPlace, 11, 1, 5},
       {"azw, a boring's cone log", section, kIdKindSection, noPlace, 8},
   };
   for (const Case& c : cases) {
@@ -338,7 +340,7 @@ TEST_F(LogMutationTest, RowsNoTableHoldsAreNamedInEveryFormat) {
       EXPECT_EQ(a.CountUnder(c.heading), c.count);
       int all = 0;
       for (const auto& e : a.Entries()) all += e.count;
-      EXPECT_EQ(all, c.count + c.others);
+      EXPECT_EQ(all, c.count + c.others + (button == kIdKindTivraFile ? 0 : c.notPlotted));
       EXPECT_EQ(o.accountShown, c.count > 0);
     }
   }

@@ -204,6 +204,7 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
         if (state == 3) {
           if (TheConversionHooks().postProcess) TheConversionHooks().postProcess(L, t);
           NameValuesNotDrawn(t, L, t.SectionHeader[kHeaderBoringName]);
+          NameGraphValuesNotDrawn(t, L, t.SectionHeader[kHeaderBoringName]);
           NameLayersWithoutPattern(t, t.SectionHeader[kHeaderBoringName]);
           t.SectionHeader[kHeaderSourceKind] = plat::Format("%d", L);
           t.W(1, kWaterLevelColumn) = t.SectionHeader[kHeaderWaterLevel];
