@@ -287,6 +287,8 @@ class GridPage : public ui::Dialog {
   // A click in the grid was handled: row (from 1) became current, or 0 when
   // the click selected none.
   virtual void OnGridClicked(int row) {}
+  // Row (from 1) selected and shown in the fields as a click on it would.
+  void ShowRowAsClicked(int row);
   // Whether text is one the work file gave column (from 1) when the page
   // opened: such a cell keeps its number when it is written.
   bool IsReadCell(int column, const std::string& text) const;

@@ -33,6 +33,14 @@ void GridPage::OnClickGrid() {
   OnGridClicked(sel >= 0 ? sel + 1 : 0);
 }
 
+void GridPage::ShowRowAsClicked(int row) {
+  auto* grid = Grid();
+  const int sel = GetSelectedListRow(*this, kGridId);
+  if (sel >= 0) grid->SetItemState(sel, 0, ui::kLvisSelected | ui::kLvisFocused);
+  grid->SetItemState(row - 1, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
+  OnClickGrid();
+}
+
 void GridPage::OnDblClkGrid(const ui::NotifyInfo& info) {
   if (info.item < 0) {
     ClearFields();

@@ -2,6 +2,7 @@
 
 #include "common/message_ids.h"
 #include "common/strings.h"
+#include "borlex/grid/grid_page_values.h"
 #include "borlex/sections/record_formats.h"
 #include "platform/text.h"
 #include "platform/ui/msgbox.h"
@@ -148,25 +149,33 @@ void CMultiSectionPageDlg::OnRowAdded() {
 
 bool CMultiSectionPageDlg::SaveRows() {
   if (mode_ < 0) return true;
+  if (!TextDepthsFit()) return false;
   if (!SaveSectionFile()) return false;
   if (!IsDlgButtonChecked(kKeepNamed)) SetDlgItemText(kNamed, GetDlgItemText(kLastNamed));
   return SaveDictionaryCombos(*this, dictionary_, {{kNamed, MultiSectionDictionaryKeyTable[mode_]}},
                               MissingDictionary::Create);
 }
 
-// A lower depth that is not a number keeps its first whole characters within
-// kTextDepthLimit bytes (K writes every lower depth as a number).
-std::string CMultiSectionPageDlg::ComposeSectionFile(const std::vector<RecordValues>& records) const {
-  const RecordFormat& format = *Config().record;
-  const int field = format.FieldOfColumn(kLowerColumn);
-  if (mode_ == 2 || field < 1) return GridPage::ComposeSectionFile(records);
-  std::vector<RecordValues> cut = records;
-  for (RecordValues& values : cut) {
-    std::string& lower = values[static_cast<std::size_t>(field - 1)];
-    if (IsNumericText(lower) < 1 && lower.size() > kTextDepthLimit)
-      lower.resize(plat::CharBoundaryAtOrBefore(lower, kTextDepthLimit));
+// A lower depth that is no number is written as typed, up to kTextDepthLimit
+// bytes. One typed longer is not cut without a word: OK asks for it shorter
+// (4033) and shows its row, the page staying open. One the work file gave
+// is written as it was read. K writes every lower depth as a number.
+bool CMultiSectionPageDlg::TextDepthsFit() {
+  if (mode_ == 2) return true;
+  auto* grid = Grid();
+  for (int r = 0; r < grid->GetItemCount(); ++r) {
+    if (!KeyIsValid(Config().key, grid->GetItemText(r, 0))) continue;
+    const std::string lower = grid->GetItemText(r, kLowerColumn - 1);
+    if (lower.size() <= kTextDepthLimit || IsNumericText(lower) > 0 || IsReadCell(kLowerColumn, lower)) continue;
+    const std::string head = plat::CutAtCharBoundary(lower, kTextDepthLimit);
+    ui::MessageBoxId(kMsgReduceText, ui::MbButtons::Ok,
+                     plat::Format("深度 下 %d行目 %d字以下[%s …] ", r + 1, static_cast<int>(kTextDepthLimit),
+                                  head.c_str()));
+    ShowRowAsClicked(r + 1);
+    SetFocus(kLower);
+    return false;
   }
-  return GridPage::ComposeSectionFile(cut);
+  return true;
 }
 
 }  // namespace borlex

@@ -13,7 +13,7 @@ namespace borlex {
 class CMultiSectionPageDlg : public GridPage {
  public:
   static constexpr int kRowLimit = 300;
-  // Bytes a lower depth that is not a number keeps in the file.
+  // Bytes a lower depth that is not a number may be typed with.
   static constexpr std::size_t kTextDepthLimit = 12;
 
   explicit CMultiSectionPageDlg(int sectionCode);
@@ -33,9 +33,10 @@ class CMultiSectionPageDlg : public GridPage {
   void OnRowAdded() override;
   int LoadRows() override;
   bool SaveRows() override;
-  std::string ComposeSectionFile(const std::vector<RecordValues>& records) const override;
 
  private:
+  bool TextDepthsFit();
+
   int mode_;
   ReferenceDictionary dictionary_;
 };

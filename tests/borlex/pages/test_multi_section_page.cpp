@@ -144,8 +144,8 @@ TEST_F(MultiSectionPageTest, TheOtherTestsKeepTheirNameFirstInTheFile) {
 }
 
 // A lower depth that is no number is said so (903), kept, and written as typed
-// but never more than 12 bytes, cut between characters; a blank one is an empty
-// element.
+// up to 12 bytes; a blank one is an empty element. One typed longer is not cut
+// at OK: 4033 asks for it shorter and shows its row, the page staying open.
 TEST_F(MultiSectionPageTest, ALowerDepthThatIsNoNumberIsKeptAsText) {
   WriteData("CommonDic.txt", kDic);
   Open(320);
@@ -157,6 +157,18 @@ TEST_F(MultiSectionPageTest, ALowerDepthThatIsNoNumberIsKeptAsText) {
   ui::TypeText(kUpper, "x");
   ui::ClickControl(1024);
   EXPECT_EQ(page->ListView(kGridId)->GetItemText(2, 0), "");
+  fe.Reset();
+  ui::ClickControl(ui::IDOK);
+  ASSERT_FALSE(page->IsEnded());
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].id, 4033);
+  EXPECT_EQ(fe.Messages()[0].text, "文字数を減らして下さい ( 深度 下 1行目 12字以下[aあいうえお …]  )");
+  EXPECT_FALSE(DataExists("Ztmp320.tmp"));
+  // The row stands in the fields, the lower depth focused, to be shortened.
+  EXPECT_EQ(page->GetDlgItemText(kLower), "aあいうえおか");
+  EXPECT_EQ(page->GetFocusId(), kLower);
+  ui::TypeText(kLower, "aあいうえお");
+  fe.Reset();
   ui::ClickControl(ui::IDOK);
   ASSERT_TRUE(page->IsEnded());
   EXPECT_EQ(ReadData("Ztmp320.tmp"),
@@ -164,6 +176,31 @@ TEST_F(MultiSectionPageTest, ALowerDepthThatIsNoNumberIsKeptAsText) {
                 Line("地層岩体区分_地層岩体名", "X") + "</地層岩体区分>\r\n<地層岩体区分>\r\n" +
                 Line("地層岩体区分_上端深度", "2.00") + Line("地層岩体区分_下端深度", "") +
                 Line("地層岩体区分_地層岩体名", "Y") + "</地層岩体区分>\r\n");
+}
+
+// A long text lower depth the work file gave is written back whole, asking
+// nothing; K keeps a long one too, as its lower depth is no limited text.
+TEST_F(MultiSectionPageTest, ALongTextLowerDepthAsReadIsKeptWhole) {
+  const std::string meter = "<計測機器>\r\n" + Line("計測機器_上端深度", "1.00") +
+                            Line("計測機器_下端深度", "孔底付近で不明のため記載") + Line("計測機器_機器種別", "X") +
+                            Line("計測機器_備考", "Y") + "</計測機器>\r\n";
+  WriteData("CommonDic.txt", kDic);
+  WriteData("Ztmp490.tmp", meter);
+  Open(490);
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(page->IsEnded());
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(ReadData("Ztmp490.tmp"), meter);
+  const std::string other = OtherTest("A", "1.00", "孔底付近で不明のため記載", "B");
+  WriteData("Ztmp280.tmp", "");
+  fe.Reset();
+  Open(280);
+  Add("1", "孔底付近で不明のため記載", "A", "B");
+  fe.Reset();
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(page->IsEnded());
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(ReadData("Ztmp280.tmp"), other);
 }
 
 // O2 (1081 clear): the list offers a and b; 追加 empties the combo, and OK
