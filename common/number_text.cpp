@@ -224,11 +224,4 @@ bool WholeNumberCellLess(std::string_view a, std::string_view b) {
   return na && !nb;
 }
 
-bool SameNumberCell(std::string_view a, std::string_view b, double within) {
-  double x = 0, y = 0;
-  const bool na = HasNumber(ReadNumberText(a, &x)), nb = HasNumber(ReadNumberText(b, &y));
-  if (na != nb) return false;
-  return na ? std::fabs(x - y) < within : a == b;
-}
-
 }  // namespace borlex

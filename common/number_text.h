@@ -78,10 +78,6 @@ bool SameNumberText(std::string_view a, std::string_view b, double tolerance);
 // (equal among such texts, so that a stable sort keeps their order).
 bool SameWholeNumberCell(std::string_view a, std::string_view b);
 bool WholeNumberCellLess(std::string_view a, std::string_view b);
-// Cells holding a decimal number (a depth, a pressure) the same by the
-// number rule: two numbers less than within apart; a text the rule does not
-// read the same only as the same text.
-bool SameNumberCell(std::string_view a, std::string_view b, double within);
 
 // A plain decimal number (sign, digits, at most one point, no exponent;
 // outer ASCII blanks aside) times 10 to the power places (-9..9), by moving

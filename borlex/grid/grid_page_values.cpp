@@ -63,7 +63,7 @@ std::string NormalizeKey(const GridKey& key, const std::string& text) {
 
 bool SameKey(const GridKey& key, const std::string& a, const std::string& b) {
   switch (key.kind) {
-    case KeyKind::Depth: return SameNumberCell(a, b, kEqualDepth);
+    case KeyKind::Depth: return SameNumberText(a, b, kEqualDepth);
     case KeyKind::Integer: return SameWholeNumberCell(a, b);
     case KeyKind::Text: return a == b;
     case KeyKind::None: break;

@@ -257,8 +257,8 @@ int CLugeonDetailPageDlg::FindSameRecord(int lastRow) const {
   for (int r = 0; r < lastRow; ++r) {
     const std::string cell = grid->GetItemText(r, 0);
     if (!KeyIsValid(Config().key, cell)) break;
-    if (SameWholeNumberCell(cell, fields[1]) && SameNumberCell(grid->GetItemText(r, 1), fields[2], kSamePoint) &&
-        SameNumberCell(grid->GetItemText(r, 2), fields[3], kSamePoint))
+    if (SameWholeNumberCell(cell, fields[1]) && SameNumberText(grid->GetItemText(r, 1), fields[2], kSamePoint) &&
+        SameNumberText(grid->GetItemText(r, 2), fields[3], kSamePoint))
       return r + 1;
   }
   return 0;

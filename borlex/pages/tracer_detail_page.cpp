@@ -266,7 +266,7 @@ int CTracerDetailPageDlg::FindSameRecord(int lastRow) const {
     const std::string cell = grid->GetItemText(r, 0);
     if (!KeyIsValid(Config().key, cell)) continue;
     if (SameWholeNumberCell(cell, fields[1]) &&
-        SameNumberCell(grid->GetItemText(r, kDepthColumn - 1), fields[kDepthColumn], kSameDepth))
+        SameNumberText(grid->GetItemText(r, kDepthColumn - 1), fields[kDepthColumn], kSameDepth))
       return r + 1;
   }
   return 0;

@@ -220,7 +220,8 @@ TEST(SameNumberText, NumbersWithinToleranceTextsAsThemselves) {
       {"7", "0007", 0, true},        {"7", "7.0", 0, true},       {"7", "7.5", 0, false},
       {"１２．５", "12.5", 0, true}, {"2.000", "2.001", 0.001, true}, {"2.000", "2.002", 0.001, false},
       {"7x", "7", 0, false},         {"7x", " 7x ", 0, true},     {"", "0", 0, false},
-      {"", "", 0, true},             {"abc", "abd", 1, false},
+      {"", "", 0, true},             {"abc", "abd", 1, false},    {"1.5", "1.5000001", 0.000001, true},
+      {"1.5", "1.51", 0.000001, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SameNumberText(c.a, c.b, c.tolerance), c.same) << c.a << " " << c.b;
@@ -244,16 +245,6 @@ TEST(WholeNumberCells, CompareByTheRule) {
     EXPECT_EQ(SameWholeNumberCell(c.a, c.b), c.same) << c.a << " " << c.b;
     EXPECT_EQ(WholeNumberCellLess(c.a, c.b), c.less) << c.a << " " << c.b;
   }
-}
-
-TEST(NumberCells, AreTheSameWithinAStepByTheRule) {
-  EXPECT_TRUE(SameNumberCell("1.5", "1.5000001", 0.000001));
-  EXPECT_TRUE(SameNumberCell("１．５", "1.50", 0.000001));
-  EXPECT_FALSE(SameNumberCell("1.5", "1.51", 0.000001));
-  EXPECT_FALSE(SameNumberCell("1.5x", "1.5", 0.000001));
-  EXPECT_TRUE(SameNumberCell("1.5x", "1.5x", 0.000001));
-  EXPECT_TRUE(SameNumberCell("", "", 0.000001));
-  EXPECT_FALSE(SameNumberCell("", "0", 0.000001));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 // copies). The legibility check reads each drawing: no text crossed
 // by a line (a grid line, a scale line, a bar, a boundary or the frame) or
 // printed over another, numbers included.
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
