@@ -287,7 +287,7 @@ void SaveBoringExchangeFile(ui::Dialog& hub) {
     CBasicInfoDlg page;
     if (page.DoModal() != ui::IDOK) return;
   }
-  int flags = ReadCellInteger(BedXmlOptionBits());
+  int flags = BedXmlOptionFlags();
   std::string indexPath = DataFolder() + "\\FileBee.ndx";
   std::string folder = ReadIndexFile(indexPath);
   const SaveProposal proposal = ProposeSaveName(folder);

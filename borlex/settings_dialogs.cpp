@@ -92,10 +92,7 @@ void CBoringXmlOptionsDlg::DoDataExchange(ui::DataExchange& dx) { dx.Text(1006, 
 
 bool CBoringXmlOptionsDlg::OnInitDialog() {
   ui::Dialog::OnInitDialog();
-  std::string text = GetDlgItemText(1006);
-  int set = 127;
-  // The option bits as the save reads them (bed_save.cpp): the whole text.
-  if (!text.empty() && IsNumericText(text) != 0) set = ReadCellInteger(text);
+  const int set = BedXmlOptionFlagsOf(GetDlgItemText(1006));
   for (const auto& b : kOptionBits) CheckDlgButton(b.id, (set & b.bit) ? 1 : 0);
   CheckDlgButton(1073, 1);
   return true;

@@ -41,14 +41,6 @@ double DepthKey(const std::string& text) {
   return HasNumber(ReadNumberText(text, &v)) ? v : kNoDepthKey;
 }
 
-// A share of a second geology name that is none: empty, or a number below 1.
-// A text that is no number is a value the file gave, kept as it stands.
-bool NoShare(const std::string& text) {
-  double v = 0;
-  const NumberRead read = ReadNumberText(text, &v);
-  return read == NumberRead::Empty || (HasNumber(read) && v < 1);
-}
-
 // Rows 1..count ascending by the depth of column 1; columns 1..lastCol move
 // with the row, equal depths keep their order.
 void SortRows(TextTable& t, int count, int limit, int lastCol) {
@@ -184,6 +176,12 @@ void ComposeAlternationRow(TextTable& a, int r, bool keepTail) {
 }
 
 }  // namespace
+
+bool NoShare(const std::string& text) {
+  double v = 0;
+  const NumberRead read = ReadNumberText(text, &v);
+  return read == NumberRead::Empty || (HasNumber(read) && v < 1);
+}
 
 void OverwrittenValues::Note(int field, const std::string& old, std::initializer_list<std::string_view> kept) {
   if (Blank(old)) return;

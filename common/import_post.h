@@ -70,8 +70,12 @@ void ImportPostProcess(int formatCode, RecordTables& tables, int& densityConsist
 // does not read is the same only as itself (outer blanks aside).
 bool SameDepth(const std::string& a, const std::string& b);
 
-// Depth sorts: rows ascending by column 1 (a depth that does not start like a
-// number counts as 9999.9); rows of equal depth keep their order. A count
+// A share of a second geology name that is none: empty, or a number below 1;
+// a text that is no number is a value the file gave.
+bool NoShare(const std::string& text);
+
+// Depth sorts: rows ascending by column 1 (a depth the number rule does not
+// read counts as 9999.9); rows of equal depth keep their order. A count
 // below 0 sorts the present rows (column 1 numeric) from row 1; counts are
 // clipped to the table's row limit.
 void SortGeologyRows(RecordTables& t, int count);              // A, columns 1..11, 200 rows

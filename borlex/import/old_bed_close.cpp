@@ -240,17 +240,18 @@ void MarkNoteFrame(OldBedReaderState& r, ExchangeTables& t) {
 // A pressure and injection pair appended to the list of its Lugeon test.
 void AddLugeonDetail(OldBedReaderState& r, ExchangeTables& t) {
   constexpr int kLugeonRows = 30;
-  // The test's number read whole: a detail of no test it can name is left out, named.
-  double test = 0;
-  if (!HasNumber(ReadNumberText(r.buffer[3], &test))) {
+  // The test's number read whole: a detail of no test it can name, or of a
+  // test the file does not hold, is left out, named.
+  if (!HasNumber(ReadNumberText(r.buffer[3]))) {
     r.place.account->Add(kAccountNotNumber, r.sectionName, r.place.line);
     return;
   }
   for (int row = 1; row <= kLugeonRows && Numeric(t.P(row, kLugeonTopColumn)); ++row)
-    if (double number = 0; HasNumber(ReadNumberText(t.P(row, 0), &number)) && number == test) {
+    if (SameNumberText(t.P(row, 0), r.buffer[3], 0)) {
       t.P(row, kLugeonDetailColumn) += r.buffer[1] + "," + r.buffer[2] + ",";
       return;
     }
+  r.place.account->Add(kAccountNoPlace, r.sectionName, r.place.line);
 }
 
 void AddJudgementPair(OldBedReaderState& r, ExchangeTables&) { CloseJudgementRow(r); }

@@ -95,13 +95,6 @@ std::string TitleDate(int year, const std::string& monthCell, const std::string&
   return s + plat::Format("%02d", day < 0 ? 0 : day);
 }
 
-// A cell's number by the number rule; 0 for one that holds none.
-double CellNumber(const std::string& text) {
-  double value = 0;
-  ReadNumberText(text, &value);
-  return value;
-}
-
 // Characters of a fixed byte range [from, to) of text, the ends moved back to
 // character boundaries so that no double-byte character is cut.
 std::string ByteRange(const std::string& text, std::size_t from, std::size_t to) {
@@ -142,7 +135,7 @@ void WriteTitle(WorkFile& out, const ImportSource& source) {
   v[47] = DepthOrNone(z[kTitleDrilledLength]);
   v[48] = ConvertBoringKind(t.X(0, 1));
   v[49] = DepthOrNone(z[kTitleHoleAngle]);
-  const double angle = CellNumber(z[kTitleHoleAngle]);
+  const double angle = ReadCellNumber(z[kTitleHoleAngle]);
   if (angle > 0.001 && angle < 179.99999) v[50] = DepthOrNone(z[kTitleHoleAzimuth]);
   v[51] = DepthOrNone(z[kTitleGroundSlope]);
   v[52] = z[kTitleDrillingMachine];
@@ -718,7 +711,7 @@ void WriteFreeInfo(WorkFile& out, const ImportSource& source) {
 // The middle of a test's interval: its start depth and half the penetration
 // the count rule reads (the full 30 cm where the count gives none).
 double MidDepth(const TextTable& c, int row, const TestCount& count) {
-  return CellNumber(c(row, kSptDepthColumn)) + TestPenetration(count, 30) * 0.01 * 0.5;
+  return ReadCellNumber(c(row, kSptDepthColumn)) + TestPenetration(count, 30) * 0.01 * 0.5;
 }
 
 // Adds a new entry when the class differs from the previous test's in the
@@ -768,7 +761,7 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
   int lastLayer = 0;
   for (int r = 1; r <= limit && Numeric(a(r, kGeologyDepthColumn)); ++r) {
     if (a(r, kGeologyNameColumn).empty()) continue;
-    const double x = CellNumber(a(r, kGeologyCodeColumn));
+    const double x = ReadCellNumber(a(r, kGeologyCodeColumn));
     rel.geologyKind[r] = std::isfinite(x) ? static_cast<int>((x - std::floor(x)) * 10.1) : 0;
     lastLayer = r;
   }
@@ -778,7 +771,7 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
   int next = 1;
   for (int r = 1; r <= lastLayer; ++r) {
     if (a(r, kGeologyNameColumn).empty()) continue;
-    const double lower = CellNumber(a(r, kGeologyDepthColumn));
+    const double lower = ReadCellNumber(a(r, kGeologyDepthColumn));
     int first = 0, last = 0;
     // A test is classed by its count as the count rule reads it: a text
     // that is no count (12x, 15(10), 5回) is not counted at all, 自沈 is N 0,

@@ -34,7 +34,6 @@ constexpr int kSetFields[3][4] = {{1013, 1014, 1000, 1001}, {1047, 1027, 1028, 1
 constexpr int kSetRadios[3] = {1055, 1004, 1005};
 // Records written with set 2 or 3 only when it holds a code.
 constexpr int kOnlyFilledSetsBit = 0x40;
-constexpr int kDefaultOptionBits = 127;  // the options file's own default
 
 // A picker list, its master and the controls around it.
 struct Picker {
@@ -287,10 +286,7 @@ std::string CEngGeoNamePageDlg::ComposeSectionFile(const std::vector<RecordValue
     AppendRecord(out, EngGeoNameTagTable, RecordValues(static_cast<std::size_t>(EngGeoNameTagTable.FieldCount())));
     return out;
   }
-  // Our own option line, written by the options dialog as a whole number;
-  // one that is not (edited by hand) counts as its default, every bit set.
-  int bits = kDefaultOptionBits;
-  plat::ParseWholeInt(BedXmlOptionBits(), bits);
+  const int bits = BedXmlOptionFlags();
   const bool onlyFilled = (bits & kOnlyFilledSetsBit) != 0;
   for (RecordValues values : records) {
     values.resize(std::max<std::size_t>(values.size(), 16));  // a short record reads as empty sets

@@ -1,6 +1,7 @@
 #include "borlex/pages/multi_section_page.h"
 
 #include "common/message_ids.h"
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "borlex/grid/grid_page_values.h"
 #include "borlex/sections/record_formats.h"
@@ -166,7 +167,8 @@ bool CMultiSectionPageDlg::TextDepthsFit() {
   for (int r = 0; r < grid->GetItemCount(); ++r) {
     if (!KeyIsValid(Config().key, grid->GetItemText(r, 0))) continue;
     const std::string lower = grid->GetItemText(r, kLowerColumn - 1);
-    if (lower.size() <= kTextDepthLimit || IsNumericText(lower) > 0 || IsReadCell(kLowerColumn, lower)) continue;
+    if (lower.size() <= kTextDepthLimit || HasNumber(ReadNumberText(lower)) || IsReadCell(kLowerColumn, lower))
+      continue;
     const std::string head = plat::CutAtCharBoundary(lower, kTextDepthLimit);
     ui::MessageBoxId(kMsgReduceText, ui::MbButtons::Ok,
                      plat::Format("深度 下 %d行目 %d字以下[%s …] ", r + 1, static_cast<int>(kTextDepthLimit),

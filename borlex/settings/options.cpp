@@ -34,6 +34,9 @@ Kind LineKind(int line) {
   return Kind::None;
 }
 
+// The option bits of a line that holds no number: every option.
+constexpr int kDefaultOptionFlags = 127;
+
 // The department text of line 98 (eight characters).
 constexpr const char* kDepartment = "地質調査技術部門";
 
@@ -41,6 +44,10 @@ constexpr const char* kDepartment = "地質調査技術部門";
 
 int EnterKeyMode() { return TheOptions().ints[kEnterKeyModeLine]; }
 const std::string& BedXmlOptionBits() { return TheOptions().texts[kBedXmlOptionBitsLine]; }
+int BedXmlOptionFlagsOf(std::string_view text) {
+  return HasNumber(ReadNumberText(text)) ? ReadCellInteger(text) : kDefaultOptionFlags;
+}
+int BedXmlOptionFlags() { return BedXmlOptionFlagsOf(BedXmlOptionBits()); }
 const std::string& GeologyMasterPath() { return TheOptions().texts[kGeologyMasterPathLine]; }
 const std::string& DxfPatternMapPath() { return TheOptions().texts[kDxfPatternMapPathLine]; }
 
@@ -139,8 +146,9 @@ void InitFoldersAndOptions() {
     o.texts[kGeologyMasterPathLine] = p.geologyMasterPath;
   o.texts[kDxfPatternMapPathLine] = p.dxfPatternMapPath;
   // A stored one-digit bit set ("0" to "9") is a real choice and is kept; only
-  // an empty or non-numeric text takes the default.
-  if (IsNumericText(o.texts[kBedXmlOptionBitsLine]) < 1) o.texts[kBedXmlOptionBitsLine] = "127";
+  // an empty text or one that holds no number takes the default.
+  if (!HasNumber(ReadNumberText(o.texts[kBedXmlOptionBitsLine])))
+    o.texts[kBedXmlOptionBitsLine] = std::to_string(kDefaultOptionFlags);
 }
 
 }  // namespace borlex

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "common/data_folder.h"
 
@@ -54,6 +55,11 @@ constexpr const char* kShippedDtdFolder = "\\DTD";
 // Accessors of the options other parts read.
 int EnterKeyMode();
 const std::string& BedXmlOptionBits();
+// The bit set a text of that line gives, read alike by the save, the pages
+// and the options dialog: its whole number by the number rule, or the
+// default 127 (every option) for a text that holds none.
+int BedXmlOptionFlagsOf(std::string_view text);
+int BedXmlOptionFlags();
 const std::string& GeologyMasterPath();
 const std::string& DxfPatternMapPath();
 

@@ -44,7 +44,7 @@ ON_PURPOSE = {
     "platform/ui/dialog.cpp": (1, "a number typed into a dialog's edit: the whole text must be read, else the "
                                   "user is asked again"),
     "dravix/settings.cpp": (3, "a line of our own settings files (Sys, Sy1..Sy5, Ty2), read by its leading "
-                               "number as those files always were; no field of a log or a delivery file"),
+                               "number as the options file lays them out; no field of a log or a delivery file"),
 }
 
 

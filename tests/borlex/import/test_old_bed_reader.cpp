@@ -170,6 +170,24 @@ TEST_F(OldBedReaderTest, ANoteLineReadsAllItsElements) {
   EXPECT_EQ(At(T().K, 1, 4), "メモ");
 }
 
+// A detail of a test the file does not hold has no place: left out, named;
+// one of test "01" is test 1's.
+TEST_F(OldBedReaderTest, ALugeonDetailOfNoTestInTheFileIsNamed) {
+  CurrentOpenAccount().Clear();
+  Read(Join({Record("ルジオン試験", {{"ルジオン試験_試験番号", "0001"}, {"ルジオン試験_上端深度", "3.0"},
+                                     {"ルジオン試験_下端深度", "8.0"}}),
+             Record("ルジオン試験詳細データ", {{"ルジオン試験詳細データ_試験番号", "2"},
+                                               {"ルジオン試験詳細データ_有効圧力", "0.2"},
+                                               {"ルジオン試験詳細データ_注入量", "3.3"}}),
+             Record("ルジオン試験詳細データ", {{"ルジオン試験詳細データ_試験番号", "01"},
+                                               {"ルジオン試験詳細データ_有効圧力", "0.4"},
+                                               {"ルジオン試験詳細データ_注入量", "5.5"}})}),
+       204);
+  EXPECT_EQ(At(T().P, 1, 10), "0.4,5.5,");
+  ASSERT_EQ(CurrentOpenAccount().CountUnder(kAccountNoPlace), 1);
+  EXPECT_EQ(CurrentOpenAccount().Entries()[0].item, "ルジオン試験詳細データ");
+}
+
 TEST_F(OldBedReaderTest, AnEmptyElementMatchesItsFieldButIsNeitherStoredNorCounted) {
   CurrentOpenAccount().Clear();
   Read(Join({Record("観察記事", {{"観察記事_上端深度", ""}, {"観察記事_下端深度", "2.0"}, {"観察記事_記事", "a"}}),

@@ -128,7 +128,7 @@ TEST_F(OptionsTest, BitSetLineTakes127OnlyWhenEmptyOrNotNumeric) {
   struct Case {
     const char* stored;
     const char* read;
-  } cases[] = {{"0", "0"}, {"5", "5"}, {"63", "63"}, {"", "127"}, {"abc", "127"}, {"  ", "127"}};
+  } cases[] = {{"0", "0"}, {"5", "5"}, {"63", "63"}, {"", "127"}, {"abc", "127"}, {"  ", "127"}, {"12x", "127"}};
   for (const auto& c : cases) {
     auto lines = DefaultLines();
     lines[91] = c.stored;
@@ -138,6 +138,16 @@ TEST_F(OptionsTest, BitSetLineTakes127OnlyWhenEmptyOrNotNumeric) {
     InitFoldersAndOptions();
     EXPECT_EQ(BedXmlOptionBits(), c.read) << c.stored;
   }
+}
+
+// The save, the pages and the options dialog take one bit set from a text:
+// its whole number by the number rule, 127 where it holds none.
+TEST(BedXmlOptionFlags, OneReadingOfTheLine) {
+  const struct {
+    const char* text;
+    int flags;
+  } cases[] = {{"5", 5}, {"0", 0}, {"１２", 12}, {"12.7", 12}, {"", 127}, {"12x", 127}, {"abc", 127}};
+  for (const auto& c : cases) EXPECT_EQ(BedXmlOptionFlagsOf(c.text), c.flags) << c.text;
 }
 
 TEST_F(OptionsTest, AShortOptionsFileKeepsTheDefaultsOfTheLinesItLacks) {
