@@ -23,9 +23,7 @@ constexpr int kAlternationBit = 0x100;
 // A split percentage, unless the row already holds one of at least 1; a
 // text that is no number stays as written (the drawing reads it as none).
 void DefaultSplit(std::string& cell, const char* value) {
-  double share = 0;
-  const borlex::NumberRead read = borlex::ReadNumberText(cell, &share);
-  if (read == borlex::NumberRead::Empty || (borlex::HasNumber(read) && std::trunc(share) < 1)) cell = value;
+  if (borlex::NoShare(cell)) cell = value;
 }
 
 // The alternation and bracket marks of A row r (see SplitAlternationNames).

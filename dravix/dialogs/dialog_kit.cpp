@@ -141,8 +141,8 @@ void TakeSettings(const ui::Dialog& dlg, const std::vector<SettingControl>& tabl
     const auto n = static_cast<std::size_t>(c.line < 0 ? 0 : c.line);
     switch (c.kind) {
       // A number by the number rule (full-width digits as typed by an input
-      // method read); an empty edit is 0, a text that is no number keeps the
-      // setting as it was.
+      // method read); an empty edit is 0. OK asks again for a text that is
+      // no number (NumbersValid) before it takes the settings.
       case SettingKind::Int:
       case SettingKind::Real: {
         double value = 0;
@@ -186,6 +186,21 @@ void ApplyValues(ui::Dialog& dlg, const std::vector<SettingControl>& table, cons
       dlg.SetDlgItemText(v.id, text);
     }
   }
+}
+
+bool NumberValid(ui::Dialog& dlg, int id) {
+  if (!dlg.GetDlgItem(id) || borlex::ReadNumberText(dlg.GetDlgItemText(id)) != borlex::NumberRead::NotNumber)
+    return true;
+  ui::AskForNumber(dlg, id);
+  return false;
+}
+
+bool NumbersValid(ui::Dialog& dlg, const std::vector<SettingControl>& table) {
+  for (const SettingControl& control : table)
+    if ((control.kind == SettingKind::Int || control.kind == SettingKind::Real) && Present(dlg, control) &&
+        !NumberValid(dlg, control.ids.front()))
+      return false;
+  return true;
 }
 
 bool LayerNamesValid(ui::Dialog& dlg, const std::vector<SettingControl>& table) {

@@ -92,5 +92,12 @@ void ApplyValues(ui::Dialog& dlg, const std::vector<SettingControl>& table, cons
 // message with the characters DXF forbids that it holds, takes the focus,
 // and the result is false: the dialog stays open.
 bool LayerNamesValid(ui::Dialog& dlg, const std::vector<SettingControl>& table);
+// True when every number control of table (those the dialog has) is empty
+// or holds a number by the number rule. Otherwise the first that does not is
+// asked for again (ui::AskForNumber) and the result is false: the dialog
+// stays open, nothing typed is thrown away.
+bool NumbersValid(ui::Dialog& dlg, const std::vector<SettingControl>& table);
+// The same for one edit.
+bool NumberValid(ui::Dialog& dlg, int id);
 
 }  // namespace dravix

@@ -4,6 +4,7 @@
 
 #include "common/message_ids.h"
 #include "common/number_text.h"
+#include "dravix/dialogs/dialog_kit.h"
 #include "dravix/item_table_file.h"
 #include "dravix/program_state.h"
 #include "platform/text.h"
@@ -175,6 +176,7 @@ bool CItemDlg::OnInitDialog() {
 }
 
 void CItemDlg::OnOK() {
+  if (kind_.waterMark && !NumberValid(*this, 1032)) return;
   for (int id : std::vector<int>(changed_)) TestSwedishMaximum(id);
   // The maximum of the first N-value graph item against the style's N maximum.
   for (int n = 0; n < 4; ++n) {
@@ -190,10 +192,8 @@ void CItemDlg::OnOK() {
   const std::pair<int, int> checks[] = {{1030, 5}, {1031, 6}, {1047, 8}};
   for (const auto& [id, item] : checks)
     if (GetDlgItem(id)) Cell(kind_, 0, item) = IsDlgButtonChecked(id) ? "1" : "0";
-  // A width that is no number keeps the one before; an empty edit is 0.
-  if (double width = 0; kind_.waterMark &&
-                        borlex::ReadNumberText(GetDlgItemText(1032), &width) != borlex::NumberRead::NotNumber)
-    waterMark = width;
+  // An empty edit is 0 (one that is no number was asked for again above).
+  if (kind_.waterMark) waterMark = borlex::ReadCellNumber(GetDlgItemText(1032));
   if (GetDlgItem(1047)) flagReversed = IsDlgButtonChecked(1047) ? 1 : 0;
   if (kind_.swedish) {
     overScale = GetDlgItemText(kIdOverScale);

@@ -225,7 +225,7 @@ bool CCadLogDlg::OnInitDialog() {
 }
 
 void CCadLogDlg::OnOK() {
-  if (!LayerNamesValid(*this, CadLogTable())) return;
+  if (!LayerNamesValid(*this, CadLogTable()) || !NumbersValid(*this, CadLogTable())) return;
   TakeSettings(*this, CadLogTable(), values);
   // The text size holds three characters at most.
   values.texts[59] = plat::CutAtCharBoundary(values.texts[59], 3);
@@ -253,6 +253,7 @@ bool CSectionItemDlg::OnInitDialog() {
 }
 
 void CSectionItemDlg::OnOK() {
+  if (!NumbersValid(*this, SectionItemTable())) return;
   const int choice = RadioIndex(*this, kLoadRadios);
   if (choice >= 0) values.ints[85] = choice + 1;
   TakeSettings(*this, SectionItemTable(), values);

@@ -249,7 +249,7 @@ bool CStyleDlg::OnInitDialog() {
 }
 
 void CStyleDlg::OnOK() {
-  if (!LayerNamesValid(*this, StyleTable())) return;
+  if (!LayerNamesValid(*this, StyleTable()) || !NumbersValid(*this, StyleTable())) return;
   TakeSettings(*this, StyleTable(), values);
   EndDialog(ui::IDOK);
 }

@@ -56,6 +56,11 @@ void DataExchange::Text(int id, std::string& value) {
   else dlg_.SetDlgItemText(id, value);
 }
 
+void AskForNumber(Dialog& dlg, int id) {
+  MessageBoxText("数値を入力してください。");
+  dlg.GotoDlgCtrl(id);
+}
+
 void DataExchange::Text(int id, int& value) {
   if (failed_) return;
   if (!save_) {
@@ -80,8 +85,7 @@ void DataExchange::Text(int id, double& value) {
   double v = std::strtod(s.c_str(), &end);
   while (end && (*end == ' ' || *end == '\t')) ++end;
   if (s.find_first_not_of(" \t") == std::string::npos || (end && *end != '\0')) {
-    MessageBoxText("数値を入力してください。");
-    dlg_.GotoDlgCtrl(id);
+    AskForNumber(dlg_, id);
     failed_ = true;
     return;
   }

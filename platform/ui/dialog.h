@@ -33,6 +33,10 @@ struct DialogTemplate {
 class Dialog;
 
 // Data exchange between controls and members (UpdateData).
+// A numeric edit holding what is no number: said so, the edit takes the
+// focus; the dialog stays open.
+void AskForNumber(Dialog& dlg, int id);
+
 class DataExchange {
  public:
   DataExchange(Dialog& dlg, bool save) : dlg_(dlg), save_(save) {}

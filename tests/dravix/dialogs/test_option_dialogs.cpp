@@ -59,13 +59,16 @@ TEST_F(OptionDialogTest, TheStyledLogTextSizeIsKeptWithinOneToFour) {
 }
 
 // A number typed into a dialog's edit is read by the number rule: full-width
-// digits as an input method gives them read, an empty edit is 0, and a text
-// that is no number leaves the setting as it was (never its first digits).
+// digits as an input method gives them read, an empty edit is 0. A text that
+// is no number is asked for again: OK leaves the dialog open on that edit,
+// the setting as it was, nothing typed thrown away.
 TEST_F(OptionDialogTest, NumbersTypedAreReadByTheNumberRule) {
   const struct {
     const char* typed;
     double stored;
-  } cases[] = {{"0.5", 0.5}, {"０．５", 0.5}, {" 3 ", 3.0}, {"", 0.0}, {"0.5x", 2.0}, {"約1", 2.0}};
+    bool asked;
+  } cases[] = {{"0.5", 0.5, false}, {"０．５", 0.5, false}, {" 3 ", 3.0, false},
+               {"", 0.0, false},    {"0.5x", 2.0, true},    {"約1", 2.0, true}};
   for (const auto& c : cases) {
     fe.Reset();
     fe.Queue([] { ui::ClickControl(1007); });
@@ -77,9 +80,17 @@ TEST_F(OptionDialogTest, NumbersTypedAreReadByTheNumberRule) {
       ASSERT_EQ(D()->TemplateId(), 133);
       ui::TypeText(1014, c.typed);
       ui::ClickControl(ui::IDOK);
+      EXPECT_EQ(D()->IsEnded(), !c.asked) << c.typed;
+      if (D()->IsEnded()) return;
+      EXPECT_EQ(D()->GetFocusId(), 1014);
+      EXPECT_EQ(D()->GetDlgItemText(1014), c.typed);
+      ui::ClickControl(ui::IDCANCEL);
     });
     Run();
     EXPECT_DOUBLE_EQ(Settings().reals[81], c.stored) << c.typed;
+    bool said = false;
+    for (const auto& m : fe.Messages()) said = said || m.text == "数値を入力してください。";
+    EXPECT_EQ(said, c.asked) << c.typed;
   }
 }
 
