@@ -1,5 +1,6 @@
 #include "dravix/log_tables.h"
 
+#include "common/number_text.h"
 #include "common/strings.h"
 #include "common/table_cells.h"
 
@@ -26,16 +27,15 @@ int CountNumericRows(const TextTable& table, int limit, int column) {
 
 int CountGeologyRows(const LogTables& t) { return CountNumericRows(t.A, kGeologyRows, 1); }
 int CountSptRows(const LogTables& t) { return CountNumericRows(t.C, kSptRows, 1); }
-int CountWaterReadings(const LogTables& t) {
+int CountWaterReadings(const borlex::RecordTables& t) {
   int n = 0;
-  while (n < kWaterLevelRows && (IsNumericText(t.W(n + 1, kWaterLevelColumn), BangMark::Accepted) >= 1 ||
-                            (IsNumericText(t.W(n + 1, kWaterLevelColumn)) == -1 &&
-                             IsNumericText(t.W(n + 1, kWaterDateColumn)) != -1)))
+  while (n < kWaterLevelRows &&
+         (!TrimBlanks(t.W(n + 1, kWaterLevelColumn)).empty() || !TrimBlanks(t.W(n + 1, kWaterDateColumn)).empty()))
     ++n;
   return n;
 }
-bool HasWaterLevel(const LogTables& t, int row) {
-  return IsNumericText(t.W(row, kWaterLevelColumn), BangMark::Accepted) >= 1;
+bool HasWaterLevel(const borlex::RecordTables& t, int row) {
+  return HasNumber(ReadNumberText(t.W(row, kWaterLevelColumn)));
 }
 int CountNoteRows(const LogTables& t, int column) {
   if (column < 0 || column > 5) return 0;

@@ -28,11 +28,13 @@ void ClearBoringTables(LogTables& t);
 // Rows from 1 while the key cell starts like a number ("!" included).
 int CountGeologyRows(const LogTables& t);  // A, column 1, rows 1..200
 int CountSptRows(const LogTables& t);      // C, column 1, rows 1..300
-// W rows from 1 while each is a water reading: a level that starts like a
-// number, or no level and its date (a reading without water on that date).
-int CountWaterReadings(const LogTables& t);
-// Whether W row holds a level (a reading without one is drawn nowhere).
-bool HasWaterLevel(const LogTables& t, int row);
+// W rows from 1 while each is a water reading: a level, or no level and its
+// date (a reading without water on that date). A level that is no number is
+// a reading too: it ends none of the readings after it.
+int CountWaterReadings(const borlex::RecordTables& t);
+// Whether W row holds a level the number rule reads: a reading without one,
+// or with a level that is no number (named after the open), is drawn nowhere.
+bool HasWaterLevel(const borlex::RecordTables& t, int row);
 // K rows 1..200 testing the given column (0..5); 0 for a column above 5.
 int CountNoteRows(const LogTables& t, int column);
 

@@ -197,8 +197,7 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std
     depth('V', "上端深度", t.V(i, kFaultTopColumn));
     depth('V', "下端深度", t.V(i, kFaultBottomColumn));
   }
-  for (int i = 1; i <= borlex::kWaterLevelRows; ++i)
-    if (StartsNumeric(t.W(i, kWaterLevelColumn))) depth('W', "水位", t.W(i, kWaterLevelColumn));
+  for (int i = 1; i <= CountWaterReadings(t); ++i) depth('W', "水位", t.W(i, kWaterLevelColumn));
   NameCoreValues(t, boring);
   for (int i = 1; i <= kReadingRows; ++i) {
     const std::string& date = t.w(i, kWaterDateColumn);

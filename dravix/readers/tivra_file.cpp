@@ -153,11 +153,12 @@ std::string ComposeTivraFile(LogTables& t) {
   plain({'U', &LogTables::U, 20, 3});
   plain({'V', &LogTables::V, 20, 4});
   plain({'v', &LogTables::v, 30, 3});
-  // Every water reading, one without a level (written empty) with its date.
+  // Every water reading, one without a level with its date, a level that is
+  // no number as typed.
   Marker(out, 'W');
   for (int r = 1; r <= CountWaterReadings(t); ++r) {
     std::string line = Joined(t.W, r, 8);
-    if (!HasWaterLevel(t, r)) line.erase(0, line.find(','));
+    if (borlex::TrimBlanks(t.W(r, kWaterLevelColumn)).empty()) line.erase(0, line.find(','));
     out += line + kCrLf;
   }
   plain({'w', &LogTables::w, 50, 8});

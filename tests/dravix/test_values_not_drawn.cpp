@@ -145,6 +145,8 @@ TEST(ValuesNotDrawn, DepthsAndLevelsTheStripsDoNotPlace) {
   t->V(1, 1) = "1.00", t->V(1, 2) = "1.5x";
   t->V(2, 1) = "3.00", t->V(2, 2) = "";
   t->W(1, 1) = "1.20", t->W(2, 1) = "2.4x", t->W(2, 2) = "4/12";
+  // A level that does not start like a number ends none of the readings.
+  t->W(3, 1) = "不明", t->W(3, 2) = "4/13", t->W(4, 1) = "3.1x";
   t->w(1, 1) = "1.20", t->w(1, 2) = "4/10";
   t->w(2, 1) = "1.4x", t->w(2, 2) = "4/11";
   t->w(3, 1) = "", t->w(3, 2) = "4/12";
@@ -152,5 +154,7 @@ TEST(ValuesNotDrawn, DepthsAndLevelsTheStripsDoNotPlace) {
   EXPECT_EQ(Name(*t, dravix::kSourceTivra), (Named{{depth, "岩級・コア区分 深度 4.0m"},
                                                    {depth, "断層・すべり面 下端深度 1.5x"},
                                                    {depth, "孔内水位 水位 2.4x"},
+                                                   {depth, "孔内水位 水位 不明"},
+                                                   {depth, "孔内水位 水位 3.1x"},
                                                    {level, "水位観測 水位 1.4x"}}));
 }

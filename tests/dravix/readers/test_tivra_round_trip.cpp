@@ -368,6 +368,20 @@ TEST_F(TivraRoundTripTest, CountsAndDatesInOtherFormsComeBackAsTheRulesReadThem)
   EXPECT_EQ(FirstDifference(saved.second, saved.first), "");
 }
 
+// A TPJ log's reading whose level is no number stays in the data file as
+// typed, and the readings after it too (the data file's own open names it).
+TEST_F(TivraRoundTripTest, AWaterLevelThatIsNoNumberIsKeptWithTheReadingsAfterIt) {
+  std::string tpj = "TPJ2 Ge201\r\n調査\r\n@\r\nNo.1\r\n@\r\n発注者\r\n_\r\n";
+  for (int line = 7; line <= 20; ++line) tpj += "@\r\n";
+  tpj += "3.00 砂 @ @ @\r\n-1\r\n-1\r\n-1\r\n-1\r\n-1\r\n-1\r\n";
+  tpj += "1200 1.50 9 29\r\n1200 不明 9 30\r\n1200 2.40 10 1\r\n-1\r\n";
+  const Saved saved = SaveTwice("levels.tpj", tpj, 0);
+  const std::vector<std::string> lines = SectionLines(saved.first, "$$W_");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1].substr(0, lines[1].find(',')), "不明");
+  EXPECT_EQ(lines[2].substr(0, lines[2].find(',')), "-2.40");
+}
+
 // The forms the field rule and the markers decide, through the open of a log
 // into a data file and back: quotes that are no quoting stay in the value, a
 // row with one value more than its record is named with its record and line

@@ -161,6 +161,20 @@ TEST_F(StyledTestsAndLevelsTest, GroundwaterLevelsAndTheirTexts) {
   EXPECT_GT(FindDrawnText(all, "1.50")->x, 15.0 + 2.0);  // right of the centred mark's line
 }
 
+// A level the number rule does not read has no mark (it is named after the
+// open), never one at the ground's line, and ends none of the readings after
+// it.
+TEST_F(StyledTestsAndLevelsTest, AGroundwaterLevelThatIsNoNumberIsNoMark) {
+  TextTable& W = Tables().W;
+  W(1, 1) = "-1.5", W(1, 4) = "1";
+  W(2, 1) = "-2.0x", W(2, 4) = "1";
+  W(3, 1) = "不明", W(3, 4) = "1";
+  W(4, 1) = "-3.0", W(4, 4) = "1";
+  const auto all = Entities(DrawStyledGroundwaterColumn, 1, 0, 1.8);
+  EXPECT_EQ(Texts(all), (std::vector<std::string>{"1.50", "3.00"}));
+  EXPECT_EQ(CountEntities(all, "LINE", "L"), 12);
+}
+
 TEST_F(StyledTestsAndLevelsTest, GroundwaterMarkAndThirdTextPlacement) {
   // Left-aligned items put the mark a quarter in, right-aligned three quarters.
   const struct {
