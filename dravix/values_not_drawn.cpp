@@ -78,8 +78,7 @@ void NameCoreValues(const borlex::RecordTables& t, const std::string& boring) {
   for (const Field& f : fields)
     for (int i = 1; i <= kCoreRows && StartsNumeric(f.table(i, kCoreDepthColumn)); ++i) {
       const std::string& value = f.table(i, f.column);
-      const borlex::NumberRead read = f.percent ? borlex::ReadPercentText(value) : borlex::ReadNumberText(value);
-      if (read != borlex::NumberRead::Empty && !borlex::HasNumber(read))
+      if (double v = 0; !borlex::TrimBlanks(value).empty() && !CoreGraphValue(value, f.percent, v))
         account.Add(kAccountSoundingValueNotPlotted,
                     ItemOf(boring, f.record, f.what, borlex::TrimBlanks(value), f.table(i, kCoreDepthColumn)));
     }
@@ -140,6 +139,13 @@ void NameGraphValues(const borlex::RecordTables& t, bool totalsFromIntervals, co
 }
 
 }  // namespace
+
+bool CoreGraphValue(const std::string& cell, bool percent, double& value) {
+  if (!percent) return borlex::HasNumber(borlex::ReadNumberText(cell, &value));
+  std::string plain;
+  return borlex::HasNumber(borlex::ReadPercentText(cell, &plain)) &&
+         borlex::HasNumber(borlex::ReadNumberText(plain, &value));
+}
 
 bool QuGraphValue(const std::string& cell, double& value) {
   if (borlex::HasNumber(borlex::ReadNumberText(cell, &value))) return true;

@@ -34,6 +34,10 @@ inline constexpr const char* kAccountLevelNotPlotted =
 // ("10/5" plots 10); false for an empty cell and for a text neither rule
 // reads (named after the open).
 bool QuGraphValue(const std::string& cell, double& value);
+// The value a core graph plots of its cell by the number rule, a recovery's
+// or an RQD's (percent) with its unit "%" allowed; false for an empty cell
+// and for a text the rule does not read (named after the open).
+bool CoreGraphValue(const std::string& cell, bool percent, double& value);
 
 // Enters each such value of t, by record, field, value and depth; boring, when
 // given, names the boring of a cross section first. sourceKind is the kind of

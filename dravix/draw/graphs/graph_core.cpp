@@ -9,6 +9,7 @@
 #include "dravix/draw/text_room.h"
 #include "dravix/log_cells.h"
 #include "dravix/program_state.h"
+#include "dravix/values_not_drawn.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -21,12 +22,6 @@ constexpr int kRqdLabelled = 0x20;    // the row's value is labelled
 constexpr int kCoreAtDepth = 0x2;     // the point stands at the row's depth
 constexpr int kCoreNewLine = 0x4;     // the line starts again
 constexpr double kFirstRowSpan = 1.0;  // metres above the first row's depth
-
-// A row's value by the number rule. A text that is no number ("12x") is no
-// value, as an empty cell is, and is named after the open.
-bool CellValue(const std::string& cell, double& value) {
-  return borlex::HasNumber(borlex::ReadNumberText(cell, &value));
-}
 
 }  // namespace
 
@@ -43,13 +38,12 @@ EntityHandle DrawRqdGraph(plat::fs::FileWriter& out, const LogTables& t, const S
     const double depth = borlex::ReadCellNumber(o(row, kCoreDepthColumn));
     const double top = row == 1 ? depth - kFirstRowSpan : borlex::ReadCellNumber(o(row - 1, kCoreDepthColumn));
     double v = 0;
-    if (!CellValue(o(row, kCoreValueColumn), v)) {
+    if (!CoreGraphValue(o(row, kCoreValueColumn), true, v)) {
       prevX = area->start;  // no value: the next row starts from the edge
       continue;
     }
     const int flags = borlex::ReadCellInteger(o(row, kCoreFlagsColumn));
     if (flags & kRqdRestart) prevX = area->start;
-    const int value = borlex::ReadCellInteger(o(row, kCoreValueColumn));
     const double x = area->At(v);
     const double yTop = sheet.LevelToSheetY(top);
     const double yBottom = sheet.LevelToSheetY(depth);
@@ -58,7 +52,7 @@ EntityHandle DrawRqdGraph(plat::fs::FileWriter& out, const LogTables& t, const S
     if (label && (flags & kRqdLabelled)) {
       // Beyond the bar, towards the end edge; where it would pass that edge,
       // on the bar's other side, so that it stays in the graph.
-      const std::string text = plat::Format("〔%d〕", value);
+      const std::string text = plat::Format("〔%d〕", plat::SaturateToInt(std::trunc(v)));
       const double h = sheet.ScaleToSheetY(height), w = TextWidth(text, h, 0.5);
       const bool towardsEnd = std::abs(x + labelShift - area->start) + w <= std::abs(area->end - area->start) ||
                               std::abs(x - labelShift - area->start) < w;
@@ -83,7 +77,7 @@ EntityHandle DrawCoreLengthGraph(plat::fs::FileWriter& out, const LogTables& t, 
     const double depth = borlex::ReadCellNumber(o(row, kCoreDepthColumn));
     const double top = row == 1 ? depth - kFirstRowSpan : borlex::ReadCellNumber(o(row - 1, kCoreDepthColumn));
     double v = 0;
-    if (!CellValue(o(row, 2), v)) {
+    if (!CoreGraphValue(o(row, 2), false, v)) {
       startsLine = true;
       continue;
     }
@@ -93,7 +87,7 @@ EntityHandle DrawCoreLengthGraph(plat::fs::FileWriter& out, const LogTables& t, 
     if (!startsLine && !(flags & kCoreNewLine)) handle = PutLine(out, lineLayer, handle, prevX, prevY, x, y);
     if (label) {
       // Centred over its point, kept within the graph's edges.
-      const std::string text = plat::Format("%d", borlex::ReadCellInteger(o(row, 2)));
+      const std::string text = plat::Format("%d", plat::SaturateToInt(std::trunc(v)));
       const double h = sheet.ScaleToSheetY(1.6), half = TextWidth(text, h, 0.5) / 2;
       const double low = std::min(area->start, area->end) + half, high = std::max(area->start, area->end) - half;
       const double at = low <= high ? std::clamp(x, low, high) : x;

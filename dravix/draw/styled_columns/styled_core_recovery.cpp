@@ -19,6 +19,7 @@
 #include "dravix/log_cells.h"
 #include "dravix/post_process.h"
 #include "dravix/program_state.h"
+#include "dravix/values_not_drawn.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -47,18 +48,8 @@ constexpr double kMostFromPlace = 5.0;   // a value stands at most this far from
 constexpr double kNarrowestValue = 0.5;  // a value's width factor is narrowed no further than this to stand free
 constexpr double kNarrowingCost = 0.5;   // a tenth of width factor narrowed counts as this far from what it labels
 
-// A core value by the number rule (a percentage with its unit "%" allowed);
-// false when the cell holds none (NameValuesNotDrawn names one that holds
-// what is no number).
-bool ReadCoreValue(const std::string& cell, bool percent, double& value) {
-  if (!percent) return borlex::HasNumber(borlex::ReadNumberText(cell, &value));
-  std::string plain;
-  return borlex::HasNumber(borlex::ReadPercentText(cell, &plain)) &&
-         borlex::HasNumber(borlex::ReadNumberText(plain, &value));
-}
-
 // The value's whole part (within the range of int).
-int WholePart(double value) { return static_cast<int>(std::trunc(std::clamp(value, -2147483647.0, 2147483647.0))); }
+int WholePart(double value) { return plat::SaturateToInt(std::trunc(value)); }
 
 // The value as a whole number in the quantity's brackets.
 std::string ValueText(const std::string& format, double value) {
@@ -466,7 +457,7 @@ void DrawRqdOutline(CoreGraphs& g, const Scale& s) {
   double p = 0.0, q = 0.0;
   for (int r = 1; r <= kCoreRows && StartsNumeric(o(r, kCoreDepthColumn)); ++r) {
     double value = 0.0;
-    if (!ReadCoreValue(o(r, kCoreValueColumn), true, value)) {
+    if (!CoreGraphValue(o(r, kCoreValueColumn), true, value)) {
       restart = true;
       continue;
     }
@@ -518,7 +509,7 @@ void DrawPointLine(CoreGraphs& g, const Scale& s, Quantity what) {
   double pd = 0.0, q = 0.0;
   for (int r = 1; r <= kCoreRows && StartsNumeric(table(r, kCoreDepthColumn)); ++r) {
     double value = 0.0;
-    if (!ReadCoreValue(table(r, 2), recovery, value)) {
+    if (!CoreGraphValue(table(r, 2), recovery, value)) {
       newLine = true;
       continue;
     }

@@ -227,4 +227,17 @@ TEST_F(ValueGraphTest, AValueThatIsNoNumberIsNoPoint) {
   const std::string count = Drawn(graphs[3].draw);
   t.C(1, 3) = "12";
   EXPECT_EQ(count, Drawn(graphs[3].draw));
+  // An RQD with its unit is its number, bar and label alike; a core length
+  // has no unit to allow.
+  t.o(1, 3) = "12";
+  const std::string rqd = Drawn(graphs[0].draw);
+  for (const char* typed : {"12%", "１２％", "12 %"}) {
+    t.o(1, 3) = typed;
+    EXPECT_EQ(Drawn(graphs[0].draw), rqd) << typed;
+  }
+  t.o(1, 3) = "";
+  t.o(1, 2) = "12%";
+  const std::string noLength = Drawn(graphs[1].draw);
+  t.o(1, 2) = "";
+  EXPECT_EQ(noLength, Drawn(graphs[1].draw));
 }
