@@ -187,7 +187,7 @@ bool CBoringMgmtDlg::OnLeaveField(int column) {
   const std::string rowSerial = Grid()->GetItemText(CurrentRow() - 1, 0);
   const std::string serial = GetDlgItemText(kSerial);
   if (HasNumber(ReadNumberText(rowSerial)) && HasNumber(ReadNumberText(serial)) &&
-      !SameNumberText(rowSerial, serial, 0)) {
+      !SameWholeNumberCell(rowSerial, serial)) {
     EnableItem(Config().addButton, true);
     return false;
   }

@@ -223,7 +223,7 @@ int CCorePicDlg::FindPhotoRow(int lastRow) const {
     const std::string rowPhoto = grid->GetItemText(r, kPhotoColumn - 1);
     // Serials read whole by the number rule: "7" is "0007", "7x" no serial.
     if (!HasNumber(ReadNumberText(rowSerial)) || !HasNumber(ReadNumberText(rowPhoto))) continue;
-    if (SameNumberText(rowSerial, fields[kSerialColumn], 0) && SameNumberText(rowPhoto, fields[kPhotoColumn], 0) &&
+    if (SameWholeNumberCell(rowSerial, fields[kSerialColumn]) && SameWholeNumberCell(rowPhoto, fields[kPhotoColumn]) &&
         grid->GetItemText(r, kKindColumn - 1) == fields[kKindColumn])
       return r + 1;
   }
@@ -239,9 +239,9 @@ void CCorePicDlg::OnFieldChanged() {
   auto* grid = Grid();
   const std::string rowSerial = grid->GetItemText(row, kSerialColumn - 1);
   const std::string rowPhoto = grid->GetItemText(row, kPhotoColumn - 1);
-  if (IsNumericText(rowSerial) == 1 || IsNumericText(rowPhoto) == 1) {
-    const bool same = SameNumberText(rowSerial, GetDlgItemText(kSerial), 0) &&
-                      SameNumberText(rowPhoto, GetDlgItemText(kPhoto), 0) &&
+  if (HasNumber(ReadNumberText(rowSerial)) || HasNumber(ReadNumberText(rowPhoto))) {
+    const bool same = SameWholeNumberCell(rowSerial, GetDlgItemText(kSerial)) &&
+                      SameWholeNumberCell(rowPhoto, GetDlgItemText(kPhoto)) &&
                       grid->GetItemText(row, kKindColumn - 1) == KindLetter();
     if (!same) {
       EnableItem(Config().addButton, true);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/csv_quote.h"
+#include "common/date_text.h"
 #include "common/format_detect.h"
 #include "common/log_text.h"
 #include "common/message_ids.h"
@@ -47,12 +48,12 @@ std::string ImportedDate(const std::string& eraYear, const std::string& month, c
     std::snprintf(buf, sizeof buf, "%04d-", year);
     date = buf;
   }
-  // Month and day read whole by the number rule: "4x" is no month.
-  if (const int m = ReadCellInteger(month); m >= 1) {
+  // Month and day by the title's date-part rule: "4x" and "4.5" are no month.
+  if (const int m = ReadDatePartText(month); m >= 1) {
     std::snprintf(buf, sizeof buf, "%02d-", m);
     date += buf;
   }
-  std::snprintf(buf, sizeof buf, "%02d", ReadCellInteger(day));
+  std::snprintf(buf, sizeof buf, "%02d", std::max(ReadDatePartText(day), 0));
   return date + buf;
 }
 

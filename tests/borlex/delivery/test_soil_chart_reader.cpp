@@ -115,6 +115,7 @@ TEST(ImportedLogFields, DateFromEraYearMonthAndDay) {
       {"0", "4", "1", "0000-04-01"},  {"30", "12", "31", "2018-12-31"}, {"2023", "4", "", "2023-04-00"},
       // Read whole by the number rule: no month or day from first digits.
       {"5", "4x", "1", "2023-01"},    {"5", "４", "１", "2023-04-01"}, {"5", "4", "1日", "2023-04-00"},
+      {"5", "4.5", "1", "2023-01"},   {"5", "4", "150", "2023-04-00"},
   };
   for (const auto& c : cases) EXPECT_EQ(ImportedDate(c.year, c.month, c.day), c.date) << c.year << c.month;
 }
