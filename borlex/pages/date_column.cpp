@@ -32,10 +32,9 @@ std::string KeptYearMonth(const ui::ListViewCtl& grid, int row, int column, bool
 bool ReadYearOfDate(const std::string& date, int& year) {
   std::string text;
   StrBeforeOrAll(text, date, "-");
-  double value = 0;
-  if (!HasNumber(ReadNumberText(text, &value)) || value != std::floor(value)) return false;
-  year = plat::SaturateToInt(value);
-  return true;
+  text = NormalizeNumberText(text);
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos &&
+         plat::ParseWholeInt(text, year);
 }
 
 bool WarnEarlyYear(const std::string& date) {
@@ -51,8 +50,7 @@ bool OverwriteYear(ui::Dialog& dlg, int yearId, ui::ListViewCtl& grid, int colum
   // as 2020): a text it does not read ("2020x") would corrupt every date.
   const std::string year = NormalizeNumberText(dlg.GetDlgItemText(yearId));
   int value = 0;
-  if (year.empty() || year.find_first_not_of("0123456789") != std::string::npos || !ReadYearOfDate(year, value) ||
-      value < kFirstYear) {
+  if (year.find('-') != std::string::npos || !ReadYearOfDate(year, value) || value < kFirstYear) {
     ui::MessageBoxId(kMsgUnsuitableData);
     return false;
   }

@@ -18,8 +18,8 @@ std::string CurrentYearText();
 // set and the date has more than 7 bytes, else "".
 std::string KeptYearMonth(const ui::ListViewCtl& grid, int row, int column, bool keep);
 // The year of a date typed yyyy-mm-dd: its text before the first "-" (the
-// whole text without one) read by the number rule as a whole number; false
-// for a text the rule does not read ("2008/04/11", "2008x-1-2", "20.5-1-1").
+// whole text without one), digits only (full-width ones read as theirs);
+// false for any other ("2008/04/11", "2008x-1-2", "20.5-1-1", "2e3-1-1").
 bool ReadYearOfDate(const std::string& date, int& year);
 // Message 4023 when a date that starts like a number has no year
 // ReadYearOfDate reads or one below 1900; true when it was shown.

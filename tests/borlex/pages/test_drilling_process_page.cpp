@@ -84,7 +84,8 @@ TEST_F(DrillingProcessPageTest, TheDateFieldIsCheckedForItsYearAndNeverUpdatesTh
     const char* date;
     int message;
   } cases[] = {{"1899-01-01", 4023}, {"1899", 4023}, {"1900-01-01", 0},    {"abc", 0},
-               {"", 0},           {"-5", 4023},   {"2008x-04-01", 4023}, {"2008/04/01", 4023}};
+               {"", 0},           {"-5", 4023},   {"2008x-04-01", 4023}, {"2008/04/01", 4023},
+               {"2e3-04-01", 4023}, {"+2008-04-01", 4023}, {"２００８-04-01", 0}};
   Open();
   ui::ClickItem(1087, 0, 0);
   for (const auto& c : cases) {
