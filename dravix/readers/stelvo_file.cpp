@@ -355,12 +355,17 @@ void NameValuesNotWritten(const LogTables& t) {
   static const struct {
     int cell;
     const char* field;
-  } kTitleNumbers[] = {{kTitleLatitude, "緯度(度)"},      {kTitleLatitude + 1, "緯度(分)"},
-                       {kTitleLatitude + 2, "緯度(秒)"},  {kTitleLongitude, "経度(度)"},
-                       {kTitleLongitude + 1, "経度(分)"}, {kTitleLongitude + 2, "経度(秒)"},
-                       {kTitleCollarElevation, "孔口標高"}, {kTitleHoleAngle, "角度"},
-                       {kTitleHoleAzimuth, "方位"},       {kTitleGroundSlope, "地盤勾配"}};
-  for (const auto& n : kTitleNumbers) number('Z', n.field, t.Z[n.cell], "");
+    bool whole;  // written "%d": a fraction is cut
+  } kTitleNumbers[] = {{kTitleLatitude, "緯度(度)", true},      {kTitleLatitude + 1, "緯度(分)", true},
+                       {kTitleLatitude + 2, "緯度(秒)", false},  {kTitleLongitude, "経度(度)", true},
+                       {kTitleLongitude + 1, "経度(分)", true}, {kTitleLongitude + 2, "経度(秒)", false},
+                       {kTitleCollarElevation, "孔口標高", false}, {kTitleHoleAngle, "角度", true},
+                       {kTitleHoleAzimuth, "方位", true},       {kTitleGroundSlope, "地盤勾配", true}};
+  for (const auto& n : kTitleNumbers) {
+    number('Z', n.field, t.Z[n.cell], "");
+    if (double v = 0; n.whole && borlex::HasNumber(borlex::ReadNumberText(t.Z[n.cell], &v)) && v != std::trunc(v))
+      account.Add(kAccountBorFractionCut, ItemOf('Z', n.field, borlex::TrimBlanks(t.Z[n.cell]), ""));
+  }
   for (int r = 1; r <= CountGeologyRows(t); ++r) number('A', "下端深度", t.A(r, kGeologyDepthColumn), "");
   for (int r = 1; r <= std::min(kMaxWaterLevels, CountWaterReadings(t)); ++r)
     number('W', "水位", t.W(r, kWaterLevelColumn), "");

@@ -46,6 +46,8 @@ inline constexpr const char* kAccountBorPenetrationCut =
     "貫入量の cm 未満は .bor ファイルに書けません. 切り捨てて書きます.";
 inline constexpr const char* kAccountBorDateLeftOut = "日付として読めない値があります. .bor ファイルには書きません.";
 inline constexpr const char* kAccountBorNumberLeftOut = "数値として読めない値があります. .bor ファイルには書きません.";
+inline constexpr const char* kAccountBorFractionCut =
+    "整数で書く項目に小数があります. .bor ファイルには整数部を書きます.";
 
 // One standard penetration test as the test block writes it: its depth and
 // every 10 cm count the count rule reads, whatever its total holds; a test

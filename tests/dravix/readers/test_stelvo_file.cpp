@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/open_account.h"
+#include "common/table_cells.h"
 
 #include "dravix/readers/source_kind.h"
 #include "dravix/readers/gtj_reader.h"
@@ -375,6 +376,18 @@ TEST_F(StelvoTest, NumbersTheFileCannotHoldAreNamed) {
   const std::vector<std::string> expected{"標題 緯度(秒) 12\"", "標題 孔口標高 12.5m", "標題 角度 約30",
                                           "孔内水位 水位 1.2x", "試料採取 1.00m 下端深度 1.80付近"};
   EXPECT_EQ(items, expected);
+
+  // A whole-number field given with a fraction is written by its whole part,
+  // named.
+  Fill();
+  t.Z[borlex::kTitleHoleAngle] = "12.5";
+  t.Z[borlex::kTitleLatitude + 2] = "12.5";  // seconds hold a fraction
+  EXPECT_NE(dravix::ComposeStelvoFile(t).find(" 12 "), std::string::npos);
+  borlex::CurrentOpenAccount().Clear();
+  dravix::NameValuesNotWritten(t);
+  ASSERT_EQ(borlex::CurrentOpenAccount().Entries().size(), 1u);
+  EXPECT_EQ(borlex::CurrentOpenAccount().Entries()[0].heading, dravix::kAccountBorFractionCut);
+  EXPECT_EQ(borlex::CurrentOpenAccount().Entries()[0].item, "標題 角度 12.5");
 }
 
 TEST_F(StelvoTest, BlankFields) {
