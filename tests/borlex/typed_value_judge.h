@@ -10,12 +10,14 @@
 // program's reader.
 #pragma once
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -185,11 +187,22 @@ inline std::multimap<std::string, std::string> ElementValues(const std::string& 
 }
 
 // Whether a message of the save names the value: holds it (its blanks
-// trimmed), or the first 40 bytes of a long one.
+// trimmed), or the first 40 bytes of a long one, as a word of its own: not
+// within a longer number or ASCII word ("1" is not named by "2013" or
+// "F12.XML").
 inline bool NamedBy(const std::vector<std::string>& messages, const std::string& typed) {
   const std::string t = typed_detail::Head(typed_detail::Trimmed(typed), 40);
+  if (t.empty()) return false;
+  auto joins = [](char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u < 0x80 && (std::isalnum(u) || c == '.' || c == '-' || c == '_');
+  };
   for (const std::string& m : messages)
-    if (m.find(t) != std::string::npos) return true;
+    for (std::size_t at = m.find(t); at != std::string::npos; at = m.find(t, at + 1)) {
+      const bool before = at > 0 && joins(m[at - 1]) && joins(t.front());
+      const bool after = at + t.size() < m.size() && joins(m[at + t.size()]) && joins(t.back());
+      if (!before && !after) return true;
+    }
   return false;
 }
 
@@ -201,9 +214,11 @@ inline std::vector<std::string> JudgeTyped(const std::vector<TypedValue>& held, 
                                            const std::vector<std::string>& messages, Counts& c) {
   const auto values = ElementValues(written);
   std::vector<std::string> lost;
-  std::set<std::pair<int, std::string>> seen;
+  // Judged once per control, element and text: the hub's pages share
+  // control ids, each writing its own elements.
+  std::set<std::tuple<int, std::string, std::string>> seen;
   for (const TypedValue& v : held) {
-    if (!Judged(v) || !seen.insert({v.control, v.text}).second) continue;
+    if (!Judged(v) || !seen.insert({v.control, v.elements.empty() ? "" : v.elements[0], v.text}).second) continue;
     ++c.typedChecked;
     bool found = false;
     for (const std::string& element : v.elements) {

@@ -60,3 +60,21 @@ TEST(TypedValueJudgeTest, AValueIsFoundInItsElementOrNamedElseLostSilently) {
   ASSERT_EQ(lost.size(), 1u);
   EXPECT_EQ(lost[0], "3 (c): \"x\"");
 }
+
+// A value is named only as a word of its own, never inside a longer number,
+// path or ASCII word of a message.
+TEST(TypedValueJudgeTest, AShortValueIsNamedOnlyAsAWordOfItsOwn) {
+  const struct {
+    const char* typed;
+    const char* message;
+    bool named;
+  } cases[] = {
+      {"1", "C:\\out\\F12.XML に保存しました", false},
+      {"1", "2013年 保存", false},
+      {"12", "値 12 は保存されません", true},
+      {"B", "BED0001.XML", false},
+      {"B", "区分 B: 一覧にないコード", true},
+      {"長い名前", "次の値は保存されません: 長い名前です", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(save_runs::NamedBy({c.message}, c.typed), c.named) << c.typed << " " << c.message;
+}
