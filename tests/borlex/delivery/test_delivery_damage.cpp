@@ -552,7 +552,9 @@ class DeliveryHuntTest : public DeliveryDamageTest {
         source.replace(p.at, p.end - p.at, date && rng() % 3 == 0 ? "\r\n\t" + form + "\r\n" : form);
         ++runs;
         const std::vector<std::string> written = Trimmed(CarriedValues(OpenAndSave(kind, source, true)));
-        const bool said = !opened.empty();
+        // Named: the open's words name the element changed.
+        const bool said = std::any_of(opened.begin(), opened.end(),
+                                      [&](const std::string& m) { return m.find(p.name) != std::string::npos; });
         const std::string where = src.fixture + ": <" + plat::Cp932ToUtf8(p.name) + "> " + plat::Cp932ToUtf8(form) + "\n";
         if (!date) {
           if (written == base) ++kept;
