@@ -24,6 +24,11 @@ constexpr int kHeaderWaterDate = 15;        // the date of the water level, mont
 constexpr int kHeaderGroupMode = 17;        // the geology group mode (title cell 49 of a single log)
 constexpr int kHeaderWaterPercent = 18;     // the water-level point, in percent of a graph column
 
+// What the graphs plot of a row's value list, and the namer of what they do
+// not plot walks alike.
+constexpr int kLugeonPlotPoints = 40;  // the (pressure, injection) points of a Lugeon diagram
+constexpr int kTracerCurves = 25;      // the curves of a tracer logging graph
+
 // ActiveItemTable row 0: the columns of the simplified log.
 constexpr int kItemFlagPosition = 7;       // where the flag stands
 constexpr int kItemFlagReversed = 8;       // the flag drawn reversed

@@ -16,9 +16,6 @@ namespace {
 
 constexpr int kReadingRows = 50;
 constexpr int kSoundingRows = 150;  // the rows the sounding graphs walk
-constexpr int kCoreRows = 250;      // the rows the core graphs walk
-constexpr int kLugeonDetailPairs = 40;  // the points a Lugeon diagram plots
-constexpr int kTracerCurves = 25;       // the curves a tracer graph draws
 
 std::string ItemOf(const std::string& boring, char record, const char* field, const std::string& value,
                    const std::string& depth) {
@@ -76,7 +73,7 @@ void NameCoreValues(const borlex::RecordTables& t, const std::string& boring) {
   const Field fields[] = {{'O', t.O, 2, "採取率", true}, {'o', t.o, 2, "最大コア長", false}, {'o', t.o, 3, "RQD", true}};
   borlex::OpenAccount& account = borlex::CurrentOpenAccount();
   for (const Field& f : fields)
-    for (int i = 1; i <= kCoreRows && StartsNumeric(f.table(i, kCoreDepthColumn)); ++i) {
+    for (int i = 1; i <= borlex::kCoreLengthRows && StartsNumeric(f.table(i, kCoreDepthColumn)); ++i) {
       const std::string& value = f.table(i, f.column);
       if (double v = 0; !borlex::TrimBlanks(value).empty() && !CoreGraphValue(value, f.percent, v))
         account.Add(kAccountSoundingValueNotPlotted,
@@ -113,7 +110,7 @@ void NameGraphValues(const borlex::RecordTables& t, bool totalsFromIntervals, co
     // The detail values' pairs are plotted up to the first with a field that
     // is no number.
     std::string p, q;
-    for (int k = 0; k < kLugeonDetailPairs; ++k) {
+    for (int k = 0; k < kLugeonPlotPoints; ++k) {
       borlex::GetCsvField(p, t.P(i, kLugeonDetailColumn), 2 * k + 1);
       borlex::GetCsvField(q, t.P(i, kLugeonDetailColumn), 2 * k + 2);
       if (!borlex::HasNumber(borlex::ReadNumberText(p)) || !borlex::HasNumber(borlex::ReadNumberText(q))) {

@@ -26,7 +26,6 @@ namespace dravix {
 
 namespace {
 
-constexpr int kCoreRows = 250;
 constexpr int kRecoveryBracketLine = 46;
 constexpr int kLengthBracketLine = 47;
 constexpr int kRqdBracketLine = 48;
@@ -455,7 +454,7 @@ void DrawRqdOutline(CoreGraphs& g, const Scale& s) {
   const bool centred = borlex::ReadCellInteger(tables.Z[98]) != 0;
   bool drawn = false, restart = true;
   double p = 0.0, q = 0.0;
-  for (int r = 1; r <= kCoreRows && StartsNumeric(o(r, kCoreDepthColumn)); ++r) {
+  for (int r = 1; r <= borlex::kCoreLengthRows && StartsNumeric(o(r, kCoreDepthColumn)); ++r) {
     double value = 0.0;
     if (!CoreGraphValue(o(r, kCoreValueColumn), true, value)) {
       restart = true;
@@ -507,7 +506,7 @@ void DrawPointLine(CoreGraphs& g, const Scale& s, Quantity what) {
   const bool atEdge = borlex::ReadCellInteger(tables.Z[recovery ? 97 : 98]) != 0;
   bool newLine = true;
   double pd = 0.0, q = 0.0;
-  for (int r = 1; r <= kCoreRows && StartsNumeric(table(r, kCoreDepthColumn)); ++r) {
+  for (int r = 1; r <= borlex::kCoreLengthRows && StartsNumeric(table(r, kCoreDepthColumn)); ++r) {
     double value = 0.0;
     if (!CoreGraphValue(table(r, 2), recovery, value)) {
       newLine = true;

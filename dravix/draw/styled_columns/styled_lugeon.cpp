@@ -21,7 +21,6 @@ namespace dravix {
 namespace {
 
 constexpr int kLugeonRows = 30;
-constexpr int kMaxPoints = 40;
 constexpr int kFirstBracketLine = 45;  // bracket style of the first result
 constexpr int kReferencePressureLine = 81;
 constexpr int kPrecisionLine = 82;
@@ -57,7 +56,7 @@ struct Point {
 std::vector<Point> ReadPoints(const std::string& list) {
   std::vector<Point> points;
   std::string p, q;
-  for (int i = 0; i < kMaxPoints; ++i) {
+  for (int i = 0; i < kLugeonPlotPoints; ++i) {
     borlex::GetCsvField(p, list, 2 * i + 1);
     borlex::GetCsvField(q, list, 2 * i + 2);
     if (!IsNumber(p) || !IsNumber(q)) break;

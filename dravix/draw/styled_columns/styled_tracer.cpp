@@ -22,7 +22,6 @@ namespace dravix {
 namespace {
 
 constexpr int kTracerRows = 40;
-constexpr int kCurves = 25;
 constexpr std::size_t kJudgementBytes = 8;
 constexpr double kSmallestValue = 1e-6;
 
@@ -94,7 +93,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) {
   auto startsRun = [&](int i) { return runStarts[static_cast<std::size_t>(i)]; };
 
   std::string v;
-  for (int j = 1; j <= kCurves; ++j) {
+  for (int j = 1; j <= kTracerCurves; ++j) {
     bool interrupted = true;
     double px = 0.0, py = 0.0;
     for (int i = 1; i <= m; ++i) {
@@ -116,7 +115,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) {
   // together hang each label below the one it would cover.
   std::string label;
   TextRoom labels;
-  for (int j = 1; j <= kCurves; ++j) {
+  for (int j = 1; j <= kTracerCurves; ++j) {
     if (j == 1) label = "B.G.";
     else if (j == 2) label = "0";
     else
