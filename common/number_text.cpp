@@ -97,6 +97,10 @@ NumberRead ReadNumberText(std::string_view text, double* value) {
   return changed ? NumberRead::Repaired : NumberRead::Plain;
 }
 
+bool HoldsNumberOrNumberLike(const std::string& text) {
+  return IsNumericText(text) > 0 || HasNumber(ReadNumberText(text));
+}
+
 int ReadCellInteger(std::string_view text) {
   double value = 0;
   if (!HasNumber(ReadNumberText(text, &value))) return 0;

@@ -57,6 +57,10 @@ NumberRead ReadPercentText(std::string_view text, std::string* plain = nullptr);
 // Whether the result holds a value.
 inline bool HasNumber(NumberRead r) { return r == NumberRead::Plain || r == NumberRead::Repaired; }
 
+// Whether a cell counts as held where a walk takes it: a number by the rule
+// ("９１０" too), or a text that starts like one ("2x"), kept as typed.
+bool HoldsNumberOrNumberLike(const std::string& text);
+
 // A table cell that holds a whole number (flag bits, a pattern code's major
 // part) read by the number rule: the value's whole part, 0 for an empty cell,
 // a text that is no number, or a value outside the int range.

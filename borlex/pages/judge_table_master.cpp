@@ -12,9 +12,6 @@ namespace borlex {
 
 namespace {
 
-// A row of the table: a code the number rule reads ("９１０" too), or a text
-// that starts like one, kept as typed.
-bool HoldsCode(const std::string& cell) { return IsNumericText(cell) > 0 || HasNumber(ReadNumberText(cell)); }
 
 // The first count fields of a line ("" for those it lacks), in one pass.
 std::vector<std::string> LineFields(const std::string& line, int count) {
@@ -87,7 +84,7 @@ MasterReadResult ReadJudgeTableMasterLines(const std::vector<std::string>& lines
         return MasterReadResult::NotJudgeTable;
       }
     }
-    if (HoldsCode(fields[0])) table.rows.push_back(std::move(fields));
+    if (HoldsNumberOrNumberLike(fields[0])) table.rows.push_back(std::move(fields));
   }
   return MasterReadResult::Read;
 }
@@ -95,7 +92,7 @@ MasterReadResult ReadJudgeTableMasterLines(const std::vector<std::string>& lines
 std::string ComposeJudgeTableMaster(const JudgeTable& table, JudgeTableLayout layout) {
   std::vector<std::size_t> order;
   for (std::size_t r = 0; r < table.rows.size(); ++r)
-    if (!table.rows[r].empty() && HoldsCode(table.rows[r][0])) order.push_back(r);
+    if (!table.rows[r].empty() && HoldsNumberOrNumberLike(table.rows[r][0])) order.push_back(r);
   // Codes by the number rule; a code it does not read ("12x") is written as
   // typed, after the codes it reads.
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {

@@ -163,10 +163,7 @@ void CSptPageDlg::OnMode300mm() {
 void CSptPageDlg::OnInitPage() {
   mmWarningShown_ = false;
   auto* grid = Grid();
-  auto held = [&](int column) {
-    const std::string cell = grid->GetItemText(0, column);
-    return IsNumericText(cell) > 0 || HasNumber(ReadNumberText(cell));
-  };
+  auto held = [&](int column) { return HoldsNumberOrNumberLike(grid->GetItemText(0, column)); };
   const bool intervals = GetLastFilledRow() == 0 || held(1) || held(3) || held(5);
   if (intervals) OnMode100mm();
   else OnMode300mm();
