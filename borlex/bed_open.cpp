@@ -76,12 +76,16 @@ bool ChooseFile(const char* defaultExt, const char* filter, const std::string& i
 // A code of the title's lists (調査目的, 調査対象 ...) that is none of its
 // list, as the split reads it (full-width digits as their number): named
 // with its line; the value is kept as written.
-void EnterUnlistedCode(OpenAccount& account, const XmlToken& t, int line) {
-  if (!IsHeaderCodeElement(t.name)) return;
+void EnterUnlistedCodeValue(OpenAccount& account, std::string_view name, std::string_view raw, int line) {
+  if (!IsHeaderCodeElement(name)) return;
   // Decoded as a parser reads it: references, comments and CDATA sections.
-  std::string value = TrimBlanks(DecodeXmlValue(t.value));
+  std::string value = TrimBlanks(DecodeXmlValue(raw));
   if (ReadNumberText(value) == NumberRead::Repaired) value = NormalizeNumberText(value);
-  if (!IsListedHeaderCode(t.name, value)) account.Add(kAccountUnlistedCode, ElementItem({}, t.name) + " " + value, line);
+  if (!IsListedHeaderCode(name, value)) account.Add(kAccountUnlistedCode, ElementItem({}, name) + " " + value, line);
+}
+
+void EnterUnlistedCode(OpenAccount& account, const XmlToken& t, int line) {
+  EnterUnlistedCodeValue(account, t.name, t.value, line);
 }
 
 // The title's codes of an older file, as its import wrote them into the
@@ -90,16 +94,8 @@ void EnterUnlistedCode(OpenAccount& account, const XmlToken& t, int line) {
 void EnterUnlistedTitleCodes(OpenAccount& account) {
   std::string bytes;
   if (!plat::fs::ReadWholeFile(SectionWorkFilePath(10), bytes)) return;
-  for (std::size_t start = 0; start < bytes.size();) {
-    std::size_t end = bytes.find('\n', start);
-    end = end == std::string::npos ? bytes.size() : end + 1;
-    const std::string_view line = std::string_view(bytes).substr(start, end - start);
-    start = end;
-    const std::string tag = GetElementText(line, "<", ">");
-    if (!IsHeaderCodeElement(tag)) continue;
-    const std::string value = TrimBlanks(DecodeXmlValue(GetElementText(line, ">", "<")));
-    if (!IsListedHeaderCode(tag, value)) account.Add(kAccountUnlistedCode, ElementItem({}, tag) + " " + value);
-  }
+  for (const std::string& line : SplitLinesKeepingEnds(bytes))
+    EnterUnlistedCodeValue(account, GetElementText(line, "<", ">"), GetElementText(line, ">", "<"), 0);
 }
 
 }  // namespace
