@@ -183,7 +183,7 @@ EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const LogTables& t, 
     const std::string date = ReadingDate(t, i + 1);
     const double dateLength = TextWidth(date, sheet.ScaleToSheetY(l16), 0.5);
     const double markTop = y + sheet.ScaleToSheetY(kMarkHeight + kDateGap);
-    const double dateTop = markTop > top - sheet.ScaleToSheetY(0.5) - dateLength
+    const double dateTop = plotted && markTop > top - sheet.ScaleToSheetY(0.5) - dateLength
                                ? y - sheet.ScaleToSheetY(kMarkHeight)
                                : top - sheet.ScaleToSheetY(0.5);
     out.Write(DxfText(textLayer, h++, x + sheet.ScaleToSheetX(kDateAt), dateTop, x + sheet.ScaleToSheetX(kDateAt),

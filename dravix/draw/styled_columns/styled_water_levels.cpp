@@ -566,8 +566,8 @@ DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
   const TextTable& w = tables.w;
   // A first depth above the ground opens the column a metre higher.
   double p = 0.0;
-  if (StartsNumeric(w(1, kWaterLevelColumn)) && Real(w(1, kWaterLevelColumn)) < 0.0)
-    p = Real(w(1, kWaterLevelColumn)) - 1.0;
+  if (double first = 0; borlex::HasNumber(borlex::ReadNumberText(w(1, kWaterLevelColumn), &first)) && first < 0.0)
+    p = first - 1.0;
   const double firstUpper = p;
   // A value the number rule reads in "%5.2f"; any other text as typed.
   auto value = [&](int r, int c) {
@@ -575,8 +575,14 @@ DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
     return borlex::HasNumber(borlex::ReadNumberText(w(r, c), &v)) ? Fixed("%5.2f", v) : borlex::TrimBlanks(w(r, c));
   };
   std::vector<LineText> readings;
-  for (int r = 1; r <= kWaterRows && StartsNumeric(w(r, kWaterLevelColumn)); ++r) {
-    const double d = Real(w(r, kWaterLevelColumn));
+  // Every reading up to the first row with neither level nor date; one whose
+  // level the number rule does not read has no place in the column (it is
+  // named after the open), never the ground's line.
+  for (int r = 1; r <= kWaterRows && !(borlex::TrimBlanks(w(r, kWaterLevelColumn)).empty() &&
+                                       borlex::TrimBlanks(w(r, kWaterDateColumn)).empty());
+       ++r) {
+    double d = 0;
+    if (!borlex::HasNumber(borlex::ReadNumberText(w(r, kWaterLevelColumn), &d))) continue;
     const int flags = borlex::ReadCellInteger(w(r, 8));
     if (variant == 1) {
       readings.push_back({d, w(r, kWaterDateColumn), (flags & kDashed) != 0});

@@ -458,6 +458,10 @@ TEST_F(SimpleLogTest, LandslideLevelsAndYearsByTheRules) {
   EXPECT_EQ(FindDrawnText(all, " 1.40"), nullptr);
   EXPECT_EQ(FindDrawnText(all, " 0.00"), nullptr);
   EXPECT_EQ(FindDrawnText(all, " 00/04/10"), nullptr);
+  // The date of the reading not plotted hangs from the top as the others'
+  // do, clear of its level's text.
+  EXPECT_NEAR(FindDrawnText(all, " 03/04/11")->y, FindDrawnText(all, " 03/04/10")->y, 1e-9);
+  EXPECT_EQ(OverlappingTexts(all), "");
 }
 
 TEST_F(SimpleLogTest, PipeKindsByTheFirstContainedWord) {

@@ -322,6 +322,17 @@ TEST_F(StyledTestsAndLevelsTest, SecondWaterLevelValuesThatAreNoNumberStandAsTyp
   EXPECT_EQ(found, 1);
 }
 
+// A reading whose level is no number has no place in the column (never the
+// ground's line) and ends none of the readings after it.
+TEST_F(StyledTestsAndLevelsTest, SecondWaterLevelReadingsGoOnPastALevelThatIsNoNumber) {
+  TextTable& w = Tables().w;
+  w(1, 1) = "1.00", w(1, 4) = "0.5";
+  w(2, 1) = "不明", w(2, 2) = "4/11", w(2, 4) = "0.6";
+  w(3, 1) = "2.5x", w(3, 4) = "0.8";
+  w(4, 1) = "3.00", w(4, 4) = "0.7";
+  EXPECT_EQ(Texts(Entities(DrawStyledWaterLevel2Column, 1, 2, 1.8)), (std::vector<std::string>{" 0.50", " 0.70"}));
+}
+
 TEST_F(StyledTestsAndLevelsTest, AbsentRowsWriteNothing) {
   Tables().G(1, 1) = "1", Tables().G(1, 2) = "2";
   Tables().E(1, 1) = "1", Tables().E(1, 2) = "2";
