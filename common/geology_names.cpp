@@ -59,29 +59,33 @@ int MinorFromCodeText(const std::string& codeText) {
 long SideBySidePart(long code) { return code >= 100 && code <= 9999 ? code / 100 * 100 : 0; }
 
 // "砂岩・泥岩互層": the two parts around the first separator before "互層",
-// drawn side by side as 9ABCD (AB00 left, CD00 right). The sub-number is the
-// parts' own when they agree or one has none, 3 (both marks) when they differ.
-// With one part unknown the known one fills the band alone.
+// drawn side by side as 9ABCD (AB00 left, CD00 right). Each part is read as a
+// name of its own, so its main name decides (シルト質砂 is a sand, not a
+// silt) and a fill or deposit listed whole takes the pattern it is drawn with
+// (盛土・砂互層 is 98115, the fill's 8100 beside the sand's 1500). The
+// sub-number is the parts' own when they agree or one has none, 3 (both
+// marks) when they differ. With one part unknown the known one fills the
+// band alone.
 ComposedGeologyName ComposeAlternation(const std::string& head, std::size_t sep, std::size_t sepLength,
                                        const GeologyNameTables& t) {
-  const std::string first = head.substr(0, sep);
-  const std::string second = head.substr(sep + sepLength);
-  int flag1 = 0, flag2 = 0;
-  std::string text1, text2, rest;
-  const long code1 = MatchGeologyName(flag1, text1, rest, first, kMainGroup, t);
-  const long code2 = MatchGeologyName(flag2, text2, rest, second, kMainGroup, t);
+  // Neither part holds "互層": each is composed as a plain name.
+  const ComposedGeologyName first = ComposeGeologyName(head.substr(0, sep), "", t);
+  const ComposedGeologyName second = ComposeGeologyName(head.substr(sep + sepLength), "", t);
+  const long part1 = SideBySidePart(GeologyPatternOf(first.major));
+  const long part2 = SideBySidePart(GeologyPatternOf(second.major));
+  const int flag1 = part1 != 0 ? first.minor : 0, flag2 = part2 != 0 ? second.minor : 0;
   ComposedGeologyName out;
-  if (SideBySidePart(code1) != 0 && SideBySidePart(code2) != 0)
-    out.major = 90000 + SideBySidePart(code1) + SideBySidePart(code2) / 100;
+  if (part1 != 0 && part2 != 0)
+    out.major = 90000 + part1 + part2 / 100;
   else
-    out.major = SideBySidePart(code1) != 0 ? code1 : code2;
+    out.major = part1 != 0 ? first.major : part2 != 0 ? second.major : 0;
   if (flag1 == 0 || flag1 == flag2)
     out.minor = flag2;
   else if (flag2 == 0)
     out.minor = flag1;
   else
     out.minor = 3;
-  out.name = text1 + "/" + text2;
+  out.name = (part1 != 0 ? first.name : std::string()) + "/" + (part2 != 0 ? second.name : std::string());
   return out;
 }
 

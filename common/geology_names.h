@@ -83,9 +83,11 @@ struct ComposedGeologyName {
 // 粘土質シルト 541 and 10). A main name listed whole
 // (a fill, a deposit, an alternation) is the main name inside a longer text
 // too; a fill takes the overlay on the pattern it is drawn with (礫混じり埋土
-// 8301), the others stay whole. Two rocks joined by "・" before "互層" give
-// 9ABCD, AB00 beside CD00. A note in brackets qualifies the name and is
-// not read for it (砂混じり粘土（腐植物混じり） is 砂混じり粘土), but for its
+// 8301), the others stay whole. Two names joined by "・" before "互層" give
+// 9ABCD, AB00 beside CD00, each part read as a name of its own and a fill or
+// deposit by the pattern it is drawn with (盛土・シルト質砂互層 98115). A
+// note in brackets qualifies the name and is not read for it
+// (砂混じり粘土（腐植物混じり） is 砂混じり粘土), but for its
 // 混じり where the name outside has none (細砂（貝殻混じり） is
 // 貝殻混じり細砂); a name listed whole with its note stands as listed.
 // codeText, when the number rule reads it, gives the minor code (the whole

@@ -159,7 +159,7 @@ EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const LogTables& t, cons
     const bool composite = cat == 3;
     while (cat != kNoMorePart) {
       int part = 0;
-      double pa = xa, pb = xb;
+      double pa = xa, pb = xb, partFill = fill;
       int next = kNoMorePart;
       switch (cat) {
         case 3:
@@ -186,6 +186,11 @@ EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const LogTables& t, cons
           part = (FloorStepDifference(passCode, 10) + FloorStepDifference(passCode, 1)) * 100;
           pa = x1;
           pb = x2;
+          // The right part fills what the left one leaves (an alternation's
+          // 49 per cent leaves 51, a share of 30 leaves 70), not a strip as
+          // wide as the left part with a blank between them; without a share
+          // both cover the whole band.
+          if (rest > 0) partFill = rest;
           break;
         default:  // 0, and a group code as a second code: nothing
           break;
@@ -193,7 +198,7 @@ EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const LogTables& t, cons
       if (cat == 0 || (cat >= 7 && cat <= 11)) break;
       // A part of 0 draws nothing (no pattern has code 0) but still counts.
       h = symbol(out, layer, h, part, sheet.ToSheetX(pa), sheet.LevelToSheetY(bottom), sheet.ToSheetX(pb),
-                 sheet.LevelToSheetY(top), fill);
+                 sheet.LevelToSheetY(top), partFill);
       if (x1 + 0.1 < xs && xs < x2 - 0.1 && divider) h = VerticalLine(out, sheet, layer, h, xs, bottom, top);
       cat = next;
     }

@@ -282,6 +282,36 @@ TEST(GeologyNames, AdmixturesTheCodeHasNoPlaceForAreHandedOn) {
   }
 }
 
+// Each part of an alternation is read as a name of its own: its main name,
+// not the longest word it holds, gives its half (シルト質砂 is a sand), and a
+// fill or deposit listed whole gives the plain pattern it is drawn with (埋土
+// 8300, 土石流堆積物 9300); a note in brackets qualifies its part.
+TEST(GeologyNames, EachPartOfAnAlternationIsReadAsANameOfItsOwn) {
+  struct Case {
+    std::string name;
+    long major;
+    int minor;
+    std::string composed;
+  } cases[] = {
+      {"埋土・シルト質砂互層", 98315, 1, "F/シルト質S"},             // 8300 beside 1500
+      {"埋土（シルト質砂）・シルト質砂互層", 98315, 1, "F/シルト質S"},
+      {"埋土(礫混じり砂)・礫混じり砂互層", 98315, 1, "F/礫混じりS"},
+      {"シルト質砂・埋土（シルト質砂）互層", 91583, 1, "シルト質S/F"},  // the fill second
+      {"土石流堆積物・粘土互層", 99306, 3, "df/C"},                   // a deposit: 9300 beside 600
+      {"シルト質砂・粘土互層", 91506, 3, "シルト質S/C"},              // sand beside clay, not silt
+      {"砂質シルト・粘土互層", 90506, 2, "砂質M/C"},
+      {"礫混じり砂・シルト互層", 91505, 3, "礫混じりS/M"},
+      {"人工地盤・砂互層", 1500, 1, "/S"},     // a code drawn whole has no half: the other alone
+      {"埋土・人工地盤互層", 10030, 0, "F/"},
+  };
+  for (const auto& c : cases) {
+    const ComposedGeologyName g = ComposeGeologyName(c.name, "", MasterLike());
+    EXPECT_EQ(g.major, c.major) << c.name;
+    EXPECT_EQ(g.minor, c.minor) << c.name;
+    EXPECT_EQ(g.name, c.composed) << c.name;
+  }
+}
+
 // A fill or deposit listed whole is the main word of a longer name: its
 // overlay goes on the plain pattern the fill is drawn with (埋土 10030 is
 // drawn as 8300); a code drawn whole, an alternation, takes none.

@@ -71,40 +71,6 @@ const std::pair<const char*, long> kCommonNames[] = {
     {"凝灰質岩", 4100},         {"凝灰質砂", 1560},
 };
 
-// The box an entity covers: the ends of a line, a circle's box, the points of
-// an arc's sweep, an ellipse's box by its major axis.
-struct Box {
-  double left = 1e300, bottom = 1e300, right = -1e300, top = -1e300;
-  void Add(double x, double y) {
-    left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
-  }
-};
-Box Covered(const WrittenEntity& e) {
-  Box b;
-  const double x = e.Get("10"), y = e.Get("20");
-  if (e.type == "LINE") {
-    b.Add(x, y);
-    b.Add(e.Get("11"), e.Get("21"));
-  } else if (e.type == "CIRCLE") {
-    const double r = e.Get("40");
-    b.Add(x - r, y - r);
-    b.Add(x + r, y + r);
-  } else if (e.type == "ARC") {
-    const double r = e.Get("40"), from = e.Get("50");
-    double sweep = e.Get("51") - from;
-    while (sweep < 0) sweep += 360;
-    for (int step = 0; step <= 360; ++step) {  // the sweep in 361 points, both ends included
-      const double t = (from + sweep * step / 360) * 3.14159265358979323846 / 180;
-      b.Add(x + r * std::cos(t), y + r * std::sin(t));
-    }
-  } else if (e.type == "ELLIPSE") {
-    const double m = std::hypot(e.Get("11"), e.Get("21"));
-    b.Add(x - m, y - m);
-    b.Add(x + m, y + m);
-  }
-  return b;
-}
-
 }  // namespace
 
 class CommonNamesDrawn : public BandDrawingTest {
@@ -310,10 +276,10 @@ TEST_F(CommonNamesDrawn, EveryAdmixtureOfANameWithAQualityWordIsDrawn) {
 // holds pattern entities between its boundaries.
 class CommonNamesLog : public ShippedStylesFixture {
  protected:
-  // The soil log of the fixtures with its layers replaced and its water
-  // levels taken out (their marks stand in the log column).
-  static std::string LogOf(const std::vector<std::pair<double, std::string>>& layers) {
-    std::string log = DravixFixture("real_soil.zqw");
+  // The soil log of the fixtures (an editor log, or another) with its layers
+  // replaced and its water levels taken out (their marks stand in the log column).
+  static std::string LogOf(const std::vector<std::pair<double, std::string>>& layers, const std::string& base) {
+    std::string log = DravixFixture(base);
     std::string rows = "$$A\r\n";
     for (const auto& [depth, name] : layers) rows += plat::Format("%.2f,", depth) + name + ",,灰,,,247,,,,\r\n";
     auto replaceSection = [&](const std::string& head, const std::string& with) {
@@ -327,11 +293,13 @@ class CommonNamesLog : public ShippedStylesFixture {
     return log;
   }
   // Draws the log in kind (2 soil, 3 rock) and checks each band.
-  void DrawAndCheck(const std::vector<std::pair<double, std::string>>& layers, int kind, const std::string& name) {
-    WriteIn(name + ".zqw", LogOf(layers));
+  void DrawAndCheck(const std::vector<std::pair<double, std::string>>& layers, int kind, const std::string& name,
+                    const std::string& base = "real_soil.zqw") {
+    const std::string file = name + base.substr(base.rfind('.'));
+    WriteIn(file, LogOf(layers, base));
     Run([&](ui::Dialog&) {
       ui::ClickControl(kIdKindSoil + kind - 2);
-      Open("C:\\in\\" + name + ".zqw");
+      Open("C:\\in\\" + file);
       SaveAs("C:\\in\\" + name + ".dxf");
     });
     EXPECT_TRUE(fe.Messages().empty());
@@ -486,7 +454,7 @@ TEST_F(CommonNamesDrawn, OverlaysStayInTheirBand) {
         int outside = 0;
         std::string first;
         for (const WrittenEntity& e : drawn) {
-          const Box b = Covered(e);
+          const EntityBox b = Covered(e);
           if ((b.left < -0.05 || b.right > width + 0.05 || b.top > 0.05 || b.bottom < -height - 0.05) &&
               outside++ == 0)
             first = e.Text();
@@ -495,5 +463,26 @@ TEST_F(CommonNamesDrawn, OverlaysStayInTheirBand) {
                               << first;
       }
     }
+  }
+}
+
+// Fills in beds with a soil, as real logs name them, in a soil log: each band
+// holds the fill's triangles with the soil's pattern, over the whole band
+// where the layer row holds the name whole (an editor log), side by side where
+// the log's reading splits the alternation (a JACIC log). The DXFs beside
+// their PNGs.
+TEST_F(CommonNamesLog, FillAlternationsInASoilLog) {
+  const std::vector<std::pair<double, std::string>> layers = {{3.0, "盛土（シルト質砂）・シルト質砂互層"},
+                                                              {6.0, "盛土（シルト混り砂礫）・シルト混り砂礫互層"},
+                                                              {9.0, "盛土（粘土混り砂礫）・粘土混り砂礫互層"},
+                                                              {12.0, "砂礫・盛土（砂礫）互層"},
+                                                              {15.0, "盛土（粘土質礫）"},
+                                                              {18.0, "シルト質砂"},
+                                                              {27.4, "砂礫"}};
+  for (const std::string base : {"real_soil.zqw", "real_soft.jdw"}) {
+    const std::string name = "soil_fill_alternations_" + base.substr(base.rfind('.') + 1);
+    DrawAndCheck(layers, 2, name, base);
+    std::filesystem::copy_file(root / "in" / (name + ".dxf"), pictures / (name + ".dxf"),
+                               std::filesystem::copy_options::overwrite_existing);
   }
 }
