@@ -249,6 +249,8 @@ void CDataSheetXmlDlg::ClearFields() {
 void CDataSheetXmlDlg::RemoveSheetTempFile(int id) {
   openedBody_.clear();
   openedVersion_.clear();
+  openedName_.clear();
+  openedText_.clear();
   const std::string text = GetDlgItemText(id);
   if (text.size() < 3) return;
   const std::string path = SheetFile(text + ".tmp");
@@ -335,6 +337,25 @@ void CDataSheetXmlDlg::OnLaunchDataSheet() {
                      GetDlgItemText(kTestCode) + ":" + GetDlgItemText(kTestName) + "=" + dtd);
 }
 
+namespace {
+
+// The words of a sheet refused for its DTD: the place in the file the user
+// opened where it breaks the DTD that file names; else (a sheet not opened,
+// or one that follows its own DTD) the place in the file being written, said
+// to be that.
+std::string DtdRefusalText(const DtdCheck& written, const std::string& openedName, const DtdCheck& opened) {
+  const char* const refused = "」に合わないため, 保存しませんでした.\n";
+  if (opened.fault.empty())
+    return "データシート交換用データが DTD「" + written.dtd + refused + "保存しようとしたファイルの " + written.fault;
+  std::string text = "データシート交換用データが DTD「" + opened.dtd + refused + "開いたファイル「" + openedName +
+                     "」の " + opened.fault;
+  if (written.dtd != opened.dtd)
+    text += "\n（DTD「" + written.dtd + "」の形に変えて保存しようとしたファイルでは " + written.fault + "）";
+  return text;
+}
+
+}  // namespace
+
 bool CDataSheetXmlDlg::ConfirmDates() {
   std::string lines;
   std::vector<std::pair<int, std::string>> read;
@@ -351,10 +372,11 @@ bool CDataSheetXmlDlg::ConfirmDates() {
     }
   }
   if (lines.empty()) return true;
-  // One question for both: はい saves (the dates read written yyyy-mm-dd),
-  // いいえ goes back to the dialog with every field as typed.
-  if (ui::MessageBoxText("年月日は、yyyy-mm-dd 形式にして下さい.\n" + lines + "保存しますか？（いいえ: 保存せずに戻ります）",
-                         ui::MbButtons::YesNo) != ui::IDYES)
+  // One question for both, put as every question of a save is: はい (and
+  // the default) stops and goes back with every field as typed, いいえ
+  // saves (the dates read written yyyy-mm-dd).
+  if (ui::MessageBoxText("年月日は、yyyy-mm-dd 形式にして下さい.\n" + lines + kStopTheSaveQuestion,
+                         ui::MbButtons::YesNo) != ui::IDNO)
     return false;
   for (const auto& [id, text] : read) SetDlgItemText(id, text);
   return true;
@@ -429,10 +451,15 @@ void CDataSheetXmlDlg::OnOK() {
   // body file. It is judged against the shipped public DTD of that name and
   // version, whole with its parts: whatever lies in the target folder (a
   // DTD without the parts it pulls in, none at all) changes nothing.
-  const DtdCheck dtdCheck = CheckAgainstDtd(bytes, {DataFolder() + kShippedDtdFolder});
+  const std::vector<std::string> dtdFolders = {DataFolder() + kShippedDtdFolder};
+  const DtdCheck dtdCheck = CheckAgainstDtd(bytes, dtdFolders);
   if (!dtdCheck.fault.empty()) {
-    ui::MessageBoxText("データシート交換用データが DTD「" + dtdCheck.dtd + "」に合わないため, 保存しませんでした.\n" +
-                       dtdCheck.fault);
+    // The body still the one 開く read: the place is given in that file,
+    // against the DTD it names, since the lines of bytes not yet written
+    // (and perhaps converted to another version) mean nothing to the user.
+    const bool fromOpened = !openedText_.empty() && hasBody && body == openedBody_;
+    const DtdCheck opened = fromOpened ? CheckAgainstDtd(openedText_, dtdFolders) : DtdCheck();
+    ui::MessageBoxText(DtdRefusalText(dtdCheck, openedName_, opened));
     return;
   }
   if (!WriteManagementFile(path, bytes)) {
@@ -517,6 +544,8 @@ void CDataSheetXmlDlg::OnOpen() {
         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.';
       });
       openedVersion_ = plain ? read.version : std::string();
+      openedName_ = FileNameOfPath(path);
+      openedText_ = source.text;
     }
   }
   SetDlgItemText(kSummary, read.summary);

@@ -83,6 +83,9 @@ class CDataSheetXmlDlg : public ui::Dialog {
   // earlier version is saved in it while the body file holds those bytes;
   // a body the data-sheet program or 柱状図等 開く wrote is the head's.
   std::string openedBody_, openedVersion_;
+  // The file 開く read, its name and text: a sheet refused at 保存 is named
+  // by its place in that file, the one the user can look at.
+  std::string openedName_, openedText_;
   // The fields as the dialog last showed them from no edit (its start, a
   // file opened).
   std::vector<std::string> ShownTexts() const;

@@ -10,6 +10,7 @@
 namespace borlex {
 
 const char* const kRewriteDiffersHeading = "開いて保存し直すと変わる所があります.";
+const char* const kStopTheSaveQuestion = "保存を中止しますか？\n[いいえ] はこのまま保存します.";
 
 namespace {
 
@@ -66,7 +67,7 @@ OpenAccount FindingsAtOpenedLines(const OpenAccount& findings, const OpenAccount
 std::string SaveFindingsQuestion(const char* kind, const OpenAccount& findings, bool whole) {
   return std::string(kind) + " をこのまま保存して開き直すと、次のようになります.\n" +
          (whole ? findings.WholeMessage() : findings.Message()) +
-         "\n保存を中止しますか？\n[いいえ] はこのまま保存します.";
+         "\n" + kStopTheSaveQuestion;
 }
 
 bool ConfirmSaveFindings(const char* kind, const OpenAccount& findings, const OpenAccount* opened) {

@@ -13,6 +13,10 @@
 
 namespace borlex {
 
+// The closing words of every question a save asks before it writes: はい
+// (the default) stops the save with everything as typed, いいえ writes.
+extern const char* const kStopTheSaveQuestion;
+
 // The heading under which the save names a place where the file read back
 // and written again would differ from the one about to be written.
 extern const char* const kRewriteDiffersHeading;

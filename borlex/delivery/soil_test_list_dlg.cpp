@@ -337,7 +337,7 @@ bool CSoilTestListDlg::SaveSoilTestListXml() {
   if (!leftOut_.empty()) {
     const std::string text = "開いたときに読み込めなかった次のデータは保存されず, なくなります.\n" + ListedLines(leftOut_);
     // As every save question: yes (the first answer) stops the save.
-    if (ui::MessageBoxText(text + "保存を中止しますか？\n[いいえ] はこのまま保存します.", ui::MbButtons::YesNo) != ui::IDNO)
+    if (ui::MessageBoxText(text + kStopTheSaveQuestion, ui::MbButtons::YesNo) != ui::IDNO)
       return false;
   }
   SoilTestHeader header;

@@ -24,6 +24,7 @@ struct FirstError {
   std::string subject;  // the element or name the error is about (UTF-8)
   std::string message;  // the parser's own words (UTF-8)
   std::string held;     // a content error's: the element's children, "(a , b)" (UTF-8)
+  std::string str2, str3;  // the error's further names and values (UTF-8)
 };
 
 // The names of the elements inside node, as the DTD's models write them.
@@ -45,6 +46,8 @@ void TakeFirst(void* user, xmlErrorPtr error) {
   first->line = error->line;
   first->code = error->code;
   if (error->str1) first->subject = reinterpret_cast<const char*>(error->str1);
+  if (error->str2) first->str2 = reinterpret_cast<const char*>(error->str2);
+  if (error->str3) first->str3 = reinterpret_cast<const char*>(error->str3);
   if (error->code == XML_DTD_CONTENT_MODEL && error->node)
     first->held = ChildNames(static_cast<const xmlNode*>(error->node));
   if (error->message) {
@@ -124,14 +127,51 @@ std::string ContentModelWords(const FirstError& e) {
          plat::Utf8ToCp932Replacing(asked) + "  ファイル: " + held;
 }
 
+// The validator's words on an attribute, in the user's. Its strings name
+// the attribute, the element and a value in an order each error has its own.
+std::string AttributeWords(const FirstError& e) {
+  const auto cp = [](const std::string& s) { return plat::Utf8ToCp932Replacing(s); };
+  const std::string& m = e.message;
+  if (e.code == XML_DTD_ATTRIBUTE_DEFAULT)
+    return "要素 <" + cp(e.str2) + "> の属性「" + cp(e.subject) + "」の値が DTD の定める値「" + cp(e.str3) + "」と違います";
+  if (e.code == XML_DTD_ATTRIBUTE_VALUE) {
+    if (m.starts_with("Value \""))
+      return "要素 <" + cp(e.str3) + "> の属性「" + cp(e.str2) + "」の値「" + cp(e.subject) +
+             "」は DTD が定める値のどれでもありません";
+    if (m.find(" must be ") != std::string::npos)
+      return "要素 <" + cp(e.str2) + "> の属性「" + cp(e.subject) + "」の値は DTD で「" + cp(e.str3) + "」と定められています";
+    return "要素 <" + cp(e.str2) + "> の属性「" + cp(e.subject) + "」の値の書き方が DTD の定めに合いません";
+  }
+  if (e.code == XML_DTD_MISSING_ATTRIBUTE)
+    return "要素 <" + cp(e.subject) + "> に DTD が求める属性「" + cp(e.str2) + "」がありません";
+  if (e.code == XML_DTD_UNKNOWN_ATTRIBUTE) return "属性「" + cp(e.subject) + "」は DTD で宣言されていません";
+  return {};
+}
+
 std::string Described(const FirstError& e) {
-  std::string what;
-  if (e.code == XML_DTD_UNKNOWN_ELEM) what = "要素 <" + plat::Utf8ToCp932(e.subject) + "> は DTD で宣言されていません";
-  else if (e.code == XML_DTD_CONTENT_MODEL) what = ContentModelWords(e);
-  else if (e.code == XML_DTD_UNKNOWN_ATTRIBUTE)
-    what = "属性「" + plat::Utf8ToCp932Replacing(e.subject) + "」は DTD で宣言されていません";
-  else if (e.code == XML_DTD_MISSING_ATTRIBUTE) what = "DTD が求める属性がありません";
-  if (what.empty()) what = plat::Utf8ToCp932Replacing(e.message);
+  const auto cp = [](const std::string& s) { return plat::Utf8ToCp932Replacing(s); };
+  std::string what = AttributeWords(e);
+  if (!what.empty()) {
+  } else if (e.code == XML_DTD_UNKNOWN_ELEM) {
+    what = "要素 <" + cp(e.subject) + "> は DTD で宣言されていません";
+  } else if (e.code == XML_DTD_CONTENT_MODEL) {
+    what = ContentModelWords(e);
+    if (what.empty()) what = "要素 <" + cp(e.subject) + "> の中身が DTD の定めに合いません";
+  } else if (e.code == XML_DTD_NOT_EMPTY) {
+    what = "要素 <" + cp(e.subject) + "> は中身を持たないと定められていますが, 中身があります";
+  } else if (e.code == XML_DTD_NOT_PCDATA) {
+    what = "要素 <" + cp(e.subject) + "> には文字だけが書けますが, 要素が入っています";
+  } else if (e.code == XML_DTD_INVALID_CHILD) {
+    what = "要素 <" + cp(e.subject) + "> はその位置に書けません (DTD の定め)";
+  } else if (e.code == XML_DTD_ROOT_NAME) {
+    what = "最初の要素の名前が DTD の名前と違います";
+  } else if (e.code >= XML_DTD_ATTRIBUTE_DEFAULT && e.code <= XML_DTD_DUP_TOKEN) {
+    // A rarer validity error: said in our words, with the validator's own
+    // after them for whoever mends the file.
+    what = "DTD の定めに合いません (" + cp(e.message) + ")";
+  } else {
+    what = cp(e.message);
+  }
   return e.line > 0 ? plat::Format("%d行目: %s", e.line, what.c_str()) : what;
 }
 

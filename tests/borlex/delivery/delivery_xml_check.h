@@ -350,8 +350,8 @@ inline int ExpectEveryLeafCarried(const std::string& source, const std::string& 
 inline bool AsksToStopTheSave(const std::string& text) { return text.find("保存を中止しますか") != std::string::npos; }
 
 // 保存 of dlg by a user who writes what the save's questions name as it
-// is: each question whether to stop is answered no, the data sheet's question
-// whether to save its dates as named yes, every other box its default. The
+// is: each question whether to stop is answered no, every other box its
+// default. The
 // file dialog's answer is queued by the caller (a stopped save never reached
 // it).
 inline void ClickSaveAsItIs(ui::Headless& fe, const ui::Dialog& dlg) {
@@ -367,9 +367,6 @@ inline void ClickSaveAsItIs(ui::Headless& fe, const ui::Dialog& dlg) {
       const ui::MessageBoxRequest& m = fe.Messages()[i];
       if (AsksToStopTheSave(m.text)) {
         next.push_back(ui::IDNO);
-        asked = true;
-      } else if (m.text.find("保存しますか？（いいえ: 保存せずに戻ります）") != std::string::npos) {
-        next.push_back(ui::IDYES);
         asked = true;
       } else {
         next.push_back(ui::DefaultAnswer(m.buttons));

@@ -420,12 +420,13 @@ TEST_F(DataSheetDlgTest, SampleListDateAndCombos) {
 // The date warning never takes the click on 保存: the save goes on to its own
 // check of the dates, which names each one not written yyyy-mm-dd and how it
 // will be written (a date the date rule reads, two-digit and era years too,
-// as that date; one it does not read as typed). いいえ saves nothing and
-// keeps every field; a second 保存 asks again, never saving a bad date
-// without a word.
+// as that date; one it does not read as typed). It asks as every question
+// of a save does: はい, and the default, saves nothing and keeps every
+// field; a second 保存 asks again, never saving a bad date without a word;
+// いいえ saves, here and in the save's own check after it.
 TEST_F(DataSheetDlgTest, TheDateWarningNeverTakesTheSaveClickAndTheSaveNamesTheDate) {
   const std::string question = "年月日は、yyyy-mm-dd 形式にして下さい.\n";
-  const std::string tail = "保存しますか？（いいえ: 保存せずに戻ります）";
+  const std::string tail = "保存を中止しますか？\n[いいえ] はこのまま保存します.";
   struct Case {
     const char* from;
     const char* to;
@@ -456,10 +457,10 @@ TEST_F(DataSheetDlgTest, TheDateWarningNeverTakesTheSaveClickAndTheSaveNamesTheD
     ui::TypeText(kDateFrom, c.from);  // the focus stays in the date
     fe.Reset();
     if (!c.asked.empty()) {
-      // いいえ: back to the dialog, twice; nothing written.
+      // はい, then the default: back to the dialog; nothing written.
       for (int k = 0; k < 2; ++k) {
         fe.Reset();
-        fe.QueueAnswer(ui::IDNO);
+        if (k == 0) fe.QueueAnswer(ui::IDYES);
         fe.QueueFile(file);
         ui::ClickControl(ui::IDOK);
         ASSERT_EQ(fe.Messages().size(), 1u);
@@ -471,9 +472,9 @@ TEST_F(DataSheetDlgTest, TheDateWarningNeverTakesTheSaveClickAndTheSaveNamesTheD
         EXPECT_EQ(dlg->GetDlgItemText(kDateTo), c.to);
       }
       fe.Reset();
-      fe.QueueAnswer(ui::IDYES);
+      fe.QueueAnswer(ui::IDNO);
       // A date kept as typed is named again by the save's own check of the
-      // file: いいえ there saves it as it is.
+      // file: いいえ there too saves it as it is.
       fe.QueueAnswer(ui::IDNO);
     }
     fe.QueueFile(file);
@@ -726,12 +727,12 @@ TEST_F(DataSheetLogOpenTest, AFieldTestHeadersDateIsSavedAsTheDateRuleReadsIt) {
     fe.Reset();
     const std::string out = "C:\\out\\TS00000" + std::to_string(++saves) + ".XML";
     fe.QueueFile(out);
-    // A date that is no day: the save asks whether to save it as typed
-    // (はい), then, as for any value an open would name, whether to stop
-    // (いいえ: save as it is).
+    // A date that is no day: the save asks whether to stop rather than
+    // save it as typed, then, as for any value an open would name, whether
+    // to stop: one direction, いいえ saves as it is both times.
     const bool noDay = std::string(c.year) == "2015";
     if (noDay) {
-      fe.QueueAnswer(ui::IDYES);
+      fe.QueueAnswer(ui::IDNO);
       fe.QueueAnswer(ui::IDNO);
     }
     ui::ClickControl(ui::IDOK);

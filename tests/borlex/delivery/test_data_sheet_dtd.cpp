@@ -3,10 +3,13 @@
 // parts), whatever the target folder holds: its sheet DTD alone, with one of
 // the parts, with both, nothing, or a broken copy. A sound real sheet always
 // saves; an invalid one is refused with the place, in words.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "borlex/delivery/data_sheet_dlg.h"
+#include "borlex/delivery/xml_parser_check.h"
+#include "borlex/settings/options.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/delivery/delivery_dialog_fixture.h"
 #include "tests/borlex/delivery/delivery_xml_check.h"
@@ -40,6 +43,12 @@ std::string Replaced(const std::string& text, const std::string& start, const st
   const std::size_t begin = text.find(start), stop = text.find(end, begin);
   if (begin == std::string::npos || stop == std::string::npos) return {};
   return text.substr(0, begin) + put + text.substr(stop + end.size());
+}
+
+// The line (from 1) where text first holds what.
+int LineOf(const std::string& text, const std::string& what) {
+  const std::size_t at = text.find(what);
+  return at == std::string::npos ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
 }
 
 }  // namespace
@@ -98,7 +107,8 @@ TEST_F(DataSheetDtdTest, ASoundSheetSavesAndAnInvalidOneIsRefusedWhateverLiesBes
       Replaced(grain, "<グラフ DTD_version=\"04\">", "</グラフ>", "<グラフ DTD_version=\"04\"></グラフ>");
   ASSERT_FALSE(emptyTest.empty());
   ASSERT_FALSE(emptyGraph.empty());
-  const std::string refused = "データシート交換用データが DTD「A1204_04.DTD」に合わないため, 保存しませんでした.\n";
+  const std::string refused = "データシート交換用データが DTD「A1204_04.DTD」に合わないため, 保存しませんでした.\n"
+                              "開いたファイル「TS001001.XML」の ";
   struct Sheet {
     const char* what;
     const std::string& source;
@@ -134,7 +144,92 @@ TEST_F(DataSheetDtdTest, ASoundSheetSavesAndAnInvalidOneIsRefusedWhateverLiesBes
       const std::size_t line = said[0].find("行目: ");
       ASSERT_NE(line, std::string::npos) << plat::Cp932ToUtf8(said[0]);
       EXPECT_EQ(said[0].substr(line), sheet.named) << plat::Cp932ToUtf8(said[0]);
-      EXPECT_GT(plat::ParseInt(said[0].substr(refused.size())), 40);
+      // The line of the file opened, where the emptied element stands.
+      const std::string emptied = sheet.named.substr(sheet.named.find('<'), sheet.named.find('>') - sheet.named.find('<'));
+      EXPECT_EQ(said[0].substr(refused.size(), line - refused.size()), std::to_string(LineOf(sheet.source, emptied)));
     }
+  }
+}
+
+// A refused sheet is named by the file the user opened: its line and the DTD
+// it names, though the save would write it converted to the current version
+// (more lines, another DTD), which the message then adds as such. A body
+// that is no longer the one opened is named by the file being written, and
+// said to be that.
+TEST_F(DataSheetDtdTest, ARefusalNamesTheLineAndDtdOfTheFileOpened) {
+  const std::string older = ReadDeliveryFixture("older/TS001004_03.XML");  // A1204_03, LF line ends
+  ASSERT_FALSE(older.empty());
+  const std::string emptied = Replaced(older, "<試験情報>", "</試験情報>", "<試験情報></試験情報>");
+  ASSERT_FALSE(emptied.empty());
+  const int openedLine = LineOf(emptied, "<試験情報>");
+  const std::string folder = LayOut({"no DTD", {}});
+  std::vector<std::string> said;
+  EXPECT_EQ(OpenAndSave(emptied, folder, "TS001004.XML", said), "");
+  ASSERT_EQ(said.size(), 1u);
+  const std::string what =
+      "行目: 要素 <試験情報> の中身が DTD の定めに合いません. 定め: (ふるい分析? , ふるい通過分分析? , 粒径加積曲線)  ファイル: (なし)";
+  const std::string head = "データシート交換用データが DTD「A1204_03.DTD」に合わないため, 保存しませんでした.\n"
+                           "開いたファイル「TS001004.XML」の " + std::to_string(openedLine) + what;
+  EXPECT_TRUE(said[0].starts_with(head)) << plat::Cp932ToUtf8(said[0]);
+  // Whether the save would convert it or keep it in its version, no line
+  // of other bytes stands alone, and the English of the validator never shows.
+  const std::string rest = said[0].substr(std::min(head.size(), said[0].size()));
+  EXPECT_TRUE(rest.empty() || (rest.starts_with("\n（DTD「A1204_04.DTD」の形に変えて保存しようとしたファイルでは ") &&
+                               rest.ends_with(what + "）")))
+      << plat::Cp932ToUtf8(rest);
+
+  // The same refusal where the body is no longer the one opened (a
+  // data-sheet program wrote another): the place is in the file being written.
+  const std::string sound = ReadDeliveryFixture("TS001001.XML");
+  CDataSheetXmlDlg dlg;
+  dlg.Create();
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\TS001001.XML", sound));
+  fe.Reset();
+  fe.QueueFile("C:\\in\\TS001001.XML");
+  ui::ClickControl(kOpenButton);
+  ASSERT_TRUE(fe.Messages().empty());
+  std::string body;
+  ASSERT_TRUE(plat::fs::ReadWholeFile(borlex::DataFolder() + "\\A2026\\A1204.tmp", body));
+  const std::string emptiedBody = Replaced(body, "<試験情報>", "</試験情報>", "<試験情報></試験情報>");
+  ASSERT_FALSE(emptiedBody.empty());
+  ASSERT_TRUE(plat::fs::WriteWholeFile(borlex::DataFolder() + "\\A2026\\A1204.tmp", emptiedBody));
+  fe.Reset();
+  fe.QueueFile(folder + "\\TS001001.XML");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_TRUE(fe.Messages()[0].text.starts_with(
+      "データシート交換用データが DTD「A1204_04.DTD」に合わないため, 保存しませんでした.\n保存しようとしたファイルの "))
+      << plat::Cp932ToUtf8(fe.Messages()[0].text);
+  EXPECT_FALSE(plat::fs::Exists(folder + "\\TS001001.XML"));
+  ui::ClickControl(ui::IDCANCEL);
+}
+
+// The validator's findings in words of what is wrong, never its English: an
+// attribute the DTD fixes given another value (as real sheets carry a graph
+// of another version), one a list does not hold, one missing, content in an
+// empty element, elements in a text element.
+TEST_F(DataSheetDtdTest, EachFindingOfTheValidatorIsSaidInWords) {
+  const std::string dtd =
+      "<!ELEMENT r (a, b?)>\r\n<!ATTLIST r v CDATA #FIXED \"03\">\r\n<!ELEMENT a (#PCDATA)>\r\n"
+      "<!ATTLIST a k (x|y) #REQUIRED>\r\n<!ELEMENT b EMPTY>\r\n<!ELEMENT c (#PCDATA)>\r\n";
+  plat::fs::MakeFolders("C:\\dtd");
+  ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\dtd\\R.DTD", dtd));
+  const std::string head = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!DOCTYPE r SYSTEM \"R.DTD\">\r\n";
+  struct Case {
+    const char* body;
+    const char* said;
+  } cases[] = {
+      {"<r v=\"02\"><a k=\"x\">t</a></r>", "3行目: 要素 <r> の属性「v」の値が DTD の定める値「03」と違います"},
+      {"<r><a k=\"z\">t</a></r>", "3行目: 要素 <a> の属性「k」の値「z」は DTD が定める値のどれでもありません"},
+      {"<r><a>t</a></r>", "3行目: 要素 <a> に DTD が求める属性「k」がありません"},
+      {"<r><a k=\"x\">t</a><b>x</b></r>", "3行目: 要素 <b> は中身を持たないと定められていますが, 中身があります"},
+      {"<r><a k=\"x\"><c/></a></r>", "3行目: 要素 <a> には文字だけが書けますが, 要素が入っています"},
+      {"<r>\r\n<a k=\"x\">t</a>\r\n<q/></r>", "5行目: 要素 <q> は DTD で宣言されていません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    const borlex::DtdCheck check = borlex::CheckAgainstDtd(head + c.body + "\r\n", {"C:\\dtd"});
+    EXPECT_EQ(check.dtd, "R.DTD");
+    EXPECT_EQ(check.fault, c.said) << plat::Cp932ToUtf8(check.fault);
   }
 }
