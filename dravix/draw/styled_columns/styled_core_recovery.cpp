@@ -329,8 +329,10 @@ struct CoreGraphs {
   // its bar. A value these leave farther than kMostFromPlace from what it
   // labels (of: its point, its bar, or the depth's line across the column
   // for a value written at an edge or centred) goes to the nearest free
-  // place, narrowed if need be, led to it when farther still. It stays
-  // within the column, narrowed to fit.
+  // place, narrowed if need be, led to it when farther still (when only a
+  // leader across a bar or mark keeps it in its row, over those). It stays
+  // within the column, narrowed to fit, and within its row's band (row)
+  // whenever the band holds it: a value is read against its own metre.
   void Value(double depth, std::initializer_list<Placement> places, double mark, const std::string& text,
              double along, const Leader& of, const RowBand& row) {
     if (measuring) return;
