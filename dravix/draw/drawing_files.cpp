@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/drawing_extents.h"
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/section/section.h"
 #include "dravix/draw/simple_log/simple_log.h"
 #include "dravix/draw/styled/styled_log.h"
@@ -48,7 +49,11 @@ std::string WriteMeasuredDxfFile(plat::fs::FileWriter& out, const std::string& d
                                  const std::function<void(plat::fs::FileWriter&)>& draw) {
   plat::fs::FileWriter drawn;
   drawn.CreateInMemory();
-  draw(drawn);
+  {
+    LabelTargetCollector labels;
+    draw(drawn);
+    if (LabelTargetsListened()) TellLabelTargets(out.Target(), labels.Targets());
+  }
   const SheetExtents extents = DrawnExtents(drawn.Bytes(), page);
   return WriteDxfFile(out, dataFolder, extents, [&] { out.Write(drawn.Bytes()); });
 }

@@ -389,6 +389,87 @@ void SetBlocksApart(std::vector<LaneBlock>& blocks, const std::vector<double>& l
   SetInLane(blocks, spacing);
 }
 
+bool SetWithinReach(std::vector<LaneBlock>& blocks, const std::vector<double>& lines, double spacing, double clearance,
+                    const std::vector<double>& reach, double step) {
+  const std::size_t n = blocks.size();
+  if (n == 0) return true;
+  if (reach.size() != n || !(step > 0) || !std::isfinite(step) || !std::isfinite(spacing) || !std::isfinite(clearance))
+    return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!std::isfinite(blocks[i].wanted) || !std::isfinite(blocks[i].above) || !std::isfinite(blocks[i].below) ||
+        !std::isfinite(reach[i]) || reach[i] < 0)
+      return false;
+  std::vector<double> sorted;
+  for (double y : lines)
+    if (std::isfinite(y)) sorted.push_back(y);
+  std::sort(sorted.begin(), sorted.end(), std::greater<>());
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return blocks[a].wanted > blocks[b].wanted; });
+  // Each block's places, highest first: in every room between two
+  // neighbouring lines that holds it within its reach, its wanted place
+  // brought into the room, the room's ends and steps between. cost: the least
+  // total distance of the blocks above it and its own with it here; from:
+  // where the block above then stands.
+  struct Place {
+    double y, cost = HUGE_VAL;
+    std::size_t from = 0;
+  };
+  constexpr std::size_t kMostPlaces = 2000;  // per block: a reach of 200 steps
+  std::vector<std::vector<Place>> places(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const LaneBlock& b = blocks[order[k]];
+    const double high = b.wanted + reach[order[k]], low = b.wanted - reach[order[k]];
+    std::vector<Place>& at = places[k];
+    for (std::size_t r = 0; r + 1 < sorted.size(); ++r) {
+      const double top = std::min(sorted[r] - clearance - b.above, high);
+      const double bottom = std::max(sorted[r + 1] + clearance + b.below, low);
+      if (top < bottom) continue;
+      at.push_back({top});
+      for (double y = top - step; y > bottom && at.size() < kMostPlaces; y -= step) at.push_back({y});
+      at.push_back({bottom});
+      at.push_back({std::clamp(b.wanted, bottom, top)});
+    }
+    if (at.empty()) return false;
+    std::sort(at.begin(), at.end(), [](const Place& p, const Place& q) { return p.y > q.y; });
+  }
+  // Down the blocks: each place takes the cheapest place of the block above
+  // that stands high enough over it (the places above sorted highest first,
+  // so those are a prefix; their least cost is kept as a running minimum).
+  for (Place& p : places[0]) p.cost = std::fabs(p.y - blocks[order[0]].wanted);
+  for (std::size_t k = 1; k < n; ++k) {
+    const LaneBlock& up = blocks[order[k - 1]];
+    const LaneBlock& b = blocks[order[k]];
+    const std::vector<Place>& above = places[k - 1];
+    std::vector<double> least(above.size());
+    std::vector<std::size_t> where(above.size());
+    for (std::size_t j = 0; j < above.size(); ++j) {
+      least[j] = above[j].cost, where[j] = j;
+      if (j > 0 && least[j - 1] <= least[j]) least[j] = least[j - 1], where[j] = where[j - 1];
+    }
+    for (Place& p : places[k]) {
+      const double lowest = p.y + b.above + spacing + up.below;  // the block above stands at least this high
+      const auto end = std::partition_point(above.begin(), above.end(),
+                                            [&](const Place& q) { return q.y >= lowest - 1e-9; });
+      const std::size_t count = static_cast<std::size_t>(end - above.begin());
+      if (count == 0 || least[count - 1] == HUGE_VAL) continue;
+      p.cost = least[count - 1] + std::fabs(p.y - b.wanted);
+      p.from = where[count - 1];
+    }
+  }
+  const std::vector<Place>& last = places[n - 1];
+  std::size_t best = last.size();
+  for (std::size_t j = 0; j < last.size(); ++j)
+    if (last[j].cost < HUGE_VAL && (best == last.size() || last[j].cost < last[best].cost)) best = j;
+  if (best == last.size()) return false;
+  for (std::size_t k = n; k-- > 0;) {
+    blocks[order[k]].placed = places[k][best].y;
+    best = places[k][best].from;
+  }
+  return true;
+}
+
 Leader LeaderTo(double x, double y, const TextBox& box, double gap) {
   const double middle = (box.bottom + box.top) / 2;
   if (x <= box.left) return {x, y, box.left - gap, middle};

@@ -111,6 +111,14 @@ bool SetBetweenLines(std::vector<LaneBlock>& blocks, std::vector<double> lines, 
 void SetBlocksApart(std::vector<LaneBlock>& blocks, const std::vector<double>& lines, double spacing,
                     double clearance, std::size_t most = SIZE_MAX);
 
+// Blocks set apart in a lane crossed by lines, each between two neighbouring
+// lines (clearance from both), spacing from the blocks beside it, in the
+// order of their wanted places, and each at most reach[i] from its wanted
+// place; the least total distance from the wanted places, tried at steps of
+// step. False (nothing placed) when no such placement is found.
+bool SetWithinReach(std::vector<LaneBlock>& blocks, const std::vector<double>& lines, double spacing, double clearance,
+                    const std::vector<double>& reach, double step);
+
 // A leader line from a text to what it labels (drawing units).
 struct Leader {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;

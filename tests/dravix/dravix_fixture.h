@@ -32,13 +32,15 @@ class DravixTest : public ::testing::Test {
     ui::SetFrontEnd(&fe);
     ui::ResetCursor();
     dravix::RegisterStrings();
+    drawing_check::ListenForTargets();
   }
   // Every drawing the test left in its drive C read by the legibility
-  // check and tallied; a fault fails the test unless the test draws at
+  // check (its labels against what they label) and tallied; a fault fails the test unless the test draws at
   // random (checkDrawings false, saying why).
   void TearDown() override {
     ui::SetFrontEnd(nullptr);
     drawing_check::SurveyDrawingsIn(root, checkDrawings);
+    dravix::ListenToLabelTargets({});
   }
 
   std::string ReadData(const std::string& name) {

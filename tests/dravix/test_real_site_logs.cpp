@@ -60,7 +60,8 @@ class RealSiteLogTest : public ShippedStylesFixture {
     for (const auto& f : std::filesystem::directory_iterator(root / "in")) {
       if (f.path().extension() != ".dxf") continue;
       const std::string name = f.path().filename().string();
-      for (const std::string& fault : drawing_check::Check(Drawing(name), true).faults)
+      for (const std::string& fault :
+           drawing_check::Check(Drawing(name), true, drawing_check::TargetsOf(f.path())).faults)
         ADD_FAILURE() << name << ": " << fault;
     }
   }

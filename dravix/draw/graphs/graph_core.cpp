@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graphs/graph_drawers.h"
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/text_room.h"
 #include "dravix/log_cells.h"
@@ -56,6 +57,7 @@ EntityHandle DrawRqdGraph(plat::fs::FileWriter& out, const LogTables& t, const S
       const double h = sheet.ScaleToSheetY(height), w = TextWidth(text, h, 0.5);
       const bool towardsEnd = std::abs(x + labelShift - area->start) + w <= std::abs(area->end - area->start) ||
                               std::abs(x - labelShift - area->start) < w;
+      NoteLabelTarget({handle, std::min(area->start, area->end), yBottom, std::max(area->start, area->end), yTop, true});
       handle = PutText(out, textLayer, handle, towardsEnd ? x + labelShift : x - labelShift,
                        sheet.LevelToSheetY((top + depth) / 2), h, text, 0.5,
                        area->reversed == towardsEnd ? kAlignRight : kAlignLeft, kAlignMiddle);

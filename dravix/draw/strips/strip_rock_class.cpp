@@ -1,10 +1,12 @@
 // The rock-class column.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
 #include "dravix/draw/text_room.h"
@@ -18,6 +20,9 @@ namespace {
 
 constexpr int kTextHeightLine = 16;
 constexpr std::size_t kMostClassesBetweenLines = 40;
+constexpr double kLongestLeader = 10.0;  // sheet mm: a label farther from its row is not read as its
+// The sizes a crowded column's labels are tried at, of the settings' size.
+constexpr std::array<double, 4> kTextScales = {1.0, 0.85, 0.7, 0.6};
 
 // The class text as one or two lines: split at the first "～", else at the
 // first "N" (neither kept).
@@ -40,13 +45,10 @@ EntityHandle DrawRockClassColumn(plat::fs::FileWriter& out, const LogTables& t, 
                                  double x1, double x2) {
   const TextTable& s = t.S;
   const double size = Settings().reals[kTextHeightLine];
-  const double height = sheet.ScaleToSheetY(size);
   const double mid = (x1 + x2) / 2;
-  const double gap = sheet.ScaleToSheetY(0.6 * size);  // of two lines, each from the middle
   struct Band {
-    double middle, bottom;  // sheet y of the interval's middle and of its bottom line
+    double bottom, top;  // sheet y of the interval's bottom and top lines
     std::string upper, lower;
-    double placed = 0;
   };
   std::vector<Band> bands;
   std::vector<double> lines{sheet.LevelToSheetY(0.0)};
@@ -55,51 +57,104 @@ EntityHandle DrawRockClassColumn(plat::fs::FileWriter& out, const LogTables& t, 
     // A class whose depth is no number is not drawn (the open named it).
     double depth = 0;
     if (!borlex::HasNumber(borlex::ReadNumberText(s(row, kClassDepthColumn), &depth))) continue;
-    Band b{sheet.LevelToSheetY((top + depth) / 2), sheet.LevelToSheetY(depth), "", ""};
+    Band b{sheet.LevelToSheetY(depth), sheet.LevelToSheetY(top), "", ""};
     SplitClass(s(row, kClassRockGradeColumn), b.upper, b.lower);
     lines.push_back(b.bottom);
     bands.push_back(b);
     top = depth;
   }
-  // A class in the middle of its interval, unless the interval is too thin
-  // for it (a seam): then it stands between the nearest lines with room, as
-  // near as the others allow, led to the middle of its interval.
-  std::vector<LaneBlock> blocks;
-  std::vector<std::size_t> written;
+  // An interval too thin for its class's text (a seam) shares the label of
+  // a neighbouring interval of the same class, as a drafter writes one label
+  // for a run of like rows; intervals that hold their text keep their own.
+  // A label stands in the middle of its run's tallest interval, unless that
+  // is too thin for it: then between the nearest lines with room, as near
+  // as the others allow, led to that middle.
+  const double fullHeight = sheet.ScaleToSheetY(size), fullGap = sheet.ScaleToSheetY(0.6 * size);
+  auto thin = [&](const Band& b) {
+    const double tall = b.lower.empty() ? fullHeight : 2 * fullGap + fullHeight;
+    return b.top - b.bottom < tall + 0.2 * fullHeight;  // its text and the clearance from both lines
+  };
+  struct Label {
+    std::size_t first;   // the run's first interval (written before its line)
+    double bottom, top;  // the run's band
+    double wanted;       // the middle of its tallest interval
+    double placed = 0;
+  };
+  std::vector<Label> labels;
+  double tallest = 0;
   for (std::size_t i = 0; i < bands.size(); ++i) {
-    if (bands[i].upper.empty() && bands[i].lower.empty()) continue;
-    const double reach = bands[i].lower.empty() ? height / 2 : gap + height / 2;
-    blocks.push_back({bands[i].middle, reach, reach, 0});
-    written.push_back(i);
+    const Band& b = bands[i];
+    if (b.upper.empty() && b.lower.empty()) continue;
+    if (!labels.empty() && labels.back().bottom == b.top && i > 0 && bands[i - 1].upper == b.upper &&
+        bands[i - 1].lower == b.lower && (thin(b) || thin(bands[i - 1]))) {
+      labels.back().bottom = b.bottom;
+      if (b.top - b.bottom > tallest) tallest = b.top - b.bottom, labels.back().wanted = (b.top + b.bottom) / 2;
+    } else {
+      labels.push_back({i, b.bottom, b.top, (b.top + b.bottom) / 2});
+      tallest = b.top - b.bottom;
+    }
   }
-  const double spacing = std::max(kTextSpacing * sheet.unitY, 0.2 * height);
-  SetBlocksApart(blocks, lines, spacing, 0.1 * height, kMostClassesBetweenLines);
-  for (std::size_t k = 0; k < written.size(); ++k) bands[written[k]].placed = blocks[k].placed;
+  // Each label as near its place as the others allow, on a leader of at most
+  // kLongestLeader; where the lane cannot hold them so at the text's size,
+  // the column's labels are written smaller, down to the last of kTextScales.
+  // Beyond that they are set as near as the lines allow, however far.
+  double height = 0, gap = 0;  // the text's height; of two lines, each from the middle
+  const double leaderX = x1 + 0.15 * (x2 - x1);
+  auto boxOf = [&](const Label& l, double y) {
+    const Band& b = bands[l.first];
+    if (b.lower.empty()) return PlacedText{mid, y, height, 0.8, kAlignCentre, kAlignMiddle, b.upper}.Box();
+    // Two lines around the middle, the first above.
+    TextBox box = PlacedText{mid, y + gap, height, 0.8, kAlignCentre, kAlignMiddle, b.upper}.Box();
+    const TextBox second = PlacedText{mid, y - gap, height, 0.8, kAlignCentre, kAlignMiddle, b.lower}.Box();
+    box.left = std::min(box.left, second.left), box.right = std::max(box.right, second.right);
+    box.bottom = second.bottom;
+    return box;
+  };
+  auto leaderOf = [&](const Label& l, double y) { return LeaderTo(leaderX, l.wanted, boxOf(l, y), 0.2 * height); };
+  auto led = [&](const Label& l) { return std::fabs(l.placed - l.wanted) > 0.05 * height; };
+  const double longest = sheet.ScaleToSheetY(kLongestLeader);
+  for (const double scale : kTextScales) {
+    height = sheet.ScaleToSheetY(size * scale);
+    gap = sheet.ScaleToSheetY(0.6 * size * scale);
+    const double spacing = std::max(kTextSpacing * sheet.unitY, 0.2 * height);
+    const double clearance = 0.1 * height;
+    std::vector<LaneBlock> blocks;
+    std::vector<double> reach;
+    for (const Label& l : labels) {
+      const double half = bands[l.first].lower.empty() ? height / 2 : gap + height / 2;
+      blocks.push_back({l.wanted, half, half, 0});
+      // How far it may move: its leader, from leaderX to its box's side, no longer than longest.
+      const double across = std::max(0.0, boxOf(l, 0).left - 0.2 * height - leaderX);
+      reach.push_back(across < longest ? std::sqrt(longest * longest - across * across) : 0.0);
+    }
+    const bool last = scale == kTextScales.back();
+    bool set = SetWithinReach(blocks, lines, spacing, clearance, reach, 0.05 * height);
+    if (!set && last) SetBlocksApart(blocks, lines, spacing, clearance, kMostClassesBetweenLines), set = true;
+    if (!set) continue;
+    for (std::size_t k = 0; k < labels.size(); ++k) labels[k].placed = blocks[k].placed;
+    break;
+  }
   std::size_t k = 0;
-  for (const Band& b : bands) {
-    const bool shown = k < written.size() && &bands[written[k]] == &b;
-    if (shown) {
-      ++k;
-      const double y = b.placed;
-      TextBox box;
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    if (k < labels.size() && labels[k].first == i) {
+      const Label& l = labels[k++];
+      const Band& b = bands[i];
+      const double y = l.placed;
       if (b.lower.empty()) {
+        NoteLabelTarget({handle, x1, l.bottom, x2, l.top});
         handle = PutText(out, textLayer, handle, mid, y, height, b.upper, 0.8, kAlignCentre, kAlignMiddle);
-        box = PlacedText{mid, y, height, 0.8, kAlignCentre, kAlignMiddle, b.upper}.Box();
       } else {
-        // Two lines around the middle, the first above.
+        NoteLabelTarget({handle, x1, l.bottom, x2, l.top});
         handle = PutText(out, textLayer, handle, mid, y + gap, height, b.upper, 0.8, kAlignCentre, kAlignMiddle);
+        NoteLabelTarget({handle, x1, l.bottom, x2, l.top});
         handle = PutText(out, textLayer, handle, mid, y - gap, height, b.lower, 0.8, kAlignCentre, kAlignMiddle);
-        box = PlacedText{mid, y + gap, height, 0.8, kAlignCentre, kAlignMiddle, b.upper}.Box();
-        const TextBox second = PlacedText{mid, y - gap, height, 0.8, kAlignCentre, kAlignMiddle, b.lower}.Box();
-        box.left = std::min(box.left, second.left), box.right = std::max(box.right, second.right);
-        box.bottom = second.bottom;
       }
-      if (std::fabs(y - b.middle) > 0.05 * height) {
-        const Leader l = LeaderTo(x1 + 0.15 * (x2 - x1), b.middle, box, 0.2 * height);
-        handle = PutLine(out, lineLayer, handle, l.x1, l.y1, l.x2, l.y2);
+      if (led(l)) {
+        const Leader leader = leaderOf(l, y);
+        handle = PutLine(out, lineLayer, handle, leader.x1, leader.y1, leader.x2, leader.y2);
       }
     }
-    handle = PutLine(out, lineLayer, handle, x1, b.bottom, x2, b.bottom);
+    handle = PutLine(out, lineLayer, handle, x1, bands[i].bottom, x2, bands[i].bottom);
   }
   return handle;
 }

@@ -12,6 +12,7 @@
 #include "common/number_text.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/graph_area.h"
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
@@ -116,6 +117,11 @@ struct Scale {
   double At(double value) const { return left + value * unit; }
 };
 
+// The sheet y of a row's top and bottom lines: the metre a value belongs to.
+struct RowBand {
+  double top, bottom;
+};
+
 // One value text: left and right x, anchor x, alignment kind and mode.
 struct Placement {
   double left, right, anchor;
@@ -133,6 +139,7 @@ struct CoreGraphs {
   struct Kept {
     TextBox box;
     double spacing;
+    bool value = false;  // a value written, not a bar or mark
   };
   std::vector<Kept> kept;  // the boxes of both rooms, with the room each keeps
   std::vector<Leader> joins;  // the lines joining the points
@@ -223,10 +230,11 @@ struct CoreGraphs {
     return l;
   }
   // Whether a leader passes clear of every bar, mark and value but the one
-  // it starts at.
-  bool LeaderClear(const Leader& l) const {
+  // it starts at (of every value only, with overMarks).
+  bool LeaderClear(const Leader& l, bool overMarks = false) const {
     for (const Kept& k : kept)
-      if (PointToBox(l.x1, l.y1, k.box) > kMarkClearance && SegmentMeetsBox(l, k.box, 0.0)) return false;
+      if ((k.value || !overMarks) && PointToBox(l.x1, l.y1, k.box) > kMarkClearance && SegmentMeetsBox(l, k.box, 0.0))
+        return false;
     return true;
   }
 
@@ -299,6 +307,16 @@ struct CoreGraphs {
     return Free(t.Box());
   }
 
+  // A place moved into its row's band and the column, narrowed to room.
+  static PlacedText IntoRow(PlacedText t, const RowBand& row, double left, double right, double room) {
+    t.FitWidth(room);
+    t.KeepWithin(left, right);
+    const TextBox b = t.Box();
+    if (b.top > row.top) t.y -= b.top - row.top;
+    else if (b.bottom < row.bottom) t.y += row.bottom - b.bottom;
+    return t;
+  }
+
   // The values of the three graphs share the column and must not cover each
   // other, a bar, a mark, a line joining the points or a line of the scale:
   // a value takes the first free of its places in order, each above the
@@ -311,10 +329,12 @@ struct CoreGraphs {
   // its bar. A value these leave farther than kMostFromPlace from what it
   // labels (of: its point, its bar, or the depth's line across the column
   // for a value written at an edge or centred) goes to the nearest free
-  // place, narrowed if need be, led to it when farther still. It stays
-  // within the column, narrowed to fit.
+  // place, narrowed if need be, led to it when farther still (when only a
+  // leader across a bar or mark keeps it in its row, over those). It stays
+  // within the column, narrowed to fit, and within its row's band (row)
+  // whenever the band holds it: a value is read against its own metre.
   void Value(double depth, std::initializer_list<Placement> places, double mark, const std::string& text,
-             double along, const Leader& of) {
+             double along, const Leader& of, const RowBand& row) {
     if (measuring) return;
     const double left = col.column.left + kTextInset, right = col.column.right - kTextInset;
     const double beside = mark > 0 ? mark + 2 * kMarkClearance : 0.0;
@@ -353,6 +373,15 @@ struct CoreGraphs {
           add(t);
         }
     }
+    // A value is read against its metre: wherever it moves, it stays inside
+    // its row's band when the band holds it (a thinner row's value may stand
+    // beside it, led to its point).
+    const TextBox first = tries.front().Box();
+    const bool holds = row.top - row.bottom >= first.top - first.bottom + 1e-6;
+    auto inRow = [&](const TextBox& b) { return !holds || (b.bottom >= row.bottom - 1e-6 && b.top <= row.top + 1e-6); };
+    std::erase_if(tries, [&](const PlacedText& p) { return !inRow(p.Box()); });
+    if (tries.empty()) tries.push_back(IntoRow(BoundaryText(col.sheet, places.begin()->anchor, depth, places.begin()->mode,
+                                                            col.height, places.begin()->kind, text), row, left, right, room));
     // The first free place; else the one the least sideways move frees. A
     // value that these keep near what it labels stands there.
     PlacedText t = tries.front();
@@ -390,9 +419,15 @@ struct CoreGraphs {
       }
       lanes.push_back(right);
       placed = false;
+      bool overMarks = false;  // its leader may cross a bar or mark (never a value) to keep it in its row
       for (const double within : {2 * kMostFromPlace, 4 * kMostFromPlace}) {
+        overMarks = holds && within > 2 * kMostFromPlace;
         std::vector<PlacedText> pool = tries;
-        const double low = std::min(of.y1, of.y2) - within, high = std::max(of.y1, of.y2) + within;
+        double low = std::min(of.y1, of.y2) - within, high = std::max(of.y1, of.y2) + within;
+        if (holds) {  // the heights of its row
+          low = std::max(low, row.bottom + (first.top - first.bottom) / 2);
+          high = std::min(high, row.top - (first.top - first.bottom) / 2);
+        }
         for (double yc = low; yc <= high + 1e-9; yc += step / 2)
           for (std::size_t k = 0; k + 1 < lanes.size(); k += 2) {
             PlacedText c = tries.front();
@@ -411,11 +446,11 @@ struct CoreGraphs {
             c.widthFactor = factor;
             c.KeepWithin(left, right);
             double moved = 0.0;
-            if (!Free(c.Box()) && !Slide(c, left, right, moved)) continue;
+            if (!inRow(c.Box()) || (!Free(c.Box()) && !Slide(c, left, right, moved))) continue;
             const double away = BoxToSegment(c.Box(), of);
             const double cost = away + kNarrowingCost * std::round((p.widthFactor - c.widthFactor) * 10);
             if (placed && cost >= best - 1e-9) continue;
-            if (away > kMostFromPlace && !LeaderClear(LeaderFrom(of, mark, c.Box()))) continue;
+            if (away > kMostFromPlace && !LeaderClear(LeaderFrom(of, mark, c.Box()), overMarks)) continue;
             t = c;
             best = cost;
             placed = true;
@@ -428,12 +463,15 @@ struct CoreGraphs {
         t.KeepWithin(left, right);
         t.x += IntoGap(t.Box(), left, right);
         t.y -= DropToFree(t.Box());
+        // Never out of its metre: at its row's foot rather than below it.
+        if (!inRow(t.Box())) t.y += row.bottom - t.Box().bottom;
       }
       // (A leader that would run through another value is left out.)
-      led = BoxToSegment(t.Box(), of) > kMostFromPlace && LeaderClear(LeaderFrom(of, mark, t.Box()));
+      led = BoxToSegment(t.Box(), of) > kMostFromPlace && LeaderClear(LeaderFrom(of, mark, t.Box()), overMarks);
     }
     values.Take(t.Box());
-    kept.push_back({t.Box(), kTextSpacing});
+    kept.push_back({t.Box(), kTextSpacing, true});
+    NoteLabelTarget({col.handle, col.column.left, row.bottom, col.column.right, row.top, true});
     col.out.Write(t.Entity(col.textLayer, col.handle++));
     if (led) {
       joins.push_back(LeaderFrom(of, mark, t.Box()));
@@ -480,10 +518,11 @@ void DrawRqdOutline(CoreGraphs& g, const Scale& s) {
     const double along = std::max(0.0, std::abs(yd - yt) / 2 - col.height);
     // A value centred in the column labels its depth; else its bar.
     const double ym = sheet.LevelToSheetY((t + d) / 2);
+    const RowBand row{yt, yd};
     if (centred)
       g.Value((t + d) / 2, {Placement{xm, xm, xm, 1, 0}, right, left}, 0.0, text, along,
-              {sheet.ToSheetX(s.left), ym, sheet.ToSheetX(s.right), ym});
-    else g.Value((t + d) / 2, {right, left}, 0.0, text, along, {X, yt, X, yd});
+              {sheet.ToSheetX(s.left), ym, sheet.ToSheetX(s.right), ym}, row);
+    else g.Value((t + d) / 2, {right, left}, 0.0, text, along, {X, yt, X, yd}, row);
     p = d;
     q = x;
     drawn = true;
@@ -515,7 +554,10 @@ void DrawPointLine(CoreGraphs& g, const Scale& s, Quantity what) {
     const int flags = borlex::ReadCellInteger(table(r, kCoreFlagsColumn));
     if (flags & kNewLine) newLine = true;
     double d = Real(table(r, kCoreDepthColumn));
-    if (!(flags & kAtRowDepth)) d = (d + (r > 1 ? Real(table(r - 1, kCoreDepthColumn)) : d - 1.0)) / 2;
+    // The row: from the row above's depth (a metre above the first) to its own.
+    const double rowTop = r > 1 ? Real(table(r - 1, kCoreDepthColumn)) : d - 1.0;
+    const RowBand row{sheet.LevelToSheetY(rowTop), sheet.LevelToSheetY(d)};
+    if (!(flags & kAtRowDepth)) d = (d + rowTop) / 2;
     // A point at an end of the scale has its mark inside the graph, clear of
     // the column's edge and of what stands beyond it.
     double x = s.At(value);
@@ -543,7 +585,7 @@ void DrawPointLine(CoreGraphs& g, const Scale& s, Quantity what) {
     const Leader of =
         atEdge ? Leader{sheet.ToSheetX(s.left), Y, sheet.ToSheetX(s.right), Y} : Leader{inside, Y, inside, Y};
     g.Value(d, {at, other}, atEdge ? 0.0 : kMarkSize, ValueText(format, value),
-            2 * (col.height + kTextSpacing), of);
+            2 * (col.height + kTextSpacing), of, row);
     if (newLine) newLine = false;
     else g.Join(sheet.ToSheetX(q), sheet.LevelToSheetY(pd), X, Y);
     if (recovery) g.Cross(X, Y);

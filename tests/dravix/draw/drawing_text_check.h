@@ -4,7 +4,9 @@
 // runs across a text: a column's edge, a frame line, a boundary line drawn
 // across a column, a graph's grid or scale line or a bar (ReadDrawing without
 // gridLines keeps only the first three). Numbers are held to it as words
-// are; a text stands clear of the lines or is led to its place.
+// are; a text stands clear of the lines or is led to its place. A label
+// whose drawer names what it labels (a row's band, a mark) stands by it or
+// on a short leader to it (CheckLabels).
 //
 // A text's box: the insertion or alignment point, the height, the width
 // factor, the characters (a double-byte character a full em wide, a
@@ -23,9 +25,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "dravix/draw/label_targets.h"
 #include "platform/text.h"
 
 namespace drawing_check {
@@ -47,6 +52,7 @@ struct Line {
 struct Drawing {
   std::vector<Text> texts;
   std::vector<Line> rulings;  // horizontal and vertical lines long enough to rule the sheet
+  std::vector<Line> lines;    // every line, of any length and slope (the leaders among them)
 };
 
 inline bool LeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
@@ -195,6 +201,7 @@ inline Drawing ReadDrawing(const std::string& bytes, bool gridLines = false) {
       Text t;
       if (BoxOf(e, t)) out.texts.push_back(t);
     } else if (e.type == "LINE") {
+      out.lines.push_back({e.x, e.y, e.x2, e.y2, e.handle});
       const bool level = std::fabs(e.y - e.y2) < 1e-9, up = std::fabs(e.x - e.x2) < 1e-9;
       if (!(level || up) || std::hypot(e.x2 - e.x, e.y2 - e.y) < kRulingLength) continue;
       if (level || gridLines) out.rulings.push_back({e.x, e.y, e.x2, e.y2, e.handle});
@@ -254,10 +261,147 @@ struct Report {
   std::vector<std::string> faults;  // UTF-8
 };
 
-inline Report Check(const std::string& bytes, bool gridLines = true) {
+// Labels judged against what they label: the drawer names each label's row
+// band (or mark point) from its data; where the label and its leader stand
+// is read from the drawing alone. A label stands by its row when its box
+// lies inside the band; else a leader (a line from beside its box to inside
+// the band) of at most kLongestLeader leads it there, running through no
+// other text and crossing no other leader. A value of its row's metre
+// (staysInBand) stands inside the band whenever the band can hold it.
+constexpr double kBandTolerance = 0.15;   // a box may reach this far past its band's lines
+constexpr double kLongestLeader = 10.5;   // sheet mm: about a centimetre
+constexpr double kLeaderReach = 0.8;      // a leader ends at most this far from its text's box
+constexpr double kBesideMark = 2.0;       // a text this near its mark's point stands by it
+
+inline double PointToBox(double x, double y, const Text& b) {
+  return std::hypot(std::max({0.0, b.left - x, x - b.right}), std::max({0.0, b.bottom - y, y - b.top}));
+}
+
+// Whether the segment passes through the box shrunk by inset on every side.
+inline bool SegmentThrough(const Line& l, const Text& b, double inset) {
+  const double left = b.left + inset, right = b.right - inset, bottom = b.bottom + inset, top = b.top - inset;
+  if (left >= right || bottom >= top) return false;
+  double t0 = 0, t1 = 1;
+  const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+  for (const auto& [p, q] : {std::pair{-dx, l.x1 - left}, std::pair{dx, right - l.x1}, std::pair{-dy, l.y1 - bottom},
+                             std::pair{dy, top - l.y1}}) {
+    if (std::fabs(p) < 1e-12) {
+      if (q < 0) return false;
+      continue;
+    }
+    const double u = q / p;
+    if (p < 0) t0 = std::max(t0, u);
+    else t1 = std::min(t1, u);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+inline bool SegmentsCross(const Line& a, const Line& b) {
+  auto side = [](double ax, double ay, double bx, double by, double px, double py) {
+    return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+  };
+  const double d1 = side(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1), d2 = side(a.x1, a.y1, a.x2, a.y2, b.x2, b.y2);
+  const double d3 = side(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1), d4 = side(b.x1, b.y1, b.x2, b.y2, a.x2, a.y2);
+  return ((d1 > 1e-9 && d2 < -1e-9) || (d1 < -1e-9 && d2 > 1e-9)) &&
+         ((d3 > 1e-9 && d4 < -1e-9) || (d3 < -1e-9 && d4 > 1e-9));
+}
+
+inline std::string HandleText(int handle) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(handle));
+  return buf;
+}
+
+inline void CheckLabels(const Drawing& d, const std::vector<dravix::LabelTarget>& targets,
+                        std::vector<std::string>& faults) {
+  std::map<std::string, const Text*> byHandle;
+  for (const Text& t : d.texts) byHandle[t.handle] = &t;
+  std::vector<const Line*> used;  // the leaders found, each crossing no other
+  for (const dravix::LabelTarget& g : targets) {
+    const auto it = byHandle.find(HandleText(g.text));
+    char where[160];
+    std::snprintf(where, sizeof where, " labels %.2f,%.2f..%.2f,%.2f", g.left, g.bottom, g.right, g.top);
+    if (it == byHandle.end()) {
+      faults.push_back("label [" + HandleText(g.text) + "] is no text of the drawing;" + where);
+      continue;
+    }
+    const Text& box = *it->second;
+    const bool point = g.left == g.right && g.bottom == g.top;
+    const bool inBand = !point && box.bottom >= g.bottom - kBandTolerance && box.top <= g.top + kBandTolerance;
+    if (g.staysInBand && !inBand && g.top - g.bottom >= box.top - box.bottom) {
+      faults.push_back(Describe(box) + where + ": stands outside its row");
+      continue;
+    }
+    if (inBand || (point && PointToBox(g.left, g.bottom, box) <= kBesideMark)) continue;
+    auto atTarget = [&](double x, double y) {
+      if (point) return std::hypot(x - g.left, y - g.bottom) <= kBesideMark / 2;
+      return y >= g.bottom - kBandTolerance && y <= g.top + kBandTolerance && x >= g.left - kBandTolerance &&
+             x <= g.right + kBandTolerance;
+    };
+    const Line* leader = nullptr;
+    for (const Line& l : d.lines) {
+      const bool fromBox = PointToBox(l.x1, l.y1, box) <= kLeaderReach && atTarget(l.x2, l.y2);
+      const bool toBox = PointToBox(l.x2, l.y2, box) <= kLeaderReach && atTarget(l.x1, l.y1);
+      if ((fromBox || toBox) && (!leader || std::hypot(l.x2 - l.x1, l.y2 - l.y1) <
+                                                std::hypot(leader->x2 - leader->x1, leader->y2 - leader->y1)))
+        leader = &l;
+    }
+    if (!leader) {
+      char far[64];
+      const double away = point ? PointToBox(g.left, g.bottom, box)
+                                : std::max({0.0, g.bottom - box.top, box.bottom - g.top});
+      std::snprintf(far, sizeof far, ": %.1f mm from it, led by no line", away);
+      faults.push_back(Describe(box) + where + far);
+      continue;
+    }
+    const double length = std::hypot(leader->x2 - leader->x1, leader->y2 - leader->y1);
+    if (length > kLongestLeader) {
+      char far[64];
+      std::snprintf(far, sizeof far, ": its leader [%s] is %.1f mm long", leader->handle.c_str(), length);
+      faults.push_back(Describe(box) + where + far);
+    }
+    for (const Text& other : d.texts)
+      if (&other != &box && SegmentThrough(*leader, other, kCrossInset))
+        faults.push_back(Describe(box) + where + ": its leader [" + leader->handle + "] runs through " +
+                         Describe(other));
+    for (const Line* l : used)
+      if (l != leader && SegmentsCross(*l, *leader))
+        faults.push_back(Describe(box) + where + ": its leader [" + leader->handle + "] crosses the leader [" +
+                         l->handle + "]");
+    used.push_back(leader);
+  }
+}
+
+// The targets of the drawing files written while the tests listen, by the
+// file's path.
+inline std::string TargetKey(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::weakly_canonical(path, ec);
+  return (ec ? path : p).string();
+}
+inline std::map<std::string, std::vector<dravix::LabelTarget>>& WrittenTargets() {
+  static std::map<std::string, std::vector<dravix::LabelTarget>> targets;
+  return targets;
+}
+inline void ListenForTargets() {
+  WrittenTargets().clear();
+  dravix::ListenToLabelTargets([](const std::string& path, const std::vector<dravix::LabelTarget>& targets) {
+    WrittenTargets()[TargetKey(path)] = targets;
+  });
+}
+// The targets of the file at path (none when it was not drawn while listening).
+inline std::vector<dravix::LabelTarget> TargetsOf(const std::filesystem::path& path) {
+  const auto it = WrittenTargets().find(TargetKey(path));
+  return it == WrittenTargets().end() ? std::vector<dravix::LabelTarget>{} : it->second;
+}
+
+inline Report Check(const std::string& bytes, bool gridLines = true,
+                    const std::vector<dravix::LabelTarget>& targets = {}) {
   const Drawing d = ReadDrawing(bytes, gridLines);
   Report r;
   r.texts = static_cast<int>(d.texts.size());
+  CheckLabels(d, targets, r.faults);
   std::vector<std::size_t> order(d.texts.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return d.texts[a].left < d.texts[b].left; });
@@ -312,7 +456,7 @@ inline int SurveyDrawingsIn(const std::filesystem::path& folder, bool failing = 
     std::ifstream in(it->path(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     if (bytes.find("ENTITIES") == std::string::npos) continue;
-    const Report r = Check(bytes);
+    const Report r = Check(bytes, true, TargetsOf(it->path()));
     ++drawings;
     texts += r.texts;
     faults += static_cast<int>(r.faults.size());

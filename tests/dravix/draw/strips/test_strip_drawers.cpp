@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/strips/strip_drawers.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"
 #include "tests/dravix/draw/drawing_text_check.h"
@@ -333,4 +334,44 @@ TEST_F(StripDrawerTest, ASeamsLabelsStandApartOnShortLeaders) {
   for (const DrawnEntity& e : c)
     led = led || (e.type == "LINE" && e.x != e.x2 && std::fabs(e.y - 79.75) < 1e-6 && e.x > 10 && e.x < 20);
   EXPECT_TRUE(led) << classes;
+}
+
+// Rows 5 to 15 cm thick (a millimetre or so on the sheet) of alternating
+// classes between thick ones, as a landslide log's rock has them: each run
+// of like rows labelled once (a thin row shares its like neighbour's label),
+// every label inside its run's band or on a leader of at most a centimetre
+// through no other text, judged by the drawing check against the bands the
+// drawer names.
+TEST_F(StripDrawerTest, CrowdedThinClassRowsAreLabelledWithinACentimetre) {
+  const struct {
+    const char* depth;
+    const char* grade;
+  } rows[] = {{"2.00", "D"},  {"2.10", "D"},  {"2.20", "CL"}, {"2.25", "CL"}, {"2.40", "D"},  {"2.50", "CM"},
+              {"2.60", "CL"}, {"2.70", "D"},  {"2.80", "CM"}, {"2.90", "CL"}, {"3.00", "D"},  {"3.10", "CM"},
+              {"3.20", "CL"}, {"3.30", "D"},  {"3.40", "CM"}, {"6.00", "CM"}};
+  TextTable& s = Tables().S;
+  for (int r = 1; r <= 16; ++r) s(r, 1) = rows[r - 1].depth, s(r, 8) = rows[r - 1].grade;
+  LabelTargetCollector targets;
+  const std::string drawn = Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+    return DrawRockClassColumn(out, Tables(), kSheet, "T", "G", h, 10, 30);
+  });
+  const drawing_check::Report r = drawing_check::Check(drawn, true, targets.Targets());
+  for (const std::string& f : r.faults) ADD_FAILURE() << f;
+  // D 0-2.10, CL 2.10-2.25, then one label a row, CM 3.30-6.00.
+  const std::vector<std::string> labels = {"D", "CL", "D", "CM", "CL", "D", "CM", "CL", "D", "CM", "CL", "D", "CM"};
+  std::vector<std::string> texts;
+  for (const DrawnEntity& e : ReadDrawnEntities(drawn))
+    if (e.type == "TEXT") {
+      texts.push_back(e.text);
+      EXPECT_GE(e.height, 0.6 * 2.0 - 1e-9) << e.text;
+    }
+  EXPECT_EQ(texts, labels);
+  ASSERT_EQ(targets.Targets().size(), labels.size());
+  // The first label's band: the thick D and the thin D under it (y 100 to 79).
+  EXPECT_NEAR(targets.Targets().front().top, 100.0, 1e-9);
+  EXPECT_NEAR(targets.Targets().front().bottom, 79.0, 1e-9);
+  // Every row keeps its boundary line across the column.
+  int across = 0;
+  for (const DrawnEntity& e : ReadDrawnEntities(drawn)) across += e.type == "LINE" && e.x == 10 && e.x2 == 30;
+  EXPECT_EQ(across, 16);
 }
