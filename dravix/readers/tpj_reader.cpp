@@ -92,6 +92,12 @@ void SplitTitle(LogTables& t) {
   SplitFields(t, 15, 54, 3, 1);
   for (int seconds : {53, 56})
     if (IsNoNumber(t.Z[seconds])) t.Z[seconds].clear();
+  // The lines as the tables hold them elsewhere, comma-separated: a later
+  // split of them gives the same cells.
+  for (int line : {14, 15}) {
+    const int first = line == 14 ? 51 : 54;
+    t.Z[line] = t.Z[first] + "," + t.Z[first + 1] + "," + t.Z[first + 2];
+  }
   const std::string date = t.Z[kTitleStartDate];
   t.Z[kTitleDateLead] = Text(date, 1);
   for (int i = 0; i < 6; ++i) t.Z[6 + i] = Text(date, 2 + i);
