@@ -243,7 +243,7 @@ int MergeClassificationIntoGeologyRows(RecordTables& t) {
       ++n;
       t.A(n, kGeologyDepthColumn) = t.S(k, kClassDepthColumn);
       t.A(n, kGeologyColourColumn) = t.S(k, 2);
-      t.A(n, kGeologyFlagsColumn).clear();
+      t.A(n, kGeologyFlagsColumn) = FormatInt(kGeologyColourSliceBit);
     } else {
       // Every layer row is taken: the colour has no layer to go to.
       NameRowPastLimit(LogRecordName('S') + "の色調", kGeologyRows);
@@ -252,6 +252,16 @@ int MergeClassificationIntoGeologyRows(RecordTables& t) {
   layerColours.Enter();
   classColours.Enter();
   return n;
+}
+
+bool IsColourSlice(const TextTable& a, int row) {
+  return (ReadCellInteger(a(row, kGeologyFlagsColumn)) & kGeologyColourSliceBit) != 0;
+}
+
+int LayerRowOf(const TextTable& a, int row, int rows) {
+  int r = row;
+  while (r <= rows && IsColourSlice(a, r)) ++r;
+  return r <= rows ? r : 0;
 }
 
 void MergeHoleRowsIntoDrillingRows(RecordTables& t) {

@@ -85,9 +85,16 @@ void SortCoreLengthRows(RecordTables& t, int count = -1);      // o, columns 1..
 void SortClassificationRows(RecordTables& t, int count = -1);  // S, columns 1..9, 300 rows
 
 // Colours of S rows into the A row of the same depth (bit 32 of column 7), or
-// into a new A row while fewer than 200 are present; a colour that finds no
-// row is named as past the limit. Returns the A row count.
+// into a new A row while fewer than 200 are present, a colour slice of the
+// layer below it (kGeologyColourSliceBit, no name of its own); a colour that
+// finds no row is named as past the limit. Returns the A row count.
 int MergeClassificationIntoGeologyRows(RecordTables& t);
+// Whether A row row is a colour slice.
+bool IsColourSlice(const TextTable& a, int row);
+// The A row whose name row carries, of rows 1..rows: row itself, or for a
+// colour slice the first row below it that is a layer of its own; 0 for a
+// slice below the last layer.
+int LayerRowOf(const TextTable& a, int row, int rows);
 // Water-supply kinds of H rows (column 5) into column 9 of the J row of the
 // same depth, or of a new J row while fewer than 200 are present; a kind that
 // finds no row is named as past the limit.

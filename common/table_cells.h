@@ -67,6 +67,11 @@ constexpr int kGeologyNamelessColourBit = 512;
 // A flag of column 7: a log's layer row without a name (neither part): its
 // boundary stands, its name empty (named when read).
 constexpr int kGeologyNamelessLayerBit = 1024;
+// A flag of column 7: a row a colour row split off the layer below it (its
+// colour boundary, no layer boundary): it holds no name of its own, and an
+// output that has no colour boundaries apart from its layers writes it with
+// the name of its layer (LayerRowOf).
+constexpr int kGeologyColourSliceBit = 2048;
 
 // The standard penetration tests C.
 constexpr int kSptDepthColumn = 1;      // 開始深度
@@ -179,6 +184,7 @@ constexpr int kWaterLevelColumn = 1;
 constexpr int kWaterDateColumn = 2;    // month "/" day
 constexpr int kWaterRemarkColumn = 3;
 constexpr int kWaterFlagsColumn = 4;
+constexpr int kWaterYearColumn = 7;     // the reading's year where its date has none
 
 // The relative density and consistency e.
 constexpr int kDensityDepthColumn = 1;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/date_text.h"
+#include "common/import_post.h"
 #include "common/log_account.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
@@ -175,13 +176,16 @@ void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
   Line(out, plat::Format("%1.2f %d %d %s", StelvoReal(ex[1]), StelvoInt(ex[3]), StelvoInt(ex[4]), ex[5].c_str()));
 }
 
-// The name field of a layer: its own name, else that of the next named row.
-std::string LayerName(const LogTables& t, int row, int rows) {
-  int r = row;
-  while (r <= rows && t.A(r, kGeologyNameColumn).empty()) ++r;
-  if (r > rows) return "@";
-  std::string name = StelvoText(t.A(r, kGeologyNameColumn));
-  if (!t.A(r, kGeologySecondNameColumn).empty()) name += "･" + StelvoText(t.A(r, kGeologySecondNameColumn));
+// The name field of layer row: "@" for a layer without a name (it stays
+// without one when read back), the second name alone where the first is
+// missing. The row's own, or for a colour slice its layer's.
+std::string LayerName(const LogTables& t, int row) {
+  if (row == 0) return "@";
+  const std::string& first = t.A(row, kGeologyNameColumn);
+  const std::string& second = t.A(row, kGeologySecondNameColumn);
+  if (first.empty()) return StelvoText(second);
+  std::string name = StelvoText(first);
+  if (!second.empty()) name += "･" + StelvoText(second);
   return name;
 }
 
@@ -190,14 +194,16 @@ void WriteGeology(std::string& out, const LogTables& t, int rows, int sptRows, i
   double top = 0.0;
   for (int r = 1; r <= rows; ++r) {
     const double bottom = StelvoReal(t.A(r, kGeologyDepthColumn));
-    const double code = borlex::ReadCellNumber(t.A(r, kGeologyCodeColumn));
+    // A colour slice is a part of the layer below it: its name and classes.
+    const int layer = borlex::LayerRowOf(t.A, r, rows);
+    const double code = layer != 0 ? borlex::ReadCellNumber(t.A(layer, kGeologyCodeColumn)) : 0.0;
     const int sub = plat::SaturateToInt((code - std::floor(code)) * 10.1);
     std::string density = "@", consistency = "@";
     if (sub == 1 || sub == 3)
       density = ClassField(FindDensityClassRange(t, top, bottom, 1, sptRows), kDensityWords);
     if (sub == 2 || sub == 3)
       consistency = ClassField(FindConsistencyClassRange(t, top, bottom, 1, sptRows), kConsistencyWords);
-    Line(out, plat::Format("%1.2f ", bottom) + LayerName(t, r, rows) + " " + StelvoText(t.A(r, kGeologyColourColumn)) +
+    Line(out, plat::Format("%1.2f ", bottom) + LayerName(t, layer) + " " + StelvoText(t.A(r, kGeologyColourColumn)) +
                   " " + density + " " + consistency);
     // The notes of the layer: those starting above its bottom (the last
     // layer takes the rest); one at the layer's top is written without depth.
@@ -344,8 +350,19 @@ void NameValuesNotWritten(const LogTables& t) {
     if (!NoDateGiven(cell) && !ReadMonthDay(cell, month, day))
       account.Add(kAccountBorDateLeftOut, ItemOf(record, "月日", cell, depth));
   };
-  for (int r = 1; r <= std::min(kMaxWaterLevels, CountWaterReadings(t)); ++r)
-    date('W', t.W(r, kWaterDateColumn), t.W(r, kWaterLevelColumn));
+  for (int r = 1; r <= std::min(kMaxWaterLevels, CountWaterReadings(t)); ++r) {
+    const std::string& level = t.W(r, kWaterLevelColumn);
+    const std::string& cell = t.W(r, kWaterDateColumn);
+    date('W', cell, level);
+    // The record holds a marked level, its month and day: the rest of a
+    // reading is named.
+    if (borlex::DateValue d; borlex::HasDate(borlex::ReadLogDate(cell, t.W(r, kWaterYearColumn), &d)) && d.hasYear)
+      account.Add(kAccountBorNoPlace, ItemOf('W', "年", plat::Format("%d", d.year), level));
+    if (const std::string remark = borlex::TrimBlanks(t.W(r, kWaterRemarkColumn)); !remark.empty())
+      account.Add(kAccountBorNoPlace, ItemOf('W', "備考", remark, level));
+    if (borlex::HasNumber(borlex::ReadNumberText(level)) && borlex::ReadCellInteger(t.W(r, kWaterFlagsColumn)) % 2 == 0)
+      account.Add(kAccountBorNoPlace, ItemOf('W', "水位", borlex::TrimBlanks(level), ""));
+  }
   // Numbers the file holds as numbers: one the number rule does not read
   // goes out as none (-1, 9999).
   auto number = [&](char record, const char* field, const std::string& cell, const std::string& depth) {
@@ -431,12 +448,12 @@ std::string ComposeStelvoFile(const LogTables& t) {
   for (int r = 1; r <= std::min(kMaxWaterLevels, CountWaterReadings(t)); ++r) {
     double level = 0;
     const bool number = borlex::HasNumber(borlex::ReadNumberText(t.W(r, kWaterLevelColumn), &level));
+    // A reading without water, a level that is no number or one the log
+    // marks not (named) keeps its date.
     if (number && borlex::ReadCellInteger(t.W(r, kWaterFlagsColumn)) % 2 != 0)
       Line(out, plat::Format("1200 %.2f", -level) + MonthDayInts(t.W(r, kWaterDateColumn)));
-    else if (!number)  // a reading without water (or a level that is no number) keeps its date
-      Line(out, "1200 9999.0" + MonthDayInts(t.W(r, kWaterDateColumn)));
     else
-      Line(out, "1200 9999.0 -1 -1");
+      Line(out, "1200 9999.0" + MonthDayInts(t.W(r, kWaterDateColumn)));
   }
   for (int r = 1; r <= kMaxTests && StartsNumeric(t.G(r, kInSituTopColumn)); ++r)
     Line(out,

@@ -46,6 +46,7 @@ inline constexpr const char* kAccountBorPenetrationCut =
     "貫入量の cm 未満は .bor ファイルに書けません. 切り捨てて書きます.";
 inline constexpr const char* kAccountBorDateLeftOut = "日付として読めない値があります. .bor ファイルには書きません.";
 inline constexpr const char* kAccountBorNumberLeftOut = "数値として読めない値があります. .bor ファイルには書きません.";
+inline constexpr const char* kAccountBorNoPlace = "入れる所がないため .bor ファイルに書かない値があります.";
 inline constexpr const char* kAccountBorFractionCut =
     "整数で書く項目に小数があります. .bor ファイルには整数部を書きます.";
 
@@ -64,7 +65,8 @@ StelvoTestLine ComposeStelvoTest(const LogTables& t, int row);
 // Enters in the account of the open what the file written from t will not
 // hold as the log gives it: tests and counts (as ComposeStelvoTest notes
 // them), the survey's and water readings' dates the date rule does not
-// read, and a drilling row's numbers the number rule does not read.
+// read, a water reading's year, remark and a level the file gives no mark,
+// and a drilling row's numbers the number rule does not read.
 void NameValuesNotWritten(const LogTables& t);
 
 // The whole file from the tables and the export values.

@@ -44,9 +44,28 @@ bool FieldIs(const std::string& line, int n, double value) {
 // A line whose first value is -1 closes a block.
 bool IsEndLine(const std::string& line) { return FieldIs(line, 1, -1); }
 
-// The depths of the line written for a test without its blow counts.
-constexpr double kNoSptDepth = 9999.0;
+// The writer's number of none: a depth, elevation, level or second it has no
+// number for (and both depths of a test without its blow counts).
+constexpr double kNoNumber = 9999.0;
 std::string Text(const std::string& line, int n) { return ConvertBlankFieldText(BlankField(line, n)); }
+
+bool IsNoNumber(const std::string& field) {
+  double v = 0;
+  return borlex::HasNumber(borlex::ReadNumberText(field, &v)) && v == kNoNumber;
+}
+// Field n of a line as a number field: empty where the writer put its none.
+std::string NumberField(const std::string& line, int n) {
+  std::string field = Field(line, n);
+  if (IsNoNumber(field)) field.clear();
+  return field;
+}
+// Two whole-number fields the writer wrote from one "a/b" cell (a month and
+// day, or a drilling row's two numbers), each of none ("-1") left out: "a/b",
+// "a" with no second, "" with neither.
+std::string PairField(const std::string& line, int n) {
+  const std::string a = Text(line, n), b = Text(line, n + 1);
+  return b.empty() ? a : a + "/" + b;
+}
 
 // Position of the first ASCII digit, npos when none; a minus sign just before
 // it belongs to the number.
@@ -71,6 +90,14 @@ void SplitFields(LogTables& t, int cell, int first, int count, int fromField) {
 void SplitTitle(LogTables& t) {
   SplitFields(t, 14, 51, 3, 1);
   SplitFields(t, 15, 54, 3, 1);
+  for (int seconds : {53, 56})
+    if (IsNoNumber(t.Z[seconds])) t.Z[seconds].clear();
+  // The lines as the tables hold them elsewhere, comma-separated: a later
+  // split of them gives the same cells.
+  for (int line : {14, 15}) {
+    const int first = line == 14 ? 51 : 54;
+    t.Z[line] = t.Z[first] + "," + t.Z[first + 1] + "," + t.Z[first + 2];
+  }
   const std::string date = t.Z[kTitleStartDate];
   t.Z[kTitleDateLead] = Text(date, 1);
   for (int i = 0; i < 6; ++i) t.Z[6 + i] = Text(date, 2 + i);
@@ -79,7 +106,7 @@ void SplitTitle(LogTables& t) {
   const std::size_t start = NumberStart(elevation);
   t.Z[kTitleElevationCaption] = start == std::string::npos ? elevation : elevation.substr(0, start);
   const std::string rest = start == std::string::npos ? std::string() : elevation.substr(start);
-  t.Z[kTitleCollarElevation] = Field(rest, 1);
+  t.Z[kTitleCollarElevation] = NumberField(rest, 1);
   for (int i = 0; i < 3; ++i) t.Z[24 + i] = Text(rest, 2 + i);
   SetSignatoryTitles(t);
 }
@@ -173,7 +200,7 @@ void StoreLayerLine(TpjReaderState& s, LogTables& t, const std::string& line) {
     s.refusedLayer = borlex::kAccountOverLimit;
     return;
   }
-  std::string depth = Field(line, 1);
+  std::string depth = NumberField(line, 1);
   if (!borlex::TakeDepthField(depth, "地層", "下端深度", borlex::DepthRule::Required) ||
       (s.layer > 0 && !borlex::TakeDepthOrder(depth, t.A(s.layer, kGeologyDepthColumn), "地層", "下端深度", true))) {
     s.refusedLayer = LastHeading();
@@ -206,8 +233,14 @@ bool NextRow(TpjReaderState& s, LogTables& t, const std::string& line, char next
     return false;
   }
   const borlex::DepthRule rule = kind == 'C' ? borlex::DepthRule::Required : borlex::DepthRule::Optional;
-  depths[0] = Field(line, 1);
-  depths[1] = Field(line, 2);
+  depths[0] = NumberField(line, 1);
+  depths[1] = depthFields == 2 ? NumberField(line, 2) : Field(line, 2);
+  // The row's key: a row the writer gave no depth is left out, named.
+  if (depths[0].empty() && IsNoNumber(Field(line, 1))) {
+    borlex::CurrentOpenAccount().Add(borlex::kAccountValueMissing,
+                                     record + (depthFields == 2 ? " 上端深度" : " 深度"), borlex::LogSourceLine());
+    return false;
+  }
   if (!borlex::TakeDepthField(depths[0], record, depthFields == 2 ? "上端深度" : "深度", rule)) return false;
   if (depthFields == 2 && !borlex::TakeDepthField(depths[1], record, "下端深度", rule)) return false;
   if (kind == 'C' && s.row > 0 &&
@@ -241,19 +274,23 @@ void StoreRecordLine(TpjReaderState& s, LogTables& t, const std::string& line) {
         borlex::NameRowPastLimit(borlex::LogRecordName('W'), kMaxWaterLevels);
         break;
       }
-      const std::string level = Field(line, 2);
-      // A level that is no number stays as written.
+      // A level of none (the writer's for a reading without water, or one
+      // that is no number) is no level; a level that is no number stays as
+      // written. A line of neither level nor date holds no reading.
+      const std::string level = NumberField(line, 2);
+      const std::string date = PairField(line, 3);
+      if (borlex::TrimBlanks(level).empty() && date.empty()) {
+        --s.row;
+        borlex::CurrentOpenAccount().Add(borlex::kAccountValueMissing, borlex::LogRecordName('W') + " 水位",
+                                         borlex::LogSourceLine());
+        break;
+      }
       double value = 0;
       const bool number = borlex::HasNumber(borlex::ReadNumberText(level, &value));
-      value = -value;
-      t.W(r, kWaterLevelColumn) = number ? plat::Format("%.2f", value) : level;
-      t.W(r, kWaterDateColumn) = Field(line, 3) + "/" + Field(line, 4);
+      t.W(r, kWaterLevelColumn) = number ? plat::Format("%.2f", -value) : level;
+      t.W(r, kWaterDateColumn) = date;
       t.W(r, kWaterRemarkColumn).clear();
       t.W(r, kWaterFlagsColumn) = "3";
-      if (number && value < -9990) {
-        t.W(r, kWaterLevelColumn) = "0.0";
-        t.W(r, kWaterFlagsColumn) = "2";
-      }
       break;
     }
     case 1300:
@@ -261,8 +298,8 @@ void StoreRecordLine(TpjReaderState& s, LogTables& t, const std::string& line) {
         borlex::NameRowPastLimit(borlex::LogRecordName('G'), kMaxTests);
         break;
       }
-      t.G(r, kInSituTopColumn) = Field(line, 2);
-      t.G(r, kInSituBottomColumn) = Field(line, 3);
+      t.G(r, kInSituTopColumn) = NumberField(line, 2);
+      t.G(r, kInSituBottomColumn) = NumberField(line, 3);
       t.G(r, kInSituNameColumn) = Text(line, 4);
       t.G(r, kInSituResultColumn) = Text(line, 5);
       t.G(r, kInSituFlagsColumn) = "85";
@@ -378,7 +415,7 @@ void ParseTpjLine(const std::string& line, TpjReaderState& s, LogTables& t) {
     case 'B':
       // The line the writer gives a test without its blow counts holds no
       // depth: named, not placed as a test at 9999 m.
-      if (FieldIs(line, 1, kNoSptDepth) && FieldIs(line, 2, kNoSptDepth)) {
+      if (FieldIs(line, 1, kNoNumber) && FieldIs(line, 2, kNoNumber)) {
         borlex::CurrentOpenAccount().Add(borlex::kAccountValueMissing, borlex::LogRecordName('C') + " 深度",
                                          borlex::LogSourceLine());
         break;
@@ -408,7 +445,7 @@ void ParseTpjLine(const std::string& line, TpjReaderState& s, LogTables& t) {
     case 'H':
       if (std::string d[2]; NextRow(s, t, line, 'X', 'J', kMaxDrilling, 1, d)) {
         t.J(s.row, kDrillingDepthColumn) = d[0];
-        t.J(s.row, kDrillingDateColumn) = Field(line, 2) + "/" + Field(line, 3);
+        t.J(s.row, kDrillingDateColumn) = PairField(line, 2);
       }
       break;
     case 'X': StoreRecordLine(s, t, line); break;

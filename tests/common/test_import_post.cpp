@@ -7,6 +7,7 @@
 #include "common/import_post.h"
 #include "common/log_account.h"
 #include "common/open_account.h"
+#include "common/table_cells.h"
 
 using namespace borlex;
 
@@ -81,6 +82,44 @@ TEST(ImportPost, ClassificationMergesIntoGeologyRowsByDepth) {
   EXPECT_EQ(t.A(3, 1), "4.0002");
   EXPECT_EQ(t.A(3, 4), "褐");
   EXPECT_EQ(t.A(4, 1), "");  // the empty colour and the row after the first non-number are not merged
+}
+
+// A colour at a depth of no layer splits the layer below it: the new row is a
+// colour slice with no name of its own, and the row whose name it carries
+// is the first layer row below it (none below the last layer). A layer
+// without a name is a layer of its own, not a slice.
+TEST(ImportPost, ColourRowsSplitLayersIntoSlicesOfTheLayerBelow) {
+  ExchangeTables t;
+  Fill(t.A, {{"2.70", "花崗斑岩", "", "", "", "", "4"}, {"3.50"}, {"5.00", "ひん岩"}});
+  Fill(t.S, {{"1.70", "暗茶"}, {"2.70", "淡褐灰"}, {"1.20", "黒"}, {"4.00", "灰"}, {"6.00", "白"}});
+  int density = 0;
+  ImportPostProcess(480, t, density);
+  // The rows in depth order: depth, name, colour, flags, and the row whose
+  // name it carries.
+  const struct {
+    const char* depth;
+    const char* name;
+    const char* colour;
+    const char* flags;
+    int layer;
+  } rows[] = {
+      {"1.20", "", "黒", "2048", 3},         {"1.70", "", "暗茶", "2048", 3}, {"2.70", "花崗斑岩", "淡褐灰", "36", 3},
+      {"3.50", "", "", "", 4},               {"4.00", "", "灰", "2048", 6},   {"5.00", "ひん岩", "", "", 6},
+      {"6.00", "", "白", "2048", 0},
+  };
+  const int kRows = 7;
+  for (int r = 1; r <= kRows; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(t.A(r, kGeologyDepthColumn), rows[r - 1].depth);
+    EXPECT_EQ(t.A(r, kGeologyNameColumn), rows[r - 1].name);
+    EXPECT_EQ(t.A(r, kGeologyColourColumn), rows[r - 1].colour);
+    EXPECT_EQ(t.A(r, kGeologyFlagsColumn), rows[r - 1].flags);
+    EXPECT_EQ(IsColourSlice(t.A, r), std::string(rows[r - 1].flags) == "2048");
+    EXPECT_EQ(LayerRowOf(t.A, r, kRows), rows[r - 1].layer);
+  }
+  // Counted to a row above the layer: none below within the count.
+  EXPECT_EQ(LayerRowOf(t.A, 1, 2), 0);
+  EXPECT_EQ(t.A(8, kGeologyDepthColumn), "");
 }
 
 TEST(ImportPost, UnmatchedClassificationIsDroppedWhenGeologyIsFull) {
