@@ -547,7 +547,10 @@ void NameDrawingRow(const TivraTargets& to, char letter, int limit, const std::s
 // values from field from on; false (named) when its depth cannot be placed.
 bool TakeTracerRow(TextTable& r, int row, std::vector<std::string>& f, int from) {
   const std::string name = LogRecordName('r');
-  if (!TakeDepthField(f[1], name, "深度", DepthRule::Required)) return false;
+  if (!TakeDepthField(f[1], name, "深度", DepthRule::Required)) {
+    NameValuesLeftOut(f, f.size(), 'r', {1});
+    return false;
+  }
   r(row, kTracerDepthColumn) = f[1];
   r(row, kTracerValuesColumn) = TakeValueList(f, from, kTracerValueListMax, name, "値");
   return true;
