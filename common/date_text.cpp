@@ -147,6 +147,12 @@ DateRead ReadDateText(std::string_view text, DateValue* value) {
     if (sep.empty() || sep == "日") break;
   }
   if (i != s.size()) return DateRead::NotDate;
+  // A date of noughts alone (0000-00-00, 0-0-0, 0年0月0日) names no day at
+  // all: none given, as a year of 0 is; never a year read from nothing. A
+  // month and day of noughts ("00/00") stay, for a year given beside them.
+  bool noughts = era == nullptr && parts.size() == 3;
+  for (const Part& p : parts) noughts = noughts && p.value == 0;
+  if (noughts) return DateRead::Empty;
   const bool kanji = seps[0] == "年" || seps[0] == "月";
   DateValue d;
   if (parts.size() == 3) {
@@ -299,6 +305,8 @@ int ReadDatePartText(std::string_view text, bool* repaired) {
   if (!HasNumber(read) || value < 0 || value > 99 || value != static_cast<int>(value)) return kDatePartNone;
   return static_cast<int>(value);
 }
+
+bool NamesItsDay(const DateValue& date) { return date.month != 0 || date.day == 0; }
 
 std::string ExchangeDateText(const DateValue& date) {
   return plat::Format("%04d-%02d-%02d", date.hasYear ? date.year : 0, date.month, date.day);

@@ -28,7 +28,7 @@ int ThisYear();
 std::string ChosenYearNote(int typed, int year);
 
 enum class DateRead {
-  Empty,     // nothing but blanks
+  Empty,     // nothing but blanks, or a date of noughts alone (0000-00-00, 0-0-0, 0年0月0日): none given
   Plain,     // a date whose year, month and day stand as written
   Repaired,  // a date once full-width forms went, or its year turned Western (an era, two digits)
   NotDate    // anything else
@@ -95,6 +95,16 @@ int TitleYear(std::string_view era, std::string_view year, std::string* eraName 
 inline constexpr int kDatePartEmpty = -1;
 inline constexpr int kDatePartNone = -2;
 int ReadDatePartText(std::string_view text, bool* repaired = nullptr);
+
+// The exchange files' own spelling of a date not given.
+inline constexpr const char* kNoDateGiven = "0000-00-00";
+
+// Whether a date read names its day as the exchange files write one, each
+// part 0 where not known (2002-04-00, 2002-00-00, 0000-04-12): never a day
+// without its month ("2009-00-16", which would be read as another date).
+// Every open of both programs judges a date field so, the older files'
+// records and the current files' elements alike.
+bool NamesItsDay(const DateValue& date);
 
 // The date as the exchange file writes it, "yyyy-mm-dd"; a year not known
 // is written 0000, as the logs' month-and-day dates always were.

@@ -499,16 +499,19 @@ bool IsYearOrMonthPeriod(std::string_view v) {
 std::string JudgedDateText(const std::string& value, ValueRepair& repair) {
   DateValue d;
   const DateRead read = ReadDateText(value, &d);
-  if (read == DateRead::Empty || IsYearOrMonthPeriod(value)) return value;
-  if (HasDate(read) && d.hasYear) {
+  if (IsYearOrMonthPeriod(value)) return value;
+  // A date of noughts is the files' own "not given", 0000-00-00: kept so,
+  // another spelling of it (0-0-0, 0年0月0日) written so and named.
+  if (read == DateRead::Empty) {
+    if (TrimBlanks(value).empty() || value == kNoDateGiven) return value;
+    repair.dateRead = true;
+    return kNoDateGiven;
+  }
+  if (HasDate(read) && d.hasYear && NamesItsDay(d)) {
     const std::string own = ExchangeDateText(d);
-    const bool noDay = d.year == 0 && d.month == 0;  // 0000-00-00 names no day at all
-    const bool dayWithoutMonth = d.month == 0 && d.day != 0;
-    if (!noDay && !dayWithoutMonth) {
-      if (read == DateRead::Plain && own == value) return value;
-      repair.dateRead = true;
-      return own;
-    }
+    if (read == DateRead::Plain && own == value) return value;
+    repair.dateRead = true;
+    return own;
   }
   repair.dateKept = true;
   return value;

@@ -1,6 +1,7 @@
 #include "common/log_readers.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -133,6 +134,19 @@ bool PastLimit(LogReaderState& s, char kind, int limit, const std::string& line)
   if (s.row <= limit) return false;
   if (!IsBlankLogRow(line)) NameRowPastLimit(LogRecordName(kind), limit);
   return true;
+}
+
+// The values of a row left out whole for its depth, each by its field (1 to
+// fields); the fields that key it (its depths, named with what was wrong
+// with them) aside.
+void NameValuesLeftOut(const std::vector<std::string>& f, std::size_t fields, char kind,
+                       std::initializer_list<int> keys) {
+  std::vector<std::string> items;
+  for (std::size_t c = 1; c <= fields && c < f.size(); ++c) {
+    if (IsBlankLogRow(f[c]) || std::find(keys.begin(), keys.end(), static_cast<int>(c)) != keys.end()) continue;
+    items.push_back(LogRecordName(kind) + plat::Format(" 第%zu項目", c));
+  }
+  CurrentOpenAccount().AddRecordLeftOut(items, LogSourceLine());
 }
 
 // Whether the row's depths may be placed: read as numbers (a repair stored in
@@ -324,8 +338,16 @@ int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fi
   NameBlankFieldsPast(line, fields, LogRecordName(kind));
   std::vector<std::string> f = LogLineFields(line, fields, LogRecordName(kind));
   const int refused = TakeRowValues(s, f, kind);
-  if (!TakeRowDepth(s, f, kind, table, s.row)) return 0;
+  if (!TakeRowDepth(s, f, kind, table, s.row)) {
+    const DepthFields* d = FindDepthFields(kind);
+    if (kind == 'W' && s.format == 490)
+      NameValuesLeftOut(f, fields, kind, {3});
+    else
+      NameValuesLeftOut(f, fields, kind, {1, d != nullptr && d->interval ? 2 : 1});
+    return 0;
+  }
   for (int c = 1; c <= fields; ++c) table(s.row, c) = f[c];
+  if (kind == 'C') table(s.row, kSptClassCountColumn) = f.size() > kSptClassCountColumn ? f[kSptClassCountColumn] : "";
   TakeRowForSections(s, kind, table, s.row, refused);
   return s.row++;
 }
@@ -486,8 +508,11 @@ void StoreNoteLine(LogReaderState& s, RecordTables& t, const std::string& line, 
 // first row without them: a row that has none is named, not placed.
 bool TakeIntervalDepths(std::vector<std::string>& f, char record) {
   const std::string name = LogRecordName(record);
-  return TakeDepthField(f[1], name, "上端深度", DepthRule::Required) &&
-         TakeDepthField(f[2], name, "下端深度", DepthRule::Required);
+  if (TakeDepthField(f[1], name, "上端深度", DepthRule::Required) &&
+      TakeDepthField(f[2], name, "下端深度", DepthRule::Required))
+    return true;
+  NameValuesLeftOut(f, f.size(), record, {1, 2});
+  return false;
 }
 
 // A Lugeon test: fields 1..9, then its detail values (pressure, injection
@@ -522,7 +547,10 @@ void NameDrawingRow(const TivraTargets& to, char letter, int limit, const std::s
 // values from field from on; false (named) when its depth cannot be placed.
 bool TakeTracerRow(TextTable& r, int row, std::vector<std::string>& f, int from) {
   const std::string name = LogRecordName('r');
-  if (!TakeDepthField(f[1], name, "深度", DepthRule::Required)) return false;
+  if (!TakeDepthField(f[1], name, "深度", DepthRule::Required)) {
+    NameValuesLeftOut(f, f.size(), 'r', {1});
+    return false;
+  }
   r(row, kTracerDepthColumn) = f[1];
   r(row, kTracerValuesColumn) = TakeValueList(f, from, kTracerValueListMax, name, "値");
   return true;

@@ -3,6 +3,7 @@
 #include "common/date_text.h"
 #include "common/log_account.h"
 #include "common/strings.h"
+#include "common/table_cells.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
 #include "platform/text.h"
@@ -148,6 +149,11 @@ void TakeSptCounts(std::vector<std::string>& f, std::string_view record, bool em
     CurrentOpenAccount().Add(kAccountCountInRemark, Item(record, kWhat[c - 2]), LogSourceLine());
     moved += (moved.empty() ? "" : " ") + std::string(kInterval[c - 2]) + TrimBlanks(typed);
     f[c].clear();
+    // The test is classed by the count it was given, not by the emptied one.
+    if (c == 2) {
+      if (f.size() <= kSptClassCountColumn) f.resize(kSptClassCountColumn + 1);
+      f[kSptClassCountColumn] = typed;
+    }
   }
   if (moved.empty()) return;
   if (f.size() <= kRemark) f.resize(kRemark + 1);

@@ -45,9 +45,11 @@ bool TakePercentField(std::string& field, std::string_view record, std::string_v
 // many as the row has; the remark in 7): each read by TakeBlowCountField.
 // With emptyWhenNotCount (Borlex's sections) a count that is no count is
 // emptied, its text as typed appended to the remark (an interval's with its
-// interval, "10-20cm 自沈"), and named (kAccountCountInRemark); an empty
-// whole-test count is named (kAccountValueMissing). Without it (Dravix) a
-// count that is no count is kept as typed, not named.
+// interval, "10-20cm 自沈"), and named (kAccountCountInRemark); the whole
+// test's count so moved is also kept as typed in field kSptClassCountColumn,
+// which the test is classed by; an empty whole-test count is named
+// (kAccountKeptWithoutValue). Without it (Dravix) a count that is no count
+// is kept as typed, not named.
 void TakeSptCounts(std::vector<std::string>& f, std::string_view record, bool emptyWhenNotCount);
 
 // The date of a test file's header: its year, month and day lines

@@ -18,6 +18,10 @@ void OpenAccount::AddSentence(std::string_view text) {
   if (!text.empty()) Add(text, "");
 }
 
+void OpenAccount::AddRecordLeftOut(const std::vector<std::string>& valueItems, int line) {
+  for (const std::string& item : valueItems) Add(kAccountInRecordLeftOut, item, line);
+}
+
 void OpenAccount::Append(const OpenAccount& other) {
   const std::vector<AccountEntry> more = other.entries_;  // other may be this account
   entries_.insert(entries_.end(), more.begin(), more.end());

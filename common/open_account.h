@@ -33,6 +33,11 @@ inline constexpr const char* kAccountOutOfOrder =
     "DTDの順序と違う位置にある要素があります. 位置によらず、すべて読み込みました.";
 inline constexpr const char* kAccountTagsInFreeText = "文章の中に書かれた要素のタグを除いて、要素の文字はそのまま読み込みました.";
 
+// The heading under which the values of a record left out whole are named:
+// its key (a depth) could not be read, so none of them has a place.
+inline constexpr const char* kAccountInRecordLeftOut =
+    "深度が読めない記録に書かれていたため読み込めなかったデータがあります.";
+
 // After 「ほか N件」: where the whole list is.
 inline constexpr const char* kAccountWholeListHint = "　(全件は Ctrl+C でコピーできます)";
 
@@ -52,6 +57,12 @@ class OpenAccount {
   // Enters a sentence of its own (what the reading of the bytes found, a
   // damaged file), without the line ends it may close with; "" enters nothing.
   void AddSentence(std::string_view text);
+  // Enters a record left out whole because its key cannot be read: every
+  // value it held, each by its item (the key itself is named by its reader,
+  // under what was wrong with it), under kAccountInRecordLeftOut. Every
+  // reader leaves a record out through here, so that no value of it is lost
+  // without a word.
+  void AddRecordLeftOut(const std::vector<std::string>& valueItems, int line = 0);
   // Enters what other holds, after what this holds.
   void Append(const OpenAccount& other);
   bool Empty() const { return entries_.empty(); }

@@ -59,7 +59,7 @@ RecordTables::RecordTables(int casingRows, int waterLevelRows)
 
 void ClearBoringTable_Z(RecordTables& t) { t.Z.Clear(0, 120, 0, 0); }
 void ClearBoringTable_A(RecordTables& t) { t.A.Clear(1, 200, 1, 11); }
-void ClearBoringTable_C(RecordTables& t) { t.C.Clear(1, 300, 1, 7); }
+void ClearBoringTable_C(RecordTables& t) { t.C.Clear(1, 300, 1, 8); }
 void ClearBoringTable_c(RecordTables& t) { t.c.Clear(1, 150, 1, 4); }
 void ClearBoringTable_E(RecordTables& t) { t.E.Clear(1, 200, 1, 6); }
 void ClearBoringTable_F(RecordTables& t) { t.F.Clear(0, 20, 1, 5); }

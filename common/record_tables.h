@@ -77,7 +77,7 @@ struct RecordTables {
 
   TextTable Z{kTitleRows + 2, 1};  // title lines, one cell each
   TextTable A{kGeologyRows + 2, 12}; // geology layers
-  TextTable C{kSptRows + 2, 8};  // standard penetration tests
+  TextTable C{kSptRows + 2, 9};  // standard penetration tests
   TextTable c{152, 5};  // sounding rows
   TextTable E{kSampleRows + 2, 7};  // samples
   TextTable F{kFreeRows + 2, 6};   // free information

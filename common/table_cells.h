@@ -81,6 +81,10 @@ constexpr int kSptSecondTenColumn = 4;  // the second
 constexpr int kSptThirdTenColumn = 5;   // the third
 constexpr int kSptBreakColumn = 6;      // "1": the row starts a new line of the plot
 constexpr int kSptRemarkColumn = 7;     // 備考
+// Where Borlex's reader moved the whole test's count to the remark (自沈,
+// 貫入不能, "15(10)"), that count as the log gave it: the test is classed by
+// it, as the drawings class the count they keep in column 2.
+constexpr int kSptClassCountColumn = 8;
 
 // The sounding rows c.
 constexpr int kSoundingDepthColumn = 1;

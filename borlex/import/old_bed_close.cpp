@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <span>
+#include <vector>
 
 #include "common/date_text.h"
 #include "common/geology_names.h"
@@ -262,12 +263,33 @@ void StoreTracerTimes(OldBedReaderState& r, ExchangeTables& t) {
   if (NextCount(r.rowCounter) == 1) t.Z[kTracerTimesCell] = r.buffer[1];
 }
 
+// The values a record left out whole held, each named by its element (a
+// cell that two elements may fill, by the first).
+void NameValuesLeftOut(const OldBedReaderState& r, std::span<const OldBedField> fields) {
+  if (r.sectionCarried) return;
+  std::vector<std::string> items;
+  std::vector<int> named;
+  for (const OldBedField& f : fields) {
+    if (f.column <= 0 || f.column >= kOldBedBufferCells || r.buffer[f.column].empty()) continue;
+    if (std::find(named.begin(), named.end(), f.column) != named.end()) continue;
+    named.push_back(f.column);
+    items.push_back(ElementItem({}, f.element));
+  }
+  r.place.account->AddRecordLeftOut(items, r.place.line);
+}
+
+void NameValuesLeftOut(const OldBedReaderState& r, int state) {
+  if (const OldBedSection* section = FindOldBedSection(state)) NameValuesLeftOut(r, section->fields);
+}
+
 // A record whose values its section cannot take (a depth that is no number,
-// a value it needs missing) is named; a section copied as it stands keeps it.
-void NoteRecordNotRead(const OldBedReaderState& r) {
+// a value it needs missing) is named with every value it held; a section
+// copied as it stands keeps it.
+void NoteRecordNotRead(const OldBedReaderState& r, int state) {
   if (r.sectionCarried) return;
   const bool notNumber = !r.buffer[1].empty() && !Numeric(r.buffer[1]);
   r.place.account->Add(notNumber ? kAccountNotNumber : kAccountValueMissing, r.sectionName, r.place.line);
+  NameValuesLeftOut(r, state);
 }
 
 // A water reading whose level holds no number ("-", "なし": nothing was
@@ -333,10 +355,11 @@ void NameCodesNotAsWritten(const OldBedReaderState& r, int state) {
 // A measuring date is read by the one date rule (states 1023 to 1026: water
 // levels and drilling processes, whose buffer cell 2 holds the date). A
 // date it reads is kept as "yyyy-mm-dd" (an era or a two-digit year turned
-// Western, named); one it refuses (2011-02-30, "2月7日") and one that gives
-// no day at all (0000-00-00; a drilling day without month and day, which its
-// record cannot hold) is kept empty and named: its record keeps its place
-// with every other value, and no date is made up (never a year 0000).
+// Western, named); one it refuses (2011-02-30, "2月7日"), a day without its
+// month (2009-00-16, refused at every open) and a drilling day without month
+// and day, which its record cannot hold, is kept empty and named: its record
+// keeps its place with every other value, and no date is made up. A date of
+// noughts (0000-00-00, the files' own "not given") is none, as an empty one.
 constexpr int kExcavationCloseState = 1026;
 constexpr int kFirstDrillingCloseState = 1025;
 
@@ -349,8 +372,8 @@ void ReadRecordDate(OldBedReaderState& r, int state) {
     return;
   }
   const bool drilling = state >= kFirstDrillingCloseState;
-  const bool noDay = d.month == 0 && d.day == 0 && (drilling || d.year == 0);
-  if (!HasDate(read) || noDay) {
+  const bool noDay = d.month == 0 && d.day == 0 && drilling;
+  if (!HasDate(read) || noDay || !NamesItsDay(d)) {
     r.place.account->Add(kAccountNotDate, r.sectionName + "_測定年月日", r.place.line);
     date.clear();
     return;
@@ -656,16 +679,18 @@ static std::vector<int>& MergedRows(OldBedReaderState& r, int state) {
 
 void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
   const CloseRule* rule = FindCloseRule(state);
-  // A record holding a field that is no number was named when it was read.
-  if (rule == nullptr || r.storedFields == 0 || r.spoiled) return;
+  if (rule == nullptr || r.storedFields == 0) return;
+  // A record whose depth is no number: the depth was named when it was read,
+  // every other value is named here.
+  if (r.spoiled) return NameValuesLeftOut(r, state);
   if (state == kWaterLevelCloseState || state == kWaterLevelWithKindCloseState) EmptyLevelWithoutNumber(r);
   if (state >= kWaterLevelCloseState && state <= kExcavationCloseState) ReadRecordDate(r, state);
   if (state == kSptMillimetreCloseState || state == kSptCentimetreCloseState) EmptySptValuesWithoutNumber(r, state);
   NameCodesNotAsWritten(r, state);
   // A record of an interval needs both its depths (the writer ends the
   // section at a row without them): one without either is left out, named.
-  if (IsIntervalState(state) && (!Numeric(r.buffer[1]) || !Numeric(r.buffer[2]))) return NoteRecordNotRead(r);
-  if (!rule->condition(r)) return NoteRecordNotRead(r);
+  if (IsIntervalState(state) && (!Numeric(r.buffer[1]) || !Numeric(r.buffer[2]))) return NoteRecordNotRead(r, state);
+  if (!rule->condition(r)) return NoteRecordNotRead(r, state);
   if (rule->mode == CloseMode::kCustom) {
     rule->custom(r, t);
     return;

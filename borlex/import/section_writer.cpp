@@ -708,6 +708,13 @@ void WriteFreeInfo(WorkFile& out, const ImportSource& source) {
   out.Line("</フリー情報>");
 }
 
+// The count a test is classed by: the one the log gave where the reader
+// moved it to the remark (自沈, 貫入不能), else the test's own.
+TestCount ClassedCount(const TextTable& c, int row) {
+  const std::string& given = c(row, kSptClassCountColumn);
+  return ReadTestCount(given.empty() ? c(row, kSptBlowsColumn) : given);
+}
+
 // The middle of a test's interval: its start depth and half the penetration
 // the count rule reads (the full 30 cm where the count gives none).
 double MidDepth(const TextTable& c, int row, const TestCount& count) {
@@ -778,7 +785,7 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
     // and 50/0 or 貫入不能 is past every threshold without an N of its own.
     for (; next <= n; ++next) {
       if (!Numeric(c(next, kSptDepthColumn))) continue;
-      const TestCount count = ReadTestCount(c(next, kSptBlowsColumn));
+      const TestCount count = ClassedCount(c, next);
       if (!TestClassN(count, 30)) continue;
       const double m = MidDepth(c, next, count);
       if (m < upper - kDepthTolerance) continue;
@@ -789,7 +796,7 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
     const int kind = rel.geologyKind[r];
     int previousDensity = -1, previousConsistency = -1;  // no class yet in this layer
     for (int i = first; first >= 1 && i <= last; ++i) {
-      const TestCount count = ReadTestCount(c(i, kSptBlowsColumn));
+      const TestCount count = ClassedCount(c, i);
       // The classes every output gives the test; the section's codes count
       // from 1 ("10"), 0 ("00") being no class.
       const std::optional<TestClasses> classes = ClassifyTest(count, 30);

@@ -90,7 +90,9 @@ TEST_F(BedOpenAccountTest, EveryChangeIsReadAsThePlainValueOrEnteredWithItsEleme
       // A text the title's level may hold: kept as written.
       {"the collar level holding a text", "<孔口標高>0.23</孔口標高>", "<孔口標高>不明</孔口標高>", false, {}},
       {"a note's depth holding no number", depth, "<観察記事_下端深度>一・八</観察記事_下端深度>", false,
-       {{kAccountNotNumber, "<観察記事_下端深度>", 287}}},
+       {{kAccountNotNumber, "<観察記事_下端深度>", 287},
+        {kAccountInRecordLeftOut, "<観察記事_上端深度>", 289},
+        {kAccountInRecordLeftOut, "<観察記事_記事>", 289}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,7 +121,10 @@ TEST_F(BedOpenAccountTest, AFieldHoldingNoNumberIsNamedNeverZeroAndNoLaterRecord
   EXPECT_EQ(Replaced(plain, "<孔口標高>0.23</孔口標高>", "<孔口標高>不明</孔口標高>"), saved);
 
   saved = OpenAndSave(Replaced(source, "<観察記事_下端深度>1.80</", "<観察記事_下端深度>一・八</"));
-  EXPECT_EQ(EntriesOf(CurrentOpenAccount()), (std::vector<Entry>{{kAccountNotNumber, "<観察記事_下端深度>", 287}}));
+  // The note left out is named by its depth, and each of its other values.
+  EXPECT_EQ(EntriesOf(CurrentOpenAccount()), (std::vector<Entry>{{kAccountNotNumber, "<観察記事_下端深度>", 287},
+                                                                 {kAccountInRecordLeftOut, "<観察記事_上端深度>", 289},
+                                                                 {kAccountInRecordLeftOut, "<観察記事_記事>", 289}}));
   // The first note is the only one missing.
   const std::size_t first = plain.find("<観察記事>\r\n");
   const std::size_t second = plain.find("<観察記事>\r\n", first + 1);

@@ -285,7 +285,7 @@ TEST_F(ExchangeValueRefusalsTest, ASecondLayerNameOfBlanksAloneIsNoSecondName) {
 
 // A date of the title or of a record written in another spelling is saved
 // as its day and named; one that is no calendar day is saved as typed and
-// named; none silently.
+// named; none (0000-00-00) silently.
 TEST_F(ExchangeValueRefusalsTest, EveryDateOfACurrentFileIsJudgedByTheDateRule) {
   const std::string current = OpenAndSave(Fixture("DELIVERY_3.00_rock_drilling_water.XML"));
   ASSERT_NE(current.find("<削孔工程_測定年月日>2013-01-05<"), std::string::npos);
@@ -306,7 +306,10 @@ TEST_F(ExchangeValueRefusalsTest, EveryDateOfACurrentFileIsJudgedByTheDateRule) 
       {"平成21年12月17日", "2009-12-17", kAccountDateRead},
       {"H14-10-01", "2002-10-01", kAccountDateRead},
       {"\r\n\t\t2009-12-17\r\n\t", "2009-12-17", nullptr},
-      {"0000-00-00", "0000-00-00", kAccountDateKept},
+      // The files' own "not given": kept so, silent; another spelling of it
+      // written so, named (never a year 2000 from a 0).
+      {"0000-00-00", "0000-00-00", nullptr},
+      {"0年0月0日", "0000-00-00", kAccountDateRead},
       {"2015-02-29", "2015-02-29", kAccountDateKept},
       {"2011-13-01", "2011-13-01", kAccountDateKept},
   };

@@ -293,7 +293,7 @@ TEST_F(LogOpenTest, ALugeonTestWithoutADepthIsNamedAndTheLaterTestsAreImported) 
   const auto import = [&](const std::vector<std::string>& log, std::vector<AccountEntry>* named) {
     Import(lm::Join(log));
     for (const auto& e : CurrentOpenAccount().Entries())
-      if (e.item.rfind("ルジオン試験", 0) == 0) named->push_back(e);
+      if (e.item.rfind("ルジオン試験", 0) == 0 && e.heading != kAccountInRecordLeftOut) named->push_back(e);
     return ReadData("Ztmp90.tmp") + ReadData("Ztmp100.tmp");
   };
   std::vector<AccountEntry> none, named;
@@ -304,6 +304,19 @@ TEST_F(LogOpenTest, ALugeonTestWithoutADepthIsNamedAndTheLaterTestsAreImported) 
   EXPECT_NE(expected.find("<ルジオン試験詳細データ_注入量>3.10</ルジオン試験詳細データ_注入量>"), std::string::npos);
   EXPECT_EQ(import(mutated, &named), expected);
   ASSERT_EQ(named.size(), 2u);
+  // The test left out names each of its other values, from field 3 on.
+  std::vector<std::string> fields, values;
+  for (std::size_t p = 0, comma = 0; comma != std::string::npos; p = comma + 1) {
+    comma = mutated[first].find(',', p);
+    fields.push_back(mutated[first].substr(p, comma == std::string::npos ? std::string::npos : comma - p));
+  }
+  for (std::size_t f = 2; f < fields.size(); ++f)
+    if (fields[f].find_first_not_of(" \r") != std::string::npos) values.push_back(plat::Format("ルジオン試験 第%zu項目", f + 1));
+  std::vector<std::string> leftOut;
+  for (const auto& e : CurrentOpenAccount().Entries())
+    if (e.heading == kAccountInRecordLeftOut && e.line == static_cast<int>(first) + 1) leftOut.push_back(e.item);
+  EXPECT_FALSE(values.empty());
+  EXPECT_EQ(leftOut, values);
   EXPECT_EQ(named[0].heading, kAccountNotNumber);
   EXPECT_EQ(named[0].item, "ルジオン試験 上端深度");
   EXPECT_EQ(named[0].line, static_cast<int>(first) + 1);
@@ -378,9 +391,14 @@ TEST_F(LogOpenTest, ValuesHoldingCommasAndQuotesReachTheExchangeFile) {
         std::string(">試験,a</"), std::string(">結果</"), std::string(">記事, その1"),
         std::string("<孔内水位_測定年月日>2023-04-11</孔内水位_測定年月日>"), std::string("水位無し")})
     EXPECT_NE(xml.find(value), std::string::npos) << plat::Cp932ToUtf8(value);
-  // The sample without its lower depth is named, with its line, and nothing else.
-  ASSERT_EQ(account.Entries().size(), 1u) << plat::Cp932ToUtf8(account.Message());
+  // The sample without its lower depth is named, with its line, and its
+  // other values with it; nothing else.
+  ASSERT_EQ(account.Entries().size(), 3u) << plat::Cp932ToUtf8(account.Message());
   EXPECT_EQ(account.Entries()[0].item, "試料採取 下端深度");
   EXPECT_EQ(account.Entries()[0].line, 9);
+  EXPECT_EQ(account.Entries()[1].heading, kAccountInRecordLeftOut);
+  EXPECT_EQ(account.Entries()[1].item, "試料採取 第3項目");
+  EXPECT_EQ(account.Entries()[2].item, "試料採取 第6項目");
+  EXPECT_EQ(account.Entries()[2].line, 9);
 }
 

@@ -51,6 +51,16 @@ TEST(ReadDateText, ReadsTheFormsPeopleWriteDatesIn) {
       {"2/29", DateRead::Plain, "0000-02-29"},
       {"", DateRead::Empty, ""},
       {"　 ", DateRead::Empty, ""},
+      // Noughts alone name no day: none given, never a year 2000 from "0".
+      {"0000-00-00", DateRead::Empty, ""},
+      {"0-0-0", DateRead::Empty, ""},
+      {"00/00/00", DateRead::Empty, ""},
+      {"0年0月0日", DateRead::Empty, ""},
+      {"０－０－０", DateRead::Empty, ""},
+      {"00/00", DateRead::Plain, "0000-00-00"},  // month and day beside a year field
+      {"0000-04-12", DateRead::Plain, "0000-04-12"},
+      {"00/04/12", DateRead::Repaired, "2000-04-12"},  // a two-digit year 00 with its day
+      {"H0/0/0", DateRead::NotDate, ""},
       {"2007/2/29", DateRead::NotDate, ""},
       {"2008/04/31", DateRead::NotDate, ""},
       {"20/4", DateRead::NotDate, ""},  // a month 20
@@ -75,6 +85,24 @@ TEST(ReadDateText, ReadsTheFormsPeopleWriteDatesIn) {
     if (HasDate(c.read)) {
       EXPECT_EQ(ExchangeDateText(d), c.exchange);
     }
+  }
+}
+
+// Whether a date names its day as the exchange files write one: a part
+// not known is 0, but a day never stands without its month.
+TEST(ReadDateText, ADayWithoutItsMonthNamesNoDay) {
+  const struct {
+    const char* text;
+    bool names;
+  } cases[] = {
+      {"2009-00-16", false}, {"2021-00-11", false}, {"0000-00-05", false}, {"2009-00-00", true},
+      {"1988-10-00", true},  {"0000-04-12", true},  {"2008-04-11", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    DateValue d;
+    ASSERT_TRUE(HasDate(ReadDateText(c.text, &d)));
+    EXPECT_EQ(NamesItsDay(d), c.names);
   }
 }
 

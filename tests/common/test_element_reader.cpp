@@ -455,7 +455,11 @@ TEST(ElementReader, ADateFieldIsJudgedByTheDateRule) {
       {"2009-1-7", "2009-01-07", true, false},
       {"09-12-17", "2009-12-17", true, false},
       {"２００９－１２－１７", "2009-12-17", false, false},  // full-width: said as such
-      {"0000-00-00", "0000-00-00", false, true},
+      // The files' own "not given": kept, silent; other spellings of it
+      // written so and said (never a year 2000 from a 0).
+      {"0000-00-00", "0000-00-00", false, false},
+      {"0-0-0", "0000-00-00", true, false},
+      {"0年0月0日", "0000-00-00", true, false},
       {"2015-02-29", "2015-02-29", false, true},
       {"2011-13-01", "2011-13-01", false, true},
       {"2011-00-05", "2011-00-05", false, true},

@@ -27,7 +27,7 @@ TEST(RecordTables, ShapesOfBorlexTables) {
   struct Shape {
     const TextTable& table;
     int rows, cols;
-  } shapes[] = {{t.Z, 122, 1}, {t.A, 202, 12}, {t.C, 302, 8}, {t.c, 152, 5},  {t.E, 202, 7},  {t.F, 22, 6},
+  } shapes[] = {{t.Z, 122, 1}, {t.A, 202, 12}, {t.C, 302, 9}, {t.c, 152, 5},  {t.E, 202, 7},  {t.F, 22, 6},
                 {t.G, 102, 9}, {t.H, 102, 9},  {t.V, 22, 5},  {t.v, 32, 4},   {t.I, 27, 3},   {t.J, 202, 16},
                 {t.K, 202, 6}, {t.r, 42, 4},   {t.e, 202, 6}, {t.N, 22, 4},   {t.n, 22, 4},   {t.O, 252, 6},
                 {t.o, 252, 6}, {t.m, 22, 3},   {t.P, 32, 11}, {t.Spare, 126, 1}, {t.k, 22, 4}, {t.R, 42, 4},
@@ -62,7 +62,7 @@ TEST(RecordTables, EachClearEmptiesExactlyItsRegion) {
   } cases[] = {
       {"Z", ClearBoringTable_Z, [](ExchangeTables& t) -> TextTable& { return t.Z; }, 0, 120, 0, 0},
       {"A", ClearBoringTable_A, [](ExchangeTables& t) -> TextTable& { return t.A; }, 1, 200, 1, 11},
-      {"C", ClearBoringTable_C, [](ExchangeTables& t) -> TextTable& { return t.C; }, 1, 300, 1, 7},
+      {"C", ClearBoringTable_C, [](ExchangeTables& t) -> TextTable& { return t.C; }, 1, 300, 1, 8},
       {"c", ClearBoringTable_c, [](ExchangeTables& t) -> TextTable& { return t.c; }, 1, 150, 1, 4},
       {"E", ClearBoringTable_E, [](ExchangeTables& t) -> TextTable& { return t.E; }, 1, 200, 1, 6},
       {"F", ClearBoringTable_F, [](ExchangeTables& t) -> TextTable& { return t.F; }, 0, 20, 1, 5},

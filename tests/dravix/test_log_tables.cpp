@@ -18,7 +18,7 @@ struct Region {
 // table list rather than from the clears.
 const std::vector<Region> kCleared = {
     {"Z", &LogTables::Z, 0, 120, 0, 0},       {"A", &LogTables::A, 1, 200, 1, 11},
-    {"C", &LogTables::C, 1, 300, 1, 7},       {"c", &LogTables::c, 1, 150, 1, 4},
+    {"C", &LogTables::C, 1, 300, 1, 8},       {"c", &LogTables::c, 1, 150, 1, 4},
     {"E", &LogTables::E, 1, 200, 1, 6},       {"F", &LogTables::F, 0, 20, 1, 5},
     {"G", &LogTables::G, 1, 100, 1, 8},       {"H", &LogTables::H, 1, 100, 1, 7},
     {"V", &LogTables::V, 1, 20, 1, 4},        {"v", &LogTables::v, 1, 30, 1, 3},

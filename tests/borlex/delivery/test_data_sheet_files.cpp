@@ -188,7 +188,7 @@ TEST(DataSheetFiles, DatesInTheTestDataByTheDateRule) {
       {"２００８－０４－０６", "2008-04-06", kAccountDateRead},
       {"4/6", "4/6", kAccountDateKept},
       {"2015-02-29", "2015-02-29", kAccountDateKept},
-      {"0000-00-00", "0000-00-00", kAccountDateKept},
+      {"0000-00-00", "0000-00-00", nullptr},  // the files' own "not given"
       {"2011-13-01", "2011-13-01", kAccountDateKept},
       {"\r\n\tH20/4/6\r\n", "\r\n\t2008-04-06\r\n", kAccountDateRead},
       {"\r\n\t2015-02-29\r\n", "\r\n\t2015-02-29\r\n", kAccountDateKept},

@@ -435,16 +435,23 @@ TEST_F(LogReaders, ARowWithoutItsDepthNeverEndsItsTable) {
       EXPECT_EQ(table(1, 1), "1.00");
       EXPECT_EQ(table(2, 1), "2.00");  // read as typed, its repair named
       EXPECT_EQ(table(3, 1), "");
-      int named = 0;
+      int named = 0, values = 0;
       for (const auto& e : CurrentOpenAccount().Entries()) {
         if (e.heading == kAccountFullWidthNumber) continue;
         // A drilling row's field 11 holds "v": no section takes it.
         if (e.heading == kAccountNoPlace && e.item == std::string(r.name) + " 第11項目") continue;
+        // Every other value of the row left out is named by its field.
+        if (e.heading == kAccountInRecordLeftOut) {
+          EXPECT_EQ(e.item, std::string(r.name) + " 第" + std::to_string(values + (r.interval ? 3 : 2)) + "項目");
+          ++values;
+          continue;
+        }
         EXPECT_EQ(e.heading, b.heading);
         EXPECT_EQ(e.item, std::string(r.name) + " " + (*b.field ? b.field : what));
         named += e.count;
       }
       EXPECT_EQ(named, 1);
+      EXPECT_EQ(values, r.fields - (r.interval ? 2 : 1));
     }
   }
 }
@@ -526,9 +533,12 @@ TEST_F(LogReaders, AWaterReadingWithoutALevelIsOneOnlyWithItsDate) {
   Feed(510, {"$$_JAPAW100", "$$W", ",4/10,水位無し", ",,x", "-2.30,4/11"});
   EXPECT_EQ(t.W(1, 2), "4/10");
   EXPECT_EQ(t.W(2, 1), "-2.30");
-  ASSERT_EQ(CurrentOpenAccount().Entries().size(), 1u);
+  // The row left out is named by its level, and its remark with it.
+  ASSERT_EQ(CurrentOpenAccount().Entries().size(), 2u);
   EXPECT_EQ(CurrentOpenAccount().Entries()[0].heading, kAccountValueMissing);
   EXPECT_EQ(CurrentOpenAccount().Entries()[0].item, "孔内水位 水位");
+  EXPECT_EQ(CurrentOpenAccount().Entries()[1].heading, kAccountInRecordLeftOut);
+  EXPECT_EQ(CurrentOpenAccount().Entries()[1].item, "孔内水位 第3項目");
 
   t = ExchangeTables();
   ImportReaders() = ImportReaderStates();
@@ -540,8 +550,9 @@ TEST_F(LogReaders, AWaterReadingWithoutALevelIsOneOnlyWithItsDate) {
   EXPECT_EQ(t.W(1, 1), "");
   EXPECT_EQ(t.W(1, 2), "4/10");
   EXPECT_EQ(t.W(2, 1), "-2.30");
-  ASSERT_EQ(CurrentOpenAccount().Entries().size(), 1u);
+  ASSERT_EQ(CurrentOpenAccount().Entries().size(), 2u);
   EXPECT_EQ(CurrentOpenAccount().Entries()[0].item, "孔内水位 水位");
+  EXPECT_EQ(CurrentOpenAccount().Entries()[1].item, "孔内水位 第3項目");
 }
 
 // Dravix draws an interval from its upper depth: there only a lower depth
@@ -553,8 +564,10 @@ TEST_F(LogReaders, WhereIntervalsAreDrawnFromTheirTopOnlyAGivenLowerDepthIsRead)
     ParseTivraLine(line, 0, drawing);
   EXPECT_EQ(t.E(1, 3), "S-1");
   EXPECT_EQ(t.E(2, 3), "S-3");
-  ASSERT_EQ(CurrentOpenAccount().Entries().size(), 1u);
+  ASSERT_EQ(CurrentOpenAccount().Entries().size(), 2u);
   EXPECT_EQ(CurrentOpenAccount().Entries()[0].item, "試料採取 下端深度");
+  EXPECT_EQ(CurrentOpenAccount().Entries()[1].heading, kAccountInRecordLeftOut);
+  EXPECT_EQ(CurrentOpenAccount().Entries()[1].item, "試料採取 第3項目");
   CurrentOpenAccount().Clear();
   ImportReaders() = ImportReaderStates();
   t = ExchangeTables();

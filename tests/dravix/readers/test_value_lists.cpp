@@ -166,7 +166,22 @@ TEST_F(ValueListTest, EveryValueAndRowIsKeptOrNamedInBothPrograms) {
       for (const Cell& cell : c.cells)
         EXPECT_EQ(TableOf(t, cell.table)(cell.row, cell.column), cell.text)
             << cell.table << " " << cell.row << "," << cell.column;
-      const auto& entries = borlex::CurrentOpenAccount().Entries();
+      // A row left out for its depth names its other values, at the line
+      // its depth is named at; the rest of the account is as listed.
+      std::vector<borlex::AccountEntry> entries;
+      int leftOutLine = 0;
+      for (const auto& e : borlex::CurrentOpenAccount().Entries())
+        if (e.heading == borlex::kAccountInRecordLeftOut) {
+          EXPECT_TRUE(leftOutLine == 0 || leftOutLine == e.line);
+          leftOutLine = e.line;
+        } else {
+          entries.push_back(e);
+        }
+      bool depthRefused = false;
+      for (const Named& n : c.named)
+        depthRefused = depthRefused || ((n.heading == kNotNumber || n.heading == kOutOfRange) &&
+                                        n.item.find("深度") != std::string::npos);
+      EXPECT_EQ(leftOutLine != 0, depthRefused);
       ASSERT_EQ(entries.size(), c.named.size());
       for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].heading, c.named[i].heading);
