@@ -136,6 +136,7 @@ def prepare_before(commit: str, jobs: int) -> Path:
 
 def tree_of(build_dir: Path) -> tuple[Path, Path]:
     """(data folder, build tree) of a build tree made from this project's sources."""
+    build_dir = build_dir.resolve()
     for program in ("borlex/borlex", "dravix/dravix"):
         if not os.access(build_dir / program, os.X_OK):
             die(f"{build_dir} holds no {program}: build it first (cmake --build {build_dir}"
@@ -324,7 +325,7 @@ def main():
                     help="compare two folders of outputs already made; nothing is built or run")
     ap.add_argument("--keep", type=Path, help="keep the outputs of the runs in DIR/before and DIR/now")
     ap.add_argument("--fixtures", action="append", type=Path,
-                    help="folders of inputs (default: tests/ and ../shared/fixtures)")
+                    help="folders of inputs (default: tests/ and the nearest shared/fixtures above)")
     ap.add_argument("--only", help="a regular expression an input's path must match")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2, help="runs at once")
     ap.add_argument("--build-jobs", type=int, default=os.cpu_count() or 2, help="compilers at once")
@@ -355,7 +356,9 @@ def main():
         before = tree_of(prepare_before(args.before or "main", args.build_jobs))
     trees = {"before": before, "now": now}
 
-    dirs = args.fixtures or [ROOT / "tests", ROOT.parent / "shared" / "fixtures"]
+    # The shared public files lie beside the checkout, or beside the folder of worktrees.
+    shared = [p / "shared" / "fixtures" for p in ROOT.parents if (p / "shared" / "fixtures").is_dir()][:1]
+    dirs = args.fixtures or [ROOT / "tests"] + shared
     inputs = collect_inputs(dirs)
     if args.only:
         inputs = [(k, p) for k, p in inputs if re.search(args.only, str(p))]
