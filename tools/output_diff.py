@@ -197,6 +197,7 @@ class Text:
     y: float
     h: float
     rot: float
+    wf: float  # width factor
     box: tuple[float, float, float, float]  # (x0, y0, x1, y1), upright bounds
 
     @property
@@ -204,7 +205,8 @@ class Text:
         return ((self.box[0] + self.box[2]) / 2, (self.box[1] + self.box[3]) / 2)
 
     def key(self):
-        return (self.s, self.layer, round(self.x, 1), round(self.y, 1), round(self.h, 2), round(self.rot, 1))
+        return (self.s, self.layer, round(self.x, 1), round(self.y, 1), round(self.h, 2), round(self.rot, 1),
+                round(self.wf, 2))
 
 
 def char_width(s: str) -> float:
@@ -237,7 +239,7 @@ def as_text(e: Entity) -> Text | None:
     c, sn = math.cos(math.radians(rot)), math.sin(math.radians(rot))
     placed = [(x + px * c - py * sn, y + px * sn + py * c) for px, py in corners]
     xs, ys = [p[0] for p in placed], [p[1] for p in placed]
-    return Text(s, e.layer, x, y, h, rot, (min(xs), min(ys), max(xs), max(ys)))
+    return Text(s, e.layer, x, y, h, rot, wf, (min(xs), min(ys), max(xs), max(ys)))
 
 
 @dataclass
@@ -421,26 +423,65 @@ def _at(t: Text) -> str:
     return f"({t.x:.1f}, {t.y:.1f})"
 
 
-def describe_pair(a: Text, b: Text, da: Drawing, db: Drawing) -> str:
+TOGETHER = 3      # this many texts moved by one step are reported as one line
+TOGETHER_GAP = 1.0  # ... when none of them ends farther than this from what it labels
+
+
+@dataclass
+class Described:
+    line: str
+    step: tuple[float, float]  # how far it moved (x, y), rounded
+    farther: float             # how much farther from what it labels (0: nothing labelled)
+    plain: bool                # moved and nothing else changed
+
+
+def describe_pair(a: Text, b: Text, da: Drawing, db: Drawing) -> Described:
     changes = []
     moved = math.hypot(a.x - b.x, a.y - b.y)
-    for name, va, vb in (("layer", a.layer, b.layer), ("height", a.h, b.h), ("rotation", a.rot, b.rot)):
+    step = (round(b.x - a.x, 1), round(b.y - a.y, 1))
+    for name, va, vb in (("layer", a.layer, b.layer), ("height", a.h, b.h), ("rotation", a.rot, b.rot),
+                         ("width factor", a.wf, b.wf)):
         if va != vb:
             changes.append(f"{name} {va} -> {vb}")
     if moved < 0.05:
-        return f"    ~ text {a.s!r} at {_at(a)}: " + ", ".join(changes)
+        return Described(f"    ~ text {a.s!r} at {_at(a)}: " + ", ".join(changes), step, 0.0, False)
     line = f"    ~ text {a.s!r} moved {_at(a)} -> {_at(b)} by {moved:.1f}"
     if changes:
         line += " (" + ", ".join(changes) + ")"
     was = labelled(a, da)
     now = labelled(b, db)
+    farther = 0.0
     if was is not None:
+        farther = was.distance(b) - was.distance(a)
         line += f"; from what it labels, {was}: {was.distance(a):.1f} -> {was.distance(b):.1f}"
         if now is not None and str(now) != str(was):
             line += f"; nearest now {now}: {now.distance(b):.1f}"
     elif now is not None:
         line += f"; labels nothing before, now {now}: {now.distance(b):.1f}"
-    return line
+    return Described(line, step, farther, not changes)
+
+
+def describe_pairs(pairs, da: Drawing, db: Drawing) -> list[str]:
+    """One line per pair, those that went farthest from what they label first;
+    TOGETHER or more texts moved by one step, none farther than TOGETHER_GAP
+    from what it labels, are one line."""
+    described = [describe_pair(a, b, da, db) for a, b in pairs]
+    steps = Counter(d.step for d in described if d.plain and d.step != (0.0, 0.0))
+    groups: dict[tuple[float, float], list[str]] = {}
+    for d, (a, _) in zip(described, pairs):
+        if steps[d.step] >= TOGETHER and d.plain:
+            groups.setdefault(d.step, []).append(a.s)
+    for d in described:
+        if d.step in groups and d.plain and abs(d.farther) > TOGETHER_GAP:
+            groups.pop(d.step)
+    single = sorted((d for d in described if not (d.plain and d.step in groups)),
+                    key=lambda d: (-abs(d.farther), d.line))
+    out = [d.line for d in single]
+    for (dx, dy), names in sorted(groups.items(), key=lambda g: -len(g[1])):
+        shown = ", ".join(repr(n) for n in names[:3]) + (", ..." if len(names) > 3 else "")
+        out.append(f"    ~ {len(names)} texts moved together by ({dx:+.1f}, {dy:+.1f}), none more than"
+                   f" {TOGETHER_GAP:.1f} farther from what it labels: {shown}")
+    return out
 
 
 # ---------------------------------------------------------------- DXF pattern bands
@@ -574,7 +615,7 @@ def diff_dxf(a: bytes, b: bytes, tally: Counter | None = None) -> list[str]:
         tally["stroke bands and row lines changed"] += len(bands)
     lines = [f"    - text {t.s!r} [{t.layer}] lost at {_at(t)}" for t in lost]
     lines += [f"    + text {t.s!r} [{t.layer}] new at {_at(t)}" for t in new]
-    lines += [describe_pair(p, q, da, db) for p, q in pairs]
+    lines += describe_pairs(pairs, da, db)
     lines += counts + bands
     if not lines:
         return ["    (same texts, entities and strokes: handles or order only)"]

@@ -46,11 +46,12 @@ def circle(x, y, r, layer="0"):
     return f"0\nCIRCLE\n8\n{layer}\n10\n{x}\n20\n{y}\n30\n0.0\n40\n{r}\n"
 
 
-def text(s, x, y, h=2.0, layer="0", centred=False):
+def text(s, x, y, h=2.0, layer="0", centred=False, wf=1.0):
+    width = f"41\n{wf}\n" if wf != 1.0 else ""
     if centred:  # middle centre, hung from the alignment point
-        return (f"0\nTEXT\n8\n{layer}\n10\n{x}\n20\n{y}\n30\n0.0\n40\n{h}\n1\n{s}\n"
+        return (f"0\nTEXT\n8\n{layer}\n10\n{x}\n20\n{y}\n30\n0.0\n40\n{h}\n{width}1\n{s}\n"
                 f"72\n1\n11\n{x}\n21\n{y}\n31\n0.0\n73\n2\n")
-    return f"0\nTEXT\n8\n{layer}\n10\n{x}\n20\n{y}\n30\n0.0\n40\n{h}\n1\n{s}\n"
+    return f"0\nTEXT\n8\n{layer}\n10\n{x}\n20\n{y}\n30\n0.0\n40\n{h}\n{width}1\n{s}\n"
 
 
 def dxf(*entities) -> bytes:
@@ -149,6 +150,7 @@ class DxfTextTest(unittest.TestCase):
         cases = [
             (text("N", 30, 200, h=3.0), "    ~ text 'N' at (30.0, 200.0): height 2.0 -> 3.0"),
             (text("N", 30, 200, layer="T"), "    ~ text 'N' at (30.0, 200.0): layer 0 -> T"),
+            (text("N", 30, 200, wf=0.8), "    ~ text 'N' at (30.0, 200.0): width factor 1.0 -> 0.8"),
         ]
         for now, want in cases:
             with self.subTest(want=want):
@@ -170,6 +172,22 @@ class LabelTest(unittest.TestCase):
         self.assertEqual(self.moved(before, now), [
             "    ~ text 'D' moved (30.0, 252.0) -> (30.0, 215.0) by 37.0; from what it labels,"
             " row line y 250.0: 2.0 -> 35.0; nearest now leader end (36.0, 255.0): 39.4"])
+
+    def test_texts_moved_together_are_one_line_after_the_labels_that_strayed(self):
+        names = ["A", "B", "C", "E"]
+        before = [text(n, 5, 120 + 4 * i) for i, n in enumerate(names)] + [text("D", 30, 252, centred=True)]
+        now = [text(n, 5.3, 120 + 4 * i) for i, n in enumerate(names)] + [text("D", 30, 215, centred=True)]
+        lines = self.moved(before, now)
+        self.assertEqual(len(lines), 2)
+        self.assertTrue(lines[0].startswith("    ~ text 'D' moved"))
+        self.assertEqual(lines[1], "    ~ 4 texts moved together by (+0.3, +0.0), none more than 1.0 farther"
+                                   " from what it labels: 'A', 'B', 'C', ...")
+        # one moved otherwise: it is reported on its own
+        lines = self.moved(before, now[:3] + [text("E", 5.3, 132.5)] + now[4:])
+        want = ["    ~ text 'D' moved (30.0, 252.0) -> (30.0, 215.0)", "    ~ text 'E' moved (5.0, 132.0) -> (5.3, 132.5)",
+                "    ~ 3 texts moved together by (+0.3, +0.0)"]
+        self.assertEqual([l[:len(w)] for l, w in zip(lines, want)], want)
+        self.assertEqual(len(lines), 3)
 
     def test_what_a_label_labels(self):
         cases = [  # (entities beside the label "L" centred at (30, 230), what it labels, distance)
