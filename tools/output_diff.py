@@ -524,6 +524,17 @@ def _row_lines(d: Drawing, lo: float, hi: float) -> set[float]:
     return rows
 
 
+def _joined(spans: list[tuple[float, float]], gap: float = 0.5) -> list[tuple[float, float]]:
+    """The spans joined where they overlap or lie within gap of each other."""
+    out: list[list[float]] = []
+    for lo, hi in sorted(spans):
+        if out and lo <= out[-1][1] + gap:
+            out[-1][1] = max(out[-1][1], hi)
+        else:
+            out.append([lo, hi])
+    return [(lo, hi) for lo, hi in out]
+
+
 def _union_length(spans: list[tuple[float, float]]) -> float:
     total, end = 0.0, -math.inf
     for lo, hi in sorted(spans):
@@ -592,8 +603,15 @@ def band_changes(da: Drawing, db: Drawing) -> list[str]:
             if not (math.isfinite(blo) and math.isfinite(bhi)):
                 ext = [s.extent for s in ia + ib]
                 blo, bhi = max(blo, min(e[1] for e in ext)), min(bhi, max(e[3] for e in ext))
-            out.append(f"    | strokes x {_fmt(lo)}-{_fmt(hi)}, y {_fmt(blo)}-{_fmt(bhi)}: {what};"
-                       f" cover {cova:.1f} -> {covb:.1f}")
+            line = f"    | strokes x {_fmt(lo)}-{_fmt(hi)}, y {_fmt(blo)}-{_fmt(bhi)}: {what}; cover {cova:.1f} -> {covb:.1f}"
+            ga, gb = Counter(s.signature() for s in ia), Counter(s.signature() for s in ib)
+            for side, only, strokes in (("before", ga - gb, ia), ("now", gb - ga, ib)):
+                spans = _joined([(max(s.extent[1], blo), min(s.extent[3], bhi)) for s in strokes
+                                 if only[s.signature()] > 0])
+                if spans:
+                    line += f"; only {side} at y " + ", ".join(f"{a:.1f}-{b:.1f}" for a, b in spans[:3])
+                    line += ", ..." if len(spans) > 3 else ""
+            out.append(line)
     rows_out = [f"    | row lines of x {', '.join(cols)}: {msg}" for msg, cols in rows_lines.items()]
     return rows_out + out
 

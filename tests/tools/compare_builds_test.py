@@ -217,13 +217,21 @@ class BandTest(unittest.TestCase):
         kept = hatch(20, 40, 0, 100)  # the other column, the same in both
         cases = [  # (before, now, the band lines reported)
             (hatch(0, 20, 100, 140), [],
-             ["    | strokes x 0.0-20.0, y 100.0-140.0: 8 LINE -> none; cover 40.0 -> 0.0"]),
+             ["    | strokes x 0.0-20.0, y 100.0-140.0: 8 LINE -> none; cover 40.0 -> 0.0;"
+              " only before at y 100.0-140.0"]),
             (hatch(0, 20, 100, 140), circles(10, 100, 140),
-             ["    | strokes x 0.0-20.0, y 100.0-140.0: 8 LINE -> 8 CIRCLE; cover 40.0 -> 24.0"]),
+             ["    | strokes x 0.0-20.0, y 100.0-140.0: 8 LINE -> 8 CIRCLE; cover 40.0 -> 24.0;"
+              " only before at y 100.0-140.0; only now at y 101.0-104.0, 106.0-109.0, 111.0-114.0, ..."]),
             (hatch(0, 20, 100, 140), hatch(0, 20, 100, 120),
-             ["    | strokes x 0.0-20.0, y 100.0-140.0: 8 LINE -> 4 LINE; cover 40.0 -> 20.0"]),
+             ["    | strokes x 0.0-20.0, y 100.0-140.0: 8 LINE -> 4 LINE; cover 40.0 -> 20.0;"
+              " only before at y 120.0-140.0"]),
             (hatch(0, 20, 100, 140), hatch(0, 18, 100, 140),
-             ["    | strokes x 0.0-20.0, y 100.0-140.0: 8 LINE placed differently; cover 40.0 -> 40.0"]),
+             ["    | strokes x 0.0-20.0, y 100.0-140.0: 8 LINE placed differently; cover 40.0 -> 40.0;"
+              " only before at y 100.0-140.0; only now at y 100.0-140.0"]),
+            # one stroke gone in a tall band: where it was
+            (hatch(0, 20, 140, 250), hatch(0, 20, 140, 200) + hatch(0, 20, 205, 250),
+             ["    | strokes x 0.0-20.0, y 140.0-250.0: 22 LINE -> 21 LINE; cover 110.0 -> 105.0;"
+              " only before at y 200.0-205.0"]),
             (hatch(0, 20, 100, 140) + hatch(0, 20, 140, 250), hatch(0, 20, 100, 140) + hatch(0, 20, 140, 250),
              []),
         ]
