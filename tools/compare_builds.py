@@ -109,7 +109,7 @@ def build(src: Path, out: Path, jobs: int):
     need("cmake")
     out.mkdir(parents=True, exist_ok=True)
     sh(["cmake", "-S", str(src), "-B", str(out), "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
-        "-DBORLEX_TESTS=OFF"], stdout=subprocess.DEVNULL)
+        "-DBORLEX_TESTS=OFF", "-DBORLEX_WERROR=OFF"], stdout=subprocess.DEVNULL)
     sh(["cmake", "--build", str(out), "-j", str(jobs), "--target", "borlex", "dravix"],
        stdout=subprocess.DEVNULL)
 
