@@ -1,15 +1,23 @@
 #!/usr/bin/env python3
 """Runs the same inputs through two builds of Borlex and Dravix and prints
-every output that differs, with the values, texts or pattern bands that
-changed.
+every output that differs, with the values, attributes, texts, labels or
+pattern bands that changed.
 
-    tools/compare_builds.py [--before COMMIT] [--fixtures DIR ...] [--jobs N]
+    tools/compare_builds.py [--before COMMIT | --before-build DIR] [--now-build DIR]
+                            [--fixtures DIR ...] [--only REGEX] [--jobs N] [--build-jobs N]
+                            [--keep DIR]
+    tools/compare_builds.py --outputs BEFORE NOW
 
-"This" is the working tree as it stands (built in build/, as ./run builds
-it); "before" is COMMIT (default main) checked out into a temporary worktree
-under build-compare/ and built there. Every input is played through a
---script run of each program, each run on a drive C of its own holding the
-data folder of its own tree:
+"Now" is the working tree as it stands, built in build/ as ./run builds it,
+or the build tree given by --now-build; "before" is COMMIT (default main)
+checked out into a worktree under build-compare/ and built there, or the build
+tree given by --before-build. A build tree given is used as it is (it must
+hold borlex/borlex and dravix/dravix); the data folder of the sources it was
+configured from goes with it. Nothing is installed: a missing tool is named
+and the comparison stops.
+
+Every input is played through a --script run of each program, each run on a
+drive C of its own holding the data folder of its own tree:
 
 - Borlex opens and saves every exchange file and every log it opens (the
   hub), every management file, soil-test list and data sheet (their
@@ -18,15 +26,16 @@ data folder of its own tree:
   logs, the styled log in each of the five log kinds, the log data files
   .zqw and .bor.
 
-For each run the transcripts (messages included) and the files written are
-compared; XML by element path and value, DXF by text (with its place) and by
-the bands each layer covers, other text files line by line.
+Each run's transcript (transcript.txt) and files land in a folder of their
+own, BEFORE/<input>/<program>-<kind>/ and NOW/<same>; --keep DIR keeps them
+as DIR/before and DIR/now, and --outputs compares two such folders (or any
+two folders of outputs, files paired by relative name) without a run. How
+files are compared: tools/output_diff.py and tools/README.md.
 """
 from __future__ import annotations
 
 import argparse
 import concurrent.futures as cf
-import difflib
 import hashlib
 import os
 import re
@@ -34,10 +43,16 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 from collections import Counter, defaultdict
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from output_diff import diff_file  # noqa: E402
+
+TRANSCRIPT = "transcript.txt"
 
 LOG_EXTS = {".zqw", ".jdw", ".gdw", ".bdw", ".hdw", ".sdw", ".cdw", ".bor", ".gan", ".db"}
 # Dravix's kinds: radio id, name, output extension, 柱状図種類 radio (styled log only).
@@ -68,25 +83,45 @@ def source_kind(path: Path) -> int:
 # Borlex's menu command for each kind of XML file.
 BORLEX_MENUS = {"bed": 32771, "boring": 32774, "corepic": 32775, "grndtst": 32776,
                 "othrfls": 32777, "soiltest": 32778, "datasheet": 32782}
-LIMIT = 30  # lines printed of one file's differences
 IN, OUT = "C:\\in\\", "C:\\out\\"  # the folders of drive C the runs read and write
 
 
+def die(message: str):
+    print(f"compare_builds: {message}", file=sys.stderr)
+    sys.exit(2)
+
+
+def need(*tools: str):
+    missing = [t for t in tools if shutil.which(t) is None]
+    if missing:
+        die(f"needs {', '.join(missing)}, not found on PATH; install it, or give builds already made"
+            " (--before-build, --now-build) or outputs already made (--outputs)")
+
+
 def sh(cmd, **kw):
-    return subprocess.run(cmd, check=True, **kw)
+    try:
+        return subprocess.run(cmd, check=True, **kw)
+    except subprocess.CalledProcessError as e:
+        die(f"{' '.join(map(str, cmd[:4]))} ... failed (exit {e.returncode})")
 
 
 def build(src: Path, out: Path, jobs: int):
+    need("cmake")
     out.mkdir(parents=True, exist_ok=True)
     sh(["cmake", "-S", str(src), "-B", str(out), "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
-        "-DBORLEX_TESTS=OFF"], stdout=subprocess.DEVNULL)
+        "-DBORLEX_TESTS=OFF", "-DBORLEX_WERROR=OFF"], stdout=subprocess.DEVNULL)
     sh(["cmake", "--build", str(out), "-j", str(jobs), "--target", "borlex", "dravix"],
        stdout=subprocess.DEVNULL)
 
 
 def prepare_before(commit: str, jobs: int) -> Path:
-    sha = subprocess.run(["git", "-C", str(ROOT), "rev-parse", "--short", commit + "^{commit}"],
-                         check=True, capture_output=True, text=True).stdout.strip()
+    """The build tree of COMMIT, checked out and built under build-compare/."""
+    need("git")
+    res = subprocess.run(["git", "-C", str(ROOT), "rev-parse", "--short", commit + "^{commit}"],
+                         capture_output=True, text=True)
+    if res.returncode != 0:
+        die(f"no commit {commit!r} in {ROOT}")
+    sha = res.stdout.strip()
     base = ROOT / "build-compare" / sha
     src = base / "src"
     if not (src / "CMakeLists.txt").exists():
@@ -96,7 +131,27 @@ def prepare_before(commit: str, jobs: int) -> Path:
         sh(["git", "-C", str(ROOT), "worktree", "add", "--detach", str(src), sha],
            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     build(src, base / "build", jobs)
-    return base
+    return base / "build"
+
+
+def tree_of(build_dir: Path) -> tuple[Path, Path]:
+    """(data folder, build tree) of a build tree made from this project's sources."""
+    build_dir = build_dir.resolve()
+    for program in ("borlex/borlex", "dravix/dravix"):
+        if not os.access(build_dir / program, os.X_OK):
+            die(f"{build_dir} holds no {program}: build it first (cmake --build {build_dir}"
+                " --target borlex dravix)")
+    source = None
+    try:
+        for line in (build_dir / "CMakeCache.txt").read_text(errors="replace").splitlines():
+            if line.startswith("CMAKE_HOME_DIRECTORY:"):
+                source = Path(line.split("=", 1)[1])
+    except OSError:
+        pass
+    if source is None or not (source / "data").is_dir():
+        die(f"cannot find the data folder of the sources {build_dir} was built from"
+            " (CMAKE_HOME_DIRECTORY in its CMakeCache.txt)")
+    return source / "data", build_dir
 
 
 def xml_kind(path: Path, head: bytes) -> str:
@@ -173,12 +228,14 @@ def scripts_for(kind: str, path: Path) -> list[tuple[str, str, str]]:
     return runs
 
 
-def run_one(tree: Path, program: Path, src: Path, script: str, work: Path) -> tuple[str, dict]:
+def run_one(data: Path, program: Path, src: Path, script: str, work: Path, keep: Path):
+    """Plays one script on a drive C of its own; the transcript and the files
+    written go into keep."""
     if work.exists():
         shutil.rmtree(work)
     drive = work / "drive_c"
     home = drive / "PawlgGT" / "Borlex2026"
-    shutil.copytree(tree / "data", home)
+    shutil.copytree(data, home)
     (drive / "in").mkdir(parents=True)
     (drive / "out").mkdir()
     shutil.copy2(src, drive / "in" / src.name)
@@ -194,238 +251,148 @@ def run_one(tree: Path, program: Path, src: Path, script: str, work: Path) -> tu
         transcript = res.stdout.decode("utf-8", "replace") + f"exit {res.returncode}\n"
     except subprocess.TimeoutExpired:
         transcript = "timed out\n"
-    files = {}
+    if keep.exists():
+        shutil.rmtree(keep)
+    keep.mkdir(parents=True)
+    (keep / TRANSCRIPT).write_text(transcript, encoding="utf-8")
     for p in sorted((drive / "out").rglob("*")):
         if p.is_file() and p.suffix.lower() != ".dtd":
-            files[p.name] = p.read_bytes()
-    return transcript, files
+            shutil.copy2(p, keep / p.name)
+    shutil.rmtree(work, ignore_errors=True)
 
 
-# ---------------------------------------------------------------- readings
+def shown(path: Path) -> str:
+    """An input's name in the report and in the folders of outputs."""
+    for base in (ROOT, ROOT.parent):
+        try:
+            return path.resolve().relative_to(base).as_posix()
+        except ValueError:
+            pass
+    return path.resolve().as_posix().lstrip("/")
 
-def text(b: bytes) -> str:
-    return b.decode("cp932", "replace")
+
+def compare_folders(before: Path, now: Path, tally: Counter) -> tuple[int, int]:
+    """Prints every folder of outputs that differs, files paired by relative
+    name; returns (folders the same, folders differing)."""
+    def files(root: Path) -> dict[str, Path]:
+        return {p.relative_to(root).as_posix(): p for p in root.rglob("*") if p.is_file()}
+
+    fa, fb = files(before), files(now)
+    groups: dict[str, list[str]] = defaultdict(list)
+    for name in set(fa) | set(fb):
+        groups[name.rpartition("/")[0]].append(name)
+    same = differ = 0
+    for group in sorted(groups):
+        report = []
+        for name in sorted(groups[group]):
+            a = fa[name].read_bytes() if name in fa else None
+            b = fb[name].read_bytes() if name in fb else None
+            report += diff_file(name.rpartition("/")[2], a, b, tally)
+        if report:
+            differ += 1
+            print(f"== {group or '.'}")
+            print("\n".join(report))
+        else:
+            same += 1
+    return same, differ
 
 
-TOKEN = re.compile(r"<(/?)([^\s>/!?]+)[^>]*?(/?)>|<[!?][^>]*>|([^<]+)")
+def data_changes(before: Path, now: Path) -> list[str]:
+    """The files of the shipped data folder that differ between the trees."""
+    def sums(root: Path) -> dict[str, str]:
+        return {p.relative_to(root).as_posix(): hashlib.sha1(p.read_bytes()).hexdigest()
+                for p in root.rglob("*") if p.is_file()}
 
-
-def xml_values(b: bytes) -> list[tuple[str, str]]:
-    """(element path with sibling numbers, text) of every text in the file."""
-    out = []
-    stack: list[str] = []
-    counts: list[Counter] = [Counter()]
-    for m in TOKEN.finditer(text(b)):
-        close, name, empty, body = m.group(1), m.group(2), m.group(3), m.group(4)
-        if name:
-            if close:
-                if stack:
-                    stack.pop()
-                    counts.pop()
-                continue
-            counts[-1][name] += 1
-            label = f"{name}[{counts[-1][name]}]" if counts[-1][name] > 1 else name
-            if empty:
-                out.append(("/".join(stack + [label]), ""))
-                continue
-            stack.append(label)
-            counts.append(Counter())
-        elif body is not None and body.strip():
-            out.append(("/".join(stack), body))
+    a, b = sums(before), sums(now)
+    out = [f"  changed {n}" for n in sorted(set(a) & set(b)) if a[n] != b[n]]
+    out += [f"  only before {n}" for n in sorted(set(a) - set(b))]
+    out += [f"  only now {n}" for n in sorted(set(b) - set(a))]
     return out
 
 
-def dxf_entities(b: bytes):
-    lines = text(b).splitlines()
-    pairs = [(lines[i].strip(), lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
-    in_entities = False
-    ent = None
-    for code, value in pairs:
-        if code == "2" and value.strip() == "ENTITIES":
-            in_entities = True
-            continue
-        if not in_entities:
-            continue
-        if code == "0":
-            if ent:
-                yield ent
-            if value.strip() == "ENDSEC":
-                return
-            ent = {"type": value.strip(), "pts": []}
-        elif ent is not None:
-            if code == "8":
-                ent["layer"] = value.strip()
-            elif code in ("1", "3"):
-                ent["text"] = ent.get("text", "") + value
-            elif code in ("10", "11"):
-                ent["x"] = float(value) if re.match(r"\s*-?[\d.]+", value) else 0.0
-            elif code in ("20", "21"):
-                try:
-                    ent["pts"].append((ent.get("x", 0.0), float(value)))
-                except ValueError:
-                    pass
-    if ent:
-        yield ent
-
-
-def dxf_summary(b: bytes):
-    texts = Counter()
-    bands: dict[str, list[tuple[float, float]]] = defaultdict(list)
-    counts = Counter()
-    for e in dxf_entities(b):
-        layer = e.get("layer", "")
-        if e["type"] in ("TEXT", "MTEXT"):
-            x, y = (e["pts"][0] if e["pts"] else (0.0, 0.0))
-            texts[(layer, e.get("text", ""), round(x, 1), round(y, 1))] += 1
-            continue
-        counts[(layer, e["type"])] += 1
-        ys = [p[1] for p in e["pts"]]
-        if ys:
-            bands[layer].append((min(ys), max(ys)))
-    merged = {}
-    for layer, spans in bands.items():
-        spans.sort()
-        out = []
-        for lo, hi in spans:
-            if out and lo <= out[-1][1] + 0.5:
-                out[-1][1] = max(out[-1][1], hi)
-            else:
-                out.append([lo, hi])
-        merged[layer] = [(round(lo, 1), round(hi, 1)) for lo, hi in out]
-    return texts, counts, merged
-
-
-def limited(lines: list[str]) -> list[str]:
-    if len(lines) <= LIMIT:
-        return lines
-    return lines[:LIMIT] + [f"... and {len(lines) - LIMIT} more"]
-
-
-def diff_file(name: str, a: bytes | None, b: bytes | None) -> list[str]:
-    if a == b:
-        return []
-    if a is None:
-        return [f"  {name}: written only now ({len(b)} bytes)"]
-    if b is None:
-        return [f"  {name}: written only before ({len(a)} bytes)"]
-    ext = Path(name).suffix.lower()
-    out = [f"  {name}: differs ({len(a)} -> {len(b)} bytes)"]
-    if ext == ".xml":
-        va, vb = xml_values(a), xml_values(b)
-        sm = difflib.SequenceMatcher(a=va, b=vb, autojunk=False)
-        lines = []
-        for tag, i1, i2, j1, j2 in sm.get_opcodes():
-            if tag == "equal":
-                continue
-            for p, v in va[i1:i2]:
-                lines.append(f"    - {p} = {v!r}")
-            for p, v in vb[j1:j2]:
-                lines.append(f"    + {p} = {v!r}")
-        if not lines:
-            lines.append("    (same values: layout or declaration only)")
-        out += limited(lines)
-    elif ext == ".dxf":
-        ta, ca, ba = dxf_summary(a)
-        tb, cb, bb = dxf_summary(b)
-        lines = []
-        gone = ta - tb
-        new = tb - ta
-        by_text_gone = defaultdict(list)
-        for (layer, t, x, y), n in gone.items():
-            by_text_gone[(layer, t)].append((x, y))
-        for (layer, t, x, y), n in sorted(new.items()):
-            was = by_text_gone.pop((layer, t), None)
-            if was:
-                lines.append(f"    ~ text {t!r} [{layer}] moved {was[0]} -> ({x}, {y})")
-            else:
-                lines.append(f"    + text {t!r} [{layer}] at ({x}, {y})")
-        for (layer, t), places in sorted(by_text_gone.items()):
-            for x, y in places:
-                lines.append(f"    - text {t!r} [{layer}] at ({x}, {y})")
-        for key in sorted(set(ca) | set(cb)):
-            if ca[key] != cb[key]:
-                lines.append(f"    # {key[1]} on layer {key[0]}: {ca[key]} -> {cb[key]}")
-        for layer in sorted(set(ba) | set(bb)):
-            if ba.get(layer) != bb.get(layer):
-                lines.append(f"    | bands of layer {layer}: {ba.get(layer)} -> {bb.get(layer)}")
-        if not lines:
-            lines.append("    (same texts, entities and bands: handles or order only)")
-        out += limited(lines)
-    else:
-        la, lb = text(a).splitlines(), text(b).splitlines()
-        lines = [l for l in difflib.unified_diff(la, lb, lineterm="", n=0) if not l.startswith(("---", "+++", "@@"))]
-        out += limited(["    " + l for l in lines] or ["    (line ends only)"])
-    return out
+def print_summary(runs: str, same: int, differ: int, tally: Counter):
+    print(f"\n{same + differ} {runs}: {same} the same, {differ} differ")
+    for what, n in sorted(tally.items()):
+        print(f"  {what}: {n}")
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--before", default="main", help="the commit to compare with (default main)")
+    ap.add_argument("--before", help="the commit to build and compare with (default main)")
+    ap.add_argument("--before-build", type=Path, help="a build tree to compare with, used as it is")
+    ap.add_argument("--now-build", type=Path, help="the build tree of now, used as it is (default: build/)")
+    ap.add_argument("--outputs", nargs=2, type=Path, metavar=("BEFORE", "NOW"),
+                    help="compare two folders of outputs already made; nothing is built or run")
+    ap.add_argument("--keep", type=Path, help="keep the outputs of the runs in DIR/before and DIR/now")
     ap.add_argument("--fixtures", action="append", type=Path,
-                    help="folders of inputs (default: tests/ and ../shared/fixtures)")
-    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+                    help="folders of inputs (default: tests/ and the nearest shared/fixtures above)")
     ap.add_argument("--only", help="a regular expression an input's path must match")
+    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2, help="runs at once")
+    ap.add_argument("--build-jobs", type=int, default=os.cpu_count() or 2, help="compilers at once")
     args = ap.parse_args()
+    started = time.monotonic()
+    tally: Counter = Counter()
 
-    dirs = args.fixtures or [ROOT / "tests", ROOT.parent / "shared" / "fixtures"]
-    print(f"building this tree in build/ and {args.before} in build-compare/", file=sys.stderr)
-    build(ROOT, ROOT / "build", args.jobs)
-    before = prepare_before(args.before, args.jobs)
-    trees = {"before": (before / "src", before / "build"), "now": (ROOT, ROOT / "build")}
+    if args.outputs:
+        for d in args.outputs:
+            if not d.is_dir():
+                die(f"no folder {d}")
+        same, differ = compare_folders(*args.outputs, tally)
+        print_summary("folders of outputs", same, differ, tally)
+        return
+    if args.before and args.before_build:
+        die("give --before or --before-build, not both")
 
+    if args.now_build:
+        now = tree_of(args.now_build)
+    else:
+        print("building this tree in build/", file=sys.stderr)
+        build(ROOT, ROOT / "build", args.build_jobs)
+        now = (ROOT / "data", ROOT / "build")
+    if args.before_build:
+        before = tree_of(args.before_build)
+    else:
+        print(f"building {args.before or 'main'} in build-compare/", file=sys.stderr)
+        before = tree_of(prepare_before(args.before or "main", args.build_jobs))
+    trees = {"before": before, "now": now}
+
+    # The shared public files lie beside the checkout, or beside the folder of worktrees.
+    shared = [p / "shared" / "fixtures" for p in ROOT.parents if (p / "shared" / "fixtures").is_dir()][:1]
+    dirs = args.fixtures or [ROOT / "tests"] + shared
     inputs = collect_inputs(dirs)
     if args.only:
         inputs = [(k, p) for k, p in inputs if re.search(args.only, str(p))]
     jobs = []
     for kind, path in inputs:
         for program, label, script in scripts_for(kind, path):
-            jobs.append((kind, path, program, label, script))
+            jobs.append((path, program, label, script))
     print(f"{len(inputs)} inputs, {len(jobs)} runs in each build", file=sys.stderr)
 
+    (ROOT / "build-compare").mkdir(exist_ok=True)
     scratch = Path(tempfile.mkdtemp(prefix="compare-", dir=ROOT / "build-compare"))
+    kept = args.keep.resolve() if args.keep else scratch / "outputs"
+    for side in trees:
+        if (kept / side).exists():
+            shutil.rmtree(kept / side)
 
     def work(i_job):
-        i, (kind, path, program, label, script) = i_job
-        res = {}
-        for side, (src, bld) in trees.items():
-            exe = bld / program / program
-            res[side] = run_one(src, exe, path, script, scratch / f"{i}-{side}")
-            shutil.rmtree(scratch / f"{i}-{side}", ignore_errors=True)
-        return i, res
+        i, (path, program, label, script) = i_job
+        for side, (data, bld) in trees.items():
+            run_one(data, bld / program / program, path, script, scratch / f"{i}-{side}",
+                    kept / side / shown(path) / f"{program}-{label}")
 
-    results = {}
-    with cf.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        for i, res in pool.map(work, enumerate(jobs)):
-            results[i] = res
+    with cf.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        list(pool.map(work, enumerate(jobs)))
+
+    same, differ = compare_folders(kept / "before", kept / "now", tally)
     shutil.rmtree(scratch, ignore_errors=True)
-
-    same = 0
-    differing = []
-    for i, (kind, path, program, label, script) in enumerate(jobs):
-        (ta, fa), (tb, fb) = results[i]["before"], results[i]["now"]
-        report = []
-        if ta != tb:
-            report.append("  transcript:")
-            report += limited(["    " + l for l in difflib.unified_diff(
-                ta.splitlines(), tb.splitlines(), lineterm="", n=0)
-                if not l.startswith(("---", "+++", "@@"))])
-        for name in sorted(set(fa) | set(fb)):
-            report += diff_file(name, fa.get(name), fb.get(name))
-        if report:
-            try:
-                shown = path.relative_to(ROOT)
-            except ValueError:
-                shown = path
-            differing.append(f"{shown} [{program} {label}]")
-            print(f"== {shown} [{program} {label}]")
-            print("\n".join(report))
-        else:
-            same += 1
-    print(f"\n{len(jobs)} runs: {same} the same, {len(differing)} differ")
-    data = subprocess.run(["git", "-C", str(ROOT), "diff", "--stat", args.before, "--", "data"],
-                          capture_output=True, text=True).stdout
-    if data.strip():
-        print("shipped data folder changed:\n" + data)
+    print_summary("runs", same, differ, tally)
+    data = data_changes(before[0], now[0])
+    if data:
+        print("shipped data folder changed:\n" + "\n".join(data))
+    if args.keep:
+        print(f"outputs kept: compare again with --outputs {kept / 'before'} {kept / 'now'}")
+    print(f"took {time.monotonic() - started:.0f} s", file=sys.stderr)
 
 
 if __name__ == "__main__":

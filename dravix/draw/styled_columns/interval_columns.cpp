@@ -141,16 +141,18 @@ bool BottomDrawn(Boundaries b, const borlex::TextTable& t, int r) {
 bool DrawLayerTextsApart(const IntervalColumn& c, ColumnPen& pen, const StyledLogValues& values) {
   const borlex::TextTable& t = pen.tables.*c.table;
   struct Row {
-    double bottom;
+    double bottom = 0.0;
     PlacedText text;
-    bool shown, line;
+    bool shown = false, line = false;
   };
   std::vector<Row> rows;
   BoundaryTextsApart apart(pen.sheet.LevelToSheetY(values.top), pen.sheet.LevelToSheetY(values.bottom));
   double previous = 0.0;
   for (int r = 1; r <= c.rows && StartsNumeric(t(r, 1)); ++r) {
     const double depth = Real(t(r, 1));
-    Row row{depth, {}, false, BottomDrawn(c.boundaries, t, r)};
+    Row row;
+    row.bottom = depth;
+    row.line = BottomDrawn(c.boundaries, t, r);
     const std::string text = CellText(c.format, t(r, c.textColumn), pen.column.code);
     if (!OneLineColumnText(pen.sheet, pen.height, pen.column.left, pen.column.right, pen.column.anchor, previous,
                            depth, pen.column.code, pen.column.kind, text, row.text))
@@ -158,7 +160,7 @@ bool DrawLayerTextsApart(const IntervalColumn& c, ColumnPen& pen, const StyledLo
     row.shown = !row.text.Box().blank;
     if (row.shown) apart.AddAt(pen.sheet.LevelToSheetY((previous + depth) / 2), row.text);
     if (row.line) apart.Line(pen.sheet.LevelToSheetY(depth));
-    rows.push_back(row);
+    rows.push_back(std::move(row));
     previous = depth;
   }
   apart.SetApart();
