@@ -249,31 +249,6 @@ EraYear EraOfDate(const DateValue& date, std::string_view preferred) {
   return {era->name, date.year - era->base};
 }
 
-int TitleYear(std::string_view era, std::string_view year, std::string* eraName) {
-  if (eraName) eraName->clear();
-  double value = 0;
-  if (!HasNumber(ReadNumberText(year, &value)) || value != static_cast<long>(value) || value < 1 || value > 9999)
-    return 0;
-  const int y = static_cast<int>(value);
-  bool changed = false;
-  const std::string lead = Normalized(era, changed);
-  // An era given apart, read as the date rule reads an era year; a lead
-  // that is no era ("西暦") leaves the year as the logs write it.
-  DateValue d;
-  const bool eraLead = !lead.empty() && !(lead[0] >= '0' && lead[0] <= '9');
-  if (eraLead && y <= 99 && HasDate(ReadDateText(lead + plat::Format("%d/1/1", y), &d)) && d.year != y) {
-    for (const Era& e : kEras)
-      if (d.year - e.base == y && eraName) *eraName = e.name;
-    return d.year;
-  }
-  const int western = EraYearToAD(y);
-  if (eraName && y <= 68) {
-    for (const Era& e : kEras)
-      if (western - e.base == y) *eraName = e.name;
-  }
-  return western;
-}
-
 DateRead ReadTitleYearText(std::string_view text, int* year) {
   bool changed = false;
   std::string s = Normalized(text, changed);

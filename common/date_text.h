@@ -81,13 +81,6 @@ struct EraYear {
 };
 EraYear EraOfDate(const DateValue& date, std::string_view preferred = {});
 
-// The Western year of a log title's year cell, read by the number rule: with
-// an era given apart (era: "平成", "H") the year of that era; without one, an
-// era year as the logs write it (EraYearToAD: an era year of one or two
-// digits, never after this year). 0 for a cell that is no year; eraName, when given,
-// receives the era the year was read in ("" for a Western year).
-int TitleYear(std::string_view era, std::string_view year, std::string* eraName = nullptr);
-
 // A month or day that a title keeps in a cell of its own, read by the number
 // rule: its whole value from 0 to 99 (full-width digits read; repaired, when
 // given, tells whether they were); kDatePartEmpty for an empty cell,

@@ -13,6 +13,7 @@
 #include "common/strings.h"
 #include "common/table_cells.h"
 #include "common/log_fields.h"
+#include "common/log_title.h"
 #include "common/log_values.h"
 #include "platform/text.h"
 
@@ -352,27 +353,6 @@ int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fi
   return s.row++;
 }
 
-// The survey year of a title (its start or end): where Borlex reads, a year
-// in another form (H20, 令和8, full-width digits) is stored as its Western
-// year and named with it; one that is no year is named.
-void TakeTitleYear(const LogReaderState& s, std::string& cell) {
-  if (!s.forSections) return;
-  int year = 0;
-  switch (ReadTitleYearText(cell, &year)) {
-    case DateRead::Empty:
-    case DateRead::Plain: return;
-    case DateRead::Repaired:
-      CurrentOpenAccount().Add(kAccountDateRead,
-                               LogRecordName('Z') + " 調査期間 年" + plat::Format(" (%s → %d年)", TrimBlanks(cell).c_str(), year),
-                               LogSourceLine());
-      cell = plat::Format("%d", year);
-      return;
-    case DateRead::NotDate:
-      CurrentOpenAccount().Add(kAccountNotDate, LogRecordName('Z') + " 調査期間 年", LogSourceLine());
-      return;
-  }
-}
-
 void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line) {
   // A title line's place is its line number: a second title record cannot go
   // on after the first.
@@ -385,11 +365,11 @@ void StoreTitleLine(LogReaderState& s, RecordTables& t, const std::string& line)
     return;
   }
   t.Z[s.row] = line;
+  if (s.row == 1) s.titleLine = LogSourceLine();
   // The survey's dates stand a line each (era year, month, day): the month
-  // and day as numbers, the year by the title's year rule.
-  if (s.row == kTitleStartDate || s.row == kTitleEndDate)
-    TakeTitleYear(s, t.Z[s.row]);
-  else if (s.row >= kTitleStartDate && s.row <= kTitleEndDate + 2)
+  // and day as numbers; the year, whose era a later line gives, is read
+  // once the title is whole (TakeLogTitle).
+  if (s.row > kTitleStartDate && s.row <= kTitleEndDate + 2 && s.row != kTitleEndDate)
     TakeNumberField(t.Z[s.row], LogRecordName('Z'), "調査期間", false);
   // Where Borlex reads, a date without its year is none: named, not written
   // as a month and day alone (a year that is no year was named as such).
@@ -786,6 +766,42 @@ void ParseKind75Line(const std::string& line, RecordTables& t) {
       }
       break;
     default: NameRowOfNoRecord(s, line); break;
+  }
+}
+
+void TakeLogTitle(int formatCode, const RecordTables& t) {
+  const ImportReaderStates& readers = ImportReaders();
+  const LogReaderState* read = formatCode == 510 ? &readers.tivra
+                               : formatCode == 480 || formatCode == 490 || formatCode == 500 || formatCode == 600
+                                   ? &readers.jacic
+                                   : nullptr;
+  if (!read || !read->forSections) return;
+  OpenAccount& account = CurrentOpenAccount();
+  const auto lineOf = [&](int cell) { return read->titleLine > 0 ? read->titleLine + cell - 1 : 0; };
+  const std::string title = LogRecordName('Z');
+  for (int first : {kTitleStartDate, kTitleEndDate}) {
+    const LogTitleDate d = ReadLogTitleDate(t.Z, first);
+    if (d.read == DateRead::Repaired)
+      account.Add(kAccountDateRead, title + " 調査期間 年" + plat::Format(" (%s → %d年)", d.typed.c_str(), d.year),
+                  lineOf(first));
+    else if (d.read == DateRead::NotDate)
+      account.Add(kAccountNotDate, title + " 調査期間 年", lineOf(first));
+  }
+  const struct {
+    int cell;
+    const char* what;
+    TitleNumber (*read)(std::string_view);
+  } numbers[] = {{kTitleCollarElevation, "孔口標高", ReadTitleElevation},
+                 {kTitleDrilledLength, "総削孔長", ReadTitleDepth}};
+  for (const auto& n : numbers) {
+    const std::string& cell = t.Z[n.cell];
+    const TitleNumber v = n.read(cell);
+    const std::string item = title + " " + n.what;
+    if (v.read == NumberRead::Repaired)
+      account.Add(v.unitOrPrefix ? kAccountUnitRead : kAccountFullWidthNumber, item + TitleNumberNote(cell, v),
+                  lineOf(n.cell));
+    else if (v.read == NumberRead::NotNumber)
+      account.Add(kAccountNotNumber, item + " " + TrimBlanks(cell), lineOf(n.cell));
   }
 }
 

@@ -39,6 +39,7 @@ struct LogReaderState {
   // each: a record that comes again goes on from there.
   RecordPlaces<int> records;
   bool repeatedRecord = false;
+  int titleLine = 0;  // the line of the title's first line (its cells stand a line each)
 };
 
 // The sounding and cone readers: p counts the lines of a record, q the
@@ -81,6 +82,15 @@ struct ImportReaderStates {
 
 // The program-wide reader states.
 ImportReaderStates& ImportReaders();
+
+// Where Borlex reads a log (formatCode: the editor's or a JACIC log) for its
+// sections, enters in the account what its title gives in another form than
+// its elements hold, once the title is whole: a survey year read in the era
+// the title states or from another form (H20, full-width digits, 平成33, a
+// year 0), one that is no year; an elevation or a drilled length in
+// full-width digits or with its unit or prefix (6.63m, T.P.6.63, GL-5.45)
+// read as its number, one that is no number left out. Each with its line.
+void TakeLogTitle(int formatCode, const RecordTables& t);
 
 // The layout (1 or 2) in which section 11 is written from the tables; 0 while
 // none is known.

@@ -23,6 +23,7 @@ inline constexpr const char* kAccountDateRead =
 inline constexpr const char* kAccountDateKept = "日付として読めない値があります. 書かれたまま読み込みました.";
 inline constexpr const char* kAccountValueMissing = "記録に必要な値がないため読み込めなかったデータがあります.";
 inline constexpr const char* kAccountOutOfRange = "深度の順序や範囲が正しくないため読み込めなかったデータがあります.";
+inline constexpr const char* kAccountUnitRead = "単位や基準の記号 (m, T.P., GL-) の付いた数値を、その値として読み込みました.";
 inline constexpr const char* kAccountFullWidthNumber = "全角の数字や空白を含む数値を、その値として読み込みました.";
 inline constexpr const char* kAccountCommentInValue = "値の中のコメントや処理命令を除いて読み込みました.";
 inline constexpr const char* kAccountAttribute = "属性に書かれた値は入れる所がないため読み込めなかったデータがあります.";

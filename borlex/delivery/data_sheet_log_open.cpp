@@ -122,7 +122,7 @@ void CDataSheetXmlDlg::OnOpenLogFiles() {
   }
   ImportPostProcess(code);
   ShowImportedTitle(*this, t);
-  SetDlgItemText(kDateTo, ImportedDate(t.Z[kTitleEndDate], t.Z[kTitleEndDate + 1], t.Z[kTitleEndDate + 2]));
+  SetDlgItemText(kDateTo, ImportedDate(t.Z, kTitleEndDate));
   auto* samples = ListBox(kSamples);
   samples->ResetContent();
   for (const std::string& line : ImportedSampleLines(t, true)) samples->AddString(line);

@@ -7,6 +7,7 @@
 #include "common/date_text.h"
 #include "common/format_detect.h"
 #include "common/log_text.h"
+#include "common/log_title.h"
 #include "common/message_ids.h"
 #include "common/number_text.h"
 #include "common/strings.h"
@@ -36,12 +37,16 @@ bool IsLogFormat(int code) {
          code == kFormatTivra || code == kFormatJacicHarbour;
 }
 
-std::string ImportedDate(const std::string& eraYear, const std::string& month, const std::string& day) {
+namespace {
+
+std::string ImportedDate(const std::string& era, const std::string& eraYear, const std::string& month,
+                         const std::string& day) {
   // A file that gives no date shows none ("0000-00" would be saved as one).
   if (TrimBlanks(eraYear).empty() && TrimBlanks(month).empty() && TrimBlanks(day).empty()) return std::string();
   char buf[64];
   std::string date;
-  const int year = EraYearToAD(eraYear);
+  const LogTitleDate read = ReadLogTitleDate(era, eraYear, month, day);
+  const int year = HasDate(read.read) ? read.year : -1;
   if (year < 0) {
     date = "0000-";
   } else {
@@ -55,6 +60,16 @@ std::string ImportedDate(const std::string& eraYear, const std::string& month, c
   }
   std::snprintf(buf, sizeof buf, "%02d", std::max(ReadDatePartText(day), 0));
   return date + buf;
+}
+
+}  // namespace
+
+std::string ImportedDate(const std::string& eraYear, const std::string& month, const std::string& day) {
+  return ImportedDate(std::string(), eraYear, month, day);
+}
+
+std::string ImportedDate(const TextTable& z, int first) {
+  return ImportedDate(TitleEraCell(z, first), z[first], z[first + 1], z[first + 2]);
 }
 
 namespace {
@@ -92,7 +107,7 @@ void ShowImportedTitle(ui::Dialog& dlg, const RecordTables& t) {
   } fields[] = {{1000, 1},  {1003, 16}, {1057, 39}, {1073, 4},  {1004, 5},  {1026, 54},
                 {1028, 55}, {1030, 56}, {1056, 51}, {1023, 52}, {1027, 53}, {1051, 13}};
   for (const auto& f : fields) dlg.SetDlgItemText(f.id, t.Z[f.cell]);
-  dlg.SetDlgItemText(1008, ImportedDate(t.Z[kTitleStartDate], t.Z[kTitleStartDate + 1], t.Z[kTitleStartDate + 2]));
+  dlg.SetDlgItemText(1008, ImportedDate(t.Z, kTitleStartDate));
 }
 
 void ShowPickedSample(ui::Dialog& dlg, const ui::ListBoxCtl& list, const SampleFieldIds& ids) {

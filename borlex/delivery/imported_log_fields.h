@@ -27,6 +27,9 @@ bool ReadChosenLog(const std::string& path, OutsideText& source, int& code);
 // is not a year), the month only when it is a number of 1 or more, the day;
 // "" when the three cells hold nothing.
 std::string ImportedDate(const std::string& eraYear, const std::string& month, const std::string& day);
+// The same of a log title's survey date (first: kTitleStartDate or
+// kTitleEndDate), its year read in the era the title states.
+std::string ImportedDate(const TextTable& z, int first);
 
 // "%5.2f,%5.2f,%s,%s" of top depth, bottom depth, sample number and
 // sampling kind of the sample rows 1..200 whose top depth is numeric; with

@@ -59,6 +59,7 @@ void ImportPostProcess(int formatCode) {
   PostProcessSteps steps;
   steps.alternationNames = ComposeAlternationNamesKeepingTails;
   ExchangeTables& t = BoringTables();
+  TakeLogTitle(formatCode, t);
   // A soil log's hole rows become its drilling days: each is written with its
   // depth whatever its date holds (the rows it takes over were days too).
   int holeRows = 0;

@@ -12,6 +12,7 @@
 #include "common/date_text.h"
 #include "common/element_reader.h"
 #include "common/line_breaks.h"
+#include "common/log_title.h"
 #include "common/number_text.h"
 #include "common/strings.h"
 #include "borlex/import/legacy_codes.h"
@@ -82,13 +83,14 @@ std::vector<std::string> CsvFields(const std::string& text, int limit) {
 
 // ---- Section 1 -------------------------------------------------------------
 
-// "yyyy-mm-dd" of the title's year (below 0: none) and its month and day
-// cells, read by the number rule: a month not given is left out ("2002-00"
-// where neither is), a day not given gives "00". A date without its year,
-// or with a day but no month (written "yyyy-dd" it would name another day),
-// is none (its reader names it): empty.
-std::string TitleDate(int year, const std::string& monthCell, const std::string& dayCell) {
-  const int month = ReadDatePartText(monthCell), day = ReadDatePartText(dayCell);
+// "yyyy-mm-dd" of a survey date of the title, as the title reader reads its
+// era, year, month and day: a month not given is left out ("2002-00" where
+// neither is), a day not given gives "00". A date without its year, or with
+// a day but no month (written "yyyy-dd" it would name another day), is none
+// (its reader names it): empty.
+std::string TitleDate(const TextTable& z, int first) {
+  const LogTitleDate d = ReadLogTitleDate(z, first);
+  const int year = HasDate(d.read) ? d.year : -1, month = d.month, day = d.day;
   if (year < 0 || (month < 0 && day > 0)) return std::string();
   std::string s = plat::Format("%04d-", year);
   if (month >= 0) s += plat::Format("%02d-", month);
@@ -127,12 +129,14 @@ void WriteTitle(WorkFile& out, const ImportSource& source) {
   v[28] = TrimmedRight(ByteRange(codes, 4, 6));
   v[29] = TrimmedRight(ByteRange(codes, 6, 8));
   v[30] = z[kTitleClientName];
-  v[32] = TitleDate(EraYearToAD(z[kTitleStartDate]), z[kTitleStartDate + 1], z[kTitleStartDate + 2]);
-  v[33] = TitleDate(EraYearToAD(z[kTitleEndDate]), z[kTitleEndDate + 1], z[kTitleEndDate + 2]);
+  v[32] = TitleDate(z, kTitleStartDate);
+  v[33] = TitleDate(z, kTitleEndDate);
   const int company[] = {39, 40, 16, 76, 17, 77, 18, 78, 19, 79, 104, 105};
   for (int i = 0; i < 12; ++i) v[34 + i] = z[company[i]];
-  if (Numeric(z[kTitleCollarElevation])) v[46] = Depth(z[kTitleCollarElevation]);
-  v[47] = DepthOrNone(z[kTitleDrilledLength]);
+  // Numbers by the title reader: a unit, a prefix or full-width digits read,
+  // a text that is no number never written into these numeric elements.
+  v[46] = TitleNumberText(ReadTitleElevation(z[kTitleCollarElevation]), "%.2f");
+  v[47] = TitleNumberText(ReadTitleDepth(z[kTitleDrilledLength]), "%.2f");
   v[48] = ConvertBoringKind(t.X(0, 1));
   v[49] = DepthOrNone(z[kTitleHoleAngle]);
   const double angle = ReadCellNumber(z[kTitleHoleAngle]);

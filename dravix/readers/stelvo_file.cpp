@@ -7,6 +7,7 @@
 #include "common/date_text.h"
 #include "common/import_post.h"
 #include "common/log_account.h"
+#include "common/log_title.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
 #include "common/strings.h"
@@ -80,27 +81,21 @@ bool NoDateGiven(const std::string& cell) {
   return cell.empty() || cell == "-1/-1";
 }
 
-// The survey's start or end date from its year, month and day cells: the
-// era by the calendar and the year in it; eraName "@" when the year is none.
+// The survey's start or end date as the title reader reads it: the era the
+// date lies in by the calendar and the year in it; eraName "@" when the year
+// is none, a month or day not given -1.
 struct TitleDate {
   std::string eraName = "@";
   int year = -1, month = -1, day = -1;
 };
 TitleDate ReadTitleDate(const LogTables& t, int firstCell) {
+  const borlex::LogTitleDate read = borlex::ReadLogTitleDate(t.Z, firstCell);
   TitleDate out;
-  out.month = WholeNumber(t.Z[firstCell + 1]);
-  out.day = WholeNumber(t.Z[firstCell + 2]);
-  std::string given;
-  borlex::DateValue d;
-  d.year = borlex::TitleYear(t.Z[kTitleDateLead], t.Z[firstCell], &given);
-  if (d.year <= 0) return out;
-  d.hasYear = true;
-  d.month = out.month >= 1 && out.month <= 12 ? out.month : 0;
-  d.day = d.month && out.day >= 1 && out.day <= 31 ? out.day : 0;
-  const borlex::EraYear era = borlex::EraOfDate(d, given);
-  if (!era.name) return out;
-  out.eraName = era.name;
-  out.year = era.year;
+  out.month = read.month >= 0 ? read.month : -1;
+  out.day = read.day >= 0 ? read.day : -1;
+  if (!borlex::HasDate(read.read) || !read.era.name) return out;
+  out.eraName = read.era.name;
+  out.year = read.era.year;
   return out;
 }
 
@@ -159,8 +154,10 @@ void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
   Line(out, StelvoText(z[kTitleCompanyPhone]));
   Line(out, StelvoText(z[kTitleChiefEngineer]) + " " + StelvoText(z[17]) + " " + StelvoText(z[18]) + " " +
                 StelvoText(z[19]));
+  const borlex::TitleNumber elevation = borlex::ReadTitleElevation(z[kTitleCollarElevation]);
   Line(out,
-       plat::Format("%s%1.2f %d %d %d", z[kTitleElevationCaption].c_str(), StelvoReal(z[kTitleCollarElevation]),
+       plat::Format("%s%1.2f %d %d %d", z[kTitleElevationCaption].c_str(),
+                    borlex::HasNumber(elevation.read) ? elevation.value : 9999.0,
                     StelvoInt(z[kTitleHoleAngle]), StelvoInt(z[kTitleHoleAzimuth]), StelvoInt(z[kTitleGroundSlope])));
   for (int cell = 20; cell <= 23; ++cell) Line(out, StelvoText(z[cell]));
   if (double level = 0; borlex::HasNumber(borlex::ReadNumberText(t.W(1, kWaterLevelColumn), &level))) {
@@ -379,7 +376,11 @@ void NameValuesNotWritten(const LogTables& t) {
                        {kTitleCollarElevation, "孔口標高", false}, {kTitleHoleAngle, "角度", true},
                        {kTitleHoleAzimuth, "方位", true},       {kTitleGroundSlope, "地盤勾配", true}};
   for (const auto& n : kTitleNumbers) {
-    number('Z', n.field, t.Z[n.cell], "");
+    // The elevation as the title reader reads it ("T.P.6.63", "6.63m").
+    if (n.cell != kTitleCollarElevation)
+      number('Z', n.field, t.Z[n.cell], "");
+    else if (borlex::ReadTitleElevation(t.Z[n.cell]).read == borlex::NumberRead::NotNumber)
+      account.Add(kAccountBorNumberLeftOut, ItemOf('Z', n.field, borlex::TrimBlanks(t.Z[n.cell]), ""));
     if (double v = 0; n.whole && borlex::HasNumber(borlex::ReadNumberText(t.Z[n.cell], &v)) && v != std::trunc(v))
       account.Add(kAccountBorFractionCut, ItemOf('Z', n.field, borlex::TrimBlanks(t.Z[n.cell]), ""));
   }
@@ -408,7 +409,8 @@ void NameValuesNotWritten(const LogTables& t) {
         account.Add(kAccountBorNumberLeftOut, ItemOf('J', "第2項目", part, t.J(r, kDrillingDepthColumn)));
     }
   for (int first : {kTitleStartDate, kTitleEndDate}) {
-    const std::string typed = t.Z[kTitleDateLead] + t.Z[first] + "/" + t.Z[first + 1] + "/" + t.Z[first + 2];
+    const std::string typed =
+        borlex::TitleEraCell(t.Z, first) + t.Z[first] + "/" + t.Z[first + 1] + "/" + t.Z[first + 2];
     if (t.Z[first].empty() && t.Z[first + 1].empty() && t.Z[first + 2].empty()) continue;
     const TitleDate d = ReadTitleDate(t, first);
     if (d.year < 0 || (!t.Z[first + 1].empty() && d.month < 0) || (!t.Z[first + 2].empty() && d.day < 0))

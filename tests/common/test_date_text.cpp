@@ -202,25 +202,4 @@ TEST(EraOfDate, ErasChangeOnTheirFirstDay) {
   EXPECT_EQ(EraOfDate(early).name, nullptr);
 }
 
-// A title's year cell: by the era given apart, else as the logs write an
-// era year (never after this year: 28 is 平成28); never from its first digits.
-TEST(TitleYear, ByTheEraGivenOrTheLogsEraYears) {
-  const struct {
-    const char* era;
-    const char* year;
-    int western;
-    const char* given;
-  } cases[] = {
-      {"", "8", 2026, "令和"},    {"", "28", 2016, "平成"},   {"", "31", 2019, "平成"},   {"", "50", 1975, "昭和"},
-      {"", "2008", 2008, ""},     {"平成", "20", 2008, "平成"}, {"H", "8", 1996, "平成"},   {"令和", "8", 2026, "令和"},
-      {"Ｓ", "５０", 1975, "昭和"}, {"西暦", "2008", 2008, ""}, {"", "８", 2026, "令和"},   {"", "8x", 0, ""},
-      {"", "", 0, ""},            {"", "0", 0, ""},           {"", "8.5", 0, ""},         {"平成", "元", 0, ""},
-  };
-  for (const auto& c : cases) {
-    std::string given = "?";
-    EXPECT_EQ(TitleYear(c.era, c.year, &given), c.western) << c.era << c.year;
-    EXPECT_EQ(given, c.given) << c.era << c.year;
-  }
-}
-
 }  // namespace

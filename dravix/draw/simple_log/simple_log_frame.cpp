@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/log_title.h"
 #include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/graph_area.h"
@@ -34,6 +35,14 @@ double Real(int line) { return Settings().reals[static_cast<std::size_t>(line)];
 int Int(int line) { return Settings().ints[static_cast<std::size_t>(line)]; }
 const std::string& Item(const LogTables& t, int row, int col) { return t.ActiveItemTable(row, col); }
 double ItemNumber(const LogTables& t, int row, int col) { return borlex::ReadCellNumber(Item(t, row, col)); }
+
+// Whether a text ends with the unit metre, "m" or "ｍ" (a whole character:
+// never the trail byte of another).
+bool EndsWithMetre(const std::string& text) {
+  if (text.empty()) return false;
+  const std::string_view last = std::string_view(text).substr(plat::CharBoundaryAtOrBefore(text, text.size() - 1));
+  return last == "m" || last == "ｍ";
+}
 
 EntityHandle Text(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& layer, EntityHandle h,
                   double x, double y, double height, const std::string& text, double rotation, double width, int alignH,
@@ -192,14 +201,16 @@ EntityHandle DrawHeader(plat::fs::FileWriter& out, const LogTables& t, EntityHan
   };
   const borlex::TextTable& sh = t.SectionHeader;
   put(0, s.reals[15], 0.75, (s.ints[41] != 0 ? " No." : " ") + sh[kHeaderBoringName] + " ");
-  // An elevation that is no number is drawn as written.
-  double elevation = 0;
-  const std::string elevationText =
-      borlex::ReadNumberText(sh[kHeaderElevation], &elevation) == borlex::NumberRead::NotNumber
-          ? borlex::TrimBlanks(sh[kHeaderElevation])
-          : plat::Format("%5.2f", elevation);
+  // The elevation as the title reader reads it (full-width digits, "T.P."
+  // and a unit "m" read); one that is no number is drawn as written, its own
+  // unit never doubled ("約6.6m", not "約6.6mm").
+  const borlex::TitleNumber elevation = borlex::ReadTitleElevation(sh[kHeaderElevation]);
+  std::string elevationText = elevation.read == borlex::NumberRead::NotNumber
+                                  ? borlex::TrimBlanks(sh[kHeaderElevation])
+                                  : plat::Format("%5.2f", elevation.value);
+  if (elevation.read != borlex::NumberRead::NotNumber || !EndsWithMetre(elevationText)) elevationText += "m";
   put(p + 1.0, s.reals[14], 0.8,
-      plat::Format(" %s%s%sm ", sh[kHeaderElevationCaption].c_str(), s.texts[35].c_str(), elevationText.c_str()));
+      plat::Format(" %s%s%s ", sh[kHeaderElevationCaption].c_str(), s.texts[35].c_str(), elevationText.c_str()));
   put(2 * p + 1.0, s.reals[14], 0.8, plat::Format(" %s%s%5.2fm ", s.texts[37].c_str(), s.texts[36].c_str(), f.depth));
   const double longitudeAt = s.ints[48] == 0 ? 3 * p + 1.0 : 4 * p + 1.0;
   const double latitudeAt = s.ints[48] == 0 ? 4 * p + 1.0 : 3 * p + 1.0;

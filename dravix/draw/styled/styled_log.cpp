@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/log_title.h"
 #include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/geology_column.h"
@@ -170,9 +171,9 @@ StyledLogLayout ComputeStyledLogLayout(const LogTables& t) {
   l.v4 = 275.0 - Real(t.Z[88]);
   // An elevation or angle the number rule does not read ("12x") is none: the
   // title block writes its text as typed, and no level is computed from it.
-  double elevation = 0.0, angle = 0.0;
-  l.elevation = borlex::HasNumber(borlex::ReadNumberText(t.Z[kTitleCollarElevation], &elevation)) ? elevation
-                                                                                                   : kNoLevel;
+  double angle = 0.0;
+  const borlex::TitleNumber collar = borlex::ReadTitleElevation(t.Z[kTitleCollarElevation]);
+  l.elevation = borlex::HasNumber(collar.read) ? collar.value : kNoLevel;
   if (!borlex::HasNumber(borlex::ReadNumberText(t.Z[kTitleHoleAngle], &angle))) angle = 0.0;
   l.angle = angle > 0.1 && angle <= 180.0 ? angle : 0.0;
   return l;
@@ -197,7 +198,7 @@ double DrawingDepthOf(const LogTables& t, double noteHeight) {
   const int notesRow = FindStyleItem(t, 1024);
   const double notesWidth = notesRow >= 1 ? Real(t.StyleItemTable(notesRow, kStyleWidthColumn)) : 0.0;
   return StyledDrawingDepth(FindNoteTextEndDepth(t, noteHeight, notesWidth), Real(t.SectionHeader[kHeaderDepth]),
-                            Real(t.Z[kTitleDrilledLength]));
+                            borlex::ReadTitleDepth(t.Z[kTitleDrilledLength]).value);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/log_title.h"
 #include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/styled/dials.h"
@@ -29,12 +30,12 @@ std::string DatePart(const std::string& value, const char* unit) {
   return plat::CutAtCharBoundary(value, 2) + unit;
 }
 
-// A length or level in "%6.2f m" when the number rule reads it; any other
-// text that starts like a number as typed, since it is no value to format.
-std::string Metres(const std::string& value) {
-  double v = 0;
-  if (borlex::HasNumber(borlex::ReadNumberText(value, &v))) return plat::Format("%6.2f m", v);
-  return borlex::TrimBlanks(value);
+// A length or level as the title reader reads it, in "%6.2f m" (full-width
+// digits, a unit or a prefix read); any other text that starts like a number
+// as typed, since it is no value to format; nothing for the rest.
+std::string Metres(const std::string& cell, const borlex::TitleNumber& read) {
+  if (borlex::HasNumber(read.read)) return plat::Format("%6.2f m", read.value);
+  return Numeric(cell) ? borlex::TrimBlanks(cell) : std::string();
 }
 
 // The first count characters of text from character first (0-based).
@@ -210,8 +211,10 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, const LogTables& table
   for (int i = 0; i < 4; ++i) k.Value(q[i] + 17.2, q[i + 1], y[5] + 1, z[76 + i]);
   k.Label(6.2, 29.8, y[6] + 1, "孔口標高");
   k.Value(32.2, 48, (y[6] + y[5]) / 2, z[kTitleElevationCaption], 2.4);
-  if (Numeric(z[kTitleCollarElevation]))
-    k.Value(32.2, 0, y[6] + 0.5, Metres(z[kTitleCollarElevation]), 2.4, 48);
+  if (const std::string elevation =
+          Metres(z[kTitleCollarElevation], borlex::ReadTitleElevation(z[kTitleCollarElevation]));
+      !elevation.empty())
+    k.Value(32.2, 0, y[6] + 0.5, elevation, 2.4, 48);
   const struct {
     double x1, x2, top;
     const char* text;
@@ -224,8 +227,9 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, const LogTables& table
   k.Label(6.2, 29.8, y[7] + 1, "総削孔長");
   k.Label(134.2, 147.8, y[7] + 1, "エンジン");
   k.Label(205.2, 217.8, y[7] + 1, "ポンプ");
-  if (Numeric(z[kTitleDrilledLength]))
-    k.Value(31, 48, y[7] + 1, Metres(z[kTitleDrilledLength]), 2.4);
+  if (const std::string depth = Metres(z[kTitleDrilledLength], borlex::ReadTitleDepth(z[kTitleDrilledLength]));
+      !depth.empty())
+    k.Value(31, 48, y[7] + 1, depth, 2.4);
   k.Value(150.2, 204, y[7] + 1, z[kTitleEngine]);
   k.Value(220.2, 275, y[7] + 1, z[kTitlePump]);
 

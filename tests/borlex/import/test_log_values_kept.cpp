@@ -280,3 +280,65 @@ TEST_F(LogValuesKeptTest, TheSurveyDatesMonthAndDayAreReadByTheNumberRule) {
   EXPECT_EQ(Records(wide, "調査期間"), "2008-04-06|2008-04-00\n");
   EXPECT_EQ(Said(kAccountNotDate), "");
 }
+
+// A log's title in the forms people give it, followed to the exchange file:
+// the survey year in the era the title states (the era-year table only where
+// it states none), the elevation and the drilled length by the number rule
+// with their unit or prefix read; what is no number never written into these
+// numeric elements. Each reading of another form named with its line.
+TEST_F(LogValuesKeptTest, TheTitlesEraElevationAndDepthAreReadAsTheTitleStatesThem) {
+  const struct {
+    const char* era;        // line 36 (the start's) and 37 (the end's)
+    const char* year;       // line 8, the end's on line 11
+    const char* elevation;  // line 15
+    const char* depth;      // line 39
+    const char* period;     // 調査期間: start | end
+    const char* collar;     // 孔口標高
+    const char* drilled;    // 総削孔長
+    const char* dateRead;   // said under kAccountDateRead
+    const char* unitRead;   // under kAccountUnitRead
+    const char* fullWidth;  // under kAccountFullWidthNumber
+    const char* notNumber;  // under kAccountNotNumber
+  } cases[] = {
+      {"平成", "5", "6.63", "5.45", "1993-04-01|1993-06-30", "6.63", "5.45", "", "", "", ""},
+      {"昭和", "5", "6.63", "5.45", "1930-04-01|1930-06-30", "6.63", "5.45", "", "", "", ""},
+      {"H", "5", "6.63", "5.45", "1993-04-01|1993-06-30", "6.63", "5.45", "", "", "", ""},
+      // 令和元年4月1日 is no day of 令和 (it began on 1 May): read as stated, named.
+      {"令和", "元", "6.63", "5.45", "2019-04-01|2019-06-30", "6.63", "5.45",
+       "標題 調査期間 年 (令和元 → 2019年) 8\n", "", "", ""},
+      {"平成", "33", "６．６３", "GL-5.45", "2021-04-01|2021-06-30", "6.63", "5.45",
+       "標題 調査期間 年 (平成33 → 2021年) 8\n標題 調査期間 年 (平成33 → 2021年) 11\n",
+       "標題 総削孔長 (GL-5.45 → 5.45) 39\n", "標題 孔口標高 (６．６３ → 6.63) 15\n", ""},
+      {"", "5", "6.63m", "5.45m", "2023-04-01|2023-06-30", "6.63", "5.45", "",
+       "標題 孔口標高 (6.63m → 6.63) 15\n標題 総削孔長 (5.45m → 5.45) 39\n", "", ""},
+      {"平成", "5", "T.P.6.63", "５．４５", "1993-04-01|1993-06-30", "6.63", "5.45", "",
+       "標題 孔口標高 (T.P.6.63 → 6.63) 15\n", "標題 総削孔長 (５．４５ → 5.45) 39\n", ""},
+      {"平成", "5", "6,63", "5,45", "1993-04-01|1993-06-30", "", "", "", "", "",
+       "標題 孔口標高 6,63 15\n標題 総削孔長 5,45 39\n"},
+  };
+  auto leaf = [](const std::string& xml, const std::string& tag) {
+    const std::string open = "<" + tag + ">", close = "</" + tag + ">";
+    const std::size_t at = xml.find(open);
+    if (at == std::string::npos) return std::string("(none)");
+    const std::size_t from = at + open.size();
+    return xml.substr(from, xml.find(close, from) - from);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(std::string(c.era) + c.year + " " + c.elevation + " " + c.depth));
+    std::string log = "$$_JAPAW100\r\n$$Z\r\n題1\r\n題2\r\n題3\r\n題4\r\nNo.1\r\n";  // lines 1-7
+    log += std::string(c.year) + "\r\n4\r\n1\r\n" + c.year + "\r\n6\r\n30\r\n";      // lines 8-13
+    log += std::string("孔口標高\r\n") + c.elevation + "\r\n";                        // lines 14-15
+    for (int line = 16; line <= 35; ++line) log += "\r\n";
+    log += std::string(c.era) + "\r\n" + c.era + "\r\n\r\n" + c.depth + "\r\n";      // lines 36-39
+    log += "$$A\r\n5.00,砂\r\n";
+    const std::string xml = OpenAndSave(log, "zqw");
+    EXPECT_EQ(Records(xml, "調査期間"), std::string(c.period) + "\n");
+    EXPECT_EQ(leaf(xml, "孔口標高"), c.collar);
+    EXPECT_EQ(leaf(xml, "総削孔長"), c.drilled);
+    EXPECT_EQ(Said(kAccountDateRead), c.dateRead);
+    EXPECT_EQ(Said(kAccountUnitRead), c.unitRead);
+    EXPECT_EQ(Said(kAccountFullWidthNumber), c.fullWidth);
+    EXPECT_EQ(Said(kAccountNotNumber), c.notNumber);
+    EXPECT_EQ(Said(kAccountNotDate), "");
+  }
+}

@@ -352,7 +352,7 @@ TEST_F(StelvoTest, NumbersTheFileCannotHoldAreNamed) {
   dravix::NameValuesNotWritten(t);
   EXPECT_TRUE(borlex::CurrentOpenAccount().Entries().empty());
 
-  t.Z[13] = "12.5m";
+  t.Z[13] = "12,5";
   t.Z[24] = "約30";
   t.Z[53] = "12\"";
   t.E(1, 2) = "1.80付近";
@@ -373,7 +373,7 @@ TEST_F(StelvoTest, NumbersTheFileCannotHoldAreNamed) {
     EXPECT_EQ(e.heading, dravix::kAccountBorNumberLeftOut) << e.item;
     items.push_back(e.item);
   }
-  const std::vector<std::string> expected{"標題 緯度(秒) 12\"", "標題 孔口標高 12.5m", "標題 角度 約30",
+  const std::vector<std::string> expected{"標題 緯度(秒) 12\"", "標題 孔口標高 12,5", "標題 角度 約30",
                                           "孔内水位 水位 1.2x", "試料採取 1.00m 下端深度 1.80付近"};
   EXPECT_EQ(items, expected);
 
@@ -662,6 +662,59 @@ TEST_F(StelvoTest, DatesByTheCalendarAndTheDateRule) {
     borlex::CurrentOpenAccount().Clear();
     dravix::NameValuesNotWritten(t);
     EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(dravix::kAccountBorNumberLeftOut), c.named);
+  }
+}
+
+// The title as the title reader reads it: the era the log states (an era
+// year past its era's end as the calendar has it, 元 and 0 the era's first
+// year) and the elevation in the forms people type; what is no number is
+// written as none and named.
+TEST_F(StelvoTest, TheTitlesEraAndElevationAsTheTitleReaderReadsThem) {
+  const struct {
+    const char* era;
+    const char* year;
+    const char* month;
+    const char* day;
+    const char* line;
+  } dates[] = {
+      {"平成", "5", "4", "1", "平成 5 4 1 -1 -1 -1"},   {"昭和", "5", "4", "1", "昭和 5 4 1 -1 -1 -1"},
+      {"H", "5", "4", "1", "平成 5 4 1 -1 -1 -1"},      {"平成", "33", "4", "1", "令和 3 4 1 -1 -1 -1"},
+      {"令和", "元", "5", "1", "令和 1 5 1 -1 -1 -1"},  {"平成", "元", "1", "8", "平成 1 1 8 -1 -1 -1"},
+      {"平成", "0", "4", "1", "平成 1 4 1 -1 -1 -1"},   {"", "5", "4", "1", "令和 5 4 1 -1 -1 -1"},
+      {"令和", "H5", "4", "1", "平成 5 4 1 -1 -1 -1"},
+  };
+  for (const auto& c : dates) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(std::string(c.era) + c.year + "/" + c.month + "/" + c.day));
+    LogTables& t = Tables();
+    dravix::ClearBoringTables(t);
+    t.Z[34] = c.era;
+    t.Z[6] = c.year, t.Z[7] = c.month, t.Z[8] = c.day;
+    const std::string file = dravix::ComposeStelvoFile(t);
+    EXPECT_NE(file.find("\r\n" + std::string(c.line) + "\r\n"), std::string::npos) << plat::Cp932ToUtf8(file);
+    borlex::CurrentOpenAccount().Clear();
+    dravix::NameValuesNotWritten(t);
+    EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(dravix::kAccountBorDateLeftOut), 0);
+  }
+  const struct {
+    const char* cell;
+    const char* line;
+    bool named;
+  } elevations[] = {
+      {"6.63", "孔口標高6.63 -1 -1 -1", false},     {"６．６３", "孔口標高6.63 -1 -1 -1", false},
+      {"6.63m", "孔口標高6.63 -1 -1 -1", false},    {"T.P.6.63", "孔口標高6.63 -1 -1 -1", false},
+      {"T.P.-1.2m", "孔口標高-1.20 -1 -1 -1", false}, {"6,63", "孔口標高9999.00 -1 -1 -1", true},
+      {"6.63mm", "孔口標高9999.00 -1 -1 -1", true},
+  };
+  for (const auto& c : elevations) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(c.cell));
+    LogTables& t = Tables();
+    dravix::ClearBoringTables(t);
+    t.Z[12] = "孔口標高";
+    t.Z[13] = c.cell;
+    EXPECT_NE(dravix::ComposeStelvoFile(t).find("\r\n" + std::string(c.line) + "\r\n"), std::string::npos);
+    borlex::CurrentOpenAccount().Clear();
+    dravix::NameValuesNotWritten(t);
+    EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(dravix::kAccountBorNumberLeftOut), c.named ? 1 : 0);
   }
 }
 

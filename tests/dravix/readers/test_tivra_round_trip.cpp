@@ -14,6 +14,9 @@
 #include "common/open_account.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/program_state.h"
+#include "common/log_title.h"
+#include "common/table_cells.h"
+#include "dravix/readers/stelvo_file.h"
 #include "dravix/readers/tivra_file.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -476,4 +479,52 @@ TEST_F(TivraRoundTripTest, ANoteLineStartingWithTheSignatureIsANote) {
   EXPECT_EQ(depths, (std::vector<std::string>{"1.50", "3.20", "5.00", "6.00", "7.80"}));
   EXPECT_NE(saved.first.find("TPJ2 孔の近くで湧水"), std::string::npos);
   EXPECT_EQ(FirstDifference(saved.second, saved.first), "");
+}
+
+// A JACIC log's title in the forms people give it, saved as a data file: its
+// title lines go as typed (the era lines too), so that a reader of the data
+// file reads the year the log states, the year the .bor of the same tables
+// writes in its era.
+TEST_F(TivraRoundTripTest, TheTitlesEraAndNumbersComeBackAsTyped) {
+  const struct {
+    const char* era;
+    const char* year;
+    const char* elevation;
+    const char* depth;
+    int western;
+    const char* borDate;  // the .bor's date line
+    const char* borElevation;
+  } cases[] = {
+      {"平成", "5", "６．６３", "GL-5.45", 1993, "平成 5 4 1 5 6 30", "孔口標高6.63 -1 -1 -1"},
+      {"昭和", "5", "6.63m", "5.45m", 1930, "昭和 5 4 1 5 6 30", "孔口標高6.63 -1 -1 -1"},
+      {"平成", "33", "T.P.6.63", "５．４５", 2021, "令和 3 4 1 3 6 30", "孔口標高6.63 -1 -1 -1"},
+      {"令和", "元", "6,63", "5,45", 2019, "平成 31 4 1 1 6 30", "孔口標高9999.00 -1 -1 -1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(std::string(c.era) + c.year));
+    std::string log = "$$_PGPAWLG5\r\n$$Z\r\n題1\r\n題2\r\n題3\r\n題4\r\nNo.1\r\n";
+    log += std::string(c.year) + "\r\n4\r\n1\r\n" + c.year + "\r\n6\r\n30\r\n孔口標高\r\n" + c.elevation + "\r\n";
+    for (int line = 16; line <= 35; ++line) log += "\r\n";
+    log += std::string(c.era) + "\r\n" + c.era + "\r\n\r\n" + c.depth + "\r\n";
+    log += "$$A\r\n5.00,花崗岩,,,,,,,,,\r\n";
+    const Saved saved = SaveTwice("title.gdw", log, 0);
+    const std::vector<std::string> title = SectionLines(saved.first, "$$Z_");
+    ASSERT_GE(title.size(), 37u);
+    EXPECT_EQ(title[5], c.year);
+    EXPECT_EQ(title[12], c.elevation);
+    EXPECT_EQ(title[33], c.era);
+    EXPECT_EQ(title[34], c.era);
+    EXPECT_EQ(title[36], c.depth);
+    EXPECT_EQ(FirstDifference(saved.second, saved.first), "");
+    // The data file's title read back: the year the log states, and the
+    // .bor's date and elevation of it.
+    LogTables& t = Tables();
+    ClearBoringTables(t);
+    for (std::size_t i = 0; i < title.size() && i < static_cast<std::size_t>(borlex::kTitleRows); ++i)
+      t.Z[static_cast<int>(i) + 1] = title[i];
+    EXPECT_EQ(borlex::ReadLogTitleDate(t.Z, borlex::kTitleStartDate).year, c.western);
+    const std::string bor = ComposeStelvoFile(t);
+    EXPECT_NE(bor.find("\r\n" + std::string(c.borDate) + "\r\n"), std::string::npos) << plat::Cp932ToUtf8(bor);
+    EXPECT_NE(bor.find("\r\n" + std::string(c.borElevation) + "\r\n"), std::string::npos);
+  }
 }

@@ -187,12 +187,24 @@ TEST_F(SimpleLogTest, HeaderValuesThatAreNoNumberStandAsWritten) {
       {"", "", " 標高： 0.00m ", nullptr},
       {"35.5付近", "約30", " 標高：35.5付近m ", " 角度：約30ﾟ "},
       {"1O", "3O", " 標高：1Om ", " 角度：3Oﾟ "},
+      // The elevation as the title reader reads it: its unit never doubled.
+      {"6.63m", "", " 標高： 6.63m ", nullptr},
+      {"６．６３ｍ", "", " 標高： 6.63m ", nullptr},
+      {"T.P.6.63", "", " 標高： 6.63m ", nullptr},
+      {"約6.6m", "", " 標高：約6.6m ", nullptr},
+      {"約6.6ｍ", "", " 標高：約6.6ｍ ", nullptr},
+      {"6,63", "", " 標高：6,63m ", nullptr},
   };
   for (const auto& c : cases) {
     Tables().SectionHeader[7] = c.elevation;
     Tables().Z[24] = c.angle;
     const auto all = Simple();
     EXPECT_NE(FindDrawnText(all, c.elevationRow), nullptr) << c.elevation;
+    // Never the text with the unit after it once more ("6.63mm").
+    if (const std::string doubled = plat::Format(" 標高：%sm ", c.elevation); doubled != c.elevationRow) {
+      EXPECT_EQ(FindDrawnText(all, doubled), nullptr) << c.elevation;
+    }
+
     if (c.angleRow)
       EXPECT_NE(FindDrawnText(all, c.angleRow), nullptr) << c.angle;
     else

@@ -217,20 +217,35 @@ TEST_F(ColumnDrawerTest, TitleBlockOfAFilledTableByteForByte) {
   EXPECT_EQ(bytes, expected);
 }
 
-// The collar elevation and the drilled length: "%6.2f m" of a value the number
-// rule reads, any other text that starts like a number as typed, never its
-// first digits.
+// The collar elevation and the drilled length as the title reader reads them:
+// "%6.2f m" of a value in full-width digits or with its unit, the elevation's
+// datum (T.P.) or a depth below the ground (GL-) read; any other text that
+// starts like a number as typed, never its first digits; the rest not drawn.
 TEST_F(TitleBlockTest, LengthsThatAreNoNumberStandAsTyped) {
   TextTable& z = Tables().Z;
   const struct {
     const char* typed;
-    const char* drawn;
-  } cases[] = {{"12.5", " 12.50 m"}, {"12.5m", "12.5m"}, {"1O", "1O"}, {" -3x ", "-3x"}};
+    const char* elevation;  // "" when not drawn
+    const char* depth;
+  } cases[] = {
+      {"12.5", " 12.50 m", " 12.50 m"},   {"12.5m", " 12.50 m", " 12.50 m"}, {"１２．５", " 12.50 m", " 12.50 m"},
+      {"１２．５ｍ", " 12.50 m", " 12.50 m"}, {"T.P.12.5", " 12.50 m", ""},     {"GL-12.5", "", " 12.50 m"},
+      {"1O", "1O", "1O"},                 {" -3x ", "-3x", "-3x"},           {"12,5", "12,5", "12,5"},
+  };
   for (const auto& c : cases) {
     z[13] = c.typed, z[37] = c.typed;
     const auto all = Block();
-    int found = 0;
-    for (const auto& e : all) found += e.type == "TEXT" && e.text == c.drawn;
-    EXPECT_EQ(found, 2) << c.typed;
+    auto count = [&](const std::string& text) {
+      int found = 0;
+      for (const auto& e : all) found += e.type == "TEXT" && e.text == text;
+      return found;
+    };
+    const std::string elevation = c.elevation, depth = c.depth;
+    if (elevation == depth) {
+      EXPECT_EQ(count(elevation), 2) << c.typed;
+    } else {
+      EXPECT_EQ(count(elevation.empty() ? depth : elevation), 1) << c.typed;
+      EXPECT_EQ(count(c.typed), 0) << c.typed;
+    }
   }
 }
