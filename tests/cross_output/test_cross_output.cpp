@@ -1,0 +1,395 @@
+// One log, one reading in every output. Each log fixture is opened in
+// Borlex (imported through the hub and saved as the exchange file) and in
+// Dravix (saved as .zqw, as .bor, as a simplified log and as a styled log);
+// every output is read back by this test's own readers and the facts of one
+// log are set side by side: the title's year, elevation, depth and
+// coordinates, each layer's name and colour, each test's counts, the
+// classes, the water readings and the samples. Then the round trip
+// log -> .bor -> Dravix -> .zqw -> Borlex, which keeps every value or names
+// it in the messages of its opens.
+//
+// Differences are gathered by log, fact and the way the outputs differ, one
+// line each; the lines known today are listed with the fault they show. The
+// check fails on a line not listed, and on a listed line that no longer
+// happens (then the row is to be removed).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "borlex/bed_save.h"
+#include "borlex/exchange_hub.h"
+#include "borlex/program_state.h"
+#include "borlex/settings/options.h"
+#include "borlex/strings.h"
+#include "common/log_readers.h"
+#include "common/open_account.h"
+#include "common/record_tables.h"
+#include "dravix/dialogs/main_dialog.h"
+#include "dravix/program_state.h"
+#include "dravix/strings.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+#include "platform/ui/cursor.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/input.h"
+#include "tests/common/test_folder.h"
+#include "tests/cross_output/output_readers.h"
+
+namespace {
+std::string HostFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+}  // namespace
+
+class CrossOutputTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kData = "C:\\PawlgGT\\Borlex2026\\";
+  void SetUp() override {
+    root = TestScratchFolder("cross");
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "PawlgGT" / "Borlex2026");
+    std::filesystem::create_directories(root / "in");
+    setenv("BORLEX_DRIVE_C", root.c_str(), 1);
+    for (const char* name : {"Scs.ndx", "Sys.ndx", "Sy1.ndx", "Sy2.ndx", "Sy3.ndx", "Sy4.ndx", "Sy5.ndx", "Ty2.ndx",
+                             "Syx.ndx", "GrndCode.ndx", "DdxfA.mst", "WdtvVKQ.mst", "Hdr.ndx", "Cls.ndx", "Tbl.ndx",
+                             "Blk.ndx", "Obj.ndx"})
+      ASSERT_TRUE(plat::fs::WriteWholeFile(kData + std::string(name),
+                                           HostFile(std::string(TEST_SOURCE_DIR) + "/../data/" + name)));
+  }
+  void TearDown() override { ui::SetFrontEnd(nullptr); }
+
+  // Dravix's main dialog: opens C:\in\<source> for the kind of button and
+  // saves C:\in\<out>; the saved bytes and the open's whole message.
+  std::pair<std::string, std::string> Dravix(const std::string& source, int button, int logKind,
+                                             const std::string& out) {
+    dravix::ResetProgramState();
+    borlex::CurrentOpenAccount().Clear();
+    plat::fs::Remove("C:\\in\\" + out);
+    ui::SetFrontEnd(&fe);
+    ui::ResetCursor();
+    dravix::RegisterStrings();
+    fe.Reset();
+    std::string message;
+    fe.Queue([&] {
+      ui::ClickControl(button);
+      if (logKind >= 0) dravix::ProgramState().logKind = logKind;
+      fe.QueueFile("C:\\in\\" + source);
+      ui::ClickControl(dravix::kIdOpen);
+      message = borlex::CurrentOpenAccount().WholeMessage();
+      fe.QueueFile("C:\\in\\" + out);
+      ui::ClickControl(dravix::kIdSaveAs);
+      ui::ClickControl(ui::IDCANCEL);
+    });
+    dravix::CDravixDlg dlg;
+    dlg.DoModal();
+    std::string saved;
+    plat::fs::ReadWholeFile("C:\\in\\" + out, saved);
+    return {saved, message};
+  }
+  // Borlex's hub: 柱状図 開く of C:\in\<source>, then the exchange file saved.
+  std::pair<std::string, std::string> Borlex(const std::string& source) {
+    borlex::ResetProgramState();
+    borlex::BoringTables() = borlex::ExchangeTables();
+    borlex::ImportReaders() = borlex::ImportReaderStates();
+    borlex::DensityConsistencyKind() = 0;
+    borlex::CurrentOpenAccount().Clear();
+    ui::SetFrontEnd(&fe);
+    ui::ResetCursor();
+    ui::FileDialog::ForgetRunFolders();
+    borlex::RegisterStrings();
+    borlex::InitFoldersAndOptions();
+    fe.Reset();
+    borlex::CBoringExchangeDlg hub;
+    hub.Create();
+    fe.Reset();
+    fe.QueueFile("C:\\in\\" + source);
+    ui::ClickControl(1016);
+    const std::string message = borlex::CurrentOpenAccount().WholeMessage();
+    hub.EndDialog(ui::IDCANCEL);
+    ui::CloseEndedModeless();
+    plat::fs::Remove("C:\\in\\BED0001.XML");
+    borlex::WriteBoringExchangeFile("C:\\in\\BED0001.XML", 127);
+    std::string xml;
+    plat::fs::ReadWholeFile("C:\\in\\BED0001.XML", xml);
+    return {xml, message};
+  }
+
+  std::filesystem::path root;
+  ui::Headless fe;
+};
+
+
+namespace {
+
+using xout::Facts;
+
+// The outputs of one log and the fact families each gives.
+struct Output {
+  const char* name;
+  std::set<std::string> families;
+};
+const Output kOutputs[] = {
+    {"BED", {"year", "elevation", "depth", "latitude", "longitude", "layer", "colour", "spt", "class", "water", "sample"}},
+    {"zqw", {"year", "elevation", "depth", "latitude", "longitude", "layer", "colour", "spt", "water", "sample"}},
+    {"bor", {"year", "elevation", "latitude", "longitude", "layer", "colour", "spt", "class", "water", "sample"}},
+    {"simple", {"elevation", "depth"}},
+    {"styled", {"year", "elevation", "depth", "latitude", "longitude"}},
+};
+
+std::string Utf8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
+
+// The class words of every layer, as one sorted list: the exchange file
+// gives a class per change, the .bor a word or a range per layer.
+std::string ClassWords(const Facts& facts) {
+  std::set<std::string> words;
+  for (const auto& [key, value] : facts) {
+    if (xout::Family(key) != "class") continue;
+    std::string v = value;
+    for (const std::string sep : {"|", "～"})
+      for (std::size_t p = v.find(sep); p != std::string::npos; p = v.find(sep)) v.replace(p, sep.size(), "\n");
+    for (const std::string& w : xout::Split(v, '\n'))
+      if (!w.empty()) words.insert(w);
+  }
+  std::string out;
+  for (const std::string& w : words) out += (out.empty() ? "" : ",") + w;
+  return out;
+}
+
+// One line per (family, the way the outputs differ): how many keys differ
+// so, and the first of them with every output's value. Outputs without the
+// key show "-", an empty value "''".
+std::vector<std::string> Differences(const std::string& log, const std::vector<std::pair<std::string, Facts>>& outputs,
+                                     const std::map<std::string, std::set<std::string>>& families) {
+  std::set<std::string> keys;
+  for (const auto& [name, facts] : outputs)
+    for (const auto& [key, value] : facts) keys.insert(key);
+  struct Group {
+    int count = 0;
+    std::string first;
+  };
+  std::map<std::pair<std::string, std::string>, Group> groups;
+  for (const std::string& key : keys) {
+    const std::string family = xout::Family(key);
+    std::string reference, signature, shown;
+    bool haveReference = false, differ = false;
+    for (const auto& [name, facts] : outputs) {
+      if (!families.at(name).count(family)) continue;
+      const auto it = facts.find(key);
+      const std::string value = it == facts.end() ? "-" : it->second.empty() ? "''" : it->second;
+      shown += " " + name + "=" + value;
+      if (!haveReference) {
+        reference = value, haveReference = true;
+        signature += "=";
+        continue;
+      }
+      const char mark = value == reference ? '=' : value == "-" ? '-' : value == "''" ? '0' : '*';
+      signature += mark;
+      differ |= mark != '=';
+    }
+    if (!differ) continue;
+    Group& g = groups[{family, signature}];
+    if (g.count++ == 0) g.first = key + ":" + shown;
+  }
+  std::vector<std::string> lines;
+  for (const auto& [id, g] : groups)
+    lines.push_back(log + " " + id.first + " " + id.second + " x" + std::to_string(g.count) + " first " + g.first);
+  return lines;
+}
+
+// A log of the check: its file below tests/ (or a text written here), and
+// whether Borlex opens its kind.
+struct Log {
+  std::string name;
+  std::string bytes;
+  bool borlex;
+};
+
+std::string SourceFile(const std::string& path) {
+  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/" + path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string CrLf(std::initializer_list<std::string> lines) {
+  std::string s;
+  for (const auto& l : lines) s += l + "\r\n";
+  return s;
+}
+
+// An editor log's title: lines 1..45 with the given cells.
+std::string Title(const std::map<int, std::string>& cells) {
+  std::string s = "$$Z_\r\n";
+  for (int i = 1; i <= 45; ++i) s += (cells.count(i) ? cells.at(i) : std::string()) + "\r\n";
+  return s;
+}
+
+// Logs written here for values people type: a title with an era and an
+// elevation in full-width digits; a nameless layer above a named one, tests
+// that sank under the rod's weight or could not be driven, a sample without
+// its bottom and a water reading without a level, with the classes judged
+// from the tests.
+std::vector<Log> TypedLogs() {
+  return {
+      {"typed_title.zqw",
+       "$$_JAPAW100\r\n" +
+           Title({{1, "市道調査"}, {5, "B-1"}, {6, "5"}, {7, "4"}, {8, "1"}, {9, "5"}, {10, "4"}, {11, "3"},
+                  {12, "孔口標高"}, {13, "６．６３"}, {14, "35,29,36.2"}, {15, "135,52,31.3"}, {34, "平成"},
+                  {35, "平成"}, {45, "5.45"}}) +
+           CrLf({"$$A_", "2.00,粘土,,灰,,,,,,,", "5.45,砂,,暗灰,,,,,,,"}),
+       true},
+      {"typed_rows.zqw",
+       "$$_JAPAW100\r\n" + Title({{6, "2012"}, {7, "8"}, {8, "1"}, {13, "12.50"}, {45, "6.00"}}) +
+           CrLf({"$$X_", "1019,相対密度", "$$A_", "1.00,,,,,,,,,,", "3.00,砂,,灰,11.1,,,,,,", "6.00,粘土,,暗灰,21.2,,,,,,",
+                 "$$C_", "1.15,自沈,自沈,,,,", "2.15,15,5,5,5,,", "4.15,貫入不能,,,,,", "5.15,3,1,1,1,,", "$$E_",
+                 "1.50,,S-1,T,,", "4.00,4.80,S-2,T,,", "$$W_", "-1.20,12/08/02,孔内水位,2"}),
+       true},
+  };
+}
+
+std::vector<Log> FixtureLogs() {
+  std::vector<Log> logs;
+  const std::pair<const char*, bool> files[] = {
+      {"dravix/fixtures/real_soft.jdw", true},       {"dravix/fixtures/real_rock.gdw", true},
+      {"dravix/fixtures/real_slide.bdw", true},      {"dravix/fixtures/real_rock.zqw", true},
+      {"dravix/fixtures/real_slide.zqw", true},      {"dravix/fixtures/real_soil.zqw", true},
+      {"dravix/fixtures/real_cone.zqw", true},       {"dravix/fixtures/real_sounding.zqw", true},
+      {"dravix/fixtures/soil.zqw", true},            {"dravix/fixtures/rock.zqw", true},
+      {"dravix/fixtures/slide.zqw", true},           {"dravix/fixtures/sounding.zqw", true},
+      {"dravix/fixtures/cone.zqw", true},            {"dravix/fixtures/quoted_markers.zqw", true},
+      {"dravix/fixtures/quoted_values.zqw", true},   {"dravix/fixtures/tivra_saved.zqw", true},
+      {"borlex/import/fixtures/soil.jdw", true},     {"borlex/import/fixtures/rock.gdw", true},
+      {"borlex/import/fixtures/slide.bdw", true},    {"borlex/import/fixtures/sounding.sdw", false},
+      {"borlex/import/fixtures/tivra.zqw", true},    {"dravix/fixtures/sounding_c.sdw", false},
+      {"dravix/fixtures/every_code.gtj", false},     {"dravix/fixtures/cone.pdw", false},
+      {"dravix/fixtures/other.hdw", false},          {"dravix/fixtures/tivra.azw", false},
+      {"scripts/dravix_stelvo.after/in/tivra.bor", false},
+  };
+  for (const auto& [path, borlex] : files) {
+    const std::string p = path;
+    const std::string dir = p.substr(0, p.rfind('/'));
+    const std::string prefix = dir.find("borlex") != std::string::npos ? "b_" : "";
+    logs.push_back({prefix + p.substr(p.rfind('/') + 1), SourceFile(p), borlex});
+  }
+  return logs;
+}
+
+struct Known {
+  int item;  // the fault's number in the list of faults found
+  const char* line;
+};
+
+// The differences found today, each with the fault it shows. Remove a row
+// when its fault is mended.
+const std::vector<Known> kKnown = {
+};
+
+}  // namespace
+
+TEST_F(CrossOutputTest, EveryOutputOfALogReadsAlike) {
+  std::map<std::string, std::set<std::string>> families;
+  for (const Output& o : kOutputs) families[o.name] = o.families;
+  families["trip"] = families["BED"];
+  std::vector<std::string> found;
+  std::vector<Log> logs = FixtureLogs();
+  for (Log& l : TypedLogs()) logs.push_back(l);
+  for (const Log& log : logs) {
+    ASSERT_FALSE(log.bytes.empty()) << log.name;
+    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\" + log.name, log.bytes));
+    std::vector<std::pair<std::string, Facts>> outputs;
+    std::string bed, bedMessage;
+    if (log.borlex) {
+      std::tie(bed, bedMessage) = Borlex(log.name);
+      EXPECT_NE(bed.find("<標題情報>"), std::string::npos) << log.name;
+      Facts f = xout::ReadExchangeFile(bed);
+      outputs.push_back({"BED", f});
+    }
+    const auto [zqw, zqwMessage] = Dravix(log.name, dravix::kIdKindTivraFile, -1, "out.zqw");
+    const auto [bor, borMessage] = Dravix(log.name, dravix::kIdKindStelvoFile, -1, "out.bor");
+    const auto [simple, simpleMessage] = Dravix(log.name, dravix::kIdKindSoil, -1, "simple.dxf");
+    const auto [styled, styledMessage] = Dravix(log.name, dravix::kIdKindLogDxf, 0, "styled.dxf");
+    EXPECT_FALSE(zqw.empty()) << log.name;
+    EXPECT_FALSE(bor.empty()) << log.name;
+    // CROSS_OUTPUT_DUMP=folder keeps every output, to look at by hand.
+    if (const char* dump = std::getenv("CROSS_OUTPUT_DUMP")) {
+      const std::filesystem::path dir = std::filesystem::path(dump) / log.name;
+      std::filesystem::create_directories(dir);
+      for (const auto& [file, bytes] : {std::pair<const char*, const std::string&>{"BED0001.XML", bed}, {"out.zqw", zqw},
+                                        {"out.bor", bor}, {"simple.dxf", simple}, {"styled.dxf", styled}})
+        std::ofstream(dir / file, std::ios::binary) << bytes;
+    }
+    outputs.push_back({"zqw", xout::ReadZqw(zqw)});
+    outputs.push_back({"bor", xout::ReadBor(bor)});
+    if (!simple.empty()) outputs.push_back({"simple", xout::ReadSimpleLog(simple)});
+    if (!styled.empty()) outputs.push_back({"styled", xout::ReadStyledLog(styled)});
+    // A year drawn or written without its era ("5?") reads alike with a
+    // calendar year that some era numbers so.
+    for (auto& [name, facts] : outputs) {
+      const auto y = facts.find("year");
+      if (y == facts.end() || y->second.empty() || y->second.back() != '?') continue;
+      const int bare = std::stoi(y->second.substr(0, y->second.size() - 1));
+      for (const auto& [other, otherFacts] : outputs) {
+        const auto o = otherFacts.find("year");
+        if (o == otherFacts.end() || o->second.size() != 4 || o->second.find_first_not_of("0123456789") != std::string::npos)
+          continue;
+        const int year = std::stoi(o->second);
+        for (const int base : {1867, 1911, 1925, 1988, 2018})
+          if (year - base == bare) y->second = o->second;
+      }
+    }
+    // The classes as the set of words met, where Borlex judges classes for
+    // the log (the log's own choice: a class table or the tests).
+    const bool classes = log.borlex && !ClassWords(outputs.front().second).empty();
+    for (auto& [name, facts] : outputs) {
+      const std::string words = ClassWords(facts);
+      for (auto it = facts.begin(); it != facts.end();)
+        it = xout::Family(it->first) == "class" ? facts.erase(it) : std::next(it);
+      if (classes && !words.empty()) facts["class words"] = words;
+    }
+    for (const std::string& line : Differences(log.name, outputs, families)) found.push_back(line);
+
+    // The round trip: the .bor opened in Dravix and saved as .zqw, that
+    // opened in Borlex.
+    if (!log.borlex) continue;
+    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\trip.bor", bor));
+    const auto [tripZqw, tripBorMessage] = Dravix("trip.bor", dravix::kIdKindTivraFile, -1, "trip.zqw");
+    ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\trip.zqw", tripZqw));
+    const auto [tripBed, tripZqwMessage] = Borlex("trip.zqw");
+    Facts direct = outputs.front().second, trip = xout::ReadExchangeFile(tripBed);
+    // Facts the .bor has no place for are not asked of the trip.
+    for (auto it = direct.begin(); it != direct.end();) {
+      const std::string family = xout::Family(it->first);
+      it = family == "colour" || family == "class" || family == "depth" ? direct.erase(it) : std::next(it);
+    }
+    for (auto it = trip.begin(); it != trip.end();) {
+      const std::string family = xout::Family(it->first);
+      it = family == "colour" || family == "class" || family == "depth" ? trip.erase(it) : std::next(it);
+    }
+    // A value the opens name is kept as said.
+    const std::string said = tripBorMessage + tripZqwMessage;
+    for (auto& [key, value] : direct) {
+      const auto t = trip.find(key);
+      if (t != trip.end() && t->second != value && !value.empty() && said.find(value) != std::string::npos)
+        t->second = value;
+    }
+    for (const std::string& line : Differences(log.name + " trip", {{"BED", direct}, {"trip", trip}}, families))
+      found.push_back(line);
+  }
+
+  std::set<std::string> known;
+  for (const Known& k : kKnown) known.insert(k.line);
+  std::string unknown;
+  for (const std::string& line : found)
+    if (!known.count(line)) unknown += "  {0, \"" + Utf8(line) + "\"},\n";
+  EXPECT_EQ(unknown, "") << "differences not known:";
+  const std::set<std::string> all(found.begin(), found.end());
+  for (const Known& k : kKnown)
+    EXPECT_TRUE(all.count(k.line)) << "item " << k.item << " no longer happens (remove its row): " << Utf8(k.line);
+}
