@@ -289,6 +289,101 @@ struct Known {
 // The differences found today, each with the fault it shows. Remove a row
 // when its fault is mended.
 const std::vector<Known> kKnown = {
+  // 1: the era the title states is not the era Borlex uses.
+  {1, "typed_title.zqw year =*** x1 first year: BED=2023 zqw=1993 bor=1993 styled=1993"},
+  // 2: the title's elevation in full-width digits: left out of BED and the styled log.
+  {2, "typed_title.zqw elevation =***= x1 first elevation: BED=- zqw=[６．６３] bor=6.63 simple=6.63 styled=-"},
+  {2, "typed_title.zqw trip elevation =* x1 first elevation: BED=- trip=6.63"},
+  // 3: colour rows split the layers of rock and landslide logs; the split-off
+  // parts lose their name in the .zqw (the .bor names them, the trip gains them).
+  {3, "real_rock.gdw layer =0* x58 first layer 11.00: BED=- zqw='' bor=緑色岩"},
+  {3, "real_rock.gdw trip layer =* x59 first layer 11.00: BED=- trip=緑色岩"},
+  {3, "real_slide.bdw layer =0* x108 first layer 10.00: BED=- zqw='' bor=凝灰岩"},
+  {3, "real_slide.bdw trip layer =* x108 first layer 10.00: BED=- trip=凝灰岩"},
+  {3, "b_rock.gdw layer =0* x1 first layer 4.00: BED=花崗岩 zqw='' bor=泥岩"},
+  // 4: the .bor names a nameless layer after the layer below.
+  {4, "tivra_saved.zqw layer ==* x1 first layer 6.00: BED='' zqw='' bor=粘土"},
+  {4, "tivra_saved.zqw trip layer =* x1 first layer 6.00: BED='' trip=粘土"},
+  {4, "b_tivra.zqw layer ==* x1 first layer 6.00: BED='' zqw='' bor=粘土"},
+  {4, "b_tivra.zqw trip layer =* x1 first layer 6.00: BED='' trip=粘土"},
+  {4, "typed_rows.zqw layer ==* x1 first layer 1.00: BED='' zqw='' bor=砂"},
+  {4, "typed_rows.zqw trip layer =* x1 first layer 1.00: BED='' trip=砂"},
+  // 5: the .bor's 9999 (no value) read back as a value, and a water reading's
+  // level the .bor writes as 9999.
+  {5, "soil.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
+  {5, "soil.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
+  {5, "rock.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
+  {5, "rock.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
+  {5, "slide.zqw water ==0 x2 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
+  {5, "slide.zqw trip water =* x2 first water 1: BED=-2.30 trip=0.00"},
+  {5, "sounding.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
+  {5, "sounding.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
+  {5, "cone.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
+  {5, "cone.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
+  {5, "quoted_markers.zqw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
+  {5, "quoted_values.zqw water ==0 x1 first water 2: BED=[] zqw=[] bor=''"},
+  {5, "quoted_values.zqw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
+  {5, "quoted_values.zqw trip sample =* x1 first sample 7.12: BED=- trip=9999.00 S-2"},
+  {5, "quoted_values.zqw trip water =* x1 first water 2: BED=[] trip=0.00"},
+  {5, "tivra_saved.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
+  {5, "tivra_saved.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
+  {5, "b_soil.jdw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
+  {5, "b_rock.gdw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
+  {5, "b_slide.bdw water ==0 x1 first water 2: BED=[] zqw=[] bor=''"},
+  {5, "b_slide.bdw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
+  {5, "b_slide.bdw trip water =* x1 first water 2: BED=[] trip=0.00"},
+  {5, "b_tivra.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
+  {5, "b_tivra.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
+  {5, "tivra.bor water =0 x1 first water 1: zqw=0.00 bor=''"},
+  {5, "typed_rows.zqw water ==0 x1 first water 1: BED=-1.20 zqw=-1.20 bor=''"},
+  {5, "typed_rows.zqw trip sample =* x1 first sample 1.50: BED=- trip=9999.00 S-1"},
+  {5, "typed_rows.zqw trip water =* x1 first water 1: BED=-1.20 trip=0.00"},
+  // 6: no class for a test that sank under the rod's weight (自沈) or could
+  // not be driven (貫入不能) in BED.
+  {6, "typed_rows.zqw class =* x1 first class words: BED=中位,軟らかい bor=固結した,中位,軟らかい,非常に緩い"},
+  // Not in the list of faults: found by this check (see the closing note).
+  {0, "real_soft.jdw trip layer =* x1 first layer 1.70: BED=盛土・礫混じり粘土 trip=盛土"},
+  {0, "soil.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
+  {0, "rock.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
+  {0, "slide.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
+  {0, "sounding.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
+  {0, "cone.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
+  {0, "quoted_markers.zqw depth =**= x1 first depth: BED=- zqw=3.00 simple=0.00 styled=-"},
+  {0, "quoted_markers.zqw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
+  {0, "quoted_values.zqw depth =**= x1 first depth: BED=- zqw=3.00 simple=0.00 styled=-"},
+  {0, "quoted_values.zqw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
+  {0, "quoted_values.zqw sample =** x1 first sample 7.12: BED=- zqw=[] S-2 bor= S-2"},
+  {0, "tivra_saved.zqw depth =**= x1 first depth: BED=- zqw=7.80 simple=7.80 styled=-"},
+  {0, "tivra_saved.zqw elevation ==*== x1 first elevation: BED=35.50 zqw=35.50 bor=5035.50 simple=35.50 styled=35.50"},
+  {0, "tivra_saved.zqw trip elevation =* x1 first elevation: BED=35.50 trip=[12.5035.50]"},
+  {0, "b_soil.jdw depth =**= x1 first depth: BED=- zqw=11.00 simple=0.00 styled=-"},
+  {0, "b_soil.jdw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
+  {0, "b_soil.jdw layer =** x4 first layer 11.00: BED=砂岩･頁岩互層 zqw=砂岩･頁岩 bor=砂岩･頁岩"},
+  {0, "b_soil.jdw trip layer =* x2 first layer 11.00: BED=砂岩･頁岩互層 trip=砂岩"},
+  {0, "b_rock.gdw depth =**= x1 first depth: BED=- zqw=5.00 simple=0.00 styled=-"},
+  {0, "b_rock.gdw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
+  {0, "b_rock.gdw layer =** x1 first layer 2.00: BED=砂岩・泥岩互層 zqw=砂岩･泥岩 bor=砂岩･泥岩"},
+  {0, "b_rock.gdw trip layer =* x1 first layer 2.00: BED=砂岩・泥岩互層 trip=砂岩"},
+  {0, "b_slide.bdw depth =**= x1 first depth: BED=- zqw=3.00 simple=0.00 styled=-"},
+  {0, "b_slide.bdw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
+  {0, "b_sounding.sdw depth =*- x1 first depth: zqw=0.75 simple=0.00 styled=-"},
+  {0, "b_sounding.sdw elevation ==*= x1 first elevation: zqw=- bor=- simple=0.00 styled=-"},
+  {0, "b_tivra.zqw depth =**= x1 first depth: BED=- zqw=7.80 simple=0.00 styled=-"},
+  {0, "b_tivra.zqw elevation ==*== x1 first elevation: BED=35.50 zqw=35.50 bor=5035.50 simple=35.50 styled=35.50"},
+  {0, "b_tivra.zqw trip elevation =* x1 first elevation: BED=35.50 trip=[12.5035.50]"},
+  {0, "sounding_c.sdw depth =*- x1 first depth: zqw=1.00 simple=0.00 styled=-"},
+  {0, "sounding_c.sdw elevation =*== x1 first elevation: zqw=36.50 bor=5036.50 simple=36.50 styled=36.50"},
+  {0, "every_code.gtj depth =*- x1 first depth: zqw=8.50 simple=0.00 styled=-"},
+  {0, "cone.pdw depth =*- x1 first depth: zqw=3.00 simple=0.00 styled=-"},
+  {0, "cone.pdw elevation =*== x1 first elevation: zqw=40.00 bor=1040.00 simple=40.00 styled=40.00"},
+  {0, "other.hdw depth =*- x1 first depth: zqw=6.00 simple=0.00 styled=-"},
+  {0, "other.hdw elevation ==*= x1 first elevation: zqw=- bor=- simple=0.00 styled=-"},
+  {0, "tivra.azw depth =*- x1 first depth: zqw=10.00 simple=0.00 styled=-"},
+  {0, "tivra.azw elevation ==*= x1 first elevation: zqw=- bor=- simple=0.00 styled=-"},
+  {0, "tivra.bor elevation =-=- x1 first elevation: zqw=[12.5035.50] bor=- simple=[12.5035.50] styled=-"},
+  {0, "typed_title.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
+  {0, "typed_rows.zqw depth =**= x1 first depth: BED=- zqw=6.00 simple=6.00 styled=-"},
+  {0, "typed_rows.zqw sample =** x1 first sample 1.50: BED=- zqw=[] S-1 bor= S-1"},
 };
 
 }  // namespace
@@ -352,6 +447,14 @@ TEST_F(CrossOutputTest, EveryOutputOfALogReadsAlike) {
       for (auto it = facts.begin(); it != facts.end();)
         it = xout::Family(it->first) == "class" ? facts.erase(it) : std::next(it);
       if (classes && !words.empty()) facts["class words"] = words;
+    }
+    // Every reader found the log's layers: a reader that reads nothing would
+    // find no difference.
+    for (const auto& [name, facts] : outputs) {
+      if (!families.at(name).count("layer")) continue;
+      int layers = 0;
+      for (const auto& [key, value] : facts) layers += xout::Family(key) == "layer";
+      EXPECT_GT(layers, 0) << log.name << " " << name;
     }
     for (const std::string& line : Differences(log.name, outputs, families)) found.push_back(line);
 
