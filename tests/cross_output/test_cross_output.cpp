@@ -31,9 +31,11 @@
 #include "common/log_readers.h"
 #include "common/open_account.h"
 #include "common/record_tables.h"
+#include "dravix/conversion_hooks.h"
 #include "dravix/dialogs/main_dialog.h"
 #include "dravix/program_state.h"
 #include "dravix/strings.h"
+#include "dravix/style_file.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/cursor.h"
@@ -61,17 +63,23 @@ class CrossOutputTest : public ::testing::Test {
     setenv("BORLEX_DRIVE_C", root.c_str(), 1);
     for (const char* name : {"Scs.ndx", "Sys.ndx", "Sy1.ndx", "Sy2.ndx", "Sy3.ndx", "Sy4.ndx", "Sy5.ndx", "Ty2.ndx",
                              "Syx.ndx", "GrndCode.ndx", "DdxfA.mst", "WdtvVKQ.mst", "Hdr.ndx", "Cls.ndx", "Tbl.ndx",
-                             "Blk.ndx", "Obj.ndx"})
+                             "Blk.ndx", "Obj.ndx", "Style01.jcs", "Style02.jcs", "Style03.jcs", "Style04.jcs",
+                             "Style05.jcs"})
       ASSERT_TRUE(plat::fs::WriteWholeFile(kData + std::string(name),
                                            HostFile(std::string(TEST_SOURCE_DIR) + "/../data/" + name)));
   }
-  void TearDown() override { ui::SetFrontEnd(nullptr); }
+  void TearDown() override {
+    dravix::TheConversionHooks().editorLogDefaults = nullptr;
+    ui::SetFrontEnd(nullptr);
+  }
 
   // Dravix's main dialog: opens C:\in\<source> for the kind of button and
   // saves C:\in\<out>; the saved bytes and the open's whole message.
   std::pair<std::string, std::string> Dravix(const std::string& source, int button, int logKind,
                                              const std::string& out) {
     dravix::ResetProgramState();
+    // As an installation draws: the editor log's defaults and the shipped styles.
+    dravix::InstallEditorLogDefaults();
     borlex::CurrentOpenAccount().Clear();
     plat::fs::Remove("C:\\in\\" + out);
     ui::SetFrontEnd(&fe);
@@ -138,11 +146,13 @@ struct Output {
   std::set<std::string> families;
 };
 const Output kOutputs[] = {
-    {"BED", {"year", "elevation", "depth", "latitude", "longitude", "layer", "colour", "spt", "class", "water", "sample"}},
-    {"zqw", {"year", "elevation", "depth", "latitude", "longitude", "layer", "colour", "spt", "water", "sample"}},
-    {"bor", {"year", "elevation", "latitude", "longitude", "layer", "colour", "spt", "class", "water", "sample"}},
+    {"BED",
+     {"year", "elevation", "depth", "latitude", "longitude", "layer", "names", "colour", "spt", "class", "water",
+      "sample"}},
+    {"zqw", {"year", "elevation", "depth", "latitude", "longitude", "layer", "names", "colour", "spt", "water", "sample"}},
+    {"bor", {"year", "elevation", "latitude", "longitude", "layer", "names", "colour", "spt", "class", "water", "sample"}},
     {"simple", {"elevation", "depth"}},
-    {"styled", {"year", "elevation", "depth", "latitude", "longitude"}},
+    {"styled", {"year", "elevation", "depth", "latitude", "longitude", "names"}},
 };
 
 std::string Utf8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
@@ -359,10 +369,12 @@ const std::vector<Known> kKnown = {
   {0, "b_soil.jdw depth =**= x1 first depth: BED=- zqw=11.00 simple=0.00 styled=-"},
   {0, "b_soil.jdw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
   {0, "b_soil.jdw layer =** x4 first layer 11.00: BED=砂岩･頁岩互層 zqw=砂岩･頁岩 bor=砂岩･頁岩"},
+  {0, "b_soil.jdw names =** x1 first names: BED=シルト,砂岩・泥岩互層,砂岩･頁岩互層,盛土,粘土,礫互層 zqw=シルト･砂,砂岩･泥岩,砂岩･頁岩,盛土,粘土･礫,礫互層 bor=シルト･砂,砂岩･泥岩,砂岩･頁岩,盛土,粘土･礫,礫互層"},
   {0, "b_soil.jdw trip layer =* x2 first layer 11.00: BED=砂岩･頁岩互層 trip=砂岩"},
   {0, "b_rock.gdw depth =**= x1 first depth: BED=- zqw=5.00 simple=0.00 styled=-"},
   {0, "b_rock.gdw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
   {0, "b_rock.gdw layer =** x1 first layer 2.00: BED=砂岩・泥岩互層 zqw=砂岩･泥岩 bor=砂岩･泥岩"},
+  {0, "b_rock.gdw names =** x1 first names: BED=花崗岩,砂岩・泥岩互層,泥岩 zqw=砂岩･泥岩,泥岩 bor=砂岩･泥岩,泥岩"},
   {0, "b_rock.gdw trip layer =* x1 first layer 2.00: BED=砂岩・泥岩互層 trip=砂岩"},
   {0, "b_slide.bdw depth =**= x1 first depth: BED=- zqw=3.00 simple=0.00 styled=-"},
   {0, "b_slide.bdw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
@@ -374,6 +386,7 @@ const std::vector<Known> kKnown = {
   {0, "sounding_c.sdw depth =*- x1 first depth: zqw=1.00 simple=0.00 styled=-"},
   {0, "sounding_c.sdw elevation =*== x1 first elevation: zqw=36.50 bor=5036.50 simple=36.50 styled=36.50"},
   {0, "every_code.gtj depth =*- x1 first depth: zqw=8.50 simple=0.00 styled=-"},
+  {0, "every_code.gtj names ==* x1 first names: zqw=砂岩･泥岩互層,砂･シルト,粘土 bor=砂岩･泥岩互層,砂･シルト,粘土 styled=粘土"},
   {0, "cone.pdw depth =*- x1 first depth: zqw=3.00 simple=0.00 styled=-"},
   {0, "cone.pdw elevation =*== x1 first elevation: zqw=40.00 bor=1040.00 simple=40.00 styled=40.00"},
   {0, "other.hdw depth =*- x1 first depth: zqw=6.00 simple=0.00 styled=-"},
@@ -381,6 +394,7 @@ const std::vector<Known> kKnown = {
   {0, "tivra.azw depth =*- x1 first depth: zqw=10.00 simple=0.00 styled=-"},
   {0, "tivra.azw elevation ==*= x1 first elevation: zqw=- bor=- simple=0.00 styled=-"},
   {0, "tivra.bor elevation =-=- x1 first elevation: zqw=[12.5035.50] bor=- simple=[12.5035.50] styled=-"},
+  {0, "tivra.bor names ==* x1 first names: zqw=砂岩･泥岩互層,粘土,表土,礫混じり砂 bor=砂岩･泥岩互層,粘土,表土,礫混じり砂 styled=粘土,表土,礫混じり砂"},
   {0, "typed_title.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
   {0, "typed_rows.zqw depth =**= x1 first depth: BED=- zqw=6.00 simple=6.00 styled=-"},
   {0, "typed_rows.zqw sample =** x1 first sample 1.50: BED=- zqw=[] S-1 bor= S-1"},
@@ -439,6 +453,29 @@ TEST_F(CrossOutputTest, EveryOutputOfALogReadsAlike) {
           if (year - base == bare) y->second = o->second;
       }
     }
+    // The layer names as the set of names met; the styled log's texts give
+    // those it draws, its names column holding each as one text.
+    std::set<std::string> allNames;
+    for (const auto& [name, facts] : outputs)
+      for (const auto& [key, value] : facts)
+        if (xout::Family(key) == "layer" && !value.empty()) allNames.insert(value);
+    for (auto& [name, facts] : outputs) {
+      std::set<std::string> names;
+      if (name == "styled") {
+        for (const std::string& text : xout::DrawnTexts(styled))
+          if (allNames.count(text)) names.insert(text);
+      } else {
+        for (const auto& [key, value] : facts)
+          if (xout::Family(key) == "layer" && !value.empty()) names.insert(value);
+      }
+      std::string joined;
+      for (const std::string& n : names) joined += (joined.empty() ? "" : ",") + n;
+      if (!joined.empty()) facts["names"] = joined;
+    }
+    // A style without a names column draws none.
+    std::map<std::string, std::set<std::string>> logFamilies = families;
+    for (const auto& [name, facts] : outputs)
+      if (name == "styled" && !facts.count("names")) logFamilies["styled"].erase("names");
     // The classes as the set of words met, where Borlex judges classes for
     // the log (the log's own choice: a class table or the tests).
     const bool classes = log.borlex && !ClassWords(outputs.front().second).empty();
@@ -456,7 +493,7 @@ TEST_F(CrossOutputTest, EveryOutputOfALogReadsAlike) {
       for (const auto& [key, value] : facts) layers += xout::Family(key) == "layer";
       EXPECT_GT(layers, 0) << log.name << " " << name;
     }
-    for (const std::string& line : Differences(log.name, outputs, families)) found.push_back(line);
+    for (const std::string& line : Differences(log.name, outputs, logFamilies)) found.push_back(line);
 
     // The round trip: the .bor opened in Dravix and saved as .zqw, that
     // opened in Borlex.
@@ -469,7 +506,8 @@ TEST_F(CrossOutputTest, EveryOutputOfALogReadsAlike) {
     // Facts the .bor has no place for are not asked of the trip.
     for (auto it = direct.begin(); it != direct.end();) {
       const std::string family = xout::Family(it->first);
-      it = family == "colour" || family == "class" || family == "depth" ? direct.erase(it) : std::next(it);
+      it = family == "colour" || family == "class" || family == "depth" || family == "names" ? direct.erase(it)
+                                                                                               : std::next(it);
     }
     for (auto it = trip.begin(); it != trip.end();) {
       const std::string family = xout::Family(it->first);
