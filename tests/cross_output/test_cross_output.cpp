@@ -433,6 +433,8 @@ TEST_F(CrossOutputTest, EveryOutputOfALogReadsAlike) {
       for (const auto& [file, bytes] : {std::pair<const char*, const std::string&>{"BED0001.XML", bed}, {"out.zqw", zqw},
                                         {"out.bor", bor}, {"simple.dxf", simple}, {"styled.dxf", styled}})
         std::ofstream(dir / file, std::ios::binary) << bytes;
+      std::ofstream(dir / "messages.txt", std::ios::binary) << bedMessage << zqwMessage << borMessage << simpleMessage
+                                                            << styledMessage;
     }
     outputs.push_back({"zqw", xout::ReadZqw(zqw)});
     outputs.push_back({"bor", xout::ReadBor(bor)});
@@ -502,6 +504,12 @@ TEST_F(CrossOutputTest, EveryOutputOfALogReadsAlike) {
     const auto [tripZqw, tripBorMessage] = Dravix("trip.bor", dravix::kIdKindTivraFile, -1, "trip.zqw");
     ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\trip.zqw", tripZqw));
     const auto [tripBed, tripZqwMessage] = Borlex("trip.zqw");
+    if (const char* dump = std::getenv("CROSS_OUTPUT_DUMP")) {
+      const std::filesystem::path dir = std::filesystem::path(dump) / log.name;
+      std::ofstream(dir / "trip.zqw", std::ios::binary) << tripZqw;
+      std::ofstream(dir / "trip_BED0001.XML", std::ios::binary) << tripBed;
+      std::ofstream(dir / "trip_messages.txt", std::ios::binary) << tripBorMessage << tripZqwMessage;
+    }
     Facts direct = outputs.front().second, trip = xout::ReadExchangeFile(tripBed);
     // Facts the .bor has no place for are not asked of the trip.
     for (auto it = direct.begin(); it != direct.end();) {
