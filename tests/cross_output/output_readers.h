@@ -90,6 +90,19 @@ inline std::string Angle(const std::string& d, const std::string& m, const std::
   return buf;
 }
 
+// The month and day of a date's last two parts ("2012-08-02", "12/08/02",
+// "8/2") as "8-2"; "" when they are no numbers.
+inline std::string MonthDay(const std::string& month, const std::string& day) {
+  double m = 0, d = 0;
+  if (!ReadNumber(month, m) || !ReadNumber(day, d) || m < 0 || d < 0) return "";
+  return std::to_string(static_cast<int>(m)) + "-" + std::to_string(static_cast<int>(d));
+}
+
+inline std::string DateMonthDay(const std::string& date, char by) {
+  const std::vector<std::string> p = Split(date, by);
+  return p.size() >= 2 ? MonthDay(p[p.size() - 2], p.back()) : "";
+}
+
 // An era and a year of it as the calendar year; a year with no era stays
 // "N?" (no era stated).
 inline std::string CalendarYear(const std::string& era, const std::string& year) {
@@ -185,7 +198,10 @@ inline Facts ReadExchangeFile(const std::string& xml) {
     f["class " + Depth(b["相対密度稠度_下端深度"])] = word(b["相対密度_状態"], b["相対密度_コード"], density) + "|" +
                                                       word(b["相対稠度_状態"], b["相対稠度_コード"], consistency);
   int water = 0;
-  for (auto b : XmlBlocks(xml, "孔内水位")) f["water " + std::to_string(++water)] = Depth(b["孔内水位_孔内水位"]);
+  for (auto b : XmlBlocks(xml, "孔内水位")) {
+    f["water " + std::to_string(++water)] = Depth(b["孔内水位_孔内水位"]);
+    f["waterdate " + std::to_string(water)] = DateMonthDay(b["孔内水位_測定年月日"], '-');
+  }
   for (auto b : XmlBlocks(xml, "試料採取"))
     f["sample " + Depth(b["試料採取_上端深度"])] = Depth(b["試料採取_下端深度"]) + " " + b["試料採取_試料番号"];
   return f;
@@ -278,6 +294,7 @@ inline Facts ReadZqw(const std::string& bytes) {
   for (const std::string& row : s['W']) {
     const std::vector<std::string> c = CsvFields(row);
     f["water " + std::to_string(++water)] = Depth(c[0]);
+    f["waterdate " + std::to_string(water)] = c.size() > 1 ? DateMonthDay(c[1], '/') : "";
   }
   for (const std::string& row : s['E']) {
     std::vector<std::string> c = CsvFields(row);
@@ -365,6 +382,7 @@ inline Facts ReadBor(const std::string& bytes) {
       double level = 0;
       const std::string marked = BorReal(w[1]);
       f["water " + std::to_string(++water)] = marked.empty() || !ReadNumber(w[1], level) ? marked : Depth(std::to_string(-level));
+      f["waterdate " + std::to_string(water)] = w.size() >= 4 ? MonthDay(w[2], w[3]) : "";
     }
   }
   return f;
