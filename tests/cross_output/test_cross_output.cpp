@@ -251,7 +251,28 @@ std::string Title(const std::map<int, std::string>& cells) {
 // its bottom and a water reading without a level, with the classes judged
 // from the tests.
 std::vector<Log> TypedLogs() {
-  return {
+  // Titles as people type them: the era and year, the elevation, the depth.
+  const struct {
+    const char* name;
+    const char* era;
+    const char* year;
+    const char* elevation;
+    const char* depth;
+  } titles[] = {
+      {"title_showa.zqw", "昭和", "5", "6.63", "5.45"},    {"title_heisei33.zqw", "平成", "33", "6.63", "5.45"},
+      {"title_h.zqw", "H", "5", "6.63", "5.45"},           {"title_gannen.zqw", "令和", "元", "6.63", "5.45"},
+      {"title_tp.zqw", "", "2012", "T.P.6.63", "5.45m"},   {"title_unit.zqw", "", "2012", "6.63m", "GL-5.45"},
+      {"title_comma.zqw", "", "2012", "6,63", "５．４５"},
+  };
+  std::vector<Log> logs;
+  for (const auto& t : titles)
+    logs.push_back({t.name,
+                    "$$_JAPAW100\r\n" +
+                        Title({{5, "B-2"}, {6, t.year}, {7, "4"}, {8, "1"}, {9, t.year}, {10, "4"}, {11, "3"},
+                               {12, "孔口標高"}, {13, t.elevation}, {34, t.era}, {35, t.era}, {45, t.depth}}) +
+                        CrLf({"$$A_", "2.00,粘土,,灰,,,,,,,", "5.45,砂,,暗灰,,,,,,,"}),
+                    true});
+  for (Log& l : std::vector<Log>{
       {"typed_title.zqw",
        "$$_JAPAW100\r\n" +
            Title({{1, "市道調査"}, {5, "B-1"}, {6, "5"}, {7, "4"}, {8, "1"}, {9, "5"}, {10, "4"}, {11, "3"},
@@ -265,7 +286,9 @@ std::vector<Log> TypedLogs() {
                  "$$C_", "1.15,自沈,自沈,,,,", "2.15,15,5,5,5,,", "4.15,貫入不能,,,,,", "5.15,3,1,1,1,,", "$$E_",
                  "1.50,,S-1,T,,", "4.00,4.80,S-2,T,,", "$$W_", "-1.20,12/08/02,孔内水位,2"}),
        true},
-  };
+      })
+    logs.push_back(l);
+  return logs;
 }
 
 std::vector<Log> FixtureLogs() {
@@ -303,9 +326,19 @@ struct Known {
 // The differences found today, each with the fault it shows. Remove a row
 // when its fault is mended.
 const std::vector<Known> kKnown = {
-  // 1: the era the title states is not the era Borlex uses.
+  // 1: the era the title states is not the era Borlex uses; a first year (元)
+  // is left out of BED and the .bor.
+  {1, "title_showa.zqw year =*** x1 first year: BED=2023 zqw=1930 bor=1930 styled=1930"},
+  {1, "title_heisei33.zqw year =*** x1 first year: BED=1958 zqw=2021 bor=2021 styled=2021"},
+  {1, "title_heisei33.zqw trip year =* x1 first year: BED=1958 trip=2021"},
+  {1, "title_h.zqw year =*** x1 first year: BED=2023 zqw=1993 bor=1993 styled=1993"},
+  {1, "title_gannen.zqw year =*=* x1 first year: BED=- zqw=2019 bor=- styled=2019"},
   {1, "typed_title.zqw year =*** x1 first year: BED=2023 zqw=1993 bor=1993 styled=1993"},
-  // 2: the title's elevation in full-width digits: left out of BED and the styled log.
+  // 2: the title's elevation in the forms people type (full-width, T.P., a unit,
+  // a comma): left out of BED or saved as text, drawn as text or not at all.
+  {2, "title_tp.zqw elevation =*=*= x1 first elevation: BED=- zqw=[T.P.6.63] bor=- simple=[T.P.6.63] styled=-"},
+  {2, "title_unit.zqw elevation ==-=* x1 first elevation: BED=[6.63m] zqw=[6.63m] bor=- simple=[6.63m] styled=6.63"},
+  {2, "title_comma.zqw elevation ==-=- x1 first elevation: BED=[6,63] zqw=[6,63] bor=- simple=[6,63] styled=-"},
   {2, "typed_title.zqw elevation =***= x1 first elevation: BED=- zqw=[６．６３] bor=6.63 simple=6.63 styled=-"},
   {2, "typed_title.zqw trip elevation =* x1 first elevation: BED=- trip=6.63"},
   // 3: colour rows split the layers of rock and landslide logs; the split-off
@@ -322,51 +355,55 @@ const std::vector<Known> kKnown = {
   {4, "b_tivra.zqw trip layer =* x1 first layer 6.00: BED='' trip=粘土"},
   {4, "typed_rows.zqw layer ==* x1 first layer 1.00: BED='' zqw='' bor=砂"},
   {4, "typed_rows.zqw trip layer =* x1 first layer 1.00: BED='' trip=砂"},
-  // 5: the .bor's 9999 (no value) read back as a value, and a water reading's
-  // level the .bor writes as 9999.
+  // 5: the .bor's 9999 (no value) read back as a value: an elevation, a sample's
+  // bottom, a water reading at the ground; a reading the .bor writes as 9999
+  // loses its level and date.
   {5, "soil.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
+  {5, "soil.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
   {5, "soil.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
+  {5, "soil.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
   {5, "rock.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
+  {5, "rock.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
   {5, "rock.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
+  {5, "rock.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
   {5, "slide.zqw water ==0 x2 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
+  {5, "slide.zqw waterdate ==0 x2 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
   {5, "slide.zqw trip water =* x2 first water 1: BED=-2.30 trip=0.00"},
+  {5, "slide.zqw trip waterdate =0 x2 first waterdate 1: BED=4-12 trip=''"},
   {5, "sounding.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
+  {5, "sounding.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
   {5, "sounding.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
+  {5, "sounding.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
   {5, "cone.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
+  {5, "cone.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
   {5, "cone.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
+  {5, "cone.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
   {5, "quoted_markers.zqw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
   {5, "quoted_values.zqw water ==0 x1 first water 2: BED=[] zqw=[] bor=''"},
   {5, "quoted_values.zqw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
   {5, "quoted_values.zqw trip sample =* x1 first sample 7.12: BED=- trip=9999.00 S-2"},
   {5, "quoted_values.zqw trip water =* x1 first water 2: BED=[] trip=0.00"},
   {5, "tivra_saved.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
+  {5, "tivra_saved.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
   {5, "tivra_saved.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
+  {5, "tivra_saved.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
   {5, "b_soil.jdw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
   {5, "b_rock.gdw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
   {5, "b_slide.bdw water ==0 x1 first water 2: BED=[] zqw=[] bor=''"},
   {5, "b_slide.bdw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
   {5, "b_slide.bdw trip water =* x1 first water 2: BED=[] trip=0.00"},
   {5, "b_tivra.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
+  {5, "b_tivra.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
   {5, "b_tivra.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
+  {5, "b_tivra.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
   {5, "tivra.bor water =0 x1 first water 1: zqw=0.00 bor=''"},
+  {5, "title_tp.zqw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
+  {5, "title_unit.zqw trip elevation =* x1 first elevation: BED=[6.63m] trip=9999.00"},
+  {5, "title_comma.zqw trip elevation =* x1 first elevation: BED=[6,63] trip=9999.00"},
   {5, "typed_rows.zqw water ==0 x1 first water 1: BED=-1.20 zqw=-1.20 bor=''"},
+  {5, "typed_rows.zqw waterdate ==0 x1 first waterdate 1: BED=8-2 zqw=8-2 bor=''"},
   {5, "typed_rows.zqw trip sample =* x1 first sample 1.50: BED=- trip=9999.00 S-1"},
   {5, "typed_rows.zqw trip water =* x1 first water 1: BED=-1.20 trip=0.00"},
-  {5, "soil.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
-  {5, "soil.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
-  {5, "rock.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
-  {5, "rock.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
-  {5, "slide.zqw waterdate ==0 x2 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
-  {5, "slide.zqw trip waterdate =0 x2 first waterdate 1: BED=4-12 trip=''"},
-  {5, "sounding.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
-  {5, "sounding.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
-  {5, "cone.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
-  {5, "cone.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
-  {5, "tivra_saved.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
-  {5, "tivra_saved.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
-  {5, "b_tivra.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
-  {5, "b_tivra.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
-  {5, "typed_rows.zqw waterdate ==0 x1 first waterdate 1: BED=8-2 zqw=8-2 bor=''"},
   {5, "typed_rows.zqw trip waterdate =0 x1 first waterdate 1: BED=8-2 trip=''"},
   // 6: no class for a test that sank under the rod's weight (自沈) or could
   // not be driven (貫入不能) in BED.
@@ -415,6 +452,13 @@ const std::vector<Known> kKnown = {
   {0, "tivra.azw elevation ==*= x1 first elevation: zqw=- bor=- simple=0.00 styled=-"},
   {0, "tivra.bor elevation =-=- x1 first elevation: zqw=[12.5035.50] bor=- simple=[12.5035.50] styled=-"},
   {0, "tivra.bor names ==* x1 first names: zqw=砂岩･泥岩互層,粘土,表土,礫混じり砂 bor=砂岩･泥岩互層,粘土,表土,礫混じり砂 styled=粘土,表土,礫混じり砂"},
+  {0, "title_showa.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
+  {0, "title_heisei33.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
+  {0, "title_h.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
+  {0, "title_gannen.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
+  {0, "title_tp.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=0.00 styled=-"},
+  {0, "title_unit.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=0.00 styled=-"},
+  {0, "title_comma.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
   {0, "typed_title.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
   {0, "typed_rows.zqw depth =**= x1 first depth: BED=- zqw=6.00 simple=6.00 styled=-"},
   {0, "typed_rows.zqw sample =** x1 first sample 1.50: BED=- zqw=[] S-1 bor= S-1"},
