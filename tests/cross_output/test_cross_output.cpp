@@ -180,7 +180,9 @@ std::string ClassWords(const Facts& facts) {
 
 // One line per (family, the way the outputs differ): how many keys differ
 // so, and the first of them with every output's value. Outputs without the
-// key show "-", an empty value "''".
+// key show "-", an empty value "''". The way they differ is one mark per
+// output against the first: "=" the same, "-" missing, "0" empty, "*" other.
+// A value in brackets is a text the test's readers take for no number.
 std::vector<std::string> Differences(const std::string& log, const std::vector<std::pair<std::string, Facts>>& outputs,
                                      const std::map<std::string, std::set<std::string>>& families) {
   std::set<std::string> keys;
