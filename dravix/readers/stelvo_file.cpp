@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/date_text.h"
+#include "common/geology_names.h"
 #include "common/log_account.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
@@ -180,8 +181,15 @@ std::string LayerName(const LogTables& t, int row, int rows) {
   int r = row;
   while (r <= rows && t.A(r, kGeologyNameColumn).empty()) ++r;
   if (r > rows) return "@";
+  const std::string& second = t.A(r, kGeologySecondNameColumn);
+  // An alternation is written whole as the log gives it (砂岩・泥岩互層), so
+  // that reading it back finds both rocks and the alternation again; another
+  // second name follows the first after "･".
+  if (t.A(r, kGeologyJoinAfterColumn) == "互層")
+    return StelvoText(borlex::LayerNameText(t.A(r, kGeologyNameColumn), second, t.A(r, kGeologyJoinBeforeColumn),
+                                            t.A(r, kGeologyJoinAfterColumn)));
   std::string name = StelvoText(t.A(r, kGeologyNameColumn));
-  if (!t.A(r, kGeologySecondNameColumn).empty()) name += "･" + StelvoText(t.A(r, kGeologySecondNameColumn));
+  if (!second.empty()) name += "･" + StelvoText(second);
   return name;
 }
 

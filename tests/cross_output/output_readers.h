@@ -275,8 +275,12 @@ inline Facts ReadZqw(const std::string& bytes) {
   for (const std::string& row : s['A']) {
     std::vector<std::string> c = CsvFields(row);
     c.resize(12);
-    // A second name is joined as the .bor joins it.
-    f["layer " + Depth(c[0])] = c[2].empty() ? c[1] : c[1] + "･" + c[2];
+    // An alternation is its two names with the texts around the second
+    // (砂岩 ・ 泥岩 互層); another second name is joined as the .bor joins it.
+    const std::string before = c[9].find_first_not_of(' ') == std::string::npos ? "" : c[9];
+    f["layer " + Depth(c[0])] = c[2].empty()        ? c[1]
+                                : c[10] == "互層" ? c[1] + before + c[2] + c[10]
+                                                    : c[1] + "･" + c[2];
     if (!c[3].empty()) f["colour " + Depth(c[0])] = c[3];
   }
   for (const std::string& row : s['C']) {

@@ -346,7 +346,7 @@ const std::vector<Known> kKnown = {
   // 3: colour rows split the layers of rock and landslide logs; the split-off
   // parts lose their name in the .zqw (the .bor names them, the trip gains them).
   {3, "real_rock.gdw layer =0* x58 first layer 11.00: BED=- zqw='' bor=緑色岩"},
-  {3, "real_rock.gdw trip layer =* x59 first layer 11.00: BED=- trip=緑色岩"},
+  {3, "real_rock.gdw trip layer =* x58 first layer 11.00: BED=- trip=緑色岩"},
   {3, "real_slide.bdw layer =0* x108 first layer 10.00: BED=- zqw='' bor=凝灰岩"},
   {3, "real_slide.bdw trip layer =* x108 first layer 10.00: BED=- trip=凝灰岩"},
   {3, "b_rock.gdw layer =0* x1 first layer 4.00: BED=花崗岩 zqw='' bor=泥岩"},
@@ -411,7 +411,6 @@ const std::vector<Known> kKnown = {
   // not be driven (貫入不能) in BED.
   {6, "typed_rows.zqw class =* x1 first class words: BED=中位,軟らかい bor=固結した,中位,軟らかい,非常に緩い"},
   // Not in the list of faults: found by this check (see the closing note).
-  {0, "real_soft.jdw trip layer =* x1 first layer 1.70: BED=盛土・礫混じり粘土 trip=盛土"},
   {0, "soil.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
   {0, "rock.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
   {0, "slide.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
@@ -427,14 +426,14 @@ const std::vector<Known> kKnown = {
   {0, "tivra_saved.zqw trip elevation =* x1 first elevation: BED=35.50 trip=[12.5035.50]"},
   {0, "b_soil.jdw depth =**= x1 first depth: BED=- zqw=11.00 simple=0.00 styled=-"},
   {0, "b_soil.jdw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
-  {0, "b_soil.jdw layer =** x4 first layer 11.00: BED=砂岩･頁岩互層 zqw=砂岩･頁岩 bor=砂岩･頁岩"},
-  {0, "b_soil.jdw names =** x1 first names: BED=シルト,砂岩・泥岩互層,砂岩･頁岩互層,盛土,粘土,礫互層 zqw=シルト･砂,砂岩･泥岩,砂岩･頁岩,盛土,粘土･礫,礫互層 bor=シルト･砂,砂岩･泥岩,砂岩･頁岩,盛土,粘土･礫,礫互層"},
-  {0, "b_soil.jdw trip layer =* x2 first layer 11.00: BED=砂岩･頁岩互層 trip=砂岩"},
+  // On purpose: the .bor joins a second name that is no alternation with "･"
+  // (its reader splits there), BED and the log keep the joining text the log gives.
+  {0, "b_soil.jdw layer =** x2 first layer 6.00: BED=シルト(砂) zqw=シルト･砂 bor=シルト･砂"},
+  {0, "b_soil.jdw names =** x1 first names: BED=シルト(砂),砂岩・泥岩互層,砂岩･頁岩互層,盛土,粘土x礫,礫互層 zqw=シルト･砂,砂岩・泥岩互層,砂岩･頁岩互層,盛土,粘土･礫,礫互層 bor=シルト･砂,砂岩・泥岩互層,砂岩･頁岩互層,盛土,粘土･礫,礫互層"},
+  {0, "b_soil.jdw trip layer =* x2 first layer 6.00: BED=シルト(砂) trip=シルト･砂"},
   {0, "b_rock.gdw depth =**= x1 first depth: BED=- zqw=5.00 simple=0.00 styled=-"},
   {0, "b_rock.gdw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
-  {0, "b_rock.gdw layer =** x1 first layer 2.00: BED=砂岩・泥岩互層 zqw=砂岩･泥岩 bor=砂岩･泥岩"},
-  {0, "b_rock.gdw names =** x1 first names: BED=花崗岩,砂岩・泥岩互層,泥岩 zqw=砂岩･泥岩,泥岩 bor=砂岩･泥岩,泥岩"},
-  {0, "b_rock.gdw trip layer =* x1 first layer 2.00: BED=砂岩・泥岩互層 trip=砂岩"},
+  {3, "b_rock.gdw names =** x1 first names: BED=花崗岩,砂岩・泥岩互層,泥岩 zqw=砂岩・泥岩互層,泥岩 bor=砂岩・泥岩互層,泥岩"},
   {0, "b_slide.bdw depth =**= x1 first depth: BED=- zqw=3.00 simple=0.00 styled=-"},
   {0, "b_slide.bdw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
   {0, "b_sounding.sdw depth =*- x1 first depth: zqw=0.75 simple=0.00 styled=-"},
