@@ -484,4 +484,13 @@ ComposedGeologyName ComposeGeologyName(const std::string& name, const std::strin
   return out;
 }
 
+std::string LayerNameText(const std::string& name, const std::string& second, const std::string& before,
+                          const std::string& after) {
+  if (second.empty()) return name;
+  const auto joining = [](const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos ? std::string() : text;
+  };
+  return name + joining(before) + second + joining(after);
+}
+
 }  // namespace borlex

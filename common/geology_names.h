@@ -63,6 +63,14 @@ struct BracketedName {
 };
 BracketedName SplitBracketNotes(const std::string& name);
 
+// The name a layer gives, written whole again from its parts: the first
+// name, then, when there is a second name, the text joining it before, the
+// second name and the text after it ("砂岩", "泥岩", "・", "互層" give
+// 砂岩・泥岩互層). A joining text of blanks joins nothing. Every output of a
+// layer's name takes it from here, so the same characters stand in each.
+std::string LayerNameText(const std::string& name, const std::string& second, const std::string& before,
+                          const std::string& after);
+
 struct ComposedGeologyName {
   long major = 0;
   int minor = 0;

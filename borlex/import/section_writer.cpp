@@ -11,6 +11,7 @@
 #include "common/csv_quote.h"
 #include "common/date_text.h"
 #include "common/element_reader.h"
+#include "common/geology_names.h"
 #include "common/line_breaks.h"
 #include "common/log_title.h"
 #include "common/number_text.h"
@@ -213,25 +214,30 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
     // join them: the alternation step split "砂岩・泥岩互層" into 砂岩 and 泥岩
     // with "・" before and "互層" after the second, and the name is written
     // whole again, never "砂岩泥岩".
+    // Another second name is written as the layer's second rock code; one
+    // the code list does not know follows the first name in the name text
+    // instead, so that it is not lost.
+    const std::string& second = a(r, kGeologySecondNameColumn);
+    const auto wholeName = [&] {
+      return LayerNameText(name, second, a(r, kGeologyJoinBeforeColumn), a(r, kGeologyJoinAfterColumn));
+    };
     std::string nameText = name;
-    if (firstName && (ReadCellInteger(a(r, kGeologyFlagsColumn)) & 0x100) && !a(r, kGeologySecondNameColumn).empty()) {
-      const auto joining = [&](int column) { return IsBlankText(a(r, column)) ? std::string() : a(r, column); };
-      nameText += joining(kGeologyJoinBeforeColumn) + a(r, kGeologySecondNameColumn) + joining(kGeologyJoinAfterColumn);
-    }
+    if (firstName && (ReadCellInteger(a(r, kGeologyFlagsColumn)) & 0x100)) nameText = wholeName();
 
-    // The symbol an exchange file gives, else the code list's.
-    const bool fileSymbol = FromExchangeFile(t) && !a(r, kGeologySymbolColumn).empty();
-    RecordValues values{Depth(a(r, kGeologyDepthColumn)), nameText, fileSymbol ? a(r, kGeologySymbolColumn) : symbol,
-                        plat::Format("%d", alternation)};
-    AddCodeSet(values, group, code);
     std::string code2, symbol2;
     int group2 = 0;
     if (alternation == 2) {
       const std::size_t alt = plat::FindText(remainder, "互層");
       if (alt != std::string::npos && alt >= 2) group2 = LookupGeologyNameCode(remainder.substr(0, alt), code2, symbol2);
     } else if (firstName) {
-      group2 = LookupGeologyNameCode(a(r, kGeologySecondNameColumn), code2, symbol2);
+      group2 = LookupGeologyNameCode(second, code2, symbol2);
+      if (group2 < 1 && nameText == name && !IsBlankText(second)) nameText = wholeName();
     }
+    // The symbol an exchange file gives, else the code list's.
+    const bool fileSymbol = FromExchangeFile(t) && !a(r, kGeologySymbolColumn).empty();
+    RecordValues values{Depth(a(r, kGeologyDepthColumn)), nameText, fileSymbol ? a(r, kGeologySymbolColumn) : symbol,
+                        plat::Format("%d", alternation)};
+    AddCodeSet(values, group, code);
     if (group2 >= 1) AddCodeSet(values, group2, code2);
     out.Record(EngGeoNameRecord(group2 >= 1, false), values);
   }

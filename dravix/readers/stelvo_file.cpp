@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/date_text.h"
+#include "common/geology_names.h"
 #include "common/import_post.h"
 #include "common/log_account.h"
 #include "common/log_title.h"
@@ -175,12 +176,18 @@ void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
 
 // The name field of layer row: "@" for a layer without a name (it stays
 // without one when read back), the second name alone where the first is
-// missing. The row's own, or for a colour slice its layer's.
+// missing. The row's own, or for a colour slice its layer's. An alternation
+// is written whole as the log gives it (砂岩・泥岩互層), so that reading it
+// back finds both rocks and the alternation again; another second name
+// follows the first after "･".
 std::string LayerName(const LogTables& t, int row) {
   if (row == 0) return "@";
   const std::string& first = t.A(row, kGeologyNameColumn);
   const std::string& second = t.A(row, kGeologySecondNameColumn);
   if (first.empty()) return StelvoText(second);
+  if (t.A(row, kGeologyJoinAfterColumn) == "互層")
+    return StelvoText(borlex::LayerNameText(first, second, t.A(row, kGeologyJoinBeforeColumn),
+                                            t.A(row, kGeologyJoinAfterColumn)));
   std::string name = StelvoText(first);
   if (!second.empty()) name += "･" + StelvoText(second);
   return name;

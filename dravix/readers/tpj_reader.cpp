@@ -373,6 +373,9 @@ void StoreGeologyLayer(LogTables& t, int row, const std::string& depth, const st
   for (const char* m : kJoiningMarks) {
     const std::size_t at = plat::FindText(name, m);
     if (at == std::string::npos) continue;
+    // The full-width point lists words inside one name as well (礫・砂混じり
+    // 粘土, 盛土・礫混じり粘土): it joins two names only before "互層".
+    if (std::string_view(m) == "・" && plat::FindText(name.substr(at), "互層") == std::string::npos) continue;
     first = name.substr(0, at);
     second = name.substr(at + std::string(m).size());
     mark = m;

@@ -341,3 +341,31 @@ TEST(GeologyNames, AFillWithAnAdmixtureIsDrawnWithItsOverlay) {
     EXPECT_EQ(g.name, c.composed) << c.name;
   }
 }
+
+// A layer's name written whole again from its parts: the joining texts stand
+// where the log gave them, blanks join nothing, no second name leaves the
+// first alone.
+TEST(GeologyNames, LayerNameTextJoinsTheParts) {
+  const struct {
+    const char* name;
+    const char* second;
+    const char* before;
+    const char* after;
+    const char* expected;
+  } cases[] = {
+      {"砂岩", "泥岩", "・", "互層", "砂岩・泥岩互層"},
+      {"砂岩", "頁岩", "･", "互層", "砂岩･頁岩互層"},
+      {"粘土", "シルト", "(", ")", "粘土(シルト)"},
+      {"粘土", "シルト", "（", "）", "粘土（シルト）"},
+      {"粘土", "礫", "x", "", "粘土x礫"},
+      {"砂岩", "頁岩互層", "・", "", "砂岩・頁岩互層"},
+      {"礫互層", "", " ", "", "礫互層"},
+      {"盛土", "", "・", "互層", "盛土"},
+      {"砂", "シルト", " ", "  ", "砂シルト"},
+      {"", "砂", "･", "", "･砂"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(LayerNameText(c.name, c.second, c.before, c.after), c.expected);
+  }
+}

@@ -745,3 +745,43 @@ TEST_F(StelvoTest, GtjIgnoresUnknownBlocksUntilTheNextCode) {
 }
 
 }  // namespace
+
+// A layer's name field: an alternation is written whole as the log gives it,
+// with its own point, and reads back as the alternation it was; another
+// second name follows the first after "･" and reads back split there.
+TEST_F(StelvoTest, EachLayerNameShapeIsWrittenAndReadBack) {
+  const struct {
+    const char* name;
+    const char* second;
+    const char* before;
+    const char* after;
+    const char* field;     // as written
+    const char* first;     // read back: column 2
+    const char* rest;      // column 3
+    const char* mark;      // column 11
+  } cases[] = {
+      {"砂岩", "泥岩", "・", "互層", "砂岩・泥岩互層", "砂岩", "泥岩互層", "・"},
+      {"砂岩", "頁岩", "･", "互層", "砂岩･頁岩互層", "砂岩", "頁岩互層", "･"},
+      {"粘土", "シルト", "(", ")", "粘土･シルト", "粘土", "シルト", "･"},
+      {"シルト", "砂", "", "", "シルト･砂", "シルト", "砂", "･"},
+      {"盛土・礫混じり粘土", "", "", "", "盛土・礫混じり粘土", "盛土・礫混じり粘土", "", ""},
+      {"礫互層", "", " ", "", "礫互層", "礫互層", "", ""},
+      {"砂 岩", "泥 岩", "・", "互層", "砂_岩・泥_岩互層", "砂 岩", "泥 岩互層", "・"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    LogTables& t = Tables();
+    dravix::ClearBoringTables(t);
+    Fill();
+    t.A(2, 2) = c.name;
+    t.A(2, 3) = c.second;
+    t.A(2, 10) = c.before;
+    t.A(2, 11) = c.after;
+    const std::string file = dravix::ComposeStelvoFile(t);
+    EXPECT_NE(file.find(std::string("\r\n5.00 ") + c.field + " 暗灰 "), std::string::npos) << file;
+    ReadBack(file);
+    EXPECT_EQ(t.A(2, 2), c.first);
+    EXPECT_EQ(t.A(2, 3), c.rest);
+    EXPECT_EQ(t.A(2, 11), c.mark);
+  }
+}

@@ -473,3 +473,36 @@ TEST_F(TpjGtjReaderTest, TpjNumbersByTheNumberRule) {
   EXPECT_EQ(borlex::CurrentOpenAccount().Entries()[0].item, "記録 1200x");
 }
 
+
+// A layer name is split at the first joining mark of the list it holds; the
+// full-width point lists words inside one name as well, so it joins two names
+// only before "互層". Without a name master every composed code is 0: the
+// flags are 144 + 103 for a name, + 256 for an alternation.
+TEST_F(TpjGtjReaderTest, ALayerNameSplitsAtAJoiningMarkOnly) {
+  const struct {
+    const char* name;
+    const char* first;
+    const char* second;
+    const char* mark;
+    const char* flags;
+  } cases[] = {
+      {"砂･シルト", "砂", "シルト", "･", "247"},
+      {"盛土・礫混じり粘土", "盛土・礫混じり粘土", "", "", "247"},
+      {"礫・砂混じり粘土", "礫・砂混じり粘土", "", "", "247"},
+      {"砂岩・泥岩互層", "砂岩", "泥岩互層", "・", "503"},
+      {"砂岩･頁岩互層", "砂岩", "頁岩互層", "･", "503"},
+      {"砂岩、泥岩互層", "砂岩", "泥岩互層", "、", "503"},
+      {"礫・砂混じり粘土(腐植物混じり)", "礫・砂混じり粘土", "腐植物混じり)", "(", "247"},
+      {"盛土・礫混じり粘土、砂", "盛土・礫混じり粘土", "砂", "、", "247"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(std::string("GTJ 1.00\r\n02000 2.00 ") + c.name + "\r\n");
+    const LogTables& t = Tables();
+    EXPECT_EQ(t.A(1, 1), "2.00");
+    EXPECT_EQ(t.A(1, 2), c.first);
+    EXPECT_EQ(t.A(1, 3), c.second);
+    EXPECT_EQ(t.A(1, 11), c.mark);
+    EXPECT_EQ(t.A(1, 7), c.flags);
+  }
+}
