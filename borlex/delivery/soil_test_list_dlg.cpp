@@ -437,7 +437,9 @@ void CSoilTestListDlg::OnOpenLogFile() {
   if (!MayLeaveTypedEntry()) return;
   std::string path, folder, name;
   if (!ChooseImportFile("zqw", kLogFilter, kLogIndex, path, folder, name)) return;
+  // The user let the entry go: the fields emptied here are the dialog's own.
   ClearFields();
+  MarkFieldsShown();
   OutsideText source;
   int code = 0;
   if (!ReadChosenLog(path, source, code)) return;
@@ -479,6 +481,7 @@ void CSoilTestListDlg::OnOpenSoilChart() {
   std::string path, folder, name;
   if (!ChooseImportFile("dow", kChartFilter, kChartIndex, path, folder, name)) return;
   ClearFields();
+  MarkFieldsShown();
   const std::string serialText = GetDlgItemText(kSerial);
   const int startSerial = std::max(0, ReadCellInteger(serialText));
   ListBox(kLogSamples)->ResetContent();

@@ -177,17 +177,13 @@ bool GridPage::TypedEntryPending() {
 }
 
 std::string GridPage::TypedEntryText(const std::string& separator) {
+  // Every field is named: a value the answer drops is never left unsaid.
   std::string text;
-  int listed = 0;
   for (int c = 1; c <= ColumnCount(); ++c) {
     const GridColumn& col = config_.columns[c - 1];
     const std::string value = col.fieldId == 0 ? std::string() : GetDlgItemText(col.fieldId);
     if (value.empty()) continue;
-    if (listed > 0) text += separator;
-    if (++listed > 6) {
-      text += "…";
-      break;
-    }
+    if (!text.empty()) text += separator;
     text += TypedFieldText(col.heading, value);
   }
   return text;
@@ -211,10 +207,7 @@ bool GridPage::SettleTypedEntry() {
   if (!TypedEntryPending()) return true;
   // The entry as 追加 would take it, a line a field holding a value.
   const std::string lines = "　" + TypedEntryText("\n　");
-  const int answer = ui::MessageBoxId(kMsgEntryNotAdded, ui::MbButtons::YesNoCancel, lines);
-  if (answer == ui::IDNO) return true;
-  if (answer != ui::IDYES) return false;
-  return StoreTypedEntry();
+  return ui::MessageBoxId(kMsgEntryNotAdded, ui::MbButtons::YesNo, lines) == ui::IDNO;
 }
 
 bool GridPage::HasCurrentCell() const {

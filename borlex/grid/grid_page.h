@@ -105,7 +105,7 @@ class GridPage : public ui::Dialog {
   // typed alone is an entry, a value kept for the next rows too.
   bool TypedEntryPending();
   // The fields of the entry typed that hold a text, each as "heading：text",
-  // joined by separator (at most six, then "…").
+  // joined by separator (all of them: an answer may drop each).
   std::string TypedEntryText(const std::string& separator);
   // Before a way out that drops the page's file fields typed and, where
   // rows, its grid changed and, where entry, the entry typed (開く): asks
@@ -116,9 +116,9 @@ class GridPage : public ui::Dialog {
   // naming it). True when it goes on; false: back to the entry.
   bool MayLeaveTypedEntry();
   // Before a page's 保存 writes its rows: an entry typed and not added is
-  // asked about (5023): Yes stores it as the page's 追加 does
-  // (StoreTypedEntry; its checks refusing it keep the page open), No saves
-  // without it, Cancel goes back. True when the save goes on.
+  // asked about (5023): Yes (the default) stops the save and goes back with
+  // the entry in the fields, No saves without it, as every question of a
+  // save points. True when the save goes on.
   bool SettleTypedEntry();
   // Whether a field of fileFields differs from what the page last showed.
   bool FileFieldsEdited() const;
@@ -150,10 +150,6 @@ class GridPage : public ui::Dialog {
   // when the page opens: what is typed next is a new entry (none when the
   // grid is full).
   void MakeRowAfterEntriesCurrent();
-  // How SettleTypedEntry stores the entry typed: by default as 追加 does; a
-  // page whose rows are numbered stores it as its 追加 上書き does
-  // (OverwriteFromFields). True when a row took it.
-  virtual bool StoreTypedEntry() { return AddFromFields(); }
   // 上書き: the fields into the row FindOverwriteRow names; true when written.
   bool OverwriteFromFields();
   // A page's own row operations (moving, inserting rows) make a row current.

@@ -346,8 +346,8 @@ TEST_F(CorePicDlgTest, APhotoTypedAfterAnOpenIsANewOne) {
             Head() + read + Record("C0012004.JPG", "0012", "0.00", "", "") + Tail("end"));
 }
 
-// A photo typed after 追加 and not added is asked about at 保存: yes adds it,
-// no leaves it out, cancel goes back and writes nothing.
+// A photo typed after 追加 and not added is asked about at 保存: yes stops the
+// save and goes back to it, writing nothing; no leaves it out.
 TEST_F(CorePicDlgTest, APhotoTypedButNotAddedIsAskedAboutAtSave) {
   const std::string first = Record("C0001001.JPG", "0001", "0.00", "", "");
   struct Case {
@@ -355,9 +355,8 @@ TEST_F(CorePicDlgTest, APhotoTypedButNotAddedIsAskedAboutAtSave) {
     bool ended;
     std::string file;
   } cases[] = {
-      {ui::IDYES, true, Head() + first + Record("C0001002.JPG", "0001", "0.00", "", "") + Tail("")},
+      {ui::IDYES, false, ""},
       {ui::IDNO, true, Head() + first + Tail("")},
-      {ui::IDCANCEL, false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -376,6 +375,9 @@ TEST_F(CorePicDlgTest, APhotoTypedButNotAddedIsAskedAboutAtSave) {
         << fe.Messages()[0].text;
     EXPECT_EQ(dlg->IsEnded(), c.ended);
     EXPECT_EQ(Read("C:\\out\\COREPIC.XML"), c.file);
+    if (!c.ended) {
+      EXPECT_EQ(dlg->GetDlgItemText(kFile), "C0001002.JPG");
+    }
   }
 }
 
