@@ -79,7 +79,7 @@ enum MessageId : int {
   kMsgNoFileTitle = 5005,        // "ファイル名がありません（拡張子だけです）. ..."
   kMsgBorlexRunning = 5021,      // "Borlexは既に起動しています（データフォルダ %1）. ..."
   kMsgSectionsGone = 5022,       // "次の項目の作業データが画面の件数より少なくなっています ..." Yes/No
-  kMsgEntryNotAdded = 5023,      // "入力中の項目がまだ一覧に追加されていません. ..." Yes/No/Cancel
+  kMsgEntryNotAdded = 5023,      // "入力中の項目がまだ一覧に追加されていません. ..." Yes/No
 };
 
 }  // namespace borlex

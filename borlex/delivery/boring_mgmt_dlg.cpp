@@ -214,9 +214,8 @@ void CBoringMgmtDlg::SaveSoftwareNames() {
 }
 
 void CBoringMgmtDlg::OnOpenBoringXml() {
-  if (IsChanged() && GetLastFilledRow() > 0 &&
-      ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES)
-    return;
+  // The rows and the file fields are replaced; an entry typed stays typed.
+  if (!MayDropEdits(true, false)) return;
   std::string path;
   OutsideText source;
   if (!OpenManagementFile(kBoringIndex, kBoringFilter, path, source)) return;

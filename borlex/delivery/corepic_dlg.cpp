@@ -293,9 +293,8 @@ bool CCorePicDlg::SaveCorePicXml() {
 }
 
 void CCorePicDlg::OnOpenCorePic() {
-  if (IsChanged() && GetLastFilledRow() > 0 &&
-      ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES)
-    return;
+  // The rows and the file fields are replaced; an entry typed stays typed.
+  if (!MayDropEdits(true, false)) return;
   std::string path;
   OutsideText source;
   if (!OpenManagementFile(kCorePicIndex, kOpenFilter, path, source)) return;

@@ -157,7 +157,18 @@ SheetDate ReadSheetDate(std::string_view typed) {
   return out;
 }
 
-CDataSheetXmlDlg::CDataSheetXmlDlg() : ui::Dialog(kTemplate) {
+namespace {
+
+// The fields the account of what is typed keeps: the test, then the sheet's.
+std::vector<int> AccountedFields() {
+  std::vector<int> ids = {kTestCode, kTestName, kJis, kJgs, kDtd};
+  for (int id : DataSheetFieldIds()) ids.push_back(id);
+  return ids;
+}
+
+}  // namespace
+
+CDataSheetXmlDlg::CDataSheetXmlDlg() : ui::Dialog(kTemplate), typed_(AccountedFields()) {
   Bind(kTestList, ui::Notify::Clicked, [this] { OnClickTestList(); });
   Bind(kSamples, ui::Notify::SelChange, [this] { OnSelChangeSampleList(); });
   for (int id : {kTaking, kMethodCode, kPrecision, kDatum})
@@ -211,7 +222,7 @@ bool CDataSheetXmlDlg::OnInitDialog() {
   SetSampleListColour(kLightGrey);
   SetDlgItemText(kFixedText, "ｽｳｪｰﾃﾞﾝ ｴﾙｴﾙﾃｨ ﾌﾟﾚｼｵ 現場透水 簡易動的ｺｰﾝ");
   EnableItem(kFixedText, false);
-  shown_ = ShownTexts();
+  typed_.MarkShown(*this);
   return true;
 }
 
@@ -474,15 +485,8 @@ void CDataSheetXmlDlg::OnOK() {
   EndDialog(ui::IDOK);
 }
 
-std::vector<std::string> CDataSheetXmlDlg::ShownTexts() const {
-  std::vector<std::string> texts;
-  for (int id : {kTestCode, kTestName, kJis, kJgs, kDtd}) texts.push_back(GetDlgItemText(id));
-  for (int id : DataSheetFieldIds()) texts.push_back(GetDlgItemText(id));
-  return texts;
-}
-
 bool CDataSheetXmlDlg::HasUnsavedEdits() const {
-  if (ShownTexts() != shown_) return true;
+  if (typed_.AnyTyped(*this)) return true;
   // Test data the data-sheet program or 柱状図等 開く left, in no saved file.
   const std::string dtd = GetDlgItemText(kDtd);
   std::string body;
@@ -493,7 +497,7 @@ bool CDataSheetXmlDlg::HasUnsavedEdits() const {
 void CDataSheetXmlDlg::OnCancel() {
   // キャンセル and the close box drop the fields and the test data: asked
   // first when they hold what no saved file holds.
-  if (HasUnsavedEdits() && ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES) return;
+  if (HasUnsavedEdits() && !LetTypedEditsGo()) return;
   RemoveSheetTempFile(kDtd);
   if (plat::fs::Exists(RunMarkerPath())) RemoveFileQuietly(RunMarkerPath());
   EndDialog(ui::IDCANCEL);
@@ -504,6 +508,8 @@ void CDataSheetXmlDlg::OnOpen() {
     ui::MessageBoxId(kMsgDataSheetBusy);
     return;
   }
+  // The fields and the test data are replaced: asked first, as キャンセル asks.
+  if (HasUnsavedEdits() && !LetTypedEditsGo()) return;
   ListBox(kSamples)->ResetContent();
   SetSampleListColour(kLightGrey);
   ui::FileDialog dlg(true, "XML", "", kOpenFilter);
@@ -556,7 +562,7 @@ void CDataSheetXmlDlg::OnOpen() {
     SetDlgItemText(kFileName, path);
     SetDlgItemText(kOpenedName, FileNameOfPath(path));
     // What the file holds is no edit.
-    shown_ = ShownTexts();
+    typed_.MarkShown(*this);
   } else {
     ui::MessageBoxId(kMsgNotAFileOf, ui::MbButtons::Ok, "データシート交換用データ");
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "borlex/delivery/data_sheet_files.h"
+#include "borlex/grid/typed_account.h"
 #include "platform/ui/dialog.h"
 
 namespace borlex {
@@ -87,9 +88,8 @@ class CDataSheetXmlDlg : public ui::Dialog {
   // by its place in that file, the one the user can look at.
   std::string openedName_, openedText_;
   // The fields as the dialog last showed them from no edit (its start, a
-  // file opened).
-  std::vector<std::string> ShownTexts() const;
-  std::vector<std::string> shown_;
+  // file opened): what is typed since.
+  TypedAccount typed_;
 };
 
 }  // namespace borlex

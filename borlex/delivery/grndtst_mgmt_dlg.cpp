@@ -80,6 +80,7 @@ GridPageConfig MakeConfig() {
       .deleteButton = kDelete,
       .overwriteButton = kOverwrite,
       .detailFlag = false,
+      .cancelAsksEveryEdit = true,
       .fileFields = {kGuideline, kComment},
   };
 }
@@ -317,17 +318,16 @@ bool CGrndTstMgmtDlg::SaveGrndTstXml() {
 }
 
 void CGrndTstMgmtDlg::OnCancel() {
-  // A コメント (or 適用要領基準) typed is an edit too, with or without a site.
-  if ((((IsChanged() || pending_) && LastSiteRow() > 0) || FileFieldsEdited()) &&
-      ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES)
-    return;
+  // Test records taken back and not stored are an entry typed too.
+  if ((HoldsUnsavedEdits() || pending_) && !LetTypedEditsGo()) return;
   pending_ = false;
   SetChanged(false);
   EndDialog(ui::IDCANCEL);
 }
 
 void CGrndTstMgmtDlg::OnOpenGrndTstXml() {
-  if (IsChanged() && ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES) return;
+  // The rows, the fields and the file fields are replaced.
+  if (!MayDropEdits(true, true)) return;
   ListBox(kSamples)->ResetContent();
   SetSampleListWhite(false);
   plat::fs::Remove(DataFolder() + "\\Zgrnd0.tmp");  // a leftover; a failure is ignored
@@ -357,6 +357,7 @@ void CGrndTstMgmtDlg::OnOpenGrndTstXml() {
   SetDlgItemText(kSampleText, "");
   SetDlgItemText(kGuideline, read.file.guideline);
   SetDlgItemText(kComment, read.file.comment);
+  MarkFieldsShown();
   MarkFileFieldsShown();
   GetDlgItem(kListInfo)->Enable(false);
   SetCurrentRow(0);
@@ -405,6 +406,7 @@ void CGrndTstMgmtDlg::OnOpenSoilTestList() {
 }
 
 void CGrndTstMgmtDlg::OnExtract() {
+  if (ListBox(kSamples)->GetCount() > 0 && !MayLeaveTypedEntry()) return;
   if (pending_) {
     if (ui::MessageBoxId(kMsgNotYetAdded, ui::MbButtons::YesNo, kTestInfoButton) == ui::IDYES) return;
     pending_ = false;

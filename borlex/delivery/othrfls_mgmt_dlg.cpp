@@ -188,6 +188,8 @@ bool COthrFlsMgmtDlg::SaveOthrFlsXml() {
 // The rows read go in front of the rows there; the grid keeps 200 rows, so
 // rows that find no room are not read (said so).
 void COthrFlsMgmtDlg::OnOpenOthrFlsXml() {
+  // The rows there and an entry typed stay; the file fields are replaced.
+  if (!MayDropEdits(false, false)) return;
   std::string path;
   OutsideText source;
   if (!OpenManagementFile(kOthrFlsIndex, kFilter, path, source)) return;

@@ -77,6 +77,7 @@ GridPageConfig MakeConfig() {
       .deleteButton = kDelete,
       .overwriteButton = kOverwrite,
       .detailFlag = false,
+      .cancelAsksEveryEdit = true,
       .fileFields = HeaderIds(),
   };
   return config;
@@ -362,16 +363,15 @@ bool CSoilTestListDlg::SaveSoilTestListXml() {
 // Every edit is asked about, with or without a sample row: the rows, a record
 // or an entry typed and not added, the header.
 void CSoilTestListDlg::OnCancel() {
-  if ((IsChanged() || notYetAdded_ || TypedEntryPending() || FileFieldsEdited()) &&
-      ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES)
-    return;
+  if ((HoldsUnsavedEdits() || notYetAdded_) && !LetTypedEditsGo()) return;
   notYetAdded_ = false;
   SetChanged(false);
   EndDialog(ui::IDCANCEL);
 }
 
 void CSoilTestListDlg::OnOpenXml() {
-  if (IsChanged() && ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES) return;
+  // The rows, the fields and the header are replaced.
+  if (!MayDropEdits(true, true)) return;
   std::string path;
   if (!AskManagementOpenPath(kStIndex, kStFilter, path)) return;
   OutsideText source;
@@ -433,9 +433,13 @@ void CSoilTestListDlg::DeselectRow() {
 // Only the borehole-log formats are taken: any other file leaves the tables
 // unread, and the fields as they were.
 void CSoilTestListDlg::OnOpenLogFile() {
+  // The sample fields are emptied: an entry typed is asked about first.
+  if (!MayLeaveTypedEntry()) return;
   std::string path, folder, name;
   if (!ChooseImportFile("zqw", kLogFilter, kLogIndex, path, folder, name)) return;
+  // The user let the entry go: the fields emptied here are the dialog's own.
   ClearFields();
+  MarkFieldsShown();
   OutsideText source;
   int code = 0;
   if (!ReadChosenLog(path, source, code)) return;
@@ -472,9 +476,12 @@ void CSoilTestListDlg::OnLogSampleSelect() {
 // overwritten; the samples of a chart beyond the rows left are counted and
 // named after the open.
 void CSoilTestListDlg::OnOpenSoilChart() {
+  // The sample fields are emptied: an entry typed is asked about first.
+  if (!MayLeaveTypedEntry()) return;
   std::string path, folder, name;
   if (!ChooseImportFile("dow", kChartFilter, kChartIndex, path, folder, name)) return;
   ClearFields();
+  MarkFieldsShown();
   const std::string serialText = GetDlgItemText(kSerial);
   const int startSerial = std::max(0, ReadCellInteger(serialText));
   ListBox(kLogSamples)->ResetContent();

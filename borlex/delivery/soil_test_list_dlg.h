@@ -69,8 +69,6 @@ class CSoilTestListDlg : public GridPage {
   bool OnLeaveField(int column) override;
   int FindOverwriteRow(int lastRow) const override;
   void OnRowStoring() override { stored_ = true; }
-  // An entry typed goes into its numbered row, as 追加 上書き puts it.
-  bool StoreTypedEntry() override { return OverwriteFromFields(); }
   void OnEntryFinished() override;
   int FocusAfterEntry(bool) const override;
   void OnCellNotEditable(int column) override;

@@ -16,8 +16,26 @@
 
 namespace borlex {
 
+namespace {
+
+// The fields a page's account of what is typed keeps: its column fields, then
+// its file fields.
+std::vector<int> AccountedFields(const GridPageConfig& config) {
+  std::vector<int> ids;
+  for (const GridColumn& col : config.columns)
+    if (col.fieldId != 0) ids.push_back(col.fieldId);
+  ids.insert(ids.end(), config.fileFields.begin(), config.fileFields.end());
+  return ids;
+}
+
+}  // namespace
+
 GridPage::GridPage(const ui::DialogTemplate& tmpl, const GridPageConfig& config, int sectionCode)
-    : ui::Dialog(tmpl), config_(config), sectionCode_(sectionCode), rowBuffer_(config.columns.size() + 1) {
+    : ui::Dialog(tmpl),
+      config_(config),
+      sectionCode_(sectionCode),
+      rowBuffer_(config.columns.size() + 1),
+      typed_(AccountedFields(config)) {
   Bind(config_.addButton, ui::Notify::Clicked, [this] { OnAdd(); });
   Bind(config_.deleteButton, ui::Notify::Clicked, [this] { OnDelete(); });
   Bind(config_.overwriteButton, ui::Notify::Clicked, [this] { OnOverwrite(); });
@@ -111,20 +129,17 @@ bool GridPage::OnInitDialog() {
 }
 
 void GridPage::MarkFieldsShown(int column) {
-  fieldsShown_.resize(static_cast<std::size_t>(ColumnCount()));
   for (int c = 1; c <= ColumnCount(); ++c)
-    if (column < 1 || column > ColumnCount() || c == column)
-      fieldsShown_[static_cast<std::size_t>(c - 1)] = GetDlgItemText(config_.columns[c - 1].fieldId);
+    if (column < 1 || column > ColumnCount() || c == column) typed_.MarkShown(*this, config_.columns[c - 1].fieldId);
 }
 
 void GridPage::MarkFileFieldsShown() {
-  fileFieldsShown_.clear();
-  for (int id : config_.fileFields) fileFieldsShown_.push_back(GetDlgItemText(id));
+  for (int id : config_.fileFields) typed_.MarkShown(*this, id);
 }
 
 bool GridPage::FileFieldsEdited() const {
-  for (std::size_t i = 0; i < config_.fileFields.size(); ++i)
-    if (i >= fileFieldsShown_.size() || GetDlgItemText(config_.fileFields[i]) != fileFieldsShown_[i]) return true;
+  for (int id : config_.fileFields)
+    if (typed_.IsTyped(*this, id)) return true;
   return false;
 }
 
@@ -142,17 +157,15 @@ void GridPage::MakeRowAfterEntriesCurrent() {
 }
 
 bool GridPage::TypedEntryPending() {
+  const bool current = HasCurrentCell() && currentRow_ <= Grid()->GetItemCount();
   bool typed = false;
   for (int c = 1; c <= ColumnCount() && !typed; ++c) {
-    // A value kept for the next rows (a software name) is no entry by itself.
     const int id = config_.columns[c - 1].fieldId;
-    if (id == 0 || config_.columns[c - 1].keptByClear) continue;
-    const std::string text = GetDlgItemText(id);
-    const std::size_t i = static_cast<std::size_t>(c - 1);
-    typed = !text.empty() && (i >= fieldsShown_.size() || text != fieldsShown_[i]);
+    // Without a row being edited, a field emptied leaves nothing to store.
+    typed = id != 0 && typed_.IsTyped(*this, id) && (current || !GetDlgItemText(id).empty());
   }
   if (!typed) return false;
-  if (!HasCurrentCell() || currentRow_ > Grid()->GetItemCount()) return true;
+  if (!current) return true;
   // The row being edited took what was typed: nothing is waiting.
   const std::vector<std::string> before = rowBuffer_;
   ReadFields();
@@ -163,31 +176,38 @@ bool GridPage::TypedEntryPending() {
   return !held;
 }
 
+std::string GridPage::TypedEntryText(const std::string& separator) {
+  // Every field is named: a value the answer drops is never left unsaid.
+  std::string text;
+  for (int c = 1; c <= ColumnCount(); ++c) {
+    const GridColumn& col = config_.columns[c - 1];
+    const std::string value = col.fieldId == 0 ? std::string() : GetDlgItemText(col.fieldId);
+    if (value.empty()) continue;
+    if (!text.empty()) text += separator;
+    text += TypedFieldText(col.heading, value);
+  }
+  return text;
+}
+
 bool GridPage::HoldsUnsavedEdits() {
   if (!config_.cancelAsksEveryEdit) return changed_ && GetLastFilledRow() > 0;
   return changed_ || TypedEntryPending() || FileFieldsEdited();
 }
 
+bool GridPage::MayDropEdits(bool rows, bool entry) {
+  const bool pending = (rows && changed_) || (entry && TypedEntryPending()) || FileFieldsEdited();
+  return !pending || LetTypedEditsGo();
+}
+
+bool GridPage::MayLeaveTypedEntry() {
+  return !config_.cancelAsksEveryEdit || !TypedEntryPending() || LetTypedEntryGo(TypedEntryText("　"));
+}
+
 bool GridPage::SettleTypedEntry() {
   if (!TypedEntryPending()) return true;
   // The entry as 追加 would take it, a line a field holding a value.
-  std::string lines;
-  int listed = 0;
-  for (int c = 1; c <= ColumnCount(); ++c) {
-    const GridColumn& col = config_.columns[c - 1];
-    const std::string text = col.fieldId == 0 ? std::string() : GetDlgItemText(col.fieldId);
-    if (text.empty()) continue;
-    if (++listed > 6) {
-      lines += "　…\n";
-      break;
-    }
-    lines += std::string("　") + col.heading + "：" + plat::CutAtCharBoundary(StrReplaceAll(text, "\r\n", " "), 60) + "\n";
-  }
-  if (!lines.empty()) lines.pop_back();
-  const int answer = ui::MessageBoxId(kMsgEntryNotAdded, ui::MbButtons::YesNoCancel, lines);
-  if (answer == ui::IDNO) return true;
-  if (answer != ui::IDYES) return false;
-  return StoreTypedEntry();
+  const std::string lines = "　" + TypedEntryText("\n　");
+  return ui::MessageBoxId(kMsgEntryNotAdded, ui::MbButtons::YesNo, lines) == ui::IDNO;
 }
 
 bool GridPage::HasCurrentCell() const {
@@ -291,7 +311,15 @@ int GridPage::LastRowWithTextBesideKey() const {
   return 0;
 }
 
+bool GridPage::RowHoldsValues(int row) const {
+  for (int c = 2; c <= ColumnCount(); ++c)
+    if (!CellValue(row, c).empty()) return true;
+  return false;
+}
+
 bool GridPage::ClearNumberedRowOnceConfirmed(int row, const std::string& question, bool& confirmed) {
+  // The fields are emptied: an entry typed for another row is asked about.
+  if ((row + 1 != currentRow_ || !RowHoldsValues(row + 1)) && !MayLeaveTypedEntry()) return false;
   if (!question.empty() && !confirmed) {
     if (ui::MessageBoxText(question, ui::MbButtons::YesNo) != ui::IDYES) return false;
     confirmed = true;
@@ -577,6 +605,10 @@ bool GridPage::OverwriteFromFields() {
 }
 
 void GridPage::OnDelete() {
+  // 削除 empties the fields: an entry typed for another row than the one
+  // deleted is asked about first.
+  const int sel = GetSelectedListRow(*this, kGridId);
+  if (sel >= 0 && (sel + 1 != currentRow_ || !RowHoldsValues(sel + 1)) && !MayLeaveTypedEntry()) return;
   // With two grids, 削除 ends the editing of both, as 追加 and 上書き do.
   if (HasSecondGrid()) EndEditing();
   if (DeleteSelectedRow()) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "borlex/grid/grid_page_config.h"
+#include "borlex/grid/typed_account.h"
 #include "borlex/sections/record_codec.h"
 #include "platform/ui/dialog.h"
 
@@ -93,19 +94,31 @@ class GridPage : public ui::Dialog {
   void ShowSecondRowInFields(int row);
   void ClearSecondFields();
   bool IsChanged() const { return changed_; }
-  // Whether Cancel or the close box would drop an edit (they ask, 130): by
-  // default a changed grid that holds a row; with cancelAsksEveryEdit every
-  // edit (a changed grid, an entry typed and not added, a file field typed).
+  // Whether Cancel, the close box or Esc would drop an edit (they ask, 130):
+  // by default a changed grid that holds a row; with cancelAsksEveryEdit
+  // every edit (a changed grid, an entry typed and not added, a file field
+  // typed).
   virtual bool HoldsUnsavedEdits();
   // An entry typed (or picked) into the fields since the page last filled or
   // emptied them, which no row holds: the current row, if any, was not given
-  // it (追加 not pressed, or a row the fields do not belong to). A field kept
-  // for the next rows (keptByClear) typed alone is no entry.
+  // it (追加 not pressed, or a row the fields do not belong to). One field
+  // typed alone is an entry, a value kept for the next rows too.
   bool TypedEntryPending();
+  // The fields of the entry typed that hold a text, each as "heading：text",
+  // joined by separator (all of them: an answer may drop each).
+  std::string TypedEntryText(const std::string& separator);
+  // Before a way out that drops the page's file fields typed and, where
+  // rows, its grid changed and, where entry, the entry typed (開く): asks
+  // (130) when one of them holds an edit. True when the way out goes on.
+  bool MayDropEdits(bool rows, bool entry);
+  // Before an operation puts other values into the fields (a row shown, the
+  // fields emptied): an entry typed and not stored is asked about (132,
+  // naming it). True when it goes on; false: back to the entry.
+  bool MayLeaveTypedEntry();
   // Before a page's 保存 writes its rows: an entry typed and not added is
-  // asked about (5023): Yes stores it as the page's 追加 does
-  // (StoreTypedEntry; its checks refusing it keep the page open), No saves
-  // without it, Cancel goes back. True when the save goes on.
+  // asked about (5023): Yes (the default) stops the save and goes back with
+  // the entry in the fields, No saves without it, as every question of a
+  // save points. True when the save goes on.
   bool SettleTypedEntry();
   // Whether a field of fileFields differs from what the page last showed.
   bool FileFieldsEdited() const;
@@ -137,10 +150,6 @@ class GridPage : public ui::Dialog {
   // when the page opens: what is typed next is a new entry (none when the
   // grid is full).
   void MakeRowAfterEntriesCurrent();
-  // How SettleTypedEntry stores the entry typed: by default as 追加 does; a
-  // page whose rows are numbered stores it as its 追加 上書き does
-  // (OverwriteFromFields). True when a row took it.
-  virtual bool StoreTypedEntry() { return AddFromFields(); }
   // 上書き: the fields into the row FindOverwriteRow names; true when written.
   bool OverwriteFromFields();
   // A page's own row operations (moving, inserting rows) make a row current.
@@ -369,10 +378,11 @@ class GridPage : public ui::Dialog {
     std::vector<std::string> cells;
     bool changed = false;
   } typingBase_;
-  // The texts of the column fields (index = column - 1) and of fileFields as
-  // the page last filled or emptied them (MarkFieldsShown).
-  std::vector<std::string> fieldsShown_;
-  std::vector<std::string> fileFieldsShown_;
+  // The column fields and fileFields as the page last filled or emptied
+  // them (MarkFieldsShown, MarkFileFieldsShown): what is typed since.
+  TypedAccount typed_;
+  // Whether row (from 1) holds a value beside its first cell.
+  bool RowHoldsValues(int row) const;
   bool watchingPick_ = false;
   std::vector<std::string> fieldsBeforePick_;
   int savedTop_ = 0;

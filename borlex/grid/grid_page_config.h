@@ -159,10 +159,12 @@ struct GridPageConfig {
   bool saveEveryRow = false;
   // MoveSelectedRow moves no row down past the last filled one.
   bool movesStayAmongFilledRows = false;
-  // A page that edits a file of its own (the management dialogs): Cancel and
-  // the close box ask before any edit is dropped (a changed grid, emptied
-  // too; an entry typed into the fields that no row holds; a field of
-  // fileFields typed), not only a changed grid that holds a row.
+  // A page that edits a file of its own (the management dialogs): Cancel,
+  // the close box and Esc ask before any edit is dropped (a changed grid,
+  // emptied too; an entry typed into the fields that no row holds; a field
+  // of fileFields typed), not only a changed grid that holds a row; a row
+  // click or 削除 of another row asks before it shows a row over an entry
+  // typed.
   bool cancelAsksEveryEdit = false;
   // Fields outside the grid that the page's file holds (適用要領基準, コメント).
   std::vector<int> fileFields;

@@ -20,6 +20,16 @@ void GridPage::OnClickGrid() {
     EndEditing();
     return;
   }
+  // Showing the row puts its values into the fields: an entry typed there
+  // and not stored is asked about first. Back to it, the row that was
+  // current stays selected, so that 上書き goes where it went before.
+  if (sel >= 0 && !editing_ && !MayLeaveTypedEntry()) {
+    auto* grid = Grid();
+    grid->SetItemState(sel, 0, ui::kLvisSelected | ui::kLvisFocused);
+    if (currentRow_ >= 1 && currentRow_ <= grid->GetItemCount())
+      grid->SetItemState(currentRow_ - 1, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
+    return;
+  }
   if (sel >= 0) {
     currentRow_ = sel + 1;
     EnableItem(config_.addButton, false);
@@ -395,7 +405,7 @@ void GridPage::OnOK() {
 }
 
 void GridPage::OnCancel() {
-  if (HoldsUnsavedEdits() && ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES) return;
+  if (HoldsUnsavedEdits() && !LetTypedEditsGo()) return;
   EndDialog(ui::IDCANCEL);
 }
 

@@ -189,18 +189,22 @@ inline std::multimap<std::string, std::string> ElementValues(const std::string& 
 // Whether a message of the save names the value: holds it (its blanks
 // trimmed), or the first 40 bytes of a long one, as a word of its own: not
 // within a longer number or ASCII word ("1" is not named by "2013" or
-// "F12.XML").
+// "F12.XML"), read by characters (the second byte of "：" is no letter).
 inline bool NamedBy(const std::vector<std::string>& messages, const std::string& typed) {
-  const std::string t = typed_detail::Head(typed_detail::Trimmed(typed), 40);
+  const std::string whole = typed_detail::Trimmed(typed);
+  const std::string t = typed_detail::Head(whole, 40);
   if (t.empty()) return false;
+  // The head of a long value goes on in the message as the value does.
+  const bool cut = t.size() < whole.size();
   auto joins = [](char c) {
     const unsigned char u = static_cast<unsigned char>(c);
     return u < 0x80 && (std::isalnum(u) || c == '.' || c == '-' || c == '_');
   };
   for (const std::string& m : messages)
     for (std::size_t at = m.find(t); at != std::string::npos; at = m.find(t, at + 1)) {
-      const bool before = at > 0 && joins(m[at - 1]) && joins(t.front());
-      const bool after = at + t.size() < m.size() && joins(m[at + t.size()]) && joins(t.back());
+      if (!plat::IsCharBoundary(m, at)) continue;
+      const bool before = at > 0 && plat::IsCharBoundary(m, at - 1) && joins(m[at - 1]) && joins(t.front());
+      const bool after = !cut && at + t.size() < m.size() && joins(m[at + t.size()]) && joins(t.back());
       if (!before && !after) return true;
     }
   return false;

@@ -138,8 +138,12 @@ TEST_F(BoringMgmtDlgTest, ACancelledSaveStaysOpenAndStillLearnsTypedSoftware) {
   WriteData("CommonDic.txt", kDic);
   Open();
   ui::TypeText(kBedSoft, "C");
+  fe.Reset();
+  // The software name alone is an entry typed: saved without it.
+  fe.QueueAnswer(ui::IDNO);
   fe.QueueFileCancel();
   ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(MessageIds(), std::vector<int>{5023});
   EXPECT_FALSE(dlg->IsEnded());
   EXPECT_EQ(ReadData("CommonDic.txt"),
             "[水位備考]\r\n自然水位\r\n[XML作成ソフト]\r\nC\r\nA\r\nB\r\n[PDF作成ソフト]\r\n[P21作成ソフト]\r\nP\r\n[END]\r\n");
@@ -151,8 +155,12 @@ TEST_F(BoringMgmtDlgTest, OkWithoutADictionaryCreatesAnEmptyOne) {
   Open();
   EXPECT_EQ(MessageIds(), std::vector<int>{4006});
   ui::TypeText(kBedSoft, "C");
+  fe.Reset();
+  // The software name alone is an entry typed: saved without it.
+  fe.QueueAnswer(ui::IDNO);
   fe.QueueFileCancel();
   ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(MessageIds(), std::vector<int>{5023});
   EXPECT_FALSE(dlg->IsEnded());
   std::string empty;
   for (int i = 0; i < 200; ++i) empty += "\r\n";
@@ -331,7 +339,8 @@ TEST_F(BoringMgmtDlgTest, TypingAfterAnOpenMakesANewEntryAsWithoutAFile) {
 }
 
 // An entry typed while no row is being typed into (after 追加) and not added
-// is asked about at 保存: yes adds it, no leaves it out, cancel goes back.
+// is asked about at 保存: yes stops the save and goes back to it, no leaves it
+// out.
 TEST_F(BoringMgmtDlgTest, AnEntryTypedButNotAddedIsAskedAboutAtSave) {
   const std::string first = Record("1", "B-1", "0.00", "0.00", "", "", "", "");
   struct Case {
@@ -339,9 +348,8 @@ TEST_F(BoringMgmtDlgTest, AnEntryTypedButNotAddedIsAskedAboutAtSave) {
     bool ended;
     std::string file;
   } cases[] = {
-      {ui::IDYES, true, Head("土木202602-01") + first + Record("2", "B-2", "0.00", "0.00", "", "", "", "") + Tail("")},
+      {ui::IDYES, false, ""},
       {ui::IDNO, true, Head("土木202602-01") + first + Tail("")},
-      {ui::IDCANCEL, false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -358,6 +366,9 @@ TEST_F(BoringMgmtDlgTest, AnEntryTypedButNotAddedIsAskedAboutAtSave) {
     EXPECT_NE(fe.Messages()[0].text.find("\n　連番：2\n　ﾎﾞ-ﾘﾝｸ名：B-2\n"), std::string::npos);
     EXPECT_EQ(dlg->IsEnded(), c.ended);
     EXPECT_EQ(Read("C:\\out\\BORING.XML"), c.file);
+    if (!c.ended) {
+      EXPECT_EQ(dlg->GetDlgItemText(kName), "B-2");
+    }
   }
 }
 

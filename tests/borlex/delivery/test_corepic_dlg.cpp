@@ -346,8 +346,8 @@ TEST_F(CorePicDlgTest, APhotoTypedAfterAnOpenIsANewOne) {
             Head() + read + Record("C0012004.JPG", "0012", "0.00", "", "") + Tail("end"));
 }
 
-// A photo typed after 追加 and not added is asked about at 保存: yes adds it,
-// no leaves it out, cancel goes back and writes nothing.
+// A photo typed after 追加 and not added is asked about at 保存: yes stops the
+// save and goes back to it, writing nothing; no leaves it out.
 TEST_F(CorePicDlgTest, APhotoTypedButNotAddedIsAskedAboutAtSave) {
   const std::string first = Record("C0001001.JPG", "0001", "0.00", "", "");
   struct Case {
@@ -355,9 +355,8 @@ TEST_F(CorePicDlgTest, APhotoTypedButNotAddedIsAskedAboutAtSave) {
     bool ended;
     std::string file;
   } cases[] = {
-      {ui::IDYES, true, Head() + first + Record("C0001002.JPG", "0001", "0.00", "", "") + Tail("")},
+      {ui::IDYES, false, ""},
       {ui::IDNO, true, Head() + first + Tail("")},
-      {ui::IDCANCEL, false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -376,6 +375,9 @@ TEST_F(CorePicDlgTest, APhotoTypedButNotAddedIsAskedAboutAtSave) {
         << fe.Messages()[0].text;
     EXPECT_EQ(dlg->IsEnded(), c.ended);
     EXPECT_EQ(Read("C:\\out\\COREPIC.XML"), c.file);
+    if (!c.ended) {
+      EXPECT_EQ(dlg->GetDlgItemText(kFile), "C0001002.JPG");
+    }
   }
 }
 
@@ -414,6 +416,53 @@ TEST_F(CorePicDlgTest, TheSaveQuestionGivesTheOpenedLineAndYesStops) {
     EXPECT_EQ(plat::fs::Exists("C:\\out\\COREPIC.XML"), c.written);
     if (c.written) {
       EXPECT_EQ(Read("C:\\out\\COREPIC.XML"), Head() + Record("C0001001.JPG", "0001", "abc", "", "") + Tail("c"));
+    }
+  }
+}
+
+// One 保存 asking both about an entry typed (5023) and about a value named at
+// the open: every question's yes, the default, stops the save with what is
+// typed still in the fields; only no to each writes, without the entry.
+TEST_F(CorePicDlgTest, EveryQuestionOfOneSaveStopsOnYesAndTheDefaultsWriteNothing) {
+  ASSERT_TRUE(plat::fs::WriteWholeFile(
+      "C:\\out\\IN.XML",
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<COREPICTURE DTD_version=\"2.00\">\r\n<基礎情報>\r\n"
+      "<適用要領基準>土木202602-01</適用要領基準>\r\n</基礎情報>\r\n<ボーリングコア写真情報><写真ファイル名>C0001001.JPG"
+      "</写真ファイル名><ボーリング名>B-1</ボーリング名><ボーリング連番>1</ボーリング連番><コア上端深度>abc</コア上端深度>"
+      "<コア下端深度>0</コア下端深度></ボーリングコア写真情報>\r\n<コメント>c</コメント>\r\n</COREPICTURE>\r\n"));
+  struct Case {
+    std::vector<int> answers;  // none: every box takes its default
+    std::size_t asked;
+    bool written;
+  } cases[] = {{{}, 1, false}, {{ui::IDYES}, 1, false}, {{ui::IDNO, ui::IDYES}, 2, false}, {{ui::IDNO, ui::IDNO}, 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers.size());
+    plat::fs::Remove("C:\\out\\COREPIC.XML");
+    dlg.reset();
+    fe.Reset();  // a stopped save left its file answer queued
+    dlg = std::make_unique<CCorePicDlg>();
+    dlg->Create();
+    fe.QueueFile("C:\\out\\IN.XML");
+    ui::ClickControl(1034);
+    ui::TypeText(kFile, "C0001002.JPG");
+    fe.Reset();
+    for (int a : c.answers) fe.QueueAnswer(a);
+    fe.QueueFile("C:\\out\\COREPIC.XML");
+    ui::ClickControl(ui::IDOK);
+    ASSERT_EQ(fe.Messages().size(), c.asked);
+    EXPECT_EQ(fe.Messages()[0].id, 5023);
+    EXPECT_NE(fe.Messages()[0].text.find("　ファイル名：C0001002.JPG\n"), std::string::npos) << fe.Messages()[0].text;
+    for (const auto& m : fe.Messages()) {
+      EXPECT_NE(m.text.find("保存を中止しますか？\n[はい] "), m.text.find("保存を中止しますか？\n[いいえ] ")) << m.text;
+      EXPECT_NE(m.text.find("保存を中止しますか？"), std::string::npos) << m.text;
+    }
+    EXPECT_EQ(dlg->IsEnded(), c.written);
+    if (c.written) {
+      EXPECT_EQ(Read("C:\\out\\COREPIC.XML"), Head() + Record("C0001001.JPG", "0001", "abc", "", "") + Tail("c"));
+    } else {
+      EXPECT_FALSE(plat::fs::Exists("C:\\out\\COREPIC.XML"));
+      EXPECT_EQ(dlg->GetDlgItemText(kFile), "C0001002.JPG");
+      EXPECT_EQ(dlg->GetDlgItemText(kComment), "c");
     }
   }
 }

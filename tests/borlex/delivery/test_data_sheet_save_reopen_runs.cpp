@@ -8,7 +8,8 @@
 // would not take whole is named by the save, which asks whether to write it.
 // The first sheet is judged against what the run typed or picked and the
 // fields still showed at 保存: each value stands in its element, in a form
-// the writer saves it in, or the save named it.
+// the writer saves it in, or the save named it. A 開く on the way is judged
+// too: a value the fields held before it and not after was asked about.
 //
 // The suite runs a fixed seed and a bounded count; BORLEX_SAVE_RUNS=<n> runs
 // n runs (BORLEX_SAVE_SEED another seed) and prints the tally.
@@ -150,7 +151,20 @@ class DataSheetSaveReopenRunsTest : public BorlexTest {
       } else if (what < 17) {
         ui::ClickControl(kLaunch);
       } else {
+        // 開く is a way out of what is typed: a value the fields held before
+        // it and hold no more was asked about (130), or it is lost silently.
+        const std::vector<save_runs::TypedValue> before = HeldAtSave(dlg, typed);
+        const std::size_t said = fe.Messages().size();
         OpenSheet(Sheets()[rng() % Sheets().size()]);
+        bool asked = false;
+        for (std::size_t i = said; i < fe.Messages().size(); ++i) asked |= fe.Messages()[i].id == 130;
+        const std::vector<save_runs::TypedValue> after = HeldAtSave(dlg, typed);
+        for (const save_runs::TypedValue& v : before) {
+          bool still = false;
+          for (const save_runs::TypedValue& w : after) still |= w.control == v.control && w.text == v.text;
+          if (!asked && !still && save_runs::Judged(v))
+            ADD_FAILURE() << "開く dropped, unasked, " << v.control << ": \"" << plat::Cp932ToUtf8(v.text) << "\"";
+        }
       }
     }
   }

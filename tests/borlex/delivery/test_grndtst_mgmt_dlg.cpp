@@ -155,15 +155,15 @@ TEST_F(GrndTstDlgTest, NoSiteShows4013AndAFailedWriteKeepsTheDialogOpen) {
   EXPECT_EQ(Cell(0, 1), "A");
 }
 
-// A site typed and not stored by 追加 上書き is asked about at 保存: yes
-// stores it into the row of its number, no saves without it, cancel goes back
-// with the fields as typed and writes nothing.
+// A site typed and not stored by 追加 上書き is asked about at 保存: yes stops
+// the save and goes back with the fields as typed, writing nothing; no saves
+// without it.
 TEST_F(GrndTstDlgTest, ASiteTypedButNotStoredIsAskedAboutAtSave) {
   struct Case {
     int answer;
     bool ended;
     std::vector<std::string> names;
-  } cases[] = {{ui::IDYES, true, {"A", "B"}}, {ui::IDNO, true, {"A"}}, {ui::IDCANCEL, false, {}}};
+  } cases[] = {{ui::IDYES, false, {}}, {ui::IDNO, true, {"A"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     plat::fs::Remove("C:\\out\\G.XML");
@@ -178,7 +178,7 @@ TEST_F(GrndTstDlgTest, ASiteTypedButNotStoredIsAskedAboutAtSave) {
     ASSERT_EQ(MessageIds(), std::vector<int>{5023});
     EXPECT_EQ(fe.Messages()[0].text,
               "入力中の項目がまだ一覧に追加されていません.\n　№：2\n　地点名：B\n"
-              "追加してから保存しますか？\n[いいえ] は追加せずに保存します. [キャンセル] は保存せずに戻ります.");
+              "保存を中止しますか？\n[はい] は保存せずに戻ります（追加してから保存できます）.\n[いいえ] は追加せずに保存します.");
     EXPECT_EQ(dlg->IsEnded(), c.ended);
     EXPECT_EQ(Names(Read("C:\\out\\G.XML")), c.names);
     if (!c.ended) {

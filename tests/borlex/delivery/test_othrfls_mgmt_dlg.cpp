@@ -121,13 +121,21 @@ TEST_F(OthrFlsDlgTest, TheBoxesEmptyTheirFieldsAndOverwriteTakesTheSelectedRow) 
   ui::ClickControl(1045);
   EXPECT_EQ(MessageIds(), std::vector<int>{904});  // no row selected
   fe.Reset();
+  // The row shown over the name typed is asked about: no lets it go.
+  fe.QueueAnswer(ui::IDNO);
   ui::ClickItem(kGridId, 1, 0);
+  EXPECT_EQ(MessageIds(), std::vector<int>{132});
+  EXPECT_EQ(Text(kFileName), "B.PDF");
+  fe.Reset();
   ui::TypeText(kFileName, "A.PDF");
   fe.QueueAnswer(ui::IDYES);
   ui::ClickControl(1045);
   EXPECT_EQ(MessageIds(), std::vector<int>{4002});
   fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
   ui::ClickItem(kGridId, 1, 0);
+  EXPECT_EQ(MessageIds(), std::vector<int>{132});
+  fe.Reset();
   ui::TypeText(kFileName, "B2.PDF");
   ui::TypeText(kContent, "新");
   ui::ClickControl(1045);
@@ -163,10 +171,13 @@ TEST_F(OthrFlsDlgTest, UpAndDownMoveTheSelectedRowAndSaveWritesGridOrderPastAnEm
   ui::TypeText(kComment, "A&B<C>");
   ui::TypeText(kSoftware, "Word");
   fe.Reset();
+  // The software typed alone is an entry the third row does not hold: saved
+  // without it.
+  fe.QueueAnswer(ui::IDNO);
   fe.QueueFile("C:\\out\\OTHRFLS.");
   ui::ClickControl(ui::IDOK);
   ASSERT_TRUE(dlg->IsEnded());
-  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(MessageIds(), std::vector<int>{5023});
   EXPECT_EQ(fe.FileDialogs()[0].filter, "その他管理(OTHRFLS.XML)、*.XML|*.xml|すべて(*.*)|*.*||");
   EXPECT_EQ(Read("C:\\out\\OTHRFLS.XML"), Head("土木202602-01") + Record("B.PDF", "Word", "", "") +
                                               Record("A.PDF", "Acro", "", "") + Record("C.PDF", "", "", "") +
@@ -297,17 +308,16 @@ TEST_F(OthrFlsDlgTest, TypingAfterOpeningARealFileMakesANewEntryUnlessARowWasCho
 }
 
 // An entry typed after 追加 (no row is being typed into) and not added is
-// asked about at 保存: yes adds it, no saves without it, cancel goes back
-// with the fields as typed and writes nothing.
+// asked about at 保存: yes stops the save and goes back with the fields as
+// typed, writing nothing; no saves without it.
 TEST_F(OthrFlsDlgTest, AnEntryTypedButNotAddedIsAskedAboutAtSave) {
   struct Case {
     int answer;
     bool ended;
     std::string file;
   } cases[] = {
-      {ui::IDYES, true, Head("土木202602-01") + Record("A.PDF", "", "", "") + Record("B.PDF", "", "表", "") + Tail("")},
+      {ui::IDYES, false, ""},
       {ui::IDNO, true, Head("土木202602-01") + Record("A.PDF", "", "", "") + Tail("")},
-      {ui::IDCANCEL, false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -323,7 +333,7 @@ TEST_F(OthrFlsDlgTest, AnEntryTypedButNotAddedIsAskedAboutAtSave) {
     ASSERT_EQ(MessageIds(), std::vector<int>{5023});
     EXPECT_EQ(fe.Messages()[0].text,
               "入力中の項目がまだ一覧に追加されていません.\n　ファイル名：B.PDF\n　内容：表\n"
-              "追加してから保存しますか？\n[いいえ] は追加せずに保存します. [キャンセル] は保存せずに戻ります.");
+              "保存を中止しますか？\n[はい] は保存せずに戻ります（追加してから保存できます）.\n[いいえ] は追加せずに保存します.");
     EXPECT_EQ(dlg->IsEnded(), c.ended);
     EXPECT_EQ(Read("C:\\out\\OTHRFLS.XML"), c.file);
     if (!c.ended) {

@@ -6,7 +6,9 @@
 // names, or any byte that changes, must have been named by the first save.
 // The first file is judged against what the run typed or picked and the
 // dialog still held at 保存: each value stands in its element, in a form the
-// writer saves it in, or the save named it.
+// writer saves it in, or the save named it. Every way out on the way (a row
+// click, 開く, キャンセル, the close box, Esc) is judged too: a value held
+// before it and not after was asked about.
 //
 // The suite runs a fixed seed and a bounded count; BORLEX_SAVE_RUNS=<n> runs
 // n runs (BORLEX_SAVE_SEED another seed) and prints the tally.
@@ -149,8 +151,40 @@ class SaveReopenRunsTest : public BorlexTest {
             ui::SelectEntry(id, static_cast<int>(rng() % combo->GetCount())) == ui::InputResult::Ok)
           record(id, dlg.GetDlgItemText(id));
       } else {
-        ui::ClickItem(kGrid, static_cast<int>(rng() % 4), 0);
+        LeaveOneWay(dlg, rng, typed);
       }
+    }
+  }
+
+  // A way out of what is typed (a row click, 開く, キャンセル, the close box,
+  // Esc), each question taking its first answer: every value the dialog held
+  // before it and holds no more was asked about (130, 132), or it is lost
+  // silently.
+  void LeaveOneWay(borlex::GridPage& dlg, std::mt19937& rng, const std::vector<save_runs::TypedValue>& typed) {
+    const std::vector<save_runs::TypedValue> before = HeldAtSave(dlg, typed);
+    const std::size_t said = fe.Messages().size();
+    const char* way = "";
+    switch (rng() % 6) {
+      case 0:
+        way = "開く";
+        fe.QueueFile(kindFixture);
+        ui::ClickControl(kOpenButton);
+        break;
+      case 1: way = "キャンセル"; ui::ClickControl(ui::IDCANCEL); break;
+      case 2: way = "the close box"; dlg.CloseBox(); break;
+      case 3: way = "Esc"; ui::PressKey(ui::VK_ESCAPE); break;
+      default: way = "a row click"; ui::ClickItem(kGrid, static_cast<int>(rng() % 4), 0); break;
+    }
+    for (std::size_t i = said; i < fe.Messages().size(); ++i)
+      if (fe.Messages()[i].id == 130 || fe.Messages()[i].id == 132) return;
+    const std::vector<save_runs::TypedValue> after = dlg.IsEnded() ? std::vector<save_runs::TypedValue>{}
+                                                                   : HeldAtSave(dlg, typed);
+    for (const save_runs::TypedValue& v : before) {
+      if (!save_runs::Judged(v)) continue;
+      bool still = false;
+      for (const save_runs::TypedValue& w : after) still |= w.control == v.control && w.text == v.text;
+      if (!still)
+        ADD_FAILURE() << way << " dropped, unasked, " << v.control << ": \"" << plat::Cp932ToUtf8(v.text) << "\"";
     }
   }
 
@@ -180,6 +214,9 @@ class SaveReopenRunsTest : public BorlexTest {
     return held;
   }
 
+  // The real file of the kind a run opens.
+  std::string kindFixture;
+
   // One run of kind; the tally counts what it saved.
   void Run(const Kind& kind, std::mt19937& rng, int run, save_runs::Counts& tally) {
     ++tally.runs;
@@ -192,8 +229,9 @@ class SaveReopenRunsTest : public BorlexTest {
       auto dlg = kind.make();
       dlg->Create();
       fe.Reset();
+      kindFixture = std::string("C:\\in\\") + kind.fixture;
       if (rng() % 2 == 0) {
-        fe.QueueFile(std::string("C:\\in\\") + kind.fixture);
+        fe.QueueFile(kindFixture);
         ui::ClickControl(kOpenButton);
       }
       std::vector<save_runs::TypedValue> typed;

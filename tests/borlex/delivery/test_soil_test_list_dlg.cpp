@@ -86,8 +86,8 @@ TEST_F(SoilTestListDlgTest, StartsWith200NumberedRowsAndRowOneCurrent) {
 }
 
 // A sample typed and not stored by 追加 上書き is asked about at 保存: yes
-// stores it into the row of its number, no saves without it, cancel goes
-// back with the fields as typed and writes nothing.
+// stops the save and goes back with the fields as typed, writing nothing; no
+// saves without it.
 TEST_F(SoilTestListDlgTest, ASampleTypedButNotStoredIsAskedAboutAtSave) {
   const auto samples = [](const std::string& bytes) {
     std::vector<std::string> out;
@@ -102,7 +102,7 @@ TEST_F(SoilTestListDlgTest, ASampleTypedButNotStoredIsAskedAboutAtSave) {
     int answer;
     bool ended;
     std::vector<std::string> samples;
-  } cases[] = {{ui::IDYES, true, {"T-1", "T-2"}}, {ui::IDNO, true, {"T-1"}}, {ui::IDCANCEL, false, {}}};
+  } cases[] = {{ui::IDYES, false, {}}, {ui::IDNO, true, {"T-1"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     plat::fs::Remove("C:\\out\\ST.XML");

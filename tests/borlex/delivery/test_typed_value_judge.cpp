@@ -75,6 +75,11 @@ TEST(TypedValueJudgeTest, AShortValueIsNamedOnlyAsAWordOfItsOwn) {
       {"B", "BED0001.XML", false},
       {"B", "区分 B: 一覧にないコード", true},
       {"長い名前", "次の値は保存されません: 長い名前です", true},
+      // After a full-width colon: its second byte is no letter before the value.
+      {"12", "　測地：12\n", true},
+      {"F", "　測地：12", false},
+      // A long value is named by its head, which goes on as the value does.
+      {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "名：xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", true},
   };
   for (const auto& c : cases) EXPECT_EQ(save_runs::NamedBy({c.message}, c.typed), c.named) << c.typed << " " << c.message;
 }
