@@ -444,7 +444,11 @@ TEST_F(ExchangeFormsHuntTest, EveryValueDrawnIsKeptConvertedOrNamedAndNoRecordIs
       for (const Leaf& l : out.leaves)
         converted = converted || (!date.day.empty() && l.name.find("年月日") != std::string::npos && l.value == date.day);
       const bool named = Named(Box(), names, from, to);
+      // The files' own "not given" stands as written, without a word.
+      bool standsAsWritten = false;
+      for (const Leaf& l : out.leaves) standsAsWritten = standsAsWritten || (l.name == leaf.name && l.value == date.form);
       if (named && (date.day.empty() || converted)) ++t.named;
+      else if (date.form == "0000-00-00" && standsAsWritten && !named) ++t.kept;
       else ++t.silent, silentCases += file + ": <" + leaf.name + "> 「" + date.form + "」" + (named ? " not read" : "") + "\n";
       bool lost = false;
       for (const auto& [name, n] : RecordCounts(base)) lost = lost || RecordCounts(out)[name] < n;

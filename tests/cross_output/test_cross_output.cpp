@@ -328,88 +328,25 @@ struct Known {
 // The differences found today, each with the fault it shows. Remove a row
 // when its fault is mended.
 const std::vector<Known> kKnown = {
-  // 1: the era the title states is not the era Borlex uses; a first year (元)
-  // is left out of BED and the .bor.
-  {1, "title_showa.zqw year =*** x1 first year: BED=2023 zqw=1930 bor=1930 styled=1930"},
-  {1, "title_heisei33.zqw year =*** x1 first year: BED=1958 zqw=2021 bor=2021 styled=2021"},
-  {1, "title_heisei33.zqw trip year =* x1 first year: BED=1958 trip=2021"},
-  {1, "title_h.zqw year =*** x1 first year: BED=2023 zqw=1993 bor=1993 styled=1993"},
-  {1, "title_gannen.zqw year =*=* x1 first year: BED=- zqw=2019 bor=- styled=2019"},
-  {1, "typed_title.zqw year =*** x1 first year: BED=2023 zqw=1993 bor=1993 styled=1993"},
   // 2: the title's elevation in the forms people type (full-width, T.P., a unit,
   // a comma): left out of BED or saved as text, drawn as text or not at all.
-  {2, "title_tp.zqw elevation =*=*= x1 first elevation: BED=- zqw=[T.P.6.63] bor=- simple=[T.P.6.63] styled=-"},
-  {2, "title_unit.zqw elevation ==-=* x1 first elevation: BED=[6.63m] zqw=[6.63m] bor=- simple=[6.63m] styled=6.63"},
-  {2, "title_comma.zqw elevation ==-=- x1 first elevation: BED=[6,63] zqw=[6,63] bor=- simple=[6,63] styled=-"},
-  {2, "typed_title.zqw elevation =***= x1 first elevation: BED=- zqw=[６．６３] bor=6.63 simple=6.63 styled=-"},
-  {2, "typed_title.zqw trip elevation =* x1 first elevation: BED=- trip=6.63"},
   // 3: colour rows split the layers of rock and landslide logs; the split-off
   // parts lose their name in the .zqw (the .bor names them, the trip gains them).
-  {3, "real_rock.gdw layer =0* x58 first layer 11.00: BED=- zqw='' bor=緑色岩"},
   {3, "real_rock.gdw trip layer =* x58 first layer 11.00: BED=- trip=緑色岩"},
-  {3, "real_slide.bdw layer =0* x108 first layer 10.00: BED=- zqw='' bor=凝灰岩"},
   {3, "real_slide.bdw trip layer =* x108 first layer 10.00: BED=- trip=凝灰岩"},
-  {3, "b_rock.gdw layer =0* x1 first layer 4.00: BED=花崗岩 zqw='' bor=泥岩"},
-  // 4: the .bor names a nameless layer after the layer below.
-  {4, "tivra_saved.zqw layer ==* x1 first layer 6.00: BED='' zqw='' bor=粘土"},
-  {4, "tivra_saved.zqw trip layer =* x1 first layer 6.00: BED='' trip=粘土"},
-  {4, "b_tivra.zqw layer ==* x1 first layer 6.00: BED='' zqw='' bor=粘土"},
-  {4, "b_tivra.zqw trip layer =* x1 first layer 6.00: BED='' trip=粘土"},
-  {4, "typed_rows.zqw layer ==* x1 first layer 1.00: BED='' zqw='' bor=砂"},
-  {4, "typed_rows.zqw trip layer =* x1 first layer 1.00: BED='' trip=砂"},
   // 5: the .bor's 9999 (no value) read back as a value: an elevation, a sample's
   // bottom, a water reading at the ground; a reading the .bor writes as 9999
   // loses its level and date.
   {5, "soil.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
-  {5, "soil.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
-  {5, "soil.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
-  {5, "soil.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
   {5, "rock.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
-  {5, "rock.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
-  {5, "rock.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
-  {5, "rock.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
   {5, "slide.zqw water ==0 x2 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
-  {5, "slide.zqw waterdate ==0 x2 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
-  {5, "slide.zqw trip water =* x2 first water 1: BED=-2.30 trip=0.00"},
-  {5, "slide.zqw trip waterdate =0 x2 first waterdate 1: BED=4-12 trip=''"},
   {5, "sounding.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
-  {5, "sounding.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
-  {5, "sounding.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
-  {5, "sounding.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
   {5, "cone.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
-  {5, "cone.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
-  {5, "cone.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
-  {5, "cone.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
-  {5, "quoted_markers.zqw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
   {5, "quoted_values.zqw water ==0 x1 first water 2: BED=[] zqw=[] bor=''"},
-  {5, "quoted_values.zqw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
-  {5, "quoted_values.zqw trip sample =* x1 first sample 7.12: BED=- trip=9999.00 S-2"},
-  {5, "quoted_values.zqw trip water =* x1 first water 2: BED=[] trip=0.00"},
   {5, "tivra_saved.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
-  {5, "tivra_saved.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
-  {5, "tivra_saved.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
-  {5, "tivra_saved.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
-  {5, "b_soil.jdw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
-  {5, "b_rock.gdw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
   {5, "b_slide.bdw water ==0 x1 first water 2: BED=[] zqw=[] bor=''"},
-  {5, "b_slide.bdw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
-  {5, "b_slide.bdw trip water =* x1 first water 2: BED=[] trip=0.00"},
   {5, "b_tivra.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
-  {5, "b_tivra.zqw waterdate ==0 x1 first waterdate 1: BED=4-12 zqw=4-12 bor=''"},
-  {5, "b_tivra.zqw trip water =* x1 first water 1: BED=-2.30 trip=0.00"},
-  {5, "b_tivra.zqw trip waterdate =0 x1 first waterdate 1: BED=4-12 trip=''"},
-  {5, "tivra.bor water =0 x1 first water 1: zqw=0.00 bor=''"},
-  {5, "title_tp.zqw trip elevation =* x1 first elevation: BED=- trip=9999.00"},
-  {5, "title_unit.zqw trip elevation =* x1 first elevation: BED=[6.63m] trip=9999.00"},
-  {5, "title_comma.zqw trip elevation =* x1 first elevation: BED=[6,63] trip=9999.00"},
   {5, "typed_rows.zqw water ==0 x1 first water 1: BED=-1.20 zqw=-1.20 bor=''"},
-  {5, "typed_rows.zqw waterdate ==0 x1 first waterdate 1: BED=8-2 zqw=8-2 bor=''"},
-  {5, "typed_rows.zqw trip sample =* x1 first sample 1.50: BED=- trip=9999.00 S-1"},
-  {5, "typed_rows.zqw trip water =* x1 first water 1: BED=-1.20 trip=0.00"},
-  {5, "typed_rows.zqw trip waterdate =0 x1 first waterdate 1: BED=8-2 trip=''"},
-  // 6: no class for a test that sank under the rod's weight (自沈) or could
-  // not be driven (貫入不能) in BED.
-  {6, "typed_rows.zqw class =* x1 first class words: BED=中位,軟らかい bor=固結した,中位,軟らかい,非常に緩い"},
   // Not in the list of faults: found by this check (see the closing note).
   {0, "soil.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
   {0, "rock.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
@@ -423,7 +360,6 @@ const std::vector<Known> kKnown = {
   {0, "quoted_values.zqw sample =** x1 first sample 7.12: BED=- zqw=[] S-2 bor= S-2"},
   {0, "tivra_saved.zqw depth =**= x1 first depth: BED=- zqw=7.80 simple=7.80 styled=-"},
   {0, "tivra_saved.zqw elevation ==*== x1 first elevation: BED=35.50 zqw=35.50 bor=5035.50 simple=35.50 styled=35.50"},
-  {0, "tivra_saved.zqw trip elevation =* x1 first elevation: BED=35.50 trip=[12.5035.50]"},
   {0, "b_soil.jdw depth =**= x1 first depth: BED=- zqw=11.00 simple=0.00 styled=-"},
   {0, "b_soil.jdw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
   // On purpose: the .bor joins a second name that is no alternation with "･"
@@ -440,7 +376,6 @@ const std::vector<Known> kKnown = {
   {0, "b_sounding.sdw elevation ==*= x1 first elevation: zqw=- bor=- simple=0.00 styled=-"},
   {0, "b_tivra.zqw depth =**= x1 first depth: BED=- zqw=7.80 simple=0.00 styled=-"},
   {0, "b_tivra.zqw elevation ==*== x1 first elevation: BED=35.50 zqw=35.50 bor=5035.50 simple=35.50 styled=35.50"},
-  {0, "b_tivra.zqw trip elevation =* x1 first elevation: BED=35.50 trip=[12.5035.50]"},
   {0, "sounding_c.sdw depth =*- x1 first depth: zqw=1.00 simple=0.00 styled=-"},
   {0, "sounding_c.sdw elevation =*== x1 first elevation: zqw=36.50 bor=5036.50 simple=36.50 styled=36.50"},
   {0, "every_code.gtj depth =*- x1 first depth: zqw=8.50 simple=0.00 styled=-"},
@@ -463,6 +398,37 @@ const std::vector<Known> kKnown = {
   {0, "typed_title.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
   {0, "typed_rows.zqw depth =**= x1 first depth: BED=- zqw=6.00 simple=6.00 styled=-"},
   {0, "typed_rows.zqw sample =** x1 first sample 1.50: BED=- zqw=[] S-1 bor= S-1"},
+  // The .zqw and .bor hold a layer row at each colour boundary, now with its
+  // layer's name; BED keeps colours in a section of their own, so it has no row there.
+  {0, "real_rock.gdw layer =** x58 first layer 11.00: BED=- zqw=緑色岩 bor=緑色岩"},
+  {0, "real_slide.bdw layer =** x108 first layer 10.00: BED=- zqw=凝灰岩 bor=凝灰岩"},
+  // A level the log does not mark is no value the .bor can hold: named when the
+  // .bor is written, read back as none.
+  {5, "soil.zqw trip water =* x1 first water 1: BED=-2.30 trip=[]"},
+  {5, "rock.zqw trip water =* x1 first water 1: BED=-2.30 trip=[]"},
+  {5, "slide.zqw trip water =* x2 first water 1: BED=-2.30 trip=[]"},
+  {5, "sounding.zqw trip water =* x1 first water 1: BED=-2.30 trip=[]"},
+  {5, "cone.zqw trip water =* x1 first water 1: BED=-2.30 trip=[]"},
+  {5, "tivra_saved.zqw trip water =* x1 first water 1: BED=-2.30 trip=[]"},
+  {5, "b_tivra.zqw trip water =* x1 first water 1: BED=-2.30 trip=[]"},
+  {5, "typed_rows.zqw trip water =* x1 first water 1: BED=-1.20 trip=[]"},
+  // The .bor glues the elevation's caption to its value ("%s%1.2f"): a caption
+  // ending in digits makes the value unreadable, read back as none and named. Left.
+  {0, "tivra_saved.zqw trip elevation =- x1 first elevation: BED=35.50 trip=-"},
+  {0, "b_tivra.zqw trip elevation =- x1 first elevation: BED=35.50 trip=-"},
+  // A colour row 0.2 mm below a layer's bottom: two rows print as 4.00 and pair
+  // by their printed depth; each output holds both with the right names.
+  {0, "b_rock.gdw layer =** x1 first layer 4.00: BED=花崗岩 zqw=泥岩 bor=泥岩"},
+  // The .zqw keeps the title line as typed; every reading output reads it by the
+  // number rule. 6,63 is no number: left out and named, drawn as typed in the
+  // simplified log's head, not drawn in the styled title block.
+  {2, "title_tp.zqw elevation =*=== x1 first elevation: BED=6.63 zqw=[T.P.6.63] bor=6.63 simple=6.63 styled=6.63"},
+  {2, "title_unit.zqw elevation =*=== x1 first elevation: BED=6.63 zqw=[6.63m] bor=6.63 simple=6.63 styled=6.63"},
+  {2, "title_comma.zqw elevation =*=*= x1 first elevation: BED=- zqw=[6,63] bor=- simple=[6,63] styled=-"},
+  {2, "typed_title.zqw elevation =*=== x1 first elevation: BED=6.63 zqw=[６．６３] bor=6.63 simple=6.63 styled=6.63"},
+  // 貫入不能 in a clay layer: BED classes it by consistency (非常に硬い), the .bor by
+  // the density scale of its pattern code (固結した). Both now class it. Left.
+  {6, "typed_rows.zqw class =* x1 first class words: BED=中位,軟らかい,非常に緩い,非常に硬い bor=固結した,中位,軟らかい,非常に緩い"},
 };
 
 }  // namespace

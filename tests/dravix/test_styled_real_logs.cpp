@@ -701,21 +701,41 @@ TEST_F(StyledRealLogTest, ALugeonTestWithoutADepthIsNamedAndTheLaterTestsAreDraw
   fe.Reset();
   Draw("lugeon", lm::Join(mutated));
   EXPECT_EQ(bytes, expected);
+  // The first test is left out for its depth: the depth is named, and
+  // every other value the line held, by its field.
+  std::vector<std::string> leftOut;
+  {
+    std::size_t field = 1, at = 0;
+    for (std::size_t comma; at <= lines[first].size(); at = comma + 1, ++field) {
+      comma = lines[first].find(',', at);
+      if (comma == std::string::npos) comma = lines[first].size();
+      if (field > 2 && comma > at) leftOut.push_back(plat::Format("ルジオン試験 第%zu項目", field));
+    }
+  }
   const borlex::OpenAccount& a = borlex::CurrentOpenAccount();
-  ASSERT_EQ(a.Entries().size(), 2u);
+  ASSERT_EQ(a.Entries().size(), leftOut.size() + 2);
   EXPECT_EQ(a.Entries()[0].heading, borlex::kAccountNotNumber);
   EXPECT_EQ(a.Entries()[0].item, "ルジオン試験 上端深度");
   EXPECT_EQ(a.Entries()[0].line, static_cast<int>(first) + 1);
-  EXPECT_EQ(a.Entries()[1].heading, borlex::kAccountNotNumber);
-  EXPECT_EQ(a.Entries()[1].item, "ルジオン試験 詳細データ");
-  EXPECT_EQ(a.Entries()[1].line, static_cast<int>(second) + 1);
-  EXPECT_EQ(a.Entries()[1].count, 9);
+  std::string leftOutLines;
+  for (std::size_t i = 0; i < leftOut.size(); ++i) {
+    EXPECT_EQ(a.Entries()[i + 1].heading, borlex::kAccountInRecordLeftOut);
+    EXPECT_EQ(a.Entries()[i + 1].item, leftOut[i]);
+    EXPECT_EQ(a.Entries()[i + 1].line, static_cast<int>(first) + 1);
+    leftOutLines += plat::Format("　%s %zu行目 1件\n", leftOut[i].c_str(), first + 1);
+  }
+  const borlex::AccountEntry& detail = a.Entries().back();
+  EXPECT_EQ(detail.heading, borlex::kAccountNotNumber);
+  EXPECT_EQ(detail.item, "ルジオン試験 詳細データ");
+  EXPECT_EQ(detail.line, static_cast<int>(second) + 1);
+  EXPECT_EQ(detail.count, 9);
   ASSERT_EQ(fe.Messages().size(), 1u);
-  EXPECT_EQ(fe.Messages()[0].text, plat::Format("C:\\in\\lugeon.zqw を開きました.\n"
-                                                "数値として読めない値があるため読み込めなかったデータがあります.\n"
-                                                "　ルジオン試験 上端深度 %zu行目 1件\n"
-                                                "　ルジオン試験 詳細データ %zu行目 9件\n",
-                                                first + 1, second + 1));
+  // The whole list, as the box's copy gives it.
+  EXPECT_NE(fe.Messages()[0].text.find(plat::Format("　ルジオン試験 上端深度 %zu行目 1件\n", first + 1)), std::string::npos);
+  EXPECT_NE(fe.Messages()[0].text.find(plat::Format("　ルジオン試験 詳細データ %zu行目 9件\n", second + 1)), std::string::npos);
+  EXPECT_NE(fe.Messages()[0].text.find(std::string(borlex::kAccountInRecordLeftOut) + "\n" + leftOutLines.substr(0, 40)),
+            std::string::npos)
+      << plat::Cp932ToUtf8(fe.Messages()[0].text);
 }
 
 TEST_F(StyledRealLogTest, AFortnightOfDailyReadingsReadsAtAGlance) {

@@ -565,6 +565,8 @@ class DeliveryHuntTest : public DeliveryDamageTest {
           const bool held = std::count(written.begin(), written.end(), stands) >
                             std::count(base.begin(), base.end(), stands);
           if (said && held) ++named;
+          // The files' own "not given" stands as written, without a word.
+          else if (form == "0000-00-00" && held) ++kept;
           else ++silent, silentCases += where;
         }
         // Nothing else is lost for the one field.

@@ -213,7 +213,13 @@ TEST_F(LogValuesFuzzTest, EveryValueReachesTheExchangeFileOrIsNamed) {
     Counts& c = byFormat[src.format];
     for (const Changed& ch : changed) {
       const int line = static_cast<int>(ch.line) + 1;
-      const bool found = ch.goes != Goes::Named && leaves.count(ch.form.read) != 0;
+      bool found = ch.goes != Goes::Named && leaves.count(ch.form.read) != 0;
+      // A layer's name is followed in its element by a second name the code
+      // list does not know (シルト(砂)): the whole value read starts it.
+      if (!found && ch.goes != Goes::Named && ch.letter == 'A' && !ch.form.read.empty()) {
+        const auto at = leaves.lower_bound(ch.form.read);
+        found = at != leaves.end() && at->rfind(ch.form.read, 0) == 0;
+      }
       bool named = false, repaired = false;
       for (const AccountEntry* e : said[line]) {
         if (e->heading == kAccountFullWidthNumber) repaired = true;

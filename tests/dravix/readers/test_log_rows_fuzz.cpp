@@ -115,6 +115,9 @@ TEST_F(LogRowsFuzzTest, NoRowIsLostWithoutAWord) {
     long said = 0;
     for (const auto& e : borlex::CurrentOpenAccount().Entries()) {
       if (e.item.rfind(src.record, 0) != 0) continue;
+      // The other values of a row left out for its depth: the row is counted
+      // once, by its depth.
+      if (e.heading == borlex::kAccountInRecordLeftOut) continue;
       if (e.heading == borlex::kAccountFullWidthNumber) repaired += e.count;
       else said += e.count;
     }
