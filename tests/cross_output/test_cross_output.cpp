@@ -412,6 +412,9 @@ const std::vector<Known> kKnown = {
   {5, "tivra_saved.zqw trip water =* x1 first water 1: BED=-2.30 trip=[]"},
   {5, "b_tivra.zqw trip water =* x1 first water 1: BED=-2.30 trip=[]"},
   {5, "typed_rows.zqw trip water =* x1 first water 1: BED=-1.20 trip=[]"},
+  // A reading the .bor gave with its date and no level: the .zqw keeps the
+  // date with no level; the .bor written again cannot hold it, and names it.
+  {5, "tivra.bor water =0 x1 first water 1: zqw=[] bor=''"},
   // The .bor glues the elevation's caption to its value ("%s%1.2f"): a caption
   // ending in digits makes the value unreadable, read back as none and named. Left.
   {0, "tivra_saved.zqw trip elevation =- x1 first elevation: BED=35.50 trip=-"},
