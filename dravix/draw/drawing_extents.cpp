@@ -55,8 +55,9 @@ T Parse(std::string_view v) {
 double Number(std::string_view v) { return Parse<double>(v); }
 
 // The box of a TEXT in its own frame (along its baseline from the point it
-// is placed by, and up), turned by its angle about that point.
-void AddText(Bounds& b, const Entity& e) {
+// is placed by, and up), turned by its angle about that point; with its ink
+// past the box, or without.
+void AddText(Bounds& b, const Entity& e, bool ink = true) {
   const double h = e.value40;
   const double wf = e.has41 ? e.value41 : 1.0;
   double width = TextWidth(e.text, h, wf);
@@ -76,8 +77,9 @@ void AddText(Bounds& b, const Entity& e) {
     y0 = e.alignH == 4 || e.alignV == 2 ? -h / 2 : e.alignV == 3 ? -h : 0.0;
   }
   const double c = std::cos(angle), s = std::sin(angle);
-  const double left = x0 - kInkSide * height, right = x0 + width + kInkSide * height;
-  const double bottom = y0 - kInkBelow * height, top = y0 + height + kInkAbove * height;
+  const double side = ink ? kInkSide * height : 0.0;
+  const double left = x0 - side, right = x0 + width + side;
+  const double bottom = y0 - (ink ? kInkBelow * height : 0.0), top = y0 + height + (ink ? kInkAbove * height : 0.0);
   for (double x : {left, right})
     for (double y : {bottom, top}) b.Add(ax + x * c - y * s, ay + x * s + y * c);
 }
@@ -128,17 +130,17 @@ std::string_view NextLine(std::string_view all, std::size_t& at) {
   return line;
 }
 
-}  // namespace
-
-SheetExtents DrawnExtents(std::string_view entities, const SheetExtents& sheet) {
-  Bounds drawn;
+// Each entity of an ENTITIES section handed to take, with the groups that
+// say where it stands.
+template <typename Take>
+void ForEachEntity(std::string_view entities, Take take) {
   Entity e;
   for (std::size_t at = 0; at < entities.size();) {
     const int group = Parse<int>(NextLine(entities, at));
     const std::string_view value = NextLine(entities, at);
     switch (group) {
       case 0:
-        AddEntity(drawn, e);
+        take(e);
         e = Entity{};
         e.type = value;
         break;
@@ -156,7 +158,27 @@ SheetExtents DrawnExtents(std::string_view entities, const SheetExtents& sheet) 
       default: break;
     }
   }
-  AddEntity(drawn, e);
+  take(e);
+}
+
+}  // namespace
+
+std::vector<TextBox> DrawnTextBoxes(std::string_view entities) {
+  std::vector<TextBox> boxes;
+  ForEachEntity(entities, [&](const Entity& e) {
+    if (e.type != "TEXT") return;
+    Bounds b;
+    AddText(b, e, false);
+    if (!b.Any() || e.text.find_first_not_of(' ') == std::string::npos) return;
+    const SheetExtents& x = b.Extents();
+    boxes.push_back({x.minX, x.minY, x.maxX, x.maxY, false});
+  });
+  return boxes;
+}
+
+SheetExtents DrawnExtents(std::string_view entities, const SheetExtents& sheet) {
+  Bounds drawn;
+  ForEachEntity(entities, [&](const Entity& e) { AddEntity(drawn, e); });
   SheetExtents out = sheet;
   if (!drawn.Any()) return out;
   const SheetExtents& d = drawn.Extents();

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "dravix/draw/text_room.h"
 
 #include "dravix/dxf/entity_writer.h"
 
@@ -18,5 +21,10 @@ constexpr double kExtentMargin = 1.0;
 // drawing's font, turned by its rotation), joined with sheet (the extent the
 // drawing's kind gives its sheet) and kExtentMargin around the entities.
 SheetExtents DrawnExtents(std::string_view entities, const SheetExtents& sheet);
+
+// The box of every TEXT of an ENTITIES section that shows something, in the
+// drawing's font as TextBox measures it (without the ink past it), turned
+// by its rotation.
+std::vector<TextBox> DrawnTextBoxes(std::string_view entities);
 
 }  // namespace dravix

@@ -1,6 +1,9 @@
 #include "dravix/draw/graph_area.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "dravix/draw/label_targets.h"
 
 #include "common/strings.h"
 #include "platform/text.h"
@@ -16,6 +19,17 @@ std::optional<GraphArea> MakeGraphArea(double x1, double x2, double fullScale, i
   a.unit = (a.end - a.start) / fullScale;
   if (!std::isfinite(a.unit) || !std::isfinite(a.start) || !std::isfinite(a.end)) return std::nullopt;
   return a;
+}
+
+void NotePointLabelRows(std::vector<PointLabel> labels, double left, double right, double openHalf) {
+  std::stable_sort(labels.begin(), labels.end(), [](const PointLabel& a, const PointLabel& b) { return a.y > b.y; });
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const double y = labels[i].y;
+    double above = i > 0 ? (labels[i - 1].y - y) / 2 : -1, below = i + 1 < labels.size() ? (y - labels[i + 1].y) / 2 : -1;
+    if (above < 0) above = below < 0 ? openHalf : below;
+    if (below < 0) below = above;
+    NoteLabelTarget({labels[i].text, std::min(left, right), y - below, std::max(left, right), y + above, true});
+  }
 }
 
 bool HoldsText(const std::string& text, const char* what) { return plat::FindText(text, what) != std::string::npos; }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dravix/dxf/entity_writer.h"
 #include "dravix/numeric_cell.h"
@@ -38,6 +39,18 @@ EntityHandle PutCircle(plat::fs::FileWriter& out, const std::string& layer, Enti
                        double radius);
 EntityHandle PutText(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x, double y,
                      double height, const std::string& text, double widthFactor, int alignH, int alignV);
+
+// A label written beside a point of a graph (a count, a value), by the
+// sheet y of its point.
+struct PointLabel {
+  EntityHandle text = 0;
+  double y = 0;
+};
+// Notes each label's row (label_targets.h): the band of the graph, left to
+// right, nearer its point than any other label's point (half-way to each
+// neighbour; on an open side as far as on the other, or openHalf when it
+// stands alone). A value stays inside its row whenever the row holds it.
+void NotePointLabelRows(std::vector<PointLabel> labels, double left, double right, double openHalf);
 
 // DXF text alignments.
 enum : int { kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2 };

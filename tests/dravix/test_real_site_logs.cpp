@@ -116,3 +116,74 @@ TEST_F(RealSiteLogTest, TheLandslideBoringIsLegibleEveryWay) {
   }
   EXPECT_EQ(dates, 15);
 }
+
+// The three real logs as neighbouring borings of one cross section (a TIVRA
+// section file): the soft-clay boring with its N values, the dam hole with
+// its rock classes, RQD and Lugeon values, the landslide hole with its thin
+// class rows and N values. Their ground levels are set along one slope
+// (39.23, 52.60 and 61.40 m) so that the section stays a sheet; every layer,
+// test and class is the log's own. The drawing check judges the section's
+// labels against what they label: boundary depths, N values, RQD and Lugeon
+// values and rock classes of each boring.
+TEST_F(RealSiteLogTest, ASectionOfTheRealBoringsIsLegible) {
+  struct Graph {
+    const char* kind;
+    const char* full;
+    const char* title;
+    const char* end;
+    const char* step;
+  };
+  const Graph none{"", "", "", "", ""};
+  const Graph nValue{"Ｎ値", "50", "Ｎ値", "50", "10"};
+  const Graph rqd{"ＲＱＤ", "100", "ＲＱＤ(%)", "100", "20"};
+  const Graph lugeon{"ルジオン", "50", "ルジオン値", "50", "10"};
+  // A boring's numbered block lines: its place, name, water reading, ground
+  // level and depth, its columns and the graphs of graph columns 1 and 2.
+  auto block = [](const char* marker, const char* distance, const char* file, const char* name, const char* water,
+                  const char* elevation, const char* depth, std::vector<std::string> columns, const Graph& g1,
+                  const Graph& g2) {
+    columns.resize(4);
+    std::vector<std::string> lines = {marker, distance, file, name, "1.60", water, "孔口標高", elevation, depth, ""};
+    lines.insert(lines.end(), columns.begin(), columns.end());
+    lines.insert(lines.end(), {"0", "0", "1", "2", "0"});
+    for (const Graph* g : {&g1, &g2}) {
+      lines.insert(lines.end(), {g->kind, "", "", "", g->full, "", "", "", "20", "", "", "", "", g->title,
+                                 *g->kind ? "0" : "", g->end, g->step});
+      if (g == &g1) lines.push_back("0");
+    }
+    std::string s;
+    for (const std::string& l : lines) s += l + "\r\n";
+    return s;
+  };
+  // A log's own sections, from its layers on (its title stays out: the
+  // block gives the boring's place).
+  auto body = [](const std::string& file) {
+    const std::string log = DravixFixture(file);
+    return log.substr(log.find("$$A\r\n"));
+  };
+  const std::string section =
+      std::string("$$_ZVKQZ\r\n100,100,70,-10,10,,,,,,,標高(m),0\r\n$$Z\r\n0\r\n") +
+      block("$$Z1", "10", "H24-1.jdw", "H24-1", "-0.65  2012/08/02", "39.23", "27.40", {"柱状図", "グラフ１"}, nValue,
+            none) +
+      body("real_soft.jdw") +
+      block("$$Z2", "45", "21-B-91.gdw", "21-B-91", "", "52.60", "60.00", {"柱状図", "岩級", "グラフ１", "グラフ２"},
+            rqd, lugeon) +
+      body("real_rock.gdw") +
+      block("$$Z3", "80", "B-11.bdw", "B-11", "", "61.40", "51.00", {"柱状図", "岩級", "グラフ１"}, nValue, none) +
+      body("real_slide.bdw") + "$$Z\r\n100\r\n$$Z END\r\n";
+  WriteIn("real.azw", section);
+  Run([&](ui::Dialog&) {
+    ui::ClickControl(kIdKindSection);
+    Open("C:\\in\\real.azw");
+    SaveAs("C:\\in\\real_section.dxf");
+  });
+  ASSERT_TRUE(std::filesystem::exists(root / "in" / "real_section.dxf"));
+  const std::string bytes = Drawing("real_section.dxf");
+  for (const char* name : {"H24-1", "21-B-91", "B-11"})
+    EXPECT_NE(bytes.find(name), std::string::npos) << name;
+  // Labels of every kind named what they label: depths, N values, RQD and
+  // Lugeon values, classes.
+  const std::vector<LabelTarget> targets = drawing_check::TargetsOf(root / "in" / "real_section.dxf");
+  EXPECT_GT(targets.size(), 100u);
+  ExpectLegible();
+}

@@ -112,6 +112,7 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
     return towardsRight ? write(h, word, x + shift, grid.back()) : write(h, word, grid.front(), x + shift);
   };
 
+  std::vector<PointLabel> labelled;  // each label by the y of the reading it labels
   bool startsLine = true;
   double prevX = 0, prevMid = 0, prevN = 0, prevDepth = 0;
   for (int row = 1; row <= t.lastRow && StartsNumeric(t.table(row, 1)); ++row) {
@@ -122,8 +123,10 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
     const double typedY = sheet.LevelToSheetY(depth + TestPenetration(count, t.reference) * 0.005);
     if (!plotted) {
       // Not read as a count: no point; the text as typed where labels stand.
-      if (count.kind != borlex::TestCountKind::Empty && labelMode >= 2 && labelMode <= 5)
+      if (count.kind != borlex::TestCountKind::Empty && labelMode >= 2 && labelMode <= 5) {
+        labelled.push_back({handle, typedY});
         handle = edgeLabel(handle, labelY(typedY), count.typed);
+      }
       startsLine = true;
       prevDepth = depth;
       continue;
@@ -142,10 +145,12 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
 
     if (labelMode >= 1 && labelMode <= 5 && !(word && labelMode == 1)) {
       const std::string label = word ? count.typed : t.rawLabel ? blows : FormatCount(count);
+      labelled.push_back({handle, y});
       handle = labelMode == 1
                    ? PutText(out, textLayer, handle, x + offset, labelY(y), textHeight, label, 0.5, align, kAlignMiddle)
                    : edgeLabel(handle, labelY(y), label);
     } else if (word) {
+      labelled.push_back({handle, y});
       handle = besidePoint(handle, x, y, count.typed);
     }
 
@@ -180,6 +185,7 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
     prevN = n;
     prevDepth = depth;
   }
+  NotePointLabelRows(labelled, x1, x2, std::fabs(sheet.LevelToSheetY(0.5) - sheet.LevelToSheetY(0.0)));
   return handle;
 }
 

@@ -1,6 +1,7 @@
 // The core graphs of BoringTable_o: RQD and maximum core length.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
@@ -75,6 +76,7 @@ EntityHandle DrawCoreLengthGraph(plat::fs::FileWriter& out, const LogTables& t, 
   const TextTable& o = t.o;
   bool startsLine = true;
   double prevX = 0, prevY = 0;
+  std::vector<PointLabel> labelled;
   for (int row = 1; row <= o.RowLimit() && StartsNumeric(o(row, kCoreDepthColumn)); ++row) {
     const double depth = borlex::ReadCellNumber(o(row, kCoreDepthColumn));
     const double top = row == 1 ? depth - kFirstRowSpan : borlex::ReadCellNumber(o(row - 1, kCoreDepthColumn));
@@ -93,6 +95,7 @@ EntityHandle DrawCoreLengthGraph(plat::fs::FileWriter& out, const LogTables& t, 
       const double h = sheet.ScaleToSheetY(1.6), half = TextWidth(text, h, 0.5) / 2;
       const double low = std::min(area->start, area->end) + half, high = std::max(area->start, area->end) - half;
       const double at = low <= high ? std::clamp(x, low, high) : x;
+      labelled.push_back({handle, y});
       handle = PutText(out, textLayer, handle, at, y + sheet.ScaleToSheetY(0.1), h, text, 0.5, kAlignCentre,
                        kAlignBottom);
     }
@@ -100,6 +103,7 @@ EntityHandle DrawCoreLengthGraph(plat::fs::FileWriter& out, const LogTables& t, 
     prevX = x;
     prevY = y;
   }
+  NotePointLabelRows(labelled, x1, x2, std::fabs(sheet.LevelToSheetY(0.5) - sheet.LevelToSheetY(0.0)));
   return handle;
 }
 

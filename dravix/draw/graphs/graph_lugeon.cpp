@@ -1,7 +1,10 @@
 // The Lugeon bars of BoringTable_P.
+#include <algorithm>
+
 #include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graphs/graph_drawers.h"
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/log_cells.h"
 #include "dravix/program_state.h"
@@ -50,6 +53,8 @@ EntityHandle DrawLugeonGraph(plat::fs::FileWriter& out, const LogTables& t, cons
       at = (area->start + x) / 2;
       align = kAlignCentre;
     }
+    // The value of its test's interval.
+    NoteLabelTarget({handle, std::min(x1, x2), std::min(yTop, yBottom), std::max(x1, x2), std::max(yTop, yBottom), true});
     handle = PutText(out, textLayer, handle, at, sheet.LevelToSheetY((top + bottom) / 2), sheet.ScaleToSheetY(height),
                      label, 0.5, align, kAlignMiddle);
   }

@@ -5,6 +5,7 @@
 #include "common/test_count.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graphs/graph_drawers.h"
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/text_room.h"
 #include "dravix/log_cells.h"
@@ -77,6 +78,7 @@ EntityHandle DrawSwedishGraph(plat::fs::FileWriter& out, const LogTables& t, con
     const PlacedText mark{x, y, height, 0.5, kAlignLeft, kAlignMiddle, markMode == 2 ? ">" : "→"};
     if (over && (markMode == 2 || markMode == 3) && marks.Free(mark.Box())) {
       marks.Take(mark.Box());
+      NoteLabelTarget({handle, x, y, x, y});  // the mark stands at the point it marks
       handle = PutText(out, textLayer, handle, x, y, height, mark.text, 0.5, kAlignLeft, kAlignMiddle);
     }
     joins = true;

@@ -44,8 +44,8 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
                           const SheetTransform& sheet);
 // The scales at start and end (metres along the section); sheet has the
 // section's level difference (top - bottom) as its top level. The grid
-// lines between them stop short of the borings' headers (keepClear, drawing
-// units).
+// lines between them stop short of the borings' headers and texts (keepClear,
+// drawing units).
 EntityHandle DrawSectionElevationScales(plat::fs::FileWriter& out, const SheetTransform& sheet,
                                         const std::string& layer, double start, double end, double top, double bottom,
                                         double step, const std::string& caption, EntityHandle handle,

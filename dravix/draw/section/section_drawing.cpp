@@ -12,6 +12,7 @@
 #include "common/number_text.h"
 #include "common/open_account.h"
 #include "common/strings.h"
+#include "dravix/draw/drawing_extents.h"
 #include "dravix/draw/geology_column.h"
 #include "dravix/values_not_drawn.h"
 #include "dravix/conversion_hooks.h"
@@ -181,7 +182,7 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
     double start = 0.0;
     bool headerRead = false;
     SectionHeaderRecord header;
-    std::vector<TextBox> headers;  // what each boring's flag and header rows cover
+    std::vector<TextBox> headers;  // what each boring's flag and header rows and its texts cover
     EntityHandle h = kFirstEntityHandle;
     std::string line;
     for (std::size_t n = 0; n < text.lines.size(); ++n) {
@@ -212,10 +213,21 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
           t.W(2, kWaterLevelColumn) = "";
           PrepareSimpleLogTables(t);
           if (BoringPlaced(t)) {
+            // Drawn apart first, so that the level grid gives way to its
+            // texts as to its header.
             TextBox boring;
-            h = DrawSimpleLog(out, t, sheet.WithTopLevel(Number(t.SectionHeader[kHeaderElevation]) - header.bottom),
+            plat::fs::FileWriter drawn;
+            drawn.CreateInMemory();
+            h = DrawSimpleLog(drawn, t, sheet.WithTopLevel(Number(t.SectionHeader[kHeaderElevation]) - header.bottom),
                               Number(t.SectionHeader[kHeaderDistance]), h, I1, A, B, C, &boring);
+            out.Write(drawn.Bytes());
             headers.push_back(boring);
+            // The header's rows are kept clear of as it measures them.
+            constexpr double kWithin = 0.001;
+            for (const TextBox& box : DrawnTextBoxes(drawn.Bytes()))
+              if (box.left < boring.left - kWithin || box.right > boring.right + kWithin ||
+                  box.bottom < boring.bottom - kWithin || box.top > boring.top + kWithin)
+                headers.push_back(box);
           }
         } else if (EqualsNoCase(line, "$$Z1")) {
           start = Number(t.SectionHeader[kHeaderDistance]);

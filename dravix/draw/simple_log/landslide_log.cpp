@@ -18,6 +18,7 @@
 #include "common/strings.h"
 #include "dravix/draw/geology_column.h"
 #include "dravix/draw/graph_area.h"
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/simple_log/simple_log.h"
 #include "dravix/draw/strips/strip_drawers.h"
@@ -198,6 +199,8 @@ EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const LogTables& t, 
                              fill);
     const double yText = y - sheet.ScaleToSheetY(kMarkHeight);
     const std::string typed = borlex::TrimBlanks(w(i + 1, kWaterLevelColumn));
+    // A level labels its mark's point (one that is no number has no mark: it stands under the top).
+    if (plotted) NoteLabelTarget({h, xMark, y, xMark, y});
     if (plotted || !typed.empty())
       out.Write(DxfText(textLayer, h++, x + sheet.ScaleToSheetX(kLevelAt), yText, x + sheet.ScaleToSheetX(kLevelAt),
                         yText, sheet.ScaleToSheetY(0.94 * l16), plotted ? plat::Format(" %.2f", level) : " " + typed,

@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
 #include "dravix/draw/text_room.h"
@@ -65,6 +66,8 @@ EntityHandle DrawLayerDepthLabels(plat::fs::FileWriter& out, const LogTables& t,
                                   int flagPointsLeft) {
   const bool left = flagPointsLeft == 0;
   for (const LayerDepthLabel& l : PlaceLayerDepthLabels(t, sheet, x1, x2, flagPointsLeft)) {
+    // The boundary's end at the column's edge, where a moved label's leader starts.
+    NoteLabelTarget({handle, left ? x1 : x2, l.lineY, left ? x1 : x2, l.lineY});
     out.Write(l.text.Entity(layer, handle++));
     if (!l.moved) continue;
     const Leader leader = LeaderTo(left ? x1 : x2, l.lineY, l.text.Box(), 0.2 * l.text.height);

@@ -3,6 +3,7 @@
 
 #include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
 #include "dravix/log_cells.h"
@@ -79,10 +80,12 @@ EntityHandle DrawInSituTestColumn(plat::fs::FileWriter& out, const LogTables& t,
       case 2: {
         const std::string& text = g(row, kInSituTextColumn);
         if (borlex::ReadCellInteger(text) & kInSituTopLine) handle = PutLine(out, layer, handle, x1, yTop, x2, yTop);
-        if (!text.empty())
+        if (!text.empty()) {
+          NoteLabelTarget({handle, (x1 + x2) / 2, yTop, (x1 + x2) / 2, yTop});  // the test's top in the strip
           out.Write(DxfText(s.texts[kInSituTextLayerLine], handle++, (x1 + x2) / 2, yTop, (x1 + x2) / 2, yTop,
                             sheet.ScaleToSheetY(s.reals[kInSituTextHeightLine]), text, 0.0, 1.0, kAlignCentre,
                             InSituAlignV(borlex::ReadCellInteger(g(row, kInSituAlignColumn)))));
+        }
         break;
       }
       default:

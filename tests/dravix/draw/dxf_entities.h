@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -123,4 +124,24 @@ inline std::string OverlappingTexts(const std::vector<DrawnEntity>& all) {
         return boxes[i].second + " / " + boxes[j].second;
     }
   return "";
+}
+
+// The bytes with the TEXT of the handle (hexadecimal, as written) moved down
+// by dy, both its points: a label a drawer might have misplaced. The bytes
+// unchanged when no such text is found.
+inline std::string MovedTextDown(const std::string& bytes, const std::string& handle, double dy) {
+  const std::size_t at = bytes.find("TEXT\r\n  5\r\n" + handle + "\r\n");
+  if (at == std::string::npos) return bytes;
+  std::size_t end = bytes.find("\r\n  0\r\n", at);
+  if (end == std::string::npos) end = bytes.size();
+  std::string entity = bytes.substr(at, end - at);
+  for (const std::string code : {"\r\n 20\r\n", "\r\n 21\r\n"}) {
+    const std::size_t v = entity.find(code);
+    if (v == std::string::npos) continue;
+    const std::size_t from = v + code.size(), stop = entity.find("\r\n", from);
+    char moved[32];
+    std::snprintf(moved, sizeof moved, "%.6f", std::atof(entity.substr(from, stop - from).c_str()) - dy);
+    entity.replace(from, stop - from, moved);
+  }
+  return bytes.substr(0, at) + entity + bytes.substr(end);
 }

@@ -304,18 +304,32 @@ TEST_F(StripDrawerTest, ASeamsLabelsStandApartOnShortLeaders) {
   s(2, 1) = "2.05", s(2, 8) = "D";
   s(3, 1) = "5.00", s(3, 8) = "CL～D";
   Settings().ints[28] = 1;
+  LabelTargetCollector depthTargets;
   const std::string labels = Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
     return DrawLayerDepthLabels(out, Tables(), kSheet, "D", h, 10, 30, 0);
   });
+  const std::vector<LabelTarget> boundaries = depthTargets.Targets();
+  LabelTargetCollector classTargets;
   const std::string classes = Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
     return DrawRockClassColumn(out, Tables(), kSheet, "T", "G", h, 10, 30);
   });
   Settings().ints[28] = 0;
-  for (const std::string& drawn : {labels, classes}) {
-    const drawing_check::Report r = drawing_check::Check(drawn);
+  // Each depth label names its boundary's end at the column's edge.
+  ASSERT_EQ(boundaries.size(), 3u);
+  for (const LabelTarget& b : boundaries) EXPECT_TRUE(b.left == 10 && b.right == 10 && b.bottom == b.top);
+  for (const auto& [drawn, targets] :
+       {std::pair{labels, boundaries}, std::pair{classes, classTargets.Targets()}}) {
+    const drawing_check::Report r = drawing_check::Check(drawn, true, targets);
     EXPECT_GE(r.texts, 3);
     for (const std::string& f : r.faults) ADD_FAILURE() << f;
   }
+  // The 5.00 label drawn half a metre below its boundary, with no leader,
+  // is caught.
+  const std::vector<std::string> away =
+      drawing_check::Check(MovedTextDown(labels, drawing_check::HandleText(boundaries[2].text), 5.0), true, boundaries)
+          .faults;
+  ASSERT_EQ(away.size(), 1u);
+  EXPECT_NE(away[0].find("led by no line"), std::string::npos) << away[0];
   const std::vector<DrawnEntity> l = ReadDrawnEntities(labels), c = ReadDrawnEntities(classes);
   // Each depth label within two heights of its boundary, a leader for one moved.
   for (const auto& [text, y] : {std::pair{"2.00", 80.0}, std::pair{"2.05", 79.5}, std::pair{"5.00", 50.0}}) {
