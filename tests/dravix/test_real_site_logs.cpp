@@ -123,8 +123,8 @@ TEST_F(RealSiteLogTest, TheLandslideBoringIsLegibleEveryWay) {
 // class rows and N values. Their ground levels are set along one slope
 // (39.23, 52.60 and 61.40 m) so that the section stays a sheet; every layer,
 // test and class is the log's own. The drawing check judges the section's
-// labels against what they label: boundary depths, N values, RQD and Lugeon
-// values and rock classes of each boring.
+// labels against what they label: the boundary depths, the N values (自沈
+// among them) and the rock classes of each boring.
 TEST_F(RealSiteLogTest, ASectionOfTheRealBoringsIsLegible) {
   struct Graph {
     const char* kind;
@@ -172,6 +172,21 @@ TEST_F(RealSiteLogTest, ASectionOfTheRealBoringsIsLegible) {
       block("$$Z3", "80", "B-11.bdw", "B-11", "", "61.40", "51.00", {"柱状図", "岩級", "グラフ１"}, nValue, none) +
       body("real_slide.bdw") + "$$Z\r\n100\r\n$$Z END\r\n";
   WriteIn("real.azw", section);
+  // The section's settings with the boundary depths written (line 28) and
+  // the N values labelled at the graph's start edge (line 54).
+  std::string settings = ReadData("Sys.ndx");
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < settings.size();) {
+    const std::size_t end = settings.find("\r\n", at);
+    lines.push_back(settings.substr(at, end - at));
+    at = end == std::string::npos ? settings.size() : end + 2;
+  }
+  ASSERT_GT(lines.size(), 54u);
+  ASSERT_EQ(lines[27], "1.4");  // the labels' offset: the lines are where they are read
+  lines[28] = "1", lines[54] = "2";
+  settings.clear();
+  for (const std::string& l : lines) settings += l + "\r\n";
+  WriteData("Sys.ndx", settings);
   Run([&](ui::Dialog&) {
     ui::ClickControl(kIdKindSection);
     Open("C:\\in\\real.azw");
@@ -181,9 +196,11 @@ TEST_F(RealSiteLogTest, ASectionOfTheRealBoringsIsLegible) {
   const std::string bytes = Drawing("real_section.dxf");
   for (const char* name : {"H24-1", "21-B-91", "B-11"})
     EXPECT_NE(bytes.find(name), std::string::npos) << name;
-  // Labels of every kind named what they label: depths, N values, RQD and
-  // Lugeon values, classes.
+  // Labels of every kind named what they label: depths, N values, classes.
   const std::vector<LabelTarget> targets = drawing_check::TargetsOf(root / "in" / "real_section.dxf");
-  EXPECT_GT(targets.size(), 100u);
+  EXPECT_GT(targets.size(), 150u);
+  const std::vector<DrawnEntity> drawn = ReadDrawnEntities(bytes);
+  for (const char* label : {"27.40", "自沈", "50/120", "CM", "D"})
+    EXPECT_NE(FindDrawnText(drawn, label), nullptr) << label;
   ExpectLegible();
 }
