@@ -379,7 +379,6 @@ const std::vector<Known> kKnown = {
   {0, "sounding_c.sdw depth =*- x1 first depth: zqw=1.00 simple=0.00 styled=-"},
   {0, "sounding_c.sdw elevation =*== x1 first elevation: zqw=36.50 bor=5036.50 simple=36.50 styled=36.50"},
   {0, "every_code.gtj depth =*- x1 first depth: zqw=8.50 simple=0.00 styled=-"},
-  {0, "every_code.gtj names ==* x1 first names: zqw=砂岩･泥岩互層,砂･シルト,粘土 bor=砂岩･泥岩互層,砂･シルト,粘土 styled=粘土"},
   {0, "cone.pdw depth =*- x1 first depth: zqw=3.00 simple=0.00 styled=-"},
   {0, "cone.pdw elevation =*== x1 first elevation: zqw=40.00 bor=1040.00 simple=40.00 styled=40.00"},
   {0, "other.hdw depth =*- x1 first depth: zqw=6.00 simple=0.00 styled=-"},
@@ -387,7 +386,6 @@ const std::vector<Known> kKnown = {
   {0, "tivra.azw depth =*- x1 first depth: zqw=10.00 simple=0.00 styled=-"},
   {0, "tivra.azw elevation ==*= x1 first elevation: zqw=- bor=- simple=0.00 styled=-"},
   {0, "tivra.bor elevation =-=- x1 first elevation: zqw=[12.5035.50] bor=- simple=[12.5035.50] styled=-"},
-  {0, "tivra.bor names ==* x1 first names: zqw=砂岩･泥岩互層,粘土,表土,礫混じり砂 bor=砂岩･泥岩互層,粘土,表土,礫混じり砂 styled=粘土,表土,礫混じり砂"},
   {0, "title_showa.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
   {0, "title_heisei33.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
   {0, "title_h.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
@@ -490,7 +488,9 @@ TEST_F(CrossOutputTest, EveryOutputOfALogReadsAlike) {
       }
     }
     // The layer names as the set of names met; the styled log's texts give
-    // those it draws, its names column holding each as one text.
+    // those it draws, its names column holding each as one text, joined by
+    // the texts the log gives (砂岩、泥岩互層 is the .zqw's 砂岩･泥岩互層).
+    const std::map<std::string, std::string> drawnNames = xout::ZqwDrawnNames(zqw);
     std::set<std::string> allNames;
     for (const auto& [name, facts] : outputs)
       for (const auto& [key, value] : facts)
@@ -498,8 +498,11 @@ TEST_F(CrossOutputTest, EveryOutputOfALogReadsAlike) {
     for (auto& [name, facts] : outputs) {
       std::set<std::string> names;
       if (name == "styled") {
-        for (const std::string& text : xout::DrawnTexts(styled))
+        for (const std::string& text : xout::DrawnTexts(styled)) {
+          const auto joined = drawnNames.find(text);
           if (allNames.count(text)) names.insert(text);
+          else if (joined != drawnNames.end()) names.insert(joined->second);
+        }
       } else {
         for (const auto& [key, value] : facts)
           if (xout::Family(key) == "layer" && !value.empty()) names.insert(value);
