@@ -357,7 +357,6 @@ const std::vector<Known> kKnown = {
   {0, "quoted_markers.zqw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
   {0, "quoted_values.zqw depth =**= x1 first depth: BED=- zqw=3.00 simple=0.00 styled=-"},
   {0, "quoted_values.zqw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
-  {0, "quoted_values.zqw sample =** x1 first sample 7.12: BED=- zqw=[] S-2 bor= S-2"},
   {0, "tivra_saved.zqw depth =**= x1 first depth: BED=- zqw=7.80 simple=7.80 styled=-"},
   {0, "tivra_saved.zqw elevation ==*== x1 first elevation: BED=35.50 zqw=35.50 bor=5035.50 simple=35.50 styled=35.50"},
   {0, "b_soil.jdw depth =**= x1 first depth: BED=- zqw=11.00 simple=0.00 styled=-"},
@@ -395,6 +394,11 @@ const std::vector<Known> kKnown = {
   {0, "title_comma.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
   {0, "typed_title.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
   {0, "typed_rows.zqw depth =**= x1 first depth: BED=- zqw=6.00 simple=6.00 styled=-"},
+  // A sample without its lower depth: Borlex leaves it out of the exchange
+  // file, whose lower depth is a number its sample section is walked by, and
+  // names it at the open with its line and each other value it held; Dravix
+  // keeps it without one. Left.
+  {0, "quoted_values.zqw sample =** x1 first sample 7.12: BED=- zqw=[] S-2 bor= S-2"},
   {0, "typed_rows.zqw sample =** x1 first sample 1.50: BED=- zqw=[] S-1 bor= S-1"},
   // The .zqw and .bor hold a layer row at each colour boundary, now with its
   // layer's name; BED keeps colours in a section of their own, so it has no row there.
