@@ -379,6 +379,12 @@ void StoreGeologyLayer(LogTables& t, int row, const std::string& depth, const st
     first = name.substr(0, at);
     second = name.substr(at + std::string(m).size());
     mark = m;
+    // A bracket's closing half is the joining text after the second name,
+    // put back when the name is drawn or written: not part of the name.
+    for (const auto& [open, close] : {std::pair<std::string_view, std::string_view>{"(", ")"}, {"（", "）"}})
+      if (mark == open && second.size() >= close.size() &&
+          plat::FindText(second, close) == second.size() - close.size())
+        second.resize(second.size() - close.size());
     break;
   }
   t.A(row, kGeologyNameColumn) = first;
@@ -393,7 +399,9 @@ void StoreGeologyLayer(LogTables& t, int row, const std::string& depth, const st
   }
   if (!second.empty())
     t.A(row, kGeologySecondCodeColumn) = plat::Format("%ld", borlex::ComposeGeologyName(second, "").major);
-  if (plat::FindText(second, "互層") != std::string::npos) flags += 256;
+  // Every second name is drawn with its joining texts, not the alternation's
+  // alone: a layer of 砂･シルト is drawn whole, not as 砂.
+  if (!second.empty()) flags += 256;
   t.A(row, kGeologyFlagsColumn) = plat::Format("%d", flags);
   if (row > 1 && t.A(row - 1, kGeologyNameColumn) == first && !second.empty() &&
       !t.A(row - 1, kGeologySecondNameColumn).empty())

@@ -308,6 +308,22 @@ inline Facts ReadZqw(const std::string& bytes) {
   return f;
 }
 
+// Each layer name of the .zqw as ReadZqw composes it, with the text a
+// drawing gives it: the name, the joining text, the second name and the
+// closing text as the file holds them (砂岩、泥岩互層, シルト(砂)).
+inline std::map<std::string, std::string> ZqwDrawnNames(const std::string& bytes) {
+  std::map<std::string, std::string> drawn;
+  const Facts f = ReadZqw(bytes);
+  auto s = ZqwSections(bytes);
+  for (const std::string& row : s['A']) {
+    std::vector<std::string> c = CsvFields(row);
+    c.resize(12);
+    const auto name = f.find("layer " + Depth(c[0]));
+    if (name != f.end() && !c[2].empty()) drawn[c[1] + c[9] + c[2] + c[10]] = name->second;
+  }
+  return drawn;
+}
+
 // ---- The Stelvo log file ------------------------------------------------
 
 // A real field: the writer's 9999 (no value) reads as none.

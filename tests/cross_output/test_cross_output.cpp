@@ -357,7 +357,6 @@ const std::vector<Known> kKnown = {
   {0, "quoted_markers.zqw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
   {0, "quoted_values.zqw depth =**= x1 first depth: BED=- zqw=3.00 simple=0.00 styled=-"},
   {0, "quoted_values.zqw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
-  {0, "quoted_values.zqw sample =** x1 first sample 7.12: BED=- zqw=[] S-2 bor= S-2"},
   {0, "tivra_saved.zqw depth =**= x1 first depth: BED=- zqw=7.80 simple=7.80 styled=-"},
   {0, "tivra_saved.zqw elevation ==*== x1 first elevation: BED=35.50 zqw=35.50 bor=5035.50 simple=35.50 styled=35.50"},
   {0, "b_soil.jdw depth =**= x1 first depth: BED=- zqw=11.00 simple=0.00 styled=-"},
@@ -379,7 +378,6 @@ const std::vector<Known> kKnown = {
   {0, "sounding_c.sdw depth =*- x1 first depth: zqw=1.00 simple=0.00 styled=-"},
   {0, "sounding_c.sdw elevation =*== x1 first elevation: zqw=36.50 bor=5036.50 simple=36.50 styled=36.50"},
   {0, "every_code.gtj depth =*- x1 first depth: zqw=8.50 simple=0.00 styled=-"},
-  {0, "every_code.gtj names ==* x1 first names: zqw=砂岩･泥岩互層,砂･シルト,粘土 bor=砂岩･泥岩互層,砂･シルト,粘土 styled=粘土"},
   {0, "cone.pdw depth =*- x1 first depth: zqw=3.00 simple=0.00 styled=-"},
   {0, "cone.pdw elevation =*== x1 first elevation: zqw=40.00 bor=1040.00 simple=40.00 styled=40.00"},
   {0, "other.hdw depth =*- x1 first depth: zqw=6.00 simple=0.00 styled=-"},
@@ -387,7 +385,6 @@ const std::vector<Known> kKnown = {
   {0, "tivra.azw depth =*- x1 first depth: zqw=10.00 simple=0.00 styled=-"},
   {0, "tivra.azw elevation ==*= x1 first elevation: zqw=- bor=- simple=0.00 styled=-"},
   {0, "tivra.bor elevation =-=- x1 first elevation: zqw=[12.5035.50] bor=- simple=[12.5035.50] styled=-"},
-  {0, "tivra.bor names ==* x1 first names: zqw=砂岩･泥岩互層,粘土,表土,礫混じり砂 bor=砂岩･泥岩互層,粘土,表土,礫混じり砂 styled=粘土,表土,礫混じり砂"},
   {0, "title_showa.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
   {0, "title_heisei33.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
   {0, "title_h.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
@@ -397,6 +394,11 @@ const std::vector<Known> kKnown = {
   {0, "title_comma.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
   {0, "typed_title.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
   {0, "typed_rows.zqw depth =**= x1 first depth: BED=- zqw=6.00 simple=6.00 styled=-"},
+  // A sample without its lower depth: Borlex leaves it out of the exchange
+  // file, whose lower depth is a number its sample section is walked by, and
+  // names it at the open with its line and each other value it held; Dravix
+  // keeps it without one. Left.
+  {0, "quoted_values.zqw sample =** x1 first sample 7.12: BED=- zqw=[] S-2 bor= S-2"},
   {0, "typed_rows.zqw sample =** x1 first sample 1.50: BED=- zqw=[] S-1 bor= S-1"},
   // The .zqw and .bor hold a layer row at each colour boundary, now with its
   // layer's name; BED keeps colours in a section of their own, so it has no row there.
@@ -490,7 +492,9 @@ TEST_F(CrossOutputTest, EveryOutputOfALogReadsAlike) {
       }
     }
     // The layer names as the set of names met; the styled log's texts give
-    // those it draws, its names column holding each as one text.
+    // those it draws, its names column holding each as one text, joined by
+    // the texts the log gives (砂岩、泥岩互層 is the .zqw's 砂岩･泥岩互層).
+    const std::map<std::string, std::string> drawnNames = xout::ZqwDrawnNames(zqw);
     std::set<std::string> allNames;
     for (const auto& [name, facts] : outputs)
       for (const auto& [key, value] : facts)
@@ -498,8 +502,11 @@ TEST_F(CrossOutputTest, EveryOutputOfALogReadsAlike) {
     for (auto& [name, facts] : outputs) {
       std::set<std::string> names;
       if (name == "styled") {
-        for (const std::string& text : xout::DrawnTexts(styled))
+        for (const std::string& text : xout::DrawnTexts(styled)) {
+          const auto joined = drawnNames.find(text);
           if (allNames.count(text)) names.insert(text);
+          else if (joined != drawnNames.end()) names.insert(joined->second);
+        }
       } else {
         for (const auto& [key, value] : facts)
           if (xout::Family(key) == "layer" && !value.empty()) names.insert(value);

@@ -7,6 +7,7 @@
 // copies). The legibility check reads each drawing: no text crossed
 // by a line (a grid line, a scale line, a bar, a boundary or the frame) or
 // printed over another, numbers included.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -203,4 +204,26 @@ TEST_F(RealSiteLogTest, ASectionOfTheRealBoringsIsLegible) {
   for (const char* label : {"27.40", "自沈", "50/120", "CM", "D"})
     EXPECT_NE(FindDrawnText(drawn, label), nullptr) << label;
   ExpectLegible();
+
+// A layer name of two names is drawn whole, joined as the log joins them
+// (砂･シルト, 砂岩、泥岩互層), in every shipped style, over no other text and
+// crossed by no line. (The log's other rows, written for the reader, are
+// left to the tests of their own columns.)
+TEST_F(RealSiteLogTest, ALayerOfTwoNamesIsDrawnWholeAndClearInEveryStyle) {
+  checkDrawings = false;
+  WriteIn("every_code.gtj", DravixFixture("every_code.gtj"));
+  const std::vector<std::string> names = {"砂･シルト", "粘土", "砂岩、泥岩互層"};
+  for (int style = 1; style <= 5; ++style) {
+    const std::string file = plat::Format("every_code_style%d.dxf", style);
+    Save(kIdKindLogDxf, style - 1, "every_code.gtj", file);
+    const std::string bytes = Drawing(file);
+    for (const std::string& fault : drawing_check::Check(bytes, true, drawing_check::TargetsOf(root / "in" / file)).faults)
+      for (const std::string& name : names)
+        EXPECT_EQ(fault.find(plat::Cp932ToUtf8(name)), std::string::npos) << file << ": " << fault;
+    if (style != 1) continue;
+    const std::vector<DrawnEntity> drawn = ReadDrawnEntities(bytes);
+    for (const std::string& name : names)
+      EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const DrawnEntity& e) { return e.text == name; }))
+          << plat::Cp932ToUtf8(name);
+  }
 }

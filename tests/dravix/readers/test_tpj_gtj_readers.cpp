@@ -117,7 +117,7 @@ TEST_F(TpjGtjReaderTest, AGtjFileOfEveryCode) {
       {"A", 1, 3, "シルト"},
       {"A", 1, 5, "0.0"},
       {"A", 1, 6, "0"},
-      {"A", 1, 7, "247"},
+      {"A", 1, 7, "503"},
       {"A", 1, 11, "･"},
       {"A", 2, 1, "5.00"},
       {"A", 2, 2, "粘土"},
@@ -476,8 +476,9 @@ TEST_F(TpjGtjReaderTest, TpjNumbersByTheNumberRule) {
 
 // A layer name is split at the first joining mark of the list it holds; the
 // full-width point lists words inside one name as well, so it joins two names
-// only before "互層". Without a name master every composed code is 0: the
-// flags are 144 + 103 for a name, + 256 for an alternation.
+// only before "互層". A bracket's closing half is no part of the second name.
+// Without a name master every composed code is 0: the flags are 144 + 103 for
+// a name, + 256 for a second name, drawn with its joining texts.
 TEST_F(TpjGtjReaderTest, ALayerNameSplitsAtAJoiningMarkOnly) {
   const struct {
     const char* name;
@@ -486,14 +487,17 @@ TEST_F(TpjGtjReaderTest, ALayerNameSplitsAtAJoiningMarkOnly) {
     const char* mark;
     const char* flags;
   } cases[] = {
-      {"砂･シルト", "砂", "シルト", "･", "247"},
+      {"砂･シルト", "砂", "シルト", "･", "503"},
       {"盛土・礫混じり粘土", "盛土・礫混じり粘土", "", "", "247"},
       {"礫・砂混じり粘土", "礫・砂混じり粘土", "", "", "247"},
       {"砂岩・泥岩互層", "砂岩", "泥岩互層", "・", "503"},
       {"砂岩･頁岩互層", "砂岩", "頁岩互層", "･", "503"},
       {"砂岩、泥岩互層", "砂岩", "泥岩互層", "、", "503"},
-      {"礫・砂混じり粘土(腐植物混じり)", "礫・砂混じり粘土", "腐植物混じり)", "(", "247"},
-      {"盛土・礫混じり粘土、砂", "盛土・礫混じり粘土", "砂", "、", "247"},
+      {"礫・砂混じり粘土(腐植物混じり)", "礫・砂混じり粘土", "腐植物混じり", "(", "503"},
+      {"砂（礫混じり）", "砂", "礫混じり", "（", "503"},
+      {"砂(礫)混じり", "砂", "礫)混じり", "(", "503"},
+      {"砂(", "砂", "", "(", "247"},
+      {"盛土・礫混じり粘土、砂", "盛土・礫混じり粘土", "砂", "、", "503"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
