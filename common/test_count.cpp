@@ -102,4 +102,10 @@ std::optional<TestClasses> ClassifyTest(const TestCount& count, int reference) {
   return c;
 }
 
+int LayerClassFlag(std::string_view patternCode) {
+  const double code = ReadCellNumber(patternCode);
+  if (!std::isfinite(code)) return 0;
+  return plat::SaturateToInt((code - std::floor(code)) * 10.1);
+}
+
 }  // namespace borlex

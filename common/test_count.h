@@ -82,4 +82,13 @@ struct TestClasses {
 };
 std::optional<TestClasses> ClassifyTest(const TestCount& count, int reference);
 
+// Which scales a layer's tests are classed on, by the flag digit of the
+// layer's pattern code (its first decimal: "21.2" gives 2): 1 the relative
+// density (a sandy layer), 2 the consistency (a cohesive layer), 3 both; 0,
+// also for a code that is no number, neither. One reading for every output
+// that classes a layer's tests.
+int LayerClassFlag(std::string_view patternCode);
+inline bool FlagAsksDensity(int flag) { return flag == 1 || flag == 3; }
+inline bool FlagAsksConsistency(int flag) { return flag == 2 || flag == 3; }
+
 }  // namespace borlex

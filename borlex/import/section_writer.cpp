@@ -778,8 +778,7 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
   int lastLayer = 0;
   for (int r = 1; r <= limit && Numeric(a(r, kGeologyDepthColumn)); ++r) {
     if (a(r, kGeologyNameColumn).empty()) continue;
-    const double x = ReadCellNumber(a(r, kGeologyCodeColumn));
-    rel.geologyKind[r] = std::isfinite(x) ? static_cast<int>((x - std::floor(x)) * 10.1) : 0;
+    rel.geologyKind[r] = LayerClassFlag(a(r, kGeologyCodeColumn));
     lastLayer = r;
   }
 
@@ -812,9 +811,11 @@ int RelateGeologyToSpt(const RecordTables& t, int geologyRowLimit, DepthRelation
       const std::optional<TestClasses> classes = ClassifyTest(count, 30);
       if (!Numeric(c(i, kSptDepthColumn)) || !classes) continue;
       const double m = MidDepth(c, i, count);
-      if (kind == 1 || kind == 3)
-        NoteClass(rel.density, densityCount, previousDensity, m, classes->density + 1);
-      if (kind == 2 || kind == 3)
+      if (FlagAsksDensity(kind)) NoteClass(rel.density, densityCount, previousDensity, m, classes->density + 1);
+      // The hardest class (N over 30, 貫入不能) is written as the code list's
+      // last code, 50 (非常に硬い), as the class below it: the list has no code
+      // of its own for it.
+      if (FlagAsksConsistency(kind))
         NoteClass(rel.consistency, consistencyCount, previousConsistency, m, classes->consistency + 1);
     }
     upper = lower;

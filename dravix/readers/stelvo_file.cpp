@@ -200,12 +200,11 @@ void WriteGeology(std::string& out, const LogTables& t, int rows, int sptRows, i
     const double bottom = StelvoReal(t.A(r, kGeologyDepthColumn));
     // A colour slice is a part of the layer below it: its name and classes.
     const int layer = borlex::LayerRowOf(t.A, r, rows);
-    const double code = layer != 0 ? borlex::ReadCellNumber(t.A(layer, kGeologyCodeColumn)) : 0.0;
-    const int sub = plat::SaturateToInt((code - std::floor(code)) * 10.1);
+    const int flag = layer != 0 ? borlex::LayerClassFlag(t.A(layer, kGeologyCodeColumn)) : 0;
     std::string density = "@", consistency = "@";
-    if (sub == 1 || sub == 3)
+    if (borlex::FlagAsksDensity(flag))
       density = ClassField(FindDensityClassRange(t, top, bottom, 1, sptRows), kDensityWords);
-    if (sub == 2 || sub == 3)
+    if (borlex::FlagAsksConsistency(flag))
       consistency = ClassField(FindConsistencyClassRange(t, top, bottom, 1, sptRows), kConsistencyWords);
     Line(out, plat::Format("%1.2f ", bottom) + LayerName(t, layer) + " " + StelvoText(t.A(r, kGeologyColourColumn)) +
                   " " + density + " " + consistency);

@@ -82,6 +82,27 @@ TEST(ClassifyTest, OneClassForOneTest) {
   }
 }
 
+// The scales a layer's tests are classed on, by its pattern code's first
+// decimal, read by the number rule: 1 density, 2 consistency, 3 both, any
+// other digit and a code that is no number neither.
+TEST(LayerClassFlag, TheFirstDecimalOfThePatternCode) {
+  const struct {
+    const char* code;
+    int flag;
+    bool density, consistency;
+  } cases[] = {
+      {"11.1", 1, true, false},  {"21.2", 2, false, true},   {"601.3", 3, true, true},  {"0.2", 2, false, true},
+      {"２１．２", 2, false, true}, {" 21.2 ", 2, false, true}, {"21.25", 2, false, true}, {"600", 0, false, false},
+      {"1234.5", 5, false, false}, {"", 0, false, false},     {"砂", 0, false, false},    {"21.2x", 0, false, false},
+  };
+  for (const auto& c : cases) {
+    const int flag = borlex::LayerClassFlag(c.code);
+    EXPECT_EQ(flag, c.flag) << c.code;
+    EXPECT_EQ(borlex::FlagAsksDensity(flag), c.density) << c.code;
+    EXPECT_EQ(borlex::FlagAsksConsistency(flag), c.consistency) << c.code;
+  }
+}
+
 TEST(ReadSoundingCount, TheCountRuleAndWholeNumbersWithAPoint) {
   const struct {
     const char* text;

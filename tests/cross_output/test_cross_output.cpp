@@ -431,9 +431,22 @@ const std::vector<Known> kKnown = {
   {2, "title_unit.zqw elevation =*=== x1 first elevation: BED=6.63 zqw=[6.63m] bor=6.63 simple=6.63 styled=6.63"},
   {2, "title_comma.zqw elevation =*=*= x1 first elevation: BED=- zqw=[6,63] bor=- simple=[6,63] styled=-"},
   {2, "typed_title.zqw elevation =*=== x1 first elevation: BED=6.63 zqw=[６．６３] bor=6.63 simple=6.63 styled=6.63"},
-  // 貫入不能 in a clay layer: BED classes it by consistency (非常に硬い), the .bor by
-  // the density scale of its pattern code (固結した). Both now class it. Left.
+  // 貫入不能 in a clay layer: both writers class it on the consistency scale its
+  // pattern code asks for (21.2), as the hardest class, N over 30 (one judgement,
+  // ClassifyTest). The .bor names that class 固結した; the exchange file's code
+  // list ends at 50 (非常に硬い) and writes N over 30 as 50, like the class below.
+  // So any clay test over N 30 differs so. Left: two code lists.
   {6, "typed_rows.zqw class =* x1 first class words: BED=中位,軟らかい,非常に緩い,非常に硬い bor=固結した,中位,軟らかい,非常に緩い"},
+  // 6: Borlex writes 相対密度稠度 only where an editor log's X list asks for it
+  // (1019, 1020: judged from the tests; 1021, 1022: its e rows). A JACIC log is
+  // written from e rows, which its format does not have; an editor log without
+  // such an item (real_soil.zqw holds e rows but no X) gets no section. The .bor
+  // classes every layer whose pattern code asks. Left: the import's own rule.
+  {6, "real_soft.jdw class -* first class words: BED=- bor=中位,軟らかい,非常に軟い,非常に密な"},
+  {6, "real_soil.zqw class -* first class words: BED=- bor=緩い,固結した,中位,軟らかい,非常に硬い,非常に密な,密な"},
+  {6, "soil.zqw class -* first class words: BED=- bor=緩い,中位"},
+  {6, "rock.zqw class -* first class words: BED=- bor=緩い,中位"},
+  {6, "slide.zqw class -* first class words: BED=- bor=緩い,中位"},
 };
 
 }  // namespace
@@ -522,6 +535,11 @@ TEST_F(CrossOutputTest, EveryOutputOfALogReadsAlike) {
     // The classes as the set of words met, where Borlex judges classes for
     // the log (the log's own choice: a class table or the tests).
     const bool classes = log.borlex && !ClassWords(outputs.front().second).empty();
+    // A log Borlex judges no classes for while the .bor classes its tests.
+    if (log.borlex && !classes)
+      for (const auto& [name, facts] : outputs)
+        if (name == "bor" && !ClassWords(facts).empty())
+          found.push_back(log.name + " class -* first class words: BED=- bor=" + ClassWords(facts));
     for (auto& [name, facts] : outputs) {
       const std::string words = ClassWords(facts);
       for (auto it = facts.begin(); it != facts.end();)
