@@ -68,7 +68,7 @@ long SideBySidePart(long code) { return code >= 100 && code <= 9999 ? code / 100
 // band alone.
 ComposedGeologyName ComposeAlternation(const std::string& firstName, const std::string& secondName,
                                        const GeologyNameTables& t) {
-  // Neither part holds "互層": each is composed as a plain name, its notes its own.
+  // Neither part holds "互層": each is composed as a plain name.
   const ComposedGeologyName first = ComposeGeologyName(firstName, "", t);
   const ComposedGeologyName second = ComposeGeologyName(secondName, "", t);
   const long part1 = SideBySidePart(GeologyPatternOf(first.major));
