@@ -66,11 +66,11 @@ long SideBySidePart(long code) { return code >= 100 && code <= 9999 ? code / 100
 // sub-number is the parts' own when they agree or one has none, 3 (both
 // marks) when they differ. With one part unknown the known one fills the
 // band alone.
-ComposedGeologyName ComposeAlternation(const std::string& head, std::size_t sep, std::size_t sepLength,
+ComposedGeologyName ComposeAlternation(const std::string& firstName, const std::string& secondName,
                                        const GeologyNameTables& t) {
   // Neither part holds "互層": each is composed as a plain name.
-  const ComposedGeologyName first = ComposeGeologyName(head.substr(0, sep), "", t);
-  const ComposedGeologyName second = ComposeGeologyName(head.substr(sep + sepLength), "", t);
+  const ComposedGeologyName first = ComposeGeologyName(firstName, "", t);
+  const ComposedGeologyName second = ComposeGeologyName(secondName, "", t);
   const long part1 = SideBySidePart(GeologyPatternOf(first.major));
   const long part2 = SideBySidePart(GeologyPatternOf(second.major));
   const int flag1 = part1 != 0 ? first.minor : 0, flag2 = part2 != 0 ? second.minor : 0;
@@ -278,6 +278,7 @@ ComposedGeologyName ComposeAdmixture(const std::string& name, const GeologyNameT
     out.major = WithOverlay(t.codes[w], overlay);
     out.minor += t.flags[w];
     out.name = admixture + quality + t.texts[w];
+    out.fill = GeologyPatternOf(t.codes[w]) != t.codes[w];
     PlaceOtherAdmixtures(out, words, t);
     return out;
   }
@@ -369,6 +370,32 @@ BracketedName SplitBracketNotes(const std::string& name) {
   return out;
 }
 
+bool AlternationParts(const std::string& name, std::string& first, std::string& second) {
+  first.clear();
+  second.clear();
+  const std::size_t alt = plat::FindText(name, "互層");
+  if (alt == std::string::npos) return false;
+  for (const std::string_view sep : {std::string_view("・"), std::string_view("･")}) {
+    const char* close = nullptr;  // the bracket that ends the note the scan is in
+    for (std::size_t pos = 0; pos < alt;) {
+      const std::size_t length = std::min(plat::CharLength(name, pos), alt - pos);
+      const std::string_view c(name.data() + pos, length);
+      if (close != nullptr) {
+        if (c == close) close = nullptr;
+      } else if (c == sep) {
+        first = name.substr(0, pos);
+        second = name.substr(pos + length, alt - pos - length);
+        return true;
+      } else {
+        for (const auto& b : kNoteBrackets)
+          if (c == b.open) close = b.close;
+      }
+      pos += length;
+    }
+  }
+  return false;
+}
+
 void GeologyNameTables::Clear() { *this = GeologyNameTables(); }
 
 long GeologyPatternOf(long code) {
@@ -443,6 +470,7 @@ ComposedGeologyName ComposeGeologyName(const std::string& name, const std::strin
   std::string normal = name;
   for (const char* spelling : {"混り", "まじり", "交じり", "交り"}) normal = StrReplaceAll(normal, spelling, "混じり");
   const int codeMinor = MinorFromCodeText(codeText);
+  std::size_t noteWords = 0;  // the length of a note's admixture words read before the name
   ComposedGeologyName out;
 
   // A name listed whole, note and all, stands as listed; otherwise a note in
@@ -453,22 +481,26 @@ ComposedGeologyName ComposeGeologyName(const std::string& name, const std::strin
     const BracketedName split = SplitBracketNotes(normal);
     if (!split.notes.empty() && !split.outside.empty()) {
       normal = NameToCompose(split);
+      noteWords = normal.size() - split.outside.size();
       exact = FirstEqual(tables, kExactGroup, normal);
     }
   }
   // A negative minor asks for a name listed whole to be composed instead.
   if (exact != 0 && tables.flags[exact] >= 0) {
     out = {tables.codes[exact], tables.flags[exact], tables.texts[exact]};
+    out.fill = GeologyPatternOf(out.major) != out.major;
   } else if (const std::size_t alt = plat::FindText(normal, "互層"); alt != std::string::npos) {
+    // The name's own separator joins the parts, not a dot of a note's words
+    // read before it (礫・砂混じり of 盛土（礫・砂混じり）・砂互層).
     const std::string head = normal.substr(0, alt);
-    std::size_t sep = plat::FindText(head, "・");
+    std::size_t sep = plat::FindText(head, "・", noteWords);
     std::size_t sepLength = std::string_view("・").size();
     if (sep == std::string::npos) {
-      sep = plat::FindText(head, "･");
+      sep = plat::FindText(head, "･", noteWords);
       sepLength = std::string_view("･").size();
     }
     if (sep != std::string::npos) {
-      out = ComposeAlternation(head, sep, sepLength, tables);
+      out = ComposeAlternation(head.substr(0, sep), head.substr(sep + sepLength), tables);
     } else if (const int whole = FirstEqual(tables, kExactGroup, normal); whole != 0) {
       out = {tables.codes[whole], std::max(tables.flags[whole], 0), tables.texts[whole]};
     } else {

@@ -71,6 +71,12 @@ BracketedName SplitBracketNotes(const std::string& name);
 std::string LayerNameText(const std::string& name, const std::string& second, const std::string& before,
                           const std::string& after);
 
+// The two names an alternation joins: the texts either side of the first
+// "・" (else "･") before "互層" that stands outside the notes in brackets
+// (盛土（礫・砂混じり）・砂互層 joins 盛土（礫・砂混じり） and 砂). False,
+// both left empty, when the name holds no such separator.
+bool AlternationParts(const std::string& name, std::string& first, std::string& second);
+
 struct ComposedGeologyName {
   long major = 0;
   int minor = 0;
@@ -79,6 +85,9 @@ struct ComposedGeologyName {
   // tens hold a quality word's: 礫・砂混じり粘土質シルト is 541 with sand's
   // 10), drawn over the band with the code's own parts.
   std::vector<long> extraOverlays;
+  // The main name is a fill or deposit listed whole, drawn with the plain
+  // pattern of another code (盛土 with 8100's triangles, 礫混じり埋土 8301).
+  bool fill = false;
 };
 
 // The pattern code (major) with its sub-number (minor, the density and

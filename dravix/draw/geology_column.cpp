@@ -1,5 +1,6 @@
 #include "dravix/draw/geology_column.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,43 @@ std::vector<long> NameOverlays(const LogTables& t, int row, int pass, int code) 
   borlex::ComposedGeologyName g = borlex::ComposeGeologyName(name, "");
   if (g.major != code) return {};
   return std::move(g.extraOverlays);
+}
+
+// The marks of one half of a side-by-side code that the code has no place
+// for: the tens and units of the code its name composes to, and its further
+// overlays, where that code's main pattern is the half's part.
+std::vector<long> HalfMarks(const borlex::ComposedGeologyName& g, long part) {
+  const long drawn = borlex::GeologyPatternOf(g.major);
+  if (drawn < 100 || drawn > 9999 || drawn / 100 * 100 != part) return {};
+  std::vector<long> marks;
+  for (long mark : {drawn / 10 % 10 * 10, drawn % 10})
+    if (mark != 0) marks.push_back(mark);
+  marks.insert(marks.end(), g.extraOverlays.begin(), g.extraOverlays.end());
+  return marks;
+}
+
+// A fill alternation (盛土（シルト混り砂礫）・シルト混り砂礫互層) drawn by its
+// side-by-side code: the marks of each half's own name that the code leaves
+// out (the fill's silt mark, the gravel's), so each half is drawn as its name
+// says, as with each half's own code. The halves are the row's two names of
+// an alternation, or the parts of the one name that holds it whole. No marks
+// for an alternation without a fill, whose halves are drawn as the code gives.
+struct AlternationMarks {
+  std::vector<long> left, right;
+};
+AlternationMarks FillAlternationMarks(const LogTables& t, int row, int code) {
+  std::string first = t.A(row, kGeologyNameColumn), second = t.A(row, kGeologySecondNameColumn);
+  if (second.empty()) {
+    const std::string whole = first;
+    if (!borlex::AlternationParts(whole, first, second)) return {};
+  } else if (plat::FindText(t.A(row, kGeologyJoinAfterColumn), "互層") == std::string::npos) {
+    return {};
+  }
+  const borlex::ComposedGeologyName a = borlex::ComposeGeologyName(first, "");
+  const borlex::ComposedGeologyName b = borlex::ComposeGeologyName(second, "");
+  if (!a.fill && !b.fill) return {};
+  return {HalfMarks(a, FloorStepDifference(code, 1000) + FloorStepDifference(code, 100)),
+          HalfMarks(b, (FloorStepDifference(code, 10) + FloorStepDifference(code, 1)) * 100)};
 }
 
 }  // namespace
@@ -157,6 +195,8 @@ EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const LogTables& t, cons
     if (pass == 1) xs = xb;
     int cat = GetGeologyCodeCategory(passCode);
     const bool composite = cat == 3;
+    AlternationMarks marks;
+    if (cat == 6 && pass == 1) marks = FillAlternationMarks(t, row, passCode);
     while (cat != kNoMorePart) {
       int part = 0;
       double pa = xa, pb = xb, partFill = fill;
@@ -200,6 +240,15 @@ EntityHandle DrawGeologyBand(plat::fs::FileWriter& out, const LogTables& t, cons
       h = symbol(out, layer, h, part, sheet.ToSheetX(pa), sheet.LevelToSheetY(bottom), sheet.ToSheetX(pb),
                  sheet.LevelToSheetY(top), partFill);
       if (x1 + 0.1 < xs && xs < x2 - 0.1 && divider) h = VerticalLine(out, sheet, layer, h, xs, bottom, top);
+      if (cat == 6 || cat == 5) {
+        // Where both halves cover the whole band a mark both names give is drawn once.
+        const std::vector<long>& left = marks.left;
+        for (long mark : cat == 6 ? left : marks.right) {
+          if (cat == 5 && rest <= 0 && std::find(left.begin(), left.end(), mark) != left.end()) continue;
+          h = symbol(out, layer, h, static_cast<int>(mark), sheet.ToSheetX(pa), sheet.LevelToSheetY(bottom),
+                     sheet.ToSheetX(pb), sheet.LevelToSheetY(top), partFill);
+        }
+      }
       cat = next;
     }
     if (composite)

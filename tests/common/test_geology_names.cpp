@@ -303,6 +303,9 @@ TEST(GeologyNames, EachPartOfAnAlternationIsReadAsANameOfItsOwn) {
       {"礫混じり砂・シルト互層", 91505, 3, "礫混じりS/M"},
       {"人工地盤・砂互層", 1500, 1, "/S"},     // a code drawn whole has no half: the other alone
       {"埋土・人工地盤互層", 10030, 0, "F/"},
+      // The dot of a note's admixture words joins no parts.
+      {"埋土（礫・砂混じり）・砂互層", 98315, 1, "礫・砂混じりF/S"},
+      {"砂（礫・貝殻混じり）･粘土互層", 91506, 3, "礫・貝殻混じりS/C"},
   };
   for (const auto& c : cases) {
     const ComposedGeologyName g = ComposeGeologyName(c.name, "", MasterLike());
@@ -314,31 +317,67 @@ TEST(GeologyNames, EachPartOfAnAlternationIsReadAsANameOfItsOwn) {
 
 // A fill or deposit listed whole is the main word of a longer name: its
 // overlay goes on the plain pattern the fill is drawn with (埋土 10030 is
-// drawn as 8300); a code drawn whole, an alternation, takes none.
+// drawn as 8300); a code drawn whole, an alternation, takes none. Only a
+// fill or deposit drawn with another code's pattern is named a fill.
 TEST(GeologyNames, AFillWithAnAdmixtureIsDrawnWithItsOverlay) {
   struct Case {
     std::string name, code;
     long major;
     int minor;
     std::string composed;
+    bool fill;
   } cases[] = {
-      {"埋土", "", 10030, 0, "F"},                         // alone: the code listed
-      {"礫混じり埋土", "", 8301, 0, "礫混じりF"},
-      {"貝殻混じり埋土", "", 8308, 0, "貝殻混じりF"},
-      {"シルト質埋土", "", 8330, 0, "シルト質F"},
-      {"礫交じり砂質埋土", "", 8311, 0, "礫混じり砂質F"},
-      {"礫混じり土石流堆積物", "", 9301, 1, "礫混じりdf"},
-      {"礫質土石流堆積物", "", 9320, 1, "礫質df"},          // not 礫質土 and the rest
-      {"砂混じり人工地盤", "", 10080, 0, "砂混じりX"},      // drawn whole: no overlay
-      {"礫混じり砂岩泥岩互層", "", 91547, 0, "礫混じりSs/Ms"},
-      {"砂混じり泥炭質埋土", "", 902, 2, "砂混じりPe"},    // a longer main name holding the fill
-      {"木片混じり埋土", "", 10030, 0, "-F"},              // an unknown word lays nothing
+      {"埋土", "", 10030, 0, "F", true},                         // alone: the code listed
+      {"礫混じり埋土", "", 8301, 0, "礫混じりF", true},
+      {"貝殻混じり埋土", "", 8308, 0, "貝殻混じりF", true},
+      {"シルト質埋土", "", 8330, 0, "シルト質F", true},
+      {"礫交じり砂質埋土", "", 8311, 0, "礫混じり砂質F", true},
+      {"礫混じり土石流堆積物", "", 9301, 1, "礫混じりdf", true},
+      {"礫質土石流堆積物", "", 9320, 1, "礫質df", true},          // not 礫質土 and the rest
+      {"埋土（礫混じり砂）", "", 8301, 0, "礫混じりF", true},      // the note's admixture
+      {"砂混じり人工地盤", "", 10080, 0, "砂混じりX", false},      // drawn whole: no overlay
+      {"礫混じり砂岩泥岩互層", "", 91547, 0, "礫混じりSs/Ms", false},
+      {"砂混じり泥炭質埋土", "", 902, 2, "砂混じりPe", false},    // a longer main name holding the fill
+      {"木片混じり埋土", "", 10030, 0, "-F", true},              // an unknown word lays nothing
+      {"埋土・砂互層", "", 98315, 1, "F/S", false},              // an alternation is no fill itself
+      {"礫混じり砂", "", 1501, 1, "礫混じりS", false},
   };
   for (const auto& c : cases) {
     const ComposedGeologyName g = ComposeGeologyName(c.name, c.code, MasterLike());
     EXPECT_EQ(g.major, c.major) << c.name;
     EXPECT_EQ(g.minor, c.minor) << c.name;
     EXPECT_EQ(g.name, c.composed) << c.name;
+    EXPECT_EQ(g.fill, c.fill) << c.name;
+  }
+}
+
+// The two names an alternation joins, split at the first middle dot before
+// 互層 that no note in brackets holds.
+TEST(GeologyNames, AlternationPartsAreTheNamesEitherSideOfTheDot) {
+  const struct {
+    const char* name;
+    bool found;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"盛土（シルト混り砂礫）・シルト混り砂礫互層", true, "盛土（シルト混り砂礫）", "シルト混り砂礫"},
+      {"盛土（礫・砂混じり）・砂互層", true, "盛土（礫・砂混じり）", "砂"},
+      {"盛土(礫・砂混じり)・砂(貝殻・礫混じり)互層", true, "盛土(礫・砂混じり)", "砂(貝殻・礫混じり)"},
+      {"砂岩･泥岩互層", true, "砂岩", "泥岩"},
+      {"砂･礫・泥岩互層", true, "砂･礫", "泥岩"},             // the full-width dot first
+      {"・砂互層", true, "", "砂"},
+      {"砂岩泥岩互層", false, "", ""},
+      {"砂岩・泥岩", false, "", ""},                           // no alternation
+      {"砂岩互層・泥岩", false, "", ""},                       // the dot after 互層
+      {"盛土（砂・礫互層", false, "", ""},                     // a note left open holds the dot
+      {"盛土】・砂互層", true, "盛土】", "砂"},                // a bracket nothing opened
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string first = "x", second = "y";
+    EXPECT_EQ(AlternationParts(c.name, first, second), c.found);
+    EXPECT_EQ(first, c.first);
+    EXPECT_EQ(second, c.second);
   }
 }
 

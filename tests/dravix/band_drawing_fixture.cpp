@@ -16,11 +16,11 @@ void BandDrawingTest::Load(const std::string& master, int flag) {
   ASSERT_TRUE(fe.Messages().empty()) << master;
 }
 
-long BandDrawingTest::ReadLayer(const std::string& name, double depth) {
+long BandDrawingTest::ReadLayer(const std::string& name, double depth, int patternUpdate) {
   ClearBoringTables(Tables());
   borlex::ImportReaders() = {};  // each layer is a log of its own
-  ParseTivraLine(Tables(), "$$A", 1);
-  ParseTivraLine(Tables(), plat::Format("%.2f,", depth) + name + ",,,,,,,,,", 1);
+  ParseTivraLine(Tables(), "$$A", patternUpdate);
+  ParseTivraLine(Tables(), plat::Format("%.2f,", depth) + name + ",,,,,,,,,", patternUpdate);
   return plat::ParseInt(Tables().A(1, 5));
 }
 

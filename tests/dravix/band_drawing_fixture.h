@@ -58,9 +58,9 @@ class BandDrawingTest : public DravixTest {
   // The shipped master into the data folder, read as the geology-name tables
   // (flag 0 the DXF pattern map, 1 the geology-name master); no message.
   void Load(const std::string& master, int flag);
-  // One layer named so, depth metres deep, read into the log tables as row 1;
-  // its pattern code.
-  long ReadLayer(const std::string& name, double depth = kBandDepth);
+  // One layer named so, depth metres deep, read into the log tables as row 1
+  // with the pattern update on or off; its pattern code.
+  long ReadLayer(const std::string& name, double depth = kBandDepth, int patternUpdate = 1);
   // The band of one layer named so, width millimetres wide and depth metres
   // deep; the layer's pattern code in *code.
   std::vector<WrittenEntity> Band(const std::string& name, long* code = nullptr, double width = kBandWidth,

@@ -1,10 +1,10 @@
 // Alternations of a fill with a soil, as real logs name them: 盛土（X）・X互層
 // (the fill of X in beds with X). The fill half is drawn with the fill's
-// triangles and the other half with X's pattern, through the shipped name
-// masters, in each form a layer reaches the geology column: the name whole in
-// the layer row (an editor log), the name split at its separator with the
-// share an alternation takes (the other logs), and split with the pattern
-// update, which gives each part its own code.
+// triangles and the other half with X's pattern, each with the marks of its
+// own name, through the shipped name masters, with the pattern update off and
+// on, in each form a layer reaches the geology column: the name whole in the
+// layer row (an editor log), and the name split at its separator with the
+// share an alternation takes (the other logs).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,12 +47,30 @@ std::vector<long> PartsOf(long code) {
   return parts;
 }
 
+// The entities as written, in order, handles included.
+std::vector<std::string> Written(const std::vector<WrittenEntity>& entities) {
+  std::vector<std::string> out;
+  for (const WrittenEntity& e : entities) out.push_back(e.handle + " " + e.Text());
+  return out;
+}
+
+// Each code drawn once, in order.
+std::vector<long> Union(std::vector<long> a, const std::vector<long>& b) {
+  for (long code : b)
+    if (std::find(a.begin(), a.end(), code) == a.end()) a.push_back(code);
+  return a;
+}
+
+// The split of an alternation gives the first part 49 per cent of the width.
+constexpr double kShare = 0.49;
+
 }  // namespace
 
 class FillAlternationsDrawn : public BandDrawingTest {
  protected:
   // The band's box in drawing units (SheetTransform{}: x as given, 10 units a metre down).
   static constexpr double kLeft = 0, kRight = kBandWidth, kTop = 0, kBottom = -kBandHeight;
+  static constexpr double kSplit = kLeft + kShare * (kRight - kLeft);
 
   // Patterns drawn alone through the symbol dispatch, each on box x1..x2 of
   // the band's height with fill fraction fill.
@@ -61,20 +79,47 @@ class FillAlternationsDrawn : public BandDrawingTest {
       for (long code : codes) DrawGeologySymbol(out, "G", 1000, static_cast<int>(code), x1, kBottom, x2, kTop, fill);
     });
   }
+  // The left half's codes on the left share, the right half's on the rest,
+  // as each half's own code draws them.
+  std::vector<WrittenEntity> Halves(const std::vector<long>& left, const std::vector<long>& right) {
+    std::vector<WrittenEntity> out = Patterns(left, kLeft - (1 - kShare) * (kRight - kLeft), kSplit, kShare);
+    for (const WrittenEntity& e : Patterns(right, kLeft, kRight, 1 - kShare)) out.push_back(e);
+    return out;
+  }
+  // Both halves of a band: every entity inside the band, each wholly on one
+  // side of the split, neither side blank.
+  static void ExpectHalvesApart(const std::vector<WrittenEntity>& entities, const std::string& what) {
+    int inLeft = 0, inRight = 0;
+    for (const WrittenEntity& e : entities) {
+      const EntityBox x = Covered(e);
+      EXPECT_TRUE(x.bottom >= kBottom - kEps && x.top <= kTop + kEps && x.left >= kLeft - kEps &&
+                  x.right <= kRight + kEps)
+          << what << ": " << e.Text() << " leaves the band";
+      if (x.right <= kSplit + kEps) ++inLeft;
+      if (x.left >= kSplit - kEps) ++inRight;
+    }
+    EXPECT_EQ(inLeft + inRight, static_cast<int>(entities.size())) << what << ": a stroke crosses the split";
+    EXPECT_GT(inLeft, 0) << what << ": the left half is blank";
+    EXPECT_GT(inRight, 0) << what << ": the right half is blank";
+  }
   // The band of layer row 1 as it stands in the log tables.
   std::vector<WrittenEntity> BandOfRow() {
     return Drawn([&](plat::fs::FileWriter& out) {
       DrawGeologyBand(out, Tables(), SheetTransform{}, "G", 1000, 1, kLeft, kRight, 0, kBandDepth, 0);
     });
   }
+  // One layer named so, split at its alternation as the logs other than the
+  // editor's are, then given its codes with the pattern update on or off.
+  void ReadSplit(const std::string& name, int patternUpdate) {
+    ReadLayer(name, kBandDepth, patternUpdate);
+    SplitAlternationNames(Tables());
+    TakeDataFileForm(Tables(), patternUpdate);
+  }
 };
 
 // Every soil of each master (a main name with a density or consistency
 // digit) and the compound soils of the real names: the fill of X with X.
 TEST_F(FillAlternationsDrawn, TheFillBesideEverySoilOfTheMasters) {
-  // The split of an alternation gives the first part 49 per cent of the width.
-  constexpr double kShare = 0.49;
-  const double split = kLeft + kShare * (kRight - kLeft);
   for (const auto& [master, flag] : {std::pair{"DdxfA.mst", 0}, std::pair{"WdtvVKQ.mst", 1}}) {
     SCOPED_TRACE(master);
     Load(master, flag);
@@ -95,54 +140,73 @@ TEST_F(FillAlternationsDrawn, TheFillBesideEverySoilOfTheMasters) {
       const std::string name = "盛土（" + soil + "）・" + soil + "互層";
       const std::string what = plat::Cp932ToUtf8(name);
       const long soilMain = soilCode / 100 * 100;
+      // What each half is drawn with: the fill's triangles with the mark of
+      // its note's admixture, the soil's pattern with its own marks.
+      const std::vector<long> fillParts = fillCode == 10010 ? std::vector<long>{kFillDrawn} : PartsOf(fillCode);
+      const std::vector<long> soilParts = PartsOf(soilCode);
+      std::vector<std::string> split[2];
+      for (int update : {0, 1}) {
+        const std::string form = what + (update ? " updated" : " not updated");
 
-      // The name whole: the code of the two side by side, both over the whole band.
-      const long code = ReadLayer(name);
-      EXPECT_EQ(code, 90000 + kFillDrawn + soilMain / 100) << what;
-      std::vector<WrittenEntity> expected = Patterns({kFillDrawn, soilMain}, kLeft, kRight, 1.0);
-      EXPECT_EQ(Texts(BandOfRow()), Texts(expected)) << what << " whole";
+        // The name whole: the code of the two side by side, both halves over
+        // the whole band, a mark both give drawn once.
+        const long code = ReadLayer(name, kBandDepth, update);
+        EXPECT_EQ(code, 90000 + kFillDrawn + soilMain / 100) << form;
+        EXPECT_EQ(Texts(BandOfRow()), Texts(Patterns(Union(fillParts, soilParts), kLeft, kRight, 1.0)))
+            << form << " whole";
 
-      // Split as an alternation: the fill on the left 49 per cent, the soil
-      // on the rest, no divider between beds.
-      ReadLayer(name);
-      SplitAlternationNames(Tables());
-      ASSERT_EQ(Tables().A(1, 2), "盛土（" + soil + "）") << what;
-      ASSERT_EQ(Tables().A(1, 9), "49") << what;
-      const std::vector<WrittenEntity> fill =
-          Patterns({kFillDrawn}, kLeft - (1 - kShare) * (kRight - kLeft), split, kShare);
-      const std::vector<WrittenEntity> other = Patterns({soilMain}, kLeft, kRight, 1 - kShare);
-      const std::vector<WrittenEntity> band = BandOfRow();
-      expected = fill;
-      expected.insert(expected.end(), other.begin(), other.end());
-      EXPECT_EQ(Texts(band), Texts(expected)) << what << " split";
-
-      // With the pattern update each part takes the code of its own name:
-      // the fill's, and the soil's with its overlays.
-      borlex::NameGeologyLayer(Tables(), 1, 1);
-      EXPECT_EQ(borlex::ReadCellInteger(Tables().A(1, 5)), fillCode) << what;
-      EXPECT_EQ(borlex::ReadCellInteger(Tables().A(1, 6)), soilCode) << what;
-      const std::vector<WrittenEntity> updated = BandOfRow();
-      expected = Patterns(fillCode == 10010 ? std::vector<long>{kFillDrawn} : PartsOf(fillCode),
-                          kLeft - (1 - kShare) * (kRight - kLeft), split, kShare);
-      for (const WrittenEntity& e : Patterns(PartsOf(soilCode), kLeft, kRight, 1 - kShare)) expected.push_back(e);
-      EXPECT_EQ(Texts(updated), Texts(expected)) << what << " updated";
-
-      // Each half holds strokes, each within its part of the band.
-      for (const auto& [entities, form] : {std::pair{&band, "split"}, std::pair{&updated, "updated"}}) {
-        int left = 0, right = 0;
-        for (const WrittenEntity& e : *entities) {
-          const EntityBox x = Covered(e);
-          EXPECT_TRUE(x.bottom >= kBottom - kEps && x.top <= kTop + kEps && x.left >= kLeft - kEps &&
-                      x.right <= kRight + kEps)
-              << what << " " << form << ": " << e.Text() << " leaves the band";
-          if (x.right <= split + kEps) ++left;
-          if (x.left >= split - kEps) ++right;
-        }
-        EXPECT_EQ(left + right, static_cast<int>(entities->size()))
-            << what << " " << form << ": a stroke crosses the split";
-        EXPECT_GT(left, 0) << what << " " << form << ": the fill half is blank";
-        EXPECT_GT(right, 0) << what << " " << form << ": the soil half is blank";
+        // Split as an alternation: the fill on the left 49 per cent, the soil
+        // on the rest, no divider between beds. Without the update the layer
+        // keeps the code of the two side by side, with it each part takes
+        // the code of its own name; the drawing is the same.
+        ReadSplit(name, update);
+        ASSERT_EQ(Tables().A(1, 2), "盛土（" + soil + "）") << form;
+        ASSERT_EQ(Tables().A(1, 9), "49") << form;
+        EXPECT_EQ(borlex::ReadCellInteger(Tables().A(1, 5)), update ? fillCode : code) << form;
+        EXPECT_EQ(borlex::ReadCellInteger(Tables().A(1, 6)), update ? soilCode : 0) << form;
+        const std::vector<WrittenEntity> band = BandOfRow();
+        EXPECT_EQ(Texts(band), Texts(Halves(fillParts, soilParts))) << form << " split";
+        ExpectHalvesApart(band, form + " split");
+        split[update] = Written(band);
       }
+      EXPECT_EQ(split[0], split[1]) << what;
     }
+  }
+}
+
+// The other forms of a fill alternation, the fill first or second, a note on
+// either half, and an alternation without a fill, split as the logs split
+// them, with the pattern update off and on: what each half is drawn with. An
+// alternation without a fill keeps the drawing of its side-by-side code
+// without the update (the main patterns alone).
+TEST_F(FillAlternationsDrawn, EachHalfAsItsNameSays) {
+  Load("DdxfA.mst", 0);
+  const struct {
+    const char* name;
+    std::vector<long> left, right;                // with the update, and without it for a fill
+    std::vector<long> leftNotUpdated, rightNotUpdated;  // without the update, when not the same
+  } cases[] = {
+      {"盛土・砂（貝殻混じり）互層", {8100}, {1500, 8}, {}, {}},
+      {"砂（貝殻混じり）・盛土互層", {1500, 8}, {8100}, {}, {}},
+      {"シルト質砂・埋土（礫混り砂）互層", {1500, 30}, {8300, 1}, {}, {}},
+      {"盛土（シルト混り砂礫）･粘土混り砂互層", {8100, 3}, {1500, 4}, {}, {}},
+      {"崖錐堆積物（礫混じり粘土）・礫混じり粘土互層", {8400, 1}, {600, 1}, {}, {}},
+      {"シルト質砂・粘土混り砂礫互層", {1500, 30}, {1600, 4}, {1500}, {1600}},
+      {"砂・礫互層", {1500}, {100}, {1500}, {100}},
+  };
+  for (const auto& c : cases) {
+    const std::string what = plat::Cp932ToUtf8(c.name);
+    std::vector<std::string> drawn[2];
+    for (int update : {0, 1}) {
+      const std::string form = what + (update ? " updated" : " not updated");
+      ReadSplit(c.name, update);
+      const bool plain = update == 1 || c.leftNotUpdated.empty();
+      const std::vector<WrittenEntity> band = BandOfRow();
+      EXPECT_EQ(Texts(band), Texts(plain ? Halves(c.left, c.right) : Halves(c.leftNotUpdated, c.rightNotUpdated)))
+          << form;
+      ExpectHalvesApart(band, form);
+      drawn[update] = Written(band);
+    }
+    if (c.leftNotUpdated.empty()) EXPECT_EQ(drawn[0], drawn[1]) << what;
   }
 }
