@@ -204,6 +204,7 @@ TEST_F(RealSiteLogTest, ASectionOfTheRealBoringsIsLegible) {
   for (const char* label : {"27.40", "自沈", "50/120", "CM", "D"})
     EXPECT_NE(FindDrawnText(drawn, label), nullptr) << label;
   ExpectLegible();
+}
 
 // A layer name of two names is drawn whole, joined as the log joins them
 // (砂･シルト, 砂岩、泥岩互層), in every shipped style, over no other text and
