@@ -207,6 +207,8 @@ TEST_F(FillAlternationsDrawn, EachHalfAsItsNameSays) {
       ExpectHalvesApart(band, form);
       drawn[update] = Written(band);
     }
-    if (c.leftNotUpdated.empty()) EXPECT_EQ(drawn[0], drawn[1]) << what;
+    if (c.leftNotUpdated.empty()) {
+      EXPECT_EQ(drawn[0], drawn[1]) << what;
+    }
   }
 }
