@@ -157,7 +157,7 @@ void NameGraphValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, cons
   NameGraphValues(t, sourceKind == kSourceTpj || sourceKind == kSourceGtj, boring);
 }
 
-void NameTitleValuesNotDrawn(const borlex::RecordTables& t) {
+void NameTitleValuesNotDrawn(const borlex::RecordTables& t, bool depth) {
   const struct {
     int cell;
     const char* field;
@@ -171,7 +171,7 @@ void NameTitleValuesNotDrawn(const borlex::RecordTables& t) {
                 {kTitleLongitude + 1, "経度(分)", borlex::ReadTitleCoordinatePart},
                 {kTitleLongitude + 2, "経度(秒)", borlex::ReadTitleCoordinatePart}};
   for (const auto& f : fields)
-    if (f.read(t.Z[f.cell]).read == borlex::NumberRead::NotNumber)
+    if ((depth || f.read != borlex::ReadTitleDepth) && f.read(t.Z[f.cell]).read == borlex::NumberRead::NotNumber)
       borlex::CurrentOpenAccount().Add(kAccountTitleValueNotDrawn,
                                        ItemOf("", 'Z', f.field, borlex::TrimBlanks(t.Z[f.cell]), ""));
 }

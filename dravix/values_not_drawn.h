@@ -49,9 +49,10 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std
 // test's, a tracer logging's and a qu graph's values the number rule does not
 // read, which their graphs plot no point for, named as above.
 void NameGraphValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring = {});
-// For the drawings of one log: the title's elevation, depth and coordinate
-// parts the title reader does not read, which the header and the title block
-// draw as nothing.
-void NameTitleValuesNotDrawn(const borlex::RecordTables& t);
+// For the drawings of one log: the title's elevation, coordinate parts and,
+// with depth (the styled log's title block), the log's depth the title reader
+// does not read, which the header and the title block draw as nothing. A
+// simplified log tells of a depth it cannot read in its own message.
+void NameTitleValuesNotDrawn(const borlex::RecordTables& t, bool depth);
 
 }  // namespace dravix
