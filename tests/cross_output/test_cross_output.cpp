@@ -390,9 +390,6 @@ const std::vector<Known> kKnown = {
   {2, "title_comma.zqw elevation =*=== x1 first elevation: BED=- zqw=[6,63] bor=- simple=- styled=-"},
   {0, "typed_coordinates.zqw latitude =*== x1 first latitude: BED=35 29 36.20 zqw=[３５ ２９ ３６．２] bor=35 29 36.20 styled=35 29 36.20"},
   {0, "typed_coordinates.zqw longitude =*== x1 first longitude: BED=135 52 31.30 zqw=[１３５ 52 31.3] bor=135 52 31.30 styled=135 52 31.30"},
-  // A .bor another writer glued the caption "12.50" to: no number at the first
-  // digit; the .zqw keeps the text as typed, the other outputs have none (named).
-  {0, "tivra.bor elevation =--- x1 first elevation: zqw=[12.5035.50] bor=- simple=- styled=-"},
   // A log whose title gives no depth: the .zqw's depth line is its last
   // layer's bottom, as its writer sets it; the other outputs have none.
   {0, "quoted_markers.zqw depth =*== x1 first depth: BED=- zqw=3.00 simple=- styled=-"},
