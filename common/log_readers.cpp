@@ -777,7 +777,13 @@ void TakeLogTitle(int formatCode, const RecordTables& t) {
                                    : nullptr;
   if (!read || !read->forSections) return;
   OpenAccount& account = CurrentOpenAccount();
-  const auto lineOf = [&](int cell) { return read->titleLine > 0 ? read->titleLine + cell - 1 : 0; };
+  // A coordinate's parts stand on its line (14 or 15).
+  const auto lineOf = [&](int cell) {
+    const int line = cell >= kTitleLongitude && cell < kTitleLongitude + 3 ? kTitleLongitudeLine
+                     : cell >= kTitleLatitude && cell < kTitleLatitude + 3 ? kTitleLatitudeLine
+                                                                            : cell;
+    return read->titleLine > 0 ? read->titleLine + line - 1 : 0;
+  };
   const std::string title = LogRecordName('Z');
   for (int first : {kTitleStartDate, kTitleEndDate}) {
     const LogTitleDate d = ReadLogTitleDate(t.Z, first);
@@ -792,7 +798,13 @@ void TakeLogTitle(int formatCode, const RecordTables& t) {
     const char* what;
     TitleNumber (*read)(std::string_view);
   } numbers[] = {{kTitleCollarElevation, "孔口標高", ReadTitleElevation},
-                 {kTitleDrilledLength, "総削孔長", ReadTitleDepth}};
+                 {LogDepthCell(t.Z), "総削孔長", ReadTitleDepth},
+                 {kTitleLatitude, "緯度_度", ReadTitleCoordinatePart},
+                 {kTitleLatitude + 1, "緯度_分", ReadTitleCoordinatePart},
+                 {kTitleLatitude + 2, "緯度_秒", ReadTitleCoordinatePart},
+                 {kTitleLongitude, "経度_度", ReadTitleCoordinatePart},
+                 {kTitleLongitude + 1, "経度_分", ReadTitleCoordinatePart},
+                 {kTitleLongitude + 2, "経度_秒", ReadTitleCoordinatePart}};
   for (const auto& n : numbers) {
     const std::string& cell = t.Z[n.cell];
     const TitleNumber v = n.read(cell);

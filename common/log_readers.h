@@ -87,9 +87,10 @@ ImportReaderStates& ImportReaders();
 // sections, enters in the account what its title gives in another form than
 // its elements hold, once the title is whole: a survey year read in the era
 // the title states or from another form (H20, full-width digits, 平成33, a
-// year 0), one that is no year; an elevation or a drilled length in
-// full-width digits or with its unit or prefix (6.63m, T.P.6.63, GL-5.45)
-// read as its number, one that is no number left out. Each with its line.
+// year 0), one that is no year; an elevation, the log's depth (its drilled
+// length, else its depth line) or a coordinate's part in full-width digits or
+// with its unit or prefix (6.63m, T.P.6.63, GL-5.45) read as its number, one
+// that is no number left out. Each with its line.
 void TakeLogTitle(int formatCode, const RecordTables& t);
 
 // The layout (1 or 2) in which section 11 is written from the tables; 0 while

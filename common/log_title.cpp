@@ -86,21 +86,21 @@ bool TakeHead(std::string& s, std::initializer_list<std::string_view> heads) {
   return false;
 }
 
-enum class Prefix { Datum, GroundLevel };
+enum class Prefix { None, Datum, GroundLevel };
 
 TitleNumber ReadTitleNumber(std::string_view cell, Prefix prefix) {
   TitleNumber n;
   std::string s = TurnFullWidth(cell, AsciiOf, true, n.fullWidth);
   if (s.empty()) return n;
   // The unit after the number, one "m" ("6.63mm" stays no number).
-  if (s.back() == 'm' || s.back() == 'M') {
+  if (prefix != Prefix::None && (s.back() == 'm' || s.back() == 'M')) {
     s.pop_back();
     TrimRight(s);
     n.unitOrPrefix = true;
   }
   if (prefix == Prefix::Datum) {
     n.unitOrPrefix = TakeHead(s, {"T.P.", "T.P", "TP.", "TP"}) || n.unitOrPrefix;
-  } else if (TakeHead(s, {"G.L.", "GL.", "GL"})) {
+  } else if (prefix == Prefix::GroundLevel && TakeHead(s, {"G.L.", "GL.", "GL"})) {
     // A depth below the ground: "GL-5.45" is 5.45; no other sign after it.
     if (s.empty() || s[0] != '-') {
       n.read = NumberRead::NotNumber;
@@ -191,6 +191,19 @@ LogTitleDate ReadLogTitleDate(const TextTable& z, int first) {
 TitleNumber ReadTitleElevation(std::string_view cell) { return ReadTitleNumber(cell, Prefix::Datum); }
 
 TitleNumber ReadTitleDepth(std::string_view cell) { return ReadTitleNumber(cell, Prefix::GroundLevel); }
+
+int LogDepthCell(const TextTable& z) {
+  return TrimBlanks(z[kTitleDrilledLength]).empty() ? kTitleGeologyBottom : kTitleDrilledLength;
+}
+
+TitleNumber ReadLogDepth(const TextTable& z) { return ReadTitleDepth(z[LogDepthCell(z)]); }
+
+TitleNumber ReadTitleCoordinatePart(std::string_view cell) { return ReadTitleNumber(cell, Prefix::None); }
+
+TitleCoordinate ReadTitleCoordinate(const TextTable& z, int first) {
+  return {ReadTitleCoordinatePart(z[first]), ReadTitleCoordinatePart(z[first + 1]),
+          ReadTitleCoordinatePart(z[first + 2])};
+}
 
 std::string TitleNumberText(const TitleNumber& n, const char* format) {
   return HasNumber(n.read) ? FormatKeepingDigits(format, n.plain) : std::string();

@@ -64,6 +64,28 @@ TitleNumber ReadTitleElevation(std::string_view cell);
 // ground) and before the unit "m"; full-width forms read.
 TitleNumber ReadTitleDepth(std::string_view cell);
 
+// A log's depth as its title gives it: the drilled length (the cell BED's
+// 総削孔長 and the styled title block take) where the title gives one, else
+// the depth line an editor log's header holds (the depth of its last layer).
+// The cell read, and what it holds read as ReadTitleDepth reads it.
+int LogDepthCell(const TextTable& z);
+TitleNumber ReadLogDepth(const TextTable& z);
+
+// One part of a coordinate (degree, minute or second): a number, full-width
+// forms read; no unit or prefix.
+TitleNumber ReadTitleCoordinatePart(std::string_view cell);
+
+// A coordinate of the title, its three parts from first (kTitleLatitude or
+// kTitleLongitude) each read by ReadTitleCoordinatePart.
+struct TitleCoordinate {
+  TitleNumber degree, minute, second;
+  // The part as every output writes or draws it: the number as typed, in
+  // ASCII ("35", "12.5"); "" for a part the title does not give or that is
+  // no number (never its text as the value).
+  static std::string Text(const TitleNumber& n) { return HasNumber(n.read) ? n.plain : std::string(); }
+};
+TitleCoordinate ReadTitleCoordinate(const TextTable& z, int first);
+
 // The number in format ("%.2f") with every digit the title gave; "" for a
 // cell that holds none (empty, or no number: never its text as the value).
 std::string TitleNumberText(const TitleNumber& n, const char* format);

@@ -301,6 +301,7 @@ void CDravixDlg::OnOpen() {
     else
       NameValuesNotDrawn(st.tables, kind);
     if (st.conversionKind <= 8) NameGraphValuesNotDrawn(st.tables, kind);
+    if (st.conversionKind <= 8 && st.conversionKind != 7) NameTitleValuesNotDrawn(st.tables, st.conversionKind == 8);
     if (st.conversionKind <= 8) NameLayersWithoutPattern(st.tables);
   }
   // What the open could not place or cut, and what the decoding found: told once.

@@ -2,6 +2,7 @@
 
 #include "common/date_text.h"
 #include "common/log_account.h"
+#include "common/log_title.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
 #include "dravix/log_cells.h"
@@ -154,6 +155,25 @@ bool QuGraphValue(const std::string& cell, double& value) {
 
 void NameGraphValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring) {
   NameGraphValues(t, sourceKind == kSourceTpj || sourceKind == kSourceGtj, boring);
+}
+
+void NameTitleValuesNotDrawn(const borlex::RecordTables& t, bool depth) {
+  const struct {
+    int cell;
+    const char* field;
+    borlex::TitleNumber (*read)(std::string_view);
+  } fields[] = {{kTitleCollarElevation, "孔口標高", borlex::ReadTitleElevation},
+                {borlex::LogDepthCell(t.Z), "総削孔長", borlex::ReadTitleDepth},
+                {kTitleLatitude, "緯度(度)", borlex::ReadTitleCoordinatePart},
+                {kTitleLatitude + 1, "緯度(分)", borlex::ReadTitleCoordinatePart},
+                {kTitleLatitude + 2, "緯度(秒)", borlex::ReadTitleCoordinatePart},
+                {kTitleLongitude, "経度(度)", borlex::ReadTitleCoordinatePart},
+                {kTitleLongitude + 1, "経度(分)", borlex::ReadTitleCoordinatePart},
+                {kTitleLongitude + 2, "経度(秒)", borlex::ReadTitleCoordinatePart}};
+  for (const auto& f : fields)
+    if ((depth || f.read != borlex::ReadTitleDepth) && f.read(t.Z[f.cell]).read == borlex::NumberRead::NotNumber)
+      borlex::CurrentOpenAccount().Add(kAccountTitleValueNotDrawn,
+                                       ItemOf("", 'Z', f.field, borlex::TrimBlanks(t.Z[f.cell]), ""));
 }
 
 void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring) {

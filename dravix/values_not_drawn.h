@@ -27,6 +27,7 @@ inline constexpr const char* kAccountSoundingValueNotPlotted =
     "数値として読めない値があるため, グラフに図示しない深度があります.";
 inline constexpr const char* kAccountDateAsTyped = "日付として読めない値があります. 書かれたまま描きます.";
 inline constexpr const char* kAccountDepthNotDrawn = "深度として読めない値があるため, 図示しない記録があります.";
+inline constexpr const char* kAccountTitleValueNotDrawn = "数値として読めない標題の値があります. 図には描きません.";
 inline constexpr const char* kAccountLevelNotPlotted =
     "数値として読めない水位があるため, 水位図に図示しない観測があります(値は書かれたまま描きます).";
 
@@ -48,5 +49,10 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std
 // test's, a tracer logging's and a qu graph's values the number rule does not
 // read, which their graphs plot no point for, named as above.
 void NameGraphValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring = {});
+// For the drawings of one log: the title's elevation, coordinate parts and,
+// with depth (the styled log's title block), the log's depth the title reader
+// does not read, which the header and the title block draw as nothing. A
+// simplified log tells of a depth it cannot read in its own message.
+void NameTitleValuesNotDrawn(const borlex::RecordTables& t, bool depth);
 
 }  // namespace dravix

@@ -117,12 +117,16 @@ void WriteTitle(WorkFile& out, const ImportSource& source) {
   v[3] = ConvertSurveyPurpose(z[kTitleSurveyPurpose]);
   v[4] = ConvertSurveyObject(z[kTitleSurveyObject]);
   v[5] = z[kTitleBoringName];
-  v[8] = z[kTitleLongitude];
-  v[9] = z[kTitleLongitude + 1];
-  v[10] = z[kTitleLongitude + 2];
-  v[11] = z[kTitleLatitude];
-  v[12] = z[kTitleLatitude + 1];
-  v[13] = z[kTitleLatitude + 2];
+  // The coordinates by the title reader: full-width digits read, a part
+  // that is no number left out (named by the open).
+  const TitleCoordinate longitude = ReadTitleCoordinate(z, kTitleLongitude);
+  const TitleCoordinate latitude = ReadTitleCoordinate(z, kTitleLatitude);
+  v[8] = TitleCoordinate::Text(longitude.degree);
+  v[9] = TitleCoordinate::Text(longitude.minute);
+  v[10] = TitleCoordinate::Text(longitude.second);
+  v[11] = TitleCoordinate::Text(latitude.degree);
+  v[12] = TitleCoordinate::Text(latitude.minute);
+  v[13] = TitleCoordinate::Text(latitude.second);
   v[26] = z[kTitleSiteAddress];
   // The codes' fixed bytes; what pads a shorter code is no code.
   const std::string codes = z[kTitleSiteCode] + "        ";
@@ -137,7 +141,7 @@ void WriteTitle(WorkFile& out, const ImportSource& source) {
   // Numbers by the title reader: a unit, a prefix or full-width digits read,
   // a text that is no number never written into these numeric elements.
   v[46] = TitleNumberText(ReadTitleElevation(z[kTitleCollarElevation]), "%.2f");
-  v[47] = TitleNumberText(ReadTitleDepth(z[kTitleDrilledLength]), "%.2f");
+  v[47] = TitleNumberText(ReadLogDepth(z), "%.2f");
   v[48] = ConvertBoringKind(t.X(0, 1));
   v[49] = DepthOrNone(z[kTitleHoleAngle]);
   const double angle = ReadCellNumber(z[kTitleHoleAngle]);

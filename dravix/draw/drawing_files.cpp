@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/log_title.h"
 #include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/drawing_extents.h"
@@ -102,8 +103,11 @@ double CheckGeologyDepths(LogTables& t, const ConversionSettings& s, int kind) {
   t.ActiveItemTable(0, kItemFlagReversed) = plat::Format("%d", s.ints[kFlagReversedLine]);
   t.ActiveItemTable(0, kItemSamplePosition) = plat::Format("%d", s.ints[kSampleMarkLine]);
   t.ActiveItemTable(0, kItemTestMarkPosition) = plat::Format("%d", s.ints[kTestMarkLine]);
-  // A depth the number rule does not read is none.
-  const bool given = borlex::HasNumber(borlex::ReadNumberText(h[kHeaderDepth]));
+  // The depth as the title reader reads it ("5.45m", "GL-5.45" are 5.45); a
+  // depth it does not read is none.
+  const borlex::TitleNumber depth = borlex::ReadTitleDepth(h[kHeaderDepth]);
+  const bool given = borlex::HasNumber(depth.read);
+  if (given) h[kHeaderDepth] = depth.plain;
   if (!given && kind == 8 && DeepestLogDepth(t) > 0.0) {
     h[kHeaderDepth] = plat::Format("%.2f", DeepestLogDepth(t));
   } else if (!given) {

@@ -137,6 +137,18 @@ std::string ClassField(const ClassRange& range, const char* const* words) {
   return plat::Format("%s～%s", words[range.lowest], words[range.highest]);
 }
 
+// The text before the elevation, which the file glues to it: a reader takes
+// the elevation from the line's first digit (a minus just before it its
+// sign), so a caption holding a digit ("12.50") or ending in a sign would
+// change the elevation read back ("12.5035.50"). Such a caption is left out
+// (named when the file is written); any other is written as it stands.
+std::string StelvoElevationCaption(const std::string& cell) {
+  for (std::size_t i = 0; i < cell.size(); i += plat::CharLength(cell, i))
+    if (cell[i] >= '0' && cell[i] <= '9') return std::string();
+  if (!cell.empty() && (cell.back() == '-' || cell.back() == '+')) return std::string();
+  return cell;
+}
+
 void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
   const auto& z = t.Z;
   Line(out, StelvoText(z[kTitleSurveyName]));
@@ -145,8 +157,16 @@ void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
   Line(out, "@");
   Line(out, StelvoText(z[kTitleBoringName]));
   Line(out, StelvoText(z[kTitleSiteAddress]));
-  for (int cell : {51, 54})
-    Line(out, plat::Format("%d %d %.2f", StelvoInt(z[cell]), StelvoInt(z[cell + 1]), StelvoReal(z[cell + 2])));
+  // The coordinates as the title reader reads them; a part that is none is
+  // the file's none (-1, 9999).
+  for (int first : {kTitleLatitude, kTitleLongitude}) {
+    const borlex::TitleCoordinate c = borlex::ReadTitleCoordinate(z, first);
+    const auto whole = [](const borlex::TitleNumber& n) {
+      return borlex::HasNumber(n.read) ? plat::SaturateToInt(std::trunc(n.value)) : -1;
+    };
+    Line(out, plat::Format("%d %d %.2f", whole(c.degree), whole(c.minute),
+                           borlex::HasNumber(c.second.read) ? c.second.value : 9999.0));
+  }
   Line(out, StelvoText(z[kTitleClientName]));
   const TitleDate start = ReadTitleDate(t, kTitleStartDate), end = ReadTitleDate(t, kTitleEndDate);
   out += plat::Format("%s %d %d %d ", start.eraName.c_str(), start.year, start.month, start.day);
@@ -157,7 +177,7 @@ void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
                 StelvoText(z[19]));
   const borlex::TitleNumber elevation = borlex::ReadTitleElevation(z[kTitleCollarElevation]);
   Line(out,
-       plat::Format("%s%1.2f %d %d %d", z[kTitleElevationCaption].c_str(),
+       plat::Format("%s%1.2f %d %d %d", StelvoElevationCaption(z[kTitleElevationCaption]).c_str(),
                     borlex::HasNumber(elevation.read) ? elevation.value : 9999.0,
                     StelvoInt(z[kTitleHoleAngle]), StelvoInt(z[kTitleHoleAzimuth]), StelvoInt(z[kTitleGroundSlope])));
   for (int cell = 20; cell <= 23; ++cell) Line(out, StelvoText(z[cell]));
@@ -382,14 +402,21 @@ void NameValuesNotWritten(const LogTables& t) {
                        {kTitleCollarElevation, "孔口標高", false}, {kTitleHoleAngle, "角度", true},
                        {kTitleHoleAzimuth, "方位", true},       {kTitleGroundSlope, "地盤勾配", true}};
   for (const auto& n : kTitleNumbers) {
-    // The elevation as the title reader reads it ("T.P.6.63", "6.63m").
-    if (n.cell != kTitleCollarElevation)
-      number('Z', n.field, t.Z[n.cell], "");
-    else if (borlex::ReadTitleElevation(t.Z[n.cell]).read == borlex::NumberRead::NotNumber)
+    // The elevation and the coordinates as the title reader reads them
+    // ("T.P.6.63", "6.63m", "３５").
+    const bool coordinate = (n.cell >= kTitleLatitude && n.cell < kTitleLatitude + 3) ||
+                            (n.cell >= kTitleLongitude && n.cell < kTitleLongitude + 3);
+    const borlex::NumberRead read = n.cell == kTitleCollarElevation ? borlex::ReadTitleElevation(t.Z[n.cell]).read
+                                    : coordinate ? borlex::ReadTitleCoordinatePart(t.Z[n.cell]).read
+                                                 : borlex::ReadNumberText(t.Z[n.cell]);
+    if (read == borlex::NumberRead::NotNumber)
       account.Add(kAccountBorNumberLeftOut, ItemOf('Z', n.field, borlex::TrimBlanks(t.Z[n.cell]), ""));
     if (double v = 0; n.whole && borlex::HasNumber(borlex::ReadNumberText(t.Z[n.cell], &v)) && v != std::trunc(v))
       account.Add(kAccountBorFractionCut, ItemOf('Z', n.field, borlex::TrimBlanks(t.Z[n.cell]), ""));
   }
+  if (const std::string& caption = t.Z[kTitleElevationCaption];
+      !caption.empty() && StelvoElevationCaption(caption).empty())
+    account.Add(kAccountBorNoPlace, ItemOf('Z', "孔口標高の前の文字", caption, ""));
   for (int r = 1; r <= CountGeologyRows(t); ++r) number('A', "下端深度", t.A(r, kGeologyDepthColumn), "");
   for (int r = 1; r <= std::min(kMaxWaterLevels, CountWaterReadings(t)); ++r)
     number('W', "水位", t.W(r, kWaterLevelColumn), "");

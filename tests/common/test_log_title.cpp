@@ -167,4 +167,57 @@ TEST(TitleNumber, ElevationAndDepthInTheFormsPeopleType) {
   EXPECT_EQ(TitleNumberNote("GL-5.45", ReadTitleDepth("GL-5.45")), " (GL-5.45 → 5.45)");
 }
 
+// The log's depth: its drilled length where the title gives one (a text
+// that is no number included: it is named, never passed over), else the
+// depth line an editor log's header holds.
+TEST(TitleNumber, TheLogsDepthIsItsDrilledLengthElseItsDepthLine) {
+  const struct {
+    const char* drilled;
+    const char* depthLine;
+    int cell;
+    const char* written;
+  } cases[] = {
+      {"", "8.00", table_cells::kTitleGeologyBottom, "8.00"},
+      {" ", "GL-5.45", table_cells::kTitleGeologyBottom, "5.45"},
+      {"20.00", "19.50", table_cells::kTitleDrilledLength, "20.00"},
+      {"５．４５", "", table_cells::kTitleDrilledLength, "5.45"},
+      {"5,45", "5.45", table_cells::kTitleDrilledLength, ""},
+      {"", "", table_cells::kTitleGeologyBottom, ""},
+  };
+  for (const auto& c : cases) {
+    TextTable z(kTitleRows + 2, 1);
+    z[table_cells::kTitleDrilledLength] = c.drilled;
+    z[table_cells::kTitleGeologyBottom] = c.depthLine;
+    EXPECT_EQ(LogDepthCell(z), c.cell) << c.drilled << "|" << c.depthLine;
+    EXPECT_EQ(TitleNumberText(ReadLogDepth(z), "%.2f"), c.written) << c.drilled << "|" << c.depthLine;
+  }
+}
+
+// A coordinate's parts by the number rule: full-width read, no unit or
+// prefix taken, the digits as typed; a part that is no number gives nothing.
+TEST(TitleNumber, CoordinatePartsByTheNumberRule) {
+  const struct {
+    const char* cell;
+    const char* read;
+    const char* text;
+  } cases[] = {
+      {"35", "plain", "35"},          {"１３９", "repaired", "139"}, {"30.25", "plain", "30.25"},
+      {"１２．５", "repaired", "12.5"}, {"", "empty", ""},           {"35m", "none", ""},
+      {"T.P.35", "none", ""},         {"35度", "none", ""},           {"3,5", "none", ""},
+  };
+  for (const auto& c : cases) {
+    const TitleNumber n = ReadTitleCoordinatePart(c.cell);
+    EXPECT_STREQ(ReadName(n.read), c.read) << c.cell;
+    EXPECT_EQ(TitleCoordinate::Text(n), c.text) << c.cell;
+  }
+  TextTable z(kTitleRows + 2, 1);
+  z[table_cells::kTitleLongitude] = "１３９";
+  z[table_cells::kTitleLongitude + 1] = "45";
+  z[table_cells::kTitleLongitude + 2] = "30,25";
+  const TitleCoordinate c = ReadTitleCoordinate(z, table_cells::kTitleLongitude);
+  EXPECT_EQ(TitleCoordinate::Text(c.degree) + " " + TitleCoordinate::Text(c.minute) + " " +
+                TitleCoordinate::Text(c.second),
+            "139 45 ");
+}
+
 }  // namespace

@@ -418,15 +418,20 @@ inline std::vector<std::string> DrawnTexts(const std::string& dxf) {
 }
 
 // The simplified log's header rows " <caption>：<value>m ": elevation first,
-// then the depth.
+// then the depth; a row with its caption and no value gives none, any other
+// value is kept in brackets.
 inline Facts ReadSimpleLog(const std::string& dxf) {
   Facts f;
-  static const std::regex row("^ .*：\\s*(\\S+)m $");
+  static const std::regex row("^ .*：\\s*(\\S*) $");
   const char* keys[] = {"elevation", "depth"};
   int n = 0;
   for (const std::string& t : DrawnTexts(dxf)) {
     std::smatch m;
-    if (n < 2 && std::regex_match(t, m, row)) f[keys[n++]] = Depth(m[1]);
+    if (n >= 2 || !std::regex_match(t, m, row)) continue;
+    const std::string value = m[1];
+    if (value.size() > 1 && value.back() == 'm') f[keys[n]] = Depth(value.substr(0, value.size() - 1));
+    else if (!value.empty()) f[keys[n]] = "[" + value + "]";
+    ++n;
   }
   return f;
 }

@@ -282,6 +282,13 @@ std::vector<Log> TypedLogs() {
                   {35, "平成"}, {45, "5.45"}}) +
            CrLf({"$$A_", "2.00,粘土,,灰,,,,,,,", "5.45,砂,,暗灰,,,,,,,"}),
        true},
+      // Coordinates in full-width digits: read by the number rule everywhere.
+      {"typed_coordinates.zqw",
+       "$$_JAPAW100\r\n" +
+           Title({{5, "B-3"}, {6, "2012"}, {7, "4"}, {8, "1"}, {13, "6.63"}, {14, "３５,２９,３６．２"},
+                  {15, "１３５,52,31.3"}, {45, "5.45"}}) +
+           CrLf({"$$A_", "2.00,粘土,,灰,,,,,,,", "5.45,砂,,暗灰,,,,,,,"}),
+       true},
       {"typed_rows.zqw",
        "$$_JAPAW100\r\n" + Title({{6, "2012"}, {7, "8"}, {8, "1"}, {13, "12.50"}, {45, "6.00"}}) +
            CrLf({"$$X_", "1019,相対密度", "$$A_", "1.00,,,,,,,,,,", "3.00,砂,,灰,11.1,,,,,,", "6.00,粘土,,暗灰,21.2,,,,,,",
@@ -348,52 +355,12 @@ const std::vector<Known> kKnown = {
   {5, "b_tivra.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
   {5, "typed_rows.zqw water ==0 x1 first water 1: BED=-1.20 zqw=-1.20 bor=''"},
   // Not in the list of faults: found by this check (see the closing note).
-  {0, "soil.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
-  {0, "rock.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
-  {0, "slide.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
-  {0, "sounding.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
-  {0, "cone.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
-  {0, "quoted_markers.zqw depth =**= x1 first depth: BED=- zqw=3.00 simple=0.00 styled=-"},
-  {0, "quoted_markers.zqw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
-  {0, "quoted_values.zqw depth =**= x1 first depth: BED=- zqw=3.00 simple=0.00 styled=-"},
-  {0, "quoted_values.zqw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
-  {0, "tivra_saved.zqw depth =**= x1 first depth: BED=- zqw=7.80 simple=7.80 styled=-"},
-  {0, "tivra_saved.zqw elevation ==*== x1 first elevation: BED=35.50 zqw=35.50 bor=5035.50 simple=35.50 styled=35.50"},
-  {0, "b_soil.jdw depth =**= x1 first depth: BED=- zqw=11.00 simple=0.00 styled=-"},
-  {0, "b_soil.jdw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
   // On purpose: the .bor joins a second name that is no alternation with "･"
   // (its reader splits there), BED and the log keep the joining text the log gives.
   {0, "b_soil.jdw layer =** x2 first layer 6.00: BED=シルト(砂) zqw=シルト･砂 bor=シルト･砂"},
   {0, "b_soil.jdw names =** x1 first names: BED=シルト(砂),砂岩・泥岩互層,砂岩･頁岩互層,盛土,粘土x礫,礫互層 zqw=シルト･砂,砂岩・泥岩互層,砂岩･頁岩互層,盛土,粘土･礫,礫互層 bor=シルト･砂,砂岩・泥岩互層,砂岩･頁岩互層,盛土,粘土･礫,礫互層"},
   {0, "b_soil.jdw trip layer =* x2 first layer 6.00: BED=シルト(砂) trip=シルト･砂"},
-  {0, "b_rock.gdw depth =**= x1 first depth: BED=- zqw=5.00 simple=0.00 styled=-"},
-  {0, "b_rock.gdw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
   {3, "b_rock.gdw names =** x1 first names: BED=花崗岩,砂岩・泥岩互層,泥岩 zqw=砂岩・泥岩互層,泥岩 bor=砂岩・泥岩互層,泥岩"},
-  {0, "b_slide.bdw depth =**= x1 first depth: BED=- zqw=3.00 simple=0.00 styled=-"},
-  {0, "b_slide.bdw elevation ===*= x1 first elevation: BED=- zqw=- bor=- simple=0.00 styled=-"},
-  {0, "b_sounding.sdw depth =*- x1 first depth: zqw=0.75 simple=0.00 styled=-"},
-  {0, "b_sounding.sdw elevation ==*= x1 first elevation: zqw=- bor=- simple=0.00 styled=-"},
-  {0, "b_tivra.zqw depth =**= x1 first depth: BED=- zqw=7.80 simple=0.00 styled=-"},
-  {0, "b_tivra.zqw elevation ==*== x1 first elevation: BED=35.50 zqw=35.50 bor=5035.50 simple=35.50 styled=35.50"},
-  {0, "sounding_c.sdw depth =*- x1 first depth: zqw=1.00 simple=0.00 styled=-"},
-  {0, "sounding_c.sdw elevation =*== x1 first elevation: zqw=36.50 bor=5036.50 simple=36.50 styled=36.50"},
-  {0, "every_code.gtj depth =*- x1 first depth: zqw=8.50 simple=0.00 styled=-"},
-  {0, "cone.pdw depth =*- x1 first depth: zqw=3.00 simple=0.00 styled=-"},
-  {0, "cone.pdw elevation =*== x1 first elevation: zqw=40.00 bor=1040.00 simple=40.00 styled=40.00"},
-  {0, "other.hdw depth =*- x1 first depth: zqw=6.00 simple=0.00 styled=-"},
-  {0, "other.hdw elevation ==*= x1 first elevation: zqw=- bor=- simple=0.00 styled=-"},
-  {0, "tivra.azw depth =*- x1 first depth: zqw=10.00 simple=0.00 styled=-"},
-  {0, "tivra.azw elevation ==*= x1 first elevation: zqw=- bor=- simple=0.00 styled=-"},
-  {0, "tivra.bor elevation =-=- x1 first elevation: zqw=[12.5035.50] bor=- simple=[12.5035.50] styled=-"},
-  {0, "title_showa.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
-  {0, "title_heisei33.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
-  {0, "title_h.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
-  {0, "title_gannen.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
-  {0, "title_tp.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=0.00 styled=-"},
-  {0, "title_unit.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=0.00 styled=-"},
-  {0, "title_comma.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
-  {0, "typed_title.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
-  {0, "typed_rows.zqw depth =**= x1 first depth: BED=- zqw=6.00 simple=6.00 styled=-"},
   // A sample without its lower depth: Borlex leaves it out of the exchange
   // file, whose lower depth is a number its sample section is walked by, and
   // names it at the open with its line and each other value it held; Dravix
@@ -417,19 +384,30 @@ const std::vector<Known> kKnown = {
   // A reading the .bor gave with its date and no level: the .zqw keeps the
   // date with no level; the .bor written again cannot hold it, and names it.
   {5, "tivra.bor water =0 x1 first water 1: zqw=[] bor=''"},
-  // The .bor glues the elevation's caption to its value ("%s%1.2f"): a caption
-  // ending in digits makes the value unreadable, read back as none and named. Left.
-  {0, "tivra_saved.zqw trip elevation =- x1 first elevation: BED=35.50 trip=-"},
-  {0, "b_tivra.zqw trip elevation =- x1 first elevation: BED=35.50 trip=-"},
   // A colour row 0.2 mm below a layer's bottom: two rows print as 4.00 and pair
   // by their printed depth; each output holds both with the right names.
   {0, "b_rock.gdw layer =** x1 first layer 4.00: BED=花崗岩 zqw=泥岩 bor=泥岩"},
   // The .zqw keeps the title line as typed; every reading output reads it by the
-  // number rule. 6,63 is no number: left out and named, drawn as typed in the
-  // simplified log's head, not drawn in the styled title block.
+  // number rule. 6,63 is no number: left out and named, drawn as nothing.
+  {2, "title_comma.zqw elevation =*=== x1 first elevation: BED=- zqw=[6,63] bor=- simple=- styled=-"},
+  {0, "typed_coordinates.zqw latitude =*== x1 first latitude: BED=35 29 36.20 zqw=[３５ ２９ ３６．２] bor=35 29 36.20 styled=35 29 36.20"},
+  {0, "typed_coordinates.zqw longitude =*== x1 first longitude: BED=135 52 31.30 zqw=[１３５ 52 31.3] bor=135 52 31.30 styled=135 52 31.30"},
+  // A log whose title gives no depth: the .zqw's depth line is its last
+  // layer's bottom, as its writer sets it; the other outputs have none.
+  {0, "quoted_markers.zqw depth =*== x1 first depth: BED=- zqw=3.00 simple=- styled=-"},
+  {0, "quoted_values.zqw depth =*== x1 first depth: BED=- zqw=3.00 simple=- styled=-"},
+  {0, "b_soil.jdw depth =*== x1 first depth: BED=- zqw=11.00 simple=- styled=-"},
+  {0, "b_rock.gdw depth =*== x1 first depth: BED=- zqw=5.00 simple=- styled=-"},
+  {0, "b_slide.bdw depth =*== x1 first depth: BED=- zqw=3.00 simple=- styled=-"},
+  {0, "b_sounding.sdw depth =-- x1 first depth: zqw=0.75 simple=- styled=-"},
+  {0, "b_tivra.zqw depth =*== x1 first depth: BED=- zqw=7.80 simple=- styled=-"},
+  {0, "sounding_c.sdw depth =-- x1 first depth: zqw=1.00 simple=- styled=-"},
+  {0, "every_code.gtj depth =-- x1 first depth: zqw=8.50 simple=- styled=-"},
+  {0, "cone.pdw depth =-- x1 first depth: zqw=3.00 simple=- styled=-"},
+  {0, "other.hdw depth =-- x1 first depth: zqw=6.00 simple=- styled=-"},
+  {0, "tivra.azw depth =-- x1 first depth: zqw=10.00 simple=- styled=-"},
   {2, "title_tp.zqw elevation =*=== x1 first elevation: BED=6.63 zqw=[T.P.6.63] bor=6.63 simple=6.63 styled=6.63"},
   {2, "title_unit.zqw elevation =*=== x1 first elevation: BED=6.63 zqw=[6.63m] bor=6.63 simple=6.63 styled=6.63"},
-  {2, "title_comma.zqw elevation =*=*= x1 first elevation: BED=- zqw=[6,63] bor=- simple=[6,63] styled=-"},
   {2, "typed_title.zqw elevation =*=== x1 first elevation: BED=6.63 zqw=[６．６３] bor=6.63 simple=6.63 styled=6.63"},
   // 貫入不能 in a clay layer: both writers class it on the consistency scale its
   // pattern code asks for (21.2), as the hardest class, N over 30 (one judgement,

@@ -158,3 +158,30 @@ TEST(ValuesNotDrawn, DepthsAndLevelsTheStripsDoNotPlace) {
                                                    {depth, "孔内水位 水位 3.1x"},
                                                    {level, "水位観測 水位 1.4x"}}));
 }
+
+// The title's values the title reader does not read, which the header and the
+// title block draw as nothing: named once each, by field and value; a value
+// read from another form (a unit, a prefix, full-width digits) is drawn, not
+// named here.
+TEST(ValuesNotDrawn, TitleValuesTheTitleReaderDoesNotRead) {
+  auto t = std::make_unique<LogTables>();
+  t->Z[13] = "T.P.6.63";
+  t->Z[45] = "GL-5.45";
+  t->Z[51] = "３５", t->Z[52] = "29", t->Z[53] = "36.2";
+  borlex::CurrentOpenAccount().Clear();
+  dravix::NameTitleValuesNotDrawn(*t, true);
+  EXPECT_TRUE(borlex::CurrentOpenAccount().Entries().empty());
+
+  t->Z[13] = "6,63";
+  t->Z[37] = "約5";  // the drilled length stands over the depth line
+  t->Z[55] = "4x";
+  dravix::NameTitleValuesNotDrawn(*t, false);  // a simplified log: its depth told in its own message
+  EXPECT_EQ(borlex::CurrentOpenAccount().Entries().size(), 2u);
+  borlex::CurrentOpenAccount().Clear();
+  dravix::NameTitleValuesNotDrawn(*t, true);
+  Named out;
+  for (const auto& e : borlex::CurrentOpenAccount().Entries()) out.emplace_back(e.heading, e.item);
+  borlex::CurrentOpenAccount().Clear();
+  const std::string h = dravix::kAccountTitleValueNotDrawn;
+  EXPECT_EQ(out, (Named{{h, "標題 孔口標高 6,63"}, {h, "標題 総削孔長 約5"}, {h, "標題 経度(分) 4x"}}));
+}

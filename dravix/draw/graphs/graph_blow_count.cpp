@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "common/log_title.h"
 #include "common/number_text.h"
 #include "common/strings.h"
 #include "common/test_count.h"
@@ -47,7 +48,7 @@ std::string FormatCount(const borlex::TestCount& count) {
 
 // The log's depth as the frame is drawn to it, 0 when the header has none.
 double LogBottom(const LogTables& tables) {
-  const double d = borlex::ReadCellNumber(tables.SectionHeader[kHeaderDepth]);
+  const double d = borlex::ReadTitleDepth(tables.SectionHeader[kHeaderDepth]).value;
   return std::isfinite(d) && d > 0 ? d : 0.0;
 }
 

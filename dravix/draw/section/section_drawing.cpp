@@ -9,6 +9,7 @@
 #include "common/log_fields.h"
 #include "common/log_readers.h"
 #include "common/log_text.h"
+#include "common/log_title.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
 #include "common/strings.h"
@@ -57,13 +58,20 @@ int OverScaleChoice(const std::string& text) {
 // A value of the file by the number rule; 0 for none or no number.
 double Number(const std::string& text) { return borlex::ReadCellNumber(text); }
 
+// A boring's elevation as the title reader reads a log's ("T.P.6.63" and
+// "6.63m" are 6.63); 0 for none or no number.
+double Elevation(const LogTables& t) { return borlex::ReadTitleElevation(t.SectionHeader[kHeaderElevation]).value; }
+
 // Whether a boring's distance and elevation, which place it, are read (or
 // not given: 0); one that is no number is named and the boring not drawn.
 bool BoringPlaced(const LogTables& t) {
   bool placed = true;
   const std::string& boring = t.SectionHeader[kHeaderBoringName];
   for (const auto& [cell, field] : {std::pair{kHeaderDistance, "距離"}, std::pair{kHeaderElevation, "標高"}}) {
-    if (borlex::ReadNumberText(t.SectionHeader[cell]) != borlex::NumberRead::NotNumber) continue;
+    const borlex::NumberRead read = cell == kHeaderElevation
+                                        ? borlex::ReadTitleElevation(t.SectionHeader[cell]).read
+                                        : borlex::ReadNumberText(t.SectionHeader[cell]);
+    if (read != borlex::NumberRead::NotNumber) continue;
     borlex::CurrentOpenAccount().Add(borlex::kAccountNotNumber, boring + " " + field + " " +
                                                                     borlex::TrimBlanks(t.SectionHeader[cell]));
     placed = false;
@@ -218,7 +226,7 @@ void WriteSectionEntities(plat::fs::FileWriter& out, const std::string& path, Lo
             TextBox boring;
             plat::fs::FileWriter drawn;
             drawn.CreateInMemory();
-            h = DrawSimpleLog(drawn, t, sheet.WithTopLevel(Number(t.SectionHeader[kHeaderElevation]) - header.bottom),
+            h = DrawSimpleLog(drawn, t, sheet.WithTopLevel(Elevation(t) - header.bottom),
                               Number(t.SectionHeader[kHeaderDistance]), h, I1, A, B, C, &boring);
             out.Write(drawn.Bytes());
             headers.push_back(boring);

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "common/date_text.h"
+#include "common/log_title.h"
 #include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/geology_column.h"
@@ -163,7 +164,7 @@ EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const LogTables& t, 
   const int n = ReadingCount(t);
   if (n == 0 || !(right > left)) return h;
   const double top = sheet.LevelToSheetY(0);
-  const double bottom = sheet.LevelToSheetY(borlex::ReadCellNumber(t.SectionHeader[kHeaderDepth]));
+  const double bottom = sheet.LevelToSheetY(borlex::ReadTitleDepth(t.SectionHeader[kHeaderDepth]).value);
   const double l16 = Settings().reals[16];
   const borlex::TextTable& w = t.w;
   h = PutLine(out, lineLayer, h, x0, top, x0, bottom);

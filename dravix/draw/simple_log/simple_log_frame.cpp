@@ -36,14 +36,6 @@ int Int(int line) { return Settings().ints[static_cast<std::size_t>(line)]; }
 const std::string& Item(const LogTables& t, int row, int col) { return t.ActiveItemTable(row, col); }
 double ItemNumber(const LogTables& t, int row, int col) { return borlex::ReadCellNumber(Item(t, row, col)); }
 
-// Whether a text ends with the unit metre, "m" or "ｍ" (a whole character:
-// never the trail byte of another).
-bool EndsWithMetre(const std::string& text) {
-  if (text.empty()) return false;
-  const std::string_view last = std::string_view(text).substr(plat::CharBoundaryAtOrBefore(text, text.size() - 1));
-  return last == "m" || last == "ｍ";
-}
-
 EntityHandle Text(plat::fs::FileWriter& out, const SheetTransform& sheet, const std::string& layer, EntityHandle h,
                   double x, double y, double height, const std::string& text, double rotation, double width, int alignH,
                   int alignV) {
@@ -148,8 +140,11 @@ EntityHandle DrawDepthTicks(plat::fs::FileWriter& out, EntityHandle h, const Sim
 std::string CoordinateRow(const LogTables& t, const char* word, int first) {
   const borlex::TextTable& z = t.Z;
   if (z[first].empty() && z[first + 1].empty()) return std::string(" ") + word;
-  return plat::Format(" %s%s%sﾟ%s'%s", word, Settings().texts[36].c_str(), z[first].c_str(), z[first + 1].c_str(),
-                      z[first + 2].c_str()) +
+  // Each part as the title reader reads it; one that is no number drawn as none.
+  const borlex::TitleCoordinate c = borlex::ReadTitleCoordinate(z, first);
+  return plat::Format(" %s%s%sﾟ%s'%s", word, Settings().texts[36].c_str(),
+                      borlex::TitleCoordinate::Text(c.degree).c_str(), borlex::TitleCoordinate::Text(c.minute).c_str(),
+                      borlex::TitleCoordinate::Text(c.second).c_str()) +
          "\" ";
 }
 
@@ -201,17 +196,19 @@ EntityHandle DrawHeader(plat::fs::FileWriter& out, const LogTables& t, EntityHan
   };
   const borlex::TextTable& sh = t.SectionHeader;
   put(0, s.reals[15], 0.75, (s.ints[41] != 0 ? " No." : " ") + sh[kHeaderBoringName] + " ");
-  // The elevation as the title reader reads it (full-width digits, "T.P."
-  // and a unit "m" read); one that is no number is drawn as written, its own
-  // unit never doubled ("約6.6m", not "約6.6mm").
-  const borlex::TitleNumber elevation = borlex::ReadTitleElevation(sh[kHeaderElevation]);
-  std::string elevationText = elevation.read == borlex::NumberRead::NotNumber
-                                  ? borlex::TrimBlanks(sh[kHeaderElevation])
-                                  : plat::Format("%5.2f", elevation.value);
-  if (elevation.read != borlex::NumberRead::NotNumber || !EndsWithMetre(elevationText)) elevationText += "m";
+  // The elevation and the depth as the title reader reads them (full-width
+  // digits, "T.P.", "GL-" and a unit "m" read); one the header does not give,
+  // or that is no number (named after the open), is drawn as nothing after
+  // its caption.
+  const auto metres = [](const borlex::TitleNumber& n) {
+    return borlex::HasNumber(n.read) ? plat::Format("%5.2fm", n.value) : std::string();
+  };
   put(p + 1.0, s.reals[14], 0.8,
-      plat::Format(" %s%s%s ", sh[kHeaderElevationCaption].c_str(), s.texts[35].c_str(), elevationText.c_str()));
-  put(2 * p + 1.0, s.reals[14], 0.8, plat::Format(" %s%s%5.2fm ", s.texts[37].c_str(), s.texts[36].c_str(), f.depth));
+      plat::Format(" %s%s%s ", sh[kHeaderElevationCaption].c_str(), s.texts[35].c_str(),
+                   metres(borlex::ReadTitleElevation(sh[kHeaderElevation])).c_str()));
+  put(2 * p + 1.0, s.reals[14], 0.8,
+      plat::Format(" %s%s%s ", s.texts[37].c_str(), s.texts[36].c_str(),
+                   metres(borlex::ReadTitleDepth(sh[kHeaderDepth])).c_str()));
   const double longitudeAt = s.ints[48] == 0 ? 3 * p + 1.0 : 4 * p + 1.0;
   const double latitudeAt = s.ints[48] == 0 ? 4 * p + 1.0 : 3 * p + 1.0;
   if (s.ints[45] != 0) put(longitudeAt, s.reals[14], 0.8, CoordinateRow(t, "経度", 54));
@@ -364,7 +361,7 @@ EntityHandle DrawSimpleLogFrame(plat::fs::FileWriter& out, const LogTables& t, c
   f.flagPointsLeft = borlex::ReadCellInteger(Item(t, 0, kItemFlagReversed)) != 0;
   f.anchor = AnchorOf(t, f);
   f.sheet = sheet.At(offset >= 0.01 ? offset - sheet.horizontalScale * 0.001 * f.anchor : 0.0);
-  f.depth = borlex::ReadCellNumber(t.SectionHeader[kHeaderDepth]);
+  f.depth = borlex::ReadTitleDepth(t.SectionHeader[kHeaderDepth]).value;
   f.top = sheet.LevelToSheetY(0.0);
   f.bottom = sheet.LevelToSheetY(f.depth);
   EntityHandle h = DrawFrames(out, t, handle, f);

@@ -170,7 +170,7 @@ StyledLogLayout ComputeStyledLogLayout(const LogTables& t) {
   l.v3 = Real(t.Z[90]) + 5.0;
   l.v4 = 275.0 - Real(t.Z[88]);
   // An elevation or angle the number rule does not read ("12x") is none: the
-  // title block writes its text as typed, and no level is computed from it.
+  // title block draws no value for it, and no level is computed from it.
   double angle = 0.0;
   const borlex::TitleNumber collar = borlex::ReadTitleElevation(t.Z[kTitleCollarElevation]);
   l.elevation = borlex::HasNumber(collar.read) ? collar.value : kNoLevel;

@@ -18,8 +18,6 @@ namespace dravix {
 
 namespace {
 
-bool Numeric(const std::string& text) { return borlex::IsNumericText(text) >= 1; }
-
 constexpr double kCellInset = 0.5;  // a value ends this far before its cell's right line
 
 // One part of a date: "%d" and the unit for a number (by the number rule),
@@ -31,11 +29,20 @@ std::string DatePart(const std::string& value, const char* unit) {
 }
 
 // A length or level as the title reader reads it, in "%6.2f m" (full-width
-// digits, a unit or a prefix read); any other text that starts like a number
-// as typed, since it is no value to format; nothing for the rest.
-std::string Metres(const std::string& cell, const borlex::TitleNumber& read) {
-  if (borlex::HasNumber(read.read)) return plat::Format("%6.2f m", read.value);
-  return Numeric(cell) ? borlex::TrimBlanks(cell) : std::string();
+// digits, a unit or a prefix read); nothing for a cell that gives none or a
+// text that is no number (named after the open, as every output names it).
+std::string Metres(const borlex::TitleNumber& read) {
+  return borlex::HasNumber(read.read) ? plat::Format("%6.2f m", read.value) : std::string();
+}
+
+// A coordinate as the title reader reads its parts: "%3sﾟ%s'%s\"" of the
+// degree, minute and second, a part that is no number drawn as none; nothing
+// when the title gives no degree.
+std::string Coordinate(const TextTable& z, int first) {
+  if (z[first].empty()) return "";
+  const borlex::TitleCoordinate c = borlex::ReadTitleCoordinate(z, first);
+  return plat::Format("%3sﾟ%s'%s\"", borlex::TitleCoordinate::Text(c.degree).c_str(),
+                      borlex::TitleCoordinate::Text(c.minute).c_str(), borlex::TitleCoordinate::Text(c.second).c_str());
 }
 
 // The first count characters of text from character first (0-based).
@@ -49,10 +56,6 @@ std::string Characters(const std::string& text, int first, int count) {
 
 // A latitude or longitude: degrees, minutes and seconds; nothing when the
 // degrees are empty (marks without numbers say nothing).
-std::string Coordinate(const std::string& deg, const std::string& min, const std::string& sec) {
-  if (deg.empty()) return "";
-  return plat::Format("%3sﾟ%s'%s\"", deg.c_str(), min.c_str(), sec.c_str());
-}
 
 // The survey period: the start and end dates joined by "～"; a date whose
 // year, month and day are all empty is left out, and with both left out
@@ -192,13 +195,13 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, const LogTables& table
   k.Label(87.2, 101.8, y[2] + 1, "調査位置");
   k.Value(104.2, 222, y[2] + 1, z[kTitleSiteAddress]);
   k.Label(222, 239, y[2] + 1, " 北緯 ");
-  k.Value(240.2, 275, y[2] + 1, Coordinate(z[kTitleLatitude], z[kTitleLatitude + 1], z[kTitleLatitude + 2]));
+  k.Value(240.2, 275, y[2] + 1, Coordinate(z, kTitleLatitude));
   k.Label(6.2, 29.8, y[3] + 1, "発注機関");
   k.Value(32.2, 133, y[3] + 1, z[kTitleClientName]);
   k.Label(134.2, 147.8, y[3] + 1, "調査期間");
   k.Value(150.2, 222, y[3] + 1, SurveyPeriod(z));
   k.Label(222, 239, y[3] + 1, " 東経 ");
-  k.Value(240.2, 275, y[3] + 1, Coordinate(z[kTitleLongitude], z[kTitleLongitude + 1], z[kTitleLongitude + 2]));
+  k.Value(240.2, 275, y[3] + 1, Coordinate(z, kTitleLongitude));
   k.Label(6.2, 29.8, y[4] + 1, "調査業者名");
   k.Value(32.2, 86, y[4] + 1, z[kTitleCompanyName]);
   k.Value(32.2, 86, y[5] + 1, z[kTitleCompanyPhone]);
@@ -211,9 +214,7 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, const LogTables& table
   for (int i = 0; i < 4; ++i) k.Value(q[i] + 17.2, q[i + 1], y[5] + 1, z[76 + i]);
   k.Label(6.2, 29.8, y[6] + 1, "孔口標高");
   k.Value(32.2, 48, (y[6] + y[5]) / 2, z[kTitleElevationCaption], 2.4);
-  if (const std::string elevation =
-          Metres(z[kTitleCollarElevation], borlex::ReadTitleElevation(z[kTitleCollarElevation]));
-      !elevation.empty())
+  if (const std::string elevation = Metres(borlex::ReadTitleElevation(z[kTitleCollarElevation])); !elevation.empty())
     k.Value(32.2, 0, y[6] + 0.5, elevation, 2.4, 48);
   const struct {
     double x1, x2, top;
@@ -227,8 +228,8 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, const LogTables& table
   k.Label(6.2, 29.8, y[7] + 1, "総削孔長");
   k.Label(134.2, 147.8, y[7] + 1, "エンジン");
   k.Label(205.2, 217.8, y[7] + 1, "ポンプ");
-  if (const std::string depth = Metres(z[kTitleDrilledLength], borlex::ReadTitleDepth(z[kTitleDrilledLength]));
-      !depth.empty())
+  // The log's depth: its drilled length, else its depth line (as BED's 総削孔長).
+  if (const std::string depth = Metres(borlex::ReadLogDepth(z)); !depth.empty())
     k.Value(31, 48, y[7] + 1, depth, 2.4);
   k.Value(150.2, 204, y[7] + 1, z[kTitleEngine]);
   k.Value(220.2, 275, y[7] + 1, z[kTitlePump]);

@@ -342,3 +342,29 @@ TEST_F(LogValuesKeptTest, TheTitlesEraElevationAndDepthAreReadAsTheTitleStatesTh
     EXPECT_EQ(Said(kAccountNotDate), "");
   }
 }
+
+// The log's depth where its title gives no drilled length: the depth line an
+// editor log's header holds (as Dravix's outputs of the same log take it).
+// The coordinates by the number rule: full-width digits read and named, a
+// part that is no number left out of its numeric element and named.
+TEST_F(LogValuesKeptTest, TheDepthLineAndTheCoordinatesAsTheTitleReaderReadsThem) {
+  auto leaf = [](const std::string& xml, const std::string& tag) {
+    const std::string open = "<" + tag + ">", close = "</" + tag + ">";
+    const std::size_t at = xml.find(open);
+    if (at == std::string::npos) return std::string("(none)");
+    const std::size_t from = at + open.size();
+    return xml.substr(from, xml.find(close, from) - from);
+  };
+  std::string log = "$$_JAPAW100\r\n$$Z\r\n題1\r\n題2\r\n題3\r\n題4\r\nNo.1\r\n2012\r\n4\r\n1\r\n";  // lines 1-10
+  log += "2012\r\n6\r\n30\r\n孔口標高\r\n6.63\r\n";                                                   // lines 11-15
+  log += "３５,２９,３６．２\r\n139,4x,30.25\r\n";                                                       // lines 16-17
+  for (int line = 18; line <= 46; ++line) log += "\r\n";
+  log += "8.00\r\n$$A\r\n8.00,砂\r\n";  // line 47: the depth line
+  const std::string xml = OpenAndSave(log, "zqw");
+  EXPECT_EQ(leaf(xml, "総削孔長"), "8.00");
+  EXPECT_EQ(leaf(xml, "緯度_度") + " " + leaf(xml, "緯度_分") + " " + leaf(xml, "緯度_秒"), "35 29 36.2");
+  EXPECT_EQ(leaf(xml, "経度_度") + " " + leaf(xml, "経度_分") + " " + leaf(xml, "経度_秒"), "139  30.25");
+  EXPECT_EQ(Said(kAccountFullWidthNumber),
+            "標題 緯度_度 (３５ → 35) 16\n標題 緯度_分 (２９ → 29) 16\n標題 緯度_秒 (３６．２ → 36.2) 16\n");
+  EXPECT_EQ(Said(kAccountNotNumber), "標題 経度_分 4x 17\n");
+}

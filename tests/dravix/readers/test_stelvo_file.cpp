@@ -718,6 +718,47 @@ TEST_F(StelvoTest, TheTitlesEraAndElevationAsTheTitleReaderReadsThem) {
   }
 }
 
+// The file glues the elevation's caption to its value and a reader takes the
+// value from the first digit: a caption holding a digit, or ending in a sign,
+// is left out and named, so the elevation reads back as written.
+TEST_F(StelvoTest, TheElevationsCaptionNeverChangesTheElevationReadBack) {
+  const struct {
+    const char* caption;
+    const char* elevation;
+    const char* line;
+    const char* captionBack;
+    const char* elevationBack;
+    bool named;
+  } cases[] = {
+      {"孔口標高", "35.5", "孔口標高35.50 -1 -1 -1", "孔口標高", "35.50", false},
+      {"T.P.", "-0.65", "T.P.-0.65 -1 -1 -1", "T.P.", "-0.65", false},
+      {"", "40", "40.00 -1 -1 -1", "", "40.00", false},
+      {"12.50", "35.5", "35.50 -1 -1 -1", "", "35.50", true},
+      {"標高50", "36.5", "36.50 -1 -1 -1", "", "36.50", true},
+      {"10", "-40", "-40.00 -1 -1 -1", "", "-40.00", true},
+      {"GL-", "5", "5.00 -1 -1 -1", "", "5.00", true},
+      {"１２", "35.5", "１２35.50 -1 -1 -1", "１２", "35.50", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(std::string(c.caption) + "|" + c.elevation));
+    LogTables& t = Tables();
+    dravix::ClearBoringTables(t);
+    t.Z[12] = c.caption;
+    t.Z[13] = c.elevation;
+    const std::string file = dravix::ComposeStelvoFile(t);
+    EXPECT_NE(file.find("\r\n" + std::string(c.line) + "\r\n"), std::string::npos) << plat::Cp932ToUtf8(file);
+    borlex::CurrentOpenAccount().Clear();
+    dravix::NameValuesNotWritten(t);
+    EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(dravix::kAccountBorNoPlace), c.named ? 1 : 0);
+    if (c.named)
+      EXPECT_EQ(borlex::CurrentOpenAccount().Entries().back().item,
+                std::string("標題 孔口標高の前の文字 ") + c.caption);
+    ReadBack(file);
+    EXPECT_EQ(t.Z[12], c.captionBack);
+    EXPECT_EQ(t.Z[13], c.elevationBack);
+  }
+}
+
 TEST_F(StelvoTest, GtjIgnoresUnknownBlocksUntilTheNextCode) {
   LogTables& t = Tables();
   const char* lines[] = {

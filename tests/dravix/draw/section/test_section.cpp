@@ -219,6 +219,31 @@ TEST_F(SectionTest, ABoringPlacedByNoNumberIsNamedAndNotDrawn) {
   }
 }
 
+// A boring's elevation and depth as a log's title gives them ("T.P.", a unit,
+// full-width digits) place and draw it as the plain numbers do.
+TEST_F(SectionTest, ABoringsElevationAndDepthAsTheTitleReaderReadsThem) {
+  auto drawn = [&](const char* elevation, const char* depth) {
+    std::vector<std::string> lines = {"$$_ZVKQZ", "100,100,10,-10,10,,,,,,,標高(m),0", "$$Z", "0"};
+    const auto b = Boring("$$Z1", "20", "B-1", elevation, depth, {"$$A", "10.00,砂,,,,,,,,,"});
+    lines.insert(lines.end(), b.begin(), b.end());
+    lines.insert(lines.end(), {"$$Z", "80", "$$Z END"});
+    borlex::CurrentOpenAccount().Clear();
+    return Drawn(lines);
+  };
+  const auto plain = drawn("8.00", "10.00");
+  const DrawnEntity* at = FindDrawnText(plain, " No.B-1 ");
+  ASSERT_NE(at, nullptr);
+  for (const auto& [elevation, depth] : {std::pair{"T.P.8.00", "10.00m"}, std::pair{"８．００ｍ", "GL-10.00"}}) {
+    const auto all = drawn(elevation, depth);
+    const DrawnEntity* name = FindDrawnText(all, " No.B-1 ");
+    ASSERT_NE(name, nullptr) << elevation;
+    EXPECT_DOUBLE_EQ(name->y, at->y) << elevation;
+    EXPECT_NE(FindDrawnText(all, " 孔口標高： 8.00m "), nullptr) << elevation;
+    EXPECT_NE(FindDrawnText(all, " Dep：10.00m "), nullptr) << depth;
+    EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(borlex::kAccountNotNumber), 0) << elevation;
+  }
+}
+
 TEST_F(SectionTest, ScaleStepsAndALeftOutEnd) {
   EXPECT_EQ(Texts(Drawn(Section("3")), "GRD"),
             (std::vector<std::string>{"10", "7", "4", "1", "-2", "-5", "-8", "10", "7", "4", "1", "-2", "-5", "-8",

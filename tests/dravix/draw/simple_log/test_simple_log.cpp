@@ -169,42 +169,41 @@ TEST_F(SimpleLogTest, HeaderRowsStandOnePitchApartBelowTheFlag) {
   }
 }
 
-// The header's elevation and angle by the number rule: a text it does not
-// read is drawn as written (never its first digits, nor 0.00), and an angle
-// that is no number is no vertical hole.
-TEST_F(SimpleLogTest, HeaderValuesThatAreNoNumberStandAsWritten) {
+// The header's elevation and depth as the title reader reads them: a value
+// the header does not give, or a text that is no number, is drawn as nothing
+// after its caption (never its first digits, nor 0.00, nor the text as a
+// value); an angle that is no number is no vertical hole.
+TEST_F(SimpleLogTest, HeaderValuesThatAreNoNumberAreDrawnAsNothing) {
   ConversionSettings& s = Settings();
   s.ints[47] = 1;
   Tables().SectionHeader[6] = "標高";
   const struct {
     const char* elevation;
+    const char* depth;
     const char* angle;
     const char* elevationRow;
+    const char* depthRow;
     const char* angleRow;  // nullptr: no angle rows
   } cases[] = {
-      {"35.5", "30", " 標高：35.50m ", " 角度：30ﾟ "},
-      {"３５．５", "0", " 標高：35.50m ", nullptr},
-      {"", "", " 標高： 0.00m ", nullptr},
-      {"35.5付近", "約30", " 標高：35.5付近m ", " 角度：約30ﾟ "},
-      {"1O", "3O", " 標高：1Om ", " 角度：3Oﾟ "},
-      // The elevation as the title reader reads it: its unit never doubled.
-      {"6.63m", "", " 標高： 6.63m ", nullptr},
-      {"６．６３ｍ", "", " 標高： 6.63m ", nullptr},
-      {"T.P.6.63", "", " 標高： 6.63m ", nullptr},
-      {"約6.6m", "", " 標高：約6.6m ", nullptr},
-      {"約6.6ｍ", "", " 標高：約6.6ｍ ", nullptr},
-      {"6,63", "", " 標高：6,63m ", nullptr},
+      {"35.5", "3", "30", " 標高：35.50m ", " Dep： 3.00m ", " 角度：30ﾟ "},
+      {"３５．５", "３", "0", " 標高：35.50m ", " Dep： 3.00m ", nullptr},
+      {"", "", "", " 標高： ", " Dep： ", nullptr},
+      {"35.5付近", "3付近", "約30", " 標高： ", " Dep： ", " 角度：約30ﾟ "},
+      {"1O", "3O", "3O", " 標高： ", " Dep： ", " 角度：3Oﾟ "},
+      {"6.63m", "5.45m", "", " 標高： 6.63m ", " Dep： 5.45m ", nullptr},
+      {"６．６３ｍ", "GL-5.45", "", " 標高： 6.63m ", " Dep： 5.45m ", nullptr},
+      {"T.P.6.63", "ＧＬ－５．４５ｍ", "", " 標高： 6.63m ", " Dep： 5.45m ", nullptr},
+      {"約6.6m", "5.45mm", "", " 標高： ", " Dep： ", nullptr},
+      {"6,63", "5,45", "", " 標高： ", " Dep： ", nullptr},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(std::string(c.elevation) + "|" + c.depth));
     Tables().SectionHeader[7] = c.elevation;
+    Tables().SectionHeader[8] = c.depth;
     Tables().Z[24] = c.angle;
     const auto all = Simple();
-    EXPECT_NE(FindDrawnText(all, c.elevationRow), nullptr) << c.elevation;
-    // Never the text with the unit after it once more ("6.63mm").
-    if (const std::string doubled = plat::Format(" 標高：%sm ", c.elevation); doubled != c.elevationRow) {
-      EXPECT_EQ(FindDrawnText(all, doubled), nullptr) << c.elevation;
-    }
-
+    EXPECT_NE(FindDrawnText(all, c.elevationRow), nullptr);
+    EXPECT_NE(FindDrawnText(all, c.depthRow), nullptr);
     if (c.angleRow)
       EXPECT_NE(FindDrawnText(all, c.angleRow), nullptr) << c.angle;
     else

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/strings.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/title_block.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"
@@ -217,11 +218,12 @@ TEST_F(ColumnDrawerTest, TitleBlockOfAFilledTableByteForByte) {
   EXPECT_EQ(bytes, expected);
 }
 
-// The collar elevation and the drilled length as the title reader reads them:
+// The collar elevation and the log's depth as the title reader reads them:
 // "%6.2f m" of a value in full-width digits or with its unit, the elevation's
-// datum (T.P.) or a depth below the ground (GL-) read; any other text that
-// starts like a number as typed, never its first digits; the rest not drawn.
-TEST_F(TitleBlockTest, LengthsThatAreNoNumberStandAsTyped) {
+// datum (T.P.) or a depth below the ground (GL-) read; a text that is no
+// number is not drawn (never as typed, never its first digits), as every
+// output leaves it out.
+TEST_F(TitleBlockTest, LengthsAsTheTitleReaderReadsThem) {
   TextTable& z = Tables().Z;
   const struct {
     const char* typed;
@@ -230,22 +232,46 @@ TEST_F(TitleBlockTest, LengthsThatAreNoNumberStandAsTyped) {
   } cases[] = {
       {"12.5", " 12.50 m", " 12.50 m"},   {"12.5m", " 12.50 m", " 12.50 m"}, {"１２．５", " 12.50 m", " 12.50 m"},
       {"１２．５ｍ", " 12.50 m", " 12.50 m"}, {"T.P.12.5", " 12.50 m", ""},     {"GL-12.5", "", " 12.50 m"},
-      {"1O", "1O", "1O"},                 {" -3x ", "-3x", "-3x"},           {"12,5", "12,5", "12,5"},
+      {"1O", "", ""},                     {" -3x ", "", ""},                 {"12,5", "", ""},
+  };
+  auto count = [](const std::vector<DrawnEntity>& all, const std::string& text) {
+    int found = 0;
+    for (const auto& e : all) found += e.type == "TEXT" && e.text == text;
+    return found;
   };
   for (const auto& c : cases) {
     z[13] = c.typed, z[37] = c.typed;
     const auto all = Block();
-    auto count = [&](const std::string& text) {
-      int found = 0;
-      for (const auto& e : all) found += e.type == "TEXT" && e.text == text;
-      return found;
-    };
-    const std::string elevation = c.elevation, depth = c.depth;
-    if (elevation == depth) {
-      EXPECT_EQ(count(elevation), 2) << c.typed;
-    } else {
-      EXPECT_EQ(count(elevation.empty() ? depth : elevation), 1) << c.typed;
-      EXPECT_EQ(count(c.typed), 0) << c.typed;
+    const std::string elevation = c.elevation, depth = c.depth, typed = borlex::TrimBlanks(c.typed);
+    if (elevation == depth && !elevation.empty()) {
+      EXPECT_EQ(count(all, elevation), 2) << c.typed;
+    } else if (!elevation.empty() || !depth.empty()) {
+      EXPECT_EQ(count(all, elevation.empty() ? depth : elevation), 1) << c.typed;
     }
+    EXPECT_EQ(count(all, typed), 0) << c.typed;
   }
+  // The log's depth where the title gives no drilled length: its depth line,
+  // as the exchange file's 総削孔長 takes it.
+  z[13] = "", z[37] = "", z[45] = "8.00";
+  EXPECT_EQ(count(Block(), "  8.00 m"), 1);
+  z[37] = " ";
+  EXPECT_EQ(count(Block(), "  8.00 m"), 1);
+  z[37] = "7.5";
+  EXPECT_EQ(count(Block(), "  8.00 m"), 0);
+  EXPECT_EQ(count(Block(), "  7.50 m"), 1);
+}
+
+// A coordinate's parts as the title reader reads them: full-width digits as
+// their number, a part that is no number drawn as none.
+TEST_F(TitleBlockTest, CoordinatesAsTheTitleReaderReadsThem) {
+  TextTable& z = Tables().Z;
+  z[51] = "３５", z[52] = "２９", z[53] = "３６．２";
+  z[54] = "135", z[55] = "5x", z[56] = "31.3";
+  bool latitude = false, longitude = false;
+  for (const auto& e : Block()) {
+    latitude |= e.type == "TEXT" && e.text == " 35ﾟ29'36.2\"";
+    longitude |= e.type == "TEXT" && e.text == "135ﾟ'31.3\"";
+  }
+  EXPECT_TRUE(latitude);
+  EXPECT_TRUE(longitude);
 }
