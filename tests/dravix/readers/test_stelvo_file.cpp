@@ -750,9 +750,10 @@ TEST_F(StelvoTest, TheElevationsCaptionNeverChangesTheElevationReadBack) {
     borlex::CurrentOpenAccount().Clear();
     dravix::NameValuesNotWritten(t);
     EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(dravix::kAccountBorNoPlace), c.named ? 1 : 0);
-    if (c.named)
+    if (c.named) {
       EXPECT_EQ(borlex::CurrentOpenAccount().Entries().back().item,
                 std::string("標題 孔口標高の前の文字 ") + c.caption);
+    }
     ReadBack(file);
     EXPECT_EQ(t.Z[12], c.captionBack);
     EXPECT_EQ(t.Z[13], c.elevationBack);
