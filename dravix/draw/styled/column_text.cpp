@@ -147,8 +147,9 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
   // line for a text at a boundary); stays: a text the interval holds stays in it.
   double labelUpper = upperDepth;
   bool stays = true;
+  bool noting = true;  // false for the lines after a wrapped text's first
   auto note = [&](EntityHandle first, EntityHandle end, bool blank) {
-    if (blank) return;
+    if (blank || !noting) return;
     for (EntityHandle k = first; k < end; ++k)
       NoteColumnLabel(sheet, k, leftX, rightX, labelUpper, lowerDepth, stays);
   };
@@ -213,8 +214,11 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
     const double block = step * static_cast<double>(lines.size());
     const double start = middle ? (upperDepth + lowerDepth) / 2 - block / 2 : upperDepth;
     const double offset = middle ? 0.0 : -0.25;
-    for (std::size_t k = 0; k < lines.size(); ++k)
+    // The lines after the first stand with it: the first labels the interval.
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      if (k == 1) noting = false;
       handle = wrapped(start + step * static_cast<double>(k), offset, lines[k]);
+    }
     outDepth = std::max(lowerDepth, start + block + (middle ? 0.0 : 0.025 * h));
     return handle;
   }
@@ -242,6 +246,7 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
   double depth = start + 0.05;
   for (const std::string& line : lines) {
     note(handle, handle + 1, line.find_first_not_of(' ') == std::string::npos);
+    noting = false;  // the lines after the first stand with it
     handle = PutText(out, textLayer, handle, leftX + 0.5, sheet.LevelToSheetY(depth) + offset, h, line, 0.0, 0.9, 0, 3);
     depth += 0.1 * h;
   }

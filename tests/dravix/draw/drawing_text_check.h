@@ -269,8 +269,8 @@ struct Report {
 // other text and crossing no other leader. A value of its row's metre
 // (staysInBand) stands inside the band whenever the band can hold it. A
 // label of a depth's line (a boundary's depth, a reading at its level)
-// stands by it as by a mark: within kBesideMark of it, or led to it. A
-// label of a row too thin to hold it stands by it where it reaches into it.
+// stands by it as by a mark: within kBesideMark of it, or led to it; so does
+// a label of a row no taller than itself, which the row cannot hold.
 constexpr double kBandTolerance = 0.15;   // a box may reach this far past its band's lines
 constexpr double kLongestLeader = 10.5;   // sheet mm: about a centimetre
 constexpr double kLeaderReach = 0.8;      // a leader ends at most this far from its text's box
@@ -337,16 +337,17 @@ inline void CheckLabels(const Drawing& d, const std::vector<dravix::LabelTarget>
     const double fromLine = std::hypot(std::max({0.0, box.left - g.right, g.left - box.right}),
                                        std::max({0.0, box.bottom - g.bottom, g.bottom - box.top}));
     const bool inBand = !point && !line && box.bottom >= g.bottom - kBandTolerance && box.top <= g.top + kBandTolerance;
-    if (g.staysInBand && !line && !inBand && g.top - g.bottom >= box.top - box.bottom) {
+    if (g.staysInBand && !line && !inBand && g.top - g.bottom > box.top - box.bottom) {
       faults.push_back(Describe(box) + where + ": stands outside its row");
       continue;
     }
-    // A row thinner than its text cannot hold it: the text stands by it
-    // where its box reaches into the row.
-    const bool onThinRow = !point && !line && g.top - g.bottom < box.top - box.bottom && box.bottom < g.top &&
-                           box.top > g.bottom && box.left < g.right && box.right > g.left;
-    if (inBand || onThinRow || (point && PointToBox(g.left, g.bottom, box) <= kBesideMark) ||
-        (line && fromLine <= kBesideMark))
+    // A row no taller than its text cannot hold it clear of its lines: the
+    // text stands by it as by a depth's line.
+    const bool thinRow = !point && !line && g.top - g.bottom <= box.top - box.bottom;
+    const double fromRow = std::hypot(std::max({0.0, box.left - g.right, g.left - box.right}),
+                                      std::max({0.0, box.bottom - g.top, g.bottom - box.top}));
+    if (inBand || (point && PointToBox(g.left, g.bottom, box) <= kBesideMark) || (line && fromLine <= kBesideMark) ||
+        (thinRow && fromRow <= kBesideMark))
       continue;
     auto atTarget = [&](double x, double y) {
       if (point) return std::hypot(x - g.left, y - g.bottom) <= kBesideMark / 2;
