@@ -131,6 +131,10 @@ void BoundaryTextsApart::AddAt(double markY, const PlacedText& text, double rowT
 }
 
 bool BoundaryTextsApart::BetweenLines() const {
+  // Inside the frame too: never set below its bottom or above its top.
+  const double top = lines_[0], bottom = openBelow_ ? -HUGE_VAL : lines_[1];
+  for (const LaneBlock& b : blocks_)
+    if (b.placed + b.above > top + 1e-9 || b.placed - b.below < bottom - 1e-9) return false;
   for (const LaneBlock& b : blocks_)
     for (double y : lines_)
       if (y > b.placed - b.below && y < b.placed + b.above) return false;
@@ -146,13 +150,13 @@ void BoundaryTextsApart::SetApart() {
   SetBlocksApart(blocks_, lines_, kTextSpacing, kTextSpacing, kMostTextsBetweenLines);
 }
 
-void BoundaryTextsApart::Write(ColumnPen& pen, PlacedText text) {
+void BoundaryTextsApart::Write(ColumnPen& pen, PlacedText text, bool noted) {
   if (next_ >= blocks_.size()) return;
   const LaneBlock& b = blocks_[next_];
   const auto [labelTop, labelBottom] = labels_[next_];
   const double lineY = lineOf_[next_++];
   text.y = b.placed;
-  if (!text.Box().blank)
+  if (noted && !text.Box().blank)
     NoteLabelTarget({pen.handle, pen.column.left, labelBottom, pen.column.right, labelTop, false});
   pen.out.Write(text.Entity(pen.textLayer, pen.handle++));
   if (std::fabs(b.placed - b.wanted) <= kLeaderAfter) return;
@@ -163,7 +167,8 @@ void BoundaryTextsApart::Write(ColumnPen& pen, PlacedText text) {
   pen.out.Write(DxfLine(pen.lineLayer, pen.handle++, l.x1, l.y1, l.x2, l.y2));
 }
 
-bool WriteRowTextsApart(ColumnPen& pen, const std::vector<RowText>& rows, double frameTop, double frameBottom) {
+bool WriteRowTextsApart(ColumnPen& pen, const std::vector<RowText>& rows, double frameTop, double frameBottom,
+                        bool noted) {
   const SheetTransform& sheet = pen.sheet;
   std::vector<PlacedText> texts(rows.size());
   std::vector<bool> shown(rows.size());
@@ -182,7 +187,7 @@ bool WriteRowTextsApart(ColumnPen& pen, const std::vector<RowText>& rows, double
   apart.SetApart();
   if (!apart.BetweenLines()) return false;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (shown[i]) apart.Write(pen, texts[i]);
+    if (shown[i]) apart.Write(pen, texts[i], noted);
     else if (rows[i].blankWritten) pen.out.Write(texts[i].Entity(pen.textLayer, pen.handle++));
     if (rows[i].line) pen.Boundary(rows[i].bottom, rows[i].bottom);
   }

@@ -128,7 +128,8 @@ class BoundaryTextsApart {
   // above another across the lines).
   bool BetweenLines() const;
   // The next text noted, where it was set, with its leader when it moved.
-  void Write(ColumnPen& pen, PlacedText text);
+  // noted: whether what the text labels is noted (NoteLabelTarget).
+  void Write(ColumnPen& pen, PlacedText text, bool noted = true);
 
  private:
   std::vector<LaneBlock> blocks_;
@@ -153,6 +154,7 @@ struct RowText {
 // led to the middle of its row; the line at each row's bottom drawn after its
 // text. False, with nothing written, when a text takes more than one line or
 // the room between the lines cannot hold the texts.
-bool WriteRowTextsApart(ColumnPen& pen, const std::vector<RowText>& rows, double frameTop, double frameBottom);
+bool WriteRowTextsApart(ColumnPen& pen, const std::vector<RowText>& rows, double frameTop, double frameBottom,
+                        bool noted = true);
 
 }  // namespace dravix

@@ -90,7 +90,9 @@ DRAVIX_STYLED_DRAWER(DrawClassificationColumn) {
       cells.push_back({previous, d, text, flagged || change, false});
       previous = d;
     }
-    if (WriteRowTextsApart(pen, cells, sheet.LevelToSheetY(values.top), sheet.LevelToSheetY(values.bottom)))
+    // (What they label is not noted yet: a text of a row past the last
+    // class can be set below the class it follows, far from its own row.)
+    if (WriteRowTextsApart(pen, cells, sheet.LevelToSheetY(values.top), sheet.LevelToSheetY(values.bottom), false))
       return pen.handle;
   }
   double e = 0.0;
