@@ -16,7 +16,8 @@ namespace dravix {
 struct LabelTarget {
   EntityHandle text = 0;              // the TEXT that labels
   double left = 0, bottom = 0;        // what it labels (drawing units): a row's band across its column,
-  double right = 0, top = 0;          // or a mark's point (left == right, bottom == top)
+  double right = 0, top = 0;          // a mark's point (left == right, bottom == top) or a depth's line
+                                      // across its column (bottom == top, left < right)
   bool staysInBand = false;           // a value of its metre: inside the band whenever the band holds it
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/vertical_text.h"
 #include "dravix/draw/text_room.h"
@@ -129,6 +130,12 @@ double MeasureWrappedText(double width, double pitch, double charWidth, double e
   return 0.05 + static_cast<double>(CutLines(text, LineBytes(width, charWidth)).size()) * pitch;
 }
 
+void NoteColumnLabel(const SheetTransform& sheet, EntityHandle text, double left, double right, double upperDepth,
+                     double lowerDepth, bool staysInBand) {
+  const double a = sheet.LevelToSheetY(upperDepth), b = sheet.LevelToSheetY(lowerDepth);
+  NoteLabelTarget({text, std::min(left, right), std::min(a, b), std::max(left, right), std::max(a, b), staysInBand});
+}
+
 EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const SheetTransform& sheet, int /*row*/,
                             EntityHandle handle, const std::string& textLayer, const std::string& /*lineLayer*/,
                             double height, double leftX, double rightX, double anchorX, double upperDepth,
@@ -136,12 +143,23 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
                             TextRoom* room) {
   const double h = height;
   outDepth = lowerDepth;
+  // What the texts label: the interval between the depths (the lower depth's
+  // line for a text at a boundary); stays: a text the interval holds stays in it.
+  double labelUpper = upperDepth;
+  bool stays = true;
+  bool noting = true;  // false for the lines after a wrapped text's first
+  auto note = [&](EntityHandle first, EntityHandle end, bool blank) {
+    if (blank || !noting) return;
+    for (EntityHandle k = first; k < end; ++k)
+      NoteColumnLabel(sheet, k, leftX, rightX, labelUpper, lowerDepth, stays);
+  };
   // One line of text, moved clear of the room's texts when there is a room.
   auto put = [&](PlacedText t) {
     if (room != nullptr) {
       t.y -= room->DropToFree(t.Box());
       room->Take(t.Box());
     }
+    note(handle, handle + 1, t.Box().blank);
     out.Write(t.Entity(textLayer, handle));
     return handle + 1;
   };
@@ -167,6 +185,7 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
     return put(t);
   };
   if (mode == 0 || mode == 2 || mode == 3) {
+    labelUpper = lowerDepth;
     outDepth = BoundaryTextEnd(lowerDepth, mode, h);
     return put(fitted(BoundaryText(sheet, anchorX, lowerDepth, mode, h, alignKind, text)));
   }
@@ -190,12 +209,16 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
     }
     const std::vector<std::string> lines = FittedLines(text, lineRoom, h, 0.8);
     const bool middle = code <= 6 && lowerDepth - upperDepth >= 0.1 * h * kLineStep * static_cast<double>(lines.size());
+    stays = middle;  // lines hanging below a thin interval are read as one block
     const double step = 0.1 * h * kLineStep;
     const double block = step * static_cast<double>(lines.size());
     const double start = middle ? (upperDepth + lowerDepth) / 2 - block / 2 : upperDepth;
     const double offset = middle ? 0.0 : -0.25;
-    for (std::size_t k = 0; k < lines.size(); ++k)
+    // The lines after the first stand with it: the first labels the interval.
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      if (k == 1) noting = false;
       handle = wrapped(start + step * static_cast<double>(k), offset, lines[k]);
+    }
     outDepth = std::max(lowerDepth, start + block + (middle ? 0.0 : 0.025 * h));
     return handle;
   }
@@ -204,7 +227,10 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
     return DrawVerticalText(outDepth, out, sheet, handle, textLayer, leftX, upperDepth, rightX, lowerDepth, h, text,
                             placement);
   }
+  const bool blank = text.find_first_not_of(' ') == std::string::npos;
+  stays = false;
   if (code == 31) {
+    note(handle, handle + 1, blank);
     return PutText(out, textLayer, handle, anchorX, sheet.LevelToSheetY(upperDepth) - 0.1 * h, h, text, 270.0, 0.8, 1,
                    3);
   }
@@ -219,6 +245,8 @@ EntityHandle DrawColumnText(double& outDepth, plat::fs::FileWriter& out, const S
   const std::vector<std::string> lines = CutLines(text, c);
   double depth = start + 0.05;
   for (const std::string& line : lines) {
+    note(handle, handle + 1, line.find_first_not_of(' ') == std::string::npos);
+    noting = false;  // the lines after the first stand with it
     handle = PutText(out, textLayer, handle, leftX + 0.5, sheet.LevelToSheetY(depth) + offset, h, line, 0.0, 0.9, 0, 3);
     depth += 0.1 * h;
   }

@@ -47,6 +47,13 @@ double BoundaryTextEnd(double depth, int mode, double height);
 // less), at most 250; a CR LF ends a line; at most 199 lines.
 double MeasureWrappedText(double width, double pitch, double charWidth, double emptyValue, const std::string& text);
 
+// Notes what the TEXT with the handle labels (while a drawing is listened
+// to): the band of its column between the depths, or the depth's line across
+// the column where they are one. staysInBand: a value of the band that must
+// stand inside it whenever the band holds it.
+void NoteColumnLabel(const SheetTransform& sheet, EntityHandle text, double left, double right, double upperDepth,
+                     double lowerDepth, bool staysInBand);
+
 // A boundary led down to where a text pushed it: three LINEs on layer, from
 // (left, yLeft) to (left + d, yShifted), across to (right - d, yShifted) and up
 // to (right, yRight). Returns handle + 3.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_items.h"
@@ -116,18 +117,24 @@ void BoundaryTextsApart::Add(double lineY, const PlacedText& text) {
   const TextBox box = text.Box();
   lines_.push_back(lineY);
   lineOf_.push_back(lineY);
+  labels_.emplace_back(lineY, lineY);
   blocks_.push_back({text.y, box.top - text.y, text.y - box.bottom, 0});
 }
 
 void BoundaryTextsApart::Line(double lineY) { lines_.push_back(lineY); }
 
-void BoundaryTextsApart::AddAt(double markY, const PlacedText& text) {
+void BoundaryTextsApart::AddAt(double markY, const PlacedText& text, double rowTopY, double rowBottomY) {
   const TextBox box = text.Box();
   lineOf_.push_back(markY);
+  labels_.emplace_back(std::max(rowTopY, rowBottomY), std::min(rowTopY, rowBottomY));
   blocks_.push_back({text.y, box.top - text.y, text.y - box.bottom, 0});
 }
 
 bool BoundaryTextsApart::BetweenLines() const {
+  // Inside the frame too: never set below its bottom or above its top.
+  const double top = lines_[0], bottom = openBelow_ ? -HUGE_VAL : lines_[1];
+  for (const LaneBlock& b : blocks_)
+    if (b.placed + b.above > top + 1e-9 || b.placed - b.below < bottom - 1e-9) return false;
   for (const LaneBlock& b : blocks_)
     for (double y : lines_)
       if (y > b.placed - b.below && y < b.placed + b.above) return false;
@@ -143,11 +150,14 @@ void BoundaryTextsApart::SetApart() {
   SetBlocksApart(blocks_, lines_, kTextSpacing, kTextSpacing, kMostTextsBetweenLines);
 }
 
-void BoundaryTextsApart::Write(ColumnPen& pen, PlacedText text) {
+void BoundaryTextsApart::Write(ColumnPen& pen, PlacedText text, bool noted) {
   if (next_ >= blocks_.size()) return;
   const LaneBlock& b = blocks_[next_];
+  const auto [labelTop, labelBottom] = labels_[next_];
   const double lineY = lineOf_[next_++];
   text.y = b.placed;
+  if (noted && !text.Box().blank)
+    NoteLabelTarget({pen.handle, pen.column.left, labelBottom, pen.column.right, labelTop, false});
   pen.out.Write(text.Entity(pen.textLayer, pen.handle++));
   if (std::fabs(b.placed - b.wanted) <= kLeaderAfter) return;
   const TextBox box = text.Box();
@@ -155,6 +165,33 @@ void BoundaryTextsApart::Write(ColumnPen& pen, PlacedText text) {
   const bool leftRoom = box.left - left >= right - box.right;
   const Leader l = LeaderTo(leftRoom ? left + kLeaderInset : right - kLeaderInset, lineY, box, kTextSpacing);
   pen.out.Write(DxfLine(pen.lineLayer, pen.handle++, l.x1, l.y1, l.x2, l.y2));
+}
+
+bool WriteRowTextsApart(ColumnPen& pen, const std::vector<RowText>& rows, double frameTop, double frameBottom,
+                        bool noted) {
+  const SheetTransform& sheet = pen.sheet;
+  std::vector<PlacedText> texts(rows.size());
+  std::vector<bool> shown(rows.size());
+  BoundaryTextsApart apart(frameTop, frameBottom);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const RowText& r = rows[i];
+    if (!OneLineColumnText(sheet, pen.height, pen.column.left, pen.column.right, pen.column.anchor, r.top, r.bottom,
+                           pen.column.code, pen.column.kind, r.text, texts[i]))
+      return false;
+    shown[i] = !texts[i].Box().blank;
+    if (shown[i])
+      apart.AddAt(sheet.LevelToSheetY((r.top + r.bottom) / 2), texts[i], sheet.LevelToSheetY(r.top),
+                  sheet.LevelToSheetY(r.bottom));
+    if (r.line) apart.Line(sheet.LevelToSheetY(r.bottom));
+  }
+  apart.SetApart();
+  if (!apart.BetweenLines()) return false;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (shown[i]) apart.Write(pen, texts[i], noted);
+    else if (rows[i].blankWritten) pen.out.Write(texts[i].Entity(pen.textLayer, pen.handle++));
+    if (rows[i].line) pen.Boundary(rows[i].bottom, rows[i].bottom);
+  }
+  return true;
 }
 
 }  // namespace dravix

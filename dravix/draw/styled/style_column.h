@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dravix/draw/sheet_transform.h"
@@ -118,21 +119,42 @@ class BoundaryTextsApart {
   void Add(double lineY, const PlacedText& text);
   void Line(double lineY);
   // A text wanting its place where it stands, led (when moved) to markY,
-  // which is no line (the middle of a row too thin for the text).
-  void AddAt(double markY, const PlacedText& text);
+  // which is no line (the middle of a row too thin for the text, the row
+  // reaching from rowTopY down to rowBottomY).
+  void AddAt(double markY, const PlacedText& text, double rowTopY, double rowBottomY);
   void SetApart();
   // Whether every text set apart stands between two lines (false where the
   // room between them could not hold the texts and they were set one
   // above another across the lines).
   bool BetweenLines() const;
   // The next text noted, where it was set, with its leader when it moved.
-  void Write(ColumnPen& pen, PlacedText text);
+  // noted: whether what the text labels is noted (NoteLabelTarget).
+  void Write(ColumnPen& pen, PlacedText text, bool noted = true);
 
  private:
   std::vector<LaneBlock> blocks_;
   std::vector<double> lines_, lineOf_;
+  std::vector<std::pair<double, double>> labels_;  // what each text labels: its row's sheet y top and bottom
   std::size_t next_ = 0;
   bool openBelow_ = false;
 };
+
+// One row of a column of one-line texts: its depths, its text, whether a
+// line is drawn at its bottom, and whether a text of blanks is still written.
+struct RowText {
+  double top = 0.0, bottom = 0.0;
+  std::string text;
+  bool line = false;
+  bool blankWritten = true;
+};
+// The rows' texts each where it stands alone in its row, and those of rows
+// too thin for them, which would reach across a boundary line or print over
+// the next, set apart between the column's lines (the frame's top and
+// bottom, sheet y, among them), each as near its own as the others allow and
+// led to the middle of its row; the line at each row's bottom drawn after its
+// text. False, with nothing written, when a text takes more than one line or
+// the room between the lines cannot hold the texts.
+bool WriteRowTextsApart(ColumnPen& pen, const std::vector<RowText>& rows, double frameTop, double frameBottom,
+                        bool noted = true);
 
 }  // namespace dravix

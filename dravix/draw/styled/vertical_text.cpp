@@ -1,7 +1,9 @@
 #include "dravix/draw/styled/vertical_text.h"
 
+#include <algorithm>
 #include <array>
 
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/sheet_transform.h"
 #include "platform/text.h"
 
@@ -60,6 +62,14 @@ EntityHandle DrawVerticalText(double& endDepth, plat::fs::FileWriter& out, const
                               double bottomDepth, double height, const std::string& text, int mode) {
   endDepth = bottomDepth;
   if (text.empty() || text[0] == '\0') return handle;
+  // Each character labels the interval between the depths (one running on
+  // below a thin interval may stand outside it).
+  const double bandTop = sheet.LevelToSheetY(topDepth), bandBottom = sheet.LevelToSheetY(bottomDepth);
+  auto note = [&](const std::string& shown) {
+    if (shown.find_first_not_of(' ') == std::string::npos) return;
+    NoteLabelTarget({handle, std::min(x1, x2), std::min(bandTop, bandBottom), std::max(x1, x2),
+                     std::max(bandTop, bandBottom), false});
+  };
   const double xc = (x1 + x2) / 2;
   const double pitch = 0.1 * height;
   int n = CountTextCharacters(text);
@@ -68,6 +78,7 @@ EntityHandle DrawVerticalText(double& endDepth, plat::fs::FileWriter& out, const
   const double centred = (topDepth + bottomDepth) / 2 - length / 2;
   if (mode == 99 && centred < topDepth && (bottomDepth - topDepth) / n < 0.7 * pitch) {
     const double y = sheet.LevelToSheetY(bottomDepth) + 0.2;
+    note(text);
     out.Write(DxfText(layer, handle, x1, y, x1, y, 0.8 * height, text, 0.0, 0.8, 0, 0));
     return handle + 1;
   }
@@ -86,6 +97,7 @@ EntityHandle DrawVerticalText(double& endDepth, plat::fs::FileWriter& out, const
     double shift = 0.0;
     for (const char* small : kSmallKatakana)
       if (ch == small) shift = 1.8 * pitch;
+    note(ch);
     handle = PutText(out, layer, handle, xc + shift, sheet.LevelToSheetY(d), height, ch);
     d += pitch;
   }

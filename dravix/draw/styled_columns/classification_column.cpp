@@ -1,9 +1,13 @@
 // The rock and core classification columns of the styled log, and the marks
 // of the classification depths in the depth and elevation columns.
+#include <string>
+#include <vector>
+
 #include "common/number_text.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/sheet_transform.h"
+#include "dravix/draw/styled/style_column.h"
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
@@ -72,6 +76,25 @@ DRAVIX_STYLED_DRAWER(DrawClassificationColumn) {
   // stays blank.
   bool used = false;
   for (int r = 1; r <= rows && !used; ++r) used = !t(r, variant).empty();
+  // Classes of one line each: those of rows too thin for them set apart
+  // between the column's lines and led to their rows, never pushed down
+  // the column one below another, away from their rows.
+  if (used) {
+    std::vector<RowText> cells;
+    double previous = 0.0;
+    for (int r = 1; r <= rows; ++r) {
+      const double d = borlex::ReadCellNumber(t(r, kClassDepthColumn));
+      const std::string& text = t(r, variant);
+      const bool flagged = (borlex::ReadCellInteger(t(r, kFlagsColumn)) & (1 << variant)) != 0;
+      const bool change = r < rows && text.empty() != t(r + 1, variant).empty();
+      cells.push_back({previous, d, text, flagged || change, false});
+      previous = d;
+    }
+    // (What they label is not noted yet: a text of a row past the last
+    // class can be set below the class it follows, far from its own row.)
+    if (WriteRowTextsApart(pen, cells, sheet.LevelToSheetY(values.top), sheet.LevelToSheetY(values.bottom), false))
+      return pen.handle;
+  }
   double e = 0.0;
   for (int r = 1; r <= rows; ++r) {
     const double d = borlex::ReadCellNumber(t(r, kClassDepthColumn));

@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/graph_area.h"
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_column.h"
@@ -123,6 +124,7 @@ DRAVIX_STYLED_DRAWER(DrawDepthColumns) {
     if (!b.labelled) continue;
     const LaneBlock& placed = blocks[k++];
     b.label.y = placed.placed;
+    if (!b.label.Box().blank) NoteLabelTarget({handle, column.left, b.y, column.right, b.y, false});
     out.Write(b.label.Entity(textLayer, handle++));
     if (std::fabs(placed.placed - placed.wanted) <= kLeaderAfter) continue;
     const TextBox box = b.label.Box();

@@ -3,6 +3,7 @@
 // the row flags a value in that column.
 #include "common/number_text.h"
 #include "dravix/draw/graph_area.h"
+#include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_items.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
@@ -22,12 +23,16 @@ constexpr int kFractionLine = 70;  // 1: a drilling text "a/b" drawn as a fracti
 constexpr int kAlignByFirstCharacter = 99;
 
 // "a/b" above the depth line: a over a slanted rule, b below it; returns the
-// next handle.
-EntityHandle DrawFraction(ColumnPen& pen, double depth, const std::string& text, std::size_t slash) {
+// next handle. Both label the record's interval from upper to the depth.
+EntityHandle DrawFraction(ColumnPen& pen, double upper, double depth, const std::string& text, std::size_t slash) {
   const double y = pen.sheet.LevelToSheetY(depth);
   const double h = pen.height;
   const double left = pen.column.left;
   EntityHandle handle = pen.handle;
+  const std::string parts[] = {text.substr(0, slash), text.substr(slash + 1)};
+  for (EntityHandle k = 0; k < 2; ++k)
+    if (parts[k].find_first_not_of(' ') != std::string::npos)
+      NoteColumnLabel(pen.sheet, handle + k, pen.column.left, pen.column.right, upper, depth, false);
   handle = PutText(pen.out, pen.textLayer, handle, left + 0.4, y + h + 0.2, h, text.substr(0, slash), 0.8,
                    kAlignLeft, kAlignBaseline);
   handle = PutText(pen.out, pen.textLayer, handle, left + 1.0, y + 0.1, h, text.substr(slash + 1), 0.8, kAlignLeft,
@@ -84,7 +89,7 @@ DRAVIX_STYLED_DRAWER(DrawDrillingColumn) {
       if (variant != 1) return pen.Text(e, d, -1, text);
       // The first column stands just above its depth line.
       if (const std::size_t slash = plat::FindChar(text, '/'); fractions && slash != std::string::npos) {
-        pen.handle = DrawFraction(pen, d, text, slash);
+        pen.handle = DrawFraction(pen, e, d, text, slash);
         return d;
       }
       return pen.Text(d, d, 0, text);

@@ -131,46 +131,22 @@ bool BottomDrawn(Boundaries b, const borlex::TextTable& t, int r) {
 }
 
 // A column of the layers' own intervals (the colour rows and class rows
-// dividing a layer among them) whose texts are each one line: every text
-// where it stands alone, and those of rows too thin for them, which would
-// reach across a boundary line or print over the next, set apart between
-// the column's lines, each as near its own as the others allow and led to
-// the middle of its row, as the labels of thin seams are. False, with
-// nothing written, when a text takes more than one line or the room
-// between the lines cannot hold the texts.
+// dividing a layer among them) whose texts are each one line, set apart as
+// the labels of thin seams are (WriteRowTextsApart).
 bool DrawLayerTextsApart(const IntervalColumn& c, ColumnPen& pen, const StyledLogValues& values) {
   const borlex::TextTable& t = pen.tables.*c.table;
-  struct Row {
-    double bottom = 0.0;
-    PlacedText text;
-    bool shown = false, line = false;
-  };
-  std::vector<Row> rows;
-  BoundaryTextsApart apart(pen.sheet.LevelToSheetY(values.top), pen.sheet.LevelToSheetY(values.bottom));
+  std::vector<RowText> rows;
   double previous = 0.0;
   for (int r = 1; r <= c.rows && StartsNumeric(t(r, 1)); ++r) {
     const double depth = Real(t(r, 1));
-    Row row;
-    row.bottom = depth;
-    row.line = BottomDrawn(c.boundaries, t, r);
-    const std::string text = CellText(c.format, t(r, c.textColumn), pen.column.code);
-    if (!OneLineColumnText(pen.sheet, pen.height, pen.column.left, pen.column.right, pen.column.anchor, previous,
-                           depth, pen.column.code, pen.column.kind, text, row.text))
-      return false;
-    row.shown = !row.text.Box().blank;
-    if (row.shown) apart.AddAt(pen.sheet.LevelToSheetY((previous + depth) / 2), row.text);
-    if (row.line) apart.Line(pen.sheet.LevelToSheetY(depth));
-    rows.push_back(std::move(row));
+    rows.push_back({previous, depth, CellText(c.format, t(r, c.textColumn), pen.column.code),
+                    BottomDrawn(c.boundaries, t, r)});
     previous = depth;
   }
-  apart.SetApart();
-  if (!apart.BetweenLines()) return false;
-  for (const Row& row : rows) {
-    if (row.shown) apart.Write(pen, row.text);
-    else pen.out.Write(row.text.Entity(pen.textLayer, pen.handle++));
-    if (row.line) pen.Boundary(row.bottom, row.bottom);
-  }
-  return true;
+  // What these texts label is not noted yet: a text set far up a crowded
+  // column is led across the corner of the text it passes.
+  return WriteRowTextsApart(pen, rows, pen.sheet.LevelToSheetY(values.top), pen.sheet.LevelToSheetY(values.bottom),
+                            false);
 }
 
 EntityHandle DrawIntervalColumn(const IntervalColumn& c, plat::fs::FileWriter& out, const LogTables& tables,

@@ -12,6 +12,7 @@
 #include "common/strings.h"
 #include "common/test_count.h"
 #include "dravix/draw/graph_area.h"
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_column.h"
@@ -116,6 +117,10 @@ DRAVIX_STYLED_DRAWER(DrawNValuePlot) {
       PlacedText word = BoundaryText(sheet, low ? markX + 4.0 : markX - 3.0, depth + 0.05 * height, 0, height,
                                      low ? kAlignLeft : kAlignRight, note);
       SetBetweenGridLines(word, grid, from, to, low, kWordGap);
+      // The word labels its mark: the circle, and the tick of a count beyond the scale.
+      const double y = sheet.LevelToSheetY(depth);
+      if (!word.Box().blank)
+        NoteLabelTarget({handle, markX - kMarkRadius - (n > maximum ? kOverLine : 0.0), y, markX + kMarkRadius, y, false});
       out.Write(word.Entity(textLayer, handle++));
     }
     prevDepth = depth;

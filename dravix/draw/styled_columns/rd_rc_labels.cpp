@@ -1,7 +1,9 @@
 // The relative-density ("rd") and consistency ("rc") class labels of the
 // styled log, at the depths the label lists hold.
 #include <array>
+#include <string>
 
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/style_column.h"
 #include "dravix/draw/styled/style_items.h"
@@ -28,6 +30,9 @@ EntityHandle DrawLabels(plat::fs::FileWriter& out, const LogTables& tables, cons
     const int cls = list.classes[i];
     const char* text = cls >= 0 && cls < static_cast<int>(texts.size()) ? texts[cls] : "";
     const double y = sheet.LevelToSheetY(d);
+    // The class from its depth on: the label stands on the depth's line.
+    if (std::string(text).find_first_not_of(' ') != std::string::npos)
+      NoteLabelTarget({handle, column.left, y, column.right, y, false});
     out.Write(DxfText(textLayer, handle++, x, y, x, y, height, text, 0.0, 0.8, kind, 0));
   }
   return handle;

@@ -117,6 +117,9 @@ DRAVIX_STYLED_DRAWER(DrawStyledSampleColumn) {
         const double m = b - t < 0.1 * h ? b : (t + b + 0.1 * h) / 2;
         const double y = sheet.LevelToSheetY(m);
         const std::string& method = E(r, kSampleMethodColumn);
+        // The method labels its sample's interval (a depth's line for a sample without its bottom).
+        if (method.find_first_not_of(' ') != std::string::npos)
+          NoteColumnLabel(sheet, col.handle, c.left, c.right, t, b, false);
         col.handle = DrawCentredText(out, textLayer, col.handle, col.column.left, y, col.column.right, y, h, 0.0, 0.6,
                                      0, method);
         // The circle rings a method's one-character mark; drawn over a

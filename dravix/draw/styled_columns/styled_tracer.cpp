@@ -10,6 +10,7 @@
 #include "common/number_text.h"
 #include "common/strings.h"
 #include "dravix/draw/graph_area.h"
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/text_room.h"
@@ -130,8 +131,10 @@ DRAVIX_STYLED_DRAWER(DrawStyledTracerCurveColumn) {
                    0.5 * height, 0.8,
                    kAlignRight,  kAlignTop,
                    label};
+      const double pointX = t.x, pointY = t.y + 0.25;  // the run's first point, which the label names
       t.y -= labels.DropToFree(t.Box());
       labels.Take(t.Box());
+      if (!t.Box().blank) NoteLabelTarget({col.handle, pointX, pointY, pointX, pointY, false});
       out.Write(t.Entity(textLayer, col.handle++));
     }
   }

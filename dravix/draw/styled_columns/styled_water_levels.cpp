@@ -9,6 +9,7 @@
 #include "dravix/draw/styled/column_text.h"
 #include "dravix/draw/styled/graph_legend.h"
 #include "dravix/draw/graph_area.h"
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/strips/strip_drawers.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
@@ -343,6 +344,7 @@ EntityHandle WriteTickLanes(ColumnPen& col, const std::vector<double>& fixed, co
     PlacedText text{laneLeft(t) + kTickLead, t.below ? t.y - kLineLift : t.y + kLineLift, h, 0.8, 0, t.below ? 3 : 0,
                     rows[i].text};
     text.FitWidth(tick - 2 * kTickLead);
+    NoteLabelTarget({col.handle, c.left, t.y, c.right, t.y, false});  // its reading's line
     col.out.Write(text.Entity(col.textLayer, col.handle++));
   }
   return col.handle;
@@ -487,6 +489,7 @@ EntityHandle WriteLineTexts(ColumnPen& col, const std::vector<double>& fixed, do
   }
   for (std::size_t i = 0, led = 0; i < n; ++i) {
     if (rows[i].text.empty()) continue;
+    if (!texts[i].Box().blank) NoteLabelTarget({col.handle, c.left, y[i], c.right, y[i], false});  // its reading's line
     col.out.Write(texts[i].Entity(col.textLayer, col.handle++));
     if (bounding[i]) continue;
     const Leader& l = leaders[led++];

@@ -267,7 +267,10 @@ struct Report {
 // lies inside the band; else a leader (a line from beside its box to inside
 // the band) of at most kLongestLeader leads it there, running through no
 // other text and crossing no other leader. A value of its row's metre
-// (staysInBand) stands inside the band whenever the band can hold it.
+// (staysInBand) stands inside the band whenever the band can hold it. A
+// label of a depth's line (a boundary's depth, a reading at its level)
+// stands by it as by a mark: within kBesideMark of it, or led to it; so does
+// a label of a row no taller than itself, which the row cannot hold.
 constexpr double kBandTolerance = 0.15;   // a box may reach this far past its band's lines
 constexpr double kLongestLeader = 10.5;   // sheet mm: about a centimetre
 constexpr double kLeaderReach = 0.8;      // a leader ends at most this far from its text's box
@@ -328,14 +331,29 @@ inline void CheckLabels(const Drawing& d, const std::vector<dravix::LabelTarget>
     }
     const Text& box = *it->second;
     const bool point = g.left == g.right && g.bottom == g.top;
-    const bool inBand = !point && box.bottom >= g.bottom - kBandTolerance && box.top <= g.top + kBandTolerance;
-    if (g.staysInBand && !inBand && g.top - g.bottom >= box.top - box.bottom) {
+    // A line across its column (a depth's line, bottom == top): the text
+    // stands by it as by a mark, and a leader reaches it anywhere along it.
+    const bool line = !point && g.bottom == g.top;
+    const double fromLine = std::hypot(std::max({0.0, box.left - g.right, g.left - box.right}),
+                                       std::max({0.0, box.bottom - g.bottom, g.bottom - box.top}));
+    const bool inBand = !point && !line && box.bottom >= g.bottom - kBandTolerance && box.top <= g.top + kBandTolerance;
+    if (g.staysInBand && !line && !inBand && g.top - g.bottom > box.top - box.bottom) {
       faults.push_back(Describe(box) + where + ": stands outside its row");
       continue;
     }
-    if (inBand || (point && PointToBox(g.left, g.bottom, box) <= kBesideMark)) continue;
+    // A row no taller than its text cannot hold it clear of its lines: the
+    // text stands by it as by a depth's line.
+    const bool thinRow = !point && !line && g.top - g.bottom <= box.top - box.bottom;
+    const double fromRow = std::hypot(std::max({0.0, box.left - g.right, g.left - box.right}),
+                                      std::max({0.0, box.bottom - g.top, g.bottom - box.top}));
+    if (inBand || (point && PointToBox(g.left, g.bottom, box) <= kBesideMark) || (line && fromLine <= kBesideMark) ||
+        (thinRow && fromRow <= kBesideMark))
+      continue;
     auto atTarget = [&](double x, double y) {
       if (point) return std::hypot(x - g.left, y - g.bottom) <= kBesideMark / 2;
+      if (line)
+        return std::fabs(y - g.bottom) <= kBesideMark / 2 && x >= g.left - kBandTolerance &&
+               x <= g.right + kBandTolerance;
       return y >= g.bottom - kBandTolerance && y <= g.top + kBandTolerance && x >= g.left - kBandTolerance &&
              x <= g.right + kBandTolerance;
     };
@@ -350,7 +368,8 @@ inline void CheckLabels(const Drawing& d, const std::vector<dravix::LabelTarget>
     if (!leader) {
       char far[64];
       const double away = point ? PointToBox(g.left, g.bottom, box)
-                                : std::max({0.0, g.bottom - box.top, box.bottom - g.top});
+                          : line  ? fromLine
+                                  : std::max({0.0, g.bottom - box.top, box.bottom - g.top});
       std::snprintf(far, sizeof far, ": %.1f mm from it, led by no line", away);
       faults.push_back(Describe(box) + where + far);
       continue;
