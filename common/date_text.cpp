@@ -13,12 +13,7 @@ namespace {
 // The ASCII form of a full-width character a date may be typed with, 0 for
 // any other.
 char AsciiOf(unsigned char lead, unsigned char trail) {
-  if (lead == 0x82) {
-    if (trail >= 0x4F && trail <= 0x58) return static_cast<char>('0' + (trail - 0x4F));  // ０..９
-    if (trail >= 0x60 && trail <= 0x79) return static_cast<char>('A' + (trail - 0x60));  // Ａ..Ｚ
-    if (trail >= 0x81 && trail <= 0x9A) return static_cast<char>('a' + (trail - 0x81));  // ａ..ｚ
-    return 0;
-  }
+  if (lead == 0x82) return FullWidthAlnumAscii(lead, trail);
   if (lead != 0x81) return 0;
   switch (trail) {
     case 0x5E: return '/';  // ／

@@ -47,12 +47,7 @@ bool StatedEra(const std::string& lead, std::string& name, int& base) {
 // The ASCII form of a full-width character of a title number (digits,
 // point, signs, letters of a unit or prefix, the blank), 0 for any other.
 char AsciiOf(unsigned char lead, unsigned char trail) {
-  if (lead == 0x82) {
-    if (trail >= 0x4F && trail <= 0x58) return static_cast<char>('0' + (trail - 0x4F));  // ０..９
-    if (trail >= 0x60 && trail <= 0x79) return static_cast<char>('A' + (trail - 0x60));  // Ａ..Ｚ
-    if (trail >= 0x81 && trail <= 0x9A) return static_cast<char>('a' + (trail - 0x81));  // ａ..ｚ
-    return 0;
-  }
+  if (lead == 0x82) return FullWidthAlnumAscii(lead, trail);
   if (lead != 0x81) return 0;
   switch (trail) {
     case 0x44: return '.';  // ．

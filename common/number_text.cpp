@@ -29,8 +29,15 @@ char AsciiOf(unsigned char lead, unsigned char trail) {
   return 0;
 }
 
-// The text without its outer ASCII blanks.
 }  // namespace
+
+char FullWidthAlnumAscii(unsigned char lead, unsigned char trail) {
+  if (lead != 0x82) return 0;
+  if (trail >= 0x4F && trail <= 0x58) return static_cast<char>('0' + (trail - 0x4F));  // ０..９
+  if (trail >= 0x60 && trail <= 0x79) return static_cast<char>('A' + (trail - 0x60));  // Ａ..Ｚ
+  if (trail >= 0x81 && trail <= 0x9A) return static_cast<char>('a' + (trail - 0x81));  // ａ..ｚ
+  return 0;
+}
 
 std::string TurnFullWidth(std::string_view text, FullWidthForm ascii, bool trim, bool& changed) {
   std::string out;

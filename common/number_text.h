@@ -24,6 +24,9 @@ std::string NormalizeNumberText(std::string_view text, bool* changed = nullptr);
 // with trim, blanks (ASCII white space, the full-width space once turned)
 // removed from both ends. changed tells whether a character was turned.
 using FullWidthForm = char (*)(unsigned char lead, unsigned char trail);
+// The ASCII form of a full-width digit or Latin letter (０..９, Ａ..Ｚ, ａ..ｚ),
+// 0 for any other character: the part the date and title forms share.
+char FullWidthAlnumAscii(unsigned char lead, unsigned char trail);
 std::string TurnFullWidth(std::string_view text, FullWidthForm ascii, bool trim, bool& changed);
 
 enum class NumberRead {
