@@ -42,6 +42,16 @@ std::string LayerNameText(const TextTable& a, int i, int flags) {
   return text;
 }
 
+// The name flags a layer row is drawn by. The alternation split sets the
+// second-name bit on every alternation, whatever the log asked: of a layer
+// whose name is not drawn, half an alternation (「・泥岩互層」 of 砂岩・泥岩互層)
+// would name another soil, so it is not drawn alone.
+int DrawnNameFlags(const TextTable& a, int i, int flags) {
+  if (!(flags & kNameFlagName) && plat::FindText(a(i, kGeologyJoinAfterColumn), "互層") != std::string::npos)
+    flags &= ~kNameFlagSecondName;
+  return flags;
+}
+
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawGeologyNames) {
@@ -52,7 +62,7 @@ DRAVIX_STYLED_DRAWER(DrawGeologyNames) {
   double upper = 0.0;
   for (int i = 1; i <= borlex::kGeologyRows && StartsNumeric(a(i, kGeologyDepthColumn)); ++i) {
     const double depth = borlex::ReadCellNumber(a(i, kGeologyDepthColumn));
-    const int flags = borlex::ReadCellInteger(a(i, kGeologyFlagsColumn));
+    const int flags = DrawnNameFlags(a, i, borlex::ReadCellInteger(a(i, kGeologyFlagsColumn)));
     // A row of a colour or class finer than the layers is a slice of the
     // layer below it: the layer's name stands within the whole layer, from
     // the boundary above its first slice, not in its last slice alone.
