@@ -94,6 +94,7 @@ TEST(LayerClassFlag, TheFirstDecimalOfThePatternCode) {
       {"11.1", 1, true, false},  {"21.2", 2, false, true},   {"601.3", 3, true, true},  {"0.2", 2, false, true},
       {"２１．２", 2, false, true}, {" 21.2 ", 2, false, true}, {"21.25", 2, false, true}, {"600", 0, false, false},
       {"1234.5", 5, false, false}, {"", 0, false, false},     {"砂", 0, false, false},    {"21.2x", 0, false, false},
+      {"1e999", 0, false, false}, {"+nan", 0, false, false},
   };
   for (const auto& c : cases) {
     const int flag = borlex::LayerClassFlag(c.code);

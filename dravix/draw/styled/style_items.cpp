@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "common/number_text.h"
@@ -134,26 +135,6 @@ int FormatLevel(std::string& out, double depth, double elevation, double angle, 
   return 1;
 }
 
-// Saturated: a code read as infinity or NaN gives flag 0, not a cast out of
-// the range of int.
-int LabelFlagOfCode(double code) { return plat::SaturateToInt((code - std::floor(code)) * 10.1); }
-
-int RelativeDensityClass(double n) {
-  static const double kLimits[] = {-99, 4, 10, 30, 50};
-  int cls = 0;
-  for (int k = 0; k < 5; ++k)
-    if (n >= kLimits[k]) cls = k;
-  return cls;
-}
-
-int ConsistencyClass(double n) {
-  static const double kLimits[] = {-99, 2, 4, 8, 15, 30};
-  int cls = 0;
-  for (int k = 0; k < 6; ++k)
-    if (n > kLimits[k]) cls = k;
-  return cls;
-}
-
 int BuildRdRcLabelLists(const LogTables& t, StyledLogState& s, int layerRows, int testRows, double textHeight) {
   const int layers = std::min(layerRows, t.A.RowLimit());
   std::vector<int> flags(layers + 1, 0);
@@ -165,28 +146,25 @@ int BuildRdRcLabelLists(const LogTables& t, StyledLogState& s, int layerRows, in
     if (t.A(i, kGeologyNameColumn).empty()) continue;
     named[i] = true;
     lastNamed = i;
-    flags[i] = LabelFlagOfCode(borlex::ReadCellNumber(t.A(i, kGeologyCodeColumn)));
+    flags[i] = borlex::LayerClassFlag(t.A(i, kGeologyCodeColumn));
   }
   ResetList(s.rd);
   ResetList(s.rc);
 
-  // The tests with a depth and a count the count rule reads (自沈 as N 0,
-  // 貫入不能 and 50/0 beyond every class's bound): depth at the middle of
-  // the test.
+  // The tests with a depth and a class (ClassifyTest, the one judgement of
+  // every output): depth at the middle of the test.
   struct Test {
     double depth;
-    double n;
+    borlex::TestClasses classes;
   };
   std::vector<Test> tests;
   const int testCount = std::min(testRows, CountSptRows(t));
   for (int j = 1; j <= testCount; ++j) {
     const std::string& top = t.C(j, kSptDepthColumn);
-    const std::string& blows = t.C(j, kSptBlowsColumn);
-    const borlex::TestCount count = borlex::ReadTestCount(blows);
-    const bool selfSinking = count.kind == borlex::TestCountKind::SelfSinking;
-    if (!StartsNumeric(top) || (!count.HasN() && !count.BeyondScale() && !selfSinking)) continue;
-    tests.push_back({borlex::ReadCellNumber(top) + borlex::TestPenetration(count, 30) * 0.01 * 0.5,
-                     count.BeyondScale() ? std::numeric_limits<double>::infinity() : borlex::TestNValue(count, 30)});
+    const borlex::TestCount count = borlex::ReadTestCount(t.C(j, kSptBlowsColumn));
+    const std::optional<borlex::TestClasses> classes = borlex::ClassifyTest(count, 30);
+    if (!StartsNumeric(top) || !classes) continue;
+    tests.push_back({borlex::ReadCellNumber(top) + borlex::TestPenetration(count, 30) * 0.01 * 0.5, *classes});
   }
 
   for (int i = 1; i <= std::min(lastNamed, rows); ++i) {
@@ -198,10 +176,10 @@ int BuildRdRcLabelLists(const LogTables& t, StyledLogState& s, int layerRows, in
     for (const Test& test : tests) {
       if (test.depth <= top) continue;
       if (test.depth > bottom) break;
-      if (flags[i] == 1 || flags[i] == 3)
-        PutLabel(s.rd, rdClass, RelativeDensityClass(test.n), test.depth, top, bottom);
-      if (flags[i] == 2 || flags[i] == 3)
-        PutLabel(s.rc, rcClass, ConsistencyClass(test.n), test.depth, top, bottom);
+      if (borlex::FlagAsksDensity(flags[i]))
+        PutLabel(s.rd, rdClass, test.classes.density, test.depth, top, bottom);
+      if (borlex::FlagAsksConsistency(flags[i]))
+        PutLabel(s.rc, rcClass, test.classes.consistency, test.depth, top, bottom);
     }
   }
   EndList(s.rd);

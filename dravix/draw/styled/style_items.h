@@ -73,10 +73,5 @@ int FormatLevel(std::string& out, double depth, double elevation, double angle, 
 // the standard penetration tests; returns 0.
 int BuildRdRcLabelLists(const LogTables& tables, StyledLogState& state, int layerRows, int testRows,
                         double textHeight);
-// The label flag of a pattern code: its first decimal (1 rd, 2 rc, 3 both).
-int LabelFlagOfCode(double code);
-// Relative-density class 0..4 and consistency class 0..5 of an N value.
-int RelativeDensityClass(double n);
-int ConsistencyClass(double n);
 
 }  // namespace dravix

@@ -101,26 +101,7 @@ TEST(StyleFormats, ByPrecisionAndLevel) {
   EXPECT_EQ(out, "2.00");
 }
 
-// A pattern code cell read as infinity or NaN ("1e999", "+nan") has no
-// sub-number: flag 0, not a cast out of the range of int.
-TEST(StyleLabels, ACodeWithoutAFiniteValueHasNoFlag) {
-  EXPECT_EQ(LabelFlagOfCode(plat::ParseNumber("1e999")), 0);
-  EXPECT_EQ(LabelFlagOfCode(plat::ParseNumber("+nan")), 0);
-}
-
-TEST(StyleLabels, FlagsClassesAndTexts) {
-  EXPECT_EQ(LabelFlagOfCode(1200.3), 3);
-  EXPECT_EQ(LabelFlagOfCode(1200.0), 0);
-  EXPECT_EQ(LabelFlagOfCode(1200.1), 1);
-  EXPECT_EQ(LabelFlagOfCode(1200.2), 2);
-  const struct {
-    double n;
-    int rd, rc;
-  } cases[] = {{0, 0, 0}, {2, 0, 0}, {3, 0, 1}, {4, 1, 1}, {8, 1, 2}, {10, 2, 3}, {30, 3, 4}, {31, 3, 5}, {50, 4, 5}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(RelativeDensityClass(c.n), c.rd) << c.n;
-    EXPECT_EQ(ConsistencyClass(c.n), c.rc) << c.n;
-  }
+TEST(StyleLabels, LabelTexts) {
   EXPECT_STREQ(kRcLabelTexts[5], "rc5");
   EXPECT_STREQ(kRdLabelTexts[5], "");
 }
