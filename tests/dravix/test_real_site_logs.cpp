@@ -55,6 +55,18 @@ class RealSiteLogTest : public ShippedStylesFixture {
     std::ifstream in(root / "in" / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
+  // The texts of a drawing of C:\in without a target that stand between
+  // its labelled rows, from the highest target to the lowest (a drawing with
+  // no label, a kind whose tests the log has none of, is read whole).
+  std::vector<DrawnEntity> UntargetedInside(const std::string& name) {
+    const std::vector<LabelTarget> targets = drawing_check::TargetsOf(root / "in" / name);
+    double bottom = targets.empty() ? -1e9 : targets[0].bottom, top = targets.empty() ? 1e9 : targets[0].top;
+    for (const LabelTarget& t : targets) bottom = std::min(bottom, t.bottom), top = std::max(top, t.top);
+    std::vector<DrawnEntity> inside;
+    for (const DrawnEntity& e : drawing_check::UntargetedTexts(Drawing(name), targets))
+      if (e.y >= bottom && e.y <= top) inside.push_back(e);
+    return inside;
+  }
   // Every drawing of C:\in read by the check, grid and scale lines and bars
   // judged, each fault failing the test.
   void ExpectLegible() {
@@ -205,6 +217,11 @@ TEST_F(RealSiteLogTest, ASectionOfTheRealBoringsIsLegible) {
   for (const char* label : {"27.40", "自沈", "50/120", "CM", "D"})
     EXPECT_NE(FindDrawnText(drawn, label), nullptr) << label;
   ExpectLegible();
+  // Between the labelled rows only the elevation scales' numbers and each
+  // boring's heading (its name, level and depth, its graphs' titles and
+  // scale numbers) carry no target: 41 texts.
+  const std::vector<DrawnEntity> inside = UntargetedInside("real_section.dxf");
+  EXPECT_LE(inside.size(), 41u) << drawing_check::ListTexts(inside);
 }
 
 // Every text inside a real log that labels a row, a depth, a test, a reading
@@ -258,15 +275,7 @@ TEST_F(RealSiteLogTest, EveryLabelInsideTheRealLogsNamesWhatItLabels) {
   };
   for (const char* log : {"real_soft.jdw", "real_rock.gdw", "real_slide.bdw"}) DrawEveryWay(log);
   for (const Judged& j : judged) {
-    const std::vector<LabelTarget> targets = drawing_check::TargetsOf(root / "in" / j.drawing);
-    // The labelled rows reach from the highest target to the lowest; a
-    // drawing with no label (a kind whose tests the log has none of) is
-    // judged whole.
-    double bottom = targets.empty() ? -1e9 : targets[0].bottom, top = targets.empty() ? 1e9 : targets[0].top;
-    for (const LabelTarget& t : targets) bottom = std::min(bottom, t.bottom), top = std::max(top, t.top);
-    std::vector<DrawnEntity> inside;
-    for (const DrawnEntity& e : drawing_check::UntargetedTexts(Drawing(j.drawing), targets))
-      if (e.y >= bottom && e.y <= top) inside.push_back(e);
+    const std::vector<DrawnEntity> inside = UntargetedInside(j.drawing);
     EXPECT_LE(inside.size(), j.untargeted) << j.drawing << "\n" << drawing_check::ListTexts(inside);
   }
 }
