@@ -20,6 +20,7 @@
 #include "platform/ui/input.h"
 #include "tests/dravix/draw/drawing_text_check.h"
 #include "tests/dravix/draw/dxf_entities.h"
+#include "tests/dravix/draw/untargeted_texts.h"
 #include "tests/dravix/shipped_styles_fixture.h"
 
 using namespace dravix;
@@ -53,6 +54,18 @@ class RealSiteLogTest : public ShippedStylesFixture {
   std::string Drawing(const std::string& name) {
     std::ifstream in(root / "in" / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The texts of a drawing of C:\in without a target that stand between
+  // its labelled rows, from the highest target to the lowest (a drawing with
+  // no label, a kind whose tests the log has none of, is read whole).
+  std::vector<DrawnEntity> UntargetedInside(const std::string& name) {
+    const std::vector<LabelTarget> targets = drawing_check::TargetsOf(root / "in" / name);
+    double bottom = targets.empty() ? -1e9 : targets[0].bottom, top = targets.empty() ? 1e9 : targets[0].top;
+    for (const LabelTarget& t : targets) bottom = std::min(bottom, t.bottom), top = std::max(top, t.top);
+    std::vector<DrawnEntity> inside;
+    for (const DrawnEntity& e : drawing_check::UntargetedTexts(Drawing(name), targets))
+      if (e.y >= bottom && e.y <= top) inside.push_back(e);
+    return inside;
   }
   // Every drawing of C:\in read by the check, grid and scale lines and bars
   // judged, each fault failing the test.
@@ -204,6 +217,67 @@ TEST_F(RealSiteLogTest, ASectionOfTheRealBoringsIsLegible) {
   for (const char* label : {"27.40", "自沈", "50/120", "CM", "D"})
     EXPECT_NE(FindDrawnText(drawn, label), nullptr) << label;
   ExpectLegible();
+  // Between the labelled rows only the elevation scales' numbers and each
+  // boring's heading (its name, level and depth, its graphs' titles and
+  // scale numbers) carry no target: 41 texts.
+  const std::vector<DrawnEntity> inside = UntargetedInside("real_section.dxf");
+  EXPECT_LE(inside.size(), 41u) << drawing_check::ListTexts(inside);
+}
+
+// Every text inside a real log that labels a row, a depth, a test, a reading
+// or a mark names what it labels (NoteLabelTarget), in every simplified kind
+// and every shipped style. Texts above and below the labelled rows (title
+// block, headings, scale numbers, dials) label no row. Inside them, the texts
+// judged to need no target are the depth scale's metre numbers and the
+// hole's last depth on the simplified logs' scale, the lines of a wrapped
+// text after its first (they stand with the first, which labels the row), the
+// letters P and Q and the flow's full scale of each pressure-flow diagram,
+// and (for now) the class and colour texts set apart and the water level
+// columns' texts. No drawing has more texts without a target than judged: a
+// labelling drawer that stops noting is seen.
+TEST_F(RealSiteLogTest, EveryLabelInsideTheRealLogsNamesWhatItLabels) {
+  checkDrawings = false;  // the other tests judge these drawings
+  struct Judged {
+    const char* drawing;
+    std::size_t untargeted;
+  };
+  const std::vector<Judged> judged = {
+      {"real_soft_kind2.dxf", 12},
+      {"real_soft_kind3.dxf", 12},
+      {"real_soft_kind4.dxf", 12},
+      {"real_soft_kind5.dxf", 38},
+      {"real_soft_kind6.dxf", 39},
+      {"real_soft_style1.dxf", 35},
+      {"real_soft_style2.dxf", 47},
+      {"real_soft_style3.dxf", 38},
+      {"real_soft_style4.dxf", 47},
+      {"real_soft_style5.dxf", 37},
+      {"real_rock_kind2.dxf", 71},
+      {"real_rock_kind3.dxf", 61},
+      {"real_rock_kind4.dxf", 71},
+      {"real_rock_kind5.dxf", 70},
+      {"real_rock_kind6.dxf", 71},
+      {"real_rock_style1.dxf", 499},
+      {"real_rock_style2.dxf", 156},
+      {"real_rock_style3.dxf", 130},
+      {"real_rock_style4.dxf", 156},
+      {"real_rock_style5.dxf", 175},
+      {"real_slide_kind2.dxf", 62},
+      {"real_slide_kind3.dxf", 52},
+      {"real_slide_kind4.dxf", 22},
+      {"real_slide_kind5.dxf", 61},
+      {"real_slide_kind6.dxf", 62},
+      {"real_slide_style1.dxf", 325},
+      {"real_slide_style2.dxf", 202},
+      {"real_slide_style3.dxf", 210},
+      {"real_slide_style4.dxf", 202},
+      {"real_slide_style5.dxf", 208},
+  };
+  for (const char* log : {"real_soft.jdw", "real_rock.gdw", "real_slide.bdw"}) DrawEveryWay(log);
+  for (const Judged& j : judged) {
+    const std::vector<DrawnEntity> inside = UntargetedInside(j.drawing);
+    EXPECT_LE(inside.size(), j.untargeted) << j.drawing << "\n" << drawing_check::ListTexts(inside);
+  }
 }
 
 // A layer name of two names is drawn whole, joined as the log joins them
