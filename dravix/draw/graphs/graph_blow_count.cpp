@@ -113,6 +113,22 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
     return towardsRight ? write(h, word, x + shift, grid.back()) : write(h, word, grid.front(), x + shift);
   };
 
+  // A label at its point (line 54 at 1) stands off the point by the label
+  // offset; where that would carry it past the graph's far edge (a count at
+  // the cap), it stands as far off on the point's other side, in the graph
+  // as a word beside its point does.
+  auto atPoint = [&](EntityHandle h, double x, double y, const std::string& text) {
+    const double w = TextWidth(text, textHeight, 0.5);
+    auto inside = [&](double at, int alignH) {
+      const double left = alignH == kAlignRight ? at - w : at;
+      return left >= grid.front() - 1e-9 && left + w <= grid.back() + 1e-9;
+    };
+    const int other = align == kAlignRight ? kAlignLeft : kAlignRight;
+    const bool turned = !inside(x + offset, align) && inside(x - offset, other);
+    return PutText(out, textLayer, h, turned ? x - offset : x + offset, labelY(y), textHeight, text, 0.5,
+                   turned ? other : align, kAlignMiddle);
+  };
+
   std::vector<PointLabel> labelled;  // each label by the y of the reading it labels
   bool startsLine = true;
   double prevX = 0, prevMid = 0, prevN = 0, prevDepth = 0;
@@ -147,9 +163,7 @@ EntityHandle DrawBlowCounts(plat::fs::FileWriter& out, const SheetTransform& she
     if (labelMode >= 1 && labelMode <= 5 && !(word && labelMode == 1)) {
       const std::string label = word ? count.typed : t.rawLabel ? blows : FormatCount(count);
       labelled.push_back({handle, y});
-      handle = labelMode == 1
-                   ? PutText(out, textLayer, handle, x + offset, labelY(y), textHeight, label, 0.5, align, kAlignMiddle)
-                   : edgeLabel(handle, labelY(y), label);
+      handle = labelMode == 1 ? atPoint(handle, x, y, label) : edgeLabel(handle, labelY(y), label);
     } else if (word) {
       labelled.push_back({handle, y});
       handle = besidePoint(handle, x, y, count.typed);

@@ -336,8 +336,11 @@ inline void CheckLabels(const Drawing& d, const std::vector<dravix::LabelTarget>
     const bool line = !point && g.bottom == g.top;
     const double fromLine = std::hypot(std::max({0.0, box.left - g.right, g.left - box.right}),
                                        std::max({0.0, box.bottom - g.bottom, g.bottom - box.top}));
-    const bool inBand = !point && !line && box.bottom >= g.bottom - kBandTolerance && box.top <= g.top + kBandTolerance;
-    if (g.staysInBand && !line && !inBand && g.top - g.bottom > box.top - box.bottom) {
+    // Inside its band: between the row's lines and within its column.
+    const bool inRows = !point && !line && box.bottom >= g.bottom - kBandTolerance && box.top <= g.top + kBandTolerance;
+    const bool inColumn = box.left >= g.left - kBandTolerance && box.right <= g.right + kBandTolerance;
+    const bool inBand = inRows && inColumn;
+    if (g.staysInBand && !line && !inRows && g.top - g.bottom > box.top - box.bottom) {
       faults.push_back(Describe(box) + where + ": stands outside its row");
       continue;
     }
@@ -369,7 +372,7 @@ inline void CheckLabels(const Drawing& d, const std::vector<dravix::LabelTarget>
       char far[64];
       const double away = point ? PointToBox(g.left, g.bottom, box)
                           : line  ? fromLine
-                                  : std::max({0.0, g.bottom - box.top, box.bottom - g.top});
+                                  : fromRow;
       std::snprintf(far, sizeof far, ": %.1f mm from it, led by no line", away);
       faults.push_back(Describe(box) + where + far);
       continue;

@@ -64,3 +64,44 @@ TEST(LabelCheck, ALabelStandsInItsBandOrOnAShortLeaderThroughNoText) {
   ASSERT_EQ(r.faults.size(), 1u);
   EXPECT_NE(r.faults.front().find("crosses the leader"), std::string::npos) << r.faults.front();
 }
+
+TEST(LabelCheck, ALabelStandsInItsOwnColumnOrIsLedIntoIt) {
+  // The row's band is x 10..18, y 40..42; the neighbouring columns lie left
+  // of 10 and right of 18. A "D" 1.5 high is 1.0 wide, so one at y 40.2
+  // stands between the row's lines wherever it stands across.
+  const dravix::LabelTarget band{0xA, 10, 40, 18, 42};
+  const dravix::LabelTarget value{0xA, 10, 40, 18, 42, true};
+  const dravix::LabelTarget line{0xA, 10, 41, 18, 41};  // a depth's line across the column
+  const dravix::LabelTarget mark{0xA, 14, 41, 14, 41};
+  const struct {
+    const char* what;
+    dravix::LabelTarget target;
+    std::string entities;
+    const char* fault;  // a word of the fault, or none
+  } cases[] = {
+      {"in its column", band, Text("A", 13, 40.2, 1.5, "D"), nullptr},
+      {"at its column's right edge, within the tolerance", band, Text("A", 17.1, 40.2, 1.5, "D"), nullptr},
+      {"across its column's right edge", band, Text("A", 17.5, 40.2, 1.5, "D"), "led by no line"},
+      {"in the next column right", band, Text("A", 20, 40.2, 1.5, "D"), "2.0 mm from it, led by no line"},
+      {"in the next column left", band, Text("A", 7, 40.2, 1.5, "D"), "2.0 mm from it, led by no line"},
+      {"in the next column, led into its own", band, Text("A", 20, 40.2, 1.5, "D") + Line("B", 15, 41, 19.9, 41),
+       nullptr},
+      {"in the next column, a leader ending short of its own", band,
+       Text("A", 20, 40.2, 1.5, "D") + Line("B", 18.5, 41, 19.9, 41), "led by no line"},
+      {"a value in its rows but the next column", value, Text("A", 20, 40.2, 1.5, "D"), "led by no line"},
+      {"a value in the next column, led into its own", value,
+       Text("A", 20, 40.2, 1.5, "D") + Line("B", 15, 41, 19.9, 41), nullptr},
+      {"beside its depth's line", line, Text("A", 19, 40.3, 1.5, "D"), nullptr},
+      {"level with its depth's line, a column away", line, Text("A", 21, 40.3, 1.5, "D"), "3.0 mm from it"},
+      {"level with its mark, a column away", mark, Text("A", 17, 40.3, 1.5, "D"), "3.0 mm from it"},
+  };
+  for (const auto& c : cases) {
+    const drawing_check::Report r = drawing_check::Check(c.entities, true, {c.target});
+    if (!c.fault) {
+      EXPECT_TRUE(r.faults.empty()) << c.what << ": " << (r.faults.empty() ? "" : r.faults.front());
+    } else {
+      ASSERT_EQ(r.faults.size(), 1u) << c.what;
+      EXPECT_NE(r.faults.front().find(c.fault), std::string::npos) << c.what << ": " << r.faults.front();
+    }
+  }
+}

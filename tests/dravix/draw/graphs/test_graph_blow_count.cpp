@@ -81,6 +81,14 @@ TEST_F(BlowCountGraphTest, EntitiesByCase) {
       {"label beside the point (mode 1)", Drawer::A, {{"1.00", "30/30"}}, 0, 0, 1, 0,
        Text("3E8", "T", "22.800000", "88.500000", "2.0", "30/300", "0.5", L, M) +
            Circles("3E9", "3EA", "22.000000", "88.500000")},
+      {"mode 1 at the cap: off the point's inner side, right-aligned, inside the graph", Drawer::A,
+       {{"1.00", "50/10"}}, 0, 0, 1, 0,
+       Text("3E8", "T", "29.200000", "89.500000", "2.0", "50/100", "0.5", R, M) +
+           Circles("3E9", "3EA", "30.000000", "89.500000")},
+      {"mode 1 reversed at the cap: off the point's inner side, left-aligned", Drawer::A, {{"1.00", "50/10"}}, 0, 0,
+       1, 1,
+       Text("3E8", "T", "10.800000", "89.500000", "2.0", "50/100", "0.5", L, M) +
+           Circles("3E9", "3EA", "10.000000", "89.500000")},
       {"label at the end edge, right-aligned (mode 3)", Drawer::A, {{"1.00", "30/30"}}, 0, 0, 3, 0,
        Text("3E8", "T", "29.200000", "88.500000", "2.0", "30/300", "0.5", R, M) +
            Circles("3E9", "3EA", "22.000000", "88.500000")},
