@@ -216,6 +216,17 @@ TEST_F(RealSiteLogTest, ASectionOfTheRealBoringsIsLegible) {
   const std::vector<DrawnEntity> drawn = ReadDrawnEntities(bytes);
   for (const char* label : {"27.40", "自沈", "50/120", "CM", "D"})
     EXPECT_NE(FindDrawnText(drawn, label), nullptr) << label;
+  // The flags' rows, turned at the flag's 30 degrees, each name the pole
+  // they hang from: the check measures and judges them.
+  int rows = 0;
+  for (const DrawnEntity& e : drawn) {
+    if (e.type != "TEXT" || e.rotation != 30.0) continue;
+    ++rows;
+    EXPECT_TRUE(std::any_of(targets.begin(), targets.end(), [&](const LabelTarget& t) {
+      return drawing_check::HandleText(t.text) == e.handle;
+    })) << plat::Cp932ToUtf8(e.text);
+  }
+  EXPECT_GE(rows, 9);  // the name, elevation and depth of each of the three borings
   ExpectLegible();
   // Between the labelled rows only the elevation scales' numbers and each
   // boring's heading (its name, level and depth, its graphs' titles and

@@ -188,6 +188,9 @@ EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const LogTables& t, 
     const double dateTop = plotted && markTop > top - sheet.ScaleToSheetY(0.5) - dateLength
                                ? y - sheet.ScaleToSheetY(kMarkHeight)
                                : top - sheet.ScaleToSheetY(0.5);
+    // The date labels its reading's strip, from the chart's top to its bottom.
+    const double stripRight = x + sheet.ScaleToSheetX(kReadingWidth);
+    if (date.find_first_not_of(' ') != std::string::npos) NoteLabelTarget({h, x, bottom, stripRight, top});
     out.Write(DxfText(textLayer, h++, x + sheet.ScaleToSheetX(kDateAt), dateTop, x + sheet.ScaleToSheetX(kDateAt),
                       dateTop, sheet.ScaleToSheetY(l16), date, 90.0, 0.5, kAlignRight, kAlignMiddle));
     // The strip's line starts below the date written down beside it.
@@ -200,14 +203,15 @@ EntityHandle DrawWaterLevelChart(plat::fs::FileWriter& out, const LogTables& t, 
                              fill);
     const double yText = y - sheet.ScaleToSheetY(kMarkHeight);
     const std::string typed = borlex::TrimBlanks(w(i + 1, kWaterLevelColumn));
-    // A level labels its mark's point (one that is no number has no mark: it stands under the top).
+    // A level labels its mark's point; one that is no number has no mark: it
+    // stands under the top and labels its reading's strip.
     if (plotted) NoteLabelTarget({h, xMark, y, xMark, y});
+    else if (!typed.empty()) NoteLabelTarget({h, x, bottom, stripRight, top});
     if (plotted || !typed.empty())
       out.Write(DxfText(textLayer, h++, x + sheet.ScaleToSheetX(kLevelAt), yText, x + sheet.ScaleToSheetX(kLevelAt),
                         yText, sheet.ScaleToSheetY(0.94 * l16), plotted ? plat::Format(" %.2f", level) : " " + typed,
                         90.0, 0.5, kAlignRight, kAlignMiddle));
-    h = PutLine(out, lineLayer, h, x + sheet.ScaleToSheetX(kReadingWidth), top, x + sheet.ScaleToSheetX(kReadingWidth),
-                bottom);
+    h = PutLine(out, lineLayer, h, stripRight, top, stripRight, bottom);
     double drilled = 0;
     if (DrilledDepthOn(t, i + 1, drilled)) {
       const double xBar = x + sheet.ScaleToSheetX(kDrilledAt), yBar = sheet.LevelToSheetY(drilled);

@@ -10,6 +10,7 @@
 #include "common/strings.h"
 #include "dravix/draw/graph_area.h"
 #include "dravix/draw/graphs/graph_drawers.h"
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/simple_log/simple_log.h"
 #include "dravix/draw/strips/strip_drawers.h"
@@ -183,6 +184,8 @@ EntityHandle DrawHeader(plat::fs::FileWriter& out, const LogTables& t, EntityHan
   const std::string& header = s.texts[22];
   auto put = [&](double below, double height, double width, const std::string& text) {
     const double y = yt - sheet.ScaleToSheetY(below);
+    // Each row hangs from the boring's pole: it labels the pole's point at its foot.
+    if (text.find_first_not_of(' ') != std::string::npos) NoteLabelTarget({h, x0, y, x0, y});
     h = Text(out, sheet, header, h, x0, y, height, text, f.textRotation, width, f.textAlign, kAlignBottom);
     // The rotated text's corners, into what the header covers.
     const double r = f.textRotation * kDegreesToRadians, hh = sheet.ScaleToSheetY(height);

@@ -11,9 +11,12 @@
 // A text's box: the insertion or alignment point, the height, the width
 // factor, the characters (a double-byte character a full em wide, a
 // single-byte one half an em; the em of the drawing's Gothic font 1.35 text
-// heights, its capitals the text height tall) and the rotation (only texts
-// at 0, 90, 180 and 270 degrees are measured). MTEXT by its insertion point,
-// attachment, height and longest line.
+// heights, its capitals the text height tall) and the rotation. A text
+// turned at another angle than 0, 90, 180 or 270 degrees is measured by its
+// turned rectangle: overprint between two such boxes by their projections on
+// each box's sides, a line through one and a label's distance from one in
+// the text's own frame. MTEXT by its insertion point, attachment, height and
+// longest line.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -42,7 +45,12 @@ constexpr double kRulingLength = 8.0;  // a line at least this long (sheet mm) r
 
 struct Text {
   std::string text, handle;
-  double left = 0, bottom = 0, right = 0, top = 0;
+  double left = 0, bottom = 0, right = 0, top = 0;  // the box; of a turned text, the box around its corners
+  // A text turned at another angle: its rectangle from the corner (ox, oy)
+  // length along (ux, uy) and height across it.
+  bool turned = false;
+  double ox = 0, oy = 0, ux = 1, uy = 0, length = 0, height = 0;
+  double lead = 0, trail = 0;  // the blanks it is set with before and after what it shows, along it
 };
 struct Line {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -82,8 +90,30 @@ struct RawEntity {
   bool hasSecond = false;
 };
 
-// The box of a TEXT or MTEXT; false when it shows nothing or is turned at an
-// angle this check does not measure.
+// The box around a turned text's corners.
+inline void SpanCorners(Text& t) {
+  t.left = t.right = t.ox, t.bottom = t.top = t.oy;
+  for (double along : {0.0, t.length})
+    for (double across : {0.0, t.height}) {
+      const double x = t.ox + along * t.ux - across * t.uy, y = t.oy + along * t.uy + across * t.ux;
+      t.left = std::min(t.left, x), t.right = std::max(t.right, x);
+      t.bottom = std::min(t.bottom, y), t.top = std::max(t.top, y);
+    }
+}
+
+// A turned text as it is set, its blanks before and after included: where a
+// label stands by what it labels.
+inline Text SetWithBlanks(const Text& t) {
+  if (!t.turned || (t.lead == 0 && t.trail == 0)) return t;
+  Text set = t;
+  set.ox -= t.lead * t.ux, set.oy -= t.lead * t.uy;
+  set.length += t.lead + t.trail;
+  set.lead = set.trail = 0;
+  SpanCorners(set);
+  return set;
+}
+
+// The box of a TEXT or MTEXT; false when it shows nothing.
 inline bool BoxOf(const RawEntity& e, Text& out) {
   std::string shown = e.text;
   if (e.type == "MTEXT") {
@@ -135,7 +165,25 @@ inline bool BoxOf(const RawEntity& e, Text& out) {
     } else if (std::fabs(turn - 270) < 1e-6) {
       out = {"", "", ax + c0, ay - a1, ax + c1, ay - a0};
     } else {
-      return false;
+      // A turned text's box runs over what it shows: the blanks before and
+      // after it are set by the alignment but show nothing (the flag's rows
+      // keep off their pole by a blank).
+      double s0 = a0, s1 = a1, lead = 0, trail = 0;
+      if (e.alignH != 3 && e.alignH != 5) {
+        const std::size_t first = shown.find_first_not_of(' '), last = shown.find_last_not_of(' ');
+        const double blank = kEm / 2 * e.height * e.factor;
+        lead = blank * static_cast<double>(first);
+        trail = blank * static_cast<double>(shown.size() - 1 - last);
+        const double start = e.alignH == 2 ? -(w + trail) : e.alignH == 0 ? 0.0 : -(w + trail) / 2;  // w holds lead
+        s0 = start + lead, s1 = start + w;
+      }
+      const double r = turn * 3.14159265358979323846 / 180.0, ux = std::cos(r), uy = std::sin(r);
+      out = {};
+      out.turned = true;
+      out.ux = ux, out.uy = uy, out.length = s1 - s0, out.height = c1 - c0;
+      out.ox = ax + s0 * ux - c0 * uy, out.oy = ay + s0 * uy + c0 * ux;
+      out.lead = lead, out.trail = trail;
+      SpanCorners(out);
     }
   }
   out.text = e.text;
@@ -233,15 +281,93 @@ inline Drawing ReadDrawing(const std::string& bytes, bool gridLines = false) {
   return out;
 }
 
+// A point in a text's own frame: along it from its corner, and across it.
+struct Framed {
+  double along = 0, across = 0;
+};
+inline Framed InFrame(const Text& t, double x, double y) {
+  if (!t.turned) return {x - t.left, y - t.bottom};
+  return {(x - t.ox) * t.ux + (y - t.oy) * t.uy, -(x - t.ox) * t.uy + (y - t.oy) * t.ux};
+}
+inline double LengthOf(const Text& t) { return t.turned ? t.length : t.right - t.left; }
+inline double HeightOf(const Text& t) { return t.turned ? t.height : t.top - t.bottom; }
+
+// The four corners of a text's box.
+inline std::vector<std::pair<double, double>> Corners(const Text& t) {
+  if (!t.turned) return {{t.left, t.bottom}, {t.right, t.bottom}, {t.right, t.top}, {t.left, t.top}};
+  std::vector<std::pair<double, double>> c;
+  for (const auto& [along, across] : {std::pair{0.0, 0.0}, {t.length, 0.0}, {t.length, t.height}, {0.0, t.height}})
+    c.push_back({t.ox + along * t.ux - across * t.uy, t.oy + along * t.uy + across * t.ux});
+  return c;
+}
+
+// How far two sets of corners reach into each other along the direction
+// (dx, dy): negative when a gap parts them.
+inline double Reach(const std::vector<std::pair<double, double>>& a, const std::vector<std::pair<double, double>>& b,
+                    double dx, double dy) {
+  double a0 = HUGE_VAL, a1 = -HUGE_VAL, b0 = HUGE_VAL, b1 = -HUGE_VAL;
+  for (const auto& [x, y] : a) a0 = std::min(a0, x * dx + y * dy), a1 = std::max(a1, x * dx + y * dy);
+  for (const auto& [x, y] : b) b0 = std::min(b0, x * dx + y * dy), b1 = std::max(b1, x * dx + y * dy);
+  return std::min(a1 - b0, b1 - a0);
+}
+
+// Two texts reaching more than kOverlap into each other across every side
+// of both boxes (two rectangles apart have a gap across one of their sides).
 inline bool Overprint(const Text& a, const Text& b) {
-  return a.left < b.right - kOverlap && b.left < a.right - kOverlap && a.bottom < b.top - kOverlap &&
-         b.bottom < a.top - kOverlap;
+  if (!a.turned && !b.turned)
+    return a.left < b.right - kOverlap && b.left < a.right - kOverlap && a.bottom < b.top - kOverlap &&
+           b.bottom < a.top - kOverlap;
+  const auto ca = Corners(a), cb = Corners(b);
+  for (const Text* t : {&a, &b})
+    for (const auto& [dx, dy] : {std::pair{t->ux, t->uy}, std::pair{-t->uy, t->ux}})
+      if (!(Reach(ca, cb, dx, dy) > kOverlap)) return false;
+  return true;
+}
+
+// Whether the segment passes through the rectangle (left < right, bottom < top).
+inline bool ClipsRectangle(double x1, double y1, double x2, double y2, double left, double bottom, double right,
+                           double top) {
+  if (left >= right || bottom >= top) return false;
+  double t0 = 0, t1 = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  for (const auto& [p, q] : {std::pair{-dx, x1 - left}, std::pair{dx, right - x1}, std::pair{-dy, y1 - bottom},
+                             std::pair{dy, top - y1}}) {
+    if (std::fabs(p) < 1e-12) {
+      if (q < 0) return false;
+      continue;
+    }
+    const double u = q / p;
+    if (p < 0) t0 = std::max(t0, u);
+    else t1 = std::min(t1, u);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// Whether the segment passes through the text's box shrunk by inset on
+// every side.
+inline bool SegmentThrough(const Line& l, const Text& b, double inset) {
+  if (!b.turned)
+    return ClipsRectangle(l.x1, l.y1, l.x2, l.y2, b.left + inset, b.bottom + inset, b.right - inset, b.top - inset);
+  const Framed p = InFrame(b, l.x1, l.y1), q = InFrame(b, l.x2, l.y2);
+  return ClipsRectangle(p.along, p.across, q.along, q.across, inset, inset, LengthOf(b) - inset,
+                        HeightOf(b) - inset);
 }
 
 // Whether a ruling line runs through the box (wholly across it, end to end,
 // more than kCrossInset inside its edges): a text that a column's edge or
 // a line across its column passes through has left its place.
 inline bool RunsThrough(const Line& l, const Text& t) {
+  if (t.turned) {
+    // Across a turned box a line enters by one side and leaves by another:
+    // through the box shrunk by kCrossInset, neither end inside it.
+    auto inside = [&](double x, double y) {
+      const Framed f = InFrame(t, x, y);
+      return f.along >= kCrossInset && f.along <= t.length - kCrossInset && f.across >= kCrossInset &&
+             f.across <= t.height - kCrossInset;
+    };
+    return SegmentThrough(l, t, kCrossInset) && !inside(l.x1, l.y1) && !inside(l.x2, l.y2);
+  }
   if (std::fabs(l.y1 - l.y2) < 1e-9) {
     return l.y1 > t.bottom + kCrossInset && l.y1 < t.top - kCrossInset && std::min(l.x1, l.x2) < t.left + kCrossInset &&
            std::max(l.x1, l.x2) > t.right - kCrossInset;
@@ -277,27 +403,30 @@ constexpr double kLeaderReach = 0.8;      // a leader ends at most this far from
 constexpr double kBesideMark = 2.0;       // a text this near its mark's point stands by it
 
 inline double PointToBox(double x, double y, const Text& b) {
+  if (b.turned) {
+    const Framed f = InFrame(b, x, y);
+    return std::hypot(std::max({0.0, -f.along, f.along - b.length}), std::max({0.0, -f.across, f.across - b.height}));
+  }
   return std::hypot(std::max({0.0, b.left - x, x - b.right}), std::max({0.0, b.bottom - y, y - b.top}));
 }
 
-// Whether the segment passes through the box shrunk by inset on every side.
-inline bool SegmentThrough(const Line& l, const Text& b, double inset) {
-  const double left = b.left + inset, right = b.right - inset, bottom = b.bottom + inset, top = b.top - inset;
-  if (left >= right || bottom >= top) return false;
-  double t0 = 0, t1 = 1;
-  const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-  for (const auto& [p, q] : {std::pair{-dx, l.x1 - left}, std::pair{dx, right - l.x1}, std::pair{-dy, l.y1 - bottom},
-                             std::pair{dy, top - l.y1}}) {
-    if (std::fabs(p) < 1e-12) {
-      if (q < 0) return false;
-      continue;
-    }
-    const double u = q / p;
-    if (p < 0) t0 = std::max(t0, u);
-    else t1 = std::min(t1, u);
-    if (t0 > t1) return false;
-  }
-  return true;
+// The distance from a text's box to the rectangle left..right, bottom..top
+// (a line or a point where it has no width or height): 0 where they meet.
+inline double BoxToRectangle(const Text& b, double left, double bottom, double right, double top) {
+  if (!b.turned)
+    return std::hypot(std::max({0.0, b.left - right, left - b.right}), std::max({0.0, b.bottom - top, bottom - b.top}));
+  const auto cb = Corners(b);
+  const std::vector<std::pair<double, double>> cr = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+  bool apart = false;
+  for (const auto& [dx, dy] : {std::pair{1.0, 0.0}, {0.0, 1.0}, {b.ux, b.uy}, {-b.uy, b.ux}})
+    apart = apart || Reach(cb, cr, dx, dy) < 0;
+  if (!apart) return 0;
+  // Apart, the nearest points are a corner of one and a side of the other.
+  double d = HUGE_VAL;
+  for (const auto& [x, y] : cb)
+    d = std::min(d, std::hypot(std::max({0.0, left - x, x - right}), std::max({0.0, bottom - y, y - top})));
+  for (const auto& [x, y] : cr) d = std::min(d, PointToBox(x, y, b));
+  return d;
 }
 
 inline bool SegmentsCross(const Line& a, const Line& b) {
@@ -329,13 +458,13 @@ inline void CheckLabels(const Drawing& d, const std::vector<dravix::LabelTarget>
       faults.push_back("label [" + HandleText(g.text) + "] is no text of the drawing;" + where);
       continue;
     }
-    const Text& box = *it->second;
+    const Text& shown = *it->second;
+    const Text box = SetWithBlanks(shown);
     const bool point = g.left == g.right && g.bottom == g.top;
     // A line across its column (a depth's line, bottom == top): the text
     // stands by it as by a mark, and a leader reaches it anywhere along it.
     const bool line = !point && g.bottom == g.top;
-    const double fromLine = std::hypot(std::max({0.0, box.left - g.right, g.left - box.right}),
-                                       std::max({0.0, box.bottom - g.bottom, g.bottom - box.top}));
+    const double fromLine = BoxToRectangle(box, g.left, g.bottom, g.right, g.bottom);
     // Inside its band: between the row's lines and within its column.
     const bool inRows = !point && !line && box.bottom >= g.bottom - kBandTolerance && box.top <= g.top + kBandTolerance;
     const bool inColumn = box.left >= g.left - kBandTolerance && box.right <= g.right + kBandTolerance;
@@ -347,8 +476,7 @@ inline void CheckLabels(const Drawing& d, const std::vector<dravix::LabelTarget>
     // A row no taller than its text cannot hold it clear of its lines: the
     // text stands by it as by a depth's line.
     const bool thinRow = !point && !line && g.top - g.bottom <= box.top - box.bottom;
-    const double fromRow = std::hypot(std::max({0.0, box.left - g.right, g.left - box.right}),
-                                      std::max({0.0, box.bottom - g.top, g.bottom - box.top}));
+    const double fromRow = BoxToRectangle(box, g.left, g.bottom, g.right, g.top);
     if (inBand || (point && PointToBox(g.left, g.bottom, box) <= kBesideMark) || (line && fromLine <= kBesideMark) ||
         (thinRow && fromRow <= kBesideMark))
       continue;
@@ -384,7 +512,7 @@ inline void CheckLabels(const Drawing& d, const std::vector<dravix::LabelTarget>
       faults.push_back(Describe(box) + where + far);
     }
     for (const Text& other : d.texts)
-      if (&other != &box && SegmentThrough(*leader, other, kCrossInset))
+      if (&other != &shown && SegmentThrough(*leader, other, kCrossInset))
         faults.push_back(Describe(box) + where + ": its leader [" + leader->handle + "] runs through " +
                          Describe(other));
     for (const Line* l : used)
@@ -431,7 +559,7 @@ inline Report Check(const std::string& bytes, bool gridLines = true,
     const Text& a = d.texts[order[i]];
     for (std::size_t j = i + 1; j < order.size(); ++j) {
       const Text& b = d.texts[order[j]];
-      if (b.left >= a.right - kOverlap) break;
+      if (b.left >= a.right) break;
       if (Overprint(a, b)) r.faults.push_back(Describe(a) + " over " + Describe(b));
     }
   }

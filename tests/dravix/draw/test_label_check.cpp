@@ -1,8 +1,10 @@
 // The drawing check's judgement of labels against what they label, on
 // entities written out by hand: a label inside its row's band, or on a
-// short leader that runs through no other text.
+// short leader that runs through no other text; texts turned at any angle
+// measured by their turned boxes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,13 @@ std::string Text(const char* handle, double x, double y, double h, const char* t
 std::string Line(const char* handle, double x1, double y1, double x2, double y2) {
   return plat::Format("  0\r\nLINE\r\n  5\r\n%s\r\n 10\r\n%.2f\r\n 20\r\n%.2f\r\n 11\r\n%.2f\r\n 21\r\n%.2f\r\n", handle,
                       x1, y1, x2, y2);
+}
+
+// A text turned by degrees about its insertion point (left, on its base line).
+std::string Turned(const char* handle, double x, double y, double h, double degrees, const char* text) {
+  return plat::Format(
+      "  0\r\nTEXT\r\n  5\r\n%s\r\n 10\r\n%.4f\r\n 20\r\n%.4f\r\n 40\r\n%.2f\r\n  1\r\n%s\r\n 50\r\n%.1f\r\n",
+      handle, x, y, h, text, degrees);
 }
 
 }  // namespace
@@ -63,6 +72,90 @@ TEST(LabelCheck, ALabelStandsInItsBandOrOnAShortLeaderThroughNoText) {
       drawing_check::Check(crossing, true, {{0xA, 10, 40, 18, 42}, {0xC, 10, 51, 18, 52}});
   ASSERT_EQ(r.faults.size(), 1u);
   EXPECT_NE(r.faults.front().find("crosses the leader"), std::string::npos) << r.faults.front();
+}
+
+// Texts turned at 30 degrees are judged by their turned rectangles, not by
+// the boxes around them. "ABCD" 2 high at the origin runs 5.4 along its base
+// line at 30 degrees: its corners 0,0  4.68,2.70  3.68,4.43  -1.00,1.73.
+TEST(LabelCheck, TextsTurnedAtAnyAngleAreMeasuredByTheirTurnedBoxes) {
+  const std::string turned = Turned("A", 0, 0, 2, 30, "ABCD");
+  // A point d across the base line from the origin (up and to the left).
+  auto across = [](double d, double* x, double* y) { *x = -d * 0.5, *y = d * std::sqrt(3.0) / 2; };
+  double x15 = 0, y15 = 0, x22 = 0, y22 = 0;
+  across(1.5, &x15, &y15);
+  across(2.2, &x22, &y22);
+  const struct {
+    const char* what;
+    std::string entities;
+    const char* fault;  // a word of the fault, or none
+  } cases[] = {
+      {"a turned text alone", turned, nullptr},
+      {"a second one half its height into it", turned + Turned("B", x15, y15, 2, 30, "ABCD"), " over "},
+      {"a second one just clear across (their upright boxes overlap)", turned + Turned("B", x22, y22, 2, 30, "ABCD"),
+       nullptr},
+      {"a second one just clear along", turned + Turned("B", 5.5 * 0.866, 5.5 * 0.5, 2, 30, "ABCD"), nullptr},
+      {"an upright text in the box's corner, clear of the text", turned + Text("B", 3.0, 0.2, 1, "A"), nullptr},
+      {"an upright text on the turned one", turned + Text("B", 2.0, 1.5, 1, "A"), " over "},
+      {"a text turned at 120 degrees across it", turned + Turned("B", 2.0, 0.5, 1, 120, "AB"), " over "},
+      {"a line across the sheet through it", turned + Line("L", -5, 2.5, 10, 2.5), "crossed by"},
+      {"an upright line through its far end", turned + Line("L", 4.2, -1, 4.2, 10), "crossed by"},
+      {"an upright line past its far corner", turned + Line("L", 4.6, -1, 4.6, 10), nullptr},
+      {"a line over its top corner", turned + Line("L", -5, 4.6, 10, 4.6), nullptr},
+      {"a line ending inside it", turned + Line("L", -10, 1.5, 1.0, 1.5), nullptr},
+      // A blank before the text shows nothing: a pole through it strikes nothing.
+      {"a pole through its leading blank", Turned("A", 0, 0, 2, 30, " ABCD") + Line("L", 0, -1, 0, 10), nullptr},
+      {"a pole through its first letter", Turned("A", 0, 0, 2, 30, " ABCD") + Line("L", 1.6, -1, 1.6, 10),
+       "crossed by"},
+  };
+  for (const auto& c : cases) {
+    const drawing_check::Report r = drawing_check::Check(c.entities);
+    if (!c.fault) {
+      EXPECT_TRUE(r.faults.empty()) << c.what << ": " << (r.faults.empty() ? "" : r.faults.front());
+    } else {
+      ASSERT_EQ(r.faults.size(), 1u) << c.what;
+      EXPECT_NE(r.faults.front().find(c.fault), std::string::npos) << c.what << ": " << r.faults.front();
+    }
+  }
+  // Its box around: what the band judgement reads.
+  const drawing_check::Drawing d = drawing_check::ReadDrawing(turned);
+  ASSERT_EQ(d.texts.size(), 1u);
+  EXPECT_NEAR(d.texts[0].left, -1.0, 1e-3);
+  EXPECT_NEAR(d.texts[0].right, 5.4 * std::sqrt(3.0) / 2, 1e-3);
+  EXPECT_NEAR(d.texts[0].bottom, 0.0, 1e-3);
+  EXPECT_NEAR(d.texts[0].top, 2.7 + std::sqrt(3.0), 1e-3);
+}
+
+// A turned label stands by its mark when its turned box does, and a leader
+// is read from beside its turned box.
+TEST(LabelCheck, ATurnedLabelIsJudgedByItsTurnedBox) {
+  const struct {
+    const char* what;
+    std::string entities;
+    dravix::LabelTarget target;
+    const char* fault;
+  } cases[] = {
+      {"its mark at its corner", Turned("A", 0, 0, 2, 30, "ABCD"), {0xA, 0, 0, 0, 0}, nullptr},
+      // Set off its mark by a blank 2.7 long: it stands by it all the same.
+      {"its mark at the pole it is set off by a blank", Turned("A", 0, 0, 4, 30, " ABCD"), {0xA, 0, 0, 0, 0}, nullptr},
+      {"its mark a blank and more away", Turned("A", 2.7, 0, 4, 30, " ABCD"), {0xA, 0, 0, 0, 0}, "led by no line"},
+      // 3.5 right of the origin: 1.75 across below its base line, though
+      // inside the box around it.
+      {"a mark under its base line", Turned("A", 0, 0, 2, 30, "ABCD"), {0xA, 4.5, 0.2, 4.5, 0.2}, "led by no line"},
+      {"a band it stands in", Turned("A", 0, 0, 2, 30, "ABCD"), {0xA, -2, -1, 6, 5}, nullptr},
+      {"a mark led to from its top corner", Turned("A", 0, 0, 2, 30, "ABCD") + Line("B", 3.7, 4.5, 3.7, 12),
+       {0xA, 3.7, 12, 3.7, 12}, nullptr},
+      {"a line to the box around it only", Turned("A", 0, 0, 2, 30, "ABCD") + Line("B", 4.6, 0.3, 4.6, 8),
+       {0xA, 4.6, 8, 4.6, 8}, "led by no line"},
+  };
+  for (const auto& c : cases) {
+    const drawing_check::Report r = drawing_check::Check(c.entities, true, {c.target});
+    if (!c.fault) {
+      EXPECT_TRUE(r.faults.empty()) << c.what << ": " << (r.faults.empty() ? "" : r.faults.front());
+    } else {
+      ASSERT_EQ(r.faults.size(), 1u) << c.what;
+      EXPECT_NE(r.faults.front().find(c.fault), std::string::npos) << c.what << ": " << r.faults.front();
+    }
+  }
 }
 
 TEST(LabelCheck, ALabelStandsInItsOwnColumnOrIsLedIntoIt) {

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "dravix/draw/graphs/graph_drawers.h"
+#include "dravix/draw/label_targets.h"
 #include "dravix/draw/sheet_transform.h"
 #include "dravix/draw/simple_log/simple_log.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"
+#include "tests/dravix/draw/drawing_text_check.h"
 #include "tests/dravix/draw/dxf_entities.h"
 
 using namespace dravix;
@@ -473,6 +475,93 @@ TEST_F(SimpleLogTest, LandslideLevelsAndYearsByTheRules) {
   // do, clear of its level's text.
   EXPECT_NEAR(FindDrawnText(all, " 03/04/11")->y, FindDrawnText(all, " 03/04/10")->y, 1e-9);
   EXPECT_EQ(OverlappingTexts(all), "");
+}
+
+// The landslide log as the drawing check reads it: each date of the chart
+// labels its reading's strip, each level its mark (one that is no number its
+// strip), each header row, turned at the flag's 30 degrees, the point of the
+// pole it hangs from. All stand by what they label; a date or a row moved
+// off is caught.
+TEST_F(SimpleLogTest, TheLandslideLogsLabelsStandByWhatTheyLabel) {
+  Item(0, 2) = "水位変動";
+  Tables().SectionHeader[8] = "8.00";
+  ConversionSettings& s = Settings();
+  s.ints[44] = 1, s.ints[45] = 1, s.ints[47] = 1;
+  Tables().Z[24] = "30", Tables().Z[25] = "45";
+  const char* levels[] = {"0.30", "2.50", "1.4x", "5.00", "7.20"};
+  for (int r = 1; r <= 5; ++r) {
+    Tables().w(r, 1) = levels[r - 1];
+    Tables().w(r, 2) = plat::Format("4/%d", r + 9);
+    Tables().w(r, 7) = "2003";
+  }
+  LabelTargetCollector collected;
+  const std::string bytes = Drawn([](plat::fs::FileWriter& out, EntityHandle h) {
+    return DrawLandslideLog(out, Tables(), kSheet, 0.0, h);
+  });
+  const std::vector<LabelTarget> targets = collected.Targets();
+  const drawing_check::Report report = drawing_check::Check(bytes, true, targets);
+  for (const std::string& f : report.faults) ADD_FAILURE() << f;
+  const std::vector<DrawnEntity> all = ReadDrawnEntities(bytes);
+  auto targetOf = [&](const char* text) -> const LabelTarget* {
+    const DrawnEntity* e = FindDrawnText(all, text);
+    if (!e) return nullptr;
+    for (const LabelTarget& t : targets)
+      if (drawing_check::HandleText(t.text) == e->handle) return &t;
+    return nullptr;
+  };
+  // Every text turned at 30 degrees is measured.
+  int turned = 0;
+  for (const DrawnEntity& e : all) turned += e.type == "TEXT" && e.rotation == 30.0;
+  EXPECT_EQ(turned, 7);
+  EXPECT_EQ(report.texts, std::count_if(all.begin(), all.end(), [](const DrawnEntity& e) {
+              return e.type == "TEXT" && e.text.find_first_not_of(' ') != std::string::npos;
+            }));
+  // The dates: 7.5 wide strips from the chart's top (depth 0, y 100) to its
+  // bottom (8 m, y 20), side by side.
+  double left = 0;
+  for (int r = 1; r <= 5; ++r) {
+    const std::string date = plat::Format(" 03/04/%d", r + 9);
+    const LabelTarget* t = targetOf(date.c_str());
+    ASSERT_NE(t, nullptr) << date;
+    EXPECT_NEAR(t->right - t->left, 7.5, 1e-9) << date;
+    EXPECT_NEAR(t->top, 100.0, 1e-9) << date;
+    EXPECT_NEAR(t->bottom, 20.0, 1e-9) << date;
+    if (r > 1) {
+      EXPECT_NEAR(t->left, left + 7.5, 1e-9) << date;
+    }
+    left = t->left;
+  }
+  const LabelTarget* typed = targetOf(" 1.4x");
+  ASSERT_NE(typed, nullptr);
+  EXPECT_NEAR(typed->right - typed->left, 7.5, 1e-9);
+  const LabelTarget* level = targetOf(" 5.00");
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->left, level->right);
+  EXPECT_NEAR(level->bottom, 50.0, 1e-9);
+  // The rows hang from one pole, one point each.
+  const DrawnEntity* depthRow = FindDrawnText(all, " Dep： 8.00m ");
+  ASSERT_NE(depthRow, nullptr);
+  for (const char* row : {" No.B-1 ", " Dep： 8.00m ", " 角度：30ﾟ ", " 方位：N45ﾟ "}) {
+    const LabelTarget* t = targetOf(row);
+    ASSERT_NE(t, nullptr) << row;
+    EXPECT_NEAR(t->left, depthRow->x, 1e-9) << row;
+    EXPECT_EQ(t->left, t->right) << row;
+    EXPECT_NEAR(t->bottom, FindDrawnText(all, row)->y, 1e-5) << row;
+  }
+  // Moved off: a date out of its strip below the chart, a row 6 units down
+  // its pole's side.
+  const struct {
+    const char* text;
+    double down;
+  } moves[] = {{" 03/04/12", 90.0}, {" Dep： 8.00m ", 6.0}};
+  for (const auto& m : moves) {
+    const std::string moved = MovedTextDown(bytes, FindDrawnText(all, m.text)->handle, m.down);
+    const std::vector<std::string> faults = drawing_check::Check(moved, true, targets).faults;
+    const std::string name = plat::Cp932ToUtf8(m.text);
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+      return f.find(name) != std::string::npos && f.find("led by no line") != std::string::npos;
+    })) << m.text;
+  }
 }
 
 TEST_F(SimpleLogTest, PipeKindsByTheFirstContainedWord) {
