@@ -120,14 +120,20 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
     std::vector<bool> first;           // a row's first line (the one led to its level)
     std::string heading;
   };
-  // Tables beside the marks leave a run for their leaders.
+  // Tables beside the marks leave a run for their leaders: the wider fan
+  // where every table's rows can still be led within reach, else the
+  // narrower one, whose tables are wider and so shorter.
   const bool led = lane.markLift == 0.0;
   Lane table = lane;
-  if (led && lane.width > kLeastRoom + kTableRun) {
-    table.textX += lane.alignH == 2 ? -kTableRun : kTableRun;
-    table.width -= kTableRun;
-  }
-  const double rowWidth = table.width - kTextSpacing;
+  double rowWidth = 0.0;
+  auto runOf = [&](double run) {
+    table = lane;
+    if (led && lane.width > kLeastRoom + run) {
+      table.textX += lane.alignH == 2 ? -run : run;
+      table.width -= run;
+    }
+    rowWidth = table.width - kTextSpacing;
+  };
   auto rowsOf = [&](const std::vector<std::size_t>& members) {
     std::vector<std::vector<std::string>> parts;
     for (std::size_t i : members) {
@@ -163,6 +169,7 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
   struct Extent {
     double hi, lo;
     bool sharedBelow = false;  // the shared row stands under the table's rows
+    double far = 0.0;          // from the row farthest from its reading to that reading
   };
   auto extentOf = [&](const std::vector<std::size_t>& members) {
     if (members.size() == 1) {
@@ -197,22 +204,34 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
       hi = std::max(hi, bottom + tall);
       double far = 0.0;
       for (const auto& [from, level] : places) far = std::max(far, std::fabs(hi - from - level - lane.markLift));
-      if (far < bestFar - 1e-9) bestFar = far, best = Extent{hi, hi - tall, below};
+      if (far < bestFar - 1e-9) bestFar = far, best = Extent{hi, hi - tall, below, far};
     }
     return best;
   };
   const double gap = std::max(kTextSpacing, kReadingGap * height);
   std::vector<std::vector<std::size_t>> clusters;
-  for (std::size_t i : order) clusters.push_back({i});
-  for (std::size_t k = 0; k + 1 < clusters.size();) {
-    if (extentOf(clusters[k + 1]).hi + gap > extentOf(clusters[k]).lo) {
-      clusters[k].insert(clusters[k].end(), clusters[k + 1].begin(), clusters[k + 1].end());
-      clusters.erase(clusters.begin() + static_cast<std::ptrdiff_t>(k + 1));
-      k = k > 0 ? k - 1 : 0;
-    } else {
-      ++k;
+  // The tables and lone readings with the run given; whether every table's
+  // leaders reach their readings.
+  auto plan = [&](double run) {
+    runOf(run);
+    clusters.clear();
+    for (std::size_t i : order) clusters.push_back({i});
+    for (std::size_t k = 0; k + 1 < clusters.size();) {
+      if (extentOf(clusters[k + 1]).hi + gap > extentOf(clusters[k]).lo) {
+        clusters[k].insert(clusters[k].end(), clusters[k + 1].begin(), clusters[k + 1].end());
+        clusters.erase(clusters.begin() + static_cast<std::ptrdiff_t>(k + 1));
+        k = k > 0 ? k - 1 : 0;
+      } else {
+        ++k;
+      }
     }
-  }
+    const double across = std::fabs(table.textX - lane.markX) - kTextSpacing + kSharedLeadIn;
+    bool reached = true;
+    for (const auto& members : clusters)
+      reached = reached && (members.size() == 1 || std::hypot(across, extentOf(members).far) <= kLongestLead);
+    return reached;
+  };
+  if (!plan(kTableRun)) plan(kLeaderRun);
   // A text and what it labels: the level lines from hi down to lo.
   auto put = [&](const Lane& at, double y, int alignV, const std::string& text, double width, double hi, double lo) {
     PlacedText t{at.textX, y, height, 0.8, at.alignH, alignV, text};

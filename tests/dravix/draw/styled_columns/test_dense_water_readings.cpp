@@ -20,7 +20,6 @@ using namespace dravix;
 namespace {
 
 constexpr double kPen = 0.5;
-constexpr double kFanFrom = 1.0;  // leaders leaving marks closer than this fan out from one place
 
 double PointToSegment(double px, double py, const DrawnEntity& s) {
   const double dx = s.x2 - s.x, dy = s.y2 - s.y, len2 = dx * dx + dy * dy;
@@ -71,10 +70,10 @@ class DenseWaterReadingsTest : public StyledColumnTest {
  protected:
   // Leaders (lines neither across nor a mark's side nor a table's side)
   // pairwise: a message naming the first two that cross, or that come
-  // closer than a pen, else "". Leaders that leave their marks less than a
-  // millimetre apart (readings at one level, or nearly) fan out from there:
-  // they are held apart at their texts' ends (the right ends: the texts
-  // stand right of the marks).
+  // closer than a pen, else "". A table's rows are led in a fan from their
+  // readings' levels to the table's side, rows and readings in one order:
+  // two leaders of one fan (both ending on one table's side) only may not
+  // cross; they are told apart by the rows and levels they join.
   static std::string CloseLeaders(const std::vector<DrawnEntity>& all) {
     auto onAcross = [&](double x, double y) {
       for (const DrawnEntity& e : all)
@@ -83,13 +82,20 @@ class DenseWaterReadingsTest : public StyledColumnTest {
           return true;
       return false;
     };
-    std::vector<const DrawnEntity*> leaders;
+    std::vector<const DrawnEntity*> leaders, sides;
     for (const DrawnEntity& e : all) {
-      const bool tableSide = std::fabs(e.x - e.x2) < 1e-9 && onAcross(e.x, e.y) && onAcross(e.x2, e.y2);
-      if (e.type == "LINE" && !Horizontal(e) && !TriangleSide(e) && !tableSide) leaders.push_back(&e);
+      if (e.type != "LINE") continue;
+      if (std::fabs(e.x - e.x2) < 1e-9 && onAcross(e.x, e.y) && onAcross(e.x2, e.y2)) sides.push_back(&e);
+      else if (!Horizontal(e) && !TriangleSide(e)) leaders.push_back(&e);
     }
-    auto left = [](const DrawnEntity& l) { return l.x <= l.x2 ? std::pair{l.x, l.y} : std::pair{l.x2, l.y2}; };
-    auto right = [](const DrawnEntity& l) { return l.x <= l.x2 ? std::pair{l.x2, l.y2} : std::pair{l.x, l.y}; };
+    // The table side a leader ends on (texts stand right of the marks: its right end), if any.
+    auto sideOf = [&](const DrawnEntity& l) -> const DrawnEntity* {
+      const double x = std::max(l.x, l.x2), y = l.x >= l.x2 ? l.y : l.y2;
+      for (const DrawnEntity* s : sides)
+        if (std::fabs(s->x - x) < 1e-6 && y >= std::min(s->y, s->y2) - 1e-6 && y <= std::max(s->y, s->y2) + 1e-6)
+          return s;
+      return nullptr;
+    };
     auto side = [](const DrawnEntity& l, double px, double py) {
       return (l.x2 - l.x) * (py - l.y) - (l.y2 - l.y) * (px - l.x);
     };
@@ -99,16 +105,8 @@ class DenseWaterReadingsTest : public StyledColumnTest {
         const DrawnEntity& b = *leaders[j];
         const bool cross = side(a, b.x, b.y) * side(a, b.x2, b.y2) < -1e-12 &&
                            side(b, a.x, a.y) * side(b, a.x2, a.y2) < -1e-12;
-        const auto [ax, ay] = left(a);
-        const auto [bx, by] = left(b);
-        double d = 0.0;
-        if (!cross && std::hypot(ax - bx, ay - by) < kFanFrom) {
-          const auto [ex, ey] = right(a);
-          const auto [fx, fy] = right(b);
-          d = std::min(PointToSegment(ex, ey, b), PointToSegment(fx, fy, a));
-        } else if (!cross) {
-          d = Apart(a, b);
-        }
+        const bool fan = sideOf(a) != nullptr && sideOf(a) == sideOf(b);
+        const double d = cross ? 0.0 : fan ? kPen : Apart(a, b);
         if (d < kPen - 1e-6)
           return plat::Format("%.2f,%.2f-%.2f,%.2f and %.2f,%.2f-%.2f,%.2f %.3f apart", a.x, a.y, a.x2, a.y2, b.x, b.y,
                               b.x2, b.y2, d);
