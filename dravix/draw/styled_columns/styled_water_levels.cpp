@@ -1,6 +1,7 @@
 // The groundwater levels of BoringTable_W (item 1027) and the rows of the
 // second water-level table BoringTable_w in the styled log.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -85,16 +86,21 @@ struct Lane {
 constexpr double kPenWidth = 0.5;  // leaders closer than this print as one
 constexpr double kRowLift = 0.25;  // a table row's text above the rule under it
 constexpr double kNarrowestRow = 0.6;  // a row listing readings of one level is narrowed at most to this
+// The sizes a table's rows are tried at, of the text's size.
+constexpr std::array<double, 4> kTableScales = {1.0, 0.85, 0.7, 0.6};
 
 // Readings too dense for leaders of their own blocks, set as engineers keep
 // daily records: readings whose texts would crowd one another are listed in
-// a small table beside their marks, a row a reading from the highest level
-// down (its level first), what all its rows say alike written once in a row
-// over them. Each table stands where its farthest row is nearest its
-// reading, and tables and lone readings that would still crowd are joined
-// into one. Beside the marks, every row (and the shared row) is led from
-// where its reading's line ends to the table's edge: rows and readings in
-// one order, so no two leaders cross. A lone reading stands on its line.
+// a small table beside their marks, a row a level from the highest down (the
+// level first, then what each of its readings says), what all the rows say
+// alike written once in a row over them (or under them, where that brings
+// the rows nearer their readings). Each table stands where its farthest row
+// is nearest its reading, and tables and lone readings that would still
+// crowd are joined into one. Beside the marks, every row (and the shared
+// row) is led from where its reading's line ends to the table's edge: rows
+// and readings in one order, so no two leaders cross. A table whose rows
+// cannot all be led within reach stands unled. A lone reading stands on its
+// line.
 EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& textLayer,
                                 const std::string& lineLayer, EntityHandle handle, double height, const Lane& lane,
                                 const std::vector<Reading>& readings, double top, double bottom) {
@@ -103,7 +109,9 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
     if (!readings[i].above.empty() || !readings[i].below.empty()) order.push_back(i);
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return readings[a].level > readings[b].level; });
-  const double pitch = height + 2 * kRowLift;
+  // A table's rows: their text's height and pitch (written smaller where a
+  // table cannot lead its rows to their readings at the text's size).
+  double rowHeight = height, rowLift = kRowLift, pitch = height + 2 * kRowLift;
   auto aboveOf = [&](const Reading& r) {
     const double n = static_cast<double>(r.above.size());
     return r.above.empty() ? 0.0 : kLineLift + n * height + (n - 1) * kTextSpacing;
@@ -155,7 +163,7 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
         if (j >= shared.size() || !shared[j]) said += (said.empty() ? "" : " ") + p[j];
       const bool sameLevel = m > 0 && readings[members[m]].level == readings[members[m - 1]].level &&
                              parts[m - 1].front() == p.front() && !said.empty();
-      if (sameLevel && TextWidth(r.rows.back() + " " + said, height, kNarrowestRow) <= rowWidth) {
+      if (sameLevel && TextWidth(r.rows.back() + " " + said, rowHeight, kNarrowestRow) <= rowWidth) {
         r.rows.back() += " " + said;
         continue;
       }
@@ -212,8 +220,11 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
   std::vector<std::vector<std::size_t>> clusters;
   // The tables and lone readings with the run given; whether every table's
   // leaders reach their readings.
-  auto plan = [&](double run) {
+  auto plan = [&](double run, double scale) {
     runOf(run);
+    // The file keeps a text's height to one decimal: cut down, as it is written.
+    rowHeight = scale == 1.0 ? height : std::floor(scale * height * 10 + 1e-9) / 10;
+    rowLift = kRowLift * rowHeight / height, pitch = rowHeight + 2 * rowLift;
     clusters.clear();
     for (std::size_t i : order) clusters.push_back({i});
     for (std::size_t k = 0; k + 1 < clusters.size();) {
@@ -231,10 +242,17 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
       reached = reached && (members.size() == 1 || std::hypot(across, extentOf(members).far) <= kLongestLead);
     return reached;
   };
-  if (!plan(kTableRun)) plan(kLeaderRun);
+  // The wider run first, then the narrower, at each size in turn; a table
+  // that no size leads within reach stands unled at the text's size.
+  bool planned = false;
+  for (double scale : kTableScales)
+    for (double run : {kTableRun, kLeaderRun})
+      planned = planned || plan(run, scale);
+  if (!planned) plan(kTableRun, 1.0);
   // A text and what it labels: the level lines from hi down to lo.
-  auto put = [&](const Lane& at, double y, int alignV, const std::string& text, double width, double hi, double lo) {
-    PlacedText t{at.textX, y, height, 0.8, at.alignH, alignV, text};
+  auto put = [&](const Lane& at, double h, double y, int alignV, const std::string& text, double width, double hi,
+                 double lo) {
+    PlacedText t{at.textX, y, h, 0.8, at.alignH, alignV, text};
     t.FitWidth(width);
     if (!t.Box().blank) NoteLabelTarget({handle, lane.markLeft, lo, lane.markRight, hi, false});
     out.Write(t.Entity(textLayer, handle++));
@@ -245,10 +263,11 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
       const Reading& r = readings[members.front()];
       double y = r.level + lane.markLift + kLineLift;
       for (const std::string& text : r.above) {
-        put(lane, y, 0, text, lane.width, r.level, r.level);
+        put(lane, height, y, 0, text, lane.width, r.level, r.level);
         y += height + kTextSpacing;
       }
-      if (!r.below.empty()) put(lane, r.level + lane.markLift - kLineLift, 3, r.below, lane.width, r.level, r.level);
+      if (!r.below.empty())
+        put(lane, height, r.level + lane.markLift - kLineLift, 3, r.below, lane.width, r.level, r.level);
       continue;
     }
     const Rows rows = rowsOf(members);
@@ -264,7 +283,7 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
     // level at, leaving its line inset from where the line ends.
     auto row = [&](const std::string& text, double hi, double lo, bool ledTo, double at, double inset) {
       y -= pitch;
-      const TextBox b = put(table, y + kRowLift, 0, text, rowWidth, hi, lo);
+      const TextBox b = put(table, rowHeight, y + rowLift, 0, text, rowWidth, hi, lo);
       left = std::min(left, b.left), right = std::max(right, b.right);
       if (ledTo) rules.push_back(y);
       else rules.back() = y;  // a row's further line stands in its frame

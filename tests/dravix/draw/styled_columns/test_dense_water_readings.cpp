@@ -164,13 +164,13 @@ TEST_F(DenseWaterReadingsTest, GroundwaterReadingsOfAnyNumberAndSpacingReadAtAGl
             // its table, up to the first, which begins with the level.
             const DrawnEntity* over = &d;
             for (bool more = true; more;) {
-              more = false;
+              const DrawnEntity* next = nullptr;  // the line right over it (a row's pitch, under 2.5)
               for (const DrawnEntity& e : all)
-                if (e.type == "TEXT" && std::fabs(e.x - d.x) < 1e-6 && std::fabs(e.y - over->y - 2.3) < 1e-6) {
-                  over = &e;
-                  more = e.text.find('.') == std::string::npos;  // a level opens the row
-                  break;
-                }
+                if (e.type == "TEXT" && std::fabs(e.x - d.x) < 1e-6 && e.y > over->y + 1e-6 && e.y < over->y + 2.5 &&
+                    (!next || e.y < next->y))
+                  next = &e;
+              more = next && next->text.find('.') == std::string::npos;  // a level opens the row
+              if (next) over = next;
             }
             if (over != &d && over->text.rfind(level + " ", 0) == 0) continue;
             const DrawnEntity* own = nullptr;  // the level of its block, under the date
@@ -241,10 +241,10 @@ TEST_F(DenseWaterReadingsTest, EveryGroundwaterTextStandsByItsReadingOrIsLedToIt
   // all share (one row over or under a table) or one each; every text judged
   // against its reading's level line (the shared row: the span of the
   // readings it heads) by the drawings' check. A column leads at most about
-  // a dozen rows to readings within a metre, fewer where the ground or the
-  // hole's end holds the table to one side of them: beyond that (reach
-  // false) the table stands unled and only its rows are found away from
-  // their readings, none over another text or crossed.
+  // a dozen rows to readings within a metre (writing them smaller where the
+  // ground or the hole's end holds the table to one side of them): beyond
+  // that (reach false) the table stands unled and only its rows are found
+  // away from their readings, none over another text or crossed.
   struct Case {
     int n;
     const char* place;
@@ -253,7 +253,7 @@ TEST_F(DenseWaterReadingsTest, EveryGroundwaterTextStandsByItsReadingOrIsLedToIt
   };
   const Case cases[] = {{2, "top", 5, true},     {2, "middle", 300, true},  {2, "bottom", 2400, true},
                         {5, "top", 5, true},     {5, "middle", 300, true},  {5, "bottom", 2400, true},
-                        {12, "top", 5, false},   {12, "middle", 300, true}, {12, "bottom", 2400, false},
+                        {12, "top", 5, true},    {12, "middle", 300, true}, {12, "bottom", 2400, true},
                         {30, "top", 5, false},   {30, "middle", 300, false}, {30, "bottom", 2400, false}};
   for (const char* width : {"20", "15"})
     for (const Case& c : cases)
