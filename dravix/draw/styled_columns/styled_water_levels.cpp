@@ -98,9 +98,10 @@ constexpr std::array<double, 4> kTableScales = {1.0, 0.85, 0.7, 0.6};
 // is nearest its reading, and tables and lone readings that would still
 // crowd are joined into one. Beside the marks, every row (and the shared
 // row) is led from where its reading's line ends to the table's edge: rows
-// and readings in one order, so no two leaders cross. A table whose rows
-// cannot all be led within reach stands unled. A lone reading stands on its
-// line.
+// and readings in one order, so no two leaders cross. Tables whose rows
+// cannot all be led within reach are written smaller; at the smallest size
+// still out of reach, they stand unled at the text's size. A lone reading
+// stands on its line.
 EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& textLayer,
                                 const std::string& lineLayer, EntityHandle handle, double height, const Lane& lane,
                                 const std::vector<Reading>& readings, double top, double bottom) {
