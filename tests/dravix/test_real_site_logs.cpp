@@ -112,7 +112,7 @@ TEST_F(RealSiteLogTest, TheLandslideBoringIsLegibleEveryWay) {
     EXPECT_EQ(bytes.find("-0.00"), std::string::npos) << style;
   }
   const std::string table = Drawing("real_slide_style4.dxf");
-  EXPECT_NE(table.find("\r\n0.00 6/1\r\n"), std::string::npos);
+  EXPECT_NE(table.find("\r\n0.00 6/1 6/2\r\n"), std::string::npos);  // the two readings at the ground share a row
   // In the landslide chart each date stands clear of every line, its
   // reading's mark included (readings of 0.20 and 0.30 m).
   const std::vector<DrawnEntity> chart = ReadDrawnEntities(Drawing("real_slide_kind4.dxf"));

@@ -742,7 +742,9 @@ TEST_F(StyledRealLogTest, AFortnightOfDailyReadingsReadsAtAGlance) {
   // A landslide log's normal record: a reading a day for fourteen days over
   // a metre, going down and up. In both landslide styles every level and
   // date is drawn once, no text prints over another, and in both water
-  // columns no two leaders cross or come closer than a pen (0.5 mm).
+  // columns no two leaders cross or come closer than a pen (0.5 mm), but
+  // for the leaders of one table's fan (ending on one side of its frame),
+  // which join their rows and readings in one order and only may not cross.
   const double levels[] = {3.20, 3.35, 3.10, 3.45, 3.60, 3.55, 3.80, 3.70, 3.95, 4.05, 3.90, 4.15, 4.00, 4.20};
   std::string W = "$$W\r\n", w = "$$w\r\n";
   for (int i = 0; i < 14; ++i) {
@@ -773,15 +775,31 @@ TEST_F(StyledRealLogTest, AFortnightOfDailyReadingsReadsAtAGlance) {
     }
     for (int code : {1027, 3601}) {
       const Column c = columns.at(code);
-      std::vector<const DrawnEntity*> leaders;  // lines neither across nor a mark's side
+      // A table's frame side: upright, each end where a line across ends.
+      auto acrossEnds = [&](double px, double py) {
+        for (const DrawnEntity& e : body)
+          if (e.type == "LINE" && std::fabs(e.y - e.y2) < 1e-9 && std::fabs(e.y - py) < 1e-6 &&
+              (std::fabs(e.x - px) < 1e-6 || std::fabs(e.x2 - px) < 1e-6))
+            return true;
+        return false;
+      };
+      std::vector<const DrawnEntity*> leaders, sides;  // lines neither across nor a mark's side
       for (const DrawnEntity& e : body)
         if (e.type == "LINE" && std::min(e.x, e.x2) >= c.left - 0.01 && std::max(e.x, e.x2) <= c.right + 0.01 &&
             std::fabs(e.y - e.y2) > 1e-9 &&
             !(std::fabs(std::fabs(e.x2 - e.x) - 1.0) < 1e-6 && std::fabs(std::fabs(e.y2 - e.y) - 1.0) < 1e-6))
-          leaders.push_back(&e);
+          (std::fabs(e.x - e.x2) < 1e-9 && acrossEnds(e.x, e.y) && acrossEnds(e.x2, e.y2) ? sides : leaders).push_back(&e);
+      auto sideOf = [&](const DrawnEntity& l) -> const DrawnEntity* {
+        for (const DrawnEntity* f : sides)
+          for (const auto& [px, py] : {std::pair{l.x, l.y}, std::pair{l.x2, l.y2}})
+            if (std::fabs(f->x - px) < 1e-6 && py >= std::min(f->y, f->y2) - 1e-6 && py <= std::max(f->y, f->y2) + 1e-6)
+              return f;
+        return nullptr;
+      };
       for (std::size_t i = 0; i < leaders.size(); ++i)
         for (std::size_t j = i + 1; j < leaders.size(); ++j) {
           EXPECT_FALSE(PrintOver(*leaders[i], *leaders[j])) << name << " " << code;
+          if (sideOf(*leaders[i]) && sideOf(*leaders[i]) == sideOf(*leaders[j])) continue;  // one table's fan
           double least = HUGE_VAL;  // measured along both
           for (int k = 0; k <= 200; ++k) {
             const double t = k / 200.0;

@@ -1,6 +1,7 @@
 // The groundwater levels of BoringTable_W (item 1027) and the rows of the
 // second water-level table BoringTable_w in the styled log.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -53,6 +54,11 @@ constexpr double kMarksApart = 0.3;  // marks closer than this share one
 constexpr double kLeastRoom = 4.0;   // the narrowest room beside the marks the texts are set in
 constexpr double kLeaderAfter = 0.1; // a block moved further than this from its level gets a leader
 constexpr double kLeaderRun = 1.5;   // the room between the marks' lines and the texts their leaders cross
+constexpr double kTableRun = 2.5;    // the same for a table's fan: its leaders, rising up to a centimetre,
+                                     // stay a pen apart at the rows they reach
+constexpr double kLongestLead = 10.0;  // a table's leader reaches at most this far
+constexpr double kSharedLeadIn = 0.6;  // the shared row's leader meets its level's line this far in from where
+                                       // the line ends, a pen clear of the leader of the row beside it
 constexpr double kReadingGap = 0.5;  // text heights between two readings' blocks
 constexpr double kLineLift = 0.25;   // a text stands this far above the line it belongs to
 
@@ -74,18 +80,28 @@ struct Reading {
 struct Lane {
   double textX = 0, width = 0, markX = 0, markLift = 0;
   int alignH = 0;
+  double markLeft = 0, markRight = 0;  // the marks' level lines, what each reading's texts label
 };
 
 constexpr double kPenWidth = 0.5;  // leaders closer than this print as one
 constexpr double kRowLift = 0.25;  // a table row's text above the rule under it
+constexpr double kNarrowestRow = 0.6;  // a row listing readings of one level is narrowed at most to this
+// The sizes a table's rows are tried at, of the text's size.
+constexpr std::array<double, 4> kTableScales = {1.0, 0.85, 0.7, 0.6};
 
-// Readings too dense for leaders, set as engineers keep daily records:
-// readings whose texts would crowd one another are listed in a small table
-// beside their marks, a row a reading in the order of the readings (its
-// level first), what all its rows say alike written once in a row over
-// them; the table stands centred on its readings' levels, and tables and
-// lone readings that would still crowd are joined into one table. A lone
-// reading stands on its line. No leaders.
+// Readings too dense for leaders of their own blocks, set as engineers keep
+// daily records: readings whose texts would crowd one another are listed in
+// a small table beside their marks, a row a level from the highest down (the
+// level first, then what each of its readings says), what all the rows say
+// alike written once in a row over them (or under them, where that brings
+// the rows nearer their readings). Each table stands where its farthest row
+// is nearest its reading, and tables and lone readings that would still
+// crowd are joined into one. Beside the marks, every row (and the shared
+// row) is led from where its reading's line ends to the table's edge: rows
+// and readings in one order, so no two leaders cross. Tables whose rows
+// cannot all be led within reach are written smaller; at the smallest size
+// still out of reach, they stand unled at the text's size. A lone reading
+// stands on its line.
 EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& textLayer,
                                 const std::string& lineLayer, EntityHandle handle, double height, const Lane& lane,
                                 const std::vector<Reading>& readings, double top, double bottom) {
@@ -94,22 +110,42 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
     if (!readings[i].above.empty() || !readings[i].below.empty()) order.push_back(i);
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return readings[a].level > readings[b].level; });
-  const double pitch = height + 2 * kRowLift;
+  // A table's rows: their text's height and pitch (written smaller where a
+  // table cannot lead its rows to their readings at the text's size).
+  double rowHeight = height, rowLift = kRowLift, pitch = height + 2 * kRowLift;
   auto aboveOf = [&](const Reading& r) {
     const double n = static_cast<double>(r.above.size());
     return r.above.empty() ? 0.0 : kLineLift + n * height + (n - 1) * kTextSpacing;
   };
   auto belowOf = [&](const Reading& r) { return r.below.empty() ? 0.0 : kLineLift + height; };
-  // One table's rows: the texts the readings do not share, and the shared.
+  // One table's rows (its members' order, top down): the texts the
+  // readings do not share, and the shared. Readings of one level share its
+  // row: the level once, then what each of them says, over as many lines
+  // as the table's width needs (narrowed at most to kNarrowestRow); a
+  // line's reading is the first it lists.
   struct Rows {
     std::vector<std::string> rows;
+    std::vector<std::size_t> reading;  // of each line, the member it lists first
+    std::vector<bool> first;           // a row's first line (the one led to its level)
     std::string heading;
   };
+  // Tables beside the marks leave a run for their leaders: the wider fan
+  // where every table's rows can still be led within reach, else the
+  // narrower one, whose tables are wider and so shorter.
+  const bool led = lane.markLift == 0.0;
+  Lane table = lane;
+  double rowWidth = 0.0;
+  auto runOf = [&](double run) {
+    table = lane;
+    if (led && lane.width > kLeastRoom + run) {
+      table.textX += lane.alignH == 2 ? -run : run;
+      table.width -= run;
+    }
+    rowWidth = table.width - kTextSpacing;
+  };
   auto rowsOf = [&](const std::vector<std::size_t>& members) {
-    std::vector<std::size_t> inOrder = members;
-    std::sort(inOrder.begin(), inOrder.end());
     std::vector<std::vector<std::string>> parts;
-    for (std::size_t i : inOrder) {
+    for (std::size_t i : members) {
       parts.push_back(readings[i].above);
       if (!readings[i].below.empty()) parts.back().push_back(readings[i].below);
     }
@@ -121,17 +157,28 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
     Rows r;
     for (std::size_t j = 0; j < shared.size(); ++j)
       if (shared[j]) r.heading += (r.heading.empty() ? "" : " ") + parts.front()[j];
-    for (const auto& p : parts) {
-      std::string row;
-      for (std::size_t j = 0; j < p.size(); ++j)
-        if (j >= shared.size() || !shared[j]) row += (row.empty() ? "" : " ") + p[j];
-      r.rows.push_back(row);
+    for (std::size_t m = 0; m < parts.size(); ++m) {
+      const auto& p = parts[m];
+      std::string said;  // what the reading says beside its level
+      for (std::size_t j = 1; j < p.size(); ++j)
+        if (j >= shared.size() || !shared[j]) said += (said.empty() ? "" : " ") + p[j];
+      const bool sameLevel = m > 0 && readings[members[m]].level == readings[members[m - 1]].level &&
+                             parts[m - 1].front() == p.front() && !said.empty();
+      if (sameLevel && TextWidth(r.rows.back() + " " + said, rowHeight, kNarrowestRow) <= rowWidth) {
+        r.rows.back() += " " + said;
+        continue;
+      }
+      r.rows.push_back(sameLevel ? said : said.empty() ? p.front() : p.front() + " " + said);
+      r.reading.push_back(m);
+      r.first.push_back(!sameLevel);
     }
     return r;
   };
   // The sheet y a cluster reaches from (hi) and to (lo).
   struct Extent {
     double hi, lo;
+    bool sharedBelow = false;  // the shared row stands under the table's rows
+    double far = 0.0;          // from the row farthest from its reading to that reading
   };
   auto extentOf = [&](const std::vector<std::size_t>& members) {
     if (members.size() == 1) {
@@ -139,27 +186,76 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
       return Extent{r.level + lane.markLift + aboveOf(r), r.level + lane.markLift - belowOf(r)};
     }
     const Rows r = rowsOf(members);
-    const double tall = pitch * static_cast<double>(r.rows.size() + (r.heading.empty() ? 0 : 1));
-    double hi = (readings[members.front()].level + readings[members.back()].level) / 2 + lane.markLift + tall / 2;
-    hi = std::min(hi, top);
-    hi = std::max(hi, bottom + tall);
-    return Extent{hi, hi - tall};
+    const bool shared = !r.heading.empty();
+    const double tall = pitch * static_cast<double>(r.rows.size() + (shared ? 1 : 0));
+    // The table's top that brings the row farthest from its reading (the
+    // shared row's: the nearest of its readings) as near as it can be, the
+    // shared row over the others or, where that brings them nearer (a table
+    // held under the ground's line), under them.
+    Extent best{HUGE_VAL, 0};
+    double bestFar = HUGE_VAL;
+    for (bool below : {false, true}) {
+      if (below && !shared) break;
+      std::vector<std::pair<double, double>> places;  // of each row led: its middle from the top, its level
+      auto middle = [&](std::size_t k) { return pitch * (static_cast<double>(k) + 0.5); };
+      if (shared)
+        places.push_back(below ? std::pair{middle(r.rows.size()), readings[members.back()].level}
+                            : std::pair{middle(0), readings[members.front()].level});
+      for (std::size_t k = 0; k < r.rows.size(); ++k)
+        if (r.first[k]) places.push_back({middle(k + (shared && !below ? 1 : 0)), readings[members[r.reading[k]]].level});
+      double least = HUGE_VAL, most = -HUGE_VAL;
+      for (const auto& [from, level] : places) {
+        least = std::min(least, level + lane.markLift + from);
+        most = std::max(most, level + lane.markLift + from);
+      }
+      double hi = (least + most) / 2;
+      hi = std::min(hi, top);
+      hi = std::max(hi, bottom + tall);
+      double far = 0.0;
+      for (const auto& [from, level] : places) far = std::max(far, std::fabs(hi - from - level - lane.markLift));
+      if (far < bestFar - 1e-9) bestFar = far, best = Extent{hi, hi - tall, below, far};
+    }
+    return best;
   };
   const double gap = std::max(kTextSpacing, kReadingGap * height);
   std::vector<std::vector<std::size_t>> clusters;
-  for (std::size_t i : order) clusters.push_back({i});
-  for (std::size_t k = 0; k + 1 < clusters.size();) {
-    if (extentOf(clusters[k + 1]).hi + gap > extentOf(clusters[k]).lo) {
-      clusters[k].insert(clusters[k].end(), clusters[k + 1].begin(), clusters[k + 1].end());
-      clusters.erase(clusters.begin() + static_cast<std::ptrdiff_t>(k + 1));
-      k = k > 0 ? k - 1 : 0;
-    } else {
-      ++k;
+  // The tables and lone readings with the run given; whether every table's
+  // leaders reach their readings.
+  auto plan = [&](double run, double scale) {
+    runOf(run);
+    // The file keeps a text's height to one decimal: cut down, as it is written.
+    rowHeight = scale == 1.0 ? height : std::floor(scale * height * 10 + 1e-9) / 10;
+    rowLift = kRowLift * rowHeight / height, pitch = rowHeight + 2 * rowLift;
+    clusters.clear();
+    for (std::size_t i : order) clusters.push_back({i});
+    for (std::size_t k = 0; k + 1 < clusters.size();) {
+      if (extentOf(clusters[k + 1]).hi + gap > extentOf(clusters[k]).lo) {
+        clusters[k].insert(clusters[k].end(), clusters[k + 1].begin(), clusters[k + 1].end());
+        clusters.erase(clusters.begin() + static_cast<std::ptrdiff_t>(k + 1));
+        k = k > 0 ? k - 1 : 0;
+      } else {
+        ++k;
+      }
     }
-  }
-  auto put = [&](double y, int alignV, const std::string& text, double width) {
-    PlacedText t{lane.textX, y, height, 0.8, lane.alignH, alignV, text};
+    const double across = std::fabs(table.textX - lane.markX) - kTextSpacing + kSharedLeadIn;
+    bool reached = true;
+    for (const auto& members : clusters)
+      reached = reached && (members.size() == 1 || std::hypot(across, extentOf(members).far) <= kLongestLead);
+    return reached;
+  };
+  // The wider run first, then the narrower, at each size in turn; a table
+  // that no size leads within reach stands unled at the text's size.
+  bool planned = false;
+  for (double scale : kTableScales)
+    for (double run : {kTableRun, kLeaderRun})
+      planned = planned || plan(run, scale);
+  if (!planned) plan(kTableRun, 1.0);
+  // A text and what it labels: the level lines from hi down to lo.
+  auto put = [&](const Lane& at, double h, double y, int alignV, const std::string& text, double width, double hi,
+                 double lo) {
+    PlacedText t{at.textX, y, h, 0.8, at.alignH, alignV, text};
     t.FitWidth(width);
+    if (!t.Box().blank) NoteLabelTarget({handle, lane.markLeft, lo, lane.markRight, hi, false});
     out.Write(t.Entity(textLayer, handle++));
     return t.Box();
   };
@@ -168,24 +264,43 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
       const Reading& r = readings[members.front()];
       double y = r.level + lane.markLift + kLineLift;
       for (const std::string& text : r.above) {
-        put(y, 0, text, lane.width);
+        put(lane, height, y, 0, text, lane.width, r.level, r.level);
         y += height + kTextSpacing;
       }
-      if (!r.below.empty()) put(r.level + lane.markLift - kLineLift, 3, r.below, lane.width);
+      if (!r.below.empty())
+        put(lane, height, r.level + lane.markLift - kLineLift, 3, r.below, lane.width, r.level, r.level);
       continue;
     }
     const Rows rows = rowsOf(members);
     const Extent e = extentOf(members);
     double left = HUGE_VAL, right = -HUGE_VAL, y = e.hi;
     std::vector<double> rules;
-    auto row = [&](const std::string& text) {
-      y -= pitch;
-      const TextBox b = put(y + kRowLift, 0, text, lane.width - kTextSpacing);
-      left = std::min(left, b.left), right = std::max(right, b.right);
-      rules.push_back(y);
+    const double highest = readings[members.front()].level, lowest = readings[members.back()].level;
+    struct Lead {
+      double level, middle, from;  // its reading's level, the row's middle, where it leaves the level's line
     };
-    if (!rows.heading.empty()) row(rows.heading);
-    for (const std::string& text : rows.rows) row(text);
+    std::vector<Lead> leads;
+    // A row labelling the levels hi down to lo, led (when ledTo) to the
+    // level at, leaving its line inset from where the line ends.
+    auto row = [&](const std::string& text, double hi, double lo, bool ledTo, double at, double inset) {
+      y -= pitch;
+      const TextBox b = put(table, rowHeight, y + rowLift, 0, text, rowWidth, hi, lo);
+      left = std::min(left, b.left), right = std::max(right, b.right);
+      if (ledTo) rules.push_back(y);
+      else rules.back() = y;  // a row's further line stands in its frame
+      // A shared row's leader leaves its line inset where it runs away from
+      // the rows' leaders (up from the highest level, down from the lowest),
+      // else where they leave it too.
+      const double middle = y + pitch / 2;
+      if (inset != 0.0 && (at == highest ? middle < at : middle > at)) inset = 0.0;
+      if (ledTo) leads.push_back({at, middle, lane.markX + (lane.alignH == 2 ? inset : -inset)});
+    };
+    if (!rows.heading.empty() && !e.sharedBelow) row(rows.heading, highest, lowest, true, highest, kSharedLeadIn);
+    for (std::size_t k = 0; k < rows.rows.size(); ++k) {
+      const double level = readings[members[rows.reading[k]]].level;
+      row(rows.rows[k], level, level, rows.first[k], level, 0.0);
+    }
+    if (!rows.heading.empty() && e.sharedBelow) row(rows.heading, highest, lowest, true, lowest, kSharedLeadIn);
     rules.pop_back();  // the frame's bottom
     left -= kTextSpacing, right += kTextSpacing;  // within the lane: clear of the column's edge
     handle = PutLine(out, lineLayer, handle, left, e.hi, right, e.hi);
@@ -193,6 +308,13 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
     handle = PutLine(out, lineLayer, handle, left, e.lo, right, e.lo);
     handle = PutLine(out, lineLayer, handle, left, e.hi, left, e.lo);
     handle = PutLine(out, lineLayer, handle, right, e.hi, right, e.lo);
+    // A table too tall for its readings (more than a column can lead within
+    // reach) stands without leaders, each row opening with its level.
+    const double edge = lane.alignH == 2 ? right : left;
+    bool reached = led;
+    for (const Lead& l : leads) reached = reached && std::hypot(edge - l.from, l.middle - l.level) <= kLongestLead;
+    if (!reached) continue;
+    for (const Lead& l : leads) handle = PutLine(out, lineLayer, handle, l.from, l.level, edge, l.middle);
   }
   return handle;
 }
@@ -254,6 +376,7 @@ EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLay
     auto put = [&](double y, int alignV, const std::string& text) {
       PlacedText t{lane.textX, y, height, 0.8, lane.alignH, alignV, text};
       t.FitWidth(lane.width);
+      if (!t.Box().blank) NoteLabelTarget({handle, lane.markLeft, r.level, lane.markRight, r.level, false});
       out.Write(t.Entity(textLayer, handle++));
     };
     double y = b.placed + kLineLift;
@@ -516,6 +639,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
     lane = {x - kMarkHalf - kMarkGap, x - kMarkHalf - kMarkGap - (L + kTextInset), x - kMarkHalf, 0.0, 2};
   }
   if (lane.width < kLeastRoom) lane = {col.column.anchor, R - L - 2 * kTextInset, x, 1.0, col.column.kind};
+  lane.markLeft = x - kMarkHalf, lane.markRight = x + kMarkHalf;
   struct Row {
     double v;
     int flags;

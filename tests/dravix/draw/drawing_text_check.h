@@ -445,6 +445,37 @@ inline std::string HandleText(int handle) {
   return buf;
 }
 
+// Texts that label one and the same thing and stand one on another, side
+// by side in their column (a reading's level, remark and date stacked on its
+// level line), are read as one label: the stack's box is judged, and a
+// leader to any of them leads them all.
+constexpr double kStacked = 0.6;  // texts of one stack stand at most this far apart
+
+inline bool SameTarget(const dravix::LabelTarget& a, const dravix::LabelTarget& b) {
+  return a.left == b.left && a.bottom == b.bottom && a.right == b.right && a.top == b.top;
+}
+
+// The box of the stack the text stands in (the text's own name kept) and
+// the handles of the stack's texts.
+inline Text StackOf(const Text& t, const std::vector<const Text*>& sameTarget, std::vector<std::string>& members) {
+  Text box = t;
+  members = {t.handle};
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const Text* s : sameTarget) {
+      if (std::find(members.begin(), members.end(), s->handle) != members.end()) continue;
+      const bool beside = s->left < box.right && box.left < s->right;
+      const bool touching = s->bottom <= box.top + kStacked && box.bottom <= s->top + kStacked;
+      if (!beside || !touching) continue;
+      box.left = std::min(box.left, s->left), box.right = std::max(box.right, s->right);
+      box.bottom = std::min(box.bottom, s->bottom), box.top = std::max(box.top, s->top);
+      members.push_back(s->handle);
+      grown = true;
+    }
+  }
+  return box;
+}
+
 inline void CheckLabels(const Drawing& d, const std::vector<dravix::LabelTarget>& targets,
                         std::vector<std::string>& faults) {
   std::map<std::string, const Text*> byHandle;
@@ -459,7 +490,14 @@ inline void CheckLabels(const Drawing& d, const std::vector<dravix::LabelTarget>
       continue;
     }
     const Text& shown = *it->second;
-    const Text box = SetWithBlanks(shown);
+    std::vector<const Text*> sameTarget;
+    for (const dravix::LabelTarget& o : targets)
+      if (o.text != g.text && SameTarget(o, g))
+        if (const auto s = byHandle.find(HandleText(o.text)); s != byHandle.end()) sameTarget.push_back(s->second);
+    // Texts of one target stacked on one another are one label; a turned
+    // text is judged alone, with the blanks it is set with.
+    std::vector<std::string> stack = {shown.handle};
+    const Text box = shown.turned ? SetWithBlanks(shown) : StackOf(shown, sameTarget, stack);
     const bool point = g.left == g.right && g.bottom == g.top;
     // A line across its column (a depth's line, bottom == top): the text
     // stands by it as by a mark, and a leader reaches it anywhere along it.
@@ -512,7 +550,8 @@ inline void CheckLabels(const Drawing& d, const std::vector<dravix::LabelTarget>
       faults.push_back(Describe(box) + where + far);
     }
     for (const Text& other : d.texts)
-      if (&other != &shown && SegmentThrough(*leader, other, kCrossInset))
+      if (std::find(stack.begin(), stack.end(), other.handle) == stack.end() &&
+          SegmentThrough(*leader, other, kCrossInset))
         faults.push_back(Describe(box) + where + ": its leader [" + leader->handle + "] runs through " +
                          Describe(other));
     for (const Line* l : used)

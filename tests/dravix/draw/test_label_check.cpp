@@ -198,3 +198,43 @@ TEST(LabelCheck, ALabelStandsInItsOwnColumnOrIsLedIntoIt) {
     }
   }
 }
+
+TEST(LabelCheck, TextsOfOneTargetStackedOnOneAnotherAreOneLabel) {
+  // A reading's level line at y 40 (x 10..14); texts 1.8 high from x 15, the
+  // first on the line: "3.00" (0xA), then 0xB and 0xC above it.
+  const dravix::LabelTarget level{0, 10, 40, 14, 40};
+  auto labels = [&](std::initializer_list<int> handles) {
+    std::vector<dravix::LabelTarget> out;
+    for (int h : handles) {
+      dravix::LabelTarget t = level;
+      t.text = h;
+      out.push_back(t);
+    }
+    return out;
+  };
+  const struct {
+    const char* what;
+    std::string entities;
+    std::vector<dravix::LabelTarget> targets;
+    std::size_t faults;
+  } cases[] = {
+      {"stacked 0.2 apart", Text("A", 15, 40.25, 1.8, "3.00") + Text("B", 15, 42.25, 1.8, "ab") +
+                                Text("C", 15, 44.25, 1.8, "cd"),
+       labels({0xA, 0xB, 0xC}), 0},
+      {"a gap of 1.5 under the top one", Text("A", 15, 40.25, 1.8, "3.00") + Text("B", 15, 42.25, 1.8, "ab") +
+                                              Text("C", 15, 45.55, 1.8, "cd"),
+       labels({0xA, 0xB, 0xC}), 1},
+      {"the middle one labels another line", Text("A", 15, 40.25, 1.8, "3.00") + Text("B", 15, 42.25, 1.8, "ab") +
+                                                  Text("C", 15, 44.25, 1.8, "cd"),
+       {{0xA, 10, 40, 14, 40}, {0xB, 10, 60, 14, 60}, {0xC, 10, 40, 14, 40}}, 2},
+      {"a stack away from its line", Text("A", 15, 43.25, 1.8, "3.00") + Text("B", 15, 45.25, 1.8, "ab"),
+       labels({0xA, 0xB}), 2},
+      {"a stack led to its line", Text("A", 15, 43.25, 1.8, "3.00") + Text("B", 15, 45.25, 1.8, "ab") +
+                                      Line("D", 14, 40, 14.8, 44.1),
+       labels({0xA, 0xB}), 0},
+  };
+  for (const auto& c : cases) {
+    const drawing_check::Report r = drawing_check::Check(c.entities, true, c.targets);
+    EXPECT_EQ(r.faults.size(), c.faults) << c.what << ": " << (r.faults.empty() ? "" : r.faults.front());
+  }
+}

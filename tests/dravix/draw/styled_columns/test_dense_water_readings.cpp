@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "dravix/draw/label_targets.h"
 #include "dravix/log_tables.h"
+#include "tests/dravix/draw/drawing_text_check.h"
 #include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
@@ -66,18 +68,49 @@ const double kSpacings[] = {0.05, 0.1, 0.25, 0.5};
 
 class DenseWaterReadingsTest : public StyledColumnTest {
  protected:
-  // Leaders (lines neither across nor a mark's side) pairwise: a message
-  // naming the first two that cross or come closer than a pen, else "".
+  // Leaders (lines neither across nor a mark's side nor a table's side)
+  // pairwise: a message naming the first two that cross, or that come
+  // closer than a pen, else "". A table's rows are led in a fan from their
+  // readings' levels to the table's side, rows and readings in one order:
+  // two leaders of one fan (both ending on one table's side) only may not
+  // cross; they are told apart by the rows and levels they join.
   static std::string CloseLeaders(const std::vector<DrawnEntity>& all) {
-    std::vector<const DrawnEntity*> leaders;
-    for (const DrawnEntity& e : all)
-      if (e.type == "LINE" && !Horizontal(e) && !TriangleSide(e)) leaders.push_back(&e);
+    auto onAcross = [&](double x, double y) {
+      for (const DrawnEntity& e : all)
+        if (e.type == "LINE" && Horizontal(e) && std::fabs(e.y - y) < 1e-6 &&
+            (std::fabs(e.x - x) < 1e-6 || std::fabs(e.x2 - x) < 1e-6))
+          return true;
+      return false;
+    };
+    std::vector<const DrawnEntity*> leaders, sides;
+    for (const DrawnEntity& e : all) {
+      if (e.type != "LINE") continue;
+      if (std::fabs(e.x - e.x2) < 1e-9 && onAcross(e.x, e.y) && onAcross(e.x2, e.y2)) sides.push_back(&e);
+      else if (!Horizontal(e) && !TriangleSide(e)) leaders.push_back(&e);
+    }
+    // The table side a leader ends on (texts stand right of the marks: its right end), if any.
+    auto sideOf = [&](const DrawnEntity& l) -> const DrawnEntity* {
+      const double x = std::max(l.x, l.x2), y = l.x >= l.x2 ? l.y : l.y2;
+      for (const DrawnEntity* s : sides)
+        if (std::fabs(s->x - x) < 1e-6 && y >= std::min(s->y, s->y2) - 1e-6 && y <= std::max(s->y, s->y2) + 1e-6)
+          return s;
+      return nullptr;
+    };
+    auto side = [](const DrawnEntity& l, double px, double py) {
+      return (l.x2 - l.x) * (py - l.y) - (l.y2 - l.y) * (px - l.x);
+    };
     for (std::size_t i = 0; i < leaders.size(); ++i)
-      for (std::size_t j = i + 1; j < leaders.size(); ++j)
-        if (const double d = Apart(*leaders[i], *leaders[j]); d < kPen - 1e-6)
-          return plat::Format("%.2f,%.2f-%.2f,%.2f and %.2f,%.2f-%.2f,%.2f %.3f apart", leaders[i]->x, leaders[i]->y,
-                              leaders[i]->x2, leaders[i]->y2, leaders[j]->x, leaders[j]->y, leaders[j]->x2,
-                              leaders[j]->y2, d);
+      for (std::size_t j = i + 1; j < leaders.size(); ++j) {
+        const DrawnEntity& a = *leaders[i];
+        const DrawnEntity& b = *leaders[j];
+        const bool cross = side(a, b.x, b.y) * side(a, b.x2, b.y2) < -1e-12 &&
+                           side(b, a.x, a.y) * side(b, a.x2, a.y2) < -1e-12;
+        const bool fan = sideOf(a) != nullptr && sideOf(a) == sideOf(b);
+        const double d = cross ? 0.0 : fan ? kPen : Apart(a, b);
+        if (d < kPen - 1e-6)
+          return plat::Format("%.2f,%.2f-%.2f,%.2f and %.2f,%.2f-%.2f,%.2f %.3f apart", a.x, a.y, a.x2, a.y2, b.x, b.y,
+                              b.x2, b.y2, d);
+      }
     return "";
   }
   // A line ending at sheet y (a leader to that level), other than across.
@@ -127,6 +160,19 @@ TEST_F(DenseWaterReadingsTest, GroundwaterReadingsOfAnyNumberAndSpacingReadAtAGl
             ASSERT_EQ(dates.size(), 1u) << name << " " << date;
             const DrawnEntity& d = *dates.front();
             if (d.text.find(level) != std::string::npos) continue;  // a table row
+            // A further line of the row of its level: the lines over it in
+            // its table, up to the first, which begins with the level.
+            const DrawnEntity* over = &d;
+            for (bool more = true; more;) {
+              const DrawnEntity* next = nullptr;  // the line right over it (a row's pitch, under 2.5)
+              for (const DrawnEntity& e : all)
+                if (e.type == "TEXT" && std::fabs(e.x - d.x) < 1e-6 && e.y > over->y + 1e-6 && e.y < over->y + 2.5 &&
+                    (!next || e.y < next->y))
+                  next = &e;
+              more = next && next->text.find('.') == std::string::npos;  // a level opens the row
+              if (next) over = next;
+            }
+            if (over != &d && over->text.rfind(level + " ", 0) == 0) continue;
             const DrawnEntity* own = nullptr;  // the level of its block, under the date
             for (const DrawnEntity& e : all)
               if (e.type == "TEXT" && e.text == level && std::fabs(e.x - d.x) < 1e-6 && d.y > e.y &&
@@ -187,4 +233,58 @@ TEST_F(DenseWaterReadingsTest, ObservationDatesOfAnyNumberAndSpacingStandOnTheir
           }
         }
   }
+}
+
+TEST_F(DenseWaterReadingsTest, EveryGroundwaterTextStandsByItsReadingOrIsLedToIt) {
+  // Readings within a metre, at the column's top (from the ground down),
+  // in its middle and at its bottom (the hole's end at 25 m), with a remark
+  // all share (one row over or under a table) or one each; every text judged
+  // against its reading's level line (the shared row: the span of the
+  // readings it heads) by the drawings' check. A column leads at most about
+  // a dozen rows to readings within a metre (writing them smaller where the
+  // ground or the hole's end holds the table to one side of them): beyond
+  // that (reach false) the table stands unled and only its rows are found
+  // away from their readings, none over another text or crossed.
+  struct Case {
+    int n;
+    const char* place;
+    int firstCm;
+    bool reach;
+  };
+  const Case cases[] = {{2, "top", 5, true},     {2, "middle", 300, true},  {2, "bottom", 2400, true},
+                        {5, "top", 5, true},     {5, "middle", 300, true},  {5, "bottom", 2400, true},
+                        {12, "top", 5, true},    {12, "middle", 300, true}, {12, "bottom", 2400, true},
+                        {30, "top", 5, false},   {30, "middle", 300, false}, {30, "bottom", 2400, false}};
+  for (const char* width : {"20", "15"})
+    for (const Case& c : cases)
+      for (bool shared : {true, false}) {
+        ClearBoringTables(Tables());
+        Style(1, width, "4");
+        TextTable& W = Tables().W;
+        for (int i = 0; i < c.n; ++i) {
+          const int cm = c.firstCm + i * 99 / (c.n - 1);  // the last 0.99 m under the first
+          W(i + 1, 1) = plat::Format("-%d.%02d", cm / 100, cm % 100);
+          W(i + 1, 2) = plat::Format("04/%02d", i + 1);
+          W(i + 1, 3) = shared ? std::string("水位") : plat::Format("No.%d", i + 1);
+          W(i + 1, 4) = "3";
+        }
+        StyledLogValues values;
+        values.bottom = 25.0;
+        LabelTargetCollector targets;
+        const std::string bytes = Run(DrawStyledGroundwaterColumn, 1, 0, 1.8, nullptr, values);
+        const std::string name =
+            plat::Format("width %s, %d readings at the %s, %s", width, c.n, c.place, shared ? "shared" : "own");
+        int texts = 0;
+        for (const DrawnEntity& e : ReadDrawnEntities(bytes)) texts += e.type == "TEXT";
+        EXPECT_EQ(targets.Targets().size(), static_cast<std::size_t>(texts)) << name << ": a text labels nothing";
+        const drawing_check::Report r = drawing_check::Check(bytes, true, targets.Targets());
+        if (c.reach) {
+          for (std::size_t f = 0; f < r.faults.size() && f < 3; ++f) ADD_FAILURE() << name << ": " << r.faults[f];
+          EXPECT_EQ(r.faults.size(), 0u) << name;
+        } else {
+          EXPECT_FALSE(r.faults.empty()) << name << ": led after all";
+          for (const std::string& f : r.faults)
+            EXPECT_NE(f.find("mm from it, led by no line"), std::string::npos) << name << ": " << f;
+        }
+      }
 }
