@@ -176,6 +176,19 @@ void NameTitleValuesNotDrawn(const borlex::RecordTables& t, bool depth) {
                                        ItemOf("", 'Z', f.field, borlex::TrimBlanks(t.Z[f.cell]), ""));
 }
 
+std::vector<bool> ClassRowsRunningBack(const borlex::TextTable& s) {
+  std::vector<bool> back(1);
+  bool any = false;
+  double last = 0;
+  for (int r = 1; r <= s.RowLimit() && StartsNumeric(s(r, kClassDepthColumn)); ++r) {
+    double depth = 0;
+    const bool read = borlex::HasNumber(borlex::ReadNumberText(s(r, kClassDepthColumn), &depth));
+    back.push_back(read && any && depth < last);
+    if (read && !back.back()) any = true, last = depth;
+  }
+  return back;
+}
+
 void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring) {
   const bool totalsFromIntervals = sourceKind == kSourceTpj || sourceKind == kSourceGtj;
   // A sounding log's test rows hold no counts by the 10 cm.
@@ -216,6 +229,15 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std
   };
   for (int i = 1; i <= t.S.RowLimit() && StartsNumeric(t.S(i, kClassDepthColumn)); ++i)
     depth('S', "深度", t.S(i, kClassDepthColumn));
+  // A class row running back up the hole: named by its depth and class.
+  const std::vector<bool> back = ClassRowsRunningBack(t.S);
+  for (std::size_t i = 1; i < back.size(); ++i) {
+    if (!back[i]) continue;
+    const int r = static_cast<int>(i);
+    std::string grade = borlex::TrimBlanks(t.S(r, kClassRockGradeColumn));
+    for (int c = 3; c < kClassRockGradeColumn && grade.empty(); ++c) grade = borlex::TrimBlanks(t.S(r, c));
+    account.Add(kAccountClassRowAbove, ItemOf(boring, 'S', "深度", grade, borlex::TrimBlanks(t.S(r, kClassDepthColumn))));
+  }
   for (int i = 1; i <= t.V.RowLimit() && StartsNumeric(t.V(i, kFaultTopColumn)); ++i) {
     depth('V', "上端深度", t.V(i, kFaultTopColumn));
     depth('V', "下端深度", t.V(i, kFaultBottomColumn));
