@@ -255,36 +255,57 @@ bool BoundaryTextsApart::KeepNearRows(double left, double right) {
   const std::vector<char> standing = NearRows(left, right);
   ChooseSides(left, right);
   if (allNear()) return true;
-  // Each text within reach of its row: its leader, from the nearer edge to
-  // its box's side, no longer than kLongestLeader.
+  // Each text within reach of its row: its leader, from beside the column's
+  // texts to its box's side, no longer than kLongestLeader. Where leaders
+  // would still run through the texts they pass, the texts led are set at
+  // the left of the column's texts, their leaders running up or down
+  // beside them all.
   const std::size_t n = blocks_.size();
-  std::vector<double> reach(n, 0.0);
-  for (std::size_t k = 0; k < n; ++k) {
-    if (!ofRow_[k]) continue;
-    LaneBlock& b = blocks_[k];
-    const double wantedMiddle = b.wanted + (b.above - b.below) / 2;
-    b.placed = b.wanted + 1000.0;  // far off, so the leader reaches the box's side
-    double across = HUGE_VAL;
-    for (const char side : {char{3}, char{4}}) {
-      side_[k] = side;
-      const Leader l = LeaderOf(k, left, right);
-      across = std::min(across, std::fabs(l.x2 - l.x1));
+  const std::vector<PlacedText> standingTexts = texts_;
+  double leftmost = HUGE_VAL;
+  for (std::size_t k = 0; k < n; ++k)
+    if (const TextBox b = texts_[k].Box(); !b.blank) leftmost = std::min(leftmost, b.left);
+  auto alignLed = [&] {
+    for (std::size_t k = 0; k < n; ++k)
+      if (ofRow_[k] && Led(k)) texts_[k].x += leftmost - texts_[k].Box().left;
+  };
+  auto reachOf = [&](bool aligned) {
+    std::vector<double> reach(n, 0.0);
+    for (std::size_t k = 0; k < n; ++k) {
+      if (!ofRow_[k]) continue;
+      LaneBlock& b = blocks_[k];
+      const double wantedMiddle = b.wanted + (b.above - b.below) / 2;
+      b.placed = b.wanted + 1000.0;  // far off, so the leader reaches the box's side
+      if (aligned) texts_[k].x += leftmost - texts_[k].Box().left;
+      double across = HUGE_VAL;
+      for (const char side : {char{3}, char{4}}) {
+        side_[k] = side;
+        const Leader l = LeaderOf(k, left, right);
+        across = std::min(across, std::fabs(l.x2 - l.x1));
+      }
+      side_[k] = 0;
+      texts_[k] = standingTexts[k];
+      b.placed = setApart[k].placed;
+      const double offset = std::fabs(wantedMiddle - lineOf_[k]) + kTextSpacing;
+      if (across < kLongestLeader)
+        reach[k] = std::max(0.0, std::sqrt(kLongestLeader * kLongestLeader - across * across) - offset);
     }
-    side_[k] = 0;
-    b.placed = setApart[k].placed;
-    const double offset = std::fabs(wantedMiddle - lineOf_[k]) + kTextSpacing;
-    if (across < kLongestLeader) reach[k] = std::max(0.0, std::sqrt(kLongestLeader * kLongestLeader - across * across) - offset);
-  }
+    return reach;
+  };
   for (const bool keepStanding : {true, false}) {
-    std::vector<double> r = reach;
-    if (keepStanding)
-      for (std::size_t k = 0; k < n; ++k)
-        if (standing[k] && !Led(k)) r[k] = 0.0;
-    std::vector<LaneBlock> blocks = setApart;
-    if (!SetWithinReach(blocks, lines_, kTextSpacing, kTextSpacing, r, kReachStep)) continue;
-    blocks_ = blocks;
-    ChooseSides(left, right);
-    if (allNear()) return true;
+    for (const bool aligned : {false, true}) {
+      std::vector<double> r = reachOf(aligned);
+      if (keepStanding)
+        for (std::size_t k = 0; k < n; ++k)
+          if (standing[k] && std::fabs(setApart[k].placed - setApart[k].wanted) <= kLeaderAfter) r[k] = 0.0;
+      std::vector<LaneBlock> blocks = setApart;
+      if (!SetWithinReach(blocks, lines_, kTextSpacing, kTextSpacing, r, kReachStep)) continue;
+      blocks_ = blocks;
+      if (aligned) alignLed();
+      ChooseSides(left, right);
+      if (allNear()) return true;
+      texts_ = standingTexts;
+    }
   }
   blocks_ = setApart;
   ChooseSides(left, right);
@@ -295,6 +316,7 @@ void BoundaryTextsApart::Write(ColumnPen& pen, PlacedText text) {
   if (next_ >= blocks_.size()) return;
   const LaneBlock& b = blocks_[next_];
   const auto [labelTop, labelBottom] = labels_[next_];
+  if (ofRow_[next_]) text.x = texts_[next_].x;  // a text led from beside the others set at their left
   const double lineY = lineOf_[next_++];
   text.y = b.placed;
   if (!text.Box().blank)

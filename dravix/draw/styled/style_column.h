@@ -132,7 +132,9 @@ class BoundaryTextsApart {
   // about a centimetre from the column's edge through no other text and
   // across no other leader, its leader is drawn from the other edge; when
   // that is not enough the texts are set again, each within that reach of
-  // its row, those standing in their rows kept there where the others allow.
+  // its row, those standing in their rows kept there where the others allow,
+  // and where leaders would still run through the texts they pass, the
+  // texts led are set at the left of the column's texts.
   // False, the placement of SetApart kept, when no such placement is found.
   bool KeepNearRows(double left, double right);
   // The next text noted, where it was set, with its leader when it moved;
