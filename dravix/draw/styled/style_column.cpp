@@ -229,7 +229,6 @@ void BoundaryTextsApart::ChooseSides(double left, double right) {
   for (std::size_t k = 0; k < blocks_.size(); ++k) {
     side_[k] = 0;
     if (!Led(k)) continue;
-    // The roomier edge as before unless its leader meets a text or a leader.
     // From the roomier edge as before, else from the other; else from beside
     // the column's texts on either side.
     const char roomier = LeaderOf(k, left, right).x1 < (left + right) / 2 ? 1 : 2;

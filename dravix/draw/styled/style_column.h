@@ -173,9 +173,12 @@ struct RowText {
 // too thin for them, which would reach across a boundary line or print over
 // the next, set apart between the column's lines (the frame's top and
 // bottom, sheet y, among them), each as near its own as the others allow and
-// led to the middle of its row; the line at each row's bottom drawn after its
-// text. False, with nothing written, when a text takes more than one line or
-// the room between the lines cannot hold the texts.
+// led to the middle of its row (KeepNearRows); the line at each row's bottom
+// drawn after its text. Where the column is too crowded for every text to
+// stand by its row, like texts of neighbouring rows share one label, then
+// the column's texts are written smaller. False, with nothing written, when
+// a text takes more than one line or the room between the lines cannot hold
+// the texts.
 bool WriteRowTextsApart(ColumnPen& pen, const std::vector<RowText>& rows, double frameTop, double frameBottom);
 
 }  // namespace dravix
