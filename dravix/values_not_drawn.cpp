@@ -155,6 +155,16 @@ bool QuGraphValue(const std::string& cell, double& value) {
 
 void NameGraphValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring) {
   NameGraphValues(t, sourceKind == kSourceTpj || sourceKind == kSourceGtj, boring);
+  // A class row running back up the hole: named by its depth and class.
+  borlex::OpenAccount& account = borlex::CurrentOpenAccount();
+  const std::vector<bool> back = ClassRowsRunningBack(t.S);
+  for (std::size_t i = 1; i < back.size(); ++i) {
+    if (!back[i]) continue;
+    const int r = static_cast<int>(i);
+    std::string grade = borlex::TrimBlanks(t.S(r, kClassRockGradeColumn));
+    for (int c = 3; c < kClassRockGradeColumn && grade.empty(); ++c) grade = borlex::TrimBlanks(t.S(r, c));
+    account.Add(kAccountClassRowAbove, ItemOf(boring, 'S', "深度", grade, borlex::TrimBlanks(t.S(r, kClassDepthColumn))));
+  }
 }
 
 void NameTitleValuesNotDrawn(const borlex::RecordTables& t, bool depth) {
@@ -229,15 +239,6 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std
   };
   for (int i = 1; i <= t.S.RowLimit() && StartsNumeric(t.S(i, kClassDepthColumn)); ++i)
     depth('S', "深度", t.S(i, kClassDepthColumn));
-  // A class row running back up the hole: named by its depth and class.
-  const std::vector<bool> back = ClassRowsRunningBack(t.S);
-  for (std::size_t i = 1; i < back.size(); ++i) {
-    if (!back[i]) continue;
-    const int r = static_cast<int>(i);
-    std::string grade = borlex::TrimBlanks(t.S(r, kClassRockGradeColumn));
-    for (int c = 3; c < kClassRockGradeColumn && grade.empty(); ++c) grade = borlex::TrimBlanks(t.S(r, c));
-    account.Add(kAccountClassRowAbove, ItemOf(boring, 'S', "深度", grade, borlex::TrimBlanks(t.S(r, kClassDepthColumn))));
-  }
   for (int i = 1; i <= t.V.RowLimit() && StartsNumeric(t.V(i, kFaultTopColumn)); ++i) {
     depth('V', "上端深度", t.V(i, kFaultTopColumn));
     depth('V', "下端深度", t.V(i, kFaultBottomColumn));

@@ -56,9 +56,10 @@ std::vector<bool> ClassRowsRunningBack(const borlex::TextTable& s);
 // the log t was read from: only the logs whose totals are the sums of their
 // intervals have an interval that leaves a test without its N.
 void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring = {});
-// For the drawings only (a data file keeps these texts as typed): a Lugeon
-// test's, a tracer logging's and a qu graph's values the number rule does not
-// read, which their graphs plot no point for, named as above.
+// For the drawings only (a data file keeps these texts and rows as typed): a
+// Lugeon test's, a tracer logging's and a qu graph's values the number rule
+// does not read, which their graphs plot no point for, and the class rows
+// running back up the hole (ClassRowsRunningBack), named as above.
 void NameGraphValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring = {});
 // For the drawings of one log: the title's elevation, coordinate parts and,
 // with depth (the styled log's title block), the log's depth the title reader

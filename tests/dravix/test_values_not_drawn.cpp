@@ -199,7 +199,12 @@ TEST(ValuesNotDrawn, ClassRowsRunningBackUpTheHole) {
   EXPECT_EQ(dravix::ClassRowsRunningBack(t->S), (std::vector<bool>{false, false, false, true, true, false, false, false}));
   const std::string back = dravix::kAccountClassRowAbove;
   EXPECT_EQ(back, "深度が前の行より浅いため, 図示しない岩級区分があります.");
-  EXPECT_EQ(Name(*t, dravix::kSourceTivra), (Named{{dravix::kAccountDepthNotDrawn, "岩級・コア区分 深度 4.0x"},
-                                                   {back, "岩級・コア区分 深度 Ⅱ (1.00m)"},
-                                                   {back, "岩級・コア区分 深度 CL (3.00m)"}}));
+  // Named for the drawings only: a data file keeps the rows as typed.
+  EXPECT_EQ(Name(*t, dravix::kSourceTivra), (Named{{dravix::kAccountDepthNotDrawn, "岩級・コア区分 深度 4.0x"}}));
+  borlex::CurrentOpenAccount().Clear();
+  dravix::NameGraphValuesNotDrawn(*t, dravix::kSourceTivra);
+  Named graphs;
+  for (const auto& e : borlex::CurrentOpenAccount().Entries()) graphs.emplace_back(e.heading, e.item);
+  borlex::CurrentOpenAccount().Clear();
+  EXPECT_EQ(graphs, (Named{{back, "岩級・コア区分 深度 Ⅱ (1.00m)"}, {back, "岩級・コア区分 深度 CL (3.00m)"}}));
 }
