@@ -401,7 +401,10 @@ bool WriteRowTextsApart(ColumnPen& pen, const std::vector<RowText>& rows, double
     if (set.near) break;
     for (const bool share : {false, true}) {
       if (scale == 1.0 && !share) continue;
-      RowTextsSet smaller = SetRowTexts(pen, rows, frameTop, frameBottom, pen.height * scale, share);
+      // Cut to the tenth the file keeps a text's height in.
+      const double height = scale == 1.0 ? pen.height : std::floor(pen.height * scale * 10 + 1e-9) / 10;
+      if (!(height > 0)) continue;
+      RowTextsSet smaller = SetRowTexts(pen, rows, frameTop, frameBottom, height, share);
       if (smaller.oneLine && smaller.near) {
         set = std::move(smaller);
         break;

@@ -79,7 +79,13 @@ TEST_F(TextColumnTest, CrowdedClassAndLayerTextsStandByTheirRows) {
       int shown = 0;
       for (const Band& row : c.rows) shown += *row.text != '\0';
       int texts = 0;
-      for (const DrawnEntity& e : ReadDrawnEntities(drawn)) texts += e.type == "TEXT" && !e.text.empty();
+      for (const DrawnEntity& e : ReadDrawnEntities(drawn)) {
+        if (e.type != "TEXT" || e.text.empty()) continue;
+        ++texts;
+        // Written smaller where the column is too crowded, never below 0.9 (0.6 of 1.6, to the tenth).
+        EXPECT_GE(e.height, 0.9 - 1e-9) << what << ": " << e.text;
+        EXPECT_LE(e.height, 1.6 + 1e-9) << what << ": " << e.text;
+      }
       EXPECT_EQ(texts, shown) << what;
       EXPECT_EQ(static_cast<int>(targets.Targets().size()), shown) << what;
     }
