@@ -105,10 +105,14 @@ constexpr double kLeaderInset = 0.3;  // a leader starts on its line this far in
 constexpr std::size_t kMostTextsBetweenLines = 40;
 constexpr double kOpenRoom = 1000.0;  // the room below the last line when the frame has no bottom
 constexpr double kLongestLeader = 10.0;  // sheet mm: a text farther from its row is not read as its
-constexpr double kInRow = 0.1;           // a text may reach this far past its row's lines
-constexpr double kBesideThinRow = 1.5;   // a text this near a row too thin for it stands by it
 constexpr double kReachStep = 0.05;      // the steps a text is tried at within its reach
 constexpr double kBesideTexts = 0.5;     // a leader running beside the column's texts keeps this far off
+// What a reader still takes as standing by its row: a leader this long, a
+// text reaching this far past its row's lines or this near a row too thin for
+// it, a leader at most this far inside another text's box. A placement within
+// these stands; one set again keeps the margins above (a leader of at most
+// kLongestLeader touching no other text).
+constexpr double kReadLeader = 10.5, kReadInRow = 0.15, kReadBesideThinRow = 2.0, kReadThrough = 0.1;
 
 }  // namespace
 
@@ -189,6 +193,7 @@ Leader BoundaryTextsApart::LeaderOf(std::size_t k, double left, double right) co
 }
 
 std::vector<char> BoundaryTextsApart::NearRows(double left, double right) const {
+  const double longest = kReadLeader, past = kReadInRow, beside = kReadBesideThinRow, inset = kReadThrough;
   const std::size_t n = blocks_.size();
   std::vector<char> near(n, 1);
   std::vector<Leader> leaders(n);
@@ -199,17 +204,17 @@ std::vector<char> BoundaryTextsApart::NearRows(double left, double right) const 
     const TextBox box = BoxOf(k);
     const auto [top, bottom] = labels_[k];
     const double tall = box.top - box.bottom;
-    const bool inRow = box.bottom >= bottom - kInRow && box.top <= top + kInRow;
-    const bool byThinRow = top - bottom <= tall && box.bottom - top <= kBesideThinRow && bottom - box.top <= kBesideThinRow;
+    const bool inRow = box.bottom >= bottom - past && box.top <= top + past;
+    const bool byThinRow = top - bottom <= tall && box.bottom - top <= beside && bottom - box.top <= beside;
     if (inRow || (!Led(k) && byThinRow)) continue;
     if (!Led(k)) {
       near[k] = 0;
       continue;
     }
     const Leader& l = leaders[k];
-    bool clear = std::hypot(l.x2 - l.x1, l.y2 - l.y1) <= kLongestLeader;
+    bool clear = std::hypot(l.x2 - l.x1, l.y2 - l.y1) <= longest;
     for (std::size_t j = 0; j < n && clear; ++j)
-      if (j != k && (LeaderThrough(l, BoxOf(j), 0.0) || (Led(j) && !LeadersKeepApart({l, leaders[j]}, 0.0))))
+      if (j != k && (LeaderThrough(l, BoxOf(j), inset) || (Led(j) && !LeadersKeepApart({l, leaders[j]}, 0.0))))
         clear = false;
     near[k] = clear;
   }
