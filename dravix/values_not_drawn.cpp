@@ -155,6 +155,16 @@ bool QuGraphValue(const std::string& cell, double& value) {
 
 void NameGraphValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring) {
   NameGraphValues(t, sourceKind == kSourceTpj || sourceKind == kSourceGtj, boring);
+  // A class row running back up the hole: named by its depth and class.
+  borlex::OpenAccount& account = borlex::CurrentOpenAccount();
+  const std::vector<bool> back = ClassRowsRunningBack(t.S);
+  for (std::size_t i = 1; i < back.size(); ++i) {
+    if (!back[i]) continue;
+    const int r = static_cast<int>(i);
+    std::string grade = borlex::TrimBlanks(t.S(r, kClassRockGradeColumn));
+    for (int c = 3; c < kClassRockGradeColumn && grade.empty(); ++c) grade = borlex::TrimBlanks(t.S(r, c));
+    account.Add(kAccountClassRowAbove, ItemOf(boring, 'S', "深度", grade, borlex::TrimBlanks(t.S(r, kClassDepthColumn))));
+  }
 }
 
 void NameTitleValuesNotDrawn(const borlex::RecordTables& t, bool depth) {
@@ -174,6 +184,19 @@ void NameTitleValuesNotDrawn(const borlex::RecordTables& t, bool depth) {
     if ((depth || f.read != borlex::ReadTitleDepth) && f.read(t.Z[f.cell]).read == borlex::NumberRead::NotNumber)
       borlex::CurrentOpenAccount().Add(kAccountTitleValueNotDrawn,
                                        ItemOf("", 'Z', f.field, borlex::TrimBlanks(t.Z[f.cell]), ""));
+}
+
+std::vector<bool> ClassRowsRunningBack(const borlex::TextTable& s) {
+  std::vector<bool> back(1);
+  bool any = false;
+  double last = 0;
+  for (int r = 1; r <= s.RowLimit() && StartsNumeric(s(r, kClassDepthColumn)); ++r) {
+    double depth = 0;
+    const bool read = borlex::HasNumber(borlex::ReadNumberText(s(r, kClassDepthColumn), &depth));
+    back.push_back(read && any && depth < last);
+    if (read && !back.back()) any = true, last = depth;
+  }
+  return back;
 }
 
 void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring) {

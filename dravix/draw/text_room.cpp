@@ -47,6 +47,26 @@ bool LeadersKeepApart(const std::vector<Leader>& leaders, double apart) {
   return true;
 }
 
+bool LeaderThrough(const Leader& l, const TextBox& box, double inset) {
+  const double left = box.left + inset, right = box.right - inset, bottom = box.bottom + inset, top = box.top - inset;
+  if (box.blank || left >= right || bottom >= top) return false;
+  // The part of the segment within each pair of sides, narrowed side by side.
+  double t0 = 0, t1 = 1;
+  const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+  const double p[] = {-dx, dx, -dy, dy}, q[] = {l.x1 - left, right - l.x1, l.y1 - bottom, top - l.y1};
+  for (int k = 0; k < 4; ++k) {
+    if (std::fabs(p[k]) < 1e-12) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double u = q[k] / p[k];
+    if (p[k] < 0) t0 = std::max(t0, u);
+    else t1 = std::min(t1, u);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
 double TextWidth(const std::string& text, double height, double widthFactor) {
   double ems = 0;
   for (std::size_t p = 0; p < text.size();) {

@@ -129,5 +129,7 @@ Leader LeaderTo(double x, double y, const TextBox& box, double gap);
 // Whether the leaders can be told apart on the sheet: no two cross or come
 // closer than apart anywhere (a pen's width: closer, two leaders print as one).
 bool LeadersKeepApart(const std::vector<Leader>& leaders, double apart);
+// Whether the leader runs through the box shrunk by inset on every side.
+bool LeaderThrough(const Leader& leader, const TextBox& box, double inset);
 
 }  // namespace dravix

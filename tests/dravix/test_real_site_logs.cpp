@@ -30,8 +30,9 @@ class RealSiteLogTest : public ShippedStylesFixture {
   // The log (a file of tests/dravix/fixtures) drawn in the simplified kinds
   // 2..6 and in the editor's style with each shipped style; the drawings
   // stay in C:\in, where the fixture's check reads them.
-  void DrawEveryWay(const std::string& file) {
-    WriteIn(file, DravixFixture(file));
+  void DrawEveryWay(const std::string& file) { DrawEveryWay(file, DravixFixture(file)); }
+  void DrawEveryWay(const std::string& file, const std::string& bytes) {
+    WriteIn(file, bytes);
     const std::string stem = file.substr(0, file.find('.'));
     for (int kind = 2; kind <= 6; ++kind)
       Save(kIdKindSoil + kind - 2, -1, file, plat::Format("%s_kind%d.dxf", stem.c_str(), kind));
@@ -129,6 +130,32 @@ TEST_F(RealSiteLogTest, TheLandslideBoringIsLegibleEveryWay) {
       }
   }
   EXPECT_EQ(dates, 15);
+}
+
+// The real rock log with a class row put back up the hole: after the row
+// at 2.00 m, one at 1.00 m (class Ⅱ). Every kind and style draws the others
+// as before and leaves Ⅱ out, text and boundary, the drawings legible; every
+// open names it once, by depth and class.
+TEST_F(RealSiteLogTest, AClassRowRunningBackUpTheHoleIsNamedAndLeftOut) {
+  std::string log = DravixFixture("real_rock.gdw");
+  const std::string after = "\r\n2.00,褐淡茶,D,V,d,γ,2,D,\r\n";
+  const std::size_t at = log.find(after);
+  ASSERT_NE(at, std::string::npos);
+  log.insert(at + after.size(), "1.00,灰,A,I,a,α,1,Ⅱ,\r\n");
+  DrawEveryWay("back.gdw", log);
+  ExpectLegible();
+  ASSERT_EQ(fe.Messages().size(), 10u);
+  for (const auto& m : fe.Messages())
+    EXPECT_EQ(m.text, "C:\\in\\back.gdw を開きました.\n"
+                      "深度が前の行より浅いため, 図示しない岩級区分があります.\n"
+                      "　岩級・コア区分 深度 Ⅱ (1.00m) 1件\n");
+  int drawings = 0;
+  for (const auto& f : std::filesystem::directory_iterator(root / "in")) {
+    if (f.path().extension() != ".dxf") continue;
+    ++drawings;
+    EXPECT_EQ(Drawing(f.path().filename().string()).find("\r\nⅡ\r\n"), std::string::npos) << f.path();
+  }
+  EXPECT_EQ(drawings, 10);
 }
 
 // The three real logs as neighbouring borings of one cross section (a TIVRA

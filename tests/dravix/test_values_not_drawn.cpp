@@ -185,3 +185,26 @@ TEST(ValuesNotDrawn, TitleValuesTheTitleReaderDoesNotRead) {
   const std::string h = dravix::kAccountTitleValueNotDrawn;
   EXPECT_EQ(out, (Named{{h, "標題 孔口標高 6,63"}, {h, "標題 総削孔長 約5"}, {h, "標題 経度(分) 4x"}}));
 }
+
+// A class row whose depth lies above the row drawn before it runs back up the
+// hole and has no band: named once by its depth and class (the rock grade, or
+// the first class the row holds), the rows after it judged against the last
+// row drawn; a depth the number rule does not read is judged by no row.
+TEST(ValuesNotDrawn, ClassRowsRunningBackUpTheHole) {
+  auto t = std::make_unique<LogTables>();
+  const char* const rows[][3] = {{"4.00005", "", "Ⅳ～Ⅴ"}, {"4.0002", "", "Ⅲ"}, {"1.00", "", "Ⅱ"},
+                                 {"3.00", "CL", ""},      {"4.0x", "", "D"},   {"4.50", "", "CM"},
+                                 {"4.50", "", "CH"}};
+  for (int r = 1; r <= 7; ++r) t->S(r, 1) = rows[r - 1][0], t->S(r, 3) = rows[r - 1][1], t->S(r, 8) = rows[r - 1][2];
+  EXPECT_EQ(dravix::ClassRowsRunningBack(t->S), (std::vector<bool>{false, false, false, true, true, false, false, false}));
+  const std::string back = dravix::kAccountClassRowAbove;
+  EXPECT_EQ(back, "深度が前の行より浅いため, 図示しない岩級区分があります.");
+  // Named for the drawings only: a data file keeps the rows as typed.
+  EXPECT_EQ(Name(*t, dravix::kSourceTivra), (Named{{dravix::kAccountDepthNotDrawn, "岩級・コア区分 深度 4.0x"}}));
+  borlex::CurrentOpenAccount().Clear();
+  dravix::NameGraphValuesNotDrawn(*t, dravix::kSourceTivra);
+  Named graphs;
+  for (const auto& e : borlex::CurrentOpenAccount().Entries()) graphs.emplace_back(e.heading, e.item);
+  borlex::CurrentOpenAccount().Clear();
+  EXPECT_EQ(graphs, (Named{{back, "岩級・コア区分 深度 Ⅱ (1.00m)"}, {back, "岩級・コア区分 深度 CL (3.00m)"}}));
+}

@@ -12,6 +12,7 @@
 #include "dravix/draw/text_room.h"
 #include "dravix/log_cells.h"
 #include "dravix/program_state.h"
+#include "dravix/values_not_drawn.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -53,10 +54,13 @@ EntityHandle DrawRockClassColumn(plat::fs::FileWriter& out, const LogTables& t, 
   std::vector<Band> bands;
   std::vector<double> lines{sheet.LevelToSheetY(0.0)};
   double top = 0;
+  const std::vector<bool> back = ClassRowsRunningBack(s);
   for (int row = 1; row <= s.RowLimit() && StartsNumeric(s(row, kClassDepthColumn)); ++row) {
-    // A class whose depth is no number is not drawn (the open named it).
+    // A class whose depth is no number is not drawn, nor one above the row
+    // before it, which has no band (the open named both).
     double depth = 0;
     if (!borlex::HasNumber(borlex::ReadNumberText(s(row, kClassDepthColumn), &depth))) continue;
+    if (back[static_cast<std::size_t>(row)]) continue;
     Band b{sheet.LevelToSheetY(depth), sheet.LevelToSheetY(top), "", ""};
     SplitClass(s(row, kClassRockGradeColumn), b.upper, b.lower);
     lines.push_back(b.bottom);

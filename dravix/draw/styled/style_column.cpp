@@ -104,6 +104,15 @@ constexpr double kLeaderAfter = 0.1;  // a depth text moved further than this is
 constexpr double kLeaderInset = 0.3;  // a leader starts on its line this far inside the column
 constexpr std::size_t kMostTextsBetweenLines = 40;
 constexpr double kOpenRoom = 1000.0;  // the room below the last line when the frame has no bottom
+constexpr double kLongestLeader = 10.0;  // sheet mm: a text farther from its row is not read as its
+constexpr double kReachStep = 0.05;      // the steps a text is tried at within its reach
+constexpr double kBesideTexts = 0.5;     // a leader running beside the column's texts keeps this far off
+// What a reader still takes as standing by its row: a leader this long, a
+// text reaching this far past its row's lines or this near a row too thin for
+// it, a leader at most this far inside another text's box. A placement within
+// these stands; one set again keeps the margins above (a leader of at most
+// kLongestLeader touching no other text).
+constexpr double kReadLeader = 10.5, kReadInRow = 0.15, kReadBesideThinRow = 2.0, kReadThrough = 0.1;
 
 }  // namespace
 
@@ -119,6 +128,9 @@ void BoundaryTextsApart::Add(double lineY, const PlacedText& text) {
   lineOf_.push_back(lineY);
   labels_.emplace_back(lineY, lineY);
   blocks_.push_back({text.y, box.top - text.y, text.y - box.bottom, 0});
+  texts_.push_back(text);
+  ofRow_.push_back(0);
+  side_.push_back(0);
 }
 
 void BoundaryTextsApart::Line(double lineY) { lines_.push_back(lineY); }
@@ -128,6 +140,9 @@ void BoundaryTextsApart::AddAt(double markY, const PlacedText& text, double rowT
   lineOf_.push_back(markY);
   labels_.emplace_back(std::max(rowTopY, rowBottomY), std::min(rowTopY, rowBottomY));
   blocks_.push_back({text.y, box.top - text.y, text.y - box.bottom, 0});
+  texts_.push_back(text);
+  ofRow_.push_back(1);
+  side_.push_back(0);
 }
 
 bool BoundaryTextsApart::BetweenLines() const {
@@ -150,45 +165,265 @@ void BoundaryTextsApart::SetApart() {
   SetBlocksApart(blocks_, lines_, kTextSpacing, kTextSpacing, kMostTextsBetweenLines);
 }
 
-void BoundaryTextsApart::Write(ColumnPen& pen, PlacedText text, bool noted) {
+TextBox BoundaryTextsApart::BoxOf(std::size_t k) const {
+  PlacedText t = texts_[k];
+  t.y = blocks_[k].placed;
+  return t.Box();
+}
+
+bool BoundaryTextsApart::Led(std::size_t k) const {
+  return std::fabs(blocks_[k].placed - blocks_[k].wanted) > kLeaderAfter;
+}
+
+Leader BoundaryTextsApart::LeaderOf(std::size_t k, double left, double right) const {
+  const TextBox box = BoxOf(k);
+  const bool leftSide = side_[k] == 0 ? box.left - left >= right - box.right : side_[k] % 2 == 1;
+  double x = leftSide ? left + kLeaderInset : right - kLeaderInset;
+  if (side_[k] >= 3) {
+    // From just beside the column's texts: a shorter leader, running up or
+    // down beside them.
+    double side = leftSide ? HUGE_VAL : -HUGE_VAL;
+    for (std::size_t j = 0; j < blocks_.size(); ++j) {
+      const TextBox b = BoxOf(j);
+      if (!b.blank) side = leftSide ? std::min(side, b.left - kBesideTexts) : std::max(side, b.right + kBesideTexts);
+    }
+    x = leftSide ? std::max(x, side) : std::min(x, side);
+  }
+  return LeaderTo(x, lineOf_[k], box, kTextSpacing);
+}
+
+std::vector<char> BoundaryTextsApart::NearRows(double left, double right) const {
+  const double longest = kReadLeader, past = kReadInRow, beside = kReadBesideThinRow, inset = kReadThrough;
+  const std::size_t n = blocks_.size();
+  std::vector<char> near(n, 1);
+  std::vector<Leader> leaders(n);
+  for (std::size_t k = 0; k < n; ++k)
+    if (Led(k)) leaders[k] = LeaderOf(k, left, right);
+  for (std::size_t k = 0; k < n; ++k) {
+    if (!ofRow_[k]) continue;
+    const TextBox box = BoxOf(k);
+    const auto [top, bottom] = labels_[k];
+    const double tall = box.top - box.bottom;
+    const bool inRow = box.bottom >= bottom - past && box.top <= top + past;
+    const bool byThinRow = top - bottom <= tall && box.bottom - top <= beside && bottom - box.top <= beside;
+    if (inRow || (!Led(k) && byThinRow)) continue;
+    if (!Led(k)) {
+      near[k] = 0;
+      continue;
+    }
+    const Leader& l = leaders[k];
+    bool clear = std::hypot(l.x2 - l.x1, l.y2 - l.y1) <= longest;
+    for (std::size_t j = 0; j < n && clear; ++j)
+      if (j != k && (LeaderThrough(l, BoxOf(j), inset) || (Led(j) && !LeadersKeepApart({l, leaders[j]}, 0.0))))
+        clear = false;
+    near[k] = clear;
+  }
+  return near;
+}
+
+void BoundaryTextsApart::ChooseSides(double left, double right) {
+  std::vector<Leader> chosen;
+  auto clear = [&](std::size_t k, const Leader& l) {
+    if (std::hypot(l.x2 - l.x1, l.y2 - l.y1) > kLongestLeader) return false;
+    for (std::size_t j = 0; j < blocks_.size(); ++j)
+      if (j != k && LeaderThrough(l, BoxOf(j), 0.0)) return false;
+    for (const Leader& c : chosen)
+      if (!LeadersKeepApart({l, c}, 0.0)) return false;
+    return true;
+  };
+  for (std::size_t k = 0; k < blocks_.size(); ++k) {
+    side_[k] = 0;
+    if (!Led(k)) continue;
+    // From the roomier edge as before, else from the other; else from beside
+    // the column's texts on either side.
+    const char roomier = LeaderOf(k, left, right).x1 < (left + right) / 2 ? 1 : 2;
+    const char other = static_cast<char>(3 - roomier);
+    bool found = clear(k, LeaderOf(k, left, right));
+    for (const char side : {other, static_cast<char>(roomier + 2), static_cast<char>(other + 2)}) {
+      if (found) break;
+      side_[k] = side;
+      found = clear(k, LeaderOf(k, left, right));
+    }
+    if (!found) side_[k] = 0;
+    chosen.push_back(LeaderOf(k, left, right));
+  }
+}
+
+bool BoundaryTextsApart::KeepNearRows(double left, double right) {
+  auto allNear = [&] {
+    const std::vector<char> near = NearRows(left, right);
+    return std::all_of(near.begin(), near.end(), [](char c) { return c != 0; });
+  };
+  if (allNear()) return true;
+  const std::vector<LaneBlock> setApart = blocks_;
+  const std::vector<char> standing = NearRows(left, right);
+  ChooseSides(left, right);
+  if (allNear()) return true;
+  // Each text within reach of its row: its leader, from beside the column's
+  // texts to its box's side, no longer than kLongestLeader. Where leaders
+  // would still run through the texts they pass, the texts led are set at
+  // the left of the column's texts, their leaders running up or down
+  // beside them all.
+  const std::size_t n = blocks_.size();
+  const std::vector<PlacedText> standingTexts = texts_;
+  double leftmost = HUGE_VAL;
+  for (std::size_t k = 0; k < n; ++k)
+    if (const TextBox b = texts_[k].Box(); !b.blank) leftmost = std::min(leftmost, b.left);
+  auto alignLed = [&] {
+    for (std::size_t k = 0; k < n; ++k)
+      if (ofRow_[k] && Led(k)) texts_[k].x += leftmost - texts_[k].Box().left;
+  };
+  auto reachOf = [&](bool aligned) {
+    std::vector<double> reach(n, 0.0);
+    for (std::size_t k = 0; k < n; ++k) {
+      if (!ofRow_[k]) continue;
+      LaneBlock& b = blocks_[k];
+      const double wantedMiddle = b.wanted + (b.above - b.below) / 2;
+      b.placed = b.wanted + 1000.0;  // far off, so the leader reaches the box's side
+      if (aligned) texts_[k].x += leftmost - texts_[k].Box().left;
+      double across = HUGE_VAL;
+      for (const char side : {char{3}, char{4}}) {
+        side_[k] = side;
+        const Leader l = LeaderOf(k, left, right);
+        across = std::min(across, std::fabs(l.x2 - l.x1));
+      }
+      side_[k] = 0;
+      texts_[k] = standingTexts[k];
+      b.placed = setApart[k].placed;
+      const double offset = std::fabs(wantedMiddle - lineOf_[k]) + kTextSpacing;
+      if (across < kLongestLeader)
+        reach[k] = std::max(0.0, std::sqrt(kLongestLeader * kLongestLeader - across * across) - offset);
+    }
+    return reach;
+  };
+  for (const bool keepStanding : {true, false}) {
+    for (const bool aligned : {false, true}) {
+      std::vector<double> r = reachOf(aligned);
+      if (keepStanding)
+        for (std::size_t k = 0; k < n; ++k)
+          if (standing[k] && std::fabs(setApart[k].placed - setApart[k].wanted) <= kLeaderAfter) r[k] = 0.0;
+      std::vector<LaneBlock> blocks = setApart;
+      if (!SetWithinReach(blocks, lines_, kTextSpacing, kTextSpacing, r, kReachStep)) continue;
+      blocks_ = blocks;
+      if (aligned) alignLed();
+      ChooseSides(left, right);
+      if (allNear()) return true;
+      texts_ = standingTexts;
+    }
+  }
+  blocks_ = setApart;
+  ChooseSides(left, right);
+  return false;
+}
+
+void BoundaryTextsApart::Write(ColumnPen& pen, PlacedText text) {
   if (next_ >= blocks_.size()) return;
   const LaneBlock& b = blocks_[next_];
   const auto [labelTop, labelBottom] = labels_[next_];
+  if (ofRow_[next_]) text.x = texts_[next_].x;  // a text led from beside the others set at their left
   const double lineY = lineOf_[next_++];
   text.y = b.placed;
-  if (noted && !text.Box().blank)
+  if (!text.Box().blank)
     NoteLabelTarget({pen.handle, pen.column.left, labelBottom, pen.column.right, labelTop, false});
   pen.out.Write(text.Entity(pen.textLayer, pen.handle++));
   if (std::fabs(b.placed - b.wanted) <= kLeaderAfter) return;
   const TextBox box = text.Box();
   const double left = pen.column.left, right = pen.column.right;
   const bool leftRoom = box.left - left >= right - box.right;
-  const Leader l = LeaderTo(leftRoom ? left + kLeaderInset : right - kLeaderInset, lineY, box, kTextSpacing);
+  const Leader l = side_[next_ - 1] != 0 ? LeaderOf(next_ - 1, left, right)
+                                         : LeaderTo(leftRoom ? left + kLeaderInset : right - kLeaderInset, lineY, box,
+                                                    kTextSpacing);
   pen.out.Write(DxfLine(pen.lineLayer, pen.handle++, l.x1, l.y1, l.x2, l.y2));
 }
 
-bool WriteRowTextsApart(ColumnPen& pen, const std::vector<RowText>& rows, double frameTop, double frameBottom,
-                        bool noted) {
+namespace {
+
+// The sizes a crowded column's texts are tried at, of the pen's height.
+constexpr double kTextScales[] = {1.0, 0.85, 0.7, 0.6};
+
+// The rows' texts at one size set apart: each shown text, or with share
+// each run of like texts of neighbouring rows one of which is too thin for
+// its text, one label standing for the run (at its tallest row, led there).
+struct RowTextsSet {
+  std::vector<PlacedText> texts;
+  std::vector<std::size_t> labelOf;  // the row whose text labels each row; SIZE_MAX none
+  BoundaryTextsApart apart;
+  bool oneLine = true, between = false, near = false;
+};
+
+RowTextsSet SetRowTexts(const ColumnPen& pen, const std::vector<RowText>& rows, double frameTop, double frameBottom,
+                        double height, bool share) {
   const SheetTransform& sheet = pen.sheet;
-  std::vector<PlacedText> texts(rows.size());
-  std::vector<bool> shown(rows.size());
-  BoundaryTextsApart apart(frameTop, frameBottom);
+  RowTextsSet set{std::vector<PlacedText>(rows.size()), std::vector<std::size_t>(rows.size(), SIZE_MAX),
+                  BoundaryTextsApart(frameTop, frameBottom)};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const RowText& r = rows[i];
-    if (!OneLineColumnText(sheet, pen.height, pen.column.left, pen.column.right, pen.column.anchor, r.top, r.bottom,
-                           pen.column.code, pen.column.kind, r.text, texts[i]))
-      return false;
-    shown[i] = !texts[i].Box().blank;
-    if (shown[i])
-      apart.AddAt(sheet.LevelToSheetY((r.top + r.bottom) / 2), texts[i], sheet.LevelToSheetY(r.top),
-                  sheet.LevelToSheetY(r.bottom));
-    if (r.line) apart.Line(sheet.LevelToSheetY(r.bottom));
+    if (!OneLineColumnText(sheet, height, pen.column.left, pen.column.right, pen.column.anchor, r.top, r.bottom,
+                           pen.column.code, pen.column.kind, r.text, set.texts[i])) {
+      set.oneLine = false;
+      return set;
+    }
   }
-  apart.SetApart();
-  if (!apart.BetweenLines()) return false;
+  auto thin = [&](std::size_t i) {
+    const TextBox box = set.texts[i].Box();
+    return sheet.LevelToSheetY(rows[i].top) - sheet.LevelToSheetY(rows[i].bottom) <
+           box.top - box.bottom + 2 * kTextSpacing;
+  };
+  for (std::size_t i = 0; i < rows.size();) {
+    if (set.texts[i].Box().blank) {
+      if (rows[i].line) set.apart.Line(sheet.LevelToSheetY(rows[i].bottom));
+      ++i;
+      continue;
+    }
+    std::size_t last = i, tallest = i;
+    while (share && last + 1 < rows.size() && rows[last + 1].text == rows[i].text && (thin(last) || thin(last + 1))) {
+      ++last;
+      if (rows[last].bottom - rows[last].top > rows[tallest].bottom - rows[tallest].top) tallest = last;
+    }
+    const RowText& t = rows[tallest];
+    set.apart.AddAt(sheet.LevelToSheetY((t.top + t.bottom) / 2), set.texts[tallest], sheet.LevelToSheetY(rows[i].top),
+                    sheet.LevelToSheetY(rows[last].bottom));
+    for (std::size_t k = i; k <= last; ++k) {
+      set.labelOf[k] = tallest;
+      if (rows[k].line) set.apart.Line(sheet.LevelToSheetY(rows[k].bottom));
+    }
+    i = last + 1;
+  }
+  set.apart.SetApart();
+  set.between = set.apart.BetweenLines();
+  set.near = set.between && set.apart.KeepNearRows(pen.column.left, pen.column.right);
+  return set;
+}
+
+}  // namespace
+
+bool WriteRowTextsApart(ColumnPen& pen, const std::vector<RowText>& rows, double frameTop, double frameBottom) {
+  // As they stand at the pen's height; where that leaves a text away from
+  // its row, like rows share a label, then the texts are written smaller.
+  RowTextsSet set = SetRowTexts(pen, rows, frameTop, frameBottom, pen.height, false);
+  if (!set.oneLine) return false;
+  for (const double scale : kTextScales) {
+    if (set.near) break;
+    for (const bool share : {false, true}) {
+      if (scale == 1.0 && !share) continue;
+      // Cut to the tenth the file keeps a text's height in.
+      const double height = scale == 1.0 ? pen.height : std::floor(pen.height * scale * 10 + 1e-9) / 10;
+      if (!(height > 0)) continue;
+      RowTextsSet smaller = SetRowTexts(pen, rows, frameTop, frameBottom, height, share);
+      if (smaller.oneLine && smaller.near) {
+        set = std::move(smaller);
+        break;
+      }
+    }
+  }
+  if (!set.between) return false;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (shown[i]) apart.Write(pen, texts[i], noted);
-    else if (rows[i].blankWritten) pen.out.Write(texts[i].Entity(pen.textLayer, pen.handle++));
+    const std::size_t label = set.labelOf[i];
+    if (label == SIZE_MAX) {
+      if (rows[i].blankWritten) pen.out.Write(set.texts[i].Entity(pen.textLayer, pen.handle++));
+    } else if (i == 0 || set.labelOf[i - 1] != label) {
+      set.apart.Write(pen, set.texts[label]);
+    }
     if (rows[i].line) pen.Boundary(rows[i].bottom, rows[i].bottom);
   }
   return true;

@@ -127,14 +127,36 @@ class BoundaryTextsApart {
   // room between them could not hold the texts and they were set one
   // above another across the lines).
   bool BetweenLines() const;
-  // The next text noted, where it was set, with its leader when it moved.
-  // noted: whether what the text labels is noted (NoteLabelTarget).
-  void Write(ColumnPen& pen, PlacedText text, bool noted = true);
+  // After SetApart, for the texts of rows (AddAt) in a column from left to
+  // right: where one stands neither in its row nor on a leader of at most
+  // about a centimetre from the column's edge through no other text and
+  // across no other leader, its leader is drawn from the other edge; when
+  // that is not enough the texts are set again, each within that reach of
+  // its row, those standing in their rows kept there where the others allow,
+  // and where leaders would still run through the texts they pass, the
+  // texts led are set at the left of the column's texts.
+  // False, the placement of SetApart kept, when no such placement is found.
+  bool KeepNearRows(double left, double right);
+  // The next text noted, where it was set, with its leader when it moved;
+  // what it labels is noted (NoteLabelTarget).
+  void Write(ColumnPen& pen, PlacedText text);
 
  private:
   std::vector<LaneBlock> blocks_;
   std::vector<double> lines_, lineOf_;
   std::vector<std::pair<double, double>> labels_;  // what each text labels: its row's sheet y top and bottom
+  std::vector<PlacedText> texts_;                  // each text where it wants to stand
+  std::vector<char> ofRow_;                        // whether it labels a row (AddAt), not a line
+  std::vector<char> side_;                         // its leader's edge: 0 the roomier, 1 left, 2 right
+
+  TextBox BoxOf(std::size_t k) const;
+  bool Led(std::size_t k) const;
+  Leader LeaderOf(std::size_t k, double left, double right) const;
+  // Whether each text of a row stands by it (see KeepNearRows).
+  std::vector<char> NearRows(double left, double right) const;
+  // The leaders' edges chosen, in order, so that none is longer than about a
+  // centimetre, runs through a text or crosses one chosen before it.
+  void ChooseSides(double left, double right);
   std::size_t next_ = 0;
   bool openBelow_ = false;
 };
@@ -151,10 +173,12 @@ struct RowText {
 // too thin for them, which would reach across a boundary line or print over
 // the next, set apart between the column's lines (the frame's top and
 // bottom, sheet y, among them), each as near its own as the others allow and
-// led to the middle of its row; the line at each row's bottom drawn after its
-// text. False, with nothing written, when a text takes more than one line or
-// the room between the lines cannot hold the texts.
-bool WriteRowTextsApart(ColumnPen& pen, const std::vector<RowText>& rows, double frameTop, double frameBottom,
-                        bool noted = true);
+// led to the middle of its row (KeepNearRows); the line at each row's bottom
+// drawn after its text. Where the column is too crowded for every text to
+// stand by its row, like texts of neighbouring rows share one label, then
+// the column's texts are written smaller. False, with nothing written, when
+// a text takes more than one line or the room between the lines cannot hold
+// the texts.
+bool WriteRowTextsApart(ColumnPen& pen, const std::vector<RowText>& rows, double frameTop, double frameBottom);
 
 }  // namespace dravix

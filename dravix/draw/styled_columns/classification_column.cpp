@@ -12,6 +12,7 @@
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
 #include "dravix/log_cells.h"
+#include "dravix/values_not_drawn.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -25,7 +26,7 @@ constexpr int kDepthLabelBit = 0x2;
 // The depth line and labels of each flagged classification row in the depth
 // (1003) and elevation (1002) columns, written with the alignment code of
 // the classification item.
-void MarkClassificationDepths(ColumnPen& pen, int rows, const StyledLogValues& v) {
+void MarkClassificationDepths(ColumnPen& pen, const std::vector<int>& kept, const StyledLogValues& v) {
   const LogTables& tables = pen.tables;
   const SheetTransform& sheet = pen.sheet;
   const StyledLogState& state = pen.state;
@@ -39,7 +40,7 @@ void MarkClassificationDepths(ColumnPen& pen, int rows, const StyledLogValues& v
     pen.handle = DrawColumnText(end, pen.out, sheet, row, pen.handle, pen.textLayer, pen.lineLayer, pen.height,
                                 c.left, c.right, c.anchor, d, d, pen.column.code, c.kind, 0, text);
   };
-  for (int r = 1; r <= rows; ++r) {
+  for (const int r : kept) {
     const double d = borlex::ReadCellNumber(t(r, kClassDepthColumn));
     const int bits = borlex::ReadCellInteger(t(r, kFlagsColumn));
     const double y = sheet.LevelToSheetY(d);
@@ -63,10 +64,15 @@ DRAVIX_STYLED_DRAWER(DrawClassificationColumn) {
   if (variant != 1 && (variant < 3 || variant > 8)) return handle;
   ColumnPen pen(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
   const borlex::TextTable& t = tables.S;
-  int rows = 0;
-  while (rows < borlex::kClassificationRows && StartsNumeric(t(rows + 1, kClassDepthColumn))) ++rows;
+  // The rows drawn: a row above the row before it has no band (the open
+  // named it), and leaves neither text nor boundary nor depth mark.
+  std::vector<int> kept;
+  const std::vector<bool> back = ClassRowsRunningBack(t);
+  for (int r = 1; r <= borlex::kClassificationRows && StartsNumeric(t(r, kClassDepthColumn)); ++r)
+    if (!back[static_cast<std::size_t>(r)]) kept.push_back(r);
+  const std::size_t rows = kept.size();
   if (variant == 1) {
-    if (state.classificationHeadingDrawn >= 1) MarkClassificationDepths(pen, rows, values);
+    if (state.classificationHeadingDrawn >= 1) MarkClassificationDepths(pen, kept, values);
     return pen.handle;
   }
   // In a column that holds a class anywhere, a row without one is a band of
@@ -75,33 +81,34 @@ DRAVIX_STYLED_DRAWER(DrawClassificationColumn) {
   // rock does not read as the rock's class). A column without any class
   // stays blank.
   bool used = false;
-  for (int r = 1; r <= rows && !used; ++r) used = !t(r, variant).empty();
+  for (const int r : kept) used = used || !t(r, variant).empty();
   // Classes of one line each: those of rows too thin for them set apart
   // between the column's lines and led to their rows, never pushed down
   // the column one below another, away from their rows.
   if (used) {
     std::vector<RowText> cells;
     double previous = 0.0;
-    for (int r = 1; r <= rows; ++r) {
+    for (std::size_t k = 0; k < rows; ++k) {
+      const int r = kept[k];
       const double d = borlex::ReadCellNumber(t(r, kClassDepthColumn));
       const std::string& text = t(r, variant);
       const bool flagged = (borlex::ReadCellInteger(t(r, kFlagsColumn)) & (1 << variant)) != 0;
-      const bool change = r < rows && text.empty() != t(r + 1, variant).empty();
+      const bool change = k + 1 < rows && text.empty() != t(kept[k + 1], variant).empty();
       cells.push_back({previous, d, text, flagged || change, false});
       previous = d;
     }
-    // (What they label is not noted yet: a text of a row past the last
-    // class can be set below the class it follows, far from its own row.)
-    if (WriteRowTextsApart(pen, cells, sheet.LevelToSheetY(values.top), sheet.LevelToSheetY(values.bottom), false))
+    if (WriteRowTextsApart(pen, cells, sheet.LevelToSheetY(values.top), sheet.LevelToSheetY(values.bottom)))
       return pen.handle;
   }
   double e = 0.0;
-  for (int r = 1; r <= rows; ++r) {
+  for (std::size_t k = 0; k < rows; ++k) {
+    const int r = kept[k];
     const double d = borlex::ReadCellNumber(t(r, kClassDepthColumn));
     const std::string& text = t(r, variant);
     const bool flagged = (borlex::ReadCellInteger(t(r, kFlagsColumn)) & (1 << variant)) != 0;
-    const bool nextEmpty = r < rows && t(r + 1, variant).empty();
-    if (used && !flagged && r < rows && text.empty() != nextEmpty) {
+    const bool last = k + 1 == rows;
+    const bool nextEmpty = !last && t(kept[k + 1], variant).empty();
+    if (used && !flagged && !last && text.empty() != nextEmpty) {
       // A change between a class and none.
       const double end = text.empty() ? (e > d ? e : d) : pen.Text(e, d, -1, text);
       pen.Boundary(d, end);

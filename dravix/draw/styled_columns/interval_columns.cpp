@@ -143,10 +143,7 @@ bool DrawLayerTextsApart(const IntervalColumn& c, ColumnPen& pen, const StyledLo
                     BottomDrawn(c.boundaries, t, r)});
     previous = depth;
   }
-  // What these texts label is not noted yet: a text set far up a crowded
-  // column is led across the corner of the text it passes.
-  return WriteRowTextsApart(pen, rows, pen.sheet.LevelToSheetY(values.top), pen.sheet.LevelToSheetY(values.bottom),
-                            false);
+  return WriteRowTextsApart(pen, rows, pen.sheet.LevelToSheetY(values.top), pen.sheet.LevelToSheetY(values.bottom));
 }
 
 EntityHandle DrawIntervalColumn(const IntervalColumn& c, plat::fs::FileWriter& out, const LogTables& tables,

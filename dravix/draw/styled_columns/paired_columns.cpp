@@ -7,10 +7,12 @@
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
 #include "dravix/log_cells.h"
+#include "dravix/values_not_drawn.h"
 #include "platform/text.h"
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace dravix {
 
@@ -63,7 +65,9 @@ DRAVIX_STYLED_DRAWER(DrawDensityClassColumn) {
   const LogTables& t = tables;
   std::array<int, kDensityRows + 1> marks{};
   double e = 0.0;
+  const std::vector<bool> back = ClassRowsRunningBack(t.S);  // rows without a band: not drawn
   for (int r = 1; r <= borlex::kClassificationRows && StartsNumeric(t.S(r, kClassDepthColumn)); ++r) {
+    if (back[static_cast<std::size_t>(r)]) continue;
     const double d = borlex::ReadCellNumber(t.S(r, kClassDepthColumn));
     const int flag = (borlex::ReadCellInteger(t.S(r, kClassBitsColumn)) & kClassificationBoundaryBit) != 0 ? 1 : 0;
     std::string second;

@@ -181,3 +181,26 @@ TEST(LeadersKeepApart, NeitherCrossingNorCloserThanAPen) {
   EXPECT_TRUE(LeadersKeepApart({}, 0.5));
   EXPECT_TRUE(LeadersKeepApart({first}, 0.5));
 }
+
+TEST(LeaderThrough, ALeaderCuttingABoxOrItsCornerRunsThroughIt) {
+  // A box from 10,10 to 14,12 shrunk by 0.1 on every side.
+  const TextBox box{10, 10, 14, 12, false};
+  const struct {
+    Leader leader;
+    bool through;
+  } cases[] = {
+      {{8, 11, 16, 11}, true},          // straight across
+      {{12, 5, 12, 11}, true},          // ending inside
+      {{9, 9.5, 10.5, 10.5}, true},     // across the lower left corner
+      {{9, 9.5, 10.05, 10.5}, false},   // within the inset of the corner
+      {{9.5, 5, 9.5, 20}, false},       // beside it, upright
+      {{8, 12.5, 16, 12.5}, false},     // over it
+      {{16, 13, 18, 5}, false},         // right of it, slanting
+      {{12, 12.0, 12, 14}, false},      // from its top edge upward
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LeaderThrough(c.leader, box, 0.1), c.through)
+        << c.leader.x1 << "," << c.leader.y1 << " " << c.leader.x2 << "," << c.leader.y2;
+  // A text of blanks takes no room: nothing runs through it.
+  EXPECT_FALSE(LeaderThrough({8, 11, 16, 11}, TextBox{10, 10, 14, 12, true}, 0.1));
+}

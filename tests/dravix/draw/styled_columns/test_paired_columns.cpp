@@ -75,9 +75,9 @@ TEST_F(TextColumnTest, ClassificationsWithTheDensityAtTheSameDepth) {
       {"an empty classification without a pair still draws its boundary",
        [](LogTables& t) {
          Row(t.S, 1, {"1.00", "", "S1"});
-         Row(t.S, 2, {"0.50", "", ""});
+         Row(t.S, 2, {"1.50", "", ""});
        },
-       Concat({{"TEXT 20.00 99.75 S1"}, Leader("90.00", "90.00"), Leader("95.00", "90.00")})},
+       Concat({{"TEXT 20.00 99.75 S1"}, Leader("90.00", "90.00"), Leader("85.00", "85.00")})},
       {"no classifications: every density row in the second pass up to the end of its table",
        [](LogTables& t) {
          Row(t.e, 1, {"1.00", "", "E1"});
