@@ -61,8 +61,12 @@ class RealSiteLogTest : public ShippedStylesFixture {
   // no label, a kind whose tests the log has none of, is read whole).
   std::vector<DrawnEntity> UntargetedInside(const std::string& name) {
     const std::vector<LabelTarget> targets = drawing_check::TargetsOf(root / "in" / name);
-    double bottom = targets.empty() ? -1e9 : targets[0].bottom, top = targets.empty() ? 1e9 : targets[0].top;
-    for (const LabelTarget& t : targets) bottom = std::min(bottom, t.bottom), top = std::max(top, t.top);
+    // The rows: the bands and lines labelled (a header's rows name points on
+    // the boring's pole above the log, which no scale between labels).
+    double bottom = 1e9, top = -1e9;
+    for (const LabelTarget& t : targets)
+      if (t.left != t.right || t.bottom != t.top) bottom = std::min(bottom, t.bottom), top = std::max(top, t.top);
+    if (bottom > top) bottom = -1e9, top = 1e9;
     std::vector<DrawnEntity> inside;
     for (const DrawnEntity& e : drawing_check::UntargetedTexts(Drawing(name), targets))
       if (e.y >= bottom && e.y <= top) inside.push_back(e);
@@ -269,9 +273,8 @@ TEST_F(RealSiteLogTest, ASectionOfTheRealBoringsIsLegible) {
 // judged to need no target are the depth scale's metre numbers and the
 // hole's last depth on the simplified logs' scale, the lines of a wrapped
 // text after its first (they stand with the first, which labels the row), the
-// letters P and Q and the flow's full scale of each pressure-flow diagram,
-// and (for now) the class and colour texts set apart and the water level
-// columns' texts. No drawing has more texts without a target than judged: a
+// letters P and Q and the flow's full scale of each pressure-flow diagram.
+// No drawing has more texts without a target than judged: a
 // labelling drawer that stops noting is seen.
 TEST_F(RealSiteLogTest, EveryLabelInsideTheRealLogsNamesWhatItLabels) {
   checkDrawings = false;  // the other tests judge these drawings
@@ -283,33 +286,33 @@ TEST_F(RealSiteLogTest, EveryLabelInsideTheRealLogsNamesWhatItLabels) {
       {"real_soft_kind2.dxf", 12},
       {"real_soft_kind3.dxf", 12},
       {"real_soft_kind4.dxf", 12},
-      {"real_soft_kind5.dxf", 38},
-      {"real_soft_kind6.dxf", 39},
-      {"real_soft_style1.dxf", 35},
-      {"real_soft_style2.dxf", 47},
-      {"real_soft_style3.dxf", 38},
-      {"real_soft_style4.dxf", 47},
-      {"real_soft_style5.dxf", 37},
-      {"real_rock_kind2.dxf", 71},
+      {"real_soft_kind5.dxf", 35},
+      {"real_soft_kind6.dxf", 36},
+      {"real_soft_style1.dxf", 32},
+      {"real_soft_style2.dxf", 31},
+      {"real_soft_style3.dxf", 35},
+      {"real_soft_style4.dxf", 31},
+      {"real_soft_style5.dxf", 34},
+      {"real_rock_kind2.dxf", 68},
       {"real_rock_kind3.dxf", 61},
-      {"real_rock_kind4.dxf", 71},
-      {"real_rock_kind5.dxf", 70},
-      {"real_rock_kind6.dxf", 71},
-      {"real_rock_style1.dxf", 499},
-      {"real_rock_style2.dxf", 156},
-      {"real_rock_style3.dxf", 130},
-      {"real_rock_style4.dxf", 156},
-      {"real_rock_style5.dxf", 175},
-      {"real_slide_kind2.dxf", 62},
+      {"real_rock_kind4.dxf", 68},
+      {"real_rock_kind5.dxf", 67},
+      {"real_rock_kind6.dxf", 68},
+      {"real_rock_style1.dxf", 115},
+      {"real_rock_style2.dxf", 77},
+      {"real_rock_style3.dxf", 112},
+      {"real_rock_style4.dxf", 77},
+      {"real_rock_style5.dxf", 96},
+      {"real_slide_kind2.dxf", 59},
       {"real_slide_kind3.dxf", 52},
-      {"real_slide_kind4.dxf", 22},
-      {"real_slide_kind5.dxf", 61},
-      {"real_slide_kind6.dxf", 62},
-      {"real_slide_style1.dxf", 325},
-      {"real_slide_style2.dxf", 202},
-      {"real_slide_style3.dxf", 210},
-      {"real_slide_style4.dxf", 202},
-      {"real_slide_style5.dxf", 208},
+      {"real_slide_kind4.dxf", 52},
+      {"real_slide_kind5.dxf", 58},
+      {"real_slide_kind6.dxf", 59},
+      {"real_slide_style1.dxf", 56},
+      {"real_slide_style2.dxf", 56},
+      {"real_slide_style3.dxf", 64},
+      {"real_slide_style4.dxf", 56},
+      {"real_slide_style5.dxf", 62},
   };
   for (const char* log : {"real_soft.jdw", "real_rock.gdw", "real_slide.bdw"}) DrawEveryWay(log);
   for (const Judged& j : judged) {
