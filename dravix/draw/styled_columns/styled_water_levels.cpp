@@ -325,13 +325,14 @@ EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLay
   std::vector<LaneBlock> blocks;
   for (const Reading& r : readings) {
     LaneBlock b;
-    b.wanted = r.level + lane.markLift;
     if (r.above.empty() && r.below.empty()) continue;  // nothing to set
     const double n = static_cast<double>(r.above.size());
     b.above = r.above.empty() ? 0.0 : kLineLift + n * height + (n - 1) * kTextSpacing;
     b.below = r.below.empty() ? 0.0 : kLineLift + height;
     // The texts stay below the frame's top, where the heading stands above
-    // them, even for a level above the ground: such a one is led to them.
+    // them, even for a level above the ground: such a one wants the highest
+    // place under the top and is led to its mark.
+    b.wanted = std::min(r.level + lane.markLift, top - b.above);
     bottom = std::min(bottom, b.wanted - b.below);
     blocks.push_back(b);
   }
@@ -346,7 +347,9 @@ EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLay
       --k;
     }
   }
-  auto moved = [&](std::size_t i) { return std::fabs(blocks[i].placed - blocks[i].wanted) > kLeaderAfter; };
+  auto moved = [&](std::size_t i) {
+    return std::fabs(blocks[i].placed - (readings[i].level + lane.markLift)) > kLeaderAfter;
+  };
   // Texts beside the marks leave a run for the leaders, so that a leader
   // passes no other level's line end.
   const Lane original = lane;
