@@ -658,9 +658,12 @@ DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
   WaterMarkShape shape;
   shape.triangleHalf = 1.0, shape.triangleHeight = 1.0, shape.lineHalf = kMarkHalf;
   shape.under = {{sheet.ScaleToSheetY(0.75), 1.0}, {sheet.ScaleToSheetY(1.5), 0.5}};
+  // A level above the ground is marked on the ground's line, the frame's top
+  // (over it stands the heading); its text gives its height ("+1.20").
+  auto markedAt = [](double v) { return std::max(v, 0.0); };
   std::vector<double> marked;
   for (const Row& row : rows)
-    if (row.flags & kMark) marked.push_back(row.v);
+    if (row.flags & kMark) marked.push_back(markedAt(row.v));
   std::vector<std::vector<std::size_t>> groups = GroupWaterLevelMarks(sheet, shape, marked, kMarksApart);
   std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
     return *std::min_element(a.begin(), a.end()) < *std::min_element(b.begin(), b.end());
@@ -673,7 +676,7 @@ DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
   std::vector<Reading> readings;
   for (const Row& row : rows) {
     Reading reading;
-    reading.level = sheet.LevelToSheetY(row.v);
+    reading.level = sheet.LevelToSheetY(markedAt(row.v));
     if (row.flags & kMark) reading.above.push_back(LevelText(row.v));
     const std::string& remark = W(row.row, kWaterRemarkColumn);
     const bool remarkShown = !PlacedText{0, 0, 1, 1, 0, 0, remark}.Box().blank;

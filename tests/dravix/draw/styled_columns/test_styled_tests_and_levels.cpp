@@ -152,11 +152,15 @@ TEST_F(StyledTestsAndLevelsTest, GroundwaterLevelsAndTheirTexts) {
   // an empty remark writes nothing.
   EXPECT_EQ(Texts(all), (std::vector<std::string>{"1.50", "+0.35", "c", "b"}));
   // Each mark: a triangle of three lines and three short lines; readings
-  // far apart need no leader, but the one above the ground, whose mark
-  // stands over the frame's top (y 100) where the heading is: its text stands
-  // under the top, led to its mark.
+  // far apart need no leader, but the one above the ground: its mark stands
+  // on the ground's line, the frame's top (y 100), over which the heading
+  // stands, and its text under the top, led to its mark.
   EXPECT_EQ(CountEntities(all, "LINE", "L"), 13);
   EXPECT_LE(FindDrawnText(all, "+0.35")->y + 1.8, 100.0);
+  double highest = -1e9;
+  for (const DrawnEntity& e : all)
+    if (e.type == "LINE") highest = std::max({highest, e.y, e.y2});
+  EXPECT_LE(highest, 100.0 + 1.0 + 1e-9);  // the triangle's top, a text height at most over the ground
   // The level text stands on the level's line, beside the mark.
   EXPECT_NEAR(FindDrawnText(all, "1.50")->y, 100 - 10 * 1.5 + 0.25, 1e-9);
   EXPECT_NEAR(FindDrawnText(all, "c")->y, 100 - 10 * 3.0 + 0.25, 1e-9);
