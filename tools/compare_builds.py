@@ -50,9 +50,11 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from output_diff import diff_file  # noqa: E402
+from output_diff import diff_file, lost_values, named_in, read_targets, transcript_messages  # noqa: E402
 
 TRANSCRIPT = "transcript.txt"
+TARGETS = "label-targets.tsv"  # what each label of a run's drawings labels, as the drawer placed it
+SHOWN_LOSSES = 60  # unnamed losses printed; the report holds them all
 
 LOG_EXTS = {".zqw", ".jdw", ".gdw", ".bdw", ".hdw", ".sdw", ".cdw", ".bor", ".gan", ".db"}
 # Dravix's kinds: radio id, name, output extension, 柱状図種類 radio (styled log only).
@@ -244,7 +246,7 @@ def run_one(data: Path, program: Path, src: Path, script: str, work: Path, keep:
         shutil.copy2(dtd, drive / "in" / dtd.name)
         shutil.copy2(dtd, drive / "out" / dtd.name)
     (work / "run.script").write_text(script, encoding="utf-8")
-    env = dict(os.environ, BORLEX_DRIVE_C=str(drive))
+    env = dict(os.environ, BORLEX_DRIVE_C=str(drive), DRAVIX_LABEL_TARGETS=str(work / TARGETS))
     try:
         res = subprocess.run([str(program), "--script", str(work / "run.script")], cwd=work, env=env,
                              capture_output=True, timeout=120)
@@ -258,6 +260,8 @@ def run_one(data: Path, program: Path, src: Path, script: str, work: Path, keep:
     for p in sorted((drive / "out").rglob("*")):
         if p.is_file() and p.suffix.lower() != ".dtd":
             shutil.copy2(p, keep / p.name)
+    if (work / TARGETS).is_file():
+        shutil.copy2(work / TARGETS, keep / TARGETS)
     shutil.rmtree(work, ignore_errors=True)
 
 
@@ -271,9 +275,22 @@ def shown(path: Path) -> str:
     return path.resolve().as_posix().lstrip("/")
 
 
-def compare_folders(before: Path, now: Path, tally: Counter) -> tuple[int, int]:
-    """Prints every folder of outputs that differs, files paired by relative
-    name; returns (folders the same, folders differing)."""
+class Comparison:
+    """What two folders of outputs show: the report's lines folder by folder,
+    the counts, and every value lost with whether the new run names it."""
+
+    def __init__(self):
+        self.tally: Counter = Counter()
+        self.lines: list[str] = []
+        self.same = self.differ = self.empty = 0
+        self.empty_runs: list[str] = []
+        self.unnamed: list[str] = []
+        self.named: list[str] = []
+
+
+def compare_folders(before: Path, now: Path, c: Comparison):
+    """Every folder of outputs, files paired by relative name: a folder whose
+    runs wrote no file on either side is counted apart from those the same."""
     def files(root: Path) -> dict[str, Path]:
         return {p.relative_to(root).as_posix(): p for p in root.rglob("*") if p.is_file()}
 
@@ -281,20 +298,34 @@ def compare_folders(before: Path, now: Path, tally: Counter) -> tuple[int, int]:
     groups: dict[str, list[str]] = defaultdict(list)
     for name in set(fa) | set(fb):
         groups[name.rpartition("/")[0]].append(name)
-    same = differ = 0
     for group in sorted(groups):
+        names = sorted(groups[group])
+        base = lambda n: n.rpartition("/")[2]
+        outputs = [n for n in names if base(n) not in (TRANSCRIPT, TARGETS)]
+        read = lambda side, n: side[n].read_bytes() if n in side else None
+        targets = [read_targets(read(side, f"{group}/{TARGETS}" if group else TARGETS) or b"")
+                   for side in (fa, fb)]
+        messages = transcript_messages(read(fb, f"{group}/{TRANSCRIPT}" if group else TRANSCRIPT))
         report = []
-        for name in sorted(groups[group]):
-            a = fa[name].read_bytes() if name in fa else None
-            b = fb[name].read_bytes() if name in fb else None
-            report += diff_file(name.rpartition("/")[2], a, b, tally)
-        if report:
-            differ += 1
-            print(f"== {group or '.'}")
-            print("\n".join(report))
+        for name in names:
+            if base(name) == TARGETS:
+                continue
+            a, b = read(fa, name), read(fb, name)
+            report += diff_file(base(name), a, b, c.tally,
+                                (targets[0].get(base(name)), targets[1].get(base(name))))
+            for field, value in lost_values(base(name), a, b):
+                line = f"{group}/{base(name)}: {field} {value!r}"
+                (c.named if named_in(field, value, messages) else c.unnamed).append(line)
+        if not outputs:
+            c.empty += 1
+            c.empty_runs.append(group or ".")
+            if report:
+                c.lines += [f"== {group or '.'} (wrote nothing before or now)"] + report
+        elif report:
+            c.differ += 1
+            c.lines += [f"== {group or '.'}"] + report
         else:
-            same += 1
-    return same, differ
+            c.same += 1
 
 
 def data_changes(before: Path, now: Path) -> list[str]:
@@ -310,10 +341,33 @@ def data_changes(before: Path, now: Path) -> list[str]:
     return out
 
 
-def print_summary(runs: str, same: int, differ: int, tally: Counter):
-    print(f"\n{same + differ} {runs}: {same} the same, {differ} differ")
-    for what, n in sorted(tally.items()):
-        print(f"  {what}: {n}")
+def summary(runs: str, c: Comparison) -> list[str]:
+    out = [f"{c.same + c.differ + c.empty} {runs}: {c.same} the same, {c.differ} differ,"
+           f" {c.empty} wrote nothing before or now"]
+    out += [f"  {what}: {n}" for what, n in sorted(c.tally.items())]
+    out.append(f"  values lost that no message of the new run names: {len(c.unnamed)}")
+    out.append(f"  values lost and named by a message of the new run: {len(c.named)}")
+    return out
+
+
+def finish(runs: str, c: Comparison, report: Path, extra: list[str] | None = None):
+    """Writes the whole report to `report` and prints the summary and the
+    losses no message names, those first."""
+    head = summary(runs, c)
+    body = head + (extra or []) + ["", f"== values lost that no message of the new run names ({len(c.unnamed)})"]
+    body += c.unnamed + ["", f"== values lost and named by a message of the new run ({len(c.named)})"] + c.named
+    body += ["", f"== runs that wrote nothing before or now ({len(c.empty_runs)})"] + c.empty_runs + [""]
+    body += c.lines
+    report.parent.mkdir(parents=True, exist_ok=True)
+    report.write_text("\n".join(body) + "\n", encoding="utf-8")
+    if c.unnamed:
+        print(f"values lost that no message of the new run names ({len(c.unnamed)}):")
+        print("\n".join("  " + l for l in c.unnamed[:SHOWN_LOSSES]))
+        if len(c.unnamed) > SHOWN_LOSSES:
+            print(f"  ... and {len(c.unnamed) - SHOWN_LOSSES} more in the report")
+        print()
+    print("\n".join(head + (extra or [])))
+    print(f"whole report: {report}")
 
 
 def main():
@@ -324,6 +378,8 @@ def main():
     ap.add_argument("--outputs", nargs=2, type=Path, metavar=("BEFORE", "NOW"),
                     help="compare two folders of outputs already made; nothing is built or run")
     ap.add_argument("--keep", type=Path, help="keep the outputs of the runs in DIR/before and DIR/now")
+    ap.add_argument("--report", type=Path, help="the file of the whole report (default: DIR/report.txt with"
+                    " --keep, else compare-report.txt in the system's temporary folder)")
     ap.add_argument("--fixtures", action="append", type=Path,
                     help="folders of inputs (default: tests/ and the nearest shared/fixtures above)")
     ap.add_argument("--only", help="a regular expression an input's path must match")
@@ -331,14 +387,16 @@ def main():
     ap.add_argument("--build-jobs", type=int, default=os.cpu_count() or 2, help="compilers at once")
     args = ap.parse_args()
     started = time.monotonic()
-    tally: Counter = Counter()
+    comparison = Comparison()
+    report = (args.report or (args.keep / "report.txt" if args.keep
+                              else Path(tempfile.gettempdir()) / "compare-report.txt")).resolve()
 
     if args.outputs:
         for d in args.outputs:
             if not d.is_dir():
                 die(f"no folder {d}")
-        same, differ = compare_folders(*args.outputs, tally)
-        print_summary("folders of outputs", same, differ, tally)
+        compare_folders(*args.outputs, comparison)
+        finish("folders of outputs", comparison, report)
         return
     if args.before and args.before_build:
         die("give --before or --before-build, not both")
@@ -368,8 +426,8 @@ def main():
             jobs.append((path, program, label, script))
     print(f"{len(inputs)} inputs, {len(jobs)} runs in each build", file=sys.stderr)
 
-    (ROOT / "build-compare").mkdir(exist_ok=True)
-    scratch = Path(tempfile.mkdtemp(prefix="compare-", dir=ROOT / "build-compare"))
+    # Scratch drives in the system's temporary folder, never in the source tree.
+    scratch = Path(tempfile.mkdtemp(prefix="compare-"))
     kept = args.keep.resolve() if args.keep else scratch / "outputs"
     for side in trees:
         if (kept / side).exists():
@@ -384,12 +442,10 @@ def main():
     with cf.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         list(pool.map(work, enumerate(jobs)))
 
-    same, differ = compare_folders(kept / "before", kept / "now", tally)
+    compare_folders(kept / "before", kept / "now", comparison)
     shutil.rmtree(scratch, ignore_errors=True)
-    print_summary("runs", same, differ, tally)
     data = data_changes(before[0], now[0])
-    if data:
-        print("shipped data folder changed:\n" + "\n".join(data))
+    finish("runs", comparison, report, ["shipped data folder changed:"] + data if data else [])
     if args.keep:
         print(f"outputs kept: compare again with --outputs {kept / 'before'} {kept / 'now'}")
     print(f"took {time.monotonic() - started:.0f} s", file=sys.stderr)

@@ -7,6 +7,7 @@ Only the standard library is used, and every reader survives any bytes.
 """
 from __future__ import annotations
 
+import csv
 import difflib
 import math
 import re
@@ -14,17 +15,24 @@ from collections import Counter
 from dataclasses import dataclass, field
 from pathlib import Path
 
-LIMIT = 30  # lines printed of one file's differences
-
-
 def text(b: bytes) -> str:
     return b.decode("cp932", "replace")
 
 
-def limited(lines: list[str]) -> list[str]:
-    if len(lines) <= LIMIT:
-        return lines
-    return lines[:LIMIT] + [f"... and {len(lines) - LIMIT} more"]
+XML_ENCODING = re.compile(rb"""^\s*<\?xml[^>]*?encoding\s*=\s*["']([A-Za-z0-9_.:-]+)["']""")
+
+
+def xml_text(b: bytes) -> str:
+    """An XML file's text in the encoding it declares (a byte-order mark first,
+    then the declaration); Shift_JIS when it declares none or one not known."""
+    for bom, codec in ((b"\xef\xbb\xbf", "utf-8"), (b"\xff\xfe", "utf-16-le"), (b"\xfe\xff", "utf-16-be")):
+        if b.startswith(bom):
+            return b[len(bom):].decode(codec, "replace")
+    m = XML_ENCODING.match(b[:200])
+    codec = m.group(1).decode("ascii").lower() if m else ""
+    if codec in ("utf-8", "utf8"):
+        return b.decode("utf-8", "replace")
+    return text(b)
 
 
 # ---------------------------------------------------------------- XML
@@ -53,7 +61,7 @@ def xml_values(b: bytes) -> list[tuple[str, str]]:
     out: list[tuple[str, str]] = []
     stack: list[str] = []
     counts: list[Counter] = [Counter()]
-    for m in XML_TOKEN.finditer(text(b)):
+    for m in XML_TOKEN.finditer(xml_text(b)):
         if m.group("pi") is not None:
             out.append(("<?" + m.group("pi").split(None, 1)[0] + "?>" if m.group("pi").strip() else "<??>",
                         squeeze(m.group("pi"))))
@@ -199,6 +207,7 @@ class Text:
     rot: float
     wf: float  # width factor
     box: tuple[float, float, float, float]  # (x0, y0, x1, y1), upright bounds
+    handle: int = -1  # the entity's handle (group code 5), -1 when it has none
 
     @property
     def centre(self) -> tuple[float, float]:
@@ -239,7 +248,12 @@ def as_text(e: Entity) -> Text | None:
     c, sn = math.cos(math.radians(rot)), math.sin(math.radians(rot))
     placed = [(x + px * c - py * sn, y + px * sn + py * c) for px, py in corners]
     xs, ys = [p[0] for p in placed], [p[1] for p in placed]
-    return Text(s, e.layer, x, y, h, rot, wf, (min(xs), min(ys), max(xs), max(ys)))
+    handles = e.all(5)
+    try:
+        handle = int(handles[0].strip(), 16) if handles else -1
+    except ValueError:
+        handle = -1
+    return Text(s, e.layer, x, y, h, rot, wf, (min(xs), min(ys), max(xs), max(ys)), handle)
 
 
 @dataclass
@@ -378,6 +392,51 @@ def labelled(t: Text, d: Drawing) -> Anchor | None:
     return best[1] if best else None
 
 
+# ---------------------------------------------------------------- what the drawer says a label labels
+
+# A label's own target as the drawer placed it: (left, bottom, right, top) of
+# its row's band, a mark's point (left == right, bottom == top) or a depth's
+# line (bottom == top). Read from the lines Dravix writes to the file named by
+# DRAVIX_LABEL_TARGETS: "drawing handle left bottom right top", tab-separated.
+Target = tuple[float, float, float, float]
+
+
+def read_targets(b: bytes) -> dict[str, dict[int, Target]]:
+    """Targets by drawing file name (the last part of its path) and handle."""
+    out: dict[str, dict[int, Target]] = {}
+    for line in b.decode("utf-8", "replace").splitlines():
+        f = line.split("\t")
+        if len(f) != 6:
+            continue
+        try:
+            handle = int(f[1], 16)
+            box = tuple(float(v) for v in f[2:])
+        except ValueError:
+            continue
+        if not all(math.isfinite(v) for v in box):
+            continue
+        name = re.split(r"[\\/]", f[0])[-1]
+        out.setdefault(name, {})[handle] = (min(box[0], box[2]), min(box[1], box[3]),
+                                            max(box[0], box[2]), max(box[1], box[3]))
+    return out
+
+
+def target_gap(box, target: Target) -> float:
+    """How far a text's box stands from its target: 0 when it touches it."""
+    x0, y0, x1, y1 = box
+    l, b, r, t = target
+    return math.hypot(max(l - x1, 0.0, x0 - r), max(b - y1, 0.0, y0 - t))
+
+
+def describe_target(target: Target) -> str:
+    l, b, r, t = target
+    if l == r and b == t:
+        return f"its mark ({l:.1f}, {b:.1f})"
+    if b == t:
+        return f"its line y {b:.1f}"
+    return f"its band y {b:.1f}-{t:.1f}"
+
+
 # ---------------------------------------------------------------- DXF texts
 
 def pair_texts(ta: list[Text], tb: list[Text]):
@@ -435,7 +494,8 @@ class Described:
     plain: bool                # moved and nothing else changed
 
 
-def describe_pair(a: Text, b: Text, da: Drawing, db: Drawing) -> Described:
+def describe_pair(a: Text, b: Text, da: Drawing, db: Drawing, targets_a: dict[int, Target] | None = None,
+                  targets_b: dict[int, Target] | None = None) -> Described:
     changes = []
     moved = math.hypot(a.x - b.x, a.y - b.y)
     step = (round(b.x - a.x, 1), round(b.y - a.y, 1))
@@ -448,6 +508,16 @@ def describe_pair(a: Text, b: Text, da: Drawing, db: Drawing) -> Described:
     line = f"    ~ text {a.s!r} moved {_at(a)} -> {_at(b)} by {moved:.1f}"
     if changes:
         line += " (" + ", ".join(changes) + ")"
+    # The drawer's own target, where the run recorded it: the row the label
+    # names, the same before and now unless the rows themselves moved.
+    ta = (targets_a or {}).get(a.handle) or (targets_b or {}).get(b.handle)
+    tb = (targets_b or {}).get(b.handle) or ta
+    if ta is not None:
+        farther = target_gap(b.box, tb) - target_gap(a.box, ta)
+        line += f"; from what it labels, {describe_target(tb)}: {target_gap(a.box, ta):.1f} -> {target_gap(b.box, tb):.1f}"
+        if tb != ta:
+            line += f" (before {describe_target(ta)})"
+        return Described(line, step, farther, not changes)
     was = labelled(a, da)
     now = labelled(b, db)
     farther = 0.0
@@ -461,11 +531,12 @@ def describe_pair(a: Text, b: Text, da: Drawing, db: Drawing) -> Described:
     return Described(line, step, farther, not changes)
 
 
-def describe_pairs(pairs, da: Drawing, db: Drawing) -> list[str]:
+def describe_pairs(pairs, da: Drawing, db: Drawing, targets_a: dict[int, Target] | None = None,
+                   targets_b: dict[int, Target] | None = None) -> list[str]:
     """One line per pair, those that went farthest from what they label first;
     TOGETHER or more texts moved by one step, none farther than TOGETHER_GAP
     from what it labels, are one line."""
-    described = [describe_pair(a, b, da, db) for a, b in pairs]
+    described = [describe_pair(a, b, da, db, targets_a, targets_b) for a, b in pairs]
     steps = Counter(d.step for d in described if d.plain and d.step != (0.0, 0.0))
     groups: dict[tuple[float, float], list[str]] = {}
     for d, (a, _) in zip(described, pairs):
@@ -618,7 +689,8 @@ def band_changes(da: Drawing, db: Drawing) -> list[str]:
 
 # ---------------------------------------------------------------- DXF as a whole
 
-def diff_dxf(a: bytes, b: bytes, tally: Counter | None = None) -> list[str]:
+def diff_dxf(a: bytes, b: bytes, tally: Counter | None = None, targets_a: dict[int, Target] | None = None,
+             targets_b: dict[int, Target] | None = None) -> list[str]:
     da, db = read_drawing(a), read_drawing(b)
     pairs, lost, new = pair_texts(da.texts, db.texts)
     moved = [(p, q) for p, q in pairs if math.hypot(p.x - q.x, p.y - q.y) >= 0.05]
@@ -633,7 +705,7 @@ def diff_dxf(a: bytes, b: bytes, tally: Counter | None = None) -> list[str]:
         tally["stroke bands and row lines changed"] += len(bands)
     lines = [f"    - text {t.s!r} [{t.layer}] lost at {_at(t)}" for t in lost]
     lines += [f"    + text {t.s!r} [{t.layer}] new at {_at(t)}" for t in new]
-    lines += describe_pairs(pairs, da, db)
+    lines += describe_pairs(pairs, da, db, targets_a, targets_b)
     lines += counts + bands
     if not lines:
         return ["    (same texts, entities and strokes: handles or order only)"]
@@ -642,10 +714,112 @@ def diff_dxf(a: bytes, b: bytes, tally: Counter | None = None) -> list[str]:
     return [head] + lines
 
 
+# ---------------------------------------------------------------- values lost
+
+def _field_of(place: str) -> str:
+    """The name an XML value is known by: its element, or element and @attribute."""
+    parts = [re.sub(r"\[\d+\]$", "", p) for p in place.split("/")]
+    if parts and parts[-1].startswith("@") and len(parts) > 1:
+        return parts[-2] + "/" + parts[-1]
+    return parts[-1] if parts else place
+
+
+def _record_fields(line: str) -> list[str]:
+    """The fields of a line of a log data file: comma-separated (quotes as CSV
+    writes them) or, without a comma, blank-separated."""
+    if "," in line:
+        return [f.strip() for f in next(csv.reader([line]), [])]
+    return line.split()
+
+
+def lost_values(name: str, a: bytes | None, b: bytes | None) -> list[tuple[str, str]]:
+    """(field, value) of every value file `name` held before and holds no more:
+    an XML text or attribute, a drawn text (every copy), a field of a log data
+    file's line. A value changed is the old value lost."""
+    if a is None or a == b:
+        return []
+    ext = Path(name).suffix.lower()
+    if ext == ".xml":
+        def values(x):
+            return Counter((re.sub(r"\[\d+\]", "", p), v.strip()) for p, v in xml_values(x)
+                           if not p.startswith("<") and not p.endswith("<!--->") and v.strip())
+        left = values(a) - (values(b) if b is not None else Counter())
+        return [(_field_of(p), v) for (p, v), n in sorted(left.items()) for _ in range(n)]
+    if ext == ".dxf":
+        ta = read_drawing(a).texts
+        tb = read_drawing(b).texts if b is not None else []
+        left = Counter((t.layer, t.s.strip()) for t in ta) - Counter((t.layer, t.s.strip()) for t in tb)
+        return [(f"text on layer {layer}", v) for (layer, v), n in sorted(left.items()) if v for _ in range(n)]
+    if name == "transcript.txt" or name.endswith(".tsv"):
+        return []
+    la = text(a).splitlines()
+    lb = text(b).splitlines() if b is not None else []
+    out = []
+    sm = difflib.SequenceMatcher(a=la, b=lb, autojunk=False)
+    for tag, i1, i2, j1, j2 in sm.get_opcodes():
+        if tag == "equal" or i1 == i2:
+            continue
+        added = [_record_fields(l) for l in lb[j1:j2]]
+        used: set[int] = set()
+        for line in la[i1:i2]:
+            fa = _record_fields(line)
+            if not fa:
+                continue
+            # the added line of the same record (its first field) most alike
+            best, score = None, -1.0
+            for j, fb in enumerate(added):
+                if j in used or not fb or fb[0] != fa[0]:
+                    continue
+                r = difflib.SequenceMatcher(a=fa, b=fb, autojunk=False).ratio()
+                if r > score:
+                    best, score = j, r
+            fb = added[best] if best is not None else []
+            if best is not None:
+                used.add(best)
+            for k, v in enumerate(fa):
+                if v and (k >= len(fb) or fb[k] != v):
+                    out.append((f"{fa[0]} field {k + 1}", v))
+    return out
+
+
+def _edge(value: str, left: bool) -> str:
+    """The boundary a value needs in a message to be that value and no part of
+    another: "1" is not named by "12", "0.1" or "1.00"; a unit may follow a number."""
+    c = value[0] if left else value[-1]
+    if left:
+        return r"(?<![0-9.])" if c.isdigit() else r"(?<![A-Za-z0-9])" if c.isascii() and c.isalnum() else ""
+    return r"(?![0-9]|\.[0-9])" if c.isdigit() else r"(?![A-Za-z0-9])" if c.isascii() and c.isalnum() else ""
+
+
+def named_in(field: str, value: str, messages: list[str]) -> bool:
+    """Whether one message gives the value as words of its own (and, for an XML
+    value, its element's name as well)."""
+    pattern = re.compile(_edge(value, True) + re.escape(value) + _edge(value, False))
+    element = field.split("/")[0] if not (field.startswith("text on layer") or " field " in field) else ""
+    return any(pattern.search(m) and (not element or element in m) for m in messages)
+
+
+MESSAGE = re.compile(r'^message \S+ "((?:[^"\\]|\\.)*)"')
+
+
+def transcript_messages(b: bytes | None) -> list[str]:
+    """The texts of the message boxes a run's transcript shows."""
+    if not b:
+        return []
+    out = []
+    for line in b.decode("utf-8", "replace").splitlines():
+        m = MESSAGE.match(line)
+        if m:
+            out.append(m.group(1).replace("\\n", "\n").replace('\\"', '"').replace("\\\\", "\\"))
+    return out
+
+
 # ---------------------------------------------------------------- any file
 
-def diff_file(name: str, a: bytes | None, b: bytes | None, tally: Counter | None = None) -> list[str]:
-    """The lines reporting how file `name` differs (none when it does not)."""
+def diff_file(name: str, a: bytes | None, b: bytes | None, tally: Counter | None = None,
+              targets: tuple[dict[int, Target] | None, dict[int, Target] | None] = (None, None)) -> list[str]:
+    """The lines reporting how file `name` differs (none when it does not), in
+    full; targets: the drawer's label targets of the file before and now."""
     tally = tally if tally is not None else Counter()
     if a == b:
         return []
@@ -662,11 +836,11 @@ def diff_file(name: str, a: bytes | None, b: bytes | None, tally: Counter | None
         tally["XML files differing" + (" in layout only" if lines[0].startswith("    (") else "")] += 1
     elif ext == ".dxf":
         tally["DXF files differing"] += 1
-        lines = diff_dxf(a, b, tally)
+        lines = diff_dxf(a, b, tally, *targets)
     else:
         tally["transcripts differing" if name == "transcript.txt" else "other files differing"] += 1
         decode = (lambda x: x.decode("utf-8", "replace")) if name.endswith(".txt") else text
         la, lb = decode(a).splitlines(), decode(b).splitlines()
         lines = ["    " + l for l in difflib.unified_diff(la, lb, lineterm="", n=0)
                  if not l.startswith(("---", "+++", "@@"))] or ["    (line ends only)"]
-    return out + limited(lines)
+    return out + lines

@@ -46,12 +46,13 @@ def circle(x, y, r, layer="0"):
     return f"0\nCIRCLE\n8\n{layer}\n10\n{x}\n20\n{y}\n30\n0.0\n40\n{r}\n"
 
 
-def text(s, x, y, h=2.0, layer="0", centred=False, wf=1.0):
+def text(s, x, y, h=2.0, layer="0", centred=False, wf=1.0, handle=None):
     width = f"41\n{wf}\n" if wf != 1.0 else ""
+    tag = f"5\n{handle:X}\n" if handle is not None else ""
     if centred:  # middle centre, hung from the alignment point
-        return (f"0\nTEXT\n8\n{layer}\n10\n{x}\n20\n{y}\n30\n0.0\n40\n{h}\n{width}1\n{s}\n"
+        return (f"0\nTEXT\n{tag}8\n{layer}\n10\n{x}\n20\n{y}\n30\n0.0\n40\n{h}\n{width}1\n{s}\n"
                 f"72\n1\n11\n{x}\n21\n{y}\n31\n0.0\n73\n2\n")
-    return f"0\nTEXT\n8\n{layer}\n10\n{x}\n20\n{y}\n30\n0.0\n40\n{h}\n{width}1\n{s}\n"
+    return f"0\nTEXT\n{tag}8\n{layer}\n10\n{x}\n20\n{y}\n30\n0.0\n40\n{h}\n{width}1\n{s}\n"
 
 
 def dxf(*entities) -> bytes:
@@ -208,6 +209,70 @@ class LabelTest(unittest.TestCase):
                 self.assertAlmostEqual(anchor.distance(t), dist, places=1)
 
 
+class TargetTest(unittest.TestCase):
+    def test_a_label_is_judged_against_the_row_the_drawer_gave_it(self):
+        # "CM" labels the band y 100-140 of column 20-40 (the drawer's target).
+        # Before it stood 2 above the row line y 140, beside the wrong row; now
+        # it stands inside its own band: nearer, whatever line is nearest.
+        targets = {0x3E8: (20.0, 100.0, 40.0, 140.0)}
+        before = [text("CM", 30, 142, centred=True, handle=0x3E8)]
+        now = [text("CM", 30, 120, centred=True, handle=0x3E8)]
+        lines = output_diff.diff_dxf(dxf(*FRAME, *before), dxf(*FRAME, *now), None, targets, targets)
+        moved = [l for l in lines if l.startswith("    ~ text 'CM' moved")]
+        self.assertEqual(moved, ["    ~ text 'CM' moved (30.0, 142.0) -> (30.0, 120.0) by 22.0; from what it"
+                                 " labels, its band y 100.0-140.0: 1.0 -> 0.0"])
+
+    def test_targets_are_read_by_drawing_and_handle(self):
+        tsv = (b"C:\\out\\a.rock.dxf\t3E8\t20\t100\t40\t140\n"
+               b"/x/b.dxf\t3E9\t1\t2\t1\t2\nbroken line\n/x/b.dxf\tZZ\t1\t2\t3\t4\n")
+        self.assertEqual(output_diff.read_targets(tsv), {"a.rock.dxf": {0x3E8: (20.0, 100.0, 40.0, 140.0)},
+                                                         "b.dxf": {0x3E9: (1.0, 2.0, 1.0, 2.0)}})
+
+
+class LossTest(unittest.TestCase):
+    def test_lost_values_of_each_kind_of_file(self):
+        cases = [  # (name, before, now, lost)
+            ("BED0001.XML", bed(e="12.30"), bed(e=""), [("孔口標高", "12.30")]),
+            ("BED0001.XML", bed(u="cm"), bed(u="m"), [("孔口標高/@単位", "cm")]),
+            ("X.dxf", dxf(*FRAME, text("CM", 30, 120), text("CM", 30, 60)), dxf(*FRAME, text("CM", 30, 120)),
+             [("text on layer 0", "CM")]),
+            ("a.bor", b"1200 4.50 4 12\r\n1300 1 2\r\n", b"1200 9999.0 4 12\r\n1300 1 2\r\n",
+             [("1200 field 2", "4.50")]),
+            ("a.zqw", b'$$W,"1.00",a\r\n', b'$$W,"1.00"\r\n', [("$$W field 3", "a")]),
+            ("a.zqw", b"$$W,1\r\n", b"$$W,1\r\n", []),
+        ]
+        for name, a, b, want in cases:
+            with self.subTest(name=name, want=want):
+                self.assertEqual(output_diff.lost_values(name, a, b), want)
+
+    def test_a_value_is_named_only_as_words_of_its_own(self):
+        messages = ["岩級・コア区分 深度 CM (1.00m) を図示しません", "<相対稠度_コード> 001 を 10 にしました", "N値 12"]
+        cases = [  # (field, value, named)
+            ("text on layer 0", "CM", True),
+            ("text on layer 0", "C", False),
+            ("text on layer 0", "1.00", True),
+            ("text on layer 0", "1", False),      # "1" occurs, but only inside 1.00, 001 and 12
+            ("text on layer 0", "2", False),
+            ("相対稠度_コード", "001", True),
+            ("相対密度_コード", "001", False),    # the value, but not its element
+            ("1200 field 2", "4/12", False),
+        ]
+        for field, value, named in cases:
+            with self.subTest(value=value, field=field):
+                self.assertEqual(output_diff.named_in(field, value, messages), named)
+
+    def test_messages_are_read_from_the_transcript(self):
+        t = ('open 500 "x"\nmessage 132 "a \\"b\\"\\nc" YESNO -> YES\nmessage - "IDER" OK -> OK (default)\n'
+             .encode("utf-8"))
+        self.assertEqual(output_diff.transcript_messages(t), ['a "b"\nc', "IDER"])
+
+    def test_an_xml_file_is_read_in_the_encoding_it_declares(self):
+        utf8 = bed(encoding="UTF-8").decode("cp932").encode("utf-8")
+        self.assertIn(("ボーリング情報/標題情報/孔口標高", "12.30"), output_diff.xml_values(utf8))
+        self.assertIn(("ボーリング情報/標題情報/孔口標高", "12.30"), output_diff.xml_values(b"\xef\xbb\xbf" + utf8))
+        self.assertIn(("ボーリング情報/標題情報/孔口標高", "12.30"), output_diff.xml_values(bed()))
+
+
 class BandTest(unittest.TestCase):
     def bands(self, before, now):
         lines, tally = report(dxf(*FRAME, *before), dxf(*FRAME, *now))
@@ -273,16 +338,40 @@ class FoldersTest(unittest.TestCase):
                     if data is not None:
                         (root / name).parent.mkdir(parents=True, exist_ok=True)
                         (root / name).write_bytes(data)
-            res = self.run_tool("--outputs", a, b)
+            # a run that wrote nothing on either side is no run "the same"
+            Path(a, "logs/c.bdw/dravix-bor").mkdir(parents=True)
+            Path(b, "logs/c.bdw/dravix-bor").mkdir(parents=True)
+            Path(a, "logs/c.bdw/dravix-bor/transcript.txt").write_bytes(b"exit 0\n")
+            Path(b, "logs/c.bdw/dravix-bor/transcript.txt").write_bytes(b"exit 0\n")
+            res = self.run_tool("--outputs", a, b, "--report", Path(tmp, "report.txt"))
             self.assertEqual(res.returncode, 0, res.stderr)
-            out = res.stdout.splitlines()
-            self.assertEqual([l for l in out if l.startswith("==")],
+            printed = res.stdout.splitlines()
+            out = Path(tmp, "report.txt").read_text(encoding="utf-8").splitlines()
+            self.assertEqual([l for l in out if l.startswith("== logs")],
                              ["== logs/a.bdw/borlex-open-save", "== logs/b.bdw/dravix-rock"])
             for want in ("    + ボーリング情報/@DTD_version = '4.00'", "    -exit 0", "    +exit 1",
                          "  b.rock.dxf: written only before (%d bytes)" % len(dxf(*FRAME)),
-                         "3 folders of outputs: 1 the same, 2 differ", "  transcripts differing: 1",
-                         "  XML files differing: 1", "  files written only before: 1"):
+                         "4 folders of outputs: 1 the same, 2 differ, 1 wrote nothing before or now",
+                         "  transcripts differing: 1", "  XML files differing: 1", "  files written only before: 1",
+                         "logs/c.bdw/dravix-bor"):
                 self.assertIn(want, out)
+            # the summary is printed, the unnamed losses first; the details stay in the report
+            self.assertEqual(printed[0], "values lost that no message of the new run names (1):")
+            self.assertEqual(printed[1], "  logs/a.bdw/borlex-open-save/BED0001.XML:"
+                                         " ボーリング情報/@DTD_version '5.00'")
+            self.assertIn("4 folders of outputs: 1 the same, 2 differ, 1 wrote nothing before or now", printed)
+            self.assertNotIn("    -exit 0", printed)
+
+    def test_nothing_is_written_into_the_source_tree(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            a, b = Path(tmp, "before"), Path(tmp, "now")
+            a.mkdir()
+            b.mkdir()
+            res = self.run_tool("--outputs", a, b)
+            self.assertEqual(res.returncode, 0, res.stderr)
+            where = Path(res.stdout.splitlines()[-1].split(": ", 1)[1])
+            self.assertTrue(where.is_file())
+            self.assertNotIn(ROOT.resolve(), where.resolve().parents)
 
     def test_what_is_missing_is_named(self):
         with tempfile.TemporaryDirectory() as tmp:
