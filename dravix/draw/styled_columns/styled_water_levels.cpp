@@ -82,8 +82,45 @@ struct Lane {
 
 constexpr double kRowLift = 0.25;  // a table row's text above the rule under it
 constexpr double kNarrowestRow = 0.6;  // a row listing readings of one level is narrowed at most to this
-// The sizes a table's rows are tried at, of the text's size.
+// The sizes a table's rows are tried at, of the text's size; no smaller than
+// the last, and no text narrower than kLeastWidth: a row that would be is
+// written over more lines.
 constexpr std::array<double, 4> kTableScales = {1.0, 0.85, 0.7, 0.6};
+constexpr double kLeastWidth = 0.5;
+// Leaders of one table's fan stay this far apart along their whole run, so
+// that the eye follows each from its row to its mark; readings whose
+// leaders would come closer share one, led to the span of their levels.
+constexpr double kFanApart = 1.0;
+
+// A table's text in lines each at most width wide at kLeastWidth: broken at
+// its blanks, a word wider than a line cut between two characters.
+std::vector<std::string> LinesWithin(const std::string& text, double height, double width) {
+  auto fits = [&](const std::string& s) { return TextWidth(s, height, kLeastWidth) <= width + 1e-9; };
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t blank = plat::FindChar(text, ' ', at);
+    if (blank == std::string::npos) blank = text.size();
+    std::string word = text.substr(at, blank - at);
+    at = blank + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && fits(line + " " + word)) {
+      line += " " + word;
+      continue;
+    }
+    if (!line.empty()) lines.push_back(line);
+    while (!fits(word)) {
+      std::size_t cut = plat::CharLength(word, 0);  // at least one character a line
+      while (cut < word.size() && fits(word.substr(0, cut + plat::CharLength(word, cut))))
+        cut += plat::CharLength(word, cut);
+      lines.push_back(word.substr(0, cut));
+      word.erase(0, cut);
+    }
+    line = word;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
 
 // Readings too dense for leaders of their own blocks, set as engineers keep
 // daily records: readings whose texts would crowd one another are listed in
@@ -123,7 +160,7 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
     std::vector<std::string> rows;
     std::vector<std::size_t> reading;  // of each line, the member it lists first
     std::vector<bool> first;           // a row's first line (the one led to its level)
-    std::string heading;
+    std::vector<std::string> heading;  // the shared row's lines
   };
   // Tables beside the marks leave a run for their leaders: the wider fan
   // where every table's rows can still be led within reach, else the
@@ -151,8 +188,10 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
       for (const auto& p : parts) shared[j] = shared[j] && p.size() == parts.front().size() && p[j] == parts.front()[j];
     }
     Rows r;
+    std::string heading;
     for (std::size_t j = 0; j < shared.size(); ++j)
-      if (shared[j]) r.heading += (r.heading.empty() ? "" : " ") + parts.front()[j];
+      if (shared[j]) heading += (heading.empty() ? "" : " ") + parts.front()[j];
+    if (!heading.empty()) r.heading = LinesWithin(heading, rowHeight, rowWidth);
     for (std::size_t m = 0; m < parts.size(); ++m) {
       const auto& p = parts[m];
       std::string said;  // what the reading says beside its level
@@ -164,9 +203,14 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
         r.rows.back() += " " + said;
         continue;
       }
-      r.rows.push_back(sameLevel ? said : said.empty() ? p.front() : p.front() + " " + said);
-      r.reading.push_back(m);
-      r.first.push_back(!sameLevel);
+      // A row too wide to read in one line: its level over the rest.
+      const auto lines = LinesWithin(sameLevel ? said : said.empty() ? p.front() : p.front() + " " + said, rowHeight,
+                                     rowWidth);
+      for (std::size_t k = 0; k < lines.size(); ++k) {
+        r.rows.push_back(lines[k]);
+        r.reading.push_back(m);
+        r.first.push_back(!sameLevel && k == 0);
+      }
     }
     return r;
   };
@@ -183,7 +227,8 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
     }
     const Rows r = rowsOf(members);
     const bool shared = !r.heading.empty();
-    const double tall = pitch * static_cast<double>(r.rows.size() + (shared ? 1 : 0));
+    const std::size_t headed = r.heading.size();
+    const double tall = pitch * static_cast<double>(r.rows.size() + headed);
     // The table's top that brings the row farthest from its reading (the
     // shared row's: the nearest of its readings) as near as it can be, the
     // shared row over the others or, where that brings them nearer (a table
@@ -194,11 +239,13 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
       if (below && !shared) break;
       std::vector<std::pair<double, double>> places;  // of each row led: its middle from the top, its level
       auto middle = [&](std::size_t k) { return pitch * (static_cast<double>(k) + 0.5); };
+      const double headingMiddle = pitch * static_cast<double>(headed) / 2;
       if (shared)
-        places.push_back(below ? std::pair{middle(r.rows.size()), readings[members.back()].level}
-                            : std::pair{middle(0), readings[members.front()].level});
+        places.push_back(below ? std::pair{pitch * static_cast<double>(r.rows.size()) + headingMiddle,
+                                           readings[members.back()].level}
+                               : std::pair{headingMiddle, readings[members.front()].level});
       for (std::size_t k = 0; k < r.rows.size(); ++k)
-        if (r.first[k]) places.push_back({middle(k + (shared && !below ? 1 : 0)), readings[members[r.reading[k]]].level});
+        if (r.first[k]) places.push_back({middle(k + (below ? 0 : headed)), readings[members[r.reading[k]]].level});
       double least = HUGE_VAL, most = -HUGE_VAL;
       for (const auto& [from, level] : places) {
         least = std::min(least, level + lane.markLift + from);
@@ -216,11 +263,14 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
   const double gap = std::max(kTextSpacing, kReadingGap * height);
   std::vector<std::vector<std::size_t>> clusters;
   // The tables and lone readings with the run given; whether every table's
-  // leaders reach their readings.
-  auto plan = [&](double run, double scale) {
+  // leaders reach their readings: each row its own (or, shared, the
+  // middle of the table the span of its readings).
+  auto plan = [&](double run, double scale, bool shared) {
     runOf(run);
     // The file keeps a text's height to one decimal: cut down, as it is written.
-    rowHeight = scale == 1.0 ? height : std::floor(scale * height * 10 + 1e-9) / 10;
+    rowHeight = scale == 1.0 ? height
+                             : std::max(std::floor(scale * height * 10 + 1e-9) / 10,
+                                        std::ceil(kTableScales.back() * height * 10 - 1e-9) / 10);
     rowLift = kRowLift * rowHeight / height, pitch = rowHeight + 2 * rowLift;
     clusters.clear();
     for (std::size_t i : order) clusters.push_back({i});
@@ -235,17 +285,25 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
     }
     const double across = std::fabs(table.textX - lane.markX) - kTextSpacing + kSharedLeadIn;
     bool reached = true;
-    for (const auto& members : clusters)
-      reached = reached && (members.size() == 1 || std::hypot(across, extentOf(members).far) <= kLongestLead);
+    for (const auto& members : clusters) {
+      if (members.size() == 1) continue;
+      const Extent e = extentOf(members);
+      const double middle = (e.hi + e.lo) / 2, hi = readings[members.front()].level,
+                   lo = readings[members.back()].level;
+      const double far = shared ? std::max({0.0, middle - hi, lo - middle}) : e.far;
+      reached = reached && std::hypot(across, far) <= kLongestLead;
+    }
     return reached;
   };
-  // The wider run first, then the narrower, at each size in turn; a table
-  // that no size leads within reach stands unled at the text's size.
+  // The wider run first, then the narrower, at each size in turn; then the
+  // same with rows sharing leaders. A table that no size leads within reach
+  // stands unled at the text's size.
   bool planned = false;
-  for (double scale : kTableScales)
-    for (double run : {kTableRun, kLeaderRun})
-      planned = planned || plan(run, scale);
-  if (!planned) plan(kTableRun, 1.0);
+  for (bool shared : {false, true})
+    for (double scale : kTableScales)
+      for (double run : {kTableRun, kLeaderRun})
+        planned = planned || plan(run, scale, shared);
+  if (!planned) plan(kTableRun, 1.0, false);
   // A text and what it labels: the level lines from hi down to lo.
   auto put = [&](const Lane& at, double h, double y, int alignV, const std::string& text, double width, double hi,
                  double lo) {
@@ -269,48 +327,138 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
     }
     const Rows rows = rowsOf(members);
     const Extent e = extentOf(members);
-    double left = HUGE_VAL, right = -HUGE_VAL, y = e.hi;
-    std::vector<double> rules;
     const double highest = readings[members.front()].level, lowest = readings[members.back()].level;
-    struct Lead {
-      double level, middle, from;  // its reading's level, the row's middle, where it leaves the level's line
+    // The table's lines top down: the shared row's (heading) and the rows'.
+    struct TableLine {
+      std::string text;
+      bool heading = false;
+      bool first = false;  // a row's first line
+      double level = 0;    // of the reading it lists first
     };
-    std::vector<Lead> leads;
-    // A row labelling the levels hi down to lo, led (when ledTo) to the
-    // level at, leaving its line inset from where the line ends.
-    auto row = [&](const std::string& text, double hi, double lo, bool ledTo, double at, double inset) {
-      y -= pitch;
-      const TextBox b = put(table, rowHeight, y + rowLift, 0, text, rowWidth, hi, lo);
-      left = std::min(left, b.left), right = std::max(right, b.right);
-      if (ledTo) rules.push_back(y);
-      else rules.back() = y;  // a row's further line stands in its frame
-      // A shared row's leader leaves its line inset where it runs away from
-      // the rows' leaders (up from the highest level, down from the lowest),
-      // else where they leave it too.
-      const double middle = y + pitch / 2;
-      if (inset != 0.0 && (at == highest ? middle < at : middle > at)) inset = 0.0;
-      if (ledTo) leads.push_back({at, middle, lane.markX + (lane.alignH == 2 ? inset : -inset)});
+    std::vector<TableLine> lines;
+    auto headingLines = [&] {
+      for (const std::string& text : rows.heading) lines.push_back({text, true, lines.empty() || !lines.back().heading});
     };
-    if (!rows.heading.empty() && !e.sharedBelow) row(rows.heading, highest, lowest, true, highest, kSharedLeadIn);
-    for (std::size_t k = 0; k < rows.rows.size(); ++k) {
-      const double level = readings[members[rows.reading[k]]].level;
-      row(rows.rows[k], level, level, rows.first[k], level, 0.0);
+    if (!e.sharedBelow) headingLines();
+    for (std::size_t k = 0; k < rows.rows.size(); ++k)
+      lines.push_back({rows.rows[k], false, rows.first[k], readings[members[rows.reading[k]]].level});
+    if (e.sharedBelow) headingLines();
+    std::vector<PlacedText> texts;
+    double left = HUGE_VAL, right = -HUGE_VAL;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const double y = e.hi - pitch * static_cast<double>(k + 1);  // the rule under it
+      texts.push_back({table.textX, y + rowLift, rowHeight, 0.8, table.alignH, 0, lines[k].text});
+      texts.back().FitWidth(rowWidth);
+      left = std::min(left, texts.back().Box().left), right = std::max(right, texts.back().Box().right);
     }
-    if (!rows.heading.empty() && e.sharedBelow) row(rows.heading, highest, lowest, true, lowest, kSharedLeadIn);
-    rules.pop_back();  // the frame's bottom
     left -= kTextSpacing, right += kTextSpacing;  // within the lane: clear of the column's edge
+    const double edge = lane.alignH == 2 ? right : left;
+    // The rows led in one fan from their levels to the table's side, rows
+    // and readings in one order. A run of rows led together (their levels
+    // hi down to lo, their lines top down to bottom) takes one leader from
+    // the point of its span nearest its lines' middle; runs whose leaders
+    // would come closer than kFanApart join, and so does the shared row,
+    // when it is led alone, with the rows' one run.
+    struct Run {
+      double hi, lo, top, bottom;
+    };
+    std::vector<Run> runs;
+    std::vector<std::size_t> runOfLine(lines.size(), 0);
+    double headingTop = 0, headingBottom = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const double over = e.hi - pitch * static_cast<double>(k), under = over - pitch;
+      if (lines[k].heading) {
+        if (lines[k].first) headingTop = over;
+        headingBottom = under;
+      } else if (lines[k].first || runs.empty()) {
+        runs.push_back({lines[k].level, lines[k].level, over, under});
+      } else {
+        runs.back().bottom = under;
+      }
+      runOfLine[k] = runs.empty() ? 0 : runs.size() - 1;
+    }
+    const bool headed = !rows.heading.empty();
+    bool headingLed = headed;
+    auto runLeader = [&](const Run& r) {
+      const double middle = (r.top + r.bottom) / 2;
+      return Leader{lane.markX, std::clamp(middle, r.lo, r.hi), edge, middle};
+    };
+    // The shared row's leader leaves its level's line inset where it runs
+    // away from the rows' leaders (up from the highest level, down from the
+    // lowest), else where they leave it too.
+    auto headingLeader = [&] {
+      const double at = e.sharedBelow ? lowest : highest, middle = (headingTop + headingBottom) / 2;
+      const double inset = (e.sharedBelow ? middle > at : middle < at) ? 0.0 : kSharedLeadIn;
+      return Leader{lane.markX + (lane.alignH == 2 ? inset : -inset), at, edge, middle};
+    };
+    std::vector<Leader> fan;
+    for (bool joined = true; joined;) {
+      joined = false;
+      fan.clear();
+      for (const Run& r : runs) fan.push_back(runLeader(r));
+      if (headingLed) fan.insert(e.sharedBelow ? fan.end() : fan.begin(), headingLeader());
+      // A run whose leader would reach too far joins the run beside it on
+      // the side of its lines, whose span comes nearer them.
+      for (std::size_t i = 0; i < runs.size() && runs.size() > 1 && !joined; ++i) {
+        const Leader l = runLeader(runs[i]);
+        if (std::hypot(l.x2 - l.x1, l.y2 - l.y1) <= kLongestLead) continue;
+        const std::size_t at = l.y2 > l.y1 ? (i > 0 ? i - 1 : 0) : (i + 1 < runs.size() ? i : i - 1);
+        runs[at].lo = runs[at + 1].lo, runs[at].bottom = runs[at + 1].bottom;
+        runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(at + 1));
+        for (std::size_t& r : runOfLine)
+          if (r > at) --r;
+        joined = true;
+      }
+      if (!joined && headingLed && runs.size() == 1) {
+        const Leader l = headingLeader();
+        if (std::hypot(l.x2 - l.x1, l.y2 - l.y1) > kLongestLead) headingLed = false, joined = true;
+      }
+      for (std::size_t i = 0; i + 1 < fan.size() && !joined; ++i) {
+        if (LeadersKeepApart({fan[i], fan[i + 1]}, kFanApart)) continue;
+        const bool heading = headingLed && (e.sharedBelow ? i + 2 == fan.size() : i == 0);
+        if (heading && runs.size() == 1) {
+          headingLed = false;  // the shared row heads the one run, whose span is all its readings'
+        } else {
+          // Two runs join; beside the shared row, the run next to it with the one beyond.
+          std::size_t at = headingLed && !e.sharedBelow ? i - (heading ? 0 : 1) : i;
+          if (heading && e.sharedBelow) at = runs.size() - 2;
+          runs[at].lo = runs[at + 1].lo, runs[at].bottom = runs[at + 1].bottom;
+          runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(at + 1));
+          for (std::size_t& r : runOfLine)
+            if (r > at) --r;
+        }
+        joined = true;
+      }
+    }
+    // A table too tall for its readings (more than a column can lead within
+    // reach) stands without leaders, each row opening with its level and
+    // labelling its own.
+    bool reached = led;
+    for (const Leader& l : fan) reached = reached && std::hypot(l.x2 - l.x1, l.y2 - l.y1) <= kLongestLead;
+    std::vector<double> rules;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const TableLine& line = lines[k];
+      double hi = line.level, lo = line.level;
+      if (line.heading || (reached && !headingLed && runs.size() == 1)) hi = highest, lo = lowest;
+      else if (reached) hi = runs[runOfLine[k]].hi, lo = runs[runOfLine[k]].lo;
+      if (!texts[k].Box().blank) NoteLabelTarget({handle, lane.markLeft, lo, lane.markRight, hi, false});
+      out.Write(texts[k].Entity(textLayer, handle++));
+      // A row's further lines stand in its frame.
+      const double under = e.hi - pitch * static_cast<double>(k + 1);
+      if (line.first || rules.empty()) rules.push_back(under);
+      else rules.back() = under;
+    }
+    rules.pop_back();  // the frame's bottom
     handle = PutLine(out, lineLayer, handle, left, e.hi, right, e.hi);
     for (double r : rules) handle = PutLine(out, lineLayer, handle, left, r, right, r);
     handle = PutLine(out, lineLayer, handle, left, e.lo, right, e.lo);
     handle = PutLine(out, lineLayer, handle, left, e.hi, left, e.lo);
     handle = PutLine(out, lineLayer, handle, right, e.hi, right, e.lo);
-    // A table too tall for its readings (more than a column can lead within
-    // reach) stands without leaders, each row opening with its level.
-    const double edge = lane.alignH == 2 ? right : left;
-    bool reached = led;
-    for (const Lead& l : leads) reached = reached && std::hypot(edge - l.from, l.middle - l.level) <= kLongestLead;
     if (!reached) continue;
-    for (const Lead& l : leads) handle = PutLine(out, lineLayer, handle, l.from, l.level, edge, l.middle);
+    // A run of several levels: its span joined where the level lines end.
+    for (const Run& r : runs)
+      if (r.hi > r.lo) handle = PutLine(out, lineLayer, handle, lane.markX, r.hi, lane.markX, r.lo);
+    for (const Leader& l : fan) handle = PutLine(out, lineLayer, handle, l.x1, l.y1, l.x2, l.y2);
   }
   return handle;
 }
