@@ -243,7 +243,15 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std
     depth('V', "上端深度", t.V(i, kFaultTopColumn));
     depth('V', "下端深度", t.V(i, kFaultBottomColumn));
   }
-  for (int i = 1; i <= CountWaterReadings(t); ++i) depth('W', "水位", t.W(i, kWaterLevelColumn));
+  for (int i = 1; i <= CountWaterReadings(t); ++i) {
+    const std::string& level = t.W(i, kWaterLevelColumn);
+    depth('W', "水位", level);
+    // A reading with its date and no level (a .bor's 9999 among them) has
+    // no place to be marked at: named by its date.
+    if (borlex::TrimBlanks(level).empty())
+      account.Add(kAccountReadingWithoutLevel,
+                  ItemOf(boring, 'W', "月日", borlex::TrimBlanks(t.W(i, kWaterDateColumn)), ""));
+  }
   NameCoreValues(t, boring);
   for (int i = 1; i <= kReadingRows; ++i) {
     const std::string& date = t.w(i, kWaterDateColumn);

@@ -8,6 +8,7 @@
 // as typed) or its level the number rule does not read (not plotted, its
 // text as typed); a rock class's depth, a fault zone's depths and a water
 // level the number rule does not read (no mark or band is placed by them);
+// a water reading with its date and no level (no mark, by its date);
 // a class row whose depth lies above the row before it (no band to draw); a
 // layer whose name finds no pattern is named by the geology column's
 // NameLayersWithoutPattern.
@@ -32,6 +33,7 @@ inline constexpr const char* kAccountDateAsTyped = "日付として読めない�
 inline constexpr const char* kAccountDepthNotDrawn = "深度として読めない値があるため, 図示しない記録があります.";
 inline constexpr const char* kAccountClassRowAbove = "深度が前の行より浅いため, 図示しない岩級区分があります.";
 inline constexpr const char* kAccountTitleValueNotDrawn = "数値として読めない標題の値があります. 図には描きません.";
+inline constexpr const char* kAccountReadingWithoutLevel = "水位のない観測があります. 図には描きません.";
 inline constexpr const char* kAccountLevelNotPlotted =
     "数値として読めない水位があるため, 水位図に図示しない観測があります(値は書かれたまま描きます).";
 
