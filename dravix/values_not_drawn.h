@@ -8,7 +8,6 @@
 // as typed) or its level the number rule does not read (not plotted, its
 // text as typed); a rock class's depth, a fault zone's depths and a water
 // level the number rule does not read (no mark or band is placed by them);
-// a water reading with its date and no level (no mark, by its date);
 // a class row whose depth lies above the row before it (no band to draw); a
 // layer whose name finds no pattern is named by the geology column's
 // NameLayersWithoutPattern.
@@ -61,7 +60,8 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std
 // For the drawings only (a data file keeps these texts and rows as typed): a
 // Lugeon test's, a tracer logging's and a qu graph's values the number rule
 // does not read, which their graphs plot no point for, and the class rows
-// running back up the hole (ClassRowsRunningBack), named as above.
+// running back up the hole (ClassRowsRunningBack), named as above, and a
+// water reading with its date and no level, which has no mark (by its date).
 void NameGraphValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring = {});
 // For the drawings of one log: the title's elevation, coordinate parts and,
 // with depth (the styled log's title block), the log's depth the title reader

@@ -147,19 +147,15 @@ TEST(ValuesNotDrawn, DepthsAndLevelsTheStripsDoNotPlace) {
   t->W(1, 1) = "1.20", t->W(2, 1) = "2.4x", t->W(2, 2) = "4/12";
   // A level that does not start like a number ends none of the readings.
   t->W(3, 1) = "不明", t->W(3, 2) = "4/13", t->W(4, 1) = "3.1x";
-  // A reading with its date and no level has no mark: named by its date.
-  t->W(5, 1) = " ", t->W(5, 2) = "4/14", t->W(6, 1) = "3.40";
   t->w(1, 1) = "1.20", t->w(1, 2) = "4/10";
   t->w(2, 1) = "1.4x", t->w(2, 2) = "4/11";
   t->w(3, 1) = "", t->w(3, 2) = "4/12";
-  const std::string depth = dravix::kAccountDepthNotDrawn, level = dravix::kAccountLevelNotPlotted,
-                    dry = dravix::kAccountReadingWithoutLevel;
+  const std::string depth = dravix::kAccountDepthNotDrawn, level = dravix::kAccountLevelNotPlotted;
   EXPECT_EQ(Name(*t, dravix::kSourceTivra), (Named{{depth, "岩級・コア区分 深度 4.0m"},
                                                    {depth, "断層・すべり面 下端深度 1.5x"},
                                                    {depth, "孔内水位 水位 2.4x"},
                                                    {depth, "孔内水位 水位 不明"},
                                                    {depth, "孔内水位 水位 3.1x"},
-                                                   {dry, "孔内水位 月日 4/14"},
                                                    {level, "水位観測 水位 1.4x"}}));
 }
 
@@ -211,4 +207,21 @@ TEST(ValuesNotDrawn, ClassRowsRunningBackUpTheHole) {
   for (const auto& e : borlex::CurrentOpenAccount().Entries()) graphs.emplace_back(e.heading, e.item);
   borlex::CurrentOpenAccount().Clear();
   EXPECT_EQ(graphs, (Named{{back, "岩級・コア区分 深度 Ⅱ (1.00m)"}, {back, "岩級・コア区分 深度 CL (3.00m)"}}));
+}
+
+// A water reading with its date and no level has no mark in any drawing: a
+// drawing's open names it by its date; a data file, which writes it, does not.
+TEST(ValuesNotDrawn, AReadingWithItsDateAndNoLevel) {
+  auto t = std::make_unique<LogTables>();
+  t->W(1, 1) = "1.20", t->W(1, 2) = "4/10";
+  t->W(2, 1) = " ", t->W(2, 2) = "4/12";
+  t->W(3, 1) = "", t->W(3, 2) = "4/13";
+  t->W(4, 1) = "3.40", t->W(4, 2) = "";
+  EXPECT_EQ(Name(*t, dravix::kSourceTpj), Named{});
+  borlex::CurrentOpenAccount().Clear();
+  dravix::NameGraphValuesNotDrawn(*t, dravix::kSourceTpj);
+  Named named;
+  for (const auto& e : borlex::CurrentOpenAccount().Entries()) named.push_back({e.heading, e.item});
+  const std::string dry = dravix::kAccountReadingWithoutLevel;
+  EXPECT_EQ(named, (Named{{dry, "孔内水位 月日 4/12"}, {dry, "孔内水位 月日 4/13"}}));
 }
