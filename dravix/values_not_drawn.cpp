@@ -155,8 +155,14 @@ bool QuGraphValue(const std::string& cell, double& value) {
 
 void NameGraphValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring) {
   NameGraphValues(t, sourceKind == kSourceTpj || sourceKind == kSourceGtj, boring);
-  // A class row running back up the hole: named by its depth and class.
   borlex::OpenAccount& account = borlex::CurrentOpenAccount();
+  // A water reading with its date and no level (a .bor's 9999 among them)
+  // has no place to be marked at: named by its date.
+  for (int i = 1; i <= CountWaterReadings(t); ++i)
+    if (borlex::TrimBlanks(t.W(i, kWaterLevelColumn)).empty())
+      account.Add(kAccountReadingWithoutLevel,
+                  ItemOf(boring, 'W', "月日", borlex::TrimBlanks(t.W(i, kWaterDateColumn)), ""));
+  // A class row running back up the hole: named by its depth and class.
   const std::vector<bool> back = ClassRowsRunningBack(t.S);
   for (std::size_t i = 1; i < back.size(); ++i) {
     if (!back[i]) continue;

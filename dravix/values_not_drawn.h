@@ -32,6 +32,7 @@ inline constexpr const char* kAccountDateAsTyped = "日付として読めない�
 inline constexpr const char* kAccountDepthNotDrawn = "深度として読めない値があるため, 図示しない記録があります.";
 inline constexpr const char* kAccountClassRowAbove = "深度が前の行より浅いため, 図示しない岩級区分があります.";
 inline constexpr const char* kAccountTitleValueNotDrawn = "数値として読めない標題の値があります. 図には描きません.";
+inline constexpr const char* kAccountReadingWithoutLevel = "水位のない観測があります. 図には描きません.";
 inline constexpr const char* kAccountLevelNotPlotted =
     "数値として読めない水位があるため, 水位図に図示しない観測があります(値は書かれたまま描きます).";
 
@@ -59,7 +60,8 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std
 // For the drawings only (a data file keeps these texts and rows as typed): a
 // Lugeon test's, a tracer logging's and a qu graph's values the number rule
 // does not read, which their graphs plot no point for, and the class rows
-// running back up the hole (ClassRowsRunningBack), named as above.
+// running back up the hole (ClassRowsRunningBack), named as above, and a
+// water reading with its date and no level, which has no mark (by its date).
 void NameGraphValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring = {});
 // For the drawings of one log: the title's elevation, coordinate parts and,
 // with depth (the styled log's title block), the log's depth the title reader

@@ -742,21 +742,25 @@ TEST_F(StyledRealLogTest, AFortnightOfDailyReadingsReadsAtAGlance) {
   // A landslide log's normal record: a reading a day for fourteen days over
   // a metre, going down and up. In both landslide styles every level and
   // date is drawn once, no text prints over another, and in both water
-  // columns no two leaders cross or come closer than a pen (0.5 mm), but
-  // for the leaders of one table's fan (ending on one side of its frame),
-  // which join their rows and readings in one order and only may not cross.
-  const double levels[] = {3.20, 3.35, 3.10, 3.45, 3.60, 3.55, 3.80, 3.70, 3.95, 4.05, 3.90, 4.15, 4.00, 4.20};
-  std::string W = "$$W\r\n", w = "$$w\r\n";
-  for (int i = 0; i < 14; ++i) {
-    W += plat::Format("-%.2f,孔内水位,2023/04/%02d,3,,,,\r\n", levels[i], 10 + i);
-    w += plat::Format("%.2f,04/%02d,-%.2f,-%.2f,,,2023,\r\n", levels[i], 10 + i, levels[i], levels[i]);
-  }
-  std::string log = DravixFixture("real_slide.zqw");
-  const std::size_t from = log.find("$$W\r\n");
-  log.replace(from, log.find("$$J\r\n") - from, W + w);
+  // columns no two leaders cross or come closer than a pen (0.5 mm), nor
+  // the leaders of one table's fan (ending on one side of its frame) closer
+  // than 1 mm, which the eye can follow from row to mark; every text of
+  // those columns keeps width factor 0.5 and 0.6 of its column's height.
+  // Over a metre, and a few centimetres apart between 4.15 and 5.15 m.
+  const double spread[] = {3.20, 3.35, 3.10, 3.45, 3.60, 3.55, 3.80, 3.70, 3.95, 4.05, 3.90, 4.15, 4.00, 4.20};
+  const double close[] = {4.15, 4.20, 4.18, 4.25, 4.32, 4.30, 4.41, 4.50, 4.47, 4.62, 4.78, 4.85, 5.02, 5.15};
+  for (const double* levels : {spread, close})
   for (int n : {4, 5}) {
+    std::string W = "$$W\r\n", w = "$$w\r\n";
+    for (int i = 0; i < 14; ++i) {
+      W += plat::Format("-%.2f,孔内水位,2023/04/%02d,3,,,,\r\n", levels[i], 10 + i);
+      w += plat::Format("%.2f,04/%02d,-%.2f,-%.2f,,,2023,\r\n", levels[i], 10 + i, levels[i], levels[i]);
+    }
+    std::string log = DravixFixture("real_slide.zqw");
+    const std::size_t from = log.find("$$W\r\n");
+    log.replace(from, log.find("$$J\r\n") - from, W + w);
     const std::string style = Shipped(plat::Format("Style%02d.jcs", n));
-    const std::string name = plat::Format("fortnight_slide%d", n);
+    const std::string name = plat::Format("%s_slide%d", levels == spread ? "fortnight" : "close", n);
     const auto all = Draw(name, WithStyle(log, style));
     const std::map<int, Column> columns = StyleColumns(style);
     auto y = [](double depth) { return (25.0 - depth) * 10.0; };
@@ -796,10 +800,15 @@ TEST_F(StyledRealLogTest, AFortnightOfDailyReadingsReadsAtAGlance) {
               return f;
         return nullptr;
       };
+      for (const DrawnEntity& e : body)
+        if (e.type == "TEXT" && BoxOf(e).left >= c.left - 0.01 && BoxOf(e).right <= c.right + 0.01) {
+          EXPECT_GE(e.widthFactor, 0.5 - 1e-9) << name << " " << code << " " << plat::Cp932ToUtf8(e.text);
+          EXPECT_GE(e.height, 0.6 * 1.8 - 1e-9) << name << " " << code << " " << plat::Cp932ToUtf8(e.text);
+        }
       for (std::size_t i = 0; i < leaders.size(); ++i)
         for (std::size_t j = i + 1; j < leaders.size(); ++j) {
           EXPECT_FALSE(PrintOver(*leaders[i], *leaders[j])) << name << " " << code;
-          if (sideOf(*leaders[i]) && sideOf(*leaders[i]) == sideOf(*leaders[j])) continue;  // one table's fan
+          const bool fan = sideOf(*leaders[i]) && sideOf(*leaders[i]) == sideOf(*leaders[j]);  // one table's
           double least = HUGE_VAL;  // measured along both
           for (int k = 0; k <= 200; ++k) {
             const double t = k / 200.0;
@@ -810,7 +819,7 @@ TEST_F(StyledRealLogTest, AFortnightOfDailyReadingsReadsAtAGlance) {
               least = std::min(least, std::hypot(px - b->x - u * dx, py - b->y - u * dy));
             }
           }
-          EXPECT_GE(least, 0.5 - 1e-6) << name << " " << code;
+          EXPECT_GE(least, (fan ? 1.0 : 0.5) - 1e-6) << name << " " << code;
         }
     }
   }

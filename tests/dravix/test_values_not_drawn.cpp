@@ -208,3 +208,20 @@ TEST(ValuesNotDrawn, ClassRowsRunningBackUpTheHole) {
   borlex::CurrentOpenAccount().Clear();
   EXPECT_EQ(graphs, (Named{{back, "岩級・コア区分 深度 Ⅱ (1.00m)"}, {back, "岩級・コア区分 深度 CL (3.00m)"}}));
 }
+
+// A water reading with its date and no level has no mark in any drawing: a
+// drawing's open names it by its date; a data file, which writes it, does not.
+TEST(ValuesNotDrawn, AReadingWithItsDateAndNoLevel) {
+  auto t = std::make_unique<LogTables>();
+  t->W(1, 1) = "1.20", t->W(1, 2) = "4/10";
+  t->W(2, 1) = " ", t->W(2, 2) = "4/12";
+  t->W(3, 1) = "", t->W(3, 2) = "4/13";
+  t->W(4, 1) = "3.40", t->W(4, 2) = "";
+  EXPECT_EQ(Name(*t, dravix::kSourceTpj), Named{});
+  borlex::CurrentOpenAccount().Clear();
+  dravix::NameGraphValuesNotDrawn(*t, dravix::kSourceTpj);
+  Named named;
+  for (const auto& e : borlex::CurrentOpenAccount().Entries()) named.push_back({e.heading, e.item});
+  const std::string dry = dravix::kAccountReadingWithoutLevel;
+  EXPECT_EQ(named, (Named{{dry, "孔内水位 月日 4/12"}, {dry, "孔内水位 月日 4/13"}}));
+}

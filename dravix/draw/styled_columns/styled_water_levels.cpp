@@ -1,5 +1,4 @@
-// The groundwater levels of BoringTable_W (item 1027) and the rows of the
-// second water-level table BoringTable_w in the styled log.
+// The groundwater levels of BoringTable_W (item 1027) in the styled log.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,15 +14,27 @@
 #include "dravix/draw/strips/strip_drawers.h"
 #include "dravix/draw/styled/styled_log_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
+#include "dravix/draw/styled_columns/water_level_texts.h"
 #include "dravix/draw/text_room.h"
 #include "dravix/log_cells.h"
 #include "platform/text.h"
 
 namespace dravix {
 
+namespace water_texts {
+
+std::string Fixed(const char* format, double v) {
+  const std::string text = plat::Format(format, v);
+  if (text.find('-') == std::string::npos || text.find_first_of("123456789") != std::string::npos) return text;
+  return plat::Format(format, 0.0);
+}
+
+}  // namespace water_texts
+
 namespace {
 
-constexpr int kWaterRows = 50;
+using namespace water_texts;
+
 constexpr double kDeepestAbove = -8.0;  // a level further above the ground is left out
 
 // Flags of column 4 of the groundwater levels.
@@ -32,24 +43,11 @@ constexpr int kSecondText = 0x2;
 constexpr int kThirdOnLevel = 0x8;
 constexpr int kThirdBelow = 0x10;
 
-// Flag of column 8 of the second table.
-constexpr int kDashed = 0x1;
-
-// v by a printf format of one real; a value that shows as zero (a negated
-// zero, or one too small for the digits) is written as zero, without "-".
-std::string Fixed(const char* format, double v) {
-  const std::string text = plat::Format(format, v);
-  if (text.find('-') == std::string::npos || text.find_first_of("123456789") != std::string::npos) return text;
-  return plat::Format(format, 0.0);
-}
-
 // The level as written beside its mark: a depth plainly, a height above the
 // ground with its sign.
 std::string LevelText(double v) { return v >= 0 ? Fixed("%4.2f", v) : Fixed("%+4.2f", -v); }
 
-constexpr double kTextInset = 0.2;   // a text keeps this far inside the column's edges
 constexpr double kMarkHalf = 2.0;    // the half width of a water-level mark's level line
-constexpr double kMarkGap = 0.3;     // between a mark and the texts beside it
 constexpr double kMarksApart = 0.3;  // marks closer than this share one
 constexpr double kLeastRoom = 4.0;   // the narrowest room beside the marks the texts are set in
 constexpr double kLeaderAfter = 0.1; // a block moved further than this from its level gets a leader
@@ -60,7 +58,6 @@ constexpr double kLongestLead = 10.0;  // a table's leader reaches at most this 
 constexpr double kSharedLeadIn = 0.6;  // the shared row's leader meets its level's line this far in from where
                                        // the line ends, a pen clear of the leader of the row beside it
 constexpr double kReadingGap = 0.5;  // text heights between two readings' blocks
-constexpr double kLineLift = 0.25;   // a text stands this far above the line it belongs to
 
 // One reading's texts: a stack over its level line, the first nearest the
 // line, and a text hanging below it; the block's anchor is the level line.
@@ -83,11 +80,47 @@ struct Lane {
   double markLeft = 0, markRight = 0;  // the marks' level lines, what each reading's texts label
 };
 
-constexpr double kPenWidth = 0.5;  // leaders closer than this print as one
 constexpr double kRowLift = 0.25;  // a table row's text above the rule under it
 constexpr double kNarrowestRow = 0.6;  // a row listing readings of one level is narrowed at most to this
-// The sizes a table's rows are tried at, of the text's size.
+// The sizes a table's rows are tried at, of the text's size; no smaller than
+// the last, and no text narrower than kLeastWidth: a row that would be is
+// written over more lines.
 constexpr std::array<double, 4> kTableScales = {1.0, 0.85, 0.7, 0.6};
+constexpr double kLeastWidth = 0.5;
+// Leaders of one table's fan stay this far apart along their whole run, so
+// that the eye follows each from its row to its mark; readings whose
+// leaders would come closer share one, led to the span of their levels.
+constexpr double kFanApart = 1.0;
+
+// A table's text in lines each at most width wide at kLeastWidth: broken at
+// its blanks, a word wider than a line cut between two characters.
+std::vector<std::string> LinesWithin(const std::string& text, double height, double width) {
+  auto fits = [&](const std::string& s) { return TextWidth(s, height, kLeastWidth) <= width + 1e-9; };
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t blank = plat::FindChar(text, ' ', at);
+    if (blank == std::string::npos) blank = text.size();
+    std::string word = text.substr(at, blank - at);
+    at = blank + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && fits(line + " " + word)) {
+      line += " " + word;
+      continue;
+    }
+    if (!line.empty()) lines.push_back(line);
+    while (!fits(word)) {
+      std::size_t cut = plat::CharLength(word, 0);  // at least one character a line
+      while (cut < word.size() && fits(word.substr(0, cut + plat::CharLength(word, cut))))
+        cut += plat::CharLength(word, cut);
+      lines.push_back(word.substr(0, cut));
+      word.erase(0, cut);
+    }
+    line = word;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
 
 // Readings too dense for leaders of their own blocks, set as engineers keep
 // daily records: readings whose texts would crowd one another are listed in
@@ -127,7 +160,7 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
     std::vector<std::string> rows;
     std::vector<std::size_t> reading;  // of each line, the member it lists first
     std::vector<bool> first;           // a row's first line (the one led to its level)
-    std::string heading;
+    std::vector<std::string> heading;  // the shared row's lines
   };
   // Tables beside the marks leave a run for their leaders: the wider fan
   // where every table's rows can still be led within reach, else the
@@ -155,8 +188,10 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
       for (const auto& p : parts) shared[j] = shared[j] && p.size() == parts.front().size() && p[j] == parts.front()[j];
     }
     Rows r;
+    std::string heading;
     for (std::size_t j = 0; j < shared.size(); ++j)
-      if (shared[j]) r.heading += (r.heading.empty() ? "" : " ") + parts.front()[j];
+      if (shared[j]) heading += (heading.empty() ? "" : " ") + parts.front()[j];
+    if (!heading.empty()) r.heading = LinesWithin(heading, rowHeight, rowWidth);
     for (std::size_t m = 0; m < parts.size(); ++m) {
       const auto& p = parts[m];
       std::string said;  // what the reading says beside its level
@@ -168,9 +203,14 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
         r.rows.back() += " " + said;
         continue;
       }
-      r.rows.push_back(sameLevel ? said : said.empty() ? p.front() : p.front() + " " + said);
-      r.reading.push_back(m);
-      r.first.push_back(!sameLevel);
+      // A row too wide to read in one line: its level over the rest.
+      const auto lines = LinesWithin(sameLevel ? said : said.empty() ? p.front() : p.front() + " " + said, rowHeight,
+                                     rowWidth);
+      for (std::size_t k = 0; k < lines.size(); ++k) {
+        r.rows.push_back(lines[k]);
+        r.reading.push_back(m);
+        r.first.push_back(!sameLevel && k == 0);
+      }
     }
     return r;
   };
@@ -187,7 +227,8 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
     }
     const Rows r = rowsOf(members);
     const bool shared = !r.heading.empty();
-    const double tall = pitch * static_cast<double>(r.rows.size() + (shared ? 1 : 0));
+    const std::size_t headed = r.heading.size();
+    const double tall = pitch * static_cast<double>(r.rows.size() + headed);
     // The table's top that brings the row farthest from its reading (the
     // shared row's: the nearest of its readings) as near as it can be, the
     // shared row over the others or, where that brings them nearer (a table
@@ -198,11 +239,13 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
       if (below && !shared) break;
       std::vector<std::pair<double, double>> places;  // of each row led: its middle from the top, its level
       auto middle = [&](std::size_t k) { return pitch * (static_cast<double>(k) + 0.5); };
+      const double headingMiddle = pitch * static_cast<double>(headed) / 2;
       if (shared)
-        places.push_back(below ? std::pair{middle(r.rows.size()), readings[members.back()].level}
-                            : std::pair{middle(0), readings[members.front()].level});
+        places.push_back(below ? std::pair{pitch * static_cast<double>(r.rows.size()) + headingMiddle,
+                                           readings[members.back()].level}
+                               : std::pair{headingMiddle, readings[members.front()].level});
       for (std::size_t k = 0; k < r.rows.size(); ++k)
-        if (r.first[k]) places.push_back({middle(k + (shared && !below ? 1 : 0)), readings[members[r.reading[k]]].level});
+        if (r.first[k]) places.push_back({middle(k + (below ? 0 : headed)), readings[members[r.reading[k]]].level});
       double least = HUGE_VAL, most = -HUGE_VAL;
       for (const auto& [from, level] : places) {
         least = std::min(least, level + lane.markLift + from);
@@ -220,11 +263,14 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
   const double gap = std::max(kTextSpacing, kReadingGap * height);
   std::vector<std::vector<std::size_t>> clusters;
   // The tables and lone readings with the run given; whether every table's
-  // leaders reach their readings.
-  auto plan = [&](double run, double scale) {
+  // leaders reach their readings: each row its own (or, shared, the
+  // middle of the table the span of its readings).
+  auto plan = [&](double run, double scale, bool shared) {
     runOf(run);
     // The file keeps a text's height to one decimal: cut down, as it is written.
-    rowHeight = scale == 1.0 ? height : std::floor(scale * height * 10 + 1e-9) / 10;
+    rowHeight = scale == 1.0 ? height
+                             : std::max(std::floor(scale * height * 10 + 1e-9) / 10,
+                                        std::ceil(kTableScales.back() * height * 10 - 1e-9) / 10);
     rowLift = kRowLift * rowHeight / height, pitch = rowHeight + 2 * rowLift;
     clusters.clear();
     for (std::size_t i : order) clusters.push_back({i});
@@ -239,17 +285,25 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
     }
     const double across = std::fabs(table.textX - lane.markX) - kTextSpacing + kSharedLeadIn;
     bool reached = true;
-    for (const auto& members : clusters)
-      reached = reached && (members.size() == 1 || std::hypot(across, extentOf(members).far) <= kLongestLead);
+    for (const auto& members : clusters) {
+      if (members.size() == 1) continue;
+      const Extent e = extentOf(members);
+      const double middle = (e.hi + e.lo) / 2, hi = readings[members.front()].level,
+                   lo = readings[members.back()].level;
+      const double far = shared ? std::max({0.0, middle - hi, lo - middle}) : e.far;
+      reached = reached && std::hypot(across, far) <= kLongestLead;
+    }
     return reached;
   };
-  // The wider run first, then the narrower, at each size in turn; a table
-  // that no size leads within reach stands unled at the text's size.
+  // The wider run first, then the narrower, at each size in turn; then the
+  // same with rows sharing leaders. A table that no size leads within reach
+  // stands unled at the text's size.
   bool planned = false;
-  for (double scale : kTableScales)
-    for (double run : {kTableRun, kLeaderRun})
-      planned = planned || plan(run, scale);
-  if (!planned) plan(kTableRun, 1.0);
+  for (bool shared : {false, true})
+    for (double scale : kTableScales)
+      for (double run : {kTableRun, kLeaderRun})
+        planned = planned || plan(run, scale, shared);
+  if (!planned) plan(kTableRun, 1.0, false);
   // A text and what it labels: the level lines from hi down to lo.
   auto put = [&](const Lane& at, double h, double y, int alignV, const std::string& text, double width, double hi,
                  double lo) {
@@ -273,48 +327,138 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
     }
     const Rows rows = rowsOf(members);
     const Extent e = extentOf(members);
-    double left = HUGE_VAL, right = -HUGE_VAL, y = e.hi;
-    std::vector<double> rules;
     const double highest = readings[members.front()].level, lowest = readings[members.back()].level;
-    struct Lead {
-      double level, middle, from;  // its reading's level, the row's middle, where it leaves the level's line
+    // The table's lines top down: the shared row's (heading) and the rows'.
+    struct TableLine {
+      std::string text;
+      bool heading = false;
+      bool first = false;  // a row's first line
+      double level = 0;    // of the reading it lists first
     };
-    std::vector<Lead> leads;
-    // A row labelling the levels hi down to lo, led (when ledTo) to the
-    // level at, leaving its line inset from where the line ends.
-    auto row = [&](const std::string& text, double hi, double lo, bool ledTo, double at, double inset) {
-      y -= pitch;
-      const TextBox b = put(table, rowHeight, y + rowLift, 0, text, rowWidth, hi, lo);
-      left = std::min(left, b.left), right = std::max(right, b.right);
-      if (ledTo) rules.push_back(y);
-      else rules.back() = y;  // a row's further line stands in its frame
-      // A shared row's leader leaves its line inset where it runs away from
-      // the rows' leaders (up from the highest level, down from the lowest),
-      // else where they leave it too.
-      const double middle = y + pitch / 2;
-      if (inset != 0.0 && (at == highest ? middle < at : middle > at)) inset = 0.0;
-      if (ledTo) leads.push_back({at, middle, lane.markX + (lane.alignH == 2 ? inset : -inset)});
+    std::vector<TableLine> lines;
+    auto headingLines = [&] {
+      for (const std::string& text : rows.heading) lines.push_back({text, true, lines.empty() || !lines.back().heading});
     };
-    if (!rows.heading.empty() && !e.sharedBelow) row(rows.heading, highest, lowest, true, highest, kSharedLeadIn);
-    for (std::size_t k = 0; k < rows.rows.size(); ++k) {
-      const double level = readings[members[rows.reading[k]]].level;
-      row(rows.rows[k], level, level, rows.first[k], level, 0.0);
+    if (!e.sharedBelow) headingLines();
+    for (std::size_t k = 0; k < rows.rows.size(); ++k)
+      lines.push_back({rows.rows[k], false, rows.first[k], readings[members[rows.reading[k]]].level});
+    if (e.sharedBelow) headingLines();
+    std::vector<PlacedText> texts;
+    double left = HUGE_VAL, right = -HUGE_VAL;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const double y = e.hi - pitch * static_cast<double>(k + 1);  // the rule under it
+      texts.push_back({table.textX, y + rowLift, rowHeight, 0.8, table.alignH, 0, lines[k].text});
+      texts.back().FitWidth(rowWidth);
+      left = std::min(left, texts.back().Box().left), right = std::max(right, texts.back().Box().right);
     }
-    if (!rows.heading.empty() && e.sharedBelow) row(rows.heading, highest, lowest, true, lowest, kSharedLeadIn);
-    rules.pop_back();  // the frame's bottom
     left -= kTextSpacing, right += kTextSpacing;  // within the lane: clear of the column's edge
+    const double edge = lane.alignH == 2 ? right : left;
+    // The rows led in one fan from their levels to the table's side, rows
+    // and readings in one order. A run of rows led together (their levels
+    // hi down to lo, their lines top down to bottom) takes one leader from
+    // the point of its span nearest its lines' middle; runs whose leaders
+    // would come closer than kFanApart join, and so does the shared row,
+    // when it is led alone, with the rows' one run.
+    struct Run {
+      double hi, lo, top, bottom;
+    };
+    std::vector<Run> runs;
+    std::vector<std::size_t> runOfLine(lines.size(), 0);
+    double headingTop = 0, headingBottom = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const double over = e.hi - pitch * static_cast<double>(k), under = over - pitch;
+      if (lines[k].heading) {
+        if (lines[k].first) headingTop = over;
+        headingBottom = under;
+      } else if (lines[k].first || runs.empty()) {
+        runs.push_back({lines[k].level, lines[k].level, over, under});
+      } else {
+        runs.back().bottom = under;
+      }
+      runOfLine[k] = runs.empty() ? 0 : runs.size() - 1;
+    }
+    const bool headed = !rows.heading.empty();
+    bool headingLed = headed;
+    auto runLeader = [&](const Run& r) {
+      const double middle = (r.top + r.bottom) / 2;
+      return Leader{lane.markX, std::clamp(middle, r.lo, r.hi), edge, middle};
+    };
+    // The shared row's leader leaves its level's line inset where it runs
+    // away from the rows' leaders (up from the highest level, down from the
+    // lowest), else where they leave it too.
+    auto headingLeader = [&] {
+      const double at = e.sharedBelow ? lowest : highest, middle = (headingTop + headingBottom) / 2;
+      const double inset = (e.sharedBelow ? middle > at : middle < at) ? 0.0 : kSharedLeadIn;
+      return Leader{lane.markX + (lane.alignH == 2 ? inset : -inset), at, edge, middle};
+    };
+    std::vector<Leader> fan;
+    for (bool joined = true; joined;) {
+      joined = false;
+      fan.clear();
+      for (const Run& r : runs) fan.push_back(runLeader(r));
+      if (headingLed) fan.insert(e.sharedBelow ? fan.end() : fan.begin(), headingLeader());
+      // A run whose leader would reach too far joins the run beside it on
+      // the side of its lines, whose span comes nearer them.
+      for (std::size_t i = 0; i < runs.size() && runs.size() > 1 && !joined; ++i) {
+        const Leader l = runLeader(runs[i]);
+        if (std::hypot(l.x2 - l.x1, l.y2 - l.y1) <= kLongestLead) continue;
+        const std::size_t at = l.y2 > l.y1 ? (i > 0 ? i - 1 : 0) : (i + 1 < runs.size() ? i : i - 1);
+        runs[at].lo = runs[at + 1].lo, runs[at].bottom = runs[at + 1].bottom;
+        runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(at + 1));
+        for (std::size_t& r : runOfLine)
+          if (r > at) --r;
+        joined = true;
+      }
+      if (!joined && headingLed && runs.size() == 1) {
+        const Leader l = headingLeader();
+        if (std::hypot(l.x2 - l.x1, l.y2 - l.y1) > kLongestLead) headingLed = false, joined = true;
+      }
+      for (std::size_t i = 0; i + 1 < fan.size() && !joined; ++i) {
+        if (LeadersKeepApart({fan[i], fan[i + 1]}, kFanApart)) continue;
+        const bool heading = headingLed && (e.sharedBelow ? i + 2 == fan.size() : i == 0);
+        if (heading && runs.size() == 1) {
+          headingLed = false;  // the shared row heads the one run, whose span is all its readings'
+        } else {
+          // Two runs join; beside the shared row, the run next to it with the one beyond.
+          std::size_t at = headingLed && !e.sharedBelow ? i - (heading ? 0 : 1) : i;
+          if (heading && e.sharedBelow) at = runs.size() - 2;
+          runs[at].lo = runs[at + 1].lo, runs[at].bottom = runs[at + 1].bottom;
+          runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(at + 1));
+          for (std::size_t& r : runOfLine)
+            if (r > at) --r;
+        }
+        joined = true;
+      }
+    }
+    // A table too tall for its readings (more than a column can lead within
+    // reach) stands without leaders, each row opening with its level and
+    // labelling its own.
+    bool reached = led;
+    for (const Leader& l : fan) reached = reached && std::hypot(l.x2 - l.x1, l.y2 - l.y1) <= kLongestLead;
+    std::vector<double> rules;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const TableLine& line = lines[k];
+      double hi = line.level, lo = line.level;
+      if (line.heading || (reached && !headingLed && runs.size() == 1)) hi = highest, lo = lowest;
+      else if (reached) hi = runs[runOfLine[k]].hi, lo = runs[runOfLine[k]].lo;
+      if (!texts[k].Box().blank) NoteLabelTarget({handle, lane.markLeft, lo, lane.markRight, hi, false});
+      out.Write(texts[k].Entity(textLayer, handle++));
+      // A row's further lines stand in its frame.
+      const double under = e.hi - pitch * static_cast<double>(k + 1);
+      if (line.first || rules.empty()) rules.push_back(under);
+      else rules.back() = under;
+    }
+    rules.pop_back();  // the frame's bottom
     handle = PutLine(out, lineLayer, handle, left, e.hi, right, e.hi);
     for (double r : rules) handle = PutLine(out, lineLayer, handle, left, r, right, r);
     handle = PutLine(out, lineLayer, handle, left, e.lo, right, e.lo);
     handle = PutLine(out, lineLayer, handle, left, e.hi, left, e.lo);
     handle = PutLine(out, lineLayer, handle, right, e.hi, right, e.lo);
-    // A table too tall for its readings (more than a column can lead within
-    // reach) stands without leaders, each row opening with its level.
-    const double edge = lane.alignH == 2 ? right : left;
-    bool reached = led;
-    for (const Lead& l : leads) reached = reached && std::hypot(edge - l.from, l.middle - l.level) <= kLongestLead;
     if (!reached) continue;
-    for (const Lead& l : leads) handle = PutLine(out, lineLayer, handle, l.from, l.level, edge, l.middle);
+    // A run of several levels: its span joined where the level lines end.
+    for (const Run& r : runs)
+      if (r.hi > r.lo) handle = PutLine(out, lineLayer, handle, lane.markX, r.hi, lane.markX, r.lo);
+    for (const Leader& l : fan) handle = PutLine(out, lineLayer, handle, l.x1, l.y1, l.x2, l.y2);
   }
   return handle;
 }
@@ -396,234 +540,6 @@ EntityHandle WriteReadings(plat::fs::FileWriter& out, const std::string& textLay
   return handle;
 }
 
-// A reading of the second table: its line across the column at its depth
-// and its text, which belongs to that line.
-struct LineText {
-  double depth = 0;
-  std::string text;
-  bool dashed = false;  // a reading before the day's work, as the heading's legend shows it
-};
-
-void ReadingLine(ColumnPen& col, bool dashed, double x1, double y, double x2) {
-  col.handle = WriteReadingLine(col.out, col.lineLayer, col.handle, dashed, x1, y, x2);
-}
-
-constexpr double kLineClearance = 0.2;  // between a text and the lines across its column
-constexpr double kLeaderReach = 1.2;    // how far a leader runs across the column to its line
-
-constexpr double kTickLead = 0.3;  // a tick reaches this far before its text and after it
-constexpr double kLaneGap = 0.8;   // between the ticks of neighbouring lanes
-
-// Readings too dense for leaders: each reading's text stands on a short
-// tick at its own depth (or hangs under it where a line of the column passes
-// through its place), and ticks whose texts would crowd are set side by side
-// in lanes across the column, each in the first lane free at its depth; the
-// lanes as wide as the widest text, narrowed to fit the column.
-EntityHandle WriteTickLanes(ColumnPen& col, const std::vector<double>& fixed, const std::vector<LineText>& rows) {
-  const StyleColumn& c = col.column;
-  const double h = col.height;
-  struct Tick {
-    double y = 0, hi = 0, lo = 0;
-    bool below = false;
-    std::size_t lane = 0;
-  };
-  std::vector<Tick> ticks(rows.size());
-  std::vector<std::size_t> order;
-  double widest = 0.0;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    Tick& t = ticks[i];
-    t.y = col.sheet.LevelToSheetY(rows[i].depth);
-    t.hi = t.y + kLineClearance, t.lo = t.y - kLineClearance;
-    if (!PlacedText{0, 0, h, 0.8, 0, 0, rows[i].text}.Box().blank) {
-      t.hi = t.y + kLineLift + h + kTextSpacing;
-      for (double f : fixed)
-        if (f > t.y + 1e-6 && f < t.hi + kLineClearance) t.below = true;
-      if (t.below) t.hi = t.y + kLineClearance, t.lo = t.y - kLineLift - h - kTextSpacing;
-      widest = std::max(widest, TextWidth(rows[i].text, h, 0.8));
-    }
-    if (std::isfinite(t.y)) order.push_back(i);
-  }
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return ticks[a].y > ticks[b].y; });
-  std::vector<double> lowest;  // of each lane, what its ticks reach down to
-  for (std::size_t i : order) {
-    Tick& t = ticks[i];
-    std::size_t k = 0;
-    while (k < lowest.size() && lowest[k] < t.hi) ++k;
-    if (k == lowest.size()) lowest.push_back(t.lo);
-    t.lane = k, lowest[k] = t.lo;
-  }
-  const double room = c.right - c.left - 2 * kTextInset;
-  const double lanes = static_cast<double>(std::max<std::size_t>(lowest.size(), 1));
-  const double slot = std::min(widest + 2 * kTickLead + kLaneGap, (room + kLaneGap) / lanes);
-  const double tick = std::max(slot - kLaneGap, kTextSpacing);  // a column narrower than its gaps
-  auto laneLeft = [&](const Tick& t) {
-    const double at = static_cast<double>(t.lane) * slot;
-    return c.kind == 2 ? c.right - kTextInset - at - tick : c.left + kTextInset + at;
-  };
-  for (std::size_t i : order) {
-    const double x = laneLeft(ticks[i]), y = ticks[i].y;
-    ReadingLine(col, rows[i].dashed, x, y, x + tick);
-  }
-  for (std::size_t i : order) {
-    if (PlacedText{0, 0, h, 0.8, 0, 0, rows[i].text}.Box().blank) continue;
-    const Tick& t = ticks[i];
-    PlacedText text{laneLeft(t) + kTickLead, t.below ? t.y - kLineLift : t.y + kLineLift, h, 0.8, 0, t.below ? 3 : 0,
-                    rows[i].text};
-    text.FitWidth(tick - 2 * kTickLead);
-    NoteLabelTarget({col.handle, c.left, t.y, c.right, t.y, false});  // its reading's line
-    col.out.Write(text.Entity(col.textLayer, col.handle++));
-  }
-  return col.handle;
-}
-
-// The readings' lines and texts. Each text stands on its own line (where
-// the item's alignment puts it across the column) when no other line passes
-// through its place; a crowded one moves into the room between the nearest
-// lines whose texts stand, with the others of that room, and is led to its
-// own line, which then starts where the leaders end: so no leader crosses
-// another reading's line. fixed: the column's lines that are no reading's
-// (sheet y). Texts of the wrapping, vertical and rotated codes go into the
-// interval from the reading before, as the item places them.
-EntityHandle WriteLineTexts(ColumnPen& col, const std::vector<double>& fixed, double firstUpper,
-                            const std::vector<LineText>& rows) {
-  const SheetTransform& sheet = col.sheet;
-  const StyleColumn& c = col.column;
-  const double h = col.height;
-  const std::size_t n = rows.size();
-  auto lineAt = [&](const LineText& r, double from, double to) {
-    ReadingLine(col, r.dashed, from, sheet.LevelToSheetY(r.depth), to);
-  };
-  const bool oneLine = (c.code >= 0 && c.code <= 9) || c.code == 99;
-  if (!oneLine) {
-    double upper = firstUpper;
-    for (const LineText& r : rows) lineAt(r, c.left, c.right);
-    for (const LineText& r : rows) {
-      if (!r.text.empty()) col.Text(std::min(upper, r.depth), std::max(upper, r.depth), -1, r.text);
-      upper = r.depth;
-    }
-    return col.handle;
-  }
-  std::vector<double> y(n);
-  std::vector<PlacedText> texts(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    y[i] = sheet.LevelToSheetY(rows[i].depth);
-    texts[i] = {c.anchor, y[i] + kLineLift, h, 0.8, c.kind, 0, rows[i].text};
-    // Room for a leader beside it, on the side away from its alignment.
-    texts[i].FitWidth(c.right - c.left - 2 * kTextInset - kLeaderReach - kMarkGap);
-    texts[i].KeepWithin(c.left + kTextInset, c.right - kTextInset);
-  }
-  // A text stands on its line when no other line comes into its place.
-  auto standTop = [&](std::size_t i) { return y[i] + kLineLift + h; };
-  std::vector<bool> stands(n, true);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (rows[i].text.empty()) continue;
-    auto into = [&](double other) { return other > y[i] - 1e-6 && other < standTop(i) + kLineClearance; };
-    for (double f : fixed)
-      if (f > y[i] + 1e-6 && into(f)) stands[i] = false;
-    for (std::size_t j = 0; j < n; ++j)
-      if (j != i && into(y[j])) stands[i] = false;
-  }
-  // Lines whose text stands (or that have none) and the column's own lines
-  // bound the rooms of the moved texts; a room too small for them takes in
-  // the room below, or above, with the line between.
-  struct Bound {
-    double y;
-    int reading;  // -1: a line of the column
-  };
-  std::vector<bool> bounding = stands;
-  std::vector<std::size_t> movedRows;
-  for (std::size_t i = 0; i < n; ++i)
-    if (!bounding[i]) movedRows.push_back(i);
-  std::vector<std::vector<std::size_t>> rooms;
-  std::vector<std::pair<double, double>> roomSpans;  // top, bottom
-  for (bool again = !movedRows.empty(); again;) {
-    again = false;
-    std::vector<Bound> bounds;
-    for (double f : fixed) bounds.push_back({f, -1});
-    for (std::size_t i = 0; i < n; ++i)
-      if (bounding[i]) bounds.push_back({y[i], static_cast<int>(i)});
-    std::sort(bounds.begin(), bounds.end(), [](const Bound& a, const Bound& b) { return a.y > b.y; });
-    rooms.assign(bounds.size() + 1, {});
-    roomSpans.assign(bounds.size() + 1, {HUGE_VAL, -HUGE_VAL});
-    for (std::size_t k = 0; k <= bounds.size(); ++k) {
-      if (k > 0) roomSpans[k].first = bounds[k - 1].y - kLineClearance;
-      if (k < bounds.size()) {
-        const int r = bounds[k].reading;
-        roomSpans[k].second = r >= 0 && !rows[r].text.empty() ? standTop(r) + kTextSpacing
-                                                               : bounds[k].y + kLineClearance;
-      }
-    }
-    movedRows.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-      if (bounding[i] || rows[i].text.empty()) continue;
-      movedRows.push_back(i);
-      std::size_t k = 0;
-      while (k < bounds.size() && bounds[k].y > y[i] + 1e-6) ++k;
-      rooms[k].push_back(i);
-    }
-    for (std::size_t k = 0; k < rooms.size() && !again; ++k) {
-      const double need = static_cast<double>(rooms[k].size()) * (h + kTextSpacing) - kTextSpacing;
-      if (rooms[k].empty() || need <= roomSpans[k].first - roomSpans[k].second) continue;
-      // The line below gives way first, then the one above.
-      for (std::size_t side : {k, k - 1}) {
-        if (side >= bounds.size() || bounds[side].reading < 0) continue;
-        bounding[static_cast<std::size_t>(bounds[side].reading)] = false;
-        again = true;
-        break;
-      }
-    }
-  }
-  // Each room's moved texts set between its bounds, nearest their lines.
-  for (std::size_t k = 0; k < rooms.size(); ++k) {
-    if (rooms[k].empty()) continue;
-    std::vector<LaneBlock> blocks;
-    for (std::size_t i : rooms[k]) {
-      const TextBox box = texts[i].Box();
-      blocks.push_back({(box.top + box.bottom) / 2, h / 2, h / 2, 0});
-    }
-    const double roomTop = std::isfinite(roomSpans[k].first) ? roomSpans[k].first : HUGE_VAL;
-    const double roomBottom = std::isfinite(roomSpans[k].second) ? roomSpans[k].second : -HUGE_VAL;
-    double highest = -HUGE_VAL, lowest = HUGE_VAL;
-    for (const LaneBlock& b : blocks) {
-      highest = std::max(highest, b.wanted + h);
-      lowest = std::min(lowest, b.wanted - h);
-    }
-    SetBlocksApart(blocks, {std::min(roomTop, highest + 100 * h), std::max(roomBottom, lowest - 100 * h)},
-                   kTextSpacing, 0.0);
-    for (std::size_t m = 0; m < rooms[k].size(); ++m) texts[rooms[k][m]].y = blocks[m].placed - h / 2;
-  }
-  // The leaders end where the moved readings' lines start.
-  const bool leftSide = c.kind == 2;
-  double ends = leftSide ? c.right : c.left;
-  for (std::size_t i : movedRows) {
-    const TextBox box = texts[i].Box();
-    ends = leftSide ? std::min(ends, box.left - kMarkGap - kLeaderReach)
-                    : std::max(ends, box.right + kMarkGap + kLeaderReach);
-  }
-  ends = std::clamp(ends, c.left, c.right);
-  std::vector<Leader> leaders;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (rows[i].text.empty() || bounding[i]) continue;
-    const TextBox box = texts[i].Box();
-    leaders.push_back({leftSide ? box.left - kMarkGap : box.right + kMarkGap, (box.top + box.bottom) / 2, ends, y[i]});
-  }
-  if (!LeadersKeepApart(leaders, kPenWidth)) return WriteTickLanes(col, fixed, rows);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (bounding[i]) lineAt(rows[i], c.left, c.right);
-    else if (leftSide) lineAt(rows[i], c.left, ends);
-    else lineAt(rows[i], ends, c.right);
-  }
-  for (std::size_t i = 0, led = 0; i < n; ++i) {
-    if (rows[i].text.empty()) continue;
-    if (!texts[i].Box().blank) NoteLabelTarget({col.handle, c.left, y[i], c.right, y[i], false});  // its reading's line
-    col.out.Write(texts[i].Entity(col.textLayer, col.handle++));
-    if (bounding[i]) continue;
-    const Leader& l = leaders[led++];
-    col.out.Write(DxfLine(col.lineLayer, col.handle++, l.x1, l.y1, l.x2, l.y2));
-  }
-  return col.handle;
-}
-
 }  // namespace
 
 DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
@@ -691,47 +607,6 @@ DRAVIX_STYLED_DRAWER(DrawStyledGroundwaterColumn) {
   const double top = sheet.LevelToSheetY(0.0);
   const double bottom = values.bottom > 0.0 ? sheet.LevelToSheetY(values.bottom) : -HUGE_VAL;
   return WriteReadings(out, textLayer, lineLayer, col.handle, height, lane, readings, top, bottom);
-}
-
-DRAVIX_STYLED_DRAWER(DrawStyledWaterLevel2Column) {
-  ColumnPen col(out, tables, sheet, state, rowOrCode, handle, textLayer, lineLayer, height);
-  if (!col.Present() || variant < 1 || variant > 3) return handle;
-  const TextTable& w = tables.w;
-  // A first depth above the ground opens the column a metre higher.
-  double p = 0.0;
-  if (double first = 0; borlex::HasNumber(borlex::ReadNumberText(w(1, kWaterLevelColumn), &first)) && first < 0.0)
-    p = first - 1.0;
-  const double firstUpper = p;
-  // A value the number rule reads in "%5.2f"; any other text as typed.
-  auto value = [&](int r, int c) {
-    double v = 0;
-    return borlex::HasNumber(borlex::ReadNumberText(w(r, c), &v)) ? Fixed("%5.2f", v) : borlex::TrimBlanks(w(r, c));
-  };
-  std::vector<LineText> readings;
-  // Every reading up to the first row with neither level nor date; one whose
-  // level the number rule does not read has no place in the column (it is
-  // named after the open), never the ground's line.
-  for (int r = 1; r <= kWaterRows && !(borlex::TrimBlanks(w(r, kWaterLevelColumn)).empty() &&
-                                       borlex::TrimBlanks(w(r, kWaterDateColumn)).empty());
-       ++r) {
-    double d = 0;
-    if (!borlex::HasNumber(borlex::ReadNumberText(w(r, kWaterLevelColumn), &d))) continue;
-    const int flags = borlex::ReadCellInteger(w(r, 8));
-    if (variant == 1) {
-      readings.push_back({d, w(r, kWaterDateColumn), (flags & kDashed) != 0});
-    } else if (variant == 2) {
-      if (StartsNumeric(w(r, 3))) col.Text(p, p, 3, value(r, 3));
-      if (StartsNumeric(w(r, 4))) col.Text(d, d, 0, value(r, 4));
-      col.Across(d);
-    } else {
-      readings.push_back({d, StartsNumeric(w(r, 6)) ? value(r, 6) : std::string(), false});
-    }
-    p = d;
-  }
-  if (variant == 2) return col.handle;
-  const std::vector<double> fixed = {sheet.LevelToSheetY(std::min(0.0, firstUpper)), sheet.LevelToSheetY(0.0),
-                                     sheet.LevelToSheetY(values.bottom)};
-  return WriteLineTexts(col, fixed, firstUpper, readings);
 }
 
 }  // namespace dravix

@@ -159,3 +159,35 @@ TEST_F(OwnFilesRoundTripTest, EveryValueComesBackOrNoneWhereTheLogGaveNone) {
     for (int cell = 1; cell <= 60; ++cell) EXPECT_EQ(t.Z[cell].find("9999"), std::string::npos) << "Z " << cell;
   }
 }
+
+// A reading with its date and no level (a day the hole held no water): the
+// .bor keeps it as its own none with the date, and a drawing of that .bor,
+// which has no level to mark it at, names it by its date after the open.
+TEST_F(OwnFilesRoundTripTest, ADatedReadingWithoutALevelIsNamedByTheDrawingOfTheBor) {
+  std::string log = DravixFixture("real_slide.zqw");
+  const std::size_t from = log.find("$$W\r\n");
+  log.replace(from, log.find("$$w\r\n") - from,
+              "$$W\r\n-2.85,4/10,水位,3,,,,\r\n,4/12,水位,3,,,,\r\n-3.10,4/13,水位,3,,,,\r\n");
+  WriteIn("dry.zqw", log);
+  for (int kind : {kIdKindLogDxf, kIdKindSoil}) {
+    SCOPED_TRACE(kind);
+    Run([&](ui::Dialog&) {
+      ui::ClickControl(kIdKindStelvoFile);
+      Open("C:\\in\\dry.zqw");
+      SaveAs("C:\\in\\dry.bor");
+    });
+    std::string bor;
+    plat::fs::ReadWholeFile("C:\\in\\dry.bor", bor);
+    EXPECT_NE(bor.find("\r\n1200 2.85 4 10\r\n1200 9999.0 4 12\r\n1200 3.10 4 13\r\n"), std::string::npos) << bor;
+    fe.Reset();
+    Run([&](ui::Dialog&) {
+      ui::ClickControl(kind);
+      Open("C:\\in\\dry.bor");
+      SaveAs(plat::Format("C:\\in\\dry%d.dxf", kind));
+    });
+    std::string said;
+    for (const auto& m : fe.Messages()) said += m.text;
+    EXPECT_NE(said.find("孔内水位 月日 4/12"), std::string::npos) << plat::Cp932ToUtf8(said);
+    EXPECT_EQ(said.find("4/10"), std::string::npos) << plat::Cp932ToUtf8(said);
+  }
+}

@@ -3,8 +3,10 @@
 // the shipped landslide and soil styles (sheet: depth d at y = 100 - 10 d;
 // the column from x 5). Read as an engineer reads a daily record: each
 // reading's date and level read together and against its own line, no two
-// leaders closer than a pen's width (0.5 mm) or crossing, no text over
-// another or over a line.
+// leaders closer than a pen's width (0.5 mm) or crossing (leaders of one
+// table's fan no closer than 1 mm, which the eye can follow), no text over
+// another or over a line, none narrower than width factor 0.5 or lower than
+// 0.6 of the column's text height.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -20,6 +22,17 @@ using namespace dravix;
 namespace {
 
 constexpr double kPen = 0.5;
+constexpr double kReadable = 1.0;  // leaders of one fan the eye follows from row to mark
+
+// Every text wide and tall enough to read on paper: a message naming the
+// first that is not, else "".
+std::string SqueezedText(const std::vector<DrawnEntity>& all, double height) {
+  for (const DrawnEntity& e : all)
+    if (e.type == "TEXT" && (e.widthFactor < 0.5 - 1e-9 || e.height < 0.6 * height - 1e-9))
+      return plat::Format("\"%s\" at %.2f,%.2f: height %.2f, width factor %.2f", plat::Cp932ToUtf8(e.text).c_str(), e.x,
+                          e.y, e.height, e.widthFactor);
+  return "";
+}
 
 double PointToSegment(double px, double py, const DrawnEntity& s) {
   const double dx = s.x2 - s.x, dy = s.y2 - s.y, len2 = dx * dx + dy * dy;
@@ -72,8 +85,8 @@ class DenseWaterReadingsTest : public StyledColumnTest {
   // pairwise: a message naming the first two that cross, or that come
   // closer than a pen, else "". A table's rows are led in a fan from their
   // readings' levels to the table's side, rows and readings in one order:
-  // two leaders of one fan (both ending on one table's side) only may not
-  // cross; they are told apart by the rows and levels they join.
+  // two leaders of one fan (both ending on one table's side) may not cross
+  // and keep kReadable apart along their whole run, marks included.
   static std::string CloseLeaders(const std::vector<DrawnEntity>& all) {
     auto onAcross = [&](double x, double y) {
       for (const DrawnEntity& e : all)
@@ -106,8 +119,8 @@ class DenseWaterReadingsTest : public StyledColumnTest {
         const bool cross = side(a, b.x, b.y) * side(a, b.x2, b.y2) < -1e-12 &&
                            side(b, a.x, a.y) * side(b, a.x2, a.y2) < -1e-12;
         const bool fan = sideOf(a) != nullptr && sideOf(a) == sideOf(b);
-        const double d = cross ? 0.0 : fan ? kPen : Apart(a, b);
-        if (d < kPen - 1e-6)
+        const double d = cross ? 0.0 : Apart(a, b), least = fan ? kReadable : kPen;
+        if (d < least - 1e-6)
           return plat::Format("%.2f,%.2f-%.2f,%.2f and %.2f,%.2f-%.2f,%.2f %.3f apart", a.x, a.y, a.x2, a.y2, b.x, b.y,
                               b.x2, b.y2, d);
       }
@@ -161,7 +174,8 @@ TEST_F(DenseWaterReadingsTest, GroundwaterReadingsOfAnyNumberAndSpacingReadAtAGl
             const DrawnEntity& d = *dates.front();
             if (d.text.find(level) != std::string::npos) continue;  // a table row
             // A further line of the row of its level: the lines over it in
-            // its table, up to the first, which begins with the level.
+            // its table, up to the first, which begins with the level (or
+            // holds it alone, the row's readings under it).
             const DrawnEntity* over = &d;
             for (bool more = true; more;) {
               const DrawnEntity* next = nullptr;  // the line right over it (a row's pitch, under 2.5)
@@ -172,7 +186,7 @@ TEST_F(DenseWaterReadingsTest, GroundwaterReadingsOfAnyNumberAndSpacingReadAtAGl
               more = next && next->text.find('.') == std::string::npos;  // a level opens the row
               if (next) over = next;
             }
-            if (over != &d && over->text.rfind(level + " ", 0) == 0) continue;
+            if (over != &d && (over->text == level || over->text.rfind(level + " ", 0) == 0)) continue;
             const DrawnEntity* own = nullptr;  // the level of its block, under the date
             for (const DrawnEntity& e : all)
               if (e.type == "TEXT" && e.text == level && std::fabs(e.x - d.x) < 1e-6 && d.y > e.y &&
@@ -242,9 +256,12 @@ TEST_F(DenseWaterReadingsTest, EveryGroundwaterTextStandsByItsReadingOrIsLedToIt
   // against its reading's level line (the shared row: the span of the
   // readings it heads) by the drawings' check. A column leads at most about
   // a dozen rows to readings within a metre (writing them smaller where the
-  // ground or the hole's end holds the table to one side of them): beyond
-  // that (reach false) the table stands unled and only its rows are found
-  // away from their readings, none over another text or crossed.
+  // ground or the hole's end holds the table to one side of them); more
+  // rows share leaders, each to the span of its readings' levels, where the
+  // table can stand beside them. Beyond that (reach false: thirty readings
+  // under the ground's line or over the hole's end) the table stands unled
+  // and only its rows are found away from their readings, none over another
+  // text or crossed.
   struct Case {
     int n;
     const char* place;
@@ -254,7 +271,7 @@ TEST_F(DenseWaterReadingsTest, EveryGroundwaterTextStandsByItsReadingOrIsLedToIt
   const Case cases[] = {{2, "top", 5, true},     {2, "middle", 300, true},  {2, "bottom", 2400, true},
                         {5, "top", 5, true},     {5, "middle", 300, true},  {5, "bottom", 2400, true},
                         {12, "top", 5, true},    {12, "middle", 300, true}, {12, "bottom", 2400, true},
-                        {30, "top", 5, false},   {30, "middle", 300, false}, {30, "bottom", 2400, false}};
+                        {30, "top", 5, false},   {30, "middle", 300, true}, {30, "bottom", 2400, false}};
   for (const char* width : {"20", "15"})
     for (const Case& c : cases)
       for (bool shared : {true, false}) {
@@ -287,4 +304,46 @@ TEST_F(DenseWaterReadingsTest, EveryGroundwaterTextStandsByItsReadingOrIsLedToIt
             EXPECT_NE(f.find("mm from it, led by no line"), std::string::npos) << name << ": " << f;
         }
       }
+}
+
+TEST_F(DenseWaterReadingsTest, DenseTablesStayReadableOnPaper) {
+  // A well's record of many readings: a level kept for days (one row listing
+  // its dates), levels a few centimetres apart, deep in the hole, near the
+  // ground and above it; dates written year first ("10/10/28"), a remark all
+  // share or one each. Every text keeps width factor 0.5 and 0.6 of the
+  // text's height; no two texts meet, no fan's leaders come closer than 1 mm.
+  struct Place {
+    const char* name;
+    double first;  // depth of the highest reading (negative: above the ground)
+  };
+  const Place places[] = {{"deep", 30.0}, {"near the ground", 0.3}, {"above the ground", -1.25}};
+  for (const char* width : {"20", "18", "15"})
+    for (const Place& place : places)
+      for (int n : {4, 8, 14, 24})
+        for (bool shared : {true, false}) {
+          ClearBoringTables(Tables());
+          Style(1, width, "4");
+          TextTable& W = Tables().W;
+          for (int i = 0; i < n; ++i) {
+            // Two days at a level, then the next a few centimetres lower.
+            const double level = place.first + 0.04 * (i / 2) + 0.01 * (i % 3 == 2);
+            W(i + 1, 1) = plat::Format("%.2f", -level);
+            W(i + 1, 2) = plat::Format("10/%02d/%02d", 10 + i / 28, 1 + i % 28);
+            W(i + 1, 3) = shared ? std::string("孔内水位") : plat::Format("No.%d", i + 1);
+            W(i + 1, 4) = "3";
+          }
+          StyledLogValues values;
+          values.bottom = 40.0;
+          const std::string name = plat::Format("width %s, %d readings %s, %s", width, n, place.name,
+                                                shared ? "shared" : "own");
+          const auto all = Entities(DrawStyledGroundwaterColumn, 1, 0, 1.8, nullptr, values);
+          EXPECT_EQ(SqueezedText(all, 1.8), "") << name;
+          EXPECT_EQ(OverlappingTexts(all), "") << name;
+          EXPECT_EQ(CloseLeaders(all), "") << name;
+          for (int i = 0; i < n; ++i) {
+            int found = 0;
+            for (const DrawnEntity& e : all) found += e.type == "TEXT" && e.text.find(W(i + 1, 2)) != std::string::npos;
+            EXPECT_EQ(found, 1) << name << " " << W(i + 1, 2);
+          }
+        }
 }
