@@ -244,6 +244,12 @@ EraYear EraOfDate(const DateValue& date, std::string_view preferred) {
   return {era->name, date.year - era->base};
 }
 
+int EraBaseYear(std::string_view name) {
+  for (const Era& e : kEras)
+    if (name == e.name) return e.base;
+  return -1;
+}
+
 DateRead ReadTitleYearText(std::string_view text, int* year) {
   bool changed = false;
   std::string s = Normalized(text, changed);

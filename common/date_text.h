@@ -81,6 +81,10 @@ struct EraYear {
 };
 EraYear EraOfDate(const DateValue& date, std::string_view preferred = {});
 
+// The Western year before the first year of the era named ("平成" gives
+// 1988, so that 平成5 is 1988 + 5); -1 for a name that is no era's.
+int EraBaseYear(std::string_view name);
+
 // A month or day that a title keeps in a cell of its own, read by the number
 // rule: its whole value from 0 to 99 (full-width digits read; repaired, when
 // given, tells whether they were); kDatePartEmpty for an empty cell,

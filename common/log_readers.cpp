@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/date_text.h"
@@ -577,6 +578,17 @@ void SplitCoordinateLines(RecordTables& t) {
   }
 }
 
+void TakeCoordinateLines(RecordTables& t) {
+  const std::pair<int, int> coordinates[] = {{kTitleLatitudeLine, kTitleLatitude}, {kTitleLongitudeLine, kTitleLongitude}};
+  for (const auto& [line, first] : coordinates) {
+    bool given = false;
+    for (int i = 0; i < 3; ++i) given = given || !IsBlankLogRow(t.Z[first + i]);
+    if (given) continue;
+    const std::vector<std::string> parts = LogLineFields(t.Z[line], 3);
+    for (int i = 0; i < 3; ++i) t.Z[first + i] = parts[i + 1];
+  }
+}
+
 bool NameGeologyDepthWithComma(const std::string& line) {
   if (IsBlankLogRow(line)) return false;
   const std::vector<std::string> f = LogLineFields(line, 2);
@@ -769,13 +781,14 @@ void ParseKind75Line(const std::string& line, RecordTables& t) {
   }
 }
 
-void TakeLogTitle(int formatCode, const RecordTables& t) {
+void TakeLogTitle(int formatCode, RecordTables& t) {
   const ImportReaderStates& readers = ImportReaders();
   const LogReaderState* read = formatCode == 510 ? &readers.tivra
                                : formatCode == 480 || formatCode == 490 || formatCode == 500 || formatCode == 600
                                    ? &readers.jacic
                                    : nullptr;
   if (!read || !read->forSections) return;
+  TakeCoordinateLines(t);
   OpenAccount& account = CurrentOpenAccount();
   // A coordinate's parts stand on its line (14 or 15).
   const auto lineOf = [&](int cell) {
@@ -790,25 +803,15 @@ void TakeLogTitle(int formatCode, const RecordTables& t) {
     if (d.read == DateRead::Repaired)
       account.Add(kAccountDateRead, title + " 調査期間 年" + plat::Format(" (%s → %d年)", d.typed.c_str(), d.year),
                   lineOf(first));
+    else if (d.noSuchDay)
+      account.Add(kAccountNotDate, title + " 調査期間 " + TypedTitleDate(t.Z, first), lineOf(first));
     else if (d.read == DateRead::NotDate)
       account.Add(kAccountNotDate, title + " 調査期間 年", lineOf(first));
   }
-  const struct {
-    int cell;
-    const char* what;
-    TitleNumber (*read)(std::string_view);
-  } numbers[] = {{kTitleCollarElevation, "孔口標高", ReadTitleElevation},
-                 {LogDepthCell(t.Z), "総削孔長", ReadTitleDepth},
-                 {kTitleLatitude, "緯度_度", ReadTitleCoordinatePart},
-                 {kTitleLatitude + 1, "緯度_分", ReadTitleCoordinatePart},
-                 {kTitleLatitude + 2, "緯度_秒", ReadTitleCoordinatePart},
-                 {kTitleLongitude, "経度_度", ReadTitleCoordinatePart},
-                 {kTitleLongitude + 1, "経度_分", ReadTitleCoordinatePart},
-                 {kTitleLongitude + 2, "経度_秒", ReadTitleCoordinatePart}};
-  for (const auto& n : numbers) {
+  for (const TitleNumberField& n : kTitleNumberFields) {
     const std::string& cell = t.Z[n.cell];
     const TitleNumber v = n.read(cell);
-    const std::string item = title + " " + n.what;
+    const std::string item = title + " " + n.name;
     if (v.read == NumberRead::Repaired)
       account.Add(v.unitOrPrefix ? kAccountUnitRead : kAccountFullWidthNumber, item + TitleNumberNote(cell, v),
                   lineOf(n.cell));

@@ -87,11 +87,14 @@ ImportReaderStates& ImportReaders();
 // sections, enters in the account what its title gives in another form than
 // its elements hold, once the title is whole: a survey year read in the era
 // the title states or from another form (H20, full-width digits, 平成33, a
-// year 0), one that is no year; an elevation, the log's depth (its drilled
-// length, else its depth line) or a coordinate's part in full-width digits or
+// year 0), one that is no year; an elevation, the drilled length or a
+// coordinate's part in full-width digits or
 // with its unit or prefix (6.63m, T.P.6.63, GL-5.45) read as its number, one
-// that is no number left out. Each with its line.
-void TakeLogTitle(int formatCode, const RecordTables& t);
+// that is no number left out; a date that names no day of the calendar
+// (平成25年2月29日) as typed. Each with its line. The coordinates first taken
+// from their lines where the title leaves their cells blank
+// (TakeCoordinateLines).
+void TakeLogTitle(int formatCode, RecordTables& t);
 
 // The layout (1 or 2) in which section 11 is written from the tables; 0 while
 // none is known.
@@ -146,6 +149,11 @@ bool NameGeologyDepthWithComma(const std::string& line);
 void NameCodeOverText(const RecordTables& t, int row, const std::string& depth = {});
 // Title cells 51..56 from the latitude and longitude lines (cells 14, 15).
 void SplitCoordinateLines(RecordTables& t);
+// Once the title is whole: a coordinate whose three cells (51..53 or 54..56)
+// are blank takes them from its line (14 or 15). A log may give its
+// coordinates on those lines alone, its later lines 51..56 empty; the cells
+// the lines are written from are then never left blank over them.
+void TakeCoordinateLines(RecordTables& t);
 // Borlex's use: into its tables, the file's own codes kept.
 int ImportTivraLine(const std::string& line, ExchangeTables& tables);
 // One line of a JACIC-edition log (or of a boring of its cross-section

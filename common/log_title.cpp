@@ -1,5 +1,6 @@
 #include "common/log_title.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "common/strings.h"
@@ -118,10 +119,9 @@ TitleNumber ReadTitleNumber(std::string_view cell, Prefix prefix) {
   return n;
 }
 
-}  // namespace
-
-LogTitleDate ReadLogTitleDate(std::string_view era, std::string_view year, std::string_view month,
-                              std::string_view day) {
+// The date as the era and year read, before its day is judged.
+LogTitleDate ReadEraAndYear(std::string_view era, std::string_view year, std::string_view month,
+                            std::string_view day) {
   LogTitleDate out;
   out.month = ReadDatePartText(month);
   out.day = ReadDatePartText(day);
@@ -174,6 +174,37 @@ LogTitleDate ReadLogTitleDate(std::string_view era, std::string_view year, std::
   return out;
 }
 
+// The part as typed and its unit, the unit not doubled ("5年" stays).
+std::string TypedPart(std::string_view part, std::string_view unit) {
+  std::string out = TrimBlanks(part);
+  return EndsWith(out, unit) ? out : out + std::string(unit);
+}
+
+}  // namespace
+
+LogTitleDate ReadLogTitleDate(std::string_view era, std::string_view year, std::string_view month,
+                              std::string_view day) {
+  LogTitleDate out = ReadEraAndYear(era, year, month, day);
+  // The day by the date rule, as a water reading's: 29 February of a year
+  // without one and a month 13 are no date (never the next day or month).
+  if (!HasDate(out.read) || out.month == kDatePartNone || out.day == kDatePartNone) return out;
+  const std::string date = plat::Format("%04d/%d/%d", out.year, std::max(out.month, 0), std::max(out.day, 0));
+  if (ReadDateText(date) != DateRead::NotDate) return out;
+  out.read = DateRead::NotDate;
+  out.noSuchDay = true;
+  out.era = {};
+  return out;
+}
+
+std::string TypedTitleDate(std::string_view era, std::string_view year, std::string_view month,
+                           std::string_view day) {
+  return TrimBlanks(era) + TypedPart(year, "年") + TypedPart(month, "月") + TypedPart(day, "日");
+}
+
+std::string TypedTitleDate(const TextTable& z, int first) {
+  return TypedTitleDate(TitleEraCell(z, first), z[first], z[first + 1], z[first + 2]);
+}
+
 const std::string& TitleEraCell(const TextTable& z, int first) {
   if (first != kTitleStartDate && !TrimBlanks(z[kTitleEndEraCell]).empty()) return z[kTitleEndEraCell];
   return z[kTitleStartEraCell];
@@ -187,11 +218,7 @@ TitleNumber ReadTitleElevation(std::string_view cell) { return ReadTitleNumber(c
 
 TitleNumber ReadTitleDepth(std::string_view cell) { return ReadTitleNumber(cell, Prefix::GroundLevel); }
 
-int LogDepthCell(const TextTable& z) {
-  return TrimBlanks(z[kTitleDrilledLength]).empty() ? kTitleGeologyBottom : kTitleDrilledLength;
-}
-
-TitleNumber ReadLogDepth(const TextTable& z) { return ReadTitleDepth(z[LogDepthCell(z)]); }
+TitleNumber ReadDrilledLength(const TextTable& z) { return ReadTitleDepth(z[kTitleDrilledLength]); }
 
 TitleNumber ReadTitleCoordinatePart(std::string_view cell) { return ReadTitleNumber(cell, Prefix::None); }
 
@@ -207,5 +234,12 @@ std::string TitleNumberText(const TitleNumber& n, const char* format) {
 std::string TitleNumberNote(std::string_view cell, const TitleNumber& n) {
   return plat::Format(" (%s → %s)", TrimBlanks(cell).c_str(), n.plain.c_str());
 }
+
+const TitleNumberField kTitleNumberFields[kTitleNumberFieldCount] = {
+    {kTitleCollarElevation, "孔口標高", ReadTitleElevation}, {kTitleDrilledLength, "総削孔長", ReadTitleDepth},
+    {kTitleLatitude, "緯度_度", ReadTitleCoordinatePart},    {kTitleLatitude + 1, "緯度_分", ReadTitleCoordinatePart},
+    {kTitleLatitude + 2, "緯度_秒", ReadTitleCoordinatePart}, {kTitleLongitude, "経度_度", ReadTitleCoordinatePart},
+    {kTitleLongitude + 1, "経度_分", ReadTitleCoordinatePart},
+    {kTitleLongitude + 2, "経度_秒", ReadTitleCoordinatePart}};
 
 }  // namespace borlex

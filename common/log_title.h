@@ -30,11 +30,16 @@ struct LogTitleDate {
   // year rule), Repaired (read from another form: full-width digits, 元, an
   // era written in the year cell, an era year past its era's end), NotDate.
   DateRead read = DateRead::Empty;
-  int year = 0;             // the Western year, for Plain and Repaired
+  int year = 0;             // the Western year, for Plain and Repaired (and its year cell's, for noSuchDay)
   EraYear era;              // the era the date lies in by the calendar, and its year there
   int month = kDatePartEmpty;  // ReadDatePartText of the month cell
   int day = kDatePartEmpty;    // and of the day cell
   std::string typed;        // the era and the year as the title gives them ("平成5")
+  // The year, month and day name no day of the calendar (29 February of a
+  // year without one, a month 13): the date rule reads no date (NotDate),
+  // never another day; where an element can hold the date as typed, it is
+  // kept so from year, month and day.
+  bool noSuchDay = false;
 };
 
 // The date whose year, month and day stand in three cells from first
@@ -42,10 +47,18 @@ struct LogTitleDate {
 // end's taken from the start's where the end gives none). The era the title
 // states is the era read (平成 5 is 1993, 平成 33 is 2021 as the calendar has
 // it, 元 and a year 0 are the era's first year); a title that states no era
-// has its bare year read by ReadTitleYearText.
+// has its bare year read by ReadTitleYearText. A year, month and day that
+// name no day of the calendar are judged by the date rule (noSuchDay).
 LogTitleDate ReadLogTitleDate(const TextTable& z, int first);
 LogTitleDate ReadLogTitleDate(std::string_view era, std::string_view year, std::string_view month,
                               std::string_view day);
+
+// A survey date as the title gives it, each part as typed and followed by
+// its unit ("平成25年2月29日", "H30年4月x日"): what an output shows or names
+// of a date the date rule does not read.
+std::string TypedTitleDate(std::string_view era, std::string_view year, std::string_view month,
+                           std::string_view day);
+std::string TypedTitleDate(const TextTable& z, int first);
 
 // What a title's elevation or depth cell holds, read by the number rule.
 struct TitleNumber {
@@ -64,12 +77,12 @@ TitleNumber ReadTitleElevation(std::string_view cell);
 // ground) and before the unit "m"; full-width forms read.
 TitleNumber ReadTitleDepth(std::string_view cell);
 
-// A log's depth as its title gives it: the drilled length (the cell BED's
-// 総削孔長 and the styled title block take) where the title gives one, else
-// the depth line an editor log's header holds (the depth of its last layer).
-// The cell read, and what it holds read as ReadTitleDepth reads it.
-int LogDepthCell(const TextTable& z);
-TitleNumber ReadLogDepth(const TextTable& z);
+// The drilled length as the title gives it (BED's 総削孔長, the styled
+// title block's, the least depth the styled log is drawn to), read as
+// ReadTitleDepth reads it. Only the title's own cell: the depth line
+// (kTitleGeologyBottom), which an editor log's writer sets from its last
+// layer, is the depth of the drawing, never a drilled length.
+TitleNumber ReadDrilledLength(const TextTable& z);
 
 // One part of a coordinate (degree, minute or second): a number, full-width
 // forms read; no unit or prefix.
@@ -92,5 +105,17 @@ std::string TitleNumberText(const TitleNumber& n, const char* format);
 
 // The account words of a title number read from another form: " (6.63m → 6.63)".
 std::string TitleNumberNote(std::string_view cell, const TitleNumber& n);
+
+// The title's numbers an output reads by the title reader, each by its cell
+// and its name (as the exchange file names it): the collar elevation, the
+// drilled length and the six parts of the coordinates. Every output names
+// by this table what it cannot read of them.
+struct TitleNumberField {
+  int cell;
+  const char* name;
+  TitleNumber (*read)(std::string_view);
+};
+inline constexpr int kTitleNumberFieldCount = 8;
+extern const TitleNumberField kTitleNumberFields[kTitleNumberFieldCount];
 
 }  // namespace borlex

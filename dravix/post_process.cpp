@@ -93,11 +93,9 @@ void PostProcessBoring(int sourceKind, borlex::RecordTables& t, int patternUpdat
 void PostProcessBoring(int sourceKind, int patternUpdate) { PostProcessBoring(sourceKind, Tables(), patternUpdate); }
 
 void TakeDataFileForm(RecordTables& t, int patternUpdate) {
-  // Latitude and longitude are written from cells 51..56: a reader that
-  // filled only the two lines has them split here.
-  bool split = false;
-  for (int c = kTitleLatitude; c < kTitleLongitude + 3 && !split; ++c) split = !t.Z[c].empty();
-  if (!split) borlex::SplitCoordinateLines(t);
+  // Latitude and longitude are written from cells 51..56: a coordinate a
+  // log gives on its line alone is taken from there.
+  borlex::TakeCoordinateLines(t);
   const int rows = borlex::CountGeologyRows(t);
   for (int r = 1; r <= rows; ++r) {
     // A text in the code column of a layer no reader's code step saw (a

@@ -21,8 +21,9 @@ void PostProcessBoring(int sourceKind, int patternUpdate = 0);  // on the progra
 // reader filled them, so that a log saved as a data file and that file saved
 // again give the same bytes: every layer row (1..CountGeologyRows) takes the
 // geology-code step of the data-file reader with patternUpdate (codes and
-// symbols from the names, the second code from the second name), latitude
-// and longitude lines no reader split are split into cells 51..56, and the
+// symbols from the names, the second code from the second name), a
+// coordinate whose cells 51..53 or 54..56 are blank is taken from its line
+// (borlex::TakeCoordinateLines), and the
 // value lists of the Lugeon and tracer rows take the reader's form (their
 // numeric fields, each followed by ",").
 void TakeDataFileForm(borlex::RecordTables& t, int patternUpdate);

@@ -173,23 +173,20 @@ void NameGraphValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, cons
   }
 }
 
-void NameTitleValuesNotDrawn(const borlex::RecordTables& t, bool depth) {
-  const struct {
-    int cell;
-    const char* field;
-    borlex::TitleNumber (*read)(std::string_view);
-  } fields[] = {{kTitleCollarElevation, "孔口標高", borlex::ReadTitleElevation},
-                {borlex::LogDepthCell(t.Z), "総削孔長", borlex::ReadTitleDepth},
-                {kTitleLatitude, "緯度(度)", borlex::ReadTitleCoordinatePart},
-                {kTitleLatitude + 1, "緯度(分)", borlex::ReadTitleCoordinatePart},
-                {kTitleLatitude + 2, "緯度(秒)", borlex::ReadTitleCoordinatePart},
-                {kTitleLongitude, "経度(度)", borlex::ReadTitleCoordinatePart},
-                {kTitleLongitude + 1, "経度(分)", borlex::ReadTitleCoordinatePart},
-                {kTitleLongitude + 2, "経度(秒)", borlex::ReadTitleCoordinatePart}};
-  for (const auto& f : fields)
-    if ((depth || f.read != borlex::ReadTitleDepth) && f.read(t.Z[f.cell]).read == borlex::NumberRead::NotNumber)
-      borlex::CurrentOpenAccount().Add(kAccountTitleValueNotDrawn,
-                                       ItemOf("", 'Z', f.field, borlex::TrimBlanks(t.Z[f.cell]), ""));
+void NameTitleValuesNotDrawn(const borlex::RecordTables& t, bool titleBlock) {
+  borlex::OpenAccount& account = borlex::CurrentOpenAccount();
+  for (const borlex::TitleNumberField& f : borlex::kTitleNumberFields)
+    if ((titleBlock || f.cell != kTitleDrilledLength) && f.read(t.Z[f.cell]).read == borlex::NumberRead::NotNumber)
+      account.Add(kAccountTitleValueNotDrawn, ItemOf("", 'Z', f.name, borlex::TrimBlanks(t.Z[f.cell]), ""));
+  if (!titleBlock) return;
+  // The survey's dates: one the date rule does not read (a year that is no
+  // year, a day the calendar does not have, a month or day that is no
+  // number) is drawn as typed.
+  for (int first : {kTitleStartDate, kTitleEndDate}) {
+    const borlex::LogTitleDate d = borlex::ReadLogTitleDate(t.Z, first);
+    if (d.read == borlex::DateRead::NotDate || d.month == borlex::kDatePartNone || d.day == borlex::kDatePartNone)
+      account.Add(kAccountDateAsTyped, ItemOf("", 'Z', "調査期間", borlex::TypedTitleDate(t.Z, first), ""));
+  }
 }
 
 std::vector<bool> ClassRowsRunningBack(const borlex::TextTable& s) {

@@ -63,10 +63,12 @@ void NameValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std
 // running back up the hole (ClassRowsRunningBack), named as above, and a
 // water reading with its date and no level, which has no mark (by its date).
 void NameGraphValuesNotDrawn(const borlex::RecordTables& t, int sourceKind, const std::string& boring = {});
-// For the drawings of one log: the title's elevation, coordinate parts and,
-// with depth (the styled log's title block), the log's depth the title reader
-// does not read, which the header and the title block draw as nothing. A
-// simplified log tells of a depth it cannot read in its own message.
-void NameTitleValuesNotDrawn(const borlex::RecordTables& t, bool depth);
+// For the drawings of one log: the title's elevation and coordinate parts
+// the title reader does not read, which the header and the title block draw
+// as nothing (borlex::kTitleNumberFields); with titleBlock (the styled log)
+// also its drilled length, and a survey date the date rule does not read,
+// which the block draws as typed. A simplified log tells of a depth it
+// cannot read in its own message.
+void NameTitleValuesNotDrawn(const borlex::RecordTables& t, bool titleBlock);
 
 }  // namespace dravix

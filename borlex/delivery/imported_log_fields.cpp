@@ -46,7 +46,8 @@ std::string ImportedDate(const std::string& era, const std::string& eraYear, con
   char buf[64];
   std::string date;
   const LogTitleDate read = ReadLogTitleDate(era, eraYear, month, day);
-  const int year = HasDate(read.read) ? read.year : -1;
+  // A day the calendar does not have is shown as typed, never as another day.
+  const int year = HasDate(read.read) || read.noSuchDay ? read.year : -1;
   if (year < 0) {
     date = "0000-";
   } else {

@@ -141,7 +141,7 @@ void WriteTitle(WorkFile& out, const ImportSource& source) {
   // Numbers by the title reader: a unit, a prefix or full-width digits read,
   // a text that is no number never written into these numeric elements.
   v[46] = TitleNumberText(ReadTitleElevation(z[kTitleCollarElevation]), "%.2f");
-  v[47] = TitleNumberText(ReadLogDepth(z), "%.2f");
+  v[47] = TitleNumberText(ReadDrilledLength(z), "%.2f");
   v[48] = ConvertBoringKind(t.X(0, 1));
   v[49] = DepthOrNone(z[kTitleHoleAngle]);
   const double angle = ReadCellNumber(z[kTitleHoleAngle]);

@@ -82,21 +82,42 @@ bool NoDateGiven(const std::string& cell) {
   return cell.empty() || cell == "-1/-1";
 }
 
-// The survey's start or end date as the title reader reads it: the era the
-// date lies in by the calendar and the year in it; eraName "@" when the year
-// is none, a month or day not given -1.
-struct TitleDate {
+// The survey's dates as the date line holds them, read by the title reader:
+// one era for both, the start's by the calendar (the end's where the start
+// gives no year), each year written in it, so that the end reads back as the
+// year it is (平成31年4月30日～令和元年5月1日 is 平成 31 4 30 31 5 1). A year,
+// month or day not given, or a date the date rule does not read, is -1 (the
+// whole date for a day the calendar does not have); an end whose year that
+// era cannot hold as a year of one or two digits is -1 whole and not held.
+struct TitleDates {
   std::string eraName = "@";
-  int year = -1, month = -1, day = -1;
+  int year[2] = {-1, -1}, month[2] = {-1, -1}, day[2] = {-1, -1};
+  bool held[2] = {true, true};
 };
-TitleDate ReadTitleDate(const LogTables& t, int firstCell) {
-  const borlex::LogTitleDate read = borlex::ReadLogTitleDate(t.Z, firstCell);
-  TitleDate out;
-  out.month = read.month >= 0 ? read.month : -1;
-  out.day = read.day >= 0 ? read.day : -1;
-  if (!borlex::HasDate(read.read) || !read.era.name) return out;
-  out.eraName = read.era.name;
-  out.year = read.era.year;
+TitleDates ReadTitleDates(const LogTables& t) {
+  TitleDates out;
+  borlex::LogTitleDate read[2];
+  for (int i = 0; i < 2; ++i) {
+    read[i] = borlex::ReadLogTitleDate(t.Z, i == 0 ? kTitleStartDate : kTitleEndDate);
+    if (read[i].noSuchDay) continue;
+    out.month[i] = read[i].month >= 0 ? read[i].month : -1;
+    out.day[i] = read[i].day >= 0 ? read[i].day : -1;
+  }
+  const bool dated[2] = {borlex::HasDate(read[0].read) && read[0].era.name != nullptr,
+                         borlex::HasDate(read[1].read) && read[1].era.name != nullptr};
+  if (!dated[0] && !dated[1]) return out;
+  out.eraName = dated[0] ? read[0].era.name : read[1].era.name;
+  const int base = borlex::EraBaseYear(out.eraName);
+  for (int i = 0; i < 2; ++i) {
+    if (!dated[i]) continue;
+    const int inEra = read[i].year - base;
+    if (inEra >= 1 && inEra <= 99) {
+      out.year[i] = inEra;
+    } else {
+      out.held[i] = false;
+      out.month[i] = out.day[i] = -1;
+    }
+  }
   return out;
 }
 
@@ -168,9 +189,9 @@ void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
                            borlex::HasNumber(c.second.read) ? c.second.value : 9999.0));
   }
   Line(out, StelvoText(z[kTitleClientName]));
-  const TitleDate start = ReadTitleDate(t, kTitleStartDate), end = ReadTitleDate(t, kTitleEndDate);
-  out += plat::Format("%s %d %d %d ", start.eraName.c_str(), start.year, start.month, start.day);
-  Line(out, plat::Format("%d %d %d", end.year, end.month, end.day));
+  const TitleDates dates = ReadTitleDates(t);
+  out += plat::Format("%s %d %d %d ", dates.eraName.c_str(), dates.year[0], dates.month[0], dates.day[0]);
+  Line(out, plat::Format("%d %d %d", dates.year[1], dates.month[1], dates.day[1]));
   Line(out, StelvoText(z[kTitleCompanyName]));
   Line(out, StelvoText(z[kTitleCompanyPhone]));
   Line(out, StelvoText(z[kTitleChiefEngineer]) + " " + StelvoText(z[17]) + " " + StelvoText(z[18]) + " " +
@@ -392,27 +413,31 @@ void NameValuesNotWritten(const LogTables& t) {
     if (borlex::ReadNumberText(cell) == borlex::NumberRead::NotNumber)
       account.Add(kAccountBorNumberLeftOut, ItemOf(record, field, borlex::TrimBlanks(cell), depth));
   };
+  // The title's numbers: the elevation and the coordinates as the title
+  // reader reads them ("T.P.6.63", "6.63m", "３５"), by the table every
+  // output names them by; the dials' angles by the number rule. Degrees,
+  // minutes and angles are written "%d".
+  auto titleNumber = [&](int cell, const char* field, borlex::NumberRead read, double value, bool whole) {
+    if (read == borlex::NumberRead::NotNumber)
+      account.Add(kAccountBorNumberLeftOut, ItemOf('Z', field, borlex::TrimBlanks(t.Z[cell]), ""));
+    if (whole && borlex::HasNumber(read) && value != std::trunc(value))
+      account.Add(kAccountBorFractionCut, ItemOf('Z', field, borlex::TrimBlanks(t.Z[cell]), ""));
+  };
+  for (const borlex::TitleNumberField& n : borlex::kTitleNumberFields) {
+    if (n.cell == kTitleDrilledLength) continue;  // no place in the file: named below
+    const borlex::TitleNumber v = n.read(t.Z[n.cell]);
+    const bool whole = n.cell == kTitleLatitude || n.cell == kTitleLatitude + 1 || n.cell == kTitleLongitude ||
+                       n.cell == kTitleLongitude + 1;
+    titleNumber(n.cell, n.name, v.read, v.value, whole);
+  }
   static const struct {
     int cell;
     const char* field;
-    bool whole;  // written "%d": a fraction is cut
-  } kTitleNumbers[] = {{kTitleLatitude, "緯度(度)", true},      {kTitleLatitude + 1, "緯度(分)", true},
-                       {kTitleLatitude + 2, "緯度(秒)", false},  {kTitleLongitude, "経度(度)", true},
-                       {kTitleLongitude + 1, "経度(分)", true}, {kTitleLongitude + 2, "経度(秒)", false},
-                       {kTitleCollarElevation, "孔口標高", false}, {kTitleHoleAngle, "角度", true},
-                       {kTitleHoleAzimuth, "方位", true},       {kTitleGroundSlope, "地盤勾配", true}};
-  for (const auto& n : kTitleNumbers) {
-    // The elevation and the coordinates as the title reader reads them
-    // ("T.P.6.63", "6.63m", "３５").
-    const bool coordinate = (n.cell >= kTitleLatitude && n.cell < kTitleLatitude + 3) ||
-                            (n.cell >= kTitleLongitude && n.cell < kTitleLongitude + 3);
-    const borlex::NumberRead read = n.cell == kTitleCollarElevation ? borlex::ReadTitleElevation(t.Z[n.cell]).read
-                                    : coordinate ? borlex::ReadTitleCoordinatePart(t.Z[n.cell]).read
-                                                 : borlex::ReadNumberText(t.Z[n.cell]);
-    if (read == borlex::NumberRead::NotNumber)
-      account.Add(kAccountBorNumberLeftOut, ItemOf('Z', n.field, borlex::TrimBlanks(t.Z[n.cell]), ""));
-    if (double v = 0; n.whole && borlex::HasNumber(borlex::ReadNumberText(t.Z[n.cell], &v)) && v != std::trunc(v))
-      account.Add(kAccountBorFractionCut, ItemOf('Z', n.field, borlex::TrimBlanks(t.Z[n.cell]), ""));
+  } kDials[] = {{kTitleHoleAngle, "角度"}, {kTitleHoleAzimuth, "方位"}, {kTitleGroundSlope, "地盤勾配"}};
+  for (const auto& n : kDials) {
+    double v = 0;
+    const borlex::NumberRead read = borlex::ReadNumberText(t.Z[n.cell], &v);
+    titleNumber(n.cell, n.field, read, v, true);
   }
   if (const std::string& caption = t.Z[kTitleElevationCaption];
       !caption.empty() && StelvoElevationCaption(caption).empty())
@@ -441,15 +466,22 @@ void NameValuesNotWritten(const LogTables& t) {
       if (!part.empty() && !(borlex::HasNumber(borlex::ReadNumberText(part, &value)) && value == std::floor(value)))
         account.Add(kAccountBorNumberLeftOut, ItemOf('J', "第2項目", part, t.J(r, kDrillingDepthColumn)));
     }
-  for (int first : {kTitleStartDate, kTitleEndDate}) {
-    const std::string typed =
-        borlex::TitleEraCell(t.Z, first) + t.Z[first] + "/" + t.Z[first + 1] + "/" + t.Z[first + 2];
+  const TitleDates dates = ReadTitleDates(t);
+  for (int i = 0; i < 2; ++i) {
+    const int first = i == 0 ? kTitleStartDate : kTitleEndDate;
     if (t.Z[first].empty() && t.Z[first + 1].empty() && t.Z[first + 2].empty()) continue;
-    const TitleDate d = ReadTitleDate(t, first);
-    if (d.year < 0 || (!t.Z[first + 1].empty() && d.month < 0) || (!t.Z[first + 2].empty() && d.day < 0))
-      account.Add(kAccountBorDateLeftOut, ItemOf('Z', first == kTitleStartDate ? "調査期間(開始)" : "調査期間(終了)",
-                                                 typed, ""));
+    const char* field = i == 0 ? "調査期間(開始)" : "調査期間(終了)";
+    const std::string typed = borlex::TypedTitleDate(t.Z, first);
+    // The line's one era cannot hold this year (its other date lies in another era).
+    if (!dates.held[i])
+      account.Add(kAccountBorNoPlace, ItemOf('Z', field, typed, ""));
+    else if (dates.year[i] < 0 || (!t.Z[first + 1].empty() && dates.month[i] < 0) ||
+             (!t.Z[first + 2].empty() && dates.day[i] < 0))
+      account.Add(kAccountBorDateLeftOut, ItemOf('Z', field, typed, ""));
   }
+  // The file has no drilled length: one the title gives is named.
+  if (const std::string length = borlex::TrimBlanks(t.Z[kTitleDrilledLength]); !length.empty())
+    account.Add(kAccountBorNoPlace, ItemOf('Z', "総削孔長", length, ""));
 }
 
 std::string ComposeStelvoFile(const LogTables& t) {

@@ -482,7 +482,6 @@ void CompleteObservationRows(LogTables& t) {
     for (int a = 1; a <= layers; ++a)
       if (std::fabs(borlex::ReadCellNumber(t.A(a, kGeologyDepthColumn)) - end) < 0.002) t.K(r, kNoteFrameColumn) = "1";
   }
-  t.Z[kTitleDrilledLength] = bottom;
   t.Z[kTitleGeologyBottom] = bottom;
 }
 

@@ -55,7 +55,9 @@ void ParseTpjLine(const std::string& line, TpjReaderState& s, LogTables& t);
 
 // The observation rows closed once the layers are known: each ends where the
 // next starts, the last at the bottom of the last layer; a row ending on a
-// layer bottom is marked in column 5; title cells 37 and 45 := that bottom.
+// layer bottom is marked in column 5; the depth line (title cell 45) :=
+// that bottom. The file holds no drilled length: cell 37 is left as the
+// title gives it (empty), never set from the layers.
 void CompleteObservationRows(LogTables& t);
 
 // Title cells 41..44: the signatories' roles.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "common/log_title.h"
 #include "common/table_cells.h"
@@ -167,30 +169,74 @@ TEST(TitleNumber, ElevationAndDepthInTheFormsPeopleType) {
   EXPECT_EQ(TitleNumberNote("GL-5.45", ReadTitleDepth("GL-5.45")), " (GL-5.45 → 5.45)");
 }
 
-// The log's depth: its drilled length where the title gives one (a text
-// that is no number included: it is named, never passed over), else the
-// depth line an editor log's header holds.
-TEST(TitleNumber, TheLogsDepthIsItsDrilledLengthElseItsDepthLine) {
+// The drilled length is the title's own cell: the depth line (an editor
+// log's writer sets it from the last layer) is never read as one.
+TEST(TitleNumber, TheDrilledLengthIsTheTitlesOwnCellAlone) {
   const struct {
     const char* drilled;
     const char* depthLine;
-    int cell;
     const char* written;
   } cases[] = {
-      {"", "8.00", table_cells::kTitleGeologyBottom, "8.00"},
-      {" ", "GL-5.45", table_cells::kTitleGeologyBottom, "5.45"},
-      {"20.00", "19.50", table_cells::kTitleDrilledLength, "20.00"},
-      {"５．４５", "", table_cells::kTitleDrilledLength, "5.45"},
-      {"5,45", "5.45", table_cells::kTitleDrilledLength, ""},
-      {"", "", table_cells::kTitleGeologyBottom, ""},
+      {"", "8.00", ""},       {" ", "GL-5.45", ""}, {"20.00", "19.50", "20.00"},
+      {"５．４５", "", "5.45"}, {"5,45", "5.45", ""},  {"", "", ""},
   };
   for (const auto& c : cases) {
     TextTable z(kTitleRows + 2, 1);
     z[table_cells::kTitleDrilledLength] = c.drilled;
     z[table_cells::kTitleGeologyBottom] = c.depthLine;
-    EXPECT_EQ(LogDepthCell(z), c.cell) << c.drilled << "|" << c.depthLine;
-    EXPECT_EQ(TitleNumberText(ReadLogDepth(z), "%.2f"), c.written) << c.drilled << "|" << c.depthLine;
+    EXPECT_EQ(TitleNumberText(ReadDrilledLength(z), "%.2f"), c.written) << c.drilled << "|" << c.depthLine;
   }
+}
+
+// A year, month and day are judged as one date by the date rule, as a water
+// reading's date is: a day the calendar does not have is no date (never the
+// next day), its year and the date as typed kept for what can hold text.
+TEST(LogTitleDate, ADayTheCalendarDoesNotHaveIsNoDate) {
+  const struct {
+    const char *era, *year, *month, *day;
+    bool noSuchDay;
+    int western;
+    const char* typed;
+  } cases[] = {
+      {"平成", "25", "2", "29", true, 2013, "平成25年2月29日"},
+      {"平成", "24", "2", "29", false, 2012, "平成24年2月29日"},
+      {"", "2012", "13", "1", true, 2012, "2012年13月1日"},
+      {"令和", "2", "4", "31", true, 2020, "令和2年4月31日"},
+      {"令和", "2", "4", "30", false, 2020, "令和2年4月30日"},
+      {"平成", "5", "4", "", false, 1993, "平成5年4月日"},
+      {"平成", "5", "", "", false, 1993, "平成5年月日"},
+      {"平成", "5", "0", "0", false, 1993, "平成5年0月0日"},
+      {"平成", "5年", "4x", "32", false, 1993, "平成5年4x月32日"},  // month named on its own
+      {" H ", "5年", "４", "３０", false, 1993, "H5年４月３０日"},
+      {"H", "5", "4", "31", true, 1993, "H5年4月31日"},
+  };
+  for (const auto& c : cases) {
+    const std::string what = std::string(c.era) + "|" + c.year + "|" + c.month + "|" + c.day;
+    const LogTitleDate d = ReadLogTitleDate(c.era, c.year, c.month, c.day);
+    EXPECT_EQ(d.noSuchDay, c.noSuchDay) << what;
+    EXPECT_EQ(d.read == DateRead::NotDate, c.noSuchDay) << what;
+    EXPECT_EQ(d.year, c.western) << what;
+    EXPECT_EQ(TypedTitleDate(c.era, c.year, c.month, c.day), c.typed) << what;
+  }
+}
+
+// The title's numbers every output names by one table: each cell once, by
+// the reader of its kind.
+TEST(TitleNumber, OneTableOfTheTitlesNumbers) {
+  const std::pair<int, const char*> expected[] = {
+      {table_cells::kTitleCollarElevation, "孔口標高"}, {table_cells::kTitleDrilledLength, "総削孔長"},
+      {table_cells::kTitleLatitude, "緯度_度"},       {table_cells::kTitleLatitude + 1, "緯度_分"},
+      {table_cells::kTitleLatitude + 2, "緯度_秒"},   {table_cells::kTitleLongitude, "経度_度"},
+      {table_cells::kTitleLongitude + 1, "経度_分"},  {table_cells::kTitleLongitude + 2, "経度_秒"}};
+  ASSERT_EQ(std::size(expected), std::size(kTitleNumberFields));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(kTitleNumberFields[i].cell, expected[i].first) << i;
+    EXPECT_STREQ(kTitleNumberFields[i].name, expected[i].second) << i;
+  }
+  // "GL-5.45" is a depth, "T.P.6.63" an elevation, neither a coordinate's part.
+  EXPECT_EQ(kTitleNumberFields[0].read("T.P.6.63").read, NumberRead::Repaired);
+  EXPECT_EQ(kTitleNumberFields[1].read("GL-5.45").read, NumberRead::Repaired);
+  EXPECT_EQ(kTitleNumberFields[2].read("GL-5.45").read, NumberRead::NotNumber);
 }
 
 // A coordinate's parts by the number rule: full-width read, no unit or

@@ -406,6 +406,29 @@ const std::vector<Known> kKnown = {
   {0, "cone.pdw depth =-- x1 first depth: zqw=3.00 simple=- styled=-"},
   {0, "other.hdw depth =-- x1 first depth: zqw=6.00 simple=- styled=-"},
   {0, "tivra.azw depth =-- x1 first depth: zqw=10.00 simple=- styled=-"},
+  // The drilled length is title cell 37 alone (BED's <総削孔長> is "%.2f" of
+  // Z 37; the styled title block draws cell 37); the depth line, cell 45,
+  // which the .zqw's writer sets from its last layer and the .bor's reader
+  // from its layers, is the depth the simplified log draws (SectionHeader
+  // cell 8 := cell 45, "the depth"). A log whose title gives no drilled
+  // length has none in BED or the title block.
+  {0, "soil.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
+  {0, "rock.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
+  {0, "slide.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
+  {0, "sounding.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
+  {0, "cone.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
+  {0, "tivra_saved.zqw depth =**= x1 first depth: BED=- zqw=7.80 simple=7.80 styled=-"},
+  {0, "tivra.bor depth ==- x1 first depth: zqw=7.80 simple=7.80 styled=-"},
+  {0, "title_showa.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
+  {0, "title_heisei33.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
+  {0, "title_h.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
+  {0, "title_gannen.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
+  {0, "title_tp.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
+  {0, "title_unit.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
+  {0, "title_comma.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
+  {0, "typed_title.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
+  {0, "typed_coordinates.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
+  {0, "typed_rows.zqw depth =**= x1 first depth: BED=- zqw=6.00 simple=6.00 styled=-"},
   {2, "title_tp.zqw elevation =*=== x1 first elevation: BED=6.63 zqw=[T.P.6.63] bor=6.63 simple=6.63 styled=6.63"},
   {2, "title_unit.zqw elevation =*=== x1 first elevation: BED=6.63 zqw=[6.63m] bor=6.63 simple=6.63 styled=6.63"},
   {2, "typed_title.zqw elevation =*=== x1 first elevation: BED=6.63 zqw=[６．６３] bor=6.63 simple=6.63 styled=6.63"},

@@ -173,7 +173,7 @@ TEST(ValuesNotDrawn, TitleValuesTheTitleReaderDoesNotRead) {
   EXPECT_TRUE(borlex::CurrentOpenAccount().Entries().empty());
 
   t->Z[13] = "6,63";
-  t->Z[37] = "約5";  // the drilled length stands over the depth line
+  t->Z[37] = "約5";
   t->Z[55] = "4x";
   dravix::NameTitleValuesNotDrawn(*t, false);  // a simplified log: its depth told in its own message
   EXPECT_EQ(borlex::CurrentOpenAccount().Entries().size(), 2u);
@@ -183,7 +183,36 @@ TEST(ValuesNotDrawn, TitleValuesTheTitleReaderDoesNotRead) {
   for (const auto& e : borlex::CurrentOpenAccount().Entries()) out.emplace_back(e.heading, e.item);
   borlex::CurrentOpenAccount().Clear();
   const std::string h = dravix::kAccountTitleValueNotDrawn;
-  EXPECT_EQ(out, (Named{{h, "標題 孔口標高 6,63"}, {h, "標題 総削孔長 約5"}, {h, "標題 経度(分) 4x"}}));
+  EXPECT_EQ(out, (Named{{h, "標題 孔口標高 6,63"}, {h, "標題 総削孔長 約5"}, {h, "標題 経度_分 4x"}}));
+}
+
+// A survey date the date rule does not read (a day the calendar does not
+// have, a year that is no year, a month that is no number) is drawn as typed
+// in the styled log's title block, and named so, as a water reading's date is.
+TEST(ValuesNotDrawn, TitleDatesTheDateRuleDoesNotRead) {
+  const struct {
+    const char *era, *year, *month, *day, *named;
+  } cases[] = {
+      {"平成", "25", "2", "29", "標題 調査期間 平成25年2月29日"},
+      {"", "2012", "13", "1", "標題 調査期間 2012年13月1日"},
+      {"平成", "5x", "4", "1", "標題 調査期間 平成5x年4月1日"},
+      {"平成", "5", "4月", "1", "標題 調査期間 平成5年4月1日"},
+      {"平成", "24", "2", "29", ""},
+      {"", "", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    auto t = std::make_unique<LogTables>();
+    t->Z[35] = c.era, t->Z[9] = c.year, t->Z[10] = c.month, t->Z[11] = c.day;
+    borlex::CurrentOpenAccount().Clear();
+    dravix::NameTitleValuesNotDrawn(*t, false);  // a simplified log draws no dates
+    EXPECT_TRUE(borlex::CurrentOpenAccount().Entries().empty()) << c.named;
+    dravix::NameTitleValuesNotDrawn(*t, true);
+    Named out;
+    for (const auto& e : borlex::CurrentOpenAccount().Entries()) out.emplace_back(e.heading, e.item);
+    borlex::CurrentOpenAccount().Clear();
+    const Named expected = *c.named ? Named{{dravix::kAccountDateAsTyped, c.named}} : Named{};
+    EXPECT_EQ(out, expected) << c.named;
+  }
 }
 
 // A class row whose depth lies above the row drawn before it runs back up the

@@ -198,7 +198,7 @@ double DrawingDepthOf(const LogTables& t, double noteHeight) {
   const int notesRow = FindStyleItem(t, 1024);
   const double notesWidth = notesRow >= 1 ? Real(t.StyleItemTable(notesRow, kStyleWidthColumn)) : 0.0;
   return StyledDrawingDepth(FindNoteTextEndDepth(t, noteHeight, notesWidth), Real(t.SectionHeader[kHeaderDepth]),
-                            borlex::ReadTitleDepth(t.Z[kTitleDrilledLength]).value);
+                            borlex::ReadDrilledLength(t.Z).value);
 }
 
 }  // namespace

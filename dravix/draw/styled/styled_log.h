@@ -30,7 +30,8 @@ StyledLogLayout ComputeStyledLogLayout(const LogTables& tables);
 // Settings line 59 as the notes' text height: 1.8 outside 0.9..3.1.
 double StyledNoteTextHeight(const std::string& line59);
 // The bottom of all columns: the deepest of the notes' need, the section
-// depth and cell 37, rounded to a whole metre, plus one.
+// depth (the depth line, cell 45) and the drilled length (cell 37, as the
+// title block reads it), rounded to a whole metre, plus one.
 double StyledDrawingDepth(double notesDepth, double sectionDepth, double cell37);
 
 // The whole ENTITIES section of the drawing.

@@ -20,12 +20,15 @@ namespace {
 
 constexpr double kCellInset = 0.5;  // a value ends this far before its cell's right line
 
-// One part of a date: "%d" and the unit for a number (by the number rule),
-// else the first two bytes as typed and the unit.
-std::string DatePart(const std::string& value, const char* unit) {
-  double v = 0;
-  if (borlex::HasNumber(borlex::ReadNumberText(value, &v))) return plat::Format("%d", plat::SaturateToInt(v)) + unit;
-  return plat::CutAtCharBoundary(value, 2) + unit;
+// A month or day: "%d" and the unit for a number (by the title's date-part
+// rule), the unit alone for an empty cell, else the cell as typed whole.
+std::string DatePart(const std::string& cell, int read, const char* unit) {
+  if (read >= 0) return plat::Format("%d", read) + unit;
+  if (read == borlex::kDatePartEmpty) return unit;
+  const std::string typed = borlex::TrimBlanks(cell);
+  const std::string_view tail = unit;
+  const bool hasUnit = typed.size() >= tail.size() && typed.compare(typed.size() - tail.size(), tail.size(), tail) == 0;
+  return hasUnit ? typed : typed + unit;
 }
 
 // A length or level as the title reader reads it, in "%6.2f m" (full-width
@@ -61,13 +64,14 @@ std::string Characters(const std::string& text, int first, int count) {
 // year, month and day are all empty is left out, and with both left out
 // nothing is written (no bare units).
 std::string SurveyPeriod(const TextTable& z) {
-  auto date = [&](int era, int first) {
+  // Each date with its era as the title reader takes it (the end's, else the start's).
+  auto date = [&](int first) {
     if (z[first].empty() && z[first + 1].empty() && z[first + 2].empty()) return std::string();
     std::string out;
-    FormatEraDate(out, z[era], z[first], z[first + 1], z[first + 2]);
+    FormatEraDate(out, borlex::TitleEraCell(z, first), z[first], z[first + 1], z[first + 2]);
     return out;
   };
-  const std::string from = date(34, 6), to = date(35, 9);
+  const std::string from = date(kTitleStartDate), to = date(kTitleEndDate);
   return from.empty() && to.empty() ? std::string() : from + "～" + to;
 }
 
@@ -101,15 +105,25 @@ struct Block {
 
 void FormatEraDate(std::string& out, const std::string& era, const std::string& year, const std::string& month,
                    const std::string& day) {
-  out = era;
-  double y = 0;
-  if (borlex::HasNumber(borlex::ReadNumberText(year, &y)) && plat::SaturateToInt(y) == 0) {
-    out += "元年";
-  } else {
-    out += DatePart(year, "年");
+  const borlex::LogTitleDate d = borlex::ReadLogTitleDate(era, year, month, day);
+  // A date the date rule does not read (a year that is no year, a day the
+  // calendar does not have) stands as typed, every character whole.
+  if (d.read == borlex::DateRead::NotDate) {
+    out = borlex::TypedTitleDate(era, year, month, day);
+    return;
   }
-  out += DatePart(month, "月");
-  out += DatePart(day, "日");
+  if (borlex::HasDate(d.read) && d.era.name) {
+    // The era and year the date lies in by the calendar; its first year
+    // "元年" unless typed as the number 1.
+    double typed = 0;
+    const bool one = borlex::HasNumber(borlex::ReadNumberText(year, &typed)) && typed == 1;
+    out = std::string(d.era.name) + (d.era.year == 1 && !one ? std::string("元") : plat::Format("%d", d.era.year)) + "年";
+  } else {
+    // No year given, or one before the eras: the era and year as typed.
+    out = borlex::TrimBlanks(era) + borlex::TrimBlanks(year) + "年";
+  }
+  out += DatePart(month, d.month, "月");
+  out += DatePart(day, d.day, "日");
 }
 
 EntityHandle DrawTitleCellText(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
@@ -228,8 +242,9 @@ EntityHandle DrawLogTitleBlock(plat::fs::FileWriter& out, const LogTables& table
   k.Label(6.2, 29.8, y[7] + 1, "総削孔長");
   k.Label(134.2, 147.8, y[7] + 1, "エンジン");
   k.Label(205.2, 217.8, y[7] + 1, "ポンプ");
-  // The log's depth: its drilled length, else its depth line (as BED's 総削孔長).
-  if (const std::string depth = Metres(borlex::ReadLogDepth(z)); !depth.empty())
+  // The drilled length as the title gives it (as BED's 総削孔長); a log
+  // that gives none shows none (its depth line is the drawing's depth only).
+  if (const std::string depth = Metres(borlex::ReadDrilledLength(z)); !depth.empty())
     k.Value(31, 48, y[7] + 1, depth, 2.4);
   k.Value(150.2, 204, y[7] + 1, z[kTitleEngine]);
   k.Value(220.2, 275, y[7] + 1, z[kTitlePump]);

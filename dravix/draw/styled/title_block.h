@@ -15,9 +15,11 @@ namespace dravix {
 EntityHandle DrawTitleCellText(plat::fs::FileWriter& out, const std::string& layer, EntityHandle handle, double x1,
                                double y1, double x2, double y2, double height, const std::string& text);
 
-// out = era + year + month + day: a numeric year "%d年" ("元年" for 0), month
-// "%d月", day "%d日"; a part that is not a number keeps its first two bytes
-// (never half a character).
+// out = era + year + month + day as the title reader reads the date
+// (borlex::ReadLogTitleDate): the era and year the date lies in by the
+// calendar ("平成5年", an era's first year "元年" unless typed as 1), month
+// "%d月", day "%d日", an empty part its unit alone; a date the date rule does
+// not read, and a month or day that is no number, as typed, whole.
 void FormatEraDate(std::string& out, const std::string& era, const std::string& year, const std::string& month,
                    const std::string& day);
 

@@ -343,11 +343,13 @@ TEST_F(LogValuesKeptTest, TheTitlesEraElevationAndDepthAreReadAsTheTitleStatesTh
   }
 }
 
-// The log's depth where its title gives no drilled length: the depth line an
-// editor log's header holds (as Dravix's outputs of the same log take it).
-// The coordinates by the number rule: full-width digits read and named, a
-// part that is no number left out of its numeric element and named.
-TEST_F(LogValuesKeptTest, TheDepthLineAndTheCoordinatesAsTheTitleReaderReadsThem) {
+// A log whose title gives no drilled length keeps 総削孔長 empty: its depth
+// line (which an editor log's writer sets from the last layer) is the
+// drawing's depth, never a drilled length. The coordinates by the number
+// rule: full-width digits read and named, a part that is no number left out
+// of its numeric element and named; given on their lines (16 and 17) alone,
+// they are kept whatever the title's later lines 53-58 hold of nothing.
+TEST_F(LogValuesKeptTest, NoDrilledLengthFromTheDepthLineAndTheCoordinatesOnTheirLines) {
   auto leaf = [](const std::string& xml, const std::string& tag) {
     const std::string open = "<" + tag + ">", close = "</" + tag + ">";
     const std::size_t at = xml.find(open);
@@ -355,16 +357,47 @@ TEST_F(LogValuesKeptTest, TheDepthLineAndTheCoordinatesAsTheTitleReaderReadsThem
     const std::size_t from = at + open.size();
     return xml.substr(from, xml.find(close, from) - from);
   };
-  std::string log = "$$_JAPAW100\r\n$$Z\r\n題1\r\n題2\r\n題3\r\n題4\r\nNo.1\r\n2012\r\n4\r\n1\r\n";  // lines 1-10
-  log += "2012\r\n6\r\n30\r\n孔口標高\r\n6.63\r\n";                                                   // lines 11-15
-  log += "３５,２９,３６．２\r\n139,4x,30.25\r\n";                                                       // lines 16-17
-  for (int line = 18; line <= 46; ++line) log += "\r\n";
-  log += "8.00\r\n$$A\r\n8.00,砂\r\n";  // line 47: the depth line
-  const std::string xml = OpenAndSave(log, "zqw");
-  EXPECT_EQ(leaf(xml, "総削孔長"), "8.00");
-  EXPECT_EQ(leaf(xml, "緯度_度") + " " + leaf(xml, "緯度_分") + " " + leaf(xml, "緯度_秒"), "35 29 36.2");
-  EXPECT_EQ(leaf(xml, "経度_度") + " " + leaf(xml, "経度_分") + " " + leaf(xml, "経度_秒"), "139  30.25");
-  EXPECT_EQ(Said(kAccountFullWidthNumber),
-            "標題 緯度_度 (３５ → 35) 16\n標題 緯度_分 (２９ → 29) 16\n標題 緯度_秒 (３６．２ → 36.2) 16\n");
-  EXPECT_EQ(Said(kAccountNotNumber), "標題 経度_分 4x 17\n");
+  // After the depth line (47): nothing, lines 48-58 empty, or lines 53-58 blank.
+  for (const char* tail : {"", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n",
+                           "\r\n\r\n\r\n\r\n\r\n \r\n　\r\n \r\n\t\r\n,\r\n \r\n"}) {
+    SCOPED_TRACE(std::string("tail ") + tail);
+    CurrentOpenAccount().Clear();
+    std::string log = "$$_JAPAW100\r\n$$Z\r\n題1\r\n題2\r\n題3\r\n題4\r\nNo.1\r\n2012\r\n4\r\n1\r\n";  // lines 1-10
+    log += "2012\r\n6\r\n30\r\n孔口標高\r\n6.63\r\n";                                               // lines 11-15
+    log += "３５,２９,３６．２\r\n139,4x,30.25\r\n";                                                   // lines 16-17
+    for (int line = 18; line <= 46; ++line) log += "\r\n";
+    log += std::string("8.00\r\n") + tail + "$$A\r\n8.00,砂\r\n";  // line 47: the depth line
+    const std::string xml = OpenAndSave(log, "zqw");
+    EXPECT_EQ(leaf(xml, "総削孔長"), "");
+    EXPECT_EQ(leaf(xml, "緯度_度") + " " + leaf(xml, "緯度_分") + " " + leaf(xml, "緯度_秒"), "35 29 36.2");
+    EXPECT_EQ(leaf(xml, "経度_度") + " " + leaf(xml, "経度_分") + " " + leaf(xml, "経度_秒"), "139  30.25");
+    EXPECT_EQ(Said(kAccountFullWidthNumber),
+              "標題 緯度_度 (３５ → 35) 16\n標題 緯度_分 (２９ → 29) 16\n標題 緯度_秒 (３６．２ → 36.2) 16\n");
+    EXPECT_EQ(Said(kAccountNotNumber), "標題 経度_分 4x 17\n");
+  }
+}
+
+// A survey date the calendar does not have is judged by the date rule as a
+// water reading's date is: its element (a date, never a text) is left empty
+// and the date is named as typed, never written as another day.
+TEST_F(LogValuesKeptTest, ATitleDateTheCalendarDoesNotHaveIsNamedNotWritten) {
+  const struct {
+    const char *era, *year, *month, *day, *period, *named;
+  } cases[] = {
+      {"平成", "25", "2", "29", "|2013-06-30", "標題 調査期間 平成25年2月29日 8\n"},
+      {"平成", "24", "2", "29", "2012-02-29|2012-06-30", ""},
+      {"", "2012", "13", "1", "|2012-06-30", "標題 調査期間 2012年13月1日 8\n"},
+      {"令和", "2", "4", "31", "|2020-06-30", "標題 調査期間 令和2年4月31日 8\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(std::string(c.era) + c.year + "/" + c.month + "/" + c.day));
+    CurrentOpenAccount().Clear();
+    std::string log = "$$_JAPAW100\r\n$$Z\r\n題1\r\n題2\r\n題3\r\n題4\r\nNo.1\r\n";        // lines 1-7
+    log += std::string(c.year) + "\r\n" + c.month + "\r\n" + c.day + "\r\n" + c.year + "\r\n6\r\n30\r\n";  // 8-13
+    for (int line = 14; line <= 35; ++line) log += "\r\n";
+    log += std::string(c.era) + "\r\n" + c.era + "\r\n$$A\r\n5.00,砂\r\n";  // lines 36-37: the eras
+    const std::string xml = OpenAndSave(log, "zqw");
+    EXPECT_EQ(Records(xml, "調査期間"), std::string(c.period) + "\n");
+    EXPECT_EQ(Said(kAccountNotDate), c.named);
+  }
 }

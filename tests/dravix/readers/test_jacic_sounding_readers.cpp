@@ -189,6 +189,37 @@ TEST_F(JacicSoundingReaderTest, TheEditorLogKeepsItsLayoutAndTitleCells) {
   EXPECT_EQ(borlex::DensityConsistencyKind(), 1);
 }
 
+// A log may give its coordinates on its title lines 14 and 15 alone, the
+// cells 51-56 of its later lines holding nothing (empty, blanks, a full-width
+// blank): the data files and drawings, which write them from cells 51-56,
+// take them from their lines. A coordinate the cells do give stands.
+TEST_F(JacicSoundingReaderTest, CoordinatesOnTheirLinesAloneAreKept) {
+  for (const char* signature : {"$$_JAPAW100", "$$_JPAWLG5"}) {
+    for (const char* nothing : {"", " ", "　", ","}) {
+      SCOPED_TRACE(std::string(signature) + " [" + nothing + "]");
+      std::vector<std::string> lines = {std::string(signature) + "\r\n", "$$Z\r\n"};
+      for (int cell = 1; cell <= 56; ++cell)
+        lines.push_back(cell == 14   ? "35,29,36.2\r\n"
+                        : cell == 15 ? "139,4,30.25\r\n"
+                        : cell >= 51 ? std::string(nothing) + "\r\n"
+                                     : "\r\n");
+      lines.push_back("$$A\r\n");
+      lines.push_back("5.00,砂\r\n");
+      const int kind = Load(lines);
+      PostProcessBoring(kind);
+      const auto& z = Tables().Z;
+      EXPECT_EQ(z[51] + "|" + z[52] + "|" + z[53], "35|29|36.2");
+      EXPECT_EQ(z[54] + "|" + z[55] + "|" + z[56], "139|4|30.25");
+    }
+  }
+  // Cells the title gives stand over its line.
+  std::vector<std::string> lines = {"$$_JAPAW100\r\n", "$$Z\r\n"};
+  for (int cell = 1; cell <= 56; ++cell)
+    lines.push_back(cell == 14 ? "35,29,36.2\r\n" : cell == 51 ? "36\r\n" : "\r\n");
+  PostProcessBoring(Load(lines));
+  EXPECT_EQ(Tables().Z[51] + "|" + Tables().Z[52] + "|" + Tables().Z[53], "36||");
+}
+
 TEST_F(JacicSoundingReaderTest, FullWidthRomanNumeralsBecomeLatin) {
   LogTables& t = Tables();
   t.S(1, 1) = "1.00";

@@ -2,6 +2,7 @@
 // hand, the file read back, and the conversions of single fields.
 #include <gtest/gtest.h>
 
+#include "common/log_title.h"
 #include "common/open_account.h"
 #include "common/table_cells.h"
 
@@ -373,7 +374,7 @@ TEST_F(StelvoTest, NumbersTheFileCannotHoldAreNamed) {
     EXPECT_EQ(e.heading, dravix::kAccountBorNumberLeftOut) << e.item;
     items.push_back(e.item);
   }
-  const std::vector<std::string> expected{"標題 緯度(秒) 12\"", "標題 孔口標高 12,5", "標題 角度 約30",
+  const std::vector<std::string> expected{"標題 孔口標高 12,5", "標題 緯度_秒 12\"", "標題 角度 約30",
                                           "孔内水位 水位 1.2x", "試料採取 1.00m 下端深度 1.80付近"};
   EXPECT_EQ(items, expected);
 
@@ -663,6 +664,68 @@ TEST_F(StelvoTest, DatesByTheCalendarAndTheDateRule) {
     dravix::NameValuesNotWritten(t);
     EXPECT_EQ(borlex::CurrentOpenAccount().CountUnder(dravix::kAccountBorNumberLeftOut), c.named);
   }
+}
+
+// The date line holds one era: both dates of the survey are written in the
+// start's era (the end's where the start gives no year) and read back as the
+// years they are; an end that era cannot hold as a year of one or two digits
+// is written as none and named, never read back as another year. A day the
+// calendar does not have is no date: none whole, named.
+TEST_F(StelvoTest, BothDatesOfAPeriodReadBackAsTheYearsTheyAre) {
+  const struct {
+    const char *era1, *y1, *m1, *d1, *era2, *y2, *m2, *d2;
+    const char* line;
+    int start, end;  // the Western years read back (0: none)
+    const char* heading;  // what names a date ("": nothing)
+  } cases[] = {
+      {"平成", "31", "4", "30", "令和", "1", "5", "1", "平成 31 4 30 31 5 1", 2019, 2019, ""},
+      {"平成", "31", "4", "30", "令和", "元", "5", "1", "平成 31 4 30 31 5 1", 2019, 2019, ""},
+      {"昭和", "63", "12", "1", "平成", "2", "3", "1", "昭和 63 12 1 65 3 1", 1988, 1990, ""},
+      {"", "2018", "12", "1", "", "2019", "6", "1", "平成 30 12 1 31 6 1", 2018, 2019, ""},
+      {"", "", "", "", "令和", "2", "4", "1", "令和 -1 -1 -1 2 4 1", 0, 2020, ""},
+      {"平成", "5", "4", "1", "", "", "", "", "平成 5 4 1 -1 -1 -1", 1993, 0, ""},
+      {"令和", "2", "4", "1", "平成", "30", "4", "1", "令和 2 4 1 -1 -1 -1", 2020, 0, dravix::kAccountBorNoPlace},
+      {"平成", "25", "2", "29", "平成", "25", "3", "1", "平成 -1 -1 -1 25 3 1", 0, 2013,
+       dravix::kAccountBorDateLeftOut},
+      {"平成", "24", "13", "1", "平成", "25", "3", "1", "平成 -1 -1 -1 25 3 1", 0, 2013,
+       dravix::kAccountBorDateLeftOut},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(plat::Cp932ToUtf8(std::string(c.era1) + c.y1 + "/" + c.m1 + "/" + c.d1 + "~" + c.era2 + c.y2 + "/" +
+                                   c.m2 + "/" + c.d2));
+    LogTables& t = Tables();
+    dravix::ClearBoringTables(t);
+    t.Z[34] = c.era1, t.Z[6] = c.y1, t.Z[7] = c.m1, t.Z[8] = c.d1;
+    t.Z[35] = c.era2, t.Z[9] = c.y2, t.Z[10] = c.m2, t.Z[11] = c.d2;
+    borlex::CurrentOpenAccount().Clear();
+    dravix::NameValuesNotWritten(t);
+    int named = 0;
+    for (const auto& e : borlex::CurrentOpenAccount().Entries()) {
+      named += e.heading == c.heading;
+      EXPECT_TRUE(*c.heading) << plat::Cp932ToUtf8(e.heading + " " + e.item);
+    }
+    EXPECT_EQ(named, *c.heading ? 1 : 0);
+    const std::string file = dravix::ComposeStelvoFile(t);
+    EXPECT_NE(file.find("\r\n" + std::string(c.line) + "\r\n"), std::string::npos) << plat::Cp932ToUtf8(file);
+    ReadBack(file);
+    EXPECT_EQ(borlex::ReadLogTitleDate(t.Z, 6).year, c.start);
+    EXPECT_EQ(borlex::ReadLogTitleDate(t.Z, 9).year, c.end);
+  }
+}
+
+// The file has no drilled length: one the title gives is named, and a file
+// read back gives none (its depth line is the last layer's bottom).
+TEST_F(StelvoTest, ADrilledLengthIsNamedAndNeverMadeFromTheLayers) {
+  LogTables& t = Tables();
+  Fill();
+  t.Z[37] = "12.00";
+  borlex::CurrentOpenAccount().Clear();
+  dravix::NameValuesNotWritten(t);
+  ASSERT_EQ(borlex::CurrentOpenAccount().CountUnder(dravix::kAccountBorNoPlace), 1);
+  EXPECT_EQ(borlex::CurrentOpenAccount().Entries()[0].item, "標題 総削孔長 12.00");
+  ReadBack(dravix::ComposeStelvoFile(t));
+  EXPECT_EQ(t.Z[37], "");
+  EXPECT_EQ(t.Z[45], "8.00");
 }
 
 // The title as the title reader reads it: the era the log states (an era

@@ -57,7 +57,7 @@ TEST_F(TitleBlockTest, LinesThenTextsInOrder) {
   const std::vector<std::string> texts = {
       // Without latitude and longitude their cells stay empty: marks alone say nothing.
       "ボーリング名", "B-1", "調査位置", "東京都", " 北緯 ", "", "発注機関", "国土局", "調査期間",
-      "平成元年4月1日～令和H1年5月30日", " 東経 ", "", "調査業者名", "", "",
+      "平成元年4月1日～平成元年5月30日", " 東経 ", "", "調査業者名", "", "",
       "主任", "技術者", "ABC", "DEFG", "現場", "代理人", "ABCD"};
   for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(all[lines + i].text, texts[i]) << i;
   // The label style: fitted, height from the template; the engineer titles at
@@ -124,20 +124,56 @@ TEST(FormatEraDate, YearsMonthsAndDays) {
     const char *year, *month, *day, *expected;
   } cases[] = {{"1", "4", "10", "平成1年4月10日"},
                {"0", "4", "1", "平成元年4月1日"},
-               {"H1", "4", "1", "平成H1年4月1日"},
+               {"H1", "4", "1", "平成元年4月1日"},
                {"", "", "", "平成年月日"},
-               {"あい", "4", "1", "平成あ年4月1日"},
-               {"aあ", "4", "1", "平成a年4月1日"},  // never half a character
-               {"1e20", "-1e20", "-1e30", "平成2147483647年-2147483648月-2147483648日"},  // held within int
+               // A year that is no year stands as typed, whole.
+               {"あい", "4", "1", "平成あい年4月1日"},
+               {"aあ", "4", "1", "平成aあ年4月1日"},
+               {"1e20", "-1e20", "-1e30", "平成1e20年-1e20月-1e30日"},
                // Full-width digits are numbers; a text that is no number
-               // stands as typed, its first two bytes, never its first digits.
+               // stands as typed, never its first digits.
                {"１２", "４", "１", "平成12年4月1日"},
-               {"2.5x", "1O", "-inf", "平成2.年1O月-i日"}};
+               {"2.5x", "1O", "-inf", "平成2.5x年1O月-inf日"},
+               {"5", "4x", "1日", "平成5年4x月1日"}};
   for (const auto& c : cases) {
     std::string out = "stale";
     FormatEraDate(out, "平成", c.year, c.month, c.day);
     EXPECT_EQ(out, c.expected) << c.year;
   }
+}
+
+// The era and year as the one title reader reads them, whole: never their
+// first two bytes (平成5 once drew 平年, 令和元 令年, S60 S6年, H30 平成H3年).
+// A date the calendar does not have stands as typed, never as another day.
+TEST(FormatEraDate, TheEraAndYearAsTheTitleReaderReadsThem) {
+  const struct {
+    const char *era, *year, *month, *day, *expected;
+  } cases[] = {
+      {"", "平成5", "4", "1", "平成5年4月1日"},     {"", "令和元", "5", "1", "令和元年5月1日"},
+      {"", "S60", "4", "1", "昭和60年4月1日"},     {"平成", "H30", "4", "1", "平成30年4月1日"},
+      {"H", "5", "4", "1", "平成5年4月1日"},       {"", "Ｈ２０", "4", "1", "平成20年4月1日"},
+      {"平成", "33", "4", "1", "令和3年4月1日"},   {"平成", "31", "5", "1", "令和元年5月1日"},
+      {"", "2008", "4", "1", "平成20年4月1日"},    {"昭和", "64", "1", "7", "昭和64年1月7日"},
+      {"平成", "25", "2", "29", "平成25年2月29日"}, {"", "2012", "13", "1", "2012年13月1日"},
+      {"令和", "2", "4", "31", "令和2年4月31日"},  {"平成", "5", "", "", "平成5年月日"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    FormatEraDate(out, c.era, c.year, c.month, c.day);
+    EXPECT_EQ(out, c.expected) << c.era << c.year;
+  }
+}
+
+// The end of the survey takes the start's era where its own cell gives none
+// (a TPJ log's one date line), as the title reader reads it.
+TEST_F(TitleBlockTest, TheEndTakesTheStartsEraAsTheTitleReaderReadsIt) {
+  TextTable& z = Tables().Z;
+  z[34] = "平成", z[6] = "31", z[7] = "4", z[8] = "30";
+  z[35] = "", z[9] = "31", z[10] = "5", z[11] = "1";
+  const auto all = Block();
+  const DrawnEntity* label = FindDrawnText(all, "調査期間");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ((label + 1)->text, "平成31年4月30日～令和元年5月1日");
 }
 
 TEST_F(TitleBlockTest, EngineerTitlesSplitByTheirRules) {
@@ -250,12 +286,13 @@ TEST_F(TitleBlockTest, LengthsAsTheTitleReaderReadsThem) {
     }
     EXPECT_EQ(count(all, typed), 0) << c.typed;
   }
-  // The log's depth where the title gives no drilled length: its depth line,
-  // as the exchange file's 総削孔長 takes it.
+  // A title without a drilled length shows none: its depth line (an editor
+  // log's writer sets it from the last layer) is no drilled length, as the
+  // exchange file's 総削孔長 leaves it empty.
   z[13] = "", z[37] = "", z[45] = "8.00";
-  EXPECT_EQ(count(Block(), "  8.00 m"), 1);
+  EXPECT_EQ(count(Block(), "  8.00 m"), 0);
   z[37] = " ";
-  EXPECT_EQ(count(Block(), "  8.00 m"), 1);
+  EXPECT_EQ(count(Block(), "  8.00 m"), 0);
   z[37] = "7.5";
   EXPECT_EQ(count(Block(), "  8.00 m"), 0);
   EXPECT_EQ(count(Block(), "  7.50 m"), 1);
