@@ -16,6 +16,7 @@
 #include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
+#include "dravix/readers/stelvo_record_kinds.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -285,10 +286,8 @@ ClassRange FindConsistencyClassRange(const LogTables& t, double top, double bott
 
 namespace {
 
-// A value's item in the account: record, the row's depth, field and the
-// value last, so that an item cut to its line's width keeps its place.
 std::string ItemOf(char record, const std::string& field, const std::string& value, const std::string& depth) {
-  return borlex::LogRecordName(record) + (depth.empty() ? "" : " " + depth + "m") + " " + field + " " + value;
+  return BorItem(record, field, value, depth);
 }
 
 // An interval's count as written: blows and whole centimetres.
@@ -450,6 +449,11 @@ void NameValuesNotWritten(const LogTables& t) {
       account.Add(kAccountBorDateLeftOut, ItemOf('Z', first == kTitleStartDate ? "調査期間(開始)" : "調査期間(終了)",
                                                  typed, ""));
   }
+  NameRecordsWithoutPlace(t);
+}
+
+std::string BorItem(char record, const std::string& field, const std::string& value, const std::string& depth) {
+  return borlex::LogRecordName(record) + (depth.empty() ? "" : " " + depth + "m") + " " + field + " " + value;
 }
 
 std::string ComposeStelvoFile(const LogTables& t) {
