@@ -95,10 +95,10 @@ std::string ValueText(const std::string& cell) {
   return borlex::TrimBlanks(v);
 }
 
-std::string DepthOf(const TextTable& table, int row, const Kind& kind) {
-  const std::string top = borlex::TrimBlanks(table(row, kind.depthColumn));
-  if (kind.bottomColumn == 0) return top;
-  return top + "～" + borlex::TrimBlanks(table(row, kind.bottomColumn));
+// An item under a kind's heading, which names the kind: the row's depth,
+// field and value, short enough that its line keeps the value.
+std::string KindItem(const std::string& depth, const std::string& field, const std::string& value) {
+  return depth + "m " + field + " " + value;
 }
 
 // Whether a layer row at depth carries colour: a classification's colour
@@ -125,17 +125,36 @@ struct Named {
   std::vector<std::string> items;
 };
 
-Named NameKind(const LogTables& t, const Kind& kind) {
+// The values of a kind's rows; withKind: each item names the kind too (for
+// items under a heading that does not). An interval's lower depth is a value
+// of its own; a value list (Lugeon and tracer readings) gives an item a value.
+Named NameKind(const LogTables& t, const Kind& kind, bool withKind) {
   const TextTable& table = t.*(kind.table);
   Named named;
+  auto add = [&](const std::string& depth, const char* field, const std::string& value) {
+    named.items.push_back(withKind ? BorItem(kind.letter, field, value, depth) : KindItem(depth, field, value));
+  };
   for (int r = 1; r <= table.RowLimit() && StartsNumeric(table(r, kind.depthColumn)); ++r) {
-    const std::string depth = DepthOf(table, r, kind);
+    const std::string depth = borlex::TrimBlanks(table(r, kind.depthColumn));
     const std::size_t before = named.items.size();
+    if (kind.bottomColumn != 0)
+      if (const std::string bottom = ValueText(table(r, kind.bottomColumn)); !bottom.empty()) add(depth, "下端深度", bottom);
     for (const Field& f : kind.fields) {
       const std::string value = ValueText(table(r, f.column));
       if (value.empty()) continue;
       if (kind.letter == 'S' && f.column == 2 && ColourWithLayers(t, table(r, kind.depthColumn), table(r, 2))) continue;
-      named.items.push_back(BorItem(kind.letter, f.name, value, depth));
+      const bool list = (kind.letter == 'P' && f.column == kLugeonDetailColumn) ||
+                        (kind.letter == 'r' && f.column == kTracerValuesColumn);
+      if (!list) {
+        add(depth, f.name, value);
+        continue;
+      }
+      for (std::size_t at = 0; at <= value.size();) {
+        std::size_t end = value.find(',', at);  // "," is never a trail byte of CP932
+        if (end == std::string::npos) end = value.size();
+        if (const std::string v = borlex::TrimBlanks(value.substr(at, end - at)); !v.empty()) add(depth, f.name, v);
+        at = end + 1;
+      }
     }
     if (named.items.size() > before) ++named.rows;
   }
@@ -151,7 +170,7 @@ Named NameSecondWaterTable(const LogTables& t) {
     const std::string level = borlex::TrimBlanks(t.w(r, kWaterLevelColumn));
     for (const Field& f : kFields)
       if (const std::string value = ValueText(t.w(r, f.column)); !value.empty())
-        named.items.push_back(BorItem('w', f.name, value, f.column == kWaterLevelColumn ? "" : level));
+        named.items.push_back(f.column == kWaterLevelColumn ? f.name + (" " + value) : KindItem(level, f.name, value));
     ++named.rows;
   }
   return named;
@@ -197,10 +216,10 @@ void NameRecordsWithoutPlace(const LogTables& t) {
     const std::string heading = BorKindLeftOutHeading(letter, named.rows, static_cast<int>(named.items.size()));
     for (const std::string& item : named.items) account.Add(heading, item);
   };
-  for (const Kind& kind : KindsWithoutBlock()) enter(kind.letter, NameKind(t, kind));
+  for (const Kind& kind : KindsWithoutBlock()) enter(kind.letter, NameKind(t, kind, false));
   enter('w', NameSecondWaterTable(t));
   for (const Kind& kind : FieldsWithoutPlace())
-    for (const std::string& item : NameKind(t, kind).items) account.Add(kAccountBorNoPlace, item);
+    for (const std::string& item : NameKind(t, kind, true).items) account.Add(kAccountBorNoPlace, item);
   NameTitleCells(t);
 }
 

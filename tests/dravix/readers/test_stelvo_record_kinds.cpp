@@ -85,27 +85,26 @@ TEST_F(StelvoRecordKindsTest, EveryKindWithoutABlockIsNamedByDepthFieldAndValue)
        {{'S', 1, 1, "0.70"}, {'S', 1, 3, "E"}, {'S', 1, 4, "VIII"}, {'S', 1, 6, "ε"}, {'S', 1, 8, "D"},
         {'S', 2, 1, "2.00"}, {'S', 2, 2, "褐淡茶"}, {'S', 2, 5, "d"}, {'S', 2, 7, "2"}, {'S', 2, 8, "CL"}},
        2,
-       {"岩級・コア区分 0.70m 硬軟 E", "岩級・コア区分 0.70m コア形状 VIII", "岩級・コア区分 0.70m 風化 ε",
-        "岩級・コア区分 0.70m 岩級 D", "岩級・コア区分 2.00m 色調 褐淡茶", "岩級・コア区分 2.00m 割れ目 d",
-        "岩級・コア区分 2.00m 変質 2", "岩級・コア区分 2.00m 岩級 CL"}},
-      {'O', {{'O', 1, 1, "1.00"}, {'O', 1, 2, "95"}, {'O', 1, 4, "0"}}, 1, {"コア採取率 1.00m 採取率 95"}},
+       {"0.70m 硬軟 E", "0.70m コア形状 VIII", "0.70m 風化 ε", "0.70m 岩級 D", "2.00m 色調 褐淡茶", "2.00m 割れ目 d",
+        "2.00m 変質 2", "2.00m 岩級 CL"}},
+      {'O', {{'O', 1, 1, "1.00"}, {'O', 1, 2, "95"}, {'O', 1, 4, "0"}}, 1, {"1.00m 採取率 95"}},
       {'o',
        {{'o', 1, 1, "1.00"}, {'o', 1, 2, "25"}, {'o', 1, 3, "10"}, {'o', 2, 1, "2.00"}, {'o', 2, 3, "0"}},
        2,
-       {"最大コア長・RQD 1.00m 最大コア長 25", "最大コア長・RQD 1.00m RQD 10", "最大コア長・RQD 2.00m RQD 0"}},
+       {"1.00m 最大コア長 25", "1.00m RQD 10", "2.00m RQD 0"}},
       {'P',
        {{'P', 1, 1, "6.00"}, {'P', 1, 2, "11.00"}, {'P', 1, 4, "4.5"}, {'P', 1, 5, "0.20"}, {'P', 1, 7, "1.0"},
         {'P', 1, 10, "0.20,0.90,0.39,1.76,"}},
        1,
-       {"ルジオン試験 6.00～11.00m ルジオン値 4.5", "ルジオン試験 6.00～11.00m 圧力開始点 0.20",
-        "ルジオン試験 6.00～11.00m 圧力最大スケール 1.0", "ルジオン試験 6.00～11.00m 測定値 0.20,0.90,0.39,1.76"}},
+       {"6.00m 下端深度 11.00", "6.00m ルジオン値 4.5", "6.00m 圧力開始点 0.20", "6.00m 圧力最大スケール 1.0",
+        "6.00m 測定値 0.20", "6.00m 測定値 0.90", "6.00m 測定値 0.39", "6.00m 測定値 1.76"}},
       {'H', {{'H', 1, 1, "3.00"}, {'H', 1, 2, "66"}, {'H', 1, 6, "HQ/メタル"}}, 1,
-       {"孔径・孔壁保護 3.00m 孔径 66", "孔径・孔壁保護 3.00m コアチューブ・ビット HQ/メタル"}},
-      {'V', {{'V', 1, 1, "4.00"}, {'V', 1, 2, "4.50"}, {'V', 1, 3, "粘土化"}}, 1, {"断層・すべり面 4.00～4.50m 性状 粘土化"}},
-      {'e', {{'e', 1, 1, "2.00"}, {'e', 1, 2, "緩い"}}, 1, {"相対密度・相対稠度 2.00m 相対密度 緩い"}},
-      {'c', {{'c', 1, 1, "0.25"}, {'c', 1, 2, "7"}}, 1, {"サウンディング 0.25m 測定値 7"}},
+       {"3.00m 孔径 66", "3.00m コアチューブ・ビット HQ/メタル"}},
+      {'V', {{'V', 1, 1, "4.00"}, {'V', 1, 2, "4.50"}, {'V', 1, 3, "粘土化"}}, 1, {"4.00m 下端深度 4.50", "4.00m 性状 粘土化"}},
+      {'e', {{'e', 1, 1, "2.00"}, {'e', 1, 2, "緩い"}}, 1, {"2.00m 相対密度 緩い"}},
+      {'c', {{'c', 1, 1, "0.25"}, {'c', 1, 2, "7"}}, 1, {"0.25m 測定値 7"}},
       // Readings of the second water table the first does not repeat.
-      {'w', {{'w', 1, 1, "-3.10"}, {'w', 1, 2, "10/01"}}, 1, {"水位観測 水位 -3.10", "水位観測 -3.10m 月日 10/01"}},
+      {'w', {{'w', 1, 1, "-3.10"}, {'w', 1, 2, "10/01"}}, 1, {"水位 -3.10", "-3.10m 月日 10/01"}},
   };
   const std::string clean = dravix::ComposeStelvoFile(Base());
   for (const Case& c : cases) {
@@ -164,7 +163,7 @@ TEST_F(StelvoRecordKindsTest, ValuesTheFileHoldsOtherwiseAreNotNamed) {
   t.Z[kTitleDrilledLength] = "6.50";
   t.S(1, 2) = "暗灰";
   const std::vector<std::pair<std::string, std::string>> expected{
-      {dravix::BorKindLeftOutHeading('S', 1, 1), "岩級・コア区分 5.00m 色調 暗灰"},
+      {dravix::BorKindLeftOutHeading('S', 1, 1), "5.00m 色調 暗灰"},
       {dravix::kAccountBorNoPlace, "標題 総削孔長 6.50"}};
   EXPECT_EQ(Named(), expected);
 }
@@ -186,9 +185,9 @@ TEST_F(StelvoRecordKindsTest, TheBoxShowsEveryKindWithItsCountsAndFirstItem) {
   Named();
   const std::string box = borlex::CurrentOpenAccount().Message();
   for (const std::string& line :
-       {dravix::BorKindLeftOutHeading('S', 60, 120), std::string("　岩級・コア区分 1.00m 硬軟 C 1件"),
-        dravix::BorKindLeftOutHeading('O', 60, 60), std::string("　コア採取率 1.00m 採取率 100 1件"),
-        dravix::BorKindLeftOutHeading('P', 1, 1), std::string("　ルジオン試験 6.00～11.00m ルジオン値 4.5 1件")})
+       {dravix::BorKindLeftOutHeading('S', 60, 120), std::string("　1.00m 硬軟 C 1件"),
+        dravix::BorKindLeftOutHeading('O', 60, 60), std::string("　1.00m 採取率 100 1件"),
+        dravix::BorKindLeftOutHeading('P', 1, 2), std::string("　6.00m 下端深度 11.00 1件")})
     EXPECT_NE(box.find(line + "\n"), std::string::npos) << plat::Cp932ToUtf8(line) << "\n" << plat::Cp932ToUtf8(box);
-  EXPECT_EQ(borlex::CurrentOpenAccount().Entries().size(), 181u);
+  EXPECT_EQ(borlex::CurrentOpenAccount().Entries().size(), 182u);
 }
