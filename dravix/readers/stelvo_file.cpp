@@ -16,6 +16,7 @@
 #include "dravix/log_cells.h"
 #include "dravix/numeric_cell.h"
 #include "dravix/program_state.h"
+#include "dravix/readers/stelvo_record_kinds.h"
 #include "platform/text.h"
 
 namespace dravix {
@@ -306,10 +307,8 @@ ClassRange FindConsistencyClassRange(const LogTables& t, double top, double bott
 
 namespace {
 
-// A value's item in the account: record, the row's depth, field and the
-// value last, so that an item cut to its line's width keeps its place.
 std::string ItemOf(char record, const std::string& field, const std::string& value, const std::string& depth) {
-  return borlex::LogRecordName(record) + (depth.empty() ? "" : " " + depth + "m") + " " + field + " " + value;
+  return BorItem(record, field, value, depth);
 }
 
 // An interval's count as written: blows and whole centimetres.
@@ -482,6 +481,11 @@ void NameValuesNotWritten(const LogTables& t) {
   // The file has no drilled length: one the title gives is named.
   if (const std::string length = borlex::TrimBlanks(t.Z[kTitleDrilledLength]); !length.empty())
     account.Add(kAccountBorNoPlace, ItemOf('Z', "総削孔長", length, ""));
+  NameRecordsWithoutPlace(t);
+}
+
+std::string BorItem(char record, const std::string& field, const std::string& value, const std::string& depth) {
+  return borlex::LogRecordName(record) + (depth.empty() ? "" : " " + depth + "m") + " " + field + " " + value;
 }
 
 std::string ComposeStelvoFile(const LogTables& t) {

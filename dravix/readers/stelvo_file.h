@@ -62,11 +62,16 @@ struct StelvoTestLine {
 };
 StelvoTestLine ComposeStelvoTest(const LogTables& t, int row);
 
+// A value's item in the account: record, the row's depth, field and the
+// value last, so that an item cut to its line's width keeps its place.
+std::string BorItem(char record, const std::string& field, const std::string& value, const std::string& depth);
+
 // Enters in the account of the open what the file written from t will not
 // hold as the log gives it: tests and counts (as ComposeStelvoTest notes
 // them), the survey's and water readings' dates the date rule does not
 // read, a water reading's year, remark and a level the file gives no mark,
-// and a drilling row's numbers the number rule does not read.
+// a drilling row's numbers the number rule does not read, and every record
+// kind and field the file has no place for (NameRecordsWithoutPlace).
 void NameValuesNotWritten(const LogTables& t);
 
 // The whole file from the tables and the export values.

@@ -11,6 +11,8 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
@@ -118,6 +120,60 @@ inline std::string CalendarYear(const std::string& era, const std::string& year)
   return std::to_string(e->second + (first ? 1 : static_cast<int>(n)));
 }
 
+// The characters of a CP932 text.
+inline std::vector<std::string> Chars(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    const std::size_t n = ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) && i + 1 < text.size() ? 2 : 1;
+    out.push_back(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+// A number as people type it in a title: full-width digits, a reference
+// mark before it (T.P., GL-) or a unit after it (m) read as its value,
+// "%.2f"; anything else in brackets as Depth gives it.
+inline std::string TypedNumber(const std::string& text) {
+  static const std::map<std::string, std::string> wide = {
+      {"０", "0"}, {"１", "1"}, {"２", "2"}, {"３", "3"}, {"４", "4"}, {"５", "5"}, {"６", "6"},
+      {"７", "7"}, {"８", "8"}, {"９", "9"}, {"．", "."}, {"－", "-"}, {"　", " "}};
+  std::string plain;
+  for (const std::string& ch : Chars(text)) {
+    const auto w = wide.find(ch);
+    plain += w == wide.end() ? ch : w->second;
+  }
+  const std::size_t first = plain.find_first_not_of(' '), last = plain.find_last_not_of(' ');
+  plain = first == std::string::npos ? "" : plain.substr(first, last - first + 1);
+  for (const char* prefix : {"T.P.", "TP", "GL-", "GL"})
+    if (plain.rfind(prefix, 0) == 0) plain = plain.substr(std::string(prefix).size());
+  if (!plain.empty() && plain.back() == 'm') plain.pop_back();
+  double v = 0;
+  return ReadNumber(plain, v) ? Depth(plain) : "[" + text + "]";
+}
+
+// The full-width Roman numerals of a classification read as Latin letters
+// (the post-processing of every log turns them so).
+inline std::string LatinNumerals(const std::string& text) {
+  static const std::map<std::string, std::string> roman = {
+      {"Ⅰ", "I"}, {"Ⅱ", "II"}, {"Ⅲ", "III"}, {"Ⅳ", "IV"}, {"Ⅴ", "V"},
+      {"Ⅵ", "VI"}, {"Ⅶ", "VII"}, {"Ⅷ", "VIII"}, {"Ⅸ", "IX"}, {"Ⅹ", "X"}};
+  std::string out;
+  for (const std::string& ch : Chars(text)) {
+    const auto r = roman.find(ch);
+    out += r == roman.end() ? ch : r->second;
+  }
+  return out;
+}
+
+// The classifications of a rock log's S rows, column by column.
+inline const std::vector<std::pair<int, std::string>>& RockFields() {
+  static const std::vector<std::pair<int, std::string>> fields = {
+      {3, "硬軟"}, {4, "コア形状"}, {5, "割れ目"}, {6, "風化"}, {7, "変質"}, {8, "岩級"}};
+  return fields;
+}
+
 // ---- The exchange file --------------------------------------------------
 
 // The leaves of every element block named tag, in order: name -> text.
@@ -204,6 +260,20 @@ inline Facts ReadExchangeFile(const std::string& xml) {
   }
   for (auto b : XmlBlocks(xml, "試料採取"))
     f["sample " + Depth(b["試料採取_上端深度"])] = Depth(b["試料採取_下端深度"]) + " " + b["試料採取_試料番号"];
+  // The rock classifications, a section each, by the field a log's class row
+  // gives them in.
+  for (const auto& [section, field] :
+       {std::pair<const char*, const char*>{"硬軟区分", "硬軟"}, {"ボーリングコアの形状区分", "コア形状"},
+        {"割れ目の状態区分", "割れ目"}, {"風化の程度区分", "風化"}, {"熱水変質の程度区分", "変質"}, {"岩級区分", "岩級"}})
+    for (auto b : XmlBlocks(xml, section))
+      f[std::string("rock ") + field + " " + Depth(b[std::string(section) + "_下端深度"])] = b[std::string(section) + "_" + section];
+  for (const auto& [section, leaf, family] :
+       {std::tuple<const char*, const char*, const char*>{"コア採取率", "採取率", "recovery"},
+        {"最大コア長", "コア長", "corelength"}, {"RQD", "RQD", "rqd"}})
+    for (auto b : XmlBlocks(xml, section))
+      f[std::string(family) + " " + Depth(b[std::string(section) + "_下端深度"])] = Depth(b[std::string(section) + "_" + leaf]);
+  for (auto b : XmlBlocks(xml, "ルジオン試験"))
+    f["lugeon " + Depth(b["ルジオン試験_上端深度"])] = Depth(b["ルジオン試験_ルジオン値"]);
   return f;
 }
 
@@ -214,8 +284,10 @@ inline std::map<char, std::vector<std::string>> ZqwSections(const std::string& b
   std::map<char, std::vector<std::string>> s;
   char letter = 0;
   for (const std::string& line : Lines(bytes)) {
+    // A marker of two characters or fewer names no section: the lines after
+    // it stay in the section before.
     if (line.rfind("$$", 0) == 0) {
-      letter = line.size() > 2 ? line[2] : 0;
+      if (line.size() > 2) letter = line[2];
       continue;
     }
     if (letter) s[letter].push_back(line);
@@ -265,12 +337,15 @@ inline Facts ReadZqw(const std::string& bytes) {
   Facts f;
   auto s = ZqwSections(bytes);
   auto z = [&](std::size_t line) { return line <= s['Z'].size() ? s['Z'][line - 1] : std::string(); };
+  // The title lines as typed: a number as people type it read as its value
+  // (TypedNumber); the depth is the drilled length's line (37), line 45 the
+  // last layer's bottom, which the writer sets.
   if (!z(6).empty()) f["year"] = CalendarYear(z(34), z(6));
-  Given(f, "elevation", z(13));
-  Given(f, "depth", z(45));
+  if (!z(13).empty()) f["elevation"] = TypedNumber(z(13));
+  if (!z(37).empty()) f["depth"] = TypedNumber(z(37));
   for (const auto& [key, line] : {std::pair<const char*, int>{"latitude", 14}, {"longitude", 15}}) {
     const std::vector<std::string> a = Split(z(line), ',');
-    if (a.size() == 3 && !a[0].empty()) f[key] = Angle(a[0], a[1], a[2]);
+    if (a.size() == 3 && !a[0].empty()) f[key] = Angle(TypedNumber(a[0]), TypedNumber(a[1]), TypedNumber(a[2]));
   }
   for (const std::string& row : s['A']) {
     std::vector<std::string> c = CsvFields(row);
@@ -278,11 +353,29 @@ inline Facts ReadZqw(const std::string& bytes) {
     // An alternation is its two names with the texts around the second
     // (砂岩 ・ 泥岩 互層); another second name is joined as the .bor joins it.
     const std::string before = c[9].find_first_not_of(' ') == std::string::npos ? "" : c[9];
+    // Every row is a layer (a row without a name a layer without one), as
+    // both programs read the file today.
     f["layer " + Depth(c[0])] = c[2].empty()        ? c[1]
                                 : c[10] == "互層" ? c[1] + before + c[2] + c[10]
                                                     : c[1] + "･" + c[2];
     if (!c[3].empty()) f["colour " + Depth(c[0])] = c[3];
   }
+  for (const std::string& row : s['S']) {
+    std::vector<std::string> c = CsvFields(row);
+    c.resize(10);
+    // A classification's colour stands at its depth where the layers give none.
+    if (!c[1].empty() && !f.count("colour " + Depth(c[0]))) f["colour " + Depth(c[0])] = c[1];
+    for (const auto& [column, field] : RockFields())
+      if (!c[column - 1].empty()) f["rock " + field + " " + Depth(c[0])] = LatinNumerals(c[column - 1]);
+  }
+  for (const auto& [letter, column, family] :
+       {std::tuple<char, int, const char*>{'O', 2, "recovery"}, {'o', 2, "corelength"}, {'o', 3, "rqd"},
+        {'P', 4, "lugeon"}})
+    for (const std::string& row : s[letter]) {
+      const std::vector<std::string> c = CsvFields(row);
+      if (c.size() >= static_cast<std::size_t>(column) && !c[column - 1].empty())
+        f[std::string(family) + " " + Depth(c[0])] = Depth(c[column - 1]);
+    }
   for (const std::string& row : s['C']) {
     std::vector<std::string> c = CsvFields(row);
     c.resize(8);
@@ -306,22 +399,6 @@ inline Facts ReadZqw(const std::string& bytes) {
     f["sample " + Depth(c[0])] = Depth(c[1]) + " " + c[2];
   }
   return f;
-}
-
-// Each layer name of the .zqw as ReadZqw composes it, with the text a
-// drawing gives it: the name, the joining text, the second name and the
-// closing text as the file holds them (砂岩、泥岩互層, シルト(砂)).
-inline std::map<std::string, std::string> ZqwDrawnNames(const std::string& bytes) {
-  std::map<std::string, std::string> drawn;
-  const Facts f = ReadZqw(bytes);
-  auto s = ZqwSections(bytes);
-  for (const std::string& row : s['A']) {
-    std::vector<std::string> c = CsvFields(row);
-    c.resize(12);
-    const auto name = f.find("layer " + Depth(c[0]));
-    if (name != f.end() && !c[2].empty()) drawn[c[1] + c[9] + c[2] + c[10]] = name->second;
-  }
-  return drawn;
 }
 
 // ---- The Stelvo log file ------------------------------------------------
@@ -391,7 +468,7 @@ inline Facts ReadBor(const std::string& bytes) {
   // Samples: top, bottom, number, method.
   for (++i; i < lines.size() && lines[i] != "-1"; ++i) {
     const std::vector<std::string> w = Words(lines[i]);
-    if (w.size() >= 3) f["sample " + BorReal(w[0])] = BorReal(w[1]) + " " + BorText(w[2]);
+    if (w.size() >= 3) f["sample " + BorReal(w[0])] = Depth(BorReal(w[1])) + " " + BorText(w[2]);
   }
   // Water readings: "1200 level year kind", the level as depth below the
   // ground (the editor log's sign turned).
@@ -401,7 +478,7 @@ inline Facts ReadBor(const std::string& bytes) {
     if (w.size() >= 2 && w[0] == "1200") {
       double level = 0;
       const std::string marked = BorReal(w[1]);
-      f["water " + std::to_string(++water)] = marked.empty() || !ReadNumber(w[1], level) ? marked : Depth(std::to_string(-level));
+      f["water " + std::to_string(++water)] = marked.empty() || !ReadNumber(w[1], level) ? Depth(marked) : Depth(std::to_string(-level));
       f["waterdate " + std::to_string(water)] = w.size() >= 4 ? MonthDay(w[2], w[3]) : "";
     }
   }

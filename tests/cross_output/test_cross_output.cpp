@@ -1,17 +1,21 @@
-// One log, one reading in every output. Each log fixture is opened in
-// Borlex (imported through the hub and saved as the exchange file) and in
-// Dravix (saved as .zqw, as .bor, as a simplified log and as a styled log);
-// every output is read back by this test's own readers and the facts of one
-// log are set side by side: the title's year, elevation, depth and
-// coordinates, each layer's name and colour, each test's counts, the
-// classes, the water readings and the samples. Then the round trip
-// log -> .bor -> Dravix -> .zqw -> Borlex, which keeps every value or names
-// it in the messages of its opens.
+// Every value of a log in every output, or named. Each log fixture is read
+// by this test's own reader (source_reader.h): every title value, layer,
+// colour, test, rock classification, core recovery, core length, RQD, Lugeon
+// value, water reading and sample it holds. The log is opened in Borlex
+// (imported through the hub and saved as the exchange file) and in Dravix
+// (saved as .zqw, as .bor, as a simplified log and as a styled log), and
+// each output is read back by the test's own readers; each value of the log
+// is looked for in each output, and where it is not there, in the messages
+// of that output's open or write, which must give its field and its value as
+// words of their own. A value an output holds that the log does not give is
+// a difference too. Then the round trip log -> .bor -> Dravix -> .zqw ->
+// Borlex, every value of the log in its exchange file or named by the .bor's
+// write or one of the opens.
 //
 // Differences are gathered by log, fact and the way the outputs differ, one
-// line each; the lines known today are listed with the fault they show. The
-// check fails on a line not listed, and on a listed line that no longer
-// happens (then the row is to be removed).
+// line each. The check fails on a line not listed in kKnown (the differences
+// the programs' own rules make, each with the rule's words), and on a listed
+// line that no longer happens (then the row is to be removed).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -44,6 +48,7 @@
 #include "platform/ui/input.h"
 #include "tests/common/test_folder.h"
 #include "tests/cross_output/output_readers.h"
+#include "tests/cross_output/source_reader.h"
 
 namespace {
 std::string HostFile(const std::string& path) {
@@ -140,21 +145,27 @@ namespace {
 
 using xout::Facts;
 
-// The outputs of one log and the fact families each gives.
+// The fact families of a log, and those each output is judged on: the data
+// files on every one (a value they have no place for is named when they are
+// written), the drawings on the title and the names their texts give.
+const std::set<std::string> kEveryFamily = {"year",   "elevation", "depth", "latitude", "longitude", "layer",
+                                            "names",  "colour",    "spt",   "water",    "waterdate", "sample",
+                                            "rock",   "recovery",  "corelength", "rqd", "lugeon", "class"};
 struct Output {
   const char* name;
   std::set<std::string> families;
 };
 const Output kOutputs[] = {
-    {"BED",
-     {"year", "elevation", "depth", "latitude", "longitude", "layer", "names", "colour", "spt", "class", "water",
-      "waterdate", "sample"}},
-    {"zqw",
-     {"year", "elevation", "depth", "latitude", "longitude", "layer", "names", "colour", "spt", "water", "waterdate",
-      "sample"}},
-    {"bor",
-     {"year", "elevation", "latitude", "longitude", "layer", "names", "colour", "spt", "class", "water", "waterdate",
-      "sample"}},
+    {"BED", kEveryFamily},
+    {"zqw", kEveryFamily},
+    // The .bor has no line for the drilled length (its reader takes the last
+    // layer's bottom); one the file would give back otherwise is named when it
+    // is written, and the round trip holds it to the log's.
+    {"bor", [] {
+       std::set<std::string> f = kEveryFamily;
+       f.erase("depth");
+       return f;
+     }()},
     {"simple", {"elevation", "depth"}},
     {"styled", {"year", "elevation", "depth", "latitude", "longitude", "names"}},
 };
@@ -221,6 +232,84 @@ std::vector<std::string> Differences(const std::string& log, const std::vector<s
   return lines;
 }
 
+// One line per (family, the way the outputs differ from the source log):
+// how many keys differ so, and the first of them with the log's and every
+// output's value. The way is one mark per output: "=" the log's value, "n"
+// not there but named by the output's messages (its field and value as words
+// of their own), "-" missing, "0" empty, "*" another value, "+" a value the
+// log does not give.
+std::vector<std::string> SourceDifferences(const std::string& log, const std::string& reference,
+                                           const xout::Source& source,
+                                           const std::vector<std::pair<std::string, Facts>>& outputs,
+                                           const std::map<std::string, std::string>& messages,
+                                           const std::map<std::string, std::set<std::string>>& families) {
+  std::map<std::string, std::vector<std::vector<std::string>>> said;
+  for (const auto& [name, message] : messages) said[name] = xout::MessageWords(message);
+  std::set<std::string> keys;
+  for (const auto& [key, value] : source.facts) keys.insert(key);
+  for (const auto& [name, facts] : outputs)
+    for (const auto& [key, value] : facts) keys.insert(key);
+  struct Group {
+    int count = 0;
+    std::string first;
+  };
+  std::map<std::pair<std::string, std::string>, Group> groups;
+  for (const std::string& key : keys) {
+    const std::string family = xout::Family(key);
+    const auto s = source.facts.find(key);
+    const bool given = s != source.facts.end() && !s->second.empty();
+    std::string signature,
+        shown = " " + reference + "=" + (s == source.facts.end() ? "-" : s->second.empty() ? "''" : s->second);
+    bool differ = false;
+    for (const auto& [name, facts] : outputs) {
+      if (!families.at(name).count(family)) continue;
+      const auto it = facts.find(key);
+      const std::string value = it == facts.end() ? "-" : it->second.empty() ? "''" : it->second;
+      char mark = '=';
+      if (given && value != s->second)
+        mark = xout::Named(said.at(name), source, key) ? 'n' : value == "-" ? '-' : value == "''" ? '0' : '*';
+      else if (s == source.facts.end() && value != "-")
+        mark = '+';
+      else if (s != source.facts.end() && !given && value != "''")
+        mark = value == "-" ? '-' : '*';
+      shown += " " + name + "=" + value;
+      signature += mark;
+      differ |= mark != '=' && mark != 'n';
+    }
+    if (!differ) continue;
+    Group& g = groups[{family, signature}];
+    if (g.count++ == 0) g.first = key + ":" + shown;
+  }
+  std::vector<std::string> lines;
+  for (const auto& [id, g] : groups)
+    lines.push_back(log + " " + id.first + " " + id.second + " x" + std::to_string(g.count) + " first " + g.first);
+  return lines;
+}
+
+// The facts of an output as the log is judged: each layer name by its words
+// (NameWords), the set of names met, a year drawn without its era taken for
+// the log's calendar year where it is the year the log gives in its era.
+void JudgeNames(Facts& facts, const xout::Source& source) {
+  std::string joined;
+  std::set<std::string> names;
+  for (auto& [key, value] : facts) {
+    if (xout::Family(key) != "layer") continue;
+    value = xout::NameWords(value, source.joins);
+    if (!value.empty()) names.insert(value);
+  }
+  for (const std::string& n : names) joined += (joined.empty() ? "" : ",") + n;
+  if (!joined.empty()) facts["names"] = joined;
+  const auto y = facts.find("year");
+  const auto sy = source.facts.find("year");
+  if (y != facts.end() && !y->second.empty() && y->second.back() == '?' && !source.eraYear.empty() &&
+      sy != source.facts.end()) {
+    double bare = 0, given = 0;
+    if (xout::ReadNumber(y->second.substr(0, y->second.size() - 1), bare) && xout::ReadNumber(source.eraYear, given) &&
+        bare == given)
+      y->second = sy->second;
+  }
+}
+
 // A log of the check: its file below tests/ (or a text written here), and
 // whether Borlex opens its kind.
 struct Log {
@@ -271,7 +360,8 @@ std::vector<Log> TypedLogs() {
     logs.push_back({t.name,
                     "$$_JAPAW100\r\n" +
                         Title({{5, "B-2"}, {6, t.year}, {7, "4"}, {8, "1"}, {9, t.year}, {10, "4"}, {11, "3"},
-                               {12, "孔口標高"}, {13, t.elevation}, {34, t.era}, {35, t.era}, {45, t.depth}}) +
+                               {12, "孔口標高"}, {13, t.elevation}, {34, t.era}, {35, t.era}, {37, t.depth},
+                               {45, "5.45"}}) +
                         CrLf({"$$A_", "2.00,粘土,,灰,,,,,,,", "5.45,砂,,暗灰,,,,,,,"}),
                     true});
   for (Log& l : std::vector<Log>{
@@ -279,18 +369,18 @@ std::vector<Log> TypedLogs() {
        "$$_JAPAW100\r\n" +
            Title({{1, "市道調査"}, {5, "B-1"}, {6, "5"}, {7, "4"}, {8, "1"}, {9, "5"}, {10, "4"}, {11, "3"},
                   {12, "孔口標高"}, {13, "６．６３"}, {14, "35,29,36.2"}, {15, "135,52,31.3"}, {34, "平成"},
-                  {35, "平成"}, {45, "5.45"}}) +
+                  {35, "平成"}, {37, "5.45"}, {45, "5.45"}}) +
            CrLf({"$$A_", "2.00,粘土,,灰,,,,,,,", "5.45,砂,,暗灰,,,,,,,"}),
        true},
       // Coordinates in full-width digits: read by the number rule everywhere.
       {"typed_coordinates.zqw",
        "$$_JAPAW100\r\n" +
            Title({{5, "B-3"}, {6, "2012"}, {7, "4"}, {8, "1"}, {13, "6.63"}, {14, "３５,２９,３６．２"},
-                  {15, "１３５,52,31.3"}, {45, "5.45"}}) +
+                  {15, "１３５,52,31.3"}, {37, "5.45"}, {45, "5.45"}}) +
            CrLf({"$$A_", "2.00,粘土,,灰,,,,,,,", "5.45,砂,,暗灰,,,,,,,"}),
        true},
       {"typed_rows.zqw",
-       "$$_JAPAW100\r\n" + Title({{6, "2012"}, {7, "8"}, {8, "1"}, {13, "12.50"}, {45, "6.00"}}) +
+       "$$_JAPAW100\r\n" + Title({{6, "2012"}, {7, "8"}, {8, "1"}, {13, "12.50"}, {37, "6.00"}, {45, "6.00"}}) +
            CrLf({"$$X_", "1019,相対密度", "$$A_", "1.00,,,,,,,,,,", "3.00,砂,,灰,11.1,,,,,,", "6.00,粘土,,暗灰,21.2,,,,,,",
                  "$$C_", "1.15,自沈,自沈,,,,", "2.15,15,5,5,5,,", "4.15,貫入不能,,,,,", "5.15,3,1,1,1,,", "$$E_",
                  "1.50,,S-1,T,,", "4.00,4.80,S-2,T,,", "$$W_", "-1.20,12/08/02,孔内水位,2"}),
@@ -327,135 +417,53 @@ std::vector<Log> FixtureLogs() {
   return logs;
 }
 
-struct Known {
-  int item;  // the fault's number in the list of faults found
-  const char* line;
-};
-
-// The differences found today, each with the fault it shows. Remove a row
-// when its fault is mended.
-const std::vector<Known> kKnown = {
-  // 2: the title's elevation in the forms people type (full-width, T.P., a unit,
-  // a comma): left out of BED or saved as text, drawn as text or not at all.
-  // 3: colour rows split the layers of rock and landslide logs; the split-off
-  // parts lose their name in the .zqw (the .bor names them, the trip gains them).
-  {3, "real_rock.gdw trip layer =* x58 first layer 11.00: BED=- trip=緑色岩"},
-  {3, "real_slide.bdw trip layer =* x108 first layer 10.00: BED=- trip=凝灰岩"},
-  // 5: the .bor's 9999 (no value) read back as a value: an elevation, a sample's
-  // bottom, a water reading at the ground; a reading the .bor writes as 9999
-  // loses its level and date.
-  {5, "soil.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
-  {5, "rock.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
-  {5, "slide.zqw water ==0 x2 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
-  {5, "sounding.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
-  {5, "cone.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
-  {5, "quoted_values.zqw water ==0 x1 first water 2: BED=[] zqw=[] bor=''"},
-  {5, "tivra_saved.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
-  {5, "b_slide.bdw water ==0 x1 first water 2: BED=[] zqw=[] bor=''"},
-  {5, "b_tivra.zqw water ==0 x1 first water 1: BED=-2.30 zqw=-2.30 bor=''"},
-  {5, "typed_rows.zqw water ==0 x1 first water 1: BED=-1.20 zqw=-1.20 bor=''"},
-  // Not in the list of faults: found by this check (see the closing note).
-  // On purpose: the .bor joins a second name that is no alternation with "･"
-  // (its reader splits there), BED and the log keep the joining text the log gives.
-  {0, "b_soil.jdw layer =** x2 first layer 6.00: BED=シルト(砂) zqw=シルト･砂 bor=シルト･砂"},
-  {0, "b_soil.jdw names =** x1 first names: BED=シルト(砂),砂岩・泥岩互層,砂岩･頁岩互層,盛土,粘土x礫,礫互層 zqw=シルト･砂,砂岩・泥岩互層,砂岩･頁岩互層,盛土,粘土･礫,礫互層 bor=シルト･砂,砂岩・泥岩互層,砂岩･頁岩互層,盛土,粘土･礫,礫互層"},
-  {0, "b_soil.jdw trip layer =* x2 first layer 6.00: BED=シルト(砂) trip=シルト･砂"},
-  {3, "b_rock.gdw names =** x1 first names: BED=花崗岩,砂岩・泥岩互層,泥岩 zqw=砂岩・泥岩互層,泥岩 bor=砂岩・泥岩互層,泥岩"},
-  // A sample without its lower depth: Borlex leaves it out of the exchange
-  // file, whose lower depth is a number its sample section is walked by, and
-  // names it at the open with its line and each other value it held; Dravix
-  // keeps it without one. Left.
-  {0, "quoted_values.zqw sample =** x1 first sample 7.12: BED=- zqw=[] S-2 bor= S-2"},
-  {0, "typed_rows.zqw sample =** x1 first sample 1.50: BED=- zqw=[] S-1 bor= S-1"},
-  // The .zqw and .bor hold a layer row at each colour boundary, now with its
-  // layer's name; BED keeps colours in a section of their own, so it has no row there.
-  {0, "real_rock.gdw layer =** x58 first layer 11.00: BED=- zqw=緑色岩 bor=緑色岩"},
-  {0, "real_slide.bdw layer =** x108 first layer 10.00: BED=- zqw=凝灰岩 bor=凝灰岩"},
-  // A level the log does not mark is no value the .bor can hold: named when the
-  // .bor is written, read back as none.
-  {5, "soil.zqw trip water =* x1 first water 1: BED=-2.30 trip=[]"},
-  {5, "rock.zqw trip water =* x1 first water 1: BED=-2.30 trip=[]"},
-  {5, "slide.zqw trip water =* x2 first water 1: BED=-2.30 trip=[]"},
-  {5, "sounding.zqw trip water =* x1 first water 1: BED=-2.30 trip=[]"},
-  {5, "cone.zqw trip water =* x1 first water 1: BED=-2.30 trip=[]"},
-  {5, "tivra_saved.zqw trip water =* x1 first water 1: BED=-2.30 trip=[]"},
-  {5, "b_tivra.zqw trip water =* x1 first water 1: BED=-2.30 trip=[]"},
-  {5, "typed_rows.zqw trip water =* x1 first water 1: BED=-1.20 trip=[]"},
-  // A reading the .bor gave with its date and no level: the .zqw keeps the
-  // date with no level; the .bor written again cannot hold it, and names it.
-  {5, "tivra.bor water =0 x1 first water 1: zqw=[] bor=''"},
-  // A colour row 0.2 mm below a layer's bottom: two rows print as 4.00 and pair
-  // by their printed depth; each output holds both with the right names.
-  {0, "b_rock.gdw layer =** x1 first layer 4.00: BED=花崗岩 zqw=泥岩 bor=泥岩"},
-  // The .zqw keeps the title line as typed; every reading output reads it by the
-  // number rule. 6,63 is no number: left out and named, drawn as nothing.
-  {2, "title_comma.zqw elevation =*=== x1 first elevation: BED=- zqw=[6,63] bor=- simple=- styled=-"},
-  {0, "typed_coordinates.zqw latitude =*== x1 first latitude: BED=35 29 36.20 zqw=[３５ ２９ ３６．２] bor=35 29 36.20 styled=35 29 36.20"},
-  {0, "typed_coordinates.zqw longitude =*== x1 first longitude: BED=135 52 31.30 zqw=[１３５ 52 31.3] bor=135 52 31.30 styled=135 52 31.30"},
-  // A log whose title gives no depth: the .zqw's depth line is its last
-  // layer's bottom, as its writer sets it; the other outputs have none.
-  {0, "quoted_markers.zqw depth =*== x1 first depth: BED=- zqw=3.00 simple=- styled=-"},
-  {0, "quoted_values.zqw depth =*== x1 first depth: BED=- zqw=3.00 simple=- styled=-"},
-  {0, "b_soil.jdw depth =*== x1 first depth: BED=- zqw=11.00 simple=- styled=-"},
-  {0, "b_rock.gdw depth =*== x1 first depth: BED=- zqw=5.00 simple=- styled=-"},
-  {0, "b_slide.bdw depth =*== x1 first depth: BED=- zqw=3.00 simple=- styled=-"},
-  {0, "b_sounding.sdw depth =-- x1 first depth: zqw=0.75 simple=- styled=-"},
-  {0, "b_tivra.zqw depth =*== x1 first depth: BED=- zqw=7.80 simple=- styled=-"},
-  {0, "sounding_c.sdw depth =-- x1 first depth: zqw=1.00 simple=- styled=-"},
-  {0, "every_code.gtj depth =-- x1 first depth: zqw=8.50 simple=- styled=-"},
-  {0, "cone.pdw depth =-- x1 first depth: zqw=3.00 simple=- styled=-"},
-  {0, "other.hdw depth =-- x1 first depth: zqw=6.00 simple=- styled=-"},
-  {0, "tivra.azw depth =-- x1 first depth: zqw=10.00 simple=- styled=-"},
-  // The drilled length is title cell 37 alone (BED's <総削孔長> is "%.2f" of
-  // Z 37; the styled title block draws cell 37); the depth line, cell 45,
-  // which the .zqw's writer sets from its last layer and the .bor's reader
-  // from its layers, is the depth the simplified log draws (SectionHeader
-  // cell 8 := cell 45, "the depth"). A log whose title gives no drilled
-  // length has none in BED or the title block.
-  {0, "soil.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
-  {0, "rock.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
-  {0, "slide.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
-  {0, "sounding.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
-  {0, "cone.zqw depth =**= x1 first depth: BED=- zqw=8.00 simple=8.00 styled=-"},
-  {0, "tivra_saved.zqw depth =**= x1 first depth: BED=- zqw=7.80 simple=7.80 styled=-"},
-  {0, "tivra.bor depth ==- x1 first depth: zqw=7.80 simple=7.80 styled=-"},
-  {0, "title_showa.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
-  {0, "title_heisei33.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
-  {0, "title_h.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
-  {0, "title_gannen.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
-  {0, "title_tp.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
-  {0, "title_unit.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
-  {0, "title_comma.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
-  {0, "typed_title.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
-  {0, "typed_coordinates.zqw depth =**= x1 first depth: BED=- zqw=5.45 simple=5.45 styled=-"},
-  {0, "typed_rows.zqw depth =**= x1 first depth: BED=- zqw=6.00 simple=6.00 styled=-"},
-  {2, "title_tp.zqw elevation =*=== x1 first elevation: BED=6.63 zqw=[T.P.6.63] bor=6.63 simple=6.63 styled=6.63"},
-  {2, "title_unit.zqw elevation =*=== x1 first elevation: BED=6.63 zqw=[6.63m] bor=6.63 simple=6.63 styled=6.63"},
-  {2, "typed_title.zqw elevation =*=== x1 first elevation: BED=6.63 zqw=[６．６３] bor=6.63 simple=6.63 styled=6.63"},
-  // 貫入不能 in a clay layer: both writers class it on the consistency scale its
-  // pattern code asks for (21.2), as the hardest class, N over 30 (one judgement,
-  // ClassifyTest). The .bor names that class 固結した; the exchange file's code
-  // list ends at 50 (非常に硬い) and writes N over 30 as 50, like the class below.
-  // So any clay test over N 30 differs so. Left: two code lists.
-  {6, "typed_rows.zqw class =* x1 first class words: BED=中位,軟らかい,非常に緩い,非常に硬い bor=固結した,中位,軟らかい,非常に緩い"},
-  // 6: Borlex writes 相対密度稠度 only where an editor log's X list asks for it
-  // (1019, 1020: judged from the tests; 1021, 1022: its e rows). A JACIC log is
-  // written from e rows, which its format does not have; an editor log without
-  // such an item (real_soil.zqw holds e rows but no X) gets no section. The .bor
-  // classes every layer whose pattern code asks. Left: the import's own rule.
-  {6, "real_soft.jdw class -* first class words: BED=- bor=中位,軟らかい,非常に軟い,非常に密な"},
-  {6, "real_soil.zqw class -* first class words: BED=- bor=緩い,固結した,中位,軟らかい,非常に硬い,非常に密な,密な"},
-  {6, "soil.zqw class -* first class words: BED=- bor=緩い,中位"},
-  {6, "rock.zqw class -* first class words: BED=- bor=緩い,中位"},
-  {6, "slide.zqw class -* first class words: BED=- bor=緩い,中位"},
+// The differences the programs' own rules make, each with the rule's words.
+// A fault is never listed here: the check fails on it until it is mended.
+// Remove a row when its difference no longer happens.
+const std::vector<std::string> kKnown = {
+    // Depths are written to the centimetre ("%.2f" in the exchange file, the
+    // .bor and the .zqw as the drawing's readers take them): a colour row
+    // 0.2 mm below a layer's bottom prints as 4.00 like the bottom, and the
+    // two rows pair by their printed depth (each output holds both, with the
+    // right names).
+    "b_rock.gdw colour *** x1 first colour 4.00: log=灰白 BED=暗灰 zqw=暗灰 bor=暗灰",
+    "b_rock.gdw layer =** x1 first layer 4.00: log=花崗岩 BED=花崗岩 zqw=泥岩 bor=泥岩",
+    "b_rock.gdw names =** x1 first names: log=花崗岩,砂岩泥岩互層,泥岩 BED=花崗岩,砂岩泥岩互層,泥岩 "
+    "zqw=砂岩泥岩互層,泥岩 bor=砂岩泥岩互層,泥岩",
+    // The exchange file's Lugeon section writes its Lugeon value as "%.2f"
+    // of the row's value column, so a row whose value is empty is written
+    // 0.00 (the import's section writer). Left as the section's rule gives it.
+    "real_rock.gdw lugeon +== x11 first lugeon 10.00: log=- BED=0.00 zqw=- bor=-",
+    // 貫入不能 in a clay layer: both writers class it on the consistency scale its
+    // pattern code asks for (21.2), as the hardest class, N over 30 (one judgement,
+    // ClassifyTest). The .bor names that class 固結した; the exchange file's code
+    // list ends at 50 (非常に硬い) and writes N over 30 as 50, like the class below.
+    // So any clay test over N 30 differs so: two code lists.
+    "typed_rows.zqw class =* x1 first class words: BED=中位,軟らかい,非常に緩い,非常に硬い bor=固結した,中位,軟らかい,非常に緩い",
+    // Borlex writes 相対密度稠度 only where an editor log's X list asks for it
+    // (1019, 1020: judged from the tests; 1021, 1022: its e rows). A JACIC log is
+    // written from e rows, which its format does not have; an editor log without
+    // such an item (real_soil.zqw holds e rows but no X) gets no section. The .bor
+    // classes every layer whose pattern code asks (its sub-number).
+    "real_soft.jdw class -* first class words: BED=- bor=中位,軟らかい,非常に軟い,非常に密な",
+    "real_soil.zqw class -* first class words: BED=- bor=緩い,固結した,中位,軟らかい,非常に硬い,非常に密な,密な",
+    "soil.zqw class -* first class words: BED=- bor=緩い,中位",
+    "rock.zqw class -* first class words: BED=- bor=緩い,中位",
+    "slide.zqw class -* first class words: BED=- bor=緩い,中位",
+    // The .bor writes each layer's density and consistency words, which its
+    // reader does not read back, and holds no drawing items: the editor log's
+    // item that has Borlex judge the classes from the tests (1019) stays
+    // behind, so the trip's exchange file has no 相対密度稠度 section. Its tests,
+    // from which the classes are judged, come back whole.
+    "typed_rows.zqw trip class =- x1 first class words: BED=中位,軟らかい,非常に緩い,非常に硬い trip=-",
 };
 
 }  // namespace
 
-TEST_F(CrossOutputTest, EveryOutputOfALogReadsAlike) {
+TEST_F(CrossOutputTest, EveryValueOfALogIsInEveryOutputOrNamed) {
   std::map<std::string, std::set<std::string>> families;
   for (const Output& o : kOutputs) families[o.name] = o.families;
-  families["trip"] = families["BED"];
+  families["trip"] = kEveryFamily;
   std::vector<std::string> found;
   std::vector<Log> logs = FixtureLogs();
   for (Log& l : TypedLogs()) logs.push_back(l);
@@ -463,12 +471,13 @@ TEST_F(CrossOutputTest, EveryOutputOfALogReadsAlike) {
     ASSERT_FALSE(log.bytes.empty()) << log.name;
     ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\" + log.name, log.bytes));
     std::vector<std::pair<std::string, Facts>> outputs;
+    std::map<std::string, std::string> messages;
     std::string bed, bedMessage;
     if (log.borlex) {
       std::tie(bed, bedMessage) = Borlex(log.name);
       EXPECT_NE(bed.find("<標題情報>"), std::string::npos) << log.name;
-      Facts f = xout::ReadExchangeFile(bed);
-      outputs.push_back({"BED", f});
+      outputs.push_back({"BED", xout::ReadExchangeFile(bed)});
+      messages["BED"] = bedMessage;
     }
     const auto [zqw, zqwMessage] = Dravix(log.name, dravix::kIdKindTivraFile, -1, "out.zqw");
     const auto [bor, borMessage] = Dravix(log.name, dravix::kIdKindStelvoFile, -1, "out.bor");
@@ -488,78 +497,92 @@ TEST_F(CrossOutputTest, EveryOutputOfALogReadsAlike) {
     }
     outputs.push_back({"zqw", xout::ReadZqw(zqw)});
     outputs.push_back({"bor", xout::ReadBor(bor)});
-    if (!simple.empty()) outputs.push_back({"simple", xout::ReadSimpleLog(simple)});
-    if (!styled.empty()) outputs.push_back({"styled", xout::ReadStyledLog(styled)});
-    // A year drawn or written without its era ("5?") reads alike with a
-    // calendar year that some era numbers so.
+    messages["zqw"] = zqwMessage;
+    messages["bor"] = borMessage;
+    if (!simple.empty()) outputs.push_back({"simple", xout::ReadSimpleLog(simple)}), messages["simple"] = simpleMessage;
+    if (!styled.empty()) outputs.push_back({"styled", xout::ReadStyledLog(styled)}), messages["styled"] = styledMessage;
+
+    // The source as this test reads it: a log of "$$" sections, or a .bor by
+    // the .bor reader above. A cross section (several borings in one file)
+    // and the sounding, cone and GTJ logs are read by no reader here: their
+    // outputs are set side by side with the first.
+    xout::Source source;
+    const std::string ext = log.name.substr(log.name.rfind('.'));
+    const bool sections = log.bytes.rfind("$$", 0) == 0 && ext != ".azw" && ext != ".sdw" && ext != ".pdw";
+    if (sections) source = xout::ReadSectionLog(log.bytes, ext == ".bdw");
+    else if (ext == ".bor") source.facts = xout::ReadBor(log.bytes);
+    const bool walked = !source.facts.empty();
+    for (auto& [name, facts] : outputs) JudgeNames(facts, source);
+    JudgeNames(source.facts, source);
+    // The styled log's names column draws each name as one text.
     for (auto& [name, facts] : outputs) {
-      const auto y = facts.find("year");
-      if (y == facts.end() || y->second.empty() || y->second.back() != '?') continue;
-      const int bare = std::stoi(y->second.substr(0, y->second.size() - 1));
-      for (const auto& [other, otherFacts] : outputs) {
-        const auto o = otherFacts.find("year");
-        if (o == otherFacts.end() || o->second.size() != 4 || o->second.find_first_not_of("0123456789") != std::string::npos)
-          continue;
-        const int year = std::stoi(o->second);
-        for (const int base : {1867, 1911, 1925, 1988, 2018})
-          if (year - base == bare) y->second = o->second;
-      }
-    }
-    // The layer names as the set of names met; the styled log's texts give
-    // those it draws, its names column holding each as one text, joined by
-    // the texts the log gives (砂岩、泥岩互層 is the .zqw's 砂岩･泥岩互層).
-    const std::map<std::string, std::string> drawnNames = xout::ZqwDrawnNames(zqw);
-    std::set<std::string> allNames;
-    for (const auto& [name, facts] : outputs)
-      for (const auto& [key, value] : facts)
-        if (xout::Family(key) == "layer" && !value.empty()) allNames.insert(value);
-    for (auto& [name, facts] : outputs) {
-      std::set<std::string> names;
-      if (name == "styled") {
-        for (const std::string& text : xout::DrawnTexts(styled)) {
-          const auto joined = drawnNames.find(text);
-          if (allNames.count(text)) names.insert(text);
-          else if (joined != drawnNames.end()) names.insert(joined->second);
-        }
-      } else {
-        for (const auto& [key, value] : facts)
-          if (xout::Family(key) == "layer" && !value.empty()) names.insert(value);
-      }
+      if (name != "styled") continue;
+      std::set<std::string> wanted, drawn;
+      for (const auto& [key, value] : source.facts)
+        if (xout::Family(key) == "layer" && !value.empty()) wanted.insert(value);
+      if (!walked)
+        for (const auto& [other, otherFacts] : outputs)
+          for (const auto& [key, value] : otherFacts)
+            if (xout::Family(key) == "layer" && !value.empty()) wanted.insert(value);
+      for (const std::string& text : xout::DrawnTexts(styled))
+        if (wanted.count(xout::NameWords(text, source.joins))) drawn.insert(xout::NameWords(text, source.joins));
       std::string joined;
-      for (const std::string& n : names) joined += (joined.empty() ? "" : ",") + n;
+      for (const std::string& n : drawn) joined += (joined.empty() ? "" : ",") + n;
       if (!joined.empty()) facts["names"] = joined;
     }
     // A style without a names column draws none.
     std::map<std::string, std::set<std::string>> logFamilies = families;
     for (const auto& [name, facts] : outputs)
       if (name == "styled" && !facts.count("names")) logFamilies["styled"].erase("names");
-    // The classes as the set of words met, where Borlex judges classes for
-    // the log (the log's own choice: a class table or the tests).
+
+    // The classes (density and consistency) are judged from the tests, by
+    // each writer: the class words met, BED's against the .bor's, where
+    // Borlex judges classes for the log (the log's own choice: a class table
+    // or the tests).
     const bool classes = log.borlex && !ClassWords(outputs.front().second).empty();
-    // A log Borlex judges no classes for while the .bor classes its tests.
     if (log.borlex && !classes)
       for (const auto& [name, facts] : outputs)
         if (name == "bor" && !ClassWords(facts).empty())
           found.push_back(log.name + " class -* first class words: BED=- bor=" + ClassWords(facts));
+    std::vector<std::pair<std::string, Facts>> classWords;
+    const std::string bedClassWords = log.borlex ? ClassWords(outputs.front().second) : std::string();
     for (auto& [name, facts] : outputs) {
       const std::string words = ClassWords(facts);
       for (auto it = facts.begin(); it != facts.end();)
         it = xout::Family(it->first) == "class" ? facts.erase(it) : std::next(it);
-      if (classes && !words.empty()) facts["class words"] = words;
+      if (name == "BED" || name == "bor") classWords.push_back({name, classes && !words.empty() ? Facts{{"class words", words}} : Facts{}});
     }
+    for (const std::string& line : Differences(log.name, classWords, families)) found.push_back(line);
+
     // Every reader found the log's layers: a reader that reads nothing would
     // find no difference.
     for (const auto& [name, facts] : outputs) {
-      if (!families.at(name).count("layer")) continue;
+      if (name == "simple" || name == "styled") continue;
       int layers = 0;
       for (const auto& [key, value] : facts) layers += xout::Family(key) == "layer";
       EXPECT_GT(layers, 0) << log.name << " " << name;
     }
-    for (const std::string& line : Differences(log.name, outputs, logFamilies)) found.push_back(line);
+    if (walked) {
+      for (const std::string& line : SourceDifferences(log.name, "log", source, outputs, messages, logFamilies))
+        found.push_back(line);
+    } else {
+      // No reader of the test's own: Dravix's .zqw stands in for the log.
+      xout::Source zqwSource;
+      std::vector<std::pair<std::string, Facts>> others;
+      for (auto& [name, facts] : outputs) {
+        facts.erase("names");
+        if (name == "zqw") zqwSource.facts = facts;
+        else others.push_back({name, facts});
+      }
+      for (const std::string& line : SourceDifferences(log.name, "zqw", zqwSource, others, messages, logFamilies))
+        found.push_back(line);
+    }
 
     // The round trip: the .bor opened in Dravix and saved as .zqw, that
-    // opened in Borlex.
+    // opened in Borlex; every value of the log in its exchange file, or named
+    // by the .bor's write or one of the opens.
     if (!log.borlex) continue;
+    ASSERT_TRUE(walked) << log.name;
     ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\trip.bor", bor));
     const auto [tripZqw, tripBorMessage] = Dravix("trip.bor", dravix::kIdKindTivraFile, -1, "trip.zqw");
     ASSERT_TRUE(plat::fs::WriteWholeFile("C:\\in\\trip.zqw", tripZqw));
@@ -570,35 +593,26 @@ TEST_F(CrossOutputTest, EveryOutputOfALogReadsAlike) {
       std::ofstream(dir / "trip_BED0001.XML", std::ios::binary) << tripBed;
       std::ofstream(dir / "trip_messages.txt", std::ios::binary) << tripBorMessage << tripZqwMessage;
     }
-    Facts direct = outputs.front().second, trip = xout::ReadExchangeFile(tripBed);
-    // Facts the .bor has no place for are not asked of the trip.
-    for (auto it = direct.begin(); it != direct.end();) {
-      const std::string family = xout::Family(it->first);
-      it = family == "colour" || family == "class" || family == "depth" || family == "names" ? direct.erase(it)
-                                                                                               : std::next(it);
-    }
-    for (auto it = trip.begin(); it != trip.end();) {
-      const std::string family = xout::Family(it->first);
-      it = family == "colour" || family == "class" || family == "depth" ? trip.erase(it) : std::next(it);
-    }
-    // A value the opens name is kept as said.
-    const std::string said = tripBorMessage + tripZqwMessage;
-    for (auto& [key, value] : direct) {
-      const auto t = trip.find(key);
-      if (t != trip.end() && t->second != value && !value.empty() && said.find(value) != std::string::npos)
-        t->second = value;
-    }
-    for (const std::string& line : Differences(log.name + " trip", {{"BED", direct}, {"trip", trip}}, families))
+    Facts trip = xout::ReadExchangeFile(tripBed);
+    JudgeNames(trip, source);
+    // The classes the trip's exchange file judges, against the direct one's.
+    const std::string tripClassWords = ClassWords(trip);
+    for (auto it = trip.begin(); it != trip.end();) it = xout::Family(it->first) == "class" ? trip.erase(it) : std::next(it);
+    auto words = [](const std::string& w) { return w.empty() ? Facts{} : Facts{{"class words", w}}; };
+    for (const std::string& line :
+         Differences(log.name + " trip", {{"BED", words(bedClassWords)}, {"trip", words(tripClassWords)}}, families))
+      found.push_back(line);
+    for (const std::string& line : SourceDifferences(log.name + " trip", "log", source, {{"trip", trip}},
+                                                     {{"trip", borMessage + tripBorMessage + tripZqwMessage}}, families))
       found.push_back(line);
   }
 
-  std::set<std::string> known;
-  for (const Known& k : kKnown) known.insert(k.line);
+  const std::set<std::string> known(kKnown.begin(), kKnown.end());
   std::string unknown;
   for (const std::string& line : found)
-    if (!known.count(line)) unknown += "  {0, \"" + Utf8(line) + "\"},\n";
-  EXPECT_EQ(unknown, "") << "differences not known:";
+    if (!known.count(line)) unknown += "    \"" + Utf8(line) + "\",\n";
+  EXPECT_EQ(unknown, "") << "values neither in every output nor named:";
   const std::set<std::string> all(found.begin(), found.end());
-  for (const Known& k : kKnown)
-    EXPECT_TRUE(all.count(k.line)) << "item " << k.item << " no longer happens (remove its row): " << Utf8(k.line);
+  for (const std::string& line : kKnown)
+    EXPECT_TRUE(all.count(line)) << "no longer happens (remove its row): " << Utf8(line);
 }
