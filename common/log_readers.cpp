@@ -7,6 +7,7 @@
 
 #include "common/date_text.h"
 #include "common/geology_names.h"
+#include "common/import_post.h"
 #include "common/log_account.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
@@ -290,8 +291,12 @@ void TakeRowForSections(const LogReaderState& s, char kind, TextTable& table, in
   if ((kind == 'O' || kind == 'o') && refused != 0) table(row, kCoreHeldColumn) = plat::Format("%d", refused);
   if (kind == 'J') table(row, kDrillingRecordColumn) = "1";
   // A layer without its first name keeps its boundary, named by what there
-  // is; one without either name keeps it with its name empty.
-  if (kind == 'A' && IsBlankLogRow(table(row, kGeologyNameColumn))) {
+  // is; one without either name keeps it with its name empty. A row our own
+  // data file marks as a colour slice is a colour boundary inside the layer
+  // below it, no layer: it has no name to lose.
+  const bool colourSlice =
+      kind == 'A' && IsColourSlice(table, row) && IsBlankLogRow(table(row, kGeologySecondNameColumn));
+  if (kind == 'A' && IsBlankLogRow(table(row, kGeologyNameColumn)) && !colourSlice) {
     table(row, kGeologyNameColumn).clear();
     if (IsBlankLogRow(table(row, kGeologySecondNameColumn))) {
       std::string& flags = table(row, kGeologyFlagsColumn);

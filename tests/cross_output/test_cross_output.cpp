@@ -360,17 +360,21 @@ const std::vector<Known> kKnown = {
   {0, "b_soil.jdw layer =** x2 first layer 6.00: BED=シルト(砂) zqw=シルト･砂 bor=シルト･砂"},
   {0, "b_soil.jdw names =** x1 first names: BED=シルト(砂),砂岩・泥岩互層,砂岩･頁岩互層,盛土,粘土x礫,礫互層 zqw=シルト･砂,砂岩・泥岩互層,砂岩･頁岩互層,盛土,粘土･礫,礫互層 bor=シルト･砂,砂岩・泥岩互層,砂岩･頁岩互層,盛土,粘土･礫,礫互層"},
   {0, "b_soil.jdw trip layer =* x2 first layer 6.00: BED=シルト(砂) trip=シルト･砂"},
-  {3, "b_rock.gdw names =** x1 first names: BED=花崗岩,砂岩・泥岩互層,泥岩 zqw=砂岩・泥岩互層,泥岩 bor=砂岩・泥岩互層,泥岩"},
+  // The .bor has no colour boundary apart from its layers: a colour row 0.2 mm
+  // below a layer's bottom is a second layer line printed 4.00, named by the
+  // layer below, and this check pairs rows by printed depth (see 4.00 below).
+  {3, "b_rock.gdw names ==* x1 first names: BED=花崗岩,砂岩・泥岩互層,泥岩 zqw=花崗岩,砂岩・泥岩互層,泥岩 bor=砂岩・泥岩互層,泥岩"},
   // A sample without its lower depth: Borlex leaves it out of the exchange
   // file, whose lower depth is a number its sample section is walked by, and
   // names it at the open with its line and each other value it held; Dravix
   // keeps it without one. Left.
   {0, "quoted_values.zqw sample =** x1 first sample 7.12: BED=- zqw=[] S-2 bor= S-2"},
   {0, "typed_rows.zqw sample =** x1 first sample 1.50: BED=- zqw=[] S-1 bor= S-1"},
-  // The .zqw and .bor hold a layer row at each colour boundary, now with its
-  // layer's name; BED keeps colours in a section of their own, so it has no row there.
-  {0, "real_rock.gdw layer =** x58 first layer 11.00: BED=- zqw=緑色岩 bor=緑色岩"},
-  {0, "real_slide.bdw layer =** x108 first layer 10.00: BED=- zqw=凝灰岩 bor=凝灰岩"},
+  // The .bor holds a layer line at each colour boundary, with its layer's name;
+  // BED keeps colours in a section of their own, and the .zqw writes the
+  // boundary as a nameless colour-slice row, so neither has a layer there.
+  {0, "real_rock.gdw layer ==* x58 first layer 11.00: BED=- zqw=- bor=緑色岩"},
+  {0, "real_slide.bdw layer ==* x108 first layer 10.00: BED=- zqw=- bor=凝灰岩"},
   // A level the log does not mark is no value the .bor can hold: named when the
   // .bor is written, read back as none.
   {5, "soil.zqw trip water =* x1 first water 1: BED=-2.30 trip=[]"},
@@ -385,8 +389,9 @@ const std::vector<Known> kKnown = {
   // date with no level; the .bor written again cannot hold it, and names it.
   {5, "tivra.bor water =0 x1 first water 1: zqw=[] bor=''"},
   // A colour row 0.2 mm below a layer's bottom: two rows print as 4.00 and pair
-  // by their printed depth; each output holds both with the right names.
-  {0, "b_rock.gdw layer =** x1 first layer 4.00: BED=花崗岩 zqw=泥岩 bor=泥岩"},
+  // by their printed depth; BED and the .zqw hold the layer alone there, the
+  // .bor the colour row's layer line too.
+  {0, "b_rock.gdw layer ==* x1 first layer 4.00: BED=花崗岩 zqw=花崗岩 bor=泥岩"},
   // The .zqw keeps the title line as typed; every reading output reads it by the
   // number rule. 6,63 is no number: left out and named, drawn as nothing.
   {2, "title_comma.zqw elevation =*=== x1 first elevation: BED=- zqw=[6,63] bor=- simple=- styled=-"},

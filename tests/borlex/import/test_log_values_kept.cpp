@@ -368,3 +368,32 @@ TEST_F(LogValuesKeptTest, TheDepthLineAndTheCoordinatesAsTheTitleReaderReadsThem
             "標題 緯度_度 (３５ → 35) 16\n標題 緯度_分 (２９ → 29) 16\n標題 緯度_秒 (３６．２ → 36.2) 16\n");
   EXPECT_EQ(Said(kAccountNotNumber), "標題 経度_分 4x 17\n");
 }
+
+// Our own data file writes a colour or class boundary inside a layer as a
+// nameless row marked as a colour slice: the exchange file lists the log's
+// layers (a layer without a name among them, named), the slices' colours in
+// its colour section, and names no slice as a layer without a name.
+TEST_F(LogValuesKeptTest, ColourSlicesOfADataFileAreColourBoundariesNotLayers) {
+  const std::string log =
+      "$$_JAPAW100\r\n"                               // 1
+      "$$A_\r\n"                                      // 2
+      "1.00,崖錐堆積物,,濃茶褐,,,453,,,,\r\n"         // 3
+      "2.00,,,褐淡茶,,,2048,,,,\r\n"                  // 4
+      "5.10,,,褐茶緑,,,2048,,,,\r\n"                  // 5
+      "6.00,緑色岩,,淡緑褐,,,453,,,,\r\n"             // 6
+      "7.00,,,灰,,,,,,,\r\n"                          // 7
+      "8.00,,,黒褐,,,2048,,,,\r\n"                    // 8
+      "9.00,混在岩,,淡緑,,,453,,,,\r\n";              // 9
+  const std::string xml = OpenAndSave(log, "zqw");
+  // Each layer's depth and name, as the section writes them.
+  std::string layers;
+  const std::string depthTag = "<工学的地質区分名現場土質名_下端深度>",
+                    nameTag = "<工学的地質区分名現場土質名_工学的地質区分名現場土質名>";
+  for (std::size_t at = xml.find(depthTag); at != std::string::npos; at = xml.find(depthTag, at + 1)) {
+    const std::size_t depth = at + depthTag.size(), name = xml.find(nameTag, at) + nameTag.size();
+    layers += xml.substr(depth, xml.find('<', depth) - depth) + "|" + xml.substr(name, xml.find('<', name) - name) + "\n";
+  }
+  EXPECT_EQ(layers, "1.00|崖錐堆積物\n6.00|緑色岩\n7.00|\n9.00|混在岩\n");
+  EXPECT_EQ(Records(xml, "色調"), "1.00|濃茶褐\n2.00|褐淡茶\n5.10|褐茶緑\n6.00|淡緑褐\n7.00|灰\n8.00|黒褐\n9.00|淡緑\n");
+  EXPECT_EQ(Said(kAccountKeptWithoutValue), "地層 岩石土名 7\n");
+}
