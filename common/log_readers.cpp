@@ -139,15 +139,13 @@ bool PastLimit(LogReaderState& s, char kind, int limit, const std::string& line)
 }
 
 // The values of a row left out whole for its depth, each by its field (1 to
-// fields); the fields that key it (its depths, named with what was wrong
-// with them) aside.
-void NameValuesLeftOut(const std::vector<std::string>& f, std::size_t fields, char kind,
-                       std::initializer_list<int> keys) {
+// fields) and value: its depths too (one that could be read is named
+// nowhere else; the one that could not, under what was wrong with it, has
+// its text here), so the record is named whole.
+void NameValuesLeftOut(const std::vector<std::string>& f, std::size_t fields, char kind) {
   std::vector<std::string> items;
-  for (std::size_t c = 1; c <= fields && c < f.size(); ++c) {
-    if (IsBlankLogRow(f[c]) || std::find(keys.begin(), keys.end(), static_cast<int>(c)) != keys.end()) continue;
-    items.push_back(LogRecordName(kind) + plat::Format(" 第%zu項目", c));
-  }
+  for (std::size_t c = 1; c <= fields && c < f.size(); ++c)
+    if (!IsBlankLogRow(f[c])) items.push_back(LogValueItem(kind, static_cast<int>(c), f[c]));
   CurrentOpenAccount().AddRecordLeftOut(items, LogSourceLine());
 }
 
@@ -345,11 +343,7 @@ int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fi
   std::vector<std::string> f = LogLineFields(line, fields, LogRecordName(kind));
   const int refused = TakeRowValues(s, f, kind);
   if (!TakeRowDepth(s, f, kind, table, s.row)) {
-    const DepthFields* d = FindDepthFields(kind);
-    if (kind == 'W' && s.format == 490)
-      NameValuesLeftOut(f, fields, kind, {3});
-    else
-      NameValuesLeftOut(f, fields, kind, {1, d != nullptr && d->interval ? 2 : 1});
+    NameValuesLeftOut(f, fields, kind);
     return 0;
   }
   for (int c = 1; c <= fields; ++c) table(s.row, c) = f[c];
@@ -496,7 +490,7 @@ bool TakeIntervalDepths(std::vector<std::string>& f, char record) {
   if (TakeDepthField(f[1], name, "上端深度", DepthRule::Required) &&
       TakeDepthField(f[2], name, "下端深度", DepthRule::Required))
     return true;
-  NameValuesLeftOut(f, f.size(), record, {1, 2});
+  NameValuesLeftOut(f, f.size(), record);
   return false;
 }
 
@@ -533,7 +527,7 @@ void NameDrawingRow(const TivraTargets& to, char letter, int limit, const std::s
 bool TakeTracerRow(TextTable& r, int row, std::vector<std::string>& f, int from) {
   const std::string name = LogRecordName('r');
   if (!TakeDepthField(f[1], name, "深度", DepthRule::Required)) {
-    NameValuesLeftOut(f, f.size(), 'r', {1});
+    NameValuesLeftOut(f, f.size(), 'r');
     return false;
   }
   r(row, kTracerDepthColumn) = f[1];
