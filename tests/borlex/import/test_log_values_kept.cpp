@@ -397,3 +397,16 @@ TEST_F(LogValuesKeptTest, ColourSlicesOfADataFileAreColourBoundariesNotLayers) {
   EXPECT_EQ(Records(xml, "色調"), "1.00|濃茶褐\n2.00|褐淡茶\n5.10|褐茶緑\n6.00|淡緑褐\n7.00|灰\n8.00|黒褐\n9.00|淡緑\n");
   EXPECT_EQ(Said(kAccountKeptWithoutValue), "地層 岩石土名 7\n");
 }
+
+// What follows 互層 in an alternation's name stays in the name the data file
+// gives back.
+TEST_F(LogValuesKeptTest, AnAlternationsTailInADataFileStaysInItsName) {
+  const std::string log =
+      "$$_JAPAW100\r\n"
+      "$$A_\r\n"
+      "3.00,砂,シルト,,,,256,,49,・,互層（有機質）\r\n"
+      "5.00,砂岩,泥岩,,,,256,,49,･,互層\r\n";
+  const std::string names = Records(OpenAndSave(log, "zqw"), "工学的地質区分名現場土質名");
+  EXPECT_NE(names.find("3.00|砂・シルト互層（有機質）|"), std::string::npos) << names;
+  EXPECT_NE(names.find("5.00|砂岩･泥岩互層|"), std::string::npos) << names;
+}
