@@ -5,6 +5,7 @@
 // from the log through the hub's open and save to BEDnnnn.XML.
 #include <string>
 
+#include "borlex/import/import_dispatch.h"
 #include "common/log_account.h"
 #include "common/open_account.h"
 #include "log_open_fixture.h"
@@ -409,4 +410,23 @@ TEST_F(LogValuesKeptTest, AnAlternationsTailInADataFileStaysInItsName) {
   const std::string names = Records(OpenAndSave(log, "zqw"), "工学的地質区分名現場土質名");
   EXPECT_NE(names.find("3.00|砂・シルト互層（有機質）|"), std::string::npos) << names;
   EXPECT_NE(names.find("5.00|砂岩･泥岩互層|"), std::string::npos) << names;
+}
+
+// The relative density and consistency rows of an editor log are written
+// only where its item list asks for them (1021, 1022); elsewhere each value
+// is named, by its field.
+TEST_F(LogValuesKeptTest, DensityRowsTheLayoutDoesNotTakeAreNamed) {
+  const std::string rows = "$$A_\r\n5.00,砂,,,,,,,,,\r\n$$e_\r\n3.00,2,\r\n5.00,,3\r\n";
+  const std::string without = OpenAndSave("$$_JAPAW100\r\n" + rows, "zqw");
+  EXPECT_EQ(Records(without, "相対密度稠度"), "");
+  EXPECT_EQ(Said(kAccountDensityRowsUnused),
+            "相対密度・相対稠度 下端深度「3.00」 0\n相対密度・相対稠度 相対密度「2」 0\n"
+            "相対密度・相対稠度 下端深度「5.00」 0\n相対密度・相対稠度 相対稠度「3」 0\n");
+  // Judged from the tests (1019): the rows are not taken either.
+  OpenAndSave("$$_JAPAW100\r\n$$X_\r\n1019,相対密度\r\n" + rows, "zqw");
+  EXPECT_NE(Said(kAccountDensityRowsUnused), "");
+  // Taken from the rows (1021): written, nothing named.
+  const std::string with = OpenAndSave("$$_JAPAW100\r\n$$X_\r\n1021,相対密度\r\n" + rows, "zqw");
+  EXPECT_NE(Records(with, "相対密度稠度"), "");
+  EXPECT_EQ(Said(kAccountDensityRowsUnused), "");
 }
