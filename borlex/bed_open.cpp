@@ -146,6 +146,7 @@ bool ImportText(int code, std::string_view bytes, std::size_t from) {
   if (IsLogCode(code)) NameLinesBeforeSignature(before);
   ImportParseText(code, bytes.substr(from), static_cast<int>(before.size()) + 1);
   ImportPostProcess(code);
+  NameDensityRowsUnused();
   TruncateLongObservations(1600);
   return WriteAllSectionFiles(
       [](int n) { return ComposeImportedSection(n, BoringTables(), DensityConsistencyKind()); });

@@ -60,6 +60,13 @@ inline constexpr double kDeepestLogDepth = 10000.0;
 // letter without one.
 std::string LogRecordName(char letter);
 
+// The name of field (1 on) of a log record kind ("上端深度" of E); "第n項目"
+// for a field without one.
+std::string LogFieldName(char letter, int field);
+// A value as the account names it: record, field and the value in 「」
+// ("試料採取 試料番号「S-1」"), its line breaks as blanks.
+std::string LogValueItem(char letter, int field, const std::string& value);
+
 // The line of the source being read: the feeders of the readers set it, the
 // readers name it.
 int& LogSourceLine();

@@ -8,6 +8,7 @@
 
 #include "common/date_text.h"
 #include "common/geology_names.h"
+#include "common/import_post.h"
 #include "common/log_account.h"
 #include "common/number_text.h"
 #include "common/open_account.h"
@@ -139,15 +140,13 @@ bool PastLimit(LogReaderState& s, char kind, int limit, const std::string& line)
 }
 
 // The values of a row left out whole for its depth, each by its field (1 to
-// fields); the fields that key it (its depths, named with what was wrong
-// with them) aside.
-void NameValuesLeftOut(const std::vector<std::string>& f, std::size_t fields, char kind,
-                       std::initializer_list<int> keys) {
+// fields) and value: its depths too (one that could be read is named
+// nowhere else; the one that could not, under what was wrong with it, has
+// its text here), so the record is named whole.
+void NameValuesLeftOut(const std::vector<std::string>& f, std::size_t fields, char kind) {
   std::vector<std::string> items;
-  for (std::size_t c = 1; c <= fields && c < f.size(); ++c) {
-    if (IsBlankLogRow(f[c]) || std::find(keys.begin(), keys.end(), static_cast<int>(c)) != keys.end()) continue;
-    items.push_back(LogRecordName(kind) + plat::Format(" 第%zu項目", c));
-  }
+  for (std::size_t c = 1; c <= fields && c < f.size(); ++c)
+    if (!IsBlankLogRow(f[c])) items.push_back(LogValueItem(kind, static_cast<int>(c), f[c]));
   CurrentOpenAccount().AddRecordLeftOut(items, LogSourceLine());
 }
 
@@ -291,8 +290,12 @@ void TakeRowForSections(const LogReaderState& s, char kind, TextTable& table, in
   if ((kind == 'O' || kind == 'o') && refused != 0) table(row, kCoreHeldColumn) = plat::Format("%d", refused);
   if (kind == 'J') table(row, kDrillingRecordColumn) = "1";
   // A layer without its first name keeps its boundary, named by what there
-  // is; one without either name keeps it with its name empty.
-  if (kind == 'A' && IsBlankLogRow(table(row, kGeologyNameColumn))) {
+  // is; one without either name keeps it with its name empty. A row our own
+  // data file marks as a colour slice is a colour boundary inside the layer
+  // below it, no layer: it has no name to lose.
+  const bool colourSlice =
+      kind == 'A' && IsColourSlice(table, row) && IsBlankLogRow(table(row, kGeologySecondNameColumn));
+  if (kind == 'A' && IsBlankLogRow(table(row, kGeologyNameColumn)) && !colourSlice) {
     table(row, kGeologyNameColumn).clear();
     if (IsBlankLogRow(table(row, kGeologySecondNameColumn))) {
       std::string& flags = table(row, kGeologyFlagsColumn);
@@ -341,11 +344,7 @@ int StorePlain(LogReaderState& s, char kind, TextTable& table, int limit, int fi
   std::vector<std::string> f = LogLineFields(line, fields, LogRecordName(kind));
   const int refused = TakeRowValues(s, f, kind);
   if (!TakeRowDepth(s, f, kind, table, s.row)) {
-    const DepthFields* d = FindDepthFields(kind);
-    if (kind == 'W' && s.format == 490)
-      NameValuesLeftOut(f, fields, kind, {3});
-    else
-      NameValuesLeftOut(f, fields, kind, {1, d != nullptr && d->interval ? 2 : 1});
+    NameValuesLeftOut(f, fields, kind);
     return 0;
   }
   for (int c = 1; c <= fields; ++c) table(s.row, c) = f[c];
@@ -492,7 +491,7 @@ bool TakeIntervalDepths(std::vector<std::string>& f, char record) {
   if (TakeDepthField(f[1], name, "上端深度", DepthRule::Required) &&
       TakeDepthField(f[2], name, "下端深度", DepthRule::Required))
     return true;
-  NameValuesLeftOut(f, f.size(), record, {1, 2});
+  NameValuesLeftOut(f, f.size(), record);
   return false;
 }
 
@@ -529,7 +528,7 @@ void NameDrawingRow(const TivraTargets& to, char letter, int limit, const std::s
 bool TakeTracerRow(TextTable& r, int row, std::vector<std::string>& f, int from) {
   const std::string name = LogRecordName('r');
   if (!TakeDepthField(f[1], name, "深度", DepthRule::Required)) {
-    NameValuesLeftOut(f, f.size(), 'r', {1});
+    NameValuesLeftOut(f, f.size(), 'r');
     return false;
   }
   r(row, kTracerDepthColumn) = f[1];

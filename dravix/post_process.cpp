@@ -45,7 +45,9 @@ void SplitAlternationRow(TextTable& a, int r) {
       a(r, kGeologyNameColumn) = before;
       a(r, kGeologySecondNameColumn) = after;
       a(r, kGeologyJoinBeforeColumn) = sep;
-      a(r, kGeologyJoinAfterColumn) = "互層";
+      // What follows "互層" (砂・シルト互層（有機質）) stays after it: the name
+      // is written and drawn whole again.
+      a(r, kGeologyJoinAfterColumn) = name.substr(alt);
       DefaultSplit(a(r, kGeologyShareColumn), "49");
       a(r, kGeologyFlagsColumn) = plat::Format("%d", borlex::ReadCellInteger(a(r, kGeologyFlagsColumn)) | kAlternationBit);
       split = true;

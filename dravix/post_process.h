@@ -29,7 +29,8 @@ void PostProcessBoring(int sourceKind, int patternUpdate = 0);  // on the progra
 void TakeDataFileForm(borlex::RecordTables& t, int patternUpdate);
 
 // An A row named "a･b互層" (or with "・") becomes the names a and b joined by
-// the separator and "互層", split "49", bit 0x100 in column 7; "互層" without a
+// the separator and "互層" (with what follows it in the name: "互層（有機質）"),
+// split "49", bit 0x100 in column 7; "互層" without a
 // separator gives "98" and a blank joining text. A second name in brackets
 // gets "50", one with another joining text "52".
 void SplitAlternationNames(borlex::RecordTables& t);

@@ -11,6 +11,7 @@
 #include "common/log_text.h"
 #include "common/table_cells.h"
 #include "common/open_account.h"
+#include "common/strings.h"
 #include "platform/text.h"
 #include "borlex/import/old_bed_reader.h"
 #include "borlex/import/section_writer.h"
@@ -66,6 +67,16 @@ void ImportPostProcess(int formatCode) {
   while (formatCode == 500 && holeRows < kHoleRows && !t.H(holeRows + 1, kHoleDepthColumn).empty()) ++holeRows;
   ImportPostProcess(formatCode, t, DensityConsistencyKind(), steps);
   for (int r = 1; r <= holeRows; ++r) t.J(r, kDrillingRecordColumn) = "1";
+}
+
+void NameDensityRowsUnused() {
+  if (DensityConsistencyKind() == 1) return;
+  const ExchangeTables& t = BoringTables();
+  // The rows section 11 walks in its layout 1: from row 1 while the depth
+  // starts like a number.
+  for (int r = 1; r <= t.e.RowLimit() && IsNumericText(t.e(r, kDensityDepthColumn)) > 0; ++r)
+    for (int c = 1; c <= 3; ++c)
+      if (!IsBlankLogRow(t.e(r, c))) CurrentOpenAccount().Add(kAccountDensityRowsUnused, LogValueItem('e', c, t.e(r, c)));
 }
 
 }  // namespace borlex

@@ -29,4 +29,15 @@ void ImportParseText(int formatCode, std::string_view text, int firstLine = 1,
 // The post-processing of formatCode on Borlex's tables and layout kind.
 void ImportPostProcess(int formatCode);
 
+// The heading under which the relative density and consistency rows (e) of a
+// log are named when its layout (its X list: 1021 or 1022) does not ask for
+// them: the exchange file's section takes them in that layout alone.
+inline constexpr const char* kAccountDensityRowsUnused =
+    "作図項目に相対密度・相対稠度の記録を使う指定(1021, 1022)がないため読み込めなかったデータがあります.";
+
+// Names in the account of the open each value of the e rows the sections
+// will not write (the layout after the post-processing is not 1), by field
+// and value.
+void NameDensityRowsUnused();
+
 }  // namespace borlex

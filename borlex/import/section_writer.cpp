@@ -218,9 +218,10 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
     // join them: the alternation step split "砂岩・泥岩互層" into 砂岩 and 泥岩
     // with "・" before and "互層" after the second, and the name is written
     // whole again, never "砂岩泥岩".
-    // Another second name is written as the layer's second rock code; one
-    // the code list does not know follows the first name in the name text
-    // instead, so that it is not lost.
+    // Another second name is written as the layer's second rock code where
+    // the code list knows it, and follows the first name in the name text
+    // with its joining texts whatever the flags say: a code alone would lose
+    // the name the log gives (and the joining text).
     const std::string& second = a(r, kGeologySecondNameColumn);
     const auto wholeName = [&] {
       return LayerNameText(name, second, a(r, kGeologyJoinBeforeColumn), a(r, kGeologyJoinAfterColumn));
@@ -235,7 +236,7 @@ void WriteEngGeoNames(WorkFile& out, const ImportSource& source) {
       if (alt != std::string::npos && alt >= 2) group2 = LookupGeologyNameCode(remainder.substr(0, alt), code2, symbol2);
     } else if (firstName) {
       group2 = LookupGeologyNameCode(second, code2, symbol2);
-      if (group2 < 1 && nameText == name && !IsBlankText(second)) nameText = wholeName();
+      if (nameText == name && !IsBlankText(second)) nameText = wholeName();
     }
     // The symbol an exchange file gives, else the code list's.
     const bool fileSymbol = FromExchangeFile(t) && !a(r, kGeologySymbolColumn).empty();

@@ -220,14 +220,15 @@ void WriteTitle(std::string& out, const LogTables& t, const DravixState& st) {
 // without one when read back), the second name alone where the first is
 // missing. The row's own, or for a colour slice its layer's. An alternation
 // is written whole as the log gives it (砂岩・泥岩互層), so that reading it
-// back finds both rocks and the alternation again; another second name
+// back finds both rocks and the alternation again, with what follows 互層
+// (砂・シルト互層（有機質）); another second name
 // follows the first after "･".
 std::string LayerName(const LogTables& t, int row) {
   if (row == 0) return "@";
   const std::string& first = t.A(row, kGeologyNameColumn);
   const std::string& second = t.A(row, kGeologySecondNameColumn);
   if (first.empty()) return StelvoText(second);
-  if (t.A(row, kGeologyJoinAfterColumn) == "互層")
+  if (plat::FindText(t.A(row, kGeologyJoinAfterColumn), "互層") == 0)
     return StelvoText(borlex::LayerNameText(first, second, t.A(row, kGeologyJoinBeforeColumn),
                                             t.A(row, kGeologyJoinAfterColumn)));
   std::string name = StelvoText(first);

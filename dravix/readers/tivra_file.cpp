@@ -1,7 +1,6 @@
 #include "dravix/readers/tivra_file.h"
 
 #include "common/csv_quote.h"
-#include "common/import_post.h"
 #include "common/number_text.h"
 #include "common/strings.h"
 #include "common/test_count.h"
@@ -53,27 +52,6 @@ void NumericRows(std::string& out, const TextTable& table, int limit, int fields
 // Rows 1..count whatever they hold.
 void CountedRows(std::string& out, const TextTable& table, int count, int fields) {
   for (int r = 1; r <= count; ++r) out += Joined(table, r, fields) + kCrLf;
-}
-
-// The layer rows 1..count. The file has no colour boundaries apart from its
-// layers: a colour slice is written with the name (names, codes, composed
-// name and joining texts) of its layer, its own depth and colour, and its
-// flags without the slice's bit.
-void GeologyRows(std::string& out, const TextTable& a, int count) {
-  for (int r = 1; r <= count; ++r) {
-    const int layer = borlex::IsColourSlice(a, r) ? borlex::LayerRowOf(a, r, count) : r;
-    if (layer == r) {
-      out += Joined(a, r, 11) + kCrLf;
-      continue;
-    }
-    TextTable row(3, 12);
-    for (int c = 1; c <= 11; ++c) row(1, c) = layer != 0 ? a(layer, c) : std::string();
-    row(1, kGeologyDepthColumn) = a(r, kGeologyDepthColumn);
-    row(1, kGeologyColourColumn) = a(r, kGeologyColourColumn);
-    const int flags = borlex::ReadCellInteger(a(r, kGeologyFlagsColumn)) & ~kGeologyColourSliceBit;
-    row(1, kGeologyFlagsColumn) = flags != 0 ? plat::Format("%d", flags) : std::string();
-    out += Joined(row, 1, 11) + kCrLf;
-  }
 }
 
 bool EndsWithCrLf(const std::string& text) { return text.size() >= 2 && text.compare(text.size() - 2, 2, kCrLf) == 0; }
@@ -136,7 +114,12 @@ std::string ComposeTivraFile(LogTables& t) {
   Marker(out, 'Z');
   for (int n = 1; n <= kTitleRows; ++n) out += EndsWithCrLf(t.Z[n]) ? t.Z[n] : t.Z[n] + kCrLf;
   Marker(out, 'A');
-  GeologyRows(out, t.A, geologyRows);
+  // A colour slice goes out as the nameless row it is, its slice bit in its
+  // flags: the editor's rows without a name are no layers (Borlex's layer
+  // section passes over them, its colour section takes their colour), and
+  // both programs' readers take the bit back, so the layer keeps its name
+  // across the colour boundary in every drawing.
+  CountedRows(out, t.A, geologyRows, 11);
   Marker(out, 'C');
   CountedRows(out, t.C, sptRows, 7);
   struct Plain {

@@ -6,6 +6,7 @@
 // the programs.
 #pragma once
 
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <regex>
@@ -352,12 +353,14 @@ inline Facts ReadZqw(const std::string& bytes) {
     c.resize(12);
     // An alternation is its two names with the texts around the second
     // (砂岩 ・ 泥岩 互層); another second name is joined as the .bor joins it.
+    // A nameless row flagged as a colour slice (2048) is a colour boundary
+    // inside the layer below it, no layer.
     const std::string before = c[9].find_first_not_of(' ') == std::string::npos ? "" : c[9];
-    // Every row is a layer (a row without a name a layer without one), as
-    // both programs read the file today.
-    f["layer " + Depth(c[0])] = c[2].empty()        ? c[1]
-                                : c[10] == "互層" ? c[1] + before + c[2] + c[10]
-                                                    : c[1] + "･" + c[2];
+    const bool slice = c[1].empty() && c[2].empty() && (std::atol(c[6].c_str()) & 2048) != 0;
+    if (!slice)
+      f["layer " + Depth(c[0])] = c[2].empty()                ? c[1]
+                                  : c[10].rfind("互層", 0) == 0 ? c[1] + before + c[2] + c[10]
+                                                              : c[1] + "･" + c[2];
     if (!c[3].empty()) f["colour " + Depth(c[0])] = c[3];
   }
   for (const std::string& row : s['S']) {

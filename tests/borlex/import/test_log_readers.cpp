@@ -42,10 +42,13 @@ TEST_F(LogReaders, OnlyLinesStartingWithDollarsAreMarkers) {
   EXPECT_EQ(t.A(2, 2), "礫");        // "$$" is neither marker nor data
   EXPECT_EQ(t.A(3, 2), "粘土$$C");  // "$$" inside a value is data
   EXPECT_EQ(t.C(1, 2), "10/30");
-  // "x$$C" is a layer row whose depth is no number: named with its line.
-  ASSERT_EQ(CurrentOpenAccount().Entries().size(), 1u);
+  // "x$$C" is a layer row whose depth is no number: named with its line,
+  // and its value with it.
+  ASSERT_EQ(CurrentOpenAccount().Entries().size(), 2u);
   EXPECT_EQ(CurrentOpenAccount().Entries()[0].heading, kAccountNotNumber);
   EXPECT_EQ(CurrentOpenAccount().Entries()[0].item, "地層 下端深度");
+  EXPECT_EQ(CurrentOpenAccount().Entries()[1].heading, kAccountInRecordLeftOut);
+  EXPECT_EQ(CurrentOpenAccount().Entries()[1].item, "地層 下端深度「x$$C」");
 }
 
 TEST_F(LogReaders, LineEndsAreCut) {
@@ -435,14 +438,25 @@ TEST_F(LogReaders, ARowWithoutItsDepthNeverEndsItsTable) {
       EXPECT_EQ(table(1, 1), "1.00");
       EXPECT_EQ(table(2, 1), "2.00");  // read as typed, its repair named
       EXPECT_EQ(table(3, 1), "");
+      // Every value the row left out held, its depths too, is named by its
+      // field and value, in the order of its fields.
+      std::vector<std::string> held;
+      const std::string line = row(r, b.depth, b.lower);
+      for (std::size_t from = 0, comma = 0; comma != std::string::npos; from = comma + 1) {
+        comma = line.find(',', from);
+        const std::string f = line.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        if (!f.empty()) held.push_back(f);
+      }
       int named = 0, values = 0;
       for (const auto& e : CurrentOpenAccount().Entries()) {
         if (e.heading == kAccountFullWidthNumber) continue;
         // A drilling row's field 11 holds "v": no section takes it.
         if (e.heading == kAccountNoPlace && e.item == std::string(r.name) + " 第11項目") continue;
-        // Every other value of the row left out is named by its field.
         if (e.heading == kAccountInRecordLeftOut) {
-          EXPECT_EQ(e.item, std::string(r.name) + " 第" + std::to_string(values + (r.interval ? 3 : 2)) + "項目");
+          ASSERT_LT(values, static_cast<int>(held.size()));
+          EXPECT_EQ(e.item.rfind(std::string(r.name) + " ", 0), 0u) << e.item;
+          const std::string value = "「" + held[values] + "」";
+          EXPECT_EQ(e.item.substr(e.item.size() - std::min(e.item.size(), value.size())), value) << e.item;
           ++values;
           continue;
         }
@@ -451,7 +465,7 @@ TEST_F(LogReaders, ARowWithoutItsDepthNeverEndsItsTable) {
         named += e.count;
       }
       EXPECT_EQ(named, 1);
-      EXPECT_EQ(values, r.fields - (r.interval ? 2 : 1));
+      EXPECT_EQ(values, static_cast<int>(held.size()));
     }
   }
 }
@@ -538,7 +552,7 @@ TEST_F(LogReaders, AWaterReadingWithoutALevelIsOneOnlyWithItsDate) {
   EXPECT_EQ(CurrentOpenAccount().Entries()[0].heading, kAccountValueMissing);
   EXPECT_EQ(CurrentOpenAccount().Entries()[0].item, "孔内水位 水位");
   EXPECT_EQ(CurrentOpenAccount().Entries()[1].heading, kAccountInRecordLeftOut);
-  EXPECT_EQ(CurrentOpenAccount().Entries()[1].item, "孔内水位 第3項目");
+  EXPECT_EQ(CurrentOpenAccount().Entries()[1].item, "孔内水位 備考「x」");
 
   t = ExchangeTables();
   ImportReaders() = ImportReaderStates();
@@ -552,7 +566,7 @@ TEST_F(LogReaders, AWaterReadingWithoutALevelIsOneOnlyWithItsDate) {
   EXPECT_EQ(t.W(2, 1), "-2.30");
   ASSERT_EQ(CurrentOpenAccount().Entries().size(), 2u);
   EXPECT_EQ(CurrentOpenAccount().Entries()[0].item, "孔内水位 水位");
-  EXPECT_EQ(CurrentOpenAccount().Entries()[1].item, "孔内水位 第3項目");
+  EXPECT_EQ(CurrentOpenAccount().Entries()[1].item, "孔内水位 備考「x」");
 }
 
 // Dravix draws an interval from its upper depth: there only a lower depth
@@ -564,10 +578,15 @@ TEST_F(LogReaders, WhereIntervalsAreDrawnFromTheirTopOnlyAGivenLowerDepthIsRead)
     ParseTivraLine(line, 0, drawing);
   EXPECT_EQ(t.E(1, 3), "S-1");
   EXPECT_EQ(t.E(2, 3), "S-3");
-  ASSERT_EQ(CurrentOpenAccount().Entries().size(), 2u);
+  // The row left out is named whole: its depths and its number, each with
+  // its value.
+  ASSERT_EQ(CurrentOpenAccount().Entries().size(), 4u);
   EXPECT_EQ(CurrentOpenAccount().Entries()[0].item, "試料採取 下端深度");
-  EXPECT_EQ(CurrentOpenAccount().Entries()[1].heading, kAccountInRecordLeftOut);
-  EXPECT_EQ(CurrentOpenAccount().Entries()[1].item, "試料採取 第3項目");
+  const char* const held[] = {"試料採取 上端深度「2.00」", "試料採取 下端深度「x」", "試料採取 試料番号「S-2」"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(CurrentOpenAccount().Entries()[i + 1].heading, kAccountInRecordLeftOut);
+    EXPECT_EQ(CurrentOpenAccount().Entries()[i + 1].item, held[i]);
+  }
   CurrentOpenAccount().Clear();
   ImportReaders() = ImportReaderStates();
   t = ExchangeTables();

@@ -5,6 +5,7 @@
 // from the log through the hub's open and save to BEDnnnn.XML.
 #include <string>
 
+#include "borlex/import/import_dispatch.h"
 #include "common/log_account.h"
 #include "common/open_account.h"
 #include "log_open_fixture.h"
@@ -400,4 +401,65 @@ TEST_F(LogValuesKeptTest, ATitleDateTheCalendarDoesNotHaveIsNamedNotWritten) {
     EXPECT_EQ(Records(xml, "調査期間"), std::string(c.period) + "\n");
     EXPECT_EQ(Said(kAccountNotDate), c.named);
   }
+}
+
+// Our own data file writes a colour or class boundary inside a layer as a
+// nameless row marked as a colour slice: the exchange file lists the log's
+// layers (a layer without a name among them, named), the slices' colours in
+// its colour section, and names no slice as a layer without a name.
+TEST_F(LogValuesKeptTest, ColourSlicesOfADataFileAreColourBoundariesNotLayers) {
+  const std::string log =
+      "$$_JAPAW100\r\n"                               // 1
+      "$$A_\r\n"                                      // 2
+      "1.00,崖錐堆積物,,濃茶褐,,,453,,,,\r\n"         // 3
+      "2.00,,,褐淡茶,,,2048,,,,\r\n"                  // 4
+      "5.10,,,褐茶緑,,,2048,,,,\r\n"                  // 5
+      "6.00,緑色岩,,淡緑褐,,,453,,,,\r\n"             // 6
+      "7.00,,,灰,,,,,,,\r\n"                          // 7
+      "8.00,,,黒褐,,,2048,,,,\r\n"                    // 8
+      "9.00,混在岩,,淡緑,,,453,,,,\r\n";              // 9
+  const std::string xml = OpenAndSave(log, "zqw");
+  // Each layer's depth and name, as the section writes them.
+  std::string layers;
+  const std::string depthTag = "<工学的地質区分名現場土質名_下端深度>",
+                    nameTag = "<工学的地質区分名現場土質名_工学的地質区分名現場土質名>";
+  for (std::size_t at = xml.find(depthTag); at != std::string::npos; at = xml.find(depthTag, at + 1)) {
+    const std::size_t depth = at + depthTag.size(), name = xml.find(nameTag, at) + nameTag.size();
+    layers += xml.substr(depth, xml.find('<', depth) - depth) + "|" + xml.substr(name, xml.find('<', name) - name) + "\n";
+  }
+  EXPECT_EQ(layers, "1.00|崖錐堆積物\n6.00|緑色岩\n7.00|\n9.00|混在岩\n");
+  EXPECT_EQ(Records(xml, "色調"), "1.00|濃茶褐\n2.00|褐淡茶\n5.10|褐茶緑\n6.00|淡緑褐\n7.00|灰\n8.00|黒褐\n9.00|淡緑\n");
+  EXPECT_EQ(Said(kAccountKeptWithoutValue), "地層 岩石土名 7\n");
+}
+
+// What follows 互層 in an alternation's name stays in the name the data file
+// gives back.
+TEST_F(LogValuesKeptTest, AnAlternationsTailInADataFileStaysInItsName) {
+  const std::string log =
+      "$$_JAPAW100\r\n"
+      "$$A_\r\n"
+      "3.00,砂,シルト,,,,256,,49,・,互層（有機質）\r\n"
+      "5.00,砂岩,泥岩,,,,256,,49,･,互層\r\n";
+  const std::string names = Records(OpenAndSave(log, "zqw"), "工学的地質区分名現場土質名");
+  EXPECT_NE(names.find("3.00|砂・シルト互層（有機質）|"), std::string::npos) << names;
+  EXPECT_NE(names.find("5.00|砂岩･泥岩互層|"), std::string::npos) << names;
+}
+
+// The relative density and consistency rows of an editor log are written
+// only where its item list asks for them (1021, 1022); elsewhere each value
+// is named, by its field.
+TEST_F(LogValuesKeptTest, DensityRowsTheLayoutDoesNotTakeAreNamed) {
+  const std::string rows = "$$A_\r\n5.00,砂,,,,,,,,,\r\n$$e_\r\n3.00,2,\r\n5.00,,3\r\n";
+  const std::string without = OpenAndSave("$$_JAPAW100\r\n" + rows, "zqw");
+  EXPECT_EQ(Records(without, "相対密度稠度"), "");
+  EXPECT_EQ(Said(kAccountDensityRowsUnused),
+            "相対密度・相対稠度 下端深度「3.00」 0\n相対密度・相対稠度 相対密度「2」 0\n"
+            "相対密度・相対稠度 下端深度「5.00」 0\n相対密度・相対稠度 相対稠度「3」 0\n");
+  // Judged from the tests (1019): the rows are not taken either.
+  OpenAndSave("$$_JAPAW100\r\n$$X_\r\n1019,相対密度\r\n" + rows, "zqw");
+  EXPECT_NE(Said(kAccountDensityRowsUnused), "");
+  // Taken from the rows (1021): written, nothing named.
+  const std::string with = OpenAndSave("$$_JAPAW100\r\n$$X_\r\n1021,相対密度\r\n" + rows, "zqw");
+  EXPECT_NE(Records(with, "相対密度稠度"), "");
+  EXPECT_EQ(Said(kAccountDensityRowsUnused), "");
 }

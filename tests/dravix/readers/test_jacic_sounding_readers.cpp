@@ -11,6 +11,8 @@
 #include "dravix/conversion_hooks.h"
 #include "dravix/post_process.h"
 #include "dravix/readers/source_kind.h"
+#include "dravix/readers/stelvo_file.h"
+#include "dravix/readers/tivra_file.h"
 #include "tests/common/source_fixture.h"
 #include "tests/dravix/dravix_fixture.h"
 #include "tests/dravix/log_snapshot.h"
@@ -97,6 +99,8 @@ TEST_F(JacicSoundingReaderTest, AlternationNamesAreSplitByTheConvertersRules) {
       // the half-width dot is tried first
       {"砂・礫･泥互層", "", "", "", {"砂・礫", "泥", "256", "49", "･", "互層"}},
       {"砂･泥互層", "", "", "30", {"砂", "泥", "256", "30", "･", "互層"}},
+      // what follows 互層 stays after it
+      {"砂・シルト互層（有機質）", "", "", "", {"砂", "シルト", "256", "49", "・", "互層（有機質）"}},
       {"砂泥互層", "", "", "", {"砂泥互層", "", "", "98", " ", ""}},
       {"砂泥互層", "", "", "30", {"砂泥互層", "", "", "98", " ", ""}},
       {"砂", "礫", "(", "", {"砂", "礫", "", "50", "(", ")"}},
@@ -159,6 +163,19 @@ TEST_F(JacicSoundingReaderTest, ValuesTheAlternationStepWritesOverAreNamed) {
     EXPECT_EQ(borlex::CurrentOpenAccount().Message(),
               named.empty() ? "" : std::string(borlex::kAccountNoPlace) + "\n" + named);
   }
+}
+
+// An alternation's name with a text after 互層 goes whole into the data
+// files: the .zqw keeps the text after 互層 with it, the .bor writes the name
+// as the log gives it.
+TEST_F(JacicSoundingReaderTest, TheTextAfterAnAlternationGoesIntoEveryDataFile) {
+  const int kind = Load({"$$_JPAWLG5\r\n", "$$A\r\n", "2.00,砂・シルト互層（有機質）,,灰,,,,,,,\r\n"});
+  PostProcessBoring(kind);
+  const std::string zqw = ComposeTivraFile(Tables());
+  EXPECT_NE(zqw.find("\r\n$$A_\r\n2.00,砂,シルト,灰,0.0,,256,/,49,・,互層（有機質）\r\n$$C_\r\n"), std::string::npos)
+      << zqw;
+  const std::string bor = ComposeStelvoFile(Tables());
+  EXPECT_NE(bor.find("\r\n2.00 砂・シルト互層（有機質） 灰 "), std::string::npos) << bor;
 }
 
 TEST_F(JacicSoundingReaderTest, TheAlternationBitJoinsTheFlagsOfTheRow) {

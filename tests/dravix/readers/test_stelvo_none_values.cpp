@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/import_post.h"
 #include "common/log_readers.h"
 #include "common/log_text.h"
 #include "common/number_text.h"
@@ -237,11 +238,13 @@ TEST_F(StelvoNoneTest, LayerNamesAcrossColourSlicesAndNamelessLayers) {
   }
 }
 
-// The .zqw writes a colour slice with the name, codes and joining texts of
-// its layer and its own depth, colour and flags (the slice's bit left out);
-// a layer without a name, and a slice below the last layer, stay without
-// one, and are the only layers Borlex's reader names as having none.
-TEST_F(StelvoNoneTest, ColourSlicesInTheEditorLogCarryTheirLayersName) {
+// The .zqw writes a colour slice as the nameless row it is, its slice bit
+// kept in its flags: the editor's rows without a name are no layers. Read
+// back for Borlex's sections, the log's layers are those it had (the layer
+// without a name named, the slices not: they are colour boundaries); read
+// back by Dravix, every row is the one written, each slice still a slice of
+// the layer below it, whose name its drawings and the .bor carry across.
+TEST_F(StelvoNoneTest, ColourSlicesInTheEditorLogStayColourBoundaries) {
   Fill();
   LogTables& t = T();
   const struct {
@@ -263,11 +266,11 @@ TEST_F(StelvoNoneTest, ColourSlicesInTheEditorLogCarryTheirLayersName) {
   const char kGeology[] =
       "$$A_\r\n"
       "1.00,,,,,,,,,,\r\n"
-      "1.70,砂岩,泥岩,暗茶,200.1,,,,,･,\r\n"
+      "1.70,,,暗茶,,,2048,,,,\r\n"
       "2.70,砂岩,泥岩,淡褐灰,200.1,,292,,,･,\r\n"
-      "4.00,ひん岩,,灰,,,32,,,,\r\n"
+      "4.00,,,灰,,,2080,,,,\r\n"
       "5.00,ひん岩,,,,,4,,,,\r\n"
-      "6.00,,,白,,,,,,,\r\n"
+      "6.00,,,白,,,2048,,,,\r\n"
       "$$C_\r\n";
   EXPECT_NE(file.find(kGeology), std::string::npos) << file;
 
@@ -280,9 +283,33 @@ TEST_F(StelvoNoneTest, ColourSlicesInTheEditorLogCarryTheirLayersName) {
   int nameless = 0;
   for (const auto& e : borlex::CurrentOpenAccount().Entries())
     if (e.item == "地層 岩石土名") nameless += e.count;
-  EXPECT_EQ(nameless, 2);
-  EXPECT_EQ(back->A(2, 2), "砂岩");
-  EXPECT_EQ(back->A(4, 2), "ひん岩");
+  EXPECT_EQ(nameless, 1);
+  for (int r = 1; r <= 6; ++r) {
+    SCOPED_TRACE(r);
+    const auto& row = rows[r - 1];
+    EXPECT_EQ(back->A(r, kGeologyDepthColumn), row.depth);
+    EXPECT_EQ(back->A(r, kGeologyNameColumn), row.name);
+    EXPECT_EQ(back->A(r, kGeologyColourColumn), row.colour);
+    // The layer without a name is marked so; a slice is none.
+    const int flags = borlex::ReadCellInteger(back->A(r, kGeologyFlagsColumn));
+    EXPECT_EQ((flags & kGeologyNamelessLayerBit) != 0, r == 1);
+    EXPECT_EQ(borlex::IsColourSlice(back->A, r), (borlex::ReadCellInteger(row.flags) & kGeologyColourSliceBit) != 0);
+  }
+
+  // Dravix reads the file back to the rows written (a layer's code composed
+  // from its name where it had none), and writes the slices again to the
+  // same bytes.
+  LogTables& again = T();
+  dravix::ClearBoringTables(again);
+  borlex::ImportReaders() = {};
+  for (const std::string& line : borlex::SplitLogLines(file)) dravix::ParseTivraLine(again, line, 0);
+  for (int r = 1; r <= 6; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(borlex::LayerRowOf(again.A, r, 6), r == 2 ? 3 : r == 4 ? 5 : r == 6 ? 0 : r);
+  }
+  const std::string written = dravix::ComposeTivraFile(again);
+  for (const char* slice : {"\r\n1.70,,,暗茶,,,2048,,,,\r\n", "\r\n4.00,,,灰,,,2080,,,,\r\n", "\r\n6.00,,,白,,,2048,,,,\r\n"})
+    EXPECT_NE(written.find(slice), std::string::npos) << slice;
 }
 
 // What a water reading holds that the record has no place for (a year, a
