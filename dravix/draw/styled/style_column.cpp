@@ -358,8 +358,25 @@ RowTextsSet SetRowTexts(const ColumnPen& pen, const std::vector<RowText>& rows, 
                   BoundaryTextsApart(frameTop, frameBottom)};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const RowText& r = rows[i];
-    if (!OneLineColumnText(sheet, height, pen.column.left, pen.column.right, pen.column.anchor, r.top, r.bottom,
-                           pen.column.code, pen.column.kind, r.text, set.texts[i])) {
+    auto oneLine = [&](double h) {
+      return OneLineColumnText(sheet, h, pen.column.left, pen.column.right, pen.column.anchor, r.top, r.bottom,
+                               pen.column.code, pen.column.kind, r.text, set.texts[i]);
+    };
+    if (oneLine(height)) continue;
+    // A text the column wraps: where its row holds its lines, the column is
+    // written as it wraps; where they would hang across the row's lower line,
+    // the text alone is written smaller on one line, down to the last of
+    // kTextScales of the pen's height.
+    bool smaller = false;
+    if (!WrappedLinesFitInterval(height, pen.column.left, pen.column.right, r.top, r.bottom, pen.column.code, r.text))
+      for (const double scale : kTextScales) {
+        const double h = std::floor(pen.height * scale * 10 + 1e-9) / 10;
+        if (h < height - 1e-9 && h > 0 && oneLine(h)) {
+          smaller = true;
+          break;
+        }
+      }
+    if (!smaller) {
       set.oneLine = false;
       return set;
     }
