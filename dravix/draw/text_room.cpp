@@ -490,6 +490,33 @@ bool SetWithinReach(std::vector<LaneBlock>& blocks, const std::vector<double>& l
   return true;
 }
 
+std::vector<SharedLabel> ShareLikeRows(const std::vector<LikeRow>& rows, double reach) {
+  std::vector<SharedLabel> labels;
+  bool holder = false;  // whether the last label's run has a row that holds its text
+  // How far the label at the middle of row at stands from the rows first..last.
+  auto farthest = [&](std::size_t first, std::size_t last, std::size_t at) {
+    const double y = (rows[at].top + rows[at].bottom) / 2;
+    return std::max({0.0, rows[first].bottom - y, y - rows[last].top});
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const LikeRow& r = rows[i];
+    if (!r.shown) continue;
+    if (!labels.empty() && r.likeAbove && labels.back().last + 1 == i && !(r.holds && holder)) {
+      SharedLabel& run = labels.back();
+      std::size_t at = run.at;
+      if (r.holds || (!holder && r.top - r.bottom > rows[at].top - rows[at].bottom)) at = i;
+      if (farthest(run.first, i, at) <= reach + 1e-9) {
+        run.last = i, run.at = at;
+        holder = holder || r.holds;
+        continue;
+      }
+    }
+    labels.push_back({i, i, i});
+    holder = r.holds;
+  }
+  return labels;
+}
+
 Leader LeaderTo(double x, double y, const TextBox& box, double gap) {
   const double middle = (box.bottom + box.top) / 2;
   if (x <= box.left) return {x, y, box.left - gap, middle};

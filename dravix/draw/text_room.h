@@ -119,6 +119,28 @@ void SetBlocksApart(std::vector<LaneBlock>& blocks, const std::vector<double>& l
 bool SetWithinReach(std::vector<LaneBlock>& blocks, const std::vector<double>& lines, double spacing, double clearance,
                     const std::vector<double>& reach, double step);
 
+// The rows of one column, from the top, as like neighbours share labels: a
+// row's band (sheet y), whether it can hold its text clear of its lines,
+// whether it shows a text at all, and whether its text is that of the row
+// above, which it touches.
+struct LikeRow {
+  double top = 0, bottom = 0;
+  bool holds = true;
+  bool shown = true;
+  bool likeAbove = false;
+};
+// One label standing for the rows first..last: at the middle of row at.
+struct SharedLabel {
+  std::size_t first = 0, last = 0, at = 0;
+};
+// The labels of the shown rows, like neighbouring rows sharing one only
+// where a row cannot hold its own: a row that holds its text keeps its own
+// label (a run holds at most one such row, and its label stands in it); a
+// row that cannot joins a like neighbour's run while the run's label (in
+// its holding row, else in its tallest) lies within reach (sheet units) of
+// every row it stands for. In the order of the rows.
+std::vector<SharedLabel> ShareLikeRows(const std::vector<LikeRow>& rows, double reach);
+
 // A leader line from a text to what it labels (drawing units).
 struct Leader {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;

@@ -18,6 +18,7 @@
 #include "dravix/program_state.h"
 #include "platform/text.h"
 #include "platform/ui/input.h"
+#include "tests/dravix/draw/class_rows_check.h"
 #include "tests/dravix/draw/drawing_text_check.h"
 #include "tests/dravix/draw/dxf_entities.h"
 #include "tests/dravix/draw/untargeted_texts.h"
@@ -104,6 +105,31 @@ TEST_F(RealSiteLogTest, TheRockBoringIsLegibleEveryWay) {
   // core graph, the classes of rows 0.10 to 0.15 m thick on leaders.
   DrawEveryWay("real_rock.gdw");
   ExpectLegible();
+}
+
+// The rock log's class rows walked from the log itself (its class records,
+// 61 rows, some a few centimetres thick between like rows) and found in the
+// class strip of every simplified kind that draws one: a row that holds its
+// letter keeps its own, a thinner one shares a like neighbour's within
+// reach, none is left bare.
+TEST_F(RealSiteLogTest, EveryClassRowOfTheRockLogHasItsLetter) {
+  checkDrawings = false;  // the other tests judge these drawings
+  DrawEveryWay("real_rock.gdw");
+  const std::string log = DravixFixture("real_rock.gdw");
+  const std::size_t from = log.find("\r\n$$S\r\n") + 7;
+  const std::vector<class_rows::Row> rows = class_rows::RowsOfSection(log.substr(from, log.find("\r\n$$", from) - from));
+  ASSERT_EQ(rows.size(), 61u);
+  const double letters = Settings().reals[16];  // the class strip's letters, at one drawing unit a millimetre
+  int strips = 0;
+  for (int kind = 2; kind <= 6; ++kind) {
+    const std::string name = plat::Format("real_rock_kind%d.dxf", kind);
+    const std::vector<std::string> faults =
+        class_rows::Check(Drawing(name), rows, drawing_check::TargetsOf(root / "in" / name), letters);
+    if (faults.size() == 1 && faults[0] == "no strip of the rows' lines") continue;
+    ++strips;
+    for (const std::string& f : faults) ADD_FAILURE() << name << ": " << f;
+  }
+  EXPECT_GE(strips, 1);
 }
 
 TEST_F(RealSiteLogTest, TheLandslideBoringIsLegibleEveryWay) {

@@ -69,10 +69,11 @@ EntityHandle DrawRockClassColumn(plat::fs::FileWriter& out, const LogTables& t, 
   }
   // An interval too thin for its class's text (a seam) shares the label of
   // a neighbouring interval of the same class, as a drafter writes one label
-  // for a run of like rows; intervals that hold their text keep their own.
-  // A label stands in the middle of its run's tallest interval, unless that
-  // is too thin for it: then between the nearest lines with room, as near
-  // as the others allow, led to that middle.
+  // for a run of like rows; intervals that hold their text keep their own,
+  // and a shared label stands within a leader's reach of every interval it
+  // names. A label stands in the middle of its run's interval that holds it
+  // (else its tallest), unless that is too thin for it: then between the
+  // nearest lines with room, as near as the others allow, led to that middle.
   const double fullHeight = sheet.ScaleToSheetY(size), fullGap = sheet.ScaleToSheetY(0.6 * size);
   auto thin = [&](const Band& b) {
     const double tall = b.lower.empty() ? fullHeight : 2 * fullGap + fullHeight;
@@ -81,23 +82,20 @@ EntityHandle DrawRockClassColumn(plat::fs::FileWriter& out, const LogTables& t, 
   struct Label {
     std::size_t first;   // the run's first interval (written before its line)
     double bottom, top;  // the run's band
-    double wanted;       // the middle of its tallest interval
+    double wanted;       // the middle of the interval it stands in
     double placed = 0;
   };
-  std::vector<Label> labels;
-  double tallest = 0;
+  std::vector<LikeRow> rows;
   for (std::size_t i = 0; i < bands.size(); ++i) {
     const Band& b = bands[i];
-    if (b.upper.empty() && b.lower.empty()) continue;
-    if (!labels.empty() && labels.back().bottom == b.top && i > 0 && bands[i - 1].upper == b.upper &&
-        bands[i - 1].lower == b.lower && (thin(b) || thin(bands[i - 1]))) {
-      labels.back().bottom = b.bottom;
-      if (b.top - b.bottom > tallest) tallest = b.top - b.bottom, labels.back().wanted = (b.top + b.bottom) / 2;
-    } else {
-      labels.push_back({i, b.bottom, b.top, (b.top + b.bottom) / 2});
-      tallest = b.top - b.bottom;
-    }
+    const bool shown = !b.upper.empty() || !b.lower.empty();
+    const bool like = i > 0 && bands[i - 1].upper == b.upper && bands[i - 1].lower == b.lower;
+    rows.push_back({b.top, b.bottom, !thin(b), shown, like});
   }
+  std::vector<Label> labels;
+  for (const SharedLabel& run : ShareLikeRows(rows, sheet.ScaleToSheetY(kLongestLeader)))
+    labels.push_back({run.first, bands[run.last].bottom, bands[run.first].top,
+                      (bands[run.at].top + bands[run.at].bottom) / 2});
   // Each label as near its place as the others allow, on a leader of at most
   // kLongestLeader; where the lane cannot hold them so at the text's size,
   // the column's labels are written smaller, down to the last of kTextScales.

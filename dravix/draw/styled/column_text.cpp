@@ -120,6 +120,14 @@ bool OneLineColumnText(const SheetTransform& sheet, double height, double leftX,
   return true;
 }
 
+bool WrappedLinesFitInterval(double height, double leftX, double rightX, double upperDepth, double lowerDepth,
+                             int alignCode, const std::string& text) {
+  if (alignCode < 4 || alignCode > 9) return false;
+  const double lineRoom = (rightX - leftX - 2 * kColumnInset) / kWrapSlack;
+  const std::size_t lines = FittedLines(text, lineRoom, height, 0.8).size();
+  return lines > 1 && lowerDepth - upperDepth >= 0.1 * height * kLineStep * static_cast<double>(lines);
+}
+
 double BoundaryTextEnd(double depth, int mode, double height) {
   return mode == 2 ? depth + 0.05 * height : mode == 3 ? depth + 0.1 * height : depth;
 }

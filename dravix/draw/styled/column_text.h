@@ -38,6 +38,13 @@ bool OneLineColumnText(const SheetTransform& sheet, double height, double leftX,
                        double upperDepth, double lowerDepth, int alignCode, int alignKind, const std::string& text,
                        PlacedText& placed);
 
+// Whether a text of codes 4 to 9 that the column wraps (too long for one
+// line at a legible width) stands with all its lines inside the interval:
+// false for one whose lines hang from the top of an interval too thin for
+// them, across its lower line, and for any text that is not wrapped.
+bool WrappedLinesFitInterval(double height, double leftX, double rightX, double upperDepth, double lowerDepth,
+                             int alignCode, const std::string& text);
+
 // The depth below which the next text may start after a boundary text at
 // depth in mode 0, 2 or 3.
 double BoundaryTextEnd(double depth, int mode, double height);

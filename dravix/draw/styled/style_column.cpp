@@ -342,8 +342,8 @@ namespace {
 constexpr double kTextScales[] = {1.0, 0.85, 0.7, 0.6};
 
 // The rows' texts at one size set apart: each shown text, or with share
-// each run of like texts of neighbouring rows one of which is too thin for
-// its text, one label standing for the run (at its tallest row, led there).
+// rows too thin for their text sharing the label of a like neighbour
+// (ShareLikeRows), one label standing for the run (led to its row).
 struct RowTextsSet {
   std::vector<PlacedText> texts;
   std::vector<std::size_t> labelOf;  // the row whose text labels each row; SIZE_MAX none
@@ -358,8 +358,25 @@ RowTextsSet SetRowTexts(const ColumnPen& pen, const std::vector<RowText>& rows, 
                   BoundaryTextsApart(frameTop, frameBottom)};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const RowText& r = rows[i];
-    if (!OneLineColumnText(sheet, height, pen.column.left, pen.column.right, pen.column.anchor, r.top, r.bottom,
-                           pen.column.code, pen.column.kind, r.text, set.texts[i])) {
+    auto oneLine = [&](double h) {
+      return OneLineColumnText(sheet, h, pen.column.left, pen.column.right, pen.column.anchor, r.top, r.bottom,
+                               pen.column.code, pen.column.kind, r.text, set.texts[i]);
+    };
+    if (oneLine(height)) continue;
+    // A text the column wraps: where its row holds its lines, the column is
+    // written as it wraps; where they would hang across the row's lower line,
+    // the text alone is written smaller on one line, down to the last of
+    // kTextScales of the pen's height.
+    bool smaller = false;
+    if (!WrappedLinesFitInterval(height, pen.column.left, pen.column.right, r.top, r.bottom, pen.column.code, r.text))
+      for (const double scale : kTextScales) {
+        const double h = std::floor(pen.height * scale * 10 + 1e-9) / 10;
+        if (h < height - 1e-9 && h > 0 && oneLine(h)) {
+          smaller = true;
+          break;
+        }
+      }
+    if (!smaller) {
       set.oneLine = false;
       return set;
     }
@@ -369,25 +386,31 @@ RowTextsSet SetRowTexts(const ColumnPen& pen, const std::vector<RowText>& rows, 
     return sheet.LevelToSheetY(rows[i].top) - sheet.LevelToSheetY(rows[i].bottom) <
            box.top - box.bottom + 2 * kTextSpacing;
   };
+  std::vector<LikeRow> like;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    like.push_back({sheet.LevelToSheetY(rows[i].top), sheet.LevelToSheetY(rows[i].bottom), !thin(i),
+                    !set.texts[i].Box().blank, i > 0 && rows[i - 1].text == rows[i].text});
+  std::vector<SharedLabel> labels;
+  if (share) labels = ShareLikeRows(like, kLongestLeader);
+  else
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (like[i].shown) labels.push_back({i, i, i});
+  std::size_t next = 0;
   for (std::size_t i = 0; i < rows.size();) {
-    if (set.texts[i].Box().blank) {
+    if (next == labels.size() || labels[next].first != i) {
       if (rows[i].line) set.apart.Line(sheet.LevelToSheetY(rows[i].bottom));
       ++i;
       continue;
     }
-    std::size_t last = i, tallest = i;
-    while (share && last + 1 < rows.size() && rows[last + 1].text == rows[i].text && (thin(last) || thin(last + 1))) {
-      ++last;
-      if (rows[last].bottom - rows[last].top > rows[tallest].bottom - rows[tallest].top) tallest = last;
-    }
-    const RowText& t = rows[tallest];
-    set.apart.AddAt(sheet.LevelToSheetY((t.top + t.bottom) / 2), set.texts[tallest], sheet.LevelToSheetY(rows[i].top),
-                    sheet.LevelToSheetY(rows[last].bottom));
-    for (std::size_t k = i; k <= last; ++k) {
-      set.labelOf[k] = tallest;
+    const SharedLabel& l = labels[next++];
+    const RowText& t = rows[l.at];
+    set.apart.AddAt(sheet.LevelToSheetY((t.top + t.bottom) / 2), set.texts[l.at], sheet.LevelToSheetY(rows[i].top),
+                    sheet.LevelToSheetY(rows[l.last].bottom));
+    for (std::size_t k = i; k <= l.last; ++k) {
+      set.labelOf[k] = l.at;
       if (rows[k].line) set.apart.Line(sheet.LevelToSheetY(rows[k].bottom));
     }
-    i = last + 1;
+    i = l.last + 1;
   }
   set.apart.SetApart();
   set.between = set.apart.BetweenLines();

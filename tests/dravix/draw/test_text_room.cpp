@@ -204,3 +204,42 @@ TEST(LeaderThrough, ALeaderCuttingABoxOrItsCornerRunsThroughIt) {
   // A text of blanks takes no room: nothing runs through it.
   EXPECT_FALSE(LeaderThrough({8, 11, 16, 11}, TextBox{10, 10, 14, 12, true}, 0.1));
 }
+
+// Like rows share a label only where a row cannot hold its own, and only
+// while the label (in the run's holding row, else its tallest) reaches every
+// row of the run. Rows as (top, bottom) on a sheet whose reach is 10.
+TEST(ShareLikeRows, ARowThatHoldsItsTextKeepsItsOwnLabel) {
+  auto rows = [](std::initializer_list<std::pair<double, double>> bands, const char* like, const char* holds) {
+    std::vector<dravix::LikeRow> out;
+    std::size_t i = 0;
+    for (const auto& [top, bottom] : bands) {
+      out.push_back({top, bottom, holds[i] == 'h', true, like[i] == 'l'});
+      ++i;
+    }
+    return out;
+  };
+  using Runs = std::vector<std::vector<std::size_t>>;  // first, last, at of each label
+  const struct {
+    const char* what;
+    std::vector<dravix::LikeRow> rows;
+    Runs labels;
+  } cases[] = {
+      {"holding, thin, holding", rows({{100, 90}, {90, 89}, {89, 80}}, "-ll", "h-h"), {{0, 1, 0}, {2, 2, 2}}},
+      {"thin rows over a holding one", rows({{100, 99}, {99, 98}, {98, 80}}, "-ll", "--h"), {{0, 2, 2}}},
+      {"a thin row the holder's label does not reach", rows({{100, 99}, {99, 60}}, "-l", "-h"), {{0, 0, 0}, {1, 1, 1}}},
+      {"unlike rows", rows({{100, 99}, {99, 98}}, "--", "--"), {{0, 0, 0}, {1, 1, 1}}},
+      {"thin rows, each run within reach of its label",
+       rows({{100, 96}, {96, 92}, {92, 88}, {88, 84}, {84, 80}}, "-llll", "-----"), {{0, 3, 0}, {4, 4, 4}}},
+  };
+  for (const auto& c : cases) {
+    Runs got;
+    for (const dravix::SharedLabel& l : dravix::ShareLikeRows(c.rows, 10.0)) got.push_back({l.first, l.last, l.at});
+    EXPECT_EQ(got, c.labels) << c.what;
+  }
+  // A row that shows nothing parts like rows and has no label.
+  std::vector<dravix::LikeRow> parted = rows({{100, 99}, {99, 98}, {98, 97}}, "-ll", "---");
+  parted[1].shown = false;
+  Runs got;
+  for (const dravix::SharedLabel& l : dravix::ShareLikeRows(parted, 10.0)) got.push_back({l.first, l.last, l.at});
+  EXPECT_EQ(got, (Runs{{0, 0, 0}, {2, 2, 2}}));
+}

@@ -1,9 +1,11 @@
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "dravix/draw/label_targets.h"
 #include "dravix/draw/strips/strip_drawers.h"
+#include "tests/dravix/draw/class_rows_check.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"
 #include "tests/dravix/draw/drawing_text_check.h"
 #include "tests/dravix/draw/dxf_entities.h"
@@ -352,7 +354,8 @@ TEST_F(StripDrawerTest, ASeamsLabelsStandApartOnShortLeaders) {
 
 // Rows 5 to 15 cm thick (a millimetre or so on the sheet) of alternating
 // classes between thick ones, as a landslide log's rock has them: each run
-// of like rows labelled once (a thin row shares its like neighbour's label),
+// of like rows labelled once (a thin row shares its like neighbour's label
+// where that label stands within a leader's reach of it),
 // every label inside its run's band or on a leader of at most a centimetre
 // through no other text, judged by the drawing check against the bands the
 // drawer names.
@@ -371,8 +374,14 @@ TEST_F(StripDrawerTest, CrowdedThinClassRowsAreLabelledWithinACentimetre) {
   });
   const drawing_check::Report r = drawing_check::Check(drawn, true, targets.Targets());
   for (const std::string& f : r.faults) ADD_FAILURE() << f;
-  // D 0-2.10, CL 2.10-2.25, then one label a row, CM 3.30-6.00.
-  const std::vector<std::string> labels = {"D", "CL", "D", "CM", "CL", "D", "CM", "CL", "D", "CM", "CL", "D", "CM"};
+  std::vector<class_rows::Row> source;
+  for (const auto& row : rows) source.push_back({std::atof(row.depth), row.grade});
+  for (const std::string& f : class_rows::Check(drawn, source, targets.Targets(), 2.0)) ADD_FAILURE() << f;
+  // D 0-2.10, CL 2.10-2.25, then one label a row; the thin CM 3.30-3.40 has
+  // its own, the label in the middle of CM 3.40-6.00 standing farther from
+  // it than a leader reaches.
+  const std::vector<std::string> labels = {"D", "CL", "D",  "CM", "CL", "D", "CM",
+                                           "CL", "D", "CM", "CL", "D",  "CM", "CM"};
   std::vector<std::string> texts;
   for (const DrawnEntity& e : ReadDrawnEntities(drawn))
     if (e.type == "TEXT") {
@@ -388,4 +397,43 @@ TEST_F(StripDrawerTest, CrowdedThinClassRowsAreLabelledWithinACentimetre) {
   int across = 0;
   for (const DrawnEntity& e : ReadDrawnEntities(drawn)) across += e.type == "LINE" && e.x == 10 && e.x2 == 30;
   EXPECT_EQ(across, 16);
+}
+
+// Like neighbouring class rows share one label only where a row cannot hold
+// its own: judged from the rows (class_rows::Check finds each row between
+// its lines and looks for its letter), and by the drawing check against the
+// bands the drawer names.
+TEST_F(StripDrawerTest, AClassRowThatHoldsItsLetterKeepsItsOwn) {
+  struct Case {
+    const char* what;
+    std::vector<class_rows::Row> rows;
+    std::size_t labels;
+  };
+  std::vector<class_rows::Row> seams;  // fifteen rows of 0.20 m (too thin for a letter) of one class, then D
+  for (int i = 1; i <= 15; ++i) seams.push_back({0.2 * i, "CM"});
+  seams.push_back({5.0, "D"});
+  const Case cases[] = {
+      {"a thin row between two that hold", {{1.00, "CM"}, {1.10, "CM"}, {2.00, "CM"}}, 2},
+      {"of two lines", {{1.00, "CL～D"}, {1.10, "CL～D"}, {2.00, "CL～D"}}, 4},
+      {"thin rows over one that holds", {{0.90, "D"}, {1.00, "CM"}, {1.05, "CM"}, {2.00, "CM"}}, 2},
+      {"a run of thin rows longer than a leader reaches", seams, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tables().S.Clear(0, Tables().S.Rows(), 0, Tables().S.Cols());
+    for (std::size_t r = 0; r < c.rows.size(); ++r) {
+      const int row = static_cast<int>(r) + 1;
+      Tables().S(row, 1) = plat::Format("%.2f", c.rows[r].depth);
+      Tables().S(row, 8) = c.rows[r].grade;
+    }
+    LabelTargetCollector targets;
+    const std::string drawn = Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+      return DrawRockClassColumn(out, Tables(), kSheet, "T", "G", h, 10, 30);
+    });
+    for (const std::string& f : class_rows::Check(drawn, c.rows, targets.Targets(), 2.0)) ADD_FAILURE() << f;
+    for (const std::string& f : drawing_check::Check(drawn, true, targets.Targets()).faults) ADD_FAILURE() << f;
+    std::size_t written = 0;
+    for (const DrawnEntity& e : ReadDrawnEntities(drawn)) written += e.type == "TEXT" && e.layer == "T";
+    EXPECT_GE(written, c.labels);
+  }
 }

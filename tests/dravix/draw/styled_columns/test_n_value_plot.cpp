@@ -4,6 +4,8 @@
 
 #include "dravix/draw/styled_columns/n_value_plot.h"
 #include "dravix/program_state.h"
+#include "dravix/draw/label_targets.h"
+#include "tests/dravix/draw/drawing_text_check.h"
 #include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
@@ -118,14 +120,46 @@ TEST_F(NValuePlotTest, SelfSinkingAtTheAxisNoPenetrationAndFiftyOverNothingAtThe
   // 50/0 measures nothing, so its point is at its start depth. The grid
   // lines stand every 3.33 (15.00, 18.33, ... 35.00): each word stands
   // between two of them, 0.4 clear, narrowed to the room (none holds it
-  // whole), 貫入不能 left of its tick's end at 31.00.
+  // whole). Left of its tick's end 貫入不能 would stand 3 away from it (the
+  // nearer room is too narrow): it stands just above the tick instead, in
+  // the room over the tick's end.
   Settings().ints[57] = 1;
   Tests({{"2.00", "自沈"}, {"3.00", "貫入不能"}, {"4.00", "50/0"}, {"5.00", "ハンマー自沈", "", "ハンマー自沈"}});
   EXPECT_EQ(Joined(Plot()),
             Joined({"C|15.00|78.50|LN", "T|自沈|18.73|77.85|0|TX", "L|15.00|78.50|35.00|69.50|LN",
-                    "L|35.00|68.50|31.00|68.50|LN", "T|貫入不能|27.93|67.85|2|TX", "L|35.00|67.50|35.00|61.00|LN",
+                    "L|35.00|68.50|31.00|68.50|LN", "T|貫入不能|31.27|68.90|2|TX", "L|35.00|67.50|35.00|61.00|LN",
                     "L|35.00|60.00|31.00|60.00|LN", "L|35.00|59.00|15.00|48.50|LN", "C|15.00|48.50|LN",
                     "T|ハンマー自沈|18.73|47.85|0|TX"}));
+}
+
+// The words stand clear of every line of the graph and beside their marks:
+// 自沈 at 1.50 under a connector falling from N 50 above it, 自沈 at 2.50
+// over the one running down to the 貫入不能 at 3.85, whose point (4.00)
+// lies on the 4 m line of the grid. Judged from the drawing: the plot's
+// lines and a line across the column at every metre, and each word against
+// its mark by the drawing check.
+TEST_F(NValuePlotTest, WordsStandClearOfTheLinesBesideTheirMarks) {
+  Settings().ints[57] = 1;
+  Style({{"1001", "10", ""}, {"3101", "60", ""}});  // x 15 to 75, a blow 1 wide, grid lines every 10
+  Tests({{"1.00", "50/30"}, {"1.50", "自沈"}, {"2.50", "自沈"}, {"3.85", "貫入不能"}});
+  dravix::StyledLogValues values;
+  values.bottom = 6.0;
+  LabelTargetCollector targets;
+  const std::string bytes = Run(DrawNValuePlot, 2, 0, 1.8, nullptr, values, "TX", "LN");
+  drawing_check::Drawing d = drawing_check::ReadDrawing(bytes, true);
+  for (int m = 0; m <= 6; ++m) d.lines.push_back({15.0, 100.0 - 10 * m, 75.0, 100.0 - 10 * m, "metre"});
+  int words = 0;
+  for (const drawing_check::Text& t : d.texts) {
+    ++words;
+    for (const drawing_check::Line& l : d.lines)
+      EXPECT_FALSE(drawing_check::SegmentThrough(l, t, drawing_check::kCrossInset))
+          << drawing_check::Describe(t) << " struck by " << l.handle;
+  }
+  EXPECT_EQ(words, 3);
+  std::vector<std::string> faults;
+  drawing_check::CheckLabels(d, targets.Targets(), faults);
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+  EXPECT_EQ(targets.Targets().size(), 3u);
 }
 
 TEST_F(NValuePlotTest, NotesBesideTheMark) {

@@ -4,14 +4,18 @@
 // check against the rows the drawer names; and a class row running back up
 // the hole, which has no band, left out of every column that draws classes.
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dravix/draw/label_targets.h"
 #include "dravix/draw/strips/strip_drawers.h"
 #include "dravix/draw/styled/text_columns.h"
 #include "dravix/program_state.h"
+#include "platform/text.h"
 #include "tests/dravix/draw/drawing_text_check.h"
+#include "tests/dravix/draw/dxf_entities.h"
 #include "tests/dravix/draw/styled_drawer_fixture.h"
 
 using namespace dravix;
@@ -159,4 +163,44 @@ TEST_F(TextColumnTest, AClassRowRunningBackUpTheHoleIsLeftOut) {
   });
   EXPECT_EQ(with, without);
   for (const std::string& f : drawing_check::Check(with, true, targets.Targets()).faults) ADD_FAILURE() << f;
+}
+
+// A colour name too long for an 8 mm column (赤紫暗緑色) in a row 0.30 m and
+// 0.45 m thick: its wrapped lines would hang across the row's lower line,
+// so it is written smaller on one line inside the row; in a row of 0.60 m
+// its two lines stand inside the row as wrapped. Judged from the rows: every
+// text of a row's name inside the row's band (its lines together giving the
+// name whole), no lower than 0.6 of the template's 2.0 nor narrower than
+// 0.5, and the drawing check.
+TEST_F(TextColumnTest, AWrappedColourNameStaysInsideItsRow) {
+  for (const char* bottom : {"2.30", "2.45", "2.60"}) {
+    SCOPED_TRACE(bottom);
+    Fresh();
+    Style(3, 5, 10.0, 18.0);
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"2.00", "褐"}, {bottom, "赤紫暗緑色"}, {"3.00", "灰白"}, {"6.00", "暗灰"}};
+    int r = 1;
+    for (const auto& [depth, name] : rows) Row(Tables().A, r++, {depth, "", "", name, "", "", "247"});
+    LabelTargetCollector targets;
+    const std::string drawn = Run(DrawStyledColumnE, 3, 0, 2.0);
+    for (const std::string& f : drawing_check::Check(drawn, true, targets.Targets()).faults) ADD_FAILURE() << f;
+    const std::vector<DrawnEntity> all = ReadDrawnEntities(drawn);
+    double top = 0;
+    for (const auto& [depth, name] : rows) {
+      const double bottomDepth = std::atof(depth);
+      const double bandTop = 100 - 10 * top, bandBottom = 100 - 10 * bottomDepth;
+      std::string shown;
+      for (const DrawnEntity& e : all) {
+        if (e.type != "TEXT" || plat::FindText(name, e.text) == std::string::npos) continue;
+        shown += e.text;
+        const double textTop = e.alignV == 3 ? e.y2 : e.alignV == 2 ? e.y2 + e.height / 2 : e.y2 + e.height;
+        EXPECT_LE(textTop, bandTop + 0.15) << e.text;
+        EXPECT_GE(textTop - e.height, bandBottom - 0.15) << e.text << " reaches past " << depth;
+        EXPECT_GE(e.height, 0.6 * 2.0 - 1e-9) << e.text;
+        EXPECT_GE(e.widthFactor, 0.5 - 1e-9) << e.text;
+      }
+      EXPECT_EQ(shown, name);
+      top = bottomDepth;
+    }
+  }
 }
