@@ -122,6 +122,7 @@ inline std::vector<SourceRow> RowsOf(const dravix::LogTables& t) {
 struct DepthScale {
   double origin = 0, perMetre = 0;
   bool known = false;
+  int evidence = 0;  // the labels it was read from
   double Y(double depth) const { return origin - perMetre * depth; }
 };
 
@@ -197,6 +198,7 @@ inline DepthScale DepthScaleOf(const Drawing& d, const std::vector<dravix::Label
     if (agree > agreeing) agreeing = agree, best = p;
   }
   if (agreeing < 2) best.known = false;
+  best.evidence = static_cast<int>(points.size() + bands.size());
   return best;
 }
 
@@ -269,6 +271,9 @@ inline void CheckRows(const Drawing& d, const std::vector<dravix::LabelTarget>& 
   bool any = false;
   for (const SourceRow& r : rows) shown[r.kind] = shown[r.kind] || labels.count(r.text), any = any || shown[r.kind];
   if (!any) return;
+  // A drawing with a single labelled depth has no scale to read: its rows
+  // are left to the label check of what is drawn.
+  if (!scale.known && scale.evidence < 2) return;
   if (!scale.known) {
     faults.push_back("the drawing's depths cannot be read: no boundary's depth nor class band agrees with the log");
     return;
