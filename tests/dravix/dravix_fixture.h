@@ -17,7 +17,7 @@
 #include "platform/ui/cursor.h"
 #include "platform/ui/headless.h"
 #include "tests/common/test_folder.h"
-#include "tests/dravix/draw/drawing_text_check.h"
+#include "tests/dravix/draw/row_label_check.h"
 
 class DravixTest : public ::testing::Test {
  protected:

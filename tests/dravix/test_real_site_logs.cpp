@@ -19,7 +19,7 @@
 #include "platform/text.h"
 #include "platform/ui/input.h"
 #include "tests/dravix/draw/class_rows_check.h"
-#include "tests/dravix/draw/drawing_text_check.h"
+#include "tests/dravix/draw/row_label_check.h"
 #include "tests/dravix/draw/dxf_entities.h"
 #include "tests/dravix/draw/untargeted_texts.h"
 #include "tests/dravix/shipped_styles_fixture.h"
@@ -74,14 +74,14 @@ class RealSiteLogTest : public ShippedStylesFixture {
     return inside;
   }
   // Every drawing of C:\in read by the check, grid and scale lines and bars
-  // judged, each fault failing the test.
+  // judged, each row of its log found by its label, each fault failing the
+  // test.
   void ExpectLegible() {
     checkDrawings = false;
     for (const auto& f : std::filesystem::directory_iterator(root / "in")) {
       if (f.path().extension() != ".dxf") continue;
       const std::string name = f.path().filename().string();
-      for (const std::string& fault :
-           drawing_check::Check(Drawing(name), true, drawing_check::TargetsOf(f.path())).faults)
+      for (const std::string& fault : drawing_check::CheckWritten(f.path()).faults)
         ADD_FAILURE() << name << ": " << fault;
     }
   }

@@ -51,6 +51,7 @@ struct Text {
   bool turned = false;
   double ox = 0, oy = 0, ux = 1, uy = 0, length = 0, height = 0;
   double lead = 0, trail = 0;  // the blanks it is set with before and after what it shows, along it
+  double size = 0, factor = 1;  // the TEXT's height and width factor as written (an MTEXT's factor 1)
 };
 struct Line {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -188,6 +189,8 @@ inline bool BoxOf(const RawEntity& e, Text& out) {
   }
   out.text = e.text;
   out.handle = e.handle;
+  out.size = e.height;
+  out.factor = e.type == "MTEXT" ? 1.0 : e.factor;
   return true;
 }
 
@@ -562,27 +565,39 @@ inline void CheckLabels(const Drawing& d, const std::vector<dravix::LabelTarget>
   }
 }
 
-// The targets of the drawing files written while the tests listen, by the
-// file's path.
-inline std::string TargetKey(const std::filesystem::path& path) {
-  std::error_code ec;
-  const std::filesystem::path p = std::filesystem::weakly_canonical(path, ec);
-  return (ec ? path : p).string();
-}
-inline std::map<std::string, std::vector<dravix::LabelTarget>>& WrittenTargets() {
-  static std::map<std::string, std::vector<dravix::LabelTarget>> targets;
-  return targets;
-}
-inline void ListenForTargets() {
-  WrittenTargets().clear();
-  dravix::ListenToLabelTargets([](const std::string& path, const std::vector<dravix::LabelTarget>& targets) {
-    WrittenTargets()[TargetKey(path)] = targets;
-  });
-}
-// The targets of the file at path (none when it was not drawn while listening).
-inline std::vector<dravix::LabelTarget> TargetsOf(const std::filesystem::path& path) {
-  const auto it = WrittenTargets().find(TargetKey(path));
-  return it == WrittenTargets().end() ? std::vector<dravix::LabelTarget>{} : it->second;
+// Every text at least kNarrowest wide (its width factor); every label at
+// least kLowest of the height its column writes its labels at: the tallest
+// label noted in the column (a drawer shrinks a crowded label, never grows
+// one), so that a squeezed or shrunk text that no paper reads is seen.
+constexpr double kNarrowest = 0.5;
+constexpr double kLowest = 0.6;
+
+inline void CheckTextSizes(const Drawing& d, const std::vector<dravix::LabelTarget>& targets,
+                           std::vector<std::string>& faults) {
+  std::map<std::string, const Text*> byHandle;
+  for (const Text& t : d.texts) byHandle[t.handle] = &t;
+  for (const Text& t : d.texts)
+    if (t.factor < kNarrowest - 1e-6) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, ": width factor %.2f, narrower than %.1f", t.factor, kNarrowest);
+      faults.push_back(Describe(t) + buf);
+    }
+  std::map<std::pair<long, long>, double> tallest;  // by the column's edges
+  auto columnOf = [](const dravix::LabelTarget& g) { return std::pair{std::lround(g.left * 100), std::lround(g.right * 100)}; };
+  for (const dravix::LabelTarget& g : targets)
+    if (const auto it = byHandle.find(HandleText(g.text)); it != byHandle.end())
+      tallest[columnOf(g)] = std::max(tallest[columnOf(g)], it->second->size);
+  for (const dravix::LabelTarget& g : targets) {
+    const auto it = byHandle.find(HandleText(g.text));
+    if (it == byHandle.end()) continue;
+    const double column = tallest[columnOf(g)];
+    if (it->second->size < kLowest * column - 1e-6) {
+      char buf[96];
+      std::snprintf(buf, sizeof buf, ": height %.2f, lower than %.1f of its column's %.2f", it->second->size,
+                    kLowest, column);
+      faults.push_back(Describe(*it->second) + buf);
+    }
+  }
 }
 
 inline Report Check(const std::string& bytes, bool gridLines = true,
@@ -591,6 +606,7 @@ inline Report Check(const std::string& bytes, bool gridLines = true,
   Report r;
   r.texts = static_cast<int>(d.texts.size());
   CheckLabels(d, targets, r.faults);
+  CheckTextSizes(d, targets, r.faults);
   std::vector<std::size_t> order(d.texts.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return d.texts[a].left < d.texts[b].left; });
@@ -611,55 +627,6 @@ inline Report Check(const std::string& bytes, bool gridLines = true,
         r.faults.push_back(Describe(t) + buf);
       }
   return r;
-}
-
-// The tally of the drawings checked by this test program, appended to a file
-// beside the scratch folders so that a run's totals can be summed.
-inline void Tally(int drawings, int texts, int faults, const std::vector<std::string>& found) {
-  const char* base = std::getenv("BORLEX_TEST_TMP");
-  const std::filesystem::path file = std::filesystem::path(base && *base ? base : "/tmp/borlex_test") /
-                                     "drawing_text_check.tally";
-  std::ofstream out(file, std::ios::app);
-  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "?";
-  out << test << " " << drawings << " " << texts << " " << faults << "\n";
-  for (const std::string& f : found) out << "  " << f << "\n";
-}
-
-// Every DXF file under folder checked, the graphs' grid and scale lines and
-// bars judged too; the drawings, texts and faults are tallied, and with
-// failing set each fault fails the running test, naming the file and the two
-// texts (or the text and the line). Returns the drawings checked.
-inline int SurveyDrawingsIn(const std::filesystem::path& folder, bool failing = true) {
-  constexpr int kNamedPerDrawing = 20;  // a drawing lying on itself would bury the others
-  std::error_code ec;
-  if (!std::filesystem::exists(folder, ec)) return 0;
-  int drawings = 0, texts = 0, faults = 0;
-  std::vector<std::string> found;
-  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (!it->is_regular_file()) continue;
-    std::string ext = it->path().extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext != ".dxf") continue;
-    std::ifstream in(it->path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    if (bytes.find("ENTITIES") == std::string::npos) continue;
-    const Report r = Check(bytes, true, TargetsOf(it->path()));
-    ++drawings;
-    texts += r.texts;
-    faults += static_cast<int>(r.faults.size());
-    std::error_code rel;
-    const std::string file = std::filesystem::relative(it->path(), folder, rel).string();
-    for (const std::string& f : r.faults) found.push_back(file + ": " + f);
-    if (!failing) continue;
-    for (std::size_t i = 0; i < r.faults.size() && i < kNamedPerDrawing; ++i)
-      ADD_FAILURE() << "illegible drawing " << file << ": " << r.faults[i];
-    if (r.faults.size() > kNamedPerDrawing)
-      ADD_FAILURE() << "illegible drawing " << file << ": " << r.faults.size() - kNamedPerDrawing << " faults more";
-  }
-  if (drawings > 0) Tally(drawings, texts, faults, found);
-  return drawings;
 }
 
 }  // namespace drawing_check

@@ -4,11 +4,12 @@
 // measured by their turned boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "tests/dravix/draw/drawing_text_check.h"
+#include "tests/dravix/draw/row_label_check.h"
 
 namespace {
 
@@ -19,6 +20,12 @@ std::string Text(const char* handle, double x, double y, double h, const char* t
 std::string Line(const char* handle, double x1, double y1, double x2, double y2) {
   return plat::Format("  0\r\nLINE\r\n  5\r\n%s\r\n 10\r\n%.2f\r\n 20\r\n%.2f\r\n 11\r\n%.2f\r\n 21\r\n%.2f\r\n", handle,
                       x1, y1, x2, y2);
+}
+
+// A text written at a width factor.
+std::string Squeezed(const char* handle, double x, double y, double h, double factor, const char* text) {
+  return plat::Format("  0\r\nTEXT\r\n  5\r\n%s\r\n 10\r\n%.2f\r\n 20\r\n%.2f\r\n 40\r\n%.2f\r\n 41\r\n%.2f\r\n  1\r\n%s\r\n",
+                      handle, x, y, h, factor, text);
 }
 
 // A text turned by degrees about its insertion point (left, on its base line).
@@ -236,5 +243,99 @@ TEST(LabelCheck, TextsOfOneTargetStackedOnOneAnotherAreOneLabel) {
   for (const auto& c : cases) {
     const drawing_check::Report r = drawing_check::Check(c.entities, true, c.targets);
     EXPECT_EQ(r.faults.size(), c.faults) << c.what << ": " << (r.faults.empty() ? "" : r.faults.front());
+  }
+}
+
+// Every text at least width factor 0.5, every label at least 0.6 of the
+// height its column writes its labels at (the tallest label of the column).
+TEST(LabelCheck, ATextSqueezedOrShrunkPastTheLimitIsAFault) {
+  const dravix::LabelTarget first{0xA, 10, 40, 18, 40}, second{0xB, 10, 30, 18, 30};
+  const struct {
+    const char* what;
+    std::string entities;
+    const char* fault;
+  } cases[] = {
+      {"both at 1.8 and 0.8", Squeezed("A", 11, 40, 1.8, 0.8, "3.00") + Squeezed("B", 11, 30, 1.8, 0.8, "4.00"),
+       nullptr},
+      {"one at width 0.5", Squeezed("A", 11, 40, 1.8, 0.5, "3.00") + Squeezed("B", 11, 30, 1.8, 0.8, "4.00"), nullptr},
+      {"one squeezed to 0.2", Squeezed("A", 11, 40, 1.8, 0.2, "3.00") + Squeezed("B", 11, 30, 1.8, 0.8, "4.00"),
+       "width factor 0.20"},
+      {"one at 0.6 of the other's height", Squeezed("A", 11, 40, 1.08, 0.8, "3.00") + Squeezed("B", 11, 30, 1.8, 0.8, "4.00"),
+       nullptr},
+      {"one at half the other's height", Squeezed("A", 11, 40, 0.9, 0.8, "3.00") + Squeezed("B", 11, 30, 1.8, 0.8, "4.00"),
+       "lower than 0.6"},
+  };
+  for (const auto& c : cases) {
+    const drawing_check::Report r = drawing_check::Check(c.entities, true, {first, second});
+    if (!c.fault) {
+      EXPECT_TRUE(r.faults.empty()) << c.what << ": " << (r.faults.empty() ? "" : r.faults.front());
+    } else {
+      ASSERT_EQ(r.faults.size(), 1u) << c.what;
+      EXPECT_NE(r.faults.front().find(c.fault), std::string::npos) << c.what << ": " << r.faults.front();
+    }
+  }
+}
+
+// The rows of a log walked and each found by its label: class rows CM 0-1.00
+// (y 100..90), CM 1.00-1.10 (90..89), CM 1.10-2.00 (89..80) on a sheet of
+// y = 100 - 10 depth, the class column x 10..18; labels "CM" 1.5 high.
+TEST(LabelCheck, EachRowOfTheLogIsFoundByItsLabelWithinReach) {
+  using drawing_check::RowKind;
+  using drawing_check::SourceRow;
+  const drawing_check::DepthScale scale{100, 10, true};
+  const std::vector<SourceRow> cm = {{RowKind::Class, 0.0, 1.0, "CM"},
+                                     {RowKind::Class, 1.0, 1.1, "CM"},
+                                     {RowKind::Class, 1.1, 2.0, "CM"}};
+  const dravix::LabelTarget run{0xA, 10, 80, 18, 100}, upper{0xA, 10, 90, 18, 100}, lower{0xB, 10, 80, 18, 89};
+  const struct {
+    const char* what;
+    std::vector<SourceRow> rows;
+    std::string entities;
+    std::vector<dravix::LabelTarget> targets;
+    std::vector<const char*> faults;  // a word of each fault
+  } cases[] = {
+      {"one label for the run: the 9 mm row bare", cm, Text("A", 13, 94.3, 1.5, "CM"), {run},
+       {"class row 1.10-2.00 m \"CM\""}},
+      {"each thick row its own, the thin row sharing", cm,
+       Text("A", 13, 94.3, 1.5, "CM") + Text("B", 13, 83.8, 1.5, "CM"), {upper, lower}, {}},
+      {"the lower label led into its row from 3 mm below it", cm,
+       Text("A", 13, 94.3, 1.5, "CM") + Text("B", 13, 76, 1.5, "CM") + Line("C", 11, 84, 12.9, 76.7), {upper, lower},
+       {}},
+      {"the lower label on a leader of 15 mm", cm,
+       Text("A", 13, 94.3, 1.5, "CM") + Text("B", 13, 68, 1.5, "CM") + Line("C", 11, 83, 12.9, 68.7), {upper, lower},
+       {"mm long", "class row 1.10-2.00"}},
+      // A thin row whose like neighbours' labels stand more than a
+      // centimetre away: the shared label does not reach it.
+      {"a thin row far from the shared label",
+       {{RowKind::Class, 0.0, 3.0, "CM"}, {RowKind::Class, 3.0, 3.1, "CM"}, {RowKind::Class, 3.1, 4.0, "D"}},
+       Text("A", 13, 84.3, 1.5, "CM") + Text("B", 13, 64.3, 1.5, "D"),
+       {{0xA, 10, 69, 18, 100}, {0xB, 10, 60, 18, 69}}, {"class row 3.00-3.10 m \"CM\" (sheet y 69.00..70.00, too thin"}},
+      {"a row the open named as not drawn", {{RowKind::Class, 0.0, 2.0, "CM"}, {RowKind::Class, 1.0, 1.0, "II", 1, true}},
+       Text("A", 13, 89.3, 1.5, "CM"), {{0xA, 10, 80, 18, 100}}, {}},
+      {"a boundary's depth beside its line, another's missing",
+       {{RowKind::Class, 0.0, 2.0, "CM"}, {RowKind::Boundary, 1.0, 1.0, "1.00"}, {RowKind::Boundary, 1.5, 1.5, "1.50"}},
+       Text("A", 13, 89.3, 1.5, "CM") + Text("B", 19, 90.2, 1.5, "1.00"), {{0xA, 10, 80, 18, 100}, {0xB, 18, 90, 18, 90}},
+       {"layer boundary 1.50-1.50 m"}},
+      {"a boundary that asks for no depth text",
+       {{RowKind::Class, 0.0, 2.0, "CM"}, {RowKind::Boundary, 1.0, 1.0, "1.00"},
+        {RowKind::Boundary, 1.5, 1.5, "1.50", 1, false, true}},
+       Text("A", 13, 89.3, 1.5, "CM") + Text("B", 19, 90.2, 1.5, "1.00"), {{0xA, 10, 80, 18, 100}, {0xB, 18, 90, 18, 90}},
+       {}},
+      {"a reading's level and date stacked beside its line",
+       {{RowKind::Water, 2.5, 2.5, "2.50"}}, Text("A", 19, 75.2, 1.5, "2.50 9/11"), {{0xA, 10, 75, 18, 75}}, {}},
+      {"a reading's text two rows away", {{RowKind::Water, 2.5, 2.5, "2.50"}}, Text("A", 19, 70.2, 1.5, "2.50 9/11"),
+       {{0xA, 10, 75, 18, 75}}, {"water reading 2.50-2.50 m"}},
+  };
+  for (const auto& c : cases) {
+    drawing_check::Report r = drawing_check::Check(c.entities, true, c.targets);
+    r.faults.erase(std::remove_if(r.faults.begin(), r.faults.end(),
+                                  [](const std::string& f) { return f.find("led by no line") != std::string::npos; }),
+                   r.faults.end());  // a label away from a target the case names on purpose
+    drawing_check::CheckRows(drawing_check::ReadDrawing(c.entities), c.targets, c.rows, scale, r.faults);
+    std::string all;
+    for (const std::string& f : r.faults) all += "\n  " + f;
+    ASSERT_EQ(r.faults.size(), c.faults.size()) << c.what << all;
+    for (std::size_t i = 0; i < c.faults.size(); ++i)
+      EXPECT_NE(r.faults[i].find(c.faults[i]), std::string::npos) << c.what << all;
   }
 }

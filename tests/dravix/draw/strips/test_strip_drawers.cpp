@@ -7,8 +7,13 @@
 #include "dravix/draw/strips/strip_drawers.h"
 #include "tests/dravix/draw/class_rows_check.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"
-#include "tests/dravix/draw/drawing_text_check.h"
+#include "tests/dravix/draw/row_label_check.h"
 #include "tests/dravix/draw/dxf_entities.h"
+
+namespace {
+// The depths of ColumnDrawerTest's sheet (top level 10 m, 1:100): y = 100 - 10 depth.
+constexpr drawing_check::DepthScale kDepths{100.0, 10.0, true};
+}  // namespace
 
 using namespace dravix;
 
@@ -372,7 +377,9 @@ TEST_F(StripDrawerTest, CrowdedThinClassRowsAreLabelledWithinACentimetre) {
   const std::string drawn = Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
     return DrawRockClassColumn(out, Tables(), kSheet, "T", "G", h, 10, 30);
   });
-  const drawing_check::Report r = drawing_check::Check(drawn, true, targets.Targets());
+  drawing_check::Report r = drawing_check::Check(drawn, true, targets.Targets());
+  drawing_check::CheckRows(drawing_check::ReadDrawing(drawn), targets.Targets(), drawing_check::RowsOf(Tables()),
+                           kDepths, r.faults);
   for (const std::string& f : r.faults) ADD_FAILURE() << f;
   std::vector<class_rows::Row> source;
   for (const auto& row : rows) source.push_back({std::atof(row.depth), row.grade});
@@ -435,5 +442,32 @@ TEST_F(StripDrawerTest, AClassRowThatHoldsItsLetterKeepsItsOwn) {
     std::size_t written = 0;
     for (const DrawnEntity& e : ReadDrawnEntities(drawn)) written += e.type == "TEXT" && e.layer == "T";
     EXPECT_GE(written, c.labels);
+  }
+}
+
+// Like rows that each hold their class between their lines keep a label of
+// their own; only the thin row between them may share one. Walked from the
+// rows: CM 0-1.00 and CM 1.10-2.00 (10 and 9 mm) each hold theirs, the 1 mm
+// row 1.00-1.10 shares a neighbour's, which stands within a centimetre of it.
+TEST_F(StripDrawerTest, LikeRowsThatHoldTheirClassKeepTheirOwnLabels) {
+  TextTable& s = Tables().S;
+  s(1, 1) = "1.00", s(1, 8) = "CM";
+  s(2, 1) = "1.10", s(2, 8) = "CM";
+  s(3, 1) = "2.00", s(3, 8) = "CM";
+  LabelTargetCollector targets;
+  const std::string drawn = Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
+    return DrawRockClassColumn(out, Tables(), kSheet, "T", "G", h, 10, 30);
+  });
+  const std::vector<drawing_check::SourceRow> rows = drawing_check::RowsOf(Tables());
+  ASSERT_EQ(rows.size(), 3u);
+  drawing_check::Report r = drawing_check::Check(drawn, true, targets.Targets());
+  drawing_check::CheckRows(drawing_check::ReadDrawing(drawn), targets.Targets(), rows, kDepths, r.faults);
+  for (const std::string& f : r.faults) ADD_FAILURE() << f;
+  // The check reads the same scale from the drawing's class bands.
+  const drawing_check::DepthScale read =
+      drawing_check::DepthScaleOf(drawing_check::ReadDrawing(drawn), targets.Targets(), rows);
+  if (read.known) {
+    EXPECT_NEAR(read.origin, kDepths.origin, 1e-6);
+    EXPECT_NEAR(read.perMetre, kDepths.perMetre, 1e-6);
   }
 }
