@@ -282,6 +282,23 @@ int ReadDatePartText(std::string_view text, bool* repaired) {
   return static_cast<int>(value);
 }
 
+bool ReadDatePeriod(std::string_view v, DateValue* value) {
+  const auto digits = [&v](std::size_t from, std::size_t n) {
+    for (std::size_t i = from; i < from + n; ++i)
+      if (v[i] < '0' || v[i] > '9') return false;
+    return true;
+  };
+  if (!(v.size() == 4 && digits(0, 4)) && !(v.size() == 7 && digits(0, 4) && v[4] == '-' && digits(5, 2)))
+    return false;
+  DateValue d;
+  d.year = (v[0] - '0') * 1000 + (v[1] - '0') * 100 + (v[2] - '0') * 10 + (v[3] - '0');
+  d.month = v.size() == 7 ? (v[5] - '0') * 10 + (v[6] - '0') : 0;
+  d.hasYear = true;
+  if (d.year == 0 || d.month > 12) return false;
+  if (value) *value = d;
+  return true;
+}
+
 bool NamesItsDay(const DateValue& date) { return date.month != 0 || date.day == 0; }
 
 std::string ExchangeDateText(const DateValue& date) {

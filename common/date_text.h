@@ -93,6 +93,11 @@ inline constexpr int kDatePartEmpty = -1;
 inline constexpr int kDatePartNone = -2;
 int ReadDatePartText(std::string_view text, bool* repaired = nullptr);
 
+// A period written by its year alone or its year and month, as the title
+// writes one whose day (and month) was not given: "2004", "2004-12"; value
+// then holds it with the parts not given 0 (2004-12-00). Year 0000 is none.
+bool ReadDatePeriod(std::string_view text, DateValue* value = nullptr);
+
 // The exchange files' own spelling of a date not given.
 inline constexpr const char* kNoDateGiven = "0000-00-00";
 

@@ -480,26 +480,12 @@ std::string OutsideValueText(std::string_view raw, ValueRepair& repair, ValueKin
   return value;
 }
 
-namespace {
-
-// A period the title writes by its year, or its year and month, when the
-// day (and month) was not given: "2000", "2000-09".
-bool IsYearOrMonthPeriod(std::string_view v) {
-  const auto digits = [&v](std::size_t from, std::size_t n) {
-    for (std::size_t i = from; i < from + n; ++i)
-      if (v[i] < '0' || v[i] > '9') return false;
-    return true;
-  };
-  if (v.size() == 4) return digits(0, 4) && v != "0000";
-  return v.size() == 7 && digits(0, 4) && v[4] == '-' && digits(5, 2) && v.substr(5) <= "12" && v.substr(0, 4) != "0000";
-}
-
-}  // namespace
-
 std::string JudgedDateText(const std::string& value, ValueRepair& repair) {
   DateValue d;
   const DateRead read = ReadDateText(value, &d);
-  if (IsYearOrMonthPeriod(value)) return value;
+  // A period the title writes by its year, or its year and month, when the
+  // day (and month) was not given: "2000", "2000-09".
+  if (ReadDatePeriod(value)) return value;
   // A date of noughts is the files' own "not given", 0000-00-00: kept so,
   // another spelling of it (0-0-0, 0年0月0日) written so and named.
   if (read == DateRead::Empty) {
@@ -618,8 +604,8 @@ bool WellFormedAttributes(std::string_view attributes) {
 void EnterAttributes(OpenAccount& account, std::string_view item, std::string_view attributes, int line,
                      std::string_view placed) {
   if (AllBlank(attributes)) return;
-  WalkAttributes(attributes, [&](std::string_view key, std::string_view) {
-    if (key.empty() || key != placed) account.Add(kAccountAttribute, std::string(item) + "の属性 " + ShownName(key), line);
+  WalkAttributes(attributes, [&](std::string_view key, std::string_view raw) {
+    if (key.empty() || key != placed) account.Add(kAccountAttribute, AttributeItem(item, ShownName(key), XmlValueText(raw)), line);
     return true;
   });
 }
@@ -674,8 +660,11 @@ void EnterDeclaredAttributeDefaults(OpenAccount& account, std::string_view decla
       if (words[d] == "#FIXED") ++d;
       if (d >= words.size()) break;
       const std::string_view value = words[d];
-      if ((value.front() == '"' || value.front() == '\'') && name != "DTD_version")
-        account.Add(kAccountAttribute, element + "の属性 " + ShownName(name), where);
+      if ((value.front() == '"' || value.front() == '\'') && name != "DTD_version") {
+        std::string_view quoted = value.substr(1);
+        if (!quoted.empty() && quoted.back() == value.front()) quoted.remove_suffix(1);
+        account.Add(kAccountAttribute, AttributeItem(element, ShownName(name), XmlValueText(quoted)), where);
+      }
       i = d + 1;
     }
   }

@@ -35,28 +35,62 @@ int OpenAccount::CountUnder(std::string_view heading) const {
 }
 
 std::string ElementItem(std::string_view parent, std::string_view name) {
-  const std::string leaf = "<" + plat::CutAtCharBoundary(name, OpenAccount::kItemBytes - 2) + ">";
+  const std::string leaf = "<" + std::string(name) + ">";
   if (parent.empty()) return leaf;
   std::string path = "<" + std::string(parent) + ">/" + leaf;
   return path.size() <= OpenAccount::kItemBytes ? path : leaf;
 }
 
+std::string AttributeItem(std::string_view element, std::string_view key, std::string_view value) {
+  return std::string(element) + "の属性 " + std::string(key) + "=\"" + std::string(value) + "\"";
+}
+
+namespace {
+
+// Where the name an item gives ends: after the last "<element>" of its path,
+// and after the attribute's own name when it names one ("<a>の属性 x");
+// 0 for an item that is no element path (a record kind and field).
+std::size_t NameEnd(std::string_view item) {
+  if (item.empty() || item.front() != '<') return 0;
+  // "<", ">", "/" and "=" are below 0x40: never the trail byte of a character.
+  std::size_t end = item.find('>');
+  if (end == std::string_view::npos) return 0;
+  ++end;
+  while (end + 1 < item.size() && item[end] == '/' && item[end + 1] == '<') {
+    const std::size_t close = item.find('>', end);
+    if (close == std::string_view::npos) break;
+    end = close + 1;
+  }
+  constexpr std::string_view kAttribute = "の属性 ";
+  if (item.substr(end, kAttribute.size()) == kAttribute) {
+    end += kAttribute.size();
+    const std::size_t stop = item.find_first_of("= ", end);
+    end = stop == std::string_view::npos ? item.size() : stop;
+  }
+  return end;
+}
+
+}  // namespace
+
 std::string ItemLine(std::string_view item) {
   constexpr std::size_t limit = OpenAccount::kItemBytes;
   if (item.size() <= limit) return std::string(item);
   constexpr std::string_view kLost = "…/";
-  // "<", ">" and "/" are below 0x40: never the trail byte of a character.
   std::size_t from = 0;
   while (item.size() - from + kLost.size() > limit && from < item.size() && item[from] == '<') {
     const std::size_t close = item.find('>', from);
     if (close == std::string_view::npos || close + 1 >= item.size() || item[close + 1] != '/') break;
     from = close + 2;
   }
-  if (from == 0) return plat::CutAtCharBoundary(item, limit);
   const std::string_view rest = item.substr(from);
-  if (rest.size() + kLost.size() <= limit) return std::string(kLost) + std::string(rest);
-  // The name whole rather than the mark of the path.
-  return plat::CutAtCharBoundary(rest, limit);
+  if (from > 0 && rest.size() + kLost.size() <= limit) return std::string(kLost) + std::string(rest);
+  if (rest.size() <= limit) return std::string(rest);  // the name whole rather than the mark of the path
+  // Still too long: the name stays whole; what follows it (a value) is cut
+  // at a character.
+  const std::size_t nameEnd = NameEnd(rest);
+  const std::string_view value = rest.substr(nameEnd);
+  if (value.size() <= OpenAccount::kValueBytes) return std::string(rest);
+  return std::string(rest.substr(0, nameEnd)) + plat::CutAtCharBoundary(value, OpenAccount::kValueBytes) + "…";
 }
 
 std::string OpenAccount::Message() const { return Compose(true); }

@@ -100,6 +100,7 @@ class OpenAccount {
 
   static constexpr std::size_t kShownLines = 20;
   static constexpr std::size_t kItemBytes = 40;
+  static constexpr std::size_t kValueBytes = 64;
 
  private:
   std::string Compose(bool capped) const;
@@ -110,13 +111,19 @@ class OpenAccount {
 // An element as every reader names it in the account, in one form: "<name>";
 // with its parent, "<parent>/<name>" (an element no version defines, named
 // by where it stood), or "<name>" alone when the path would not fit an item
-// line. A name too long for a line is cut at a character.
+// line. The name is never cut: it is what the item exists to give.
 std::string ElementItem(std::string_view parent, std::string_view name);
 
-// An item as its line shows it, at most OpenAccount::kItemBytes: one longer
-// loses the leading "<element>/" parts of its path, "…/" in their place, so
-// that the name it ends with stays whole ("…/<ボーリング名>の属性 備考"); only
-// a name too long by itself is cut, at a character.
+// An attribute as the account names it: its element's item, the attribute's
+// whole name and the value it held ("<調査名>の属性 x=\"1\"").
+std::string AttributeItem(std::string_view element, std::string_view key, std::string_view value);
+
+// An item as its line shows it: one longer than OpenAccount::kItemBytes loses
+// the leading "<element>/" parts of its path, "…/" in their place, so that
+// the name it ends with stays whole ("…/<ボーリング名>の属性 備考"). The name
+// itself (an element's or an attribute's) is never cut, however long; only
+// a value after it longer than OpenAccount::kValueBytes is cut, at a
+// character, "…" marking the cut.
 std::string ItemLine(std::string_view item);
 
 // The account of the open in progress, program-wide: an open clears it

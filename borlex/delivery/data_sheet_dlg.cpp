@@ -142,18 +142,14 @@ void RemoveFileQuietly(const std::string& path) { plat::fs::Remove(path); }
 }  // namespace
 
 SheetDate ReadSheetDate(std::string_view typed) {
+  // Judged as 開く judges a date element, so that what opened without a word
+  // (a day or month not given, 0000-00-00) saves without one, and what the
+  // open names the save names alike.
   SheetDate out;
-  if (TrimBlanks(typed).empty()) return out;
-  DateValue value;
-  const DateRead read = ReadDateText(typed, &value);
-  // A whole date of a year the old check takes (1900 on), by the date rule:
-  // two-digit and era years, full-width forms and other separators read.
-  if (!HasDate(read) || !value.hasYear || value.year < 1900 || value.month == 0 || value.day == 0) {
-    out.inForm = false;
-    return out;
-  }
-  out.written = ExchangeDateText(value);
-  out.inForm = out.written == typed;
+  ValueRepair repair;
+  const std::string judged = JudgedDateText(TrimBlanks(typed), repair);
+  out.inForm = !repair.dateRead && !repair.dateKept;
+  if (repair.dateRead) out.written = judged;
   return out;
 }
 
@@ -277,11 +273,36 @@ void CDataSheetXmlDlg::OnClickTestList() {
   auto* list = ListView(kTestList);
   const int row = GetSelectedListRow(*this, kTestList);
   if (row < 0) return;
+  const std::string dtd = list->GetItemText(row, 4);
+  // Another kind's test takes another body file: the one left goes with the
+  // test it belongs to, but only once the user agreed when no save used it.
+  if (dtd != GetDlgItemText(kDtd) &&
+      !LetUnsavedBodyGo({"別の DTD の試験に変える", "削除されます", "試験を変え", "試験データを削除して, 試験を変えます."}))
+    return;
   const std::string code = plat::CutAtCharBoundary(list->GetItemText(row, 0), 5);
   SetTestFields(code, list->GetItemText(row, 1), list->GetItemText(row, 2), list->GetItemText(row, 3));
-  const std::string dtd = list->GetItemText(row, 4);
   if (dtd != GetDlgItemText(kDtd)) RemoveSheetTempFile(kDtd);
   SetDlgItemText(kDtd, dtd);
+}
+
+std::string CDataSheetXmlDlg::UnsavedBodyFile() const {
+  const std::string dtd = GetDlgItemText(kDtd);
+  std::string body;
+  if (dtd.size() <= 2 || !plat::fs::CanRead(SheetFile(dtd + ".tmp")) ||
+      !plat::fs::ReadWholeFile(SheetFile(dtd + ".tmp"), body) || body == openedBody_)
+    return {};
+  return dtd + ".tmp";
+}
+
+bool CDataSheetXmlDlg::LetUnsavedBodyGo(const SheetBodyChange& change) {
+  const std::string file = UnsavedBodyFile();
+  if (file.empty()) return true;
+  // はい, the first answer, is the one that loses nothing.
+  return ui::MessageBoxText("データシートプログラムなどが書いた試験データ「" + file +
+                                "」は, まだどのファイルにも保存していません. " + change.doing + "と, この試験データは" +
+                                change.loss + ".\n" + change.notDoing + "ずに戻りますか？\n[はい] は" + change.notDoing +
+                                "ずに戻ります (試験データは残ります).\n[いいえ] は" + change.done,
+                            ui::MbButtons::YesNo) == ui::IDNO;
 }
 
 // The sample list is painted in its own colour.
@@ -486,12 +507,8 @@ void CDataSheetXmlDlg::OnOK() {
 }
 
 bool CDataSheetXmlDlg::HasUnsavedEdits() const {
-  if (typed_.AnyTyped(*this)) return true;
   // Test data the data-sheet program or 柱状図等 開く left, in no saved file.
-  const std::string dtd = GetDlgItemText(kDtd);
-  std::string body;
-  return dtd.size() > 2 && plat::fs::CanRead(SheetFile(dtd + ".tmp")) &&
-         plat::fs::ReadWholeFile(SheetFile(dtd + ".tmp"), body) && body != openedBody_;
+  return typed_.AnyTyped(*this) || !UnsavedBodyFile().empty();
 }
 
 void CDataSheetXmlDlg::OnCancel() {

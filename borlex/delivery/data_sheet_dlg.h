@@ -16,9 +16,11 @@
 
 namespace borlex {
 
-// How 保存 takes a typed test date: inForm when it is empty or a whole date
-// written yyyy-mm-dd; else written holds the date the date rule reads in it
-// (a two-digit or era year, another separator), "" when it reads none.
+// How 保存 takes a typed test date, by the rule 開く reads a date element
+// with (JudgedDateText): inForm when that rule keeps it as it stands (empty,
+// yyyy-mm-dd, a day or month not given as 00, 0000-00-00, a period 2004-12);
+// else written holds the date the rule reads in it (a two-digit or era year,
+// another separator), "" when it reads none (kept as typed).
 struct SheetDate {
   bool inForm = true;
   std::string written;
@@ -77,6 +79,19 @@ class CDataSheetXmlDlg : public ui::Dialog {
 
  private:
   void RemoveSheetTempFile(int id);
+  // The name of the body file of the test shown when it holds test data no
+  // saved file holds (the data-sheet program's, 柱状図等 開く's); "" else.
+  std::string UnsavedBodyFile() const;
+  // Before that body file goes (another test chosen, a test file read over
+  // it): true when there is none, or the user, told what each answer does,
+  // let it go.
+  struct SheetBodyChange {
+    const char* doing;     // what would remove it, as "…と" takes it: "別の DTD の試験に変える"
+    const char* loss;      // what happens to it: "削除されます"
+    const char* notDoing;  // the stem "…ずに戻ります" takes: "試験を変え"
+    const char* done;      // what いいえ does, a sentence
+  };
+  bool LetUnsavedBodyGo(const SheetBodyChange& change);
   std::string SheetFile(const std::string& name) const;
 
   unsigned sampleListColour_ = kLightGrey;

@@ -527,7 +527,7 @@ std::string BodyAttributesRead(std::string_view body, int firstLine, OpenAccount
     std::string kept;
     for (const auto& [key, value] : XmlAttributes(t.attributes)) {
       if (key == "DTD_version") kept += (kept.empty() ? "" : " ") + key + "=\"" + plat::XmlEscape(value, true) + "\"";
-      else account.Add(kAccountAttribute, ElementPath(parent, t.name) + "の属性 " + key, line);
+      else account.Add(kAccountAttribute, AttributeItem(ElementPath(parent, t.name), key, value), line);
     }
     // The line breaks of what goes stay: the lines after keep their numbers.
     for (char c : t.attributes)

@@ -94,6 +94,12 @@ void CDataSheetXmlDlg::OnOpenLogFiles() {
     ui::MessageBoxId(kMsgUnreadableFile);
     return;
   }
+  // A test file becomes the body file of its kind: test data no save used
+  // in that file are not written over unasked.
+  if (kind && UnsavedBodyFile() == std::string(kind->testCode) + ".tmp" &&
+      !LetUnsavedBodyGo({"このファイルを読み込む", "読み込むファイルで置き換えられます", "ファイルを読み込ま",
+                         "試験データをこのファイルで置き換えて, 読み込みます."}))
+    return;
   SetSampleListColour(kWhite);
   ClearFields();
   ExchangeTables& t = BoringTables();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/date_text.h"
+#include "common/element_reader.h"
 #include "common/geology_names.h"
 #include "common/line_breaks.h"
 #include "common/number_text.h"
@@ -173,7 +174,12 @@ std::string YearOf(const std::string& date) { return GetDatePart(date, 1); }
 // Density and consistency classes: the files before 4.00 number them 1..5,
 // those from 4.00 on 10..50.
 int ClassInTens(const std::string& code) {
-  const int n = ReadCellInteger(code);
+  // Read as the number it spells (01, +1, 1.0, 1E0 alike), never by its
+  // first digits: "1.5" is no class.
+  double value = 0;
+  if (!HasNumber(ReadNumberText(code, &value))) return 0;
+  if (value < -1e6 || value > 1e6 || value != static_cast<int>(value)) return -1;
+  const int n = static_cast<int>(value);
   return n >= 1 && n <= 5 ? n * 10 : n;
 }
 // A code outside the classes (9, other) and a text that is no number are
@@ -353,36 +359,33 @@ void NameCodesNotAsWritten(const OldBedReaderState& r, int state) {
 }
 
 // A measuring date is read by the one date rule (states 1023 to 1026: water
-// levels and drilling processes, whose buffer cell 2 holds the date). A
-// date it reads is kept as "yyyy-mm-dd" (an era or a two-digit year turned
-// Western, named); one it refuses (2011-02-30, "2月7日"), a day without its
-// month (2009-00-16, refused at every open) and a drilling day without month
-// and day, which its record cannot hold, is kept empty and named: its record
-// keeps its place with every other value, and no date is made up. A date of
-// noughts (0000-00-00, the files' own "not given") is none, as an empty one.
+// levels and drilling processes, whose buffer cell 2 holds the date), as
+// every open reads a date element (JudgedDateText): the files' own forms
+// stand as written, a day or month not given included (2004-12-00,
+// 2004-00-00, 0000-00-00, and as the title writes such a period, 2004-12,
+// 2004); another spelling (an era, 年 月 日, a two-digit year) is written as
+// its day, and said. What the record cannot hold is emptied and named with
+// its value: a date the rule refuses (2011-02-30, "2月7日") and a day
+// without its month (2009-00-16). The record keeps its place with every
+// other value, and no date is made up.
 constexpr int kExcavationCloseState = 1026;
-constexpr int kFirstDrillingCloseState = 1025;
 
-void ReadRecordDate(OldBedReaderState& r, int state) {
+void ReadRecordDate(OldBedReaderState& r) {
   std::string& date = r.buffer[2];
-  DateValue d;
-  const DateRead read = ReadDateText(date, &d);
-  if (read == DateRead::Empty) {
+  if (TrimBlanks(date).empty()) {
     date.clear();
     return;
   }
-  const bool drilling = state >= kFirstDrillingCloseState;
-  const bool noDay = d.month == 0 && d.day == 0 && drilling;
-  if (!HasDate(read) || noDay || !NamesItsDay(d)) {
-    r.place.account->Add(kAccountNotDate, r.sectionName + "_測定年月日", r.place.line);
+  const std::string item = r.sectionName + "_測定年月日 " + date;
+  ValueRepair repair;
+  const std::string judged = JudgedDateText(TrimBlanks(date), repair);
+  if (repair.dateKept) {
+    r.place.account->Add(kAccountNotDate, item, r.place.line);
     date.clear();
     return;
   }
-  // Read from another form than the files' own (an era, 年 月 日, a
-  // two-digit year): written as its day, and said.
-  if (int y = 0, m = 0, day = 0; read == DateRead::Repaired || !ReadOldDate(date, y, m, day))
-    r.place.account->Add(kAccountDateRead, r.sectionName + "_測定年月日", r.place.line);
-  date = ExchangeDateText(d);
+  if (repair.dateRead) r.place.account->Add(kAccountDateRead, item, r.place.line);
+  date = judged;
 }
 
 // ---- The close of each section ------------------------------------------------
@@ -684,7 +687,7 @@ void CloseOldBedRecord(int state, OldBedReaderState& r, ExchangeTables& t) {
   // every other value is named here.
   if (r.spoiled) return NameValuesLeftOut(r, state);
   if (state == kWaterLevelCloseState || state == kWaterLevelWithKindCloseState) EmptyLevelWithoutNumber(r);
-  if (state >= kWaterLevelCloseState && state <= kExcavationCloseState) ReadRecordDate(r, state);
+  if (state >= kWaterLevelCloseState && state <= kExcavationCloseState) ReadRecordDate(r);
   if (state == kSptMillimetreCloseState || state == kSptCentimetreCloseState) EmptySptValuesWithoutNumber(r, state);
   NameCodesNotAsWritten(r, state);
   // A record of an interval needs both its depths (the writer ends the

@@ -164,11 +164,35 @@ constexpr OldBedMapping kMappings[] = {
 
 std::span<const OldBedMapping> OldBedMappings() { return kMappings; }
 
-std::string ChangedValue(ValueChange change, const std::string& value) {
+namespace {
+
+// The codes of the current density and consistency lists.
+bool IsCurrentClassCode(const std::string& value) {
+  for (const char* code : {"00", "10", "20", "30", "40", "50", "99"})
+    if (value == code) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string ChangedValue(ValueChange change, const std::string& value, bool* unmapped) {
+  if (unmapped) *unmapped = false;
+  double n = 0;
+  const NumberRead read = ReadNumberText(value, &n);
+  if (change == ValueChange::kClassInTens) {
+    // A class is read as the number it spells, whatever the spelling (1,
+    // 01, +1, 1.0, 1E0, full-width digits), then mapped; what is no class
+    // of the older list stays as typed, and unless it is a code of the
+    // current list already, the caller names it.
+    if (read == NumberRead::Empty) return value;
+    if (HasNumber(read) && n >= 0 && n <= 5 && n == static_cast<int>(n))
+      return plat::Format("%02d", static_cast<int>(n) * 10);
+    if (unmapped) *unmapped = !IsCurrentClassCode(value);
+    return value;
+  }
   // Only what the number rule reads as a number is converted: "2,50" is
   // never converted by its first digits; it stays as typed.
-  double n = 0;
-  if (change == ValueChange::kNone || !HasNumber(ReadNumberText(value, &n))) return value;
+  if (change == ValueChange::kNone || !HasNumber(read)) return value;
   switch (change) {
     case ValueChange::kCentimetresToMillimetres: {
       // Every digit kept: the point moves.
@@ -176,11 +200,7 @@ std::string ChangedValue(ValueChange change, const std::string& value) {
       return mm.empty() ? plat::Format("%g", n * 10) : mm;
     }
     case ValueChange::kNegated: return plat::Format("%.2f", 0.0 - n + 0.0);
-    case ValueChange::kClassInTens: {
-      // Only the classes themselves: "9" (other) and the codes of 4.00 stay.
-      const int c = ReadCellInteger(value);
-      return value.size() <= 2 && c >= 0 && c <= 5 && c == n ? plat::Format("%02d", c * 10) : value;
-    }
+    case ValueChange::kClassInTens:
     case ValueChange::kNone:
     case ValueChange::kPartOfName: break;
   }

@@ -25,8 +25,16 @@ enum class ValueChange : unsigned char {
 };
 
 // The value as the current element holds it; a value the change does not
-// apply to stays as it is.
-std::string ChangedValue(ValueChange change, const std::string& value);
+// apply to stays as it is. A class code is read as the number it spells
+// (the number rule) before it is mapped; one that is no class of the older
+// list and no code of the current one stays as typed with unmapped set, for
+// the reader to name.
+std::string ChangedValue(ValueChange change, const std::string& value, bool* unmapped = nullptr);
+
+// The heading under which an older file's code that no list of the current
+// version holds is named, with its element and value.
+inline constexpr const char* kAccountUnmappedCode =
+    "今の版のコードの一覧にない値があります. 書かれたまま読み込みました.";
 
 // An element of the versions firstCode..lastCode (format codes: 200 = 2.00,
 // 201 = 2.01, 202 = 2.10, 203 = 3.00, 204 = 4.00; a file of another version,

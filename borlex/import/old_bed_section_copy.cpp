@@ -125,11 +125,19 @@ bool SectionCopy::Take(const XmlToken& t, int formatCode, ExchangeTables& tables
   if (t.kind == XmlToken::Kind::Start) open_.Start(name);
   const OldBedMapping* m = FindOldBedMapping(formatCode, t.name);
   ValueChanger change;
-  if (m) change = [m](const std::string& value) { return ChangedValue(m->change, value); };
+  std::string unmapped;  // a code no list of the current version holds, as typed
+  if (m)
+    change = [m, &unmapped](const std::string& value) {
+      bool notMapped = false;
+      std::string changed = ChangedValue(m->change, value, &notMapped);
+      if (notMapped) unmapped = value;
+      return changed;
+    };
   std::string lines;
   ValueRepair repair;
   AppendTokenLines(lines, t, name, change, &repair, ExchangeFieldKind(name));
   EnterValueRepair(*place.account, repair, ElementItem({}, name), place.line);
+  if (!unmapped.empty()) place.account->Add(kAccountUnmappedCode, ElementItem({}, name) + " " + unmapped, place.line);
   // A judgement table's commas stay as written (its work file is XML).
   out += lines;
   return false;

@@ -28,6 +28,9 @@ std::string Before(const std::string& text, const char* delim) {
 }  // namespace
 
 std::string NormalizeOldDate(const std::string& text) {
+  // A period by its year and month, or year alone, stays whole: it is no
+  // month and day of a year held apart.
+  if (ReadDatePeriod(text)) return text;
   if (int y = 0, m = 0, d = 0; ReadOldDate(text, y, m, d) && (y >= 1900 || y == 0))
     return plat::Format("%02d/%02d", m, d);
   std::string date = text;

@@ -506,6 +506,8 @@ bool WaterLevelReading(const TextTable& w, int r) {
 // when read). A log's date that gives no day ("0/0") is none too, never a
 // made-up 0000-00-00 (an exchange file's "2002-00-00" holds its year).
 std::string RowDateText(const std::string& date, const std::string& yearField, bool fromLog) {
+  // An exchange file's period (2004-12, 2004) as its open kept it.
+  if (!fromLog && ReadDatePeriod(date)) return date;
   DateValue own, d;
   if (!HasDate(ReadDateText(date, &own))) return std::string();
   if (fromLog && own.month <= 0 && own.day <= 0 && !(own.hasYear && own.year > 0)) return std::string();
@@ -537,10 +539,6 @@ void WriteDrillingProcess(WorkFile& out, const ImportSource& source) {
     // The date by the one date rule; the year a file gives is kept (column
     // 12) where the date holds none; a log's "4/12" holds month and day only.
     std::string date = RowDateText(j(r, kDrillingDateColumn), j(r, 12), !exchange);
-    // An exchange file's date without month and day ("0000-00-00") is none.
-    DateValue d;
-    if (exchange && HasDate(ReadLogDate(j(r, kDrillingDateColumn), j(r, 12), &d)) && d.month <= 0 && d.day <= 0)
-      date.clear();
     const bool dated = !date.empty();
     const bool dateless = exchange ? j(r, kDrillingDateColumn).empty() && (ReadCellInteger(j(r, 10)) & 1)
                                    : j(r, kDrillingRecordColumn) == "1";

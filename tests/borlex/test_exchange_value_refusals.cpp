@@ -63,7 +63,9 @@ TEST_F(ExchangeValueRefusalsTest, ADateThatIsNoCalendarDayCostsTheDateNotTheReco
             std::string::npos);
   EXPECT_NE(saved.find("<削孔工程_削孔深度>11.00</削孔工程_削孔深度>\r\n<削孔工程_ケーシング下端深度>8.00<"),
             std::string::npos);
-  EXPECT_EQ(Count(saved, "<削孔工程_測定年月日></削孔工程_測定年月日>"), 2);
+  EXPECT_EQ(Count(saved, "<削孔工程_測定年月日></削孔工程_測定年月日>"), 1);
+  // The files' own "not given" is kept as written, as every open keeps it.
+  EXPECT_EQ(Count(saved, "<削孔工程_測定年月日>0000-00-00</削孔工程_測定年月日>"), 1);
   EXPECT_TRUE(Said(kAccountNotDate, "掘削工程"));
 
   // A 4.00 water reading: its date emptied, named.

@@ -528,10 +528,16 @@ Verdict Compare(const std::string& source, Change change, const std::string& ele
     case Change::kNegated:
       if (AsNumber(source, a) && AsNumber(saved, b)) return std::fabs(a + b) < 1e-9 ? Verdict::kConverted : Verdict::kNo;
       break;
-    case Change::kClassTens:
-      if (AsNumber(source, a) && a >= 1 && a <= 5 && a == std::floor(a) && source.size() <= 2)
-        return saved == std::to_string(static_cast<int>(a) * 10) ? Verdict::kConverted : Verdict::kNo;
+    case Change::kClassTens: {
+      // A class is the number it spells, whatever the spelling (01, +001,
+      // 1.0, 1E0): 0..5 become 00..50.
+      if (AsNumber(source, a) && a >= 0 && a <= 5 && a == std::floor(a)) {
+        char tens[8];
+        std::snprintf(tens, sizeof tens, "%02d", static_cast<int>(a) * 10);
+        return saved == tens ? Verdict::kConverted : Verdict::kNo;
+      }
       break;
+    }
     case Change::kYear:
     case Change::kMonth:
     case Change::kDay: {
@@ -905,6 +911,14 @@ TEST_F(OlderFileValuesTest, ValuesTheConversionOnceChangedAreSavedOrNamed) {
       {"older-real/09_KKRDB_BEDKK53350296012.xml", "<座標定義></座標定義>", "<座標定義>9999999</座標定義>", true},
       {"older-real/04_18000230652004105_BED0003.XML", "<岩級区分判定表_項目名>備考</岩級区分判定表_項目名>",
        "<岩級区分判定表_項目名>備考</岩級区分判定表_項目名><岩級区分判定表_項目名>追記</岩級区分判定表_項目名>"},
+      // A 3.00 class in every spelling of its number: mapped alike.
+      {"bed/BED0300.XML", "<相対稠度_コード>9<", "<相対稠度_コード>1<"},
+      {"bed/BED0300.XML", "<相対稠度_コード>9<", "<相対稠度_コード>001<"},
+      {"bed/BED0300.XML", "<相対稠度_コード>9<", "<相対稠度_コード>1.0<"},
+      {"bed/BED0300.XML", "<相対稠度_コード>9<", "<相対稠度_コード>1E0<"},
+      {"bed/BED0300.XML", "<相対稠度_コード>9<", "<相対稠度_コード>+001<"},
+      {"bed/BED0300.XML", "<相対密度_コード>9<", "<相対密度_コード>03<"},
+      {"bed/BED0300.XML", "<相対密度_コード>9<", "<相対密度_コード>4.00<"},
   };
   Counts all;
   std::vector<std::string> unnamed;

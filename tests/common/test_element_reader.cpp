@@ -323,10 +323,10 @@ TEST(ElementReader, EveryAttributeIsListedAndEachButThePlacedOneEntered) {
   EnterAttributes(account, "<v>", "DTD_version=\"5.00\"", 4);
   EnterAttributes(account, "<w>", "  ", 5);
   ASSERT_EQ(account.Entries().size(), 2u);
-  EXPECT_EQ(account.Entries()[0].item, "<r>の属性 id");
+  EXPECT_EQ(account.Entries()[0].item, "<r>の属性 id=\"7\"");
   EXPECT_EQ(account.Entries()[0].line, 3);
   EXPECT_EQ(account.Entries()[0].heading, kAccountAttribute);
-  EXPECT_EQ(account.Entries()[1].item, "<v>の属性 DTD_version");
+  EXPECT_EQ(account.Entries()[1].item, "<v>の属性 DTD_version=\"5.00\"");
 }
 
 TEST(ElementReader, AttributeDefaultsOfAnInternalSubsetAreNamed) {
@@ -340,8 +340,8 @@ TEST(ElementReader, AttributeDefaultsOfAnInternalSubsetAreNamed) {
                                  10);
   std::vector<std::string> items;
   for (const auto& e : account.Entries()) items.push_back(e.item + "@" + std::to_string(e.line));
-  EXPECT_EQ(items, (std::vector<std::string>{"<v>の属性 unit@12", "<v>の属性 kind@12", "<v>の属性 fixed@12",
-                                             "<w>の属性 n@14"}));
+  EXPECT_EQ(items, (std::vector<std::string>{"<v>の属性 unit=\"m\"@12", "<v>の属性 kind=\"a\"@12",
+                                             "<v>の属性 fixed=\"z\"@12", "<w>の属性 n=\"p\"@14"}));
   OpenAccount none;
   EnterDeclaredAttributeDefaults(none, "!DOCTYPE r SYSTEM \"r.dtd\"", 1);
   EnterDeclaredAttributeDefaults(none, "?xml version=\"1.0\"", 1);

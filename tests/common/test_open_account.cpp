@@ -30,7 +30,7 @@ TEST(OpenAccount, ShowsTwentyItemsCountsTheRestAndCutsLongNamesWhole) {
   OpenAccount a;
   for (int i = 0; i < 25; ++i) a.Add(kAccountNoPlace, "<要素" + std::to_string(i) + ">");
   a.Add(kAccountRepeated, "<調査名>");
-  // 41 bytes: 20 double-byte characters and one more byte; the cut keeps 20.
+  // 41 bytes: 20 double-byte characters and one more byte.
   a.Add(kAccountNoPlace, "あいうえおかきくけこさしすせそたちつてとx");
   const std::string m = a.Message();
   // The later heading keeps its first line of the twenty.
@@ -38,9 +38,10 @@ TEST(OpenAccount, ShowsTwentyItemsCountsTheRestAndCutsLongNamesWhole) {
   EXPECT_EQ(m.find("<要素19>"), std::string::npos);
   EXPECT_NE(m.find(std::string(kAccountRepeated) + "\n　<調査名> 1件\n"), std::string::npos);
   EXPECT_NE(m.find("　ほか 7件\n" + std::string(kAccountWholeListHint) + "\n"), std::string::npos);  // 6 + the long one
+  // A name longer than a line is shown whole: it is what the line gives.
   OpenAccount b;
   b.Add(kAccountNoPlace, "あいうえおかきくけこさしすせそたちつて" "と" "な");
-  EXPECT_EQ(b.Message(), std::string(kAccountNoPlace) + "\n　あいうえおかきくけこさしすせそたちつてと 1件\n");
+  EXPECT_EQ(b.Message(), std::string(kAccountNoPlace) + "\n　あいうえおかきくけこさしすせそたちつてとな 1件\n");
 }
 
 }  // namespace
@@ -146,12 +147,14 @@ TEST(OpenAccount, EveryKindOfLossShowsItsFirstItemUnderTheCap) {
 }
 
 // An item line cut at 40 bytes keeps the name it gives: the leading parts of
-// the path go, "…/" in their place; a name too long by itself is cut at a
-// whole character, never through one.
+// the path go, "…/" in their place; the name itself, an element's or an
+// attribute's, is never cut, however long; only a value after it is, at a
+// whole character.
 TEST(OpenAccount, AnItemLineCutsThePathNeverTheName) {
+  const std::string longValue(70, 'v');
   struct Case {
-    const char* item;
-    const char* want;
+    std::string item;
+    std::string want;
   } cases[] = {
       // 42 bytes: the attribute 備考 lost its 考 before.
       {"<ボーリング情報>/<ボーリング名>の属性 備考", "…/<ボーリング名>の属性 備考"},
@@ -161,20 +164,35 @@ TEST(OpenAccount, AnItemLineCutsThePathNeverTheName) {
       {"<ボーリング情報>/<コア情報>/<孔内水位>/<孔内水位_測定年月日>", "…/<孔内水位>/<孔内水位_測定年月日>"},
       // The name fits only without the mark: whole, without it.
       {"<a>/<あいうえおかきくけこさしすせそた>の属性", "<あいうえおかきくけこさしすせそた>の属性"},
-      // No path to cut: cut at 40 bytes, at a whole character.
-      {"あいうえおかきくけこさしすせそたちつてとx", "あいうえおかきくけこさしすせそたちつてと"},
-      {"xあいうえおかきくけこさしすせそたちつてと", "xあいうえおかきくけこさしすせそたちつて"},
-      // A name too long by itself: cut after its path went, at a character.
-      {"<a>/<あいうえおかきくけこさしすせそたちつてとな>", "<あいうえおかきくけこさしすせそたちつて"},
+      // A name too long by itself: whole, its path gone.
+      {"<a>/<あいうえおかきくけこさしすせそたちつてとな>", "<あいうえおかきくけこさしすせそたちつてとな>"},
+      {"<データシート交換用データ作成ソフトウェア>", "<データシート交換用データ作成ソフトウェア>"},
+      // An attribute of a long element: the element and the attribute whole,
+      // with its value.
+      {"<データシート交換用データ作成ソフトウェア>の属性 xyz=\"1\"",
+       "<データシート交換用データ作成ソフトウェア>の属性 xyz=\"1\""},
+      {"<a>/<データシート交換用データ作成ソフトウェア>の属性 属性名=\"値\"",
+       "<データシート交換用データ作成ソフトウェア>の属性 属性名=\"値\""},
+      // A long value after the name: cut, at a character, the name whole.
+      {"<観察記事>/<観察記事_記事> " + longValue, "<観察記事_記事> " + std::string(63, 'v') + "…"},
+      {"<備考>の属性 note=\"" + std::string(63, 'v') + "あいう\"",
+       "<備考>の属性 note=\"" + std::string(62, 'v') + "…"},
+      // No element path: a record's kind and field, whole up to the value's limit.
+      {"あいうえおかきくけこさしすせそたちつてとx", "あいうえおかきくけこさしすせそたちつてとx"},
   };
-  for (const Case& c : cases) {
-    const std::string got = ItemLine(c.item);
-    EXPECT_EQ(got, c.want) << c.item;
-    EXPECT_LE(got.size(), OpenAccount::kItemBytes) << c.item;
-  }
+  for (const Case& c : cases) EXPECT_EQ(ItemLine(c.item), c.want) << c.item;
   OpenAccount a;
   a.Add(kAccountAttribute, "<ボーリング情報>/<ボーリング名>の属性 備考", 9);
   EXPECT_EQ(a.Message(), std::string(kAccountAttribute) + "\n　…/<ボーリング名>の属性 備考 9行目 1件\n");
+  a.Clear();
+  a.Add(kAccountNoPlace, ElementItem("土質試験及び地盤調査管理ファイル", "データシート交換用データ作成ソフトウェア"), 42);
+  EXPECT_EQ(a.Message(), std::string(kAccountNoPlace) + "\n　<データシート交換用データ作成ソフトウェア> 42行目 1件\n");
+}
+
+// An attribute is named by its element, its whole name and its value.
+TEST(OpenAccount, AnAttributeIsNamedWithItsValue) {
+  EXPECT_EQ(AttributeItem("<調査名>", "x", "1"), "<調査名>の属性 x=\"1\"");
+  EXPECT_EQ(AttributeItem("<a>", "", "v"), "<a>の属性 =\"v\"");  // a value without a name still shows
 }
 
 // The box after an open shows the capped list; what Ctrl+C copies from it is

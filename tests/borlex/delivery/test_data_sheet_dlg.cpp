@@ -119,13 +119,53 @@ TEST_F(DataSheetDlgTest, MissingTestListGives4006AndAnEmptyList) {
   EXPECT_EQ(dlg->ListView(kTestList)->GetItemCount(), 0);
 }
 
-TEST_F(DataSheetDlgTest, AnotherDtdRemovesTheBodyTheSameKeepsIt) {
+// The test data the data-sheet program left belong to their test: a test of
+// the same DTD keeps them; another DTD's test asks first while no save used
+// them, the question saying what each answer does: はい (the first) goes
+// back with the test and its data as they were, いいえ removes them and
+// changes the test. Test data a saved file holds go without a question.
+TEST_F(DataSheetDlgTest, AnotherDtdAsksBeforeRemovingTestDataNoSaveUsed) {
+  FakeProgram();
   Open();
-  ui::ClickItem(kTestList, 3, 1);
-  WriteData("A2026\\B1314.tmp", kBody);
-  ui::ClickItem(kTestList, 4, 1);  // same DTD
+  ChooseB1314();
+  ui::ClickControl(kLaunch);
+  ASSERT_TRUE(DataExists("A2026\\B1314.tmp"));
+  fe.Reset();
+  ui::ClickItem(kTestList, 4, 1);  // same DTD: kept without a word
+  EXPECT_TRUE(fe.Messages().empty());
   EXPECT_TRUE(DataExists("A2026\\B1314.tmp"));
+  fe.QueueAnswer(ui::IDYES);
   ui::ClickItem(kTestList, 0, 1);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  const std::string asked = fe.Messages()[0].text;
+  for (const char* words : {"「B1314.tmp」", "まだどのファイルにも保存していません", "[はい] は試験を変えずに戻ります",
+                            "[いいえ] は試験データを削除して, 試験を変えます"})
+    EXPECT_NE(asked.find(words), std::string::npos) << plat::Cp932ToUtf8(words);
+  EXPECT_TRUE(DataExists("A2026\\B1314.tmp"));
+  EXPECT_EQ(dlg->GetDlgItemText(kDtd), "B1314");
+  EXPECT_EQ(dlg->GetDlgItemText(kTestCode), "B1315");
+  fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
+  ui::ClickItem(kTestList, 0, 1);
+  EXPECT_EQ(fe.Messages().size(), 1u);
+  EXPECT_FALSE(DataExists("A2026\\B1314.tmp"));
+  EXPECT_EQ(dlg->GetDlgItemText(kDtd), "A1204");
+  EXPECT_EQ(dlg->GetDlgItemText(kTestCode), "A1204");
+  // Saved, opened again: the body file holds what the file holds.
+  fe.Reset();
+  ui::ClickItem(kTestList, 3, 1);
+  ui::ClickControl(kLaunch);
+  fe.QueueFile("C:\\out\\TS000002.XML");
+  ui::ClickControl(ui::IDOK);
+  ASSERT_TRUE(dlg->IsEnded());
+  Open();
+  fe.Reset();
+  fe.QueueFile("C:\\out\\TS000002.XML");
+  ui::ClickControl(kOpen);
+  ASSERT_TRUE(DataExists("A2026\\B1314.tmp"));
+  fe.Reset();
+  ui::ClickItem(kTestList, 0, 1);
+  EXPECT_TRUE(fe.Messages().empty());
   EXPECT_FALSE(DataExists("A2026\\B1314.tmp"));
   EXPECT_EQ(dlg->GetDlgItemText(kDtd), "A1204");
 }
@@ -485,6 +525,49 @@ TEST_F(DataSheetDlgTest, TheDateWarningNeverTakesTheSaveClickAndTheSaveNamesTheD
       EXPECT_EQ(fe.Messages()[0].text, c.asked);
     }
     EXPECT_NE(Read(file).find(c.written), std::string::npos) << plat::Cp932ToUtf8(Read(file));
+  }
+}
+
+// One rule per date at the open and the save: a test date in a form 開く
+// keeps without a word (a day or month not given, 0000-00-00, a period by
+// its year and month) saves without a question, and the sheet saved opens
+// again to the same field and saves again to the same bytes.
+TEST_F(DataSheetDlgTest, ADateTheOpenKeepsSavesWithoutAQuestion) {
+  const char* forms[] = {"1988-10-00", "0000-00-00", "2004-00-00", "2004-12-00", "0000-04-12",
+                         "2004-12",    "2004",       "2024-05-25", ""};
+  int n = 0;
+  for (const char* form : forms) {
+    SCOPED_TRACE(form);
+    const std::string first = "C:\\out\\TS1" + std::to_string(++n) + ".XML";
+    const std::string second = "C:\\out\\TS2" + std::to_string(n) + ".XML";
+    Open();
+    ChooseB1314();
+    WriteData("A2026\\B1314.tmp", kBody);
+    ui::TypeText(kDateTo, form);
+    ui::TypeText(kDateFrom, form);  // the focus stays in the date
+    fe.Reset();
+    fe.QueueFile(first);
+    ui::ClickControl(ui::IDOK);
+    EXPECT_TRUE(fe.Messages().empty()) << plat::Cp932ToUtf8(fe.Messages().empty() ? "" : fe.Messages()[0].text);
+    ASSERT_TRUE(dlg->IsEnded());
+    const std::string written = Read(first);
+    EXPECT_NE(written.find(std::string("<試験開始年月日>") + form + "</試験開始年月日>\r\n<試験終了年月日>" + form +
+                           "</試験終了年月日>"),
+              std::string::npos);
+    // Opened again: nothing said, the dates as they were; saved again: the same bytes.
+    Open();
+    fe.Reset();
+    fe.QueueFile(first);
+    ui::ClickControl(kOpen);
+    EXPECT_TRUE(fe.Messages().empty()) << plat::Cp932ToUtf8(fe.Messages().empty() ? "" : fe.Messages()[0].text);
+    EXPECT_EQ(dlg->GetDlgItemText(kDateFrom), form);
+    EXPECT_EQ(dlg->GetDlgItemText(kDateTo), form);
+    fe.Reset();
+    fe.QueueFile(second);
+    ui::ClickControl(ui::IDOK);
+    EXPECT_TRUE(fe.Messages().empty()) << plat::Cp932ToUtf8(fe.Messages().empty() ? "" : fe.Messages()[0].text);
+    ASSERT_TRUE(dlg->IsEnded());
+    EXPECT_EQ(Read(second), written);
   }
 }
 

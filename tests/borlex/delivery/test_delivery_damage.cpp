@@ -653,8 +653,8 @@ TEST_F(DeliveryDamageTest, ABareAmpersandIsNamedAndSavedAsTheCharacter) {
 }
 
 // A record holding many elements the file has no place for: the message
-// names the first twenty, each long name cut, and counts the rest, so that
-// its box fits the screen.
+// names the first twenty, each by its whole name, and counts the rest, so
+// that its box fits the screen.
 TEST_F(DeliveryDamageTest, AMessageOfManyElementsNamesTwentyAndCountsTheRest) {
   const std::string longName = std::string(60, 'a') + "名前";
   std::string extra = "<" + longName + ">値</" + longName + ">\r\n";
@@ -663,12 +663,12 @@ TEST_F(DeliveryDamageTest, AMessageOfManyElementsNamesTwentyAndCountsTheRest) {
   OpenAndSave(Kinds()[0], source);
   ASSERT_FALSE(opened.empty());
   const std::string& m = opened[0];
-  // By name and line: the long one first, cut to 40 bytes with its
-  // brackets; then 不明00 to 不明18.
+  // By name and line: the long one first, its name whole; then 不明00 to
+  // 不明18.
   const auto lineOf = [&](const std::string& tag) {
     return 1 + static_cast<int>(std::count(source.begin(), source.begin() + static_cast<long>(source.find(tag)), '\n'));
   };
-  EXPECT_NE(m.find(plat::Format("　<%s> %d行目 1件\n", std::string(38, 'a').c_str(), lineOf("<" + longName))),
+  EXPECT_NE(m.find(plat::Format("　<%s> %d行目 1件\n", longName.c_str(), lineOf("<" + longName))),
             std::string::npos)
       << plat::Cp932ToUtf8(m);
   EXPECT_NE(m.find(plat::Format("　<ボーリング情報>/<不明18> %d行目 1件\n", lineOf("<不明18>"))), std::string::npos)

@@ -73,15 +73,26 @@ TEST_F(OldBedDatesTest, EveryOpenJudgesADateAlikeAndTheSaveReopensSilent) {
     const char* saved;
     std::string said;  // the headings it is named under
   } cases[] = {
-      // The files' own "not given": kept so, or none, without a word.
+      // The files' own "not given": kept so, without a word.
       {"0000-00-00", "調査期間_開始年月日", 0, "0000-00-00", ""},
-      {"0000-00-00", "孔内水位_測定年月日", 1, "", ""},
-      {"0000-00-00", "掘削工程_測定年月日", 2, "", ""},
+      {"0000-00-00", "孔内水位_測定年月日", 1, "0000-00-00", ""},
+      {"0000-00-00", "掘削工程_測定年月日", 2, "0000-00-00", ""},
       // Its other spellings: never a year made from nothing.
       {"0-0-0", "調査期間_開始年月日", 0, "0000-00-00", read},
       {"0年0月0日", "調査期間_開始年月日", 0, "0000-00-00", read},
-      {"0-0-0", "孔内水位_測定年月日", 1, "", read},
-      {"0年0月0日", "掘削工程_測定年月日", 2, "", read},
+      {"0-0-0", "孔内水位_測定年月日", 1, "0000-00-00", read},
+      {"0年0月0日", "掘削工程_測定年月日", 2, "0000-00-00", read},
+      // A period by its year and month, or its year: one rule with the
+      // title's 調査期間 and the current files, kept as written.
+      {"2004-12", "調査期間_開始年月日", 0, "2004-12", ""},
+      {"2004-12", "孔内水位_測定年月日", 1, "2004-12", ""},
+      {"2004-12", "掘削工程_測定年月日", 2, "2004-12", ""},
+      {"2004", "調査期間_開始年月日", 0, "2004", ""},
+      {"2004", "孔内水位_測定年月日", 1, "2004", ""},
+      {"2004", "掘削工程_測定年月日", 2, "2004", ""},
+      {"2004-00-00", "孔内水位_測定年月日", 1, "2004-00-00", ""},
+      {"2004-00-00", "掘削工程_測定年月日", 2, "2004-00-00", ""},
+      {"2004-12-00", "掘削工程_測定年月日", 2, "2004-12-00", ""},
       // A day without its month names another day: refused at the first
       // open as at every other (a record keeps its place, the date empty).
       {"2009-00-16", "掘削工程_測定年月日", 2, "", notDate},

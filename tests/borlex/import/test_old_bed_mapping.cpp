@@ -112,6 +112,28 @@ TEST(OldBedMapping, ValueChangesOfTheRenames) {
   for (const Case& c : cases) EXPECT_EQ(ChangedValue(c.change, c.value), c.expected) << c.value;
 }
 
+// A class code is read as the number it spells before it is mapped: every
+// spelling of 1 becomes 10; what is no class of the older list stays as
+// typed and, unless a code of the current list, is to be named.
+TEST(OldBedMapping, AClassCodeIsReadAsTheNumberItSpells) {
+  struct Case {
+    const char* value;
+    const char* expected;
+    bool unmapped;
+  } cases[] = {
+      {"1", "10", false},   {"01", "10", false},   {"+1", "10", false},  {"１", "10", false},
+      {"001", "10", false}, {"1.0", "10", false},  {"1E0", "10", false}, {"+001", "10", false},
+      {"0", "00", false},   {"5.00", "50", false}, {"", "", false},
+      {"50", "50", false},  {"99", "99", false},   // codes of the current list
+      {"9", "9", true},     {"1.5", "1.5", true},  {"6", "6", true},     {"3x", "3x", true},  {"-1", "-1", true},
+  };
+  for (const Case& c : cases) {
+    bool unmapped = !c.unmapped;
+    EXPECT_EQ(ChangedValue(ValueChange::kClassInTens, c.value, &unmapped), c.expected) << c.value;
+    EXPECT_EQ(unmapped, c.unmapped) << c.value;
+  }
+}
+
 TEST(OldBedMapping, RenamesHoldForTheirVersionsOnly) {
   EXPECT_EQ(CurrentElementOf(203, "総掘進長"), "総削孔長");
   EXPECT_EQ(CurrentElementOf(204, "総削孔長"), "総削孔長");
