@@ -304,19 +304,26 @@ TEST_F(LogOpenTest, ALugeonTestWithoutADepthIsNamedAndTheLaterTestsAreImported) 
   EXPECT_NE(expected.find("<ルジオン試験詳細データ_注入量>3.10</ルジオン試験詳細データ_注入量>"), std::string::npos);
   EXPECT_EQ(import(mutated, &named), expected);
   ASSERT_EQ(named.size(), 2u);
-  // The test left out names each of its other values, from field 3 on.
-  std::vector<std::string> fields, values;
+  // The test left out is named whole: every value it held, its depths
+  // included, in the line's order, each after its field's name.
+  std::vector<std::string> values;
   for (std::size_t p = 0, comma = 0; comma != std::string::npos; p = comma + 1) {
     comma = mutated[first].find(',', p);
-    fields.push_back(mutated[first].substr(p, comma == std::string::npos ? std::string::npos : comma - p));
+    std::string field = mutated[first].substr(p, comma == std::string::npos ? std::string::npos : comma - p);
+    field.erase(0, std::min(field.size(), field.find_first_not_of(" \r")));
+    field.erase(field.find_last_not_of(" \r") + 1);
+    if (!field.empty()) values.push_back("「" + field + "」");
   }
-  for (std::size_t f = 2; f < fields.size(); ++f)
-    if (fields[f].find_first_not_of(" \r") != std::string::npos) values.push_back(plat::Format("ルジオン試験 第%zu項目", f + 1));
   std::vector<std::string> leftOut;
   for (const auto& e : CurrentOpenAccount().Entries())
     if (e.heading == kAccountInRecordLeftOut && e.line == static_cast<int>(first) + 1) leftOut.push_back(e.item);
-  EXPECT_FALSE(values.empty());
-  EXPECT_EQ(leftOut, values);
+  ASSERT_EQ(leftOut.size(), values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    EXPECT_EQ(leftOut[i].rfind("ルジオン試験 ", 0), 0u) << plat::Cp932ToUtf8(leftOut[i]);
+    EXPECT_EQ(leftOut[i].substr(leftOut[i].size() - std::min(leftOut[i].size(), values[i].size())), values[i])
+        << plat::Cp932ToUtf8(leftOut[i]);
+  }
+  EXPECT_EQ(leftOut[0], "ルジオン試験 上端深度" + values[0]);
   EXPECT_EQ(named[0].heading, kAccountNotNumber);
   EXPECT_EQ(named[0].item, "ルジオン試験 上端深度");
   EXPECT_EQ(named[0].line, static_cast<int>(first) + 1);
@@ -391,14 +398,17 @@ TEST_F(LogOpenTest, ValuesHoldingCommasAndQuotesReachTheExchangeFile) {
         std::string(">試験,a</"), std::string(">結果</"), std::string(">記事, その1"),
         std::string("<孔内水位_測定年月日>2023-04-11</孔内水位_測定年月日>"), std::string("水位無し")})
     EXPECT_NE(xml.find(value), std::string::npos) << plat::Cp932ToUtf8(value);
-  // The sample without its lower depth is named, with its line, and its
-  // other values with it; nothing else.
-  ASSERT_EQ(account.Entries().size(), 3u) << plat::Cp932ToUtf8(account.Message());
+  // The sample without its lower depth is named, with its line, and the
+  // record left out with every value it held, its upper depth first; nothing else.
+  ASSERT_EQ(account.Entries().size(), 4u) << plat::Cp932ToUtf8(account.Message());
   EXPECT_EQ(account.Entries()[0].item, "試料採取 下端深度");
   EXPECT_EQ(account.Entries()[0].line, 9);
-  EXPECT_EQ(account.Entries()[1].heading, kAccountInRecordLeftOut);
-  EXPECT_EQ(account.Entries()[1].item, "試料採取 第3項目");
-  EXPECT_EQ(account.Entries()[2].item, "試料採取 第6項目");
-  EXPECT_EQ(account.Entries()[2].line, 9);
+  const std::vector<std::string> record = {"試料採取 上端深度「7.125」", "試料採取 試料番号「S-2」",
+                                           "試料採取 作図フラグ「0」"};
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    EXPECT_EQ(account.Entries()[i + 1].heading, kAccountInRecordLeftOut);
+    EXPECT_EQ(account.Entries()[i + 1].item, record[i]) << plat::Cp932ToUtf8(account.Entries()[i + 1].item);
+    EXPECT_EQ(account.Entries()[i + 1].line, 9);
+  }
 }
 
