@@ -92,8 +92,19 @@ TextBox PlacedText::Box() const {
 void PlacedText::FitWidth(double width) {
   const double w = TextWidth(text, height, widthFactor);
   if (!(w > width && w > 0 && width > 0)) return;
-  // The file keeps a width factor to one decimal: cut down, so that it fits.
-  widthFactor = std::max(kNarrowestWidth, std::floor(widthFactor * width / w * 10 + 1e-9) / 10);
+  // The file keeps a width factor and a height to one decimal: cut down, so
+  // that it fits.
+  const double narrowed = std::floor(widthFactor * width / w * 10 + 1e-9) / 10;
+  if (narrowed >= kNarrowestWidth) {
+    widthFactor = narrowed;
+    return;
+  }
+  // Narrower than that the digits smear on paper: the text is written
+  // lower instead, down to kLowestHeight of its height.
+  widthFactor = std::min(widthFactor, kNarrowestWidth);
+  const double lowest = std::ceil(height * kLowestHeight * 10 - 1e-9) / 10;
+  const double fits = std::floor(height * width / TextWidth(text, height, widthFactor) * 10 + 1e-9) / 10;
+  height = std::min(height, std::max(lowest, fits));
 }
 
 void PlacedText::KeepWithin(double left, double right) {

@@ -17,7 +17,8 @@ namespace dravix {
 
 constexpr double kGlyphAdvance = 4.0 / 3.0;  // a double-byte character's width per text height
 constexpr double kTextSpacing = 0.2;         // the least room left between two texts
-constexpr double kNarrowestWidth = 0.1;      // a width factor is never narrowed below this
+constexpr double kNarrowestWidth = 0.5;      // a width factor is never narrowed below this
+constexpr double kLowestHeight = 0.6;        // nor a text lowered below this share of its height
 
 // The width of text at height and width factor.
 double TextWidth(const std::string& text, double height, double widthFactor);
@@ -37,7 +38,9 @@ struct PlacedText {
 
   TextBox Box() const;
   // The width factor lowered so that the text is at most width wide; in
-  // tenths, as the file keeps it (at least kNarrowestWidth).
+  // tenths, as the file keeps it. Below kNarrowestWidth the height is
+  // lowered instead, to no less than kLowestHeight of it (the text may then
+  // stay wider than width).
   void FitWidth(double width);
   // Moved right or left by the least that brings its box within left..right
   // (left-aligned at left when it is wider).
