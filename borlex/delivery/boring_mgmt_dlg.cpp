@@ -202,8 +202,9 @@ bool CBoringMgmtDlg::SaveBoringXml() {
   file.comment = GetDlgItemText(kComment);
   // Written from a copy: the grid keeps its rows whatever happens.
   file.rows = FilledRows<kBoringColumns>();
-  const std::string bytes = ComposeBoringXml(file);
-  if (!ConfirmSaveFindings("BORING.XML", BoringSaveFindings(bytes), &opened_)) return false;
+  const JudgedFile judged = ComposeJudged([&] { return ComposeBoringXml(file); }, BoringSaveFindings);
+  if (!ConfirmSaveFindings("BORING.XML", judged.findings, &opened_)) return false;
+  const std::string& bytes = judged.bytes;
   const bool written = SaveManagementFile(kBoringIndex, lastPath_, kBoringFilter, bytes);
   SaveSoftwareNames();
   return written;

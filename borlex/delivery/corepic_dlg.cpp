@@ -285,8 +285,9 @@ bool CCorePicDlg::SaveCorePicXml() {
   file.comment = GetDlgItemText(kComment);
   // Written from a copy: the grid keeps its rows whatever happens.
   file.rows = FilledRows<kCorePicColumns>();
-  const std::string bytes = ComposeCorePicXml(file);
-  if (!ConfirmSaveFindings("COREPIC.XML", CorePicSaveFindings(bytes), &opened_)) return false;
+  const JudgedFile judged = ComposeJudged([&] { return ComposeCorePicXml(file); }, CorePicSaveFindings);
+  if (!ConfirmSaveFindings("COREPIC.XML", judged.findings, &opened_)) return false;
+  const std::string& bytes = judged.bytes;
   const bool written = SaveManagementFile(kCorePicIndex, lastPath_, kSaveFilter, bytes);
   SaveDictionaryCombos(*this, dictionary_, kWeatherCombo);
   return written;

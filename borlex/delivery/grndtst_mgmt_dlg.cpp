@@ -302,8 +302,9 @@ bool CGrndTstMgmtDlg::SaveGrndTstXml() {
     site.records = CellValue(r, kRecordsColumn);
     file.sites.push_back(std::move(site));
   }
-  const std::string bytes = ComposeGrndTst(file);
-  if (!ConfirmSaveFindings("GRNDTST.XML", GrndTstSaveFindings(bytes), &opened_)) return false;
+  const JudgedFile judged = ComposeJudged([&] { return ComposeGrndTst(file); }, GrndTstSaveFindings);
+  if (!ConfirmSaveFindings("GRNDTST.XML", judged.findings, &opened_)) return false;
+  const std::string& bytes = judged.bytes;
   std::string path, folder;
   if (!AskManagementSavePath(kGrIndex, lastPath_, kSaveFilter, path, folder)) return false;
   if (!WriteManagementFile(path, bytes)) {

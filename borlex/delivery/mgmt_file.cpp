@@ -31,8 +31,49 @@ const char* const kPositionLineTemplates[10] = {
     "<緯度>",   "<緯度_度>%s</緯度_度>", "<緯度_分>%s</緯度_分>", "<緯度_秒>%s</緯度_秒>", "</緯度>",
 };
 const char* const kSoftwareMakerTag = "2026";
+const char* const kEndBlanksCutHeading = "値の前後の空白 (半角の空白とタブ) は保存されません.";
+
+namespace {
+
+thread_local EndBlanksCuts* activeCuts = nullptr;
+
+// The name of the tag line opens ("<a>", "<a x=\"1\">" give a); "" for an
+// end tag, a declaration or no tag.
+std::string_view StartTagName(std::string_view line) {
+  if (line.size() < 3 || line[0] != '<' || line.back() != '>') return {};
+  if (line[1] == '/' || line[1] == '?' || line[1] == '!' || line[line.size() - 2] == '/') return {};
+  const std::size_t end = line.find_first_of("> ", 1);
+  return line.substr(1, end - 1);
+}
+
+}  // namespace
+
+EndBlanksCuts::EndBlanksCuts() : outer_(activeCuts) { activeCuts = this; }
+
+EndBlanksCuts::~EndBlanksCuts() { activeCuts = outer_; }
+
+void EndBlanksCuts::Written(std::string_view tmpl, std::string_view value) {
+  const std::size_t at = tmpl.find("%s");
+  if (at == std::string_view::npos) {
+    const std::string_view opened = StartTagName(tmpl);
+    if (!opened.empty()) blocks_.emplace_back(opened);
+    else if (tmpl.starts_with("</") && !blocks_.empty() && tmpl.substr(2, blocks_.back().size()) == blocks_.back())
+      blocks_.pop_back();
+    return;
+  }
+  const std::string clean = CleanEnteringText(value);
+  if (TrimBlanks(clean) == clean) return;
+  // The element the value is written into: the tag just before it.
+  const std::size_t open = tmpl.rfind('<', at);
+  if (open == std::string_view::npos) return;
+  const std::string_view name = StartTagName(tmpl.substr(open, tmpl.find('>', open) + 1 - open));
+  if (name.empty()) return;
+  cuts_.Add(kEndBlanksCutHeading,
+            ElementItem(blocks_.empty() ? std::string_view() : std::string_view(blocks_.back()), name) + " 「" + clean + "」");
+}
 
 std::string TemplateLine(std::string_view tmpl, std::string_view value) {
+  if (activeCuts) activeCuts->Written(tmpl, value);
   std::string line;
   const std::size_t at = tmpl.find("%s");
   if (at == std::string_view::npos) {

@@ -44,6 +44,34 @@ std::string TemplateLine(std::string_view tmpl, std::string_view value = {});
 // One "<name>value</name>" line, the value as TemplateLine writes it.
 std::string ElementLine(std::string_view name, std::string_view value);
 
+// The heading under which a save names a value typed with blanks (space,
+// tab) at its ends: every reader of an element's text trims them, so they
+// are not written.
+extern const char* const kEndBlanksCutHeading;
+
+// While one lives, every value TemplateLine writes without the blanks at its
+// ends is entered under kEndBlanksCutHeading: by its element (with the block
+// it stands in, as the open names it) and the value as typed in 「」, so the
+// save's question can name the cut before anything is written. One at a
+// time, on the thread that composes the file.
+class EndBlanksCuts {
+ public:
+  EndBlanksCuts();
+  ~EndBlanksCuts();
+  EndBlanksCuts(const EndBlanksCuts&) = delete;
+  EndBlanksCuts& operator=(const EndBlanksCuts&) = delete;
+
+  const OpenAccount& Cuts() const { return cuts_; }
+
+  // Called by TemplateLine for every line it writes.
+  void Written(std::string_view tmpl, std::string_view value);
+
+ private:
+  OpenAccount cuts_;
+  std::vector<std::string> blocks_;  // the elements open at the line written
+  EndBlanksCuts* outer_ = nullptr;
+};
+
 // The lines of a management file up to the end of 基礎情報: the XML
 // declaration, the document type line, the root's start line and
 // 適用要領基準.

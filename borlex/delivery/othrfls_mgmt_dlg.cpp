@@ -178,8 +178,9 @@ bool COthrFlsMgmtDlg::SaveOthrFlsXml() {
     for (int c = 0; c < kOthrFlsColumns; ++c) row[c] = grid->GetItemText(r, c);
     file.rows.push_back(std::move(row));
   }
-  const std::string bytes = ComposeOthrFlsXml(file);
-  if (!ConfirmSaveFindings("OTHRFLS.XML", OthrFlsSaveFindings(bytes), &opened_)) return false;
+  const JudgedFile judged = ComposeJudged([&] { return ComposeOthrFlsXml(file); }, OthrFlsSaveFindings);
+  if (!ConfirmSaveFindings("OTHRFLS.XML", judged.findings, &opened_)) return false;
+  const std::string& bytes = judged.bytes;
   const bool written = SaveManagementFile(kOthrFlsIndex, lastPath_, kFilter, bytes);
   SaveDictionaryCombos(*this, dictionary_, kSoftwareCombo);
   return written;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "borlex/delivery/mgmt_file.h"
 #include "common/open_account.h"
 
 namespace borlex {
@@ -34,6 +35,30 @@ OpenAccount ReopenFindings(const std::string& bytes, Read read, Compose compose)
   OpenAccount findings = back.account;
   AccountRewriteDiffers(bytes, compose(back), findings);
   return findings;
+}
+
+// A file composed for a save, with what that save is to name.
+struct JudgedFile {
+  std::string bytes;
+  OpenAccount findings;
+};
+
+// The bytes compose() gives, and findings(bytes) (what the open of them would
+// not take as written) followed by every value compose() wrote without the
+// blanks typed at its ends (EndBlanksCuts): the readers trim them, so the
+// save names the cut rather than write what would read back otherwise.
+template <class Compose, class Findings>
+JudgedFile ComposeJudged(Compose compose, Findings findings) {
+  JudgedFile out;
+  OpenAccount cut;
+  {
+    EndBlanksCuts cuts;
+    out.bytes = compose();
+    cut = cuts.Cuts();
+  }
+  out.findings = findings(out.bytes);
+  out.findings.Append(cut);
+  return out;
 }
 
 // The findings with the lines of the file the user opened (opened: the

@@ -352,8 +352,9 @@ bool CSoilTestListDlg::SaveSoilTestListXml() {
     row.record = CellValue(r, kRecordColumn);
     rows.push_back(std::move(row));
   }
-  const std::string bytes = ComposeSoilTestList(header, rows);
-  if (!ConfirmSaveFindings("土質試験結果一覧表", SoilTestListSaveFindings(bytes), &opened_)) return false;
+  const JudgedFile judged = ComposeJudged([&] { return ComposeSoilTestList(header, rows); }, SoilTestListSaveFindings);
+  if (!ConfirmSaveFindings("土質試験結果一覧表", judged.findings, &opened_)) return false;
+  const std::string& bytes = judged.bytes;
   if (!SaveManagementFile(kStIndex, GetDlgItemText(kFileName), kStFilter, bytes)) return false;
   leftOut_.clear();
   SetChanged(false);

@@ -1,6 +1,7 @@
 // The judge a save asks before writing: what the open of the same kind would
 // name, drop or change is named at the save; a value is written as it reads
-// back (no blanks at either end); a block given twice reads as one.
+// back (no blanks at either end: the dialogs' saves name that cut, see
+// test_end_blanks_at_save.cpp); a block given twice reads as one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,6 +33,10 @@ CorePicRow Photo(const std::string& serial, const std::string& file, const std::
 
 }  // namespace
 
+// The writer stores a value without the blanks at its ends, since every
+// reader trims them: what is written reads back, and a second save gives the
+// same bytes. The cut is not silent: a dialog's save composes inside
+// EndBlanksCuts and names each such value before writing.
 TEST(SaveJudge, ValuesAreStoredWithoutTheBlanksEveryReaderTrims) {
   struct Case {
     const char* typed;
