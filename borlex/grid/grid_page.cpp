@@ -41,7 +41,7 @@ GridPage::GridPage(const ui::DialogTemplate& tmpl, const GridPageConfig& config,
   Bind(config_.overwriteButton, ui::Notify::Clicked, [this] { OnOverwrite(); });
   Bind(kGridId, ui::Notify::Clicked, [this] { OnClickGrid(); });
   Bind(kGridId, ui::Notify::DblClk, [this](const ui::NotifyInfo& n) { OnDblClkGrid(n); });
-  Bind(kGridId, ui::Notify::KeyDown, [this] { OnKeyDownGrid(); });
+  Bind(kGridId, ui::Notify::KeyDown, [this](const ui::NotifyInfo& n) { OnKeyDownGrid(n); });
   Bind(kCellEditorId, ui::Notify::SetFocus, [this] {
     keyState_ = KeyState::EditorFocused;
     ForceShowCursor(false);
@@ -190,18 +190,17 @@ std::string GridPage::TypedEntryText(const std::string& separator) {
 }
 
 bool GridPage::HoldsUnsavedEdits() {
-  if (!config_.cancelAsksEveryEdit) return changed_ && GetLastFilledRow() > 0;
-  return changed_ || TypedEntryPending() || FileFieldsEdited();
+  // The rows by the page's rule; what is typed and not stored, always.
+  const bool rows = config_.cancelAsksEveryEdit ? changed_ : changed_ && GetLastFilledRow() > 0;
+  return rows || TypedEntryPending() || FileFieldsEdited();
 }
 
 bool GridPage::MayDropEdits(bool rows, bool entry) {
   const bool pending = (rows && changed_) || (entry && TypedEntryPending()) || FileFieldsEdited();
-  return !pending || LetTypedEditsGo();
+  return !pending || LetTypedEditsGoForAnotherFile();
 }
 
-bool GridPage::MayLeaveTypedEntry() {
-  return !config_.cancelAsksEveryEdit || !TypedEntryPending() || LetTypedEntryGo(TypedEntryText("　"));
-}
+bool GridPage::MayLeaveTypedEntry() { return !TypedEntryPending() || LetTypedEntryGo(TypedEntryText("　")); }
 
 bool GridPage::SettleTypedEntry() {
   if (!TypedEntryPending()) return true;
