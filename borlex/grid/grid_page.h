@@ -66,6 +66,9 @@ class GridPage : public ui::Dialog {
   bool DeleteSelectedRow();
   void UpdateRowFromFields();
   virtual bool ValidateFields(int count, MessageMode mode);
+  // Copies the fields into the row buffer (a code combo's code alone, what
+  // the page computes from them) and shows what it computed (ShowFieldsRead)
+  // with the combos cut to their codes.
   void ReadFields();
   void ClearFields();
   void ShowRowInFields(int row, int column);
@@ -140,8 +143,12 @@ class GridPage : public ui::Dialog {
   // and the focus goes back to the key field.
   virtual void OnEntryFinished() {}
   virtual void OnCodePicked(int listId, const std::string& name, const std::string& code) {}
-  // ReadFields has copied the field edits into the row buffer.
+  // ReadFields has copied the field edits into the row buffer: what a page
+  // computes from them goes into the row buffer here, no field is set.
   virtual void OnFieldsRead() {}
+  // After OnFieldsRead, except when the fields are only looked at: the page
+  // shows what it computed.
+  virtual void ShowFieldsRead() {}
   void SetChanged(bool changed) { changed_ = changed; }
   // What the fields (column: that column's only) and the file fields show now
   // is the page's own, no typing: a page calls it after it filled them from
@@ -323,6 +330,8 @@ class GridPage : public ui::Dialog {
   void OnClickGrid();
   void OnDblClkGrid(const ui::NotifyInfo& info);
   void OnKeyDownGrid(const ui::NotifyInfo& info);
+  // The row buffer from the fields and OnFieldsRead, no field changed.
+  void ReadFieldsIntoBuffer();
   // Back to the entry typed after a question: the row clicked (from 0; -1:
   // none) is let go, the current row stays selected and the focus goes to
   // the first field typed.
