@@ -18,8 +18,8 @@ enum MessageId : int {
   kMsgDxScaleNotOne = 406,       // "倍率は1が標準です."
   kMsgDxSaveItems = 800,         // "現在の作図項目の内容を保存します."
   // Borlex's string table.
-  kMsgDataChanged = 130,         // "データが変更されましたが、終了してよいのですか？"
-  kMsgNotYetAdded = 132,         // "データ（ %1 ）が変更されましたが、まだ追加または上書き\n..."
+  kMsgDataChanged = 130,         // "データが変更されましたが、終了してよいのですか？\n[はい] は保存せずに終了..."
+  kMsgNotYetAdded = 132,         // "データ（ %1 ）が変更されましたが、...入力中のデータに戻りますか？..." Yes goes back
   kMsgEditWithButton = 133,      // "リスト表内では編集できません.\n%1 で編集してください."
   kMsgEditInField = 134,         // "エディットボックス内で編集してください\nリスト表内では編集できません."
   kMsgChangedSaveFirst = 135,    // "データが変更されました、保存するなら ... [保存] ボタンを..."

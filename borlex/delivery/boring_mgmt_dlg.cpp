@@ -196,7 +196,6 @@ bool CBoringMgmtDlg::OnLeaveField(int column) {
 }
 
 bool CBoringMgmtDlg::SaveBoringXml() {
-  if (!SettleTypedEntry()) return false;
   BoringFile file;
   file.guideline = GetDlgItemText(kGuideline);
   file.comment = GetDlgItemText(kComment);

@@ -279,7 +279,6 @@ void CCorePicDlg::OnCopyFileName() {
 }
 
 bool CCorePicDlg::SaveCorePicXml() {
-  if (!SettleTypedEntry()) return false;
   CorePicFile file;
   file.guideline = GetDlgItemText(kGuideline);
   file.comment = GetDlgItemText(kComment);

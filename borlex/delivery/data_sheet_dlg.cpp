@@ -525,8 +525,8 @@ void CDataSheetXmlDlg::OnOpen() {
     ui::MessageBoxId(kMsgDataSheetBusy);
     return;
   }
-  // The fields and the test data are replaced: asked first, as キャンセル asks.
-  if (HasUnsavedEdits() && !LetTypedEditsGo()) return;
+  // The fields and the test data are replaced: asked first.
+  if (HasUnsavedEdits() && !LetTypedEditsGoForAnotherFile()) return;
   ListBox(kSamples)->ResetContent();
   SetSampleListColour(kLightGrey);
   ui::FileDialog dlg(true, "XML", "", kOpenFilter);

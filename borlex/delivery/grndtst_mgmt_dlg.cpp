@@ -44,7 +44,6 @@ constexpr int kLocationFieldIds[10] = {1010, 1011, 1013, 1028, 1030, 1014, 1056,
 constexpr const char* kSaveFilter = "試験調査管理(GRNDTST.XML)、*.XML|*.xml|すべて(*.*)|*.*||";
 constexpr const char* kOpenFilter = "試験地盤管理(GRNDTST.XML)、*.XML|G*.xml|すべて(*.*)|*.*||";
 constexpr const char* kStFilter = "試験結果一覧表(ST～.XML)|st*.xml|すべて(*.*)|*.*||";
-constexpr const char* kTestInfoButton = "各種試験情報";
 constexpr const char* kTitle = "土質試験及び地盤調査管理 GRNDTST.XML  [o3oo.dtd]";
 
 const ManagementIndex kGrIndex("\\FileGr.ndx");
@@ -188,7 +187,6 @@ void CGrndTstMgmtDlg::ForgetDeleteConfirmation() { ProgramState().deleteConfirme
 std::string CGrndTstMgmtDlg::TestInfoTempPath() { return DataFolder() + "\\Ysj.tmp"; }
 
 void CGrndTstMgmtDlg::OnInitPage() {
-  pending_ = false;
   stored_ = false;
   lastPath_.clear();
   arrangedDate_.clear();
@@ -237,7 +235,6 @@ bool CGrndTstMgmtDlg::OnLeaveField(int column) {
 void CGrndTstMgmtDlg::OnEntryFinished() {
   if (!stored_) return;
   stored_ = false;
-  pending_ = false;
   SetDlgItemText(kRecords, "");
 }
 
@@ -280,13 +277,6 @@ void CGrndTstMgmtDlg::MakeListFileName(const char* prefix) {
 }
 
 bool CGrndTstMgmtDlg::SaveGrndTstXml() {
-  if (pending_) {
-    if (ui::MessageBoxId(kMsgNotYetAdded, ui::MbButtons::YesNo, kTestInfoButton) == ui::IDYES) return false;
-    pending_ = false;
-  } else if (!SettleTypedEntry()) {
-    // A site typed and not stored by 追加 上書き is asked about, not dropped.
-    return false;
-  }
   // Every row holding a value is a site, named or not: the file keeps it,
   // and the same rows come back when it is opened.
   int last = 0;
@@ -320,8 +310,7 @@ bool CGrndTstMgmtDlg::SaveGrndTstXml() {
 
 void CGrndTstMgmtDlg::OnCancel() {
   // Test records taken back and not stored are an entry typed too.
-  if ((HoldsUnsavedEdits() || pending_) && !LetTypedEditsGo()) return;
-  pending_ = false;
+  if (HoldsUnsavedEdits() && !LetTypedEditsGo()) return;
   SetChanged(false);
   EndDialog(ui::IDCANCEL);
 }
@@ -363,7 +352,6 @@ void CGrndTstMgmtDlg::OnOpenGrndTstXml() {
   GetDlgItem(kListInfo)->Enable(false);
   SetCurrentRow(0);
   SetChanged(false);
-  pending_ = false;
   AccountRecordsLeftOut(read.account, "試験情報", read.sitesDropped);
   ShowXmlOpenAccount(source, read.account);
   opened_ = read.account;
@@ -407,11 +395,9 @@ void CGrndTstMgmtDlg::OnOpenSoilTestList() {
 }
 
 void CGrndTstMgmtDlg::OnExtract() {
+  // The fields are replaced: an entry typed, test records taken back
+  // included, is asked about first.
   if (ListBox(kSamples)->GetCount() > 0 && !MayLeaveTypedEntry()) return;
-  if (pending_) {
-    if (ui::MessageBoxId(kMsgNotYetAdded, ui::MbButtons::YesNo, kTestInfoButton) == ui::IDYES) return;
-    pending_ = false;
-  }
   auto* list = ListBox(kSamples);
   if (list->GetCount() > 0) {
     ClearFields();
@@ -446,8 +432,9 @@ void CGrndTstMgmtDlg::OnTestInfo() {
   if (!runTestInfo || runTestInfo(data) != ui::IDOK) return;
   std::string text;
   if (!plat::fs::ReadWholeFile(TestInfoTempPath(), text)) text.clear();
+  // What the field holds now and no row does is an entry typed, in the
+  // dialog's one account.
   SetDlgItemText(kRecords, SiteTextFromTestInfoTemp(text));
-  pending_ = true;
   GotoDlgCtrl(kOverwrite);
 }
 

@@ -54,7 +54,9 @@ class CGrndTstMgmtDlg : public GridPage {
   bool ValidateFields(int count, MessageMode mode) override;
   // The 1-based index of the last row with text in columns 1-15 (0: none).
   int LastSiteRow() const;
-  bool TestInfoPending() const { return pending_; }
+  // Test records taken back by 各種試験情報 データ and not stored by 追加
+  // 上書き: their field typed, in the one account.
+  bool TestInfoPending() const { return FieldTyped(1063); }
   // Whether list box 1023 is painted white (a list was read) or grey.
   bool SampleListWhite() const { return listWhite_; }
   static std::string TestInfoTempPath();
@@ -75,7 +77,6 @@ class CGrndTstMgmtDlg : public GridPage {
   void ResetRows();
   void SetSampleListWhite(bool white);
 
-  bool pending_ = false;
   bool stored_ = false;
   bool listWhite_ = false;
   std::string lastPath_;  // the last file opened with its marker

@@ -167,7 +167,6 @@ void COthrFlsMgmtDlg::OnMoveDown() {
 }
 
 bool COthrFlsMgmtDlg::SaveOthrFlsXml() {
-  if (!SettleTypedEntry()) return false;
   OthrFlsFile file;
   file.guideline = GetDlgItemText(kGuideline);
   file.comment = GetDlgItemText(kComment);

@@ -207,7 +207,6 @@ CSoilTestListDlg::CSoilTestListDlg() : GridPage(kTemplate, kConfig, 0) {
 void CSoilTestListDlg::ForgetDeleteConfirmation() { ProgramState().deleteConfirmed.soilTestList = false; }
 
 void CSoilTestListDlg::OnInitPage() {
-  notYetAdded_ = false;
   stored_ = false;
   ResetRows();
   SetDlgItemText(kNo, "1");
@@ -275,7 +274,6 @@ bool CSoilTestListDlg::OnLeaveField(int column) {
 void CSoilTestListDlg::OnEntryFinished() {
   if (!stored_) return;
   stored_ = false;
-  notYetAdded_ = false;
   SetFieldNumberAfterRows();
 }
 
@@ -298,15 +296,9 @@ void CSoilTestListDlg::OnDeleteRow() {
   GotoDlgCtrl(kSampleNo);
 }
 
-void CSoilTestListDlg::OnMoveUp() {
-  if (!MoveSelectedRow(-1)) return;
-  notYetAdded_ = false;
-}
+void CSoilTestListDlg::OnMoveUp() { MoveSelectedRow(-1); }
 
-void CSoilTestListDlg::OnMoveDown() {
-  if (!MoveSelectedRow(1)) return;
-  notYetAdded_ = false;
-}
+void CSoilTestListDlg::OnMoveDown() { MoveSelectedRow(1); }
 
 void CSoilTestListDlg::OnLocalCoord() {
   if (!runLocalCoord) return;
@@ -322,19 +314,12 @@ void CSoilTestListDlg::OnSoilTestData() {
   SoilTestDataHandOver data{GetDlgItemText(kRecord), GetDlgItemText(kSampleNo), GetDlgItemText(kTop),
                             GetDlgItemText(kBottom)};
   if (runSoilTestData(data) != ui::IDOK) return;
+  // What the field holds now and no row does is an entry typed, in the
+  // dialog's one account.
   SetDlgItemText(kRecord, data.record);
-  notYetAdded_ = true;
 }
 
 bool CSoilTestListDlg::SaveSoilTestListXml() {
-  if (notYetAdded_) {
-    const int answer = ui::MessageBoxId(kMsgNotYetAdded, ui::MbButtons::YesNo, "試験情報");
-    notYetAdded_ = false;
-    if (answer == ui::IDYES) return false;
-  } else if (!SettleTypedEntry()) {
-    // A sample typed and not stored by 追加 上書き is asked about, not dropped.
-    return false;
-  }
   if (!leftOut_.empty()) {
     const std::string text = "開いたときに読み込めなかった次のデータは保存されず, なくなります.\n" + ListedLines(leftOut_);
     // As every save question: yes (the first answer) stops the save.
@@ -364,8 +349,7 @@ bool CSoilTestListDlg::SaveSoilTestListXml() {
 // Every edit is asked about, with or without a sample row: the rows, a record
 // or an entry typed and not added, the header.
 void CSoilTestListDlg::OnCancel() {
-  if ((HoldsUnsavedEdits() || notYetAdded_) && !LetTypedEditsGo()) return;
-  notYetAdded_ = false;
+  if (HoldsUnsavedEdits() && !LetTypedEditsGo()) return;
   SetChanged(false);
   EndDialog(ui::IDCANCEL);
 }
@@ -400,7 +384,6 @@ void CSoilTestListDlg::OnOpenXml() {
   SetChanged(false);
   MarkFieldsShown();
   MarkFileFieldsShown();
-  notYetAdded_ = false;
   OpenAccount account = read.account;
   AccountRecordsLeftOut(account, "試験情報", static_cast<int>(read.rows.size()) - rows);
   AccountSoilTestLeftOut(read.left, account);

@@ -57,7 +57,9 @@ class CSoilTestListDlg : public GridPage {
   bool ValidateFields(int count, MessageMode mode) override;
   // The 1-based index of the last row with text in columns 1-7 (0: none).
   int LastSampleRow() const;
-  bool NotYetAdded() const { return notYetAdded_; }
+  // A test record handed back by 土質試験データ入力 and not stored by 追加
+  // 上書き: its field typed, in the one account.
+  bool NotYetAdded() const { return FieldTyped(1063); }
   // After one confirmed deletion the next ones are not asked for the rest of
   // the program run.
   static void ForgetDeleteConfirmation();
@@ -79,7 +81,6 @@ class CSoilTestListDlg : public GridPage {
   void SetFieldNumberAfterRows();
   void DeselectRow();
 
-  bool notYetAdded_ = false;
   // What the last open left out (SoilTestLeftOutLines): 保存 asks before it
   // writes a list without it, until a save is done.
   std::vector<std::string> leftOut_;

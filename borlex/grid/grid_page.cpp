@@ -41,7 +41,7 @@ GridPage::GridPage(const ui::DialogTemplate& tmpl, const GridPageConfig& config,
   Bind(config_.overwriteButton, ui::Notify::Clicked, [this] { OnOverwrite(); });
   Bind(kGridId, ui::Notify::Clicked, [this] { OnClickGrid(); });
   Bind(kGridId, ui::Notify::DblClk, [this](const ui::NotifyInfo& n) { OnDblClkGrid(n); });
-  Bind(kGridId, ui::Notify::KeyDown, [this] { OnKeyDownGrid(); });
+  Bind(kGridId, ui::Notify::KeyDown, [this](const ui::NotifyInfo& n) { OnKeyDownGrid(n); });
   Bind(kCellEditorId, ui::Notify::SetFocus, [this] {
     keyState_ = KeyState::EditorFocused;
     ForceShowCursor(false);
@@ -165,13 +165,22 @@ bool GridPage::TypedEntryPending() {
     typed = id != 0 && typed_.IsTyped(*this, id) && (current || !GetDlgItemText(id).empty());
   }
   if (!typed) return false;
-  if (!current) return true;
-  // The row being edited took what was typed: nothing is waiting.
+  // The row being edited took what was typed, or without one a row holds
+  // it as it stands (taken in while a row was edited, before 上書き let go
+  // of that row): nothing is waiting. The fields are only looked at, not
+  // changed.
   const std::vector<std::string> before = rowBuffer_;
-  ReadFields();
-  bool held = true;
-  for (int c = 1; c <= ColumnCount() && held; ++c)
-    held = CellValue(currentRow_, c) == rowBuffer_[static_cast<std::size_t>(c)];
+  ReadFieldsIntoBuffer();
+  const std::string key = NormalizeKey(config_.key, rowBuffer_[1]);
+  const auto holds = [&](int row) {
+    for (int c = 1; c <= ColumnCount(); ++c) {
+      const std::string cell = CellValue(row, c);
+      if (cell != rowBuffer_[static_cast<std::size_t>(c)] && (c != 1 || cell != key)) return false;
+    }
+    return true;
+  };
+  bool held = current && holds(currentRow_);
+  for (int r = 1, last = GetLastFilledRow(); !current && !held && r <= last; ++r) held = holds(r);
   rowBuffer_ = before;
   return !held;
 }
@@ -190,24 +199,27 @@ std::string GridPage::TypedEntryText(const std::string& separator) {
 }
 
 bool GridPage::HoldsUnsavedEdits() {
-  if (!config_.cancelAsksEveryEdit) return changed_ && GetLastFilledRow() > 0;
-  return changed_ || TypedEntryPending() || FileFieldsEdited();
+  // The rows by the page's rule; what is typed and not stored, always.
+  const bool rows = config_.cancelAsksEveryEdit ? changed_ : changed_ && GetLastFilledRow() > 0;
+  return rows || TypedEntryPending() || FileFieldsEdited();
 }
 
 bool GridPage::MayDropEdits(bool rows, bool entry) {
   const bool pending = (rows && changed_) || (entry && TypedEntryPending()) || FileFieldsEdited();
-  return !pending || LetTypedEditsGo();
+  return !pending || LetTypedEditsGoForAnotherFile();
 }
 
-bool GridPage::MayLeaveTypedEntry() {
-  return !config_.cancelAsksEveryEdit || !TypedEntryPending() || LetTypedEntryGo(TypedEntryText("　"));
-}
+bool GridPage::MayLeaveTypedEntry() { return !TypedEntryPending() || LetTypedEntryGo(TypedEntryText("　")); }
 
 bool GridPage::SettleTypedEntry() {
   if (!TypedEntryPending()) return true;
   // The entry as 追加 would take it, a line a field holding a value.
   const std::string lines = "　" + TypedEntryText("\n　");
-  return ui::MessageBoxId(kMsgEntryNotAdded, ui::MbButtons::YesNo, lines) == ui::IDNO;
+  if (ui::MessageBoxId(kMsgEntryNotAdded, ui::MbButtons::YesNo, lines) != ui::IDNO) return false;
+  // Let go by the answer: the fields keep the text, and what the save shows
+  // in them next (a row to shorten) asks about it no more.
+  MarkFieldsShown();
+  return true;
 }
 
 bool GridPage::HasCurrentCell() const {
@@ -232,10 +244,17 @@ int GridPage::TrimComboToCode(int id) {
 }
 
 void GridPage::ReadFields() {
+  for (const GridColumn& col : config_.columns)
+    if (col.codeCombo) TrimComboToCode(col.fieldId);
+  ReadFieldsIntoBuffer();
+  ShowFieldsRead();
+}
+
+void GridPage::ReadFieldsIntoBuffer() {
   for (int c = 1; c <= ColumnCount(); ++c) {
     const GridColumn& col = config_.columns[c - 1];
-    if (col.codeCombo) TrimComboToCode(col.fieldId);
-    std::string text = GetDlgItemText(col.fieldId);
+    std::string text = GetDlgItemText(col.fieldId), code;
+    if (col.codeCombo && StrBefore(code, text, " ") > 0) text = code;
     if (col.note) text = NoteFromEdit(text, col.noteLimit);
     else if (col.IsList() && !col.listKeepsPlaces) text = StrReplaceAll(text, "\r\n", col.listSeparator);
     rowBuffer_[c] = std::move(text);

@@ -66,6 +66,9 @@ class GridPage : public ui::Dialog {
   bool DeleteSelectedRow();
   void UpdateRowFromFields();
   virtual bool ValidateFields(int count, MessageMode mode);
+  // Copies the fields into the row buffer (a code combo's code alone, what
+  // the page computes from them) and shows what it computed (ShowFieldsRead)
+  // with the combos cut to their codes.
   void ReadFields();
   void ClearFields();
   void ShowRowInFields(int row, int column);
@@ -95,9 +98,8 @@ class GridPage : public ui::Dialog {
   void ClearSecondFields();
   bool IsChanged() const { return changed_; }
   // Whether Cancel, the close box or Esc would drop an edit (they ask, 130):
-  // by default a changed grid that holds a row; with cancelAsksEveryEdit
-  // every edit (a changed grid, an entry typed and not added, a file field
-  // typed).
+  // an entry typed and not added, a file field typed, and a changed grid
+  // that holds a row (with cancelAsksEveryEdit, any changed grid).
   virtual bool HoldsUnsavedEdits();
   // An entry typed (or picked) into the fields since the page last filled or
   // emptied them, which no row holds: the current row, if any, was not given
@@ -109,19 +111,23 @@ class GridPage : public ui::Dialog {
   std::string TypedEntryText(const std::string& separator);
   // Before a way out that drops the page's file fields typed and, where
   // rows, its grid changed and, where entry, the entry typed (開く): asks
-  // (130) when one of them holds an edit. True when the way out goes on.
+  // (5002) when one of them holds an edit. True when the way out goes on.
   bool MayDropEdits(bool rows, bool entry);
-  // Before an operation puts other values into the fields (a row shown, the
-  // fields emptied): an entry typed and not stored is asked about (132,
-  // naming it). True when it goes on; false: back to the entry.
+  // Before an operation puts other values into the fields (a row shown by a
+  // click, a key or a double click, the fields emptied): an entry typed and
+  // not stored is asked about (132, naming it). True when it goes on;
+  // false: back to the entry.
   bool MayLeaveTypedEntry();
-  // Before a page's 保存 writes its rows: an entry typed and not added is
+  // Before a page's 保存 or OK writes its rows: an entry typed and not added is
   // asked about (5023): Yes (the default) stops the save and goes back with
   // the entry in the fields, No saves without it, as every question of a
   // save points. True when the save goes on.
   bool SettleTypedEntry();
   // Whether a field of fileFields differs from what the page last showed.
   bool FileFieldsEdited() const;
+  // Whether field id (a column's or a file field) differs from what the page
+  // last showed in it.
+  bool FieldTyped(int id) const { return typed_.IsTyped(*this, id); }
   KeyState GetKeyState() const { return keyState_; }
   // Read by the hub after the page closed with OK.
   bool DetailRequested() const { return detailRequested_ == 1; }
@@ -137,8 +143,12 @@ class GridPage : public ui::Dialog {
   // and the focus goes back to the key field.
   virtual void OnEntryFinished() {}
   virtual void OnCodePicked(int listId, const std::string& name, const std::string& code) {}
-  // ReadFields has copied the field edits into the row buffer.
+  // ReadFields has copied the field edits into the row buffer: what a page
+  // computes from them goes into the row buffer here, no field is set.
   virtual void OnFieldsRead() {}
+  // After OnFieldsRead, except when the fields are only looked at: the page
+  // shows what it computed.
+  virtual void ShowFieldsRead() {}
   void SetChanged(bool changed) { changed_ = changed; }
   // What the fields (column: that column's only) and the file fields show now
   // is the page's own, no typing: a page calls it after it filled them from
@@ -319,7 +329,16 @@ class GridPage : public ui::Dialog {
   void OnOverwrite();
   void OnClickGrid();
   void OnDblClkGrid(const ui::NotifyInfo& info);
-  void OnKeyDownGrid();
+  void OnKeyDownGrid(const ui::NotifyInfo& info);
+  // The row buffer from the fields and OnFieldsRead, no field changed.
+  void ReadFieldsIntoBuffer();
+  // Back to the entry typed after a question: the row clicked (from 0; -1:
+  // none) is let go, the current row stays selected and the focus goes to
+  // the first field typed.
+  void BackToTypedEntry(int clicked);
+  // The entry typed was let go: each column field typed shows again what the
+  // page last showed in it.
+  void DropTypedEntry();
   void OnSetCursor();
   void OnLButtonDown();
   void OnKillFocusField(int column);

@@ -160,11 +160,9 @@ struct GridPageConfig {
   // MoveSelectedRow moves no row down past the last filled one.
   bool movesStayAmongFilledRows = false;
   // A page that edits a file of its own (the management dialogs): Cancel,
-  // the close box and Esc ask before any edit is dropped (a changed grid,
-  // emptied too; an entry typed into the fields that no row holds; a field
-  // of fileFields typed), not only a changed grid that holds a row; a row
-  // click or 削除 of another row asks before it shows a row over an entry
-  // typed.
+  // the close box and Esc ask about a changed grid emptied too, not only a
+  // changed grid that holds a row. An entry typed that no row holds and a
+  // field of fileFields typed are asked about on every page.
   bool cancelAsksEveryEdit = false;
   // Fields outside the grid that the page's file holds (適用要領基準, コメント).
   std::vector<int> fileFields;

@@ -21,13 +21,11 @@ void GridPage::OnClickGrid() {
     return;
   }
   // Showing the row puts its values into the fields: an entry typed there
-  // and not stored is asked about first. Back to it, the row that was
-  // current stays selected, so that 上書き goes where it went before.
-  if (sel >= 0 && !editing_ && !MayLeaveTypedEntry()) {
-    auto* grid = Grid();
-    grid->SetItemState(sel, 0, ui::kLvisSelected | ui::kLvisFocused);
-    if (currentRow_ >= 1 && currentRow_ <= grid->GetItemCount())
-      grid->SetItemState(currentRow_ - 1, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
+  // and not stored is asked about first, a cell being edited or not. Back
+  // to it, the row that was current stays selected, so that 上書き goes
+  // where it went before.
+  if (sel >= 0 && !MayLeaveTypedEntry()) {
+    BackToTypedEntry(sel);
     return;
   }
   if (sel >= 0) {
@@ -51,15 +49,46 @@ void GridPage::ShowRowAsClicked(int row) {
   OnClickGrid();
 }
 
+void GridPage::BackToTypedEntry(int clicked) {
+  EndEditing();
+  auto* grid = Grid();
+  if (clicked >= 0) {
+    grid->SetItemState(clicked, 0, ui::kLvisSelected | ui::kLvisFocused);
+    if (currentRow_ >= 1 && currentRow_ <= grid->GetItemCount())
+      grid->SetItemState(currentRow_ - 1, ui::kLvisSelected | ui::kLvisFocused, ui::kLvisSelected | ui::kLvisFocused);
+  }
+  for (const GridColumn& col : config_.columns)
+    if (col.fieldId != 0 && typed_.IsTyped(*this, col.fieldId)) {
+      GotoDlgCtrl(col.fieldId);
+      return;
+    }
+}
+
+void GridPage::DropTypedEntry() {
+  for (const GridColumn& col : config_.columns)
+    if (col.fieldId != 0 && typed_.IsTyped(*this, col.fieldId)) typed_.PutBack(*this, col.fieldId);
+}
+
 void GridPage::OnDblClkGrid(const ui::NotifyInfo& info) {
+  // A double click empties the fields or makes another row the one edited:
+  // an entry typed and not stored is asked about first, as a click asks.
+  // Let go, the fields show again what they showed before it was typed.
+  const int column = info.subItem + 1;
+  const bool editable = column < 1 || column > ColumnCount() || config_.columns[column - 1].editInPlace;
+  if ((info.item < 0 || editable) && TypedEntryPending()) {
+    if (!MayLeaveTypedEntry()) {
+      BackToTypedEntry(info.item);
+      return;
+    }
+    DropTypedEntry();
+  }
   if (info.item < 0) {
     ClearFields();
     OnFieldsCleared();
     MarkFieldsShown();
     return;
   }
-  const int column = info.subItem + 1;
-  if (column >= 1 && column <= ColumnCount() && !config_.columns[column - 1].editInPlace) {
+  if (!editable) {
     OnCellNotEditable(column);
     return;
   }
@@ -71,13 +100,29 @@ void GridPage::OnDblClkGrid(const ui::NotifyInfo& info) {
   editorOverCell_ = BeginCellEdit(currentRow_, currentColumn_) == CellEditResult::Placed;
 }
 
-void GridPage::OnKeyDownGrid() {
-  if (!downKeyPending_) return;
+// A key that moves the grid's selection, or any key after a Down (which
+// empties the fields), leaves an entry typed and not stored: it is asked
+// about before the row moves. Back to it, the focus goes to the entry and the
+// key no further; let go, the fields show again what they showed before it
+// was typed, and the key goes on.
+void GridPage::OnKeyDownGrid(const ui::NotifyInfo& info) {
+  const bool clears = downKeyPending_;
+  downKeyPending_ = false;
+  const bool moves = ui::ListViewCtl::IsRowKey(info.vk) &&
+                     Grid()->RowAfterKey(info.vk) != GetSelectedListRow(*this, kGridId);
+  if (!clears && !moves) return;
+  if (TypedEntryPending()) {
+    if (!MayLeaveTypedEntry()) {
+      BackToTypedEntry(-1);
+      return;
+    }
+    DropTypedEntry();
+  }
+  if (!clears) return;
   ClearFields();
   OnFieldsCleared();
   MarkFieldsShown();
   currentRow_ = 0;
-  downKeyPending_ = false;
 }
 
 void GridPage::OnCellNotEditable(int) { ui::MessageBoxId(kMsgEditInField); }
@@ -400,6 +445,9 @@ void GridPage::OnOK() {
   // was typed there reaches the current row before it is saved.
   for (int c = 1; c <= ColumnCount(); ++c)
     if (config_.columns[c - 1].fieldId == GetFocusId()) OnKillFocusField(c);
+  // An entry typed that no row holds is asked about before anything is
+  // written (5023), on every page and dialog of the family alike.
+  if (!SettleTypedEntry()) return;
   if (!SaveRows()) return;  // 4005 shown; nothing typed is lost
   ui::Dialog::OnOK();
 }

@@ -17,6 +17,11 @@ void TypedAccount::MarkShown(const ui::Dialog& dlg, int id) {
     if (ids_[i] == id) shown_[i] = dlg.GetDlgItemText(id);
 }
 
+void TypedAccount::PutBack(ui::Dialog& dlg, int id) const {
+  for (std::size_t i = 0; i < ids_.size(); ++i)
+    if (ids_[i] == id) dlg.SetDlgItemText(id, shown_[i]);
+}
+
 bool TypedAccount::IsTyped(const ui::Dialog& dlg, int id) const {
   for (std::size_t i = 0; i < ids_.size(); ++i)
     if (ids_[i] == id) return dlg.GetDlgItemText(id) != shown_[i];
@@ -31,6 +36,10 @@ std::vector<int> TypedAccount::Typed(const ui::Dialog& dlg) const {
 }
 
 bool LetTypedEditsGo() { return ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) == ui::IDYES; }
+
+bool LetTypedEditsGoForAnotherFile() {
+  return ui::MessageBoxId(kMsgUnsavedReplace, ui::MbButtons::YesNo) == ui::IDYES;
+}
 
 bool LetTypedEntryGo(const std::string& entry) {
   return ui::MessageBoxId(kMsgNotYetAdded, ui::MbButtons::YesNo, entry) != ui::IDYES;

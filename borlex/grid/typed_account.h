@@ -25,6 +25,9 @@ class TypedAccount {
   // What the fields show now is the dialog's own: every field, or id alone.
   void MarkShown(const ui::Dialog& dlg);
   void MarkShown(const ui::Dialog& dlg, int id);
+  // The field id shows again the text it was marked with: what was typed
+  // there is let go.
+  void PutBack(ui::Dialog& dlg, int id) const;
   // Whether the field id shows another text than it was marked with.
   bool IsTyped(const ui::Dialog& dlg, int id) const;
   // The fields typed since they were marked, in the account's order.
@@ -36,15 +39,18 @@ class TypedAccount {
   std::vector<std::string> shown_;
 };
 
-// The question of every way out that would drop what is typed and not stored
-// (開く, キャンセル, the close box, Esc): message 130; true when the user
-// lets the edit go (Yes), false to go back to it.
+// The questions of the ways out that would drop what is typed and not
+// stored, each saying what its buttons do. Closing (キャンセル, the close box,
+// Esc): message 130, yes closes without saving. Opening another file (開く):
+// message 5002, yes drops the data and opens. True when the user lets the
+// edit go (Yes), false to go back to it.
 bool LetTypedEditsGo();
+bool LetTypedEditsGoForAnotherFile();
 
-// The question of a row click, or a row operation, that would put other
-// values into the fields of an entry typed and not stored: message 132
-// naming the entry; true when the user lets the entry go (No), false to go
-// back to it and add or overwrite it (Yes).
+// The question of a row click, a row key, a double click or a row operation
+// that would put other values into the fields of an entry typed and not
+// stored: message 132 naming the entry; true when the user lets the entry go
+// (No), false to go back to it (Yes), to add or overwrite it.
 bool LetTypedEntryGo(const std::string& entry);
 
 // A field typed, as a question lists it: "heading：text", line breaks as

@@ -114,7 +114,7 @@ void CCoreTubeBitDlg::LoadReferenceDepths() {
   }
 }
 
-void CCoreTubeBitDlg::OnFieldsRead() {
+void CCoreTubeBitDlg::ShowFieldsRead() {
   SetDlgItemText(kLastTube, RowBuffer()[2]);
   SetDlgItemText(kLastBit, RowBuffer()[3]);
 }

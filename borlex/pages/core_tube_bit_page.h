@@ -20,7 +20,7 @@ class CCoreTubeBitDlg : public GridPage {
 
  protected:
   void OnInitPage() override;
-  void OnFieldsRead() override;
+  void ShowFieldsRead() override;
   bool SaveRows() override;
 
  private:

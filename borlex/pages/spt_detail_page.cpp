@@ -186,7 +186,10 @@ std::string CSptDetailPageDlg::GetNextValue(int row, int kind) const {
 void CSptDetailPageDlg::OnFieldsRead() {
   if (!AutoCumulative()) return;
   FieldValue(kCumulativeColumn) = ComputeCumulativePenetration(FieldValue(1), FieldValue(2), FieldValue(3));
-  SetDlgItemText(kCumulative, FieldValue(kCumulativeColumn));
+}
+
+void CSptDetailPageDlg::ShowFieldsRead() {
+  if (AutoCumulative()) SetDlgItemText(kCumulative, FieldValue(kCumulativeColumn));
 }
 
 void CSptDetailPageDlg::OnRowStoring() {

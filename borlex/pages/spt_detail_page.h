@@ -34,6 +34,7 @@ class CSptDetailPageDlg : public GridPage {
   int LoadRows() override;
   bool SaveRows() override;
   void OnFieldsRead() override;
+  void ShowFieldsRead() override;
   void OnRowStoring() override;
   void OnRowShown(int row, int column) override;
   void OnRowAdded() override;

@@ -183,11 +183,15 @@ void CSptPageDlg::UpdateTotals() {
 void CSptPageDlg::OnFieldsRead() {
   if (mode100mm_) {
     UpdateTotals();
-    SetDlgItemText(kTotalBlows, FieldValue(kTotalBlowsColumn));
-    SetDlgItemText(kTotalPenetration, FieldValue(kTotalPenetrationColumn));
   } else {
     for (int c : {2, 4, 6}) FieldValue(c).clear();
   }
+}
+
+void CSptPageDlg::ShowFieldsRead() {
+  if (!mode100mm_) return;
+  SetDlgItemText(kTotalBlows, FieldValue(kTotalBlowsColumn));
+  SetDlgItemText(kTotalPenetration, FieldValue(kTotalPenetrationColumn));
 }
 
 // The key rule, then: a 300 mm test keeps no interval, and every interval

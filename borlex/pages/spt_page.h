@@ -36,6 +36,7 @@ class CSptPageDlg : public GridPage {
  protected:
   void OnInitPage() override;
   void OnFieldsRead() override;
+  void ShowFieldsRead() override;
   void OnRowStoring() override;
   void OnRowShown(int row, int column) override;
   void OnRowAdded() override;

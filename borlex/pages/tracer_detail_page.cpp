@@ -180,6 +180,9 @@ void CTracerDetailPageDlg::OnSelChangeLoggingList() {
   AddTimeRow("");
   SetDlgItemText(kRunTimes, joined);
   SetDlgItemText(kDepth, "");
+  // The run's number and the emptied depth are the page's, not typed.
+  MarkFieldsShown(1);
+  MarkFieldsShown(kDepthColumn);
 }
 
 // ---------------------------------------------------------------- the depth grid

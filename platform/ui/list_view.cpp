@@ -217,19 +217,29 @@ void ListViewCtl::SelectOnly(int row) {
   }
 }
 
-bool ListViewCtl::OnKey(int vk, bool) {
-  int cur = GetNextItem(-1, kLvisFocused);
-  int n = cur;
-  int perPage = std::max(1, GetCountPerPage());
+int ListViewCtl::RowAfterKey(int vk) const {
+  const int cur = GetNextItem(-1, kLvisFocused);
+  const int perPage = std::max(1, GetCountPerPage());
+  const int last = GetItemCount() - 1;
+  if (last < 0) return -1;
   switch (vk) {
-    case VK_UP: n = cur < 0 ? 0 : std::max(0, cur - 1); break;
-    case VK_DOWN: n = cur < 0 ? 0 : std::min(GetItemCount() - 1, cur + 1); break;
-    case VK_HOME: n = 0; break;
-    case VK_END: n = GetItemCount() - 1; break;
-    case VK_PRIOR: n = std::max(0, cur - perPage); break;
-    case VK_NEXT: n = std::min(GetItemCount() - 1, cur + perPage); break;
-    default: return false;
+    case VK_UP: return cur < 0 ? 0 : std::max(0, cur - 1);
+    case VK_DOWN: return cur < 0 ? 0 : std::min(last, cur + 1);
+    case VK_HOME: return 0;
+    case VK_END: return last;
+    case VK_PRIOR: return std::max(0, cur - perPage);
+    case VK_NEXT: return std::min(last, cur + perPage);
+    default: return -1;
   }
+}
+
+bool ListViewCtl::IsRowKey(int vk) {
+  return vk == VK_UP || vk == VK_DOWN || vk == VK_HOME || vk == VK_END || vk == VK_PRIOR || vk == VK_NEXT;
+}
+
+bool ListViewCtl::OnKey(int vk, bool) {
+  if (!IsRowKey(vk)) return false;
+  const int n = RowAfterKey(vk);
   if (n >= 0) SelectOnly(n);
   return true;
 }

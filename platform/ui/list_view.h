@@ -74,6 +74,12 @@ class ListViewCtl : public Control {
   // Row and column under a point in dialog client coordinates, -1 when none.
   void HitTest(Point p, int& row, int& col) const;
 
+  // The keys that move the selection (Up, Down, Home, End, Page Up and
+  // Down), and the row (from 0) such a key selects from where the focus
+  // stands: the owner learns it from the key-down notification, before the
+  // row moves, and keeps the row by taking the focus away. -1: no row.
+  static bool IsRowKey(int vk);
+  int RowAfterKey(int vk) const;
   bool OnKey(int vk, bool shift) override;
   void OnClick(Point p, bool shift) override;
   void OnDblClick(Point p) override;

@@ -193,7 +193,7 @@ TEST_F(BoringMgmtDlgTest, OpenReadsTheRowsRemembersFolderAndPathAndAsksWhenChang
   Add("5", "typed");
   fe.QueueAnswer(ui::IDNO);
   ui::ClickControl(1034);
-  EXPECT_EQ(MessageIds(), std::vector<int>{130});
+  EXPECT_EQ(MessageIds(), std::vector<int>{5002});
   EXPECT_TRUE(fe.FileDialogs().empty());
   EXPECT_EQ(Cell(0, 0), "5");
   fe.Reset();
@@ -205,7 +205,7 @@ TEST_F(BoringMgmtDlgTest, OpenReadsTheRowsRemembersFolderAndPathAndAsksWhenChang
   fe.QueueAnswer(ui::IDYES);
   fe.QueueFile("C:\\out\\IN.XML");
   ui::ClickControl(1034);
-  EXPECT_EQ(MessageIds(), std::vector<int>{130});
+  EXPECT_EQ(MessageIds(), std::vector<int>{5002});
   EXPECT_EQ(dlg->ListView(kGridId)->GetItemCount(), 200);
   EXPECT_EQ(Cell(0, 1), "B-1");
   // A record whose 連番 is no number is kept, as it stands.

@@ -288,7 +288,7 @@ TEST_F(CorePicDlgTest, OpenAsksWhenChangedThenReplacesTheRowsAndBedTakesNameAndS
   fe.Reset();
   fe.QueueAnswer(ui::IDNO);
   ui::ClickControl(1034);
-  EXPECT_EQ(MessageIds(), std::vector<int>{130});
+  EXPECT_EQ(MessageIds(), std::vector<int>{5002});
   EXPECT_TRUE(fe.FileDialogs().empty());
   fe.Reset();
   fe.QueueAnswer(ui::IDYES);

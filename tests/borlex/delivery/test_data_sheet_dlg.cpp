@@ -597,7 +597,9 @@ TEST_F(DataSheetDlgTest, CancelAndTheCloseBoxAskBeforeDroppingEdits) {
       EXPECT_EQ(MessageIds(), c.asks ? std::vector<int>{130} : std::vector<int>{});
       EXPECT_EQ(dlg->IsEnded(), !c.asks);
       if (!c.asks) continue;
-      EXPECT_EQ(fe.Messages()[0].text, "データが変更されましたが、終了してよいのですか？");
+      EXPECT_EQ(fe.Messages()[0].text,
+                "データが変更されましたが、終了してよいのですか？\n[はい] は保存せずに終了します（変更と入力中のデータは捨てられます）.\n"
+                "[いいえ] は終了せずに戻ります.");
       fe.Reset();
       fe.QueueAnswer(ui::IDYES);
       if (closeBox) dlg->CloseBox();

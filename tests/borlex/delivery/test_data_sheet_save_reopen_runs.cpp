@@ -152,12 +152,12 @@ class DataSheetSaveReopenRunsTest : public BorlexTest {
         ui::ClickControl(kLaunch);
       } else {
         // 開く is a way out of what is typed: a value the fields held before
-        // it and hold no more was asked about (130), or it is lost silently.
+        // it and hold no more was asked about (5002), or it is lost silently.
         const std::vector<save_runs::TypedValue> before = HeldAtSave(dlg, typed);
         const std::size_t said = fe.Messages().size();
         OpenSheet(Sheets()[rng() % Sheets().size()]);
         bool asked = false;
-        for (std::size_t i = said; i < fe.Messages().size(); ++i) asked |= fe.Messages()[i].id == 130;
+        for (std::size_t i = said; i < fe.Messages().size(); ++i) asked |= fe.Messages()[i].id == 5002;
         const std::vector<save_runs::TypedValue> after = HeldAtSave(dlg, typed);
         for (const save_runs::TypedValue& v : before) {
           bool still = false;

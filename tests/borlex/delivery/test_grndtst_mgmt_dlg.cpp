@@ -252,10 +252,11 @@ TEST_F(GrndTstDlgTest, TestRecordsThroughYsjTmp) {
   EXPECT_EQ(dlg->GetDlgItemText(kRecords), record);
   EXPECT_TRUE(dlg->TestInfoPending());
   EXPECT_EQ(dlg->GetFocusId(), kOverwrite);
-  // Saving now asks whether to go back first.
+  // Saving now asks whether to go back first, as for every entry not added.
   fe.QueueAnswer(ui::IDYES);
   ui::ClickControl(ui::IDOK);
-  EXPECT_EQ(MessageIds(), std::vector<int>{132});
+  EXPECT_EQ(MessageIds(), std::vector<int>{5023});
+  EXPECT_TRUE(dlg->TestInfoPending());
   ui::ClickControl(kOverwrite);
   EXPECT_FALSE(dlg->TestInfoPending());
   fe.QueueFile("C:\\out\\g.XML");

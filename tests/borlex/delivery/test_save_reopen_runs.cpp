@@ -158,7 +158,7 @@ class SaveReopenRunsTest : public BorlexTest {
 
   // A way out of what is typed (a row click, 開く, キャンセル, the close box,
   // Esc), each question taking its first answer: every value the dialog held
-  // before it and holds no more was asked about (130, 132), or it is lost
+  // before it and holds no more was asked about (130, 132, 5002), or it is lost
   // silently.
   void LeaveOneWay(borlex::GridPage& dlg, std::mt19937& rng, const std::vector<save_runs::TypedValue>& typed) {
     const std::vector<save_runs::TypedValue> before = HeldAtSave(dlg, typed);
@@ -176,7 +176,7 @@ class SaveReopenRunsTest : public BorlexTest {
       default: way = "a row click"; ui::ClickItem(kGrid, static_cast<int>(rng() % 4), 0); break;
     }
     for (std::size_t i = said; i < fe.Messages().size(); ++i)
-      if (fe.Messages()[i].id == 130 || fe.Messages()[i].id == 132) return;
+      if (fe.Messages()[i].id == 130 || fe.Messages()[i].id == 132 || fe.Messages()[i].id == 5002) return;
     const std::vector<save_runs::TypedValue> after = dlg.IsEnded() ? std::vector<save_runs::TypedValue>{}
                                                                    : HeldAtSave(dlg, typed);
     for (const save_runs::TypedValue& v : before) {

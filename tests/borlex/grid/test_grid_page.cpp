@@ -112,7 +112,12 @@ TEST_F(GridPageTest, AFullGridRefusesTheRowAndAShortOneSaysSo) {
   EXPECT_EQ(page->CurrentRow(), 0);
   Add("9", "z");
   EXPECT_EQ(MessageIds(), std::vector<int>{902});
+  // The record refused is still typed: the click asks (132), and No lets it
+  // go to make room for it.
+  fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
   ui::ClickItem(kGridId, 1, 0);
+  EXPECT_EQ(MessageIds(), std::vector<int>{132});
   ui::ClickControl(1025);
   EXPECT_EQ(page->ListView(kGridId)->GetItemCount(), kRows);
   EXPECT_EQ(page->GetLastFilledRow(), kRows - 1);
@@ -196,8 +201,12 @@ TEST_F(GridPageTest, TheKeyCanStayInItsFieldAndOverwriteCanTargetTheSelectedRow)
   ui::TypeText(kKey, "7");
   ui::ClickControl(1045);
   EXPECT_EQ(MessageIds(), std::vector<int>{906});
+  // The key refused is still typed: the click asks (132); No lets it go.
   fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
   ui::ClickItem(kGridId, 0, 0);
+  EXPECT_EQ(MessageIds(), std::vector<int>{132});
+  fe.Reset();
   EXPECT_EQ(page->clickedRows, std::vector<int>{1});
   ui::TypeText(kKey, "5");
   ui::TypeText(kValue, "z");

@@ -78,7 +78,9 @@ TEST_F(GridPageTest, CancelAsksOnlyAfterAChangeThatLeftRows) {
   ui::ClickControl(ui::IDCANCEL);
   EXPECT_FALSE(page->IsEnded());
   ASSERT_EQ(MessageIds(), std::vector<int>{130});
-  EXPECT_EQ(fe.Messages()[0].text, "データが変更されましたが、終了してよいのですか？");
+  EXPECT_EQ(fe.Messages()[0].text,
+            "データが変更されましたが、終了してよいのですか？\n[はい] は保存せずに終了します（変更と入力中のデータは捨て"
+            "られます）.\n[いいえ] は終了せずに戻ります.");
   fe.QueueAnswer(ui::IDYES);
   ui::PressKey(ui::VK_ESCAPE);
   EXPECT_TRUE(page->IsEnded());
@@ -173,7 +175,11 @@ TEST_F(GridPageTest, WithoutAKeyTheCurrentRowIsTheOneChanged) {
   ui::TypeText(kKey, "d");
   ui::ClickControl(1045);  // no current row any more
   EXPECT_EQ(MessageIds(), std::vector<int>{905});
+  // The key typed is stored nowhere: OK asks (5023), No saves without it.
+  fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
   ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(MessageIds(), std::vector<int>{5023});
   EXPECT_EQ(WorkFile(), Rec("a", "1.00") + Rec("a", "20.00") + Rec("c", "3.00"));
 }
 
@@ -214,14 +220,22 @@ TEST_F(GridPageTest, ASecondKeyColumnMakesTheKeyAPairAndOrdersTheSave) {
   ui::ClickControl(1045);
   ASSERT_EQ(MessageIds(), std::vector<int>{907});
   EXPECT_NE(fe.Messages()[0].text.find("キーと値 が"), std::string::npos);
-  // A row taken into the fields is updated only while the pair stays.
+  // The pair refused is still typed: the click asks (132), No lets it go.
+  fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
   ui::ClickItem(kGridId, 0, 0);
+  EXPECT_EQ(MessageIds(), std::vector<int>{132});
+  // A row taken into the fields is updated only while the pair stays.
   ui::TypeText(kValue, "5");
   ui::FocusControl(kKey);
   ui::FocusControl(kValue);
   ui::FocusControl(1024);
   EXPECT_EQ(Cell(0, 1), "2");
+  // The pair 1/5 is stored nowhere: OK asks (5023), No saves without it.
+  fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
   ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(MessageIds(), std::vector<int>{5023});
   EXPECT_EQ(WorkFile(), Rec("0.50", "7.00") + Rec("1.00", "1.00") + Rec("1.00", "2.00") + Rec("1.00", "3.00"));
 }
 

@@ -301,7 +301,11 @@ TEST_F(EngGeoNamePageTest, AddedLayersAreWrittenInDepthOrderEscaped) {
   ui::ClickControl(kAdd);
   EXPECT_EQ(MessageIds(), (std::vector<int>{903, 908}));
   EXPECT_EQ(Cell(1, 1), "砂&礫<層>");
+  // The depth refused is stored nowhere: OK asks (5023), No saves without it.
+  fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
   SaveAndClose();
+  EXPECT_EQ(MessageIds(), (std::vector<int>{5023}));
   EXPECT_EQ(ReadData("Ztmp20.tmp"), kCoreInfo + Layer("2.50", "砂&amp;礫&lt;層&gt;", "", "3", {kNone, {"", "", "", "9"}}) +
                                         Layer("8.00", "泥岩", "", "", {kNone}));
 }

@@ -113,7 +113,11 @@ TEST_F(JudgeTableEditorTest, AThirtyRowMasterLoadsWholeRefusesMoreAndKeepsEveryR
   EXPECT_EQ(page->CurrentRow(), 0);
   AddRow("901", "A");
   EXPECT_EQ(MessageIds(), (std::vector<int>{902}));
+  // The row refused is still typed: the click asks (132), No lets it go.
+  fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
   ui::ClickItem(kGridId, 0, 0);
+  EXPECT_EQ(MessageIds(), (std::vector<int>{132}));
   ui::ClickControl(1025);
   EXPECT_EQ(Cell(28, 0), "959");
   EXPECT_EQ(Cell(29, 0), "");
@@ -203,8 +207,12 @@ TEST_F(JudgeTableEditorTest, SaveAsProposesTheExamplesOwnNameRefusesExampleNames
   ui::ClickControl(1039);
   EXPECT_EQ(MessageIds(), (std::vector<int>{4005}));
 
-  // OK still writes the item's master, sorted.
+  // OK still writes the item's master, sorted; "changed", typed after the
+  // row was let go, is stored nowhere: OK asks (5023), No saves without it.
+  fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
   ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(MessageIds(), (std::vector<int>{5023}));
   ASSERT_TRUE(page->IsEnded());
   EXPECT_EQ(ReadData("Mst\\T1C9.mst"), "色調,硬軟,,,,\r\n910,A,,,,,,\r\n920,B,x,p、q,,,,\r\n");
 }

@@ -157,12 +157,16 @@ TEST_F(MultiSectionPageTest, ALowerDepthThatIsNoNumberIsKeptAsText) {
   ui::TypeText(kUpper, "x");
   ui::ClickControl(1024);
   EXPECT_EQ(page->ListView(kGridId)->GetItemText(2, 0), "");
+  // The upper depth refused is stored nowhere: OK asks (5023) first, No
+  // saves without it.
   fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
   ui::ClickControl(ui::IDOK);
   ASSERT_FALSE(page->IsEnded());
-  ASSERT_EQ(fe.Messages().size(), 1u);
-  EXPECT_EQ(fe.Messages()[0].id, 4033);
-  EXPECT_EQ(fe.Messages()[0].text, "文字数を減らして下さい ( 深度 下 1行目 12字以下[aあいうえお …]  )");
+  ASSERT_EQ(fe.Messages().size(), 2u);
+  EXPECT_EQ(fe.Messages()[0].id, 5023);
+  EXPECT_EQ(fe.Messages()[1].id, 4033);
+  EXPECT_EQ(fe.Messages()[1].text, "文字数を減らして下さい ( 深度 下 1行目 12字以下[aあいうえお …]  )");
   EXPECT_FALSE(DataExists("Ztmp320.tmp"));
   // The row stands in the fields, the lower depth focused, to be shortened.
   EXPECT_EQ(page->GetDlgItemText(kLower), "aあいうえおか");
@@ -290,9 +294,14 @@ TEST_F(MultiSectionPageTest, OkWithoutADictionaryCreatesAnEmptyOne) {
   EXPECT_FALSE(DataExists("CommonDic.txt"));
   EXPECT_EQ(plat::fs::ListFolder("C:\\PawlgGT\\Borlex2026", "*Dic*").size(), 0u);
 
+  // The page opens on the rows saved above: the same depths typed again are
+  // refused (908) and stored nowhere, so OK asks (5023); No saves without them.
   Open(260);
   Add("1", "2", "水位計", "");
+  EXPECT_EQ(fe.Messages().back().id, 908);
+  fe.QueueAnswer(ui::IDNO);
   ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(fe.Messages().back().id, 5023);
   ASSERT_TRUE(page->IsEnded());
   EXPECT_EQ(ReadData("CommonDic.txt"), empty);
 
@@ -300,7 +309,9 @@ TEST_F(MultiSectionPageTest, OkWithoutADictionaryCreatesAnEmptyOne) {
   plat::fs::MakeFolders("C:\\PawlgGT\\Borlex2026\\CommonDic.txt");
   Open(260);
   Add("1", "2", "水位計", "");
+  fe.QueueAnswer(ui::IDNO);
   ui::ClickControl(ui::IDOK);
+  EXPECT_EQ(fe.Messages().back().id, 5023);
   ASSERT_TRUE(page->IsEnded());
   EXPECT_TRUE(plat::fs::IsFolder("C:\\PawlgGT\\Borlex2026\\CommonDic.txt"));
 }

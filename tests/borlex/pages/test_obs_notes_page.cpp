@@ -246,11 +246,13 @@ TEST_F(ObsNotesPageTest, AddNeedsNumericDepths) {
   ui::PressKey(ui::VK_DOWN);
   Add("5", "6", "dup");
   EXPECT_EQ(MessageIds(), std::vector<int>{902});
+  // The row refused is still typed: the click asks (132), No lets it go.
+  fe.QueueAnswer(ui::IDNO);
   ui::ClickItem(1087, 0, 0);
   ui::ClickControl(1025);
   Add("5", "6", "dup");
-  EXPECT_EQ(MessageIds(), (std::vector<int>{902, 908}));
-  EXPECT_EQ(fe.Messages()[1].text, "同じ 深度データがあります.\n修正なら上書きしてください.");
+  EXPECT_EQ(MessageIds(), (std::vector<int>{902, 132, 908}));
+  EXPECT_EQ(fe.Messages()[2].text, "同じ 深度データがあります.\n修正なら上書きしてください.");
 }
 
 TEST_F(ObsNotesPageTest, TheFullWidthCheckListsAtMostThreeRows) {

@@ -107,7 +107,12 @@ TEST_F(QxPageTest, HoleDiameterPage) {
   // A reason left in the combo at OK goes first in its list.
   Open(350);
   ui::SelectEntry(kReason, 1);
+  // The reason picked is in no row: OK asks (5023), No saves without it.
+  fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
   ui::ClickControl(ui::IDOK);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].id, 5023);
   ASSERT_TRUE(page->IsEnded());
   EXPECT_EQ(ReadData("CommonDic.txt"), "[孔壁保護理由]\r\n逸水\r\n崩壊防止\r\n[水位備考]\r\n[END]\r\n");
 }

@@ -127,8 +127,13 @@ TEST_F(TracerLoggingPagesTest, V1WritesItsRunsInNumberOrderEachValueInItsFormat)
   AddRun({"2", "1", "2", "", "", "", "", ""});  // the same integer number
   EXPECT_EQ(MessageIds(), std::vector<int>{908});
   EXPECT_EQ(fe.Messages()[0].text, "同じ 検層番号データがあります.\n修正なら上書きしてください.");
+  // The run refused is still typed: the double click asks (132), No lets it
+  // go.
+  fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
   // A number typed in a cell is written "%04d"; an empty run keeps its record.
   ui::DblClickItem(1087, 2, 0);
+  EXPECT_EQ(MessageIds(), std::vector<int>{132});
   EXPECT_EQ(v1->Edit(1200)->GetText(), "0003");  // proposed: the row above + 1
   ui::PressKey(ui::VK_BACK);
   ui::PressKey(ui::VK_BACK);

@@ -185,7 +185,11 @@ TEST_F(WaterLevelPageTest, DatesAreCheckedForTheirYearAndRepeats) {
   Add("2019-06-01", "2");
   ASSERT_EQ(Ids(), std::vector<int>{908});
   EXPECT_NE(fe.Messages()[0].text.find("年月日 yyyy-mm-dd"), std::string::npos);
+  // The reading refused is still typed: the click asks (132), No lets it go.
+  fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
   ui::ClickItem(kGridId, 1, 0);
+  EXPECT_EQ(Ids(), std::vector<int>{132});
   ui::ClickControl(kInsert);
   ui::DblClickItem(kGridId, 1, 0);
   // An empty date cell starts with the year and month of the row above.
