@@ -131,10 +131,11 @@ TEST_F(OthrFlsDlgTest, TheBoxesEmptyTheirFieldsAndOverwriteTakesTheSelectedRow) 
   fe.QueueAnswer(ui::IDYES);
   ui::ClickControl(1045);
   EXPECT_EQ(MessageIds(), std::vector<int>{4002});
+  // What the fields hold now, after the refused overwrite, is row A's every
+  // value: a row click loses nothing, and asks nothing.
   fe.Reset();
-  fe.QueueAnswer(ui::IDNO);
   ui::ClickItem(kGridId, 1, 0);
-  EXPECT_EQ(MessageIds(), std::vector<int>{132});
+  EXPECT_TRUE(MessageIds().empty());
   fe.Reset();
   ui::TypeText(kFileName, "B2.PDF");
   ui::TypeText(kContent, "新");

@@ -301,8 +301,9 @@ TEST_F(SoilTestListDlgTest, ARecordNotYetAddedIsAskedForOnSave) {
   fe.QueueAnswer(ui::IDYES);
   ui::ClickControl(ui::IDOK);
   EXPECT_FALSE(dlg->IsEnded());
-  ASSERT_EQ(MessageIds(), std::vector<int>{132});
-  EXPECT_NE(fe.Messages()[0].text.find("試験情報"), std::string::npos);
+  // The save asks as every dialog asks of an entry not added, はい going back.
+  ASSERT_EQ(MessageIds(), std::vector<int>{5023});
+  EXPECT_NE(fe.Messages()[0].text.find("r,"), std::string::npos);  // the test records typed
   EXPECT_TRUE(fe.FileDialogs().empty());
 }
 
@@ -331,7 +332,7 @@ TEST_F(SoilTestListDlgTest, OpeningAFileThatCannotBeReadChangesNothing) {
   fe.QueueAnswer(ui::IDYES);
   fe.QueueFile("C:\\out\\missing.xml");
   ui::ClickControl(kOpen);
-  EXPECT_EQ(MessageIds(), (std::vector<int>{130, 205}));
+  EXPECT_EQ(MessageIds(), (std::vector<int>{5002, 205}));
   EXPECT_EQ(fe.Messages()[1].text, "試験結果ファイルではありません");
   EXPECT_EQ(Data(0), "a,");
 }
