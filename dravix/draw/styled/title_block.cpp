@@ -97,7 +97,7 @@ struct Block {
   void Value(double x1, double x2, double y, const std::string& text, double height = 3.0, double cellRight = 0) {
     PlacedText t{x1, y, height, 0.8, 0, 0, text};
     t.FitWidth((cellRight > 0 ? cellRight : x2) - x1 - kCellInset);
-    Text(x1, x2, y, height, t.widthFactor, 0, text);
+    Text(x1, x2, y, t.height, t.widthFactor, 0, text);
   }
 };
 

@@ -292,11 +292,14 @@ TEST_F(StyledScalesTest, LogScaleLabelsKeepTheirEndsWhenReversed) {
 TEST_F(StyledScalesTest, LabelsMovedAtACommonEdgeStandClearOfTheirOtherNeighbours) {
   // Two percentage graphs side by side: the first's "100" ends just before
   // their common edge and the second's " 0" starts just after it, reaching
-  // into their own graphs; at narrow graphs the "100" would cover "80".
+  // into their own graphs; at narrow graphs the "100" would cover "80". No
+  // label is narrowed below half its width (digits smear on paper): at 8 mm
+  // even the second graph's "100" cannot stand beside its "80" and is left
+  // out, as the first graph's is.
   const struct {
     const char* width;
-    bool hundredNarrowed;
-  } cases[] = {{"8", true}, {"9", true}, {"10", true}, {"12", true}, {"20", false}};
+    bool hundredNarrowed, lastKept;
+  } cases[] = {{"8", true, false}, {"9", true, true}, {"10", true, true}, {"12", true, true}, {"20", false, true}};
   for (const auto& c : cases) {
     Style({{"1001", "8"}, {"2301", c.width}, {"2302", c.width}});
     const std::vector<DrawnEntity> e = Draw(DrawGraphScaleLabels, 0, 0.0);
@@ -322,9 +325,12 @@ TEST_F(StyledScalesTest, LabelsMovedAtACommonEdgeStandClearOfTheirOtherNeighbour
       if (d.text == "100" && d.x < 13.0 + w + 1e-9) hundred = &d;
       if (d.text == "100" && d.x > 13.0 + w + 1e-9) last = &d;
     }
-    ASSERT_NE(last, nullptr) << c.width;
-    EXPECT_NEAR(last->x, 13.0 + 2 * w - 0.1, 1e-9) << c.width;
-    EXPECT_EQ(last->alignH, 2) << c.width;
+    for (const DrawnEntity& d : e) EXPECT_GE(d.widthFactor, 0.5) << c.width << " " << d.text;
+    ASSERT_EQ(last != nullptr, c.lastKept) << c.width;
+    if (last != nullptr) {
+      EXPECT_NEAR(last->x, 13.0 + 2 * w - 0.1, 1e-9) << c.width;
+      EXPECT_EQ(last->alignH, 2) << c.width;
+    }
     if (hundred != nullptr) {
       EXPECT_NEAR(hundred->x, 13.0 + w - 0.1, 1e-9) << c.width;
       EXPECT_EQ(hundred->alignH, 2) << c.width;

@@ -98,9 +98,9 @@ TEST_F(TitleBlockTest, EmptyDatesPrintNoUnitsAndLongValuesStayInTheirCells) {
     EXPECT_EQ((label + 1)->text, c.period) << c.period;
   }
   // A location of 60 double-byte characters, 3.0 high at 0.8, would need 192
-  // mm from 104.2; its cell ends at 222: narrowed to end 0.5 before it, the
-  // factor cut down to the tenth the file keeps (0.488 gives 0.4). A short one
-  // keeps 0.8.
+  // mm from 104.2; its cell ends at 222. Narrower than 0.5 smears, so it is
+  // written at 0.5 and lowered to the tenth that ends 0.5 before the cell's
+  // end (120 mm at 3.0 gives 2.9). A short one keeps 0.8 and its height.
   std::string location;
   for (int i = 0; i < 60; ++i) location += "地";
   z[3] = location;
@@ -109,8 +109,11 @@ TEST_F(TitleBlockTest, EmptyDatesPrintNoUnitsAndLongValuesStayInTheirCells) {
   const DrawnEntity* name = FindDrawnText(all, "B-1");
   ASSERT_NE(value, nullptr);
   ASSERT_NE(name, nullptr);
-  EXPECT_DOUBLE_EQ(value->widthFactor, 0.4);
+  EXPECT_DOUBLE_EQ(value->widthFactor, 0.5);
+  EXPECT_DOUBLE_EQ(value->height, 2.9);
+  EXPECT_LE(DrawnTextBox(*value).right, 222.0 - 0.5 + 1e-9);
   EXPECT_DOUBLE_EQ(name->widthFactor, 0.8);
+  EXPECT_DOUBLE_EQ(name->height, 3.0);
 }
 
 TEST_F(TitleBlockTest, CoordinatesFromTheirCells) {
