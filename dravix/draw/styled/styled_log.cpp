@@ -135,7 +135,7 @@ void WriteHeading(Run& run) {
     PlacedText label{sheet.ToSheetX(l.v1), sheet.LevelToSheetY(levels[i]), 4.0, 1.0, 0, 0, labels[i]};
     label.FitWidth(sheet.ScaleToSheetX(l.v3 - l.v1 - kCaptionGap));
     run.Text(sheet.ToSheetX(l.v1), sheet.LevelToSheetY(levels[i]), sheet.ToSheetX(l.v2), sheet.LevelToSheetY(levels[i]),
-             4.0, labels[i], 0, label.widthFactor);
+             label.height, labels[i], 0, label.widthFactor);
   }
   const std::string values[] = {t.Z[kTitleSurveyName], t.Z[kTitleProjectName],
                                 t.Z[kTitleSurveyPurpose] + " " + t.Z[kTitleSurveyObject]};
