@@ -51,11 +51,14 @@ bool WholeNumber(const std::string& text) { return ReadNumberText(text) == Numbe
 // A number in the section's format; a number the format would cut keeps
 // every digit the source gave ("30.125" as a depth, "0.02" as a pressure of
 // "%.1f"), as a whole number keeps its fraction ("85.5" as a rate).
-std::string Real(const char* format, const std::string& text) { return FormatKeepingDigits(format, text); }
+// A cell that holds nothing gives nothing, never 0.00: a Lugeon value or a
+// pressure the log does not give is no measured zero.
+std::string Real(const char* format, const std::string& text) {
+  double value = 0;
+  return ReadNumberText(text, &value) == NumberRead::Empty ? std::string() : FormatKeepingDigits(format, text);
+}
 std::string Depth(const std::string& text) { return Real("%.2f", text); }
-std::string Integer(const std::string& text) { return FormatKeepingDigits("%.0f", text); }
-// A cell that holds nothing gives nothing, never 0.00.
-std::string DepthOrNone(const std::string& text) { return IsBlankText(text) ? std::string() : Depth(text); }
+std::string Integer(const std::string& text) { return Real("%.0f", text); }
 
 std::string TrimmedRight(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -143,10 +146,10 @@ void WriteTitle(WorkFile& out, const ImportSource& source) {
   v[46] = TitleNumberText(ReadTitleElevation(z[kTitleCollarElevation]), "%.2f");
   v[47] = TitleNumberText(ReadDrilledLength(z), "%.2f");
   v[48] = ConvertBoringKind(t.X(0, 1));
-  v[49] = DepthOrNone(z[kTitleHoleAngle]);
+  v[49] = Depth(z[kTitleHoleAngle]);
   const double angle = ReadCellNumber(z[kTitleHoleAngle]);
-  if (angle > 0.001 && angle < 179.99999) v[50] = DepthOrNone(z[kTitleHoleAzimuth]);
-  v[51] = DepthOrNone(z[kTitleGroundSlope]);
+  if (angle > 0.001 && angle < 179.99999) v[50] = Depth(z[kTitleHoleAzimuth]);
+  v[51] = Depth(z[kTitleGroundSlope]);
   v[52] = z[kTitleDrillingMachine];
   v[55] = z[kTitleEngine];
   v[58] = z[kTitlePump];

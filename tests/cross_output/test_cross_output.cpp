@@ -430,10 +430,6 @@ const std::vector<std::string> kKnown = {
     "b_rock.gdw layer =** x1 first layer 4.00: log=花崗岩 BED=花崗岩 zqw=泥岩 bor=泥岩",
     "b_rock.gdw names =** x1 first names: log=花崗岩,砂岩泥岩互層,泥岩 BED=花崗岩,砂岩泥岩互層,泥岩 "
     "zqw=砂岩泥岩互層,泥岩 bor=砂岩泥岩互層,泥岩",
-    // The exchange file's Lugeon section writes its Lugeon value as "%.2f"
-    // of the row's value column, so a row whose value is empty is written
-    // 0.00 (the import's section writer). Left as the section's rule gives it.
-    "real_rock.gdw lugeon +== x11 first lugeon 10.00: log=- BED=0.00 zqw=- bor=-",
     // 貫入不能 in a clay layer: both writers class it on the consistency scale its
     // pattern code asks for (21.2), as the hardest class, N over 30 (one judgement,
     // ClassifyTest). The .bor names that class 固結した; the exchange file's code

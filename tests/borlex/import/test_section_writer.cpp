@@ -453,6 +453,9 @@ void FillLugeon(ExchangeTables& t) {
   Set(t.P, 5, {"30", "35", "1.5", "2.5", "0.1", "5", "2", "50", "", "0.5,1"});
 }
 
+// A test the log gives by its depths alone.
+void FillLugeonDepthsOnly(ExchangeTables& t) { Set(t.P, 1, {"40", "45"}); }
+
 }  // namespace
 
 TEST_F(SectionWriterTest, LugeonTestsAndTheirPressureInjectionPairs) {
@@ -464,6 +467,15 @@ TEST_F(SectionWriterTest, LugeonTestsAndTheirPressureInjectionPairs) {
       {"10 pairs", 10, FillLugeon,
        LugeonPoint("0001", "0.100", "1.20") + LugeonPoint("0001", "0.250", "2.50") +
            LugeonPoint("0001", "0.300", "") + LugeonPoint("0003", "0.400", "3.00")},
+      // Values the log does not give stay empty: a Lugeon value of 0.00 or a
+      // pressure of 0.000 would be a measurement nobody made.
+      {"9 depths alone", 9, FillLugeonDepthsOnly,
+       Lines({"<ルジオン試験>", Element("ルジオン試験_試験番号", "0001"), Element("ルジオン試験_上端深度", "40.00"),
+              Element("ルジオン試験_下端深度", "45.00"), Element("ルジオン試験_圧力管理方法コード", ""),
+              Element("ルジオン試験_圧力管理方法", ""), Element("ルジオン試験_圧力最大スケール", ""),
+              Element("ルジオン試験_注入量最大スケール", ""), Element("ルジオン試験_圧力開始点", ""),
+              Element("ルジオン試験_注入量開始点", ""), Element("ルジオン試験_ルジオン値区分", ""),
+              Element("ルジオン試験_ルジオン値", ""), Element("ルジオン試験_限界圧力", ""), "</ルジオン試験>"})},
   };
   RunCases(cases);
 }
