@@ -273,8 +273,10 @@ inline Facts ReadExchangeFile(const std::string& xml) {
         {"最大コア長", "コア長", "corelength"}, {"RQD", "RQD", "rqd"}})
     for (auto b : XmlBlocks(xml, section))
       f[std::string(family) + " " + Depth(b[std::string(section) + "_下端深度"])] = Depth(b[std::string(section) + "_" + leaf]);
+  // An empty Lugeon value is a test without one, as in the log.
   for (auto b : XmlBlocks(xml, "ルジオン試験"))
-    f["lugeon " + Depth(b["ルジオン試験_上端深度"])] = Depth(b["ルジオン試験_ルジオン値"]);
+    if (!b["ルジオン試験_ルジオン値"].empty())
+      f["lugeon " + Depth(b["ルジオン試験_上端深度"])] = Depth(b["ルジオン試験_ルジオン値"]);
   return f;
 }
 
