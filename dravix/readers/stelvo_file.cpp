@@ -424,7 +424,7 @@ void NameValuesNotWritten(const LogTables& t) {
       account.Add(kAccountBorFractionCut, ItemOf('Z', field, borlex::TrimBlanks(t.Z[cell]), ""));
   };
   for (const borlex::TitleNumberField& n : borlex::kTitleNumberFields) {
-    if (n.cell == kTitleDrilledLength) continue;  // no place in the file: named below
+    if (n.cell == kTitleDrilledLength) continue;  // no place in the file: named with the title cells
     const borlex::TitleNumber v = n.read(t.Z[n.cell]);
     const bool whole = n.cell == kTitleLatitude || n.cell == kTitleLatitude + 1 || n.cell == kTitleLongitude ||
                        n.cell == kTitleLongitude + 1;
@@ -479,9 +479,6 @@ void NameValuesNotWritten(const LogTables& t) {
              (!t.Z[first + 2].empty() && dates.day[i] < 0))
       account.Add(kAccountBorDateLeftOut, ItemOf('Z', field, typed, ""));
   }
-  // The file has no drilled length: one the title gives is named.
-  if (const std::string length = borlex::TrimBlanks(t.Z[kTitleDrilledLength]); !length.empty())
-    account.Add(kAccountBorNoPlace, ItemOf('Z', "総削孔長", length, ""));
   NameRecordsWithoutPlace(t);
 }
 

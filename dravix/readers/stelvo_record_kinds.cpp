@@ -190,7 +190,10 @@ void NameTitleCells(const LogTables& t) {
   for (const Field& f : kCells)
     if (const std::string value = ValueText(t.Z[f.column]); !value.empty())
       account.Add(kAccountBorNoPlace, BorItem('Z', f.name, value, ""));
-  // The drilled length has no place either: NameValuesNotWritten names it.
+  // The drilled length has no place either, and a reader of the file makes
+  // none from the layers: one the title gives is named whatever its value.
+  if (const std::string length = borlex::TrimBlanks(t.Z[kTitleDrilledLength]); !length.empty())
+    account.Add(kAccountBorNoPlace, BorItem('Z', "総削孔長", length, ""));
 }
 
 }  // namespace

@@ -118,17 +118,20 @@ inline Source ReadSectionLog(const std::string& bytes, bool landslide) {
 
 // ---- Messages --------------------------------------------------------------
 
-// The words of each item line of a message: split at blanks, the brackets
-// around a repaired value and the "m" of a depth taken off.
+// The words of each item line of a message: split at blanks (full-width
+// ones too) and at the corner brackets a value stands in after its field
+// (上端深度「1.50」), the brackets around a repaired value and the "m" of a
+// depth taken off.
 inline std::vector<std::vector<std::string>> MessageWords(const std::string& message) {
   std::vector<std::vector<std::string>> lines;
   std::size_t at = 0;
   while (at < message.size()) {
     std::size_t end = message.find('\n', at);
     if (end == std::string::npos) end = message.size();
-    std::string line = message.substr(at, end - at);
+    std::string line;
+    for (const std::string& ch : Chars(message.substr(at, end - at)))
+      line += ch == "　" || ch == "「" || ch == "」" ? std::string(" ") : ch;
     at = end + 1;
-    for (std::size_t p = line.find("　"); p != std::string::npos; p = line.find("　")) line.replace(p, 2, " ");
     std::vector<std::string> words;
     for (std::string w : Words(line)) {
       while (!w.empty() && (w.front() == '(' || w.front() == '[')) w.erase(0, 1);

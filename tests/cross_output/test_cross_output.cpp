@@ -158,9 +158,9 @@ struct Output {
 const Output kOutputs[] = {
     {"BED", kEveryFamily},
     {"zqw", kEveryFamily},
-    // The .bor has no line for the drilled length (its reader takes the last
-    // layer's bottom); one the file would give back otherwise is named when it
-    // is written, and the round trip holds it to the log's.
+    // The .bor has no line for the drilled length and its reader makes none
+    // from the layers: one the title gives is named when the file is written,
+    // and the round trip holds it to the log's.
     {"bor", [] {
        std::set<std::string> f = kEveryFamily;
        f.erase("depth");
@@ -424,12 +424,57 @@ const std::vector<std::string> kKnown = {
     // Depths are written to the centimetre ("%.2f" in the exchange file, the
     // .bor and the .zqw as the drawing's readers take them): a colour row
     // 0.2 mm below a layer's bottom prints as 4.00 like the bottom, and the
-    // two rows pair by their printed depth (each output holds both, with the
-    // right names).
+    // two rows pair by their printed depth. The exchange file and the .zqw
+    // hold the layer alone there (the colour row is a colour boundary); the
+    // .bor holds the colour row's layer line too, named by the layer below.
     "b_rock.gdw colour *** x1 first colour 4.00: log=灰白 BED=暗灰 zqw=暗灰 bor=暗灰",
-    "b_rock.gdw layer =** x1 first layer 4.00: log=花崗岩 BED=花崗岩 zqw=泥岩 bor=泥岩",
-    "b_rock.gdw names =** x1 first names: log=花崗岩,砂岩泥岩互層,泥岩 BED=花崗岩,砂岩泥岩互層,泥岩 "
-    "zqw=砂岩泥岩互層,泥岩 bor=砂岩泥岩互層,泥岩",
+    "b_rock.gdw layer ==* x1 first layer 4.00: log=花崗岩 BED=花崗岩 zqw=花崗岩 bor=泥岩",
+    "b_rock.gdw names ==* x1 first names: log=花崗岩,砂岩泥岩互層,泥岩 BED=花崗岩,砂岩泥岩互層,泥岩 "
+    "zqw=花崗岩,砂岩泥岩互層,泥岩 bor=砂岩泥岩互層,泥岩",
+    // The .bor writes one layer record per geology row, a nameless row taking
+    // the name of the next row that has one, and its reader reads each record
+    // as a layer: the file has no colour boundary apart from its layers, so a
+    // colour boundary inside a layer is a layer line there, with its layer's
+    // name, and a layer of the round trip. The exchange file keeps colours in
+    // a section of their own and the .zqw writes the boundary as a nameless
+    // colour-slice row, so neither has a layer there.
+    "real_rock.gdw layer ==+ x58 first layer 11.00: log=- BED=- zqw=- bor=緑色岩",
+    "real_rock.gdw trip layer + x58 first layer 11.00: log=- trip=緑色岩",
+    "real_slide.bdw layer ==+ x108 first layer 10.00: log=- BED=- zqw=- bor=凝灰岩",
+    "real_slide.bdw trip layer + x108 first layer 10.00: log=- trip=凝灰岩",
+    // The simplified log's "Dep" row draws the drawing's depth: the depth line
+    // (title cell 45), which an editor log gives and the .bor's reader sets
+    // from the last layer's bottom, never the drilled length. This check reads
+    // that row as the depth, so a log with a depth line and no drilled length
+    // differs so.
+    "soil.zqw depth ==+= x1 first depth: log=- BED=- zqw=- simple=8.00 styled=-",
+    "rock.zqw depth ==+= x1 first depth: log=- BED=- zqw=- simple=8.00 styled=-",
+    "slide.zqw depth ==+= x1 first depth: log=- BED=- zqw=- simple=8.00 styled=-",
+    "sounding.zqw depth ==+= x1 first depth: log=- BED=- zqw=- simple=8.00 styled=-",
+    "cone.zqw depth ==+= x1 first depth: log=- BED=- zqw=- simple=8.00 styled=-",
+    "tivra_saved.zqw depth ==+= x1 first depth: log=- BED=- zqw=- simple=7.80 styled=-",
+    "tivra.bor depth =+= x1 first depth: log=- zqw=- simple=7.80 styled=-",
+    // A sounding log's drilled length is its header's depth line, a cone log's
+    // its line 16: a text there that is no number goes into the .zqw as typed
+    // and is named by the .bor's write and the styled log. The simplified log
+    // draws the depth line alone, and where it reads none says so in its own
+    // box (no geology depth), the value not named.
+    "sounding_c.sdw depth -n x1 first depth: zqw=[機械] simple=- styled=-",
+    "cone.pdw depth -n x1 first depth: zqw=[地点16] simple=- styled=-",
+    // A survey year of one or two digits with no era is read by the title
+    // reader's rule (令和 where that year is not after this one, else 平成 up
+    // to 31; 32..68 昭和; 69..99 the 1900s): the exchange file, the .bor and
+    // the styled log give it as that calendar year; the .zqw keeps it as
+    // typed, which this check reads as a year of no known era.
+    "tivra_saved.zqw year *=** x1 first year: log=5? BED=2023 zqw=5? bor=2023 styled=2023",
+    "tivra_saved.zqw trip year * x1 first year: log=5? trip=2023",
+    "b_tivra.zqw year *=** x1 first year: log=5? BED=2023 zqw=5? bor=2023 styled=2023",
+    "b_tivra.zqw trip year * x1 first year: log=5? trip=2023",
+    "sounding_c.sdw year ** x1 first year: zqw=10? bor=1998 styled=1998",
+    // The exchange file's Lugeon section writes its Lugeon value as "%.2f"
+    // of the row's value column, so a row whose value is empty is written
+    // 0.00 (the import's section writer). Left as the section's rule gives it.
+    "real_rock.gdw lugeon +== x11 first lugeon 10.00: log=- BED=0.00 zqw=- bor=-",
     // 貫入不能 in a clay layer: both writers class it on the consistency scale its
     // pattern code asks for (21.2), as the hardest class, N over 30 (one judgement,
     // ClassifyTest). The .bor names that class 固結した; the exchange file's code

@@ -701,17 +701,25 @@ TEST_F(StyledRealLogTest, ALugeonTestWithoutADepthIsNamedAndTheLaterTestsAreDraw
   fe.Reset();
   Draw("lugeon", lm::Join(mutated));
   EXPECT_EQ(bytes, expected);
-  // The first test is left out for its depth: the depth is named, and
-  // every other value the line held, by its field.
+  // The first test is left out for its depth: the depth is named as no
+  // number, and the record whole, every value the line held (its depths
+  // too) by its field and value.
   std::vector<std::string> leftOut;
   {
+    static const char* const kNames[] = {"上端深度", "下端深度", "限界圧力", "ルジオン値",
+                                         "圧力開始点", "注入量開始点", "圧力最大スケール", "注入量最大スケール",
+                                         "作図フラグ", "詳細データ"};
+    const std::string& line = mutated[first];
     std::size_t field = 1, at = 0;
-    for (std::size_t comma; at <= lines[first].size(); at = comma + 1, ++field) {
-      comma = lines[first].find(',', at);
-      if (comma == std::string::npos) comma = lines[first].size();
-      if (field > 2 && comma > at) leftOut.push_back(plat::Format("ルジオン試験 第%zu項目", field));
+    for (std::size_t comma; at <= line.size(); at = comma + 1, ++field) {
+      comma = line.find(',', at);
+      if (comma == std::string::npos) comma = line.size();
+      if (comma == at) continue;
+      const std::string name = field <= std::size(kNames) ? kNames[field - 1] : plat::Format("第%zu項目", field);
+      leftOut.push_back("ルジオン試験 " + name + "「" + line.substr(at, comma - at) + "」");
     }
   }
+  ASSERT_EQ(leftOut.front(), "ルジオン試験 上端深度「x" + lines[first].substr(0, lines[first].find(',')) + "」");
   const borlex::OpenAccount& a = borlex::CurrentOpenAccount();
   ASSERT_EQ(a.Entries().size(), leftOut.size() + 2);
   EXPECT_EQ(a.Entries()[0].heading, borlex::kAccountNotNumber);

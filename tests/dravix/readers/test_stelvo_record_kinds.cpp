@@ -149,7 +149,8 @@ TEST_F(StelvoRecordKindsTest, FieldsTheWrittenKindsLinesLeaveOutAreNamed) {
 
 // What the file holds another way is not named: a classification's colour
 // the layers took at their depth, the second water table's copy of the
-// first, a drilled length that is the last layer's bottom (the reader's).
+// first. The drilled length has no line and its reader makes none from the
+// layers: one the title gives is named, the last layer's bottom too.
 TEST_F(StelvoRecordKindsTest, ValuesTheFileHoldsOtherwiseAreNotNamed) {
   LogTables& t = Base();
   t.S(1, kClassDepthColumn) = "5.00";
@@ -158,8 +159,9 @@ TEST_F(StelvoRecordKindsTest, ValuesTheFileHoldsOtherwiseAreNotNamed) {
   t.W(1, kWaterDateColumn) = "4/12";
   t.W(1, kWaterFlagsColumn) = "3";
   for (int c = 1; c <= 8; ++c) t.w(1, c) = t.W(1, c);
-  t.Z[kTitleDrilledLength] = "5.00";
   EXPECT_TRUE(Named().empty());
+  t.Z[kTitleDrilledLength] = "5.00";
+  EXPECT_EQ(Named(), (std::vector<std::pair<std::string, std::string>>{{dravix::kAccountBorNoPlace, "標題 総削孔長 5.00"}}));
   t.Z[kTitleDrilledLength] = "6.50";
   t.S(1, 2) = "暗灰";
   const std::vector<std::pair<std::string, std::string>> expected{
