@@ -471,10 +471,6 @@ const std::vector<std::string> kKnown = {
     "b_tivra.zqw year *=** x1 first year: log=5? BED=2023 zqw=5? bor=2023 styled=2023",
     "b_tivra.zqw trip year * x1 first year: log=5? trip=2023",
     "sounding_c.sdw year ** x1 first year: zqw=10? bor=1998 styled=1998",
-    // The exchange file's Lugeon section writes its Lugeon value as "%.2f"
-    // of the row's value column, so a row whose value is empty is written
-    // 0.00 (the import's section writer). Left as the section's rule gives it.
-    "real_rock.gdw lugeon +== x11 first lugeon 10.00: log=- BED=0.00 zqw=- bor=-",
     // 貫入不能 in a clay layer: both writers class it on the consistency scale its
     // pattern code asks for (21.2), as the hardest class, N over 30 (one judgement,
     // ClassifyTest). The .bor names that class 固結した; the exchange file's code
