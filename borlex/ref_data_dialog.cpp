@@ -168,6 +168,8 @@ void CRefDataDlg::OnSave() {
   SetDlgItemText(kStatus, "保存しました");
   SetDlgItemText(kEditedItem, "");
   SetDlgItemText(kWordField, "");
+  // The field emptied by the save is the dialog's own doing, not a word typed.
+  MarkFieldsShown();
   dictionary_.Load(updated.Path());
 }
 

@@ -170,3 +170,38 @@ TEST_F(RefDataDlgTest, CloseAsksOnceAfterAChangeAndNeverWrites) {
   EXPECT_EQ(MessageIds(), std::vector<int>{130});
   EXPECT_EQ(ReadData("CommonDic.txt"), kDic);
 }
+
+// A word typed into a cell is the grid's: 終了 asks only 130 about it, and
+// once the item is saved, or given up for another one, nothing at all.
+TEST_F(RefDataDlgTest, AWordTypedIntoACellIsNeverAskedAboutAsAnEntryNotAdded) {
+  WriteData("CommonDic.txt", kDic);
+  enum class Then { Close, Save, LoadAnother };
+  for (Then then : {Then::Close, Then::Save, Then::LoadAnother}) {
+    SCOPED_TRACE(static_cast<int>(then));
+    WriteData("CommonDic.txt", kDic);
+    fe.Reset();
+    Open();
+    EditItem(0);
+    ui::DblClickItem(kGridId, 4, 0);
+    ui::TypeChars("新");
+    ui::PressKey(ui::VK_TAB);
+    ASSERT_EQ(Cell(4), "新");
+    std::vector<int> asked;
+    if (then == Then::Save) ui::ClickControl(kSave);
+    if (then == Then::LoadAnother) {
+      fe.QueueAnswer(ui::IDNO);  // 135: the change is given up
+      EditItem(1);
+      asked.push_back(135);
+    }
+    if (then == Then::Close) {
+      fe.QueueAnswer(ui::IDNO);  // 130: stay
+      ui::ClickControl(ui::IDOK);
+      EXPECT_FALSE(dlg->IsEnded());
+      asked.push_back(130);
+    }
+    ui::ClickControl(ui::IDOK);
+    EXPECT_TRUE(dlg->IsEnded());
+    EXPECT_EQ(MessageIds(), asked);
+    ui::CloseEndedModeless();
+  }
+}

@@ -2,6 +2,7 @@
 
 #include "borlex/pages/eng_geo_name_page.h"
 #include "borlex/sections/work_files.h"
+#include "common/message_ids.h"
 #include "platform/ui/input.h"
 #include "tests/borlex/borlex_fixture.h"
 
@@ -282,6 +283,45 @@ TEST_F(EngGeoNamePageTest, APickUpdatesTheCurrentLayer) {
   ui::ClickControl(1033);  // ↑ of picker 4
   EXPECT_EQ(Cell(0, 1), "片麻岩");
   EXPECT_EQ(Cell(0, 2), "Gn");
+}
+
+// A code picked while no layer is current (the empty row after the layers)
+// is stored in no row: a row click asks 132 and OK asks 5023 before they drop
+// it. Let go, the page writes its layers without it; kept, nothing is written.
+TEST_F(EngGeoNamePageTest, ACodePickedIntoNoLayerIsAskedAboutBeforeItIsDropped) {
+  const std::string file = kCoreInfo + Layer("1", "a", "", "1", {kNone, kNone, kNone});
+  const std::string written = kCoreInfo + Layer("1.00", "a", "", "1", {kNone});
+  struct Case {
+    bool clickRow;
+    int answer;  // 0: the default
+    std::vector<int> asked;
+    bool saved;
+    std::string field;  // the picked code's field at the end
+  };
+  const Case cases[] = {
+      {true, ui::IDNO, {kMsgNotYetAdded}, true, ""},  // the layer shows, OK saves
+      {true, ui::IDYES, {kMsgNotYetAdded, kMsgEntryNotAdded}, false, "311020000"},
+      {false, 0, {kMsgEntryNotAdded}, false, "311020000"},  // yes stops the save
+      {false, ui::IDNO, {kMsgEntryNotAdded}, true, "311020000"},  // saved without it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "click " << c.clickRow << " answer " << c.answer);
+    WriteData("Ztmp20.tmp", file);
+    fe.Reset();
+    Open();
+    ASSERT_EQ(page->CurrentRow(), 2);
+    ui::ClickItem(1057, 0, 0);
+    ASSERT_EQ(page->GetDlgItemText(kSet[0][3]), "311020000");
+    EXPECT_EQ(Cell(0, 7), "");
+    if (c.answer != 0) fe.QueueAnswer(c.answer);
+    if (c.clickRow) ui::ClickItem(1087, 0, 0);
+    ui::ClickControl(ui::IDOK);
+    EXPECT_EQ(MessageIds(), c.asked);
+    EXPECT_EQ(page->IsEnded(), c.saved);
+    EXPECT_EQ(page->GetDlgItemText(kSet[0][3]), c.field);
+    EXPECT_EQ(ReadData("Ztmp20.tmp"), c.saved ? written : file);
+    ui::CloseEndedModeless();
+  }
 }
 
 // Two layers added with 追加 are written in depth order, values escaped.

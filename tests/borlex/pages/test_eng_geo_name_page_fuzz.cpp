@@ -47,7 +47,11 @@ class EngGeoNamePageFuzzTest : public BorlexTest {
       page.Create();
       for (int list : {1023, 1024, 1041, 1057})
         if (page.ListView(list)->GetItemCount() > 0) ui::ClickItem(list, 0, 0);
+      // A code picked into the fields of no row is an entry not added: the
+      // row click asks (132) and is answered to let it go, so that OK saves.
+      if (page.TypedEntryPending()) fe.QueueAnswer(ui::IDNO);
       ui::ClickItem(1087, 0, 0);
+      EXPECT_FALSE(page.TypedEntryPending());
       ui::ClickControl(ui::IDOK);
     }
     ui::CloseEndedModeless();
