@@ -308,10 +308,6 @@ ClassRange FindConsistencyClassRange(const LogTables& t, double top, double bott
 
 namespace {
 
-std::string ItemOf(char record, const std::string& field, const std::string& value, const std::string& depth) {
-  return BorItem(record, field, value, depth);
-}
-
 // An interval's count as written: blows and whole centimetres.
 struct WrittenPair {
   bool written = false;
@@ -332,12 +328,12 @@ StelvoTestLine ComposeStelvoTest(const LogTables& t, int row) {
   const std::string& depthCell = t.C(row, kSptDepthColumn);
   const std::string depthText = borlex::NormalizeNumberText(depthCell);
   auto note = [&](const char* heading, const std::string& field, const std::string& value) {
-    test.notes.emplace_back(heading, ItemOf('C', field, value, depthText));
+    test.notes.emplace_back(heading, BorItem('C', field, value, depthText));
   };
   double start = 0;
   if (!borlex::HasNumber(borlex::ReadNumberText(depthCell, &start))) {
     test.line = "9999.0 9999.0 -1 -1 -1 -1 -1 -1";
-    test.notes.emplace_back(kAccountBorTestLeftOut, ItemOf('C', "深度", depthText, ""));
+    test.notes.emplace_back(kAccountBorTestLeftOut, BorItem('C', "深度", depthText, ""));
     return test;
   }
   const borlex::TestCount total = borlex::ReadTestCount(t.C(row, kSptBlowsColumn));
@@ -392,7 +388,7 @@ void NameValuesNotWritten(const LogTables& t) {
   auto date = [&](char record, const std::string& cell, const std::string& depth) {
     int month = 0, day = 0;
     if (!NoDateGiven(cell) && !ReadMonthDay(cell, month, day))
-      account.Add(kAccountBorDateLeftOut, ItemOf(record, "月日", cell, depth));
+      account.Add(kAccountBorDateLeftOut, BorItem(record, "月日", cell, depth));
   };
   for (int r = 1; r <= std::min(kMaxWaterLevels, CountWaterReadings(t)); ++r) {
     const std::string& level = t.W(r, kWaterLevelColumn);
@@ -401,17 +397,17 @@ void NameValuesNotWritten(const LogTables& t) {
     // The record holds a marked level, its month and day: the rest of a
     // reading is named.
     if (borlex::DateValue d; borlex::HasDate(borlex::ReadLogDate(cell, t.W(r, kWaterYearColumn), &d)) && d.hasYear)
-      account.Add(kAccountBorNoPlace, ItemOf('W', "年", plat::Format("%d", d.year), level));
+      account.Add(kAccountBorNoPlace, BorItem('W', "年", plat::Format("%d", d.year), level));
     if (const std::string remark = borlex::TrimBlanks(t.W(r, kWaterRemarkColumn)); !remark.empty())
-      account.Add(kAccountBorNoPlace, ItemOf('W', "備考", remark, level));
+      account.Add(kAccountBorNoPlace, BorItem('W', "備考", remark, level));
     if (borlex::HasNumber(borlex::ReadNumberText(level)) && borlex::ReadCellInteger(t.W(r, kWaterFlagsColumn)) % 2 == 0)
-      account.Add(kAccountBorNoPlace, ItemOf('W', "水位", borlex::TrimBlanks(level), ""));
+      account.Add(kAccountBorNoPlace, BorItem('W', "水位", borlex::TrimBlanks(level), ""));
   }
   // Numbers the file holds as numbers: one the number rule does not read
   // goes out as none (-1, 9999).
   auto number = [&](char record, const char* field, const std::string& cell, const std::string& depth) {
     if (borlex::ReadNumberText(cell) == borlex::NumberRead::NotNumber)
-      account.Add(kAccountBorNumberLeftOut, ItemOf(record, field, borlex::TrimBlanks(cell), depth));
+      account.Add(kAccountBorNumberLeftOut, BorItem(record, field, borlex::TrimBlanks(cell), depth));
   };
   // The title's numbers: the elevation and the coordinates as the title
   // reader reads them ("T.P.6.63", "6.63m", "３５"), by the table every
@@ -419,9 +415,9 @@ void NameValuesNotWritten(const LogTables& t) {
   // minutes and angles are written "%d".
   auto titleNumber = [&](int cell, const char* field, borlex::NumberRead read, double value, bool whole) {
     if (read == borlex::NumberRead::NotNumber)
-      account.Add(kAccountBorNumberLeftOut, ItemOf('Z', field, borlex::TrimBlanks(t.Z[cell]), ""));
+      account.Add(kAccountBorNumberLeftOut, BorItem('Z', field, borlex::TrimBlanks(t.Z[cell]), ""));
     if (whole && borlex::HasNumber(read) && value != std::trunc(value))
-      account.Add(kAccountBorFractionCut, ItemOf('Z', field, borlex::TrimBlanks(t.Z[cell]), ""));
+      account.Add(kAccountBorFractionCut, BorItem('Z', field, borlex::TrimBlanks(t.Z[cell]), ""));
   };
   for (const borlex::TitleNumberField& n : borlex::kTitleNumberFields) {
     if (n.cell == kTitleDrilledLength) continue;  // no place in the file: named with the title cells
@@ -441,7 +437,7 @@ void NameValuesNotWritten(const LogTables& t) {
   }
   if (const std::string& caption = t.Z[kTitleElevationCaption];
       !caption.empty() && StelvoElevationCaption(caption).empty())
-    account.Add(kAccountBorNoPlace, ItemOf('Z', "孔口標高の前の文字", caption, ""));
+    account.Add(kAccountBorNoPlace, BorItem('Z', "孔口標高の前の文字", caption, ""));
   for (int r = 1; r <= CountGeologyRows(t); ++r) number('A', "下端深度", t.A(r, kGeologyDepthColumn), "");
   for (int r = 1; r <= std::min(kMaxWaterLevels, CountWaterReadings(t)); ++r)
     number('W', "水位", t.W(r, kWaterLevelColumn), "");
@@ -464,7 +460,7 @@ void NameValuesNotWritten(const LogTables& t) {
       const std::string part = SlashPart(t.J(r, kDrillingDateColumn), after);
       double value = 0;
       if (!part.empty() && !(borlex::HasNumber(borlex::ReadNumberText(part, &value)) && value == std::floor(value)))
-        account.Add(kAccountBorNumberLeftOut, ItemOf('J', "第2項目", part, t.J(r, kDrillingDepthColumn)));
+        account.Add(kAccountBorNumberLeftOut, BorItem('J', "第2項目", part, t.J(r, kDrillingDepthColumn)));
     }
   const TitleDates dates = ReadTitleDates(t);
   for (int i = 0; i < 2; ++i) {
@@ -474,10 +470,10 @@ void NameValuesNotWritten(const LogTables& t) {
     const std::string typed = borlex::TypedTitleDate(t.Z, first);
     // The line's one era cannot hold this year (its other date lies in another era).
     if (!dates.held[i])
-      account.Add(kAccountBorNoPlace, ItemOf('Z', field, typed, ""));
+      account.Add(kAccountBorNoPlace, BorItem('Z', field, typed, ""));
     else if (dates.year[i] < 0 || (!t.Z[first + 1].empty() && dates.month[i] < 0) ||
              (!t.Z[first + 2].empty() && dates.day[i] < 0))
-      account.Add(kAccountBorDateLeftOut, ItemOf('Z', field, typed, ""));
+      account.Add(kAccountBorDateLeftOut, BorItem('Z', field, typed, ""));
   }
   NameRecordsWithoutPlace(t);
 }
