@@ -18,7 +18,6 @@
 #include "dravix/program_state.h"
 #include "platform/text.h"
 #include "platform/ui/input.h"
-#include "tests/dravix/draw/class_rows_check.h"
 #include "tests/dravix/draw/row_label_check.h"
 #include "tests/dravix/draw/dxf_entities.h"
 #include "tests/dravix/draw/untargeted_texts.h"
@@ -82,7 +81,7 @@ class RealSiteLogTest : public ShippedStylesFixture {
       if (f.path().extension() != ".dxf") continue;
       const std::string name = f.path().filename().string();
       for (const std::string& fault : drawing_check::CheckWritten(f.path()).faults)
-        if (!drawing_check::OpenRowFault(name, fault)) ADD_FAILURE() << name << ": " << fault;
+        ADD_FAILURE() << name << ": " << fault;
     }
   }
 };
@@ -117,16 +116,21 @@ TEST_F(RealSiteLogTest, EveryClassRowOfTheRockLogHasItsLetter) {
   DrawEveryWay("real_rock.gdw");
   const std::string log = DravixFixture("real_rock.gdw");
   const std::size_t from = log.find("\r\n$$S\r\n") + 7;
-  const std::vector<class_rows::Row> rows = class_rows::RowsOfSection(log.substr(from, log.find("\r\n$$", from) - from));
+  const std::vector<drawing_check::SourceRow> rows =
+      drawing_check::ClassRowsOfSection(log.substr(from, log.find("\r\n$$", from) - from));
   ASSERT_EQ(rows.size(), 61u);
   const double letters = Settings().reals[16];  // the class strip's letters, at one drawing unit a millimetre
   int strips = 0;
   for (int kind = 2; kind <= 6; ++kind) {
     const std::string name = plat::Format("real_rock_kind%d.dxf", kind);
-    const std::vector<std::string> faults =
-        class_rows::Check(Drawing(name), rows, drawing_check::TargetsOf(root / "in" / name), letters);
-    if (faults.size() == 1 && faults[0] == "no strip of the rows' lines") continue;
+    const std::vector<LabelTarget> targets = drawing_check::TargetsOf(root / "in" / name);
+    const drawing_check::Drawing d = drawing_check::ReadDrawing(Drawing(name), true);
+    std::vector<std::string> faults;
+    const int sought = drawing_check::CheckRows(d, targets, rows, drawing_check::DepthScaleOf(d, targets, rows), faults,
+                                                letters);
+    if (sought == 0 && faults.empty()) continue;  // a kind without a class strip
     ++strips;
+    EXPECT_EQ(sought, 61) << name;
     for (const std::string& f : faults) ADD_FAILURE() << name << ": " << f;
   }
   EXPECT_GE(strips, 1);

@@ -518,7 +518,9 @@ TEST_F(StyledRealLogTest, CrowdedWaterReadingsPointAtTheirOwnLines) {
   // no two marks print over each other; each observation date stands on its
   // own line or is led to it, crossing no other reading's line (or, too
   // dense for leaders a pen apart, each reading is a row of a table beside
-  // the marks, or its date stands on a tick of its own at its depth).
+  // the marks, a row too wide for one line written over two and led with its
+  // group to the span of their levels, or its date stands on a tick of its
+  // own at its depth).
   const struct {
     const char* name;
     double levels[5];
@@ -606,9 +608,31 @@ TEST_F(StyledRealLogTest, CrowdedWaterReadingsPointAtTheirOwnLines) {
         const dravix::TextBox box = BoxOf(*text);
         EXPECT_GE(box.left, markX + 2.0) << name << " " << level;
         EXPECT_LE(box.right, g.right + 0.05) << name << " " << level;
-        // The date and the name above the level, one block.
         const DrawnEntity* date = FindDrawnText(all, plat::Format("2023/04/%d", 10 + i));
         ASSERT_NE(date, nullptr) << name;
+        // Or that row written over two lines, its date under its level, led
+        // from the end of its level's line, or from the span joining the
+        // lines of the readings its leader serves, to the table's side.
+        const dravix::TextBox under = BoxOf(*date);
+        if (std::fabs(under.left - box.left) < 1e-6 && under.top <= box.bottom + 1e-6 &&
+            box.bottom - under.top < text->height) {
+          EXPECT_LE(under.right, g.right + 0.05) << name << " " << level;
+          auto spans = [&](double start) {
+            if (std::fabs(start - Y) < 0.01) return true;
+            for (const DrawnEntity* l : gLines)
+              if (std::fabs(l->x - (markX + 2.0)) < 0.01 && std::fabs(l->x2 - l->x) < 1e-9 &&
+                  std::min(l->y, l->y2) - 0.01 <= std::min(start, Y) && std::max(l->y, l->y2) + 0.01 >= std::max(start, Y))
+                return true;
+            return false;
+          };
+          bool led = false;
+          for (const DrawnEntity* l : gLines)
+            led = led || (std::fabs(l->x - (markX + 2.0)) < 0.01 && l->x2 > markX + 2.5 && l->x2 < box.left &&
+                          spans(l->y));
+          EXPECT_TRUE(led) << name << ": the row of " << level << " led from no line of it";
+          continue;
+        }
+        // The date and the name above the level, one block.
         EXPECT_NEAR(BoxOf(*date).bottom, box.bottom + text->height + 0.2, 1e-6) << name << " " << level;
         EXPECT_NEAR(BoxOf(*date).left, box.left, 1e-6) << name << " " << level;
         dravix::TextBox block = box;

@@ -409,9 +409,16 @@ EntityHandle WriteReadingTables(plat::fs::FileWriter& out, const std::string& te
           if (r > at) --r;
         joined = true;
       }
-      if (!joined && headingLed && runs.size() == 1) {
+      // The shared row too far from its readings to be led alone: it heads
+      // the rows, all one run led to the span of every reading.
+      if (!joined && headingLed) {
         const Leader l = headingLeader();
-        if (std::hypot(l.x2 - l.x1, l.y2 - l.y1) > kLongestLead) headingLed = false, joined = true;
+        if (std::hypot(l.x2 - l.x1, l.y2 - l.y1) > kLongestLead) {
+          runs.front().lo = runs.back().lo, runs.front().bottom = runs.back().bottom;
+          runs.resize(1);
+          std::fill(runOfLine.begin(), runOfLine.end(), 0);
+          headingLed = false, joined = true;
+        }
       }
       for (std::size_t i = 0; i + 1 < fan.size() && !joined; ++i) {
         if (LeadersKeepApart({fan[i], fan[i + 1]}, kFanApart)) continue;

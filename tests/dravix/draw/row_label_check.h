@@ -5,7 +5,10 @@
 // leader into it. The drawer's targets only say which texts are labels and
 // in which column they stand; which rows a label reaches is measured here,
 // from the row's own depths. A row with no label within reach is a fault
-// unless one of the rules listed in CheckRows shares or excuses it.
+// unless one of the rules listed in CheckRows shares or excuses it. Rows of
+// a table led as a group reach their readings through the span that joins
+// the readings' lines; a class strip's rows may be read from the log file's
+// own class section (ClassRowsOfSection).
 //
 // The drawings written while a test listens are kept with their targets and
 // the rows of the tables they were drawn from (SurveyDrawingsIn).
@@ -30,6 +33,7 @@
 namespace drawing_check {
 
 constexpr double kRoomAround = 0.2;  // of a text's height: the clearance a row needs around its text
+constexpr int kClassLettersLine = 16;  // the settings' line of a simplified log's class letters
 
 enum class RowKind { Class, Boundary, Water };
 
@@ -83,19 +87,27 @@ inline std::string FirstLineOfClass(const std::string& text, int* lines = nullpt
   return text;
 }
 
+// A class record (its depth, its class as typed) as a row: its band runs
+// from the deepest row above it (deepest, moved on) down to its depth; a
+// record no deeper than that runs back up the hole and is not drawn. A
+// record without a class is no row (false).
+inline bool ClassRow(double depth, const std::string& typed, double& deepest, SourceRow& row) {
+  row = {RowKind::Class, deepest, depth, "", 1, depth <= deepest, false};
+  row.text = FirstLineOfClass(Trimmed(typed), &row.lines);
+  if (row.notDrawn) row.top = row.bottom = depth;
+  else deepest = depth;
+  return !row.text.empty();
+}
+
 // The rows of the log tables a drawing was made from.
 inline std::vector<SourceRow> RowsOf(const dravix::LogTables& t) {
   std::vector<SourceRow> rows;
   double deepest = 0;
   for (int r = 1; r < t.S.Rows(); ++r) {
     double depth = 0;
+    SourceRow row;
     if (!OwnNumber(t.S(r, 1), depth)) break;
-    const std::string text = Trimmed(t.S(r, 8));
-    SourceRow row{RowKind::Class, deepest, depth, "", 1, depth <= deepest, false};
-    row.text = FirstLineOfClass(text, &row.lines);
-    if (row.notDrawn) row.top = row.bottom = depth;
-    else deepest = depth;
-    if (!row.text.empty()) rows.push_back(row);
+    if (ClassRow(depth, t.S(r, 8), deepest, row)) rows.push_back(row);
   }
   for (int r = 1; r < t.A.Rows(); ++r) {
     double depth = 0;
@@ -114,6 +126,31 @@ inline std::vector<SourceRow> RowsOf(const dravix::LogTables& t) {
       continue;  // a reading of no water draws no level
     const double depth = std::max(0.0, -level);  // a level above the ground is marked on the ground's line
     rows.push_back({RowKind::Water, depth, depth, plat::Format("%.2f", std::fabs(level)), 1, false, false});
+  }
+  return rows;
+}
+
+// The class rows of a log file's class section, read from its bytes (lines
+// of "depth,...,class,...", the class in the eighth field), up to the first
+// line whose depth is no number: the log as its file holds it, for a walk
+// that starts from the input rather than from the tables the program read.
+inline std::vector<SourceRow> ClassRowsOfSection(const std::string& section) {
+  std::vector<SourceRow> rows;
+  double deepest = 0;
+  for (std::size_t from = 0; from < section.size();) {
+    std::size_t end = section.find("\r\n", from);
+    if (end == std::string::npos) end = section.size();
+    const std::string line = section.substr(from, end - from);
+    from = end + 2;
+    std::vector<std::string> cells(1);
+    for (char c : line) {
+      if (c == ',') cells.emplace_back();
+      else cells.back().push_back(c);
+    }
+    double depth = 0;
+    SourceRow row;
+    if (!OwnNumber(cells[0], depth)) break;
+    if (ClassRow(depth, cells.size() > 7 ? cells[7] : "", deepest, row)) rows.push_back(row);
   }
   return rows;
 }
@@ -202,10 +239,26 @@ inline DepthScale DepthScaleOf(const Drawing& d, const std::vector<dravix::Label
   return best;
 }
 
+// A span joining the marks of several readings: an upright line within the
+// column left..right. A leader ending on it reaches every reading whose
+// depth's line lies within it.
+constexpr double kOnSpan = 0.05;  // a leader ends this near its span
+
+inline bool OnSpanOver(const Drawing& d, double x, double y, double left, double right, double level) {
+  for (const Line& s : d.lines) {
+    if (std::fabs(s.x1 - s.x2) > 1e-6 || s.x1 < left - kBandTolerance || s.x1 > right + kBandTolerance) continue;
+    const double low = std::min(s.y1, s.y2), high = std::max(s.y1, s.y2);
+    if (high - low < 1e-6 || std::fabs(x - s.x1) > kOnSpan || y < low - kOnSpan || y > high + kOnSpan) continue;
+    if (level >= low - kBandTolerance && level <= high + kBandTolerance) return true;
+  }
+  return false;
+}
+
 // Whether the label (a text, with the other texts of its target stacked on
 // it) reaches the place left..right, bottom..top: inside it, beside it when
 // it is a depth's line or a row too thin for the text, or on a leader of at
-// most kLongestLeader into it.
+// most kLongestLeader into it. A depth's line is reached too by a leader to
+// a span of lines it lies within (a table's row led to its readings' group).
 inline bool Reaches(const Drawing& d, const Text& box, double left, double bottom, double right, double top,
                     bool thin) {
   const bool line = bottom == top;
@@ -215,7 +268,7 @@ inline bool Reaches(const Drawing& d, const Text& box, double left, double botto
   if ((line || thin) && BoxToRectangle(box, left, bottom, right, top) <= kBesideMark) return true;
   auto into = [&](double x, double y) {
     if (x < left - kBandTolerance || x > right + kBandTolerance) return false;
-    if (line) return std::fabs(y - bottom) <= kBesideMark / 2;
+    if (line) return std::fabs(y - bottom) <= kBesideMark / 2 || OnSpanOver(d, x, y, left, right, bottom);
     return y >= bottom - kBandTolerance && y <= top + kBandTolerance;
   };
   for (const Line& l : d.lines) {
@@ -239,8 +292,13 @@ inline bool Reaches(const Drawing& d, const Text& box, double left, double botto
 //   label of a like row next to it (a drafter writes one label for a run of
 //   like rows), where that label stands within a leader's reach of it; a
 //   row that holds its text keeps its own.
-inline void CheckRows(const Drawing& d, const std::vector<dravix::LabelTarget>& targets,
-                      const std::vector<SourceRow>& rows, const DepthScale& scale, std::vector<std::string>& faults) {
+// Returns the rows looked for (none where the drawing has no column of them).
+// letters: the class letters' height the settings ask for, where the
+// caller knows it (a crowded strip writes every letter smaller, and a row
+// holds its letter only at the asked size); 0 takes the tallest drawn.
+inline int CheckRows(const Drawing& d, const std::vector<dravix::LabelTarget>& targets,
+                     const std::vector<SourceRow>& rows, const DepthScale& scale, std::vector<std::string>& faults,
+                     double letters = 0.0) {
   std::map<std::string, const Text*> byHandle;
   for (const Text& t : d.texts) byHandle[t.handle] = &t;
   struct Label {
@@ -270,25 +328,28 @@ inline void CheckRows(const Drawing& d, const std::vector<dravix::LabelTarget>& 
   std::map<RowKind, bool> shown;
   bool any = false;
   for (const SourceRow& r : rows) shown[r.kind] = shown[r.kind] || labels.count(r.text), any = any || shown[r.kind];
-  if (!any) return;
+  if (!any) return 0;
   // A drawing with a single labelled depth has no scale to read: its rows
   // are left to the label check of what is drawn.
-  if (!scale.known && scale.evidence < 2) return;
+  if (!scale.known && scale.evidence < 2) return 0;
   if (!scale.known) {
     faults.push_back("the drawing's depths cannot be read: no boundary's depth nor class band agrees with the log");
-    return;
+    return 0;
   }
   // The tallest label of a kind: the height its rows must hold.
   std::map<RowKind, double> height;
   for (const SourceRow& r : rows)
     if (const auto it = labels.find(r.text); it != labels.end())
       for (const Label& l : it->second) height[r.kind] = std::max(height[r.kind], l.text->size);
+  if (letters > 0.0) height[RowKind::Class] = letters;
   auto reaches = [&](const SourceRow& r, const Label& l, bool thin) {
     return Reaches(d, l.box, l.target->left, scale.Y(r.bottom), l.target->right, scale.Y(r.top), thin);
   };
+  int sought = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const SourceRow& r = rows[i];
     if (r.notDrawn || !shown[r.kind]) continue;
+    ++sought;
     const auto it = labels.find(r.text);
     const std::vector<Label> none;
     const std::vector<Label>& candidates = it == labels.end() ? none : it->second;
@@ -321,16 +382,17 @@ inline void CheckRows(const Drawing& d, const std::vector<dravix::LabelTarget>& 
                   scale.Y(r.top), thin ? ", too thin for its text" : "");
     faults.push_back(buf);
   }
+  return sought;
 }
 
 // The whole judgement of a drawing: Check's, and each row of the log found
 // by its label.
 inline Report CheckFromRows(const std::string& bytes, const std::vector<dravix::LabelTarget>& targets,
-                            const std::vector<SourceRow>& rows) {
+                            const std::vector<SourceRow>& rows, double letters = 0.0) {
   Report r = Check(bytes, true, targets);
   if (rows.empty()) return r;
   const Drawing d = ReadDrawing(bytes, true);
-  CheckRows(d, targets, rows, DepthScaleOf(d, targets, rows), r.faults);
+  CheckRows(d, targets, rows, DepthScaleOf(d, targets, rows), r.faults, letters);
   return r;
 }
 
@@ -351,13 +413,22 @@ inline std::map<std::string, std::vector<SourceRow>>& WrittenRows() {
   static std::map<std::string, std::vector<SourceRow>> rows;
   return rows;
 }
+// The class letters' height the settings asked for, by the file's path: a
+// simplified log's class strip decides which rows hold their letter at that
+// size, before a crowded strip writes them all smaller (0 for the other kinds).
+inline std::map<std::string, double>& WrittenLetters() {
+  static std::map<std::string, double> letters;
+  return letters;
+}
 inline void ListenForTargets() {
   WrittenTargets().clear();
   WrittenRows().clear();
+  WrittenLetters().clear();
   dravix::ListenToLabelTargets([](const std::string& path, const std::vector<dravix::LabelTarget>& targets) {
     WrittenTargets()[TargetKey(path)] = targets;
     const int kind = dravix::ProgramState().conversionKind;
     WrittenRows()[TargetKey(path)] = kind == 7 || kind == 9 ? std::vector<SourceRow>{} : RowsOf(dravix::Tables());
+    WrittenLetters()[TargetKey(path)] = kind < 7 ? dravix::Settings().reals[kClassLettersLine] : 0.0;
   });
 }
 // The targets of the file at path (none when it was not drawn while listening).
@@ -371,11 +442,16 @@ inline std::vector<SourceRow> RowsOfWritten(const std::filesystem::path& path) {
   const auto it = WrittenRows().find(TargetKey(path));
   return it == WrittenRows().end() ? std::vector<SourceRow>{} : it->second;
 }
+// The class letters' height asked for the file at path (0: none known).
+inline double LettersOfWritten(const std::filesystem::path& path) {
+  const auto it = WrittenLetters().find(TargetKey(path));
+  return it == WrittenLetters().end() ? 0.0 : it->second;
+}
 // The whole judgement of a drawing file written while listening.
 inline Report CheckWritten(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  return CheckFromRows(bytes, TargetsOf(path), RowsOfWritten(path));
+  return CheckFromRows(bytes, TargetsOf(path), RowsOfWritten(path), LettersOfWritten(path));
 }
 
 // The tally of the drawings checked by this test program, appended to a file
@@ -395,31 +471,6 @@ inline void Tally(int drawings, int texts, int faults, const std::vector<std::st
 // bars judged too; the drawings, texts and faults are tallied, and with
 // failing set each fault fails the running test, naming the file and the two
 // texts (or the text and the line). Returns the drawings checked.
-// Rows still open, each one row of one drawing (any other row without a label
-// fails): dense readings whose table rows are led as a group to the span of
-// their levels by one leader, which this walk does not yet read as reaching
-// each reading of the span; and two thin class rows of the landslide log whose
-// like neighbours' labels stand beyond a leader's reach.
-inline bool OpenRowFault(const std::string& file, const std::string& fault) {
-  static const char* const kOpen[][2] = {
-      {"before_after_slide4.dxf", "water reading 3.40-3.40 m"}, {"before_after_slide4.dxf", "water reading 3.45-3.45 m"},
-      {"before_after_slide4.dxf", "water reading 3.55-3.55 m"}, {"before_after_slide4.dxf", "water reading 3.60-3.60 m"},
-      {"before_after_slide4.dxf", "water reading 3.85-3.85 m"}, {"before_after_slide5.dxf", "water reading 3.25-3.25 m"},
-      {"levels.dxf", "water reading 2.00-2.00 m"},
-      {"real_slide_kind3.dxf", "class row 38.30-38.50 m"}, {"real_slide_kind3.dxf", "class row 8.70-8.90 m"},
-      {"real_slide_style1.dxf", "water reading 1.30-1.30 m"}, {"real_slide_style1.dxf", "water reading 2.70-2.70 m"},
-      {"real_slide_style2.dxf", "water reading 1.30-1.30 m"}, {"real_slide_style2.dxf", "water reading 2.70-2.70 m"},
-      {"real_slide_style3.dxf", "water reading 0.30-0.30 m"}, {"real_slide_style3.dxf", "water reading 1.60-1.60 m"},
-      {"real_slide_style3.dxf", "water reading 2.70-2.70 m"}, {"real_slide_style4.dxf", "water reading 0.00-0.00 m"},
-      {"real_slide_style4.dxf", "water reading 0.10-0.10 m"}, {"real_slide_style4.dxf", "water reading 1.60-1.60 m"},
-      {"real_slide_style4.dxf", "water reading 2.70-2.70 m"}, {"real_slide_style5.dxf", "water reading 1.30-1.30 m"},
-      {"real_slide_style5.dxf", "water reading 2.70-2.70 m"}};
-  const std::string name = std::filesystem::path(file).filename().string();
-  for (const auto& o : kOpen)
-    if (name == o[0] && fault.rfind(o[1], 0) == 0) return true;
-  return false;
-}
-
 inline int SurveyDrawingsIn(const std::filesystem::path& folder, bool failing = true) {
   constexpr int kNamedPerDrawing = 20;  // a drawing lying on itself would bury the others
   std::error_code ec;
@@ -435,11 +486,7 @@ inline int SurveyDrawingsIn(const std::filesystem::path& folder, bool failing = 
     std::ifstream in(it->path(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     if (bytes.find("ENTITIES") == std::string::npos) continue;
-    Report r = CheckFromRows(bytes, TargetsOf(it->path()), RowsOfWritten(it->path()));
-    const std::string name = it->path().filename().string();
-    r.faults.erase(std::remove_if(r.faults.begin(), r.faults.end(),
-                                  [&](const std::string& f) { return OpenRowFault(name, f); }),
-                   r.faults.end());
+    Report r = CheckFromRows(bytes, TargetsOf(it->path()), RowsOfWritten(it->path()), LettersOfWritten(it->path()));
     ++drawings;
     texts += r.texts;
     faults += static_cast<int>(r.faults.size());

@@ -325,6 +325,20 @@ TEST(LabelCheck, EachRowOfTheLogIsFoundByItsLabelWithinReach) {
        {{RowKind::Water, 2.5, 2.5, "2.50"}}, Text("A", 19, 75.2, 1.5, "2.50 9/11"), {{0xA, 10, 75, 18, 75}}, {}},
       {"a reading's text two rows away", {{RowKind::Water, 2.5, 2.5, "2.50"}}, Text("A", 19, 70.2, 1.5, "2.50 9/11"),
        {{0xA, 10, 75, 18, 75}}, {"water reading 2.50-2.50 m"}},
+      // Table rows led as a group: one leader from the rows to the span that
+      // joins the ends of their readings' lines (y 75 and 72) reaches both;
+      // a reading below the span (y 70) is not reached by it.
+      {"two readings led as a group to the span of their lines",
+       {{RowKind::Water, 2.5, 2.5, "2.50"}, {RowKind::Water, 2.8, 2.8, "2.80"}},
+       Line("B", 10, 75, 18, 75) + Line("C", 10, 72, 18, 72) + Line("D", 18, 75, 18, 72) +
+           Line("E", 18, 73.5, 21.8, 79) + Text("F", 22, 80.2, 1.5, "2.50 9/11") + Text("10", 22, 78.4, 1.5, "2.80 9/12"),
+       {{0xF, 10, 72, 18, 75}, {0x10, 10, 72, 18, 75}}, {}},
+      {"a reading beyond the span its group's leader reaches",
+       {{RowKind::Water, 2.5, 2.5, "2.50"}, {RowKind::Water, 2.8, 2.8, "2.80"}, {RowKind::Water, 3.0, 3.0, "3.00"}},
+       Line("B", 10, 75, 18, 75) + Line("C", 10, 72, 18, 72) + Line("D", 18, 75, 18, 72) +
+           Line("E", 18, 73.5, 21.8, 79) + Text("F", 22, 80.2, 1.5, "2.50 9/11") +
+           Text("10", 22, 78.4, 1.5, "2.80 9/12") + Line("11", 10, 70, 18, 70) + Text("12", 22, 76.2, 1.5, "3.00 9/13"),
+       {{0xF, 10, 72, 18, 75}, {0x10, 10, 72, 18, 75}, {0x12, 10, 70, 18, 70}}, {"water reading 3.00-3.00 m"}},
   };
   for (const auto& c : cases) {
     drawing_check::Report r = drawing_check::Check(c.entities, true, c.targets);

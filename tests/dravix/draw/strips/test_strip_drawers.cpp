@@ -5,7 +5,6 @@
 
 #include "dravix/draw/label_targets.h"
 #include "dravix/draw/strips/strip_drawers.h"
-#include "tests/dravix/draw/class_rows_check.h"
 #include "tests/dravix/draw/column_drawer_fixture.h"
 #include "tests/dravix/draw/row_label_check.h"
 #include "tests/dravix/draw/dxf_entities.h"
@@ -379,11 +378,8 @@ TEST_F(StripDrawerTest, CrowdedThinClassRowsAreLabelledWithinACentimetre) {
   });
   drawing_check::Report r = drawing_check::Check(drawn, true, targets.Targets());
   drawing_check::CheckRows(drawing_check::ReadDrawing(drawn), targets.Targets(), drawing_check::RowsOf(Tables()),
-                           kDepths, r.faults);
+                           kDepths, r.faults, 2.0);
   for (const std::string& f : r.faults) ADD_FAILURE() << f;
-  std::vector<class_rows::Row> source;
-  for (const auto& row : rows) source.push_back({std::atof(row.depth), row.grade});
-  for (const std::string& f : class_rows::Check(drawn, source, targets.Targets(), 2.0)) ADD_FAILURE() << f;
   // D 0-2.10, CL 2.10-2.25, then one label a row; the thin CM 3.30-3.40 has
   // its own, the label in the middle of CM 3.40-6.00 standing farther from
   // it than a leader reaches.
@@ -407,16 +403,20 @@ TEST_F(StripDrawerTest, CrowdedThinClassRowsAreLabelledWithinACentimetre) {
 }
 
 // Like neighbouring class rows share one label only where a row cannot hold
-// its own: judged from the rows (class_rows::Check finds each row between
-// its lines and looks for its letter), and by the drawing check against the
-// bands the drawer names.
+// its own: judged from the rows (the row walk finds each row's letter within
+// reach of its band), and by the drawing check against the bands the drawer
+// names.
 TEST_F(StripDrawerTest, AClassRowThatHoldsItsLetterKeepsItsOwn) {
+  struct Row {
+    double depth;       // the row's bottom (m)
+    const char* grade;  // its class
+  };
   struct Case {
     const char* what;
-    std::vector<class_rows::Row> rows;
+    std::vector<Row> rows;
     std::size_t labels;
   };
-  std::vector<class_rows::Row> seams;  // fifteen rows of 0.20 m (too thin for a letter) of one class, then D
+  std::vector<Row> seams;  // fifteen rows of 0.20 m (too thin for a letter) of one class, then D
   for (int i = 1; i <= 15; ++i) seams.push_back({0.2 * i, "CM"});
   seams.push_back({5.0, "D"});
   const Case cases[] = {
@@ -437,8 +437,13 @@ TEST_F(StripDrawerTest, AClassRowThatHoldsItsLetterKeepsItsOwn) {
     const std::string drawn = Drawn([&](plat::fs::FileWriter& out, EntityHandle h) {
       return DrawRockClassColumn(out, Tables(), kSheet, "T", "G", h, 10, 30);
     });
-    for (const std::string& f : class_rows::Check(drawn, c.rows, targets.Targets(), 2.0)) ADD_FAILURE() << f;
-    for (const std::string& f : drawing_check::Check(drawn, true, targets.Targets()).faults) ADD_FAILURE() << f;
+    drawing_check::Report r = drawing_check::Check(drawn, true, targets.Targets());
+    const std::vector<drawing_check::SourceRow> rows = drawing_check::RowsOf(Tables());
+    EXPECT_EQ(rows.size(), c.rows.size());
+    EXPECT_EQ(drawing_check::CheckRows(drawing_check::ReadDrawing(drawn), targets.Targets(), rows, kDepths, r.faults,
+                                       2.0),
+              static_cast<int>(c.rows.size()));
+    for (const std::string& f : r.faults) ADD_FAILURE() << f;
     std::size_t written = 0;
     for (const DrawnEntity& e : ReadDrawnEntities(drawn)) written += e.type == "TEXT" && e.layer == "T";
     EXPECT_GE(written, c.labels);
