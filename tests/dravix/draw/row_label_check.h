@@ -25,9 +25,17 @@
 #include <string>
 #include <vector>
 
+#include "common/number_text.h"
+#include "common/table_cells.h"
+#include "common/test_count.h"
 #include "dravix/draw/label_targets.h"
+#include "dravix/draw/styled/text_columns.h"
 #include "dravix/log_tables.h"
+#include "dravix/numeric_cell.h"
+#include "dravix/post_process.h"
 #include "dravix/program_state.h"
+#include "dravix/values_not_drawn.h"
+#include "platform/text.h"
 #include "tests/dravix/draw/drawing_text_check.h"
 
 namespace drawing_check {
@@ -35,13 +43,17 @@ namespace drawing_check {
 constexpr double kRoomAround = 0.2;  // of a text's height: the clearance a row needs around its text
 constexpr int kClassLettersLine = 16;  // the settings' line of a simplified log's class letters
 
-enum class RowKind { Class, Boundary, Water };
+enum class RowKind { Class, Boundary, Water, Colour, Rqd, Recovery, NValue };
 
 inline const char* KindName(RowKind k) {
   switch (k) {
     case RowKind::Class: return "class row";
     case RowKind::Boundary: return "layer boundary";
     case RowKind::Water: return "water reading";
+    case RowKind::Colour: return "colour row";
+    case RowKind::Rqd: return "RQD row";
+    case RowKind::Recovery: return "core recovery row";
+    case RowKind::NValue: return "N value";
   }
   return "row";
 }
@@ -99,6 +111,10 @@ inline bool ClassRow(double depth, const std::string& typed, double& deepest, So
   return !row.text.empty();
 }
 
+inline void AddColourRows(const dravix::LogTables& t, std::vector<SourceRow>& rows);
+inline void AddCoreRows(const dravix::LogTables& t, std::vector<SourceRow>& rows);
+inline void AddNValueRows(const dravix::LogTables& t, std::vector<SourceRow>& rows);
+
 // The rows of the log tables a drawing was made from.
 inline std::vector<SourceRow> RowsOf(const dravix::LogTables& t) {
   std::vector<SourceRow> rows;
@@ -127,6 +143,9 @@ inline std::vector<SourceRow> RowsOf(const dravix::LogTables& t) {
     const double depth = std::max(0.0, -level);  // a level above the ground is marked on the ground's line
     rows.push_back({RowKind::Water, depth, depth, plat::Format("%.2f", std::fabs(level)), 1, false, false});
   }
+  AddColourRows(t, rows);
+  AddCoreRows(t, rows);
+  AddNValueRows(t, rows);
   return rows;
 }
 
@@ -153,6 +172,113 @@ inline std::vector<SourceRow> ClassRowsOfSection(const std::string& section) {
     if (ClassRow(depth, cells.size() > 7 ? cells[7] : "", deepest, row)) rows.push_back(row);
   }
   return rows;
+}
+
+// The colour rows: the colour name of each layer row (A, column 4), over the
+// layer's own interval from the row above's depth, as the styled log's
+// colour column writes it.
+inline void AddColourRows(const dravix::LogTables& t, std::vector<SourceRow>& rows) {
+  double previous = 0;
+  for (int r = 1; r < t.A.Rows(); ++r) {
+    double depth = 0;
+    if (!OwnNumber(t.A(r, 1), depth)) break;
+    const std::string text = Trimmed(t.A(r, borlex::kGeologyColourColumn));
+    if (!text.empty() && text.find_first_of("\r\n") == std::string::npos)
+      rows.push_back({RowKind::Colour, previous, depth, text, 1, depth <= previous, false});
+    previous = depth;
+  }
+}
+
+// The RQD rows (o, column 3) and core recovery rows (O, column 2): each
+// value's whole part in the form its drawer writes. The styled log's core
+// graph writes every value in the quantity's brackets, an RQD over its bar
+// (at most a metre above its depth, never above the bar before) and a
+// recovery over its run (from the row above's depth); the simplified logs'
+// RQD graph writes "〔%d〕" over the run only for a row flagged 0x20 (the
+// others stand unmarked: the style draws no value for them).
+inline void AddCoreRows(const dravix::LogTables& t, std::vector<SourceRow>& rows) {
+  const bool styled = dravix::ProgramState().conversionKind == 8;
+  auto whole = [](double v) { return plat::Format("%d", plat::SaturateToInt(std::trunc(v))); };
+  const std::string rqdFormat = dravix::GetBracketFormat(dravix::Settings().texts[48]);
+  const std::string recoveryFormat = dravix::GetBracketFormat(dravix::Settings().texts[46]);
+  double p = 0;
+  bool drawn = false;
+  for (int r = 1; r <= borlex::kCoreLengthRows && dravix::StartsNumeric(t.o(r, borlex::kCoreDepthColumn)); ++r) {
+    double value = 0;
+    if (!dravix::CoreGraphValue(t.o(r, borlex::kCoreValueColumn), true, value)) continue;
+    const double d = borlex::ReadCellNumber(t.o(r, borlex::kCoreDepthColumn));
+    if (styled) {
+      const double top = drawn && p > d - 1.0 ? p : d - 1.0;
+      rows.push_back({RowKind::Rqd, top, d, dravix::FillBracketFormat(rqdFormat, whole(value)), 1, false, false});
+    } else {
+      const double top = r == 1 ? d - 1.0 : borlex::ReadCellNumber(t.o(r - 1, borlex::kCoreDepthColumn));
+      const bool flagged = (borlex::ReadCellInteger(t.o(r, borlex::kCoreFlagsColumn)) & 0x20) != 0;
+      rows.push_back({RowKind::Rqd, std::min(top, d), d, "〔" + whole(value) + "〕", 1, false, !flagged});
+    }
+    p = d;
+    drawn = true;
+  }
+  if (!styled) return;
+  for (int r = 1; r <= borlex::kCoreLengthRows && dravix::StartsNumeric(t.O(r, borlex::kCoreDepthColumn)); ++r) {
+    double value = 0;
+    if (!dravix::CoreGraphValue(t.O(r, 2), true, value)) continue;
+    const double d = borlex::ReadCellNumber(t.O(r, borlex::kCoreDepthColumn));
+    const double top = r > 1 ? borlex::ReadCellNumber(t.O(r - 1, borlex::kCoreDepthColumn)) : d - 1.0;
+    rows.push_back({RowKind::Recovery, std::min(top, d), d, dravix::FillBracketFormat(recoveryFormat, whole(value)), 1,
+                    false, false});
+  }
+}
+
+// The N values (C): each test with a count, over the interval it is drawn
+// in (its penetration, at least 3 cm and at most 90). The styled log's N
+// column writes the converted N ("%d" when whole, else "%.1f"), or, for a
+// record without one, the count as typed (自沈, 貫入不能, 50/0, a text that
+// is no count). The simplified logs' N graph writes the blows as counted
+// ("50/200": the penetration in millimetres) where its labels are set
+// (line 54 from 1 to 5), a word beside its point always, and a text that is
+// no count only where its labels stand at the graph's edge (2 to 5); the
+// rows it writes nothing for stand unmarked.
+inline void AddNValueRows(const dravix::LogTables& t, std::vector<SourceRow>& rows) {
+  const bool styled = dravix::ProgramState().conversionKind == 8;
+  const int labels = dravix::Settings().ints[54];
+  for (int r = 1; r <= borlex::kSptRows && dravix::StartsNumeric(t.C(r, borlex::kSptDepthColumn)); ++r) {
+    const borlex::TestCount count = borlex::ReadTestCount(t.C(r, borlex::kSptBlowsColumn));
+    if (count.kind == borlex::TestCountKind::Empty) continue;
+    const bool counted = count.kind == borlex::TestCountKind::Count;
+    std::string text = counted ? count.plain : count.typed;
+    bool unmarked = false;
+    if (styled && count.HasN()) {
+      const double n = borlex::TestNValue(count, 30), whole = std::trunc(n);
+      text = std::fabs(n - whole) < 0.001 ? plat::Format("%d", static_cast<int>(whole)) : plat::Format("%.1f", n);
+    } else if (!styled) {
+      if (counted)
+        text = count.hasPenetration ? plat::Format("%d/", count.blows) + count.penetrationMillimetres
+                                    : plat::Format("%d", count.blows);
+      const bool word = count.kind == borlex::TestCountKind::SelfSinking ||
+                        count.kind == borlex::TestCountKind::NoPenetration;
+      unmarked = word ? false : counted ? labels < 1 || labels > 5 : labels < 2 || labels > 5;
+    }
+    const double start = borlex::ReadCellNumber(t.C(r, borlex::kSptDepthColumn));
+    const double length = std::clamp(borlex::TestPenetration(count, 30) * 0.01, 0.03, 0.9);
+    rows.push_back({RowKind::NValue, start, start + length, Trimmed(text), 1, false, unmarked});
+  }
+}
+
+// A colour name the column wraps is written in lines, and its first line
+// labels the row: the labels whose text begins a colour row's name (never
+// cutting a character, as both are whole texts) stand for it too.
+template <class Labels>
+void AddWrappedNameLabels(Labels& labels, const std::vector<SourceRow>& rows) {
+  std::vector<std::pair<std::string, typename Labels::mapped_type>> wrapped;
+  for (const SourceRow& r : rows) {
+    if (r.kind != RowKind::Colour || labels.count(r.text)) continue;
+    typename Labels::mapped_type found;
+    for (const auto& [shown, of] : labels)
+      if (shown.size() >= 2 && shown.size() < r.text.size() && r.text.compare(0, shown.size(), shown) == 0)
+        found.insert(found.end(), of.begin(), of.end());
+    if (!found.empty()) wrapped.emplace_back(r.text, found);
+  }
+  for (auto& [text, found] : wrapped) labels.emplace(text, std::move(found));
 }
 
 // Sheet y of a depth: y = origin - perMetre * depth.
@@ -285,7 +411,11 @@ inline bool Reaches(const Drawing& d, const Text& box, double left, double botto
 // - a row the open named as not drawn (a class row running back up the
 //   hole has no band) is not looked for;
 // - a boundary whose row asks for no depth text (its flag 4 unset) may go
-//   without one, since the simplified logs write only those asked for;
+//   without one, since the simplified logs write only those asked for; so
+//   may a value the style does not draw: an RQD row of a simplified log
+//   not flagged for its value (0x20), an N count where the simplified N
+//   graph's labels are not set (a text that is no count where they do not
+//   stand at the graph's edge);
 // - a kind none of whose rows has a label in the drawing is a column the
 //   drawing does not have (the kind or style leaves it out);
 // - a class row too thin to hold its text between its lines may share the
@@ -325,6 +455,7 @@ inline int CheckRows(const Drawing& d, const std::vector<dravix::LabelTarget>& t
     if (!word.empty() && word[0] == '+') word.erase(0, 1);
     if (word != shown) labels[word].push_back({it->second, box, &g});
   }
+  AddWrappedNameLabels(labels, rows);
   std::map<RowKind, bool> shown;
   bool any = false;
   for (const SourceRow& r : rows) shown[r.kind] = shown[r.kind] || labels.count(r.text), any = any || shown[r.kind];
@@ -358,7 +489,7 @@ inline int CheckRows(const Drawing& d, const std::vector<dravix::LabelTarget>& t
     const bool thin = r.top != r.bottom && tall < needs;
     if (std::any_of(candidates.begin(), candidates.end(), [&](const Label& l) { return reaches(r, l, thin); }))
       continue;
-    if (r.kind == RowKind::Boundary && r.unmarked) continue;
+    if (r.unmarked) continue;
     if (thin) {
       // The like rows next to it, without a gap: one of their labels within
       // a leader's reach of this row.

@@ -353,3 +353,127 @@ TEST(LabelCheck, EachRowOfTheLogIsFoundByItsLabelWithinReach) {
       EXPECT_NE(r.faults[i].find(c.faults[i]), std::string::npos) << c.what << all;
   }
 }
+
+// Colour rows, RQD and recovery values and N values walked from the log
+// tables as their drawers write them: the styled log's columns and graphs,
+// and the simplified logs' graphs, which write some values only when asked.
+TEST(LabelCheck, ColoursCoreValuesAndNValuesAreWalkedAsTheirDrawersWriteThem) {
+  using drawing_check::RowKind;
+  dravix::ResetProgramState();
+  dravix::LogTables t;
+  t.A(1, 1) = "1.00", t.A(1, 4) = "褐色";
+  t.A(2, 1) = "2.50";  // no colour
+  t.A(3, 1) = "3.00", t.A(3, 4) = " 赤紫暗緑色 ";
+  t.o(1, 1) = "1.50", t.o(1, 3) = "60";
+  t.o(2, 1) = "2.00", t.o(2, 3) = "72.9";
+  t.o(3, 1) = "4.00", t.o(3, 3) = "85", t.o(3, 4) = "32";
+  t.O(1, 1) = "1.00", t.O(1, 2) = "95";
+  t.O(2, 1) = "2.00", t.O(2, 2) = "88.6";
+  const char* const counts[] = {"10", "50/7", "ロッド自沈", "貫入不能", "12.5"};
+  for (int r = 1; r <= 5; ++r) t.C(r, 1) = plat::Format("%d.15", r), t.C(r, 2) = counts[r - 1];
+  dravix::Settings().texts[46] = "(　)";
+  dravix::Settings().texts[48] = "〔　〕";
+  struct Row {
+    RowKind kind;
+    double top, bottom;
+    const char* text;
+    bool unmarked;
+  };
+  auto expect = [&](const std::vector<Row>& wanted, const char* what) {
+    const std::vector<drawing_check::SourceRow> rows = drawing_check::RowsOf(t);
+    ASSERT_EQ(rows.size(), wanted.size()) << what;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(plat::Format("%s row %d", what, static_cast<int>(i)));
+      EXPECT_EQ(rows[i].kind, wanted[i].kind);
+      EXPECT_NEAR(rows[i].top, wanted[i].top, 1e-9);
+      EXPECT_NEAR(rows[i].bottom, wanted[i].bottom, 1e-9);
+      EXPECT_EQ(plat::Cp932ToUtf8(rows[i].text), plat::Cp932ToUtf8(wanted[i].text));
+      EXPECT_EQ(rows[i].unmarked, wanted[i].unmarked);
+    }
+  };
+  const Row boundaries[] = {{RowKind::Boundary, 1.0, 1.0, "1.00", true}, {RowKind::Boundary, 2.5, 2.5, "2.50", true},
+                            {RowKind::Boundary, 3.0, 3.0, "3.00", true}};
+  const Row colours[] = {{RowKind::Colour, 0.0, 1.0, "褐色", false}, {RowKind::Colour, 2.5, 3.0, "赤紫暗緑色", false}};
+  // The styled log: every RQD over its bar (a metre at most, from the bar
+  // above), every recovery over its run, the N column's texts.
+  dravix::ProgramState().conversionKind = 8;
+  std::vector<Row> styled(std::begin(boundaries), std::end(boundaries));
+  styled.insert(styled.end(), std::begin(colours), std::end(colours));
+  styled.insert(styled.end(), {{RowKind::Rqd, 0.5, 1.5, "〔60〕", false},
+                               {RowKind::Rqd, 1.5, 2.0, "〔72〕", false},
+                               {RowKind::Rqd, 3.0, 4.0, "〔85〕", false},
+                               {RowKind::Recovery, 0.0, 1.0, "(95)", false},
+                               {RowKind::Recovery, 1.0, 2.0, "(88)", false},
+                               {RowKind::NValue, 1.15, 1.45, "10", false},
+                               {RowKind::NValue, 2.15, 2.22, "214.3", false},
+                               {RowKind::NValue, 3.15, 3.45, "ロッド自沈", false},
+                               {RowKind::NValue, 4.15, 4.45, "貫入不能", false},
+                               {RowKind::NValue, 5.15, 5.45, "12.5", false}});
+  expect(styled, "styled");
+  // A simplified log: RQD over the run from the row above, written only
+  // where flagged; blows as counted where the N graph's labels are set, a
+  // text that is no count only where they stand at the graph's edge.
+  for (const int labels : {0, 1, 3}) {
+    dravix::ProgramState().conversionKind = 2;
+    dravix::Settings().ints[54] = labels;
+    std::vector<Row> simple(std::begin(boundaries), std::end(boundaries));
+    simple.insert(simple.end(), std::begin(colours), std::end(colours));
+    simple.insert(simple.end(), {{RowKind::Rqd, 0.5, 1.5, "〔60〕", true},
+                                 {RowKind::Rqd, 1.5, 2.0, "〔72〕", true},
+                                 {RowKind::Rqd, 2.0, 4.0, "〔85〕", false},
+                                 {RowKind::NValue, 1.15, 1.45, "10", labels == 0},
+                                 {RowKind::NValue, 2.15, 2.22, "50/70", labels == 0},
+                                 {RowKind::NValue, 3.15, 3.45, "ロッド自沈", false},
+                                 {RowKind::NValue, 4.15, 4.45, "貫入不能", false},
+                                 {RowKind::NValue, 5.15, 5.45, "12.5", labels != 3}});
+    expect(simple, plat::Format("simplified, labels %d", labels).c_str());
+  }
+  dravix::ResetProgramState();
+}
+
+// A colour name the column wraps is found by its first line; a core value
+// or N value without its label within reach is a fault unless the style
+// leaves it unwritten. (Sheet y = 100 - 10 depth, the column x 10..18.)
+TEST(LabelCheck, EachColourAndValueRowIsFoundByItsLabel) {
+  using drawing_check::RowKind;
+  using drawing_check::SourceRow;
+  const drawing_check::DepthScale scale{100, 10, true};
+  const std::vector<SourceRow> colours = {{RowKind::Colour, 0.0, 2.0, "赤紫暗緑色"}, {RowKind::Colour, 2.0, 4.0, "褐色"}};
+  const std::vector<SourceRow> rqd = {{RowKind::Rqd, 1.0, 2.0, "〔60〕"}, {RowKind::Rqd, 2.0, 3.0, "〔85〕"}};
+  std::vector<SourceRow> rqdUnmarked = rqd;
+  rqdUnmarked[1].unmarked = true;
+  const struct {
+    const char* what;
+    std::vector<SourceRow> rows;
+    std::string entities;
+    std::vector<dravix::LabelTarget> targets;
+    std::vector<const char*> faults;
+  } cases[] = {
+      {"a wrapped name by its first line", colours,
+       Text("A", 11, 88, 1.5, "赤紫") + Text("B", 11, 86, 1.5, "暗緑色") + Text("C", 11, 70, 1.5, "褐色"),
+       {{0xA, 10, 80, 18, 100}, {0xC, 10, 60, 18, 80}}, {}},
+      {"a colour without its name", colours, Text("A", 11, 88, 1.5, "赤紫"), {{0xA, 10, 80, 18, 100}},
+       {"colour row 2.00-4.00 m"}},
+      {"a colour's name in the row above", colours,
+       Text("A", 11, 88, 1.5, "赤紫") + Text("C", 11, 84, 1.5, "褐色"),
+       {{0xA, 10, 80, 18, 100}, {0xC, 10, 60, 18, 80}}, {"colour row 2.00-4.00 m"}},
+      {"each RQD in its bar's band", rqd, Text("A", 11, 84, 1.5, "〔60〕") + Text("B", 11, 74, 1.5, "〔85〕"),
+       {{0xA, 10, 80, 18, 90}, {0xB, 10, 70, 18, 80}}, {}},
+      {"an RQD without its value", rqd, Text("A", 11, 84, 1.5, "〔60〕"), {{0xA, 10, 80, 18, 90}},
+       {"RQD row 2.00-3.00 m"}},
+      {"an RQD the style writes no value for", rqdUnmarked, Text("A", 11, 84, 1.5, "〔60〕"), {{0xA, 10, 80, 18, 90}},
+       {}},
+      {"an N value beside another test", {{RowKind::NValue, 1.15, 1.45, "12"}, {RowKind::NValue, 2.15, 2.45, "30"}},
+       Text("A", 11, 86.5, 1.5, "12") + Text("B", 11, 83, 1.5, "30"), {{0xA, 10, 85.5, 18, 88.5}, {0xB, 10, 75.5, 18, 78.5}},
+       {"N value 2.15-2.45 m"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> faults;
+    drawing_check::CheckRows(drawing_check::ReadDrawing(c.entities), c.targets, c.rows, scale, faults);
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    ASSERT_EQ(faults.size(), c.faults.size()) << c.what << all;
+    for (std::size_t i = 0; i < c.faults.size(); ++i)
+      EXPECT_NE(faults[i].find(c.faults[i]), std::string::npos) << c.what << all;
+  }
+}
