@@ -145,8 +145,12 @@ CCorePicDlg::CCorePicDlg() : GridPage(kTemplate, kConfig, 0) {
   Bind(kKindContinuous, ui::Notify::Clicked, [this] { OnKindContinuous(); });
   Bind(kProposed, ui::Notify::SetFocus, [this] { UpdatePhotoFileName(); });
   Bind(kExtension, ui::Notify::KillFocus, [this] {
+    // The name composed while no entry is typed is the dialog's own, not an
+    // entry: passing through the extension asks nothing later.
+    const bool typed = TypedEntryPending();
     UpdatePhotoFileName();
     SetDlgItemText(kFile, GetDlgItemText(kProposed) + GetDlgItemText(kExtension));
+    if (!typed) MarkFieldsShown(kFileColumn);
     OnFieldChanged();
   });
   Bind(kExtensionText, ui::Notify::KillFocus, [this] {

@@ -121,9 +121,15 @@ void CCoreTubeBitDlg::ShowFieldsRead() {
 
 bool CCoreTubeBitDlg::SaveRows() {
   if (!SaveSectionFile()) return false;
+  // The last tube and bit are lent to the combos for the dictionary only: a
+  // page kept open shows again what it showed, nothing typed by it.
+  const std::string tube = GetDlgItemText(kTube), bit = GetDlgItemText(kBit);
   SetDlgItemText(kTube, GetDlgItemText(kLastTube));
   SetDlgItemText(kBit, GetDlgItemText(kLastBit));
-  return SaveDictionaryWords();
+  if (SaveDictionaryWords()) return true;
+  SetDlgItemText(kTube, tube);
+  SetDlgItemText(kBit, bit);
+  return false;
 }
 
 // A dictionary that could not be read when the page opened is left alone; one

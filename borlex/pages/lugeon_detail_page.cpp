@@ -170,6 +170,8 @@ void CLugeonDetailPageDlg::OnSelchangeTestList() {
     DrawPqGraph();
   }
   ClearFields();
+  // The test's number and the emptied fields are the page's, not typed.
+  MarkFieldsShown();
   EnableItem(Config().addButton, true);
   if (CurrentRow() > 0) Grid()->SetItemState(CurrentRow() - 1, 0, ui::kLvisSelected);
   SetCurrentRow(0);

@@ -152,9 +152,15 @@ bool CMultiSectionPageDlg::SaveRows() {
   if (mode_ < 0) return true;
   if (!TextDepthsFit()) return false;
   if (!SaveSectionFile()) return false;
+  // The named value is given back to the combo for the dictionary only: a
+  // page kept open shows again what it showed, nothing typed by it.
+  const std::string shown = GetDlgItemText(kNamed);
   if (!IsDlgButtonChecked(kKeepNamed)) SetDlgItemText(kNamed, GetDlgItemText(kLastNamed));
-  return SaveDictionaryCombos(*this, dictionary_, {{kNamed, MultiSectionDictionaryKeyTable[mode_]}},
-                              MissingDictionary::Create);
+  if (SaveDictionaryCombos(*this, dictionary_, {{kNamed, MultiSectionDictionaryKeyTable[mode_]}},
+                           MissingDictionary::Create))
+    return true;
+  SetDlgItemText(kNamed, shown);
+  return false;
 }
 
 // A lower depth that is no number is written as typed, up to kTextDepthLimit

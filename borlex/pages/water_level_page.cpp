@@ -180,8 +180,13 @@ bool CWaterLevelPageDlg::OnLeaveField(int column) {
 
 bool CWaterLevelPageDlg::SaveRows() {
   if (!SaveSectionFile()) return false;
+  // The last remark is lent to the combo for the dictionary only: a page kept
+  // open shows again what it showed, nothing typed by it.
+  const std::string shown = GetDlgItemText(kRemark);
   SetDlgItemText(kRemark, GetDlgItemText(kLastRemark));
-  return SaveDictionaryCombos(*this, dictionary_, {{kRemark, kRemarkItem}}, MissingDictionary::Create);
+  if (SaveDictionaryCombos(*this, dictionary_, {{kRemark, kRemarkItem}}, MissingDictionary::Create)) return true;
+  SetDlgItemText(kRemark, shown);
+  return false;
 }
 
 void CWaterLevelPageDlg::OnInsertRow() {
