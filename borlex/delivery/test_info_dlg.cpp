@@ -275,8 +275,8 @@ bool CTestInfoDlg::SaveRows() {
 }
 
 void CTestInfoDlg::OnCancel() {
-  if (IsChanged() && GetLastFilledRow() > 0 && ui::MessageBoxId(kMsgDataChanged, ui::MbButtons::YesNo) != ui::IDYES)
-    return;
+  // Rows changed, or an entry typed and not added: the one account asks.
+  if (HoldsUnsavedEdits() && !LetTypedEditsGo()) return;
   SetChanged(false);
   EndDialog(ui::IDCANCEL);
 }

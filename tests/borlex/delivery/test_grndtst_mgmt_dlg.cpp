@@ -314,6 +314,11 @@ class TestInfoDlgTest : public BorlexTest {
     dlg->Create();
   }
   std::string Cell(int row, int col) { return dlg->ListView(kGridId)->GetItemText(row, col); }
+  std::vector<int> MessageIds() {
+    std::vector<int> ids;
+    for (const auto& m : fe.Messages()) ids.push_back(m.id);
+    return ids;
+  }
   std::unique_ptr<CTestInfoDlg> dlg;
 };
 
@@ -349,6 +354,29 @@ TEST_F(TestInfoDlgTest, TheTestKindFieldsTypedGoIntoNoRowUntilOverwrite) {
     EXPECT_EQ(dlg->GetDlgItemText(id), "X") << id;
   }
   for (int col = 7; col <= 10; ++col) EXPECT_EQ(Cell(0, col), "") << col;
+}
+
+// An entry typed and not added is asked about at キャンセル, as rows changed
+// are; with nothing typed the dialog closes without a word.
+TEST_F(TestInfoDlgTest, CancelAsksAboutAnEntryTypedAndNotAdded) {
+  Open("");
+  ui::FocusControl(kComment);
+  ui::TypeChars("1");
+  fe.QueueAnswer(ui::IDNO);
+  ui::ClickControl(ui::IDCANCEL);
+  EXPECT_EQ(MessageIds(), std::vector<int>{130});
+  EXPECT_FALSE(dlg->IsEnded());
+  EXPECT_EQ(dlg->GetDlgItemText(kComment), "1");
+  fe.Reset();
+  fe.QueueAnswer(ui::IDYES);
+  ui::ClickControl(ui::IDCANCEL);
+  EXPECT_EQ(MessageIds(), std::vector<int>{130});
+  EXPECT_TRUE(dlg->IsEnded());
+  Open("");
+  fe.Reset();
+  ui::ClickControl(ui::IDCANCEL);
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_TRUE(dlg->IsEnded());
 }
 
 TEST_F(TestInfoDlgTest, SavedInSerialOrderWithZeroLast) {
