@@ -112,6 +112,7 @@ CLugeonDetailPageDlg::CLugeonDetailPageDlg(int sectionCode) : GridPage(kTemplate
 
 void CLugeonDetailPageDlg::OnInitPage() {
   firstDrawn_ = false;
+  shownTest_ = -1;
   std::string proposed = GetLastFilledRow() > 0 ? Grid()->GetItemText(0, 0) : "1";
   tests_.clear();
   if (SectionCode() - 10 >= 1) {
@@ -149,7 +150,14 @@ void CLugeonDetailPageDlg::SelectTestScales(int number) {
 
 void CLugeonDetailPageDlg::OnSelchangeTestList() {
   auto* list = ListBox(kTestList);
+  // The pick empties the fields: an entry typed and not added is asked
+  // about first, and kept with the test shown before when the user goes back.
+  if (!MayLeaveTypedEntry()) {
+    list->SetCurSel(shownTest_);
+    return;
+  }
   const int sel = list->GetCurSel();
+  shownTest_ = sel;
   if (sel >= 0) {
     const std::string line = list->GetText(sel);
     std::string number, pressure, injection;

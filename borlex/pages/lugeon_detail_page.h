@@ -62,6 +62,7 @@ class CLugeonDetailPageDlg : public GridPage {
   double pressureScaleMax_ = 5;
   double injectionScaleMax_ = 25;
   bool firstDrawn_ = false;
+  int shownTest_ = -1;  // the test of the list last taken into the fields
 };
 
 }  // namespace borlex

@@ -261,6 +261,38 @@ TEST_F(LugeonPagesTest, E3KeepsThePageOpenWhenItsFileCannotBeWritten) {
 
 // ---------------------------------------------------------------- E4
 
+// A pick from the list empties the fields: what was typed there and not
+// added is asked about (132); はい goes back to it, いいえ lets it go.
+TEST_F(LugeonPagesTest, E4AsksAboutAnEntryTypedBeforeATestIsPicked) {
+  WriteData("Ztmp90.tmp", TestRecord({"0001", "1", "2", "", "", "2", "50", "", "", "", "", ""}) +
+                              TestRecord({"0002", "2", "3", "", "", "3", "30", "", "", "", "", ""}));
+  OpenE4();
+  LetGoOfTheEmptyRow();
+  ui::FocusControl(kP);
+  ui::TypeChars("0.5");
+  fe.Reset();
+  fe.QueueAnswer(ui::IDYES);
+  ui::SelectEntry(kTestList, 1);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].id, 132);
+  EXPECT_NE(fe.Messages()[0].text.find("0.5"), std::string::npos);
+  EXPECT_EQ(e4->GetDlgItemText(kP), "0.5");
+  EXPECT_EQ(e4->GetDlgItemText(kNumber), "0001");
+  EXPECT_EQ(e4->ListBox(kTestList)->GetCurSel(), -1);
+  fe.Reset();
+  fe.QueueAnswer(ui::IDNO);
+  ui::SelectEntry(kTestList, 1);
+  ASSERT_EQ(fe.Messages().size(), 1u);
+  EXPECT_EQ(fe.Messages()[0].id, 132);
+  EXPECT_EQ(e4->GetDlgItemText(kP), "");
+  EXPECT_EQ(e4->GetDlgItemText(kNumber), "0002    ");
+  // Nothing typed: the pick asks nothing.
+  fe.Reset();
+  ui::SelectEntry(kTestList, 0);
+  EXPECT_TRUE(fe.Messages().empty());
+  EXPECT_EQ(e4->GetDlgItemText(kNumber), "0001    ");
+}
+
 TEST_F(LugeonPagesTest, E4ListsTheTestsOfE3AndTakesTheirScales) {
   std::string e3file = TestRecord({"0001", "1", "2", "", "", "2", "50", "", "", "", "", ""}) +
                        TestRecord({"0002", "2", "3", "", "", "0", "", "", "", "", "", ""}) +
